@@ -1,0 +1,394 @@
+#include "Connection.h"
+
+#include <sqlite3.h>
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "SqlFunctions.h"
+
+namespace db {
+
+namespace {
+
+// The statement cache keeps the most used statements prepared; a program of this kind runs a
+// few hundred distinct statements.
+constexpr int kStatementCacheLimit = 200;
+
+struct FileHeader {
+    std::uint32_t applicationId = 0;
+    int userVersion = 0;
+};
+
+std::uint32_t bigEndian32(const unsigned char* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]);
+}
+
+// Reads the SQLite header of one hospital database without opening it, so that a folder that is
+// not ours is refused before anything could be written to it.
+FileHeader readHeader(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw DataFolderError(QStringLiteral("The hospital database file \"%1\" is missing.").arg(path), path);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw DataFolderError(
+            QStringLiteral("The hospital database file \"%1\" cannot be read: %2").arg(path, f.errorString()), path);
+    const QByteArray bytes = f.read(100);
+    if (bytes.size() < 100 || !bytes.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+        throw DataFolderError(
+            QStringLiteral("The file \"%1\" is not a hospital database of this program.").arg(path), path);
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    FileHeader h;
+    h.userVersion = static_cast<int>(bigEndian32(p + 60));
+    h.applicationId = bigEndian32(p + 68);
+    if (h.applicationId != kApplicationId)
+        throw DataFolderError(
+            QStringLiteral("The file \"%1\" is not a hospital database of this program.").arg(path), path);
+    return h;
+}
+
+QString uriFor(const QString& path, bool create) {
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+           (create ? QStringLiteral("?mode=rwc") : QStringLiteral("?mode=rw"));
+}
+
+// The name given to the main schema must outlive the connection.
+const char kMainName[] = "Medicare";
+
+}  // namespace
+
+QString Connection::fileName(const QString& database) { return database + QStringLiteral(".db"); }
+
+std::unique_ptr<Connection> Connection::open(const QString& folder, const SchemaSet& schema) {
+    const QFileInfo dir(folder);
+    if (!dir.exists() || !dir.isDir())
+        throw DataFolderError(QStringLiteral("The data folder \"%1\" does not exist.").arg(folder), folder);
+    QHash<QString, int> versions;
+    for (const QString& database : SchemaSet::databases()) {
+        const QString path = QDir(folder).filePath(fileName(database));
+        const FileHeader h = readHeader(path);
+        if (h.userVersion > schema.latest(database))
+            throw DataFolderError(QStringLiteral("The hospital database file \"%1\" was written by a newer version of "
+                                                 "this program (schema %2; this program knows up to %3). It was left "
+                                                 "as it is.")
+                                      .arg(path)
+                                      .arg(h.userVersion)
+                                      .arg(schema.latest(database)),
+                                  path);
+        versions.insert(database, h.userVersion);
+    }
+    auto c = connect(folder, false);
+    c->upgrade(schema, versions, false);
+    return c;
+}
+
+std::unique_ptr<Connection> Connection::create(const QString& folder, const SchemaSet& schema) {
+    if (!QDir().mkpath(folder))
+        throw DataFolderError(QStringLiteral("The data folder \"%1\" cannot be made.").arg(folder), folder);
+    QStringList made;
+    for (const QString& database : SchemaSet::databases()) {
+        const QString path = QDir(folder).filePath(fileName(database));
+        if (QFileInfo::exists(path))
+            throw DataFolderError(
+                QStringLiteral("The data folder \"%1\" already holds \"%2\"; a new hospital is made in an empty folder.")
+                    .arg(folder, fileName(database)),
+                path);
+        made << path;
+    }
+    try {
+        auto c = connect(folder, true);
+        QHash<QString, int> versions;
+        for (const QString& database : SchemaSet::databases()) versions.insert(database, 0);
+        c->upgrade(schema, versions, true);
+        return c;
+    } catch (...) {
+        for (const QString& path : made) QFile::remove(path);
+        throw;
+    }
+}
+
+std::unique_ptr<Connection> Connection::connect(const QString& folder, bool create) {
+    std::unique_ptr<Connection> c(new Connection);
+    c->folder_ = QDir(folder).absolutePath();
+    c->trace_ = !qEnvironmentVariableIsEmpty("MEDICARE_TRACE_SQL");
+    const QString mainPath = QDir(folder).filePath(fileName(QStringLiteral("Medicare")));
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | (create ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(uriFor(mainPath, create).toUtf8().constData(), &c->db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = c->db_ ? QString::fromUtf8(sqlite3_errmsg(c->db_)) : QStringLiteral("out of memory");
+        sqlite3_close(c->db_);
+        c->db_ = nullptr;
+        throw DataFolderError(QStringLiteral("The hospital database file \"%1\" cannot be opened: %2").arg(mainPath, msg),
+                              mainPath);
+    }
+    sqlite3_extended_result_codes(c->db_, 1);
+    sqlite3_db_config(c->db_, SQLITE_DBCONFIG_MAINDBNAME, kMainName);
+    c->setCommandTimeout(c->commandTimeout_);
+    registerSqlFunctions(*c);
+    for (const QString& database : SchemaSet::databases()) {
+        if (database == QLatin1String(kMainName)) continue;
+        const QString path = QDir(folder).filePath(fileName(database));
+        try {
+            c->execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(database), {uriFor(path, create)});
+        } catch (const DbError& e) {
+            throw DataFolderError(
+                QStringLiteral("The hospital database file \"%1\" cannot be opened: %2").arg(path, e.message()), path);
+        }
+    }
+    return c;
+}
+
+void Connection::upgrade(const SchemaSet& schema, const QHash<QString, int>& versions, bool create) {
+    bool pending = false;
+    for (const QString& database : SchemaSet::databases())
+        pending = pending || versions.value(database) < schema.latest(database);
+    if (!pending) return;
+    Transaction t(*this);
+    for (const QString& database : SchemaSet::databases()) {
+        if (create)
+            execute(QStringLiteral("PRAGMA %1.application_id = %2").arg(database).arg(kApplicationId));
+        int at = versions.value(database);
+        for (const SchemaStep& step : schema.steps(database)) {
+            if (step.version <= at) continue;
+            if (step.version != at + 1)
+                throw DbError(QStringLiteral("The schema of %1 has no step %2 (next is %3)")
+                                  .arg(database)
+                                  .arg(at + 1)
+                                  .arg(step.version));
+            executeScript(step.sql, database + QLatin1Char('/') + step.name);
+            at = step.version;
+        }
+        execute(QStringLiteral("PRAGMA %1.user_version = %2").arg(database).arg(at));
+    }
+    t.commit();
+}
+
+Connection::~Connection() { close(); }
+
+void Connection::close() {
+    if (!db_) return;
+    for (sqlite3_stmt* stmt : std::as_const(cache_)) sqlite3_finalize(stmt);
+    cache_.clear();
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+QString Connection::connectionString() const {
+    return QStringLiteral("Data Folder=%1;Initial Catalog=%2").arg(folder_, defaultDatabase_);
+}
+
+void Connection::setDefaultDatabase(const QString& database) {
+    // Only Medicare can be the default: it is the main schema, where unqualified names resolve.
+    if (database.compare(QLatin1String(kMainName), Qt::CaseInsensitive) != 0)
+        throw DbError(QStringLiteral("The default database can only be Medicare, not %1").arg(database));
+    defaultDatabase_ = QLatin1String(kMainName);
+}
+
+void Connection::setCommandTimeout(int seconds) {
+    commandTimeout_ = seconds < 0 ? 0 : seconds;
+    if (db_) sqlite3_busy_timeout(db_, commandTimeout_ * 1000);
+}
+
+[[noreturn]] void Connection::fail(const QString& sql, const QString& where) const {
+    const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("the connection is closed");
+    throw DbError(msg, sql, where);
+}
+
+sqlite3_stmt* Connection::prepare(const QString& sql, const Params& params, const QString& where) {
+    if (!db_) throw DbError(QStringLiteral("The connection is closed"), sql, where);
+    if (trace_) {
+        QStringList shown;
+        for (const Value& v : params) shown << v.debugText();
+        qInfo().noquote() << "SQL:" << sql << (shown.isEmpty() ? QString() : QStringLiteral("<- ") + shown.join(", "));
+    }
+    sqlite3_stmt* stmt = cache_.take(sql);
+    if (!stmt) {
+        const QByteArray text = sql.toUtf8();
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(db_, text.constData(), static_cast<int>(text.size()), &stmt, &tail) != SQLITE_OK)
+            fail(sql, where);
+        if (!stmt) throw DbError(QStringLiteral("The statement is empty"), sql, where);
+        if (tail && *tail) {
+            for (const char* p = tail; *p; ++p)
+                if (!QChar::isSpace(static_cast<unsigned char>(*p)) && *p != ';') {
+                    sqlite3_finalize(stmt);
+                    throw DbError(QStringLiteral("Only one statement can be run at a time"), sql, where);
+                }
+        }
+    }
+    const int expected = sqlite3_bind_parameter_count(stmt);
+    if (expected != static_cast<int>(params.size())) {
+        sqlite3_finalize(stmt);
+        throw DbError(QStringLiteral("The statement takes %1 values but %2 were given").arg(expected).arg(params.size()),
+                      sql, where);
+    }
+    for (int i = 0; i < expected; ++i) {
+        const Value& v = params[static_cast<size_t>(i)];
+        int rc = SQLITE_OK;
+        if (v.isNull()) {
+            rc = sqlite3_bind_null(stmt, i + 1);
+        } else if (v.isInteger()) {
+            rc = sqlite3_bind_int64(stmt, i + 1, v.toInt64());
+        } else if (v.isReal()) {
+            rc = sqlite3_bind_double(stmt, i + 1, v.toDouble());
+        } else if (v.isBlob()) {
+            const QByteArray b = v.toBlob();
+            rc = sqlite3_bind_blob(stmt, i + 1, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+        } else {
+            const QByteArray t = v.toText().toUtf8();
+            rc = sqlite3_bind_text(stmt, i + 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(stmt);
+            fail(sql, where);
+        }
+    }
+    return stmt;
+}
+
+void Connection::release(const QString& sql, sqlite3_stmt* stmt) {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (!db_ || cache_.size() >= kStatementCacheLimit || cache_.contains(sql)) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    cache_.insert(sql, stmt);
+}
+
+Recordset Connection::query(const QString& sql, const Params& params, const QString& where) {
+    sqlite3_stmt* stmt = prepare(sql, params, where);
+    const int n = sqlite3_column_count(stmt);
+    QStringList columns;
+    for (int i = 0; i < n; ++i) columns << QString::fromUtf8(sqlite3_column_name(stmt, i));
+    std::vector<std::vector<Value>> rows;
+    for (;;) {
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) {
+            const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+            sqlite3_reset(stmt);
+            release(sql, stmt);
+            throw DbError(msg, sql, where);
+        }
+        std::vector<Value> row;
+        row.reserve(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            switch (sqlite3_column_type(stmt, i)) {
+                case SQLITE_NULL: row.emplace_back(); break;
+                case SQLITE_INTEGER: row.emplace_back(static_cast<long long>(sqlite3_column_int64(stmt, i))); break;
+                case SQLITE_FLOAT: row.emplace_back(sqlite3_column_double(stmt, i)); break;
+                case SQLITE_BLOB: {
+                    const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt, i));
+                    row.emplace_back(QByteArray(p, sqlite3_column_bytes(stmt, i)));
+                    break;
+                }
+                default: {
+                    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+                    row.emplace_back(QString::fromUtf8(p, sqlite3_column_bytes(stmt, i)));
+                }
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    release(sql, stmt);
+    return Recordset(std::move(columns), std::move(rows), sql);
+}
+
+long long Connection::execute(const QString& sql, const Params& params, const QString& where) {
+    sqlite3_stmt* stmt = prepare(sql, params, where);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+        release(sql, stmt);
+        throw DbError(msg, sql, where);
+    }
+    release(sql, stmt);
+    return sqlite3_changes64(db_);
+}
+
+void Connection::executeScript(const QString& sql, const QString& where) {
+    if (!db_) throw DbError(QStringLiteral("The connection is closed"), sql, where);
+    if (trace_) qInfo().noquote() << "SQL script:" << where;
+    char* err = nullptr;
+    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = err ? QString::fromUtf8(err) : QString::fromUtf8(sqlite3_errmsg(db_));
+        sqlite3_free(err);
+        throw DbError(msg, sql, where);
+    }
+}
+
+long long Connection::lastInsertRowId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
+
+Recordset Connection::call(const QString& procedure, const Params& args) {
+    QString name = procedure.trimmed();
+    QString database = defaultDatabase_;
+    const int dots = name.indexOf(QStringLiteral(".."));
+    if (dots > 0) {
+        database = name.left(dots);
+        name = name.mid(dots + 2);
+    } else if (const int dot = name.indexOf(QLatin1Char('.')); dot > 0) {
+        database = name.left(dot);
+        name = name.mid(dot + 1);
+    }
+    const QString qualified = database + QLatin1Char('.') + name;
+    const auto* fn = procedures_.find(qualified);
+    if (!fn)
+        throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name), qualified);
+    if (trace_) {
+        QStringList shown;
+        for (const Value& v : args) shown << v.debugText();
+        qInfo().noquote() << "CALL:" << qualified << shown.join(", ");
+    }
+    return (*fn)(*this, args);
+}
+
+void Connection::begin() {
+    if (depth_ == 0)
+        execute(QStringLiteral("BEGIN IMMEDIATE"));
+    else
+        execute(QStringLiteral("SAVEPOINT nested_%1").arg(depth_));
+    ++depth_;
+}
+
+void Connection::commit() {
+    if (depth_ == 0) throw DbError(QStringLiteral("No transaction to commit"));
+    if (depth_ == 1)
+        execute(QStringLiteral("COMMIT"));
+    else
+        execute(QStringLiteral("RELEASE nested_%1").arg(depth_ - 1));
+    --depth_;
+}
+
+void Connection::rollback() {
+    if (depth_ == 0) return;
+    --depth_;
+    if (!db_) return;
+    // A failed statement can already have ended the transaction; then there is nothing to undo.
+    if (depth_ == 0) {
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    } else {
+        const QByteArray sp = QStringLiteral("nested_%1").arg(depth_).toUtf8();
+        sqlite3_exec(db_, ("ROLLBACK TO " + sp + "; RELEASE " + sp).constData(), nullptr, nullptr, nullptr);
+    }
+}
+
+Transaction::Transaction(Connection& connection) : connection_(connection) { connection_.begin(); }
+
+Transaction::~Transaction() {
+    if (!done_) connection_.rollback();
+}
+
+void Transaction::commit() {
+    if (done_) return;
+    connection_.commit();
+    done_ = true;
+}
+
+}  // namespace db

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include "DbError.h"
+#include "ProcedureRegistry.h"
+#include "Recordset.h"
+#include "Schema.h"
+#include "Value.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+// A data folder that cannot be opened as this program's hospital databases: missing, unreadable,
+// another program's, or written by a newer version of this program. Nothing has been written.
+class DataFolderError : public DbError {
+public:
+    DataFolderError(const QString& message, const QString& file)
+        : DbError(message), file_(file) {}
+    const QString& file() const { return file_; }
+
+private:
+    QString file_;
+};
+
+// The program's one connection to the seven hospital databases of a data folder. Medicare is the
+// main schema, so an unqualified table name resolves there; the others are attached under their
+// own names ("Patient_Data.tbPatient"). Every value is bound, never spliced into the text.
+class Connection {
+public:
+    using Clock = std::function<QDateTime()>;
+
+    // Opens an existing data folder and brings older files up to this program's schema in one
+    // transaction. Throws DataFolderError (nothing written) or DbError.
+    static std::unique_ptr<Connection> open(const QString& folder, const SchemaSet& schema = SchemaSet::program());
+    // Makes the seven files of a new data folder at this program's schema. Refuses a folder that
+    // already holds any of them.
+    static std::unique_ptr<Connection> create(const QString& folder,
+                                              const SchemaSet& schema = SchemaSet::program());
+    static QString fileName(const QString& database);  // "Medicare" -> "Medicare.db"
+
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    Recordset query(const QString& sql, const Params& params = {}, const QString& where = {});
+    // Runs a statement that returns no rows; answers the number of rows it changed.
+    long long execute(const QString& sql, const Params& params = {}, const QString& where = {});
+    // Runs several statements of a script that binds nothing (schema files, test fixtures).
+    void executeScript(const QString& sql, const QString& where = {});
+    long long lastInsertRowId() const;
+
+    // Calls a registered stored procedure: "Medicare..Medic_GetUserName", "Medicare.Medic_GetUserName"
+    // or, in the default database, "Medic_GetUserName".
+    Recordset call(const QString& procedure, const Params& args = {});
+    ProcedureRegistry& procedures() { return procedures_; }
+
+    const QString& dataFolder() const { return folder_; }
+    // What another component needs to reach the same databases.
+    QString connectionString() const;
+    const QString& defaultDatabase() const { return defaultDatabase_; }
+    void setDefaultDatabase(const QString& database);
+    int commandTimeout() const { return commandTimeout_; }
+    // Seconds a statement waits for a lock held by another program before it fails.
+    void setCommandTimeout(int seconds);
+    bool isOpen() const { return db_ != nullptr; }
+    void close();
+
+    // The server clock behind getdate(); tests set a fixed one.
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+    QDateTime now() const { return clock_ ? clock_() : QDateTime::currentDateTime(); }
+
+    int transactionDepth() const { return depth_; }
+    sqlite3* handle() const { return db_; }
+
+private:
+    friend class Transaction;
+    Connection() = default;
+    static std::unique_ptr<Connection> connect(const QString& folder, bool create);
+    void upgrade(const SchemaSet& schema, const QHash<QString, int>& versions, bool create);
+    sqlite3_stmt* prepare(const QString& sql, const Params& params, const QString& where);
+    void release(const QString& sql, sqlite3_stmt* stmt);
+    [[noreturn]] void fail(const QString& sql, const QString& where) const;
+    void begin();
+    void commit();
+    void rollback();
+
+    sqlite3* db_ = nullptr;
+    QString folder_;
+    QString defaultDatabase_ = QStringLiteral("Medicare");
+    int commandTimeout_ = 30;
+    Clock clock_;
+    ProcedureRegistry procedures_;
+    QHash<QString, sqlite3_stmt*> cache_;
+    int depth_ = 0;
+    bool trace_ = false;
+};
+
+// Everything written between its construction and commit() is stored, or none of it: leaving the
+// scope without commit() rolls back. Nested guards become savepoints of the outer transaction.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Connection& connection_;
+    bool done_ = false;
+};
+
+}  // namespace db

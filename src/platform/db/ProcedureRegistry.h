@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include <QHash>
+#include <QString>
+
+#include "Recordset.h"
+#include "Value.h"
+
+namespace db {
+
+class Connection;
+
+// The stored procedures of the hospital databases, written in C++ and found by name without
+// regard to case. Each subsystem registers its own on the connection at start-up.
+class ProcedureRegistry {
+public:
+    using Procedure = std::function<Recordset(Connection&, const Params&)>;
+
+    // name is "Database.Procedure" ("Medicare.Medic_GetUserName").
+    void add(const QString& qualifiedName, Procedure procedure);
+    bool contains(const QString& qualifiedName) const;
+    const Procedure* find(const QString& qualifiedName) const;
+
+private:
+    QHash<QString, Procedure> procedures_;
+};
+
+}  // namespace db

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include "Value.h"
+
+namespace db {
+
+// The whole result of one statement, read into memory: an exact record count, columns by name
+// (without regard to case) or by position, rows by index.
+class Recordset {
+public:
+    Recordset() = default;
+    Recordset(QStringList columns, std::vector<std::vector<Value>> rows, QString statement = {});
+
+    int recordCount() const { return static_cast<int>(rows_.size()); }
+    bool isEmpty() const { return rows_.empty(); }
+    int columnCount() const { return static_cast<int>(columns_.size()); }
+    const QStringList& columns() const { return columns_; }
+    bool hasColumn(const QString& name) const;
+    // Position of a column; throws DbError naming the statement when there is none.
+    int columnIndex(const QString& name) const;
+
+    const Value& at(int row, int column) const;
+    const Value& at(int row, const QString& column) const { return at(row, columnIndex(column)); }
+    // The first row's value: what most one-value look-ups read.
+    const Value& operator[](const QString& column) const { return at(0, column); }
+    const std::vector<Value>& row(int row) const;
+
+    const QString& statement() const { return statement_; }
+
+    // Building a result by hand: what a stored procedure written in C++ returns.
+    void setColumns(QStringList columns);
+    void addRow(std::vector<Value> values);
+
+private:
+    QStringList columns_;
+    QHash<QString, int> index_;  // lower-cased name -> first position
+    std::vector<std::vector<Value>> rows_;
+    QString statement_;
+};
+
+}  // namespace db

@@ -1,0 +1,1 @@
+-- Billing: the hospital system's billing records.

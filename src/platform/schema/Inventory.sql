@@ -1,0 +1,1 @@
+-- Inventory: the hospital system's inventory records.

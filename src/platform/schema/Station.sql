@@ -1,0 +1,1 @@
+-- Station: the hospital system's station records.

@@ -1,0 +1,75 @@
+#include "PasswordScrambler.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace shared {
+
+const QString ScramblerKey = QStringLiteral("QORVANTIRMEDK");
+
+namespace {
+
+// The first field of every scrambled text.
+constexpr int kStartValue = 0xA3;
+
+QString hexField(int value) { return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char(' ')).toUpper(); }
+
+QByteArray toSingleBytes(const QString& text) {
+    QStringEncoder encoder("windows-1252");
+    if (!encoder.isValid()) return text.toLatin1();
+    return encoder.encode(text);
+}
+
+QString fromSingleBytes(const QByteArray& bytes) {
+    QStringDecoder decoder("windows-1252");
+    if (!decoder.isValid()) return QString::fromLatin1(bytes);
+    return decoder.decode(bytes);
+}
+
+}  // namespace
+
+QString EncryptDecrypt(const QString& mode, const QString& key, const QString& data) {
+    const bool encrypt = mode == QLatin1String("E");
+    if (!encrypt && mode != QLatin1String("D")) return {};
+    const QByteArray keyBytes = toSingleBytes(key);
+    // An empty key has no character to mix in; such a call is a programming error, and answering
+    // empty text keeps it from ever matching a stored password.
+    if (keyBytes.isEmpty()) return {};
+    const int keyLength = static_cast<int>(keyBytes.size());
+    int keyPos = 0;
+    auto nextKey = [&]() {
+        keyPos = keyPos < keyLength ? keyPos + 1 : 1;
+        return static_cast<unsigned char>(keyBytes[keyPos - 1]);
+    };
+
+    if (encrypt) {
+        int previous = kStartValue;
+        QString out = hexField(kStartValue);
+        for (const char ch : toSingleBytes(data)) {
+            int value = (static_cast<unsigned char>(ch) + previous) % 255;
+            value ^= nextKey();
+            out += hexField(value);
+            previous = value;
+        }
+        return out;
+    }
+
+    if (data.size() < 2) return {};
+    bool ok = false;
+    int previous = data.left(2).trimmed().toInt(&ok, 16);
+    if (!ok) return {};
+    QByteArray plain;
+    for (int pos = 2; pos < data.size(); pos += 2) {
+        QString field = data.mid(pos, 2);
+        field.remove(QLatin1Char(' '));
+        const int current = field.toInt(&ok, 16);
+        if (!ok) return {};  // not a scrambled text: it matches nothing
+        const int x = nextKey() ^ current;
+        const int code = x <= previous ? x + 255 - previous : x - previous;
+        plain.append(static_cast<char>(code));
+        previous = current;
+    }
+    return fromSingleBytes(plain);
+}
+
+}  // namespace shared
