@@ -1,7 +1,5 @@
 #include "PasswordScrambler.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace shared {
 
@@ -14,17 +12,9 @@ constexpr int kStartValue = 0xA3;
 
 QString hexField(int value) { return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char(' ')).toUpper(); }
 
-QByteArray toSingleBytes(const QString& text) {
-    QStringEncoder encoder("windows-1252");
-    if (!encoder.isValid()) return text.toLatin1();
-    return encoder.encode(text);
-}
-
-QString fromSingleBytes(const QByteArray& bytes) {
-    QStringDecoder decoder("windows-1252");
-    if (!decoder.isValid()) return QString::fromLatin1(bytes);
-    return decoder.decode(bytes);
-}
+// One byte per character, the same on every workstation whatever its locale.
+QByteArray toSingleBytes(const QString& text) { return text.toLatin1(); }
+QString fromSingleBytes(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
 
 }  // namespace
 

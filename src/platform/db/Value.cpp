@@ -72,10 +72,11 @@ bool Value::toBool() const {
         const QString s = std::get<QString>(v_).trimmed();
         if (s.isEmpty() || s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
         if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
-        bool ok = false;
-        const double d = s.toDouble(&ok);
-        if (!ok) throw ConversionError(QStringLiteral("\"%1\" is not a Boolean").arg(s));
-        return d != 0.0;
+        try {
+            return parseNumber(s) != 0.0;
+        } catch (const ConversionError&) {
+            throw ConversionError(QStringLiteral("\"%1\" is not a Boolean").arg(s));
+        }
     }
     return toDouble() != 0.0;
 }

@@ -1,0 +1,87 @@
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace ui {
+
+namespace {
+
+Responder* installed = nullptr;
+
+QMessageBox::Icon toQt(Icon icon) {
+    switch (icon) {
+        case Icon::Information: return QMessageBox::Information;
+        case Icon::Exclamation: return QMessageBox::Warning;
+        case Icon::Critical: return QMessageBox::Critical;
+        case Icon::Question: return QMessageBox::Question;
+        case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons toQt(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::Ok: return QMessageBox::Ok;
+        case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+        case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+Answer fromQt(int button) {
+    switch (button) {
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Retry: return Answer::Retry;
+        case QMessageBox::Cancel: return Answer::Cancel;
+        default: return Answer::Ok;
+    }
+}
+
+}  // namespace
+
+Answer WidgetResponder::message(const MessageRequest& request) {
+    QMessageBox box(toQt(request.icon), request.title.isEmpty() ? QApplication::applicationName() : request.title,
+                    request.text, toQt(request.buttons), QApplication::activeWindow());
+    // Closing the box with Escape means the safe answer: No or Cancel where there is one.
+    if (request.buttons == Buttons::YesNo) box.setEscapeButton(QMessageBox::No);
+    const int pressed = box.exec();
+    if (pressed == QMessageBox::Escape || pressed == 0)
+        return request.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    return fromQt(box.standardButton(box.clickedButton()));
+}
+
+std::optional<QString> WidgetResponder::input(const InputRequest& request) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), request.title, request.prompt,
+                                               QLineEdit::Normal, request.defaultText, &ok);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
+int WidgetResponder::showModal(QDialog& dialog) { return dialog.exec(); }
+
+Responder& responder() {
+    static WidgetResponder program;
+    return installed ? *installed : program;
+}
+
+ResponderScope::ResponderScope(Responder& r) : previous_(installed) { installed = &r; }
+ResponderScope::~ResponderScope() { installed = previous_; }
+
+Answer msgBox(const QString& text, Buttons buttons, const QString& title, Icon icon) {
+    return responder().message({title, text, icon, buttons});
+}
+
+std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    return responder().input({title, prompt, defaultText});
+}
+
+int showModal(QDialog& dialog) { return responder().showModal(dialog); }
+
+}  // namespace ui

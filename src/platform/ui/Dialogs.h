@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+namespace ui {
+
+enum class Icon { None, Information, Exclamation, Critical, Question };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class Answer { Ok, Cancel, Yes, No, Retry };
+
+struct MessageRequest {
+    QString title;
+    QString text;
+    Icon icon = Icon::Information;
+    Buttons buttons = Buttons::Ok;
+};
+
+struct InputRequest {
+    QString title;
+    QString prompt;
+    QString defaultText;
+};
+
+// Everything a window asks of the user goes through the installed responder: the program's shows
+// real boxes, a test's answers as scripted and records what was asked.
+class Responder {
+public:
+    virtual ~Responder() = default;
+    virtual Answer message(const MessageRequest& request) = 0;
+    // No value when the user cancels.
+    virtual std::optional<QString> input(const InputRequest& request) = 0;
+    // Shows a dialog modal and answers its result (QDialog::Accepted or Rejected).
+    virtual int showModal(QDialog& dialog) = 0;
+};
+
+// The real boxes and modal shows of the program.
+class WidgetResponder : public Responder {
+public:
+    Answer message(const MessageRequest& request) override;
+    std::optional<QString> input(const InputRequest& request) override;
+    int showModal(QDialog& dialog) override;
+};
+
+// The responder in use; the program's own unless one was installed.
+Responder& responder();
+// Installs a responder for the life of the returned guard's scope (tests).
+class ResponderScope {
+public:
+    explicit ResponderScope(Responder& r);
+    ~ResponderScope();
+    ResponderScope(const ResponderScope&) = delete;
+    ResponderScope& operator=(const ResponderScope&) = delete;
+
+private:
+    Responder* previous_;
+};
+
+Answer msgBox(const QString& text, Buttons buttons = Buttons::Ok, const QString& title = {}, Icon icon = Icon::None);
+std::optional<QString> inputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {});
+int showModal(QDialog& dialog);
+
+}  // namespace ui

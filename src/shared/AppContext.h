@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include <QString>
+
+#include "HospitalSettings.h"
+#include "platform/hospital/UserSession.h"
+
+namespace shared {
+
+// The program-wide state: the session with its connection and the hospital settings. One context
+// is current at a time; the program has one for its whole run, each test a fresh one.
+class AppContext {
+public:
+    AppContext();
+    ~AppContext();
+
+    std::unique_ptr<hospital::UserSession> session;
+    HospitalSettings settings;
+    QString programFolder;
+
+    // The session's connection: where every statement of the program runs.
+    db::Connection& db() const;
+    hospital::UserSession& userSession() const;
+};
+
+// The current context.
+AppContext& app();
+
+// Makes a fresh context current for the life of the scope, then restores the one before.
+class ContextScope {
+public:
+    ContextScope();
+    ~ContextScope();
+    ContextScope(const ContextScope&) = delete;
+    ContextScope& operator=(const ContextScope&) = delete;
+    AppContext& context() { return context_; }
+
+private:
+    AppContext context_;
+    AppContext* previous_;
+};
+
+}  // namespace shared

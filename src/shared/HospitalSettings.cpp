@@ -1,0 +1,187 @@
+#include "HospitalSettings.h"
+
+#include <variant>
+
+#include <QStringList>
+
+#include "AppContext.h"
+#include "platform/db/Connection.h"
+
+namespace shared {
+
+namespace {
+
+using Field = std::variant<QString HospitalSettings::*, bool HospitalSettings::*, short HospitalSettings::*,
+                           QDateTime HospitalSettings::*>;
+
+struct OptionColumn {
+    const char* name;
+    Field field;
+};
+
+// The options row, column by column, in the order the procedure returns it.
+const OptionColumn kOptions[] = {
+    {"Administrator", &HospitalSettings::Administrator},
+    {"AdminTitle", &HospitalSettings::AdminTitle},
+    {"isAllowCashMeds", &HospitalSettings::isAllowCashMeds},
+    {"isAllowOperationDate", &HospitalSettings::isAllowOperationDate},
+    {"isAllowUpdateSlashingCharges", &HospitalSettings::isAllowUpdateSlashingCharges},
+    {"isAllowDistributeSlashing", &HospitalSettings::isAllowDistributeSlashing},
+    {"isAllowPrintOutDiagnosis", &HospitalSettings::isAllowPrintOutDiagnosis},
+    {"AllowedPrintOutDiagnosis", &HospitalSettings::AllowedPrintOutDiagnosis},
+    {"isAllowTentativeTransmittal", &HospitalSettings::isAllowTentativeTransmittal},
+    {"isAllowShowElapsedClaims", &HospitalSettings::isAllowShowElapsedClaims},
+    {"isAllowShowRTHClaims", &HospitalSettings::isAllowShowRTHClaims},
+    {"isAllowMaximize", &HospitalSettings::isAllowMaximize},
+    {"isAllowPrintPartV", &HospitalSettings::isAllowPrintPartV},
+    {"isAllowUpdateDoctorPF", &HospitalSettings::isAllowUpdateDoctorPF},
+    {"isAllowLateSubmission", &HospitalSettings::isAllowLateSubmission},
+    {"isAllowTransmittalRefiled", &HospitalSettings::isAllowTransmittalRefiled},
+    {"SlashingForm", &HospitalSettings::SlashingForm},
+    {"isAllowSlashing", &HospitalSettings::isAllowSlashing},
+    {"isAllowSignatoryUserAccount", &HospitalSettings::isAllowSignatoryUserAccount},
+    {"isAllowPatientAutomaticCompute", &HospitalSettings::isAllowPatientAutomaticCompute},
+    {"isAllowEntryAutomaticCompute", &HospitalSettings::isAllowEntryAutomaticCompute},
+    {"isAllowBuildFileNew", &HospitalSettings::isAllowBuildFileNew},
+    {"IsAllowIndexNumber", &HospitalSettings::IsAllowIndexNumber},
+    {"isAllowDirectAutomaticCompute", &HospitalSettings::isAllowDirectAutomaticCompute},
+    {"IsAllowDeleteTransmittal", &HospitalSettings::IsAllowDeleteTransmittal},
+    {"IsAllowShowPerformedDate", &HospitalSettings::IsAllowShowPerformedDate},
+    {"IsAllowLockedFormsPrinting", &HospitalSettings::IsAllowLockedFormsPrinting},
+    {"FormsImplementationDate", &HospitalSettings::FormsImplementationDate},
+    {"ACRFormsImplementationDate", &HospitalSettings::ACRFormsImplementationDate},
+    {"IsAllowSeparatePart45", &HospitalSettings::IsAllowSeparatePart45},
+    {"IsAllowEditPatientDays", &HospitalSettings::IsAllowEditPatientDays},
+    {"IsAllowPart23Signatory", &HospitalSettings::IsAllowPart23Signatory},
+    {"AccountNum", &HospitalSettings::AccountNum},
+    {"BenefitsImplementationDate", &HospitalSettings::BenefitsImplementationDate},
+    {"isPart34onEntry", &HospitalSettings::isPart34onEntry},
+    {"isPBEFImplementationDate", &HospitalSettings::isPBEFImplementationDate},
+    {"EnablePBEF", &HospitalSettings::EnablePBEF},
+    {"isAllowCaseRateTerms", &HospitalSettings::isAllowCaseRateTerms},
+    {"AllowCaseRateTermsImplementationDate", &HospitalSettings::AllowCaseRateTermsImplementationDate},
+    {"isAllowFieldsCF2", &HospitalSettings::isAllowFieldsCF2},
+    {"EnablePFPHICValidCF1", &HospitalSettings::EnablePFPHICValidCF1},
+    {"isValidate90daysCaserate", &HospitalSettings::isValidate90daysCaserate},
+    {"isAllowShowAdmittedPHICPx", &HospitalSettings::isAllowShowAdmittedPHICPx},
+    {"isAllowShowAdmittedPHICPx_ImplementationDate", &HospitalSettings::isAllowShowAdmittedPHICPx_ImplementationDate},
+    {"PBEFTransmittal", &HospitalSettings::PBEFTransmittal},
+    {"PBEFTransmittalImplementationDate", &HospitalSettings::PBEFTransmittalImplementationDate},
+    {"AutoComputePFSharing", &HospitalSettings::AutoComputePFSharing},
+    {"EnablePrePrintCF2", &HospitalSettings::EnablePrePrintCF2},
+    {"EnablePrompt90DaysCF1", &HospitalSettings::EnablePrompt90DaysCF1},
+    {"isTransmittalCaseType", &HospitalSettings::isTransmittalCaseType},
+    {"isallowSplitCaserate", &HospitalSettings::isallowSplitCaserate},
+};
+
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+db::Connection& conn() { return app().db(); }
+
+}  // namespace
+
+const QStringList& hospitalOptionColumns() {
+    static const QStringList names = [] {
+        QStringList list;
+        for (const auto& c : kOptions) list << QLatin1String(c.name);
+        return list;
+    }();
+    return names;
+}
+
+void LoadHospitalCode() {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(HospitalCode, '') AS HospitalCode FROM Medicare.tbMedHospital LIMIT 1"), {},
+        QStringLiteral("LoadHospitalCode"));
+    if (rs.isEmpty()) return;
+    app().settings.HospitalCode = rs[QStringLiteral("HospitalCode")].toText();
+}
+
+void LoadHospitalOptions() {
+    const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_ValidateHospitalInfo"));
+    if (rs.isEmpty()) return;
+    // Read into a copy first: a value that cannot be read leaves every option as it was, so the
+    // program never runs on a half-loaded options row. A null reads as False, empty or no date.
+    HospitalSettings loaded = app().settings;
+    for (const OptionColumn& column : kOptions) {
+        const db::Value& v = rs[QLatin1String(column.name)];
+        std::visit(Overloaded{[&](QString HospitalSettings::*m) { loaded.*m = v.toText(); },
+                              [&](bool HospitalSettings::*m) { loaded.*m = v.toBool(); },
+                              [&](short HospitalSettings::*m) { loaded.*m = static_cast<short>(v.toInt()); },
+                              [&](QDateTime HospitalSettings::*m) { loaded.*m = v.toDateTime(); }},
+                   column.field);
+    }
+    app().settings = loaded;
+}
+
+void LoadServerDate() {
+    const db::Recordset rs =
+        conn().query(QStringLiteral("SELECT getdate() AS ServerDate"), {}, QStringLiteral("LoadServerDate"));
+    if (rs.isEmpty()) return;
+    QDateTime dt = rs[QStringLiteral("ServerDate")].toDateTime();
+    // Whole seconds only: the program compares it with stored times that have none.
+    dt.setTime(QTime(dt.time().hour(), dt.time().minute(), dt.time().second()));
+    app().settings.ServerDate = dt;
+}
+
+void LoadHospitalInfo() {
+    const db::Recordset rs =
+        conn().query(QStringLiteral("SELECT Company, Address1, ClientName FROM Patient_Data.tbHospitalInfo LIMIT 1"), {},
+                     QStringLiteral("LoadHospitalInfo"));
+    if (rs.isEmpty()) return;
+    auto& s = app().settings;
+    s.HospitalName = rs[QStringLiteral("Company")].toText();
+    s.HospitalAddress = rs[QStringLiteral("Address1")].toText();
+    s.SiteCode = rs[QStringLiteral("ClientName")].toText();
+}
+
+void LoadBuildFileSetting() {
+    // Every guarded action counts as authorised until the first supervisor validation runs.
+    app().settings.isUserVerified = true;
+    const db::Recordset rs =
+        conn().query(QStringLiteral("SELECT isAllowUserVerification FROM Build_File.tbcoBuildFileSetting LIMIT 1"), {},
+                     QStringLiteral("LoadBuildFileSetting"));
+    if (rs.isEmpty()) return;
+    app().settings.isAllowUserVerification = rs[QStringLiteral("isAllowUserVerification")].toBool();
+}
+
+void LoadPhaseSettings() {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT isAllowShowReportDescription, ActivatePhase1, ActivatePhase2, ActivatePhase1_2 "
+                       "FROM Medicare.tbMedHospital LIMIT 1"),
+        {}, QStringLiteral("LoadPhaseSettings"));
+    if (rs.isEmpty()) return;
+    HospitalSettings loaded = app().settings;
+    loaded.ActivatePhase1 = rs[QStringLiteral("ActivatePhase1")].toBool();
+    loaded.ActivatePhase1_2 = rs[QStringLiteral("ActivatePhase1_2")].toBool();
+    loaded.ActivatePhase2 = rs[QStringLiteral("ActivatePhase2")].toBool();
+    loaded.isAllowShowReportDescription = rs[QStringLiteral("isAllowShowReportDescription")].toBool();
+    app().settings = loaded;
+}
+
+bool GetSwitch(const QString& key) {
+    const db::Recordset rs =
+        conn().query(QStringLiteral("SELECT ifnull(KeyValue, 0) AS KeyValue FROM Medicare.tbMedSwitch WHERE IDKey = ?"),
+                     {key}, QStringLiteral("GetSwitch"));
+    return !rs.isEmpty() && rs[QStringLiteral("KeyValue")].toBool();
+}
+
+namespace {
+QString hospitalText(const char* column, const char* whenNull, const char* where) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(%1, ?) AS %1 FROM Medicare.tbMedHospital LIMIT 1").arg(QLatin1String(column)),
+        {QString::fromLatin1(whenNull)}, QLatin1String(where));
+    return rs.isEmpty() ? QString() : rs[QLatin1String(column)].toText();
+}
+}  // namespace
+
+QString GetDaysToPromptPFExpiry() { return hospitalText("DaysToPromptPFExpiry", "30", "GetDaysToPromptPFExpiry"); }
+QString GetAuthorizedBeds() { return hospitalText("AuthorizedBeds", "300", "GetAuthorizedBeds"); }
+QString GetMSSD() { return hospitalText("MSSD", "", "GetMSSD"); }
+
+}  // namespace shared

@@ -1,0 +1,16 @@
+#include "Money.h"
+
+#include <cmath>
+
+#include <QString>
+
+namespace shared {
+
+double roundMoney(double amount, int decimals) {
+    if (!std::isfinite(amount)) return amount;
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = QString::number(amount * scale, 'g', 15).toDouble();
+    return std::round(scaled) / scale;
+}
+
+}  // namespace shared

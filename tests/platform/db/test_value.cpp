@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "platform/db/DbError.h"
+#include "platform/db/Value.h"
+
+using db::Value;
+
+TEST(Value, NullIsApartFromEmptyText) {
+    EXPECT_TRUE(Value().isNull());
+    EXPECT_FALSE(Value(QString()).isNull());
+    EXPECT_FALSE(Value("").isNull());
+    EXPECT_EQ(Value().toText(), QString());
+}
+
+TEST(Value, NullReadsAsTheZeroOfEachType) {
+    const Value null;
+    EXPECT_EQ(null.toText(), "");
+    EXPECT_EQ(null.toDouble(), 0.0);
+    EXPECT_EQ(null.toInt(), 0);
+    EXPECT_FALSE(null.toBool());
+    EXPECT_FALSE(null.toDateTime().isValid());
+}
+
+TEST(Value, Conversions) {
+    struct Case {
+        Value v;
+        QString text;
+        double number;
+        bool boolean;
+    };
+    const Case cases[] = {
+        {Value(1), "1", 1, true},
+        {Value(0), "0", 0, false},
+        {Value(2.5), "2.5", 2.5, true},
+        {Value(500.0), "500", 500, true},
+        {Value("1,234.50"), "1,234.50", 1234.5, true},
+        {Value(" 12 "), " 12 ", 12, true},
+        {Value("True"), "True", 0, true},
+        {Value("false"), "false", 0, false},
+        {Value(""), "", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.v.debugText().toStdString());
+        EXPECT_EQ(c.v.toText(), c.text);
+        EXPECT_EQ(c.v.toBool(), c.boolean);
+        if (!c.v.toText().contains(QLatin1String("rue")) && !c.v.toText().contains(QLatin1String("alse"))) {
+            EXPECT_DOUBLE_EQ(c.v.toDouble(), c.number);
+        }
+    }
+}
+
+TEST(Value, UnreadableValuesThrow) {
+    EXPECT_THROW(Value("abc").toDouble(), db::ConversionError);
+    EXPECT_THROW(Value("abc").toBool(), db::ConversionError);
+    EXPECT_THROW(Value("31/31/2014").toDateTime(), db::ConversionError);
+    EXPECT_THROW(Value(12).toDateTime(), db::ConversionError);
+}
+
+TEST(Value, DatesAreStoredAsIsoTextAndReadInTheFormsWeMeet) {
+    EXPECT_EQ(Value(QDateTime(QDate(2014, 3, 5), QTime(13, 20, 7, 999))).toText(), "2014-03-05 13:20:07");
+    EXPECT_EQ(Value(QDate(2014, 3, 5)).toText(), "2014-03-05 00:00:00");
+    EXPECT_TRUE(Value(QDate()).isNull());
+    const QDateTime expected(QDate(2014, 3, 5), QTime(13, 20, 7));
+    for (const char* text : {"2014-03-05 13:20:07", "03/05/2014 13:20:07", "2014-03-05T13:20:07"})
+        EXPECT_EQ(Value(text).toDateTime(), expected) << text;
+    EXPECT_EQ(Value("2014-03-05 13:20:07.25").toDateTime(), expected.addMSecs(250));
+    EXPECT_EQ(Value("03/05/2014").toDate(), QDate(2014, 3, 5));
+    EXPECT_FALSE(Value("  ").toDateTime().isValid());
+}

@@ -1,0 +1,50 @@
+#include "SignedIn.h"
+
+#include <memory>
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "shared/PasswordScrambler.h"
+#include "shared/procedures.h"
+
+namespace testing_support {
+
+std::unique_ptr<hospital::UserSession> makeSession(std::unique_ptr<db::Connection> connection) {
+    auto held = std::make_shared<std::unique_ptr<db::Connection>>(std::move(connection));
+    return std::make_unique<hospital::UserSession>(
+        [held] { return std::move(*held); },
+        [](const QString& plain) { return shared::EncryptDecrypt("E", shared::ScramblerKey, plain); });
+}
+
+std::function<void(QDialog&)> typeLogIn(const QString& code, const QString& password) {
+    return [code, password](QDialog& d) {
+        d.findChild<QLineEdit*>("txtEmployeeCode")->setText(code);
+        d.findChild<QLineEdit*>("txtPassword")->setText(password);
+        d.findChild<QPushButton*>("cmdOK")->click();
+    };
+}
+
+void SignedIn::addUser(db::Connection& c, const QString& code, const QString& password, const QString& department,
+                       const QString& right1, const QString& right2, bool checkUserSettings) {
+    c.execute("INSERT OR IGNORE INTO Password.tbPasswordMaster (EmployeeID, LastName, FirstName, Initial) "
+              "VALUES (?, ?, ?, ?)",
+              {code, "DELA CRUZ", "JUAN", "JDC"});
+    c.execute("INSERT INTO Password.tbPasswordMain (EmployeeID, DepartmentID, Password, LastName, FirstName, "
+              "Right_Code1, Right_Code2, CheckUserSettings) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+              {code, department, shared::EncryptDecrypt("E", shared::ScramblerKey, password), "DELA CRUZ", "JUAN",
+               right1, right2, checkUserSettings});
+}
+
+SignedIn::SignedIn() {
+    auto connection = database_.take();
+    shared::registerProcedures(connection->procedures());
+    addUser(*connection, kEmployee, kPassword, "8");
+    context().session = makeSession(std::move(connection));
+    context().session->setPasswordDeptCode("8");
+    context().session->openDatabase();
+    context().session->logIn(kEmployee, kPassword);
+}
+
+}  // namespace testing_support

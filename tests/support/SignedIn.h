@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class QDialog;
+
+#include "platform/db/Connection.h"
+#include "shared/AppContext.h"
+#include "support/TestDatabase.h"
+
+namespace testing_support {
+
+// A fresh program context over a fresh data folder, with one user signed in: what a test of the
+// shared services starts from.
+class SignedIn {
+public:
+    // The fixture's user, in department "8".
+    static constexpr const char* kEmployee = "CLERK1";
+    static constexpr const char* kPassword = "clerk1";
+
+    SignedIn();
+    shared::AppContext& context() { return scope_.context(); }
+    db::Connection& db() { return context().db(); }
+    QString folder() const { return database_.folder(); }
+
+    // Adds a log-in (with the program's scrambler) and the employee's file row.
+    static void addUser(db::Connection& c, const QString& code, const QString& password, const QString& department,
+                        const QString& right1 = {}, const QString& right2 = {}, bool checkUserSettings = false);
+
+private:
+    TestDatabase database_;
+    shared::ContextScope scope_;
+};
+
+// Types a code and password into the log-in dialog and presses OK.
+std::function<void(QDialog&)> typeLogIn(const QString& code, const QString& password);
+
+// A session over a connection made elsewhere, scrambling as the program does.
+std::unique_ptr<hospital::UserSession> makeSession(std::unique_ptr<db::Connection> connection);
+
+}  // namespace testing_support
