@@ -21,8 +21,7 @@ void LoginDialog::buildUi() {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Log In"));
 
-    auto* heading = new QLabel(QStringLiteral("Medicare: sign in with your employee code and password."), this);
-    heading->setWordWrap(true);
+    auto* heading = new QLabel(QStringLiteral("<b>Medicare</b><br>Sign in with your employee code and password."), this);
 
     txtEmployeeCode = new QLineEdit(this);
     txtEmployeeCode->setObjectName(QStringLiteral("txtEmployeeCode"));

@@ -7,6 +7,7 @@
 
 #include "platform/hospital/LoginDialog.h"
 #include "platform/hospital/UserSession.h"
+#include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
 
@@ -37,6 +38,7 @@ TEST_F(SessionTest, LogsInWithCodeAndPasswordOfTheDepartment) {
     ScriptedResponder r;
     r.expectModal("frmLogin", [](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Log In");
+        testing_support::saveScreenshot(d, "frmLogin");
         typeLogIn(" super1 ", "o'neil \"x\"")(d);
         EXPECT_EQ(d.result(), QDialog::Accepted);
     });
