@@ -6,8 +6,8 @@
 namespace shared {
 
 void WriteLog(const QString& employeeCode, const QString& action) {
-    app().db().execute(QStringLiteral("INSERT INTO Medicare.tbMedLogs VALUES (?, ?, getdate())"), {employeeCode, action},
-                       QStringLiteral("WriteLog"));
+    app().db().execute(QStringLiteral("INSERT INTO Medicare.tbMedLogs VALUES (?, ?, getdate())"),
+                       {employeeCode, action}, QStringLiteral("WriteLog"));
 }
 
 QString GetUserName(const QString& employeeCode) {
@@ -17,14 +17,16 @@ QString GetUserName(const QString& employeeCode) {
 
 QString GetUserInitial() {
     const db::Recordset rs = app().db().query(
-        QStringLiteral("SELECT ifnull(Initial, '') AS Initial FROM Password.tbPasswordMaster WHERE EmployeeID = ?"),
+        QStringLiteral(
+            "SELECT ifnull(Initial, '') AS Initial FROM Password.tbPasswordMaster WHERE EmployeeID = ?"),
         {app().userSession().EmployeeCode().trimmed()}, QStringLiteral("GetUserInitial"));
     return rs.isEmpty() ? QString() : rs[QStringLiteral("Initial")].toText();
 }
 
 bool HasMenuRight(const QString& menuId) {
     const db::Recordset rs = app().db().query(
-        QStringLiteral("SELECT 1 FROM Medicare.tbMedUserSetting WHERE EmployeeID = ? AND menuid = ? AND status = 1"),
+        QStringLiteral(
+            "SELECT 1 FROM Medicare.tbMedUserSetting WHERE EmployeeID = ? AND menuid = ? AND status = 1"),
         {app().userSession().EmployeeCode().trimmed(), menuId}, QStringLiteral("HasMenuRight"));
     return !rs.isEmpty();
 }
@@ -35,7 +37,8 @@ QString GetReportDescription(const QString& reportId) {
                        "FROM Medicare.tbReportsDescription WHERE ReportID = ifnull(?, '0')"),
         {reportId}, QStringLiteral("GetReportDescription"));
     if (rs.isEmpty()) return QStringLiteral("0");
-    return rs[QStringLiteral("Description")].toText() + QLatin1Char('-') + rs[QStringLiteral("Name")].toText();
+    return rs[QStringLiteral("Description")].toText() + QLatin1Char('-') +
+           rs[QStringLiteral("Name")].toText();
 }
 
 }  // namespace shared

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include <QString>
+#include <memory>
 
 #include "HospitalSettings.h"
 #include "platform/hospital/UserSession.h"
@@ -12,7 +11,7 @@ namespace shared {
 // The program-wide state: the session with its connection and the hospital settings. One context
 // is current at a time; the program has one for its whole run, each test a fresh one.
 class AppContext {
-public:
+  public:
     AppContext();
     ~AppContext();
 
@@ -30,14 +29,14 @@ AppContext& app();
 
 // Makes a fresh context current for the life of the scope, then restores the one before.
 class ContextScope {
-public:
+  public:
     ContextScope();
     ~ContextScope();
     ContextScope(const ContextScope&) = delete;
     ContextScope& operator=(const ContextScope&) = delete;
     AppContext& context() { return context_; }
 
-private:
+  private:
     AppContext context_;
     AppContext* previous_;
 };

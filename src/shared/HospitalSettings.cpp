@@ -1,8 +1,7 @@
 #include "HospitalSettings.h"
 
-#include <variant>
-
 #include <QStringList>
+#include <variant>
 
 #include "AppContext.h"
 #include "platform/db/Connection.h"
@@ -64,7 +63,8 @@ const OptionColumn kOptions[] = {
     {"EnablePFPHICValidCF1", &HospitalSettings::EnablePFPHICValidCF1},
     {"isValidate90daysCaserate", &HospitalSettings::isValidate90daysCaserate},
     {"isAllowShowAdmittedPHICPx", &HospitalSettings::isAllowShowAdmittedPHICPx},
-    {"isAllowShowAdmittedPHICPx_ImplementationDate", &HospitalSettings::isAllowShowAdmittedPHICPx_ImplementationDate},
+    {"isAllowShowAdmittedPHICPx_ImplementationDate",
+     &HospitalSettings::isAllowShowAdmittedPHICPx_ImplementationDate},
     {"PBEFTransmittal", &HospitalSettings::PBEFTransmittal},
     {"PBEFTransmittalImplementationDate", &HospitalSettings::PBEFTransmittalImplementationDate},
     {"AutoComputePFSharing", &HospitalSettings::AutoComputePFSharing},
@@ -96,8 +96,8 @@ const QStringList& hospitalOptionColumns() {
 
 void LoadHospitalCode() {
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT ifnull(HospitalCode, '') AS HospitalCode FROM Medicare.tbMedHospital LIMIT 1"), {},
-        QStringLiteral("LoadHospitalCode"));
+        QStringLiteral("SELECT ifnull(HospitalCode, '') AS HospitalCode FROM Medicare.tbMedHospital LIMIT 1"),
+        {}, QStringLiteral("LoadHospitalCode"));
     if (rs.isEmpty()) return;
     app().settings.HospitalCode = rs[QStringLiteral("HospitalCode")].toText();
 }
@@ -130,9 +130,9 @@ void LoadServerDate() {
 }
 
 void LoadHospitalInfo() {
-    const db::Recordset rs =
-        conn().query(QStringLiteral("SELECT Company, Address1, ClientName FROM Patient_Data.tbHospitalInfo LIMIT 1"), {},
-                     QStringLiteral("LoadHospitalInfo"));
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT Company, Address1, ClientName FROM Patient_Data.tbHospitalInfo LIMIT 1"), {},
+        QStringLiteral("LoadHospitalInfo"));
     if (rs.isEmpty()) return;
     auto& s = app().settings;
     s.HospitalName = rs[QStringLiteral("Company")].toText();
@@ -143,17 +143,18 @@ void LoadHospitalInfo() {
 void LoadBuildFileSetting() {
     // Every guarded action counts as authorised until the first supervisor validation runs.
     app().settings.isUserVerified = true;
-    const db::Recordset rs =
-        conn().query(QStringLiteral("SELECT isAllowUserVerification FROM Build_File.tbcoBuildFileSetting LIMIT 1"), {},
-                     QStringLiteral("LoadBuildFileSetting"));
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT isAllowUserVerification FROM Build_File.tbcoBuildFileSetting LIMIT 1"), {},
+        QStringLiteral("LoadBuildFileSetting"));
     if (rs.isEmpty()) return;
     app().settings.isAllowUserVerification = rs[QStringLiteral("isAllowUserVerification")].toBool();
 }
 
 void LoadPhaseSettings() {
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT isAllowShowReportDescription, ActivatePhase1, ActivatePhase2, ActivatePhase1_2 "
-                       "FROM Medicare.tbMedHospital LIMIT 1"),
+        QStringLiteral(
+            "SELECT isAllowShowReportDescription, ActivatePhase1, ActivatePhase2, ActivatePhase1_2 "
+            "FROM Medicare.tbMedHospital LIMIT 1"),
         {}, QStringLiteral("LoadPhaseSettings"));
     if (rs.isEmpty()) return;
     HospitalSettings loaded = app().settings;
@@ -165,22 +166,25 @@ void LoadPhaseSettings() {
 }
 
 bool GetSwitch(const QString& key) {
-    const db::Recordset rs =
-        conn().query(QStringLiteral("SELECT ifnull(KeyValue, 0) AS KeyValue FROM Medicare.tbMedSwitch WHERE IDKey = ?"),
-                     {key}, QStringLiteral("GetSwitch"));
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(KeyValue, 0) AS KeyValue FROM Medicare.tbMedSwitch WHERE IDKey = ?"),
+        {key}, QStringLiteral("GetSwitch"));
     return !rs.isEmpty() && rs[QStringLiteral("KeyValue")].toBool();
 }
 
 namespace {
 QString hospitalText(const char* column, const char* whenNull, const char* where) {
-    const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT ifnull(%1, ?) AS %1 FROM Medicare.tbMedHospital LIMIT 1").arg(QLatin1String(column)),
-        {QString::fromLatin1(whenNull)}, QLatin1String(where));
+    const db::Recordset rs =
+        conn().query(QStringLiteral("SELECT ifnull(%1, ?) AS %1 FROM Medicare.tbMedHospital LIMIT 1")
+                         .arg(QLatin1String(column)),
+                     {QString::fromLatin1(whenNull)}, QLatin1String(where));
     return rs.isEmpty() ? QString() : rs[QLatin1String(column)].toText();
 }
 }  // namespace
 
-QString GetDaysToPromptPFExpiry() { return hospitalText("DaysToPromptPFExpiry", "30", "GetDaysToPromptPFExpiry"); }
+QString GetDaysToPromptPFExpiry() {
+    return hospitalText("DaysToPromptPFExpiry", "30", "GetDaysToPromptPFExpiry");
+}
 QString GetAuthorizedBeds() { return hospitalText("AuthorizedBeds", "300", "GetAuthorizedBeds"); }
 QString GetMSSD() { return hospitalText("MSSD", "", "GetMSSD"); }
 

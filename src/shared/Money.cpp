@@ -1,8 +1,7 @@
 #include "Money.h"
 
-#include <cmath>
-
 #include <QString>
+#include <cmath>
 
 namespace shared {
 

@@ -1,6 +1,5 @@
 #include "PasswordScrambler.h"
 
-
 namespace shared {
 
 const QString ScramblerKey = QStringLiteral("QORVANTIRMEDK");

@@ -13,7 +13,9 @@
 
 namespace shell {
 
-void registerAllProcedures(db::Connection& connection) { shared::registerProcedures(connection.procedures()); }
+void registerAllProcedures(db::Connection& connection) {
+    shared::registerProcedures(connection.procedures());
+}
 
 std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder) {
     auto connection = db::Connection::open(dataFolder);
@@ -24,13 +26,14 @@ std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder)
 QString defaultDataFolder() {
     const QString env = qEnvironmentVariable("MEDICARE_DATA");
     if (!env.isEmpty()) return env;
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("hospital"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("hospital"));
 }
 
 void LoadPCF() {
-    const db::Recordset rs =
-        shared::app().db().query(QStringLiteral("SELECT ifnull(PCF, 0) AS PCF FROM Medicare.tbMedHospital LIMIT 1"), {},
-                                 QStringLiteral("LoadPCF"));
+    const db::Recordset rs = shared::app().db().query(
+        QStringLiteral("SELECT ifnull(PCF, 0) AS PCF FROM Medicare.tbMedHospital LIMIT 1"), {},
+        QStringLiteral("LoadPCF"));
     if (rs.isEmpty()) return;
     shared::app().settings.PCF = shared::roundMoney(rs[QStringLiteral("PCF")].toDouble(), 2);
 }
@@ -40,7 +43,9 @@ int Main(const QString& dataFolder, const QString& programFolder) {
     context.programFolder = programFolder;
     context.session = std::make_unique<hospital::UserSession>(
         [dataFolder] { return openHospitalDatabases(dataFolder); },
-        [](const QString& plain) { return shared::EncryptDecrypt(QStringLiteral("E"), shared::ScramblerKey, plain); });
+        [](const QString& plain) {
+            return shared::EncryptDecrypt(QStringLiteral("E"), shared::ScramblerKey, plain);
+        });
     auto& session = *context.session;
     session.setPasswordDeptCode(QStringLiteral("8"));
     session.ShowMain();
@@ -57,15 +62,16 @@ int Main(const QString& dataFolder, const QString& programFolder) {
         shared::LoadBuildFileSetting();
         shared::LoadPhaseSettings();
     } catch (const db::DbError& e) {
-        ui::msgBox(QStringLiteral("The hospital settings could not be loaded.\n\n") + e.describe(), ui::Buttons::Ok,
-                   QStringLiteral("ERROR"), ui::Icon::Critical);
+        ui::msgBox(QStringLiteral("The hospital settings could not be loaded.\n\n") + e.describe(),
+                   ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
         return 1;
     }
 
     const auto& s = context.settings;
     ui::msgBox(QStringLiteral("%1 (%2) is signed in to %3.")
                    .arg(session.EmployeeName().isEmpty() ? session.EmployeeCode() : session.EmployeeName(),
-                        session.EmployeeCode(), s.HospitalName.isEmpty() ? QStringLiteral("the hospital") : s.HospitalName),
+                        session.EmployeeCode(),
+                        s.HospitalName.isEmpty() ? QStringLiteral("the hospital") : s.HospitalName),
                ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
     return 0;
 }

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "shared/ActionLog.h"
 #include "support/SignedIn.h"
+#include <gtest/gtest.h>
 
 using namespace shared;
 using testing_support::SignedIn;
@@ -42,8 +41,9 @@ TEST(ActionLog, MenuRightNeedsAGrantedRowOfTheSignedInUser) {
 TEST(ActionLog, ReportDescription) {
     SignedIn s;
     EXPECT_EQ(GetReportDescription("7"), "0");
-    s.db().execute("INSERT INTO Medicare.tbReportsDescription VALUES ('7', NULL, NULL), "
-                   "('8', 'Claims Summary', 'Claims filed by month')");
+    s.db().execute(
+        "INSERT INTO Medicare.tbReportsDescription VALUES ('7', NULL, NULL), "
+        "('8', 'Claims Summary', 'Claims filed by month')");
     EXPECT_EQ(GetReportDescription("7"), "0-0");
     EXPECT_EQ(GetReportDescription("8"), "Claims filed by month-Claims Summary");
 }

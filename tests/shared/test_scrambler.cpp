@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <random>
 
 #include "shared/PasswordScrambler.h"
+#include <gtest/gtest.h>
 
 using shared::EncryptDecrypt;
 using shared::ScramblerKey;
@@ -58,6 +57,7 @@ TEST(PasswordScrambler, UnscramblingGivesBackEveryCodeFrom1To255) {
 }
 
 TEST(PasswordScrambler, OtherModesAndAnEmptyKeyGiveEmptyText) {
-    for (const char* mode : {"e", "d", "", "X", "ED"}) EXPECT_EQ(EncryptDecrypt(mode, ScramblerKey, "secret"), "") << mode;
+    for (const char* mode : {"e", "d", "", "X", "ED"})
+        EXPECT_EQ(EncryptDecrypt(mode, ScramblerKey, "secret"), "") << mode;
     EXPECT_EQ(EncryptDecrypt("E", "", "secret"), "");
 }

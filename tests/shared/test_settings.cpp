@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "shared/HospitalSettings.h"
 #include "support/SignedIn.h"
+#include <gtest/gtest.h>
 
 using namespace shared;
 using testing_support::SignedIn;
@@ -14,7 +13,8 @@ void insertHospitalRow(db::Connection& c) {
     for (const QString& column : hospitalOptionColumns()) {
         db::Value v = 1;
         if (column.endsWith("ImplementationDate")) v = QDate(2013, 9, 1);
-        if (column == "Administrator" || column == "AdminTitle" || column == "AccountNum") v = column + " text";
+        if (column == "Administrator" || column == "AdminTitle" || column == "AccountNum")
+            v = column + " text";
         if (column == "SlashingForm") v = "2";
         if (column == "AllowedPrintOutDiagnosis") v = 3;
         c.execute(QStringLiteral("UPDATE Medicare.tbMedHospital SET %1 = ?").arg(column), {v});
@@ -48,8 +48,9 @@ TEST(HospitalSettings, NullOptionsReadAsFalseEmptyOrNoDateAndLoadingGoesOn) {
     SignedIn s;
     insertHospitalRow(s.db());
     LoadHospitalOptions();
-    s.db().execute("UPDATE Medicare.tbMedHospital SET isAllowCashMeds = NULL, SlashingForm = NULL, "
-                   "FormsImplementationDate = NULL, Administrator = NULL");
+    s.db().execute(
+        "UPDATE Medicare.tbMedHospital SET isAllowCashMeds = NULL, SlashingForm = NULL, "
+        "FormsImplementationDate = NULL, Administrator = NULL");
     LoadHospitalOptions();
     const auto& g = s.context().settings;
     EXPECT_FALSE(g.isAllowCashMeds);
@@ -93,7 +94,9 @@ TEST(HospitalSettings, CodesNamesSwitchesAndPhases) {
     SignedIn s;
     auto& c = s.db();
     c.execute("INSERT INTO Medicare.tbMedHospital (HospitalCode) VALUES (NULL)");
-    c.execute("INSERT INTO Patient_Data.tbHospitalInfo (Company, Address1, ClientName) VALUES ('ST. LUKE''S', NULL, 'ZQ')");
+    c.execute(
+        "INSERT INTO Patient_Data.tbHospitalInfo (Company, Address1, ClientName) VALUES ('ST. LUKE''S', "
+        "NULL, 'ZQ')");
     c.execute("INSERT INTO Build_File.tbcoBuildFileSetting VALUES (1)");
     LoadHospitalCode();
     LoadHospitalInfo();
@@ -142,7 +145,8 @@ TEST(HospitalSettings, HospitalTextLookupsAndTheirDefaults) {
     EXPECT_EQ(GetAuthorizedBeds(), "300");
     EXPECT_EQ(GetDaysToPromptPFExpiry(), "30");
     EXPECT_EQ(GetMSSD(), "");
-    s.db().execute("UPDATE Medicare.tbMedHospital SET AuthorizedBeds = '150', DaysToPromptPFExpiry = '45', MSSD = 'X'");
+    s.db().execute(
+        "UPDATE Medicare.tbMedHospital SET AuthorizedBeds = '150', DaysToPromptPFExpiry = '45', MSSD = 'X'");
     EXPECT_EQ(GetAuthorizedBeds(), "150");
     EXPECT_EQ(GetDaysToPromptPFExpiry(), "45");
     EXPECT_EQ(GetMSSD(), "X");

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <QDialog>
 
 #include "shared/AppContext.h"
 #include "shell/Startup.h"
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
+#include <gtest/gtest.h>
 
 using testing_support::ScriptedResponder;
 using testing_support::SignedIn;
@@ -22,9 +21,12 @@ struct StartupTest : ::testing::Test {
         folder = database.folder();
     }
     void hospitalRow(const char* pcf) {
-        database.db().execute(QStringLiteral("INSERT INTO Medicare.tbMedHospital (HospitalCode, PCF, SlashingForm) "
-                                             "VALUES ('H1', %1, '2')").arg(pcf));
-        database.db().execute("INSERT INTO Patient_Data.tbHospitalInfo VALUES ('SAN ISIDRO HOSPITAL', 'X', '', 'DEMO')");
+        database.db().execute(
+            QStringLiteral("INSERT INTO Medicare.tbMedHospital (HospitalCode, PCF, SlashingForm) "
+                           "VALUES ('H1', %1, '2')")
+                .arg(pcf));
+        database.db().execute(
+            "INSERT INTO Patient_Data.tbHospitalInfo VALUES ('SAN ISIDRO HOSPITAL', 'X', '', 'DEMO')");
     }
     static void logIn(ScriptedResponder& r) {
         r.expectModal("frmLogin", testing_support::typeLogIn("CLERK1", "clerk1"));

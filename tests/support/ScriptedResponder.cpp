@@ -1,9 +1,9 @@
 #include "ScriptedResponder.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QDialog>
+
+#include <gtest/gtest.h>
 
 namespace testing_support {
 
@@ -16,14 +16,18 @@ ScriptedResponder::~ScriptedResponder() {
 
 const char* ScriptedResponder::kindName(Step::Kind kind) {
     switch (kind) {
-        case Step::Message: return "message box";
-        case Step::Input: return "input box";
-        case Step::Modal: return "modal window";
+        case Step::Message:
+            return "message box";
+        case Step::Input:
+            return "input box";
+        case Step::Modal:
+            return "modal window";
     }
     return "?";
 }
 
-ScriptedResponder& ScriptedResponder::expectMessage(const QString& textPart, ui::Answer answer, const QString& title) {
+ScriptedResponder& ScriptedResponder::expectMessage(const QString& textPart, ui::Answer answer,
+                                                    const QString& title) {
     script_.push_back({Step::Message, textPart, title, answer, std::nullopt, {}});
     return *this;
 }
@@ -41,14 +45,17 @@ ScriptedResponder& ScriptedResponder::expectModal(const QString& objectName, Mod
 ui::Answer ScriptedResponder::message(const ui::MessageRequest& request) {
     messages_.push_back(request);
     if (script_.empty() || script_.front().kind != Step::Message) {
-        ADD_FAILURE() << "Unexpected message box \"" << request.title.toStdString() << "\": " << request.text.toStdString()
-                      << (script_.empty() ? "" : std::string(" (expected a ") + kindName(script_.front().kind) + ")");
+        ADD_FAILURE() << "Unexpected message box \"" << request.title.toStdString()
+                      << "\": " << request.text.toStdString()
+                      << (script_.empty()
+                              ? ""
+                              : std::string(" (expected a ") + kindName(script_.front().kind) + ")");
         return request.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Cancel;
     }
     const Step step = script_.front();
     script_.pop_front();
-    EXPECT_TRUE(request.text.contains(step.match))
-        << "Message box text \"" << request.text.toStdString() << "\" lacks \"" << step.match.toStdString() << "\"";
+    EXPECT_TRUE(request.text.contains(step.match)) << "Message box text \"" << request.text.toStdString()
+                                                   << "\" lacks \"" << step.match.toStdString() << "\"";
     if (!step.title.isEmpty()) {
         EXPECT_EQ(request.title.toStdString(), step.title.toStdString());
     }

@@ -11,7 +11,7 @@ namespace testing_support {
 // Answers message boxes, input boxes and modal shows as a test scripts them, in order, and fails
 // the test on one it did not expect or on a scripted one that never came.
 class ScriptedResponder : public ui::Responder {
-public:
+  public:
     using ModalScript = std::function<void(QDialog&)>;
 
     ScriptedResponder();
@@ -31,7 +31,7 @@ public:
     std::optional<QString> input(const ui::InputRequest& request) override;
     int showModal(QDialog& dialog) override;
 
-private:
+  private:
     struct Step {
         enum Kind { Message, Input, Modal } kind;
         QString match;

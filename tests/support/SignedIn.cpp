@@ -1,10 +1,9 @@
 #include "SignedIn.h"
 
-#include <memory>
-
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 
 #include "shared/PasswordScrambler.h"
 #include "shared/procedures.h"
@@ -26,15 +25,18 @@ std::function<void(QDialog&)> typeLogIn(const QString& code, const QString& pass
     };
 }
 
-void SignedIn::addUser(db::Connection& c, const QString& code, const QString& password, const QString& department,
-                       const QString& right1, const QString& right2, bool checkUserSettings) {
-    c.execute("INSERT OR IGNORE INTO Password.tbPasswordMaster (EmployeeID, LastName, FirstName, Initial) "
-              "VALUES (?, ?, ?, ?)",
-              {code, "DELA CRUZ", "JUAN", "JDC"});
-    c.execute("INSERT INTO Password.tbPasswordMain (EmployeeID, DepartmentID, Password, LastName, FirstName, "
-              "Right_Code1, Right_Code2, CheckUserSettings) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-              {code, department, shared::EncryptDecrypt("E", shared::ScramblerKey, password), "DELA CRUZ", "JUAN",
-               right1, right2, checkUserSettings});
+void SignedIn::addUser(db::Connection& c, const QString& code, const QString& password,
+                       const QString& department, const QString& right1, const QString& right2,
+                       bool checkUserSettings) {
+    c.execute(
+        "INSERT OR IGNORE INTO Password.tbPasswordMaster (EmployeeID, LastName, FirstName, Initial) "
+        "VALUES (?, ?, ?, ?)",
+        {code, "DELA CRUZ", "JUAN", "JDC"});
+    c.execute(
+        "INSERT INTO Password.tbPasswordMain (EmployeeID, DepartmentID, Password, LastName, FirstName, "
+        "Right_Code1, Right_Code2, CheckUserSettings) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        {code, department, shared::EncryptDecrypt("E", shared::ScramblerKey, password), "DELA CRUZ", "JUAN",
+         right1, right2, checkUserSettings});
 }
 
 SignedIn::SignedIn() {

@@ -14,7 +14,7 @@ namespace testing_support {
 // A fresh program context over a fresh data folder, with one user signed in: what a test of the
 // shared services starts from.
 class SignedIn {
-public:
+  public:
     // The fixture's user, in department "8".
     static constexpr const char* kEmployee = "CLERK1";
     static constexpr const char* kPassword = "clerk1";
@@ -25,10 +25,11 @@ public:
     QString folder() const { return database_.folder(); }
 
     // Adds a log-in (with the program's scrambler) and the employee's file row.
-    static void addUser(db::Connection& c, const QString& code, const QString& password, const QString& department,
-                        const QString& right1 = {}, const QString& right2 = {}, bool checkUserSettings = false);
+    static void addUser(db::Connection& c, const QString& code, const QString& password,
+                        const QString& department, const QString& right1 = {}, const QString& right2 = {},
+                        bool checkUserSettings = false);
 
-private:
+  private:
     TestDatabase database_;
     shared::ContextScope scope_;
 };

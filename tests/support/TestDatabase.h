@@ -1,9 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include <QDateTime>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "platform/db/Connection.h"
 
@@ -11,14 +10,14 @@ namespace testing_support {
 
 // A fresh data folder made by the program's own schema, in a temporary folder removed afterwards.
 class TestDatabase {
-public:
+  public:
     explicit TestDatabase(const db::SchemaSet& schema = db::SchemaSet::program());
     QString folder() const { return dir_.path(); }
     db::Connection& db() { return *connection_; }
     // Hands the connection over (to a session); the folder stays until the fixture ends.
     std::unique_ptr<db::Connection> take() { return std::move(connection_); }
 
-private:
+  private:
     QTemporaryDir dir_;
     std::unique_ptr<db::Connection> connection_;
 };

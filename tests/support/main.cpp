@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QLocale>
+
+#include <gtest/gtest.h>
 
 // Tests run offscreen in one application, with the locale pinned so texts compare alike anywhere.
 int main(int argc, char** argv) {

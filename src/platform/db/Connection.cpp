@@ -1,7 +1,5 @@
 #include "Connection.h"
 
-#include <sqlite3.h>
-
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -9,6 +7,7 @@
 #include <QUrl>
 
 #include "SqlFunctions.h"
+#include <sqlite3.h>
 
 namespace db {
 
@@ -24,7 +23,8 @@ struct FileHeader {
 };
 
 std::uint32_t bigEndian32(const unsigned char* p) {
-    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]);
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) |
+           std::uint32_t(p[3]);
 }
 
 // Reads the SQLite header of one hospital database without opening it, so that a folder that is
@@ -32,11 +32,13 @@ std::uint32_t bigEndian32(const unsigned char* p) {
 FileHeader readHeader(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists())
-        throw DataFolderError(QStringLiteral("The hospital database file \"%1\" is missing.").arg(path), path);
+        throw DataFolderError(QStringLiteral("The hospital database file \"%1\" is missing.").arg(path),
+                              path);
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw DataFolderError(
-            QStringLiteral("The hospital database file \"%1\" cannot be read: %2").arg(path, f.errorString()), path);
+            QStringLiteral("The hospital database file \"%1\" cannot be read: %2").arg(path, f.errorString()),
+            path);
     const QByteArray bytes = f.read(100);
     if (bytes.size() < 100 || !bytes.startsWith(QByteArrayLiteral("SQLite format 3\0")))
         throw DataFolderError(
@@ -72,13 +74,14 @@ std::unique_ptr<Connection> Connection::open(const QString& folder, const Schema
         const QString path = QDir(folder).filePath(fileName(database));
         const FileHeader h = readHeader(path);
         if (h.userVersion > schema.latest(database))
-            throw DataFolderError(QStringLiteral("The hospital database file \"%1\" was written by a newer version of "
-                                                 "this program (schema %2; this program knows up to %3). It was left "
-                                                 "as it is.")
-                                      .arg(path)
-                                      .arg(h.userVersion)
-                                      .arg(schema.latest(database)),
-                                  path);
+            throw DataFolderError(
+                QStringLiteral("The hospital database file \"%1\" was written by a newer version of "
+                               "this program (schema %2; this program knows up to %3). It was left "
+                               "as it is.")
+                    .arg(path)
+                    .arg(h.userVersion)
+                    .arg(schema.latest(database)),
+                path);
         versions.insert(database, h.userVersion);
     }
     auto c = connect(folder, false);
@@ -94,7 +97,8 @@ std::unique_ptr<Connection> Connection::create(const QString& folder, const Sche
         const QString path = QDir(folder).filePath(fileName(database));
         if (QFileInfo::exists(path))
             throw DataFolderError(
-                QStringLiteral("The data folder \"%1\" already holds \"%2\"; a new hospital is made in an empty folder.")
+                QStringLiteral(
+                    "The data folder \"%1\" already holds \"%2\"; a new hospital is made in an empty folder.")
                     .arg(folder, fileName(database)),
                 path);
         made << path;
@@ -119,11 +123,13 @@ std::unique_ptr<Connection> Connection::connect(const QString& folder, bool crea
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(uriFor(mainPath, create).toUtf8().constData(), &c->db_, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString msg = c->db_ ? QString::fromUtf8(sqlite3_errmsg(c->db_)) : QStringLiteral("out of memory");
+        const QString msg =
+            c->db_ ? QString::fromUtf8(sqlite3_errmsg(c->db_)) : QStringLiteral("out of memory");
         sqlite3_close(c->db_);
         c->db_ = nullptr;
-        throw DataFolderError(QStringLiteral("The hospital database file \"%1\" cannot be opened: %2").arg(mainPath, msg),
-                              mainPath);
+        throw DataFolderError(
+            QStringLiteral("The hospital database file \"%1\" cannot be opened: %2").arg(mainPath, msg),
+            mainPath);
     }
     sqlite3_extended_result_codes(c->db_, 1);
     sqlite3_db_config(c->db_, SQLITE_DBCONFIG_MAINDBNAME, kMainName);
@@ -135,8 +141,9 @@ std::unique_ptr<Connection> Connection::connect(const QString& folder, bool crea
         try {
             c->execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(database), {uriFor(path, create)});
         } catch (const DbError& e) {
-            throw DataFolderError(
-                QStringLiteral("The hospital database file \"%1\" cannot be opened: %2").arg(path, e.message()), path);
+            throw DataFolderError(QStringLiteral("The hospital database file \"%1\" cannot be opened: %2")
+                                      .arg(path, e.message()),
+                                  path);
         }
     }
     return c;
@@ -194,7 +201,8 @@ void Connection::setCommandTimeout(int seconds) {
 }
 
 [[noreturn]] void Connection::fail(const QString& sql, const QString& where) const {
-    const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("the connection is closed");
+    const QString msg =
+        db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("the connection is closed");
     throw DbError(msg, sql, where);
 }
 
@@ -203,13 +211,15 @@ sqlite3_stmt* Connection::prepare(const QString& sql, const Params& params, cons
     if (trace_) {
         QStringList shown;
         for (const Value& v : params) shown << v.debugText();
-        qInfo().noquote() << "SQL:" << sql << (shown.isEmpty() ? QString() : QStringLiteral("<- ") + shown.join(", "));
+        qInfo().noquote() << "SQL:" << sql
+                          << (shown.isEmpty() ? QString() : QStringLiteral("<- ") + shown.join(", "));
     }
     sqlite3_stmt* stmt = cache_.take(sql);
     if (!stmt) {
         const QByteArray text = sql.toUtf8();
         const char* tail = nullptr;
-        if (sqlite3_prepare_v2(db_, text.constData(), static_cast<int>(text.size()), &stmt, &tail) != SQLITE_OK)
+        if (sqlite3_prepare_v2(db_, text.constData(), static_cast<int>(text.size()), &stmt, &tail) !=
+            SQLITE_OK)
             fail(sql, where);
         if (!stmt) throw DbError(QStringLiteral("The statement is empty"), sql, where);
         if (tail && *tail) {
@@ -223,7 +233,9 @@ sqlite3_stmt* Connection::prepare(const QString& sql, const Params& params, cons
     const int expected = sqlite3_bind_parameter_count(stmt);
     if (expected != static_cast<int>(params.size())) {
         sqlite3_finalize(stmt);
-        throw DbError(QStringLiteral("The statement takes %1 values but %2 were given").arg(expected).arg(params.size()),
+        throw DbError(QStringLiteral("The statement takes %1 values but %2 were given")
+                          .arg(expected)
+                          .arg(params.size()),
                       sql, where);
     }
     for (int i = 0; i < expected; ++i) {
@@ -279,9 +291,15 @@ Recordset Connection::query(const QString& sql, const Params& params, const QStr
         row.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
             switch (sqlite3_column_type(stmt, i)) {
-                case SQLITE_NULL: row.emplace_back(); break;
-                case SQLITE_INTEGER: row.emplace_back(static_cast<long long>(sqlite3_column_int64(stmt, i))); break;
-                case SQLITE_FLOAT: row.emplace_back(sqlite3_column_double(stmt, i)); break;
+                case SQLITE_NULL:
+                    row.emplace_back();
+                    break;
+                case SQLITE_INTEGER:
+                    row.emplace_back(static_cast<long long>(sqlite3_column_int64(stmt, i)));
+                    break;
+                case SQLITE_FLOAT:
+                    row.emplace_back(sqlite3_column_double(stmt, i));
+                    break;
                 case SQLITE_BLOB: {
                     const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt, i));
                     row.emplace_back(QByteArray(p, sqlite3_column_bytes(stmt, i)));
@@ -339,8 +357,7 @@ Recordset Connection::call(const QString& procedure, const Params& args) {
     }
     const QString qualified = database + QLatin1Char('.') + name;
     const auto* fn = procedures_.find(qualified);
-    if (!fn)
-        throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name), qualified);
+    if (!fn) throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name), qualified);
     if (trace_) {
         QStringList shown;
         for (const Value& v : args) shown << v.debugText();

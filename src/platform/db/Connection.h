@@ -1,11 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 
 #include "DbError.h"
 #include "ProcedureRegistry.h"
@@ -21,12 +20,11 @@ namespace db {
 // A data folder that cannot be opened as this program's hospital databases: missing, unreadable,
 // another program's, or written by a newer version of this program. Nothing has been written.
 class DataFolderError : public DbError {
-public:
-    DataFolderError(const QString& message, const QString& file)
-        : DbError(message), file_(file) {}
+  public:
+    DataFolderError(const QString& message, const QString& file) : DbError(message), file_(file) {}
     const QString& file() const { return file_; }
 
-private:
+  private:
     QString file_;
 };
 
@@ -34,12 +32,13 @@ private:
 // main schema, so an unqualified table name resolves there; the others are attached under their
 // own names ("Patient_Data.tbPatient"). Every value is bound, never spliced into the text.
 class Connection {
-public:
+  public:
     using Clock = std::function<QDateTime()>;
 
     // Opens an existing data folder and brings older files up to this program's schema in one
     // transaction. Throws DataFolderError (nothing written) or DbError.
-    static std::unique_ptr<Connection> open(const QString& folder, const SchemaSet& schema = SchemaSet::program());
+    static std::unique_ptr<Connection> open(const QString& folder,
+                                            const SchemaSet& schema = SchemaSet::program());
     // Makes the seven files of a new data folder at this program's schema. Refuses a folder that
     // already holds any of them.
     static std::unique_ptr<Connection> create(const QString& folder,
@@ -80,7 +79,7 @@ public:
     int transactionDepth() const { return depth_; }
     sqlite3* handle() const { return db_; }
 
-private:
+  private:
     friend class Transaction;
     Connection() = default;
     static std::unique_ptr<Connection> connect(const QString& folder, bool create);
@@ -106,14 +105,14 @@ private:
 // Everything written between its construction and commit() is stored, or none of it: leaving the
 // scope without commit() rolls back. Nested guards become savepoints of the outer transaction.
 class Transaction {
-public:
+  public:
     explicit Transaction(Connection& connection);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     void commit();
 
-private:
+  private:
     Connection& connection_;
     bool done_ = false;
 };

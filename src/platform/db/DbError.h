@@ -1,15 +1,14 @@
 #pragma once
 
-#include <stdexcept>
-
 #include <QString>
+#include <stdexcept>
 
 namespace db {
 
 // A failure of the database or of a value read from it. It carries SQLite's own message and the
 // statement that failed, so that support can see what went wrong without a debugger.
 class DbError : public std::runtime_error {
-public:
+  public:
     DbError(const QString& message, const QString& statement = {}, const QString& where = {});
 
     const QString& message() const { return message_; }
@@ -18,7 +17,7 @@ public:
     // Message, then where it came from and the statement, one per line: what a user's box shows.
     QString describe() const;
 
-private:
+  private:
     QString message_;
     QString statement_;
     QString where_;
@@ -26,7 +25,7 @@ private:
 
 // A stored value that cannot be read as the type the caller asks for ("abc" as a number).
 class ConversionError : public DbError {
-public:
+  public:
     using DbError::DbError;
 };
 

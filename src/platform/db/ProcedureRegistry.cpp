@@ -6,7 +6,8 @@ namespace db {
 
 void ProcedureRegistry::add(const QString& qualifiedName, Procedure procedure) {
     if (!qualifiedName.contains(QLatin1Char('.')))
-        throw DbError(QStringLiteral("A stored procedure is registered with its database: %1").arg(qualifiedName));
+        throw DbError(
+            QStringLiteral("A stored procedure is registered with its database: %1").arg(qualifiedName));
     procedures_.insert(qualifiedName.toLower(), std::move(procedure));
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include <QHash>
 #include <QString>
+#include <functional>
 
 #include "Recordset.h"
 #include "Value.h"
@@ -15,7 +14,7 @@ class Connection;
 // The stored procedures of the hospital databases, written in C++ and found by name without
 // regard to case. Each subsystem registers its own on the connection at start-up.
 class ProcedureRegistry {
-public:
+  public:
     using Procedure = std::function<Recordset(Connection&, const Params&)>;
 
     // name is "Database.Procedure" ("Medicare.Medic_GetUserName").
@@ -23,7 +22,7 @@ public:
     bool contains(const QString& qualifiedName) const;
     const Procedure* find(const QString& qualifiedName) const;
 
-private:
+  private:
     QHash<QString, Procedure> procedures_;
 };
 

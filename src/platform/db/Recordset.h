@@ -1,10 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "Value.h"
 
@@ -13,7 +12,7 @@ namespace db {
 // The whole result of one statement, read into memory: an exact record count, columns by name
 // (without regard to case) or by position, rows by index.
 class Recordset {
-public:
+  public:
     Recordset() = default;
     Recordset(QStringList columns, std::vector<std::vector<Value>> rows, QString statement = {});
 
@@ -37,7 +36,7 @@ public:
     void setColumns(QStringList columns);
     void addRow(std::vector<Value> values);
 
-private:
+  private:
     QStringList columns_;
     QHash<QString, int> index_;  // lower-cased name -> first position
     std::vector<std::vector<Value>> rows_;

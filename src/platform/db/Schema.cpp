@@ -1,10 +1,9 @@
 #include "Schema.h"
 
-#include <algorithm>
-
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "DbError.h"
 
@@ -29,7 +28,8 @@ SchemaSet loadProgramSchema() {
         for (const QString& file : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
             const auto m = numbered.match(file);
             if (!m.hasMatch())
-                throw DbError(QStringLiteral("Migration %1 of %2 is not named NNNN_what.sql").arg(file, database));
+                throw DbError(
+                    QStringLiteral("Migration %1 of %2 is not named NNNN_what.sql").arg(file, database));
             set.add(database, {m.captured(1).toInt(), file, readResource(dir.filePath(file))});
         }
     }
@@ -39,9 +39,9 @@ SchemaSet loadProgramSchema() {
 }  // namespace
 
 const QStringList& SchemaSet::databases() {
-    static const QStringList names{QStringLiteral("Medicare"),   QStringLiteral("Patient_Data"),
-                                   QStringLiteral("Billing"),    QStringLiteral("Build_File"),
-                                   QStringLiteral("Password"),   QStringLiteral("Station"),
+    static const QStringList names{QStringLiteral("Medicare"), QStringLiteral("Patient_Data"),
+                                   QStringLiteral("Billing"),  QStringLiteral("Build_File"),
+                                   QStringLiteral("Password"), QStringLiteral("Station"),
                                    QStringLiteral("Inventory")};
     return names;
 }
@@ -56,9 +56,11 @@ void SchemaSet::add(const QString& database, SchemaStep step) {
     const auto same = std::find_if(list.begin(), list.end(),
                                    [&](const SchemaStep& s) { return s.version == step.version; });
     if (same != list.end())
-        throw DbError(QStringLiteral("Two schema steps of %1 have version %2").arg(database).arg(step.version));
+        throw DbError(
+            QStringLiteral("Two schema steps of %1 have version %2").arg(database).arg(step.version));
     list.push_back(std::move(step));
-    std::sort(list.begin(), list.end(), [](const SchemaStep& a, const SchemaStep& b) { return a.version < b.version; });
+    std::sort(list.begin(), list.end(),
+              [](const SchemaStep& a, const SchemaStep& b) { return a.version < b.version; });
 }
 
 const std::vector<SchemaStep>& SchemaSet::steps(const QString& database) const {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <vector>
 
 namespace db {
 
@@ -21,7 +20,7 @@ struct SchemaStep {
 // The schema of the seven hospital databases: for each, version 1 is its base file and every
 // later version a numbered migration. A file's PRAGMA user_version is the version it stands at.
 class SchemaSet {
-public:
+  public:
     // The seven databases in the order they are attached; Medicare first.
     static const QStringList& databases();
     // This program's schema, read from the files built into it.
@@ -31,7 +30,7 @@ public:
     const std::vector<SchemaStep>& steps(const QString& database) const;
     int latest(const QString& database) const;
 
-private:
+  private:
     QHash<QString, std::vector<SchemaStep>> steps_;
 };
 

@@ -1,8 +1,7 @@
 #include "SqlFunctions.h"
 
-#include <sqlite3.h>
-
 #include "Connection.h"
+#include <sqlite3.h>
 
 namespace db {
 
@@ -19,7 +18,8 @@ void getdateFunction(sqlite3_context* ctx, int, sqlite3_value**) {
 void registerSqlFunctions(Connection& connection) {
     sqlite3* db = connection.handle();
     // getdate() is not deterministic: each statement reads the clock afresh.
-    sqlite3_create_function_v2(db, "getdate", 0, SQLITE_UTF8, &connection, getdateFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "getdate", 0, SQLITE_UTF8, &connection, getdateFunction, nullptr, nullptr,
+                               nullptr);
 }
 
 }  // namespace db

@@ -34,31 +34,28 @@ double parseNumber(const QString& raw) {
 }  // namespace
 
 Value::Value(const QDateTime& v) {
-    if (v.isValid())
-        v_ = isoDateTime(v);
+    if (v.isValid()) v_ = isoDateTime(v);
 }
 
 Value::Value(const QDate& v) {
-    if (v.isValid())
-        v_ = isoDateTime(QDateTime(v, QTime(0, 0)));
+    if (v.isValid()) v_ = isoDateTime(QDateTime(v, QTime(0, 0)));
 }
 
 QString Value::toText() const {
     return std::visit(Overloaded{[](std::monostate) { return QString(); },
                                  [](std::int64_t i) { return QString::number(i); },
-                                 [](double d) { return numberText(d); },
-                                 [](const QString& s) { return s; },
+                                 [](double d) { return numberText(d); }, [](const QString& s) { return s; },
                                  [](const QByteArray& b) { return QString::fromUtf8(b); }},
                       v_);
 }
 
 double Value::toDouble() const {
     return std::visit(
-        Overloaded{[](std::monostate) { return 0.0; },
-                   [](std::int64_t i) { return static_cast<double>(i); },
-                   [](double d) { return d; },
-                   [](const QString& s) { return parseNumber(s); },
-                   [](const QByteArray&) -> double { throw ConversionError(QStringLiteral("A blob is not a number")); }},
+        Overloaded{[](std::monostate) { return 0.0; }, [](std::int64_t i) { return static_cast<double>(i); },
+                   [](double d) { return d; }, [](const QString& s) { return parseNumber(s); },
+                   [](const QByteArray&) -> double {
+                       throw ConversionError(QStringLiteral("A blob is not a number"));
+                   }},
         v_);
 }
 
@@ -110,9 +107,10 @@ QString isoDateTime(const QDateTime& dt) { return dt.toString(QStringLiteral("yy
 QDateTime parseDateTime(const QString& raw) {
     const QString text = raw.trimmed();
     static const char* const formats[] = {
-        "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-ddTHH:mm:ss",
-        "yyyy-MM-dd",              "MM/dd/yyyy HH:mm:ss", "MM/dd/yyyy hh:mm:ss AP", "MM/dd/yyyy",
-        "M/d/yyyy",                "M/d/yyyy H:mm:ss",
+        "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm",
+        "yyyy-MM-ddTHH:mm:ss",     "yyyy-MM-dd",          "MM/dd/yyyy HH:mm:ss",
+        "MM/dd/yyyy hh:mm:ss AP",  "MM/dd/yyyy",          "M/d/yyyy",
+        "M/d/yyyy H:mm:ss",
     };
     for (const char* f : formats) {
         QDateTime dt = QDateTime::fromString(text, QLatin1String(f));

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <variant>
-#include <vector>
-
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <cstdint>
+#include <variant>
+#include <vector>
 
 namespace db {
 
@@ -17,7 +16,7 @@ struct Null {};
 // The to...() conversions read a null as the zero value of the type (empty text, 0, False, no
 // date) and throw ConversionError for a value that cannot be read as that type.
 class Value {
-public:
+  public:
     Value() = default;
     Value(Null) {}
     Value(int v) : v_(static_cast<std::int64_t>(v)) {}
@@ -52,7 +51,7 @@ public:
 
     bool operator==(const Value& other) const { return v_ == other.v_; }
 
-private:
+  private:
     friend class Statement;
     std::variant<std::monostate, std::int64_t, double, QString, QByteArray> v_;
 };

@@ -21,7 +21,8 @@ void LoginDialog::buildUi() {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Log In"));
 
-    auto* heading = new QLabel(QStringLiteral("<b>Medicare</b><br>Sign in with your employee code and password."), this);
+    auto* heading =
+        new QLabel(QStringLiteral("<b>Medicare</b><br>Sign in with your employee code and password."), this);
 
     txtEmployeeCode = new QLineEdit(this);
     txtEmployeeCode->setObjectName(QStringLiteral("txtEmployeeCode"));
@@ -61,8 +62,8 @@ void LoginDialog::buildUi() {
 
 void LoginDialog::cmdOK_Click() {
     if (txtEmployeeCode->text().trimmed().isEmpty()) {
-        ui::msgBox(QStringLiteral("Please type your employee code."), ui::Buttons::Ok, QStringLiteral("Log In"),
-                   ui::Icon::Exclamation);
+        ui::msgBox(QStringLiteral("Please type your employee code."), ui::Buttons::Ok,
+                   QStringLiteral("Log In"), ui::Icon::Exclamation);
         txtEmployeeCode->setFocus();
         return;
     }
@@ -78,8 +79,8 @@ void LoginDialog::cmdOK_Click() {
         return;
     }
     // Which of the two was wrong is not said, so that codes cannot be guessed one at a time.
-    ui::msgBox(QStringLiteral("The employee code or password is not correct. Please try again."), ui::Buttons::Ok,
-               QStringLiteral("Log In"), ui::Icon::Exclamation);
+    ui::msgBox(QStringLiteral("The employee code or password is not correct. Please try again."),
+               ui::Buttons::Ok, QStringLiteral("Log In"), ui::Icon::Exclamation);
     txtPassword->clear();
     txtPassword->setFocus();
 }

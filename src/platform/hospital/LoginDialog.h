@@ -13,7 +13,7 @@ class UserSession;
 // The hospital system's log-in: employee code and password, tried again until right or cancelled.
 class LoginDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit LoginDialog(UserSession& session, QWidget* parent = nullptr);
 
     QLineEdit* txtEmployeeCode = nullptr;
@@ -21,10 +21,10 @@ public:
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 
-public slots:
+  public slots:
     void cmdOK_Click();
 
-private:
+  private:
     void buildUi();
     UserSession& session_;
 };

@@ -64,7 +64,8 @@ bool UserSession::logIn(const QString& employeeCode, const QString& password) {
 bool UserSession::Have_Rights(const QString& rightCode) const {
     if (!connected_ || rightCode.trimmed().isEmpty()) return false;
     const QString code = rightCode.trimmed();
-    return rightCode1_.compare(code, Qt::CaseInsensitive) == 0 || rightCode2_.compare(code, Qt::CaseInsensitive) == 0;
+    return rightCode1_.compare(code, Qt::CaseInsensitive) == 0 ||
+           rightCode2_.compare(code, Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace hospital

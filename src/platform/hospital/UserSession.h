@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <memory>
-
-#include <QString>
 
 #include "platform/db/Connection.h"
 
@@ -12,7 +11,7 @@ namespace hospital {
 // The hospital system's session: the log-in, the signed-in user's identity and the program's one
 // database connection.
 class UserSession {
-public:
+  public:
     using ConnectionOpener = std::function<std::unique_ptr<db::Connection>()>;
     using Scrambler = std::function<QString(const QString& plain)>;
 
@@ -47,7 +46,7 @@ public:
     // match the session holds that user and is connected.
     bool logIn(const QString& employeeCode, const QString& password);
 
-private:
+  private:
     ConnectionOpener openConnection_;
     Scrambler scramble_;
     std::unique_ptr<db::Connection> connection_;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include <QString>
+#include <optional>
 
 class QDialog;
 class QWidget;
@@ -29,7 +28,7 @@ struct InputRequest {
 // Everything a window asks of the user goes through the installed responder: the program's shows
 // real boxes, a test's answers as scripted and records what was asked.
 class Responder {
-public:
+  public:
     virtual ~Responder() = default;
     virtual Answer message(const MessageRequest& request) = 0;
     // No value when the user cancels.
@@ -40,7 +39,7 @@ public:
 
 // The real boxes and modal shows of the program.
 class WidgetResponder : public Responder {
-public:
+  public:
     Answer message(const MessageRequest& request) override;
     std::optional<QString> input(const InputRequest& request) override;
     int showModal(QDialog& dialog) override;
@@ -50,18 +49,20 @@ public:
 Responder& responder();
 // Installs a responder for the life of the returned guard's scope (tests).
 class ResponderScope {
-public:
+  public:
     explicit ResponderScope(Responder& r);
     ~ResponderScope();
     ResponderScope(const ResponderScope&) = delete;
     ResponderScope& operator=(const ResponderScope&) = delete;
 
-private:
+  private:
     Responder* previous_;
 };
 
-Answer msgBox(const QString& text, Buttons buttons = Buttons::Ok, const QString& title = {}, Icon icon = Icon::None);
-std::optional<QString> inputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {});
+Answer msgBox(const QString& text, Buttons buttons = Buttons::Ok, const QString& title = {},
+              Icon icon = Icon::None);
+std::optional<QString> inputBox(const QString& prompt, const QString& title = {},
+                                const QString& defaultText = {});
 int showModal(QDialog& dialog);
 
 }  // namespace ui

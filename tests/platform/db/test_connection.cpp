@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -7,6 +5,7 @@
 
 #include "platform/db/Connection.h"
 #include "support/TestDatabase.h"
+#include <gtest/gtest.h>
 
 using db::Connection;
 using testing_support::TestDatabase;
@@ -17,13 +16,16 @@ namespace {
 db::SchemaSet smallSchema(int medicareVersions = 1) {
     db::SchemaSet s;
     for (const QString& database : db::SchemaSet::databases())
-        s.add(database, {1, "base", QStringLiteral("CREATE TABLE %1.tbOne (Code TEXT COLLATE NOCASE, Amount REAL);")
-                                        .arg(database)});
+        s.add(
+            database,
+            {1, "base",
+             QStringLiteral("CREATE TABLE %1.tbOne (Code TEXT COLLATE NOCASE, Amount REAL);").arg(database)});
     if (medicareVersions >= 2)
         s.add("Medicare", {2, "0002_note.sql", "ALTER TABLE Medicare.tbOne ADD COLUMN Note TEXT;"});
     if (medicareVersions >= 3)
-        s.add("Medicare", {3, "0003_bad.sql",
-                           "CREATE TABLE Medicare.tbTwo (X INTEGER); INSERT INTO Medicare.tbNowhere VALUES (1);"});
+        s.add("Medicare",
+              {3, "0003_bad.sql",
+               "CREATE TABLE Medicare.tbTwo (X INTEGER); INSERT INTO Medicare.tbNowhere VALUES (1);"});
     return s;
 }
 
@@ -111,7 +113,8 @@ TEST(Connection, GetdateReadsTheConnectionClock) {
     auto& c = t.db();
     EXPECT_EQ(c.query("SELECT getdate() AS Now")["Now"].toText(), "2014-03-05 13:20:00.450");
     c.setClock([] { return QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)); });
-    EXPECT_EQ(c.query("SELECT getdate() AS Now")["Now"].toDateTime(), QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));
+    EXPECT_EQ(c.query("SELECT getdate() AS Now")["Now"].toDateTime(),
+              QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));
 }
 
 TEST(Connection, CallsRegisteredProceduresByAnyOfTheirNames) {

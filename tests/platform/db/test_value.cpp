@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/db/DbError.h"
 #include "platform/db/Value.h"
+#include <gtest/gtest.h>
 
 using db::Value;
 

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -10,6 +8,7 @@
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
+#include <gtest/gtest.h>
 
 using testing_support::makeSession;
 using testing_support::ScriptedResponder;
@@ -66,7 +65,8 @@ TEST_F(SessionTest, WrongLogInSaysSoWithoutSayingWhichAndLetsTheUserTryAgain) {
         typeLogIn("clerk1", "clerk1")(d);
     });
     for (int i = 0; i < 4; ++i)
-        r.expectMessage("The employee code or password is not correct. Please try again.", ui::Answer::Ok, "Log In");
+        r.expectMessage("The employee code or password is not correct. Please try again.", ui::Answer::Ok,
+                        "Log In");
     session->ShowMain();
     EXPECT_TRUE(session->Connected());
     EXPECT_EQ(session->EmployeeCode(), "CLERK1");
