@@ -64,11 +64,16 @@ Answer WidgetResponder::message(const MessageRequest& request) {
     QMessageBox box(toQt(request.icon),
                     request.title.isEmpty() ? QApplication::applicationName() : request.title, request.text,
                     toQt(request.buttons), QApplication::activeWindow());
-    // Closing the box with Escape means the safe answer: No or Cancel where there is one.
     if (request.buttons == Buttons::YesNo) box.setEscapeButton(QMessageBox::No);
-    const int pressed = box.exec();
-    if (pressed == QMessageBox::Escape || pressed == 0)
-        return request.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    box.exec();
+    // A box closed without a button gives the safe answer: No or Cancel where there is one.
+    if (!box.clickedButton()) {
+        switch (request.buttons) {
+            case Buttons::Ok: return Answer::Ok;
+            case Buttons::YesNo: return Answer::No;
+            default: return Answer::Cancel;
+        }
+    }
     return fromQt(box.standardButton(box.clickedButton()));
 }
 
