@@ -93,3 +93,13 @@ CREATE TABLE Medicare.tbReportsDescription (
     Name TEXT,
     Description TEXT
 );
+
+-- The admission module's insurer membership codes, which admissions name in MedicareType.
+-- Member 1: the patient is the member himself, not a dependant. The picker offers status '1'.
+CREATE TABLE Medicare.tbAdmPHICTable (
+    PHICCode TEXT COLLATE NOCASE PRIMARY KEY,
+    PHICDescription TEXT,
+    status TEXT,
+    Sequence INTEGER,
+    Member INTEGER
+);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+
+namespace db {
+class Connection;
+}
+
+namespace demo {
+
+// What a demo hospital is made of. The same options give the same hospital, row for row.
+struct DemoOptions {
+    int admissions = 400;  // in-patient admissions; the other records scale with it
+    quint32 seed = 20141;
+    QDate today = QDate::currentDate();  // admissions spread over the three years before it
+};
+
+// The largest demo that the generator accepts; far beyond what a benchmark or a trial needs.
+inline constexpr int kMaxDemoAdmissions = 1'000'000;
+
+// How many rows the demo wrote, by kind.
+struct DemoSummary {
+    int admissions = 0;
+    int outPatients = 0;
+    int patients = 0;
+    int doctors = 0;
+    long long charges = 0;  // bill lines of admissions and out-patient registrations
+};
+
+// Fills the hospital databases of a new data folder with a demo hospital: its information and
+// options, switches, users, doctors, patients, admissions, out-patient registrations and their
+// bills. Everything is written in one transaction. Throws std::invalid_argument for an
+// admissions count outside 1..kMaxDemoAdmissions and db::DbError when the data cannot be stored;
+// nothing is stored then.
+DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options);
+
+// Makes a new data folder and fills it with a demo hospital. A folder that already holds
+// hospital files is refused (db::DataFolderError) and left as it was; when filling fails, the
+// files this call made are removed again, so that the folder can be used for another try.
+DemoSummary makeDemoHospital(const QString& folder, const DemoOptions& options);
+
+}  // namespace demo

@@ -1,0 +1,76 @@
+// medicare-demo: makes a data folder holding a demo hospital.
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <cstdio>
+#include <exception>
+
+#include "DemoHospital.h"
+#include "platform/db/DbError.h"
+
+namespace {
+
+int fail(const QString& message) {
+    std::fprintf(stderr, "medicare-demo: %s\n", qUtf8Printable(message));
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("medicare-demo"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Makes a new data folder holding a demo hospital: its settings, users, doctors, patients, "
+        "admissions, out-patient registrations and bills."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("folder"),
+                                 QStringLiteral("The data folder to make; it must not "
+                                                "hold hospital files yet."));
+    const QCommandLineOption admissionsOption(
+        QStringLiteral("admissions"), QStringLiteral("Number of in-patient admissions (default 400)."),
+        QStringLiteral("N"), QStringLiteral("400"));
+    const QCommandLineOption seedOption(QStringLiteral("seed"),
+                                        QStringLiteral("Seed of the generator; the same seed makes the same "
+                                                       "hospital (default 20141)."),
+                                        QStringLiteral("S"), QStringLiteral("20141"));
+    parser.addOption(admissionsOption);
+    parser.addOption(seedOption);
+    parser.process(app);
+
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() != 1) return fail(QStringLiteral("give exactly one data folder (see --help)."));
+
+    demo::DemoOptions options;
+    bool ok = false;
+    options.admissions = parser.value(admissionsOption).toInt(&ok);
+    if (!ok || options.admissions < 1 || options.admissions > demo::kMaxDemoAdmissions)
+        return fail(QStringLiteral("--admissions takes a whole number from 1 to %1, not \"%2\".")
+                        .arg(demo::kMaxDemoAdmissions)
+                        .arg(parser.value(admissionsOption)));
+    options.seed = parser.value(seedOption).toUInt(&ok);
+    if (!ok)
+        return fail(QStringLiteral("--seed takes a whole number from 0 to 4294967295, not \"%1\".")
+                        .arg(parser.value(seedOption)));
+
+    const QString folder = QDir(folders.first()).absolutePath();
+    try {
+        const demo::DemoSummary made = demo::makeDemoHospital(folder, options);
+        const QLocale c(QLocale::English, QLocale::UnitedStates);  // "100,000" on any machine
+        std::printf(
+            "Made the demo hospital in %s: %s admissions, %s out-patient registrations, %s patients, "
+            "%s doctors, %s bill lines (seed %u).\n",
+            qUtf8Printable(QDir::toNativeSeparators(folder)), qUtf8Printable(c.toString(made.admissions)),
+            qUtf8Printable(c.toString(made.outPatients)), qUtf8Printable(c.toString(made.patients)),
+            qUtf8Printable(c.toString(made.doctors)), qUtf8Printable(c.toString(made.charges)), options.seed);
+        return 0;
+    } catch (const db::DbError& e) {
+        return fail(e.describe());
+    } catch (const std::exception& e) {
+        return fail(QString::fromUtf8(e.what()));
+    }
+}

@@ -1,0 +1,280 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+#include "platform/db/Connection.h"
+#include "platform/schema/demo/DemoHospital.h"
+#include "shared/PasswordScrambler.h"
+#include "support/TestDatabase.h"
+#include <gtest/gtest.h>
+
+using testing_support::TestDatabase;
+
+namespace {
+
+const QDate kToday(2014, 3, 5);
+
+demo::DemoOptions demoOptions(int admissions, quint32 seed = 20141) {
+    demo::DemoOptions o;
+    o.admissions = admissions;
+    o.seed = seed;
+    o.today = kToday;
+    return o;
+}
+
+long long scalar(db::Connection& c, const QString& sql, const db::Params& params = {}) {
+    return c.query(sql, params).at(0, 0).toInt64();
+}
+
+// Every row the demo wrote, table by table, as text.
+QString dump(db::Connection& c) {
+    QString all;
+    const auto tables = c.query(
+        "SELECT 'Medicare.' || name FROM Medicare.sqlite_master WHERE type = 'table' UNION ALL "
+        "SELECT 'Patient_Data.' || name FROM Patient_Data.sqlite_master WHERE type = 'table' UNION ALL "
+        "SELECT 'Billing.' || name FROM Billing.sqlite_master WHERE type = 'table' UNION ALL "
+        "SELECT 'Build_File.' || name FROM Build_File.sqlite_master WHERE type = 'table' UNION ALL "
+        "SELECT 'Password.' || name FROM Password.sqlite_master WHERE type = 'table' UNION ALL "
+        "SELECT 'Station.' || name FROM Station.sqlite_master WHERE type = 'table'");
+    for (int t = 0; t < tables.recordCount(); ++t) {
+        const QString table = tables.at(t, 0).toText();
+        const auto rows = c.query("SELECT * FROM " + table + " ORDER BY rowid");
+        all += table + '\n';
+        for (int r = 0; r < rows.recordCount(); ++r) {
+            for (const db::Value& v : rows.row(r)) all += v.debugText() + '|';
+            all += '\n';
+        }
+    }
+    return all;
+}
+
+}  // namespace
+
+TEST(DemoHospital, SizesFollowTheAdmissionsCountAndRecordsHangTogether) {
+    struct Case {
+        int admissions, outPatients, patients, doctors;
+    };
+    for (const Case& k : {Case{1, 1, 1, 12}, Case{400, 200, 320, 12}, Case{2000, 1000, 1600, 50}}) {
+        SCOPED_TRACE(k.admissions);
+        TestDatabase t;
+        auto& c = t.db();
+        const demo::DemoSummary made = demo::buildDemoHospital(c, demoOptions(k.admissions));
+        EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbPatient"), k.admissions);
+        EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbOutPatient"), k.outPatients);
+        EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbMaster"), k.patients);
+        EXPECT_EQ(scalar(c, "SELECT count(*) FROM Build_File.tbcoDoctor"), k.doctors);
+        EXPECT_EQ(made.charges, scalar(c,
+                                       "SELECT (SELECT count(*) FROM Billing.tbBillDailyBill) + "
+                                       "(SELECT count(*) FROM Billing.tbBillOPDailyOut)"));
+        EXPECT_GE(made.charges, 3LL * k.admissions);
+
+        // Every admission, registration and bill line belongs to something that exists, and
+        // every patient was admitted at least once.
+        EXPECT_EQ(scalar(c,
+                         "SELECT count(*) FROM Patient_Data.tbPatient WHERE HospNum NOT IN "
+                         "(SELECT HospNum FROM Patient_Data.tbMaster)"),
+                  0);
+        EXPECT_EQ(scalar(c,
+                         "SELECT count(*) FROM Patient_Data.tbOutPatient WHERE HospNum NOT IN "
+                         "(SELECT HospNum FROM Patient_Data.tbMaster)"),
+                  0);
+        EXPECT_EQ(scalar(c,
+                         "SELECT count(*) FROM Patient_Data.tbMaster WHERE HospNum NOT IN "
+                         "(SELECT HospNum FROM Patient_Data.tbPatient)"),
+                  0);
+        EXPECT_EQ(scalar(c,
+                         "SELECT count(*) FROM Billing.tbBillDailyBill WHERE IDNum NOT IN "
+                         "(SELECT IDNum FROM Patient_Data.tbPatient)"),
+                  0);
+        EXPECT_EQ(scalar(c,
+                         "SELECT count(*) FROM Billing.tbBillOPDailyOut WHERE IDNum NOT IN "
+                         "(SELECT IDNum FROM Patient_Data.tbOutPatient)"),
+                  0);
+        EXPECT_EQ(scalar(c,
+                         "SELECT count(*) FROM Patient_Data.tbPatient WHERE AttendingDoctor1 NOT IN "
+                         "(SELECT DoctorID FROM Build_File.tbcoDoctor)"),
+                  0);
+        EXPECT_EQ(scalar(c,
+                         "SELECT count(*) FROM Patient_Data.tbPatient WHERE MedicareType NOT IN "
+                         "(SELECT PHICCode FROM Medicare.tbAdmPHICTable WHERE status = '1')"),
+                  0);
+        EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbPatientHistory"), k.admissions);
+        EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbOutPatientHistory"), k.outPatients);
+        // Every demo has a name with an apostrophe, found by a bound value.
+        EXPECT_GE(scalar(c, "SELECT count(*) FROM Patient_Data.tbMaster WHERE LastName = ?", {"o'brien"}), 1);
+    }
+}
+
+TEST(DemoHospital, SameSeedMakesTheSameHospitalAndAnotherSeedAnother) {
+    TestDatabase first, second, other;
+    demo::buildDemoHospital(first.db(), demoOptions(300));
+    demo::buildDemoHospital(second.db(), demoOptions(300));
+    demo::buildDemoHospital(other.db(), demoOptions(300, 7));
+    const QString a = dump(first.db());
+    EXPECT_EQ(a, dump(second.db()));
+    EXPECT_NE(a, dump(other.db()));
+}
+
+TEST(DemoHospital, AdmissionNumbersDatesAndGenerationsAreShapedForTheClaims) {
+    TestDatabase t;
+    auto& c = t.db();
+    demo::buildDemoHospital(c, demoOptions(1000));
+
+    // In-patient numbers are digits only, out-patient numbers digits and a final "B".
+    EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbPatient WHERE IDNum GLOB '*[^0-9]*'"), 0);
+    EXPECT_EQ(scalar(c,
+                     "SELECT count(*) FROM Patient_Data.tbOutPatient WHERE NOT IDNum GLOB '[0-9]*B' "
+                     "OR substr(IDNum, 1, length(IDNum) - 1) GLOB '*[^0-9]*'"),
+              0);
+
+    // Admissions lie in the three years before today; a discharge comes after its admission.
+    const db::Params window{QDate(2011, 3, 5), QDateTime(kToday, QTime(23, 59, 59))};
+    for (const char* table : {"Patient_Data.tbPatient", "Patient_Data.tbOutPatient"}) {
+        SCOPED_TRACE(table);
+        EXPECT_EQ(
+            scalar(c, QString("SELECT count(*) FROM %1 WHERE AdmDate < ? OR AdmDate > ?").arg(table), window),
+            0);
+        EXPECT_EQ(scalar(c, QString("SELECT count(*) FROM %1 WHERE DcrDate <= AdmDate").arg(table)), 0);
+        EXPECT_GT(scalar(c, QString("SELECT count(*) FROM %1 WHERE DcrDate IS NULL").arg(table)), 0);
+    }
+    const long long confined = scalar(c, "SELECT count(*) FROM Patient_Data.tbPatient WHERE DcrDate IS NULL");
+    EXPECT_LT(confined, 100);
+    // Still-confined patients have no final diagnosis and no condition yet.
+    EXPECT_EQ(scalar(c,
+                     "SELECT count(*) FROM Patient_Data.tbPatient P JOIN Patient_Data.tbPatientHistory H "
+                     "ON H.IDNum = P.IDNum WHERE P.DcrDate IS NULL AND (H.FinalDiagnosis IS NOT NULL "
+                     "OR P.Condition IS NOT NULL)"),
+              0);
+
+    // The options' implementation dates split the admissions into the three claim generations,
+    // most of them under case rates.
+    const auto options =
+        c.query("SELECT FormsImplementationDate, ACRFormsImplementationDate FROM tbMedHospital");
+    const QString forms = options["FormsImplementationDate"].toText();
+    const QString caseRates = options["ACRFormsImplementationDate"].toText();
+    const long long first =
+        scalar(c, "SELECT count(*) FROM Patient_Data.tbPatient WHERE AdmDate < ?", {forms});
+    const long long second =
+        scalar(c, "SELECT count(*) FROM Patient_Data.tbPatient WHERE AdmDate >= ? AND AdmDate < ?",
+               {forms, caseRates});
+    EXPECT_GT(first, 0);
+    EXPECT_GT(second, 0);
+    EXPECT_GT(1000 - first - second, 700);
+
+    // Out-patients through the emergency room and on hemodialysis are there for their look-ups.
+    EXPECT_GT(scalar(c, "SELECT count(*) FROM Patient_Data.tbOutPatient WHERE ERNum <> ''"), 0);
+    EXPECT_GT(scalar(c,
+                     "SELECT count(*) FROM Patient_Data.tbOutPatient WHERE IsHemodialysis = '1' "
+                     "AND HemoNum <> ''"),
+              0);
+    // Doctors' fees are billed under the doctors' codes.
+    EXPECT_EQ(scalar(c,
+                     "SELECT count(*) FROM Billing.tbBillDailyBill WHERE RevenueID = 'FD' AND ItemID NOT IN "
+                     "(SELECT DoctorID FROM Build_File.tbcoDoctor)"),
+              0);
+}
+
+TEST(DemoHospital, UsersLogInWithTheListedPasswordsAndRights) {
+    TestDatabase t;
+    auto& c = t.db();
+    demo::buildDemoHospital(c, demoOptions(5));
+    struct User {
+        const char *id, *password, *department, *right1, *right2;
+        int checkUserSettings;
+    };
+    const User users[] = {{"CLERK1", "clerk1", "8", "", "", 0},
+                          {"SUPER1", "super1", "8", "A", "S", 1},
+                          {"HEAD1", "head1", "46", "A", "S", 0},
+                          {"ADMIN", "admin", "00", "A", "S", 1}};
+    EXPECT_EQ(scalar(c, "SELECT count(*) FROM Password.tbPasswordMain"), 4);
+    for (const User& u : users) {
+        SCOPED_TRACE(u.id);
+        const auto row = c.query("SELECT * FROM Password.tbPasswordMain WHERE EmployeeID = ?", {u.id});
+        ASSERT_EQ(row.recordCount(), 1);
+        const QString stored = row["Password"].toText();
+        EXPECT_NE(stored, u.password);
+        EXPECT_EQ(shared::EncryptDecrypt("D", shared::ScramblerKey, stored), u.password);
+        EXPECT_EQ(row["DepartmentID"].toText(), u.department);
+        EXPECT_EQ(row["Right_Code1"].toText(), u.right1);
+        EXPECT_EQ(row["Right_Code2"].toText(), u.right2);
+        EXPECT_EQ(row["CheckUserSettings"].toInt(), u.checkUserSettings);
+        EXPECT_FALSE(row["LastName"].toText().isEmpty());
+        EXPECT_FALSE(
+            c.query("SELECT Initial FROM Password.tbPasswordMaster WHERE EmployeeID = ?", {u.id})["Initial"]
+                .toText()
+                .isEmpty());
+    }
+    EXPECT_EQ(scalar(c, "SELECT status FROM tbMedUserSetting WHERE EmployeeID = 'CLERK1' AND menuid = '211'"),
+              0);
+    EXPECT_EQ(scalar(c, "SELECT status FROM tbMedUserSetting WHERE EmployeeID = 'SUPER1' AND menuid = '211'"),
+              1);
+}
+
+TEST(DemoHospital, SettingsRowsAreCompleteAndDatesInOrder) {
+    TestDatabase t;
+    auto& c = t.db();
+    demo::buildDemoHospital(c, demoOptions(5));
+
+    // The options loader cannot read a null, so the one options row has none.
+    const auto hospital = c.query("SELECT * FROM Medicare.tbMedHospital");
+    ASSERT_EQ(hospital.recordCount(), 1);
+    for (int col = 0; col < hospital.columnCount(); ++col)
+        EXPECT_FALSE(hospital.at(0, col).isNull()) << hospital.columns().at(col).toStdString();
+    const QDate forms = hospital["FormsImplementationDate"].toDate();
+    const QDate benefits = hospital["BenefitsImplementationDate"].toDate();
+    const QDate caseRates = hospital["ACRFormsImplementationDate"].toDate();
+    EXPECT_TRUE(QDate(2011, 3, 5) < forms && forms < benefits && benefits < caseRates && caseRates < kToday);
+    EXPECT_EQ(hospital["SlashingForm"].toText(), "1");
+
+    const auto info = c.query("SELECT * FROM Patient_Data.tbHospitalInfo");
+    ASSERT_EQ(info.recordCount(), 1);
+    EXPECT_EQ(info["ClientName"].toText(), "DEMO");
+    EXPECT_FALSE(info["Company"].toText().isEmpty());
+    EXPECT_EQ(scalar(c, "SELECT isAllowUserVerification FROM Build_File.tbcoBuildFileSetting"), 1);
+    EXPECT_EQ(scalar(c, "SELECT KeyValue FROM tbMedSwitch WHERE IDKey = '2'"), 1);
+    EXPECT_EQ(scalar(c, "SELECT KeyValue FROM tbMedSwitch WHERE IDKey = '3'"), 0);
+    EXPECT_GT(scalar(c, "SELECT count(*) FROM tbReportsDescription"), 0);
+}
+
+TEST(DemoHospital, MakingRefusesAFolderInUseAndABadCount) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("hospital");
+    EXPECT_THROW(demo::makeDemoHospital(folder, demoOptions(0)), std::invalid_argument);
+    EXPECT_FALSE(QFile::exists(QDir(folder).filePath("Medicare.db")));
+
+    EXPECT_EQ(demo::makeDemoHospital(folder, demoOptions(20)).admissions, 20);
+    EXPECT_THROW(demo::makeDemoHospital(folder, demoOptions(30)), db::DataFolderError);
+    // The first hospital is untouched.
+    auto c = db::Connection::open(folder);
+    EXPECT_EQ(scalar(*c, "SELECT count(*) FROM Patient_Data.tbPatient"), 20);
+}
+
+TEST(DemoHospital, ToolReportsWhatItMadeAndFailsClearly) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("demo");
+    struct Run {
+        QStringList args;
+        int exitCode;
+        const char* says;  // on stdout when it succeeds, on stderr when it fails
+    };
+    const Run runs[] = {
+        {{folder, "--admissions", "25", "--seed", "3"}, 0, "25 admissions"},
+        {{folder}, 1, "already holds"},
+        {{dir.filePath("other"), "--admissions", "many"}, 1, "--admissions"},
+        {{dir.filePath("other"), "--admissions", "0"}, 1, "--admissions"},
+        {{}, 1, "folder"},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.args.join(' ').toStdString());
+        QProcess tool;
+        tool.start(MEDICARE_DEMO_TOOL, run.args);
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        EXPECT_EQ(tool.exitCode(), run.exitCode);
+        const QString said =
+            QString::fromUtf8(run.exitCode == 0 ? tool.readAllStandardOutput() : tool.readAllStandardError());
+        EXPECT_TRUE(said.contains(run.says)) << said.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(QDir(dir.filePath("other")).filePath("Medicare.db")));
+}
