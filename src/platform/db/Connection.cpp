@@ -146,6 +146,10 @@ std::unique_ptr<Connection> Connection::connect(const QString& folder, bool crea
                                   path);
         }
     }
+    // One transaction over several files is atomic only with rollback journals: a file that
+    // another tool switched to WAL is switched back.
+    for (const QString& database : SchemaSet::databases())
+        c->query(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(database));
     return c;
 }
 
