@@ -49,7 +49,9 @@ int Main(const QString& dataFolder, const QString& programFolder) {
     auto& session = *context.session;
     session.setPasswordDeptCode(QStringLiteral("8"));
     session.ShowMain();
-    if (!session.Connected()) return 0;
+    // A refused or cancelled log-in ends quietly; hospital databases that could not be opened
+    // (already reported) end with a failure code for whoever started the program.
+    if (!session.Connected()) return session.hasConnection() ? 0 : 1;
 
     try {
         session.SQLConnection().setDefaultDatabase(QStringLiteral("Medicare"));

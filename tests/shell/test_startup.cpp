@@ -78,3 +78,10 @@ TEST_F(StartupTest, ACancelledLogInEndsSilently) {
     EXPECT_EQ(shell::Main(folder, "/opt/medicare"), 0);
     EXPECT_FALSE(shared::app().session->Connected());
 }
+
+TEST(Startup, AMissingDataFolderIsReportedAndEndsWithAFailureCode) {
+    shared::ContextScope scope;
+    ScriptedResponder r;
+    r.expectMessage("/nowhere\" does not exist", ui::Answer::Ok, "ERROR");
+    EXPECT_EQ(shell::Main("/nowhere", "/opt/medicare"), 1);
+}
