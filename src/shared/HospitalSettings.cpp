@@ -5,6 +5,7 @@
 
 #include "AppContext.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Overloaded.h"
 
 namespace shared {
 
@@ -74,13 +75,6 @@ const OptionColumn kOptions[] = {
     {"isallowSplitCaserate", &HospitalSettings::isallowSplitCaserate},
 };
 
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
-
 db::Connection& conn() { return app().db(); }
 
 }  // namespace
@@ -110,11 +104,12 @@ void LoadHospitalOptions() {
     HospitalSettings loaded = app().settings;
     for (const OptionColumn& column : kOptions) {
         const db::Value& v = rs[QLatin1String(column.name)];
-        std::visit(Overloaded{[&](QString HospitalSettings::*m) { loaded.*m = v.toText(); },
-                              [&](bool HospitalSettings::*m) { loaded.*m = v.toBool(); },
-                              [&](short HospitalSettings::*m) { loaded.*m = static_cast<short>(v.toInt()); },
-                              [&](QDateTime HospitalSettings::*m) { loaded.*m = v.toDateTime(); }},
-                   column.field);
+        std::visit(
+            db::Overloaded{[&](QString HospitalSettings::*m) { loaded.*m = v.toText(); },
+                           [&](bool HospitalSettings::*m) { loaded.*m = v.toBool(); },
+                           [&](short HospitalSettings::*m) { loaded.*m = static_cast<short>(v.toInt()); },
+                           [&](QDateTime HospitalSettings::*m) { loaded.*m = v.toDateTime(); }},
+            column.field);
     }
     app().settings = loaded;
 }

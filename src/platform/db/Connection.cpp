@@ -58,6 +58,14 @@ QString uriFor(const QString& path, bool create) {
            (create ? QStringLiteral("?mode=rwc") : QStringLiteral("?mode=rw"));
 }
 
+// One line of the statement trace: what ran and the values it was given.
+void trace(const char* kind, const QString& text, const Params& values) {
+    QStringList shown;
+    for (const Value& v : values) shown << v.debugText();
+    qInfo().noquote() << kind << text
+                      << (shown.isEmpty() ? QString() : QStringLiteral("<- ") + shown.join(", "));
+}
+
 // The name given to the main schema must outlive the connection.
 const char kMainName[] = "Medicare";
 
@@ -212,12 +220,7 @@ void Connection::setCommandTimeout(int seconds) {
 
 sqlite3_stmt* Connection::prepare(const QString& sql, const Params& params, const QString& where) {
     if (!db_) throw DbError(QStringLiteral("The connection is closed"), sql, where);
-    if (trace_) {
-        QStringList shown;
-        for (const Value& v : params) shown << v.debugText();
-        qInfo().noquote() << "SQL:" << sql
-                          << (shown.isEmpty() ? QString() : QStringLiteral("<- ") + shown.join(", "));
-    }
+    if (trace_) trace("SQL:", sql, params);
     sqlite3_stmt* stmt = cache_.take(sql);
     if (!stmt) {
         const QByteArray text = sql.toUtf8();
@@ -362,11 +365,7 @@ Recordset Connection::call(const QString& procedure, const Params& args) {
     const QString qualified = database + QLatin1Char('.') + name;
     const auto* fn = procedures_.find(qualified);
     if (!fn) throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name), qualified);
-    if (trace_) {
-        QStringList shown;
-        for (const Value& v : args) shown << v.debugText();
-        qInfo().noquote() << "CALL:" << qualified << shown.join(", ");
-    }
+    if (trace_) trace("CALL:", qualified, args);
     return (*fn)(*this, args);
 }
 

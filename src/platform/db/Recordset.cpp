@@ -38,13 +38,11 @@ int Recordset::columnIndex(const QString& name) const {
 }
 
 const Value& Recordset::at(int row, int column) const {
-    if (row < 0 || row >= recordCount())
-        throw DbError(QStringLiteral("Either BOF or EOF is True: row %1 of %2").arg(row).arg(recordCount()),
-                      statement_);
+    const std::vector<Value>& values = this->row(row);
     if (column < 0 || column >= columnCount())
         throw DbError(QStringLiteral("Item cannot be found in the collection: column %1").arg(column),
                       statement_);
-    return rows_[static_cast<size_t>(row)][static_cast<size_t>(column)];
+    return values[static_cast<size_t>(column)];
 }
 
 const std::vector<Value>& Recordset::row(int row) const {

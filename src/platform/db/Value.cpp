@@ -3,17 +3,11 @@
 #include <cmath>
 
 #include "DbError.h"
+#include "Overloaded.h"
 
 namespace db {
 
 namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 QString numberText(double d) {
     if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15)
