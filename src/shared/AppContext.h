@@ -4,11 +4,13 @@
 #include <memory>
 
 #include "HospitalSettings.h"
+#include "ProgramState.h"
 #include "platform/hospital/UserSession.h"
 
 namespace shared {
 
-// The program-wide state: the session with its connection and the hospital settings. One context
+// The program-wide state: the session with its connection, the hospital settings and the working
+// values windows hand to each other. One context
 // is current at a time; the program has one for its whole run, each test a fresh one.
 class AppContext {
   public:
@@ -17,6 +19,7 @@ class AppContext {
 
     std::unique_ptr<hospital::UserSession> session;
     HospitalSettings settings;
+    ProgramState state;
     QString programFolder;
 
     // The session's connection: where every statement of the program runs.

@@ -27,6 +27,9 @@ db::Recordset Medic_GetUserName(db::Connection& c, const db::Params& args) {
 void registerProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.Medic_ValidateHospitalInfo"), Medic_ValidateHospitalInfo);
     registry.add(QStringLiteral("Medicare.Medic_GetUserName"), Medic_GetUserName);
+    registerClaimProcedures(registry);
+    registerBillingProcedures(registry);
+    registerPickProcedures(registry);
 }
 
 }  // namespace shared

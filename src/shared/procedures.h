@@ -9,4 +9,11 @@ namespace shared {
 // Registers the stored procedures of the shared services on a connection's registry.
 void registerProcedures(db::ProcedureRegistry& registry);
 
+// The procedures of the admission, member and claim-record look-ups (procedures_claims.cpp).
+void registerClaimProcedures(db::ProcedureRegistry& registry);
+// The procedures of the billing, doctor and rate look-ups (procedures_billing.cpp).
+void registerBillingProcedures(db::ProcedureRegistry& registry);
+// The procedures behind the patient lists and pick dialogs (procedures_pick.cpp).
+void registerPickProcedures(db::ProcedureRegistry& registry);
+
 }  // namespace shared

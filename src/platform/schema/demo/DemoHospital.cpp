@@ -849,6 +849,8 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     BillWriter bill(conn);
     writeAdmissions(conn, rng, summary.admissions, patients, pool, bill, today, oldest);
     writeOutPatients(conn, rng, summary.outPatients, patients, pool, bill, today, oldest);
+    writeDemoClaims(conn, options);
+    writeDemoBilling(conn, options);
     t.commit();
     summary.charges = bill.count();
     return summary;

@@ -36,6 +36,14 @@ struct DemoSummary {
 // nothing is stored then.
 DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options);
 
+// The claims module's own records over the admissions already written: claims, members and
+// their relationships, diagnoses, late-submission marks (DemoClaims.cpp).
+void writeDemoClaims(db::Connection& conn, const DemoOptions& options);
+
+// Money and rates over the admissions and claims already written: payments and receipts, doctor
+// rates, benefit rates and OR rates by RUV band (DemoBilling.cpp).
+void writeDemoBilling(db::Connection& conn, const DemoOptions& options);
+
 // Makes a new data folder and fills it with a demo hospital. A folder that already holds
 // hospital files is refused (db::DataFolderError) and left as it was; when filling fails, the
 // files this call made are removed again, so that the folder can be used for another try.
