@@ -2,6 +2,11 @@
 
 #include <QString>
 
+#include "clsAnesthesiologist.h"
+#include "clsCardiologist.h"
+#include "clsNewRates.h"
+#include "clsPhysician.h"
+
 namespace shared {
 
 // The program-wide working values that windows and look-ups hand to each other: the claim in
@@ -46,6 +51,13 @@ struct ProgramState {
     // The patient picked in the Form 1 patient search.
     QString Form1HospNum;
     QString Form1IdNum;
+
+    // The one doctor fee list of each kind and the one benefit-rates holder that the claim
+    // windows and the claim Form II share.
+    clsPhysician Physician;
+    clsCardiologist Cardiologist;
+    clsAnesthesiologist Anesthesiologist;
+    clsNewRates NewRates;
 };
 
 }  // namespace shared

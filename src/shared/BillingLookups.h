@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+namespace shared {
+
+// Money figures of one claim or one official receipt (OR): what the hospital billed, what a receipt
+// is worth, how much of it the program's postings have used, and what has been paid on a claim.
+// Each look-up runs one statement and reads its first row; with no row a number is 0 and a
+// Boolean false. A database error reaches the caller as db::DbError.
+
+// The hospital's package ('CF') bill line of a claim, as a positive amount. An admission number
+// ending in a digit reads the in-patient bill, any other the out-patient bill.
+double GetBilledCFAmount(const QString& idNum);
+
+// The doctors' fee payments posted on a claim.
+double GetDoctorsPaymentTotal(const QString& idNum);
+
+// The insurer payments of a claim with their withholding tax (at site ZEK without the tax).
+double GetTotalPayments(const QString& idNum);
+
+// Looks an insurer's receipt up in the cashier's tables. The OR number is completed in place as
+// the cashier writes it ("OR" in front; at site ZURB also "N" at the end). Found: true, and
+// ORAmountText holds its amount ("########0.00"); not found: false, and ORAmountText is "0".
+bool FindORAmount(QString& orNumber);
+
+// How much of an OR the program's postings have already taken: insurer payments plus doctors'
+// payments under it. With an empty admission number every claim counts and the insurer payments
+// count without their tax; with one, that claim is left out (and the tax is subtracted only at
+// site ZEK).
+double GetORAmountUsed(const QString& orNumber, const QString& idNumToLeaveOut);
+
+// Whether a billing account is a company's (charged to a company, HMO or office).
+bool IsCompanyAccount(const QString& accountNum);
+
+// The HMO's and the discount's share of a claim's charges in one benefit category: "1" room and
+// board, "2" drugs and medicines, "3" X-ray, laboratory and others, "4" operating room.
+double GetHMOAmount(const QString& idNum, const QString& category);
+double GetDiscountAmount(const QString& idNum, const QString& category);
+
+// The HMO's share of a doctor's fee on a claim, and the fee the hospital billed for the doctor
+// (in-patient or out-patient bill alike).
+double GetDoctorHMOAmount(const QString& idNum, const QString& itemId);
+double GetDoctorBilledFee(const QString& idNum, const QString& itemId);
+
+// Records how a posted payment splits over room and board, drugs, others and the operating room,
+// with its tax, date ("MM/dd/yyyy"), the clerk, its order among the claim's payments under the OR
+// and the voucher number. A failure is shown to the user (title "Error") and answers false.
+bool SavePaymentAllocation(const QString& idNum, const QString& orNumber, double roomAndBoard, double drugs,
+                           double others, double orAmount, double tax, const QString& paymentDate,
+                           const QString& employeeCode, const QString& paymentOrder,
+                           const QString& apvNumber);
+
+}  // namespace shared

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "DoctorFeeList.h"
+
+namespace shared {
+
+// The fee rows of a claim's physicians.
+class clsPhysician : public DoctorFeeList {
+  public:
+    clsPhysician();
+    // True when the claim has at least one; errors carry the source "Physician".
+    bool LoadPhysicianInfo();
+};
+
+}  // namespace shared

@@ -1,0 +1,111 @@
+#include <QTemporaryDir>
+
+#include "platform/db/Connection.h"
+#include "platform/hospital/UserSession.h"
+#include "platform/schema/demo/DemoHospital.h"
+#include "shared/AppContext.h"
+#include "shared/BillingLookups.h"
+#include "shared/DoctorLookups.h"
+#include "shared/Format.h"
+#include "shared/PasswordScrambler.h"
+#include "shared/clsNewRates.h"
+#include "shared/procedures.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// A demo hospital opened as the program opens it, with the shared procedures registered.
+class DemoOpened {
+  public:
+    explicit DemoOpened(int admissions) {
+        demo::DemoOptions options;
+        options.admissions = admissions;
+        options.today = QDate(2014, 3, 5);
+        demo::makeDemoHospital(dir_.path(), options);
+        const QString folder = dir_.path();
+        scope_.context().session = std::make_unique<hospital::UserSession>(
+            [folder] {
+                auto c = db::Connection::open(folder);
+                shared::registerProcedures(c->procedures());
+                return c;
+            },
+            [](const QString& plain) { return shared::EncryptDecrypt("E", shared::ScramblerKey, plain); });
+        scope_.context().session->openDatabase();
+    }
+    shared::AppContext& context() { return scope_.context(); }
+    db::Connection& db() { return scope_.context().db(); }
+
+  private:
+    QTemporaryDir dir_;
+    shared::ContextScope scope_;
+};
+
+}  // namespace
+
+TEST(DemoBilling, ReceiptsAndPaymentsAnswerTheLookUps) {
+    DemoOpened demo(400);
+    auto& c = demo.db();
+    demo.context().settings.AccountNum = "PHIC";
+
+    // Every insurer receipt is found, and what was posted under it never exceeds its amount.
+    const auto receipts = c.query("SELECT RefNum, Amount FROM Billing.tbCashORMaster ORDER BY rowid");
+    ASSERT_GT(receipts.recordCount(), 5);
+    for (int r = 0; r < receipts.recordCount(); ++r) {
+        QString number = receipts.at(r, 0).toText();
+        ASSERT_TRUE(shared::FindORAmount(number)) << number.toStdString();
+        EXPECT_EQ(shared::parseAmount(demo.context().state.ORAmountText), receipts.at(r, 1).toDouble());
+        const double left = receipts.at(r, 1).toDouble() - shared::GetORAmountUsed(number, "");
+        EXPECT_GE(left, -0.005) << number.toStdString();
+    }
+
+    // A paid claim's total is its payments with their tax, and equals its split.
+    const auto paid = c.query(
+        "SELECT IDNum, sum(RoomBoardAmt + DrugAmt + OthersAmt + ORAmt) FROM Medicare.tbMedPayment "
+        "GROUP BY IDNum HAVING count(*) = 1 ORDER BY IDNum LIMIT 1");
+    ASSERT_EQ(paid.recordCount(), 1);
+    EXPECT_NEAR(shared::GetTotalPayments(paid.at(0, 0).toText()), paid.at(0, 1).toDouble(), 0.005);
+
+    // Lump sums are there for the sites that bank them together.
+    demo.context().settings.SiteCode = "YEV";
+    QString lump = c.query("SELECT RefNum FROM Billing.tbCashLumpSum LIMIT 1").at(0, 0).toText();
+    EXPECT_TRUE(shared::FindORAmount(lump));
+
+    // The accounts admissions are charged to are company accounts.
+    const auto account =
+        c.query("SELECT AccountNum FROM Patient_Data.tbPatient WHERE AccountNum IS NOT NULL LIMIT 1");
+    ASSERT_EQ(account.recordCount(), 1);
+    EXPECT_TRUE(shared::IsCompanyAccount(account.at(0, 0).toText()));
+    // HMO patients have HMO shares.
+    const auto hmo =
+        c.query("SELECT IDNum FROM Billing.tbBillHMOChargesDetailed WHERE RevenueID = 'PH' LIMIT 1");
+    ASSERT_EQ(hmo.recordCount(), 1);
+    EXPECT_GT(shared::GetHMOAmount(hmo.at(0, 0).toText(), "2"), 0);
+}
+
+TEST(DemoBilling, DoctorAndBenefitRatesAnswerForEveryDoctorAndAdmission) {
+    DemoOpened demo(200);
+    auto& c = demo.db();
+
+    // Every doctor's claim group has rates for every case type.
+    const auto doctors = c.query("SELECT DoctorID FROM Build_File.tbcoDoctor");
+    for (int d = 0; d < doctors.recordCount(); ++d)
+        for (const char* caseType : {"O", "I", "C", "D"})
+            EXPECT_TRUE(
+                shared::LoadDoctorRates(shared::GetDoctorClaimGroup(doctors.at(d, 0).toText()), caseType));
+    EXPECT_GT(demo.context().state.MaxDailyVisit, 0);
+
+    // Every admission has benefit rates in force on its admission day, with operating-room bands.
+    const auto admissions = c.query("SELECT AdmDate, MedicareType FROM Patient_Data.tbPatient");
+    auto& rates = demo.context().state.NewRates;
+    for (int a = 0; a < admissions.recordCount(); ++a) {
+        const QString applied =
+            shared::GetRatesAppliedDate(shared::formatDate(admissions.at(a, 0).toDateTime(), "MM/DD/YYYY"));
+        ASSERT_FALSE(applied.isEmpty());
+        QString type = admissions.at(a, 1).toText();
+        ASSERT_TRUE(rates.LoadNewRates("O", type, applied));
+        EXPECT_GT(rates.RoomandBoardRates(), 0);
+        EXPECT_GT(rates.ORRates(4), 0);
+    }
+    EXPECT_EQ(shared::GetNewORRateByRUV("45", "1"), "3600");
+    EXPECT_FALSE(shared::GetORRateByRUV("250", "4").isEmpty());
+}
