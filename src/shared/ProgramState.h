@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "SingleInstances.h"
+
 namespace shared {
 
 // The program-wide working values that windows and look-ups hand to each other: the claim in
@@ -46,6 +48,9 @@ struct ProgramState {
     // The patient picked in the Form 1 patient search.
     QString Form1HospNum;
     QString Form1IdNum;
+
+    // The shared classes and single-instance windows, made on first use.
+    SingleInstances instances;
 };
 
 }  // namespace shared
