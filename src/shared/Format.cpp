@@ -54,7 +54,15 @@ QString formatNumber(double value, const QString& pattern) {
     }
     QString number = whole;
     if (point >= 0) number += u'.' + fraction;
-    return prefix + (negative ? QStringLiteral("-") : QString()) + number + suffix;
+    return (negative ? QStringLiteral("-") : QString()) + prefix + number + suffix;
+}
+
+QString plainNumber(double value) {
+    if (!std::isfinite(value)) return QString::number(value);
+    if (value == 0.0) return QStringLiteral("0");  // no "-0"
+    QString text = QString::number(value, 'g', 15);
+    // Exponent form only for very large or very small values; keep its capital E.
+    return text.toUpper();
 }
 
 QString formatDate(const QDateTime& value, const QString& pattern) {

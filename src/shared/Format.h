@@ -12,8 +12,14 @@ namespace shared {
 // A number by a digit pattern: "#,##0.00", "###,##0.00", "########0.00", "###,###.00", "0.00",
 // "00", "0". A "0" is a digit always shown, a "#" one shown only when needed, a "," anywhere before
 // the decimal point groups thousands; decimals are rounded half away from zero. Text around the
-// digits is kept ("P #,##0.00"). A negative value gets a leading "-" unless it rounds to zero.
+// digits is kept ("P #,##0.00"). A negative value gets a leading "-", in front of that text too
+// ("-P 1,500.00"), unless it rounds to zero.
 QString formatNumber(double value, const QString& pattern);
+
+// A number as plain text, the way it is written into a statement or read back from one: up to 15
+// significant digits, no grouping, a point for the decimals and no trailing zeros ("1234.5",
+// "1000", "0", "-0.25").
+QString plainNumber(double value);
 
 // A date or date-time by a pattern: "mm/dd/yyyy" (also "MM/DD/YYYY", "MM/dd/yyyy"), "HH:MM:SS",
 // "mm/dd/yyyy hh:mm:ss", "MMddyyyy", "yyyy/mm/dd", "mm/yyyy", "MMMM dd, yyyy", "hh:mm AM/PM".

@@ -2,10 +2,7 @@
 
 #include <QString>
 
-#include "clsAnesthesiologist.h"
-#include "clsCardiologist.h"
-#include "clsNewRates.h"
-#include "clsPhysician.h"
+#include "SingleInstances.h"
 
 namespace shared {
 
@@ -52,12 +49,8 @@ struct ProgramState {
     QString Form1HospNum;
     QString Form1IdNum;
 
-    // The one doctor fee list of each kind and the one benefit-rates holder that the claim
-    // windows and the claim Form II share.
-    clsPhysician Physician;
-    clsCardiologist Cardiologist;
-    clsAnesthesiologist Anesthesiologist;
-    clsNewRates NewRates;
+    // The shared classes and single-instance windows, made on first use.
+    SingleInstances instances;
 };
 
 }  // namespace shared

@@ -8,6 +8,8 @@ namespace shared {
 class clsAnesthesiologist : public DoctorFeeList {
   public:
     clsAnesthesiologist();
+    // The one list of the program, made on first use.
+    static clsAnesthesiologist& instance();
     // True when the claim has at least one; errors carry the source "Anesthesiologist".
     bool LoadAnesInfo();
 };

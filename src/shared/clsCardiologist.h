@@ -8,6 +8,8 @@ namespace shared {
 class clsCardiologist : public DoctorFeeList {
   public:
     clsCardiologist();
+    // The one list of the program, made on first use.
+    static clsCardiologist& instance();
     // True when the claim has at least one; errors carry the source "Cardiologist".
     bool LoadCardioInfo();
 };

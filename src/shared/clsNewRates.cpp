@@ -127,4 +127,6 @@ QString GetORRateByRUV(const QString& RUV, const QString& type) {
                      QStringLiteral("GetORRateByRUV"), RUV, type);
 }
 
+clsNewRates& clsNewRates::instance() { return app().state.instances.get<clsNewRates>(); }
+
 }  // namespace shared

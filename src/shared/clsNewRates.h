@@ -10,6 +10,9 @@ namespace shared {
 // 31-80, 81-200, 201-500; slots 0 and 5 stay 0). A database error reaches the caller.
 class clsNewRates {
   public:
+    // The one holder of the program, made on first use.
+    static clsNewRates& instance();
+
     double RoomandBoardRates() const { return roomAndBoard_; }
     double OtherRates() const { return others_; }
     double DrugRates() const { return drugs_; }

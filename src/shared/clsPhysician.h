@@ -8,6 +8,8 @@ namespace shared {
 class clsPhysician : public DoctorFeeList {
   public:
     clsPhysician();
+    // The one list of the program, made on first use.
+    static clsPhysician& instance();
     // True when the claim has at least one; errors carry the source "Physician".
     bool LoadPhysicianInfo();
 };

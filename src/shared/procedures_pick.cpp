@@ -1,8 +1,291 @@
+// The stored procedures behind the pick dialogs and the shared operations: the patient lists,
+// the package search, petty cash vouchers, purging, doctors' fee payments and the admission's
+// membership type.
+
+#include <QStringList>
+#include <array>
+
+#include "Format.h"
+#include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "procedures.h"
 
 namespace shared {
 
-void registerPickProcedures(db::ProcedureRegistry&) {}
+namespace {
+
+db::Value arg(const db::Params& args, size_t i) { return i < args.size() ? args[i] : db::Value(); }
+
+// A date argument given as text ("MM/dd/yyyy" or ISO). Empty text is no date; anything else that
+// is not a date is refused rather than stored as garbage.
+QDateTime dateArg(const db::Params& args, size_t i, const QString& what, const QString& where) {
+    const QString text = arg(args, i).toText().trimmed();
+    if (text.isEmpty()) return {};
+    const QDateTime dt = db::parseDateTime(text);
+    if (!dt.isValid())
+        throw db::DbError(QStringLiteral("%1 \"%2\" is not a date").arg(what, text), {}, where);
+    return dt;
+}
+
+// A LIKE pattern for text typed by a clerk: what starts with it. Wildcards typed by the clerk
+// count as themselves.
+QString startsWith(const QString& typed) {
+    QString escaped = typed;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('%'), QLatin1String("\\%"));
+    escaped.replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return escaped + QLatin1Char('%');
+}
+
+QString fullName(const db::Value& last, const db::Value& first, const db::Value& middle) {
+    QString name = last.toText().trimmed();
+    const QString given = (first.toText().trimmed() + QLatin1Char(' ') + middle.toText().trimmed()).trimmed();
+    if (!given.isEmpty()) name += QStringLiteral(", ") + given;
+    return name;
+}
+
+QString dayText(const db::Value& v) {
+    return formatDate(db::parseDateTime(v.toText()), QStringLiteral("mm/dd/yyyy"));
+}
+
+// The claims of patients discharged between two days (both whole days), for the patient list by
+// discharges. Arguments: search text, start date, end date, payment flag (0: only claims with no
+// insurer payment yet; anything else: all). A claim is listed when its admission number or its
+// patient's name ("LAST, FIRST") starts with the search text. Admissions and out-patient
+// registrations take their patient and dates from the hospital's records, a direct filer from
+// its claim. Columns: the admission number, the patient's name and the confinement period.
+db::Recordset Medic_ListPatients_ByDischarges(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_ListPatients_ByDischarges");
+    const QDateTime start = dateArg(args, 1, QStringLiteral("The start date"), where);
+    const QDateTime end = dateArg(args, 2, QStringLiteral("The end date"), where);
+    if (!start.isValid() || !end.isValid())
+        throw db::DbError(QStringLiteral("Both dates are needed"), {}, where);
+    const QString from = start.date().toString(Qt::ISODate);
+    const QString until = end.date().addDays(1).toString(Qt::ISODate);
+    const bool onlyUnpaid = arg(args, 3).toText().trimmed() == QLatin1String("0");
+
+    const db::Recordset rows = c.query(
+        QStringLiteral(
+            "SELECT IDNum, LastName, FirstName, MiddleName, AdmDate, DcrDate FROM ("
+            " SELECT a.IDNum, m.LastName, m.FirstName, m.MiddleName, a.AdmDate, a.DcrDate"
+            " FROM (SELECT IDNum, HospNum, AdmDate, DcrDate FROM Patient_Data.tbPatient"
+            "       WHERE DcrDate >= ?1 AND DcrDate < ?2"
+            "       UNION ALL"
+            "       SELECT IDNum, HospNum, AdmDate, DcrDate FROM Patient_Data.tbOutPatient"
+            "       WHERE DcrDate >= ?1 AND DcrDate < ?2) a"
+            " JOIN Medicare.tbMedPatient p ON p.IDNum = a.IDNum"
+            " LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum"
+            " UNION ALL"
+            " SELECT IDNum, LastName, FirstName, MiddleName, AdmDate, DcrDate FROM Medicare.tbMedPatient"
+            " WHERE IDNum LIKE '%D' AND DcrDate >= ?1 AND DcrDate < ?2) x"
+            " WHERE (IDNum LIKE ?3 ESCAPE '\\' OR LastName LIKE ?3 ESCAPE '\\'"
+            "        OR (ifnull(LastName, '') || ', ' || ifnull(FirstName, '')) LIKE ?3 ESCAPE '\\')"
+            "   AND (?4 = 0 OR NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = x.IDNum))"
+            " ORDER BY LastName, FirstName, IDNum"),
+        {from, until, startsWith(arg(args, 0).toText()), onlyUnpaid ? 1 : 0}, where);
+
+    db::Recordset out;
+    out.setColumns({QStringLiteral("IDNum"), QStringLiteral("Name"), QStringLiteral("Confinement")});
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        const auto& row = rows.row(r);
+        out.addRow({row[0].toText(), fullName(row[1], row[2], row[3]),
+                    dayText(row[4]) + QStringLiteral(" - ") + dayText(row[5])});
+    }
+    return out;
+}
+
+// The admissions and out-patient registrations for the Form 1 patient search. Arguments: search
+// text and search number 1 to 9: 3 x field (0 any of hospital number, admission number, last or
+// first name, or "LAST, FIRST" when the text holds a comma; 1 admission number; 2 last name)
+// + kind (1 both, 2 in-patients, 3 out-patients). Each field matches what starts with the text.
+// Newest admissions first, at most the first 2,000 (a pick list: the clerk narrows the text).
+// Columns: HospNum, PatientName, IDNum, AdmDate, DcrDate (both "mm/dd/yyyy"), AccountNum and
+// PatientType ("I" or "O").
+db::Recordset Medic_GetPatientList(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_GetPatientList");
+    bool ok = false;
+    const int n = arg(args, 1).toText().trimmed().toInt(&ok);
+    if (!ok || n < 1 || n > 9)
+        throw db::DbError(
+            QStringLiteral("The search number must be 1 to 9, not %1").arg(arg(args, 1).toText()), {}, where);
+    const int field = (n - 1) / 3;
+    const int kind = (n - 1) % 3 + 1;
+    const QString text = arg(args, 0).toText().trimmed();
+
+    // The filter is one of three fixed texts; the values are bound.
+    QString filter;
+    db::Params params;
+    if (field == 1) {
+        filter = QStringLiteral("a.IDNum LIKE ?1 ESCAPE '\\'");
+        params = {startsWith(text)};
+    } else if (field == 2) {
+        filter = QStringLiteral("m.LastName LIKE ?1 ESCAPE '\\'");
+        params = {startsWith(text)};
+    } else if (const qsizetype comma = text.indexOf(QLatin1Char(',')); comma >= 0) {
+        filter =
+            QStringLiteral("m.LastName LIKE ?1 ESCAPE '\\' AND ifnull(m.FirstName, '') LIKE ?2 ESCAPE '\\'");
+        params = {startsWith(text.left(comma).trimmed()), startsWith(text.mid(comma + 1).trimmed())};
+    } else {
+        filter = QStringLiteral(
+            "(a.HospNum LIKE ?1 ESCAPE '\\' OR a.IDNum LIKE ?1 ESCAPE '\\' OR m.LastName LIKE ?1 ESCAPE '\\'"
+            " OR m.FirstName LIKE ?1 ESCAPE '\\')");
+        params = {startsWith(text)};
+    }
+    const QString select = QStringLiteral(
+                               "SELECT a.HospNum, m.LastName, m.FirstName, m.MiddleName, a.IDNum, a.AdmDate, "
+                               "a.DcrDate, a.AccountNum,"
+                               " '%1' AS PatientType FROM Patient_Data.%2 a LEFT JOIN Patient_Data.tbMaster "
+                               "m ON m.HospNum = a.HospNum"
+                               " WHERE ") +
+                           filter;
+    QStringList parts;
+    if (kind != 3) parts << select.arg(QLatin1String("I"), QLatin1String("tbPatient"));
+    if (kind != 2) parts << select.arg(QLatin1String("O"), QLatin1String("tbOutPatient"));
+    const db::Recordset rows =
+        c.query(parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 6 DESC, 5 LIMIT 2000"),
+                params, where);
+
+    db::Recordset out;
+    out.setColumns({QStringLiteral("HospNum"), QStringLiteral("PatientName"), QStringLiteral("IDNum"),
+                    QStringLiteral("AdmDate"), QStringLiteral("DcrDate"), QStringLiteral("AccountNum"),
+                    QStringLiteral("PatientType")});
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        const auto& row = rows.row(r);
+        out.addRow({row[0].toText(), fullName(row[1], row[2], row[3]), row[4].toText(), dayText(row[5]),
+                    dayText(row[6]), row[7].toText(), row[8].toText()});
+    }
+    return out;
+}
+
+// The admission module's packages that a typed code names. A code that is a package's own code
+// names that package alone; otherwise every package whose code or description starts with the
+// text (all of them for empty text). Columns: Description, then code, so that a pick list shows
+// the description first.
+db::Recordset sp_Adm_SearchPackage(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("sp_Adm_SearchPackage");
+    const QString code = arg(args, 0).toText().trimmed();
+    db::Recordset exact =
+        c.query(QStringLiteral("SELECT Description, PackageID AS code FROM Patient_Data.tbAdmPackage"
+                               " WHERE PackageID = ?"),
+                {code}, where);
+    if (!exact.isEmpty()) return exact;
+    return c.query(QStringLiteral("SELECT Description, PackageID AS code FROM Patient_Data.tbAdmPackage"
+                                  " WHERE PackageID LIKE ?1 ESCAPE '\\' OR Description LIKE ?1 ESCAPE '\\'"
+                                  " ORDER BY Description, PackageID"),
+                   {startsWith(code)}, where);
+}
+
+// Records the petty cash voucher of a claim's refund: admission number, OR number, date paid
+// ("MM/dd/yyyy"), what the payment is for and the entry text. A claim has one voucher; saving it
+// again replaces it.
+db::Recordset Medic_InsertPettyCash(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_InsertPettyCash");
+    const QString idNum = arg(args, 0).toText().trimmed();
+    if (idNum.isEmpty())
+        throw db::DbError(QStringLiteral("Choose the claim of the voucher first"), {}, where);
+    const QDateTime paid = dateArg(args, 2, QStringLiteral("The date paid"), where);
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedPettyCash (IDNum, ORNumber, DatePaid, PaymentFor, Entry)"
+                       " VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (IDNum) DO UPDATE SET"
+                       " ORNumber = ?2, DatePaid = ?3, PaymentFor = ?4, Entry = ?5"),
+        {idNum, arg(args, 1).toText().trimmed(), paid.isValid() ? db::Value(paid) : db::Value(),
+         arg(args, 3).toText().trimmed(), arg(args, 4).toText().trimmed()},
+        where);
+    return {};
+}
+
+// Deletes a claim marked for purging (its header's ForPurging is "1"), with every row of it in
+// the claims module's tables, and logs who purged it. A claim that is not marked is left alone.
+// Arguments: admission number, employee code.
+db::Recordset Medic_PurgeMarkedPermanently(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_PurgeMarkedPermanently");
+    const QString idNum = arg(args, 0).toText().trimmed();
+    db::Transaction transaction(c);
+    const db::Recordset marked = c.query(
+        QStringLiteral(
+            "SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ? AND trim(ifnull(ForPurging, '')) = '1'"),
+        {idNum}, where);
+    if (marked.isEmpty()) return {};
+    // The tables that hold a claim's rows under its admission number. A table that this data
+    // folder does not have yet holds nothing to delete.
+    static const std::array<const char*, 17> claimTables = {
+        "tbMedActual",    "tbMedActualDoctor", "tbMedActual_Package",  "tbMedClaim",
+        "tbMedDiagnosis", "tbMed_Procedures",  "tbMedDoctors",         "tbMedicOutDischarges",
+        "tbMedSOA",       "tbMedCM",           "tbMedRelationship",    "tbMedForm1",
+        "tbMedPayment",   "tbMedPettyCash",    "tbMedDoctorPFPayment", "tbMedLateSubmission",
+        "tbMedPatient"};
+    for (const char* table : claimTables) {
+        const db::Recordset hasKey =
+            c.query(QStringLiteral(
+                        "SELECT 1 FROM pragma_table_info(?, 'Medicare') WHERE name = 'IDNum' COLLATE NOCASE"),
+                    {QString::fromLatin1(table)}, where);
+        if (hasKey.isEmpty()) continue;
+        // The table name comes from the list above, never from input.
+        c.execute(QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum = ?").arg(QLatin1String(table)),
+                  {idNum}, where);
+    }
+    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedLogs VALUES (?, ?, getdate())"),
+              {arg(args, 1).toText().trimmed(), QStringLiteral("Purged claim ") + idNum}, where);
+    transaction.commit();
+    return {};
+}
+
+// Records one payment of a doctor's fee. Arguments: admission number, doctor's code, user id,
+// amount and OR number; stamped with the server's time.
+db::Recordset Medic_SaveDoctorPFPayment(db::Connection& c, const db::Params& args) {
+    bool ok = false;
+    const double amount = parseAmount(arg(args, 3).toText(), &ok);
+    if (!ok)
+        throw db::DbError(QStringLiteral("\"%1\" is not an amount").arg(arg(args, 3).toText()), {},
+                          QStringLiteral("Medic_SaveDoctorPFPayment"));
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedDoctorPFPayment"
+            " (IDNum, DocCode, UserID, Amount, ORNumber, PaymentDate) VALUES (?, ?, ?, ?, ?, getdate())"),
+        {arg(args, 0).toText().trimmed(), arg(args, 1).toText().trimmed(), arg(args, 2).toText().trimmed(),
+         amount, arg(args, 4).toText().trimmed()},
+        QStringLiteral("Medic_SaveDoctorPFPayment"));
+    return {};
+}
+
+// The membership code an admission or out-patient registration was admitted under, with its
+// description: one row (code, Description), none when it has no code.
+db::Recordset Medic_GetAdmMedicareType(db::Connection& c, const db::Params& args) {
+    const QString idNum = arg(args, 0).toText().trimmed();
+    return c.query(
+        QStringLiteral("SELECT a.MedicareType AS code, t.PHICDescription AS Description FROM ("
+                       " SELECT MedicareType FROM Patient_Data.tbPatient WHERE IDNum = ?1"
+                       " UNION ALL SELECT MedicareType FROM Patient_Data.tbOutPatient WHERE IDNum = ?1) a"
+                       " LEFT JOIN Medicare.tbAdmPHICTable t ON t.PHICCode = a.MedicareType"
+                       " WHERE trim(ifnull(a.MedicareType, '')) <> '' LIMIT 1"),
+        {idNum}, QStringLiteral("Medic_GetAdmMedicareType"));
+}
+
+// Records the membership code of an admission or out-patient registration.
+db::Recordset Medic_UpdateAdmMedicareType(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_UpdateAdmMedicareType");
+    const QString idNum = arg(args, 0).toText().trimmed();
+    const QString code = arg(args, 1).toText().trimmed();
+    db::Transaction transaction(c);
+    c.execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET MedicareType = ? WHERE IDNum = ?"),
+              {code, idNum}, where);
+    c.execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET MedicareType = ? WHERE IDNum = ?"),
+              {code, idNum}, where);
+    transaction.commit();
+    return {};
+}
+
+}  // namespace
+
+void registerPickProcedures(db::ProcedureRegistry& registry) {
+    registry.add(QStringLiteral("Medicare.Medic_ListPatients_ByDischarges"), Medic_ListPatients_ByDischarges);
+    registry.add(QStringLiteral("Medicare.Medic_GetPatientList"), Medic_GetPatientList);
+    registry.add(QStringLiteral("Patient_Data.sp_Adm_SearchPackage"), sp_Adm_SearchPackage);
+    registry.add(QStringLiteral("Medicare.Medic_InsertPettyCash"), Medic_InsertPettyCash);
+    registry.add(QStringLiteral("Medicare.Medic_PurgeMarkedPermanently"), Medic_PurgeMarkedPermanently);
+    registry.add(QStringLiteral("Medicare.Medic_SaveDoctorPFPayment"), Medic_SaveDoctorPFPayment);
+    registry.add(QStringLiteral("Medicare.Medic_GetAdmMedicareType"), Medic_GetAdmMedicareType);
+    registry.add(QStringLiteral("Medicare.Medic_UpdateAdmMedicareType"), Medic_UpdateAdmMedicareType);
+}
 
 }  // namespace shared

@@ -50,7 +50,7 @@ TEST(BenefitRates, AppliedDateInForceOnADay) {
 TEST(BenefitRates, RatesOfATypeOrOfTheGeneralType) {
     SignedIn s;
     addRates(s.db());
-    clsNewRates& r = s.context().state.NewRates;
+    clsNewRates& r = shared::clsNewRates::instance();
     EXPECT_DOUBLE_EQ(r.RoomandBoardRates(), 0);
     EXPECT_EQ(r.ORRatesCount(), 0);
 
@@ -85,7 +85,7 @@ TEST(BenefitRates, RatesOfATypeOrOfTheGeneralType) {
 TEST(BenefitRates, NoRatesRowForTheDate) {
     SignedIn s;
     addRates(s.db());
-    clsNewRates& r = s.context().state.NewRates;
+    clsNewRates& r = shared::clsNewRates::instance();
     QString type = "1";
     ASSERT_TRUE(r.LoadNewRates("O", type, "01/01/2014"));
 
@@ -143,7 +143,7 @@ TEST(BenefitRates, DatabaseErrorsReachTheCaller) {
     s.db().execute("DROP TABLE Medicare.tbMedNewRates");
     s.db().execute("DROP TABLE Medicare.tbMedORRates");
     QString type = "1";
-    EXPECT_THROW(s.context().state.NewRates.LoadNewRates("O", type, "01/01/2014"), db::DbError);
+    EXPECT_THROW(shared::clsNewRates::instance().LoadNewRates("O", type, "01/01/2014"), db::DbError);
     EXPECT_THROW(GetRatesAppliedDate("01/01/2014"), db::DbError);
     EXPECT_THROW(GetORRateByRUV("12", "1"), db::DbError);
 }

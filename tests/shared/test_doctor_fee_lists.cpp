@@ -95,7 +95,7 @@ TEST(DoctorFeeLists, EachKindLoadsItsOwnDoctorsInOrder) {
 TEST(DoctorFeeLists, MoreThanFiveDoctorsAllLoad) {
     SignedIn s;
     addDoctors(s.db(), "1000001", "P", 7);
-    auto& list = s.context().state.Physician;
+    auto& list = shared::clsPhysician::instance();
     list.setIdNum("1000001");
     ASSERT_TRUE(list.LoadPhysicianInfo());
     EXPECT_EQ(list.count(), 7);
@@ -110,7 +110,7 @@ TEST(DoctorFeeLists, ANewClaimNeverShowsThePreviousClaimsDoctors) {
     auto& c = s.db();
     addDoctors(c, "1000001", "A", 4);
     addDoctors(c, "1000002", "A", 2, 3001);
-    auto& list = s.context().state.Anesthesiologist;
+    auto& list = shared::clsAnesthesiologist::instance();
 
     list.setIdNum("1000001");
     ASSERT_TRUE(list.LoadAnesInfo());

@@ -23,9 +23,29 @@ TEST(Format, NumbersByPattern) {
         {1500, "P #,##0.00", "P 1,500.00"},
         {0.25, "0.##", "0.25"},
         {3, "0.##", "3."},
+        {-1500, "P #,##0.00", "-P 1,500.00"},
+        {0, "#######00.00", "00.00"},
+        {5, "#######00.00", "05.00"},
+        {123.5, "#######00.00", "123.50"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatNumber(c.value, c.pattern), QString(c.text)) << c.value << " " << c.pattern;
+}
+
+TEST(Format, PlainNumbers) {
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {
+        {1234.5, "1234.5"},
+        {1000, "1000"},
+        {0, "0"},
+        {-0.0, "0"},
+        {-0.25, "-0.25"},
+        {0.1 + 0.2, "0.3"},
+        {1234567.891, "1234567.891"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shared::plainNumber(c.value), QString(c.text)) << c.value;
 }
 
 TEST(Format, DatesByPattern) {

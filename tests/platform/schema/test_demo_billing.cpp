@@ -96,7 +96,7 @@ TEST(DemoBilling, DoctorAndBenefitRatesAnswerForEveryDoctorAndAdmission) {
 
     // Every admission has benefit rates in force on its admission day, with operating-room bands.
     const auto admissions = c.query("SELECT AdmDate, MedicareType FROM Patient_Data.tbPatient");
-    auto& rates = demo.context().state.NewRates;
+    auto& rates = shared::clsNewRates::instance();
     for (int a = 0; a < admissions.recordCount(); ++a) {
         const QString applied =
             shared::GetRatesAppliedDate(shared::formatDate(admissions.at(a, 0).toDateTime(), "MM/DD/YYYY"));

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace shared {
+
+// Lists the rows of a caller's query, in which "##" stands for the criteria, and lets the user
+// pick one. The query's first column is the description, its second the code. The caller sets
+// Query, Criteria and SearchCaption, calls Show() and then reads Valid, and code and Description
+// when Valid is true. One instance, which keeps its properties between showings.
+class frmSearcher : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frmSearcher(QWidget* parent = nullptr);
+    static frmSearcher& instance();
+
+    void setQuery(const QString& value) { query_ = value; }
+    void setCriteria(const QString& value) { criteria_ = value; }
+    void setSearchCaption(const QString& value) { searchCaption_ = value; }
+    bool Valid() const { return valid_; }
+    const QString& code() const { return code_; }
+    const QString& Description() const { return description_; }
+
+    // Runs the query and shows the dialog modal; answers how it was closed. A query that fails
+    // throws db::DbError before anything is shown.
+    int Show();
+    // Runs the query and fills the dialog for a showing.
+    void Form_Load();
+
+    QLabel* imgTitle = nullptr;
+    QLabel* lblTitle = nullptr;
+    QLabel* lblTitleShadow = nullptr;
+    QLabel* lblHospital = nullptr;
+    QLabel* imgHelp = nullptr;
+    QGroupBox* fraList = nullptr;
+    QTableWidget* grdList = nullptr;
+    QLineEdit* txtSearch = nullptr;
+    QPushButton* cmdSelect = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+  public slots:
+    void cmdSelect_Click();
+    void cmdCancel_Click();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void buildUi();
+    void selectTopRow();
+
+    QString query_;
+    QString criteria_;
+    QString searchCaption_;
+    bool valid_ = false;
+    QString code_;
+    QString description_;
+};
+
+}  // namespace shared
