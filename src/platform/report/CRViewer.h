@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QComboBox;
+class QScrollArea;
+class QSplitter;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QAction;
+class QTimer;
+
+namespace report {
+
+class Report;
+class PageView;
+
+// The report viewer control: shows a report page by page with a toolbar (first, previous,
+// next, last page, page number, zoom, print, group tree), the group-tree panel and a status bar.
+// Pages are laid out as they are shown, so the first one appears at once.
+//
+// The two switches addressed by dispatch id:
+//   257 (DispatchToolbar)   shows the toolbar;
+//   365 (DispatchStatusBar) shows the status bar (page number, page count, zoom).
+// Both are on by default.
+class CRViewer : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int DispatchToolbar = 257;
+    static constexpr int DispatchStatusBar = 365;
+
+    explicit CRViewer(QWidget* parent = nullptr);
+    ~CRViewer() override;
+
+    // The viewer does not own the report; the caller keeps it alive while it is shown.
+    void setReportSource(Report* report);
+    Report* ReportSource() const { return report_; }
+
+    void setShowGroupTree(bool show);
+    bool ShowGroupTree() const { return showGroupTree_; }
+    void setDisplaySwitch(int dispatchId, bool on);
+    bool displaySwitch(int dispatchId) const;
+
+    // Renders the report and shows its first page. Throws ReportError.
+    void ViewReport();
+    // Prints the report (headless: to the print folder). Throws ReportError.
+    void PrintReport();
+
+    // Paging and zoom, as the toolbar does them.
+    int currentPage() const { return page_; }  // 0-based
+    void showPage(int index);                  // clamped to the pages there are
+    void showFirstPage();
+    void showPreviousPage();
+    void showNextPage();
+    void showLastPage();
+    int zoom() const { return zoom_; }  // percent
+    void setZoom(int percent);          // 25 .. 400
+    // The print button: raises PrintButtonClicked; prints unless a handler cleared UseDefault.
+    void clickPrintButton();
+    QString statusText() const;
+
+  signals:
+    void PrintButtonClicked(bool* UseDefault);
+
+  private:
+    void buildUi();
+    void updateStatus();
+    void fillGroupTree();
+    void showError(const std::exception& error);
+    void layOutWhileIdle();
+
+    Report* report_ = nullptr;
+    int page_ = 0;
+    int zoom_ = 100;
+    bool showGroupTree_ = false;
+    bool treeFilled_ = false;
+    QToolBar* toolbar_ = nullptr;
+    QLineEdit* pageBox_ = nullptr;
+    QLabel* pageCountLabel_ = nullptr;
+    QComboBox* zoomBox_ = nullptr;
+    QAction* printAction_ = nullptr;
+    QAction* treeAction_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QTreeWidget* groupTree_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    PageView* view_ = nullptr;
+    QLabel* status_ = nullptr;
+    QTimer* idle_ = nullptr;  // lays out the pages after the first while nothing else happens
+};
+
+}  // namespace report

@@ -1,0 +1,376 @@
+#include "Layout.h"
+
+#include <QStringList>
+#include <cmath>
+
+#include "Barcode.h"
+#include "DateValue.h"
+#include "Formatting.h"
+#include "ReportError.h"
+#include "platform/db/Value.h"
+
+namespace report {
+
+namespace {
+
+// Reads a value the way its format pattern wants it: a date pattern reads stored date texts as
+// dates, a number pattern reads numeric texts as numbers.
+QVariant typed(const QVariant& v, const QString& pattern) {
+    if (v.typeId() != QMetaType::QString || pattern.isEmpty()) return v;
+    const QString t = v.toString().trimmed();
+    if (t.isEmpty()) return QVariant();
+    if (isDatePattern(pattern)) {
+        const QDateTime dt = parseDateText(t);
+        return dt.isValid() ? QVariant(dt) : v;
+    }
+    QString digits = t;
+    digits.remove(QLatin1Char(','));
+    bool ok = false;
+    const double d = digits.toDouble(&ok);
+    return ok ? QVariant(d) : v;
+}
+
+QStringList wrapText(const QString& text, const QFontMetricsF& fm, double width) {
+    QStringList out;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        const QStringList words = paragraph.split(QLatin1Char(' '));
+        QString line;
+        for (const QString& w : words) {
+            const QString candidate = line.isEmpty() ? w : line + QLatin1Char(' ') + w;
+            if (line.isEmpty() || fm.horizontalAdvance(candidate) <= width) {
+                line = candidate;
+                continue;
+            }
+            out << line;
+            line = w;
+        }
+        // A single word wider than the object is broken where it must be.
+        while (fm.horizontalAdvance(line) > width && line.size() > 1) {
+            int fit = line.size() - 1;
+            while (fit > 1 && fm.horizontalAdvance(line.left(fit)) > width) --fit;
+            out << line.left(fit);
+            line = line.mid(fit);
+        }
+        out << line;
+    }
+    return out;
+}
+
+}  // namespace
+
+Layout::Layout(Report& report) : report_(report), t_(report.templ()) {
+    // Text is measured at 72 dots per inch, so that one dot is one point.
+    measureDevice_ = QImage(1, 1, QImage::Format_RGB32);
+    measureDevice_.setDotsPerMeterX(std::lround(72 / 0.0254));
+    measureDevice_.setDotsPerMeterY(std::lround(72 / 0.0254));
+    data_ = std::make_unique<ReportData>(report);
+    openHeaders_.assign(t_.groups.size(), -1);
+    entryPage_.assign(data_->groupEntries().size(), -1);
+}
+
+Layout::~Layout() = default;
+
+bool Layout::ensurePage(int index) {
+    while (!done_ && static_cast<int>(pages_.size()) < index + 2) step();
+    return index >= 0 && index < pagesLaidOut();
+}
+
+void Layout::finish() {
+    while (!done_) step();
+}
+
+int Layout::pageOfGroup(int entry) {
+    if (entry < 0 || entry >= static_cast<int>(entryPage_.size())) return -1;
+    while (!done_ && entryPage_[entry] < 0) step();
+    return entryPage_[entry];
+}
+
+void Layout::step() {
+    const auto& flow = data_->instances();
+    if (cursor_ == 0) {
+        openPage(false);
+        place(*data_, flow[0], 0, 0);  // the report header comes above the first page header
+        ++cursor_;
+        placePageHeader();
+        return;
+    }
+    if (cursor_ < flow.size()) {
+        place(*data_, flow[cursor_], 0, 0);
+        ++cursor_;
+        return;
+    }
+    closePage();
+    done_ = true;
+}
+
+const QFontMetricsF& Layout::metrics(const TextStyle& style) {
+    auto it = metrics_.find(&style);
+    if (it == metrics_.end()) {
+        QFont f = style.font;
+        f.setHintingPreference(QFont::PreferNoHinting);
+        it = metrics_.insert(&style, std::make_shared<QFontMetricsF>(f, &measureDevice_));
+    }
+    return **it;
+}
+
+std::shared_ptr<const TextStyle> Layout::aligned(const std::shared_ptr<const TextStyle>& style,
+                                                 bool numeric) {
+    if (style->alignment & Qt::AlignHorizontal_Mask) return style;
+    auto& cache = numeric ? alignedRight_ : alignedLeft_;
+    auto it = cache.find(style.get());
+    if (it == cache.end()) {
+        auto s = std::make_shared<TextStyle>(*style);
+        s->alignment |= numeric ? Qt::AlignRight : Qt::AlignLeft;
+        if (!(s->alignment & Qt::AlignVertical_Mask)) s->alignment |= Qt::AlignTop;
+        it = cache.insert(style.get(), s);
+    }
+    return *it;
+}
+
+void Layout::addText(Built& b, const ObjectSpec& o, const QVariant& raw, bool isValue) {
+    DrawItem item;
+    item.kind = DrawItem::Text;
+    item.rect = o.rect;
+    QVariant v = isValue ? typed(raw, o.pattern) : QVariant();
+    bool numeric = false;
+    if (!isValue) {
+        item.text = raw.toString();
+    } else if (!v.isValid() || v.isNull()) {
+        item.text.clear();
+    } else if (v.typeId() == QMetaType::QString) {
+        item.text = v.toString();
+    } else if (v.typeId() == QMetaType::Bool) {
+        item.text = toText(v);
+    } else {
+        numeric = isNumeric(v);
+        item.text = formatValue(v, o.pattern);
+        item.value = v;
+        item.pattern = o.pattern;
+    }
+    item.style = aligned(o.style, numeric);
+    if (item.text.contains(QLatin1String(kTotalPagesMarker))) item.totalPages = true;
+    const QFontMetricsF& fm = metrics(*item.style);
+    if (o.canGrow) {
+        const QStringList lines = wrapText(item.text, fm, o.rect.width());
+        item.text = lines.join(QLatin1Char('\n'));
+        const double h = lines.size() * fm.lineSpacing();
+        if (h > item.rect.height()) item.rect.setHeight(h);
+        b.height = std::max(b.height, item.rect.bottom());
+    } else if (!item.totalPages && !item.text.isEmpty()) {
+        const bool aligned = item.style->alignment & (Qt::AlignRight | Qt::AlignHCenter);
+        // Short texts surely fit; only the others are measured (and the aligned ones, which are
+        // placed by their width).
+        if (aligned || item.text.size() * fm.maxWidth() > o.rect.width()) {
+            double advance = fm.horizontalAdvance(item.text);
+            if (advance > o.rect.width() + 0.5) {
+                if (numeric) {
+                    item.text = QStringLiteral("###");  // a cut amount would read as another amount
+                } else {
+                    int fit = item.text.size();
+                    while (fit > 0 && fm.horizontalAdvance(item.text.left(fit)) > o.rect.width() + 0.5) --fit;
+                    item.text.truncate(fit);
+                }
+                advance = fm.horizontalAdvance(item.text);
+            }
+            if (aligned) item.advance = advance;
+        }
+    }
+    b.items.push_back(std::move(item));
+}
+
+Layout::Built Layout::build(ReportData& d, const BandInstance& bi) {
+    Built b;
+    const BandSpec& band = *bi.band;
+    if (!band.present) return b;
+    if (band.suppress && toBool(d.eval(*band.suppress, bi.row, &pageState_))) {
+        b.suppressed = true;
+        return b;
+    }
+    b.height = band.height;
+    b.items.reserve(band.objects.size());
+    for (const ObjectSpec& o : band.objects) {
+        if (o.suppress && toBool(d.eval(*o.suppress, bi.row, &pageState_, o.line))) continue;
+        switch (o.kind) {
+            case ObjectSpec::Text:
+                addText(b, o, o.text, false);
+                break;
+            case ObjectSpec::Field:
+            case ObjectSpec::Formula:
+                addText(b, o, d.eval(*o.value, bi.row, &pageState_, o.line), true);
+                break;
+            case ObjectSpec::Summary:
+                addText(b, o, d.summary(o.summaryIndex, bi.row, &pageState_), true);
+                break;
+            case ObjectSpec::Line:
+            case ObjectSpec::Box: {
+                DrawItem item;
+                item.kind = o.kind == ObjectSpec::Line ? DrawItem::Line : DrawItem::Box;
+                item.rect = o.rect;
+                item.penWidth = o.penWidth;
+                item.fill = o.fill;
+                item.pattern = o.penColor.name();
+                b.items.push_back(std::move(item));
+                break;
+            }
+            case ObjectSpec::Picture: {
+                DrawItem item;
+                item.kind = DrawItem::Picture;
+                item.rect = o.rect;
+                item.image = std::make_shared<QImage>(o.image);
+                b.items.push_back(std::move(item));
+                break;
+            }
+            case ObjectSpec::Barcode: {
+                DrawItem item;
+                item.kind = DrawItem::Barcode;
+                item.rect = o.rect;
+                item.text = toText(d.eval(*o.value, bi.row, &pageState_, o.line));
+                item.style = aligned(o.style, false);
+                item.penWidth = o.canGrow ? 1 : 0;  // 1: the readable text under the bars
+                item.image = std::make_shared<BarcodeBars>(encodeCode128(item.text));
+                b.items.push_back(std::move(item));
+                break;
+            }
+            case ObjectSpec::Subreport:
+                b.subreports.push_back(&o);
+                break;
+        }
+    }
+    return b;
+}
+
+double Layout::heightOf(ReportData& d, const BandInstance& bi) { return build(d, bi).height; }
+
+void Layout::put(Built& b, BandMark::Kind kind, int level, double xOffset) {
+    Page& page = pages_.back();
+    BandMark mark;
+    mark.kind = kind;
+    mark.level = level;
+    mark.firstItem = static_cast<int>(page.items.size());
+    mark.itemCount = static_cast<int>(b.items.size());
+    const QPointF offset(t_.margins.left() + xOffset, y_);
+    for (DrawItem& item : b.items) {
+        item.rect.translate(offset);
+        page.items.push_back(std::move(item));
+    }
+    page.bands.push_back(mark);
+    y_ += b.height;
+}
+
+void Layout::openPage(bool withHeader) {
+    const size_t lastSize = pages_.empty() ? 0 : pages_.back().items.size();
+    pages_.emplace_back();
+    pages_.back().items.reserve(lastSize + lastSize / 8);
+    pageState_.pageNumber = static_cast<int>(pages_.size());
+    pageState_.pageSummaries.clear();
+    pageState_.accumulators.clear();
+    y_ = t_.margins.top();
+    const double footer = t_.pageFooter.present ? t_.pageFooter.height : 0;
+    bottom_ = t_.pageSize.height() - t_.margins.bottom() - footer;
+    fresh_ = true;
+    if (withHeader) placePageHeader();
+}
+
+void Layout::placePageHeader() {
+    BandInstance ph{&t_.pageHeader, BandMark::PageHeader, 0, nextRow_};
+    Built b = build(*data_, ph);
+    if (!b.suppressed && t_.pageHeader.present) put(b, BandMark::PageHeader, 0, 0);
+    // Open groups that ask for it show their header again on every page they continue on.
+    const auto& flow = data_->instances();
+    for (size_t l = 0; l < openHeaders_.size(); ++l) {
+        if (openHeaders_[l] < 0 || !t_.groups[l].repeatHeader) continue;
+        BandInstance h = flow[openHeaders_[l]];
+        h.row = std::max(h.row, nextRow_ >= 0 ? nextRow_ : h.row);
+        Built hb = build(*data_, h);
+        if (!hb.suppressed) put(hb, BandMark::GroupHeader, static_cast<int>(l), 0);
+    }
+}
+
+void Layout::closePage() {
+    if (pages_.empty() || !t_.pageFooter.present) return;
+    BandInstance pf{&t_.pageFooter, BandMark::PageFooter, 0, lastRow_};
+    Built b = build(*data_, pf);
+    if (b.suppressed) return;
+    y_ = t_.pageSize.height() - t_.margins.bottom() - t_.pageFooter.height;
+    put(b, BandMark::PageFooter, 0, 0);
+}
+
+void Layout::newPage() {
+    closePage();
+    openPage(true);
+}
+
+void Layout::place(ReportData& d, const BandInstance& bi, double xOffset, int depth) {
+    const BandSpec& band = *bi.band;
+    const bool main = depth == 0;
+    if (main && bi.row >= 0) nextRow_ = bi.row;
+    if (main && bi.kind == BandMark::GroupFooter) openHeaders_[bi.level] = -1;
+
+    if (pendingBreak_ && bi.kind != BandMark::ReportFooter) {
+        pendingBreak_ = false;
+        if (!fresh_) newPage();
+    }
+    if (bi.kind == BandMark::GroupHeader && main) {
+        const GroupSpec& g = t_.groups[bi.level];
+        if (g.newPageBefore && !fresh_) newPage();
+        const auto& flow = d.instances();
+        const double body = bottom_ - t_.margins.top();
+        if (!fresh_ && g.keepTogether && bi.footer > 0) {
+            // The whole group on one page, when it fits on one.
+            double total = 0;
+            for (int i = static_cast<int>(&bi - flow.data()); i <= bi.footer && total <= body; ++i)
+                total += heightOf(d, flow[i]);
+            if (total <= body && y_ + total > bottom_) newPage();
+        }
+        if (!fresh_) {
+            // Never a group header alone at the foot of a page.
+            const size_t next = static_cast<size_t>(&bi - flow.data()) + 1;
+            double need = heightOf(d, bi);
+            if (next < flow.size()) need += heightOf(d, flow[next]);
+            if (y_ + need > bottom_ && need <= body) newPage();
+        }
+    }
+    if (band.present && band.newPageBefore && !fresh_) newPage();
+
+    Built b = build(d, bi);
+    if (!b.suppressed && band.present) {
+        if (y_ + b.height > bottom_ + 0.01 && !fresh_) {
+            newPage();
+            b = build(d, bi);  // again, for the new page's number and totals
+        }
+        const int pageIndex = static_cast<int>(pages_.size()) - 1;
+        const double top = y_;
+        const auto subreports = b.subreports;
+        const double height = b.height;
+        put(b, bi.kind, main ? bi.level : depth, xOffset);
+        if (height > 0) fresh_ = false;
+        for (const ObjectSpec* o : subreports) {
+            // The sub-report flows from its object's place; what follows comes after the longer
+            // of the band and the sub-report.
+            QHash<QString, QVariant> linked;
+            for (const ObjectSpec::Link& l : o->links)
+                linked.insert(l.parameter.trimmed().toUpper(),
+                              d.eval(*l.value, bi.row, &pageState_, o->line));
+            ReportData sub(d.report().OpenSubreport(o->subreport), linked);
+            const int startPage = static_cast<int>(pages_.size()) - 1;
+            y_ = top + o->rect.top();
+            for (const BandInstance& si : sub.instances())
+                place(sub, si, xOffset + o->rect.left(), depth + 1);
+            if (static_cast<int>(pages_.size()) - 1 == startPage) y_ = std::max(y_, top + height);
+            if (y_ > top + height) fresh_ = false;
+        }
+        (void)pageIndex;
+    }
+    if (bi.kind == BandMark::GroupHeader && main) {
+        openHeaders_[bi.level] = static_cast<int>(&bi - d.instances().data());
+        if (bi.groupEntry >= 0) entryPage_[bi.groupEntry] = static_cast<int>(pages_.size()) - 1;
+    }
+    if (main && bi.kind == BandMark::Details && bi.row >= 0) {
+        d.accumulatePage(pageState_, bi.row);
+        lastRow_ = bi.row;
+    }
+    if (main && bi.row >= 0) lastRow_ = std::max(lastRow_, bi.row);
+    if (band.present && band.newPageAfter && !b.suppressed) pendingBreak_ = true;
+}
+
+}  // namespace report

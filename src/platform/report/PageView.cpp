@@ -1,0 +1,66 @@
+#include "PageView.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "Report.h"
+
+namespace report {
+
+namespace {
+constexpr int kDesk = 12;  // grey border around the page
+}
+
+PageView::PageView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("PageView"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    setPalette(p);
+}
+
+void PageView::setPage(Report* report, int index, double zoom) {
+    report_ = report;
+    index_ = index;
+    zoom_ = zoom;
+    error_.clear();
+    const QSize s = sizeHint();
+    setFixedSize(s);
+    update();
+}
+
+QSizeF PageView::pagePixels() const {
+    if (!report_) return {};
+    return report_->pageSize() * zoom_ * (logicalDpiX() / 72.0);
+}
+
+QSize PageView::sizeHint() const {
+    const QSizeF p = pagePixels();
+    if (p.isEmpty()) return {200, 200};
+    return QSize(qCeil(p.width()) + 2 * kDesk, qCeil(p.height()) + 2 * kDesk);
+}
+
+void PageView::paintEvent(QPaintEvent*) {
+    if (!report_) return;
+    QPainter painter(this);
+    const QSizeF size = pagePixels();
+    const QRectF paper(kDesk, kDesk, size.width(), size.height());
+    painter.fillRect(paper.translated(3, 3), QColor(0x40, 0x40, 0x40));
+    painter.fillRect(paper, Qt::white);
+    painter.translate(paper.topLeft());
+    const double scale = zoom_ * logicalDpiX() / 72.0;
+    painter.scale(scale, scale);
+    try {
+        if (error_.isEmpty()) report_->paintPage(painter, index_, true);
+    } catch (const std::exception& e) {
+        // A page that cannot be drawn says why, in place of the page.
+        error_ = QString::fromUtf8(e.what());
+    }
+    if (!error_.isEmpty()) {
+        painter.setPen(Qt::red);
+        painter.drawText(QRectF(QPointF(36, 36), report_->pageSize() - QSizeF(72, 72)), Qt::TextWordWrap,
+                         error_);
+    }
+}
+
+}  // namespace report

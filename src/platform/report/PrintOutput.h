@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace report {
+
+class Report;
+
+// Headless printing: when a print folder is set (here or by the environment variable
+// MEDICARE_PRINT_FOLDER), printing writes "<folder>/<template base name>-<n>.pdf" (n = 1, 2, ...
+// the first free) instead of asking for a printer. An empty text clears it.
+void setPrintFolder(const QString& folder);
+QString printFolder();
+
+// Prints a report: to the print folder when one is set, else through the print dialog. Answers
+// the PDF written, or empty text (printed on paper, or cancelled). Throws ReportError.
+QString printReport(Report& report, QWidget* parent = nullptr);
+
+}  // namespace report

@@ -1,0 +1,208 @@
+#include "Report.h"
+
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "Layout.h"
+#include "PagePainter.h"
+#include "ReportError.h"
+#include "Template.h"
+#include "WorkbookWriter.h"
+#include "platform/ui/Dialogs.h"
+
+namespace report {
+
+Report::Report(std::shared_ptr<const Template> tmpl, db::Connection& connection)
+    : template_(std::move(tmpl)), connection_(connection) {
+    for (const ParameterSpec& p : template_->parameters)
+        parameters_.emplace_back(p.name, p.type, p.defaultValue, template_->path);
+    for (const TableSpec& t : template_->tables) tables_.emplace_back(t.name, t.location);
+    for (const auto& sub : template_->subreports)
+        subreports_.push_back(std::make_unique<Report>(sub, connection));
+}
+
+Report::~Report() = default;
+
+QString Report::fileName() const { return template_->path; }
+QString Report::name() const { return template_->name; }
+void Report::setHeaderName(const QString& text) {
+    headerName_ = text;
+    invalidate();
+}
+void Report::setHeaderAddress(const QString& text) {
+    headerAddress_ = text;
+    invalidate();
+}
+void Report::setReportDate(const QDate& date) {
+    reportDate_ = date;
+    invalidate();
+}
+
+QString Report::inputsKey() const {
+    // Parameter fields and tables are filled through references the report hands out, so what
+    // the rendered document was made from is compared when it is next used.
+    QString key = headerName_ + QLatin1Char('\x1f') + headerAddress_ + QLatin1Char('\x1f') +
+                  reportDate_.toString(Qt::ISODate);
+    for (const ParameterField& p : parameters_)
+        key += QLatin1Char('\x1f') + (p.hasCurrentValue() ? QStringLiteral("=") + p.currentValue().toString()
+                                                          : QStringLiteral("-"));
+    for (const DatabaseTable& t : tables_)
+        key += QLatin1Char('\x1f') + t.Location() + QLatin1Char('@') + t.logOnDatabase();
+    for (const auto& sub : subreports_) key += QLatin1Char('\x1e') + sub->inputsKey();
+    return key;
+}
+
+ParameterField* Report::parameter(const QString& name) {
+    const QString wanted = name.trimmed();
+    for (ParameterField& p : parameters_)
+        if (p.ParameterFieldName().trimmed().compare(wanted, Qt::CaseInsensitive) == 0) return &p;
+    return nullptr;
+}
+
+void Report::setParameterValue(const QString& name, const QVariant& value) {
+    ParameterField* p = parameter(name);
+    if (!p) throw ReportError(QStringLiteral("%1 has no parameter %2.").arg(fileName(), name), fileName());
+    p->AddCurrentValue(value);
+}
+
+void Report::setParameterValue(int position, const QVariant& value) {
+    if (position < 0 || position >= static_cast<int>(parameters_.size()))
+        throw ReportError(
+            QStringLiteral("%1 has no parameter at position %2.").arg(fileName()).arg(position + 1),
+            fileName());
+    parameters_[position].AddCurrentValue(value);
+}
+
+Report& Report::OpenSubreport(const QString& name) {
+    for (auto& sub : subreports_)
+        if (sub->name().compare(name.trimmed(), Qt::CaseInsensitive) == 0) return *sub;
+    throw ReportError(QStringLiteral("%1 has no sub-report %2.").arg(fileName(), name), fileName());
+}
+
+QStringList Report::subreportNames() const {
+    QStringList names;
+    for (const auto& sub : subreports_) names << sub->name();
+    return names;
+}
+
+void Report::Export(bool prompt) {
+    if (prompt) {
+        const auto answer = ui::inputBox(QStringLiteral("Export the report to the file:"),
+                                         QStringLiteral("Export"), exportOptions_.DiskFileName);
+        if (!answer) return;
+        exportOptions_.DiskFileName = answer->trimmed();
+    }
+    if (exportOptions_.DestinationType != ExportOptions::DiskFile)
+        throw ReportError(
+            QStringLiteral("%1: export destination %2 is not supported; only 1 (a disk file) is.")
+                .arg(fileName())
+                .arg(exportOptions_.DestinationType),
+            fileName());
+    if (exportOptions_.FormatType != ExportOptions::ExcelWorkbook)
+        throw ReportError(
+            QStringLiteral("%1: export format %2 is not supported; only 29 (an Excel workbook) is.")
+                .arg(fileName())
+                .arg(exportOptions_.FormatType),
+            fileName());
+    if (exportOptions_.DiskFileName.trimmed().isEmpty())
+        throw ReportError(QStringLiteral("%1: no file name to export to.").arg(fileName()), fileName());
+    writeWorkbook(*this, exportOptions_.DiskFileName);
+}
+
+QSizeF Report::pageSize() const { return template_->pageSize; }
+
+Layout& Report::layout() {
+    const QString key = inputsKey();
+    if (layout_ && key != layoutKey_) layout_.reset();
+    if (!layout_) {
+        layout_ = std::make_unique<Layout>(*this);
+        layoutKey_ = key;
+    }
+    return *layout_;
+}
+
+int Report::pageCount() {
+    layout().finish();
+    return layout_->pagesLaidOut();
+}
+
+bool Report::isPageCountKnown() const { return layout_ && layout_->done(); }
+
+int Report::pagesLaidOut() const { return layout_ ? layout_->pagesLaidOut() : 0; }
+
+bool Report::hasPage(int index) { return index >= 0 && layout().ensurePage(index); }
+
+const Page& Report::page(int index) {
+    if (index < 0 || !layout().ensurePage(index))
+        throw ReportError(QStringLiteral("%1 has no page %2.").arg(fileName()).arg(index + 1), fileName());
+    return layout_->page(index);
+}
+
+static bool needsTotal(const Page& page) {
+    for (const DrawItem& item : page.items)
+        if (item.totalPages) return true;
+    return false;
+}
+
+void Report::paintPage(QPainter& painter, int index, bool countSoFar) {
+    const Page& p = page(index);
+    QString total;
+    if (needsTotal(p)) {
+        if (countSoFar && !isPageCountKnown())
+            total = QStringLiteral("%1+").arg(pagesLaidOut());
+        else
+            total = QString::number(pageCount());
+    }
+    report::paintPage(painter, layout_->page(index), total);
+}
+
+bool Report::layOutMore(int pages) {
+    if (isPageCountKnown()) return false;
+    layout().ensurePage(pagesLaidOut() + std::max(1, pages) - 1);
+    return !isPageCountKnown();
+}
+
+void Report::refresh() { invalidate(); }
+
+void Report::writePdf(const QString& path) {
+    const int total = pageCount();
+    QPdfWriter writer(path);
+    writer.setCreator(QStringLiteral("Medicare claims"));
+    writer.setTitle(QFileInfo(fileName()).completeBaseName());
+    writer.setResolution(1200);
+    writer.setPageSize(QPageSize(pageSize(), QPageSize::Point, QString(), QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw ReportError(QStringLiteral("%1: the PDF file %2 cannot be written.").arg(fileName(), path),
+                          fileName());
+    const double scale = writer.resolution() / 72.0;
+    painter.scale(scale, scale);
+    for (int i = 0; i < total; ++i) {
+        if (i > 0) writer.newPage();
+        report::paintPage(painter, layout_->page(i), QString::number(total));
+    }
+    if (!painter.end())
+        throw ReportError(QStringLiteral("%1: the PDF file %2 cannot be written.").arg(fileName(), path),
+                          fileName());
+}
+
+QStringList Report::dumpText() {
+    const int total = pageCount();
+    QStringList out;
+    for (int i = 0; i < total; ++i) {
+        out << QStringLiteral("=== Page %1 ===").arg(i + 1);
+        out << dumpPage(layout_->page(i), QString::number(total));
+    }
+    return out;
+}
+
+std::vector<Report::GroupEntry> Report::groupTree() { return layout().groupEntries(); }
+
+int Report::pageOfGroup(int entry) { return layout().pageOfGroup(entry); }
+
+void Report::invalidate() { layout_.reset(); }
+
+}  // namespace report

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QDate>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "DatabaseTable.h"
+#include "ExportOptions.h"
+#include "Page.h"
+#include "ParameterField.h"
+
+class QPainter;
+
+namespace db {
+class Connection;
+}
+
+namespace report {
+
+struct Template;
+class Layout;
+
+// An opened report template (or one of its sub-reports): its parameters, tables and header
+// texts as the report windows fill them, and the document it renders to. The data is read when
+// the report is first shown, printed or exported; pages are laid out as they are asked for, so
+// the first page is ready long before the last.
+class Report {
+  public:
+    Report(std::shared_ptr<const Template> tmpl, db::Connection& connection);
+    ~Report();
+    Report(const Report&) = delete;
+    Report& operator=(const Report&) = delete;
+
+    QString fileName() const;  // the template file's path
+    QString name() const;      // its file name, as sub-reports are named ("ChargesSummary.rpt")
+
+    void setHeaderName(const QString& text);
+    QString HeaderName() const { return headerName_; }
+    void setHeaderAddress(const QString& text);
+    QString HeaderAddress() const { return headerAddress_; }
+    void setReportDate(const QDate& date);
+    QDate ReportDate() const { return reportDate_; }
+
+    // In the template's order.
+    std::vector<ParameterField>& ParameterFields() { return parameters_; }
+    const std::vector<ParameterField>& ParameterFields() const { return parameters_; }
+    // By name, without regard to case or surrounding blanks; nullptr when the template has none.
+    ParameterField* parameter(const QString& name);
+    // Fill a parameter by name or by position (0-based); throws ReportError when there is none.
+    void setParameterValue(const QString& name, const QVariant& value);
+    void setParameterValue(int position, const QVariant& value);
+
+    // A sub-report by the name the template stores it under; throws ReportError when none.
+    Report& OpenSubreport(const QString& name);
+    QStringList subreportNames() const;
+
+    std::vector<DatabaseTable>& Tables() { return tables_; }
+    const std::vector<DatabaseTable>& Tables() const { return tables_; }
+
+    ExportOptions& exportOptions() { return exportOptions_; }
+    // Writes the report as exportOptions() say. With prompt, asks for the file name first (an
+    // answer of Cancel writes nothing). Throws ReportError.
+    void Export(bool prompt = false);
+
+    // Rendering. Reading the data or laying out a page throws ReportError.
+    QSizeF pageSize() const;  // in points
+    int pageCount();          // lays out every page
+    bool isPageCountKnown() const;
+    int pagesLaidOut() const;
+    // Lays out pages up to index; false when the report has fewer pages.
+    bool hasPage(int index);
+    const Page& page(int index);
+    // Paints a page in points: the painter's transform maps points to the device. A page that
+    // shows the page count lays out every page first, unless countSoFar: then it shows the count
+    // so far ("3+") until the last page is known (the viewer, which lays out the rest while idle).
+    void paintPage(QPainter& painter, int index, bool countSoFar = false);
+    // Lays out up to pages more pages; false once every page is known.
+    bool layOutMore(int pages);
+    // Forgets the rendered document: the data is read again on the next use.
+    void refresh();
+
+    void writePdf(const QString& path);
+    // What was drawn, page by page ("=== Page 1 ==="), one text line per row of items.
+    QStringList dumpText();
+
+    // The group headers in the order they appear: level (0 = outermost) and text.
+    struct GroupEntry {
+        int level = 0;
+        QString text;
+    };
+    std::vector<GroupEntry> groupTree();
+    // The page (0-based) that shows a group header of groupTree(); lays out as far as needed.
+    int pageOfGroup(int entry);
+
+    // Internal: the engine and the layout reach these.
+    const Template& templ() const { return *template_; }
+    db::Connection& connection() const { return connection_; }
+    Layout& layout();
+
+  private:
+    void invalidate();
+    QString inputsKey() const;
+
+    std::shared_ptr<const Template> template_;
+    db::Connection& connection_;
+    QString headerName_;
+    QString headerAddress_;
+    QDate reportDate_;
+    std::vector<ParameterField> parameters_;
+    std::vector<DatabaseTable> tables_;
+    std::vector<std::unique_ptr<Report>> subreports_;
+    ExportOptions exportOptions_;
+    std::unique_ptr<Layout> layout_;
+    QString layoutKey_;
+};
+
+}  // namespace report

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace report {
+
+// A report that cannot be opened, filled, rendered, printed or exported. The message names the
+// template file and what is wrong in it (with the line, for a malformed template).
+class ReportError : public std::runtime_error {
+  public:
+    ReportError(const QString& message, const QString& file = {});
+    QString file() const { return file_; }
+    QString message() const { return message_; }
+
+  private:
+    QString message_;
+    QString file_;
+};
+
+}  // namespace report

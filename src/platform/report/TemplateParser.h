@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "Template.h"
+
+namespace report {
+
+// Reads a template file (our XML format, docs/report-templates.md) and the sub-report files it
+// embeds. Throws ReportError naming the file, and the line for a malformed one.
+std::shared_ptr<const Template> parseTemplateFile(const QString& path);
+
+// Reads a length: "12", "12pt", "1.5in", "10mm", "2cm". False when it is none.
+bool parseLength(const QString& text, double* points);
+
+}  // namespace report

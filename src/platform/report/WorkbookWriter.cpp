@@ -1,0 +1,168 @@
+#include "WorkbookWriter.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "PagePainter.h"
+#include "Report.h"
+#include "ReportData.h"
+#include "ReportError.h"
+#include <xlsxwriter.h>
+
+namespace report {
+
+namespace {
+
+struct Cell {
+    int column = 0;
+    QString text;
+    QVariant value;
+    QString pattern;
+    bool bold = false;
+};
+
+QString excelNumberFormat(const QString& pattern) {
+    static const QRegularExpression plain(QStringLiteral(R"(^[#,0]*0?(\.[0#]+)?$)"));
+    if (!pattern.isEmpty() && plain.match(pattern).hasMatch()) return pattern;
+    const int point = pattern.indexOf(QLatin1Char('.'));
+    return point >= 0 ? QStringLiteral("#,##0.00") : QString();
+}
+
+QString excelDateFormat(const QString& pattern) {
+    static const QRegularExpression plain(QStringLiteral(R"(^([ymdhsYMDHS/:\-., ]|AM/PM|am/pm)+$)"));
+    if (!pattern.isEmpty() && plain.match(pattern).hasMatch()) {
+        QString p = pattern;
+        p.replace(QLatin1String("am/pm"), QLatin1String("AM/PM"));
+        QString out;
+        for (int i = 0; i < p.size(); ++i) {
+            if (p.mid(i, 5) == QLatin1String("AM/PM")) {
+                out += QLatin1String("AM/PM");
+                i += 4;
+            } else {
+                out += p[i].toLower();
+            }
+        }
+        return out;
+    }
+    return QStringLiteral("mm/dd/yyyy");
+}
+
+QString sheetName(const QString& base) {
+    QString name = base;
+    static const QRegularExpression bad(QStringLiteral(R"([\[\]:*?/\\'])"));
+    name.remove(bad);
+    name = name.left(31).trimmed();
+    return name.isEmpty() ? QStringLiteral("Report") : name;
+}
+
+}  // namespace
+
+void writeWorkbook(Report& report, const QString& path) {
+    const int total = report.pageCount();
+
+    // The report's rows: each band's text items, by the line they stand on.
+    struct Row {
+        std::vector<const DrawItem*> items;
+    };
+    std::vector<Row> rows;
+    std::vector<double> lefts;
+    for (int p = 0; p < total; ++p) {
+        const Page& page = report.page(p);
+        for (const BandMark& band : page.bands) {
+            if (band.kind == BandMark::PageFooter) continue;
+            if (band.kind == BandMark::PageHeader && p > 0) continue;
+            std::map<long, Row> lines;
+            for (int i = band.firstItem; i < band.firstItem + band.itemCount; ++i) {
+                const DrawItem& item = page.items[i];
+                if (item.kind != DrawItem::Text || item.text.isEmpty()) continue;
+                lines[std::lround(item.rect.top())].items.push_back(&item);
+                lefts.push_back(item.rect.left());
+            }
+            for (auto& [y, row] : lines) {
+                std::sort(row.items.begin(), row.items.end(), [](const DrawItem* a, const DrawItem* b) {
+                    return a->rect.left() < b->rect.left();
+                });
+                rows.push_back(std::move(row));
+            }
+        }
+    }
+    // Columns where the report's objects start; starts within a few points are one column.
+    std::sort(lefts.begin(), lefts.end());
+    std::vector<double> columns;
+    for (double x : lefts)
+        if (columns.empty() || x - columns.back() > 4.0) columns.push_back(x);
+    const auto columnOf = [&](double x) {
+        auto it = std::upper_bound(columns.begin(), columns.end(), x + 4.0);
+        return std::max(0, static_cast<int>(it - columns.begin()) - 1);
+    };
+
+    const QByteArray file = QFile::encodeName(path);
+    lxw_workbook* workbook = workbook_new(file.constData());
+    if (!workbook)
+        throw ReportError(QStringLiteral("%1: the workbook %2 cannot be made.").arg(report.fileName(), path),
+                          report.fileName());
+    lxw_worksheet* sheet = workbook_add_worksheet(
+        workbook, sheetName(QFileInfo(report.fileName()).completeBaseName()).toUtf8().constData());
+    QHash<QString, lxw_format*> formats;
+    const auto format = [&](const QString& numFormat, bool bold) -> lxw_format* {
+        const QString key = numFormat + (bold ? QStringLiteral("|b") : QString());
+        if (key.isEmpty()) return nullptr;
+        auto it = formats.find(key);
+        if (it == formats.end()) {
+            lxw_format* f = workbook_add_format(workbook);
+            if (!numFormat.isEmpty()) format_set_num_format(f, numFormat.toUtf8().constData());
+            if (bold) format_set_bold(f);
+            it = formats.insert(key, f);
+        }
+        return *it;
+    };
+    std::vector<double> widths(columns.size(), 8.0);
+    lxw_error error = LXW_NO_ERROR;
+    lxw_row_t r = 0;
+    for (const Row& row : rows) {
+        int lastColumn = -1;
+        for (const DrawItem* item : row.items) {
+            int c = columnOf(item->rect.left());
+            if (c <= lastColumn) c = lastColumn + 1;  // two objects in one column: the next one over
+            lastColumn = c;
+            if (c >= static_cast<int>(widths.size())) widths.resize(c + 1, 8.0);
+            const bool bold = item->style && item->style->font.bold();
+            const QString text = itemText(*item, QString::number(total));
+            const QVariant& v = item->value;
+            lxw_error e = LXW_NO_ERROR;
+            if (isNumeric(v) && !item->totalPages) {
+                e = worksheet_write_number(sheet, r, static_cast<lxw_col_t>(c), v.toDouble(),
+                                           format(excelNumberFormat(item->pattern), bold));
+            } else if (v.typeId() == QMetaType::QDateTime && v.toDateTime().isValid()) {
+                const QDateTime dt = v.toDateTime();
+                lxw_datetime when = {dt.date().year(),   dt.date().month(),
+                                     dt.date().day(),    dt.time().hour(),
+                                     dt.time().minute(), static_cast<double>(dt.time().second())};
+                e = worksheet_write_datetime(sheet, r, static_cast<lxw_col_t>(c), &when,
+                                             format(excelDateFormat(item->pattern), bold));
+            } else {
+                e = worksheet_write_string(sheet, r, static_cast<lxw_col_t>(c), text.toUtf8().constData(),
+                                           format(QString(), bold));
+            }
+            if (e != LXW_NO_ERROR && error == LXW_NO_ERROR) error = e;
+            widths[c] = std::max(widths[c], std::min(60.0, text.size() * 1.1 + 2));
+        }
+        ++r;
+    }
+    for (size_t c = 0; c < widths.size(); ++c)
+        worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), widths[c], nullptr);
+    const lxw_error closed = workbook_close(workbook);
+    if (error == LXW_NO_ERROR) error = closed;
+    if (error != LXW_NO_ERROR)
+        throw ReportError(QStringLiteral("%1: the workbook %2 cannot be written: %3")
+                              .arg(report.fileName(), path, QString::fromUtf8(lxw_strerror(error))),
+                          report.fileName());
+}
+
+}  // namespace report

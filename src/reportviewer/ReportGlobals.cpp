@@ -1,0 +1,17 @@
+#include "ReportGlobals.h"
+
+#include "platform/report/Report.h"
+
+namespace reportviewer {
+
+std::shared_ptr<report::Report>& ViewerReport() {
+    static std::shared_ptr<report::Report> report;
+    return report;
+}
+
+std::shared_ptr<report::Report>& Form2Report() {
+    static std::shared_ptr<report::Report> report;
+    return report;
+}
+
+}  // namespace reportviewer

@@ -1,0 +1,69 @@
+#include "frmView.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include "platform/ui/Dialogs.h"
+#include "shared/AppContext.h"
+
+namespace reportviewer {
+
+frmView::frmView(QWidget* parent)
+    : ReportWindow(QStringLiteral("frmView"), QStringLiteral("Form1"), parent) {}
+
+frmView& frmView::instance() {
+    static QPointer<frmView> window;
+    if (!window) {
+        window = new frmView();
+        // Gone with the program, before the application object.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, window.data(),
+                         [] { delete window.data(); });
+    }
+    return *window;
+}
+
+void frmView::runBranch() {
+    const int code = WhatReport();
+    switch (code) {
+        case 1:
+            loadStatementOfAccounts();
+            break;
+        case 2:
+            loadClaimParts();
+            break;
+        case 8:
+            loadClaimPartsOldFormat();
+            break;
+        case 37:
+            loadPartV();
+            break;
+        case 39:
+            loadTreatmentLedger();
+            break;
+        case 64:
+            loadClaimForm3();
+            break;
+        default:
+            if (code >= 69 && code <= 78) LoadReport69To78(code);
+            // Other codes have no report in this build: the frame then says so.
+            break;
+    }
+}
+
+void frmView::offerExports() {
+    const QString site = shared::app().settings.SiteCode;
+    const auto offer = [this] {
+        bool flag = true;
+        OfferReportExport(flag, windowTitle());
+    };
+    if (site == QLatin1String("DORQA") && ReportType() == 4 && WhatReport() == 5) offer();
+    if (site == QLatin1String("QEL") && WhatReport() == 24 && PaymentRegisterByDate()) offer();
+    if (site == QLatin1String("GWA")) offer();
+    if (WhatReport() == 75) offer();
+}
+
+void frmView::showLoadError(const QString& description) {
+    ui::msgBox(description, ui::Buttons::Ok, {}, ui::Icon::Critical);
+}
+
+}  // namespace reportviewer

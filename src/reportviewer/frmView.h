@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ReportWindow.h"
+
+namespace reportviewer {
+
+// The first report window: report codes 1 to 78 (claim statements and claim parts, transmittals,
+// receivables, logbooks, ...). One window for the whole run; its request properties keep their
+// values from one request to the next.
+class frmView : public ReportWindow {
+    Q_OBJECT
+  public:
+    explicit frmView(QWidget* parent = nullptr);
+
+    // The program's one first report window, made on first use.
+    static frmView& instance();
+
+    REPORT_REQUEST_PROPERTY(QString, CaseTypeName)
+    REPORT_REQUEST_PROPERTY(QString, TrackingNumber)
+    REPORT_REQUEST_PROPERTY(QString, DocCount)
+    REPORT_REQUEST_PROPERTY(QString, SurCount)
+    REPORT_REQUEST_PROPERTY(QString, Anecount)
+    REPORT_REQUEST_PROPERTY(QString, FinancialReportFormat)
+    REPORT_REQUEST_PROPERTY(QString, FinanceReport)
+    REPORT_REQUEST_PROPERTY(bool, isHemo)
+    REPORT_REQUEST_PROPERTY(bool, isVoluntary)
+    REPORT_REQUEST_PROPERTY(bool, PaymentRegisterByDate)
+    REPORT_REQUEST_PROPERTY(bool, Pensioner)
+    REPORT_REQUEST_PROPERTY(bool, SelfEmployed)
+    REPORT_REQUEST_PROPERTY(bool, TransmittAll)
+
+  public:
+    // The ledger or claim type handed to a type parameter; some codes set it themselves.
+    QString strtype;
+
+    // Fills the claim-part template open in Report. strAdmDate is the claim's admission date
+    // ("MM/dd/yyyy"); the four texts come from the claim's confinement information (empty where
+    // the site does not read it). strOldForm picks the Parts II/III or III/IV names (true) or
+    // those of the case-rate Parts III/IV (false).
+    void setReportParameter(const QString& strAdmDate, const QString& strTempConfinement,
+                            const QString& strTempAdm, const QString& strTempDcr,
+                            const QString& strTempCompany, bool strOldForm);
+
+    // Codes 69 to 78: caption, template and parameters.
+    void LoadReport69To78(int code);
+
+  protected:
+    void runBranch() override;
+    void offerExports() override;
+    void showLoadError(const QString& description) override;
+
+  private:
+    // The claim's confinement information that some sites print on the claim parts.
+    struct ConfinementInfo {
+        QString confinement;
+        QString company;
+        QString admitted;
+        QString discharged;
+    };
+    ConfinementInfo readConfinementInfo() const;
+
+    void loadStatementOfAccounts();  // code 1
+    void loadClaimParts();           // code 2
+    void loadClaimPartsOldFormat();  // code 8
+    void loadPartV();                // code 37
+    void loadTreatmentLedger();      // code 39
+    void loadClaimForm3();           // code 64
+};
+
+}  // namespace reportviewer

@@ -1,0 +1,76 @@
+#include "frmView2.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include "platform/report/Report.h"
+#include "platform/ui/Dialogs.h"
+#include "shared/AppContext.h"
+
+namespace reportviewer {
+
+frmView2::frmView2(QWidget* parent)
+    : ReportWindow(QStringLiteral("frmView2"), QStringLiteral("Form1"), parent) {}
+
+frmView2& frmView2::instance() {
+    static QPointer<frmView2> window;
+    if (!window) {
+        window = new frmView2();
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, window.data(),
+                         [] { delete window.data(); });
+    }
+    return *window;
+}
+
+void frmView2::runBranch() {
+    switch (WhatReport()) {
+        case 3:
+            loadNewClaimPartV();
+            break;
+        case 26:
+            loadClaimPartsVOQT();
+            break;
+        default:
+            // Other codes have no report in this build: the frame then says so.
+            break;
+    }
+}
+
+void frmView2::loadNewClaimPartV() {
+    setWindowTitle(QStringLiteral("New Claim Part V"));
+    setHeader(openTemplate(QStringLiteral("ClaimNewPart5.rpt")));
+}
+
+void frmView2::loadClaimPartsVOQT() {
+    setWindowTitle(QStringLiteral("Form 3 and 4"));
+    report::Report& main = openTemplate(QStringLiteral("Part3And4.rpt"));
+    setHeader(main);
+    Values values{{QStringLiteral("@STRIDNUM"), IdNum()},
+                  {QStringLiteral("@STRUSERID"), UserID()},
+                  {QStringLiteral("PATIENTNAME"), PatientName()},
+                  {QStringLiteral("IDNUM"), IdNum()},
+                  {QStringLiteral("TOTALDEDUCTION"), TotalDeduction()},
+                  {QStringLiteral("TOTALPF"), TotalPF()}};
+    if (shared::app().settings.SiteCode == QLatin1String("VOQT"))
+        values.emplace_back(QStringLiteral("USERNAME"), shared::app().userSession().EmployeeName());
+    fillByName(main, values);
+}
+
+void frmView2::offerExports() {
+    const QString site = shared::app().settings.SiteCode;
+    const int code = WhatReport();
+    const auto offer = [this] {
+        bool flag = true;
+        OfferReportExport(flag, windowTitle());
+    };
+    if (code == 33 || code == 28 || (site == QLatin1String("YEV") && code == 12)) offer();
+    if (site == QLatin1String("GWA")) offer();
+}
+
+void frmView2::showLoadError(const QString& description) {
+    ui::msgBox(QStringLiteral("Unable to open the report! Please contact EDP personell for assistance. ") +
+                   description,
+               ui::Buttons::Ok, {}, ui::Icon::Information);
+}
+
+}  // namespace reportviewer

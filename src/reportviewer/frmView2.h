@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ReportWindow.h"
+
+namespace reportviewer {
+
+// The second report window: report codes 1 to 33 (blank and current claim forms, receivables,
+// payment, transmittal and registry reports). One window for the whole run; its request
+// properties keep their values from one request to the next.
+class frmView2 : public ReportWindow {
+    Q_OBJECT
+  public:
+    explicit frmView2(QWidget* parent = nullptr);
+    static frmView2& instance();
+
+    // The ledger type of the treatment-ledger report.
+    QString strtype;
+
+  protected:
+    void runBranch() override;
+    void offerExports() override;
+    void showLoadError(const QString& description) override;
+
+  private:
+    void loadNewClaimPartV();   // code 3
+    void loadClaimPartsVOQT();  // code 26
+};
+
+}  // namespace reportviewer

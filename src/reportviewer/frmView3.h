@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ReportWindow.h"
+
+namespace reportviewer {
+
+// The third report window: report codes 1 to 23 (waivers, credit memo, receipts, membership and
+// payment reports). One window for the whole run; its request properties keep their values from
+// one request to the next.
+class frmView3 : public ReportWindow {
+    Q_OBJECT
+  public:
+    explicit frmView3(QWidget* parent = nullptr);
+    static frmView3& instance();
+
+    REPORT_REQUEST_PROPERTY(QString, CaseTypeName)
+    REPORT_REQUEST_PROPERTY(QString, WaiverType)
+    REPORT_REQUEST_PROPERTY(QString, TransDate)
+    REPORT_REQUEST_PROPERTY(double, AmountVariousOR)
+    REPORT_REQUEST_PROPERTY(double, TotalORAmount)
+    REPORT_REQUEST_PROPERTY(QString, ExamNameVarious)
+    REPORT_REQUEST_PROPERTY(QString, RefNum)
+    REPORT_REQUEST_PROPERTY(QString, MemberType)
+    REPORT_REQUEST_PROPERTY(bool, isSingleOR)
+    REPORT_REQUEST_PROPERTY(QString, APVNum)
+    REPORT_REQUEST_PROPERTY(QString, APVType)
+    REPORT_REQUEST_PROPERTY(QString, Session)
+
+  protected:
+    void runBranch() override;
+    void offerExports() override;
+    void showLoadError(const QString& description) override;
+    // The export file goes to the current working folder.
+    QString exportFolder() const override { return {}; }
+
+  private:
+    void loadCreditMemo();  // code 18
+};
+
+}  // namespace reportviewer

@@ -1,0 +1,194 @@
+// The claim documents of the first report window: the statement of charges (code 1), the claim
+// parts that go with claim Form II (codes 2 and 8) and their parameter fill.
+#include <QDate>
+#include <stdexcept>
+
+#include "SharedLookups.h"
+#include "frmView.h"
+#include "platform/db/Connection.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportError.h"
+#include "shared/AppContext.h"
+#include "shared/Format.h"
+
+namespace reportviewer {
+
+namespace {
+
+const QString& site() { return shared::app().settings.SiteCode; }
+
+bool siteIs(std::initializer_list<const char*> codes) {
+    for (const char* code : codes)
+        if (site() == QLatin1String(code)) return true;
+    return false;
+}
+
+// The claim's admission date as a date. An admission that cannot be found (empty text) or a
+// text that is no date stops the load with a message that says so.
+QDate admissionDate(const QString& text, const QString& idNum) {
+    if (text.trimmed().isEmpty())
+        throw std::runtime_error(
+            QStringLiteral("The admission date of claim %1 cannot be found.").arg(idNum).toStdString());
+    const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("MM/dd/yyyy"));
+    if (!date.isValid())
+        throw std::runtime_error(QStringLiteral("The admission date \"%1\" of claim %2 is not a date.")
+                                     .arg(text, idNum)
+                                     .toStdString());
+    return date;
+}
+
+bool onOrAfter(const QDate& date, const QDateTime& implementation) {
+    return !implementation.isValid() || date >= implementation.date();
+}
+
+}  // namespace
+
+frmView::ConfinementInfo frmView::readConfinementInfo() const {
+    ConfinementInfo info;
+    const db::Recordset rs =
+        shared::app().db().call(QStringLiteral("Medicare..MedicRep_AddInfo_Part34"), {IdNum().trimmed()});
+    if (rs.isEmpty()) return info;
+    const QString pattern = QStringLiteral("MM/dd/yyyy hh:mm am/pm");
+    info.confinement = rs["Confinement"].toText();
+    info.company = rs["AccountNumber"].toText();
+    // The clerk reads "03/07/2015 02:05 pm": the am/pm mark in lower case.
+    info.admitted = shared::formatDate(rs["AdmDate"].toDateTime(), pattern).toLower();
+    info.discharged = shared::formatDate(rs["DCRDate"].toDateTime(), pattern).toLower();
+    return info;
+}
+
+void frmView::loadStatementOfAccounts() {
+    setWindowTitle(QStringLiteral("Statement of Accounts"));
+    report::Report& main = openTemplate(QStringLiteral("Charges.rpt"));
+    setHeader(main);
+    fillByName(main, {{QStringLiteral("IDNUM"), IdNum()},
+                      {QStringLiteral("@STRIDNUM"), IdNum()},
+                      {QStringLiteral("USERID"), UserID()},
+                      {QStringLiteral("@STRUSERID"), UserID()}});
+    report::Report& summary = openSubreport(QStringLiteral("ChargesSummary.rpt"));
+    setHeader(summary);
+    fillByName(summary, {{QStringLiteral("@STRIDNUM"), IdNum()}, {QStringLiteral("@STRUSERID"), UserID()}});
+}
+
+void frmView::loadClaimParts() {
+    ConfinementInfo info;
+    if (siteIs({"QEL", "ZURB", "ZQ"})) info = readConfinementInfo();
+    const QString admText = lookups::GetAdmissionDate(IdNum());
+    const QDate admitted = admissionDate(admText, IdNum());
+
+    QString caption = QStringLiteral("Form 2 and 3");
+    QString file = QStringLiteral("Part2And3.rpt");
+    if (!onOrAfter(admitted, shared::app().settings.FormsImplementationDate) ||
+        site() == QLatin1String("ZQ")) {
+        caption = QStringLiteral("Form 3 and 4");
+        file = QStringLiteral("Part3And4.rpt");
+    } else if (site() == QLatin1String("KELV")) {
+        if (!lookups::HasPackage(IdNum()))
+            file = QStringLiteral("Part2And3_OLD.rpt");
+        else if (ReportType() == 1)
+            file = QStringLiteral("Part3And4NewBorn.rpt");
+    }
+    setWindowTitle(caption);
+    openTemplate(file);
+    setReportParameter(admText, info.confinement, info.admitted, info.discharged, info.company, true);
+}
+
+void frmView::loadClaimPartsOldFormat() {
+    ConfinementInfo info;
+    const bool qel = site() == QLatin1String("QEL");
+    if (qel) info = readConfinementInfo();
+    setWindowTitle(QStringLiteral("Form 3 and 4 (Old Format)"));
+    report::Report& main = openTemplate(QStringLiteral("Part3And4_Old.rpt"));
+    setHeader(main);
+    Values values{{QStringLiteral("@STRIDNUM"), IdNum()},
+                  {QStringLiteral("@STRUSERID"), UserID()},
+                  {QStringLiteral("PATIENTNAME"), PatientName()},
+                  {QStringLiteral("IDNUM"), IdNum()}};
+    if (qel) {
+        values.insert(values.end(), {{QStringLiteral("HOSPNUMBER"), HospNum()},
+                                     {QStringLiteral("ROOMID"), RoomID()},
+                                     {QStringLiteral("ACCOUNTNUM"), info.company},
+                                     {QStringLiteral("CONFINEMENT"), info.confinement},
+                                     {QStringLiteral("ADMDATE"), info.admitted},
+                                     {QStringLiteral("DCRDATE"), info.discharged},
+                                     {QStringLiteral("TOTALDEDUCTION"), TotalDeduction()},
+                                     {QStringLiteral("TOTALPF"), TotalPF()}});
+    }
+    fillByName(main, values);
+}
+
+void frmView::setReportParameter(const QString& strAdmDate, const QString& strTempConfinement,
+                                 const QString& strTempAdm, const QString& strTempDcr,
+                                 const QString& strTempCompany, bool strOldForm) {
+    if (!Report)
+        throw report::ReportError(
+            QStringLiteral("No claim-part template is open to fill for claim %1.").arg(IdNum()));
+    setHeader(*Report);
+    if (!strOldForm) {
+        fillByName(*Report, {{QStringLiteral("@IDNUM"), IdNum()},
+                             {QStringLiteral("@PHYSICIANPOSITION"), DocCount()},
+                             {QStringLiteral("@SURGEONPOSITION"), SurCount()},
+                             {QStringLiteral("@ANESTHESIOLOGISTPOSITION"), Anecount()}});
+        return;
+    }
+
+    const auto& settings = shared::app().settings;
+    const bool newForm = onOrAfter(admissionDate(strAdmDate, IdNum()), settings.FormsImplementationDate);
+    Values values{{QStringLiteral("@STRIDNUM"), IdNum()},
+                  {QStringLiteral("@STRUSERID"), UserID()},
+                  {QStringLiteral("PATIENTNAME"), PatientName()},
+                  {QStringLiteral("IDNUM"), IdNum()},
+                  {QStringLiteral("TOTALDEDUCTION"), TotalDeduction()},
+                  {QStringLiteral("TOTALPF"), TotalPF()}};
+    const auto add = [&values](std::initializer_list<std::pair<QString, QVariant>> more) {
+        values.insert(values.end(), more);
+    };
+    if (site() == QLatin1String("ZQ")) {
+        // The ZQ templates print the confinement where the account number stands elsewhere.
+        add({{QStringLiteral("HOSPNUMBER"), HospNum()},
+             {QStringLiteral("ROOMID"), RoomID()},
+             {QStringLiteral("ACCOUNTNUM"), strTempConfinement},
+             {QStringLiteral("ADMDATE"), strTempAdm},
+             {QStringLiteral("DCRDATE"), strTempDcr},
+             {QStringLiteral("CONFINEMENT"), strTempConfinement}});
+    }
+    if (siteIs({"HOBEX", "QEL"})) {
+        add({{QStringLiteral("HOSPNUMBER"), HospNum()},
+             {QStringLiteral("ROOMID"), RoomID()},
+             {QStringLiteral("ACCOUNTNUM"), strTempCompany},
+             {QStringLiteral("CONFINEMENT"), strTempConfinement},
+             {QStringLiteral("ADMDATE"), strTempAdm},
+             {QStringLiteral("DCRDATE"), strTempDcr}});
+    }
+    if (site() == QLatin1String("VOQT"))
+        add({{QStringLiteral("USERNAME"), shared::app().userSession().EmployeeName()}});
+    if (site() == QLatin1String("ZURB")) add({{QStringLiteral("CONFINEMENT"), strTempConfinement}});
+    if (site() == QLatin1String("GROV")) {
+        add({{QStringLiteral("HOSPNUMBER"), HospNum()},
+             {QStringLiteral("ROOMID"), RoomID()},
+             {QStringLiteral("ACCOUNTNUM"), strTempCompany},
+             {QStringLiteral("CONFINEMENT"), strTempConfinement},
+             {QStringLiteral("BENEFITDRUG"), BenefitDrug()},
+             {QStringLiteral("BENEFITOTHERS"), BenefitOthers()}});
+    }
+    if (newForm && settings.IsAllowPart23Signatory) {
+        add({{QStringLiteral("SIGNATORY"), lookups::SignatoryName()},
+             {QStringLiteral("CAPACITY"), lookups::SignatoryPosition()}});
+    }
+    if (newForm && site() == QLatin1String("QOR")) {
+        // Looked up only when the template asks for them.
+        bool wantsCashMeds = false;
+        for (const auto& field : Report->ParameterFields()) {
+            const QString key = parameterKey(field.ParameterFieldName());
+            wantsCashMeds =
+                wantsCashMeds || key == QLatin1String("ISCASHMEDS") || key == QLatin1String("TOTALCASHMEDS");
+        }
+        if (wantsCashMeds) {
+            add({{QStringLiteral("ISCASHMEDS"), lookups::IsCashMedsClaim(IdNum())},
+                 {QStringLiteral("TOTALCASHMEDS"), lookups::GetActualOutside(IdNum())}});
+        }
+    }
+    fillByName(*Report, values);
+}
+
+}  // namespace reportviewer

@@ -1,0 +1,209 @@
+// The stored procedures behind the claim statements and claim parts.
+#include "procedures.h"
+
+#include <QDateTime>
+
+#include "platform/db/Connection.h"
+
+namespace reportviewer {
+
+namespace {
+
+db::Value arg(const db::Params& args, std::size_t i) { return i < args.size() ? args[i] : db::Value(); }
+
+QString argText(const db::Params& args, std::size_t i) { return arg(args, i).toText(); }
+
+// The summary line a bill line counts under, by its revenue centre's ledger group. Receipts and
+// the insurer's share ('SS') are payments, not charges, and stay off the statement.
+const char* kChargeLines = R"(
+INSERT INTO Medicare.tbMedChargesWork
+    (IDNum, UserID, LineNo, TransDate, RefNum, RevenueID, RevenueName, ChargeGroup, ItemID, Quantity, Amount)
+SELECT ?, ?, row_number() OVER (ORDER BY b.TransDate, b.RefNum, b.rowid),
+       b.TransDate, b.RefNum, b.RevenueID, ifnull(r.ItemName, b.RevenueID),
+       CASE
+           WHEN b.RevenueID = 'OR' THEN 'Operating Room'
+           WHEN r.LGRP = 'R' THEN 'Room and Board'
+           WHEN r.LGRP = 'D' THEN 'Drugs and Medicines'
+           WHEN r.LGRP = 'S' THEN 'Medical Supplies'
+           WHEN r.LGRP = 'L' THEN 'Laboratory and X-Ray'
+           WHEN r.LGRP = 'F' THEN 'Professional Fees'
+           ELSE 'Other Charges'
+       END,
+       b.ItemID, ifnull(b.Quantity, 1), ifnull(b.Amount, 0)
+FROM %1 b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID
+WHERE b.IDNum = ? AND b.RevenueID NOT IN ('SS', 'CP', 'MU', 'PM')
+)";
+
+// Empties the user's statement lines of one claim.
+db::Recordset Medic_ChargesClearTable(db::Connection& c, const db::Params& args) {
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedChargesWork WHERE IDNum = ? AND UserID = ?"),
+              {argText(args, 0).trimmed(), argText(args, 1).trimmed()},
+              QStringLiteral("Medic_ChargesClearTable"));
+    return {};
+}
+
+// Copies the claim's bill lines into the user's statement lines, replacing any left from before.
+db::Recordset fillCharges(db::Connection& c, const db::Params& args, const QString& billTable,
+                          const QString& where) {
+    const QString idNum = argText(args, 0).trimmed();
+    const QString user = argText(args, 1).trimmed();
+    db::Transaction t(c);
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedChargesWork WHERE IDNum = ? AND UserID = ?"),
+              {idNum, user}, where);
+    c.execute(QString::fromLatin1(kChargeLines).arg(billTable), {idNum, user, idNum}, where);
+    t.commit();
+    return {};
+}
+
+// In-patient admissions: the lines of the in-patient bill.
+db::Recordset Medic_ChargesPatient(db::Connection& c, const db::Params& args) {
+    return fillCharges(c, args, QStringLiteral("Billing.tbBillDailyBill"),
+                       QStringLiteral("Medic_ChargesPatient"));
+}
+
+// Out-patient visits: the lines of the out-patient bill.
+db::Recordset Medic_ChargesPatientOP(db::Connection& c, const db::Params& args) {
+    return fillCharges(c, args, QStringLiteral("Billing.tbBillOPDailyOut"),
+                       QStringLiteral("Medic_ChargesPatientOP"));
+}
+
+// The confinement information some sites print on the claim parts: the confinement as its
+// length in days ("3 day(s)"; empty while the patient is still confined), the company account
+// the bill is charged to, and the admission and discharge date-times. One row, or none when the
+// admission number is unknown.
+db::Recordset MedicRep_AddInfo_Part34(db::Connection& c, const db::Params& args) {
+    const QString idNum = argText(args, 0).trimmed();
+    const QString table = idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive)
+                              ? QStringLiteral("Patient_Data.tbOutPatient")
+                              : QStringLiteral("Patient_Data.tbPatient");
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT AdmDate, DcrDate, AccountNum FROM %1 WHERE IDNum = ?").arg(table),
+                {idNum}, QStringLiteral("MedicRep_AddInfo_Part34"));
+    db::Recordset out;
+    out.setColumns({QStringLiteral("Confinement"), QStringLiteral("AccountNumber"), QStringLiteral("AdmDate"),
+                    QStringLiteral("DCRDate")});
+    if (rs.isEmpty()) return out;
+    const QDateTime admitted = rs["AdmDate"].toDateTime();
+    const QDateTime discharged = rs["DcrDate"].toDateTime();
+    db::Value confinement;
+    if (admitted.isValid() && discharged.isValid()) {
+        // A same-day discharge still counts as one day of confinement.
+        const qint64 days = std::max<qint64>(1, admitted.date().daysTo(discharged.date()));
+        confinement = QStringLiteral("%1 day(s)").arg(days);
+    }
+    out.addRow({confinement, rs["AccountNum"], rs["AdmDate"], rs["DcrDate"]});
+    return out;
+}
+
+// The statement of charges of one claim as the user's work table holds it: the patient's
+// particulars on every row, one row per charge line (ordered as billed), or one row with no line
+// when the work table is empty for the claim. No row for an unknown admission number.
+db::Recordset MedicRep_Charges(db::Connection& c, const db::Params& args) {
+    const QString idNum = argText(args, 0).trimmed();
+    const QString user = argText(args, 1).trimmed();
+    return c.query(QStringLiteral(R"(
+WITH stay AS (
+    SELECT IDNum, HospNum, AdmDate, DcrDate, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?
+    UNION ALL
+    SELECT IDNum, HospNum, AdmDate, DcrDate, 'OPD' FROM Patient_Data.tbOutPatient WHERE IDNum = ?
+)
+SELECT s.IDNum, s.HospNum, s.RoomID, s.AdmDate, s.DcrDate,
+       trim(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '') || ' ' || ifnull(m.MiddleName, '')) AS PatientName,
+       w.LineNo, w.TransDate, w.RefNum, w.RevenueID, w.RevenueName, w.ChargeGroup, w.ItemID, w.Quantity, w.Amount
+FROM stay s
+LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = s.HospNum
+LEFT JOIN Medicare.tbMedChargesWork w ON w.IDNum = s.IDNum AND w.UserID = ?
+ORDER BY w.LineNo)"),
+                   {idNum, idNum, user}, QStringLiteral("MedicRep_Charges"));
+}
+
+QString doctorRole(const QString& docType) {
+    const QString kind = docType.trimmed().toUpper().left(1);
+    if (kind == QLatin1String("P")) return QStringLiteral("Physician");
+    if (kind == QLatin1String("S")) return QStringLiteral("Surgeon");
+    if (kind == QLatin1String("A")) return QStringLiteral("Anesthesiologist");
+    if (kind == QLatin1String("C")) return QStringLiteral("Cardiologist");
+    return QStringLiteral("Other");
+}
+
+// The two tables of the claim parts that go with claim Form II: section 1, the hospital charges
+// of the confinement by benefit category (actual charges from the bill, the insurer's share from
+// the saved computation); section 2, the professional fees of the claim's doctors (actual fee and
+// the insurer's share). Each row also carries the admission and discharge date-times.
+db::Recordset MedicRep_ClaimParts(db::Connection& c, const db::Params& args) {
+    const QString idNum = argText(args, 0).trimmed();
+    const bool outPatient = idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive);
+    const QString where = QStringLiteral("MedicRep_ClaimParts");
+    const db::Recordset stay = c.query(QStringLiteral("SELECT AdmDate, DcrDate FROM %1 WHERE IDNum = ?")
+                                           .arg(outPatient ? QStringLiteral("Patient_Data.tbOutPatient")
+                                                           : QStringLiteral("Patient_Data.tbPatient")),
+                                       {idNum}, where);
+    const db::Value admitted = stay.isEmpty() ? db::Value() : stay["AdmDate"];
+    const db::Value discharged = stay.isEmpty() ? db::Value() : stay["DcrDate"];
+
+    // Billed charges by benefit category; professional fees and payments are not hospital charges.
+    const db::Recordset billed = c.query(QStringLiteral(R"(
+SELECT CASE
+           WHEN b.RevenueID = 'OR' THEN 4
+           WHEN r.LGRP = 'R' THEN 1
+           WHEN r.LGRP = 'D' THEN 2
+           ELSE 3
+       END AS Category, sum(ifnull(b.Amount, 0)) AS Actual
+FROM %1 b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID
+WHERE b.IDNum = ? AND b.RevenueID NOT IN ('SS', 'CP', 'MU', 'PM') AND ifnull(r.LGRP, '') <> 'F'
+GROUP BY Category)")
+                                             .arg(outPatient ? QStringLiteral("Billing.tbBillOPDailyOut")
+                                                             : QStringLiteral("Billing.tbBillDailyBill")),
+                                         {idNum}, where);
+    double actual[5] = {0, 0, 0, 0, 0};
+    for (int i = 0; i < billed.recordCount(); ++i) {
+        const int category = billed.at(i, "Category").toInt();
+        if (category >= 1 && category <= 4) actual[category] = billed.at(i, "Actual").toDouble();
+    }
+    const db::Recordset shares = c.query(
+        QStringLiteral(
+            "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        {idNum}, where);
+    const auto share = [&shares](const char* column) {
+        return shares.isEmpty() ? 0.0 : shares[column].toDouble();
+    };
+    const double benefit[5] = {0, share("MedRoomBoard"), share("MedDrug"), share("MedOthers"),
+                               share("MedOR")};
+    static const char* kCategories[5] = {"", "Room and Board", "Drugs and Medicines",
+                                         "X-Ray, Laboratory and Others", "Operating Room"};
+
+    db::Recordset out;
+    out.setColumns({QStringLiteral("Section"), QStringLiteral("Line"), QStringLiteral("Description"),
+                    QStringLiteral("Role"), QStringLiteral("Accreditation"), QStringLiteral("Actual"),
+                    QStringLiteral("Benefit"), QStringLiteral("AdmDate"), QStringLiteral("DcrDate")});
+    for (int i = 1; i <= 4; ++i)
+        out.addRow({1, i, QString::fromLatin1(kCategories[i]), db::Value(), db::Value(), actual[i],
+                    benefit[i], admitted, discharged});
+
+    const db::Recordset doctors = c.query(QStringLiteral(R"(
+SELECT d.DocType, ifnull(d.ActualPF, 0) AS ActualPF, ifnull(d.MedicarePF, 0) AS MedicarePF,
+       trim(ifnull(c.FirstName, '') || ' ' || CASE WHEN ifnull(c.MiddleName, '') = '' THEN ''
+            ELSE substr(c.MiddleName, 1, 1) || '. ' END || ifnull(c.LastName, d.DocCode)) AS DoctorName,
+       c.DodaRuzudeNum
+FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor c ON c.DoctorID = d.DocCode
+WHERE d.IDNum = ? ORDER BY d.rowid)"),
+                                          {idNum}, where);
+    for (int i = 0; i < doctors.recordCount(); ++i)
+        out.addRow({2, i + 1, doctors.at(i, "DoctorName"), doctorRole(doctors.at(i, "DocType").toText()),
+                    doctors.at(i, "DodaRuzudeNum"), doctors.at(i, "ActualPF"), doctors.at(i, "MedicarePF"),
+                    admitted, discharged});
+    return out;
+}
+
+}  // namespace
+
+void registerProcedures(db::ProcedureRegistry& registry) {
+    registry.add(QStringLiteral("Medicare.Medic_ChargesClearTable"), Medic_ChargesClearTable);
+    registry.add(QStringLiteral("Medicare.Medic_ChargesPatient"), Medic_ChargesPatient);
+    registry.add(QStringLiteral("Medicare.Medic_ChargesPatientOP"), Medic_ChargesPatientOP);
+    registry.add(QStringLiteral("Medicare.MedicRep_AddInfo_Part34"), MedicRep_AddInfo_Part34);
+    registry.add(QStringLiteral("Medicare.MedicRep_Charges"), MedicRep_Charges);
+    registry.add(QStringLiteral("Medicare.MedicRep_ClaimParts"), MedicRep_ClaimParts);
+}
+
+}  // namespace reportviewer

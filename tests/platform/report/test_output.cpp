@@ -1,0 +1,136 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "ReportFixture.h"
+#include "platform/report/PrintOutput.h"
+#include "platform/report/ReportError.h"
+
+using report::ReportError;
+
+namespace {
+
+// The pages of a PDF as poppler counts them, or the PDF's own page objects when it is not here.
+int pdfPages(const QString& path) {
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+        QProcess p;
+        p.start(QStringLiteral("pdfinfo"), {path});
+        p.waitForFinished();
+        const QRegularExpression pages(QStringLiteral(R"(Pages:\s+(\d+))"));
+        const auto m = pages.match(QString::fromUtf8(p.readAllStandardOutput()));
+        if (m.hasMatch()) return m.captured(1).toInt();
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    return static_cast<int>(f.readAll().count("/Type /Page\n"));
+}
+
+// A PDF page as a PNG beside the screenshots, for a developer to look at.
+void savePdfPicture(const QString& pdf, const QString& name) {
+    const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+    if (folder.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) return;
+    QDir().mkpath(folder);
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                       QStringLiteral("-singlefile"), pdf, QDir(folder).filePath(name)});
+}
+
+QString unzip(const QString& archive, const QString& member) {
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), archive, member});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+class OutputTest : public ReportFixture {
+  protected:
+    ~OutputTest() override { report::setPrintFolder({}); }
+};
+
+TEST_F(OutputTest, APdfHasEveryPage) {
+    addLines(QStringLiteral("3003"), 150);
+    auto r = openLines(QStringLiteral("3003"));
+    const QString pdf = tempPath(QStringLiteral("lines.pdf"));
+    r->writePdf(pdf);
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5).startsWith("%PDF-"));
+    EXPECT_GT(f.size(), 2000);
+    EXPECT_EQ(pdfPages(pdf), r->pageCount());
+    savePdfPicture(pdf, QStringLiteral("report-lines-pdf"));
+
+    auto form = engine().OpenReport(fixture(QStringLiteral("Form.rpt")));
+    db().procedures().add(QStringLiteral("Medicare.Rpt_Slip"), [](db::Connection&, const db::Params&) {
+        db::Recordset rs;
+        rs.setColumns({QStringLiteral("Room")});
+        rs.addRow({QStringLiteral("W-204")});
+        return rs;
+    });
+    form->setParameterValue(0, QStringLiteral("1001-A"));
+    form->setParameterValue(1, QStringLiteral("DELA CRUZ, JUAN"));
+    form->setParameterValue(
+        3, QStringLiteral("Admitted for observation after a fall at home; discharged improved."));
+    const QString formPdf = tempPath(QStringLiteral("form.pdf"));
+    form->writePdf(formPdf);
+    EXPECT_EQ(pdfPages(formPdf), 1);
+    savePdfPicture(formPdf, QStringLiteral("report-form-pdf"));
+}
+
+TEST_F(OutputTest, APdfThatCannotBeWrittenIsAnError) {
+    auto r = openLines();
+    EXPECT_THROW(r->writePdf(tempPath(QStringLiteral("no/such/folder/x.pdf"))), ReportError);
+}
+
+TEST_F(OutputTest, ExportWritesAWorkbookOfTheRowsAsDrawn) {
+    auto r = openLines();
+    r->setParameterValue(QStringLiteral("@Discount"), 10);
+    const QString file = tempPath(QStringLiteral("Statement of Accounts03052014.xls"));
+    r->exportOptions().DiskFileName = file;
+    r->exportOptions().DestinationType = 1;
+    r->exportOptions().FormatType = 29;
+    r->Export(false);
+    ASSERT_TRUE(QFileInfo::exists(file));  // the caller's name, extension and all
+    const QString sheet = unzip(file, QStringLiteral("xl/worksheets/sheet1.xml"));
+    const QString strings = unzip(file, QStringLiteral("xl/sharedStrings.xml"));
+    ASSERT_FALSE(sheet.isEmpty());
+    for (const char* text :
+         {"Demo General Hospital", "Item", "Drugs", "Paracetamol 500mg", "Total Drugs", "Grand total"})
+        EXPECT_TRUE(strings.contains(QLatin1String(text))) << text;
+    EXPECT_FALSE(strings.contains(QLatin1String("Page 1 of")));  // page footers are left out
+    // Amounts and totals are numbers; dates are date serials (3/1/2014 is 41699).
+    EXPECT_TRUE(sheet.contains(QLatin1String("<v>3167.75</v>"))) << sheet.left(2000).toStdString();
+    EXPECT_TRUE(sheet.contains(QLatin1String("<v>297.75</v>")));
+    EXPECT_TRUE(sheet.contains(QLatin1String("<v>41699")));
+    EXPECT_TRUE(sheet.contains(QLatin1String("<cols>")));
+    // The detail row of the paracetamol: item, date, quantity, amount, net in five columns.
+    const QRegularExpression rows(QStringLiteral("<row [^>]*>"));
+    EXPECT_GE(sheet.count(rows), 18);
+}
+
+TEST_F(OutputTest, ExportRefusesWhatItCannotWrite) {
+    auto r = openLines();
+    r->exportOptions().DiskFileName = tempPath(QStringLiteral("x.xls"));
+    r->exportOptions().FormatType = 31;
+    EXPECT_THROW(r->Export(), ReportError);
+    r->exportOptions().FormatType = 29;
+    r->exportOptions().DestinationType = 2;
+    EXPECT_THROW(r->Export(), ReportError);
+    r->exportOptions().DestinationType = 1;
+    r->exportOptions().DiskFileName = tempPath(QStringLiteral("no/such/folder/x.xls"));
+    EXPECT_THROW(r->Export(), ReportError);
+}
+
+TEST_F(OutputTest, HeadlessPrintingWritesNumberedPdfs) {
+    const QString folder = tempPath(QStringLiteral("printed"));
+    report::setPrintFolder(folder);
+    auto r = openLines();
+    EXPECT_EQ(report::printReport(*r), QDir(folder).filePath(QStringLiteral("Lines-1.pdf")));
+    EXPECT_EQ(report::printReport(*r), QDir(folder).filePath(QStringLiteral("Lines-2.pdf")));
+    EXPECT_EQ(pdfPages(QDir(folder).filePath(QStringLiteral("Lines-2.pdf"))), 1);
+}

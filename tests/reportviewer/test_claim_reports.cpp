@@ -1,0 +1,121 @@
+// The claim statement and claim parts as they print, checked against their reference dumps.
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include "ReportFixture.h"
+#include "platform/db/Connection.h"
+#include "platform/report/Report.h"
+#include "reportviewer/frmView.h"
+#include "support/Screenshot.h"
+
+using reportviewer::frmView;
+
+namespace {
+
+// Compares what was drawn with the reference dump; MEDICARE_UPDATE_GOLDEN=1 rewrites it.
+void expectGolden(report::Report& report, const QString& name) {
+    const QString text = report.dumpText().join('\n') + '\n';
+    const QString path = QDir(REPORTVIEWER_GOLDEN_DIR).filePath(name);
+    if (qEnvironmentVariableIsSet("MEDICARE_UPDATE_GOLDEN")) {
+        QDir().mkpath(REPORTVIEWER_GOLDEN_DIR);
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+        out.write(text.toUtf8());
+        return;
+    }
+    QFile in(path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly | QIODevice::Text)) << "no reference " << path.toStdString();
+    EXPECT_EQ(text.toStdString(), QString::fromUtf8(in.readAll()).toStdString());
+}
+
+}  // namespace
+
+class ClaimReportsTest : public ReportFixture {
+  protected:
+    // What the charges buttons do before they request the statement.
+    void prepareCharges(const QString& idNum) {
+        db().call("Medicare..Medic_ChargesClearTable", {idNum, "CLERK1"});
+        db().call(idNum.endsWith('B') ? "Medicare..Medic_ChargesPatientOP" : "Medicare..Medic_ChargesPatient",
+                  {idNum, "CLERK1"});
+    }
+    void print(frmView& w, const QString& screenshot) {
+        w.setDirect(true);
+        request(w, [screenshot](QDialog& d) { testing_support::saveScreenshot(d, screenshot); });
+        // Beside the screenshot, the printed pages, for a developer to look at.
+        const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+        if (!folder.isEmpty() && shown(w)) shown(w)->writePdf(QDir(folder).filePath(screenshot + ".pdf"));
+    }
+};
+
+TEST_F(ClaimReportsTest, TheChargesWorkTableHoldsTheClaimsChargesForOneUser) {
+    prepareCharges("1001");
+    prepareCharges("1001");  // filling again replaces, never doubles
+    EXPECT_EQ(db().query("SELECT count(*) AS n FROM Medicare.tbMedChargesWork WHERE UserID = 'CLERK1'")["n"]
+                  .toInt(),
+              6);  // the insurer's share line is no charge
+    prepareCharges("2001B");
+    EXPECT_EQ(db().query("SELECT sum(Amount) AS s FROM Medicare.tbMedChargesWork WHERE IDNum = '2001B'")["s"]
+                  .toDouble(),
+              165.0);
+    db().call("Medicare..Medic_ChargesClearTable", {"1001", "CLERK1"});
+    EXPECT_EQ(db().query("SELECT count(*) AS n FROM Medicare.tbMedChargesWork")["n"].toInt(), 2);
+}
+
+TEST_F(ClaimReportsTest, StatementOfAccountsPrints) {
+    prepareCharges("1001");
+    frmView w;
+    w.setWhatReport(1);
+    w.setIdNum("1001");
+    w.setUserID("CLERK1");
+    print(w, "frmView-statement-of-accounts");
+    EXPECT_EQ(printed(), QStringList{"Charges-1.pdf"});
+    ASSERT_NE(shown(w), nullptr);
+    expectGolden(*shown(w), "charges-1001.txt");
+}
+
+TEST_F(ClaimReportsTest, AStatementWithAnEmptyWorkTableShowsNoCharges) {
+    frmView w;
+    w.setWhatReport(1);
+    w.setIdNum("1001");
+    w.setUserID("CLERK1");
+    request(w);
+    ASSERT_NE(shown(w), nullptr);
+    const QString text = shown(w)->dumpText().join('\n');
+    EXPECT_FALSE(text.contains("CEFTRIAXONE"));
+    EXPECT_TRUE(text.contains("STATEMENT OF ACCOUNT"));
+}
+
+TEST_F(ClaimReportsTest, PartsTwoAndThreePrint) {
+    frmView w;
+    w.setWhatReport(2);
+    w.setIdNum("1001");
+    w.setUserID("CLERK1");
+    w.setPatientName("DELA CRUZ, MARIA S.");
+    w.setTotalDeduction("5,500.00");
+    w.setTotalPF("5,200.00");
+    w.setHospNum("H0001");
+    w.setRoomID("201-A");
+    print(w, "frmView-form-2-and-3");
+    EXPECT_EQ(printed(), QStringList{"Part2And3-1.pdf"});
+    ASSERT_NE(shown(w), nullptr);
+    expectGolden(*shown(w), "part2and3-1001.txt");
+}
+
+TEST_F(ClaimReportsTest, PartsThreeAndFourPrint) {
+    context().settings.FormsImplementationDate = QDateTime(QDate(2014, 6, 1), QTime(0, 0));
+    context().settings.SiteCode = "QEL";
+    frmView w;
+    w.setWhatReport(2);
+    w.setIdNum("1001");
+    w.setUserID("CLERK1");
+    w.setPatientName("DELA CRUZ, MARIA S.");
+    w.setTotalDeduction("5,500.00");
+    w.setTotalPF("5,200.00");
+    w.setHospNum("H0001");
+    w.setRoomID("201-A");
+    print(w, "frmView-form-3-and-4");
+    EXPECT_EQ(printed(), QStringList{"Part3And4-1.pdf"});
+    ASSERT_NE(shown(w), nullptr);
+    expectGolden(*shown(w), "part3and4-1001.txt");
+}

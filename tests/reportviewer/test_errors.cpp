@@ -1,0 +1,118 @@
+// A load that fails says what failed, puts the pointer back and leaves the window usable.
+#include <QGuiApplication>
+
+#include "ReportFixture.h"
+#include "platform/db/Connection.h"
+#include "platform/report/Report.h"
+#include "reportviewer/frmView.h"
+#include "reportviewer/frmView2.h"
+#include "reportviewer/frmView3.h"
+#include "support/Screenshot.h"
+
+using reportviewer::frmView;
+
+namespace {
+
+// The window still works: the next request shows its report.
+void expectUsable(ReportFixture& f, frmView& w) {
+    f.responder_.expectModal("frmView", {});
+    w.setWhatReport(1);
+    w.setIdNum("1001");
+    w.setUserID("CLERK1");
+    ui::showModal(w);
+    EXPECT_NE(w.CRViewer1->ReportSource(), nullptr);
+    EXPECT_EQ(w.windowTitle(), "Statement of Accounts");
+}
+
+}  // namespace
+
+using ErrorTest = ReportFixture;
+
+TEST_F(ErrorTest, AMissingTemplateIsNamed) {
+    frmView w;
+    w.setWhatReport(74);
+    responder_.expectModal("frmView", [](QDialog& d) { testing_support::saveScreenshot(d, "frmView-empty"); })
+        .expectMessage("Part3And4ACR_Blank.rpt");
+    ui::showModal(w);
+    EXPECT_EQ(w.CRViewer1->ReportSource(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    expectUsable(*this, w);
+}
+
+TEST_F(ErrorTest, AMalformedTemplateIsNamedWithWhatIsWrong) {
+    writeFile("Charges.rpt", "<report>\n  <parameters>\n    <oops\n");
+    frmView w;
+    w.setWhatReport(1);
+    responder_.expectModal("frmView", {}).expectMessage("Charges.rpt");
+    ui::showModal(w);
+    ASSERT_EQ(responder_.messages().size(), 1u);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(w.CRViewer1->ReportSource(), nullptr);
+}
+
+TEST_F(ErrorTest, ADatabaseErrorSaysWhichStatementFailed) {
+    shared::app().settings.SiteCode = "ZURB";
+    db().execute("DROP TABLE Patient_Data.tbPatient");
+    frmView w;
+    w.setWhatReport(2);
+    w.setIdNum("1001");
+    responder_.expectModal("frmView", {}).expectMessage("MedicRep_AddInfo_Part34");
+    ui::showModal(w);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ErrorTest, AClaimWithoutAdmissionDateStopsTheClaimParts) {
+    frmView w;
+    w.setWhatReport(2);
+    w.setIdNum("9999");
+    responder_.expectModal("frmView", {}).expectMessage("admission date of claim 9999 cannot be found");
+    ui::showModal(w);
+    EXPECT_EQ(w.CRViewer1->ReportSource(), nullptr);
+    expectUsable(*this, w);
+}
+
+TEST_F(ErrorTest, ACodeWithoutAReportSaysSo) {
+    frmView w;
+    w.setWhatReport(4);
+    responder_.expectModal("frmView", {}).expectMessage("Report code 4 has no report");
+    ui::showModal(w);
+    EXPECT_EQ(w.windowTitle(), "Form1");
+}
+
+TEST_F(ErrorTest, TheOtherWindowsOpenTheirMessageWithTheirNotice) {
+    reportviewer::frmView2 w2;
+    w2.setWhatReport(3);  // its template is not in the folder
+    responder_.expectModal("frmView2", {})
+        .expectMessage("Unable to open the report! Please contact EDP personell for assistance. ");
+    ui::showModal(w2);
+    EXPECT_TRUE(responder_.messages().back().text.contains("ClaimNewPart5.rpt"));
+
+    reportviewer::frmView3 w3;
+    w3.setWhatReport(30);
+    responder_.expectModal("frmView3", {})
+        .expectMessage("Unable to open the report! Please contact EDP personell for assistance.");
+    ui::showModal(w3);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ErrorTest, ATemplateParameterLeftUnfilledReadsItsDefault) {
+    writeTemplate("Part3And4ACR_Blank.rpt", {"IDNum", "Remarks=NONE"});
+    frmView w;
+    w.setWhatReport(74);
+    responder_.expectModal("frmView", {});
+    ui::showModal(w);
+    ASSERT_NE(shown(w), nullptr);
+    const auto values = parameterValues(*shown(w));
+    EXPECT_EQ(values.value("IDNum"), "");
+    EXPECT_EQ(values.value("Remarks"), "NONE");
+}
+
+TEST_F(ErrorTest, ATableWhoseLocationNamesNoDatabaseIsNamed) {
+    writeFile("Part3And4ACR_Blank.rpt",
+              "<report><tables><table name=\"Claims\" location=\"tbMedClaim\"/></tables></report>");
+    frmView w;
+    w.setWhatReport(74);
+    responder_.expectModal("frmView", {}).expectMessage("The table Claims has the location \"tbMedClaim\"");
+    ui::showModal(w);
+    EXPECT_EQ(w.CRViewer1->ReportSource(), nullptr);
+}

@@ -1,0 +1,100 @@
+// The request properties of the report windows and how long they hold.
+#include <QDir>
+#include <QRect>
+
+#include "ReportFixture.h"
+#include "platform/report/ReportEngine.h"
+#include "reportviewer/ReportGlobals.h"
+#include "reportviewer/frmView.h"
+#include "reportviewer/frmView2.h"
+#include "reportviewer/frmView3.h"
+
+using reportviewer::frmView;
+
+TEST(RequestProperties, StartEmptyAndConvertAsWritten) {
+    frmView w;
+    EXPECT_EQ(w.WhatReport(), 0);
+    EXPECT_EQ(w.IdNum(), "");
+    EXPECT_FALSE(w.Direct());
+    EXPECT_EQ(w.ReportOption(), 0);  // never written
+
+    w.setReportOption(1);
+    EXPECT_EQ(w.ReportOption(), 1);
+    w.setCaptionName(5);
+    EXPECT_EQ(w.CaptionName(), "5");
+    w.setRefiled(0);
+    EXPECT_FALSE(w.Refiled());
+    w.setRefiled(QStringLiteral("True"));
+    EXPECT_TRUE(w.Refiled());
+    // A value that is no Boolean, or has no text, is refused and the property keeps its value.
+    EXPECT_THROW(w.setRefiled(QStringLiteral("maybe")), std::invalid_argument);
+    EXPECT_TRUE(w.Refiled());
+    EXPECT_THROW(w.setCaptionName(QRect(0, 0, 1, 1)), std::invalid_argument);
+    EXPECT_EQ(w.CaptionName(), "5");
+}
+
+TEST(RequestProperties, DesignCaptions) {
+    EXPECT_EQ(frmView().windowTitle(), "Form1");
+    EXPECT_EQ(reportviewer::frmView2().windowTitle(), "Form1");
+    EXPECT_EQ(reportviewer::frmView3().windowTitle(), "frmView");
+}
+
+using RequestTest = ReportFixture;
+
+TEST_F(RequestTest, PropertiesKeepTheirValuesFromOneRequestToTheNext) {
+    frmView w;
+    w.setIdNum("1001");
+    w.setUserID("CLERK1");
+    w.setPatientName("DELA CRUZ, MARIA");
+    w.setTotalPF("5,200.00");
+    w.setWhatReport(1);
+    request(w);
+    ASSERT_NE(shown(w), nullptr);
+    EXPECT_EQ(parameterValues(*shown(w)).value("@strIDNum"), "1001");
+
+    // The next requester writes the code alone: the claim of the last request is still there.
+    w.setWhatReport(2);
+    request(w);
+    EXPECT_EQ(w.IdNum(), "1001");
+    EXPECT_EQ(w.UserID(), "CLERK1");
+    ASSERT_NE(shown(w), nullptr);
+    const auto values = parameterValues(*shown(w));
+    EXPECT_EQ(values.value("PatientName"), "DELA CRUZ, MARIA");
+    EXPECT_EQ(values.value("TotalPF"), "5,200.00");
+}
+
+TEST_F(RequestTest, DirectPrintsOnlyTheRequestThatAskedForIt) {
+    frmView w;
+    w.setIdNum("1001");
+    w.setUserID("CLERK1");
+    w.setWhatReport(1);
+    w.setDirect(true);
+    request(w);
+    EXPECT_EQ(printed(), QStringList{"Charges-1.pdf"});
+    ASSERT_NE(shown(w), nullptr);  // printed and shown
+    EXPECT_FALSE(w.Direct());
+
+    request(w);  // Direct not written again: shown, not printed
+    EXPECT_EQ(printed(), QStringList{"Charges-1.pdf"});
+    EXPECT_NE(shown(w), nullptr);
+}
+
+TEST_F(RequestTest, TheViewerFillsTheWindowAfterAResize) {
+    frmView w;
+    w.setWhatReport(1);
+    request(w, [](QDialog& d) {
+        d.resize(700, 500);
+        auto& window = static_cast<frmView&>(d);
+        EXPECT_EQ(window.CRViewer1->geometry(), window.rect());
+    });
+}
+
+TEST_F(RequestTest, ClosingAnyReportWindowReleasesTheClaimForm2Report) {
+    reportviewer::Form2Report() =
+        report::ReportEngine(db()).OpenReport(QDir(programFolder()).filePath("Reports/Charges.rpt"));
+    reportviewer::frmView3 w;
+    w.setWhatReport(18);  // whichever report, even one that fails
+    responder_.expectModal("frmView3", {}).expectMessage("Unable to open the report!");
+    ui::showModal(w);
+    EXPECT_EQ(reportviewer::Form2Report(), nullptr);
+}
