@@ -5,6 +5,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
+#include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Money.h"
@@ -15,6 +16,7 @@ namespace shell {
 
 void registerAllProcedures(db::Connection& connection) {
     shared::registerProcedures(connection.procedures());
+    reportviewer::registerProcedures(connection.procedures());
 }
 
 std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder) {
