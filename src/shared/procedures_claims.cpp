@@ -1,8 +1,258 @@
+// The stored procedures and database functions behind the admission, member, claim-record and
+// late-submission look-ups. Each takes its arguments in the order the look-ups pass them and
+// answers the columns they read.
+
+#include <QDate>
+
+#include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "procedures.h"
 
 namespace shared {
 
-void registerClaimProcedures(db::ProcedureRegistry&) {}
+namespace {
+
+const db::Value& arg(const db::Params& args, std::size_t i) {
+    static const db::Value none;
+    return i < args.size() ? args[i] : none;
+}
+
+QString textArg(const db::Params& args, std::size_t i) { return arg(args, i).toText(); }
+
+// True when an admission number names an in-patient admission: its last character is a digit.
+bool isInPatientNumber(const QString& idNum) { return !idNum.isEmpty() && idNum.back().isDigit(); }
+
+// The first day a confinement count starts from: the date the caller gave, or the first of
+// January of the server's year when it gave none.
+QString periodStart(db::Connection& c, const db::Value& given, const QString& where) {
+    const QString text = given.toText().trimmed();
+    if (text.isEmpty()) return db::isoDateTime(QDateTime(QDate(c.now().date().year(), 1, 1), QTime(0, 0)));
+    const QDateTime start = db::parseDateTime(text);
+    if (!start.isValid())
+        throw db::DbError(QStringLiteral("The start date \"%1\" is not a date").arg(text), {}, where);
+    return db::isoDateTime(QDateTime(start.date(), QTime(0, 0)));
+}
+
+// The confinement days of the claims that a filter picks, from a start date to the server's
+// now: an admission counts its nights (a same-day stay counts one, a patient still confined
+// counts up to today), an out-patient registration one day. Only admissions and registrations
+// that the claims module holds a claim for count.
+db::Recordset countConfinementDays(db::Connection& c, const QString& claimFilter,
+                                   const db::Params& filterArgs, const QString& start, const QString& where) {
+    const QString sql =
+        QStringLiteral(
+            "SELECT CAST(ifnull(sum(Days), 0) AS INTEGER) AS CountPeriod FROM ("
+            " SELECT max(1, CAST(julianday(date(ifnull(A.DcrDate, ?1))) - julianday(date(A.AdmDate)) AS "
+            "INTEGER))"
+            "   AS Days FROM Patient_Data.tbPatient A JOIN Medicare.tbMedPatient M ON M.IDNum = A.IDNum"
+            "  WHERE A.AdmDate >= ?2 AND %1"
+            " UNION ALL"
+            " SELECT 1 FROM Patient_Data.tbOutPatient A JOIN Medicare.tbMedPatient M ON M.IDNum = A.IDNum"
+            "  WHERE A.AdmDate >= ?2 AND %1)")
+            .arg(claimFilter);
+    db::Params params{db::isoDateTime(c.now()), start};
+    params.insert(params.end(), filterArgs.begin(), filterArgs.end());
+    return c.query(sql, params, where);
+}
+
+// The member type of a claim: the number kept on its header. No row when the claim has no
+// header; a null type reads as 0, which the look-up turns into 1.
+db::Recordset Medic_GetMemberType(db::Connection& c, const db::Params& args) {
+    return c.query(QStringLiteral("SELECT CAST(ifnull(MemberType, 0) AS INTEGER) AS MemberType "
+                                  "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                   {arg(args, 0)}, QStringLiteral("Medic_GetMemberType"));
+}
+
+// Confinement days the patient used under the insurer from a start date: every claim of the
+// patient that is not an OWWA one (member type 3).
+db::Recordset Medic_PatientCountConfinementNotice(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_PatientCountConfinementNotice");
+    return countConfinementDays(c, QStringLiteral("A.HospNum = ?3 AND ifnull(M.MemberType, '1') <> '3'"),
+                                {arg(args, 0)}, periodStart(c, arg(args, 1), where), where);
+}
+
+// The same for the patient's OWWA claims (member type 3).
+db::Recordset Medic_PatientCountConfinementNoticeOWWA(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_PatientCountConfinementNoticeOWWA");
+    return countConfinementDays(c, QStringLiteral("A.HospNum = ?3 AND M.MemberType = '3'"), {arg(args, 0)},
+                                periodStart(c, arg(args, 1), where), where);
+}
+
+// Confinement days used by every patient claimed under a member number: the claims that name
+// the member on their header or on their Form 1.
+db::Recordset Medic_MemberCountConfinementNotice(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_MemberCountConfinementNotice");
+    return countConfinementDays(
+        c,
+        QStringLiteral("(M.MemberNumber = ?3 OR EXISTS (SELECT 1 FROM Medicare.tbMedForm1 F "
+                       "WHERE F.IDNum = A.IDNum AND F.MemberNumber = ?3))"),
+        {arg(args, 0)}, periodStart(c, arg(args, 1), where), where);
+}
+
+// The days already consumed this year: the member's when the patient is the member and the
+// member number is known, the patient's otherwise.
+db::Recordset fn_GetConsumedDays(db::Connection& c, const db::Params& args) {
+    const QString memberNumber = textArg(args, 2).trimmed();
+    db::Recordset count = arg(args, 1).toBool() && !memberNumber.isEmpty()
+                              ? Medic_MemberCountConfinementNotice(c, {memberNumber, QString()})
+                              : Medic_PatientCountConfinementNotice(c, {arg(args, 0), QString()});
+    db::Recordset out;
+    out.setColumns({QStringLiteral("Consumed")});
+    out.addRow({count.at(0, 0)});
+    return out;
+}
+
+// The patient's full name behind a claim, "LAST, FIRST MIDDLE": from the patient file for an
+// admission or registration, from the claim header for a direct filer. Null when unknown.
+db::Recordset funcGetFullName(db::Connection& c, const db::Params& args) {
+    const QString idNum = textArg(args, 0);
+    static const QString name = QStringLiteral(
+        "trim(ifnull(P.LastName, '') || ', ' || ifnull(P.FirstName, '') || ' ' || ifnull(P.MiddleName, ''))");
+    QString sql;
+    if (idNum.endsWith(QLatin1Char('D')))
+        sql = QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient P WHERE P.IDNum = ?").arg(name);
+    else
+        sql = QStringLiteral(
+                  "SELECT %1 FROM Patient_Data.%2 A JOIN Patient_Data.tbMaster P ON P.HospNum = A.HospNum "
+                  "WHERE A.IDNum = ?")
+                  .arg(name, isInPatientNumber(idNum) ? QStringLiteral("tbPatient")
+                                                      : QStringLiteral("tbOutPatient"));
+    const db::Recordset found = c.query(sql, {idNum}, QStringLiteral("funcGetFullName"));
+    db::Recordset out;
+    out.setColumns({QStringLiteral("PatientName")});
+    out.addRow({found.isEmpty() ? db::Value() : found.at(0, 0)});
+    return out;
+}
+
+// A patient's age on a day, as the patient windows show it: "45 years", "1 year", "3 months",
+// "12 days". Null when either date cannot be read or the birth is after the day.
+db::Recordset Fn_GetAge(db::Connection&, const db::Params& args) {
+    const QDate birth = db::parseDateTime(textArg(args, 0).trimmed()).date();
+    const QDate day = db::parseDateTime(textArg(args, 1).trimmed()).date();
+    db::Value age;
+    if (birth.isValid() && day.isValid() && birth <= day) {
+        int years = day.year() - birth.year();
+        if (day.month() < birth.month() || (day.month() == birth.month() && day.day() < birth.day())) --years;
+        int months = (day.year() - birth.year()) * 12 + day.month() - birth.month();
+        if (day.day() < birth.day()) --months;
+        const auto plural = [](int n, const char* unit) {
+            return QStringLiteral("%1 %2%3").arg(n).arg(QLatin1String(unit)).arg(n == 1 ? "" : "s");
+        };
+        if (years >= 1)
+            age = plural(years, "year");
+        else if (months >= 1)
+            age = plural(months, "month");
+        else
+            age = plural(static_cast<int>(birth.daysTo(day)), "day");
+    }
+    db::Recordset out;
+    out.setColumns({QStringLiteral("Age")});
+    out.addRow({age});
+    return out;
+}
+
+// The date a claim was tagged for a transmittal; null while it is not tagged.
+db::Recordset Medic_PatientTagForTransmittal(db::Connection& c, const db::Params& args) {
+    return c.query(
+        QStringLiteral("SELECT CASE WHEN TagTransmittal = 1 AND ifnull(TransDate, '') <> '' "
+                       "THEN TransDate END AS TransDate FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {arg(args, 0)}, QStringLiteral("Medic_PatientTagForTransmittal"));
+}
+
+// The insurer-eligible amount of one benefit category ("1" room and board, "2" drugs, "3"
+// x-ray, laboratory and others, "4" operating room) after the user's slashing: the items of the
+// category that stayed compensable. No row when the user has no items of the claim there.
+db::Recordset Medic_GetTempActualMedAmounts(db::Connection& c, const db::Params& args) {
+    return c.query(QStringLiteral("SELECT sum(ifnull(Amount, 0)) AS Total FROM Medicare.Medic_Compensable "
+                                  "WHERE Position = ?1 AND IDNum = ?2 AND UserID = ?3 AND IsCompensable = 0 "
+                                  "GROUP BY IDNum"),
+                   {textArg(args, 0).trimmed(), arg(args, 1), arg(args, 2)},
+                   QStringLiteral("Medic_GetTempActualMedAmounts"));
+}
+
+// Category "5": the eligible amount of all four categories together, for the user who saved
+// the computation.
+db::Recordset Medic_GetTempActualAmounts(db::Connection& c, const db::Params& args) {
+    return c.query(QStringLiteral("SELECT sum(ifnull(Amount, 0)) AS Total FROM Medicare.Medic_Compensable "
+                                  "WHERE Position IN ('1', '2', '3', '4') AND IDNum = ?1 AND UserID = ?2 "
+                                  "AND IsCompensable = 0 GROUP BY IDNum"),
+                   {arg(args, 1), arg(args, 2)}, QStringLiteral("Medic_GetTempActualAmounts"));
+}
+
+// The insurer membership category of the admission behind a claim: the description of its
+// membership code. A direct filer has no admission and so no category.
+db::Recordset Medic_GetMedicareCategory(db::Connection& c, const db::Params& args) {
+    const QString idNum = textArg(args, 0);
+    return c.query(
+        QStringLiteral("SELECT B.PHICDescription AS Category FROM Patient_Data.%1 A "
+                       "LEFT JOIN Medicare.tbAdmPHICTable B ON B.PHICCode = A.MedicareType WHERE A.IDNum = ?")
+            .arg(isInPatientNumber(idNum) ? QStringLiteral("tbPatient") : QStringLiteral("tbOutPatient")),
+        {idNum}, QStringLiteral("Medic_GetMedicareCategory"));
+}
+
+// The member's confinements in other hospitals, for the member of the claim's Form 1 (or of its
+// header when it has no Form 1), in the member's order.
+db::Recordset Medic_ConfinementinOtherHospital(db::Connection& c, const db::Params& args) {
+    return c.query(
+        QStringLiteral(
+            "SELECT H.OrderNum, H.ConfinementPeriod, H.HospitalName, H.RoomAndBoard, H.Drugs, H.Others, "
+            "H.ORFee, H.PhysicianFee, H.SurgeonFee, H.AnesFee FROM Medicare.tbPHICOtherHospital H "
+            "WHERE H.MemberNumber = (SELECT coalesce((SELECT nullif(MemberNumber, '') FROM "
+            "Medicare.tbMedForm1 "
+            "WHERE IDNum = ?1), (SELECT nullif(MemberNumber, '') FROM Medicare.tbMedPatient WHERE IDNum = "
+            "?1))) "
+            "ORDER BY H.OrderNum"),
+        {arg(args, 0)}, QStringLiteral("Medic_ConfinementinOtherHospital"));
+}
+
+// The late-submission mark of a claim; no row when none was ever stored.
+db::Recordset Medic_LateSubmissionInfo(db::Connection& c, const db::Params& args) {
+    return c.query(QStringLiteral("SELECT LateSubmission FROM Medicare.tbMedLateSubmission WHERE IDNum = ?"),
+                   {arg(args, 0)}, QStringLiteral("Medic_LateSubmissionInfo"));
+}
+
+// Whether billing already holds the claim's computation: the insurer's share has been posted to
+// the patient's bill (revenue code 'SS'). One row per posted line.
+db::Recordset Medic_ComputationInBilling(db::Connection& c, const db::Params& args) {
+    const QString idNum = textArg(args, 0);
+    return c.query(QStringLiteral("SELECT IDNum, Amount FROM Billing.%1 WHERE IDNum = ? AND RevenueID = 'SS'")
+                       .arg(isInPatientNumber(idNum) ? QStringLiteral("tbBillDailyBill")
+                                                     : QStringLiteral("tbBillOPDailyOut")),
+                   {idNum}, QStringLiteral("Medic_ComputationInBilling"));
+}
+
+// Stores the late-submission mark of a claim ("1" late, anything else not), in one statement.
+db::Recordset Medic_UpdateLateSubmission(db::Connection& c, const db::Params& args) {
+    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedLateSubmission (IDNum, LateSubmission, UpdateDate) "
+                             "VALUES (?1, ?2, getdate()) ON CONFLICT (IDNum) DO UPDATE SET "
+                             "LateSubmission = excluded.LateSubmission, UpdateDate = excluded.UpdateDate"),
+              {arg(args, 0), textArg(args, 1).trimmed() == QLatin1String("1") ? 1 : 0},
+              QStringLiteral("Medic_UpdateLateSubmission"));
+    return {};
+}
+
+}  // namespace
+
+void registerClaimProcedures(db::ProcedureRegistry& registry) {
+    registry.add(QStringLiteral("Medicare.Medic_GetMemberType"), Medic_GetMemberType);
+    registry.add(QStringLiteral("Medicare.Medic_PatientCountConfinementNotice"),
+                 Medic_PatientCountConfinementNotice);
+    registry.add(QStringLiteral("Medicare.Medic_PatientCountConfinementNoticeOWWA"),
+                 Medic_PatientCountConfinementNoticeOWWA);
+    registry.add(QStringLiteral("Medicare.Medic_MemberCountConfinementNotice"),
+                 Medic_MemberCountConfinementNotice);
+    registry.add(QStringLiteral("Medicare.fn_GetConsumedDays"), fn_GetConsumedDays);
+    registry.add(QStringLiteral("Medicare.funcGetFullName"), funcGetFullName);
+    registry.add(QStringLiteral("Patient_Data.Fn_GetAge"), Fn_GetAge);
+    registry.add(QStringLiteral("Medicare.Medic_PatientTagForTransmittal"), Medic_PatientTagForTransmittal);
+    registry.add(QStringLiteral("Medicare.Medic_GetTempActualMedAmounts"), Medic_GetTempActualMedAmounts);
+    registry.add(QStringLiteral("Medicare.Medic_GetTempActualAmounts"), Medic_GetTempActualAmounts);
+    registry.add(QStringLiteral("Medicare.Medic_GetMedicareCategory"), Medic_GetMedicareCategory);
+    registry.add(QStringLiteral("Medicare.Medic_ConfinementinOtherHospital"),
+                 Medic_ConfinementinOtherHospital);
+    registry.add(QStringLiteral("Medicare.Medic_LateSubmissionInfo"), Medic_LateSubmissionInfo);
+    registry.add(QStringLiteral("Medicare.Medic_ComputationInBilling"), Medic_ComputationInBilling);
+    registry.add(QStringLiteral("Medicare.Medic_UpdateLateSubmission"), Medic_UpdateLateSubmission);
+}
 
 }  // namespace shared

@@ -1,0 +1,175 @@
+#include "AdmissionLookups.h"
+
+#include <QDate>
+
+#include "AppContext.h"
+#include "Format.h"
+#include "platform/db/Connection.h"
+
+namespace shared {
+
+namespace {
+
+db::Connection& conn() { return app().db(); }
+
+bool endsInDigit(const QString& idNum) { return !idNum.isEmpty() && idNum.back().isDigit(); }
+
+// The table that holds an admission number by the in-patient / out-patient rule: a last digit
+// is an admission, everything else (a direct filer too) a registration.
+QString admissionTable(const QString& idNum) {
+    return endsInDigit(idNum) ? QStringLiteral("Patient_Data.tbPatient")
+                              : QStringLiteral("Patient_Data.tbOutPatient");
+}
+
+// A null date the way the discharge look-up compares it: the first day of 1900.
+QDateTime orEpoch(const QDateTime& value) {
+    return value.isValid() ? value : QDateTime(QDate(1900, 1, 1), QTime(0, 0));
+}
+
+}  // namespace
+
+QString GetAdmissionDate(const QString& IdNum) {
+    QString table = QStringLiteral("Patient_Data.tbPatient");
+    if (IdNum.endsWith(QLatin1Char('B')))
+        table = QStringLiteral("Patient_Data.tbOutPatient");
+    else if (IdNum.endsWith(QLatin1Char('D')))
+        table = QStringLiteral("Medicare.tbMedPatient");
+    const db::Recordset rs = conn().query(QStringLiteral("SELECT AdmDate FROM %1 WHERE IDNum = ?").arg(table),
+                                          {IdNum}, QStringLiteral("GetAdmissionDate"));
+    if (rs.isEmpty()) return {};
+    return formatDate(rs[QStringLiteral("AdmDate")].toDateTime(), QStringLiteral("MM/dd/yyyy"));
+}
+
+bool IsDischargeAfterAdmission(const QString& IdNum, const QDateTime& discharge, const QDateTime& admission) {
+    if (endsInDigit(IdNum)) return discharge > admission;
+    return discharge >= QDateTime(admission.date(), QTime(0, 0));
+}
+
+QString GetDischargeDate(const QString& IdNum) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT AdmDate, DcrDate FROM %1 WHERE IDNum = ?").arg(admissionTable(IdNum)), {IdNum},
+        QStringLiteral("GetDischargeDate"));
+    if (rs.isEmpty()) return {};
+    const QDateTime admitted = orEpoch(rs[QStringLiteral("AdmDate")].toDateTime());
+    const QDateTime discharged = orEpoch(rs[QStringLiteral("DcrDate")].toDateTime());
+    return IsDischargeAfterAdmission(IdNum, discharged, admitted) ? generalDate(discharged) : QString();
+}
+
+QString LoadDischargeDate(const QString& IdNum) {
+    app().state.DcrDate.clear();
+    const db::Recordset rs =
+        conn().query(QStringLiteral("SELECT DcrDate FROM %1 WHERE IDNum = ?").arg(admissionTable(IdNum)),
+                     {IdNum}, QStringLiteral("LoadDischargeDate"));
+    if (rs.isEmpty()) return {};
+    app().state.DcrDate = generalDate(rs[QStringLiteral("DcrDate")].toDateTime());
+    return app().state.DcrDate;
+}
+
+QString GetAdmissionTime(const QString& IdNum) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?1 "
+                       "UNION ALL SELECT AdmDate FROM Patient_Data.tbOutPatient WHERE IDNum = ?1"),
+        {IdNum}, QStringLiteral("GetAdmissionTime"));
+    if (rs.isEmpty()) return {};
+    return formatDate(rs[QStringLiteral("AdmDate")].toDateTime(), QStringLiteral("HH:MM:SS"));
+}
+
+QString GetOperationDate(const QString& IdNum, const QString& /*doctorCode*/) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT OperationDate FROM Station.tbNurseDischargeNotice WHERE IDNum = ?"), {IdNum},
+        QStringLiteral("GetOperationDate"));
+    if (rs.isEmpty()) return {};
+    return formatDate(rs[QStringLiteral("OperationDate")].toDateTime(), QStringLiteral("MM/DD/YYYY"));
+}
+
+QString GetAdmittingDiagnosis(const QString& IdNum) {
+    const db::Recordset rs = conn().query(QStringLiteral("SELECT ifnull(AdmDiagnosis, '') AS Diagnosis FROM "
+                                                         "Patient_Data.tbPatientHistory WHERE IDNum = ?"),
+                                          {IdNum.trimmed()}, QStringLiteral("GetAdmittingDiagnosis"));
+    return rs.isEmpty() ? QString() : rs[QStringLiteral("Diagnosis")].toText();
+}
+
+QString GetPatientFullName(const QString& IdNum) {
+    const db::Recordset rs = conn().call(QStringLiteral("Medicare..funcGetFullName"), {IdNum});
+    return rs.isEmpty() ? QString() : rs[QStringLiteral("PatientName")].toText();
+}
+
+QString GetBirthDate(const QString& HospNum) {
+    const db::Recordset rs =
+        conn().query(QStringLiteral("SELECT BirthDate FROM Patient_Data.tbMaster WHERE HospNum = ?"),
+                     {HospNum}, QStringLiteral("GetBirthDate"));
+    // An unknown patient leaves no birth date behind, so a form never prints the one before.
+    app().state.PatientBirthDate =
+        rs.isEmpty() ? QString()
+                     : formatDate(rs[QStringLiteral("BirthDate")].toDateTime(), QStringLiteral("mm/dd/yyyy"));
+    return app().state.PatientBirthDate;
+}
+
+QString GetAccountNumber(const QString& IdNum) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral(
+            "SELECT ifnull(AccountNum, '') AS AccNum FROM Patient_Data.tbPatient WHERE IDNum = ? LIMIT 1"),
+        {IdNum}, QStringLiteral("GetAccountNumber"));
+    return rs.isEmpty() ? QStringLiteral("0") : rs[QStringLiteral("AccNum")].toText();
+}
+
+QString GetAgeText(const QString& birthDate) {
+    const QString today = formatDate(QDate::currentDate(), QStringLiteral("mm/dd/yyyy"));
+    const db::Recordset rs = conn().call(QStringLiteral("Patient_Data..Fn_GetAge"), {birthDate, today});
+    return rs.isEmpty() ? QString() : rs[QStringLiteral("Age")].toText();
+}
+
+bool HasHemoNumber(const QString& IdNum) {
+    return !conn()
+                .query(QStringLiteral("SELECT 1 FROM Patient_Data.tbOutPatient WHERE IDNum = ? "
+                                      "AND ifnull(HemoNum, '') <> ''"),
+                       {IdNum}, QStringLiteral("HasHemoNumber"))
+                .isEmpty();
+}
+
+QString GetERTag(const QString& IdNum) {
+    const bool emergency =
+        !conn()
+             .query(QStringLiteral("SELECT 1 FROM Patient_Data.tbOutPatient WHERE IDNum = ? "
+                                   "AND ifnull(ERNum, '') <> ''"),
+                    {IdNum}, QStringLiteral("GetERTag"))
+             .isEmpty();
+    return emergency ? QStringLiteral("W/ ER") : QString();
+}
+
+bool IsHemodialysisPatient(const QString& IdNum) {
+    return !conn()
+                .query(QStringLiteral("SELECT IsHemodialysis FROM Patient_Data.tbOutPatient WHERE IDNum = ? "
+                                      "AND IsHemodialysis = 1"),
+                       {IdNum}, QStringLiteral("IsHemodialysisPatient"))
+                .isEmpty();
+}
+
+bool OutDischargesExist(const QString& IdNum) {
+    return !conn()
+                .query(QStringLiteral("SELECT 1 FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? LIMIT 1"),
+                       {IdNum}, QStringLiteral("OutDischargesExist"))
+                .isEmpty();
+}
+
+bool HasOutDischarges(const QString& IdNum) { return OutDischargesExist(IdNum); }
+
+QString GetLastOutDischargeDate(const QString& IdNum) {
+    if (!OutDischargesExist(IdNum)) return {};
+    const db::Recordset rs = conn().query(
+        QStringLiteral(
+            "SELECT max(DateDischarges) AS Discharge FROM Medicare.tbMedicOutDischarges WHERE IDNum = ?"),
+        {IdNum}, QStringLiteral("GetLastOutDischargeDate"));
+    return rs.isEmpty() ? QString() : generalDate(rs[QStringLiteral("Discharge")].toDateTime());
+}
+
+QString GetFirstOutDischargeDate(const QString& IdNum) {
+    if (!OutDischargesExist(IdNum)) return {};
+    const db::Recordset rs =
+        conn().query(QStringLiteral("SELECT min(ifnull(DateDischarges, getdate())) AS Admitted "
+                                    "FROM Medicare.tbMedicOutDischarges WHERE IDNum = ?"),
+                     {IdNum}, QStringLiteral("GetFirstOutDischargeDate"));
+    return rs.isEmpty() ? QString() : generalDate(rs[QStringLiteral("Admitted")].toDateTime());
+}
+
+}  // namespace shared

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace shared {
+
+// One-value look-ups of the admission behind a claim, by admission number (IdNum) or by the
+// patient's hospital number (HospNum). Each runs one statement and answers one value; when no
+// row comes back each answers the value its comment gives. A database error is thrown as
+// db::DbError. The admission number's last character tells its kind: a digit an in-patient
+// admission, "B" an out-patient registration, "D" a direct filer.
+
+// The admission date as "MM/dd/yyyy": from the admissions for a number ending in a digit, the
+// registrations for "B", the claim headers for "D", the admissions for anything else. Empty
+// text when there is no row or no date.
+QString GetAdmissionDate(const QString& IdNum);
+
+// The discharge date and time as general date text, from the admissions for a number ending in
+// a digit and from the registrations for any other. Empty text when there is no row, the patient
+// is still confined, or the discharge is not after the admission (IsDischargeAfterAdmission).
+QString GetDischargeDate(const QString& IdNum);
+
+// Whether a discharge comes after an admission. An in-patient admission (IdNum ending in a
+// digit) needs a later instant; an out-patient registration counts a discharge any time from
+// the start of the admission day.
+bool IsDischargeAfterAdmission(const QString& IdNum, const QDateTime& discharge, const QDateTime& admission);
+
+// The discharge date and time as general date text (admissions for a digit, registrations
+// otherwise); empty text when there is no row or no discharge yet. Also stores it in
+// app().state.DcrDate, which is emptied first.
+QString LoadDischargeDate(const QString& IdNum);
+
+// The admission time "HH:MM:SS" of the first admission or registration with that number; empty
+// text when there is none or it has no date.
+QString GetAdmissionTime(const QString& IdNum);
+
+// The operation date "MM/DD/YYYY" of the nurses' discharge notice; empty text when there is no
+// notice or no date. The doctor code does not narrow the search: every surgeon of a claim
+// prints the same date.
+QString GetOperationDate(const QString& IdNum, const QString& doctorCode = {});
+
+// The admitting diagnosis of the medical records (admission number trimmed); empty text when none.
+QString GetAdmittingDiagnosis(const QString& IdNum);
+
+// The patient's full name; empty text when the claim is unknown.
+QString GetPatientFullName(const QString& IdNum);
+
+// The patient's birth date "mm/dd/yyyy", also stored in app().state.PatientBirthDate; empty text
+// when the patient is unknown or has no birth date.
+QString GetBirthDate(const QString& HospNum);
+
+// The hospital account number of an admission; "0" when there is no admission with that number.
+QString GetAccountNumber(const QString& IdNum);
+
+// The age text for a birth date on the workstation's today; empty text when it cannot be told.
+QString GetAgeText(const QString& birthDate);
+
+// Out-patient flags of a registration.
+bool HasHemoNumber(const QString& IdNum);
+QString GetERTag(const QString& IdNum);  // "W/ ER" when registered through the emergency room
+bool IsHemodialysisPatient(const QString& IdNum);
+
+// Out-patient treatment dates of a claim.
+bool OutDischargesExist(const QString& IdNum);
+bool HasOutDischarges(const QString& IdNum);
+// The last and first treatment dates as general date text; empty text when the claim has none.
+// A stored row without a date counts as the server's now for the first date.
+QString GetLastOutDischargeDate(const QString& IdNum);
+QString GetFirstOutDischargeDate(const QString& IdNum);
+
+}  // namespace shared

@@ -1,0 +1,227 @@
+#include "ClaimLookups.h"
+
+#include "AppContext.h"
+#include "Format.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Dialogs.h"
+
+namespace shared {
+
+namespace {
+
+db::Connection& conn() { return app().db(); }
+
+db::Recordset byClaim(const QString& sql, const QString& idNum, const QString& where) {
+    return conn().query(sql, {idNum}, where);
+}
+
+// A package id or multiplier as the computation holds it: empty text, null and 0 all mean 1.
+short wholeOrOne(const QString& column, const QString& idNum, const QString& where) {
+    const db::Recordset rs = byClaim(
+        QStringLiteral("SELECT %1 FROM Medicare.tbMedActual WHERE IDNum = ?").arg(column), idNum, where);
+    if (rs.isEmpty()) return 1;
+    const db::Value& v = rs.at(0, 0);
+    if (v.isNull() || (v.isText() && v.toText().isEmpty())) return 1;
+    const auto n = static_cast<short>(v.toInt());
+    return n == 0 ? short(1) : n;
+}
+
+}  // namespace
+
+bool IsClaimFiled(const QString& IdNum) {
+    try {
+        const db::Recordset rs = byClaim(
+            QStringLiteral("SELECT ifnull(isFiled, 0) AS isFiled FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+            IdNum, QStringLiteral("IsClaimFiled"));
+        return !rs.isEmpty() && rs[QStringLiteral("isFiled")].toBool();
+    } catch (const db::DbError& e) {
+        ui::msgBox(QStringLiteral("ERROR : ") + e.message(), ui::Buttons::Ok, QStringLiteral("Message"),
+                   ui::Icon::Critical);
+        return false;
+    }
+}
+
+QString GetPHICReceivedDate(const QString& IdNum) {
+    const db::Recordset rs =
+        byClaim(QStringLiteral("SELECT PHICReceived FROM Medicare.tbMedPatient WHERE IDNum = ?"), IdNum,
+                QStringLiteral("GetPHICReceivedDate"));
+    if (rs.isEmpty()) return {};
+    const db::Value& received = rs[QStringLiteral("PHICReceived")];
+    if (received.isNull()) return QStringLiteral("Not Yet");
+    return formatDate(received.toDateTime(), QStringLiteral("MM/dd/yyyy"));
+}
+
+bool IsCashMedsClaim(const QString& IdNum) {
+    const db::Recordset rs =
+        byClaim(QStringLiteral(
+                    "SELECT ifnull(isCashMeds, 0) AS isCashMeds FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                IdNum.trimmed(), QStringLiteral("IsCashMedsClaim"));
+    return !rs.isEmpty() && rs[QStringLiteral("isCashMeds")].toBool();
+}
+
+bool IsForm2Printed(const QString& IdNum) {
+    const db::Recordset rs = byClaim(
+        QStringLiteral(
+            "SELECT ifnull(isForm2Printed, 0) AS isForm2Printed FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        IdNum, QStringLiteral("IsForm2Printed"));
+    return !rs.isEmpty() && rs[QStringLiteral("isForm2Printed")].toBool();
+}
+
+QString GetTrackingNumber(const QString& IdNum) {
+    const db::Recordset rs = byClaim(
+        QStringLiteral(
+            "SELECT ifnull(TrackingNumber, '') AS TrackingNumber FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        IdNum, QStringLiteral("GetTrackingNumber"));
+    return rs.isEmpty() ? QString() : rs[QStringLiteral("TrackingNumber")].toText();
+}
+
+bool IsClaimTransmitted(const QString& IdNum) {
+    const db::Recordset rs =
+        byClaim(QStringLiteral("SELECT CASE ifnull(TransDate, '') WHEN '' THEN '0' ELSE '1' END AS TransDate "
+                               "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                IdNum.trimmed(), QStringLiteral("IsClaimTransmitted"));
+    return !rs.isEmpty() && rs[QStringLiteral("TransDate")].toText() == QLatin1String("1");
+}
+
+QString GetTransmittalTagDate(const QString& IdNum) {
+    const db::Recordset rs = conn().call(QStringLiteral("Medic_PatientTagForTransmittal"), {IdNum});
+    if (rs.isEmpty()) return {};
+    return formatDate(rs[QStringLiteral("TransDate")].toDateTime(), QStringLiteral("MM/dd/yyyy"));
+}
+
+bool SavedComputationExists(const QString& IdNum) {
+    return !byClaim(QStringLiteral("SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = ?"), IdNum,
+                    QStringLiteral("SavedComputationExists"))
+                .isEmpty();
+}
+
+QString GetComputationUserID(const QString& IdNum) {
+    const db::Recordset rs =
+        byClaim(QStringLiteral("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?"), IdNum,
+                QStringLiteral("GetComputationUserID"));
+    app().state.ComputationUserID = rs.isEmpty() ? QString() : rs[QStringLiteral("UserID")].toText();
+    return app().state.ComputationUserID;
+}
+
+bool LoadHospitalClaimFlag(const QString& IdNum) {
+    const db::Recordset rs =
+        byClaim(QStringLiteral("SELECT ifnull(isPTB, '') AS PTB FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                IdNum, QStringLiteral("LoadHospitalClaimFlag"));
+    if (rs.isEmpty()) return true;
+    const QString ptb = rs[QStringLiteral("PTB")].toText();
+    if (ptb.isEmpty()) return true;
+    // Only an upper-case "N" says no; any other recorded answer counts as a hospital claim.
+    app().state.isHospitalClaim = ptb == QLatin1String("N") ? QStringLiteral("N") : QStringLiteral("Y");
+    return false;
+}
+
+short GetPackageID(const QString& IdNum) {
+    return wholeOrOne(QStringLiteral("PackageID"), IdNum, QStringLiteral("GetPackageID"));
+}
+
+short GetSecondaryPackageID(const QString& IdNum) {
+    return wholeOrOne(QStringLiteral("PackageIDSecondary"), IdNum, QStringLiteral("GetSecondaryPackageID"));
+}
+
+short GetFirstMultiplier(const QString& IdNum) {
+    return wholeOrOne(QStringLiteral("FirstMultiplier"), IdNum, QStringLiteral("GetFirstMultiplier"));
+}
+
+short GetSecondMultiplier(const QString& IdNum) {
+    return wholeOrOne(QStringLiteral("SecondMultiplier"), IdNum, QStringLiteral("GetSecondMultiplier"));
+}
+
+bool HasPackage(const QString& IdNum) {
+    const db::Recordset rs = byClaim(
+        QStringLiteral("SELECT ifnull(PackageID, 1) AS PackageID FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        IdNum, QStringLiteral("HasPackage"));
+    return !rs.isEmpty() && rs[QStringLiteral("PackageID")].toDouble() > 1;
+}
+
+QString GetPackageName(const QString& IdNum) {
+    const db::Recordset rs = byClaim(
+        QStringLiteral("SELECT ifnull(b.Package, 'NONE') AS Package FROM Medicare.tbMedActual a "
+                       "LEFT JOIN Medicare.tbMedPackage b ON a.PackageID = b.PackageID WHERE a.IDNum = ?"),
+        IdNum, QStringLiteral("GetPackageName"));
+    return rs.isEmpty() ? QString() : rs[QStringLiteral("Package")].toText();
+}
+
+std::optional<QString> GetTempActualTotal(const QString& IdNum, const QString& category) {
+    db::Recordset rs;
+    if (category == QLatin1String("5")) {
+        const QString savedBy = GetComputationUserID(IdNum);
+        rs = conn().call(QStringLiteral("Medicare..Medic_GetTempActualAmounts"), {category, IdNum, savedBy});
+    } else {
+        rs = conn().call(QStringLiteral("Medicare..Medic_GetTempActualMedAmounts"),
+                         {category, IdNum, app().userSession().EmployeeCode()});
+    }
+    if (rs.isEmpty()) return std::nullopt;
+    return formatNumber(rs[QStringLiteral("Total")].toDouble(), QStringLiteral("###,##0.00"));
+}
+
+QString GetPhysicianCount(const QString& IdNum) {
+    const db::Recordset rs = byClaim(
+        QStringLiteral(
+            "SELECT count(DocType) AS Total FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocType = 'P'"),
+        IdNum, QStringLiteral("GetPhysicianCount"));
+    return rs.isEmpty() ? QString() : rs[QStringLiteral("Total")].toText();
+}
+
+QString GetDiagnosisCount(const QString& IdNum) {
+    const db::Recordset rs =
+        byClaim(QStringLiteral("SELECT count(DiagID) AS Total FROM Medicare.tbMedDiagnosis WHERE IDNum = ?"),
+                IdNum, QStringLiteral("GetDiagnosisCount"));
+    return rs.isEmpty() ? QStringLiteral("0") : rs[QStringLiteral("Total")].toText();
+}
+
+bool DiagnosisIDExists(const QString& IdNum, const QString& DiagID) {
+    return !conn()
+                .query(QStringLiteral(
+                           "SELECT DiagID FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"),
+                       {IdNum, DiagID}, QStringLiteral("DiagnosisIDExists"))
+                .isEmpty();
+}
+
+bool CompensableDumpExists(const QString& IdNum) {
+    return !byClaim(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? LIMIT 1"),
+                    IdNum, QStringLiteral("CompensableDumpExists"))
+                .isEmpty();
+}
+
+bool IsNonCompensableDistributed(const QString& IdNum) {
+    const db::Recordset rs = byClaim(
+        QStringLiteral("SELECT ifnull(isDistribute, 0) AS isDistribute FROM Medicare.Medic_Compensable "
+                       "WHERE IsCompensable = 0 AND Position IN ('2', '3') AND IDNum = ? LIMIT 1"),
+        IdNum.trimmed(), QStringLiteral("IsNonCompensableDistributed"));
+    return !rs.isEmpty() && rs[QStringLiteral("isDistribute")].toBool();
+}
+
+bool HasConfinementInOtherHospital(const QString& IdNum) {
+    return !conn().call(QStringLiteral("Medic_ConfinementinOtherHospital"), {IdNum}).isEmpty();
+}
+
+QString GetActualOutside(const QString& IdNum) {
+    const db::Recordset rs = byClaim(
+        QStringLiteral(
+            "SELECT ifnull(ActualOutside, 0) AS ActualOutside FROM Medicare.tbMedClaim WHERE IDNum = ?"),
+        IdNum, QStringLiteral("GetActualOutside"));
+    if (rs.isEmpty()) return QStringLiteral("0");
+    return formatNumber(rs[QStringLiteral("ActualOutside")].toDouble(), QStringLiteral("#######.00"));
+}
+
+QString GetMedicareCategory(const QString& IdNum) {
+    const db::Recordset rs = conn().call(QStringLiteral("Medicare.Medic_GetMedicareCategory"), {IdNum});
+    return rs.isEmpty() ? QString() : rs[QStringLiteral("Category")].toText();
+}
+
+void DeleteClaimSOA(const QString& IdNum, const QString& mode) {
+    if (mode == QLatin1String("2"))
+        ui::msgBox(
+            QStringLiteral("Previous computation is greater than the amount of this package. It will be "
+                           "automatically deleted. "),
+            ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+    conn().execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {IdNum},
+                   QStringLiteral("DeleteClaimSOA"));
+}
+
+}  // namespace shared

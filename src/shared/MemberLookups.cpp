@@ -1,0 +1,79 @@
+#include "MemberLookups.h"
+
+#include "AppContext.h"
+#include "platform/db/Connection.h"
+
+namespace shared {
+
+namespace {
+
+db::Connection& conn() { return app().db(); }
+
+}  // namespace
+
+short GetClaimMemberType(const QString& IdNum) {
+    const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_GetMemberType"), {IdNum});
+    if (rs.isEmpty()) return 1;
+    const auto type = static_cast<short>(rs[QStringLiteral("MemberType")].toInt());
+    return type == 0 ? short(1) : type;
+}
+
+bool LoadPatientRelationship(const QString& IdNum, const QString& HospNum) {
+    // The claim's own relationship wins; without one, any relationship recorded for a member on
+    // another admission of the same patient.
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(Relationship, '') AS Relationship FROM Medicare.tbMedRelationship "
+                       "WHERE IDNum = ?1 "
+                       "UNION ALL "
+                       "SELECT ifnull(F.Relationship, '') FROM Medicare.tbMedMember D "
+                       "JOIN Medicare.tbMedRelationship F ON F.MemberNumber = D.MemberNumber "
+                       "JOIN Patient_Data.tbPatient A ON A.IDNum = F.IDNum "
+                       "WHERE A.HospNum = ?2 "
+                       "AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedRelationship WHERE IDNum = ?1)"),
+        {IdNum.trimmed(), HospNum.trimmed()}, QStringLiteral("LoadPatientRelationship"));
+    if (rs.isEmpty()) return false;
+    app().state.Relationship = rs[QStringLiteral("Relationship")].toText();
+    return true;
+}
+
+bool IsPHICMemberPatient(const QString& IdNum) {
+    const bool inPatient = !IdNum.isEmpty() && IdNum.back().isDigit();
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(B.Member, 0) AS Member FROM Patient_Data.%1 A "
+                       "LEFT JOIN Medicare.tbAdmPHICTable B ON A.MedicareType = B.PHICCode WHERE A.IDNum = ?")
+            .arg(inPatient ? QStringLiteral("tbPatient") : QStringLiteral("tbOutPatient")),
+        {IdNum}, QStringLiteral("IsPHICMemberPatient"));
+    return !rs.isEmpty() && rs[QStringLiteral("Member")].toBool();
+}
+
+QString GetForm1MemberNumber(const QString& IdNum) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral(
+            "SELECT ifnull(MemberNumber, '') AS MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = ?"),
+        {IdNum}, QStringLiteral("GetForm1MemberNumber"));
+    return rs.isEmpty() ? QString() : rs[QStringLiteral("MemberNumber")].toText();
+}
+
+QString GetConsumedDays(const QString& HospNum, bool isMember, const QString& IdNum) {
+    const QString memberNumber = GetForm1MemberNumber(IdNum);
+    const db::Recordset rs =
+        conn().call(QStringLiteral("Medicare..fn_GetConsumedDays"), {HospNum, isMember, memberNumber});
+    if (rs.isEmpty() || rs[QStringLiteral("Consumed")].isNull()) return QStringLiteral("0");
+    return rs[QStringLiteral("Consumed")].toText();
+}
+
+short GetConfinementDaysUsed(const QString& HospNum, const QString& startDate, bool isOWWA) {
+    const db::Recordset rs =
+        conn().call(isOWWA ? QStringLiteral("Medicare..Medic_PatientCountConfinementNoticeOWWA")
+                           : QStringLiteral("Medicare..Medic_PatientCountConfinementNotice"),
+                    {HospNum, startDate});
+    return rs.isEmpty() ? short(0) : static_cast<short>(rs[QStringLiteral("CountPeriod")].toInt());
+}
+
+short GetMemberConfinementDaysUsed(const QString& MemberNumber, const QString& startDate) {
+    const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_MemberCountConfinementNotice"),
+                                         {MemberNumber, startDate});
+    return rs.isEmpty() ? short(0) : static_cast<short>(rs[QStringLiteral("CountPeriod")].toInt());
+}
+
+}  // namespace shared
