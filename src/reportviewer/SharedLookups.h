@@ -2,22 +2,10 @@
 
 #include <QString>
 
-// The shared look-ups the report windows need, behind one small seam: the program's own
-// look-ups live with the shared services; until they are wired in here, the local versions in
-// SharedLookups.cpp answer with the same meaning from the same tables.
+// What the report windows read of the hospital system's session and claim record, in one place:
+// the signatory the claim parts print and the log-on values of the report tables. The session
+// has no server password and the claim record no signatory here, so both read as empty text.
 namespace reportviewer::lookups {
-
-// The claim's admission date as "MM/dd/yyyy" (admission, out-patient visit or direct filer, by
-// the number's last character); empty when there is none.
-QString GetAdmissionDate(const QString& idNum);
-// Whether the claim's computation holds a case-rate package (PackageID above 1).
-bool HasPackage(const QString& idNum);
-// The claim's cash-medicines flag; false when the claim has no row.
-bool IsCashMedsClaim(const QString& idNum);
-// The claim's outside-charges amount as "#######.00" ("0" when the claim has no row).
-QString GetActualOutside(const QString& idNum);
-// The claim's insurer category; empty when none.
-QString GetMedicareCategory(const QString& idNum);
 
 // The claim record's current signatory (name and position) that the claim parts print.
 QString SignatoryName();

@@ -7,6 +7,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimLookups.h"
 
 namespace reportviewer {
 
@@ -40,7 +41,7 @@ void frmView3::loadCreditMemo() {
     fillByName(openTemplate(QStringLiteral("CMFormNew.rpt")),
                {{QStringLiteral("@IDNUM"), idNum},
                 {QStringLiteral("USERNAME"), shared::app().userSession().EmployeeName().toUpper()},
-                {QStringLiteral("CATEGORY"), lookups::GetMedicareCategory(idNum)}});
+                {QStringLiteral("CATEGORY"), shared::GetMedicareCategory(idNum)}});
 }
 
 void frmView3::offerExports() {

@@ -8,7 +8,9 @@
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
+#include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimLookups.h"
 #include "shared/Format.h"
 
 namespace reportviewer {
@@ -73,7 +75,7 @@ void frmView::loadStatementOfAccounts() {
 void frmView::loadClaimParts() {
     ConfinementInfo info;
     if (siteIs({"QEL", "ZURB", "ZQ"})) info = readConfinementInfo();
-    const QString admText = lookups::GetAdmissionDate(IdNum());
+    const QString admText = shared::GetAdmissionDate(IdNum());
     const QDate admitted = admissionDate(admText, IdNum());
 
     QString caption = QStringLiteral("Form 2 and 3");
@@ -83,7 +85,7 @@ void frmView::loadClaimParts() {
         caption = QStringLiteral("Form 3 and 4");
         file = QStringLiteral("Part3And4.rpt");
     } else if (site() == QLatin1String("KELV")) {
-        if (!lookups::HasPackage(IdNum()))
+        if (!shared::HasPackage(IdNum()))
             file = QStringLiteral("Part2And3_OLD.rpt");
         else if (ReportType() == 1)
             file = QStringLiteral("Part3And4NewBorn.rpt");
@@ -184,8 +186,8 @@ void frmView::setReportParameter(const QString& strAdmDate, const QString& strTe
                 wantsCashMeds || key == QLatin1String("ISCASHMEDS") || key == QLatin1String("TOTALCASHMEDS");
         }
         if (wantsCashMeds) {
-            add({{QStringLiteral("ISCASHMEDS"), lookups::IsCashMedsClaim(IdNum())},
-                 {QStringLiteral("TOTALCASHMEDS"), lookups::GetActualOutside(IdNum())}});
+            add({{QStringLiteral("ISCASHMEDS"), shared::IsCashMedsClaim(IdNum())},
+                 {QStringLiteral("TOTALCASHMEDS"), shared::GetActualOutside(IdNum())}});
         }
     }
     fillByName(*Report, values);

@@ -7,6 +7,7 @@
 #include "SharedLookups.h"
 #include "frmView.h"
 #include "platform/report/Report.h"
+#include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/Format.h"
 
@@ -129,7 +130,7 @@ void frmView::LoadReport69To78(int code) {
             const QString site = shared::app().settings.SiteCode;
             if (site == QLatin1String("ZURB") || site == QLatin1String("QEL") || site == QLatin1String("ZQ"))
                 info = readConfinementInfo();
-            const QString admText = lookups::GetAdmissionDate(IdNum());
+            const QString admText = shared::GetAdmissionDate(IdNum());
             if (admText.trimmed().isEmpty())
                 throw std::runtime_error(QStringLiteral("The admission date of claim %1 cannot be found.")
                                              .arg(IdNum())

@@ -18,17 +18,17 @@ namespace {
 struct Kind {
     const char* letter;
     const char* source;
-    std::function<DoctorFeeList&(ProgramState&)> list;
-    std::function<bool(ProgramState&)> load;
+    std::function<DoctorFeeList&()> list;
+    std::function<bool()> load;
 };
 
 const Kind kKinds[] = {
-    {"P", "Physician", [](ProgramState& s) -> DoctorFeeList& { return s.Physician; },
-     [](ProgramState& s) { return s.Physician.LoadPhysicianInfo(); }},
-    {"C", "Cardiologist", [](ProgramState& s) -> DoctorFeeList& { return s.Cardiologist; },
-     [](ProgramState& s) { return s.Cardiologist.LoadCardioInfo(); }},
-    {"A", "Anesthesiologist", [](ProgramState& s) -> DoctorFeeList& { return s.Anesthesiologist; },
-     [](ProgramState& s) { return s.Anesthesiologist.LoadAnesInfo(); }},
+    {"P", "Physician", []() -> DoctorFeeList& { return clsPhysician::instance(); },
+     [] { return clsPhysician::instance().LoadPhysicianInfo(); }},
+    {"C", "Cardiologist", []() -> DoctorFeeList& { return clsCardiologist::instance(); },
+     [] { return clsCardiologist::instance().LoadCardioInfo(); }},
+    {"A", "Anesthesiologist", []() -> DoctorFeeList& { return clsAnesthesiologist::instance(); },
+     [] { return clsAnesthesiologist::instance().LoadAnesInfo(); }},
 };
 
 // Doctors 1001.. with names, tax and accreditation numbers; n doctors of a kind on a claim, in
@@ -60,12 +60,11 @@ TEST(DoctorFeeLists, EachKindLoadsItsOwnDoctorsInOrder) {
             "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) "
             "VALUES ('O''1', '9999', ?, 500, 700)",
             {k.letter});  // not in the catalogue; insurer share above the fee
-        auto& st = s.context().state;
-        DoctorFeeList& list = k.list(st);
+        DoctorFeeList& list = k.list();
         EXPECT_EQ(list.count(), 0);
 
         list.setIdNum("O'1");
-        ASSERT_TRUE(k.load(st));
+        ASSERT_TRUE(k.load());
         ASSERT_EQ(list.count(), 3);
         EXPECT_EQ(list.DocCode(1), "1001");
         EXPECT_EQ(list.DocName(1), "DOCTOR1001, ANA CRUZ");
@@ -132,9 +131,8 @@ TEST(DoctorFeeLists, ADatabaseErrorCarriesTheListsNameAndKeepsTheList) {
         SCOPED_TRACE(k.source);
         SignedIn s;
         addDoctors(s.db(), "1000001", k.letter, 1);
-        auto& st = s.context().state;
-        k.list(st).setIdNum("1000001");
-        ASSERT_TRUE(k.load(st));
+        k.list().setIdNum("1000001");
+        ASSERT_TRUE(k.load());
 
         s.db().execute("DROP TABLE Build_File.tbcoDoctor");
         QString original;
@@ -145,13 +143,13 @@ TEST(DoctorFeeLists, ADatabaseErrorCarriesTheListsNameAndKeepsTheList) {
         }
         ASSERT_FALSE(original.isEmpty());
         try {
-            k.load(st);
+            k.load();
             ADD_FAILURE() << "no error";
         } catch (const db::DbError& e) {
             EXPECT_EQ(e.message(), original);
             EXPECT_EQ(e.where(), k.source);
         }
-        EXPECT_EQ(k.list(st).count(), 1);
-        EXPECT_EQ(k.list(st).DocCode(1), "1001");
+        EXPECT_EQ(k.list().count(), 1);
+        EXPECT_EQ(k.list().DocCode(1), "1001");
     }
 }

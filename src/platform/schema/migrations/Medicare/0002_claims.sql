@@ -69,6 +69,8 @@ CREATE TABLE Medicare.tbMedDoctors (
     IDNum TEXT COLLATE NOCASE NOT NULL,
     DocCode TEXT COLLATE NOCASE NOT NULL,  -- Build_File.tbcoDoctor.DoctorID
     DocType TEXT COLLATE NOCASE,
+    ServicePerformed TEXT,
+    DatePerformed TEXT,
     ActualPF REAL,
     MedicarePF REAL,
     OrNumber TEXT COLLATE NOCASE,

@@ -16,30 +16,3 @@ CREATE TABLE Medicare.tbMedChargesWork (
     Amount REAL,
     PRIMARY KEY (IDNum, UserID, LineNo)
 );
-
--- borrowed: owned by another part of the team; the integrator folds these into its migration
-CREATE TABLE Medicare.tbMedPatient (
-    IDNum TEXT COLLATE NOCASE PRIMARY KEY,
-    AdmDate TEXT,
-    isCashMeds INTEGER
-);
-CREATE TABLE Medicare.tbMedActual (
-    IDNum TEXT COLLATE NOCASE PRIMARY KEY,
-    MedRoomBoard REAL,
-    MedDrug REAL,
-    MedOthers REAL,
-    MedOR REAL,
-    UserID TEXT COLLATE NOCASE,
-    PackageID TEXT
-);
-CREATE TABLE Medicare.tbMedClaim (
-    IDNum TEXT COLLATE NOCASE PRIMARY KEY,
-    ActualOutside REAL
-);
-CREATE TABLE Medicare.tbMedDoctors (
-    IDNum TEXT COLLATE NOCASE NOT NULL,
-    DocCode TEXT COLLATE NOCASE,
-    DocType TEXT COLLATE NOCASE,
-    ActualPF REAL,
-    MedicarePF REAL
-);

@@ -71,21 +71,3 @@ CREATE TABLE Medicare.tbMedORRates (
     RUVRate REAL
 );
 CREATE INDEX Medicare.ixMedORRates ON tbMedORRates (Type, FromRUV, ToRUV);
-
--- borrowed: owned by the claims look-ups; the integrator folds these into their migration
--- The doctors of a claim, one row per claim and doctor. DocType: "P" physician, "S" surgeon,
--- "A" anaesthesiologist, "C" cardiologist. ActualPF is the doctor's fee, MedicarePF the insurer's
--- share of it; ORNumber and Payment record the insurer's payment of the fee.
-CREATE TABLE Medicare.tbMedDoctors (
-    IDNum TEXT COLLATE NOCASE NOT NULL,
-    DocCode TEXT COLLATE NOCASE NOT NULL,
-    DocType TEXT COLLATE NOCASE,
-    ServicePerformed TEXT,
-    DatePerformed TEXT,
-    ActualPF REAL,
-    MedicarePF REAL,
-    ORNumber TEXT COLLATE NOCASE,
-    Payment REAL,
-    PRIMARY KEY (IDNum, DocCode)
-);
-CREATE INDEX Medicare.ixMedDoctorsORNumber ON tbMedDoctors (ORNumber);
