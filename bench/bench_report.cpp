@@ -9,7 +9,7 @@
 #include "platform/schema/demo/DemoHospital.h"
 #include <benchmark/benchmark.h>
 
-// A demo hospital big enough for a report of about a thousand pages of bill lines.
+// A demo hospital big enough for a report of a thousand pages of bill lines.
 namespace {
 
 struct Hospital {
@@ -21,7 +21,7 @@ struct Hospital {
         const QString folder = kept.isEmpty() ? dir.path() : kept;
         if (!QFileInfo::exists(QDir(folder).filePath(db::Connection::fileName(QStringLiteral("Medicare"))))) {
             demo::DemoOptions options;
-            options.admissions = 6000;
+            options.admissions = 7000;
             options.today = QDate(2014, 3, 5);
             QDir().mkpath(folder);
             demo::makeDemoHospital(folder, options);
@@ -42,7 +42,7 @@ QString templatePath() {
 std::unique_ptr<report::Report> openBillLines(report::ReportEngine& engine) {
     auto r = engine.OpenReport(templatePath());
     r->setHeaderName(QStringLiteral("Demo General Hospital"));
-    r->setParameterValue(QStringLiteral("@MaxLines"), 58000);
+    r->setParameterValue(QStringLiteral("@MaxLines"), 61500);
     return r;
 }
 
