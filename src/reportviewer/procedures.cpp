@@ -4,14 +4,13 @@
 #include <QDateTime>
 
 #include "platform/db/Connection.h"
+#include "platform/db/ProcedureRegistry.h"
 
 namespace reportviewer {
 
 namespace {
 
-db::Value arg(const db::Params& args, std::size_t i) { return i < args.size() ? args[i] : db::Value(); }
-
-QString argText(const db::Params& args, std::size_t i) { return arg(args, i).toText(); }
+QString argText(const db::Params& args, std::size_t i) { return db::argument(args, i).toText(); }
 
 // The summary line a bill line counts under, by its revenue centre's ledger group. Receipts and
 // the insurer's share ('SS') are payments, not charges, and stay off the statement.

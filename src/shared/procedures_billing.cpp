@@ -6,8 +6,6 @@ namespace shared {
 
 namespace {
 
-db::Value arg(const db::Params& args, size_t i) { return i < args.size() ? args[i] : db::Value(); }
-
 // The benefit category of a bill line by its revenue centre: "1" room and board, "2" drugs and
 // medicines, "3" X-ray, laboratory, supplies and others, "4" the operating room. Professional
 // fees belong to none.
@@ -23,7 +21,7 @@ db::Recordset Medic_GetHMOAmount(db::Connection& c, const db::Params& args) {
                        "JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = H.RevenueID "
                        "WHERE H.IDNum = ? AND %1 = ?")
             .arg(QLatin1String(kCategoryOfCentre)),
-        {arg(args, 0), arg(args, 1)}, QStringLiteral("Medic_GetHMOAmount"));
+        {db::argument(args, 0), db::argument(args, 1)}, QStringLiteral("Medic_GetHMOAmount"));
 }
 
 // The discounts the hospital gave on a claim's charges in one benefit category; one row, column
@@ -34,7 +32,7 @@ db::Recordset Medic_GetDiscountAmount(db::Connection& c, const db::Params& args)
                        "JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = D.RevenueID "
                        "WHERE D.IDNum = ? AND %1 = ?")
             .arg(QLatin1String(kCategoryOfCentre)),
-        {arg(args, 0), arg(args, 1)}, QStringLiteral("Medic_GetDiscountAmount"));
+        {db::argument(args, 0), db::argument(args, 1)}, QStringLiteral("Medic_GetDiscountAmount"));
 }
 
 // Stores how a posted payment splits (admission number, OR number, room and board, drugs,
@@ -43,11 +41,11 @@ db::Recordset Medic_GetDiscountAmount(db::Connection& c, const db::Params& args)
 // the split would otherwise be lost while the clerk is told it was saved.
 db::Recordset Medic_UpdatePaymentRoomDrugOthers(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_UpdatePaymentRoomDrugOthers");
-    const QString dateText = arg(args, 7).toText();
+    const QString dateText = db::argument(args, 7).toText();
     const QDateTime paid = db::parseDateTime(dateText);
     if (!paid.isValid())
         throw db::DbError(QStringLiteral("\"%1\" is not a payment date").arg(dateText), {}, where);
-    const QString orderText = arg(args, 9).toText().trimmed();
+    const QString orderText = db::argument(args, 9).toText().trimmed();
     bool ok = orderText.isEmpty();
     const int order = ok ? 0 : orderText.toInt(&ok);
     if (!ok) throw db::DbError(QStringLiteral("\"%1\" is not a payment order").arg(orderText), {}, where);
@@ -57,13 +55,15 @@ db::Recordset Medic_UpdatePaymentRoomDrugOthers(db::Connection& c, const db::Par
             "UPDATE Medicare.tbMedPayment SET RoomBoardAmt = ?, DrugAmt = ?, OthersAmt = ?, ORAmt = ?, "
             "Tax = ?, DatePaid = ?, EmployeeID = ?, APVNum = ? "
             "WHERE IDNum = ? AND ORNumber = ? AND ifnull(PaymentOrder, 0) = ?"),
-        {arg(args, 2).toDouble(), arg(args, 3).toDouble(), arg(args, 4).toDouble(), arg(args, 5).toDouble(),
-         arg(args, 6).toDouble(), paid, arg(args, 8), arg(args, 10), arg(args, 0), arg(args, 1), order},
+        {db::argument(args, 2).toDouble(), db::argument(args, 3).toDouble(), db::argument(args, 4).toDouble(),
+         db::argument(args, 5).toDouble(), db::argument(args, 6).toDouble(), paid, db::argument(args, 8),
+         db::argument(args, 10), db::argument(args, 0), db::argument(args, 1), order},
         where);
     if (changed == 0)
-        throw db::DbError(QStringLiteral("Claim %1 has no payment %2 under OR %3 to allocate.")
-                              .arg(arg(args, 0).toText(), QString::number(order), arg(args, 1).toText()),
-                          {}, where);
+        throw db::DbError(
+            QStringLiteral("Claim %1 has no payment %2 under OR %3 to allocate.")
+                .arg(db::argument(args, 0).toText(), QString::number(order), db::argument(args, 1).toText()),
+            {}, where);
     return {};
 }
 
@@ -71,7 +71,7 @@ db::Recordset Medic_UpdatePaymentRoomDrugOthers(db::Connection& c, const db::Par
 db::Recordset SP_YORB_CheckCompanyAccount(db::Connection& c, const db::Params& args) {
     return c.query(
         QStringLiteral("SELECT AccountNum, Company FROM Build_File.tbcoCompany WHERE AccountNum = ?"),
-        {arg(args, 0)}, QStringLiteral("SP_YORB_CheckCompanyAccount"));
+        {db::argument(args, 0)}, QStringLiteral("SP_YORB_CheckCompanyAccount"));
 }
 
 // The doctor's actual fee on a claim (admission number, doctor code), column Amount: the fee
@@ -82,7 +82,7 @@ db::Recordset Medic_GetPF(db::Connection& c, const db::Params& args) {
     db::Recordset recorded =
         c.query(QStringLiteral("SELECT ActualPF AS Amount FROM Medicare.tbMedDoctors "
                                "WHERE IDNum = ? AND DocCode = ? AND ActualPF IS NOT NULL"),
-                {arg(args, 0), arg(args, 1)}, where);
+                {db::argument(args, 0), db::argument(args, 1)}, where);
     if (!recorded.isEmpty()) return recorded;
     return c.query(
         QStringLiteral("SELECT Amount FROM (SELECT sum(Amount) AS Amount FROM ("
@@ -90,7 +90,7 @@ db::Recordset Medic_GetPF(db::Connection& c, const db::Params& args) {
                        "WHERE IDNum = ? AND ItemID = ? AND RevenueID = 'FD' UNION ALL "
                        "SELECT Amount FROM Billing.tbBillOPDailyOut "
                        "WHERE IDNum = ? AND ItemID = ? AND RevenueID = 'FD')) WHERE Amount IS NOT NULL"),
-        {arg(args, 0), arg(args, 1), arg(args, 0), arg(args, 1)}, where);
+        {db::argument(args, 0), db::argument(args, 1), db::argument(args, 0), db::argument(args, 1)}, where);
 }
 
 // The insurer's share of the doctor's fee on a claim (admission number, doctor code), column
@@ -98,7 +98,7 @@ db::Recordset Medic_GetPF(db::Connection& c, const db::Params& args) {
 db::Recordset Medic_GetMedicarePF(db::Connection& c, const db::Params& args) {
     return c.query(QStringLiteral("SELECT ifnull(MedicarePF, 0) AS Amount FROM Medicare.tbMedDoctors "
                                   "WHERE IDNum = ? AND DocCode = ?"),
-                   {arg(args, 0), arg(args, 1)}, QStringLiteral("Medic_GetMedicarePF"));
+                   {db::argument(args, 0), db::argument(args, 1)}, QStringLiteral("Medic_GetMedicarePF"));
 }
 
 // The fee rows of a claim's doctors of one kind (admission number, kind letter "P", "C", "A" ...),
@@ -118,7 +118,7 @@ db::Recordset Medic_DoctorInfo(db::Connection& c, const db::Params& args) {
             "ifnull(C.TinNumber, '') AS TinNumber, ifnull(C.DodaRuzudeNum, '') AS PHICNumber "
             "FROM Medicare.tbMedDoctors D LEFT JOIN Build_File.tbcoDoctor C ON C.DoctorID = D.DocCode "
             "WHERE D.IDNum = ? AND D.DocType = ? ORDER BY D.rowid"),
-        {arg(args, 0), arg(args, 1)}, QStringLiteral("Medic_DoctorInfo"));
+        {db::argument(args, 0), db::argument(args, 1)}, QStringLiteral("Medic_DoctorInfo"));
 }
 
 }  // namespace

@@ -12,12 +12,7 @@ namespace shared {
 
 namespace {
 
-const db::Value& arg(const db::Params& args, std::size_t i) {
-    static const db::Value none;
-    return i < args.size() ? args[i] : none;
-}
-
-QString textArg(const db::Params& args, std::size_t i) { return arg(args, i).toText(); }
+QString textArg(const db::Params& args, std::size_t i) { return db::argument(args, i).toText(); }
 
 // True when an admission number names an in-patient admission: its last character is a digit.
 bool isInPatientNumber(const QString& idNum) { return !idNum.isEmpty() && idNum.back().isDigit(); }
@@ -60,7 +55,7 @@ db::Recordset countConfinementDays(db::Connection& c, const QString& claimFilter
 db::Recordset Medic_GetMemberType(db::Connection& c, const db::Params& args) {
     return c.query(QStringLiteral("SELECT CAST(ifnull(MemberType, 0) AS INTEGER) AS MemberType "
                                   "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                   {arg(args, 0)}, QStringLiteral("Medic_GetMemberType"));
+                   {db::argument(args, 0)}, QStringLiteral("Medic_GetMemberType"));
 }
 
 // Confinement days the patient used under the insurer from a start date: every claim of the
@@ -68,14 +63,14 @@ db::Recordset Medic_GetMemberType(db::Connection& c, const db::Params& args) {
 db::Recordset Medic_PatientCountConfinementNotice(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_PatientCountConfinementNotice");
     return countConfinementDays(c, QStringLiteral("A.HospNum = ?3 AND ifnull(M.MemberType, '1') <> '3'"),
-                                {arg(args, 0)}, periodStart(c, arg(args, 1), where), where);
+                                {db::argument(args, 0)}, periodStart(c, db::argument(args, 1), where), where);
 }
 
 // The same for the patient's OWWA claims (member type 3).
 db::Recordset Medic_PatientCountConfinementNoticeOWWA(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_PatientCountConfinementNoticeOWWA");
-    return countConfinementDays(c, QStringLiteral("A.HospNum = ?3 AND M.MemberType = '3'"), {arg(args, 0)},
-                                periodStart(c, arg(args, 1), where), where);
+    return countConfinementDays(c, QStringLiteral("A.HospNum = ?3 AND M.MemberType = '3'"),
+                                {db::argument(args, 0)}, periodStart(c, db::argument(args, 1), where), where);
 }
 
 // Confinement days used by every patient claimed under a member number: the claims that name
@@ -86,16 +81,16 @@ db::Recordset Medic_MemberCountConfinementNotice(db::Connection& c, const db::Pa
         c,
         QStringLiteral("(M.MemberNumber = ?3 OR EXISTS (SELECT 1 FROM Medicare.tbMedForm1 F "
                        "WHERE F.IDNum = A.IDNum AND F.MemberNumber = ?3))"),
-        {arg(args, 0)}, periodStart(c, arg(args, 1), where), where);
+        {db::argument(args, 0)}, periodStart(c, db::argument(args, 1), where), where);
 }
 
 // The days already consumed this year: the member's when the patient is the member and the
 // member number is known, the patient's otherwise.
 db::Recordset fn_GetConsumedDays(db::Connection& c, const db::Params& args) {
     const QString memberNumber = textArg(args, 2).trimmed();
-    db::Recordset count = arg(args, 1).toBool() && !memberNumber.isEmpty()
+    db::Recordset count = db::argument(args, 1).toBool() && !memberNumber.isEmpty()
                               ? Medic_MemberCountConfinementNotice(c, {memberNumber, QString()})
-                              : Medic_PatientCountConfinementNotice(c, {arg(args, 0), QString()});
+                              : Medic_PatientCountConfinementNotice(c, {db::argument(args, 0), QString()});
     db::Recordset out;
     out.setColumns({QStringLiteral("Consumed")});
     out.addRow({count.at(0, 0)});
@@ -156,7 +151,7 @@ db::Recordset Medic_PatientTagForTransmittal(db::Connection& c, const db::Params
     return c.query(
         QStringLiteral("SELECT CASE WHEN TagTransmittal = 1 AND ifnull(TransDate, '') <> '' "
                        "THEN TransDate END AS TransDate FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {arg(args, 0)}, QStringLiteral("Medic_PatientTagForTransmittal"));
+        {db::argument(args, 0)}, QStringLiteral("Medic_PatientTagForTransmittal"));
 }
 
 // The insurer-eligible amount of one benefit category ("1" room and board, "2" drugs, "3"
@@ -166,7 +161,7 @@ db::Recordset Medic_GetTempActualMedAmounts(db::Connection& c, const db::Params&
     return c.query(QStringLiteral("SELECT sum(ifnull(Amount, 0)) AS Total FROM Medicare.Medic_Compensable "
                                   "WHERE Position = ?1 AND IDNum = ?2 AND UserID = ?3 AND IsCompensable = 0 "
                                   "GROUP BY IDNum"),
-                   {textArg(args, 0).trimmed(), arg(args, 1), arg(args, 2)},
+                   {textArg(args, 0).trimmed(), db::argument(args, 1), db::argument(args, 2)},
                    QStringLiteral("Medic_GetTempActualMedAmounts"));
 }
 
@@ -176,7 +171,8 @@ db::Recordset Medic_GetTempActualAmounts(db::Connection& c, const db::Params& ar
     return c.query(QStringLiteral("SELECT sum(ifnull(Amount, 0)) AS Total FROM Medicare.Medic_Compensable "
                                   "WHERE Position IN ('1', '2', '3', '4') AND IDNum = ?1 AND UserID = ?2 "
                                   "AND IsCompensable = 0 GROUP BY IDNum"),
-                   {arg(args, 1), arg(args, 2)}, QStringLiteral("Medic_GetTempActualAmounts"));
+                   {db::argument(args, 1), db::argument(args, 2)},
+                   QStringLiteral("Medic_GetTempActualAmounts"));
 }
 
 // The insurer membership category of the admission behind a claim: the description of its
@@ -202,13 +198,13 @@ db::Recordset Medic_ConfinementinOtherHospital(db::Connection& c, const db::Para
             "WHERE IDNum = ?1), (SELECT nullif(MemberNumber, '') FROM Medicare.tbMedPatient WHERE IDNum = "
             "?1))) "
             "ORDER BY H.OrderNum"),
-        {arg(args, 0)}, QStringLiteral("Medic_ConfinementinOtherHospital"));
+        {db::argument(args, 0)}, QStringLiteral("Medic_ConfinementinOtherHospital"));
 }
 
 // The late-submission mark of a claim; no row when none was ever stored.
 db::Recordset Medic_LateSubmissionInfo(db::Connection& c, const db::Params& args) {
     return c.query(QStringLiteral("SELECT LateSubmission FROM Medicare.tbMedLateSubmission WHERE IDNum = ?"),
-                   {arg(args, 0)}, QStringLiteral("Medic_LateSubmissionInfo"));
+                   {db::argument(args, 0)}, QStringLiteral("Medic_LateSubmissionInfo"));
 }
 
 // Whether billing already holds the claim's computation: the insurer's share has been posted to
@@ -226,7 +222,7 @@ db::Recordset Medic_UpdateLateSubmission(db::Connection& c, const db::Params& ar
     c.execute(QStringLiteral("INSERT INTO Medicare.tbMedLateSubmission (IDNum, LateSubmission, UpdateDate) "
                              "VALUES (?1, ?2, getdate()) ON CONFLICT (IDNum) DO UPDATE SET "
                              "LateSubmission = excluded.LateSubmission, UpdateDate = excluded.UpdateDate"),
-              {arg(args, 0), textArg(args, 1).trimmed() == QLatin1String("1") ? 1 : 0},
+              {db::argument(args, 0), textArg(args, 1).trimmed() == QLatin1String("1") ? 1 : 0},
               QStringLiteral("Medic_UpdateLateSubmission"));
     return {};
 }

@@ -14,12 +14,10 @@ namespace shared {
 
 namespace {
 
-db::Value arg(const db::Params& args, size_t i) { return i < args.size() ? args[i] : db::Value(); }
-
 // A date argument given as text ("MM/dd/yyyy" or ISO). Empty text is no date; anything else that
 // is not a date is refused rather than stored as garbage.
 QDateTime dateArg(const db::Params& args, size_t i, const QString& what, const QString& where) {
-    const QString text = arg(args, i).toText().trimmed();
+    const QString text = db::argument(args, i).toText().trimmed();
     if (text.isEmpty()) return {};
     const QDateTime dt = db::parseDateTime(text);
     if (!dt.isValid())
@@ -62,7 +60,7 @@ db::Recordset Medic_ListPatients_ByDischarges(db::Connection& c, const db::Param
         throw db::DbError(QStringLiteral("Both dates are needed"), {}, where);
     const QString from = start.date().toString(Qt::ISODate);
     const QString until = end.date().addDays(1).toString(Qt::ISODate);
-    const bool onlyUnpaid = arg(args, 3).toText().trimmed() == QLatin1String("0");
+    const bool onlyUnpaid = db::argument(args, 3).toText().trimmed() == QLatin1String("0");
 
     const db::Recordset rows = c.query(
         QStringLiteral(
@@ -82,7 +80,7 @@ db::Recordset Medic_ListPatients_ByDischarges(db::Connection& c, const db::Param
             "        OR (ifnull(LastName, '') || ', ' || ifnull(FirstName, '')) LIKE ?3 ESCAPE '\\')"
             "   AND (?4 = 0 OR NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = x.IDNum))"
             " ORDER BY LastName, FirstName, IDNum"),
-        {from, until, startsWith(arg(args, 0).toText()), onlyUnpaid ? 1 : 0}, where);
+        {from, until, startsWith(db::argument(args, 0).toText()), onlyUnpaid ? 1 : 0}, where);
 
     db::Recordset out;
     out.setColumns({QStringLiteral("IDNum"), QStringLiteral("Name"), QStringLiteral("Confinement")});
@@ -104,13 +102,14 @@ db::Recordset Medic_ListPatients_ByDischarges(db::Connection& c, const db::Param
 db::Recordset Medic_GetPatientList(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_GetPatientList");
     bool ok = false;
-    const int n = arg(args, 1).toText().trimmed().toInt(&ok);
+    const int n = db::argument(args, 1).toText().trimmed().toInt(&ok);
     if (!ok || n < 1 || n > 9)
         throw db::DbError(
-            QStringLiteral("The search number must be 1 to 9, not %1").arg(arg(args, 1).toText()), {}, where);
+            QStringLiteral("The search number must be 1 to 9, not %1").arg(db::argument(args, 1).toText()),
+            {}, where);
     const int field = (n - 1) / 3;
     const int kind = (n - 1) % 3 + 1;
-    const QString text = arg(args, 0).toText().trimmed();
+    const QString text = db::argument(args, 0).toText().trimmed();
 
     // The filter is one of three fixed texts; the values are bound.
     QString filter;
@@ -163,7 +162,7 @@ db::Recordset Medic_GetPatientList(db::Connection& c, const db::Params& args) {
 // the description first.
 db::Recordset sp_Adm_SearchPackage(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("sp_Adm_SearchPackage");
-    const QString code = arg(args, 0).toText().trimmed();
+    const QString code = db::argument(args, 0).toText().trimmed();
     db::Recordset exact =
         c.query(QStringLiteral("SELECT Description, PackageID AS code FROM Patient_Data.tbAdmPackage"
                                " WHERE PackageID = ?"),
@@ -180,7 +179,7 @@ db::Recordset sp_Adm_SearchPackage(db::Connection& c, const db::Params& args) {
 // again replaces it.
 db::Recordset Medic_InsertPettyCash(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_InsertPettyCash");
-    const QString idNum = arg(args, 0).toText().trimmed();
+    const QString idNum = db::argument(args, 0).toText().trimmed();
     if (idNum.isEmpty())
         throw db::DbError(QStringLiteral("Choose the claim of the voucher first"), {}, where);
     const QDateTime paid = dateArg(args, 2, QStringLiteral("The date paid"), where);
@@ -188,8 +187,8 @@ db::Recordset Medic_InsertPettyCash(db::Connection& c, const db::Params& args) {
         QStringLiteral("INSERT INTO Medicare.tbMedPettyCash (IDNum, ORNumber, DatePaid, PaymentFor, Entry)"
                        " VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (IDNum) DO UPDATE SET"
                        " ORNumber = ?2, DatePaid = ?3, PaymentFor = ?4, Entry = ?5"),
-        {idNum, arg(args, 1).toText().trimmed(), paid.isValid() ? db::Value(paid) : db::Value(),
-         arg(args, 3).toText().trimmed(), arg(args, 4).toText().trimmed()},
+        {idNum, db::argument(args, 1).toText().trimmed(), paid.isValid() ? db::Value(paid) : db::Value(),
+         db::argument(args, 3).toText().trimmed(), db::argument(args, 4).toText().trimmed()},
         where);
     return {};
 }
@@ -199,7 +198,7 @@ db::Recordset Medic_InsertPettyCash(db::Connection& c, const db::Params& args) {
 // Arguments: admission number, employee code.
 db::Recordset Medic_PurgeMarkedPermanently(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_PurgeMarkedPermanently");
-    const QString idNum = arg(args, 0).toText().trimmed();
+    const QString idNum = db::argument(args, 0).toText().trimmed();
     db::Transaction transaction(c);
     const db::Recordset marked = c.query(
         QStringLiteral(
@@ -225,7 +224,7 @@ db::Recordset Medic_PurgeMarkedPermanently(db::Connection& c, const db::Params& 
                   {idNum}, where);
     }
     c.execute(QStringLiteral("INSERT INTO Medicare.tbMedLogs VALUES (?, ?, getdate())"),
-              {arg(args, 1).toText().trimmed(), QStringLiteral("Purged claim ") + idNum}, where);
+              {db::argument(args, 1).toText().trimmed(), QStringLiteral("Purged claim ") + idNum}, where);
     transaction.commit();
     return {};
 }
@@ -234,16 +233,16 @@ db::Recordset Medic_PurgeMarkedPermanently(db::Connection& c, const db::Params& 
 // amount and OR number; stamped with the server's time.
 db::Recordset Medic_SaveDoctorPFPayment(db::Connection& c, const db::Params& args) {
     bool ok = false;
-    const double amount = parseAmount(arg(args, 3).toText(), &ok);
+    const double amount = parseAmount(db::argument(args, 3).toText(), &ok);
     if (!ok)
-        throw db::DbError(QStringLiteral("\"%1\" is not an amount").arg(arg(args, 3).toText()), {},
+        throw db::DbError(QStringLiteral("\"%1\" is not an amount").arg(db::argument(args, 3).toText()), {},
                           QStringLiteral("Medic_SaveDoctorPFPayment"));
     c.execute(
         QStringLiteral(
             "INSERT INTO Medicare.tbMedDoctorPFPayment"
             " (IDNum, DocCode, UserID, Amount, ORNumber, PaymentDate) VALUES (?, ?, ?, ?, ?, getdate())"),
-        {arg(args, 0).toText().trimmed(), arg(args, 1).toText().trimmed(), arg(args, 2).toText().trimmed(),
-         amount, arg(args, 4).toText().trimmed()},
+        {db::argument(args, 0).toText().trimmed(), db::argument(args, 1).toText().trimmed(),
+         db::argument(args, 2).toText().trimmed(), amount, db::argument(args, 4).toText().trimmed()},
         QStringLiteral("Medic_SaveDoctorPFPayment"));
     return {};
 }
@@ -251,7 +250,7 @@ db::Recordset Medic_SaveDoctorPFPayment(db::Connection& c, const db::Params& arg
 // The membership code an admission or out-patient registration was admitted under, with its
 // description: one row (code, Description), none when it has no code.
 db::Recordset Medic_GetAdmMedicareType(db::Connection& c, const db::Params& args) {
-    const QString idNum = arg(args, 0).toText().trimmed();
+    const QString idNum = db::argument(args, 0).toText().trimmed();
     return c.query(
         QStringLiteral("SELECT a.MedicareType AS code, t.PHICDescription AS Description FROM ("
                        " SELECT MedicareType FROM Patient_Data.tbPatient WHERE IDNum = ?1"
@@ -264,8 +263,8 @@ db::Recordset Medic_GetAdmMedicareType(db::Connection& c, const db::Params& args
 // Records the membership code of an admission or out-patient registration.
 db::Recordset Medic_UpdateAdmMedicareType(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_UpdateAdmMedicareType");
-    const QString idNum = arg(args, 0).toText().trimmed();
-    const QString code = arg(args, 1).toText().trimmed();
+    const QString idNum = db::argument(args, 0).toText().trimmed();
+    const QString code = db::argument(args, 1).toText().trimmed();
     db::Transaction transaction(c);
     c.execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET MedicareType = ? WHERE IDNum = ?"),
               {code, idNum}, where);

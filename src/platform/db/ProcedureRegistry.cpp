@@ -8,7 +8,11 @@ void ProcedureRegistry::add(const QString& qualifiedName, Procedure procedure) {
     if (!qualifiedName.contains(QLatin1Char('.')))
         throw DbError(
             QStringLiteral("A stored procedure is registered with its database: %1").arg(qualifiedName));
-    procedures_.insert(qualifiedName.toLower(), std::move(procedure));
+    // Two procedures under one name would leave the first caller reading the other's rows.
+    const QString key = qualifiedName.toLower();
+    if (procedures_.contains(key))
+        throw DbError(QStringLiteral("The stored procedure %1 is registered twice").arg(qualifiedName));
+    procedures_.insert(key, std::move(procedure));
 }
 
 bool ProcedureRegistry::contains(const QString& qualifiedName) const {
@@ -18,6 +22,11 @@ bool ProcedureRegistry::contains(const QString& qualifiedName) const {
 const ProcedureRegistry::Procedure* ProcedureRegistry::find(const QString& qualifiedName) const {
     const auto it = procedures_.constFind(qualifiedName.toLower());
     return it == procedures_.constEnd() ? nullptr : &it.value();
+}
+
+const Value& argument(const Params& args, std::size_t i) {
+    static const Value none;
+    return i < args.size() ? args[i] : none;
 }
 
 }  // namespace db

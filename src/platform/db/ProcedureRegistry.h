@@ -26,4 +26,8 @@ class ProcedureRegistry {
     QHash<QString, Procedure> procedures_;
 };
 
+// The argument at position i of a procedure call; null when the caller passed fewer, as a
+// database procedure reads a parameter left out.
+const Value& argument(const Params& args, std::size_t i);
+
 }  // namespace db

@@ -127,6 +127,13 @@ TEST(Connection, CallsRegisteredProceduresByAnyOfTheirNames) {
         EXPECT_EQ(c.call(name, {"hi"})["Said"].toText(), "hi") << name;
     EXPECT_THROW(c.call("Billing..Medic_Echo"), db::DbError);
     EXPECT_THROW(c.call("Medic_Unknown"), db::DbError);
+    // A second procedure under the same name is refused, whatever its case; the first one stays.
+    EXPECT_THROW(c.procedures().add("MEDICARE.medic_echo",
+                                    [](Connection&, const db::Params&) { return db::Recordset(); }),
+                 db::DbError);
+    EXPECT_EQ(c.call("Medic_Echo", {"still"})["Said"].toText(), "still");
+    // A procedure reads an argument the caller left out as null.
+    EXPECT_TRUE(db::argument({}, 2).isNull());
 }
 
 TEST(Connection, OpenAppliesPendingMigrationsInOrder) {

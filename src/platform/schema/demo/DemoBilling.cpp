@@ -7,27 +7,12 @@
 #include <vector>
 
 #include "DemoHospital.h"
+#include "DemoRandom.h"
 #include "platform/db/Connection.h"
 
 namespace demo {
 
 namespace {
-
-// Draws from the raw output of std::mt19937, which is the same everywhere; a stream of its own, so
-// that the rows written before keep their draws.
-class Draw {
-  public:
-    explicit Draw(quint32 seed) : engine_(seed ^ 0xB1111E6u) {}
-    int below(int n) { return n <= 1 ? 0 : static_cast<int>(engine_() % static_cast<quint32>(n)); }
-    int between(int lo, int hi) { return lo + below(hi - lo + 1); }
-    double unit() { return static_cast<quint32>(engine_()) / 4294967296.0; }
-    bool chance(double p) { return unit() < p; }
-    double money(double lo, double hi) { return cents(lo + unit() * (hi - lo)); }
-    static double cents(double v) { return std::round(v * 100.0) / 100.0; }
-
-  private:
-    std::mt19937 engine_;
-};
 
 QString day(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd 00:00:00")); }
 
@@ -110,8 +95,8 @@ void writeReference(db::Connection& conn, const QDate& today) {
         for (const TypeFactor& t : kRateTypes)
             for (const CaseRates& c : kCaseRates) {
                 const double f = raise[a] * t.factor;
-                conn.execute(ratesSql, {day(applied[a]), t.type, c.category, Draw::cents(c.roomAndBoard * f),
-                                        Draw::cents(c.drugs * f), Draw::cents(c.others * f)});
+                conn.execute(ratesSql, {day(applied[a]), t.type, c.category, Rng::cents(c.roomAndBoard * f),
+                                        Rng::cents(c.drugs * f), Rng::cents(c.others * f)});
             }
         for (const Band& b : kBands)
             conn.execute(orSql, {day(applied[a]), "1", b.from, b.to, b.rate * raise[a]});
@@ -165,7 +150,7 @@ struct Receipt {
     QString payer;
 };
 
-void writePayments(db::Connection& conn, Draw& draw, const QDate& today) {
+void writePayments(db::Connection& conn, Rng& draw, const QDate& today) {
     // Members' in-patient claims discharged at least two months ago; most of them are paid.
     const db::Recordset rs = conn.query(
         QStringLiteral("SELECT IDNum, date(DcrDate) FROM Patient_Data.tbPatient WHERE DcrDate IS NOT NULL "
@@ -198,11 +183,11 @@ void writePayments(db::Connection& conn, Draw& draw, const QDate& today) {
             const double others = draw.money(300, 5000);
             const double operatingRoom = draw.chance(0.2) ? draw.money(1200, 12000) : 0.0;
             const double gross = roomAndBoard + drugs + others + operatingRoom;
-            const double tax = Draw::cents(gross * 0.02);
+            const double tax = Rng::cents(gross * 0.02);
             const db::Value apv =
                 draw.chance(0.5) ? db::Value(QStringLiteral("APV-%1").arg(++voucher, 6, 10, QLatin1Char('0')))
                                  : db::Value();
-            conn.execute(paymentSql, {claims[k].idNum, receipt.number, 1, Draw::cents(gross - tax), day(paid),
+            conn.execute(paymentSql, {claims[k].idNum, receipt.number, 1, Rng::cents(gross - tax), day(paid),
                                       tax, roomAndBoard, drugs, others, operatingRoom, apv});
             // A few claims were underpaid first and paid the rest under a later receipt.
             if (draw.chance(0.03)) {
@@ -240,7 +225,7 @@ void writePayments(db::Connection& conn, Draw& draw, const QDate& today) {
     for (size_t r = 0; r < receipts.size(); ++r) {
         const Receipt& receipt = receipts[r];
         const double posted = conn.query(postedSql, {receipt.number, receipt.number}).at(0, 0).toDouble();
-        const double amount = Draw::cents(posted + (draw.chance(0.1) ? draw.money(500, 5000) : 0.0));
+        const double amount = Rng::cents(posted + (draw.chance(0.1) ? draw.money(500, 5000) : 0.0));
         conn.execute(receiptSql, {receipt.number, day(receipt.date), receipt.payer, amount, amount});
         // The hospitals that bank the insurer's checks together keep one lump sum a month.
         lumpAmount += amount;
@@ -248,7 +233,7 @@ void writePayments(db::Connection& conn, Draw& draw, const QDate& today) {
             r + 1 == receipts.size() || receipts[r + 1].date.month() != receipt.date.month();
         if (monthEnds) {
             conn.execute(lumpSql, {QStringLiteral("OR%1").arg(++lumpNumber, 7, 10, QLatin1Char('0')),
-                                   day(receipt.date), Draw::cents(lumpAmount)});
+                                   day(receipt.date), Rng::cents(lumpAmount)});
             lumpAmount = 0.0;
         }
     }
@@ -257,7 +242,7 @@ void writePayments(db::Connection& conn, Draw& draw, const QDate& today) {
 }  // namespace
 
 void writeDemoBilling(db::Connection& conn, const DemoOptions& options) {
-    Draw draw(options.seed);
+    Rng draw(options.seed ^ 0xB1111E6u);  // a stream of its own
     writeReference(conn, options.today);
     writeBillShares(conn, options.today);
     writePayments(conn, draw, options.today);

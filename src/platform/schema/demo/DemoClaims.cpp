@@ -5,31 +5,12 @@
 #include <random>
 
 #include "DemoHospital.h"
+#include "DemoRandom.h"
 #include "platform/db/Connection.h"
 
 namespace demo {
 
 namespace {
-
-// The same numbers on every machine: draws are made from the engine's raw output.
-class Rng {
-  public:
-    explicit Rng(quint32 seed) : engine_(seed) {}
-    quint32 next() { return static_cast<quint32>(engine_()); }
-    int below(int n) { return n <= 1 ? 0 : static_cast<int>(next() % static_cast<quint32>(n)); }
-    int between(int lo, int hi) { return lo + below(hi - lo + 1); }
-    bool chance(double p) { return next() / 4294967296.0 < p; }
-    double money(double lo, double hi) {
-        return std::round((lo + next() / 4294967296.0 * (hi - lo)) * 100.0) / 100.0;
-    }
-    template <typename T, std::size_t N>
-    const T& pick(const T (&items)[N]) {
-        return items[below(static_cast<int>(N))];
-    }
-
-  private:
-    std::mt19937 engine_;
-};
 
 // Dates are handled as days and ISO text only: local date-times would consult the time zone on
 // every conversion, which a demo of a hundred thousand admissions cannot afford.
