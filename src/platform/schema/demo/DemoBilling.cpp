@@ -151,10 +151,13 @@ struct Receipt {
 };
 
 void writePayments(db::Connection& conn, Rng& draw, const QDate& today) {
-    // Members' in-patient claims discharged at least two months ago; most of them are paid.
+    // Members' in-patient claims that the insurer received, discharged at least two months ago;
+    // most of them are paid.
     const db::Recordset rs = conn.query(
-        QStringLiteral("SELECT IDNum, date(DcrDate) FROM Patient_Data.tbPatient WHERE DcrDate IS NOT NULL "
-                       "AND DcrDate < ? AND MedicareType <> 'NPH' ORDER BY DcrDate, IDNum"),
+        QStringLiteral("SELECT P.IDNum, date(P.DcrDate) FROM Patient_Data.tbPatient P "
+                       "JOIN Medicare.tbMedPatient M ON M.IDNum = P.IDNum AND M.PHICReceived IS NOT NULL "
+                       "WHERE P.DcrDate IS NOT NULL AND P.DcrDate < ? AND P.MedicareType <> 'NPH' "
+                       "ORDER BY P.DcrDate, P.IDNum"),
         {day(today.addDays(-60))}, QStringLiteral("writeDemoBilling"));
     std::vector<Claim> claims;
     claims.reserve(static_cast<size_t>(rs.recordCount()));
