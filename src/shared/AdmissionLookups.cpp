@@ -50,8 +50,11 @@ QString GetDischargeDate(const QString& IdNum) {
         QStringLiteral("SELECT AdmDate, DcrDate FROM %1 WHERE IDNum = ?").arg(admissionTable(IdNum)), {IdNum},
         QStringLiteral("GetDischargeDate"));
     if (rs.isEmpty()) return {};
+    // A patient not yet discharged has no discharge date, also when the admission date is
+    // missing too: the day-start comparison of a registration would otherwise pass 1/1/1900.
+    const QDateTime discharged = rs[QStringLiteral("DcrDate")].toDateTime();
+    if (!discharged.isValid()) return {};
     const QDateTime admitted = orEpoch(rs[QStringLiteral("AdmDate")].toDateTime());
-    const QDateTime discharged = orEpoch(rs[QStringLiteral("DcrDate")].toDateTime());
     return IsDischargeAfterAdmission(IdNum, discharged, admitted) ? generalDate(discharged) : QString();
 }
 

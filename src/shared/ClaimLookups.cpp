@@ -1,5 +1,8 @@
 #include "ClaimLookups.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "AppContext.h"
 #include "Format.h"
 #include "platform/db/Connection.h"
@@ -22,8 +25,11 @@ short wholeOrOne(const QString& column, const QString& idNum, const QString& whe
     if (rs.isEmpty()) return 1;
     const db::Value& v = rs.at(0, 0);
     if (v.isNull() || (v.isText() && v.toText().isEmpty())) return 1;
-    const auto n = static_cast<short>(v.toInt());
-    return n == 0 ? short(1) : n;
+    const std::int64_t n = v.toInt64();
+    // A value past the 16-bit range is refused rather than wrapped into another package.
+    if (n < std::numeric_limits<short>::min() || n > std::numeric_limits<short>::max())
+        throw db::ConversionError(QStringLiteral("%1 %2 is out of range").arg(column, v.toText()), {}, where);
+    return n == 0 ? short(1) : static_cast<short>(n);
 }
 
 }  // namespace

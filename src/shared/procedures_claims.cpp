@@ -84,13 +84,26 @@ db::Recordset Medic_MemberCountConfinementNotice(db::Connection& c, const db::Pa
         {db::argument(args, 0)}, periodStart(c, db::argument(args, 1), where), where);
 }
 
-// The days already consumed this year: the member's when the patient is the member and the
-// member number is known, the patient's otherwise.
+// The days already consumed this year against the limit the patient claims under. A member has
+// a yearly allowance of his own, so his count is his own confinements. The dependants of a member
+// share one allowance, so a dependant's count is every confinement claimed under the member
+// number (on the header or the Form 1) by someone other than the member himself; without a known
+// member number only the patient's own can be told. OWWA claims keep their own count apart.
 db::Recordset fn_GetConsumedDays(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("fn_GetConsumedDays");
     const QString memberNumber = textArg(args, 2).trimmed();
-    db::Recordset count = db::argument(args, 1).toBool() && !memberNumber.isEmpty()
-                              ? Medic_MemberCountConfinementNotice(c, {memberNumber, QString()})
-                              : Medic_PatientCountConfinementNotice(c, {db::argument(args, 0), QString()});
+    const bool isMember = db::argument(args, 1).toBool();
+    db::Recordset count =
+        isMember || memberNumber.isEmpty()
+            ? Medic_PatientCountConfinementNotice(c, {db::argument(args, 0), QString()})
+            : countConfinementDays(
+                  c,
+                  QStringLiteral("(M.MemberNumber = ?3 OR EXISTS (SELECT 1 FROM Medicare.tbMedForm1 F "
+                                 "WHERE F.IDNum = A.IDNum AND F.MemberNumber = ?3)) "
+                                 "AND ifnull(M.MemberType, '1') <> '3' "
+                                 "AND NOT EXISTS (SELECT 1 FROM Medicare.tbAdmPHICTable P "
+                                 "WHERE P.PHICCode = A.MedicareType AND P.Member = 1)"),
+                  {memberNumber}, periodStart(c, db::Value(), where), where);
     db::Recordset out;
     out.setColumns({QStringLiteral("Consumed")});
     out.addRow({count.at(0, 0)});

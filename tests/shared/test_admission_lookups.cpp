@@ -35,6 +35,8 @@ TEST(AdmissionLookups, AdmissionDateReadsTheTableTheNumberEndingNames) {
     addAdmission(c, "12345b", "2014-01-12 08:00:00");
     addAdmission(c, "O'BRIEN1", "2014-01-13 23:59:00");
     addAdmission(c, "777", {});
+    addAdmission(c, "555 ", "2014-01-14 08:00:00");
+    addRegistration(c, "555 ", "2019-01-01 00:00:00");  // a trailing blank ends in no digit, nor B
     addRegistration(c, "12345B", "2014-02-10 09:00:00");
     c.execute("INSERT INTO Medicare.tbMedPatient (IDNum, AdmDate) VALUES ('12345D', '2014-03-10 10:00:00')");
     addRegistration(c, "12345D", "2019-01-01 00:00:00");  // a direct filer is never a registration
@@ -50,6 +52,7 @@ TEST(AdmissionLookups, AdmissionDateReadsTheTableTheNumberEndingNames) {
         {"12345D", "03/10/2014"},
         {"O'BRIEN1", "01/13/2014"},
         {"777", ""},
+        {"555 ", "01/14/2014"},
         {"NOSUCH1", ""},
         {"", ""},
     };
@@ -65,6 +68,7 @@ TEST(AdmissionLookups, DischargeDateFollowsTheKindOfTheNumberAskedAbout) {
     addRegistration(c, "200B", "2014-01-10 14:00:00", "2014-01-10 08:00:00");
     addRegistration(c, "201B", "2014-01-10 14:00:00", "2014-01-09 23:00:00");
     addRegistration(c, "300D", "2014-01-10 14:00:00", "2014-01-11 00:00:00");
+    addRegistration(c, "400B", {}, {});  // neither date: not discharged, not 1/1/1900
 
     // The claim in hand is an out-patient one; an in-patient admission is still judged as one.
     s.context().state.CurrentIdNum = "200B";
@@ -75,6 +79,7 @@ TEST(AdmissionLookups, DischargeDateFollowsTheKindOfTheNumberAskedAbout) {
     EXPECT_EQ(GetDischargeDate("200B"), "1/10/2014 8:00:00 AM");  // any time on the admission day
     EXPECT_EQ(GetDischargeDate("201B"), "");
     EXPECT_EQ(GetDischargeDate("300D"), "1/11/2014");  // read from the registrations, midnight
+    EXPECT_EQ(GetDischargeDate("400B"), "");
     EXPECT_EQ(GetDischargeDate("NOSUCH"), "");
 
     const QDateTime admitted(QDate(2014, 1, 10), QTime(14, 0));

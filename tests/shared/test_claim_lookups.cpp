@@ -52,7 +52,8 @@ TEST(ClaimLookups, SavedComputationPackagesAndMultipliers) {
         "('2', NULL, 'n', 0, '', 0, '3'), "
         "('3', 'O''B', 'Y', NULL, NULL, NULL, NULL), "
         "('4', 'X', '', 99, 1, 1, 1), "
-        "('5', 'X', NULL, 'abc', 1, 1, 1)");
+        "('5', 'X', NULL, 'abc', 1, 1, 1), "
+        "('6', 'X', NULL, 40000, 1, 1, 1)");
     auto& state = s.context().state;
 
     const struct {
@@ -75,6 +76,7 @@ TEST(ClaimLookups, SavedComputationPackagesAndMultipliers) {
         EXPECT_EQ(GetPackageName(k.idNum), k.name);
     }
     EXPECT_THROW(GetPackageID("5"), db::DbError);  // a package id that is no number
+    EXPECT_THROW(GetPackageID("6"), db::DbError);  // nor one past the 16-bit range, never wrapped
 
     EXPECT_TRUE(SavedComputationExists("3"));
     EXPECT_FALSE(SavedComputationExists("NOSUCH"));

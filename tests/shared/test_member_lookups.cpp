@@ -71,13 +71,18 @@ TEST(MemberLookups, ConfinementDaysCountTheClaimsOfTheYear) {
         "('5', 'H1', '2014-02-10 08:00:00', '2014-02-20 08:00:00'), "  // OWWA claim: 10
         "('6', 'H1', '2014-02-22 08:00:00', '2014-02-27 08:00:00'), "  // no claim
         "('7', 'O''H', '2014-02-22 08:00:00', '2014-02-24 08:00:00')");
+    // Member M1 himself, patient H9: 3 days of his own.
+    c.execute("INSERT INTO Medicare.tbAdmPHICTable (PHICCode, Member) VALUES ('EPM', 1), ('EPD', 0)");
+    c.execute(
+        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, MedicareType) VALUES "
+        "('9', 'H9', '2014-02-05 08:00:00', '2014-02-08 08:00:00', 'EPM')");
     c.execute(
         "INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
         "('8B', 'H1', '2014-02-03 08:00:00', '2014-02-03 12:00:00')");  // one session: 1
     c.execute(
         "INSERT INTO Medicare.tbMedPatient (IDNum, MemberType, MemberNumber) VALUES "
         "('1', '1', 'M1'), ('2', '1', 'M1'), ('3', NULL, NULL), ('4', '2', NULL), ('5', '3', NULL), "
-        "('7', '1', NULL), ('8B', '1', NULL)");
+        "('7', '1', NULL), ('8B', '1', NULL), ('9', '1', 'M1')");
     c.execute("INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber) VALUES ('3', 'M1'), ('7', 'M1')");
 
     EXPECT_EQ(GetConfinementDaysUsed("H1", "", false), 4 + 1 + 2 + 1);
@@ -85,16 +90,18 @@ TEST(MemberLookups, ConfinementDaysCountTheClaimsOfTheYear) {
     EXPECT_EQ(GetConfinementDaysUsed("H1", "02/01/2014", false), 1 + 2 + 1);
     EXPECT_EQ(GetConfinementDaysUsed("O'H", "", false), 2);
     EXPECT_EQ(GetConfinementDaysUsed("NOBODY", "", false), 0);
-    EXPECT_EQ(GetMemberConfinementDaysUsed("M1", ""), 4 + 1 + 2);
-    EXPECT_EQ(GetMemberConfinementDaysUsed("M1", "12/01/2013"), 5 + 4 + 1 + 2);
+    EXPECT_EQ(GetMemberConfinementDaysUsed("M1", ""), 4 + 1 + 2 + 3);
+    EXPECT_EQ(GetMemberConfinementDaysUsed("M1", "12/01/2013"), 5 + 4 + 1 + 2 + 3);
     EXPECT_THROW(GetConfinementDaysUsed("H1", "someday", false), db::DbError);
 
-    // Consumed days: the member's when the patient is the member and has a Form 1, the patient's
-    // otherwise (and for a claim without a Form 1, whose member number is empty).
+    // Consumed days: a member's own; a dependant's the allowance the member's dependants share
+    // (claims under M1 of patients other than the member); a claim without a Form 1 has no member
+    // number, so only the patient's own days can be told.
     EXPECT_EQ(GetForm1MemberNumber("3"), "M1");
     EXPECT_EQ(GetForm1MemberNumber("2"), "");
-    EXPECT_EQ(GetConsumedDays("H1", true, "3"), "7");
-    EXPECT_EQ(GetConsumedDays("H1", false, "3"), "8");
-    EXPECT_EQ(GetConsumedDays("H1", true, "2"), "8");
+    EXPECT_EQ(GetConsumedDays("H9", true, "9"), "3");
+    EXPECT_EQ(GetConsumedDays("H1", false, "3"), "7");
+    EXPECT_EQ(GetConsumedDays("H1", true, "3"), "8");
+    EXPECT_EQ(GetConsumedDays("H1", false, "2"), "8");
     EXPECT_EQ(GetConsumedDays("NOBODY", true, "NOSUCH"), "0");
 }

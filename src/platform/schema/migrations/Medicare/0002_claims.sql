@@ -266,7 +266,7 @@ CREATE INDEX Medicare.ixDumpCompensableIDNum ON Medic_DumpCompensable (IDNum);
 CREATE TABLE Medicare.Medic_Compensable (
     IDNum TEXT COLLATE NOCASE NOT NULL,
     RevenueID TEXT COLLATE NOCASE,
-    ItemID TEXT COLLATE NOCASE,
+    Code TEXT COLLATE NOCASE,
     Position TEXT,
     IsCompensable INTEGER,
     isDistribute INTEGER,
