@@ -176,9 +176,12 @@ bool SavePaymentAllocation(const QString& idNum, const QString& orNumber, double
                            const QString& employeeCode, const QString& paymentOrder,
                            const QString& apvNumber) {
     try {
-        conn().call(QStringLiteral("Medicare..Medic_UpdatePaymentRoomDrugOthers"),
-                    {idNum, orNumber, roomAndBoard, drugs, others, orAmount, tax, paymentDate, employeeCode,
-                     paymentOrder, apvNumber});
+        // The amounts go as their plain decimal text, so that the arithmetic noise of the window's
+        // sums (300.25000000000006) is not stored with the split.
+        conn().call(
+            QStringLiteral("Medicare..Medic_UpdatePaymentRoomDrugOthers"),
+            {idNum, orNumber, plainNumber(roomAndBoard), plainNumber(drugs), plainNumber(others),
+             plainNumber(orAmount), plainNumber(tax), paymentDate, employeeCode, paymentOrder, apvNumber});
         return true;
     } catch (const db::DbError& e) {
         ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("Error"), ui::Icon::Critical);

@@ -53,11 +53,12 @@ QString GetDoctorPMCC(const QString& doctorId) {
 
 QString GetDoctorPHICExpiry(const QString& doctorId) {
     // An expiry counts only beside an accreditation number; the old doctor file wrote an empty
-    // date as the blank mask text, which is no date either.
-    const db::Recordset rs =
-        conn().query(QStringLiteral("SELECT PHICExpireDate FROM Build_File.tbcoDoctor WHERE DoctorID = ? "
-                                    "AND DodaRuzudeNum <> '' AND PHICExpireDate <> '  /  /    '"),
-                     {doctorId}, QStringLiteral("GetDoctorPHICExpiry"));
+    // date as the blank mask text, which is no date either. Both were kept in fixed-width fields,
+    // so trailing blanks say nothing: a number of blanks alone is no number.
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT PHICExpireDate FROM Build_File.tbcoDoctor WHERE DoctorID = ? "
+                       "AND rtrim(DodaRuzudeNum) <> '' AND rtrim(PHICExpireDate) <> rtrim('  /  /    ')"),
+        {doctorId}, QStringLiteral("GetDoctorPHICExpiry"));
     if (rs.isEmpty()) return {};
     return formatDate(rs[QStringLiteral("PHICExpireDate")].toDateTime(), QStringLiteral("MM/dd/yyyy"));
 }

@@ -101,10 +101,12 @@ db::Recordset Medic_GetMedicarePF(db::Connection& c, const db::Params& args) {
                    {db::argument(args, 0), db::argument(args, 1)}, QStringLiteral("Medic_GetMedicarePF"));
 }
 
-// The fee rows of a claim's doctors of one kind (admission number, kind letter "P", "C", "A" ...),
-// in the order they were entered: code, name ("LAST, FIRST MIDDLE"), service and its date, the
-// actual fee, the insurer's share, the patient's share (the rest of the fee), the doctor's tax
-// number and insurer accreditation number. Only the date may be null.
+// The fee rows of a claim's doctors of one kind (admission number, kind letter "P", "C", "A" ...):
+// code, name ("LAST, FIRST MIDDLE"), service and its date, the actual fee, the insurer's share,
+// the patient's share (the rest of the fee), the doctor's tax number and insurer accreditation
+// number. Only the date may be null. A doctor's type is the kind letter followed by the doctor's
+// rank within the kind ("P" the first physician, "P2" the second ...), so the rows come by rank,
+// then in the order they were entered.
 db::Recordset Medic_DoctorInfo(db::Connection& c, const db::Params& args) {
     return c.query(
         QStringLiteral(
@@ -117,7 +119,9 @@ db::Recordset Medic_DoctorInfo(db::Connection& c, const db::Params& args) {
             "max(ifnull(D.ActualPF, 0) - ifnull(D.MedicarePF, 0), 0) AS PatientPF, "
             "ifnull(C.TinNumber, '') AS TinNumber, ifnull(C.DodaRuzudeNum, '') AS PHICNumber "
             "FROM Medicare.tbMedDoctors D LEFT JOIN Build_File.tbcoDoctor C ON C.DoctorID = D.DocCode "
-            "WHERE D.IDNum = ? AND D.DocType = ? ORDER BY D.rowid"),
+            "WHERE D.IDNum = ? AND substr(D.DocType, 1, 1) = ? COLLATE NOCASE "
+            "AND substr(D.DocType, 2) NOT GLOB '*[^0-9]*' "
+            "ORDER BY CAST(ifnull(nullif(substr(D.DocType, 2), ''), '1') AS INTEGER), D.rowid"),
         {db::argument(args, 0), db::argument(args, 1)}, QStringLiteral("Medic_DoctorInfo"));
 }
 

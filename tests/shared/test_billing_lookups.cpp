@@ -265,6 +265,12 @@ TEST(BillingLookups, PaymentAllocationIsStoredOnThePaymentItNames) {
     EXPECT_TRUE(
         c.query("SELECT RoomBoardAmt FROM Medicare.tbMedPayment WHERE PaymentOrder = 1").at(0, 0).isNull());
 
+    // Amounts are stored as their decimal text reads, without the noise of the window's sums.
+    EXPECT_TRUE(
+        SavePaymentAllocation("1000001", "OR1", 999.7, 0.1 + 0.2, 0, 0, 0, "03/05/2014", "CLERK1", "1", ""));
+    EXPECT_EQ(c.query("SELECT DrugAmt FROM Medicare.tbMedPayment WHERE PaymentOrder = 1").at(0, 0).toDouble(),
+              0.3);
+
     // A payment without an order is payment 0; quotes in the keys find it.
     EXPECT_TRUE(SavePaymentAllocation("O'5", "OR'9", 50, 0, 0, 0, 0, "03/05/2014", "CLERK1", "0", ""));
     EXPECT_DOUBLE_EQ(c.query("SELECT RoomBoardAmt FROM Medicare.tbMedPayment WHERE IDNum = ?", {"O'5"})

@@ -91,6 +91,36 @@ TEST(DoctorFeeLists, EachKindLoadsItsOwnDoctorsInOrder) {
     }
 }
 
+TEST(DoctorFeeLists, ADoctorsRankWithinTheKindKeepsHimInTheListInRankOrder) {
+    SignedIn s;
+    auto& c = s.db();
+    const auto doctor = [&](const char* code, const char* type) {
+        c.execute(
+            "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) "
+            "VALUES ('1000001', ?, ?, 100, 40)",
+            {code, type});
+    };
+    doctor("1003", "P3");
+    doctor("1001", "P");
+    doctor("1010", "S");
+    doctor("1002", "p2");
+    doctor("1011", "PX");  // not a rank
+    doctor("1020", "C2");
+    auto& list = clsPhysician::instance();
+    list.setIdNum("1000001");
+    ASSERT_TRUE(list.LoadPhysicianInfo());
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.DocCode(1), "1001");
+    EXPECT_EQ(list.DocCode(2), "1002");
+    EXPECT_EQ(list.DocCode(3), "1003");
+
+    auto& cardiologists = clsCardiologist::instance();
+    cardiologists.setIdNum("1000001");
+    ASSERT_TRUE(cardiologists.LoadCardioInfo());
+    EXPECT_EQ(cardiologists.count(), 1);
+    EXPECT_EQ(cardiologists.DocCode(1), "1020");
+}
+
 TEST(DoctorFeeLists, MoreThanFiveDoctorsAllLoad) {
     SignedIn s;
     addDoctors(s.db(), "1000001", "P", 7);

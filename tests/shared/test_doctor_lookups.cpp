@@ -93,6 +93,8 @@ TEST(DoctorLookups, CatalogueEntriesOfADoctor) {
     catalogueDoctor(c, "1004", "GP", "1101-0000004-1", "  /  /    ", "1");
     catalogueDoctor(c, "1005", "GP", db::Value(), "2016-01-31 00:00:00", "1");
     catalogueDoctor(c, "O'6", "SURG", "1101-0000006-1", "2016-12-01 00:00:00", "2");
+    catalogueDoctor(c, "1007", "GP", "   ", "2016-01-31 00:00:00", "1");
+    catalogueDoctor(c, "1008", "GP", "1101-0000008-1", "  /  /", "1");
 
     struct Case {
         const char* id;
@@ -108,6 +110,8 @@ TEST(DoctorLookups, CatalogueEntriesOfADoctor) {
         {"1004", "GP", "", "1"},  // the empty date mask of the old doctor file
         {"1005", "GP", "", "1"},
         {"O'6", "SURG", "12/01/2016", "2"},
+        {"1007", "GP", "", "1"},  // an accreditation number of blanks is none
+        {"1008", "GP", "", "1"},  // the date mask without its trailing blanks
         {"9999", "", "", ""},
     };
     for (const Case& k : cases) {

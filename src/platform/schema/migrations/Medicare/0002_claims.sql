@@ -63,8 +63,10 @@ CREATE INDEX Medicare.ixMedPatientMember ON tbMedPatient (MemberNumber);
 CREATE INDEX Medicare.ixMedPatientTransDate ON tbMedPatient (TransDate);
 CREATE INDEX Medicare.ixMedPatientTransmittal ON tbMedPatient (TransmittalNum);
 
--- The doctors of a claim, one row per claim and doctor. DocType "P" physician, "S" surgeon,
--- "A" anaesthesiologist. The payment columns record the insurer's payment of the doctor's fee.
+-- The doctors of a claim, one row per claim and doctor. DocType is the kind, "P" physician, "S"
+-- surgeon, "A" anaesthesiologist, "C" cardiologist, followed by the doctor's rank within the kind
+-- from the second on ("P2", "S3"). The payment columns record the insurer's payment of the
+-- doctor's fee.
 CREATE TABLE Medicare.tbMedDoctors (
     IDNum TEXT COLLATE NOCASE NOT NULL,
     DocCode TEXT COLLATE NOCASE NOT NULL,  -- Build_File.tbcoDoctor.DoctorID
