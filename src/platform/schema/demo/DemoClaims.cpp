@@ -344,7 +344,7 @@ class ClaimWriter {
                                "ActualOthers, ActualOR, ActualOutside) SELECT T.IDNum, %1, %2, %3, %4, "
                                "T.Outside FROM temp.demo_claim T LEFT JOIN Billing.%5 B ON B.IDNum = T.IDNum "
                                "WHERE T.Kind = ? GROUP BY T.rowid ORDER BY T.rowid")
-                    .arg(sum("'RA'"), sum("'PH', 'CS'"), sum("'LB', 'XR', 'ER', 'HD'"), sum("'OR'"),
+                    .arg(sum("'RA'"), sum("'PH'"), sum("'CS', 'LB', 'XR', 'ER', 'HD'"), sum("'OR'"),
                          QLatin1String(bills[kind])),
                 {kind});
             // The claim's doctors are the doctors whose fees are on the bill: the anaesthesiologist
