@@ -37,7 +37,9 @@ bool ListPatients::InitConnection(const QString& strConnectionString) {
 QString ListPatients::ShowList(const QString& strSearch, const QString& strOption) {
     try {
         frmListPatients& dialog = frmListPatients::instance();
-        if (!formTitle_.isEmpty()) dialog.setWindowTitle(formTitle_);
+        // The dialog keeps its caption between showings; a request without a title of its own
+        // gets the usual one, not the last caller's.
+        dialog.setWindowTitle(formTitle_.isEmpty() ? frmListPatients::DefaultCaption() : formTitle_);
         if (!typeName_.isEmpty()) dialog.setTypeName(typeName_);
         dialog.setSearch(strSearch.trimmed());
         dialog.setListOptions(strOption.trimmed());

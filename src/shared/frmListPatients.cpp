@@ -27,9 +27,11 @@ frmListPatients::frmListPatients(QWidget* parent) : QDialog(parent) { buildUi();
 
 frmListPatients& frmListPatients::instance() { return app().state.instances.get<frmListPatients>(); }
 
+QString frmListPatients::DefaultCaption() { return QStringLiteral("List of Patients"); }
+
 void frmListPatients::buildUi() {
     setObjectName(QStringLiteral("frmListPatients"));
-    setWindowTitle(QStringLiteral("List of Patients"));
+    setWindowTitle(DefaultCaption());
 
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));

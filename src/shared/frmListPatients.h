@@ -21,6 +21,8 @@ class frmListPatients : public QDialog {
   public:
     explicit frmListPatients(QWidget* parent = nullptr);
     static frmListPatients& instance();
+    // "List of Patients", the caption unless the caller names the list otherwise.
+    static QString DefaultCaption();
 
     const QString& Search() const { return search_; }
     void setSearch(const QString& value) { search_ = value; }

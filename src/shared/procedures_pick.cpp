@@ -207,12 +207,16 @@ db::Recordset Medic_PurgeMarkedPermanently(db::Connection& c, const db::Params& 
     if (marked.isEmpty()) return {};
     // The tables that hold a claim's rows under its admission number. A table that this data
     // folder does not have yet holds nothing to delete.
-    static const std::array<const char*, 17> claimTables = {
+    // The charge-item tags go too, or a claim entered again under the number would inherit them.
+    // clang-format off
+    static const std::array<const char*, 19> claimTables = {
         "tbMedActual",    "tbMedActualDoctor", "tbMedActual_Package",  "tbMedClaim",
         "tbMedDiagnosis", "tbMed_Procedures",  "tbMedDoctors",         "tbMedicOutDischarges",
         "tbMedSOA",       "tbMedCM",           "tbMedRelationship",    "tbMedForm1",
         "tbMedPayment",   "tbMedPettyCash",    "tbMedDoctorPFPayment", "tbMedLateSubmission",
+        "Medic_DumpCompensable", "Medic_Compensable",
         "tbMedPatient"};
+    // clang-format on
     for (const char* table : claimTables) {
         const db::Recordset hasKey =
             c.query(QStringLiteral(

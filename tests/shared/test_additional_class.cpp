@@ -139,11 +139,13 @@ TEST_F(AdditionalClassTest, PurgeDeletesOnlyAMarkedClaimWithAllItsRowsAndLogsWho
         addDoctor(id, "D1");
         c.execute("INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, Amount) VALUES (?, 'OR1', 10)", {id});
         ac.InsertPettycash(id, "OR1", "", "", "");
+        c.execute("INSERT INTO Medicare.Medic_Compensable (IDNum, ItemID, IsCompensable) VALUES (?, 'M1', 1)",
+                  {id});
     }
     ac.PurgeData("1001");
     ac.PurgeData("1002");  // not marked: left alone
     for (const char* table : {"Medicare.tbMedPatient", "Medicare.tbMedDoctors", "Medicare.tbMedPayment",
-                              "Medicare.tbMedPettyCash"}) {
+                              "Medicare.tbMedPettyCash", "Medicare.Medic_Compensable"}) {
         const db::Recordset rs = c.query(QString("SELECT IDNum FROM %1").arg(table));
         ASSERT_EQ(rs.recordCount(), 1) << table;
         EXPECT_EQ(rs.at(0, 0).toText(), "1002") << table;

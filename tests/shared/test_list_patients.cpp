@@ -158,6 +158,10 @@ TEST_F(ListPatientsTest, TitleAndTypeNameChangeCaptionAndHeadings) {
         EXPECT_EQ(pick_test::heading(gridOf(d), 1), "Name of Member");
     });
     list.ShowList("", "");
+    // The next request without a title of its own gets the usual caption back.
+    list.setFormTitle("");
+    r.expectModal("frmListPatients", [](QDialog& d) { EXPECT_EQ(d.windowTitle(), "List of Patients"); });
+    list.ShowList("", "");
 }
 
 TEST_F(ListPatientsTest, AnErrorAtOpeningReachesTheCallerWithItsSource) {
