@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QVBoxLayout>
+#include <optional>
 #include <stdexcept>
 
 #include "ReportGlobals.h"
@@ -35,6 +36,27 @@ class WaitCursor {
     }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
+
+  private:
+    bool active_ = false;
+};
+
+// The ordinary pointer while the user is asked something in the middle of a load: a busy
+// pointer over a question reads as "wait", not "answer".
+class ArrowWhileAsking {
+  public:
+    ArrowWhileAsking() {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+            QGuiApplication::overrideCursor()) {
+            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+            active_ = true;
+        }
+    }
+    ~ArrowWhileAsking() {
+        if (active_) QGuiApplication::restoreOverrideCursor();
+    }
+    ArrowWhileAsking(const ArrowWhileAsking&) = delete;
+    ArrowWhileAsking& operator=(const ArrowWhileAsking&) = delete;
 
   private:
     bool active_ = false;
@@ -110,6 +132,11 @@ void ReportWindow::setRefiled(const QVariant& value) {
         }
         return;
     }
+    // A value never given (Empty) reads as False.
+    if (!value.isValid()) {
+        Refiled_ = false;
+        return;
+    }
     if (!value.canConvert<bool>()) throw std::invalid_argument("Refiled takes True, False or a number");
     Refiled_ = value.toBool();
 }
@@ -129,7 +156,18 @@ void ReportWindow::setVisible(bool visible) {
 }
 
 void ReportWindow::Form_Load() {
-    WaitCursor busy;
+    std::optional<QString> failure;
+    {
+        WaitCursor busy;
+        failure = buildAndShow();
+    }
+    // Told with the ordinary pointer back.
+    if (failure) showLoadError(*failure);
+    blnDirect = false;
+    Set_Nothing();
+}
+
+std::optional<QString> ReportWindow::buildAndShow() {
     setWindowTitle(designCaption_);
     logOnDatabase_ = QStringLiteral("Medicare");
     // A fresh load shows nothing of the last one until its own report is ready.
@@ -151,14 +189,13 @@ void ReportWindow::Form_Load() {
         CRViewer1->ViewReport();
         if (blnDirect) CRViewer1->PrintReport();
     } catch (const report::ReportError& e) {
-        showLoadError(e.message());
+        return e.message();
     } catch (const db::DbError& e) {
-        showLoadError(e.describe());
+        return e.describe();
     } catch (const std::exception& e) {
-        showLoadError(QString::fromUtf8(e.what()));
+        return QString::fromUtf8(e.what());
     }
-    blnDirect = false;
-    Set_Nothing();
+    return std::nullopt;
 }
 
 void ReportWindow::Form_Unload() {
@@ -241,9 +278,12 @@ void ReportWindow::OfferReportExport(bool& offer, const QString& stem) {
         ~Reset() { flag = false; }
     } reset{offer};
     if (!offer || !Report) return;
-    if (ui::msgBox(QStringLiteral("Do you wish to export the report?"), ui::Buttons::YesNo,
-                   QStringLiteral("Export Report to Disk"), ui::Icon::None) != ui::Answer::Yes)
-        return;
+    {
+        ArrowWhileAsking asking;
+        if (ui::msgBox(QStringLiteral("Do you wish to export the report?"), ui::Buttons::YesNo,
+                       QStringLiteral("Export Report to Disk"), ui::Icon::None) != ui::Answer::Yes)
+            return;
+    }
     // A workbook the spreadsheet programs of today open as it is: the .xlsx form of the Excel
     // export, with the caption and the date in its name.
     const QString fileName = stem + shared::formatDate(shared::app().db().now(), QStringLiteral("MMddyyyy")) +
@@ -255,6 +295,7 @@ void ReportWindow::OfferReportExport(bool& offer, const QString& stem) {
     options.DestinationType = report::ExportOptions::DiskFile;
     options.FormatType = report::ExportOptions::ExcelWorkbook;
     Report->Export(false);
+    ArrowWhileAsking told;
     ui::msgBox(QStringLiteral("Report was successfully exported to ") + QDir::toNativeSeparators(path),
                ui::Buttons::Ok, QStringLiteral("Information"), ui::Icon::Information);
 }

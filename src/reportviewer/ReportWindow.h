@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -146,6 +147,8 @@ class ReportWindow : public QDialog {
 
   private:
     void buildUi();
+    // The load itself: what failed, or nothing when the report is shown.
+    std::optional<QString> buildAndShow();
     void logOnTables(report::Report& report, const QString& user);
     void Form_Unload();
 

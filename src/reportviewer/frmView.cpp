@@ -63,7 +63,7 @@ void frmView::offerExports() {
 }
 
 void frmView::showLoadError(const QString& description) {
-    ui::msgBox(description, ui::Buttons::Ok, {}, ui::Icon::Critical);
+    ui::msgBox(description, ui::Buttons::Ok, {}, ui::Icon::None);
 }
 
 }  // namespace reportviewer

@@ -146,10 +146,10 @@ void frmView::setReportParameter(const QString& strAdmDate, const QString& strTe
         values.insert(values.end(), more);
     };
     if (site() == QLatin1String("ZQ")) {
-        // The ZQ templates print the confinement where the account number stands elsewhere.
+        // The templates print ACCOUNTNUM as the account the bill is charged to, at ZQ as anywhere.
         add({{QStringLiteral("HOSPNUMBER"), HospNum()},
              {QStringLiteral("ROOMID"), RoomID()},
-             {QStringLiteral("ACCOUNTNUM"), strTempConfinement},
+             {QStringLiteral("ACCOUNTNUM"), strTempCompany},
              {QStringLiteral("ADMDATE"), strTempAdm},
              {QStringLiteral("DCRDATE"), strTempDcr},
              {QStringLiteral("CONFINEMENT"), strTempConfinement}});

@@ -95,8 +95,10 @@ db::Recordset MedicRep_AddInfo_Part34(db::Connection& c, const db::Params& args)
 }
 
 // The statement of charges of one claim as the user's work table holds it: the patient's
-// particulars on every row, one row per charge line (ordered as billed), or one row with no line
-// when the work table is empty for the claim. No row for an unknown admission number.
+// particulars on every row, one row per charge line, or one row with no line when the work table
+// is empty for the claim. No row for an unknown admission number. The lines of one department
+// come together (departments in the order first billed, lines as billed within each), so that
+// each department prints once with one subtotal however its lines fell among the others.
 db::Recordset MedicRep_Charges(db::Connection& c, const db::Params& args) {
     const QString idNum = argText(args, 0).trimmed();
     const QString user = argText(args, 1).trimmed();
@@ -112,7 +114,7 @@ SELECT s.IDNum, s.HospNum, s.RoomID, s.AdmDate, s.DcrDate,
 FROM stay s
 LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = s.HospNum
 LEFT JOIN Medicare.tbMedChargesWork w ON w.IDNum = s.IDNum AND w.UserID = ?
-ORDER BY w.LineNo)"),
+ORDER BY min(w.LineNo) OVER (PARTITION BY w.RevenueName), w.LineNo)"),
                    {idNum, idNum, user}, QStringLiteral("MedicRep_Charges"));
 }
 
@@ -126,22 +128,41 @@ QString doctorRole(const QString& docType) {
 }
 
 // The two tables of the claim parts that go with claim Form II: section 1, the hospital charges
-// of the confinement by benefit category (actual charges from the bill, the insurer's share from
-// the saved computation); section 2, the professional fees of the claim's doctors (actual fee and
-// the insurer's share). Each row also carries the admission and discharge date-times.
+// of the confinement by benefit category (the actual charges and the insurer's share the claim
+// was computed with); section 2, the professional fees of the claim's doctors (actual fee and the
+// insurer's share). Each row also carries the admission and discharge date-times.
 db::Recordset MedicRep_ClaimParts(db::Connection& c, const db::Params& args) {
     const QString idNum = argText(args, 0).trimmed();
     const bool outPatient = idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive);
     const QString where = QStringLiteral("MedicRep_ClaimParts");
-    const db::Recordset stay = c.query(QStringLiteral("SELECT AdmDate, DcrDate FROM %1 WHERE IDNum = ?")
-                                           .arg(outPatient ? QStringLiteral("Patient_Data.tbOutPatient")
-                                                           : QStringLiteral("Patient_Data.tbPatient")),
-                                       {idNum}, where);
+    // A direct filer has no admission in the hospital's records: its dates are on the claim.
+    const QString stayTable = idNum.endsWith(QLatin1Char('D'), Qt::CaseInsensitive)
+                                  ? QStringLiteral("Medicare.tbMedPatient")
+                              : outPatient ? QStringLiteral("Patient_Data.tbOutPatient")
+                                           : QStringLiteral("Patient_Data.tbPatient");
+    const db::Recordset stay = c.query(
+        QStringLiteral("SELECT AdmDate, DcrDate FROM %1 WHERE IDNum = ?").arg(stayTable), {idNum}, where);
     const db::Value admitted = stay.isEmpty() ? db::Value() : stay["AdmDate"];
     const db::Value discharged = stay.isEmpty() ? db::Value() : stay["DcrDate"];
 
-    // Billed charges by benefit category; professional fees and payments are not hospital charges.
-    const db::Recordset billed = c.query(QStringLiteral(R"(
+    double actual[5] = {0, 0, 0, 0, 0};
+    // The actual charges the computation saved (a direct filer's, who has no bill, are typed in),
+    // so that they stand beside the benefits computed from them even when the bill changed later.
+    const db::Recordset saved = c.query(QStringLiteral(R"(
+SELECT ifnull(ActualRoomBoard, 0) AS RoomBoard, ifnull(ActualDrug, 0) AS Drug,
+       ifnull(ActualOthers, 0) AS Others, ifnull(ActualOR, 0) AS OperatingRoom
+FROM Medicare.tbMedClaim
+WHERE IDNum = ? AND coalesce(ActualRoomBoard, ActualDrug, ActualOthers, ActualOR) IS NOT NULL)"),
+                                        {idNum}, where);
+    if (!saved.isEmpty()) {
+        actual[1] = saved["RoomBoard"].toDouble();
+        actual[2] = saved["Drug"].toDouble();
+        actual[3] = saved["Others"].toDouble();
+        actual[4] = saved["OperatingRoom"].toDouble();
+    } else {
+        // A claim not computed yet: its bill by benefit category; professional fees and payments
+        // are not hospital charges.
+        const db::Recordset billed = c.query(QStringLiteral(R"(
 SELECT CASE
            WHEN b.RevenueID = 'OR' THEN 4
            WHEN r.LGRP = 'R' THEN 1
@@ -151,13 +172,13 @@ SELECT CASE
 FROM %1 b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID
 WHERE b.IDNum = ? AND b.RevenueID NOT IN ('SS', 'CP', 'MU', 'PM') AND ifnull(r.LGRP, '') <> 'F'
 GROUP BY Category)")
-                                             .arg(outPatient ? QStringLiteral("Billing.tbBillOPDailyOut")
-                                                             : QStringLiteral("Billing.tbBillDailyBill")),
-                                         {idNum}, where);
-    double actual[5] = {0, 0, 0, 0, 0};
-    for (int i = 0; i < billed.recordCount(); ++i) {
-        const int category = billed.at(i, "Category").toInt();
-        if (category >= 1 && category <= 4) actual[category] = billed.at(i, "Actual").toDouble();
+                                                 .arg(outPatient ? QStringLiteral("Billing.tbBillOPDailyOut")
+                                                                 : QStringLiteral("Billing.tbBillDailyBill")),
+                                             {idNum}, where);
+        for (int i = 0; i < billed.recordCount(); ++i) {
+            const int category = billed.at(i, "Category").toInt();
+            if (category >= 1 && category <= 4) actual[category] = billed.at(i, "Actual").toDouble();
+        }
     }
     const db::Recordset shares = c.query(
         QStringLiteral(

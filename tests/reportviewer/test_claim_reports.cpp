@@ -53,7 +53,7 @@ TEST_F(ClaimReportsTest, TheChargesWorkTableHoldsTheClaimsChargesForOneUser) {
     prepareCharges("1001");  // filling again replaces, never doubles
     EXPECT_EQ(db().query("SELECT count(*) AS n FROM Medicare.tbMedChargesWork WHERE UserID = 'CLERK1'")["n"]
                   .toInt(),
-              6);  // the insurer's share line is no charge
+              7);  // the insurer's share line is no charge
     prepareCharges("2001B");
     EXPECT_EQ(db().query("SELECT sum(Amount) AS s FROM Medicare.tbMedChargesWork WHERE IDNum = '2001B'")["s"]
                   .toDouble(),
@@ -118,4 +118,28 @@ TEST_F(ClaimReportsTest, PartsThreeAndFourPrint) {
     EXPECT_EQ(printed(), QStringList{"Part3And4-1.pdf"});
     ASSERT_NE(shown(w), nullptr);
     expectGolden(*shown(w), "part3and4-1001.txt");
+}
+
+TEST_F(ClaimReportsTest, TheClaimPartsShowTheChargesTheClaimWasComputedOn) {
+    // A direct filer has no bill and no admission record: the claim keeps its dates and the
+    // actual charges it was computed on.
+    db().execute(
+        "INSERT INTO Medicare.tbMedPatient (IDNum, AdmDate, DcrDate) "
+        "VALUES ('3001D', '2014-03-02 07:00:00', '2014-03-04 12:00:00')");
+    db().execute(
+        "INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR) "
+        "VALUES ('3001D', 3000, 1500.25, 700, NULL)");
+    db().execute(
+        "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
+        "VALUES ('3001D', 1200, 1000, 500, 0)");
+    frmView w;
+    w.setWhatReport(2);
+    w.setIdNum("3001D");
+    request(w);
+    ASSERT_NE(shown(w), nullptr);
+    const QString text = shown(w)->dumpText().join('\n');
+    EXPECT_TRUE(text.contains("Confinement: | 03/02/2014 to 03/04/2014")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Room and Board | 3,000.00 | 1,200.00")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Operating Room | 0.00 | 0.00")) << text.toStdString();
+    EXPECT_TRUE(text.contains("TOTAL | 5,200.25 | 2,700.00")) << text.toStdString();
 }

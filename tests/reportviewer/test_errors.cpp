@@ -1,5 +1,7 @@
 // A load that fails says what failed, puts the pointer back and leaves the window usable.
+#include <QCursor>
 #include <QGuiApplication>
+#include <vector>
 
 #include "ReportFixture.h"
 #include "platform/db/Connection.h"
@@ -12,6 +14,17 @@
 using reportviewer::frmView;
 
 namespace {
+
+// Notes the pointer the user sees over each message box.
+class PointerWatch : public testing_support::ScriptedResponder {
+  public:
+    ui::Answer message(const ui::MessageRequest& request) override {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        busy.push_back(cursor && cursor->shape() == Qt::WaitCursor);
+        return ScriptedResponder::message(request);
+    }
+    std::vector<bool> busy;
+};
 
 // The window still works: the next request shows its report.
 void expectUsable(ReportFixture& f, frmView& w) {
@@ -115,4 +128,18 @@ TEST_F(ErrorTest, ATableWhoseLocationNamesNoDatabaseIsNamed) {
     responder_.expectModal("frmView", {}).expectMessage("The table Claims has the location \"tbMedClaim\"");
     ui::showModal(w);
     EXPECT_EQ(w.CRViewer1->ReportSource(), nullptr);
+}
+
+TEST_F(ErrorTest, QuestionsAndFailuresAreShownWithTheOrdinaryPointer) {
+    shared::app().settings.SiteCode = "GWA";
+    PointerWatch watch;
+    frmView w;
+    w.setWhatReport(1);
+    watch.expectModal("frmView", {}).expectMessage("Do you wish to export the report?", ui::Answer::No);
+    ui::showModal(w);
+    w.setWhatReport(4);
+    watch.expectModal("frmView", {}).expectMessage("Report code 4 has no report");
+    ui::showModal(w);
+    EXPECT_EQ(watch.busy, (std::vector<bool>{false, false}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

@@ -29,6 +29,8 @@ TEST(RequestProperties, StartEmptyAndConvertAsWritten) {
     // A value that is no Boolean, or has no text, is refused and the property keeps its value.
     EXPECT_THROW(w.setRefiled(QStringLiteral("maybe")), std::invalid_argument);
     EXPECT_TRUE(w.Refiled());
+    w.setRefiled(QVariant());  // a value never given reads as False
+    EXPECT_FALSE(w.Refiled());
     EXPECT_THROW(w.setCaptionName(QRect(0, 0, 1, 1)), std::invalid_argument);
     EXPECT_EQ(w.CaptionName(), "5");
 }
