@@ -139,7 +139,7 @@ TEST_F(AdditionalClassTest, PurgeDeletesOnlyAMarkedClaimWithAllItsRowsAndLogsWho
         addDoctor(id, "D1");
         c.execute("INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, Amount) VALUES (?, 'OR1', 10)", {id});
         ac.InsertPettycash(id, "OR1", "", "", "");
-        c.execute("INSERT INTO Medicare.Medic_Compensable (IDNum, ItemID, IsCompensable) VALUES (?, 'M1', 1)",
+        c.execute("INSERT INTO Medicare.Medic_Compensable (IDNum, Code, IsCompensable) VALUES (?, 'M1', 1)",
                   {id});
     }
     ac.PurgeData("1001");
