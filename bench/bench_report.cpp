@@ -60,7 +60,7 @@ static void BM_ReportToPdf(benchmark::State& state) {
     }
     state.counters["pages"] = pages;
 }
-BENCHMARK(BM_ReportToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReportToPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // From opening the template to the first page drawn in the viewer.
 static void BM_FirstPageInViewer(benchmark::State& state) {

@@ -103,14 +103,44 @@ void Layout::step() {
     done_ = true;
 }
 
-const QFontMetricsF& Layout::metrics(const TextStyle& style) {
+Layout::Measure& Layout::metrics(const TextStyle& style) {
     auto it = metrics_.find(&style);
     if (it == metrics_.end()) {
         QFont f = style.font;
         f.setHintingPreference(QFont::PreferNoHinting);
-        it = metrics_.insert(&style, std::make_shared<QFontMetricsF>(f, &measureDevice_));
+        it = metrics_.insert(&style, std::make_shared<Measure>(f, &measureDevice_));
     }
     return **it;
+}
+
+Layout::Measure::Measure(const QFont& font, QPaintDevice* device)
+    : fm(font, device), maxWidth(fm.maxWidth()), slack(fm.height() / 10) {
+    latin.fill(-1);
+}
+
+bool Layout::Measure::surelyFits(const QString& text, double width) {
+    // Shaping a Latin text only narrows it (ligatures, kerning), but for the rare pair kerned
+    // apart, never by as much as a tenth of an em: the letters' advances with that much more for
+    // each bound the text's width without shaping it.
+    double most = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u > 0xff) return false;
+        if (latin[u] < 0) latin[u] = fm.horizontalAdvance(c);
+        most += latin[u] + slack;
+        if (most > width) return false;
+    }
+    return true;
+}
+
+double Layout::Measure::width(const QString& text) {
+    if (const auto it = widths.constFind(text); it != widths.cend()) return *it;
+    // Most of what a long report measures is drawn once (codes, amounts); the texts that repeat
+    // are soon measured again after a fresh start.
+    if (widths.size() >= 50000) widths.clear();
+    const double w = fm.horizontalAdvance(text);
+    widths.insert(text, w);
+    return w;
 }
 
 std::shared_ptr<const TextStyle> Layout::aligned(const std::shared_ptr<const TextStyle>& style,
@@ -149,7 +179,8 @@ void Layout::addText(Built& b, const ObjectSpec& o, const QVariant& raw, bool is
     }
     item.style = aligned(o.style, numeric);
     if (item.text.contains(QLatin1String(kTotalPagesMarker))) item.totalPages = true;
-    const QFontMetricsF& fm = metrics(*item.style);
+    Measure& measure = metrics(*item.style);
+    const QFontMetricsF& fm = measure.fm;
     if (o.canGrow) {
         const QStringList lines = wrapText(item.text, fm, o.rect.width());
         item.text = lines.join(QLatin1Char('\n'));
@@ -160,8 +191,9 @@ void Layout::addText(Built& b, const ObjectSpec& o, const QVariant& raw, bool is
         const bool aligned = item.style->alignment & (Qt::AlignRight | Qt::AlignHCenter);
         // Short texts surely fit; only the others are measured (and the aligned ones, which are
         // placed by their width).
-        if (aligned || item.text.size() * fm.maxWidth() > o.rect.width()) {
-            double advance = fm.horizontalAdvance(item.text);
+        if (aligned || (item.text.size() * measure.maxWidth > o.rect.width() &&
+                        !measure.surelyFits(item.text, o.rect.width()))) {
+            double advance = measure.width(item.text);
             if (advance > o.rect.width() + 0.5) {
                 if (numeric) {
                     item.text = QStringLiteral("###");  // a cut amount would read as another amount
@@ -239,7 +271,18 @@ Layout::Built Layout::build(ReportData& d, const BandInstance& bi) {
     return b;
 }
 
-double Layout::heightOf(ReportData& d, const BandInstance& bi) { return build(d, bi).height; }
+double Layout::heightOf(ReportData& d, const BandInstance& bi) {
+    // Only texts that can grow make a band taller than declared; a band without them is measured
+    // without building its items.
+    const BandSpec& band = *bi.band;
+    if (!band.present) return 0;
+    for (const ObjectSpec& o : band.objects)
+        if (o.canGrow && (o.kind == ObjectSpec::Text || o.kind == ObjectSpec::Field ||
+                          o.kind == ObjectSpec::Formula || o.kind == ObjectSpec::Summary))
+            return build(d, bi).height;
+    if (band.suppress && toBool(d.eval(*band.suppress, bi.row, &pageState_))) return 0;
+    return band.height;
+}
 
 void Layout::put(Built& b, BandMark::Kind kind, int level, double xOffset) {
     Page& page = pages_.back();

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -49,7 +50,19 @@ class Layout {
     void newPage();
     void placePageHeader();
     void addText(Built& b, const ObjectSpec& o, const QVariant& value, bool isValue);
-    const QFontMetricsF& metrics(const TextStyle& style);
+    // A style's font measures, with the widths of the texts measured in it: a report repeats most
+    // of its texts, and measuring a text means shaping it.
+    struct Measure {
+        Measure(const QFont& font, QPaintDevice* device);
+        double width(const QString& text);
+        bool surelyFits(const QString& text, double width);
+        QFontMetricsF fm;
+        double maxWidth;
+        double slack;                   // a tenth of an em
+        std::array<double, 256> latin;  // advances of the Latin-1 letters, as they are asked for
+        QHash<QString, double> widths;
+    };
+    Measure& metrics(const TextStyle& style);
     std::shared_ptr<const TextStyle> aligned(const std::shared_ptr<const TextStyle>& style, bool numeric);
 
     Report& report_;
@@ -68,7 +81,7 @@ class Layout {
     std::vector<int> openHeaders_;  // main report: the open group header instance per level
     std::vector<int> entryPage_;
     QImage measureDevice_;
-    QHash<const TextStyle*, std::shared_ptr<QFontMetricsF>> metrics_;
+    QHash<const TextStyle*, std::shared_ptr<Measure>> metrics_;
     QHash<const TextStyle*, std::shared_ptr<const TextStyle>> alignedLeft_, alignedRight_;
 };
 

@@ -1,12 +1,17 @@
 #include "PagePainter.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "Barcode.h"
 #include "ReportData.h"
@@ -20,47 +25,144 @@ QString itemText(const DrawItem& item, const QString& totalPages) {
     return t;
 }
 
-void paintPage(QPainter& painter, const Page& page, const QString& totalPages) {
+namespace {
+
+// A text as the painter shapes it: glyph runs placed from the text's baseline origin.
+using Shaped = QList<QGlyphRun>;
+
+struct SeenText {
+    bool done = false;  // shaped; else seen once
+    Shaped runs;
+};
+
+// The cache starts over when it holds this many texts: most texts of a long report are codes and
+// amounts seen once, and the ones that repeat are soon seen again.
+constexpr int kMaxShaped = 50000;
+
+struct PaintFont {
+    QFont font;  // scaled for the device
+    double ascent = 0, descent = 0;
+    QColor color;
+    bool plain = true;  // no underline, overline or strike-out, which are drawn with the text
+    QHash<QString, SeenText> shaped;
+};
+
+// Texts with control characters (a tab) are left to the painter's own way with them.
+bool shapeable(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() < 0x20) return false;
+    return true;
+}
+
+Shaped shape(const QString& text, const QFont& font, QPainter& painter) {
+    QTextLayout layout(text, font, painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    option.setTextDirection(painter.layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    Shaped runs = line.glyphRuns();
+    const double ascent = line.ascent();
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& p : positions) p.ry() -= ascent;
+        run.setPositions(positions);
+    }
+    return runs;
+}
+
+}  // namespace
+
+struct PaintCache::Data {
+    double dpi = 0;
+    // The fonts of the styles, each with its measures in points; styles that differ only in
+    // alignment share one, so that the painter changes font only where the text does.
+    std::vector<PaintFont> fonts;
+    QHash<const TextStyle*, int> fontOf;
+    int shapedCount = 0;
+
+    int fontFor(const TextStyle& style, QPainter& painter) {
+        if (const auto it = fontOf.constFind(&style); it != fontOf.cend()) return *it;
+        QFont f = style.font;
+        f.setPointSizeF(style.font.pointSizeF() * 72.0 / dpi);
+        f.setHintingPreference(QFont::PreferNoHinting);
+        int index = -1;
+        for (size_t i = 0; i < fonts.size(); ++i)
+            if (fonts[i].font == f && fonts[i].color == style.color) index = static_cast<int>(i);
+        if (index < 0) {
+            const QFontMetricsF fm(f, painter.device());
+            PaintFont pf;
+            pf.font = f;
+            pf.ascent = fm.ascent();
+            pf.descent = fm.descent();
+            pf.color = style.color;
+            pf.plain = !f.underline() && !f.overline() && !f.strikeOut();
+            fonts.push_back(std::move(pf));
+            index = static_cast<int>(fonts.size()) - 1;
+        }
+        fontOf.insert(&style, index);
+        return index;
+    }
+
+    // The text as shaped, or nullptr the first time the text is seen: most texts of a long
+    // report (codes, amounts) are drawn once, and shaping those apart from drawing them would
+    // only cost more.
+    const Shaped* shaped(PaintFont& pf, const QString& text, QPainter& painter) {
+        auto it = pf.shaped.find(text);
+        if (it != pf.shaped.end()) {
+            if (!it->done) {
+                it->runs = shape(text, pf.font, painter);
+                it->done = true;
+            }
+            return &it->runs;
+        }
+        if (shapedCount >= kMaxShaped) {
+            for (PaintFont& f : fonts) f.shaped.clear();
+            shapedCount = 0;
+        }
+        ++shapedCount;
+        pf.shaped.insert(text, {});
+        return nullptr;
+    }
+};
+
+PaintCache::PaintCache() : d_(std::make_unique<Data>()) {}
+PaintCache::~PaintCache() = default;
+
+void paintPage(QPainter& painter, const Page& page, const QString& totalPages, PaintCache* cache) {
+    PaintCache local;
+    PaintCache::Data& c = *(cache ? cache : &local)->d_;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     // Fonts are given in points; with the transform already mapping points to the device, a
     // font's size is taken in device dots per inch, so it is scaled back to one dot a point.
     const double dpi = painter.device() ? painter.device()->logicalDpiY() : 72.0;
-    // The fonts of the page, each with its measures in points; styles that differ only in
-    // alignment share one, so that the painter changes font only where the text does.
-    struct PaintFont {
-        QFont font;
-        double ascent = 0, descent = 0;
-        QColor color;
+    if (c.dpi != dpi) {
+        c.fonts.clear();
+        c.fontOf.clear();
+        c.shapedCount = 0;
+        c.dpi = dpi;
+    }
+    int pen = -1;   // the font whose colour the pen has
+    int font = -1;  // the font the painter has
+    auto setFont = [&](int index) {
+        if (font == index) return;
+        font = index;
+        painter.setFont(c.fonts[index].font);
     };
-    std::vector<PaintFont> fonts;
-    QHash<const TextStyle*, int> fontOf;
-    int current = -1;
     for (const DrawItem& item : page.items) {
         switch (item.kind) {
             case DrawItem::Text: {
                 if (item.text.isEmpty()) break;
                 const TextStyle& style = *item.style;
-                auto it = fontOf.find(&style);
-                if (it == fontOf.end()) {
-                    QFont f = style.font;
-                    f.setPointSizeF(style.font.pointSizeF() * 72.0 / dpi);
-                    f.setHintingPreference(QFont::PreferNoHinting);
-                    int index = -1;
-                    for (size_t i = 0; i < fonts.size(); ++i)
-                        if (fonts[i].font == f && fonts[i].color == style.color) index = static_cast<int>(i);
-                    if (index < 0) {
-                        const QFontMetricsF fm(f, painter.device());
-                        fonts.push_back({f, fm.ascent(), fm.descent(), style.color});
-                        index = static_cast<int>(fonts.size()) - 1;
-                    }
-                    it = fontOf.insert(&style, index);
-                }
-                if (*it != current) {
-                    current = *it;
-                    painter.setFont(fonts[current].font);
-                    painter.setPen(fonts[current].color);
+                const int index = c.fontFor(style, painter);
+                if (pen != index) {
+                    pen = index;
+                    painter.setPen(c.fonts[index].color);
                 }
                 int flags = style.alignment;
                 if (!(flags & Qt::AlignVertical_Mask)) flags |= Qt::AlignTop;
@@ -68,11 +170,12 @@ void paintPage(QPainter& painter, const Page& page, const QString& totalPages) {
                 const bool oneLine = !text.contains(QLatin1Char('\n'));
                 if (!oneLine || (flags & Qt::AlignJustify) ||
                     (item.advance < 0 && (flags & (Qt::AlignRight | Qt::AlignHCenter)))) {
+                    setFont(index);
                     painter.drawText(item.rect, flags | Qt::TextDontClip, text);
                     break;
                 }
                 // The quick way for one line: placed by the width measured when it was laid out.
-                const PaintFont& pf = fonts[current];
+                PaintFont& pf = c.fonts[index];
                 double x = item.rect.left();
                 if (flags & Qt::AlignRight)
                     x = item.rect.right() - item.advance;
@@ -83,14 +186,22 @@ void paintPage(QPainter& painter, const Page& page, const QString& totalPages) {
                     y = item.rect.bottom() - pf.descent;
                 else if (flags & Qt::AlignVCenter)
                     y = item.rect.top() + (item.rect.height() - pf.ascent - pf.descent) / 2 + pf.ascent;
-                painter.drawText(QPointF(x, y), text);
+                const Shaped* runs = pf.plain && shapeable(text) ? c.shaped(pf, text, painter) : nullptr;
+                if (runs) {
+                    // The same glyphs at the same places as drawText would draw, shaped once.
+                    for (const QGlyphRun& run : *runs) painter.drawGlyphRun(QPointF(x, y), run);
+                } else {
+                    setFont(index);
+                    painter.drawText(QPointF(x, y), text);
+                }
                 break;
             }
             case DrawItem::Line:
             case DrawItem::Box: {
-                QPen pen(QColor::fromString(item.pattern.isEmpty() ? QStringLiteral("black") : item.pattern));
-                pen.setWidthF(item.penWidth);
-                painter.setPen(item.penWidth > 0 ? pen : QPen(Qt::NoPen));
+                QPen linePen(
+                    QColor::fromString(item.pattern.isEmpty() ? QStringLiteral("black") : item.pattern));
+                linePen.setWidthF(item.penWidth);
+                painter.setPen(item.penWidth > 0 ? linePen : QPen(Qt::NoPen));
                 if (item.kind == DrawItem::Line) {
                     painter.drawLine(item.rect.topLeft(), item.rect.bottomRight());
                 } else {
@@ -98,7 +209,7 @@ void paintPage(QPainter& painter, const Page& page, const QString& totalPages) {
                     painter.drawRect(item.rect);
                     painter.setBrush(Qt::NoBrush);
                 }
-                current = -1;  // the pen changed
+                pen = -1;
                 break;
             }
             case DrawItem::Picture: {
@@ -133,12 +244,29 @@ void paintPage(QPainter& painter, const Page& page, const QString& totalPages) {
                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
                         bars && !bars->error.isEmpty() ? QStringLiteral("(%1)").arg(item.text) : item.text);
                 }
-                current = -1;
+                pen = -1;
+                font = -1;
                 break;
             }
         }
     }
     painter.restore();
+}
+
+void keepPdfBuffersInHeap() {
+#ifdef __GLIBC__
+    static const bool done = [] {
+        const QByteArray tunables = qgetenv("GLIBC_TUNABLES");
+        if (tunables.contains("malloc.mmap_threshold") || tunables.contains("malloc.trim_threshold") ||
+            qEnvironmentVariableIsSet("MALLOC_MMAP_THRESHOLD_") ||
+            qEnvironmentVariableIsSet("MALLOC_TRIM_THRESHOLD_"))
+            return false;
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        return true;
+    }();
+    (void)done;
+#endif
 }
 
 QStringList dumpPage(const Page& page, const QString& totalPages) {

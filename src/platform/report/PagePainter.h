@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <memory>
 
 #include "Page.h"
 
@@ -8,9 +9,36 @@ class QPainter;
 
 namespace report {
 
+// What painting keeps from one page to the next: the fonts of the text styles and the texts as
+// shaped into glyphs. Shaping a text costs more than drawing it, and a report repeats most of its
+// texts (dates, codes, headings, the page furniture). A cache serves the pages of one layout (it
+// knows the styles by address, so it must not outlive them); it starts over by itself when it is
+// used on a device of another resolution.
+class PaintCache {
+  public:
+    PaintCache();
+    ~PaintCache();
+    PaintCache(const PaintCache&) = delete;
+    PaintCache& operator=(const PaintCache&) = delete;
+
+  private:
+    struct Data;
+    friend void paintPage(QPainter&, const Page&, const QString&, PaintCache*);
+    std::unique_ptr<Data> d_;
+};
+
 // Draws a laid-out page. The painter's transform maps points to the device; totalPages is what
-// the texts that show the page count show ("12", or "3+" while the count is not known yet).
-void paintPage(QPainter& painter, const Page& page, const QString& totalPages);
+// the texts that show the page count show ("12", or "3+" while the count is not known yet). With
+// a cache, what one page measured and shaped serves the next.
+void paintPage(QPainter& painter, const Page& page, const QString& totalPages, PaintCache* cache = nullptr);
+
+// Qt's PDF writer takes and frees two buffers of 10 MB for every page it writes. With glibc's
+// sliding thresholds the freed top of the heap goes back to the system after each page and is
+// taken again for the next, its memory faulted in afresh every time: on a virtual machine that was
+// a third of the time of a long PDF. Called before PDF output (a file or a printer), this fixes the
+// thresholds at the most the sliding ones reach (32 MB for mmap, 64 MB for trimming), for the
+// rest of the process; thresholds set in the environment are left alone.
+void keepPdfBuffersInHeap();
 
 // What a page shows as text rows: the items whose tops line up make one row, left to right,
 // separated by " | ". Barcodes read "[barcode DATA]", pictures "[picture]".

@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "PagePainter.h"
 #include "Report.h"
 #include "ReportError.h"
 #include "platform/ui/Dialogs.h"
@@ -64,6 +65,7 @@ QString printReport(Report& report, QWidget* parent) {
         from = std::max(1, printer.fromPage());
         to = std::min(total, printer.toPage() > 0 ? printer.toPage() : total);
     }
+    keepPdfBuffersInHeap();  // the print system is given a PDF too
     QPainter painter;
     if (!painter.begin(&printer))
         throw ReportError(QStringLiteral("The printer %1 cannot be used.").arg(printer.printerName()),

@@ -115,7 +115,7 @@ QSizeF Report::pageSize() const { return template_->pageSize; }
 
 Layout& Report::layout() {
     const QString key = inputsKey();
-    if (layout_ && key != layoutKey_) layout_.reset();
+    if (layout_ && key != layoutKey_) invalidate();
     if (!layout_) {
         layout_ = std::make_unique<Layout>(*this);
         layoutKey_ = key;
@@ -155,7 +155,8 @@ void Report::paintPage(QPainter& painter, int index, bool countSoFar) {
         else
             total = QString::number(pageCount());
     }
-    report::paintPage(painter, layout_->page(index), total);
+    if (!paintCache_) paintCache_ = std::make_unique<PaintCache>();
+    report::paintPage(painter, layout_->page(index), total, paintCache_.get());
 }
 
 bool Report::layOutMore(int pages) {
@@ -168,6 +169,7 @@ void Report::refresh() { invalidate(); }
 
 void Report::writePdf(const QString& path) {
     const int total = pageCount();
+    keepPdfBuffersInHeap();
     QPdfWriter writer(path);
     writer.setCreator(QStringLiteral("Medicare claims"));
     writer.setTitle(QFileInfo(fileName()).completeBaseName());
@@ -180,9 +182,11 @@ void Report::writePdf(const QString& path) {
                           fileName());
     const double scale = writer.resolution() / 72.0;
     painter.scale(scale, scale);
+    const QString totalText = QString::number(total);
+    PaintCache cache;
     for (int i = 0; i < total; ++i) {
         if (i > 0) writer.newPage();
-        report::paintPage(painter, layout_->page(i), QString::number(total));
+        report::paintPage(painter, layout_->page(i), totalText, &cache);
     }
     if (!painter.end())
         throw ReportError(QStringLiteral("%1: the PDF file %2 cannot be written.").arg(fileName(), path),
@@ -203,6 +207,9 @@ std::vector<Report::GroupEntry> Report::groupTree() { return layout().groupEntri
 
 int Report::pageOfGroup(int entry) { return layout().pageOfGroup(entry); }
 
-void Report::invalidate() { layout_.reset(); }
+void Report::invalidate() {
+    paintCache_.reset();
+    layout_.reset();
+}
 
 }  // namespace report

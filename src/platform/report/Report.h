@@ -22,6 +22,7 @@ namespace report {
 
 struct Template;
 class Layout;
+class PaintCache;
 
 // An opened report template (or one of its sub-reports): its parameters, tables and header
 // texts as the report windows fill them, and the document it renders to. The data is read when
@@ -115,6 +116,7 @@ class Report {
     ExportOptions exportOptions_;
     std::unique_ptr<Layout> layout_;
     QString layoutKey_;
+    std::unique_ptr<PaintCache> paintCache_;  // for layout_'s pages; goes with it
 };
 
 }  // namespace report

@@ -152,10 +152,15 @@ QVariant ReportData::eval(const Expr& expr, int row, const PageState* page, int 
 }
 
 QVariant ReportData::field(int row, const QString& name) const {
-    auto it = columns_.constFind(name.toLower());
-    if (it == columns_.constEnd()) {
-        if (rs_.columnCount() == 0) return {};  // no data source: every field is empty
-        throw ExprError(QStringLiteral("the data has no field %1").arg(name), 0);
+    // Looked up by the name as the template writes it: a look-up for every object of every record.
+    auto it = columnsAsWritten_.constFind(name);
+    if (it == columnsAsWritten_.constEnd()) {
+        const auto c = columns_.constFind(name.toLower());
+        if (c == columns_.constEnd()) {
+            if (rs_.columnCount() == 0) return {};  // no data source: every field is empty
+            throw ExprError(QStringLiteral("the data has no field %1").arg(name), 0);
+        }
+        it = columnsAsWritten_.insert(name, *c);
     }
     if (row < 0 || row >= rowCount()) return {};
     return fromDb(rs_.at(order_[row], *it));
@@ -264,7 +269,7 @@ void ReportData::order() {
         for (int i = 0; i < n; ++i) keys[l][i] = eval(*t_.groups[l].key, i, nullptr);
     std::vector<int> perm(n);
     for (int i = 0; i < n; ++i) perm[i] = i;
-    std::stable_sort(perm.begin(), perm.end(), [&](int a, int b) {
+    const auto before = [&](int a, int b) {
         for (int l = 0; l < levels; ++l) {
             const GroupSpec& g = t_.groups[l];
             if (g.order == GroupSpec::Original) continue;
@@ -272,7 +277,12 @@ void ReportData::order() {
             if (c != 0) return g.order == GroupSpec::Ascending ? c < 0 : c > 0;
         }
         return false;
-    });
+    };
+    // The data source mostly gives the records in the groups' order already; then the stable
+    // sort would leave them as they are.
+    bool sorted = true;
+    for (int i = 1; i < n && sorted; ++i) sorted = !before(i, i - 1);
+    if (!sorted) std::stable_sort(perm.begin(), perm.end(), before);
     std::vector<int> newOrder(n);
     std::vector<std::vector<QVariant>> sortedKeys(levels, std::vector<QVariant>(n));
     for (int i = 0; i < n; ++i) {

@@ -83,6 +83,7 @@ class ReportData {
     QHash<QString, QVariant> linked_;
     db::Recordset rs_;
     QHash<QString, int> columns_;                     // lower-cased name -> column
+    mutable QHash<QString, int> columnsAsWritten_;    // name as a formula writes it -> column
     std::vector<int> order_;                          // position in the report -> record of the recordset
     std::vector<std::vector<int>> groupOf_;           // [level][position] -> group instance
     std::vector<std::vector<QVariant>> groupKeys_;    // [level][position] -> group key
