@@ -92,6 +92,8 @@ void CRViewer::buildUi() {
         const QSize room = scroll_->viewport()->size() - QSize(30, 30);
         const double byWidth = room.width() / page.width(), byHeight = room.height() / page.height();
         setZoom(static_cast<int>(100 * (z == -1 ? byWidth : std::min(byWidth, byHeight))));
+        // The box keeps naming the fit the user chose; the status bar gives its percentage.
+        zoomBox_->setCurrentIndex(index);
     });
     layout->addWidget(toolbar_);
 
@@ -267,12 +269,19 @@ void CRViewer::showLastPage() {
 
 void CRViewer::setZoom(int percent) {
     zoom_ = std::clamp(percent, 25, 400);
-    const int index = zoomBox_->findData(zoom_);
-    if (index >= 0) {
-        zoomBox_->setCurrentIndex(index);
-    } else {
-        zoomBox_->setEditText(QStringLiteral("%1%").arg(zoom_));
+    int index = zoomBox_->findData(zoom_);
+    if (index < 0) {
+        // A zoom between the listed steps shows as an entry of its own, so the box never names a
+        // zoom other than the one on screen.
+        constexpr int kOtherZoom = -3;
+        index = zoomBox_->findData(kOtherZoom);
+        if (index < 0) {
+            zoomBox_->addItem(QString(), kOtherZoom);
+            index = zoomBox_->count() - 1;
+        }
+        zoomBox_->setItemText(index, QStringLiteral("%1%").arg(zoom_));
     }
+    zoomBox_->setCurrentIndex(index);
     if (report_ && report_->pagesLaidOut() > 0) view_->setPage(report_, page_, zoom_ / 100.0);
     updateStatus();
 }

@@ -75,6 +75,12 @@ TEST_F(ViewerTest, PagesThroughAReport) {
     EXPECT_TRUE(viewer.statusText().contains(QLatin1String("Zoom Factor: 150%")));
     viewer.setZoom(1000);
     EXPECT_EQ(viewer.zoom(), 400);
+    // A zoom between the listed steps is what the zoom box names, not the step shown before.
+    auto* zoomBox = viewer.findChild<QComboBox*>("cboZoom");
+    viewer.setZoom(89);
+    EXPECT_EQ(zoomBox->currentText(), QStringLiteral("89%"));
+    viewer.setZoom(75);
+    EXPECT_EQ(zoomBox->currentText(), QStringLiteral("75%"));
 }
 
 TEST_F(ViewerTest, SwitchesShowAndHideTheToolbarStatusBarAndGroupTree) {
