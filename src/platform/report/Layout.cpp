@@ -157,7 +157,7 @@ std::shared_ptr<const TextStyle> Layout::aligned(const std::shared_ptr<const Tex
     return *it;
 }
 
-void Layout::addText(Built& b, const ObjectSpec& o, const QVariant& raw, bool isValue) {
+void Layout::addText(Built& b, const ObjectDef& o, const QVariant& raw, bool isValue) {
     DrawItem item;
     item.kind = DrawItem::Text;
     item.rect = o.rect;
@@ -212,7 +212,7 @@ void Layout::addText(Built& b, const ObjectSpec& o, const QVariant& raw, bool is
 
 Layout::Built Layout::build(ReportData& d, const BandInstance& bi) {
     Built b;
-    const BandSpec& band = *bi.band;
+    const BandDef& band = *bi.band;
     if (!band.present) return b;
     if (band.suppress && toBool(d.eval(*band.suppress, bi.row, &pageState_))) {
         b.suppressed = true;
@@ -220,23 +220,23 @@ Layout::Built Layout::build(ReportData& d, const BandInstance& bi) {
     }
     b.height = band.height;
     b.items.reserve(band.objects.size());
-    for (const ObjectSpec& o : band.objects) {
+    for (const ObjectDef& o : band.objects) {
         if (o.suppress && toBool(d.eval(*o.suppress, bi.row, &pageState_, o.line))) continue;
         switch (o.kind) {
-            case ObjectSpec::Text:
+            case ObjectDef::Text:
                 addText(b, o, o.text, false);
                 break;
-            case ObjectSpec::Field:
-            case ObjectSpec::Formula:
+            case ObjectDef::Field:
+            case ObjectDef::Formula:
                 addText(b, o, d.eval(*o.value, bi.row, &pageState_, o.line), true);
                 break;
-            case ObjectSpec::Summary:
+            case ObjectDef::Summary:
                 addText(b, o, d.summary(o.summaryIndex, bi.row, &pageState_), true);
                 break;
-            case ObjectSpec::Line:
-            case ObjectSpec::Box: {
+            case ObjectDef::Line:
+            case ObjectDef::Box: {
                 DrawItem item;
-                item.kind = o.kind == ObjectSpec::Line ? DrawItem::Line : DrawItem::Box;
+                item.kind = o.kind == ObjectDef::Line ? DrawItem::Line : DrawItem::Box;
                 item.rect = o.rect;
                 item.penWidth = o.penWidth;
                 item.fill = o.fill;
@@ -244,7 +244,7 @@ Layout::Built Layout::build(ReportData& d, const BandInstance& bi) {
                 b.items.push_back(std::move(item));
                 break;
             }
-            case ObjectSpec::Picture: {
+            case ObjectDef::Picture: {
                 DrawItem item;
                 item.kind = DrawItem::Picture;
                 item.rect = o.rect;
@@ -252,7 +252,7 @@ Layout::Built Layout::build(ReportData& d, const BandInstance& bi) {
                 b.items.push_back(std::move(item));
                 break;
             }
-            case ObjectSpec::Barcode: {
+            case ObjectDef::Barcode: {
                 DrawItem item;
                 item.kind = DrawItem::Barcode;
                 item.rect = o.rect;
@@ -263,7 +263,7 @@ Layout::Built Layout::build(ReportData& d, const BandInstance& bi) {
                 b.items.push_back(std::move(item));
                 break;
             }
-            case ObjectSpec::Subreport:
+            case ObjectDef::Subreport:
                 b.subreports.push_back(&o);
                 break;
         }
@@ -274,11 +274,11 @@ Layout::Built Layout::build(ReportData& d, const BandInstance& bi) {
 double Layout::heightOf(ReportData& d, const BandInstance& bi) {
     // Only texts that can grow make a band taller than declared; a band without them is measured
     // without building its items.
-    const BandSpec& band = *bi.band;
+    const BandDef& band = *bi.band;
     if (!band.present) return 0;
-    for (const ObjectSpec& o : band.objects)
-        if (o.canGrow && (o.kind == ObjectSpec::Text || o.kind == ObjectSpec::Field ||
-                          o.kind == ObjectSpec::Formula || o.kind == ObjectSpec::Summary))
+    for (const ObjectDef& o : band.objects)
+        if (o.canGrow && (o.kind == ObjectDef::Text || o.kind == ObjectDef::Field ||
+                          o.kind == ObjectDef::Formula || o.kind == ObjectDef::Summary))
             return build(d, bi).height;
     if (band.suppress && toBool(d.eval(*band.suppress, bi.row, &pageState_))) return 0;
     return band.height;
@@ -344,7 +344,7 @@ void Layout::newPage() {
 }
 
 void Layout::place(ReportData& d, const BandInstance& bi, double xOffset, int depth) {
-    const BandSpec& band = *bi.band;
+    const BandDef& band = *bi.band;
     const bool main = depth == 0;
     if (main && bi.row >= 0) nextRow_ = bi.row;
     if (main && bi.kind == BandMark::GroupFooter) openHeaders_[bi.level] = -1;
@@ -354,7 +354,7 @@ void Layout::place(ReportData& d, const BandInstance& bi, double xOffset, int de
         if (!fresh_) newPage();
     }
     if (bi.kind == BandMark::GroupHeader && main) {
-        const GroupSpec& g = t_.groups[bi.level];
+        const GroupDef& g = t_.groups[bi.level];
         if (g.newPageBefore && !fresh_) newPage();
         const auto& flow = d.instances();
         const double body = bottom_ - t_.margins.top();
@@ -387,11 +387,11 @@ void Layout::place(ReportData& d, const BandInstance& bi, double xOffset, int de
         const double height = b.height;
         put(b, bi.kind, main ? bi.level : depth, xOffset);
         if (height > 0) fresh_ = false;
-        for (const ObjectSpec* o : subreports) {
+        for (const ObjectDef* o : subreports) {
             // The sub-report flows from its object's place; what follows comes after the longer
             // of the band and the sub-report.
             QHash<QString, QVariant> linked;
-            for (const ObjectSpec::Link& l : o->links)
+            for (const ObjectDef::Link& l : o->links)
                 linked.insert(l.parameter.trimmed().toUpper(),
                               d.eval(*l.value, bi.row, &pageState_, o->line));
             ReportData sub(d.report().OpenSubreport(o->subreport), linked);

@@ -36,7 +36,7 @@ class Layout {
     struct Built {
         double height = 0;
         std::vector<DrawItem> items;
-        std::vector<const ObjectSpec*> subreports;
+        std::vector<const ObjectDef*> subreports;
         bool suppressed = false;
     };
 
@@ -49,7 +49,7 @@ class Layout {
     void closePage();
     void newPage();
     void placePageHeader();
-    void addText(Built& b, const ObjectSpec& o, const QVariant& value, bool isValue);
+    void addText(Built& b, const ObjectDef& o, const QVariant& value, bool isValue);
     // A style's font measures, with the widths of the texts measured in it: a report repeats most
     // of its texts, and measuring a text means shaping it.
     struct Measure {

@@ -16,9 +16,9 @@ namespace report {
 
 Report::Report(std::shared_ptr<const Template> tmpl, db::Connection& connection)
     : template_(std::move(tmpl)), connection_(connection) {
-    for (const ParameterSpec& p : template_->parameters)
+    for (const ParameterDef& p : template_->parameters)
         parameters_.emplace_back(p.name, p.type, p.defaultValue, template_->path);
-    for (const TableSpec& t : template_->tables) tables_.emplace_back(t.name, t.location);
+    for (const TableDef& t : template_->tables) tables_.emplace_back(t.name, t.location);
     for (const auto& sub : template_->subreports)
         subreports_.push_back(std::make_unique<Report>(sub, connection));
 }

@@ -71,17 +71,17 @@ void Accumulator::add(const QVariant& v) {
     if (!max.isValid() || compareValues(v, max) > 0) max = v;
 }
 
-QVariant Accumulator::result(ObjectSpec::Function f) const {
+QVariant Accumulator::result(ObjectDef::Function f) const {
     switch (f) {
-        case ObjectSpec::Sum:
+        case ObjectDef::Sum:
             return sum;
-        case ObjectSpec::Count:
+        case ObjectDef::Count:
             return static_cast<double>(count);
-        case ObjectSpec::Min:
+        case ObjectDef::Min:
             return min;
-        case ObjectSpec::Max:
+        case ObjectDef::Max:
             return max;
-        case ObjectSpec::Average:
+        case ObjectDef::Average:
             return count ? QVariant(sum / count) : QVariant();
     }
     return {};
@@ -191,10 +191,10 @@ QString ReportData::tableReference(const QString& name) const {
 }
 
 void ReportData::read() {
-    const DataSpec& d = t_.data;
+    const DataDef& d = t_.data;
     db::Connection& conn = report_.connection();
     try {
-        if (d.kind == DataSpec::Query) {
+        if (d.kind == DataDef::Query) {
             // {Table} becomes the table's current location, {?Parameter} a bound value. Quoted
             // SQL texts are left as they are.
             QString sql;
@@ -229,7 +229,7 @@ void ReportData::read() {
                 i = close;
             }
             rs_ = conn.query(sql, params, t_.path);
-        } else if (d.kind == DataSpec::Procedure) {
+        } else if (d.kind == DataDef::Procedure) {
             QString name = d.procedure;
             if (!d.procedureTable.isEmpty()) {
                 for (const DatabaseTable& t : report_.Tables())
@@ -271,10 +271,10 @@ void ReportData::order() {
     for (int i = 0; i < n; ++i) perm[i] = i;
     const auto before = [&](int a, int b) {
         for (int l = 0; l < levels; ++l) {
-            const GroupSpec& g = t_.groups[l];
-            if (g.order == GroupSpec::Original) continue;
+            const GroupDef& g = t_.groups[l];
+            if (g.order == GroupDef::Original) continue;
             const int c = compareValues(keys[l][a], keys[l][b]);
-            if (c != 0) return g.order == GroupSpec::Ascending ? c < 0 : c > 0;
+            if (c != 0) return g.order == GroupDef::Ascending ? c < 0 : c > 0;
         }
         return false;
     };
@@ -317,38 +317,38 @@ void ReportData::summarise() {
     reportTotals_.assign(count, {});
     const int n = rowCount();
     for (int s = 0; s < count; ++s) {
-        const SummarySpec& spec = t_.summaries[s];
-        if (spec.scope == ObjectSpec::PageScope) continue;
-        if (spec.scope == ObjectSpec::Group && spec.groupLevel >= 0 &&
-            spec.groupLevel < static_cast<int>(groupOf_.size())) {
-            const auto& gof = groupOf_[spec.groupLevel];
+        const SummaryDef& def = t_.summaries[s];
+        if (def.scope == ObjectDef::PageScope) continue;
+        if (def.scope == ObjectDef::Group && def.groupLevel >= 0 &&
+            def.groupLevel < static_cast<int>(groupOf_.size())) {
+            const auto& gof = groupOf_[def.groupLevel];
             std::vector<Accumulator> acc(n ? gof.back() + 1 : 0);
-            for (int i = 0; i < n; ++i) acc[gof[i]].add(eval(*spec.value, i, nullptr));
+            for (int i = 0; i < n; ++i) acc[gof[i]].add(eval(*def.value, i, nullptr));
             groupTotals_[s].reserve(acc.size());
-            for (const Accumulator& a : acc) groupTotals_[s].push_back(a.result(spec.function));
+            for (const Accumulator& a : acc) groupTotals_[s].push_back(a.result(def.function));
         } else {
             Accumulator acc;
-            for (int i = 0; i < n; ++i) acc.add(eval(*spec.value, i, nullptr));
-            reportTotals_[s] = acc.result(spec.function);
+            for (int i = 0; i < n; ++i) acc.add(eval(*def.value, i, nullptr));
+            reportTotals_[s] = acc.result(def.function);
         }
     }
 }
 
 QVariant ReportData::summary(int index, int row, const PageState* page) const {
     if (index < 0 || index >= static_cast<int>(t_.summaries.size())) return {};
-    const SummarySpec& spec = t_.summaries[index];
-    if (spec.scope == ObjectSpec::PageScope) {
+    const SummaryDef& def = t_.summaries[index];
+    if (def.scope == ObjectDef::PageScope) {
         if (page && index < static_cast<int>(page->pageSummaries.size())) return page->pageSummaries[index];
-        return spec.function == ObjectSpec::Sum || spec.function == ObjectSpec::Count ? QVariant(0.0)
-                                                                                      : QVariant();
+        return def.function == ObjectDef::Sum || def.function == ObjectDef::Count ? QVariant(0.0)
+                                                                                  : QVariant();
     }
-    if (spec.scope == ObjectSpec::Group && spec.groupLevel >= 0 && !groupTotals_[index].empty()) {
+    if (def.scope == ObjectDef::Group && def.groupLevel >= 0 && !groupTotals_[index].empty()) {
         if (row < 0 || row >= rowCount()) return {};
-        return groupTotals_[index][groupOf_[spec.groupLevel][row]];
+        return groupTotals_[index][groupOf_[def.groupLevel][row]];
     }
-    if (spec.scope == ObjectSpec::Group && rowCount() == 0)
-        return spec.function == ObjectSpec::Sum || spec.function == ObjectSpec::Count ? QVariant(0.0)
-                                                                                      : QVariant();
+    if (def.scope == ObjectDef::Group && rowCount() == 0)
+        return def.function == ObjectDef::Sum || def.function == ObjectDef::Count ? QVariant(0.0)
+                                                                                  : QVariant();
     return reportTotals_[index];
 }
 
@@ -357,10 +357,10 @@ void ReportData::accumulatePage(PageState& page, int row) {
     if (page.accumulators.size() != static_cast<size_t>(count)) page.accumulators.assign(count, {});
     page.pageSummaries.resize(count);
     for (int s = 0; s < count; ++s) {
-        const SummarySpec& spec = t_.summaries[s];
-        if (spec.scope != ObjectSpec::PageScope) continue;
-        page.accumulators[s].add(eval(*spec.value, row, &page));
-        page.pageSummaries[s] = page.accumulators[s].result(spec.function);
+        const SummaryDef& def = t_.summaries[s];
+        if (def.scope != ObjectDef::PageScope) continue;
+        page.accumulators[s].add(eval(*def.value, row, &page));
+        page.pageSummaries[s] = page.accumulators[s].result(def.function);
     }
 }
 

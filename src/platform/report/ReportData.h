@@ -15,7 +15,7 @@ namespace report {
 
 // A band as it comes in the report's flow, before it is placed on a page.
 struct BandInstance {
-    const BandSpec* band = nullptr;
+    const BandDef* band = nullptr;
     BandMark::Kind kind = BandMark::Details;
     int level = 0;        // group level of group bands
     int row = -1;         // the record the band reads (-1: none)
@@ -32,7 +32,7 @@ struct Accumulator {
     long long count = 0;
     QVariant min, max;
     void add(const QVariant& v);
-    QVariant result(ObjectSpec::Function f) const;
+    QVariant result(ObjectDef::Function f) const;
 };
 
 // What the pager knows while a band is built: the page number and the page totals so far.

@@ -19,7 +19,7 @@ namespace report {
 
 // A template file as parsed: everything in points (1/72 inch) from the top left of its band.
 
-struct ObjectSpec {
+struct ObjectDef {
     enum Kind { Text, Field, Formula, Summary, Picture, Barcode, Line, Box, Subreport };
     Kind kind = Text;
     int line = 0;  // where the template declares it, for messages
@@ -52,17 +52,17 @@ struct ObjectSpec {
     std::vector<Link> links;
 };
 
-struct BandSpec {
+struct BandDef {
     double height = 0;
     bool keepTogether = true;
     bool newPageBefore = false;
     bool newPageAfter = false;
     std::shared_ptr<const Expr> suppress;
-    std::vector<ObjectSpec> objects;
+    std::vector<ObjectDef> objects;
     bool present = false;
 };
 
-struct GroupSpec {
+struct GroupDef {
     std::shared_ptr<const Expr> key;
     QString keyText;  // as declared, for messages
     enum Order { Ascending, Descending, Original };
@@ -70,29 +70,29 @@ struct GroupSpec {
     bool keepTogether = false;
     bool repeatHeader = false;
     bool newPageBefore = false;
-    BandSpec header;
-    BandSpec footer;
+    BandDef header;
+    BandDef footer;
 };
 
-struct SummarySpec {
-    ObjectSpec::Function function = ObjectSpec::Sum;
+struct SummaryDef {
+    ObjectDef::Function function = ObjectDef::Sum;
     std::shared_ptr<const Expr> value;
-    ObjectSpec::Scope scope = ObjectSpec::Group;
+    ObjectDef::Scope scope = ObjectDef::Group;
     int groupLevel = -1;
 };
 
-struct ParameterSpec {
+struct ParameterDef {
     QString name;
     ParameterType type = ParameterType::Text;
     QVariant defaultValue;
 };
 
-struct TableSpec {
+struct TableDef {
     QString name;
     QString location;
 };
 
-struct DataSpec {
+struct DataDef {
     enum Kind { None, Query, Procedure };
     Kind kind = None;
     QString sql;             // Query: text with {Table} and {?Parameter} references
@@ -102,7 +102,7 @@ struct DataSpec {
     int line = 0;
 };
 
-struct FormulaSpec {
+struct FormulaDef {
     QString name;
     std::shared_ptr<const Expr> expr;
 };
@@ -112,13 +112,13 @@ struct Template {
     QString name;               // file name
     QSizeF pageSize{612, 792};  // Letter portrait
     QMarginsF margins{36, 36, 36, 36};
-    std::vector<ParameterSpec> parameters;
-    std::vector<TableSpec> tables;
-    DataSpec data;
-    std::vector<FormulaSpec> formulas;
-    std::vector<SummarySpec> summaries;
-    BandSpec reportHeader, pageHeader, details, pageFooter, reportFooter;
-    std::vector<GroupSpec> groups;  // outermost first
+    std::vector<ParameterDef> parameters;
+    std::vector<TableDef> tables;
+    DataDef data;
+    std::vector<FormulaDef> formulas;
+    std::vector<SummaryDef> summaries;
+    BandDef reportHeader, pageHeader, details, pageFooter, reportFooter;
+    std::vector<GroupDef> groups;  // outermost first
     std::vector<std::shared_ptr<const Template>> subreports;
     std::shared_ptr<const TextStyle> defaultStyle;
     bool usesTotalPages = false;

@@ -266,7 +266,7 @@ class Reader {
         while (x_.readNextStartElement()) {
             if (x_.name() != QLatin1String("parameter")) skipUnknown(QStringLiteral("parameters"));
             allow({"name", "type", "default"});
-            ParameterSpec p;
+            ParameterDef p;
             p.name = required("name");
             const QString type = attr("type", QStringLiteral("text")).toLower();
             if (type == QLatin1String("text"))
@@ -280,7 +280,7 @@ class Reader {
             else
                 fail(
                     QStringLiteral("\"%1\" is not a parameter type (text, number, boolean, date)").arg(type));
-            for (const ParameterSpec& other : t_->parameters)
+            for (const ParameterDef& other : t_->parameters)
                 if (other.name.trimmed().compare(p.name.trimmed(), Qt::CaseInsensitive) == 0)
                     fail(QStringLiteral("the parameter %1 is declared twice").arg(p.name));
             if (has("default")) {
@@ -300,7 +300,7 @@ class Reader {
         while (x_.readNextStartElement()) {
             if (x_.name() != QLatin1String("table")) skipUnknown(QStringLiteral("tables"));
             allow({"name", "location"});
-            TableSpec t;
+            TableDef t;
             t.name = required("name");
             t.location = attr("location", QStringLiteral("Medicare.dbo.") + t.name);
             t_->tables.push_back(t);
@@ -311,16 +311,16 @@ class Reader {
     void readData() {
         allow({});
         while (x_.readNextStartElement()) {
-            if (t_->data.kind != DataSpec::None) fail(QStringLiteral("a report has one data source"));
+            if (t_->data.kind != DataDef::None) fail(QStringLiteral("a report has one data source"));
             t_->data.line = static_cast<int>(x_.lineNumber());
             if (x_.name() == QLatin1String("query")) {
                 allow({});
-                t_->data.kind = DataSpec::Query;
+                t_->data.kind = DataDef::Query;
                 t_->data.sql = readText();
                 if (t_->data.sql.trimmed().isEmpty()) fail(QStringLiteral("an empty <query>"));
             } else if (x_.name() == QLatin1String("procedure")) {
                 allow({"name", "table"});
-                t_->data.kind = DataSpec::Procedure;
+                t_->data.kind = DataDef::Procedure;
                 t_->data.procedure = attr("name");
                 t_->data.procedureTable = attr("table");
                 if (t_->data.procedure.isEmpty() == t_->data.procedureTable.isEmpty())
@@ -340,8 +340,8 @@ class Reader {
         }
     }
 
-    const TableSpec* findTable(const QString& name) const {
-        for (const TableSpec& t : t_->tables)
+    const TableDef* findTable(const QString& name) const {
+        for (const TableDef& t : t_->tables)
             if (t.name.compare(name, Qt::CaseInsensitive) == 0) return &t;
         return nullptr;
     }
@@ -351,7 +351,7 @@ class Reader {
         while (x_.readNextStartElement()) {
             if (x_.name() != QLatin1String("formula")) skipUnknown(QStringLiteral("formulas"));
             allow({"name"});
-            FormulaSpec f;
+            FormulaDef f;
             f.name = required("name");
             const qint64 line = x_.lineNumber();
             f.expr = expr(readText(), line);
@@ -361,16 +361,16 @@ class Reader {
 
     void readGroup() {
         allow({"on", "order", "keepTogether", "repeatHeader", "newPage"});
-        GroupSpec g;
+        GroupDef g;
         g.keyText = required("on");
         g.key = expr(g.keyText);
         const QString order = attr("order", QStringLiteral("ascending")).toLower();
         if (order == QLatin1String("ascending"))
-            g.order = GroupSpec::Ascending;
+            g.order = GroupDef::Ascending;
         else if (order == QLatin1String("descending"))
-            g.order = GroupSpec::Descending;
+            g.order = GroupDef::Descending;
         else if (order == QLatin1String("original"))
-            g.order = GroupSpec::Original;
+            g.order = GroupDef::Original;
         else
             fail(QStringLiteral("\"%1\" is not a group order (ascending, descending, original)").arg(order));
         g.keepTogether = flag("keepTogether");
@@ -390,7 +390,7 @@ class Reader {
     }
 
     // scopeLevel: the group a summary in this band totals by default (-1 the report, -2 the page).
-    void readBand(BandSpec& band, int scopeLevel) {
+    void readBand(BandDef& band, int scopeLevel) {
         if (band.present) fail(QStringLiteral("<%1> appears twice").arg(x_.name()));
         allow({"height", "newPageBefore", "newPageAfter", "keepTogether", "suppress", "font", "size", "bold",
                "italic", "underline", "color", "align", "valign"});
@@ -404,20 +404,20 @@ class Reader {
         while (x_.readNextStartElement()) readObject(band, bandStyle, scopeLevel);
     }
 
-    void readObject(BandSpec& band, const std::shared_ptr<const TextStyle>& bandStyle, int scopeLevel) {
-        ObjectSpec o;
+    void readObject(BandDef& band, const std::shared_ptr<const TextStyle>& bandStyle, int scopeLevel) {
+        ObjectDef o;
         o.line = static_cast<int>(x_.lineNumber());
         const QString kind = x_.name().toString();
-        static const QHash<QString, ObjectSpec::Kind> kinds = {
-            {QStringLiteral("text"), ObjectSpec::Text},
-            {QStringLiteral("field"), ObjectSpec::Field},
-            {QStringLiteral("formula"), ObjectSpec::Formula},
-            {QStringLiteral("summary"), ObjectSpec::Summary},
-            {QStringLiteral("picture"), ObjectSpec::Picture},
-            {QStringLiteral("barcode"), ObjectSpec::Barcode},
-            {QStringLiteral("line"), ObjectSpec::Line},
-            {QStringLiteral("box"), ObjectSpec::Box},
-            {QStringLiteral("subreport"), ObjectSpec::Subreport}};
+        static const QHash<QString, ObjectDef::Kind> kinds = {
+            {QStringLiteral("text"), ObjectDef::Text},
+            {QStringLiteral("field"), ObjectDef::Field},
+            {QStringLiteral("formula"), ObjectDef::Formula},
+            {QStringLiteral("summary"), ObjectDef::Summary},
+            {QStringLiteral("picture"), ObjectDef::Picture},
+            {QStringLiteral("barcode"), ObjectDef::Barcode},
+            {QStringLiteral("line"), ObjectDef::Line},
+            {QStringLiteral("box"), ObjectDef::Box},
+            {QStringLiteral("subreport"), ObjectDef::Subreport}};
         const auto it = kinds.constFind(kind);
         if (it == kinds.constEnd())
             fail(QStringLiteral(
@@ -427,14 +427,14 @@ class Reader {
         o.kind = *it;
         bool alignSet = false;
         switch (o.kind) {
-            case ObjectSpec::Line:
+            case ObjectDef::Line:
                 allow({"x", "y", "x2", "y2", "width", "color", "suppress"});
                 o.rect = QRectF(QPointF(length("x"), length("y")),
                                 QPointF(length("x2", length("x")), length("y2", length("y"))));
                 o.penWidth = length("width", 0.5);
                 if (has("color")) o.penColor = QColor::fromString(attr("color"));
                 break;
-            case ObjectSpec::Box:
+            case ObjectDef::Box:
                 allow({"x", "y", "width", "height", "border", "color", "fill", "suppress"});
                 o.rect = QRectF(length("x"), length("y"), length("width"), length("height"));
                 o.penWidth = length("border", 0.5);
@@ -475,11 +475,11 @@ class Reader {
         const auto specific = {"name", "format", "canGrow", "expr",  "function",
                                "of",   "scope",  "src",     "value", "showText"};
         switch (o.kind) {
-            case ObjectSpec::Text:
+            case ObjectDef::Text:
                 only({"canGrow"}, specific);
                 o.text = readText();
                 return band.objects.push_back(std::move(o));
-            case ObjectSpec::Field: {
+            case ObjectDef::Field: {
                 only({"name", "format", "canGrow"}, specific);
                 const QString name = required("name").trimmed();
                 QString reference;
@@ -492,7 +492,7 @@ class Reader {
                 o.value = expr(reference);
                 break;
             }
-            case ObjectSpec::Formula: {
+            case ObjectDef::Formula: {
                 only({"format", "canGrow", "expr"}, specific);
                 const qint64 line = x_.lineNumber();
                 const QString text = has("expr") ? attr("expr") : QString();
@@ -500,15 +500,15 @@ class Reader {
                 o.value = expr(text.isEmpty() ? body : text, line);
                 return band.objects.push_back(std::move(o));
             }
-            case ObjectSpec::Summary: {
+            case ObjectDef::Summary: {
                 only({"format", "function", "of", "scope"}, specific);
                 const QString fn = attr("function", QStringLiteral("sum")).toLower();
-                static const QHash<QString, ObjectSpec::Function> fns = {
-                    {QStringLiteral("sum"), ObjectSpec::Sum},
-                    {QStringLiteral("count"), ObjectSpec::Count},
-                    {QStringLiteral("min"), ObjectSpec::Min},
-                    {QStringLiteral("max"), ObjectSpec::Max},
-                    {QStringLiteral("average"), ObjectSpec::Average}};
+                static const QHash<QString, ObjectDef::Function> fns = {
+                    {QStringLiteral("sum"), ObjectDef::Sum},
+                    {QStringLiteral("count"), ObjectDef::Count},
+                    {QStringLiteral("min"), ObjectDef::Min},
+                    {QStringLiteral("max"), ObjectDef::Max},
+                    {QStringLiteral("average"), ObjectDef::Average}};
                 if (!fns.contains(fn))
                     fail(QStringLiteral("\"%1\" is not a summary function (sum, count, min, max, average)")
                              .arg(fn));
@@ -516,40 +516,40 @@ class Reader {
                 o.value = expr(required("of"));
                 const QString scope = attr("scope").toLower();
                 if (scope.isEmpty()) {
-                    o.scope = scopeLevel >= 0    ? ObjectSpec::Group
-                              : scopeLevel == -2 ? ObjectSpec::PageScope
-                                                 : ObjectSpec::ReportScope;
+                    o.scope = scopeLevel >= 0    ? ObjectDef::Group
+                              : scopeLevel == -2 ? ObjectDef::PageScope
+                                                 : ObjectDef::ReportScope;
                     o.groupLevel = scopeLevel;
                 } else if (scope == QLatin1String("report")) {
-                    o.scope = ObjectSpec::ReportScope;
+                    o.scope = ObjectDef::ReportScope;
                 } else if (scope == QLatin1String("page")) {
-                    o.scope = ObjectSpec::PageScope;
+                    o.scope = ObjectDef::PageScope;
                 } else if (scope == QLatin1String("group")) {
                     if (scopeLevel < 0)
                         fail(QStringLiteral("a group summary belongs in a group header or footer"));
-                    o.scope = ObjectSpec::Group;
+                    o.scope = ObjectDef::Group;
                     o.groupLevel = scopeLevel;
                 } else {
                     fail(QStringLiteral("\"%1\" is not a summary scope (group, report, page)").arg(scope));
                 }
-                SummarySpec s{o.function, o.value, o.scope, o.scope == ObjectSpec::Group ? o.groupLevel : -1};
+                SummaryDef s{o.function, o.value, o.scope, o.scope == ObjectDef::Group ? o.groupLevel : -1};
                 o.summaryIndex = static_cast<int>(t_->summaries.size());
                 t_->summaries.push_back(s);
                 break;
             }
-            case ObjectSpec::Picture: {
+            case ObjectDef::Picture: {
                 only({"src"}, specific);
                 const QString src = required("src");
                 const QString file = QFileInfo(src).isAbsolute() ? src : QFileInfo(path_).dir().filePath(src);
                 if (!o.image.load(file)) fail(QStringLiteral("the picture %1 cannot be read").arg(file));
                 break;
             }
-            case ObjectSpec::Barcode:
+            case ObjectDef::Barcode:
                 only({"value", "showText"}, specific);
                 o.value = expr(required("value"));
                 o.canGrow = flag("showText", true);  // the human-readable line under the bars
                 break;
-            case ObjectSpec::Subreport:
+            case ObjectDef::Subreport:
                 only({"name"}, specific);
                 o.subreport = required("name");
                 readSubreport(o);
@@ -561,12 +561,12 @@ class Reader {
         band.objects.push_back(std::move(o));
     }
 
-    void readSubreport(ObjectSpec& o) {
+    void readSubreport(ObjectDef& o) {
         const qint64 line = x_.lineNumber();
         while (x_.readNextStartElement()) {
             if (x_.name() != QLatin1String("link")) skipUnknown(QStringLiteral("subreport"));
             allow({"parameter", "value"});
-            ObjectSpec::Link link{required("parameter"), expr(required("value"))};
+            ObjectDef::Link link{required("parameter"), expr(required("value"))};
             o.links.push_back(std::move(link));
             x_.skipCurrentElement();
         }
@@ -588,9 +588,9 @@ class Reader {
                  line);
         }
         sub->name = o.subreport;
-        for (const ObjectSpec::Link& l : o.links) {
+        for (const ObjectDef::Link& l : o.links) {
             bool found = false;
-            for (const ParameterSpec& p : sub->parameters)
+            for (const ParameterDef& p : sub->parameters)
                 if (p.name.trimmed().compare(l.parameter.trimmed(), Qt::CaseInsensitive) == 0) found = true;
             if (!found)
                 fail(QStringLiteral("the sub-report %1 has no parameter %2").arg(o.subreport, l.parameter),
@@ -608,15 +608,15 @@ class Reader {
 };
 
 void collectTotalPages(Template& t) {
-    const auto bandReads = [](const BandSpec& b) {
-        for (const ObjectSpec& o : b.objects)
+    const auto bandReads = [](const BandDef& b) {
+        for (const ObjectDef& o : b.objects)
             if (o.value && o.value->readsTotalPages()) return true;
         return false;
     };
     bool any = bandReads(t.reportHeader) || bandReads(t.pageHeader) || bandReads(t.details) ||
                bandReads(t.pageFooter) || bandReads(t.reportFooter);
-    for (const GroupSpec& g : t.groups) any = any || bandReads(g.header) || bandReads(g.footer);
-    for (const FormulaSpec& f : t.formulas) any = any || f.expr->readsTotalPages();
+    for (const GroupDef& g : t.groups) any = any || bandReads(g.header) || bandReads(g.footer);
+    for (const FormulaDef& f : t.formulas) any = any || f.expr->readsTotalPages();
     t.usesTotalPages = any;
 }
 
