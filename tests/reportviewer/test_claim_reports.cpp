@@ -99,7 +99,7 @@ TEST_F(ClaimReportsTest, PartsTwoAndThreePrint) {
     print(w, "frmView-form-2-and-3");
     EXPECT_EQ(printed(), QStringList{"Part2And3-1.pdf"});
     ASSERT_NE(shown(w), nullptr);
-    expectGolden(*shown(w), "part2and3-1001.txt");
+    expectGolden(*shown(w), "claim-form2-new-1001.txt");
 }
 
 TEST_F(ClaimReportsTest, PartsThreeAndFourPrint) {
@@ -117,7 +117,7 @@ TEST_F(ClaimReportsTest, PartsThreeAndFourPrint) {
     print(w, "frmView-form-3-and-4");
     EXPECT_EQ(printed(), QStringList{"Part3And4-1.pdf"});
     ASSERT_NE(shown(w), nullptr);
-    expectGolden(*shown(w), "part3and4-1001.txt");
+    expectGolden(*shown(w), "claim-form2-old-1001.txt");
 }
 
 TEST_F(ClaimReportsTest, TheClaimPartsShowTheChargesTheClaimWasComputedOn) {
