@@ -39,6 +39,18 @@ class ClaimReportsTest : public ReportFixture {
         db().call(idNum.endsWith('B') ? "Medicare..Medic_ChargesPatientOP" : "Medicare..Medic_ChargesPatient",
                   {idNum, "CLERK1"});
     }
+    // Code 2 for the fixture claim, with every property its sites read.
+    static void requestClaimParts(frmView& w) {
+        w.setWhatReport(2);
+        w.setIdNum("1001");
+        w.setUserID("CLERK1");
+        w.setPatientName("DELA CRUZ, MARIA S.");
+        w.setTotalDeduction("5,500.00");
+        w.setTotalPF("5,200.00");
+        w.setHospNum("H0001");
+        w.setRoomID("201-A");
+    }
+
     void print(frmView& w, const QString& screenshot) {
         w.setDirect(true);
         request(w, [screenshot](QDialog& d) { testing_support::saveScreenshot(d, screenshot); });
@@ -88,14 +100,7 @@ TEST_F(ClaimReportsTest, AStatementWithAnEmptyWorkTableShowsNoCharges) {
 
 TEST_F(ClaimReportsTest, PartsTwoAndThreePrint) {
     frmView w;
-    w.setWhatReport(2);
-    w.setIdNum("1001");
-    w.setUserID("CLERK1");
-    w.setPatientName("DELA CRUZ, MARIA S.");
-    w.setTotalDeduction("5,500.00");
-    w.setTotalPF("5,200.00");
-    w.setHospNum("H0001");
-    w.setRoomID("201-A");
+    requestClaimParts(w);
     print(w, "frmView-form-2-and-3");
     EXPECT_EQ(printed(), QStringList{"Part2And3-1.pdf"});
     ASSERT_NE(shown(w), nullptr);
@@ -106,14 +111,7 @@ TEST_F(ClaimReportsTest, PartsThreeAndFourPrint) {
     context().settings.FormsImplementationDate = QDateTime(QDate(2014, 6, 1), QTime(0, 0));
     context().settings.SiteCode = "QEL";
     frmView w;
-    w.setWhatReport(2);
-    w.setIdNum("1001");
-    w.setUserID("CLERK1");
-    w.setPatientName("DELA CRUZ, MARIA S.");
-    w.setTotalDeduction("5,500.00");
-    w.setTotalPF("5,200.00");
-    w.setHospNum("H0001");
-    w.setRoomID("201-A");
+    requestClaimParts(w);
     print(w, "frmView-form-3-and-4");
     EXPECT_EQ(printed(), QStringList{"Part3And4-1.pdf"});
     ASSERT_NE(shown(w), nullptr);
