@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
 
 namespace reportviewer::lookups {
 
@@ -11,8 +12,8 @@ db::Connection& conn() { return shared::app().db(); }
 
 }  // namespace
 
-QString SignatoryName() { return {}; }
-QString SignatoryPosition() { return {}; }
+QString SignatoryName() { return shared::ClaimRecord().Signatory().SignatoryName; }
+QString SignatoryPosition() { return shared::ClaimRecord().Signatory().SignatoryPosition; }
 
 QString ServerName() { return conn().dataFolder(); }
 QString ServerPassword() { return {}; }

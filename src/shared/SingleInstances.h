@@ -21,6 +21,13 @@ class SingleInstances {
         return *static_cast<T*>(slot.get());
     }
 
+    // Whether the instance of T has been made.
+    template <class T>
+    bool has() const {
+        const auto it = instances_.find(std::type_index(typeid(T)));
+        return it != instances_.end() && it->second != nullptr;
+    }
+
   private:
     template <class T>
     static std::shared_ptr<void> make() {

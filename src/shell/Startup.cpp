@@ -1,12 +1,21 @@
 #include "Startup.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QStandardPaths>
 
+#include "frmMedicare.h"
+#include "frmSplash.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
+#include "procedures.h"
 #include "reportviewer/procedures.h"
+#include "rights/UserSetting.h"
 #include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Money.h"
 #include "shared/PasswordScrambler.h"
@@ -17,6 +26,7 @@ namespace shell {
 void registerAllProcedures(db::Connection& connection) {
     shared::registerProcedures(connection.procedures());
     reportviewer::registerProcedures(connection.procedures());
+    shell::registerProcedures(connection.procedures());
 }
 
 std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder) {
@@ -32,6 +42,14 @@ QString defaultDataFolder() {
         .filePath(QStringLiteral("hospital"));
 }
 
+std::unique_ptr<hospital::UserSession> makeSession(const QString& dataFolder) {
+    return std::make_unique<hospital::UserSession>([dataFolder] { return openHospitalDatabases(dataFolder); },
+                                                   [](const QString& plain) {
+                                                       return shared::EncryptDecrypt(
+                                                           QStringLiteral("E"), shared::ScramblerKey, plain);
+                                                   });
+}
+
 void LoadPCF() {
     const db::Recordset rs = shared::app().db().query(
         QStringLiteral("SELECT ifnull(PCF, 0) AS PCF FROM Medicare.tbMedHospital LIMIT 1"), {},
@@ -40,24 +58,105 @@ void LoadPCF() {
     shared::app().settings.PCF = shared::roundMoney(rs[QStringLiteral("PCF")].toDouble(), 2);
 }
 
-int Main(const QString& dataFolder, const QString& programFolder) {
+bool ConnectComponents(frmSplash& splash) {
+    static const char* const names[] = {"UserSession",     "ClaimRecord",      "DoctorSearch",
+                                        "PhysicianRoster", "PostalCodeSearch", "PostalCodeList",
+                                        "MemberTypeTable", "PatientRecords",   "MemberPicker",
+                                        "EmployerPicker",  "BuildFileCatalog", "RvsCodeFinder"};
+    auto& session = shared::app().userSession();
+    const auto step = [&splash] {
+        splash.pb->setValue(splash.pb->value() + 1);
+        splash.repaint();
+    };
+    try {
+        if (!session.Connected()) return false;
+        const auto connectionString = [&session] { return session.SQLConnection().connectionString(); };
+        step();
+        if (!shared::ClaimRecord().Connect(connectionString())) return false;
+        step();
+        if (!shared::DoctorSearch().Connect(connectionString())) return false;
+        step();
+        if (!shared::PhysicianRoster().Connect(connectionString())) return false;
+        step();
+        if (!shared::PostalCodeSearch().Connect(connectionString())) return false;
+        step();
+        if (!shared::PostalCodeList().Connect(connectionString())) return false;
+        step();
+        if (!shared::MemberTypeTable().Connect(connectionString())) return false;
+        step();
+        shared::PatientRecords().OpenConnection(connectionString());
+        if (!shared::PatientRecords().ActiveConnection()) return false;
+        step();
+        if (!shared::MemberPicker().Connect(connectionString())) return false;
+        step();
+        if (!shared::EmployerPicker().Connect(connectionString())) return false;
+        step();
+        if (!shared::BuildFileCatalog().Connect(connectionString())) return false;
+        step();
+        if (!shared::RvsCodeFinder().Connect(connectionString())) return false;
+        step();
+        return true;
+    } catch (const db::DbError&) {
+        splash.pb->setVisible(false);
+        splash.lblLoad->setText(QString::fromLatin1(names[std::clamp(splash.pb->value(), 0, 11)]) +
+                                QStringLiteral(".dll was not able to connect to server."));
+        return false;
+    }
+}
+
+namespace {
+
+void failed(const QString& what, const db::DbError& e) {
+    ui::msgBox(what + QStringLiteral("\n\n") + e.describe(), ui::Buttons::Ok, QStringLiteral("ERROR"),
+               ui::Icon::Critical);
+}
+
+}  // namespace
+
+StartOutcome Main(const QString& dataFolder, const QString& programFolder) {
     auto& context = shared::app();
     context.programFolder = programFolder;
-    context.session = std::make_unique<hospital::UserSession>(
-        [dataFolder] { return openHospitalDatabases(dataFolder); },
-        [](const QString& plain) {
-            return shared::EncryptDecrypt(QStringLiteral("E"), shared::ScramblerKey, plain);
-        });
+    context.session = makeSession(dataFolder);
+    shared::PatientRecords();
+    shared::DiagnosisCodeFinder();
+    shared::CodeSearchDialog();
+    shared::HostShell();
     auto& session = *context.session;
     session.setPasswordDeptCode(QStringLiteral("8"));
     session.ShowMain();
+    QCoreApplication::processEvents();
     // A refused or cancelled log-in ends quietly; hospital databases that could not be opened
     // (already reported) end with a failure code for whoever started the program.
-    if (!session.Connected()) return session.hasConnection() ? 0 : 1;
+    if (!session.Connected()) return {false, session.hasConnection() ? 0 : 1};
+
+    shared::CodeSearchDialog().setSearchMode(true);
+    shared::CodeSearchDialog().Initialize_Classes();
+    shared::CodeSearchDialog().setConnection(&session.SQLConnection());
+    shared::HostShell().setVantirUser(&session);
+    shared::HostShell().setEXEPath(programFolder);
+
+    auto* splash = new frmSplash;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->setDataFolder(dataFolder);
+    splash->Form_Load();
+    splash->show();
+    splash->repaint();
 
     try {
         session.SQLConnection().setDefaultDatabase(QStringLiteral("Medicare"));
         session.SQLConnection().setCommandTimeout(120);
+    } catch (const db::DbError& e) {
+        failed(QStringLiteral("The hospital databases could not be prepared."), e);
+        splash->close();
+        return {false, 1};
+    }
+    if (!ConnectComponents(*splash)) {
+        // The splash stays with its EXIT button, which ends the program.
+        splash->cmdExit->setVisible(true);
+        return {true, 0};
+    }
+
+    try {
         LoadPCF();
         shared::LoadHospitalCode();
         shared::LoadHospitalOptions();
@@ -66,18 +165,24 @@ int Main(const QString& dataFolder, const QString& programFolder) {
         shared::LoadBuildFileSetting();
         shared::LoadPhaseSettings();
     } catch (const db::DbError& e) {
-        ui::msgBox(QStringLiteral("The hospital settings could not be loaded.\n\n") + e.describe(),
-                   ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
-        return 1;
+        splash->close();
+        failed(QStringLiteral("The hospital settings could not be loaded."), e);
+        return {false, 1};
     }
 
-    const auto& s = context.settings;
-    ui::msgBox(QStringLiteral("%1 (%2) is signed in to %3.")
-                   .arg(session.EmployeeName().isEmpty() ? session.EmployeeCode() : session.EmployeeName(),
-                        session.EmployeeCode(),
-                        s.HospitalName.isEmpty() ? QStringLiteral("the hospital") : s.HospitalName),
-               ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
-    return 0;
+    try {
+        frmMedicare::connectRights();
+        rights::Setting().runSequence();
+    } catch (const db::DbError& e) {
+        splash->close();
+        failed(QStringLiteral("The menus of the hospital could not be loaded."), e);
+        return {false, 1};
+    }
+    frmMedicare& main = frmMedicare::instance();
+    main.EnableDisableOptions(0);
+    splash->close();
+    main.show();
+    return {true, 0};
 }
 
 }  // namespace shell

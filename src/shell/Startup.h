@@ -4,8 +4,11 @@
 #include <memory>
 
 #include "platform/db/Connection.h"
+#include "platform/hospital/UserSession.h"
 
 namespace shell {
+
+class frmSplash;
 
 // Opens the hospital databases of a data folder with every stored procedure of the program.
 std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder);
@@ -15,10 +18,24 @@ void registerAllProcedures(db::Connection& connection);
 // The data folder the program works on: MEDICARE_DATA, or the user's application data folder.
 QString defaultDataFolder();
 
+// A session component over the hospital databases of a data folder, not yet logged in.
+std::unique_ptr<hospital::UserSession> makeSession(const QString& dataFolder);
+
 // Reads the hospital's PCF amount, held to two decimals; no row leaves it as it was.
 void LoadPCF();
 
-// The program's start: log-in, then the hospital settings. Answers the process exit code.
-int Main(const QString& dataFolder, const QString& programFolder);
+// Connects the hospital-system components one by one behind the splash's progress bar. False
+// (with the splash telling which component failed, when one raised an error) stops start-up.
+bool ConnectComponents(frmSplash& splash);
+
+// How start-up ended: the program goes on in its windows (running), or ends with the exit code.
+struct StartOutcome {
+    bool running = false;
+    int exitCode = 0;
+};
+
+// The program's start: log-in, splash and component connection, settings, menu rights, then the
+// main window.
+StartOutcome Main(const QString& dataFolder, const QString& programFolder);
 
 }  // namespace shell

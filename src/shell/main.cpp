@@ -6,5 +6,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Medicare"));
     QApplication::setOrganizationName(QStringLiteral("VANTIR"));
-    return shell::Main(shell::defaultDataFolder(), QApplication::applicationDirPath());
+    const shell::StartOutcome outcome =
+        shell::Main(shell::defaultDataFolder(), QApplication::applicationDirPath());
+    return outcome.running ? QApplication::exec() : outcome.exitCode;
 }

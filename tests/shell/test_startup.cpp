@@ -1,7 +1,16 @@
+#include <QAction>
+#include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
 
 #include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
 #include "shell/Startup.h"
+#include "shell/frmMedicare.h"
+#include "shell/frmSplash.h"
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
 #include <gtest/gtest.h>
@@ -31,17 +40,21 @@ struct StartupTest : ::testing::Test {
     static void logIn(ScriptedResponder& r) {
         r.expectModal("frmLogin", testing_support::typeLogIn("CLERK1", "clerk1"));
     }
+    static void closeWindows() {
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    }
+    void TearDown() override { closeWindows(); }
 };
 
 }  // namespace
 
-TEST_F(StartupTest, LogsInThenLoadsTheSettingsInOrder) {
+TEST_F(StartupTest, LogsInConnectsLoadsTheSettingsAndShowsTheMainWindow) {
     hospitalRow("2.675");
     database.take().reset();
     ScriptedResponder r;
     logIn(r);
-    r.expectMessage("is signed in to SAN ISIDRO HOSPITAL", ui::Answer::Ok, "MESSAGE");
-    EXPECT_EQ(shell::Main(folder, "/opt/medicare"), 0);
+    const shell::StartOutcome outcome = shell::Main(folder, "/opt/medicare");
+    EXPECT_TRUE(outcome.running);
     const auto& s = shared::app().settings;
     EXPECT_DOUBLE_EQ(s.PCF, 2.68);  // held to two decimals, halves away from zero
     EXPECT_EQ(s.HospitalCode, "H1");
@@ -50,38 +63,75 @@ TEST_F(StartupTest, LogsInThenLoadsTheSettingsInOrder) {
     EXPECT_TRUE(s.isUserVerified);
     EXPECT_TRUE(s.ServerDate.isValid());
     EXPECT_EQ(shared::app().db().commandTimeout(), 120);
+    // Every component was connected with the session's connection string.
+    EXPECT_TRUE(shared::ClaimRecord().isConnected());
+    EXPECT_TRUE(shared::RvsCodeFinder().isConnected());
+    EXPECT_NE(shared::PatientRecords().ActiveConnection(), nullptr);
+    EXPECT_TRUE(shared::CodeSearchDialog().SearchMode());
+    EXPECT_EQ(shared::HostShell().EXEPath(), "/opt/medicare");
+
+    ASSERT_TRUE(shell::frmMedicare::exists());
+    auto& main = shell::frmMedicare::instance();
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(main.windowTitle(), "VANTIR DodaRuzude v.6.1.142");
+    EXPECT_EQ(main.ssTabMed->currentIndex(), 0);
+    EXPECT_EQ(main.panel(2)->text(), "JDC");
+    // An empty catalogue offers no rights-controlled menu.
+    EXPECT_FALSE(main.action("mnuDataEntry")->isVisible());
+    EXPECT_TRUE(main.action("mnuOptions")->isVisible());
 }
 
 TEST_F(StartupTest, AnEmptyHospitalRowStillStartsWithPcfZero) {
     database.take().reset();
     ScriptedResponder r;
     logIn(r);
-    r.expectMessage("is signed in to the hospital");
-    EXPECT_EQ(shell::Main(folder, "/opt/medicare"), 0);
+    EXPECT_TRUE(shell::Main(folder, "/opt/medicare").running);
     EXPECT_EQ(shared::app().settings.PCF, 0.0);
 }
 
-TEST_F(StartupTest, ALoadingErrorIsShownWithItsMessage) {
+TEST_F(StartupTest, ASettingsErrorIsShownWithItsMessageAndEndsTheProgram) {
     hospitalRow("500");
     database.db().execute("DROP TABLE Patient_Data.tbHospitalInfo");
     database.take().reset();
     ScriptedResponder r;
     logIn(r);
     r.expectMessage("no such table", ui::Answer::Ok, "ERROR");
-    EXPECT_EQ(shell::Main(folder, "/opt/medicare"), 1);
+    const auto outcome = shell::Main(folder, "/opt/medicare");
+    EXPECT_FALSE(outcome.running);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_FALSE(shell::frmMedicare::exists());
 }
 
 TEST_F(StartupTest, ACancelledLogInEndsSilently) {
     database.take().reset();
     ScriptedResponder r;
     r.expectModal("frmLogin", [](QDialog& d) { d.reject(); });
-    EXPECT_EQ(shell::Main(folder, "/opt/medicare"), 0);
+    const auto outcome = shell::Main(folder, "/opt/medicare");
+    EXPECT_FALSE(outcome.running);
+    EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_FALSE(shared::app().session->Connected());
+    EXPECT_FALSE(shell::frmMedicare::exists());
 }
 
-TEST(Startup, AMissingDataFolderIsReportedAndEndsWithAFailureCode) {
-    shared::ContextScope scope;
-    ScriptedResponder r;
-    r.expectMessage("/nowhere\" does not exist", ui::Answer::Ok, "ERROR");
-    EXPECT_EQ(shell::Main("/nowhere", "/opt/medicare"), 1);
+TEST_F(StartupTest, TheSplashCountsTwelveStepsOrStopsAtTheSession) {
+    database.take().reset();
+    auto& context = shared::app();
+    context.session = shell::makeSession(folder);
+    context.session->openDatabase();
+    {
+        // Not logged in: the session step refuses and nothing is connected.
+        shell::frmSplash splash;
+        splash.Form_Load();
+        EXPECT_EQ(splash.pb->maximum(), 12);
+        EXPECT_FALSE(shell::ConnectComponents(splash));
+        EXPECT_EQ(splash.pb->value(), 0);
+        EXPECT_EQ(splash.lblLoad->text(), "               Loading...");
+        EXPECT_FALSE(shared::ClaimRecord().isConnected());
+    }
+    ASSERT_TRUE(context.session->logIn("CLERK1", "clerk1"));
+    shell::frmSplash splash;
+    splash.Form_Load();
+    EXPECT_FALSE(splash.cmdExit->isVisible());
+    EXPECT_TRUE(shell::ConnectComponents(splash));
+    EXPECT_EQ(splash.pb->value(), 12);
 }

@@ -1,0 +1,63 @@
+#include "ClaimRecord.h"
+
+namespace hospital {
+
+const ClaimHospital& ClaimRecord::Hospital() {
+    if (!hospital_) {
+        ClaimHospital h;
+        const db::Recordset rs = db().query(
+            QStringLiteral(
+                "SELECT HospitalName, Address, AccreditationNumber, Beds, Category, Street, Barangay, "
+                "Municipality, Province, ZipCode FROM Medicare.tbMedHospitalProfile LIMIT 1"),
+            {}, QStringLiteral("ClaimRecord.Hospital"));
+        if (!rs.isEmpty()) {
+            h = {rs[QStringLiteral("HospitalName")].toText(),
+                 rs[QStringLiteral("Address")].toText(),
+                 rs[QStringLiteral("AccreditationNumber")].toText(),
+                 rs[QStringLiteral("Beds")].toText(),
+                 rs[QStringLiteral("Category")].toText(),
+                 rs[QStringLiteral("Street")].toText(),
+                 rs[QStringLiteral("Barangay")].toText(),
+                 rs[QStringLiteral("Municipality")].toText(),
+                 rs[QStringLiteral("Province")].toText(),
+                 rs[QStringLiteral("ZipCode")].toText()};
+        } else {
+            // Without particulars of its own the hospital is known by its name and address.
+            const db::Recordset info = db().query(
+                QStringLiteral("SELECT Company, Address1 FROM Patient_Data.tbHospitalInfo LIMIT 1"), {},
+                QStringLiteral("ClaimRecord.Hospital"));
+            if (!info.isEmpty()) {
+                h.HospitalName = info[QStringLiteral("Company")].toText();
+                h.Address = info[QStringLiteral("Address1")].toText();
+            }
+        }
+        hospital_ = h;
+    }
+    return *hospital_;
+}
+
+void ClaimRecord::setHospital(const ClaimHospital& h) {
+    db::Connection& c = db();
+    db::Transaction t(c);
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedHospitalProfile"), {},
+              QStringLiteral("ClaimRecord.setHospital"));
+    c.execute(QStringLiteral(
+                  "INSERT INTO Medicare.tbMedHospitalProfile (HospitalName, Address, AccreditationNumber, "
+                  "Beds, Category, Street, Barangay, Municipality, Province, ZipCode) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {h.HospitalName, h.Address, h.AccreditationNumber, h.Beds, h.Category, h.Street, h.Barangay,
+               h.Municipality, h.Province, h.ZipCode},
+              QStringLiteral("ClaimRecord.setHospital"));
+    t.commit();
+    hospital_ = h;
+}
+
+const ClaimSignatory& ClaimRecord::Signatory() {
+    // The hospital keeps no list of signatories yet, so there is no active one to read.
+    if (!signatory_) signatory_ = ClaimSignatory{};
+    return *signatory_;
+}
+
+void ClaimRecord::setSignatory(const ClaimSignatory& signatory) { signatory_ = signatory; }
+
+}  // namespace hospital

@@ -1,0 +1,105 @@
+#include <QChar>
+
+#include "ClaimRecord.h"
+
+// The main window's patient lists. Each list is one statement whose columns come in the order the
+// window reads them by position. A search text names a patient by the first letters of the last
+// name, or an admission, out-patient or hospital number by its first characters when it starts
+// with a digit; both are matched as a range on an indexed column.
+
+namespace hospital {
+
+namespace {
+
+const QString kPatientName = QStringLiteral(
+    "m.LastName || ', ' || ifnull(m.FirstName, '') || CASE WHEN ifnull(m.MiddleName, '') = '' THEN '' "
+    "ELSE ' ' || m.MiddleName END");
+
+// The upper bound of the texts that begin with a prefix.
+QString prefixEnd(const QString& prefix) { return prefix + QString::fromUcs4(U"\U0010FFFF"); }
+
+bool startsWithDigit(const QString& text) { return !text.isEmpty() && text.at(0).isDigit(); }
+
+// Sex code: 2 male, 3 female; 1 (all) and 0 (none chosen) filter nothing.
+void addSexFilter(QString& where, db::Params& params, int sex) {
+    if (sex == 2 || sex == 3) {
+        where += QStringLiteral(" AND m.Sex = ?");
+        params.emplace_back(sex == 2 ? QStringLiteral("M") : QStringLiteral("F"));
+    }
+}
+
+// A name or number prefix on the given columns.
+void addSearch(QString& where, db::Params& params, const QString& searchText, const QString& numberColumn) {
+    const QString text = searchText.trimmed();
+    if (text.isEmpty()) return;
+    const QString column = startsWithDigit(text) ? numberColumn : QStringLiteral("m.LastName");
+    where += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(column);
+    params.emplace_back(text);
+    params.emplace_back(prefixEnd(text));
+}
+
+QString date(const QString& column) {
+    return QStringLiteral("ifnull(strftime('%m/%d/%Y', %1), '')").arg(column);
+}
+
+}  // namespace
+
+db::Recordset ClaimRecord::ListConfined(const QString& searchText) {
+    QString where = QStringLiteral("p.DcrDate IS NULL");
+    db::Params params;
+    addSearch(where, params, searchText, QStringLiteral("p.IDNum"));
+    return db().query(
+        QStringLiteral("SELECT %1 AS PatientName, %2 AS Admitted, '' AS Discharged, "
+                       "ifnull(p.AccountNum, '') AS AccountNum, p.IDNum AS IdNum "
+                       "FROM Patient_Data.tbPatient p JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+                       "WHERE %3 ORDER BY PatientName, p.IDNum")
+            .arg(kPatientName, date(QStringLiteral("p.AdmDate")), where),
+        params, QStringLiteral("ClaimRecord.ListConfined"));
+}
+
+db::Recordset ClaimRecord::ListOutPatients(const QString& searchText, int registration, int sex) {
+    QString where = QStringLiteral("1 = 1");
+    db::Params params;
+    addSearch(where, params, searchText, QStringLiteral("o.IDNum"));
+    // Current: registered today; past: registered before today.
+    if (registration == 1) where += QStringLiteral(" AND o.AdmDate >= date(getdate())");
+    if (registration == 2) where += QStringLiteral(" AND o.AdmDate < date(getdate())");
+    addSexFilter(where, params, sex);
+    return db().query(
+        QStringLiteral(
+            "SELECT %1 AS PatientName, o.IDNum AS IdNum, ifnull(o.AccountNum, '') AS AccountNum, "
+            "%2 AS BirthDate "
+            "FROM Patient_Data.tbOutPatient o JOIN Patient_Data.tbMaster m ON m.HospNum = o.HospNum "
+            "WHERE %3 ORDER BY PatientName, o.IDNum")
+            .arg(kPatientName, date(QStringLiteral("m.BirthDate")), where),
+        params, QStringLiteral("ClaimRecord.ListOutPatients"));
+}
+
+db::Recordset ClaimRecord::ListDischarged(const QString& searchText, int sex) {
+    QString where = QStringLiteral("1 = 1");
+    db::Params params;
+    addSearch(where, params, searchText, QStringLiteral("m.HospNum"));
+    addSexFilter(where, params, sex);
+    // One row per patient with a discharged admission; the latest admission stands for him.
+    return db().query(
+        QStringLiteral(
+            "SELECT %1 AS PatientName, %2 AS BirthDate, m.HospNum AS HospNum, "
+            "(SELECT p.IDNum FROM Patient_Data.tbPatient p WHERE p.HospNum = m.HospNum "
+            "AND p.DcrDate IS NOT NULL ORDER BY p.DcrDate DESC LIMIT 1) AS IdNum "
+            "FROM Patient_Data.tbMaster m WHERE %3 AND EXISTS (SELECT 1 FROM Patient_Data.tbPatient p "
+            "WHERE p.HospNum = m.HospNum AND p.DcrDate IS NOT NULL) ORDER BY PatientName, m.HospNum")
+            .arg(kPatientName, date(QStringLiteral("m.BirthDate")), where),
+        params, QStringLiteral("ClaimRecord.ListDischarged"));
+}
+
+db::Recordset ClaimRecord::ListConfinements(const QString& hospNum) {
+    return db().query(
+        QStringLiteral("SELECT %1 AS PatientName, %2 AS Discharged, ifnull(p.AccountNum, '') AS AccountNum, "
+                       "p.IDNum AS IdNum "
+                       "FROM Patient_Data.tbPatient p JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+                       "WHERE p.HospNum = ? AND p.DcrDate IS NOT NULL ORDER BY p.DcrDate DESC")
+            .arg(kPatientName, date(QStringLiteral("p.DcrDate"))),
+        {hospNum.trimmed()}, QStringLiteral("ClaimRecord.ListConfinements"));
+}
+
+}  // namespace hospital

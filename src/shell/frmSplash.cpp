@@ -1,0 +1,97 @@
+#include "frmSplash.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Icons.h"
+#include "Startup.h"
+#include "frmMedicare.h"
+#include "platform/ui/Dialogs.h"
+#include "shared/AppContext.h"
+
+namespace shell {
+
+frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowTitle(QString());
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(520, 300);
+    picture_ = icons::splash(size());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(40, 150, 40, 24);
+    lblLoad = new QLabel(QStringLiteral("               Loading..."), this);
+    lblLoad->setObjectName(QStringLiteral("lblLoad"));
+    lblLoad->setStyleSheet(QStringLiteral("color: white;"));
+    lblLoad->setWordWrap(true);
+    pb = new QProgressBar(this);
+    pb->setObjectName(QStringLiteral("pb"));
+    pb->setTextVisible(false);
+    cmdExit = new QPushButton(QStringLiteral("EXIT"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit->setVisible(false);
+    cmdExit->setFixedWidth(120);
+    layout->addWidget(lblLoad);
+    layout->addWidget(pb);
+    layout->addStretch(1);
+    layout->addWidget(cmdExit, 0, Qt::AlignHCenter);
+    connect(cmdExit, &QPushButton::clicked, this, &frmSplash::cmdExit_Click);
+}
+
+void frmSplash::Form_Load() {
+    const auto& context = shared::app();
+    if (context.settings.SiteCode == QLatin1String("QUELAX")) {
+        const QPixmap logo(QDir(context.programFolder).filePath(QStringLiteral("STARTLOGO.JPG")));
+        // Without the picture the window keeps its own.
+        if (!logo.isNull()) picture_ = logo.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    if (FormType_ != QLatin1String("StandBy")) {
+        pb->setMinimum(0);
+        pb->setMaximum(12);
+        pb->setValue(0);
+        return;
+    }
+    lblLoad->setVisible(false);
+    pb->setVisible(false);
+    cmdExit->setText(QStringLiteral("UNLOCK"));
+    cmdExit->setVisible(true);
+    if (dataFolder_.isEmpty() && context.session && context.session->hasConnection())
+        dataFolder_ = context.session->SQLConnection().dataFolder();
+}
+
+void frmSplash::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(rect(), picture_);
+}
+
+void frmSplash::reject() {
+    // The lock screen has no way out but a new log-in.
+    if (FormType_ == QLatin1String("StandBy")) return;
+    QDialog::reject();
+}
+
+void frmSplash::cmdExit_Click() {
+    if (FormType_ != QLatin1String("StandBy")) {
+        done(QDialog::Rejected);
+        close();
+        return;
+    }
+    auto& context = shared::app();
+    context.session.reset();
+    context.session = makeSession(dataFolder_);
+    auto& session = *context.session;
+    session.setPasswordDeptCode(QStringLiteral("8"));
+    session.ShowMain();
+    if (!session.Connected()) return;
+    session.SQLConnection().setDefaultDatabase(QStringLiteral("MEDICARE"));
+    session.SQLConnection().setCommandTimeout(120);
+    // The menus follow the rights of whoever unlocked, and the status bar shows his initials.
+    if (frmMedicare::exists()) frmMedicare::instance().userChanged();
+    done(QDialog::Accepted);
+}
+
+}  // namespace shell

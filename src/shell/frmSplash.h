@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace shell {
+
+// The splash that shows the hospital-system components connecting at start-up (with its EXIT
+// button when one cannot), and the lock screen over the main window that only a new log-in
+// lifts.
+class frmSplash : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frmSplash(QWidget* parent = nullptr);
+
+    // Empty at start-up, "StandBy" for the lock screen; read by the load step.
+    const QString& FormType() const { return FormType_; }
+    void setFormType(const QString& type) { FormType_ = type; }
+    // The data folder a new log-in at UNLOCK opens.
+    void setDataFolder(const QString& folder) { dataFolder_ = folder; }
+
+    void Form_Load();
+
+    QProgressBar* pb = nullptr;
+    QLabel* lblLoad = nullptr;
+    QPushButton* cmdExit = nullptr;
+
+  public slots:
+    void cmdExit_Click();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void reject() override;
+
+  private:
+    QString FormType_;
+    QString dataFolder_;
+    QPixmap picture_;
+};
+
+}  // namespace shell

@@ -1,0 +1,242 @@
+#include "procedures.h"
+
+#include <QDate>
+
+#include "platform/db/Connection.h"
+
+namespace shell {
+
+namespace {
+
+QString textArg(const db::Params& args, std::size_t i) { return db::argument(args, i).toText(); }
+int intArg(const db::Params& args, std::size_t i) { return db::argument(args, i).toText().trimmed().toInt(); }
+
+QString prefixEnd(const QString& prefix) { return prefix + QString::fromUcs4(U"\U0010FFFF"); }
+
+QString nameOf(const QString& alias) {
+    return QStringLiteral(
+               "%1.LastName || ', ' || ifnull(%1.FirstName, '') || CASE WHEN ifnull(%1.MiddleName, '') = '' "
+               "THEN '' "
+               "ELSE ' ' || %1.MiddleName END")
+        .arg(alias);
+}
+
+QString date(const QString& column) {
+    return QStringLiteral("ifnull(strftime('%m/%d/%Y', %1), '')").arg(column);
+}
+
+// One branch of a claims list: in-patients (tbPatient), out-patients (tbOutPatient) or direct
+// filers (the claim header holds their patient).
+enum class Branch { InPatient, OutPatient, DirectFiler };
+
+struct Filter {
+    QString search;  // trimmed
+    bool byId = false;
+    int sex = 0;
+};
+
+// The patient of a branch: the join that gives alias m (or the claim header c) its name.
+QString patientJoin(Branch b, const QString& claimAlias) {
+    switch (b) {
+        case Branch::InPatient:
+            return QStringLiteral(
+                       "JOIN Patient_Data.tbPatient p ON p.IDNum = %1.IDNum "
+                       "JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum")
+                .arg(claimAlias);
+        case Branch::OutPatient:
+            return QStringLiteral(
+                       "JOIN Patient_Data.tbOutPatient p ON p.IDNum = %1.IDNum "
+                       "JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum")
+                .arg(claimAlias);
+        case Branch::DirectFiler:
+            return {};
+    }
+    return {};
+}
+
+// The search and sex conditions of a branch; names come from m, or from the header c for direct
+// filers.
+QString conditions(Branch b, const Filter& f, const QString& idColumn, db::Params& params) {
+    const QString person = b == Branch::DirectFiler ? QStringLiteral("c") : QStringLiteral("m");
+    QString where;
+    if (b == Branch::DirectFiler) where += QStringLiteral(" AND c.IDNum LIKE '%D'");
+    if (!f.search.isEmpty()) {
+        const QString column = f.byId ? idColumn : person + QStringLiteral(".LastName");
+        where += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(column);
+        params.emplace_back(f.search);
+        params.emplace_back(prefixEnd(f.search));
+    }
+    if (f.sex == 2 || f.sex == 3) {
+        where += QStringLiteral(" AND %1.Sex = ?").arg(person);
+        params.emplace_back(f.sex == 2 ? QStringLiteral("M") : QStringLiteral("F"));
+    }
+    return where;
+}
+
+QList<Branch> branchesOf(int patientType, bool withDirectFilers) {
+    switch (patientType) {
+        case 1:
+            return {Branch::InPatient};
+        case 2:
+            return {Branch::OutPatient};
+        case 3:
+            return {Branch::DirectFiler};
+        default:
+            break;
+    }
+    QList<Branch> all{Branch::InPatient, Branch::OutPatient};
+    if (withDirectFilers) all << Branch::DirectFiler;
+    return all;
+}
+
+// Patient name, admission number, account number, date computed, computed by, hospital number,
+// credit-memo flag.
+db::Recordset computedList(db::Connection& c, const db::Params& args, bool byId) {
+    Filter f{textArg(args, 0).trimmed(), byId, intArg(args, 1)};
+    const int patientType = intArg(args, 2);
+    const bool today = intArg(args, 3) == 1;
+    db::Params params;
+    QStringList parts;
+    for (Branch b : branchesOf(patientType, false)) {
+        QString where = conditions(b, f, QStringLiteral("a.IDNum"), params);
+        if (today) {
+            where += QStringLiteral(" AND a.ComputedDate >= ? AND a.ComputedDate < ?");
+            const QDate day = c.now().date();
+            params.emplace_back(day.toString(Qt::ISODate));
+            params.emplace_back(day.addDays(1).toString(Qt::ISODate));
+        }
+        parts
+            << QStringLiteral(
+                   "SELECT %1 AS PatientName, a.IDNum AS IdNum, ifnull(p.AccountNum, '') AS AccountNum, "
+                   "%2 AS DateComputed, ifnull(trim(u.FirstName || ' ' || u.LastName), ifnull(a.UserID, '')) "
+                   "AS ComputedBy, p.HospNum AS HospNum, 'False' AS CreditMemo "
+                   "FROM Medicare.tbMedActual a %3 "
+                   "LEFT JOIN Password.tbPasswordMaster u ON u.EmployeeID = a.UserID WHERE 1 = 1%4")
+                   .arg(nameOf(QStringLiteral("m")), date(QStringLiteral("a.ComputedDate")),
+                        patientJoin(b, QStringLiteral("a")), where);
+    }
+    return c.query(parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY PatientName, IdNum"),
+                   params,
+                   byId ? QStringLiteral("Medic_PatientComputedListInOutByID")
+                        : QStringLiteral("Medic_PatientComputedInOutList"));
+}
+
+db::Recordset Medic_PatientComputedInOutList(db::Connection& c, const db::Params& args) {
+    return computedList(c, args, false);
+}
+db::Recordset Medic_PatientComputedListInOutByID(db::Connection& c, const db::Params& args) {
+    return computedList(c, args, true);
+}
+
+// Patient name, member number, admitted, discharged, admission number, transmittal, refiled.
+// Arguments: search text, 1 every member type or 2 one type, the type's number, patient type,
+// with posted payments.
+db::Recordset postedList(db::Connection& c, const db::Params& args, bool byId) {
+    Filter f{textArg(args, 0).trimmed(), byId, 0};
+    const bool oneType = intArg(args, 1) == 2;
+    const int memberType = intArg(args, 2);
+    const int patientType = intArg(args, 3);
+    const bool withPayments = intArg(args, 4) == 1;
+    db::Params params;
+    QStringList parts;
+    for (Branch b : branchesOf(patientType, true)) {
+        QString where = conditions(b, f, QStringLiteral("c.IDNum"), params);
+        if (oneType) {
+            where += QStringLiteral(
+                " AND CAST(CASE WHEN ifnull(c.MemberType, '') = '' THEN '1' ELSE c.MemberType END "
+                "AS INTEGER) = ?");
+            params.emplace_back(memberType);
+        }
+        if (withPayments)
+            where +=
+                QStringLiteral(" AND EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = c.IDNum)");
+        const bool direct = b == Branch::DirectFiler;
+        parts << QStringLiteral(
+                     "SELECT %1 AS PatientName, ifnull(c.MemberNumber, '') AS MemberNumber, %2 AS Admitted, "
+                     "%3 AS Discharged, c.IDNum AS IdNum, ifnull(c.TransmittalNum, '') AS Transmittal, "
+                     "ifnull(c.RefiledNum, '') AS Refiled FROM Medicare.tbMedPatient c %4 WHERE 1 = 1%5")
+                     .arg(nameOf(direct ? QStringLiteral("c") : QStringLiteral("m")),
+                          date(direct ? QStringLiteral("c.AdmDate") : QStringLiteral("p.AdmDate")),
+                          date(direct ? QStringLiteral("c.DcrDate") : QStringLiteral("p.DcrDate")),
+                          patientJoin(b, QStringLiteral("c")), where);
+    }
+    return c.query(
+        parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY PatientName, IdNum"), params,
+        byId ? QStringLiteral("Medic_PatientPostedListIPByID") : QStringLiteral("Medic_PatientPostedIPList"));
+}
+
+db::Recordset Medic_PatientPostedIPList(db::Connection& c, const db::Params& args) {
+    return postedList(c, args, false);
+}
+db::Recordset Medic_PatientPostedListIPByID(db::Connection& c, const db::Params& args) {
+    return postedList(c, args, true);
+}
+
+// Claims the insurer returned to the hospital that have not been filed again.
+db::Recordset Medic_CheckRTHClaims(db::Connection& c, const db::Params&) {
+    return c.query(QStringLiteral("SELECT IDNum, RTHDate, RTHRemarks FROM Medicare.tbMedPatient "
+                                  "WHERE ifnull(isTagRTH, 0) = 1 AND RefiledDate IS NULL ORDER BY RTHDate"),
+                   {}, QStringLiteral("Medic_CheckRTHClaims"));
+}
+
+// Claims not yet transmitted whose 60 days for filing after discharge end within 15 days. The
+// argument narrows them to one member type (its number); empty for every type.
+db::Recordset Medic_CheckNearlyElapsedClaims(db::Connection& c, const db::Params& args) {
+    const QString type = textArg(args, 0).trimmed();
+    const QDate today = c.now().date();
+    db::Params params{today.addDays(-60).toString(Qt::ISODate), today.addDays(-45).toString(Qt::ISODate)};
+    QString typeFilter;
+    if (!type.isEmpty()) {
+        typeFilter = QStringLiteral(
+            " AND CAST(CASE WHEN ifnull(c.MemberType, '') = '' THEN '1' ELSE c.MemberType END "
+            "AS INTEGER) = ?");
+        params.emplace_back(type.toInt());
+    }
+    return c.query(
+        QStringLiteral("SELECT c.IDNum, d.DcrDate FROM Medicare.tbMedPatient c JOIN ("
+                       " SELECT IDNum, DcrDate FROM Patient_Data.tbPatient UNION ALL"
+                       " SELECT IDNum, DcrDate FROM Patient_Data.tbOutPatient) d ON d.IDNum = c.IDNum "
+                       "WHERE c.TransDate IS NULL AND date(d.DcrDate) >= ? AND date(d.DcrDate) <= ?%1")
+            .arg(typeFilter),
+        params, QStringLiteral("Medic_CheckNearlyElapsedClaims"));
+}
+
+// Removes a direct filer's claim (a number ending in "D") with everything kept under it, in one
+// transaction. Any other number is left alone.
+db::Recordset Medic_DeleteDirectFiling(db::Connection& c, const db::Params& args) {
+    const QString idNum = textArg(args, 0).trimmed();
+    if (!idNum.endsWith(QLatin1Char('D'), Qt::CaseInsensitive)) return {};
+    db::Transaction t(c);
+    for (const char* table : {"tbMedDoctors", "tbMedDiagnosis", "tbMedActual", "tbMedClaim", "tbMedSOA",
+                              "tbMedRelationship", "tbMedForm1", "tbMedLateSubmission", "tbMedPatient"})
+        c.execute(QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum = ?").arg(QLatin1String(table)),
+                  {idNum}, QStringLiteral("Medic_DeleteDirectFiling"));
+    t.commit();
+    return {};
+}
+
+// The insurer's share of the claim (TotalMedicare) and the doctors' fees claimed (TotalPF).
+db::Recordset Medic_GetDeductionAndPF(db::Connection& c, const db::Params& args) {
+    return c.query(
+        QStringLiteral(
+            "SELECT (SELECT ifnull(sum(ifnull(MedRoomBoard, 0) + ifnull(MedDrug, 0) + ifnull(MedOthers, 0) + "
+            "ifnull(MedOR, 0)), 0) FROM Medicare.tbMedActual WHERE IDNum = ?1) AS TotalMedicare, "
+            "(SELECT ifnull(sum(MedicarePF), 0) FROM Medicare.tbMedDoctors WHERE IDNum = ?1) AS TotalPF"),
+        {textArg(args, 0)}, QStringLiteral("Medic_GetDeductionAndPF"));
+}
+
+}  // namespace
+
+void registerProcedures(db::ProcedureRegistry& registry) {
+    registry.add(QStringLiteral("Medicare.Medic_PatientComputedInOutList"), Medic_PatientComputedInOutList);
+    registry.add(QStringLiteral("Medicare.Medic_PatientComputedListInOutByID"),
+                 Medic_PatientComputedListInOutByID);
+    registry.add(QStringLiteral("Medicare.Medic_PatientPostedIPList"), Medic_PatientPostedIPList);
+    registry.add(QStringLiteral("Medicare.Medic_PatientPostedListIPByID"), Medic_PatientPostedListIPByID);
+    registry.add(QStringLiteral("Medicare.Medic_CheckRTHClaims"), Medic_CheckRTHClaims);
+    registry.add(QStringLiteral("Medicare.Medic_CheckNearlyElapsedClaims"), Medic_CheckNearlyElapsedClaims);
+    registry.add(QStringLiteral("Medicare.Medic_DeleteDirectFiling"), Medic_DeleteDirectFiling);
+    registry.add(QStringLiteral("Medicare.Medic_GetDeductionAndPF"), Medic_GetDeductionAndPF);
+}
+
+}  // namespace shell
