@@ -58,6 +58,16 @@ void LoadPCF() {
     shared::app().settings.PCF = shared::roundMoney(rs[QStringLiteral("PCF")].toDouble(), 2);
 }
 
+void LoadSettings() {
+    LoadPCF();
+    shared::LoadHospitalCode();
+    shared::LoadHospitalOptions();
+    shared::LoadServerDate();
+    shared::LoadHospitalInfo();
+    shared::LoadBuildFileSetting();
+    shared::LoadPhaseSettings();
+}
+
 bool ConnectComponents(frmSplash& splash) {
     static const char* const names[] = {"UserSession",     "ClaimRecord",      "DoctorSearch",
                                         "PhysicianRoster", "PostalCodeSearch", "PostalCodeList",
@@ -157,13 +167,7 @@ StartOutcome Main(const QString& dataFolder, const QString& programFolder) {
     }
 
     try {
-        LoadPCF();
-        shared::LoadHospitalCode();
-        shared::LoadHospitalOptions();
-        shared::LoadServerDate();
-        shared::LoadHospitalInfo();
-        shared::LoadBuildFileSetting();
-        shared::LoadPhaseSettings();
+        LoadSettings();
     } catch (const db::DbError& e) {
         splash->close();
         failed(QStringLiteral("The hospital settings could not be loaded."), e);

@@ -24,6 +24,9 @@ std::unique_ptr<hospital::UserSession> makeSession(const QString& dataFolder);
 // Reads the hospital's PCF amount, held to two decimals; no row leaves it as it was.
 void LoadPCF();
 
+// The hospital's settings, in the order the program reads them at start-up.
+void LoadSettings();
+
 // Connects the hospital-system components one by one behind the splash's progress bar. False
 // (with the splash telling which component failed, when one raised an error) stops start-up.
 bool ConnectComponents(frmSplash& splash);

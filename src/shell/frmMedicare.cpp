@@ -359,7 +359,10 @@ void frmMedicare::buildToolbar() {
     tbMedicare->setObjectName(QStringLiteral("tbMedicare"));
     tbMedicare->setMovable(false);
     tbMedicare->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    tbMedicare->setIconSize(QSize(28, 28));
+    tbMedicare->setIconSize(QSize(24, 24));
+    QFont small = tbMedicare->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    tbMedicare->setFont(small);
     const char* const texts[] = {nullptr,
                                  "Manual Posting",
                                  nullptr,

@@ -89,9 +89,13 @@ QString frmMedicare::cell(const QTableView* view, int column) const {
 }
 
 void frmMedicare::applyColumnWidths(QTableView* view, const ListModel& model) {
-    const int charWidth = view->fontMetrics().averageCharWidth();
-    for (int c = 0; c < model.widths().size(); ++c)
-        view->horizontalHeader()->resizeSection(c, model.widths()[c] * charWidth * 7 / 10 + 8);
+    // A caption's width counts characters; the column is never narrower than its caption.
+    const QFontMetrics metrics = view->fontMetrics();
+    const int charWidth = metrics.averageCharWidth();
+    for (int c = 0; c < model.widths().size(); ++c) {
+        const int caption = metrics.horizontalAdvance(model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+        view->horizontalHeader()->resizeSection(c, std::max(model.widths()[c] * charWidth, caption + 18));
+    }
 }
 
 void frmMedicare::setCaptionRow(int tab, bool emptyPosted) {

@@ -1,0 +1,60 @@
+// The demo hospital's menus and menu rights, its particulars for the claim forms, and a few
+// claims the insurer returned to the hospital.
+
+#include <QDate>
+
+#include "DemoHospital.h"
+#include "DemoRandom.h"
+#include "platform/db/Connection.h"
+
+namespace demo {
+
+namespace {
+
+// The menus a hospital can offer, by number.
+QList<int> menuIds() {
+    QList<int> ids;
+    for (int id = 1; id <= 225; ++id)
+        if (id != 173 && id != 174 && id != 211 && id != 223) ids << id;
+    return ids;
+}
+
+// What the billing clerk may not do: payments, reasons for underpayment, purging, and the
+// hospital's build files, information and signatories.
+bool clerkWithheld(int id) {
+    return id == 12 || id == 13 || id == 19 || id == 167 || (id >= 124 && id <= 128);
+}
+
+}  // namespace
+
+void writeDemoShell(db::Connection& conn, const DemoOptions& options) {
+    Rng rng(options.seed + 9001);
+    const QString menuSql = QStringLiteral("INSERT INTO Medicare.tbMedMenu (MenuID, Status) VALUES (?, 1)");
+    const QString rightSql =
+        QStringLiteral("INSERT OR REPLACE INTO Medicare.tbMedUserSetting (EmployeeID, menuid, status) VALUES (?, ?, ?)");
+    for (int id : menuIds()) {
+        conn.execute(menuSql, {QString::number(id)});
+        conn.execute(rightSql, {QStringLiteral("SUPER1"), QString::number(id), 1});
+        conn.execute(rightSql, {QStringLiteral("CLERK1"), QString::number(id), clerkWithheld(id) ? 0 : 1});
+    }
+
+    conn.execute(QStringLiteral("INSERT INTO Medicare.tbMedHospitalProfile (HospitalName, Address, AccreditationNumber, "
+                                "Beds, Category, Street, Barangay, Municipality, Province, ZipCode) "
+                                "SELECT Company, Address1, 'H10021543', '150', '2', 'Rizal Avenue', 'Poblacion', "
+                                "'San Isidro', 'Nueva Ecija', '3106' FROM Patient_Data.tbHospitalInfo LIMIT 1"));
+
+    // A few transmitted claims came back from the insurer and wait to be filed again.
+    const db::Recordset transmitted = conn.query(
+        QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE TransDate IS NOT NULL AND RefiledDate IS NULL "
+                       "ORDER BY IDNum"));
+    const int returned = std::min(3, transmitted.recordCount());
+    for (int i = 0; i < returned; ++i) {
+        const QString idNum = transmitted.at(rng.below(transmitted.recordCount()), 0).toText();
+        conn.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ? "
+                                    "WHERE IDNum = ?"),
+                     {options.today.addDays(-rng.between(1, 20)).toString(Qt::ISODate) + QStringLiteral(" 09:00:00"),
+                      QStringLiteral("Incomplete attachments"), idNum});
+    }
+}
+
+}  // namespace demo

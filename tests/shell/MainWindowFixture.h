@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTableView>
+
+#include "platform/schema/demo/DemoHospital.h"
+#include "rights/UserSetting.h"
+#include "shared/AppContext.h"
+#include "shell/Startup.h"
+#include "shell/frmMedicare.h"
+#include "shell/frmSplash.h"
+#include "support/ScriptedResponder.h"
+#include "support/SignedIn.h"
+#include "support/TestDatabase.h"
+#include <gtest/gtest.h>
+
+// A small demo hospital with a user signed in, its components connected, its settings and menu
+// rights loaded and the main window made: where a test of the main window starts.
+struct MainWindowTest : ::testing::Test {
+    testing_support::TestDatabase database;
+    shared::ContextScope scope;
+
+    void SetUp() override {
+        demo::DemoOptions options;
+        options.admissions = 120;
+        options.today = testing_support::fixedNow().date();
+        demo::buildDemoHospital(database.db(), options);
+        shell::registerAllProcedures(database.db());
+        prepare(database.db());
+        signIn("CLERK1", "clerk1");
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    }
+
+    // Rows a test adds before the user signs in.
+    virtual void prepare(db::Connection&) {}
+
+    void signIn(const QString& code, const QString& password) {
+        auto& context = shared::app();
+        context.session = testing_support::makeSession(database.take());
+        context.session->setPasswordDeptCode("8");
+        context.session->openDatabase();
+        ASSERT_TRUE(context.session->logIn(code, password));
+        db().setCommandTimeout(120);
+        shell::LoadSettings();
+        shell::frmSplash splash;
+        splash.Form_Load();
+        ASSERT_TRUE(shell::ConnectComponents(splash));
+        shell::frmMedicare::connectRights();
+        rights::Setting().runSequence();
+        shell::frmMedicare::instance().EnableDisableOptions(0);
+    }
+
+    db::Connection& db() { return shared::app().db(); }
+    shell::frmMedicare& w() { return shell::frmMedicare::instance(); }
+    QTableView* list(int tab) { return w().flexMSHList[static_cast<size_t>(tab)]; }
+    void showTab(int tab) { w().ssTabMed->setCurrentIndex(tab); }
+    void search(int tab, const QString& text) {
+        showTab(tab);
+        w().txtSearch[static_cast<size_t>(tab)]->setText(text);
+        w().cmdSearch_Click(tab);
+    }
+    QString text(int tab, int row, int column) { return w().listModel(tab).text(row, column); }
+    void pick(int tab, int row) {
+        list(tab)->setCurrentIndex(w().listModel(tab).index(row, 0));
+        w().flexMSHList_Click(tab);
+    }
+};
