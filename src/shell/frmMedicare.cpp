@@ -349,6 +349,7 @@ QWidget* frmMedicare::buildTab(int tab) {
         connect(flexMSHSubList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
             if (!inLoad_) selectionRefresh(2);
         });
+        connect(flexMSHSubList, &QTableView::clicked, this, [this] { selectionRefresh(2); });
         layout->addWidget(sub, 1);
     }
     return page;
@@ -465,7 +466,6 @@ void frmMedicare::Form_Load() {
 
     if (s.SiteCode == QLatin1String("FENQAT")) action(QStringLiteral("mnuSOAMaternity"))->setVisible(true);
     action(QStringLiteral("mnuSlashing"))->setVisible(s.SiteCode == QLatin1String("KELV"));
-    for (int i = 0; i < 5; ++i) frmMain[static_cast<size_t>(i)]->setEnabled(i == currentTab());
     for (int tab = 0; tab < 5; ++tab) {
         setCaptionRow(tab);
         lists_[static_cast<size_t>(tab)]->clear();

@@ -93,7 +93,8 @@ void frmMedicare::applyColumnWidths(QTableView* view, const ListModel& model) {
     const QFontMetrics metrics = view->fontMetrics();
     const int charWidth = metrics.averageCharWidth();
     for (int c = 0; c < model.widths().size(); ++c) {
-        const int caption = metrics.horizontalAdvance(model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+        const int caption =
+            metrics.horizontalAdvance(model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
         view->horizontalHeader()->resizeSection(c, std::max(model.widths()[c] * charWidth, caption + 18));
     }
 }
@@ -298,7 +299,7 @@ void frmMedicare::filterChanged(int searchButton) {
 
 void frmMedicare::ssTabMed_Click(int tab) {
     if (!loaded_) return;
-    for (int i = 0; i < 5; ++i) frmMain[static_cast<size_t>(i)]->setEnabled(i == tab);
+    // Only the chosen tab's page is on screen, so only its controls take the focus.
     EnableDisableOptions(tab);
     if (mnuAutoSearch->isChecked()) LoadLists(tab);
     if (blnSkipTabFocus)

@@ -30,30 +30,32 @@ bool clerkWithheld(int id) {
 void writeDemoShell(db::Connection& conn, const DemoOptions& options) {
     Rng rng(options.seed + 9001);
     const QString menuSql = QStringLiteral("INSERT INTO Medicare.tbMedMenu (MenuID, Status) VALUES (?, 1)");
-    const QString rightSql =
-        QStringLiteral("INSERT OR REPLACE INTO Medicare.tbMedUserSetting (EmployeeID, menuid, status) VALUES (?, ?, ?)");
+    const QString rightSql = QStringLiteral(
+        "INSERT OR REPLACE INTO Medicare.tbMedUserSetting (EmployeeID, menuid, status) VALUES (?, ?, ?)");
     for (int id : menuIds()) {
         conn.execute(menuSql, {QString::number(id)});
         conn.execute(rightSql, {QStringLiteral("SUPER1"), QString::number(id), 1});
         conn.execute(rightSql, {QStringLiteral("CLERK1"), QString::number(id), clerkWithheld(id) ? 0 : 1});
     }
 
-    conn.execute(QStringLiteral("INSERT INTO Medicare.tbMedHospitalProfile (HospitalName, Address, AccreditationNumber, "
-                                "Beds, Category, Street, Barangay, Municipality, Province, ZipCode) "
-                                "SELECT Company, Address1, 'H10021543', '150', '2', 'Rizal Avenue', 'Poblacion', "
-                                "'San Isidro', 'Nueva Ecija', '3106' FROM Patient_Data.tbHospitalInfo LIMIT 1"));
+    conn.execute(QStringLiteral(
+        "INSERT INTO Medicare.tbMedHospitalProfile (HospitalName, Address, AccreditationNumber, "
+        "Beds, Category, Street, Barangay, Municipality, Province, ZipCode) "
+        "SELECT Company, Address1, 'H10021543', '150', '2', 'Rizal Avenue', 'Poblacion', "
+        "'San Isidro', 'Nueva Ecija', '3106' FROM Patient_Data.tbHospitalInfo LIMIT 1"));
 
     // A few transmitted claims came back from the insurer and wait to be filed again.
-    const db::Recordset transmitted = conn.query(
-        QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE TransDate IS NOT NULL AND RefiledDate IS NULL "
-                       "ORDER BY IDNum"));
+    const db::Recordset transmitted = conn.query(QStringLiteral(
+        "SELECT IDNum FROM Medicare.tbMedPatient WHERE TransDate IS NOT NULL AND RefiledDate IS NULL "
+        "ORDER BY IDNum"));
     const int returned = std::min(3, transmitted.recordCount());
     for (int i = 0; i < returned; ++i) {
         const QString idNum = transmitted.at(rng.below(transmitted.recordCount()), 0).toText();
-        conn.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ? "
-                                    "WHERE IDNum = ?"),
-                     {options.today.addDays(-rng.between(1, 20)).toString(Qt::ISODate) + QStringLiteral(" 09:00:00"),
-                      QStringLiteral("Incomplete attachments"), idNum});
+        conn.execute(
+            QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ? "
+                           "WHERE IDNum = ?"),
+            {options.today.addDays(-rng.between(1, 20)).toString(Qt::ISODate) + QStringLiteral(" 09:00:00"),
+             QStringLiteral("Incomplete attachments"), idNum});
     }
 }
 
