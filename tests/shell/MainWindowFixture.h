@@ -1,8 +1,14 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include "platform/schema/demo/DemoHospital.h"
 #include "rights/UserSetting.h"
@@ -20,6 +26,7 @@
 struct MainWindowTest : ::testing::Test {
     testing_support::TestDatabase database;
     shared::ContextScope scope;
+    QTemporaryDir program;
 
     void SetUp() override {
         demo::DemoOptions options;
@@ -27,6 +34,10 @@ struct MainWindowTest : ::testing::Test {
         options.today = testing_support::fixedNow().date();
         demo::buildDemoHospital(database.db(), options);
         shell::registerAllProcedures(database.db());
+        // The report templates lie beside the program.
+        QFile::link(QStringLiteral(MEDICARE_REPORTS_DIR),
+                    QDir(program.path()).filePath(QStringLiteral("Reports")));
+        shared::app().programFolder = program.path();
         prepare(database.db());
         signIn("CLERK1", "clerk1");
     }

@@ -1,0 +1,254 @@
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "MainWindowFixture.h"
+#include "reportviewer/frmView.h"
+#include "rights/RightsFlags.h"
+#include "shared/HospitalComponents.h"
+#include "shell/DispatchRules.h"
+#include "support/Screenshot.h"
+
+using testing_support::ScriptedResponder;
+namespace rules = shell::rules;
+
+namespace {
+
+int logRows(db::Connection& c, const QString& employee, const QString& action) {
+    return c
+        .query("SELECT count(*) FROM Medicare.tbMedLogs WHERE EmployeeID = ? AND Action = ?",
+               {employee, action})
+        .at(0, 0)
+        .toInt();
+}
+
+// The first row of the computed list whose claim is an in-patient admission.
+int firstInPatientRow(shell::frmMedicare& w) {
+    const shell::ListModel& m = w.listModel(3);
+    for (int row = 0; row < m.resultRows(); ++row)
+        if (rules::isNumericIdNum(m.text(row, 1))) return row;
+    return -1;
+}
+
+}  // namespace
+
+TEST(DispatchRules, ChooseTheWindowOfTheClaimsGeneration) {
+    const QDate forms(2011, 1, 1), acr(2013, 6, 1);
+    using E = rules::EntryWindow;
+    EXPECT_EQ(rules::entryWindowFor(acr, forms, acr), E::EntryACR);
+    EXPECT_EQ(rules::entryWindowFor(acr.addDays(-1), forms, acr), E::Entry);
+    EXPECT_EQ(rules::entryWindowFor(forms, forms, acr), E::Entry);
+    EXPECT_EQ(rules::entryWindowFor(forms.addDays(-1), forms, acr), E::OldEntry);
+    EXPECT_EQ(rules::entryWindowFor(QDate(), forms, acr), std::nullopt);
+
+    using G = rules::Generation;
+    EXPECT_EQ(rules::computationGeneration(QDate(2009, 4, 4), acr), G::First);
+    EXPECT_EQ(rules::computationGeneration(QDate(2009, 4, 5), acr), G::Second);
+    EXPECT_EQ(rules::computationGeneration(acr, acr), G::CaseRate);
+    EXPECT_EQ(rules::computationGeneration(QDate(), acr), std::nullopt);
+
+    using C = rules::ComputationWindow;
+    EXPECT_EQ(rules::computationWindow(G::First, true, true), C::MedComputationOP);
+    EXPECT_EQ(rules::computationWindow(G::Second, true, false), C::MedComputationOPNew);
+    EXPECT_EQ(rules::computationWindow(G::Second, true, true), C::MedComputationNew);
+    EXPECT_EQ(rules::computationWindow(G::CaseRate, true, true), C::MedComputationACR);
+    EXPECT_EQ(rules::computationWindow(G::CaseRate, false, false), C::MedComputationACR);
+
+    EXPECT_EQ(rules::confinementLimit(1, false, G::Second, true).days, 90);
+    EXPECT_EQ(rules::confinementLimit(1, false, G::Second, false).days, 45);
+    EXPECT_TRUE(rules::confinementLimit(2, false, G::Second, true).message.contains("90days"));
+    EXPECT_TRUE(rules::confinementLimit(2, false, G::CaseRate, true).message.contains("90 days"));
+    EXPECT_TRUE(rules::confinementLimit(3, false, G::CaseRate, true).message.contains("90days"));
+    EXPECT_TRUE(rules::confinementLimit(3, true, G::CaseRate, true).message.contains("90 days"));
+
+    EXPECT_EQ(rules::acrCopyPositions(3).doctor, "9");
+    EXPECT_EQ(rules::acrCopyPositions(3).surgeon, "7");
+    EXPECT_EQ(rules::acrCopyPositions(4).doctor, "13");
+    EXPECT_EQ(rules::acrCopyPositions(6).anesthesiologist, "12");
+}
+
+TEST_F(MainWindowTest, DataEntryOpensTheClaimOfTheComputedListAndLogsEveryRun) {
+    showTab(0);
+    search(0, "");
+    {
+        ScriptedResponder r;  // outside ZQ the first three lists open nothing
+        w().mnuMedicareDataEntry_Click();
+    }
+    search(3, "");
+    const int row = firstInPatientRow(w());
+    ASSERT_GE(row, 0);
+    pick(3, row);
+    const QString idNum = text(3, row, 1);
+    {
+        ScriptedResponder r;
+        r.expectMessage("claim entry (", ui::Answer::Ok, "Message");
+        w().tbMedicare_ButtonClick(3);
+    }
+    EXPECT_EQ(shared::app().state.CurrentIdNum, idNum);
+    EXPECT_EQ(logRows(db(), "CLERK1", "Open DodaRuzude Data Entry"), 2);
+
+    // An admission that cannot be found is reported and opens nothing.
+    db().execute("DELETE FROM Patient_Data.tbPatient WHERE IDNum = ?", {idNum});
+    {
+        ScriptedResponder r;
+        r.expectMessage("cannot be found", ui::Answer::Ok, "Message");
+        w().mnuMedicareDataEntry_Click();
+    }
+    {
+        ScriptedResponder r;
+        r.expectMessage("cannot be found", ui::Answer::Ok, "Message");
+        w().mnuAutomaticComputation_Click();
+    }
+}
+
+TEST_F(MainWindowTest, AutomaticComputationOpensNothingFromThePostedList) {
+    search(4, "");
+    ScriptedResponder r;
+    w().mnuAutomaticComputation_Click();
+    EXPECT_EQ(logRows(db(), "CLERK1", "Open Automatic Computation"), 1);
+    search(3, "");
+    pick(3, firstInPatientRow(w()));
+    r.expectMessage("in-patient computation (");
+    w().tbMedicare_ButtonClick(4);
+}
+
+TEST_F(MainWindowTest, ClaimPartsAndTheStatementOfChargesOpenTheReportWindow) {
+    search(3, "");
+    const int row = firstInPatientRow(w());
+    pick(3, row);
+    const QString idNum = text(3, row, 1);
+    const QString computedBy =
+        db().query("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?", {idNum}).at(0, 0).toText();
+    ScriptedResponder r;
+    r.expectModal("frmView", [&](QDialog& d) {
+        auto& v = static_cast<reportviewer::frmView&>(d);
+        EXPECT_EQ(v.WhatReport(), 2);
+        EXPECT_EQ(v.IdNum(), idNum);
+        EXPECT_EQ(v.UserID(), computedBy.isEmpty() ? "CLERK1" : computedBy);
+        EXPECT_EQ(v.PatientName(), text(3, row, 0));
+        EXPECT_FALSE(v.HospNum().isEmpty());
+    });
+    w().mnuNewFormat_Click();
+
+    search(0, "");
+    const QString confined = text(0, 0, 4);
+    pick(0, 0);
+    r.expectModal("frmView", [&](QDialog& d) {
+        auto& v = static_cast<reportviewer::frmView&>(d);
+        EXPECT_EQ(v.WhatReport(), 1);
+        EXPECT_EQ(v.IdNum(), confined);
+        EXPECT_EQ(v.UserID(), "CLERK1");
+    });
+    w().ShowStatementOfAccounts();
+    EXPECT_TRUE(w().panel(1)->text().isEmpty());
+
+    // Parts IV and V print the signatory the claim record holds.
+    shared::ClaimRecord().setSignatory({"Dr. Ana Reyes", "Medical Director"});
+    shared::app().state.CurrentIdNum = idNum;
+    r.expectModal("frmView", [&](QDialog& d) {
+        auto& v = static_cast<reportviewer::frmView&>(d);
+        EXPECT_EQ(v.WhatReport(), 37);
+        EXPECT_EQ(v.MedicType(), "5");
+        EXPECT_EQ(v.Signatory(), "DR. ANA REYES");
+        EXPECT_EQ(v.OffCap(), "Medical Director");
+    });
+    r.expectMessage("Part4And5.rpt does not exist");
+    w().mnuPart4and5_Click();
+}
+
+TEST_F(MainWindowTest, DirectFilersGetNoPaymentOrReasonAndCanBeDeleted) {
+    showTab(4);
+    w().optPT[2]->click();
+    search(4, "");
+    const int filers =
+        db().query("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum LIKE '%D'").at(0, 0).toInt();
+    ASSERT_GT(filers, 0);
+    ASSERT_EQ(w().listModel(4).resultRows(), filers);
+    pick(4, 0);
+    const QString first = text(4, 0, 4);
+    EXPECT_TRUE(first.endsWith('D'));
+    ScriptedResponder r;
+    r.expectMessage("You can't post payments for direct filers.");
+    w().mnuPaymentEntry_Click();
+    r.expectMessage("You can't post reason for direct filers.");
+    w().mnuReason_Click();
+
+    r.expectMessage("Are you sure you want to delete this record?", ui::Answer::No);
+    w().flexMSHList_DblClick(4);
+    EXPECT_EQ(w().listModel(4).resultRows(), filers);
+    r.expectMessage("Are you sure you want to delete this record?", ui::Answer::Yes);
+    w().flexMSHList_DblClick(4);
+    EXPECT_EQ(w().listModel(4).resultRows(), filers - 1);
+    EXPECT_TRUE(db().query("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?", {first}).isEmpty());
+}
+
+TEST_F(MainWindowTest, ReturnedClaimsNeedATransmittedClaimAndTheRightsEditorAnAdministrator) {
+    search(4, "");
+    int notTransmitted = -1;
+    for (int row = 0; row < w().listModel(4).resultRows(); ++row)
+        if (text(4, row, 5).isEmpty()) notTransmitted = row;
+    ASSERT_GE(notTransmitted, 0);
+    pick(4, notTransmitted);
+    ScriptedResponder r;
+    r.expectMessage("Patient claim was not yet transmitted!");
+    w().mnuRTHClaims_Click();
+
+    r.expectMessage("Access Denied!", ui::Answer::Ok, "Message");
+    w().mnuUserSetting_Click();
+    shared::app().settings.SiteCode = "KELV";
+    r.expectMessage("password is not available yet");
+    r.expectMessage("Access Denied", ui::Answer::Ok, "Message");
+    w().mnuUserSetting_Click();
+}
+
+TEST_F(MainWindowTest, UnlockByAnotherUserBringsHisRightsAndInitials) {
+    showTab(4);
+    ASSERT_FALSE(rights::Flags().RightPaymentEntry);
+    ASSERT_FALSE(w().action("mnuPurging")->isEnabled());
+    EXPECT_EQ(w().panel(2)->text(), "ASD");
+    ScriptedResponder r;
+    r.expectModal("frmSplash", [](QDialog& d) {
+        auto& splash = static_cast<shell::frmSplash&>(d);
+        EXPECT_EQ(splash.cmdExit->text(), "UNLOCK");
+        EXPECT_FALSE(splash.pb->isVisibleTo(&splash));
+        testing_support::saveScreenshot(splash, "frmSplash-lock");
+        splash.cmdExit->click();  // cancelled: the lock stays
+        EXPECT_FALSE(shared::app().session->Connected());
+        splash.cmdExit->click();
+        EXPECT_EQ(splash.result(), QDialog::Accepted);
+    });
+    r.expectModal("frmLogin", [](QDialog& d) { d.reject(); });
+    r.expectModal("frmLogin", testing_support::typeLogIn("SUPER1", "super1"));
+    w().mnuLock_Click();
+    EXPECT_EQ(shared::app().userSession().EmployeeCode(), "SUPER1");
+    EXPECT_EQ(w().panel(2)->text(), "JBR");
+    EXPECT_TRUE(rights::Flags().RightPaymentEntry);
+    EXPECT_TRUE(w().action("mnuPaymentEntry")->isEnabled());
+    EXPECT_TRUE(w().action("mnuPurging")->isEnabled());
+    // The components find the new connection.
+    EXPECT_EQ(shared::PatientRecords().ActiveConnection(), &db());
+    search(0, "");
+    EXPECT_GT(w().listModel(0).resultRows(), 0);
+}
+
+TEST_F(MainWindowTest, ClosingAsksFirst) {
+    w().show();
+    ScriptedResponder r;
+    r.expectMessage("Are you sure to close the Medicare program?", ui::Answer::No, "MESSAGE");
+    w().close();
+    EXPECT_TRUE(w().isVisible());
+}
+
+TEST(Splash, StartsAtZeroOfTwelveWithoutItsButton) {
+    shared::ContextScope scope;
+    shell::frmSplash splash;
+    splash.Form_Load();
+    EXPECT_EQ(splash.pb->value(), 0);
+    EXPECT_EQ(splash.pb->maximum(), 12);
+    EXPECT_EQ(splash.lblLoad->text(), "               Loading...");
+    EXPECT_EQ(splash.cmdExit->text(), "EXIT");
+    EXPECT_FALSE(splash.cmdExit->isVisibleTo(&splash));
+    splash.pb->setValue(7);
+    testing_support::saveScreenshot(splash, "frmSplash");
+}
