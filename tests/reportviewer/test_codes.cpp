@@ -8,6 +8,7 @@
 #include "reportviewer/frmView.h"
 #include "reportviewer/frmView2.h"
 #include "reportviewer/frmView3.h"
+#include "shared/HospitalComponents.h"
 
 using reportviewer::frmView;
 using reportviewer::frmView2;
@@ -185,11 +186,15 @@ std::vector<CodeCase> cases() {
          [claim](ReportFixture& f, ReportWindow& w) {
              claim(f, w);
              shared::app().settings.IsAllowPart23Signatory = true;
+             // The claim record's active signatory signs the parts.
+             f.db().execute("INSERT INTO Medicare.tbMedSignatory (SignatoryName, Position, isActive) VALUES "
+                            "('DR. JOSE RIZAL', 'Chief of Hospital', 0), ('DR. ANA SANTOS', 'Medical Director', 1)");
+             shared::ClaimRecord().Connect(f.db().connectionString());
          },
          "Form 2 and 3",
          "Part2And3.rpt",
          {},
-         {{"Signatory", ""}}},
+         {{"Signatory", "DR. ANA SANTOS"}, {"Capacity", "Medical Director"}}},
         {"old-format parts at QEL",
          1,
          8,

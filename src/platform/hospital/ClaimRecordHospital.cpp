@@ -53,8 +53,17 @@ void ClaimRecord::setHospital(const ClaimHospital& h) {
 }
 
 const ClaimSignatory& ClaimRecord::Signatory() {
-    // The hospital keeps no list of signatories yet, so there is no active one to read.
-    if (!signatory_) signatory_ = ClaimSignatory{};
+    if (!signatory_) {
+        ClaimSignatory s;
+        const db::Recordset rs = db().query(
+            QStringLiteral("SELECT SignatoryName, Position FROM Medicare.tbMedSignatory WHERE isActive = 1 "
+                           "ORDER BY Code LIMIT 1"),
+            {}, QStringLiteral("ClaimRecord.Signatory"));
+        if (!rs.isEmpty())
+            s = {rs[QStringLiteral("SignatoryName")].toText().trimmed(),
+                 rs[QStringLiteral("Position")].toText().trimmed()};
+        signatory_ = s;
+    }
     return *signatory_;
 }
 

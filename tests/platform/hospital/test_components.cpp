@@ -30,6 +30,32 @@ TEST(Components, EachContextHasItsOwnInstances) {
         shared::ClaimRecord().setSignatory({"DR. ANA REYES", "MEDICAL DIRECTOR"});
     }
     SignedIn s;
+    ASSERT_TRUE(shared::ClaimRecord().Connect(s.db().connectionString()));
     EXPECT_TRUE(shared::ClaimRecord().Signatory().SignatoryName.isEmpty());
     (void)first;
+}
+
+TEST(Components, TheClaimRecordAnswersItsHospitalAndActiveSignatoryWithoutAClaim) {
+    SignedIn s;
+    s.db().execute(
+        "INSERT INTO Patient_Data.tbHospitalInfo VALUES ('SAN ISIDRO HOSPITAL', 'RIZAL AVE.', '', 'DEMO')");
+    s.db().execute(
+        "INSERT INTO Medicare.tbMedSignatory (SignatoryName, Position, isActive) VALUES "
+        "(' DR. ANA REYES ', 'Medical Director ', 1)");
+    hospital::ClaimRecord& claim = shared::ClaimRecord();
+    ASSERT_TRUE(claim.Connect(s.db().connectionString()));
+    EXPECT_EQ(claim.Signatory().SignatoryName, "DR. ANA REYES");
+    EXPECT_EQ(claim.Signatory().SignatoryPosition, "Medical Director");
+    EXPECT_EQ(claim.Hospital().HospitalName, "SAN ISIDRO HOSPITAL");
+    EXPECT_EQ(claim.Hospital().Address, "RIZAL AVE.");
+
+    // Stored particulars take the place of the name and address, for this and a later run.
+    hospital::ClaimHospital h = claim.Hospital();
+    h.AccreditationNumber = "H10021543";
+    h.Category = "2";
+    claim.setHospital(h);
+    hospital::ClaimRecord fresh;
+    ASSERT_TRUE(fresh.Connect(s.db().connectionString()));
+    EXPECT_EQ(fresh.Hospital().AccreditationNumber, "H10021543");
+    EXPECT_EQ(fresh.Hospital().HospitalName, "SAN ISIDRO HOSPITAL");
 }
