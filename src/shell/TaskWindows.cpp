@@ -40,12 +40,6 @@ std::optional<bool> showMedComputationOPACR(const QString&) {
     return std::nullopt;
 }
 
-bool loadClaimForForm2(const QString&) {
-    // Loading a claim and filling its diagnoses to five entries belongs to the claim record's
-    // claim tree, which the Form II print reads.
-    return true;
-}
-void prepareForPrint(const QString&, const QString&) {}
 void PrintClaimForm2(const QString&, int, bool) { notAvailable(QStringLiteral("Claim Form II printing")); }
 void PrintBlankForm(int) { notAvailable(QStringLiteral("Blank claim form printing")); }
 void showClaimForm3(const QString&, const QString&, const QString&) {

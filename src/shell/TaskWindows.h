@@ -26,10 +26,7 @@ std::optional<bool> showMedComputationOPNew(const QString& idNum);
 std::optional<bool> showMedComputationACR(const QString& idNum);
 std::optional<bool> showMedComputationOPACR(const QString& idNum);
 
-// Claim form printing. The Form II print loads the claim first (false: not found, nothing is
-// printed) and stamps it as printed afterwards.
-bool loadClaimForForm2(const QString& idNum);
-void prepareForPrint(const QString& idNum, const QString& employeeCode);
+// Claim form printing.
 void PrintClaimForm2(const QString& idNum, int formType, bool hideDoctor);
 void PrintBlankForm(int formType);
 void showClaimForm3(const QString& idNum, const QString& patientName, const QString& dcrDate);

@@ -49,10 +49,15 @@ void frmMedicare::printForm2(int formType, const QString& statusText) {
     if (currentTab() != 4) return;
     const QString idNum = cell(flexMSHList[4], 4);
     try {
-        if (!windows::loadClaimForForm2(idNum)) return;
+        hospital::ClaimRecord& claim = shared::ClaimRecord();
+        if (!claim.Load(idNum)) return;
+        // The form has room for five final diagnoses; missing ones print blank.
+        for (int position = 1; position <= 5; ++position)
+            if (claim.Diagnoses.Items.Count() < position)
+                claim.Diagnoses.Items.Add(position, QString(), QString());
         setStatus(statusText);
         windows::PrintClaimForm2(idNum.trimmed(), formType, false);
-        windows::prepareForPrint(idNum, employee());
+        claim.PrepareForPrint(idNum, employee());
     } catch (const db::DbError& e) {
         reportFailure(e);
     }

@@ -252,3 +252,20 @@ TEST(Splash, StartsAtZeroOfTwelveWithoutItsButton) {
     splash.pb->setValue(7);
     testing_support::saveScreenshot(splash, "frmSplash");
 }
+
+TEST_F(MainWindowTest, FormIIPrintsOnlyAClaimOfThePostedListThatIsOnFile) {
+    search(3, "");
+    pick(3, 0);
+    ScriptedResponder r;
+    w().mnuPPFNew_Click();  // not the posted list: nothing happens
+    search(4, "");
+    pick(4, 0);
+    const QString idNum = text(4, 0, 4);
+    r.expectMessage("Claim Form II printing is not available yet");
+    w().tbMedicare_ButtonClick(11);
+    EXPECT_TRUE(w().panel(1)->text().isEmpty());
+    EXPECT_EQ(shared::ClaimRecord().IdNum.trimmed(), idNum.trimmed());
+    // A claim that is no longer on file prints nothing and says nothing.
+    db().execute("DELETE FROM Medicare.tbMedPatient WHERE IDNum = ?", {idNum});
+    w().mnuSFNew_Click();
+}
