@@ -39,7 +39,12 @@ void addSearch(QString& where, db::Params& params, const QString& searchText, co
 }
 
 QString date(const QString& column) {
-    return QStringLiteral("ifnull(strftime('%m/%d/%Y', %1), '')").arg(column);
+    // Dates are stored as ISO text; cutting the text is several times faster than strftime,
+    // which matters on lists of tens of thousands of rows.
+    return QStringLiteral(
+               "CASE WHEN length(%1) >= 10 THEN substr(%1, 6, 2) || '/' || substr(%1, 9, 2) || '/' || "
+               "substr(%1, 1, 4) ELSE '' END")
+        .arg(column);
 }
 
 }  // namespace

@@ -1,2 +1,3 @@
--- The discharged-patients list finds a patient's discharged admissions by hospital number.
-CREATE INDEX Patient_Data.ixPatientHospNumDcrDate ON tbPatient (HospNum, DcrDate);
+-- The discharged-patients list finds each patient's latest discharged admission from the index
+-- alone.
+CREATE INDEX Patient_Data.ixPatientHospNumDcrDate ON tbPatient (HospNum, DcrDate, IDNum);
