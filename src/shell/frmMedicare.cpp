@@ -17,7 +17,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -170,10 +169,8 @@ void frmMedicare::buildUi() {
     connect(timerImg, &QTimer::timeout, this,
             [this] { animate(btnNotification, imgNotification, notificationCounter_); });
 
-    // The window sees Escape before any of its controls: it closes the program, after asking.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    // The window sees every key before its controls do: Escape closes the program, after asking.
+    if (qApp) qApp->installEventFilter(this);
 
     resize(1180, 760);
 }

@@ -424,6 +424,11 @@ void frmMedicare::flexMSHList_DblClick(int tab) {
 bool frmMedicare::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (key->key() == Qt::Key_Escape && widget && widget->window() == this) {
+            close();
+            return true;
+        }
         for (int i = 0; i < 5; ++i) {
             if (watched == txtSearch[static_cast<size_t>(i)] &&
                 (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {

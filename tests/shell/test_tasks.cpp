@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QTest>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -232,12 +233,17 @@ TEST_F(MainWindowTest, UnlockByAnotherUserBringsHisRightsAndInitials) {
     EXPECT_GT(w().listModel(0).resultRows(), 0);
 }
 
-TEST_F(MainWindowTest, ClosingAsksFirst) {
+TEST_F(MainWindowTest, ClosingAsksFirstWhateverHasTheFocus) {
     w().show();
+    w().activateWindow();
     ScriptedResponder r;
     r.expectMessage("Are you sure to close the Medicare program?", ui::Answer::No, "MESSAGE");
     w().close();
     EXPECT_TRUE(w().isVisible());
+    r.expectMessage("Are you sure to close the Medicare program?", ui::Answer::No, "MESSAGE");
+    QTest::keyClick(w().txtSearch[0], Qt::Key_Escape);
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_TRUE(r.allAnswered());
 }
 
 TEST(Splash, StartsAtZeroOfTwelveWithoutItsButton) {
