@@ -5,6 +5,11 @@
 
 namespace shell::windows {
 
+QStringList memberTypeNames() {
+    // The member-type component does not list its types yet.
+    return {};
+}
+
 void notAvailable(const QString& what) {
     ui::msgBox(QStringLiteral("%1 is not available yet in this program.").arg(what), ui::Buttons::Ok,
                QStringLiteral("Message"), ui::Icon::Information);

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // Opening the task windows that the main window's menus and toolbar start. One function per
 // window: each sets the window's request properties and shows it. A window that this program
 // does not have yet says so plainly and opens nothing.
 namespace shell::windows {
+
+// The names of the insurer's member types, in the order of their numbers, from the member-type
+// component (MemberTypeTable.Types): the posted list's type filter.
+QStringList memberTypeNames();
 
 // Tells the user that a window is not part of the program yet.
 void notAvailable(const QString& what);

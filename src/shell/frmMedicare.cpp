@@ -458,7 +458,7 @@ void frmMedicare::Form_Load() {
 
     cmbType->clear();
     cmbType->addItem(QStringLiteral("ALL"));
-    cmbType->addItems(shared::MemberTypeTable().Types());
+    cmbType->addItems(windows::memberTypeNames());
     cmbType->setCurrentIndex(0);
 
     if (s.SiteCode == QLatin1String("FENQAT")) action(QStringLiteral("mnuSOAMaternity"))->setVisible(true);
