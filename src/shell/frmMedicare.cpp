@@ -412,6 +412,7 @@ void frmMedicare::buildToolbar() {
     btnRTH->setToolTip(QStringLiteral("List of RTH"));
     btnRTH->setIconSize(QSize(24, 24));
     btnRTHAction_ = tbMedicare->addWidget(btnRTH);
+    actions_.insert(QStringLiteral("btnRTH"), btnRTHAction_);
     btnRTHAction_->setVisible(false);
     connect(btnRTH, &QToolButton::clicked, this, &frmMedicare::btnRTH_Click);
     btnNotification = new QToolButton(tbMedicare);
@@ -419,6 +420,7 @@ void frmMedicare::buildToolbar() {
     btnNotification->setToolTip(QStringLiteral("Nearly elapsed claims"));
     btnNotification->setIconSize(QSize(24, 24));
     btnNotificationAction_ = tbMedicare->addWidget(btnNotification);
+    actions_.insert(QStringLiteral("btnNotification"), btnNotificationAction_);
     btnNotificationAction_->setVisible(false);
     connect(btnNotification, &QToolButton::clicked, this, &frmMedicare::btnNotification_Click);
 }

@@ -1,8 +1,11 @@
 #include <QAction>
-#include <QTest>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include "MainWindowFixture.h"
 #include "reportviewer/frmView.h"
@@ -274,4 +277,54 @@ TEST_F(MainWindowTest, FormIIPrintsOnlyAClaimOfThePostedListThatIsOnFile) {
     // A claim that is no longer on file prints nothing and says nothing.
     db().execute("DELETE FROM Medicare.tbMedPatient WHERE IDNum = ?", {idNum});
     w().mnuSFNew_Click();
+}
+
+TEST_F(MainWindowTest, ReturnedClaimsShowTheirButtonWhichAnimatesTwoOfItsThreePictures) {
+    ASSERT_TRUE(shared::app().settings.isAllowShowRTHClaims);
+    EXPECT_FALSE(w().action("btnRTH")->isVisible());
+    ASSERT_TRUE(w().TimerRTH->isActive());
+    EXPECT_EQ(w().TimerRTH->interval(), 55000);
+    w().TimerRTH->setInterval(0);
+    QTest::qWait(30);
+    w().TimerRTH->stop();
+    EXPECT_TRUE(w().action("btnRTH")->isVisible());
+    ASSERT_TRUE(w().TimerImg2->isActive());
+    w().TimerImg2->setInterval(1);
+    QSet<qint64> shown;
+    for (int i = 0; i < 12; ++i) {
+        QTest::qWait(3);
+        shown.insert(w().btnRTH->icon().cacheKey());
+    }
+    EXPECT_TRUE(shown.contains(w().ImgListRTH[0].cacheKey()));
+    EXPECT_TRUE(shown.contains(w().ImgListRTH[1].cacheKey()));
+    EXPECT_FALSE(shown.contains(w().ImgListRTH[2].cacheKey()));
+
+    // Once no claim waits, the next check hides the button and stops its animation.
+    db().execute("UPDATE Medicare.tbMedPatient SET isTagRTH = 0");
+    w().TimerRTH->start(0);
+    QTest::qWait(30);
+    w().TimerRTH->stop();
+    EXPECT_FALSE(w().action("btnRTH")->isVisible());
+    EXPECT_FALSE(w().TimerImg2->isActive());
+}
+
+TEST_F(MainWindowTest, TheNearlyElapsedCheckRunsAgainAfterItsListCloses) {
+    ASSERT_TRUE(shared::app().settings.isAllowShowElapsedClaims);
+    const bool any = !db().call("Medicare..Medic_CheckNearlyElapsedClaims", {QString()}).isEmpty();
+    EXPECT_EQ(w().action("btnNotification")->isVisible(), any);
+    EXPECT_EQ(w().timerImg->isActive(), any);
+    // A claim discharged fifty days ago and not yet transmitted nears its limit.
+    const QString idNum = db().query(
+                                  "SELECT c.IDNum FROM Medicare.tbMedPatient c JOIN Patient_Data.tbPatient p "
+                                  "ON p.IDNum = c.IDNum WHERE c.TransDate IS NULL LIMIT 1")
+                              .at(0, 0)
+                              .toText();
+    db().execute(
+        "UPDATE Patient_Data.tbPatient SET DcrDate = ? WHERE IDNum = ?",
+        {testing_support::fixedNow().date().addDays(-50).toString(Qt::ISODate) + " 10:00:00", idNum});
+    ScriptedResponder r;
+    r.expectMessage("nearly elapsed claims is not available yet");
+    w().btnNotification_Click();
+    EXPECT_TRUE(w().action("btnNotification")->isVisible());
+    EXPECT_TRUE(w().timerImg->isActive());
 }
