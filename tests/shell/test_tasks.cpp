@@ -35,6 +35,11 @@ int firstInPatientRow(shell::frmMedicare& w) {
     return -1;
 }
 
+// Lets the event loop run until the condition holds, for two seconds at most.
+void waitFor(const std::function<bool()>& condition) {
+    for (int i = 0; i < 400 && !condition(); ++i) QTest::qWait(5);
+}
+
 }  // namespace
 
 TEST(DispatchRules, ChooseTheWindowOfTheClaimsGeneration) {
@@ -285,14 +290,19 @@ TEST_F(MainWindowTest, ReturnedClaimsShowTheirButtonWhichAnimatesTwoOfItsThreePi
     ASSERT_TRUE(w().TimerRTH->isActive());
     EXPECT_EQ(w().TimerRTH->interval(), 55000);
     w().TimerRTH->setInterval(0);
-    QTest::qWait(30);
+    waitFor([&] { return w().action("btnRTH")->isVisible(); });
     w().TimerRTH->stop();
     EXPECT_TRUE(w().action("btnRTH")->isVisible());
     ASSERT_TRUE(w().TimerImg2->isActive());
     w().TimerImg2->setInterval(1);
     QSet<qint64> shown;
-    for (int i = 0; i < 12; ++i) {
-        QTest::qWait(3);
+    // Many ticks, however busy the machine: the third picture never comes.
+    for (int i = 0; i < 400 && shown.size() < 2; ++i) {
+        QTest::qWait(2);
+        shown.insert(w().btnRTH->icon().cacheKey());
+    }
+    for (int i = 0; i < 10; ++i) {
+        QTest::qWait(2);
         shown.insert(w().btnRTH->icon().cacheKey());
     }
     EXPECT_TRUE(shown.contains(w().ImgListRTH[0].cacheKey()));
@@ -302,7 +312,7 @@ TEST_F(MainWindowTest, ReturnedClaimsShowTheirButtonWhichAnimatesTwoOfItsThreePi
     // Once no claim waits, the next check hides the button and stops its animation.
     db().execute("UPDATE Medicare.tbMedPatient SET isTagRTH = 0");
     w().TimerRTH->start(0);
-    QTest::qWait(30);
+    waitFor([&] { return !w().action("btnRTH")->isVisible(); });
     w().TimerRTH->stop();
     EXPECT_FALSE(w().action("btnRTH")->isVisible());
     EXPECT_FALSE(w().TimerImg2->isActive());
