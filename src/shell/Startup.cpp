@@ -184,8 +184,9 @@ StartOutcome Main(const QString& dataFolder, const QString& programFolder) {
     }
     frmMedicare& main = frmMedicare::instance();
     main.EnableDisableOptions(0);
-    splash->close();
+    // The main window shows before the splash goes, so that the program never has no window.
     main.show();
+    splash->close();
     return {true, 0};
 }
 

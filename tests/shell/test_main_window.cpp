@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QMenu>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,11 @@ TEST_F(MainWindowTest, ShowsItsListsAsTheClerkSeesThem) {
     testing_support::saveScreenshot(w(), "frmMedicare-posted");
     EXPECT_GT(w().listModel(4).resultRows(), 0);
     EXPECT_FALSE(w().cmdSearch[4]->isEnabled());
+    for (const char* name : {"mnuDataEntry", "mnuReports", "mnuOptions"}) {
+        QMenu* menu = w().action(name)->menu();
+        menu->adjustSize();
+        testing_support::saveScreenshot(*menu, QStringLiteral("frmMedicare-%1").arg(name));
+    }
 }
 
 TEST_F(ListsTest, ListsKeepTheirColumnOrderAndFindNamesWithApostrophes) {
