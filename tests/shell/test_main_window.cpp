@@ -1,8 +1,8 @@
 #include <QAction>
-#include <QMenu>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 

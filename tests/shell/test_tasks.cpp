@@ -338,3 +338,39 @@ TEST_F(MainWindowTest, TheNearlyElapsedCheckRunsAgainAfterItsListCloses) {
     EXPECT_TRUE(w().action("btnNotification")->isVisible());
     EXPECT_TRUE(w().timerImg->isActive());
 }
+
+namespace {
+
+// A patient who spent fifty days of this year in the hospital, with a computed claim.
+struct ConfinementDaysTest : MainWindowTest {
+    void prepare(db::Connection& c) override {
+        c.execute(
+            "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, Sex) "
+            "VALUES ('900002', 'XIMENEZ', 'PAZ', 'F')");
+        c.execute(
+            "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+            "('9900011', '900002', '2014-01-01 08:00:00', '2014-02-20 10:00:00')");
+        c.execute(
+            "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('9900011', '900002', "
+            "'1')");
+        c.execute(
+            "INSERT INTO Medicare.tbMedActual (IDNum, UserID, ComputedDate) "
+            "VALUES ('9900011', 'CLERK1', '2014-02-21 09:00:00')");
+    }
+};
+
+}  // namespace
+
+TEST_F(ConfinementDaysTest, AtGwaAUsedUpYearStopsTheComputation) {
+    search(3, "XIMENEZ");
+    ASSERT_EQ(w().listModel(3).resultRows(), 1);
+    pick(3, 0);
+    ScriptedResponder r;
+    r.expectMessage("computation (", ui::Answer::Ok, "Message");  // elsewhere the days do not count
+    w().mnuAutomaticComputation_Click();
+    shared::app().settings.SiteCode = "GWA";
+    r.expectMessage("Warning:Patient already consumed the maximum of 45 days in a year for DodaRuzude.",
+                    ui::Answer::Ok, "Warning");
+    w().mnuAutomaticComputation_Click();
+    EXPECT_EQ(w().listModel(3).resultRows(), 1);
+}
