@@ -374,3 +374,22 @@ TEST_F(ConfinementDaysTest, AtGwaAUsedUpYearStopsTheComputation) {
     w().mnuAutomaticComputation_Click();
     EXPECT_EQ(w().listModel(3).resultRows(), 1);
 }
+
+TEST_F(MainWindowTest, LedgersCoverTheClaimsConfinementToToday) {
+    search(0, "");
+    pick(0, 0);
+    const QString idNum = text(0, 0, 4);
+    ScriptedResponder r;
+    r.expectMessage("MedicHemoReport.rpt does not exist");
+    w().mnuChemoLedger_Click();
+    auto& view = reportviewer::frmView::instance();
+    EXPECT_EQ(view.WhatReport(), 39);
+    EXPECT_EQ(view.ReportType(), 3);
+    EXPECT_EQ(view.IdNum(), idNum);
+    EXPECT_EQ(view.StartDate(), text(0, 0, 1));
+    EXPECT_EQ(view.EndDate(), "03/05/2014");
+    view.hide();
+    // On the discharged tab the ledgers have no claim.
+    search(2, "");
+    w().mnuRadioLedger_Click();
+}
