@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "MainWindowFixture.h"
 #include "reportviewer/frmView.h"
@@ -211,3 +212,24 @@ INSTANTIATE_TEST_SUITE_P(
                     3,
                     {false, false, false, false, false, false, false, false}}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ListsTest, TypedSearchesRunOnEnterOrAtOnceWithAutoSearch) {
+    showTab(0);
+    QTest::keyClicks(w().txtSearch[0], "d'art");
+    EXPECT_EQ(w().txtSearch[0]->text(), "D'ART");  // typed text reaches the lists in upper case
+    EXPECT_TRUE(w().cmdSearch[0]->isEnabled());
+    EXPECT_EQ(w().listModel(0).resultRows(), 0);
+    QTest::keyClick(w().txtSearch[0], Qt::Key_Return);
+    EXPECT_EQ(w().listModel(0).resultRows(), 1);
+    EXPECT_FALSE(w().cmdSearch[0]->isEnabled());
+
+    // With Auto Search every change reloads the list, and the search buttons rest.
+    w().mnuAutoSearch->trigger();
+    for (QPushButton* b : w().cmdSearch) EXPECT_FALSE(b->isEnabled());
+    QTest::keyClick(w().txtSearch[0], Qt::Key_Backspace);
+    EXPECT_EQ(text(0, 0, 0), "D'ARTAGNAN, SEAN");
+    w().txtSearch[0]->clear();
+    EXPECT_GT(w().listModel(0).resultRows(), 1);
+    w().mnuAutoSearch->trigger();
+    for (QPushButton* b : w().cmdSearch) EXPECT_TRUE(b->isEnabled());
+}
