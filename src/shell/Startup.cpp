@@ -27,6 +27,8 @@ void registerAllProcedures(db::Connection& connection) {
     shared::registerProcedures(connection.procedures());
     reportviewer::registerProcedures(connection.procedures());
     shell::registerProcedures(connection.procedures());
+    // Stand-ins give way to the procedures of their owners: they come last.
+    shell::registerInterimProcedures(connection.procedures());
 }
 
 std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder) {

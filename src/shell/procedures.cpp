@@ -241,7 +241,11 @@ void registerProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.Medic_CheckRTHClaims"), Medic_CheckRTHClaims);
     registry.add(QStringLiteral("Medicare.Medic_CheckNearlyElapsedClaims"), Medic_CheckNearlyElapsedClaims);
     registry.add(QStringLiteral("Medicare.Medic_DeleteDirectFiling"), Medic_DeleteDirectFiling);
-    registry.add(QStringLiteral("Medicare.Medic_GetDeductionAndPF"), Medic_GetDeductionAndPF);
+}
+
+void registerInterimProcedures(db::ProcedureRegistry& registry) {
+    const QString name = QStringLiteral("Medicare.Medic_GetDeductionAndPF");
+    if (!registry.contains(name)) registry.add(name, Medic_GetDeductionAndPF);
 }
 
 }  // namespace shell

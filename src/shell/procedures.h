@@ -5,8 +5,12 @@
 namespace shell {
 
 // The main window's stored procedures: the computed and posted lists, the returned and
-// nearly-elapsed claim checks, the deletion of a direct filer's claim, and the claim's deduction
-// and doctors' fees that the claim parts print.
+// nearly-elapsed claim checks and the deletion of a direct filer's claim.
 void registerProcedures(db::ProcedureRegistry& registry);
+
+// The claim's deduction and doctors' fees that the claim parts print belong to the computation;
+// until it registers its own, this stand-in answers them. Registered after every other
+// procedure, and only when no other is.
+void registerInterimProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace shell
