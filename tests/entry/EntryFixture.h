@@ -8,6 +8,8 @@ namespace entry {
 class frmEntryACR;
 }
 
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 // A signed-in clerk at a small hospital: in-patient admission "1001" (SANTOS, discharged, two
 // billed doctors), out-patient hemodialysis visit "2001B", a member with an employer, zip codes,
 // doctors and case-rate packages; the entry procedures registered.

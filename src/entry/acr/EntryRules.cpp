@@ -1,8 +1,11 @@
 #include "EntryRules.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+
+#include "platform/db/Value.h"
 
 namespace entry {
 
@@ -65,6 +68,17 @@ bool parseDays(const QString& text, int* days) {
     if (v > 32767) return false;
     if (days) *days = v;
     return true;
+}
+
+QDateTime readDateTime(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return {};
+    QDateTime dt = db::parseDateTime(t);
+    for (const char* f : {"M/d/yyyy h:mm:ss AP", "M/d/yyyy h:mm AP", "M/d/yyyy H:mm:ss", "M/d/yyyy"}) {
+        if (dt.isValid()) break;
+        dt = QLocale::c().toDateTime(t, QString::fromLatin1(f));
+    }
+    return dt;
 }
 
 QString claimAge(const QString& ageText) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QDateTime>
 #include <QString>
 
 namespace entry {
@@ -38,6 +39,10 @@ bool isNumberText(const QString& text);
 
 // Confinement days as stored: a whole number from 0 to 32767, or nothing for any other text.
 bool parseDays(const QString& text, int* days);
+
+// A date or date-time in any form the program writes: ISO, "MM/dd/yyyy[ HH:mm:ss]" or the general
+// date text ("3/5/2024 2:00:00 PM"). Invalid when it is none of them.
+QDateTime readDateTime(const QString& text);
 
 // The age as the claim record keeps it: "0" for an age in days or months ("3 M", "10 D").
 QString claimAge(const QString& ageText);

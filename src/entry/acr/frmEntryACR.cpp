@@ -128,6 +128,11 @@ void frmEntryACR::connectHandlers() {
     // Enter moves on like Tab in the text boxes, pickers and options; the box's own Enter
     // handling runs first.
     for (QWidget* w : findChildren<QWidget*>()) {
+        // The grids' own edit boxes handle their keys themselves.
+        bool inGrid = false;
+        for (QWidget* p = w->parentWidget(); p && !inGrid; p = p->parentWidget())
+            inGrid = qobject_cast<ui::EntryGrid*>(p);
+        if (inGrid) continue;
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QDateEdit*>(w) || qobject_cast<QTimeEdit*>(w) ||
             qobject_cast<QRadioButton*>(w) || qobject_cast<QComboBox*>(w))
             w->installEventFilter(this);

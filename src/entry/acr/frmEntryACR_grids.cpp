@@ -260,7 +260,7 @@ void frmEntryACR::cmbpackage_Change(int index) {
 
 void frmEntryACR::cmbpackage_Click(int index) {
     cmbpackage_Change(index);
-    const QDateTime admitted = db::parseDateTime(shared::GetAdmissionDate(IdNum()));
+    const QDateTime admitted = readDateTime(shared::GetAdmissionDate(IdNum()));
     const QDateTime since = shared::app().settings.BenefitsImplementationDate;
     if (!admitted.isValid() || !since.isValid() || admitted <= since) return;
     fraCase->setEnabled(cmbPackageID[index]->currentText() == QLatin1String("1"));

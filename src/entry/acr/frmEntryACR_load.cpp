@@ -58,11 +58,12 @@ class GridRows : public DiagnosisRows {
     ui::EntryGrid& grid_;
 };
 
-QDateTime dateTimeOf(const QString& text) { return db::parseDateTime(text); }
+QDateTime dateTimeOf(const QString& text) { return readDateTime(text); }
 
 }  // namespace
 
 void frmEntryACR::Form_Load() {
+    shownOnce_ = true;
     loading_ = true;
     const QString id = IdNum();
     const auto& o = options();
@@ -550,10 +551,10 @@ bool frmEntryACR::loadNewClaim(bool outPatient) {
     }
     DoctorCounters counters;
     for (int r = 0; r < doctors.recordCount(); ++r) {
-        const Placement p =
+        const Placement place =
             placeNewClaimDoctor(doctors.at(r, QStringLiteral("DocType")).toText(), counters, outPatient);
-        if (placeDoctor(p, doctors.at(r, QStringLiteral("DoctorID")).toText()) && !outPatient)
-            fillDoctorRow(p.row, true);
+        if (placeDoctor(place, doctors.at(r, QStringLiteral("DoctorID")).toText()) && !outPatient)
+            fillDoctorRow(place.row, true);
     }
     return true;
 }

@@ -57,7 +57,7 @@ class BusyScope {
 };
 
 // A doctor's date cell as a date: "mm/dd/yyyy" or the other forms the program reads.
-QDateTime cellDate(const QString& text) { return db::parseDateTime(text.trimmed()); }
+QDateTime cellDate(const QString& text) { return readDateTime(text); }
 
 void storeTrackingNumberChoice(bool withTrackingNumber) {
     QSettings settings(QStringLiteral("VANTIR"), QStringLiteral("VANTIR"));
