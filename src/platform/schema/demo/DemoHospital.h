@@ -48,6 +48,10 @@ void writeDemoBilling(db::Connection& conn, const DemoOptions& options);
 // departments' charge items and their classification, medical records' coding (DemoReference.cpp).
 void writeDemoReference(db::Connection& conn, const DemoOptions& options);
 
+// The claim entry's records: zip codes, employers, entered claims, a claim with sixteen doctors
+// (DemoEntry.cpp).
+void writeDemoEntry(db::Connection& conn, const DemoOptions& options);
+
 // Makes a new data folder and fills it with a demo hospital. A folder that already holds
 // hospital files is refused (db::DataFolderError) and left as it was; when filling fails, the
 // files this call made are removed again, so that the folder can be used for another try.
