@@ -707,6 +707,7 @@ void frmEntryACR::buildHiddenControls() {
     chkMaternity =
         named(new QCheckBox(QStringLiteral("Maternity Care Package"), this), QStringLiteral("chkMaternity"));
     chkMaternity->move(10, 11040 / 15);
+    chkMaternity->hide();
 }
 
 }  // namespace entry
