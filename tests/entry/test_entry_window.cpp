@@ -8,7 +8,9 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "EntryFixture.h"
 #include "entry/acr/BarcodeLabel.h"
@@ -260,6 +262,135 @@ TEST_F(EntryWindowTest, StoredDiagnosesBeyondTheGridMakeItGrowAndTheDoctorFeeIsC
     g.setCol(4);
     emit g.KeyPressed(enter);
     EXPECT_EQ(g.TextMatrix(2, 5), "6600.00");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EntryWindowTest, MemberAndEmployerLookUps) {
+    auto w = open("1001");
+    w->show();
+    // Not found, patient not the member: the member's name and address go; first name stays.
+    w->optRel[1]->setChecked(true);
+    w->txtMemNumber->setText("NOBODY");
+    QTest::keyClick(w->txtMemNumber, Qt::Key_Return);
+    EXPECT_EQ(w->txtMember[0]->text(), "");
+    EXPECT_EQ(w->txtMember[3]->text(), "");
+    EXPECT_EQ(w->txtMember[7]->text(), "MARIA");
+    // Self copies the patient into the empty member boxes.
+    w->optRel[0]->setChecked(true);
+    EXPECT_EQ(w->txtMember[0]->text(), "SANTOS");
+    EXPECT_EQ(w->txtMember[4]->text(), "CALAMBA");  // the copied zip code looked its town up first
+    // Found: every member and employer box.
+    w->txtMemNumber->setText("01-0512345678");
+    QTest::keyClick(w->txtMemNumber, Qt::Key_Return);
+    EXPECT_EQ(w->txtMember[4]->text(), "CALAMBA");
+    EXPECT_EQ(w->txtEmplrNumber->text(), "E-9");
+    EXPECT_TRUE(w->blnEmployerNumberFocus);
+    w->txtEmplrNumber->setText("E-404");
+    QTest::keyClick(w->txtEmplrNumber, Qt::Key_Return);
+    EXPECT_EQ(w->txtMember[5]->text(), "");
+    EXPECT_EQ(w->txtMember[6]->text(), "");
+    // Typed member numbers and names are upper case; the member's zip code takes digits only.
+    w->txtMember[0]->clear();
+    QTest::keyClicks(w->txtMember[0], "o'brien");
+    EXPECT_EQ(w->txtMember[0]->text(), "O'BRIEN");
+    w->txtMember[3]->clear();
+    QTest::keyClicks(w->txtMember[3], "4a0b27");
+    EXPECT_EQ(w->txtMember[3]->text(), "4027");
+    EXPECT_EQ(w->txtMember[4]->text(), "CALAMBA");
+}
+
+TEST_F(EntryWindowTest, DiagnosisCodesAndLaterality) {
+    db().execute(
+        "INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description) VALUES ('J45.9', 'ASTHMA, "
+        "UNSPECIFIED')");
+    auto w = open("1001");
+    w->show();
+    w->stMed->setCurrentIndex(1);
+    ui::EntryGrid& g = *w->geDx;
+    g.setRow(3);
+    g.setCol(2);
+    g.setFocus();
+    QTest::keyClicks(&g, "j");
+    QTest::keyClicks(g.findChild<QLineEdit*>("entryGridEditor"), "45.9 ");
+    QTest::keyClick(g.findChild<QLineEdit*>("entryGridEditor"), Qt::Key_Return);
+    EXPECT_EQ(g.TextMatrix(3, 1), "ASTHMA, UNSPECIFIED");
+    EXPECT_EQ(g.TextMatrix(3, 2), "J45.9");
+    // An unknown code changes nothing; a row with a text is never touched.
+    g.setTextMatrix(4, 2, "ZZZ");
+    g.setRow(4);
+    int enter = 13;
+    emit g.KeyPressed(enter);
+    EXPECT_EQ(g.TextMatrix(4, 1), "");
+
+    auto click = [&g](int row, int col) {
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
+                          g.visualRect(g.model()->index(row, col)).center());
+    };
+    click(1, 6);
+    EXPECT_EQ(g.TextMatrix(1, 6), "X");
+    click(1, 7);
+    EXPECT_EQ(g.TextMatrix(1, 6), "");
+    EXPECT_EQ(g.TextMatrix(1, 7), "X");
+    click(1, 8);
+    click(1, 8);  // the same cell again takes the mark off
+    EXPECT_EQ(g.TextMatrix(1, 6) + g.TextMatrix(1, 7) + g.TextMatrix(1, 8), "");
+}
+
+TEST_F(EntryWindowTest, DoctorCodesAreLookedUpOrPicked) {
+    auto w = open("2001B");
+    w->show();
+    w->stMed->setCurrentIndex(3);
+    ui::EntryGrid& g = *w->geDoctors;
+    g.setRow(2);
+    g.setCol(1);
+    g.setFocus();
+    // An unknown code opens the doctor list with it; the pick fills the row.
+    responder_.expectModal("PhysicianRoster", [](QDialog& d) {
+        auto* list = d.findChild<QTableWidget*>("grdList");
+        auto* search = d.findChild<QLineEdit*>("txtSearch");
+        EXPECT_EQ(search->text(), "CRU");
+        ASSERT_EQ(list->rowCount(), 1);
+        d.findChild<QPushButton*>("cmdOK")->click();
+    });
+    QTest::keyClicks(&g, "C");
+    QTest::keyClicks(g.findChild<QLineEdit*>("entryGridEditor"), "RU");
+    QTest::keyClick(g.findChild<QLineEdit*>("entryGridEditor"), Qt::Key_Return);
+    EXPECT_EQ(g.TextMatrix(2, 1), "D2");
+    EXPECT_EQ(g.TextMatrix(2, 2), "CRUZ, ANA");
+    // The look-up after the clerk erased the code being edited empties the row.
+    g.setRow(2);
+    g.setCol(1);
+    QTest::keyClick(&g, Qt::Key_F2);
+    auto* editor = g.findChild<QLineEdit*>("entryGridEditor");
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    g.findChild<QToolButton*>("entryGridLookup")->click();
+    EXPECT_EQ(g.TextMatrix(2, 1), "");
+    EXPECT_EQ(g.TextMatrix(2, 2), "");
+    // On an empty row it opens the list; a cancelled list changes nothing.
+    responder_.expectModal("PhysicianRoster",
+                           [](QDialog& d) { d.findChild<QPushButton*>("cmdCancel")->click(); });
+    g.findChild<QToolButton*>("entryGridLookup")->click();
+    EXPECT_EQ(g.TextMatrix(2, 1), "");
+    EXPECT_TRUE(responder_.allAnswered());
+}
+
+TEST_F(EntryWindowTest, ClosingAsksUnlessSavedAndTheFiledBoxWritesAtOnce) {
+    db().execute("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, isFiled) VALUES ('1001', 'H1', 1)");
+    auto w = open("1001");
+    EXPECT_TRUE(w->chkFiled->isChecked());
+    w->chkFiled->setChecked(false);
+    EXPECT_EQ(one("SELECT isFiled FROM Medicare.tbMedPatient"), "0");
+    w->show();
+    responder_.expectMessage("Are you sure to close this form?", ui::Answer::No, "Medicare");
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    responder_.expectMessage("Are you sure to close this form?", ui::Answer::Yes, "Medicare");
+    w->cmdCancel_Click();
+    EXPECT_FALSE(w->isVisible());
 }
 
 }  // namespace
