@@ -394,3 +394,31 @@ TEST_F(EntryWindowTest, ClosingAsksUnlessSavedAndTheFiledBoxWritesAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EntryWindowTest, ADoctorWithoutAFreeRowIsLeftOutAndNamed) {
+    // The ordered list holds two first surgeons: the second has no row of its own.
+    db().execute(
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType) VALUES ('1001', 'D3', 'S'), "
+        "('1001', 'D4', 'S')");
+    responder_.expectMessage("TAN, LUIS");
+    auto w = open("1001");
+    EXPECT_EQ(w->geDoctors->TextMatrix(2, 1), "D3");
+    for (int row = 1; row <= 16; ++row) EXPECT_NE(w->geDoctors->TextMatrix(row, 1), "D4") << row;
+    EXPECT_TRUE(responder_.allAnswered());
+}
+
+TEST_F(EntryWindowTest, OutsidePurchasesTakeNumbersOnly) {
+    auto w = open("1001");
+    w->show();
+    w->stMed->setCurrentIndex(2);
+    w->txtTotalDrugs->setFocus();
+    w->txtTotalDrugs->setText("abc");
+    responder_.expectMessage("Please enter numbers only.");
+    QTest::keyClick(w->txtTotalDrugs, Qt::Key_Return);
+    EXPECT_EQ(w->txtTotalDrugs->text(), "");
+    EXPECT_TRUE(responder_.allAnswered());
+}
+
+}  // namespace

@@ -5,12 +5,14 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -169,8 +171,6 @@ void frmEntryACR::connectHandlers() {
         }
         if (kept != text) txtDays->setText(kept);
     });
-    connect(txtTotalDrugs, &QLineEdit::editingFinished, this, [this] { outsidePurchaseLeft(txtTotalDrugs); });
-    connect(txtTotalLab, &QLineEdit::editingFinished, this, [this] { outsidePurchaseLeft(txtTotalLab); });
 }
 
 bool frmEntryACR::eventFilter(QObject* watched, QEvent* event) {
@@ -178,6 +178,7 @@ bool frmEntryACR::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             auto* box = qobject_cast<QLineEdit*>(watched);
+            if ((box == txtTotalDrugs || box == txtTotalLab) && !outsidePurchaseLeft(box)) return true;
             if (box == txtMemNumber)
                 txtMemNumber_Enter();
             else if (box == txtEmplrNumber)
@@ -212,6 +213,12 @@ bool frmEntryACR::eventFilter(QObject* watched, QEvent* event) {
         // Leaving the member number looks it up as Enter does, unless the focus went to its list.
         if (QApplication::focusWidget() != cmdMemberList && QApplication::focusWidget() != nullptr)
             txtMemNumber_Enter();
+    }
+    if (event->type() == QEvent::FocusOut && (watched == txtTotalDrugs || watched == txtTotalLab)) {
+        // Only a move within the window counts as leaving the box, not a message box over it.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            outsidePurchaseLeft(static_cast<QLineEdit*>(watched));
     }
     if (event->type() == QEvent::FocusIn && watched == txtMember[6] && blnEmployerEntered) {
         blnEmployerEntered = false;
@@ -299,11 +306,13 @@ void frmEntryACR::CheckRequiredFields() {
     txtDays_Change();
 }
 
-void frmEntryACR::outsidePurchaseLeft(QLineEdit* box) {
-    if (loading_ || isNumberText(box->text())) return;
+bool frmEntryACR::outsidePurchaseLeft(QLineEdit* box) {
+    if (loading_ || checkingPurchase_ || !isVisible() || isNumberText(box->text())) return true;
+    const QScopedValueRollback<bool> busy(checkingPurchase_, true);
     ui::msgBox(QStringLiteral("Please enter numbers only."), ui::Buttons::Ok, {}, ui::Icon::Information);
     box->clear();
     box->setFocus();
+    return false;
 }
 
 }  // namespace entry

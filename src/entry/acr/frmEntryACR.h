@@ -277,10 +277,12 @@ class frmEntryACR : public QDialog {
     void txtPatInfo_Change(int index);
     void txtMember_Enter(int index);
     void txtPatInfo_Enter(int index);
-    void outsidePurchaseLeft(QLineEdit* box);
+    // The box keeps the focus until it holds a number; false when it refused.
+    bool outsidePurchaseLeft(QLineEdit* box);
 
     bool loading_ = false;
     bool toggledByMove_ = false;
+    bool checkingPurchase_ = false;
     bool shownOnce_ = false;
 };
 
