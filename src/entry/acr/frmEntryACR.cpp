@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -30,6 +31,12 @@ namespace entry {
 frmEntryACR::frmEntryACR(QWidget* parent) : QDialog(parent) { buildUi(); }
 
 frmEntryACR::~frmEntryACR() = default;
+
+int frmEntryACR::showFor(const QString& idNum, QWidget* parent) {
+    frmEntryACR window(parent);
+    window.setIdNum(idNum);
+    return ui::showModal(window);
+}
 
 QString frmEntryACR::IdNum() const { return shared::app().state.CurrentIdNum; }
 
@@ -139,6 +146,7 @@ void frmEntryACR::connectHandlers() {
             qobject_cast<QRadioButton*>(w) || qobject_cast<QComboBox*>(w))
             w->installEventFilter(this);
     }
+    cmdEmployerList->installEventFilter(this);
     // Upper case where the clerk types names and numbers.
     auto upper = [](QLineEdit* box) {
         connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
@@ -220,6 +228,19 @@ bool frmEntryACR::eventFilter(QObject* watched, QEvent* event) {
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             outsidePurchaseLeft(static_cast<QLineEdit*>(watched));
     }
+    if (event->type() == QEvent::FocusIn && watched == cmdEmployerList && blnEmployerNumberFocus) {
+        txtEmplrNumber->setFocus();
+        return true;
+    }
+    if (event->type() == QEvent::FocusIn) {
+        // The member, employer and patient boxes select their whole text when entered.
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        const bool selects =
+            box && (box == txtMemNumber || box == txtEmplrNumber ||
+                    std::find(txtMember.begin(), txtMember.end(), box) != txtMember.end() ||
+                    std::find(txtPatInfo.begin(), txtPatInfo.end(), box) != txtPatInfo.end());
+        if (selects) QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    }
     if (event->type() == QEvent::FocusIn && watched == txtMember[6] && blnEmployerEntered) {
         blnEmployerEntered = false;
         txtMember[5]->setFocus();
@@ -230,6 +251,9 @@ bool frmEntryACR::eventFilter(QObject* watched, QEvent* event) {
 
 void frmEntryACR::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Centred across the screen, at its top.
+    if (const QScreen* screen = this->screen())
+        move(std::max(0, (screen->availableGeometry().width() - width()) / 2), 0);
     if (!shownOnce_) {
         shownOnce_ = true;
         Form_Load();

@@ -39,6 +39,10 @@ class frmEntryACR : public QDialog {
     explicit frmEntryACR(QWidget* parent = nullptr);
     ~frmEntryACR() override;
 
+    // Opens the window on a claim as the main window's data entry does: the number, then a modal
+    // show. Each showing starts from a freshly laid-out window, as closing unloads it.
+    static int showFor(const QString& idNum, QWidget* parent = nullptr);
+
     // The claim in hand; kept in the program's CurrentIdNum.
     QString IdNum() const;
     void setIdNum(const QString& idNum);
