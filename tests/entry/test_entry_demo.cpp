@@ -45,10 +45,16 @@ TEST(EntryOnTheDemo, TheClaimWithSixteenDoctorsFillsTheWholeDoctorGrid) {
     w.Form_Load();
     EXPECT_TRUE(w.unplacedDoctors.isEmpty());
     for (int row = 1; row <= 16; ++row) EXPECT_FALSE(w.geDoctors->TextMatrix(row, 1).isEmpty()) << row;
-    w.stMed->setCurrentIndex(3);
-    testing_support::saveScreenshot(w, "frmEntryACR-demo-doctors");
-    w.stMed->setCurrentIndex(0);
-    testing_support::saveScreenshot(w, "frmEntryACR-demo-member");
+    // The window as the clerk sees it, at its designed size.
+    w.show();
+    w.resize(884, 702);
+    // It fits a clerk's screen; the tab pages scroll where they hold more.
+    EXPECT_LE(w.width(), 1024);
+    EXPECT_LE(w.height(), 740);
+    for (int tab = 0; tab < 5; ++tab) {
+        w.stMed->setCurrentIndex(tab);
+        testing_support::saveScreenshot(w, QStringLiteral("frmEntryACR-demo-tab%1").arg(tab + 1));
+    }
 }
 
 }  // namespace

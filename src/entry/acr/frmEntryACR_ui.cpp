@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -64,6 +65,15 @@ QLabel* label(const QString& text, QWidget* buddy, QWidget* parent) {
     return l;
 }
 
+// A tab page that scrolls when the window is smaller than the page.
+QWidget* scrolled(QWidget* page) {
+    auto* area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(page);
+    return area;
+}
+
 }  // namespace
 
 void frmEntryACR::buildUi() {
@@ -74,11 +84,11 @@ void frmEntryACR::buildUi() {
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(buildPatientFrame());
     stMed = named(new QTabWidget(this), QStringLiteral("stMed"));
-    stMed->addTab(buildMemberTab(), QStringLiteral("&1. Member"));
-    stMed->addTab(buildDiagnosisTab(), QStringLiteral("&2. Diagnosis"));
-    stMed->addTab(buildChargesTab(), QStringLiteral("&3. Charges"));
-    stMed->addTab(buildDoctorsTab(), QStringLiteral("&4. Doctors"));
-    stMed->addTab(buildSpecialTab(), QStringLiteral("&5. Special Consideration"));
+    stMed->addTab(scrolled(buildMemberTab()), QStringLiteral("&1. Member"));
+    stMed->addTab(scrolled(buildDiagnosisTab()), QStringLiteral("&2. Diagnosis"));
+    stMed->addTab(scrolled(buildChargesTab()), QStringLiteral("&3. Charges"));
+    stMed->addTab(scrolled(buildDoctorsTab()), QStringLiteral("&4. Doctors"));
+    stMed->addTab(scrolled(buildSpecialTab()), QStringLiteral("&5. Special Consideration"));
     layout->addWidget(stMed, 1);
     layout->addWidget(buildCommandStrip());
     buildHiddenControls();
@@ -137,31 +147,32 @@ QWidget* frmEntryACR::buildPatientFrame() {
     age->addStretch();
     g->addWidget(label(QStringLiteral("A&ge"), txtPatInfo[7], fraPatInfo), 3, 0);
     g->addLayout(age, 3, 1);
+    // Dates over their times.
     g->addWidget(label(QStringLiteral("Date Admi&tted"), dtpAdm, fraPatInfo), 3, 2);
-    auto* adm = new QHBoxLayout;
-    adm->addWidget(dtpAdm);
-    adm->addWidget(label(QStringLiteral("T&ime Admitted"), dpAdmTime, fraPatInfo));
-    adm->addWidget(dpAdmTime);
-    g->addLayout(adm, 3, 3);
+    g->addWidget(dtpAdm, 3, 3, Qt::AlignLeft);
+    g->addWidget(label(QStringLiteral("T&ime Admitted"), dpAdmTime, fraPatInfo), 4, 2);
+    g->addWidget(dpAdmTime, 4, 3, Qt::AlignLeft);
     g->addWidget(label(QStringLiteral("Date &Discharged"), dtpDcr, fraPatInfo), 3, 4);
-    auto* dcr = new QHBoxLayout;
-    dcr->addWidget(dtpDcr);
-    dcr->addWidget(label(QStringLiteral("Tim&e Discharged"), dpDcrTime, fraPatInfo));
-    dcr->addWidget(dpDcrTime);
-    g->addLayout(dcr, 3, 5);
+    g->addWidget(dtpDcr, 3, 5, Qt::AlignLeft);
+    g->addWidget(label(QStringLiteral("Tim&e Discharged"), dpDcrTime, fraPatInfo), 4, 4);
+    g->addWidget(dpDcrTime, 4, 5, Qt::AlignLeft);
 
-    // The option groups and the days along the frame's bottom.
-    auto* options = new QHBoxLayout;
+    // The days and the filed mark beside the times, the option groups below.
     Frame3 = named(new QGroupBox(QStringLiteral("   Conf."), fraPatInfo), QStringLiteral("Frame3"));
     auto* f3 = new QHBoxLayout(Frame3);
+    f3->setContentsMargins(6, 2, 6, 2);
     txtDays = lineEdit(Frame3, QStringLiteral("txtDays"), 20);
     txtDays->setFixedWidth(50);
     lblDays = named(label(QStringLiteral("Days"), txtDays, Frame3), QStringLiteral("lblPatInfo(14)"));
     f3->addWidget(txtDays);
     f3->addWidget(lblDays);
-    options->addWidget(Frame3);
     chkFiled = named(new QCheckBox(QStringLiteral("Already Filed"), fraPatInfo), QStringLiteral("chkFiled"));
-    options->addWidget(chkFiled);
+    auto* days = new QHBoxLayout;
+    days->addWidget(Frame3);
+    days->addWidget(chkFiled);
+    days->addStretch();
+    g->addLayout(days, 4, 0, 1, 2);
+    auto* options = new QHBoxLayout;
 
     fraPTB = named(new QGroupBox(QStringLiteral("&PTB"), fraPatInfo), QStringLiteral("fraPTB"));
     auto* ptb = new QHBoxLayout(fraPTB);
@@ -210,8 +221,17 @@ QWidget* frmEntryACR::buildPatientFrame() {
     cond->addWidget(optCondition[1]);
     options->addWidget(fraCondition);
     options->addStretch();
-    g->addLayout(options, 4, 0, 1, 6);
-    for (int c : {1, 3, 5}) g->setColumnStretch(c, 1);
+    options->setSpacing(4);
+    // The groups sit close together, in one row across the frame.
+    for (QGroupBox* box : {fraPTB, fraCase, fraRel, fraSex, fraCondition}) {
+        box->layout()->setContentsMargins(6, 0, 6, 2);
+        box->layout()->setSpacing(4);
+    }
+    g->addLayout(options, 5, 0, 1, 6);
+    for (int c : {1, 3, 5}) {
+        g->setColumnStretch(c, 1);
+        g->setColumnMinimumWidth(c, 150);
+    }
     return fraPatInfo;
 }
 
