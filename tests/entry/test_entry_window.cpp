@@ -422,3 +422,24 @@ TEST_F(EntryWindowTest, OutsidePurchasesTakeNumbersOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EntryWindowTest, ADoctorMovedToAnotherRowIsStoredInItsNewPlaceOnly) {
+    auto w = open("1001");
+    w->geDoctors->setTextMatrix(9, 1, "D3");
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->blnEntrySaved);
+    EXPECT_EQ(one("SELECT DocType FROM Medicare.tbMedDoctors WHERE DocCode = 'D3'"), "P3");
+
+    auto again = open("1001");
+    ASSERT_EQ(again->geDoctors->TextMatrix(9, 1), "D3");
+    again->geDoctors->setTextMatrix(9, 1, "");
+    again->geDoctors->setTextMatrix(1, 1, "D3");
+    again->cmdSave_Click();
+    ASSERT_TRUE(again->blnEntrySaved);
+    EXPECT_EQ(one("SELECT DocType FROM Medicare.tbMedDoctors WHERE DocCode = 'D3'"), "P");
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedDoctors WHERE DocCode = 'D1'"), "0");
+}
+
+}  // namespace

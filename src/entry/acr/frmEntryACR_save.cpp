@@ -217,6 +217,9 @@ bool frmEntryACR::LoadSaveInfo(QString* error) {
             d.IdentityText2 = search.IdentityText2;
         }
     }
+    // Physicians 3 and 4 are stored from their grid rows after the record; the record keeps no
+    // older copy of them that could clash with the rows as they now stand.
+    claim.Doctors.Physicians.RemoveAfter(2);
     store::writeClaimChoices(IdNum(), {{QStringLiteral("CaseType"), GetCase()}});
     return true;
 }
