@@ -211,6 +211,15 @@ TEST_F(EntryWindowTest, ETrackingNumberIsStoredAndShownOrTheOldOneKept) {
     EXPECT_FALSE(w->cmdPrintClaim->isHidden());
     w->stMed->setCurrentIndex(0);
     testing_support::saveScreenshot(*w, QStringLiteral("frmEntryACR-eclaims"));
+
+    // A claim never saved cannot keep a number yet; the clerk is told so.
+    auto visit = open("2001B");
+    visit->txtMemNumber->setText("1234");
+    visit->txtDays->setText("0");
+    responder_.expectMessage("please save the claim first");
+    visit->cmdChkMDR_Click();
+    EXPECT_FALSE(visit->cmdChkMDR->isHidden());
+    EXPECT_EQ(visit->BarCode->value(), "");
 }
 
 TEST_F(EntryWindowTest, TheChargesGridRecomputesOnceForTheClerksChange) {

@@ -182,9 +182,9 @@ void setForm2Printed(const QString& idNum) {
                 {idNum.trimmed()}, where);
 }
 
-void setTrackingNumber(const QString& idNum, const QString& trackingNumber) {
-    c().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"),
-                {trackingNumber, idNum.trimmed()}, where);
+bool setTrackingNumber(const QString& idNum, const QString& trackingNumber) {
+    return c().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"),
+                       {trackingNumber, idNum.trimmed()}, where) > 0;
 }
 
 bool finalDiagnosis(const QString& idNum, QString* text) {

@@ -57,7 +57,8 @@ void setCodes(const QString& idNum, const QString& illnessCode, const QString& r
 void setCaseRateCodes(const QString& idNum, const QString& first, const QString& second);
 void setPatientDays(const QString& idNum, const db::Value& days);
 void setForm2Printed(const QString& idNum);
-void setTrackingNumber(const QString& idNum, const QString& trackingNumber);
+// False when the claim has no stored header to keep it on.
+bool setTrackingNumber(const QString& idNum, const QString& trackingNumber);
 
 // The final diagnosis of the admission's medical records: in-patients' text, out-patients'
 // findings with their code in parentheses. False when there is no record.

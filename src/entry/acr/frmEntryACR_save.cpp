@@ -528,8 +528,14 @@ void frmEntryACR::cmdChkMDR_Click() {
                    ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
         return;
     }
+    // A claim never saved has nowhere to keep the number yet.
+    if (!store::setTrackingNumber(txtPatInfo[0]->text(), trackingNumber)) {
+        ui::msgBox(QStringLiteral("The tracking number %1 was not stored: please save the claim first.")
+                       .arg(trackingNumber),
+                   ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+        return;
+    }
     BarCode->setValue(trackingNumber);
-    store::setTrackingNumber(txtPatInfo[0]->text(), trackingNumber);
     cmdChkMDR->hide();
     cmdPrintClaim->show();
 }
