@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -449,6 +450,29 @@ TEST_F(EntryWindowTest, ADoctorMovedToAnotherRowIsStoredInItsNewPlaceOnly) {
     ASSERT_TRUE(again->blnEntrySaved);
     EXPECT_EQ(one("SELECT DocType FROM Medicare.tbMedDoctors WHERE DocCode = 'D3'"), "P");
     EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedDoctors WHERE DocCode = 'D1'"), "0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EntryWindowTest, SiteFramesAndTheTransmittalCategory) {
+    context().settings.SiteCode = "ZURB";
+    auto zurb = open("1001");
+    EXPECT_FALSE(zurb->ZURB0->isHidden());
+    EXPECT_FALSE(zurb->ZURB1->isHidden());
+    EXPECT_EQ(zurb->ZURB0->parentWidget(), zurb->ZURB1->parentWidget());
+
+    context().settings.SiteCode = "QEL";
+    auto w = open("1001");
+    EXPECT_FALSE(w->fraTrans->isHidden());
+    w->cmbType->setCurrentIndex(1);  // GSIS
+    EXPECT_EQ(w->optOptions[2]->text(), "Indigent");
+    EXPECT_EQ(w->fraTrans->title(), "GSIS - Transmittal Category");
+    w->optOptions[2]->setChecked(true);
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->blnEntrySaved);
+    EXPECT_EQ(one("SELECT TransMemberType || '/' || MemberType FROM Medicare.tbMedPatient"), "I/2");
 }
 
 }  // namespace

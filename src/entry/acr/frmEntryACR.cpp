@@ -184,6 +184,8 @@ void frmEntryACR::connectHandlers() {
 bool frmEntryACR::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // The membership type is chosen from its list, not typed.
+        if (watched == cmbType && !key->text().isEmpty() && key->text().at(0).isPrint()) return true;
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             auto* box = qobject_cast<QLineEdit*>(watched);
             if ((box == txtTotalDrugs || box == txtTotalLab) && !outsidePurchaseLeft(box)) return true;

@@ -722,6 +722,9 @@ void frmEntryACR::buildHiddenControls() {
     z->addWidget(optPS[0]);
     z->addWidget(optPS[1]);
     ZURB0->hide();
+    // Beside the other pay option of the site that uses both.
+    if (auto* page = qobject_cast<QVBoxLayout*>(ZURB1->parentWidget()->layout()))
+        page->insertWidget(page->indexOf(ZURB1) + 1, ZURB0);
 
     // Below the window's visible area: keeps its initial value.
     chkMaternity =
