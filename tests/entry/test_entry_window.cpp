@@ -476,3 +476,35 @@ TEST_F(EntryWindowTest, SiteFramesAndTheTransmittalCategory) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EntryWindowTest, TheDischargeShownForAStoredInPatientClaim) {
+    const struct {
+        const char* site;
+        const char* claimDischarge;     // stored with the claim; empty for none
+        const char* hospitalDischarge;  // of the admission; empty while confined
+        QDate shown;                    // invalid: today
+    } cases[] = {
+        {"", "2024-03-05 14:00:00", "2024-03-05 14:00:00", QDate(2024, 3, 5)},
+        {"", "2024-03-04 10:00:00", "2024-03-06 09:00:00", QDate(2024, 3, 6)},
+        {"JALP", "2024-03-04 10:00:00", "2024-03-06 09:00:00", QDate(2024, 3, 4)},
+        {"", "", "", QDate()},
+        {"", "", "2024-03-07 08:00:00", QDate(2024, 3, 7)},
+    };
+    for (const auto& k : cases) {
+        context().settings.SiteCode = k.site;
+        db().execute("DELETE FROM Medicare.tbMedPatient");
+        db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = nullif(?, '') WHERE IDNum = '1001'",
+                     {QString(k.hospitalDischarge)});
+        db().execute(
+            "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+            "('1001', 'H1', '2024-03-01 08:30:00', nullif(?, ''))",
+            {QString(k.claimDischarge)});
+        auto w = open("1001");
+        EXPECT_EQ(w->dtpDcr->date(), k.shown.isValid() ? k.shown : QDate::currentDate())
+            << k.site << " " << k.claimDischarge << " / " << k.hospitalDischarge;
+    }
+}
+
+}  // namespace
