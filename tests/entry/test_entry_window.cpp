@@ -1,6 +1,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +12,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -505,6 +508,34 @@ TEST_F(EntryWindowTest, TheDischargeShownForAStoredInPatientClaim) {
         EXPECT_EQ(w->dtpDcr->date(), k.shown.isValid() ? k.shown : QDate::currentDate())
             << k.site << " " << k.claimDischarge << " / " << k.hospitalDischarge;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EntryWindowTest, PrintChargesGathersTheUsersRowsForTheStatementAndClearsThemAfter) {
+    db().execute(
+        "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, TransDate) VALUES "
+        "('1001', 'LB', 'CBC', 350, 1, '2024-03-02 10:00:00')");
+    // The program's folder holds the report templates.
+    QTemporaryDir program;
+    QDir().mkpath(QDir(program.path()).filePath("Reports"));
+    for (const QString& f : QDir(MEDICARE_REPORTS_DIR).entryList(QDir::Files))
+        QFile::copy(QDir(MEDICARE_REPORTS_DIR).filePath(f), QDir(program.path()).filePath("Reports/" + f));
+    context().programFolder = program.path();
+    auto w = open("1001");
+    int rowsWhileShown = -1;
+    responder_.expectModal("frmView", [&](QDialog& view) {
+        rowsWhileShown =
+            one("SELECT count(*) FROM Medicare.tbMedChargesWork WHERE UserID = 'CLERK1'").toInt();
+        view.resize(900, 700);
+        testing_support::saveScreenshot(view, "frmEntryACR-print-charges");
+    });
+    w->cmdCharges_Click();
+    EXPECT_GT(rowsWhileShown, 0);
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedChargesWork WHERE UserID = 'CLERK1'"), "0");
+    EXPECT_TRUE(w->lblStatus->text().isEmpty());
 }
 
 }  // namespace
