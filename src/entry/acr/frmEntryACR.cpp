@@ -219,7 +219,9 @@ bool frmEntryACR::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (event->type() == QEvent::FocusOut && watched == txtMemNumber && !loading_) {
+    if (event->type() == QEvent::FocusOut && watched == txtMemNumber && !loading_ &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         // Leaving the member number looks it up as Enter does, unless the focus went to its list.
         if (QApplication::focusWidget() != cmdMemberList && QApplication::focusWidget() != nullptr)
             txtMemNumber_Enter();
