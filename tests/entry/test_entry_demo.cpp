@@ -1,3 +1,4 @@
+#include <QLineEdit>
 #include <QTabWidget>
 
 #include "entry/acr/frmEntryACR.h"
@@ -54,6 +55,39 @@ TEST(EntryOnTheDemo, TheClaimWithSixteenDoctorsFillsTheWholeDoctorGrid) {
     for (int tab = 0; tab < 5; ++tab) {
         w.stMed->setCurrentIndex(tab);
         testing_support::saveScreenshot(w, QStringLiteral("frmEntryACR-demo-tab%1").arg(tab + 1));
+    }
+
+    // New claims: an admission, a hemodialysis visit and an emergency-room visit never entered.
+    const struct {
+        const char* name;
+        const char* sql;
+    } fresh[] = {
+        {"admission",
+         "SELECT A.IDNum FROM Patient_Data.tbPatient A WHERE A.DcrDate IS NOT NULL AND NOT EXISTS "
+         "(SELECT 1 FROM Medicare.tbMedPatient P WHERE P.IDNum = A.IDNum) LIMIT 1"},
+        {"hemodialysis",
+         "SELECT O.IDNum FROM Patient_Data.tbOutPatient O WHERE ifnull(O.HemoNum, '') <> '' AND NOT "
+         "EXISTS (SELECT 1 FROM Medicare.tbMedPatient P WHERE P.IDNum = O.IDNum) LIMIT 1"},
+        {"er",
+         "SELECT O.IDNum FROM Patient_Data.tbOutPatient O WHERE ifnull(O.ERNum, '') <> '' AND NOT EXISTS "
+         "(SELECT 1 FROM Medicare.tbMedPatient P WHERE P.IDNum = O.IDNum) LIMIT 1"},
+    };
+    for (const auto& f : fresh) {
+        const db::Recordset rs = c.query(QString::fromLatin1(f.sql));
+        if (rs.isEmpty()) continue;
+        entry::frmEntryACR n;
+        n.setIdNum(rs.at(0, 0).toText());
+        n.Form_Load();
+        EXPECT_EQ(n.txtPatInfo[0]->text(), rs.at(0, 0).toText()) << f.name;
+        EXPECT_FALSE(n.txtPatInfo[2]->text().isEmpty()) << f.name;
+        if (QLatin1String(f.name) == QLatin1String("hemodialysis")) {
+            EXPECT_EQ(n.txtAdmDx->text(), "ESRD ON HD");
+        }
+        n.show();
+        n.resize(884, 702);
+        n.stMed->setCurrentIndex(1);
+        testing_support::saveScreenshot(n,
+                                        QStringLiteral("frmEntryACR-demo-new-%1").arg(QLatin1String(f.name)));
     }
 }
 

@@ -440,6 +440,9 @@ QWidget* frmEntryACR::buildDiagnosisTab() {
                       QStringLiteral("fraDiagnosis2"));
     auto* dx2l = new QVBoxLayout(dx2);
     geDx2 = named(new ui::EntryGrid(dx2), QStringLiteral("geDx2"));
+    // The second grid is never filled; the diagnoses get the room.
+    geDx2->setMaximumHeight(70);
+    geDx->setMinimumHeight(170);
     dx2l->addWidget(geDx2);
     v->addWidget(dx2, 1);
     outer->addWidget(frmMain[1]);
