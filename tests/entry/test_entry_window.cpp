@@ -539,3 +539,21 @@ TEST_F(EntryWindowTest, PrintChargesGathersTheUsersRowsForTheStatementAndClearsT
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EntryWindowTest, MedicalRecordsDiagnosisReplacesTheTexts) {
+    db().execute("UPDATE Patient_Data.tbPatientHistory SET FinalDiagnosis = 'DENGUE FEVER; ANEMIA; UTI;'");
+    auto w = open("1001");
+    EXPECT_TRUE(w->cmdMedDiag->isEnabled());
+    w->txtAdmDx->clear();
+    w->cmdMedDiag_Click();
+    EXPECT_EQ(w->txtAdmDx->text(), "FEVER");
+    EXPECT_EQ(w->geDx->TextMatrix(1, 1), "DENGUE FEVER");
+    EXPECT_EQ(w->geDx->TextMatrix(3, 1), "UTI");
+    EXPECT_EQ(w->geDx->Rows(), 6);
+    auto visit = open("2001B");
+    EXPECT_FALSE(visit->cmdMedDiag->isEnabled());  // no medical-records diagnosis for the visit
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "EntryLinks.h"
 
+#include "entry_store.h"
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
 
@@ -48,13 +49,10 @@ MedicalRecordsDiagnosis showMedicalRecordsDiagnosis(const QString& idNum) {
     if (!coded.isEmpty()) d.admittingDiagnosis = coded.at(0, QStringLiteral("AdmDiagnosis")).toText();
     for (int k = 0; k < 5 && k < coded.recordCount(); ++k)
         d.ICD[k] = coded.at(k, QStringLiteral("ICDCode")).toText().trimmed();
-    const db::Recordset history =
-        c.query(QStringLiteral("SELECT ifnull(AdmDiagnosis, ''), ifnull(FinalDiagnosis, '') FROM "
-                               "Patient_Data.tbPatientHistory WHERE IDNum = ?"),
-                {idNum.trimmed()}, QStringLiteral("frmDiagnosis"));
-    if (!history.isEmpty()) {
-        if (d.admittingDiagnosis.isEmpty()) d.admittingDiagnosis = history.at(0, 0).toText();
-        d.Diag1 = history.at(0, 1).toText().trimmed();
+    QString admitting, final;
+    if (store::patientHistory(idNum, &admitting, &final)) {
+        if (d.admittingDiagnosis.isEmpty()) d.admittingDiagnosis = admitting;
+        d.Diag1 = final.trimmed();
     }
     return d;
 }

@@ -207,6 +207,17 @@ bool finalDiagnosis(const QString& idNum, QString* text) {
     return true;
 }
 
+bool patientHistory(const QString& idNum, QString* admitting, QString* final) {
+    const db::Recordset rs =
+        c().query(QStringLiteral("SELECT ifnull(AdmDiagnosis, ''), ifnull(FinalDiagnosis, '') FROM "
+                                 "Patient_Data.tbPatientHistory WHERE IDNum = ?"),
+                  {idNum.trimmed()}, where);
+    if (rs.isEmpty()) return false;
+    *admitting = rs.at(0, 0).toText();
+    *final = rs.at(0, 1).toText();
+    return true;
+}
+
 bool diagnosisDetails(const QString& idNum, const QString& diagId, DiagnosisDetails* out) {
     const db::Recordset rs = c().query(
         QStringLiteral(

@@ -63,6 +63,8 @@ bool setTrackingNumber(const QString& idNum, const QString& trackingNumber);
 // The final diagnosis of the admission's medical records: in-patients' text, out-patients'
 // findings with their code in parentheses. False when there is no record.
 bool finalDiagnosis(const QString& idNum, QString* text);
+// The admitting and final diagnosis of the admission's medical records; false without a record.
+bool patientHistory(const QString& idNum, QString* admitting, QString* final);
 struct DiagnosisDetails {
     QString laterality, rvsCode, relatedOperation, dateOfOperation;
 };
