@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "entry/acr/procedures.h"
 #include "frmMedicare.h"
 #include "frmSplash.h"
 #include "platform/db/DbError.h"
@@ -27,6 +28,7 @@ void registerAllProcedures(db::Connection& connection) {
     shared::registerProcedures(connection.procedures());
     reportviewer::registerProcedures(connection.procedures());
     shell::registerProcedures(connection.procedures());
+    entry::registerEntryProcedures(connection.procedures());
     // Stand-ins give way to the procedures of their owners: they come last.
     shell::registerInterimProcedures(connection.procedures());
 }

@@ -99,6 +99,8 @@ double cellNumber(const QString& text) {
 
 EntryGrid::EntryGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->hide();
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(20);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -174,6 +176,7 @@ void EntryGrid::setRows(int rows) {
     lockedRows_.resize(rows);
     for (int r = old; r < rows; ++r)
         for (int c = 0; c < columnCount(); ++c) itemAt(r, c);
+    if (old == 0) showCaptionRow();
     placeLookupButton();
 }
 
@@ -183,14 +186,39 @@ void EntryGrid::setCols(int cols) {
     const int old = columnCount();
     setColumnCount(cols);
     if (columns_.size() < cols) columns_.resize(cols);
-    for (int c = old; c < cols; ++c)
+    for (int c = old; c < cols; ++c) {
         for (int r = 0; r < rowCount(); ++r) itemAt(r, c);
+        syncCaption(c);
+    }
     placeLookupButton();
 }
 
 void EntryGrid::setFixedRows(int rows) {
     fixedRows_ = std::max(rows, 0);
+    showCaptionRow();
     styleAll();
+}
+
+// Row 0 of a grid with a fixed row is shown as the grid's header, so that the captions stay in
+// sight while the rows scroll; the row itself keeps the texts and stays hidden.
+void EntryGrid::showCaptionRow() {
+    const bool captions = fixedRows_ > 0 && rowCount() > 0;
+    horizontalHeader()->setVisible(captions);
+    if (rowCount() > 0) setRowHidden(0, captions);
+    if (!captions) return;
+    for (int c = 0; c < columnCount(); ++c) syncCaption(c);
+}
+
+void EntryGrid::syncCaption(int col) {
+    if (fixedRows_ == 0 || col < 0 || col >= columnCount()) return;
+    QTableWidgetItem* caption = horizontalHeaderItem(col);
+    if (!caption) {
+        caption = new QTableWidgetItem;
+        setHorizontalHeaderItem(col, caption);
+    }
+    caption->setText(TextMatrix(0, col));
+    const ColumnRule* r = ruleAt(col);
+    caption->setTextAlignment((r ? r->align : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
 void EntryGrid::setFixedCols(int cols) {
@@ -217,6 +245,7 @@ void EntryGrid::setHeader(const QString& header) {
         }
         rule(c).align = align;
         itemAt(0, c)->setText(caption);
+        syncCaption(c);
         for (int r = 0; r < rowCount(); ++r) styleCell(r, c);
     }
 }
@@ -247,6 +276,7 @@ void EntryGrid::setTextMatrix(int row, int col, const QString& text) {
     QTableWidgetItem* cell = itemAt(row, col);
     if (!cell) return;
     cell->setText(text);
+    if (row == 0) syncCaption(col);
     // The program's write wins over a half-typed edit of the same cell.
     if (isEditing() && row == editRow_ && col == editCol_) editor_->setText(text);
 }
@@ -281,6 +311,7 @@ void EntryGrid::Clear() {
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)
             if (QTableWidgetItem* cell = item(r, c)) cell->setText(QString());
+    for (int c = 0; c < columnCount(); ++c) syncCaption(c);
 }
 
 void EntryGrid::Refresh() { viewport()->update(); }

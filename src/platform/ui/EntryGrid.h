@@ -141,6 +141,8 @@ class EntryGrid : public QTableWidget {
     QTableWidgetItem* itemAt(int row, int col);
     void styleCell(int row, int col);
     void styleAll();
+    void showCaptionRow();
+    void syncCaption(int col);
     void beginEdit(const QString& initial, bool selectAll);
     // Writes the edit box's text into the cell; raises ValueChanged when the text changed.
     void commitEdit();

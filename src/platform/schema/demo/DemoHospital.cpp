@@ -822,6 +822,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoBilling(conn, options);
     writeDemoReference(conn, options);
     writeDemoShell(conn, options);
+    writeDemoEntry(conn, options);
     t.commit();
     summary.charges = bill.count();
     return summary;

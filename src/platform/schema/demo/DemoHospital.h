@@ -51,6 +51,10 @@ void writeDemoReference(db::Connection& conn, const DemoOptions& options);
 // the claim forms and a few claims returned to the hospital (DemoShell.cpp).
 void writeDemoShell(db::Connection& conn, const DemoOptions& options);
 
+// The claim entry's records: zip codes, employers, entered claims, a claim with sixteen doctors
+// (DemoEntry.cpp).
+void writeDemoEntry(db::Connection& conn, const DemoOptions& options);
+
 // Makes a new data folder and fills it with a demo hospital. A folder that already holds
 // hospital files is refused (db::DataFolderError) and left as it was; when filling fails, the
 // files this call made are removed again, so that the folder can be used for another try.

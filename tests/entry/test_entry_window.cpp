@@ -1,0 +1,559 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "EntryFixture.h"
+#include "entry/acr/BarcodeLabel.h"
+#include "entry/acr/EntryLinks.h"
+#include "entry/acr/frmEntryACR.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/EntryGrid.h"
+#include "shared/HospitalComponents.h"
+#include "support/Screenshot.h"
+
+using entry::frmEntryACR;
+
+namespace {
+
+struct Form2Call {
+    QString idNum;
+    int formType = 0;
+    bool hideDoctor = false;
+};
+
+class EntryWindowTest : public EntryFixture {
+  protected:
+    std::vector<Form2Call> printed;
+    void SetUp() override {
+        entry::links::setForm2Printer([this](const QString& id, int type, bool hide) {
+            printed.push_back({id, type, hide});
+        });
+    }
+    void TearDown() override {
+        entry::links::setForm2Printer({});
+        entry::links::setSupervisorCheck({});
+    }
+    QString one(const QString& sql, const db::Params& params = {}) {
+        const db::Recordset rs = db().query(sql, params);
+        return rs.isEmpty() ? QStringLiteral("<none>") : rs.at(0, 0).toText();
+    }
+};
+
+TEST_F(EntryWindowTest, ANewInPatientClaimIsStartedFromTheAdmissionAndSavedAsTyped) {
+    auto w = open("1001");
+    EXPECT_EQ(w->txtPatInfo[2]->text(), "SANTOS");
+    EXPECT_EQ(w->txtPatInfo[6]->text(), "LAGUNA");  // the province replaces the zip code's town
+    EXPECT_EQ(w->txtMemNumber->text(), "01-0512345678");
+    EXPECT_EQ(w->txtMember[5]->text(), "DOCTOR'S SUPPLY INC.");
+    EXPECT_EQ(w->txtDays->text(), "4");
+    EXPECT_TRUE(w->optPatFemale->isChecked());
+    EXPECT_TRUE(w->optCase[0]->isChecked());  // never computed: case A
+    EXPECT_TRUE(w->optPTBNo->isChecked());
+    EXPECT_EQ(w->txtAdmDx->text(), "FEVER");
+    EXPECT_EQ(w->geDx->TextMatrix(1, 1), "PNEUMONIA");
+    EXPECT_EQ(w->geDx->TextMatrix(2, 1), "HYPERTENSION");
+    EXPECT_EQ(w->geDx->Rows(), 6);
+    // The billed doctors, as physicians 1 and 2, with the services of their stay.
+    EXPECT_EQ(w->geDoctors->TextMatrix(1, 1), "D1");
+    EXPECT_EQ(w->geDoctors->TextMatrix(1, 2), "REYES, JOSE");
+    EXPECT_EQ(w->geDoctors->TextMatrix(1, 6), "DAILY VISIT 03/01/2024-03/05/2024");
+    EXPECT_EQ(w->geDoctors->TextMatrix(5, 1), "D2");
+    EXPECT_EQ(w->geDoctors->TextMatrix(5, 6), "03/01/2024-03/05/2024");
+    EXPECT_FALSE(w->geCharges->LockRow(1));
+    EXPECT_TRUE(w->geCharges->LockRow(6));
+
+    // The clerk's texts, apostrophes included, and amounts with separators.
+    w->txtPatInfo[2]->setText("O'BRIEN");
+    w->txtFooter->setText("PATIENT'S COPY \"A\"");
+    w->geCharges->setTextMatrix(2, 1, "1000");
+    w->geCharges->setTextMatrix(2, 2, "400");
+    w->geCharges->setTextMatrix(2, 3, "600");
+    w->txtTotalDrugs->setText("1,250.50");
+    w->txtTotalLab->setText("0");
+    w->optDisposition[5]->setChecked(true);
+    w->txtReferringHCI->setText("ST. LUKE'S");
+    w->geDoctors->setTextMatrix(1, 7, "03/02/2024");
+    w->geDx->setTextMatrix(1, 5, "03/02/2024");
+    w->geDx->setTextMatrix(1, 7, "X");
+    w->cmbpackage[0]->setCurrentIndex(1);
+    w->cmbpackage_Click(0);
+    w->cmdSave_Click();
+    EXPECT_TRUE(w->blnEntrySaved);
+    EXPECT_EQ(w->result(), QDialog::Accepted);
+
+    EXPECT_EQ(one("SELECT LastName FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "O'BRIEN");
+    EXPECT_EQ(one("SELECT FooterRemarks FROM Medicare.tbMedFooterRemarks"), "PATIENT'S COPY \"A\"");
+    EXPECT_EQ(one("SELECT NameOfReferralHCI FROM Medicare.tbMedConfinementInfo"), "ST. LUKE'S");
+    EXPECT_EQ(one("SELECT Laterality FROM Medicare.tbMedDiagnosis WHERE DiagID = '1'"), "R");
+    EXPECT_EQ(one("SELECT DateOfOperation FROM Medicare.tbMedDiagnosis WHERE DiagID = '1'"), "03/02/2024");
+    // Before the first computation the packages and purchases wait in the entry's own row.
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedActual"), "0");
+    EXPECT_EQ(one("SELECT PackageID FROM Medicare.tbMedClaimEntry"), "12");
+    EXPECT_EQ(one("SELECT DrugsOutside FROM Medicare.tbMedClaimEntry"), "1250.5");
+    EXPECT_EQ(one("SELECT CaseType FROM Medicare.tbMedClaimEntry"), "O");
+
+    // Opening it again shows what was stored.
+    auto again = open("1001");
+    EXPECT_EQ(again->txtPatInfo[2]->text(), "O'BRIEN");
+    EXPECT_EQ(again->txtFooter->text(), "PATIENT'S COPY \"A\"");
+    EXPECT_EQ(again->geCharges->TextMatrix(2, 3), "600.00");
+    EXPECT_EQ(again->geCharges->TextMatrix(6, 1), "1000.00");
+    EXPECT_EQ(again->txtTotalDrugs->text(), "1250.5");
+    EXPECT_EQ(again->cmbPackageID[0]->currentText(), "12");
+    EXPECT_TRUE(again->optDisposition[5]->isChecked());
+    EXPECT_EQ(again->txtReferringHCI->text(), "ST. LUKE'S");
+    EXPECT_EQ(again->geDx->TextMatrix(1, 7), "X");
+    EXPECT_EQ(again->geDoctors->TextMatrix(1, 7), "03/02/2024");
+    EXPECT_EQ(again->geDoctors->TextMatrix(5, 1), "D2");
+    for (int tab = 0; tab < 5; ++tab) {
+        again->stMed->setCurrentIndex(tab);
+        testing_support::saveScreenshot(*again, QStringLiteral("frmEntryACR-tab%1").arg(tab + 1));
+    }
+}
+
+TEST_F(EntryWindowTest, DaysMustBeAWholeNumberBeforeSaving) {
+    for (const char* days : {"", ".", "99999"}) {
+        auto w = open("1001");
+        w->txtDays->setText(QLatin1String(days));
+        responder_.expectMessage("Unable to save. Please check (Confinement Days)!", ui::Answer::Ok,
+                                 "MESSAGE");
+        w->cmdSave_Click();
+        EXPECT_FALSE(w->blnEntrySaved) << days;
+        EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient"), "0") << days;
+    }
+}
+
+TEST_F(EntryWindowTest, AFailingStepStoresNothingAndKeepsTheWindowOpen) {
+    auto w = open("1001");
+    // The same doctor as physician and surgeon would overwrite one of the two rows.
+    w->geDoctors->setTextMatrix(2, 1, "D1");
+    w->geDoctors->setTextMatrix(7, 7, "someday");
+    responder_.expectMessage("Date Performed of Cardiologist 2", ui::Answer::Ok, "MESSAGE");
+    w->cmdSave_Click();
+    w->geDoctors->setTextMatrix(7, 7, "");
+    responder_.expectMessage("Doctor D1 is entered more than once", ui::Answer::Ok, "MESSAGE");
+    w->cmdSave_Click();
+    EXPECT_FALSE(w->blnEntrySaved);
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient"), "0");
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedDoctors"), "0");
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedFooterRemarks"), "0");
+    EXPECT_TRUE(w->lblStatus->text().isEmpty());
+}
+
+TEST_F(EntryWindowTest, PrintSavesThenHandsTheClaimToFormTwo) {
+    auto w = open("1001");
+    w->txtDays->clear();  // printing has no days check and stores no days
+    w->cmdPrint_Click();
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].idNum, "1001");
+    EXPECT_EQ(printed[0].formType, 3);
+    EXPECT_TRUE(printed[0].hideDoctor);
+    EXPECT_TRUE(w->blnEntrySaved);
+    EXPECT_EQ(one("SELECT LastName FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "SANTOS");
+    QSettings settings("VANTIR", "VANTIR");
+    EXPECT_EQ(settings.value("MEDICARE/printTrackingNumberForm2").toString(), "1");
+
+    // With validation required and not given, nothing is saved or printed.
+    entry::links::setSupervisorCheck([](const QString& remarks) { return remarks != "Print CF2"; });
+    auto other = open("2001B");
+    other->cmdPrint_Click();
+    EXPECT_EQ(printed.size(), 1u);
+    EXPECT_FALSE(other->blnEntrySaved);
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '2001B'"), "0");
+}
+
+TEST_F(EntryWindowTest, AHemodialysisVisitAndAnUnknownNumber) {
+    auto w = open("2001B");
+    EXPECT_EQ(w->geDx->TextMatrix(1, 1), "ESRD ON HD");
+    EXPECT_EQ(w->geDx->TextMatrix(1, 2), "N-18.0");
+    EXPECT_EQ(w->txtAdmDx->text(), "ESRD ON HD");
+    EXPECT_TRUE(w->geCharges->LockRow(1));  // no room and board for a visit
+    EXPECT_FALSE(w->fraCondition->isEnabled());
+    EXPECT_EQ(w->txtMemNumber->text(), "");
+
+    responder_.expectMessage("No admission, out-patient visit or claim has the number \"9999\"");
+    auto unknown = open("9999");
+    unknown->txtDays->setText("1");
+    responder_.expectMessage("nothing was saved");
+    unknown->cmdSave_Click();
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient"), "0");
+}
+
+TEST_F(EntryWindowTest, ETrackingNumberIsStoredAndShownOrTheOldOneKept) {
+    context().settings.ActivatePhase1_2 = true;
+    context().settings.HospitalCode = "H0042";
+    db().execute(
+        "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, TrackingNumber) VALUES ('1001', 'H1', 'OLD1')");
+    auto w = open("1001");
+    EXPECT_TRUE(w->cmdPrintClaim->isHidden());
+    EXPECT_FALSE(w->cmdChkMDR->isHidden());
+    EXPECT_EQ(w->BarCode->value(), "OLD1");
+    w->txtMemNumber->setText("");
+    responder_.expectMessage("No tracking number was received");
+    w->cmdChkMDR_Click();
+    EXPECT_EQ(one("SELECT TrackingNumber FROM Medicare.tbMedPatient"), "OLD1");
+    EXPECT_FALSE(w->cmdChkMDR->isHidden());
+    w->txtMemNumber->setText("01-0512345678");
+    w->cmdChkMDR_Click();
+    EXPECT_EQ(one("SELECT TrackingNumber FROM Medicare.tbMedPatient"), "H0042010512345678");
+    EXPECT_EQ(w->BarCode->value(), "H0042010512345678");
+    EXPECT_TRUE(w->cmdChkMDR->isHidden());
+    EXPECT_FALSE(w->cmdPrintClaim->isHidden());
+    w->stMed->setCurrentIndex(0);
+    testing_support::saveScreenshot(*w, QStringLiteral("frmEntryACR-eclaims"));
+
+    // A claim never saved cannot keep a number yet; the clerk is told so.
+    auto visit = open("2001B");
+    visit->txtMemNumber->setText("1234");
+    visit->txtDays->setText("0");
+    responder_.expectMessage("please save the claim first");
+    visit->cmdChkMDR_Click();
+    EXPECT_FALSE(visit->cmdChkMDR->isHidden());
+    EXPECT_EQ(visit->BarCode->value(), "");
+}
+
+TEST_F(EntryWindowTest, TheChargesGridRecomputesOnceForTheClerksChange) {
+    context().settings.isAllowEntryAutomaticCompute = true;
+    auto w = open("1001");
+    w->show();
+    w->stMed->setCurrentIndex(2);
+    ui::EntryGrid& g = *w->geCharges;
+    g.setTextMatrix(2, 1, "1000");
+    g.setTextMatrix(2, 2, "400");
+    g.setTextMatrix(5, 1, "300");
+    int runs = 0;
+    QObject::connect(&g, &ui::EntryGrid::ValueChanged, [&] { ++runs; });
+    g.setRow(2);
+    g.setCol(2);
+    g.setFocus();
+    QTest::keyClicks(&g, "4");
+    QTest::keyClicks(g.findChild<QLineEdit*>("entryGridEditor"), "50");
+    QTest::keyClick(g.findChild<QLineEdit*>("entryGridEditor"), Qt::Key_Return);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(g.TextMatrix(2, 3), "550.00");
+    EXPECT_EQ(g.TextMatrix(5, 3), "");  // purchases outside never get a computed patient claim
+    EXPECT_EQ(g.TextMatrix(6, 1), "1300.00");
+    EXPECT_EQ(g.TextMatrix(6, 3), "550.00");
+}
+
+TEST_F(EntryWindowTest, StoredDiagnosesBeyondTheGridMakeItGrowAndTheDoctorFeeIsCapped) {
+    hospital::ClaimRecord& claim = shared::ClaimRecord();
+    claim.Load("1001");
+    claim.HospNum = "H1";
+    claim.AdmissionDate = QDateTime(QDate(2024, 3, 1), QTime(8, 30));
+    claim.DischargeDate = "03/05/2024 14:00:00";
+    for (int k = 1; k <= 33; ++k) claim.Diagnoses.Items.Add(k, QStringLiteral("DX %1").arg(k), QString());
+    claim.Save();
+    auto w = open("1001");
+    EXPECT_EQ(w->geDx->Rows(), 34);
+    EXPECT_EQ(w->geDx->TextMatrix(33, 1), "DX 33");
+    EXPECT_EQ(w->geDx->TextMatrix(33, 0), "33");
+
+    // Case B, four days: 600 a day, at most 3600.
+    w->optCase[1]->setChecked(true);
+    ui::EntryGrid& g = *w->geDoctors;
+    g.setTextMatrix(2, 3, "9000");
+    g.setRow(2);
+    g.setCol(3);
+    int enter = 13;
+    emit g.KeyPressed(enter);
+    EXPECT_EQ(g.TextMatrix(2, 4), "2400.00");
+    g.setCol(4);
+    emit g.KeyPressed(enter);
+    EXPECT_EQ(g.TextMatrix(2, 5), "6600.00");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EntryWindowTest, MemberAndEmployerLookUps) {
+    auto w = open("1001");
+    w->show();
+    // Not found, patient not the member: the member's name and address go; first name stays.
+    w->optRel[1]->setChecked(true);
+    w->txtMemNumber->setText("NOBODY");
+    QTest::keyClick(w->txtMemNumber, Qt::Key_Return);
+    EXPECT_EQ(w->txtMember[0]->text(), "");
+    EXPECT_EQ(w->txtMember[3]->text(), "");
+    EXPECT_EQ(w->txtMember[7]->text(), "MARIA");
+    // Self copies the patient into the empty member boxes.
+    w->optRel[0]->setChecked(true);
+    EXPECT_EQ(w->txtMember[0]->text(), "SANTOS");
+    EXPECT_EQ(w->txtMember[4]->text(), "CALAMBA");  // the copied zip code looked its town up first
+    // Found: every member and employer box.
+    w->txtMemNumber->setText("01-0512345678");
+    QTest::keyClick(w->txtMemNumber, Qt::Key_Return);
+    EXPECT_EQ(w->txtMember[4]->text(), "CALAMBA");
+    EXPECT_EQ(w->txtEmplrNumber->text(), "E-9");
+    EXPECT_TRUE(w->blnEmployerNumberFocus);
+    w->txtEmplrNumber->setText("E-404");
+    QTest::keyClick(w->txtEmplrNumber, Qt::Key_Return);
+    EXPECT_EQ(w->txtMember[5]->text(), "");
+    EXPECT_EQ(w->txtMember[6]->text(), "");
+    // Typed member numbers and names are upper case; the member's zip code takes digits only.
+    w->txtMember[0]->clear();
+    QTest::keyClicks(w->txtMember[0], "o'brien");
+    EXPECT_EQ(w->txtMember[0]->text(), "O'BRIEN");
+    w->txtMember[3]->clear();
+    QTest::keyClicks(w->txtMember[3], "4a0b27");
+    EXPECT_EQ(w->txtMember[3]->text(), "4027");
+    EXPECT_EQ(w->txtMember[4]->text(), "CALAMBA");
+}
+
+TEST_F(EntryWindowTest, DiagnosisCodesAndLaterality) {
+    db().execute(
+        "INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description) VALUES ('J45.9', 'ASTHMA, "
+        "UNSPECIFIED')");
+    auto w = open("1001");
+    w->show();
+    w->stMed->setCurrentIndex(1);
+    ui::EntryGrid& g = *w->geDx;
+    g.setRow(3);
+    g.setCol(2);
+    g.setFocus();
+    QTest::keyClicks(&g, "j");
+    QTest::keyClicks(g.findChild<QLineEdit*>("entryGridEditor"), "45.9 ");
+    QTest::keyClick(g.findChild<QLineEdit*>("entryGridEditor"), Qt::Key_Return);
+    EXPECT_EQ(g.TextMatrix(3, 1), "ASTHMA, UNSPECIFIED");
+    EXPECT_EQ(g.TextMatrix(3, 2), "J45.9");
+    // An unknown code changes nothing; a row with a text is never touched.
+    g.setTextMatrix(4, 2, "ZZZ");
+    g.setRow(4);
+    int enter = 13;
+    emit g.KeyPressed(enter);
+    EXPECT_EQ(g.TextMatrix(4, 1), "");
+
+    auto click = [&g](int row, int col) {
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
+                          g.visualRect(g.model()->index(row, col)).center());
+    };
+    click(1, 6);
+    EXPECT_EQ(g.TextMatrix(1, 6), "X");
+    click(1, 7);
+    EXPECT_EQ(g.TextMatrix(1, 6), "");
+    EXPECT_EQ(g.TextMatrix(1, 7), "X");
+    click(1, 8);
+    click(1, 8);  // the same cell again takes the mark off
+    EXPECT_EQ(g.TextMatrix(1, 6) + g.TextMatrix(1, 7) + g.TextMatrix(1, 8), "");
+}
+
+TEST_F(EntryWindowTest, DoctorCodesAreLookedUpOrPicked) {
+    auto w = open("2001B");
+    w->show();
+    w->stMed->setCurrentIndex(3);
+    ui::EntryGrid& g = *w->geDoctors;
+    g.setRow(2);
+    g.setCol(1);
+    g.setFocus();
+    // An unknown code opens the doctor list with it; the pick fills the row.
+    responder_.expectModal("PhysicianRoster", [](QDialog& d) {
+        auto* list = d.findChild<QTableWidget*>("grdList");
+        auto* search = d.findChild<QLineEdit*>("txtSearch");
+        EXPECT_EQ(search->text(), "CRU");
+        ASSERT_EQ(list->rowCount(), 1);
+        d.findChild<QPushButton*>("cmdOK")->click();
+    });
+    QTest::keyClicks(&g, "C");
+    QTest::keyClicks(g.findChild<QLineEdit*>("entryGridEditor"), "RU");
+    QTest::keyClick(g.findChild<QLineEdit*>("entryGridEditor"), Qt::Key_Return);
+    EXPECT_EQ(g.TextMatrix(2, 1), "D2");
+    EXPECT_EQ(g.TextMatrix(2, 2), "CRUZ, ANA");
+    // The look-up after the clerk erased the code being edited empties the row.
+    g.setRow(2);
+    g.setCol(1);
+    QTest::keyClick(&g, Qt::Key_F2);
+    auto* editor = g.findChild<QLineEdit*>("entryGridEditor");
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    g.findChild<QToolButton*>("entryGridLookup")->click();
+    EXPECT_EQ(g.TextMatrix(2, 1), "");
+    EXPECT_EQ(g.TextMatrix(2, 2), "");
+    // On an empty row it opens the list; a cancelled list changes nothing.
+    responder_.expectModal("PhysicianRoster",
+                           [](QDialog& d) { d.findChild<QPushButton*>("cmdCancel")->click(); });
+    g.findChild<QToolButton*>("entryGridLookup")->click();
+    EXPECT_EQ(g.TextMatrix(2, 1), "");
+    EXPECT_TRUE(responder_.allAnswered());
+}
+
+TEST_F(EntryWindowTest, ClosingAsksUnlessSavedAndTheFiledBoxWritesAtOnce) {
+    db().execute("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, isFiled) VALUES ('1001', 'H1', 1)");
+    auto w = open("1001");
+    EXPECT_TRUE(w->chkFiled->isChecked());
+    w->chkFiled->setChecked(false);
+    EXPECT_EQ(one("SELECT isFiled FROM Medicare.tbMedPatient"), "0");
+    w->show();
+    responder_.expectMessage("Are you sure to close this form?", ui::Answer::No, "Medicare");
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    responder_.expectMessage("Are you sure to close this form?", ui::Answer::Yes, "Medicare");
+    w->cmdCancel_Click();
+    EXPECT_FALSE(w->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EntryWindowTest, ADoctorWithoutAFreeRowIsLeftOutAndNamed) {
+    // The ordered list holds two first surgeons: the second has no row of its own.
+    db().execute(
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType) VALUES ('1001', 'D3', 'S'), "
+        "('1001', 'D4', 'S')");
+    responder_.expectMessage("TAN, LUIS");
+    auto w = open("1001");
+    EXPECT_EQ(w->geDoctors->TextMatrix(2, 1), "D3");
+    for (int row = 1; row <= 16; ++row) EXPECT_NE(w->geDoctors->TextMatrix(row, 1), "D4") << row;
+    EXPECT_TRUE(responder_.allAnswered());
+}
+
+TEST_F(EntryWindowTest, OutsidePurchasesTakeNumbersOnly) {
+    auto w = open("1001");
+    w->show();
+    w->stMed->setCurrentIndex(2);
+    w->txtTotalDrugs->setFocus();
+    w->txtTotalDrugs->setText("abc");
+    responder_.expectMessage("Please enter numbers only.");
+    QTest::keyClick(w->txtTotalDrugs, Qt::Key_Return);
+    EXPECT_EQ(w->txtTotalDrugs->text(), "");
+    EXPECT_TRUE(responder_.allAnswered());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EntryWindowTest, ADoctorMovedToAnotherRowIsStoredInItsNewPlaceOnly) {
+    auto w = open("1001");
+    w->geDoctors->setTextMatrix(9, 1, "D3");
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->blnEntrySaved);
+    EXPECT_EQ(one("SELECT DocType FROM Medicare.tbMedDoctors WHERE DocCode = 'D3'"), "P3");
+
+    auto again = open("1001");
+    ASSERT_EQ(again->geDoctors->TextMatrix(9, 1), "D3");
+    again->geDoctors->setTextMatrix(9, 1, "");
+    again->geDoctors->setTextMatrix(1, 1, "D3");
+    again->cmdSave_Click();
+    ASSERT_TRUE(again->blnEntrySaved);
+    EXPECT_EQ(one("SELECT DocType FROM Medicare.tbMedDoctors WHERE DocCode = 'D3'"), "P");
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedDoctors WHERE DocCode = 'D1'"), "0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EntryWindowTest, SiteFramesAndTheTransmittalCategory) {
+    context().settings.SiteCode = "ZURB";
+    auto zurb = open("1001");
+    EXPECT_FALSE(zurb->ZURB0->isHidden());
+    EXPECT_FALSE(zurb->ZURB1->isHidden());
+    EXPECT_EQ(zurb->ZURB0->parentWidget(), zurb->ZURB1->parentWidget());
+
+    context().settings.SiteCode = "QEL";
+    auto w = open("1001");
+    EXPECT_FALSE(w->fraTrans->isHidden());
+    w->cmbType->setCurrentIndex(1);  // GSIS
+    EXPECT_EQ(w->optOptions[2]->text(), "Indigent");
+    EXPECT_EQ(w->fraTrans->title(), "GSIS - Transmittal Category");
+    w->optOptions[2]->setChecked(true);
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->blnEntrySaved);
+    EXPECT_EQ(one("SELECT TransMemberType || '/' || MemberType FROM Medicare.tbMedPatient"), "I/2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EntryWindowTest, TheDischargeShownForAStoredInPatientClaim) {
+    const struct {
+        const char* site;
+        const char* claimDischarge;     // stored with the claim; empty for none
+        const char* hospitalDischarge;  // of the admission; empty while confined
+        QDate shown;                    // invalid: today
+    } cases[] = {
+        {"", "2024-03-05 14:00:00", "2024-03-05 14:00:00", QDate(2024, 3, 5)},
+        {"", "2024-03-04 10:00:00", "2024-03-06 09:00:00", QDate(2024, 3, 6)},
+        {"JALP", "2024-03-04 10:00:00", "2024-03-06 09:00:00", QDate(2024, 3, 4)},
+        {"", "", "", QDate()},
+        {"", "", "2024-03-07 08:00:00", QDate(2024, 3, 7)},
+    };
+    for (const auto& k : cases) {
+        context().settings.SiteCode = k.site;
+        db().execute("DELETE FROM Medicare.tbMedPatient");
+        db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = nullif(?, '') WHERE IDNum = '1001'",
+                     {QString(k.hospitalDischarge)});
+        db().execute(
+            "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+            "('1001', 'H1', '2024-03-01 08:30:00', nullif(?, ''))",
+            {QString(k.claimDischarge)});
+        auto w = open("1001");
+        EXPECT_EQ(w->dtpDcr->date(), k.shown.isValid() ? k.shown : QDate::currentDate())
+            << k.site << " " << k.claimDischarge << " / " << k.hospitalDischarge;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EntryWindowTest, PrintChargesGathersTheUsersRowsForTheStatementAndClearsThemAfter) {
+    db().execute(
+        "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, TransDate) VALUES "
+        "('1001', 'LB', 'CBC', 350, 1, '2024-03-02 10:00:00')");
+    // The program's folder holds the report templates.
+    QTemporaryDir program;
+    QDir().mkpath(QDir(program.path()).filePath("Reports"));
+    for (const QString& f : QDir(MEDICARE_REPORTS_DIR).entryList(QDir::Files))
+        QFile::copy(QDir(MEDICARE_REPORTS_DIR).filePath(f), QDir(program.path()).filePath("Reports/" + f));
+    context().programFolder = program.path();
+    auto w = open("1001");
+    int rowsWhileShown = -1;
+    responder_.expectModal("frmView", [&](QDialog& view) {
+        rowsWhileShown =
+            one("SELECT count(*) FROM Medicare.tbMedChargesWork WHERE UserID = 'CLERK1'").toInt();
+        view.resize(900, 700);
+        testing_support::saveScreenshot(view, "frmEntryACR-print-charges");
+    });
+    w->cmdCharges_Click();
+    EXPECT_GT(rowsWhileShown, 0);
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedChargesWork WHERE UserID = 'CLERK1'"), "0");
+    EXPECT_TRUE(w->lblStatus->text().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EntryWindowTest, MedicalRecordsDiagnosisReplacesTheTexts) {
+    db().execute("UPDATE Patient_Data.tbPatientHistory SET FinalDiagnosis = 'DENGUE FEVER; ANEMIA; UTI;'");
+    auto w = open("1001");
+    EXPECT_TRUE(w->cmdMedDiag->isEnabled());
+    w->txtAdmDx->clear();
+    w->cmdMedDiag_Click();
+    EXPECT_EQ(w->txtAdmDx->text(), "FEVER");
+    EXPECT_EQ(w->geDx->TextMatrix(1, 1), "DENGUE FEVER");
+    EXPECT_EQ(w->geDx->TextMatrix(3, 1), "UTI");
+    EXPECT_EQ(w->geDx->Rows(), 6);
+    auto visit = open("2001B");
+    EXPECT_FALSE(visit->cmdMedDiag->isEnabled());  // no medical-records diagnosis for the visit
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "platform/hospital/PickListDialog.h"
+#include "shared/HospitalComponents.h"
+#include "support/ScriptedResponder.h"
+#include "support/SignedIn.h"
+#include <gtest/gtest.h>
+
+using testing_support::ScriptedResponder;
+using testing_support::SignedIn;
+
+namespace {
+
+struct LookupComponents : ::testing::Test {
+    SignedIn s;
+    ScriptedResponder responder;
+    void SetUp() override {
+        s.db().executeScript(
+            "INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, MiddleName, DodaRuzudeNum, "
+            "TinNumber) VALUES "
+            "('D1', 'REYES', 'JOSE', 'M', '1100-1', '111'), ('D2', 'REYNA', 'ANA', '', '1100-2', '222');"
+            "INSERT INTO Medicare.tbMedZipCode VALUES ('4027', 'CALAMBA', 'LAGUNA'), ('4000', 'STA. ROSA', "
+            "'LAGUNA');"
+            "INSERT INTO Medicare.tbMedEmployer VALUES ('E-1', 'ACME', 'MAKATI'), ('E-2', 'O''HARA TRADING', "
+            "'MANILA');"
+            "INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName) VALUES "
+            "('M-1', 1, 'SANTOS', 'MARIA'), ('M-2', 2, 'SANTIAGO', 'JUAN');"
+            "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, Sex, BirthDate, SSSGSIS, "
+            "HouseStreet, ZipCode) "
+            "VALUES ('H1', 'CRUZ', 'BABY', 'F', '2024-01-10 00:00:00', 'M-1', '1 MAIN', '4027');"
+            "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, Condition, AttendingDoctor1) "
+            "VALUES "
+            "('1001', 'H1', '2024-03-01 08:00:00', '4', 'D1');"
+            "INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis) VALUES ('1001', 'FEVER');"
+            "INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+            "('2001B', 'H1', '2024-03-09 09:00:00', '2024-03-09 11:00:00');");
+        const QString cs = s.db().connectionString();
+        for (hospital::Component* c : std::initializer_list<hospital::Component*>{
+                 &shared::DoctorSearch(), &shared::PhysicianRoster(), &shared::PostalCodeSearch(),
+                 &shared::PostalCodeList(), &shared::MemberPicker(), &shared::EmployerPicker(),
+                 &shared::PatientRecords()})
+            c->Connect(cs);
+    }
+};
+
+// Picks the row whose first cell is `code` after typing `search`, or cancels when code is empty.
+ScriptedResponder::ModalScript pickRow(const QString& search, const QString& code, int* rowsSeen = nullptr) {
+    return [=](QDialog& d) {
+        auto& pick = static_cast<hospital::PickListDialog&>(d);
+        pick.txtSearch->setText(search);
+        if (rowsSeen) *rowsSeen = pick.grdList->rowCount();
+        if (code.isEmpty()) {
+            pick.cmdCancel->click();
+            return;
+        }
+        for (int r = 0; r < pick.grdList->rowCount(); ++r)
+            if (pick.grdList->item(r, 0)->text() == code) pick.grdList->setCurrentCell(r, 0);
+        pick.cmdOK->click();
+    };
+}
+
+TEST_F(LookupComponents, DoctorSearchLeavesNothingBehindAFailedFind) {
+    hospital::DoctorSearch& search = shared::DoctorSearch();
+    ASSERT_TRUE(search.Find(" d1 "));
+    EXPECT_EQ(search.DoctorCode, "D1");
+    EXPECT_EQ(search.DoctorName, "REYES, JOSE M");
+    EXPECT_EQ(search.IdentityText1, "1100-1");
+    EXPECT_EQ(search.IdentityText2, "111");
+    EXPECT_FALSE(search.Find("D9"));
+    EXPECT_EQ(search.DoctorCode + search.DoctorName + search.IdentityText1 + search.IdentityText2, "");
+    EXPECT_FALSE(search.Find(""));
+}
+
+TEST_F(LookupComponents, PickersAnswerThePickedCodeOrNothingWhenCancelled) {
+    int rows = 0;
+    responder.expectModal("PhysicianRoster", pickRow("REY", "D2", &rows));
+    EXPECT_EQ(shared::PhysicianRoster().Pick("X"), "D2");
+    EXPECT_EQ(rows, 2);
+    responder.expectModal("PhysicianRoster", pickRow("", ""));
+    EXPECT_EQ(shared::PhysicianRoster().Pick(""), "");
+    responder.expectModal("PostalCodeList", pickRow("STA", "4000", &rows));
+    EXPECT_EQ(shared::PostalCodeList().Pick(""), "4000");
+    EXPECT_EQ(rows, 1);
+    // Members of the chosen membership type only.
+    responder.expectModal("MemberPicker", pickRow("SANT", "M-2", &rows));
+    EXPECT_EQ(shared::MemberPicker().Pick("", "2"), "M-2");
+    EXPECT_EQ(rows, 1);
+    responder.expectModal("EmployerPicker", pickRow("O'H", "E-2", &rows));
+    EXPECT_EQ(shared::EmployerPicker().Pick(), "E-2");
+    EXPECT_EQ(rows, 1);
+    responder.expectModal("EmployerPicker", pickRow("", ""));
+    EXPECT_EQ(shared::EmployerPicker().Pick(), "");
+    EXPECT_TRUE(responder.allAnswered());
+
+    hospital::PostalCodeSearch& zip = shared::PostalCodeSearch();
+    ASSERT_TRUE(zip.Find("4027"));
+    EXPECT_EQ(zip.Town, "CALAMBA");
+    EXPECT_FALSE(zip.Find("9999"));
+    EXPECT_EQ(zip.Town, "");
+}
+
+TEST_F(LookupComponents, TheOnlineMemberCheckAnswersTheSameNumberForTheSameMember) {
+    hospital::OnlineMemberCheck& check = shared::OnlineMemberCheck();
+    check.HospitalCode = "H0042";
+    check.MemberDigits = "010512345678";
+    EXPECT_EQ(check.TrackingNumber(), "H0042-0105-1234-5678");
+    EXPECT_EQ(check.TrackingNumber(), "H0042-0105-1234-5678");
+    check.MemberDigits = "";
+    EXPECT_EQ(check.TrackingNumber(), "");
+    EXPECT_FALSE(check.FailureReason.isEmpty());
+    check.MemberDigits = "123";
+    check.setUnreachable(true);
+    EXPECT_EQ(check.TrackingNumber(), "");
+    EXPECT_TRUE(check.FailureReason.contains("could not be reached"));
+}
+
+TEST_F(LookupComponents, PatientRecordsOpenAdmissionsAndVisits) {
+    hospital::PatientRecords& records = shared::PatientRecords();
+    records.clsAdmission.OpenAdmission("1001");
+    ASSERT_TRUE(records.clsAdmission.Found);
+    EXPECT_EQ(records.clsAdmission.Patient.LastName, "CRUZ");
+    EXPECT_EQ(records.clsAdmission.Patient.Age, "1 M");  // a baby's age in months
+    EXPECT_EQ(records.clsAdmission.Patient.SSSGSIS, "M-1");
+    EXPECT_EQ(records.clsAdmission.Condition, "4");
+    EXPECT_EQ(records.clsAdmission.History.AdmittingDiagnosis, "FEVER");
+    EXPECT_EQ(records.clsAdmission.AttendingDoctor1.CompleteName, "JOSE M REYES");
+    EXPECT_FALSE(records.clsAdmission.DischargeDate.isValid());
+    ASSERT_TRUE(records.clsOutPatient.OpenOutPatient("2001B"));
+    EXPECT_EQ(records.clsOutPatient.DischargeDate.time(), QTime(11, 0));
+    EXPECT_FALSE(records.clsOutPatient.OpenOutPatient("9999B"));
+    records.clsAdmission.OpenAdmission("9999");
+    EXPECT_FALSE(records.clsAdmission.Found);
+}
+
+}  // namespace
