@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "computation/procedures.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "reportviewer/procedures.h"
@@ -17,6 +18,7 @@ namespace shell {
 void registerAllProcedures(db::Connection& connection) {
     shared::registerProcedures(connection.procedures());
     reportviewer::registerProcedures(connection.procedures());
+    computation::registerProcedures(connection.procedures());
 }
 
 std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder) {

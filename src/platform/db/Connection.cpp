@@ -173,11 +173,7 @@ void Connection::upgrade(const SchemaSet& schema, const QHash<QString, int>& ver
         int at = versions.value(database);
         for (const SchemaStep& step : schema.steps(database)) {
             if (step.version <= at) continue;
-            if (step.version != at + 1)
-                throw DbError(QStringLiteral("The schema of %1 has no step %2 (next is %3)")
-                                  .arg(database)
-                                  .arg(at + 1)
-                                  .arg(step.version));
+            // Each owner numbers its migrations in its own range, so versions may skip numbers.
             executeScript(step.sql, database + QLatin1Char('/') + step.name);
             at = step.version;
         }

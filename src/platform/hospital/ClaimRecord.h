@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "ClaimChargeSummary.h"
 #include "Component.h"
 #include "platform/db/Recordset.h"
 
@@ -58,6 +59,9 @@ class ClaimRecord : public Component {
 
     // ---- The claim in hand: header fields, Member, Diagnoses, Charges, Doctors, User, Load, Save,
     // PrepareForPrint.
+
+    // ---- The claim's bill by benefit category (ClaimRecord_ChargeSummary.cpp).
+    ClaimChargeSummary ChargeSummary{[this]() -> db::Connection& { return db(); }};
 
   private:
     std::optional<ClaimHospital> hospital_;
