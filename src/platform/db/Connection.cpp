@@ -172,8 +172,9 @@ void Connection::upgrade(const SchemaSet& schema, const QHash<QString, int>& ver
             execute(QStringLiteral("PRAGMA %1.application_id = %2").arg(database).arg(kApplicationId));
         int at = versions.value(database);
         for (const SchemaStep& step : schema.steps(database)) {
+            // Each owner of the schema numbers its steps in a range of its own, so versions
+            // may leave gaps; they are applied in ascending order.
             if (step.version <= at) continue;
-            // Each owner numbers its migrations in its own range, so versions may skip numbers.
             executeScript(step.sql, database + QLatin1Char('/') + step.name);
             at = step.version;
         }
