@@ -149,8 +149,9 @@ db::Recordset Medic_GetNewRVUPts(db::Connection& c, const db::Params& args) {
                    {ruv, ruv}, QStringLiteral("Medic_GetNewRVUPts"));
 }
 
-// The RVS code and relative unit value the database proposes for a claim: those of the claim's
-// saved computation when it has one, else of the RVS code entered with the claim.
+// The RVS code and relative unit value the database proposes for a claim: those of its saved
+// computation when it has one, else the relative value scale's unit of the RVS code entered with
+// the claim, or of the code its first case rate was found by.
 db::Recordset Medic_GetAutomaticRUVPoint(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_GetAutomaticRUVPoint");
     const QString idNum = textArg(args, 0);
@@ -158,14 +159,11 @@ db::Recordset Medic_GetAutomaticRUVPoint(db::Connection& c, const db::Params& ar
                                                  "WHERE IDNum = ? AND ifnull(RVS, '') <> '' AND ifnull(RUV, 0) > 0"),
                                   {idNum}, where);
     if (!saved.isEmpty()) return saved;
-    const bool catalogue = !c.query(QStringLiteral("SELECT 1 FROM Medicare.sqlite_master WHERE type = 'table' "
-                                                   "AND name = 'tbMed_Procedures'"),
-                                    {}, where)
-                                .isEmpty();
-    if (!catalogue) return db::Recordset({QStringLiteral("code"), QStringLiteral("Unit")}, {});
-    return c.query(QStringLiteral("SELECT P.RVSCode AS code, P.RVU AS Unit FROM Medicare.tbMedPatient M "
-                                  "JOIN Medicare.tbMed_Procedures P ON P.RVSCode = M.RVS WHERE M.IDNum = ? "
-                                  "AND ifnull(P.RVU, 0) > 0 LIMIT 1"),
+    return c.query(QStringLiteral("SELECT R.Node_Key AS code, coalesce(R.NewUnit, R.Unit) AS Unit FROM Medicare.tbMedRVS R "
+                                  "WHERE R.NodeLevel = 2 AND R.Node_Key IN ((SELECT RVS FROM Medicare.tbMedPatient "
+                                  "WHERE IDNum = ?1), (SELECT FirstICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?1)) "
+                                  "AND coalesce(R.NewUnit, R.Unit) > 0 ORDER BY R.Node_Key = (SELECT RVS FROM "
+                                  "Medicare.tbMedPatient WHERE IDNum = ?1) DESC LIMIT 1"),
                    {idNum}, where);
 }
 
