@@ -40,6 +40,11 @@ std::optional<PatientRecord> openOutPatient(const QString& idNum) {
     return openRecord(QStringLiteral("tbOutPatient"), idNum);
 }
 
+QStringList memberTypeNames() {
+    return {QStringLiteral("SSS / Private"), QStringLiteral("GSIS / Government"), QStringLiteral("OWWA"),
+            QStringLiteral("Indigent"), QStringLiteral("Lifetime")};
+}
+
 std::optional<std::pair<QString, QString>> dischargeNotes(const QString& idNum) {
     const db::Recordset rs = q(QStringLiteral("SELECT ifnull(MedicalFees, '') AS MedicalFees, ifnull(Remarks, '') AS Remarks "
                                               "FROM Station.tbNurseDischargeNotice WHERE IDNum = ? LIMIT 1"),
@@ -71,6 +76,15 @@ std::vector<DoctorFee> doctorFees(const QString& idNum) {
                        rs.at(i, QStringLiteral("Amount")).toText(), rs.at(i, QStringLiteral("Medicare")).toText(),
                        rs.at(i, QStringLiteral("DocType")).toText()});
     return out;
+}
+
+std::optional<std::pair<QString, QString>> findDoctor(const QString& code) {
+    if (code.trimmed().isEmpty()) return std::nullopt;
+    const db::Recordset rs = q(QStringLiteral("SELECT DoctorID, trim(ifnull(LastName, '') || ', ' || ifnull(FirstName, '') || ' ' "
+                                              "|| ifnull(MiddleName, '')) AS DoctorName FROM Build_File.tbcoDoctor WHERE DoctorID = ?"),
+                               {code.trimmed()}, "DoctorSearch.Find");
+    if (rs.isEmpty()) return std::nullopt;
+    return std::make_pair(rs[QStringLiteral("DoctorID")].toText(), rs[QStringLiteral("DoctorName")].toText());
 }
 
 std::vector<PackageEntry> caseRateList(bool second) {
@@ -125,6 +139,14 @@ db::Recordset caseRateComputation(const QString& first, const QString& second, i
 bool computationExists(const QString& idNum) {
     return !q(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum}, "ComputationExists")
                 .isEmpty();
+}
+
+std::pair<double, QString> savedRuvAndRvs(const QString& idNum) {
+    const db::Recordset rs = q(QStringLiteral("SELECT ifnull(RUV, 0) AS RUV, ifnull(RVS, '') AS RVS FROM Medicare.tbMedActual "
+                                              "WHERE IDNum = ?"),
+                               {idNum.trimmed()}, "LoadTempActualAmount");
+    if (rs.isEmpty()) return {0.0, QString()};
+    return {rs[QStringLiteral("RUV")].toDouble(), rs[QStringLiteral("RVS")].toText()};
 }
 
 std::optional<std::array<double, 4>> savedInsurerAmounts(const QString& idNum) {

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 #include <vector>
@@ -23,6 +24,9 @@ struct PatientRecord {
 std::optional<PatientRecord> openAdmission(const QString& idNum);
 std::optional<PatientRecord> openOutPatient(const QString& idNum);
 
+// The membership types in the order of their numbers (position + 1 is the type).
+QStringList memberTypeNames();
+
 // The nurse's discharge notes: medical fees and remarks.
 std::optional<std::pair<QString, QString>> dischargeNotes(const QString& idNum);
 
@@ -39,6 +43,8 @@ struct DoctorFee {
     QString DoctorID, DoctorName, Amount, Medicare, DocType;
 };
 std::vector<DoctorFee> doctorFees(const QString& idNum);
+// The doctor of a code (code as the doctors' file keeps it, and the name); none when unknown.
+std::optional<std::pair<QString, QString>> findDoctor(const QString& code);
 
 // The case-rate lists: active packages of the case-rate generation, by id as a number.
 struct PackageEntry {
@@ -61,6 +67,8 @@ db::Recordset caseRateComputation(const QString& first, const QString& second, i
                                   int secondMultiplier);
 
 bool computationExists(const QString& idNum);
+// The RUV (0 when none) and the RVS code saved with the claim's computation.
+std::pair<double, QString> savedRuvAndRvs(const QString& idNum);
 // The saved insurer amounts of the four categories.
 std::optional<std::array<double, 4>> savedInsurerAmounts(const QString& idNum);
 // The saved hospital-claim answer ("" when none) and the Maximize and cataract flags.

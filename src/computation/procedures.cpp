@@ -49,6 +49,11 @@ void storeActual(db::Connection& c, const QString& idNum, const QString& hospNum
                   "PatOthers = ?, PatOR = ?, UserID = ?, ComputedDate = ?, LateSubmission = ifnull(?, LateSubmission), "
                   "PatientType = ifnull(?, PatientType), RUV = ?, RVS = ? WHERE IDNum = ?"),
               p, where);
+    // The bill the shares were computed on, which the claim parts print beside them.
+    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR) "
+                             "VALUES (?, ?, ?, ?, ?) ON CONFLICT (IDNum) DO UPDATE SET ActualRoomBoard = excluded.ActualRoomBoard, "
+                             "ActualDrug = excluded.ActualDrug, ActualOthers = excluded.ActualOthers, ActualOR = excluded.ActualOR"),
+              {idNum, amounts[0], amounts[1], amounts[2], amounts[3]}, where);
 }
 
 db::Recordset Medic_SaveActualComputation_New(db::Connection& c, const db::Params& a) {

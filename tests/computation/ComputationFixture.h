@@ -3,6 +3,7 @@
 #include "computation/procedures.h"
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
 #include "support/SignedIn.h"
 
 namespace computation_test {
@@ -14,6 +15,7 @@ class ComputationFixture : public testing_support::SignedIn {
   public:
     ComputationFixture() {
         computation::registerProcedures(db().procedures());
+        shared::ClaimRecord().Connect(db().connectionString());
         auto& c = db();
         c.executeScript(R"(
             INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP) VALUES
