@@ -821,8 +821,9 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoClaims(conn, options);
     writeDemoBilling(conn, options);
     writeDemoReference(conn, options);
+    writeDemoComputation(conn, options, summary);
     t.commit();
-    summary.charges = bill.count();
+    summary.charges += bill.count();
     return summary;
 }
 
