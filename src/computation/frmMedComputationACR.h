@@ -197,6 +197,9 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller {
     void applyConfinementLayout();
     void setLabelRuv(const QString& text);
 
+    // What a save would store, as the window shows it.
+    SaveInput saveInput() const;
+
     // Window state, readable by the tests.
     bool blnCloseWithoutPrompt = false;
     bool blnHasStoredAmounts = false;
@@ -263,7 +266,6 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller {
     QString labelNumber() const;
     enum class SaveRun { Saved, Refused, Failed };
     SaveRun runSave();
-    SaveInput saveInput() const;
     void shortenAndLog();
     void SaveTentativeComputation();
     void requestPart34(int code, std::optional<int> reportType);
