@@ -12,6 +12,7 @@
 #include "computation/procedures.h"
 #include "platform/db/Connection.h"
 #include "platform/schema/demo/DemoHospital.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
@@ -21,6 +22,18 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// Answers every box at once, so that an unexpected question cannot stop the run; counts them.
+struct QuietResponder : ui::Responder {
+    int messages = 0;
+    ui::Answer message(const ui::MessageRequest&) override {
+        ++messages;
+        return ui::Answer::Yes;
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int showModal(QDialog&) override { return 0; }
+};
+QuietResponder quiet;
 
 const QString kClaim = QStringLiteral("9000001");
 
@@ -97,6 +110,7 @@ void BM_OpenAndComputeClaimOf500Lines(benchmark::State& state) {
         benchmark::DoNotOptimize(w.Open());
     }
     state.counters["ms_goal"] = 100;
+    state.counters["messages"] = quiet.messages;
 }
 BENCHMARK(BM_OpenAndComputeClaimOf500Lines)->Unit(benchmark::kMillisecond);
 
@@ -111,6 +125,7 @@ void BM_SplitAndSaveWith10Doctors(benchmark::State& state) {
         if (result.outcome != computation::SaveOutcome::Saved) state.SkipWithError(result.message.toStdString().c_str());
     }
     state.counters["ms_goal"] = 100;
+    state.counters["messages"] = quiet.messages;
 }
 BENCHMARK(BM_SplitAndSaveWith10Doctors)->Unit(benchmark::kMillisecond);
 
@@ -130,6 +145,7 @@ BENCHMARK(BM_LookUpListAndSearchOver10000Codes)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ui::ResponderScope scope(quiet);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -366,6 +366,56 @@ void frmMedComputationACR::buildUi() {
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
 
     setHeightTwips(9225);
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) designGeometry_.push_back({w, w->geometry()});
+}
+
+// Every opening starts from the window as designed: nothing chosen, nothing typed, every control
+// where it was laid out. Nothing here runs a handler.
+void frmMedComputationACR::resetControls() {
+    for (auto& [w, rect] : designGeometry_) w->setGeometry(rect);
+    for (QRadioButton* o : findChildren<QRadioButton*>()) {
+        const QSignalBlocker quiet(o);
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+    for (QCheckBox* b : findChildren<QCheckBox*>()) {
+        const QSignalBlocker quiet(b);
+        b->setChecked(false);
+        b->setEnabled(true);
+        b->setVisible(true);
+    }
+    {
+        const QSignalBlocker quiet(txtDays);
+        txtDays->setText(QStringLiteral("1"));
+    }
+    for (QLineEdit* e : {txtCM, txtConsumed, txtAvailable, txtTotalActualPF, txtPF[0], txtPF[1]}) e->clear();
+    txtHBPS->clear();
+    for (QLabel* l : lblPatInfo) l->clear();
+    for (QLabel* l : lblCaseRates) l->setText(QStringLiteral("NONE"));
+    for (QLabel* l : {lblRVS, lblRUV, lblAmt, lblPackageAmount, lblDescription}) l->clear();
+    lblPF->setText(QStringLiteral("0.00"));
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setEnabled(true);
+        b->setVisible(true);
+    }
+    for (QGroupBox* g : findChildren<QGroupBox*>()) {
+        g->setEnabled(true);
+        g->setVisible(true);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{fraDescription, fraDocSpec, fraBenefitsLeft})
+        w->setVisible(false);
+    for (auto* box : txtHidePackage) box->setVisible(false);
+    for (QAction* a : mnuDoctors->actions())
+        a->setVisible(!QStringList{"RT", "PR", "ECG", "RR", "ROD", "2D"}.contains(a->data().toString()));
+    geCompute->Clear();
+    geCompute->setAllowEdit(true);
+    geDoctor->Clear();
+    geDoctor->setAllowEdit(true);
+    grdBenefits->clear();
+    grdBenefits->setRowCount(0);
+    setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
+    setHeightTwips(9225);
 }
 
 // The computation grid as the window opens it: categories, captions, amount columns and locks.

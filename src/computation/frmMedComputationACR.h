@@ -5,6 +5,9 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
+
+#include <QRect>
 
 #include "CaseRateCaller.h"
 #include "ComputationSave.h"
@@ -230,6 +233,7 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller {
     void initComputeGrid();
     void InitGridDoctor();
     void resetState();
+    void resetControls();
     void afterModal();
     void closeWindow();
     bool confirmClose();
@@ -285,6 +289,7 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller {
     std::optional<store::PatientRecord> outPatient_;
     bool erMode_ = false;
     QString lastRuvLabel_;
+    std::vector<std::pair<QWidget*, QRect>> designGeometry_;
 };
 
 }  // namespace computation

@@ -72,6 +72,7 @@ void frmMedComputationACR::resetState() {
 
 bool frmMedComputationACR::Open() {
     resetState();
+    resetControls();
     try {
         loadSlashingTables();
         LoadMedicalFees();

@@ -231,3 +231,26 @@ TEST(ComputationWindow, GuardedActionsAskForValidationWhenTheHospitalDoes) {
     EXPECT_EQ(asked, "Computation - Recompute");
     EXPECT_TRUE(r.allAnswered());
 }
+
+TEST(ComputationWindow, EveryOpeningStartsAfreshAndAFailingQueryKeepsItClosed) {
+    WindowFixture f;
+    f.db().executeScript(R"(
+        INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR)
+          VALUES ('1001', 3000, 2000, 1000, 4000);
+        INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID, CaseType, PackageID)
+          VALUES ('1001', 1111, 222, 333, 444, 'CLERK1', 'O', 1);
+    )");
+    ScriptedResponder r;
+    for (int i = 0; i < 2; ++i) {  // the second opening asks nothing either
+        auto& w = f.open();
+        EXPECT_EQ(grid(w, 1, 2), "1111.00");
+        w.blnCloseWithoutPrompt = true;
+        w.close();
+    }
+    f.db().executeScript("DROP TABLE Medicare.tbMedCM;");
+    r.expectMessage("The computation of claim 1001 cannot be opened.");
+    auto& w = frmMedComputationACR::instance();
+    w.setIdNum("1001");
+    EXPECT_FALSE(w.Open());
+    EXPECT_TRUE(r.allAnswered());
+}
