@@ -82,6 +82,14 @@ frmMedComputationACR& frmMedComputationACR::instance() {
     return shared::app().state.instances.get<frmMedComputationACR>();
 }
 
+bool frmMedComputationACR::RunFor(const QString& idNum) {
+    frmMedComputationACR& w = instance();
+    w.setIdNum(idNum);
+    if (!w.Open()) return false;
+    ui::showModal(w);
+    return w.SavedEntry();
+}
+
 frmMedComputationACR::frmMedComputationACR(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmMedComputationACR"));
     popupMenu = [](QMenu& menu, const QPoint& at) { menu.exec(at); };

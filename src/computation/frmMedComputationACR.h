@@ -45,6 +45,9 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller {
     ~frmMedComputationACR() override;
 
     static frmMedComputationACR& instance();
+    // What the main window's Automatic Computation does: sets IdNum, opens and shows the window
+    // modal, and answers SavedEntry after it has closed (false when it could not open).
+    static bool RunFor(const QString& idNum);
 
     // ---- Public interface.
     QString IdNum() const { return idNum_; }
