@@ -1,6 +1,7 @@
 #pragma once
 
 #include "computation/procedures.h"
+#include "reportviewer/procedures.h"
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
@@ -15,6 +16,7 @@ class ComputationFixture : public testing_support::SignedIn {
   public:
     ComputationFixture() {
         computation::registerProcedures(db().procedures());
+        reportviewer::registerProcedures(db().procedures());
         shared::ClaimRecord().Connect(db().connectionString());
         auto& c = db();
         c.executeScript(R"(

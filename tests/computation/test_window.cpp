@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -17,6 +20,7 @@
 #include "computation/frmLookUp.h"
 #include "computation/frmMedComputationACR.h"
 #include "platform/ui/EntryGrid.h"
+#include "reportviewer/frmView.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 
@@ -252,5 +256,55 @@ TEST(ComputationWindow, EveryOpeningStartsAfreshAndAFailingQueryKeepsItClosed) {
     auto& w = frmMedComputationACR::instance();
     w.setIdNum("1001");
     EXPECT_FALSE(w.Open());
+    EXPECT_TRUE(r.allAnswered());
+}
+
+TEST(ComputationWindow, PartThreeAndFourSavesThenRequestsTheClaimPartsUnlessTheSaveFailed) {
+    WindowFixture f;
+    QTemporaryDir program;
+    QDir().mkpath(program.filePath("Reports"));
+    for (const QString& name : QDir(MEDICARE_REPORTS_DIR).entryList({"*.rpt"}, QDir::Files))
+        QFile::copy(QDir(MEDICARE_REPORTS_DIR).filePath(name), program.filePath("Reports/" + name));
+    f.context().programFolder = program.path();
+    ScriptedResponder r;
+    auto& w = f.open();
+    w.ComputePackage(0, "1");  // the package with id 2: more than the bills, so each category its bill
+    r.expectModal("frmView", [](QDialog& d) {
+        auto& v = static_cast<reportviewer::frmView&>(d);
+        EXPECT_EQ(v.WhatReport(), 2);
+        EXPECT_EQ(v.PatientName(), " SANTOS, MARIA REYES");
+        EXPECT_EQ(v.TotalDeduction(), "10,000.00");
+        EXPECT_EQ(v.TotalPF(), "");  // no doctor's fee: empty, not 0.00
+        EXPECT_EQ(v.HospNum(), "H1");
+        EXPECT_EQ(v.RoomID(), "R201");
+        EXPECT_EQ(v.IdNum(), "1001");
+    });
+    w.cmdPrint34->click();
+    EXPECT_TRUE(w.SavedEntry());
+    EXPECT_TRUE(w.isVisible());  // the print keeps the window open
+
+    // A save that fails stores nothing, says so and prints nothing.
+    f.db().executeScript("CREATE TRIGGER Medicare.failLog BEFORE INSERT ON tbMedComputedLog BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+    r.expectMessage("was not saved");
+    w.cmdPrint34->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(w.isVisible());
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+}
+
+TEST(ComputationWindow, ConsumedDaysAboveFortyFiveWarnAtEachActivation) {
+    WindowFixture f;
+    ScriptedResponder r;
+    auto& w = f.open();
+    w.txtConsumed->setText("45");
+    w.activationChecks();  // exactly 45: no warning
+    w.txtConsumed->setText("46");
+    r.expectMessage("Warning:Patient already consumed the maximum of 45 days", ui::Answer::Yes, "Warning");
+    w.activationChecks();
+    EXPECT_TRUE(w.isVisible());
+    r.expectMessage("Warning:Patient already consumed the maximum of 45 days", ui::Answer::No, "Warning");
+    w.activationChecks();  // No closes the window without asking
+    EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(r.allAnswered());
 }
