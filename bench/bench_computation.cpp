@@ -49,33 +49,47 @@ struct Hospital {
             options.admissions = 100000;
             demo::buildDemoHospital(*conn, options);
             db::Transaction t(*conn);
-            conn->execute("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) "
-                          "SELECT ?, HospNum, '2024-03-01 08:00:00', '2024-03-08 10:00:00', '880001' FROM "
-                          "Patient_Data.tbMaster LIMIT 1",
-                          {kClaim});
-            conn->execute("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) SELECT IDNum, HospNum, '1' "
-                          "FROM Patient_Data.tbPatient WHERE IDNum = ?",
-                          {kClaim});
+            conn->execute(
+                "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) "
+                "SELECT ?, HospNum, '2024-03-01 08:00:00', '2024-03-08 10:00:00', '880001' FROM "
+                "Patient_Data.tbMaster LIMIT 1",
+                {kClaim});
+            conn->execute(
+                "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) SELECT IDNum, HospNum, '1' "
+                "FROM Patient_Data.tbPatient WHERE IDNum = ?",
+                {kClaim});
             const char* revenues[] = {"RA", "PH", "LB", "OR"};
             for (int i = 0; i < 500; ++i)
-                conn->execute("INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, Amount) "
-                              "VALUES (?, '2024-03-02 10:00:00', ?, ?, ?, 1, ?)",
-                              {kClaim, QString("B-%1").arg(i), revenues[i % 4], QString("IT%1").arg(i), 100.0 + i});
-            conn->execute("INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID) "
-                          "SELECT IDNum, RevenueID, ItemID, CASE RevenueID WHEN 'RA' THEN '1' WHEN 'PH' THEN '2' WHEN 'LB' "
-                          "THEN '3' ELSE '4' END, 0, Amount, 'CLERK1' FROM Billing.tbBillDailyBill WHERE IDNum = ?",
-                          {kClaim});
+                conn->execute(
+                    "INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, "
+                    "Quantity, Amount) "
+                    "VALUES (?, '2024-03-02 10:00:00', ?, ?, ?, 1, ?)",
+                    {kClaim, QString("B-%1").arg(i), revenues[i % 4], QString("IT%1").arg(i), 100.0 + i});
+            conn->execute(
+                "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
+                "Amount, UserID) "
+                "SELECT IDNum, RevenueID, ItemID, CASE RevenueID WHEN 'RA' THEN '1' WHEN 'PH' THEN '2' WHEN "
+                "'LB' "
+                "THEN '3' ELSE '4' END, 0, Amount, 'CLERK1' FROM Billing.tbBillDailyBill WHERE IDNum = ?",
+                {kClaim});
             const db::Recordset doctors = conn->query("SELECT DoctorID FROM Build_File.tbcoDoctor LIMIT 10");
             for (int i = 0; i < doctors.recordCount(); ++i)
-                conn->execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) "
-                              "VALUES (?, ?, ?, 5000, 1000)",
-                              {kClaim, doctors.at(i, 0), i == 0 ? "S" : i == 1 ? "A" : "P" + QString::number(i)});
-            const db::Recordset package = conn->query("SELECT PackageID FROM Medicare.tbMedPackage WHERE PackageID > 1 "
-                                                      "AND Status = 1 AND isACR = 1 LIMIT 1");
+                conn->execute(
+                    "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) "
+                    "VALUES (?, ?, ?, 5000, 1000)",
+                    {kClaim, doctors.at(i, 0),
+                     i == 0   ? "S"
+                     : i == 1 ? "A"
+                              : "P" + QString::number(i)});
+            const db::Recordset package = conn->query(
+                "SELECT PackageID FROM Medicare.tbMedPackage WHERE PackageID > 1 "
+                "AND Status = 1 AND isACR = 1 LIMIT 1");
             for (int i = 0; i < 10000; ++i)
-                conn->execute("INSERT OR IGNORE INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID) "
-                              "VALUES (?, ?, ?)",
-                              {QString("Z%1").arg(i, 5, 10, QChar('0')), QString("BENCH DIAGNOSIS %1").arg(i), package.at(0, 0)});
+                conn->execute(
+                    "INSERT OR IGNORE INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID) "
+                    "VALUES (?, ?, ?)",
+                    {QString("Z%1").arg(i, 5, 10, QChar('0')), QString("BENCH DIAGNOSIS %1").arg(i),
+                     package.at(0, 0)});
             t.commit();
         }
         scope = std::make_unique<shared::ContextScope>();
@@ -122,7 +136,8 @@ void BM_SplitAndSaveWith10Doctors(benchmark::State& state) {
     for (auto _ : state) {
         w.ComputePackage(0, "1");  // the package with id 2 spread over the categories
         const auto result = computation::saveComputation(w.saveInput());
-        if (result.outcome != computation::SaveOutcome::Saved) state.SkipWithError(result.message.toStdString().c_str());
+        if (result.outcome != computation::SaveOutcome::Saved)
+            state.SkipWithError(result.message.toStdString().c_str());
     }
     state.counters["ms_goal"] = 100;
     state.counters["messages"] = quiet.messages;
@@ -133,8 +148,10 @@ void BM_LookUpListAndSearchOver10000Codes(benchmark::State& state) {
     hospital();
     for (auto _ : state) {
         benchmark::DoNotOptimize(computation::lookup::fullList(false));
-        benchmark::DoNotOptimize(computation::lookup::search(false, computation::lookup::SearchKind::Description, "BENCH DIAGNOSIS 77"));
-        benchmark::DoNotOptimize(computation::lookup::search(false, computation::lookup::SearchKind::IcdCode, "Z099"));
+        benchmark::DoNotOptimize(computation::lookup::search(
+            false, computation::lookup::SearchKind::Description, "BENCH DIAGNOSIS 77"));
+        benchmark::DoNotOptimize(
+            computation::lookup::search(false, computation::lookup::SearchKind::IcdCode, "Z099"));
     }
     state.counters["ms_goal"] = 50;
 }

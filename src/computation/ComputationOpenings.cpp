@@ -67,7 +67,9 @@ namespace computation {
 // Until the doctor list is wired, the clerk types the doctor's code.
 QString pickDoctor(const QString& searchText) {
     if (const auto& f = openings().doctorPick) return f(searchText);
-    return ui::inputBox(QStringLiteral("Doctor's code:"), QStringLiteral("Doctors"), searchText).value_or(QString()).trimmed();
+    return ui::inputBox(QStringLiteral("Doctor's code:"), QStringLiteral("Doctors"), searchText)
+        .value_or(QString())
+        .trimmed();
 }
 
 }  // namespace computation

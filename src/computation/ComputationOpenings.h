@@ -37,9 +37,9 @@ struct AllocationRequest {
 struct ComputationOpenings {
     std::function<bool(const QString& remarks)> supervisorValidation;  // true: verified
     std::function<void(const QString& text)> statusText;
-    std::function<bool(const QString& idNum)> diagnosisView;           // frmDiagnosis
-    std::function<bool(const QString& idNum)> proceduresView;          // frmProcedures
-    std::function<bool(const QString& idNum)> otherHospitalList;       // frmListOtherHospital
+    std::function<bool(const QString& idNum)> diagnosisView;      // frmDiagnosis
+    std::function<bool(const QString& idNum)> proceduresView;     // frmProcedures
+    std::function<bool(const QString& idNum)> otherHospitalList;  // frmListOtherHospital
     std::function<bool(const QString& hospNum, const QString& idNum, const QString& memberNum)> benefitList;
     // frmRVS: true with the chosen code and points when the picker holds a choice.
     std::function<bool(QString& code, double& points)> rvsPicker;

@@ -1,11 +1,10 @@
 #include "ComputationRules.h"
 
+#include <QHash>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-
-#include <QHash>
-#include <QStringList>
 
 #include "shared/Format.h"
 #include "shared/LeadingNumber.h"
@@ -58,11 +57,16 @@ QString plainAmount(const QString& cellText) { return shared::plainNumber(cellAm
 
 CaseType caseTypeOfOption(int option) {
     switch (option) {
-    case 0: return {QStringLiteral("O"), QStringLiteral("Ordinary Case"), 1};
-    case 1: return {QStringLiteral("I"), QStringLiteral("Intensive Case"), 2};
-    case 2: return {QStringLiteral("C"), QStringLiteral("Catastrophic Case"), 3};
-    case 3: return {QStringLiteral("D"), QStringLiteral("Super Catastrophic Case"), 4};
-    default: return {};
+        case 0:
+            return {QStringLiteral("O"), QStringLiteral("Ordinary Case"), 1};
+        case 1:
+            return {QStringLiteral("I"), QStringLiteral("Intensive Case"), 2};
+        case 2:
+            return {QStringLiteral("C"), QStringLiteral("Catastrophic Case"), 3};
+        case 3:
+            return {QStringLiteral("D"), QStringLiteral("Super Catastrophic Case"), 4};
+        default:
+            return {};
     }
 }
 
@@ -92,25 +96,29 @@ void applyCeilings(std::vector<ChargeRow>& rows, const CeilingParams& p) {
     if (p.caseTypeChosen) {
         for (ChargeRow& row : rows) {
             switch (row.category) {
-            case 1: row.medicare = gridAmount(p.days * p.roomRate); break;
-            case 2:
-                if (!p.roomOnly) row.medicare = gridAmount(p.drugRate);
-                break;
-            case 3:
-                if (!p.roomOnly) row.medicare = gridAmount(p.otherRate);
-                break;
-            case 4:
-                if (!p.roomOnly && p.orRatesCount > 0) {
-                    if (p.ruv.trimmed().isEmpty()) {
-                        row.medicare = gridAmount(p.orBandRate);
-                    } else {
-                        const QString rate = p.orRateByRuv ? p.orRateByRuv(p.ruv.trimmed(), QString::number(p.band))
-                                                           : QString();
-                        row.medicare = rate.isEmpty() ? QString() : gridAmount(cellAmount(rate));
+                case 1:
+                    row.medicare = gridAmount(p.days * p.roomRate);
+                    break;
+                case 2:
+                    if (!p.roomOnly) row.medicare = gridAmount(p.drugRate);
+                    break;
+                case 3:
+                    if (!p.roomOnly) row.medicare = gridAmount(p.otherRate);
+                    break;
+                case 4:
+                    if (!p.roomOnly && p.orRatesCount > 0) {
+                        if (p.ruv.trimmed().isEmpty()) {
+                            row.medicare = gridAmount(p.orBandRate);
+                        } else {
+                            const QString rate = p.orRateByRuv
+                                                     ? p.orRateByRuv(p.ruv.trimmed(), QString::number(p.band))
+                                                     : QString();
+                            row.medicare = rate.isEmpty() ? QString() : gridAmount(cellAmount(rate));
+                        }
                     }
-                }
-                break;
-            default: break;
+                    break;
+                default:
+                    break;
             }
         }
     }
@@ -205,7 +213,8 @@ void applyRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& si
         if (actual > 0) {
             if (medicare > pool) continue;
             if (actual >= cap) {
-                if (writesCaps && medicare <= 0) row.medicare = shared::formatNumber(cap, QStringLiteral("##########0.00"));
+                if (writesCaps && medicare <= 0)
+                    row.medicare = shared::formatNumber(cap, QStringLiteral("##########0.00"));
                 pool -= cap;
             } else {
                 row.medicare = row.actual;
@@ -236,7 +245,7 @@ TagDecision decideTag(const QString& itemTag, const QString& rowTag,
         // First of a kind, and the readers and technicians: one row each.
         if (!elsewhere(itemTag)) return {true, {}};
         return {false, itemTag == QLatin1String("A") ? QStringLiteral("This item is already tag!")
-                                                      : QStringLiteral("This item is already tagged!")};
+                                                     : QStringLiteral("This item is already tagged!")};
     }
     const QString base(kind);
     auto lowerLevels = [&](int upTo) {
@@ -294,11 +303,11 @@ const std::vector<std::pair<QString, QString>>& doctorMenuItems() {
 }
 
 bool isCheckableTag(const QString& tag) {
-    static const QStringList tags{QStringLiteral("P"),  QStringLiteral("S"),  QStringLiteral("A"),
-                                  QStringLiteral("C"),  QStringLiteral("P2"), QStringLiteral("S2"),
-                                  QStringLiteral("A2"), QStringLiteral("C2"), QStringLiteral("P3"),
-                                  QStringLiteral("S3"), QStringLiteral("A3"), QStringLiteral("C3"),
-                                  QStringLiteral("RT"), QStringLiteral("PR"), QStringLiteral("ECG"),
+    static const QStringList tags{QStringLiteral("P"),  QStringLiteral("S"),   QStringLiteral("A"),
+                                  QStringLiteral("C"),  QStringLiteral("P2"),  QStringLiteral("S2"),
+                                  QStringLiteral("A2"), QStringLiteral("C2"),  QStringLiteral("P3"),
+                                  QStringLiteral("S3"), QStringLiteral("A3"),  QStringLiteral("C3"),
+                                  QStringLiteral("RT"), QStringLiteral("PR"),  QStringLiteral("ECG"),
                                   QStringLiteral("RR"), QStringLiteral("ROD"), QStringLiteral("2D")};
     return tags.contains(tag);
 }
@@ -318,8 +327,8 @@ std::optional<double> fixedTagFee(const QString& tag, const QString& daysText, c
 double sumMedicareFees(const std::vector<QString>& medicareCells) {
     double total = 0;
     for (const QString& cell : medicareCells)
-        total = shared::leadingNumber(shared::formatNumber(total + shared::leadingNumber(cell),
-                                                           QStringLiteral("#######0.00")));
+        total = shared::leadingNumber(
+            shared::formatNumber(total + shared::leadingNumber(cell), QStringLiteral("#######0.00")));
     return total;
 }
 
@@ -330,7 +339,8 @@ std::optional<QString> expiryReminderEnding(const QString& expiry, const QDate& 
     if (!date.isValid()) return std::nullopt;
     const qint64 d = today.daysTo(date);
     if (d < 0) return QStringLiteral(" was already expired : ");
-    if (d < static_cast<qint64>(shared::leadingNumber(daysToPrompt))) return QStringLiteral(" will expired on : ");
+    if (d < static_cast<qint64>(shared::leadingNumber(daysToPrompt)))
+        return QStringLiteral(" will expired on : ");
     return std::nullopt;
 }
 

@@ -60,15 +60,15 @@ struct ChargeRow {
 // The rates and choices the ceilings are worked out from.
 struct CeilingParams {
     bool caseTypeChosen = false;
-    int band = 1;             // operating-room band of the case type
-    bool roomOnly = false;    // only the room-and-board row is worked out
-    double days = 0;          // days of confinement
-    double roomRate = 0;      // per day
+    int band = 1;           // operating-room band of the case type
+    bool roomOnly = false;  // only the room-and-board row is worked out
+    double days = 0;        // days of confinement
+    double roomRate = 0;    // per day
     double drugRate = 0;
     double otherRate = 0;
-    int orRatesCount = 0;     // operating-room rate rows of the member type
-    double orBandRate = 0;    // the rate of the case type's band, used without an RUV
-    QString ruv;              // trimmed RUV text; empty when none
+    int orRatesCount = 0;   // operating-room rate rows of the member type
+    double orBandRate = 0;  // the rate of the case type's band, used without an RUV
+    QString ruv;            // trimmed RUV text; empty when none
     // The operating-room rate of the RUV's band for a band number; empty text when none.
     std::function<QString(const QString& ruv, const QString& band)> orRateByRuv;
 };
@@ -91,10 +91,10 @@ enum class SpreadForm {
 };
 
 struct SpreadResult {
-    bool changed = false;               // false: nothing to spread over (no bill), cells unchanged
-    std::vector<QString> medicare;      // the new insurer share of each row
+    bool changed = false;           // false: nothing to spread over (no bill), cells unchanged
+    std::vector<QString> medicare;  // the new insurer share of each row
     int passes = 0;
-    int precision = 2;                  // the precision of the last pass
+    int precision = 2;  // the precision of the last pass
 };
 
 // Spreads a target over rows in proportion to their bills, raising the rounding precision of the
@@ -168,9 +168,9 @@ struct ConfinementLayout {
     int height = 0;            // 0: unchanged
     int ninetyNoticeTop = -1;  // -1: below the window's edge
     int otherNoticeTop = -1;
-    int computeTop = 0;        // 0: unchanged
+    int computeTop = 0;  // 0: unchanged
     int feeTop = 0;
-    int maximizeTop = 0;       // 0: unchanged
+    int maximizeTop = 0;  // 0: unchanged
     bool loadBenefits = false;
 };
 ConfinementLayout confinementLayout(bool earlierConfinement, bool otherHospital, int daysDiffer);

@@ -13,10 +13,13 @@ namespace computation {
 
 namespace {
 
-bool endsInB(const QString& number) { return number.trimmed().endsWith(QLatin1Char('B'), Qt::CaseInsensitive); }
+bool endsInB(const QString& number) {
+    return number.trimmed().endsWith(QLatin1Char('B'), Qt::CaseInsensitive);
+}
 
 QString patientTable(const QString& admissionNumber) {
-    return endsInB(admissionNumber) ? QStringLiteral("Patient_Data.tbOutPatient") : QStringLiteral("Patient_Data.tbPatient");
+    return endsInB(admissionNumber) ? QStringLiteral("Patient_Data.tbOutPatient")
+                                    : QStringLiteral("Patient_Data.tbPatient");
 }
 
 // The twelve grid amounts in the plain form the save sends: bills, insurer shares, patient shares.
@@ -27,24 +30,30 @@ db::Params gridAmounts(const SaveInput& in) {
     return out;
 }
 
-QString ruvText(const SaveInput& in) { return plainAmount(QString::number(cellAmount(in.ruvLabel.trimmed()))); }
+QString ruvText(const SaveInput& in) {
+    return plainAmount(QString::number(cellAmount(in.ruvLabel.trimmed())));
+}
 
 // The case-rate choice written on the computed claim and on its split record.
 void storeChoice(db::Connection& c, const QString& table, const SaveInput& in, const QString& number) {
-    c.execute(QStringLiteral("UPDATE Medicare.%1 SET PackageID = ?, PackageIDSecondary = ?, FirstMultiplier = ?, "
-                             "SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?")
-                  .arg(table),
-              {in.packageId[0].trimmed(), in.packageId[1].trimmed(), QString::number(in.multiplier[0]),
-               QString::number(in.multiplier[1]), in.icdRvs[0], in.icdRvs[1], number},
-              QStringLiteral("IP Computation - Save"));
+    c.execute(
+        QStringLiteral("UPDATE Medicare.%1 SET PackageID = ?, PackageIDSecondary = ?, FirstMultiplier = ?, "
+                       "SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?")
+            .arg(table),
+        {in.packageId[0].trimmed(), in.packageId[1].trimmed(), QString::number(in.multiplier[0]),
+         QString::number(in.multiplier[1]), in.icdRvs[0], in.icdRvs[1], number},
+        QStringLiteral("IP Computation - Save"));
 }
 
 void storeFlags(db::Connection& c, const SaveInput& in, const QString& number, bool hospitalClaim) {
     const auto& s = shared::app().settings;
     if (s.isAllowMaximize)
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = ?, isMaximize = ?, isCataract = ? WHERE IDNum = ?"),
-                  {hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N"), in.maximize ? 1 : 0, in.cataract ? 1 : 0, number},
-                  QStringLiteral("IP Computation - Save"));
+        c.execute(
+            QStringLiteral(
+                "UPDATE Medicare.tbMedActual SET isPTB = ?, isMaximize = ?, isCataract = ? WHERE IDNum = ?"),
+            {hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N"), in.maximize ? 1 : 0,
+             in.cataract ? 1 : 0, number},
+            QStringLiteral("IP Computation - Save"));
     else
         c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = ?, isCataract = ? WHERE IDNum = ?"),
                   {hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N"), in.cataract ? 1 : 0, number},
@@ -68,8 +77,8 @@ bool isEndorsed(const QString& admissionNumber) {
             .arg(patientTable(admissionNumber)),
         {admissionNumber.trimmed()}, QStringLiteral("IP Computation - endorsement"));
     if (rs.isEmpty()) return false;
-    return !rs[QStringLiteral("InvoiceNumber")].toText().isEmpty() && !rs[QStringLiteral("isAdjust")].isNull() &&
-           !rs[QStringLiteral("isAdjust")].toBool();
+    return !rs[QStringLiteral("InvoiceNumber")].toText().isEmpty() &&
+           !rs[QStringLiteral("isAdjust")].isNull() && !rs[QStringLiteral("isAdjust")].toBool();
 }
 
 SaveResult saveComputation(const SaveInput& in) {
@@ -86,8 +95,8 @@ SaveResult saveComputation(const SaveInput& in) {
         QString logText;
         if (shared::SavedComputationExists(in.idNum)) {
             const QString lastUser = shared::GetComputationUserID(in.idNum);
-            logText = computedLogText(true, lastUser.compare(user, Qt::CaseInsensitive) == 0, in.refreshedSlashedItems,
-                                      shared::GetUserName(lastUser));
+            logText = computedLogText(true, lastUser.compare(user, Qt::CaseInsensitive) == 0,
+                                      in.refreshedSlashedItems, shared::GetUserName(lastUser));
         } else {
             logText = computedLogText(false, false, false, {});
         }
@@ -100,7 +109,8 @@ SaveResult saveComputation(const SaveInput& in) {
             const QString accountNum = acc.isEmpty() ? QString() : acc[QStringLiteral("AccountNum")].toText();
             const bool company = s.SiteCode == QLatin1String("JALP") ? shared::IsCompanyAccount(accountNum)
                                                                      : !accountIsNumber(accountNum);
-            if (amount > 0 && !in.packageTicked && !company) return {SaveOutcome::RefusedUnpaid, unpaidMessage()};
+            if (amount > 0 && !in.packageTicked && !company)
+                return {SaveOutcome::RefusedUnpaid, unpaidMessage()};
         }
 
         const bool distributed = shared::IsNonCompensableDistributed(in.idNum);
@@ -111,8 +121,8 @@ SaveResult saveComputation(const SaveInput& in) {
         if (in.hospitalClaim) {
             db::Params p{in.recordIdNumber, in.recordHospitalNumber};
             p.insert(p.end(), amounts.begin(), amounts.end());
-            p.insert(p.end(), {user, late, in.outPatientRecord ? QStringLiteral("2") : QStringLiteral("1"), ruvText(in),
-                               in.rvsLabel.trimmed()});
+            p.insert(p.end(), {user, late, in.outPatientRecord ? QStringLiteral("2") : QStringLiteral("1"),
+                               ruvText(in), in.rvsLabel.trimmed()});
             c.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New"), p);
             if (!in.outPatientRecord && s.isallowSplitCaserate) {
                 db::Params pp = p;
@@ -122,9 +132,11 @@ SaveResult saveComputation(const SaveInput& in) {
             }
             storeFlags(c, in, number, true);
             if (s.isallowSplitCaserate) storeChoice(c, QStringLiteral("tbMedActual_Package"), in, number);
-            c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = ?, SecondICDRVSAmount = ? "
-                                     "WHERE IDNum = ?"),
-                      {cellAmount(in.packageAmount[0].trimmed()), cellAmount(in.packageAmount[1].trimmed()), number},
+            c.execute(QStringLiteral(
+                          "UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = ?, SecondICDRVSAmount = ? "
+                          "WHERE IDNum = ?"),
+                      {cellAmount(in.packageAmount[0].trimmed()), cellAmount(in.packageAmount[1].trimmed()),
+                       number},
                       QStringLiteral("IP Computation - Save"));
         } else {
             db::Params p{in.recordIdNumber, in.recordHospitalNumber};
@@ -148,7 +160,8 @@ SaveResult saveComputation(const SaveInput& in) {
                       QStringLiteral("IP Computation - Save"));
         }
         c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET OperationType = ? WHERE IDNum = ?"),
-                  {operationClass(in.major, in.medium, in.minor), in.idNum}, QStringLiteral("IP Computation - Save"));
+                  {operationClass(in.major, in.medium, in.minor), in.idNum},
+                  QStringLiteral("IP Computation - Save"));
         c.call(QStringLiteral("Medicare..Medic_UpdateMemberType"),
                {in.idNum, QString::number(in.memberTypeIndex < 0 ? 0 : in.memberTypeIndex + 1)});
         shared::LateSubmission().UpdateLateSubmission(number, in.lateTicked);
@@ -161,14 +174,16 @@ SaveResult saveComputation(const SaveInput& in) {
                     c.call(QStringLiteral("Medic_SavePHICSOANew"), {in.idNum, user});
                 } else {
                     c.call(QStringLiteral("Medic_SavePHICSOA"), {in.idNum, user});
-                    if (s.isallowSplitCaserate) c.call(QStringLiteral("Medic_SavePHICSOA_Package"), {in.idNum, user});
+                    if (s.isallowSplitCaserate)
+                        c.call(QStringLiteral("Medic_SavePHICSOA_Package"), {in.idNum, user});
                 }
             } else {
                 c.execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {number},
                           QStringLiteral("IP Computation - Save"));
             }
             if (s.SlashingForm != QLatin1String("3")) {
-                c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND IsCompensable = 1"),
+                c.execute(QStringLiteral(
+                              "DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND IsCompensable = 1"),
                           {in.idNum}, QStringLiteral("IP Computation - Save"));
                 if (s.SiteCode == QLatin1String("KELV"))
                     c.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensableNew"), {in.idNum});
@@ -179,26 +194,31 @@ SaveResult saveComputation(const SaveInput& in) {
             c.call(QStringLiteral("Medic_SavePHICSOA_Package"), {in.idNum, user});
         }
 
-        c.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patientTable(number)), {number},
-                  QStringLiteral("IP Computation - Save"));
+        c.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patientTable(number)),
+                  {number}, QStringLiteral("IP Computation - Save"));
         if (s.SiteCode == QLatin1String("KELV"))
-            c.execute(QStringLiteral("DELETE FROM Billing.tbBillDailyBill WHERE RevenueID = 'MD' AND IDNum = ?"),
-                      {in.idNum.trimmed()}, QStringLiteral("IP Computation - Save"));
-        if (s.SiteCode == QLatin1String("GWA")) c.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), {in.idNum.trimmed()});
+            c.execute(
+                QStringLiteral("DELETE FROM Billing.tbBillDailyBill WHERE RevenueID = 'MD' AND IDNum = ?"),
+                {in.idNum.trimmed()}, QStringLiteral("IP Computation - Save"));
+        if (s.SiteCode == QLatin1String("GWA"))
+            c.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), {in.idNum.trimmed()});
 
         for (const DoctorFeeRow& d : in.doctors) {
             if (d.code.isEmpty()) continue;
-            c.call(QStringLiteral("Medic_SaveDoctorPF"), {in.idNum, d.code, d.medicare, user, d.tag, d.actual});
+            c.call(QStringLiteral("Medic_SaveDoctorPF"),
+                   {in.idNum, d.code, d.medicare, user, d.tag, d.actual});
             c.call(QStringLiteral("Medic_SaveActualDoctorPF"), {in.idNum, d.code, d.actual, user});
             if (s.isallowSplitCaserate)
-                c.call(QStringLiteral("Medic_SaveDoctorPF_Package"), {in.idNum, d.code, d.medicare, user, d.tag, d.actual,
-                                                                       in.totalActualPF, in.caseRatePF[0], in.caseRatePF[1]});
+                c.call(QStringLiteral("Medic_SaveDoctorPF_Package"),
+                       {in.idNum, d.code, d.medicare, user, d.tag, d.actual, in.totalActualPF,
+                        in.caseRatePF[0], in.caseRatePF[1]});
         }
         t.commit();
         return {SaveOutcome::Saved, {}};
     } catch (const db::DbError& e) {
-        return {SaveOutcome::Failed, QStringLiteral("The computation of %1 was not saved; nothing of it was stored.\n\n%2")
-                                         .arg(number, e.message())};
+        return {SaveOutcome::Failed,
+                QStringLiteral("The computation of %1 was not saved; nothing of it was stored.\n\n%2")
+                    .arg(number, e.message())};
     }
 }
 

@@ -17,15 +17,15 @@ struct DoctorFeeRow {
 
 // What the save reads from the window, as the window shows it.
 struct SaveInput {
-    QString idNum;              // the window's IdNum
-    QString admissionNumber;    // the trimmed number of the patient frame
-    QString recordIdNumber;     // IDNumber and HospitalNumber of the record the window opened
+    QString idNum;            // the window's IdNum
+    QString admissionNumber;  // the trimmed number of the patient frame
+    QString recordIdNumber;   // IDNumber and HospitalNumber of the record the window opened
     QString recordHospitalNumber;
     bool outPatientRecord = false;  // the emergency-room registration was opened
 
     // Rows room and board, drugs, others, operating room; columns bill, insurer, patient.
     std::array<std::array<QString, 3>, 4> cells;
-    QString totalMedicare;      // the insurer's TOTAL cell
+    QString totalMedicare;  // the insurer's TOTAL cell
 
     bool hospitalClaim = true;  // Hosp Claim "Yes"
     bool maximize = false;
@@ -33,8 +33,8 @@ struct SaveInput {
     bool lateTicked = false;
     bool packageTicked = false;
     bool major = false, medium = false, minor = false;
-    int memberTypeIndex = -1;   // the list position; -1 none
-    QString caseLetter;         // "O", "I", "C", "D" or ""
+    int memberTypeIndex = -1;  // the list position; -1 none
+    QString caseLetter;        // "O", "I", "C", "D" or ""
     QString ruvLabel;
     QString rvsLabel;
 
@@ -56,10 +56,10 @@ struct SaveInput {
 
 enum class SaveOutcome {
     Saved,
-    RefusedEndorsed,     // the account was endorsed and is not open for adjustment
-    RefusedUnpaid,       // a claim that is not a hospital claim with an unpaid bill
-    RefusedNoCreditMemo, // Credit Memo ticked without a number
-    Failed,              // a statement failed; nothing was stored
+    RefusedEndorsed,      // the account was endorsed and is not open for adjustment
+    RefusedUnpaid,        // a claim that is not a hospital claim with an unpaid bill
+    RefusedNoCreditMemo,  // Credit Memo ticked without a number
+    Failed,               // a statement failed; nothing was stored
 };
 
 struct SaveResult {

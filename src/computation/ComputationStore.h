@@ -80,7 +80,8 @@ struct SavedFlags {
 SavedFlags savedFlags(const QString& idNumber);
 bool checkIsDistribute(const QString& idNum);
 bool checkCompensable(const QString& idNum, const QString& admissionNumber);
-bool checkOtherConfinement(const QString& idNumber, const QString& hospitalNumber, const QString& admissionDate);
+bool checkOtherConfinement(const QString& idNumber, const QString& hospitalNumber,
+                           const QString& admissionDate);
 int daysDiffer(const QString& hospitalNumber, const QString& idNumber);
 db::Recordset benefitsList(const QString& hospitalNumber, const QString& idNumber);
 // The late-submission check's billing date and server date.

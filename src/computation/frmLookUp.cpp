@@ -126,8 +126,11 @@ void frmLookUp::fill(const db::Recordset& rows, bool fullListHeader, bool hideCo
     flxPackage->clear();
     flxPackage->setColumnCount(6);
     const QStringList captions = {fullListHeader ? QStringLiteral("PackageID.") : QStringLiteral("PackageID"),
-                                  QStringLiteral("Code"), QStringLiteral("Package"), QStringLiteral("Hospital"),
-                                  QStringLiteral("PF"), QString()};
+                                  QStringLiteral("Code"),
+                                  QStringLiteral("Package"),
+                                  QStringLiteral("Hospital"),
+                                  QStringLiteral("PF"),
+                                  QString()};
     flxPackage->setHorizontalHeaderLabels(captions);
     const int count = std::max(rows.recordCount(), 1);
     flxPackage->setRowCount(count);
@@ -201,7 +204,8 @@ void frmLookUp::select() {
     const bool first = strCase == QLatin1String("1");
     const QString description = cell(2);
     if (!first && caller->caseRateDescription(0) == description) {
-        ui::msgBox(QStringLiteral("Already pick as first Case Rate!"), ui::Buttons::Ok, {}, ui::Icon::Exclamation);
+        ui::msgBox(QStringLiteral("Already pick as first Case Rate!"), ui::Buttons::Ok, {},
+                   ui::Icon::Exclamation);
         return;
     }
     const int n = repetitionCount(txtRepitition->text());
@@ -212,7 +216,8 @@ void frmLookUp::select() {
     icdRvsCode_ = cell(1);
     if (first) caller->setSecondLookupEnabled(description != QLatin1String("NONE"));
     caller->setCaseRatePF(slot, shared::plainNumber(shared::leadingNumber(cell(4)) * n));
-    const double pf = shared::leadingNumber(caller->caseRatePF(0)) + (first ? 0.0 : shared::leadingNumber(caller->caseRatePF(1)));
+    const double pf = shared::leadingNumber(caller->caseRatePF(0)) +
+                      (first ? 0.0 : shared::leadingNumber(caller->caseRatePF(1)));
     caller->setPFLabel(shared::formatNumber(pf, QStringLiteral("###,###,##0.00")));
     accept();
 }

@@ -70,7 +70,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, int 
     return b;
 }
 
-QGroupBox* frame(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height) {
+QGroupBox* frame(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                 int height) {
     auto* f = make<QGroupBox>(parent, name, left, top, width, height);
     f->setTitle(text);
     return f;
@@ -99,7 +100,9 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : QDialog(parent) {
 
 frmMedComputationACR::~frmMedComputationACR() = default;
 
-void frmMedComputationACR::moveTo(QWidget* w, int leftTwips, int topTwips) { w->move(px(leftTwips), px(topTwips)); }
+void frmMedComputationACR::moveTo(QWidget* w, int leftTwips, int topTwips) {
+    w->move(px(leftTwips), px(topTwips));
+}
 
 void frmMedComputationACR::setHeightTwips(int twips) {
     heightTwips_ = twips;
@@ -162,7 +165,8 @@ void frmMedComputationACR::buildUi() {
     fraCompute[1] = frame(this, "fraCompute1", QStringLiteral("Confinement"), 1980, 1620, 1380, 600);
     txtDays = make<QLineEdit>(fraCompute[1], "txtDays", 90, 240, 500, 300);
     txtDays->setText(QStringLiteral("1"));
-    txtDays->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtDays));
+    txtDays->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtDays));
     UpDownUp = make<QToolButton>(fraCompute[1], "UpDownUp", 600, 225, 240, 165);
     UpDownUp->setArrowType(Qt::UpArrow);
     UpDownDown = make<QToolButton>(fraCompute[1], "UpDownDown", 600, 390, 240, 165);
@@ -201,8 +205,10 @@ void frmMedComputationACR::buildUi() {
     optCataract[1]->setText(QStringLiteral("No"));
     for (int i = 0; i < 2; ++i) {
         cmbPackageID[i] = make<QComboBox>(this, i ? "cmbPackageID1" : "cmbPackageID0", 7000, 0, 900, 300);
-        cmbPackageSlashing[i] = make<QComboBox>(this, i ? "cmbPackageSlashing1" : "cmbPackageSlashing0", 7000, 0, 900, 300);
-        txtTotalPackageAmount[i] = make<QComboBox>(this, i ? "txtTotalPackageAmount1" : "txtTotalPackageAmount0", 7000, 0, 900, 300);
+        cmbPackageSlashing[i] =
+            make<QComboBox>(this, i ? "cmbPackageSlashing1" : "cmbPackageSlashing0", 7000, 0, 900, 300);
+        txtTotalPackageAmount[i] =
+            make<QComboBox>(this, i ? "txtTotalPackageAmount1" : "txtTotalPackageAmount0", 7000, 0, 900, 300);
         txtPF[i] = make<QLineEdit>(this, i ? "txtPF1" : "txtPF0", 7000, 0, 900, 300);
         for (QComboBox* box : {cmbPackageID[i], cmbPackageSlashing[i], txtTotalPackageAmount[i]}) {
             box->setEditable(true);
@@ -314,13 +320,26 @@ void frmMedComputationACR::buildUi() {
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on) optCaseType_Click();
         });
-    connect(optMinor, &QRadioButton::toggled, this, [this](bool on) { if (on) optOperation_Click(1200); });
-    connect(optMedium, &QRadioButton::toggled, this, [this](bool on) { if (on) optOperation_Click(1500); });
-    connect(optMajor, &QRadioButton::toggled, this, [this](bool on) { if (on) optOperation_Click(3500); });
-    connect(optFP, &QRadioButton::toggled, this, [this](bool on) { if (on) optFP_Click(); });
+    connect(optMinor, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optOperation_Click(1200);
+    });
+    connect(optMedium, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optOperation_Click(1500);
+    });
+    connect(optMajor, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optOperation_Click(3500);
+    });
+    connect(optFP, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optFP_Click();
+    });
     for (auto* o : optCataract)
-        connect(o, &QRadioButton::toggled, this, [this](bool on) { if (on) optCataract_Click(); });
-    for (auto* o : optPTB) connect(o, &QRadioButton::toggled, this, [this](bool on) { if (on) optPTB_Click(); });
+        connect(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) optCataract_Click();
+        });
+    for (auto* o : optPTB)
+        connect(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) optPTB_Click();
+        });
     connect(txtDays, &QLineEdit::textChanged, this, [this] { txtDays_Change(); });
     connect(UpDownUp, &QToolButton::clicked, this, [this] { UpDown_UpClick(); });
     connect(UpDownDown, &QToolButton::clicked, this, [this] { UpDown_DownClick(); });
@@ -374,7 +393,8 @@ void frmMedComputationACR::buildUi() {
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
 
     setHeightTwips(9225);
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) designGeometry_.push_back({w, w->geometry()});
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        designGeometry_.push_back({w, w->geometry()});
 }
 
 // Every opening starts from the window as designed: nothing chosen, nothing typed, every control
@@ -449,12 +469,12 @@ void frmMedComputationACR::buildMenus() {
     mnuDoctors = new QMenu(QStringLiteral("Doctors"), this);
     mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
     static const QHash<QString, QString> names{
-        {"", "mnuBlank"},       {"P", "mnuPhysician"},    {"S", "mnuSurgeon"},   {"C", "mnuCardio"},
-        {"A", "mnuAnes"},       {"P2", "mnuPhysician2"},  {"S2", "mnuSurgeon2"}, {"C2", "mnuCardio2"},
-        {"A2", "mnuAnes2"},     {"P3", "mnuPhysician3"},  {"S3", "mnuSurgeon3"}, {"C3", "mnuCardio3"},
-        {"A3", "mnuAnes3"},     {"P4", "mnuPhysician4"},  {"S4", "mnuSurgeon4"}, {"C4", "mnuCardio4"},
-        {"A4", "mnuAnes4"},     {"P5", "mnuPhysician5"},  {"S5", "mnuSurgeon5"}, {"A5", "mnuAnes5"},
-        {"RT", "mnuRadTech"},   {"PR", "mnuPathoReader"}, {"ECG", "mnuECGReader"}, {"RR", "mnuRadReader"},
+        {"", "mnuBlank"},        {"P", "mnuPhysician"},    {"S", "mnuSurgeon"},     {"C", "mnuCardio"},
+        {"A", "mnuAnes"},        {"P2", "mnuPhysician2"},  {"S2", "mnuSurgeon2"},   {"C2", "mnuCardio2"},
+        {"A2", "mnuAnes2"},      {"P3", "mnuPhysician3"},  {"S3", "mnuSurgeon3"},   {"C3", "mnuCardio3"},
+        {"A3", "mnuAnes3"},      {"P4", "mnuPhysician4"},  {"S4", "mnuSurgeon4"},   {"C4", "mnuCardio4"},
+        {"A4", "mnuAnes4"},      {"P5", "mnuPhysician5"},  {"S5", "mnuSurgeon5"},   {"A5", "mnuAnes5"},
+        {"RT", "mnuRadTech"},    {"PR", "mnuPathoReader"}, {"ECG", "mnuECGReader"}, {"RR", "mnuRadReader"},
         {"ROD", "mnuRODCharge"}, {"2D", "mnu2DEchoReader"}};
     for (const auto& [tag, text] : doctorMenuItems()) {
         QAction* a = mnuDoctors->addAction(text);
@@ -505,8 +525,9 @@ void frmMedComputationACR::activationChecks() {
     inActivation_ = true;
     if (shared::leadingNumber(txtConsumed->text()) > 45) {
         const ui::Answer a = ui::msgBox(
-            QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for DodaRuzude.\n"
-                           "Do you wish to continue?"),
+            QStringLiteral(
+                "Warning:Patient already consumed the maximum of 45 days in a year for DodaRuzude.\n"
+                "Do you wish to continue?"),
             ui::Buttons::YesNo, QStringLiteral("Warning"), ui::Icon::Information);
         if (a == ui::Answer::No) {
             blnCloseWithoutPrompt = true;
@@ -574,7 +595,8 @@ void frmMedComputationACR::cmdClose_Click() {
     if (s.frameAt8760) moveTo(fraHBPS, 60, 8760);
     blnHBPSShown = false;
     setHeightTwips(s.height);
-    shared::WriteLog(shared::app().userSession().EmployeeCode(), QStringLiteral("Exit Automatic Computation"));
+    shared::WriteLog(shared::app().userSession().EmployeeCode(),
+                     QStringLiteral("Exit Automatic Computation"));
     closeWindow();
 }
 
@@ -606,7 +628,9 @@ void frmMedComputationACR::cmdCalculator_Click() { startCalculator(); }
 // ---- The case-rate look-up's view of the window ----------------------------------------------
 
 QString frmMedComputationACR::caseRateDescription(int slot) const { return lblCaseRates[slot]->text(); }
-void frmMedComputationACR::setCaseRateDescription(int slot, const QString& d) { lblCaseRates[slot]->setText(d); }
+void frmMedComputationACR::setCaseRateDescription(int slot, const QString& d) {
+    lblCaseRates[slot]->setText(d);
+}
 void frmMedComputationACR::setProcMultiplier(int slot, int m) { multiplier_[slot] = m; }
 void frmMedComputationACR::setSecondLookupEnabled(bool enabled) { cmdLookPackage[1]->setEnabled(enabled); }
 QString frmMedComputationACR::caseRatePF(int slot) const { return txtPF[slot]->text(); }

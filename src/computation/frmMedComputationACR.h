@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <functional>
 #include <optional>
 #include <vector>
-
-#include <QRect>
 
 #include "CaseRateCaller.h"
 #include "ComputationSave.h"
@@ -131,9 +130,9 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller {
     QLineEdit *txtConsumed = nullptr, *txtAvailable = nullptr;
     QCheckBox *chkPackage = nullptr, *ChkRecompute = nullptr, *chkLate = nullptr, *chkMaximize = nullptr;
     QPushButton *cmdSave = nullptr, *cmdClose = nullptr, *cmdCalculator = nullptr, *cmdPrint34 = nullptr,
-                *cmdTentative = nullptr, *cmdCharges = nullptr, *cmdMedItems = nullptr, *cmdSlashing = nullptr,
-                *cmdDistribute = nullptr, *cmdRecompute = nullptr, *cmdDetails = nullptr, *cmdHBPS = nullptr,
-                *cmdDx = nullptr, *cmdOP = nullptr;
+                *cmdTentative = nullptr, *cmdCharges = nullptr, *cmdMedItems = nullptr,
+                *cmdSlashing = nullptr, *cmdDistribute = nullptr, *cmdRecompute = nullptr,
+                *cmdDetails = nullptr, *cmdHBPS = nullptr, *cmdDx = nullptr, *cmdOP = nullptr;
     QLineEdit* txtTotalActualPF = nullptr;
     QMenu* mnuDoctors = nullptr;
     QMenu* mnuEdit = nullptr;

@@ -87,7 +87,8 @@ void frmMedComputationACR::cmdManual_Click() {
     }
     AllocationRequest request;
     request.PackageID = cmbPackageID[0]->currentText();
-    if (lblCaseRates[1]->text() != QLatin1String("NONE")) request.PackageIDSecondary = cmbPackageID[1]->currentText();
+    if (lblCaseRates[1]->text() != QLatin1String("NONE"))
+        request.PackageIDSecondary = cmbPackageID[1]->currentText();
     request.PackageAmount = allocationAmount(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()),
                                              shared::leadingNumber(txtTotalPackageAmount[1]->currentText()),
                                              cellAmount(cell(1, 2)), cellAmount(cell(5, 1)));
@@ -119,7 +120,8 @@ void frmMedComputationACR::cmdlist_Click() {
 }
 void frmMedComputationACR::cmdDetails_Click() {
     const QString number = admission_ ? admission_->IDNumber : QString();
-    if (openBenefitList(admission_ ? admission_->HospitalNumber : QString(), number, shared::GetForm1MemberNumber(number)))
+    if (openBenefitList(admission_ ? admission_->HospitalNumber : QString(), number,
+                        shared::GetForm1MemberNumber(number)))
         afterModal();
 }
 

@@ -79,8 +79,9 @@ void frmMedComputationACR::SelectCaseRate(int slot, const QString& packageId) {
     const double amount = slot == 0 ? shared::leadingNumber(txtTotalPackageAmount[0]->currentText())
                                     : shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
                                           shared::leadingNumber(txtTotalPackageAmount[1]->currentText());
-    const double pf = slot == 0 ? shared::leadingNumber(txtPF[0]->text())
-                                : shared::leadingNumber(txtPF[0]->text()) + shared::leadingNumber(txtPF[1]->text());
+    const double pf = slot == 0
+                          ? shared::leadingNumber(txtPF[0]->text())
+                          : shared::leadingNumber(txtPF[0]->text()) + shared::leadingNumber(txtPF[1]->text());
     lblPackageAmount->setText(shared::formatNumber(amount, kLabelMask));
     lblPF->setText(shared::formatNumber(pf, kLabelMask));
     cmbzbenefit->setEditText(p->isZBenefit);
@@ -95,8 +96,10 @@ bool frmMedComputationACR::admittedAfterBenefits() const {
 
 double frmMedComputationACR::GetCaseRateHospitalShare(int index) {
     const db::Recordset rs =
-        index == 0 ? store::caseRateComputation(cmbPackageID[0]->currentText(), QStringLiteral("1"), multiplier_[0], 1)
-                   : store::caseRateComputation(QStringLiteral("1"), cmbPackageID[1]->currentText(), 1, multiplier_[1]);
+        index == 0 ? store::caseRateComputation(cmbPackageID[0]->currentText(), QStringLiteral("1"),
+                                                multiplier_[0], 1)
+                   : store::caseRateComputation(QStringLiteral("1"), cmbPackageID[1]->currentText(), 1,
+                                                multiplier_[1]);
     if (rs.isEmpty()) return 0;
     double share = 0;
     for (const char* column : {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"})
@@ -107,9 +110,10 @@ double frmMedComputationACR::GetCaseRateHospitalShare(int index) {
 void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
     cmbPackageID[index]->setEditText(shared::plainNumber(shared::leadingNumber(packageId) + 1));
     txtTotalPackageAmount[index]->setEditText(shared::plainNumber(GetCaseRateHospitalShare(index)));
-    lblPackageAmount->setText(shared::formatNumber(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
-                                                       shared::leadingNumber(txtTotalPackageAmount[1]->currentText()),
-                                                   kLabelMask));
+    lblPackageAmount->setText(
+        shared::formatNumber(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
+                                 shared::leadingNumber(txtTotalPackageAmount[1]->currentText()),
+                             kLabelMask));
     if (admittedAfterBenefits()) {
         if (cmbPackageID[index]->currentText() != QLatin1String("1")) {
             fraCompute[0]->setEnabled(false);
@@ -199,13 +203,14 @@ void frmMedComputationACR::spreadInto(const std::vector<int>& rows, double targe
 }
 
 void frmMedComputationACR::DistributeHospitalShare() {
-    const db::Recordset rs = store::caseRateComputation(cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText(),
-                                                        multiplier_[0], multiplier_[1]);
+    const db::Recordset rs = store::caseRateComputation(
+        cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText(), multiplier_[0], multiplier_[1]);
     std::array<double, 4> kept{};
     double target = 0;
     if (!rs.isEmpty()) {
         const char* columns[] = {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"};
-        for (int i = 0; i < 4; ++i) kept[i] = cellAmount(gridAmount(rs[QString::fromLatin1(columns[i])].toDouble()));
+        for (int i = 0; i < 4; ++i)
+            kept[i] = cellAmount(gridAmount(rs[QString::fromLatin1(columns[i])].toDouble()));
         target = kept[0];
     }
     spreadInto({1, 2, 3, 4}, target, static_cast<int>(SpreadForm::HospitalShare));
@@ -224,7 +229,8 @@ void frmMedComputationACR::DistributeAllocatedTotal() {
 
 void frmMedComputationACR::cmdLookPackage_Click(int index) {
     if (shared::leadingNumber(txtConsumed->text()) >= 45 &&
-        ui::msgBox(QStringLiteral("Patient has already consumed 45 days allowable for DodaRuzude Claims, Do you want to proceed?"),
+        ui::msgBox(QStringLiteral("Patient has already consumed 45 days allowable for DodaRuzude Claims, Do "
+                                  "you want to proceed?"),
                    ui::Buttons::YesNo, QStringLiteral("MESSAGE")) == ui::Answer::No)
         return;
     frmLookUp& look = frmLookUp::instance();
@@ -280,8 +286,8 @@ void frmMedComputationACR::lblRUV_Change() {
 }
 
 void frmMedComputationACR::lblRVS_DblClick() {
-    if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::Buttons::YesNo, {}, ui::Icon::Question) !=
-        ui::Answer::Yes)
+    if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::Buttons::YesNo, {},
+                   ui::Icon::Question) != ui::Answer::Yes)
         return;
     setLabelRuv(QString());
     lblRVS->clear();

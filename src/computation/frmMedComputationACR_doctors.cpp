@@ -92,9 +92,11 @@ void frmMedComputationACR::geDoctor_KeyPressed(int& keyCode) {
             geDoctor->setTextMatrix(r, 2, geDoctor->TextMatrix(r, 3));
             if (siteIs("FENQAT")) {
                 geDoctor->setTextMatrix(r, 5, geDoctor->TextMatrix(r, 2));
-                geDoctor->setTextMatrix(r, 2, shared::formatNumber(shared::leadingNumber(geDoctor->TextMatrix(r, 5)) +
-                                                                       shared::leadingNumber(geDoctor->TextMatrix(r, 3)),
-                                                                   QStringLiteral("#######0.00")));
+                geDoctor->setTextMatrix(
+                    r, 2,
+                    shared::formatNumber(shared::leadingNumber(geDoctor->TextMatrix(r, 5)) +
+                                             shared::leadingNumber(geDoctor->TextMatrix(r, 3)),
+                                         QStringLiteral("#######0.00")));
             }
         }
         accreditationReminder(r);
@@ -156,8 +158,8 @@ void frmMedComputationACR::accreditationReminder(int row) {
     const QString expiry = shared::GetDoctorPHICExpiry(code);
     const auto ending = expiryReminderEnding(expiry, QDate::currentDate(), shared::GetDaysToPromptPFExpiry());
     if (!ending) return;
-    ui::msgBox(QStringLiteral("DodaRuzude Acrreditation License for Dr. ") + geDoctor->TextMatrix(row, 1).trimmed() +
-                   *ending + expiry,
+    ui::msgBox(QStringLiteral("DodaRuzude Acrreditation License for Dr. ") +
+                   geDoctor->TextMatrix(row, 1).trimmed() + *ending + expiry,
                ui::Buttons::Ok, QStringLiteral("REMINDERS!!"), ui::Icon::Exclamation);
 }
 
@@ -167,7 +169,8 @@ void frmMedComputationACR::geDoctor_MouseClick(int button, int row, int) {
     for (QAction* a : mnuDoctors->actions()) {
         const QString itemTag = a->data().toString();
         if (isCheckableTag(itemTag)) a->setChecked(itemTag == tag);
-        if (siteIs("KELV") && QStringList{"RT", "PR", "ECG", "RR", "ROD", "2D"}.contains(itemTag)) a->setVisible(true);
+        if (siteIs("KELV") && QStringList{"RT", "PR", "ECG", "RR", "ROD", "2D"}.contains(itemTag))
+            a->setVisible(true);
     }
     popupMenu(*mnuDoctors, QCursor::pos());
     ApplyRUVFeeCaps();
@@ -178,20 +181,22 @@ void frmMedComputationACR::geDoctor_MouseClick(int button, int row, int) {
         geDoctor->setTextMatrix(r, 2, geDoctor->TextMatrix(r, 3));
         if (remembered) dblCopiedActualPF[r - 1] = shared::leadingNumber(geDoctor->TextMatrix(r, 3));
     } else if (siteIs("FENQAT")) {
-        const double own = !remembered ? 0.0
+        const double own = !remembered                     ? 0.0
                            : dblLoadedActualPF[r - 1] != 0 ? dblLoadedActualPF[r - 1]
                                                            : dblCopiedActualPF[r - 1];
         geDoctor->setTextMatrix(r, 5, shared::plainNumber(own));
         // The combined fee keeps its cents.
-        geDoctor->setTextMatrix(r, 2, shared::formatNumber(shared::leadingNumber(geDoctor->TextMatrix(r, 3)) + own,
-                                                           QStringLiteral("#######0.00")));
+        geDoctor->setTextMatrix(r, 2,
+                                shared::formatNumber(shared::leadingNumber(geDoctor->TextMatrix(r, 3)) + own,
+                                                     QStringLiteral("#######0.00")));
     }
 }
 
 void frmMedComputationACR::mnuDoctor_Click(const QString& tag) {
     const int r = geDoctor->Row();
     if (r < 1) return;
-    const TagDecision d = decideTag(tag, geDoctor->TextMatrix(r, 4), [this, r](const QString& t) { return CheckDoctorTag(t, r); });
+    const TagDecision d = decideTag(tag, geDoctor->TextMatrix(r, 4),
+                                    [this, r](const QString& t) { return CheckDoctorTag(t, r); });
     if (!d.accepted) {
         if (!d.message.isEmpty()) ui::msgBox(d.message);
         return;
@@ -235,8 +240,8 @@ double frmMedComputationACR::SumDoctorsMedicarePF() const {
 
 void frmMedComputationACR::cmdAdd_Click() {
     if (geDoctor->Rows() == 2 && geDoctor->TextMatrix(1, 0).isEmpty()) {
-        ui::msgBox(QStringLiteral("Please enter at least one doctor."), ui::Buttons::Ok, QStringLiteral("TITLE"),
-                   ui::Icon::Information);
+        ui::msgBox(QStringLiteral("Please enter at least one doctor."), ui::Buttons::Ok,
+                   QStringLiteral("TITLE"), ui::Icon::Information);
         return;
     }
     const int last = geDoctor->Rows() - 1;

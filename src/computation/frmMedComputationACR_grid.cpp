@@ -18,9 +18,9 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/ActionLog.h"
-#include "shared/ClaimLookups.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimLookups.h"
 #include "shared/Format.h"
 #include "shared/HospitalComponents.h"
 #include "shared/LeadingNumber.h"
@@ -39,7 +39,9 @@ double through(const QString& text, const char* mask) {
 }  // namespace
 
 QString frmMedComputationACR::cell(int row, int col) const { return geCompute->TextMatrix(row, col); }
-void frmMedComputationACR::setCell(int row, int col, const QString& text) { geCompute->setTextMatrix(row, col, text); }
+void frmMedComputationACR::setCell(int row, int col, const QString& text) {
+    geCompute->setTextMatrix(row, col, text);
+}
 
 int frmMedComputationACR::selectedCaseOption() const {
     const QRadioButton* options[] = {optOrdinary, optIntensive, optCatastrophic, optD};
@@ -59,13 +61,16 @@ void frmMedComputationACR::geCompute_ValueChanged() {
     const bool hospital = optPTB[1]->isChecked();
     if ((hospital && s.isAllowPatientAutomaticCompute) || (!hospital && s.isAllowDirectAutomaticCompute))
         for (int r = 1; r <= 4; ++r)
-            setCell(r, 3, shared::formatNumber(through(cell(r, 1), "########0.00") - through(cell(r, 2), "######0.00"),
-                                               QStringLiteral("######0.00")));
+            setCell(
+                r, 3,
+                shared::formatNumber(through(cell(r, 1), "########0.00") - through(cell(r, 2), "######0.00"),
+                                     QStringLiteral("######0.00")));
     for (int c = 2; c <= 4; ++c) {
         double total = 0;
         for (int r = 1; r <= 4; ++r)
-            total = through(shared::formatNumber(total + through(cell(r, c), "######0.00"), QStringLiteral("######0.00")),
-                            "######0.00");
+            total = through(
+                shared::formatNumber(total + through(cell(r, c), "######0.00"), QStringLiteral("######0.00")),
+                "######0.00");
         setCell(5, c, shared::formatNumber(total, QStringLiteral("######0.00")));
     }
 }
@@ -77,20 +82,22 @@ void frmMedComputationACR::ApplyCaseType(bool roomOnly) {
     bool fresh = false;
     if (shared::ClaimRecord().Charges.SavedComputation.Load(idNum_)) {
         switch (storedAmountsChoice(type.letter, strSavedCaseType, blnStoredAmountsShown)) {
-        case StoredAmountsChoice::ShowStored: LoadTempActualAmount(); break;
-        case StoredAmountsChoice::ShowStoredAgain:
-            LoadTempActualAmount();
-            blnStoredAmountsShown = false;
-            break;
-        case StoredAmountsChoice::Ask:
-            if (ui::msgBox(QStringLiteral("Do you want to compute under ") + type.name, ui::Buttons::YesNo,
-                           QStringLiteral("REMARKS")) == ui::Answer::Yes) {
-                LoadTempAmounts(roomOnly);
-                fresh = true;
-            } else {
+            case StoredAmountsChoice::ShowStored:
                 LoadTempActualAmount();
-            }
-            break;
+                break;
+            case StoredAmountsChoice::ShowStoredAgain:
+                LoadTempActualAmount();
+                blnStoredAmountsShown = false;
+                break;
+            case StoredAmountsChoice::Ask:
+                if (ui::msgBox(QStringLiteral("Do you want to compute under ") + type.name,
+                               ui::Buttons::YesNo, QStringLiteral("REMARKS")) == ui::Answer::Yes) {
+                    LoadTempAmounts(roomOnly);
+                    fresh = true;
+                } else {
+                    LoadTempActualAmount();
+                }
+                break;
         }
         blnHasStoredAmounts = true;
     } else {
@@ -100,7 +107,9 @@ void frmMedComputationACR::ApplyCaseType(bool roomOnly) {
     }
     if (fresh)
         for (int r = 1; r <= 4; ++r)
-            setCell(r, 3, shared::formatNumber(shared::leadingNumber(cell(r, 1)) - shared::leadingNumber(cell(r, 2)), kMask));
+            setCell(r, 3,
+                    shared::formatNumber(
+                        shared::leadingNumber(cell(r, 1)) - shared::leadingNumber(cell(r, 2)), kMask));
     geCompute->TotalColumn(1, 5, 1);
     geCompute_ValueChanged();
 }
@@ -147,7 +156,9 @@ void frmMedComputationACR::LoadTempAmounts(bool roomOnly) {
     p.orRatesCount = rates.ORRatesCount();
     p.orBandRate = rates.ORRates(p.band);
     p.ruv = lblRUV->text().trimmed();
-    p.orRateByRuv = [](const QString& ruv, const QString& band) { return shared::GetNewORRateByRUV(ruv, band); };
+    p.orRateByRuv = [](const QString& ruv, const QString& band) {
+        return shared::GetNewORRateByRUV(ruv, band);
+    };
     std::vector<ChargeRow> rows;
     for (int r = 1; r <= 4; ++r) rows.push_back({r, cell(r, 1), cell(r, 2), cell(r, 3), cell(r, 4)});
     applyCeilings(rows, p);
@@ -160,10 +171,10 @@ void frmMedComputationACR::LoadTempAmounts(bool roomOnly) {
 
 void frmMedComputationACR::LoadTempActualAmount() {
     const auto& saved = shared::ClaimRecord().Charges.SavedComputation;
-    const double insurer[] = {saved.HospitalClaimRoomAndBoard, saved.HospitalClaimDrugs, saved.HospitalClaimOthers,
-                              saved.HospitalClaimOperatingRoom};
-    const double patient[] = {saved.PatientClaimRoomAndBoard, saved.PatientClaimDrugs, saved.PatientClaimOthers,
-                              saved.PatientClaimOperatingRoom};
+    const double insurer[] = {saved.HospitalClaimRoomAndBoard, saved.HospitalClaimDrugs,
+                              saved.HospitalClaimOthers, saved.HospitalClaimOperatingRoom};
+    const double patient[] = {saved.PatientClaimRoomAndBoard, saved.PatientClaimDrugs,
+                              saved.PatientClaimOthers, saved.PatientClaimOperatingRoom};
     for (int r = 1; r <= 4; ++r) {
         setCell(r, 2, shared::formatNumber(insurer[r - 1], kMask));
         setCell(r, 3, shared::formatNumber(patient[r - 1], kMask));
@@ -260,22 +271,24 @@ void frmMedComputationACR::cmdRecompute_Click() {
     const QString transmittal = store::transmittalNumber(number);
     if (!supervisorAllows(QStringLiteral("Computation - Recompute"))) return;
     if (!transmittal.isEmpty() &&
-        ui::msgBox(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"), ui::Buttons::YesNo,
-                   QStringLiteral("REMINDER")) == ui::Answer::No)
+        ui::msgBox(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"),
+                   ui::Buttons::YesNo, QStringLiteral("REMINDER")) == ui::Answer::No)
         return;
     const QString user = shared::app().userSession().EmployeeCode();
     try {
         store::reSlash(number, user);
     } catch (const db::DbError& e) {
-        ui::msgBox(QStringLiteral("The slashing of claim %1 was not recomputed; nothing was changed.\n\n%2").arg(number, e.message()),
+        ui::msgBox(QStringLiteral("The slashing of claim %1 was not recomputed; nothing was changed.\n\n%2")
+                       .arg(number, e.message()),
                    ui::Buttons::Ok, QStringLiteral("Message"), ui::Icon::Critical);
         return;
     }
     if (!transmittal.isEmpty())
-        ui::msgBox(QStringLiteral("Patient has been remove from transmittal batch no: ") + transmittal + QStringLiteral("."),
+        ui::msgBox(QStringLiteral("Patient has been remove from transmittal batch no: ") + transmittal +
+                       QStringLiteral("."),
                    ui::Buttons::Ok, QStringLiteral("Message"), ui::Icon::Information);
-    ui::msgBox(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), ui::Buttons::Ok, QStringLiteral("Message"),
-               ui::Icon::Information);
+    ui::msgBox(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), ui::Buttons::Ok,
+               QStringLiteral("Message"), ui::Icon::Information);
     shared::WriteLog(user, QStringLiteral("Adm#: ") + idNum_ + QStringLiteral(" - Click Recompute"));
     closeWindow();
 }

@@ -18,10 +18,10 @@
 #include "platform/ui/EntryGrid.h"
 #include "shared/ActionLog.h"
 #include "shared/AdmissionLookups.h"
-#include "shared/BillingLookups.h"
-#include "shared/Format.h"
 #include "shared/AppContext.h"
+#include "shared/BillingLookups.h"
 #include "shared/ClaimLookups.h"
+#include "shared/Format.h"
 #include "shared/HospitalComponents.h"
 #include "shared/LateSubmission.h"
 #include "shared/LeadingNumber.h"
@@ -90,7 +90,8 @@ bool frmMedComputationACR::Open() {
         LoadAutomaticRUV(idNum_);
         ApplyCaseType(false);
         if (settings().isallowSplitCaserate)
-            txtTotalActualPF->setText(shared::formatNumber(SumDoctorsMedicarePF(), QStringLiteral("#######0.00")));
+            txtTotalActualPF->setText(
+                shared::formatNumber(SumDoctorsMedicarePF(), QStringLiteral("#######0.00")));
         fraCompute[4]->setVisible(siteIs("QEL"));
         loadDoctorFees();
         loadSlashingAvailability();
@@ -125,7 +126,8 @@ bool frmMedComputationACR::Open() {
         cmdDetails->setEnabled(false);
     } catch (const db::DbError& e) {
         setMainStatusText(QString());
-        ui::msgBox(QStringLiteral("The computation of claim %1 cannot be opened.\n\n%2").arg(idNum_.trimmed(), e.message()),
+        ui::msgBox(QStringLiteral("The computation of claim %1 cannot be opened.\n\n%2")
+                       .arg(idNum_.trimmed(), e.message()),
                    ui::Buttons::Ok, {}, ui::Icon::Critical);
         return false;
     }
@@ -156,8 +158,9 @@ void frmMedComputationACR::loadSlashingTables() {
 
 void frmMedComputationACR::LoadMedicalFees() {
     if (const auto notes = store::dischargeNotes(idNum_))
-        txtHBPS->setPlainText(QStringLiteral("Medical Fees: ") + notes->first + QString(17, QLatin1Char(' ')) +
-                              QStringLiteral("\r\nRemarks: ") + notes->second);
+        txtHBPS->setPlainText(QStringLiteral("Medical Fees: ") + notes->first +
+                              QString(17, QLatin1Char(' ')) + QStringLiteral("\r\nRemarks: ") +
+                              notes->second);
 }
 
 void frmMedComputationACR::loadPatientHeader() {
@@ -237,10 +240,12 @@ void frmMedComputationACR::loadActualCharges() {
     const bool loaded = summary.Load(idNum_, shared::app().userSession().EmployeeCode(), kind);
     if (loaded) {
         const double bills[] = {summary.RoomAndBoard, summary.Drugs, summary.Others, summary.OperatingRoom};
-        for (int r = 0; r < 4; ++r) setCell(r + 1, 1, shared::formatNumber(bills[r], QStringLiteral("########0.00")));
+        for (int r = 0; r < 4; ++r)
+            setCell(r + 1, 1, shared::formatNumber(bills[r], QStringLiteral("########0.00")));
     }
     if (loaded || kind == 2) {
-        for (int r = 1; r <= 4; ++r) setCell(r, 4, shared::GetTempActualTotal(idNum_, QString::number(r)).value_or(QString()));
+        for (int r = 1; r <= 4; ++r)
+            setCell(r, 4, shared::GetTempActualTotal(idNum_, QString::number(r)).value_or(QString()));
         geCompute_ValueChanged();
     }
 }
@@ -251,7 +256,8 @@ void frmMedComputationACR::loadCaseTypeAndCreditMemo() {
     QRadioButton* options[] = {optOrdinary, optIntensive, optCatastrophic, optD};
     if (!saved) {
         const db::Recordset entered = shared::app().db().call(QStringLiteral("Medic_GetCaseType"), {idNum_});
-        const int option = entered.isEmpty() ? -1 : optionOfEntryLetter(entered[QStringLiteral("CaseType")].toText());
+        const int option =
+            entered.isEmpty() ? -1 : optionOfEntryLetter(entered[QStringLiteral("CaseType")].toText());
         if (option >= 0) options[option]->setChecked(true);
         return;
     }
@@ -286,7 +292,8 @@ void frmMedComputationACR::loadDoctorFees() {
         }
     }
     for (int r = 1; r < geDoctor->Rows() && r <= 31; ++r)
-        if (!geDoctor->TextMatrix(r, 0).isEmpty()) dblLoadedActualPF[r - 1] = shared::leadingNumber(geDoctor->TextMatrix(r, 2));
+        if (!geDoctor->TextMatrix(r, 0).isEmpty())
+            dblLoadedActualPF[r - 1] = shared::leadingNumber(geDoctor->TextMatrix(r, 2));
 }
 
 void frmMedComputationACR::loadSlashingAvailability() {
@@ -304,7 +311,8 @@ void frmMedComputationACR::loadSlashingAvailability() {
 }
 
 void frmMedComputationACR::loadHospitalClaimOptions() {
-    const store::SavedFlags flags = admission_ ? store::savedFlags(admission_->IDNumber) : store::SavedFlags{};
+    const store::SavedFlags flags =
+        admission_ ? store::savedFlags(admission_->IDNumber) : store::SavedFlags{};
     savedMaximize = flags.isMaximize;
     savedCataract = flags.isCataract;
     (flags.isPTB == QLatin1String("N") ? optPTB[0] : optPTB[1])->setChecked(true);
@@ -342,7 +350,8 @@ void frmMedComputationACR::loadCommandStates() {
 void frmMedComputationACR::loadConsumedDays() {
     const QString number = admission_ ? admission_->IDNumber : QString();
     const bool member = shared::IsPHICMemberPatient(number);
-    txtConsumed->setText(shared::GetConsumedDays(admission_ ? admission_->HospitalNumber : QString(), member, number));
+    txtConsumed->setText(
+        shared::GetConsumedDays(admission_ ? admission_->HospitalNumber : QString(), member, number));
     txtAvailable->setText(QString::number(
         availableDays(shared::leadingNumber(txtConsumed->text()), shared::IsHemodialysisPatient(idNum_))));
 }

@@ -63,8 +63,8 @@ SaveInput frmMedComputationACR::saveInput() const {
     }
     in.icdRvs = {firstIcdRvs_, secondIcdRvs_};
     for (int r = 1; r < geDoctor->Rows(); ++r)
-        in.doctors.push_back({geDoctor->TextMatrix(r, 0), geDoctor->TextMatrix(r, 2), geDoctor->TextMatrix(r, 3),
-                              geDoctor->TextMatrix(r, 4)});
+        in.doctors.push_back({geDoctor->TextMatrix(r, 0), geDoctor->TextMatrix(r, 2),
+                              geDoctor->TextMatrix(r, 3), geDoctor->TextMatrix(r, 4)});
     in.totalActualPF = txtTotalActualPF->text();
     in.refreshedSlashedItems = blnRefreshSlashedItems;
     return in;
@@ -81,26 +81,28 @@ frmMedComputationACR::SaveRun frmMedComputationACR::runSave() {
     const SaveResult result = saveComputation(saveInput());
     setMainStatusText(QString());
     switch (result.outcome) {
-    case SaveOutcome::RefusedEndorsed:
-        ui::msgBox(result.message, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
-        return SaveRun::Refused;
-    case SaveOutcome::RefusedUnpaid:
-        ui::msgBox(result.message);
-        return SaveRun::Refused;
-    case SaveOutcome::RefusedNoCreditMemo:
-        ui::msgBox(result.message, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Exclamation);
-        txtCM->setFocus();
-        return SaveRun::Failed;
-    case SaveOutcome::Failed:
-        ui::msgBox(result.message, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
-        return SaveRun::Failed;
-    case SaveOutcome::Saved: break;
+        case SaveOutcome::RefusedEndorsed:
+            ui::msgBox(result.message, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+            return SaveRun::Refused;
+        case SaveOutcome::RefusedUnpaid:
+            ui::msgBox(result.message);
+            return SaveRun::Refused;
+        case SaveOutcome::RefusedNoCreditMemo:
+            ui::msgBox(result.message, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Exclamation);
+            txtCM->setFocus();
+            return SaveRun::Failed;
+        case SaveOutcome::Failed:
+            ui::msgBox(result.message, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+            return SaveRun::Failed;
+        case SaveOutcome::Saved:
+            break;
     }
     savedEntry_ = true;
     blnCloseWithoutPrompt = true;
     if (blnUnloadAfterSave) {
         blnUnloadAfterSave = true;
-        shared::WriteLog(user(), QStringLiteral("Adm#: ") + idNum_ + QStringLiteral(" - Click Save Computation"));
+        shared::WriteLog(user(),
+                         QStringLiteral("Adm#: ") + idNum_ + QStringLiteral(" - Click Save Computation"));
         QDialog::done(QDialog::Accepted);
         return SaveRun::Saved;
     }
@@ -142,8 +144,9 @@ void frmMedComputationACR::cmdPrint34_Click() {
     blnUnloadAfterSave = false;
     if (runSave() == SaveRun::Failed) return;
     const auto& s = shared::app().settings;
-    const Part34Report report = part34Report(s.isAllowDistributeSlashing, s.SiteCode, store::checkIsDistribute(idNum_),
-                                             cmbPackageID[0]->currentText(), chkPackage->isChecked());
+    const Part34Report report =
+        part34Report(s.isAllowDistributeSlashing, s.SiteCode, store::checkIsDistribute(idNum_),
+                     cmbPackageID[0]->currentText(), chkPackage->isChecked());
     try {
         requestPart34(report.code, report.reportType);
     } catch (const db::DbError& e) {
@@ -156,8 +159,8 @@ void frmMedComputationACR::SaveTentativeComputation() {
     for (int c = 1; c <= 3; ++c)
         for (int r = 1; r <= 4; ++r) amounts.push_back(cellAmount(cell(r, c)));
     const QString number = admission_ ? admission_->IDNumber : idNum_.trimmed();
-    store::saveTentative(number, admission_ ? admission_->HospitalNumber : QString(), amounts, user(), GetCase(),
-                         lblRVS->text(), shared::leadingNumber(lblRUV->text()));
+    store::saveTentative(number, admission_ ? admission_->HospitalNumber : QString(), amounts, user(),
+                         GetCase(), lblRVS->text(), shared::leadingNumber(lblRUV->text()));
     if (shared::app().settings.SiteCode == QLatin1String("QEL"))
         store::updateDumpMemberType(idNum_, cmbType->currentIndex() + 1, chkMaximize->isChecked());
 }

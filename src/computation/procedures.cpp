@@ -44,28 +44,36 @@ void storeActual(db::Connection& c, const QString& idNum, const QString& hospNum
     p.insert(p.end(), amounts.begin(), amounts.end());
     p.insert(p.end(), {user, nowText(c), late, kind, ruv, rvs, idNum});
     c.execute(QStringLiteral(
-                  "UPDATE Medicare.tbMedActual SET HospNum = ?, HBRoomBoard = ?, HBDrug = ?, HBOthers = ?, HBOR = ?, "
+                  "UPDATE Medicare.tbMedActual SET HospNum = ?, HBRoomBoard = ?, HBDrug = ?, HBOthers = ?, "
+                  "HBOR = ?, "
                   "MedRoomBoard = ?, MedDrug = ?, MedOthers = ?, MedOR = ?, PatRoomBoard = ?, PatDrug = ?, "
-                  "PatOthers = ?, PatOR = ?, UserID = ?, ComputedDate = ?, LateSubmission = ifnull(?, LateSubmission), "
+                  "PatOthers = ?, PatOR = ?, UserID = ?, ComputedDate = ?, LateSubmission = ifnull(?, "
+                  "LateSubmission), "
                   "PatientType = ifnull(?, PatientType), RUV = ?, RVS = ? WHERE IDNum = ?"),
               p, where);
     // The bill the shares were computed on, which the claim parts print beside them.
-    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR) "
-                             "VALUES (?, ?, ?, ?, ?) ON CONFLICT (IDNum) DO UPDATE SET ActualRoomBoard = excluded.ActualRoomBoard, "
-                             "ActualDrug = excluded.ActualDrug, ActualOthers = excluded.ActualOthers, ActualOR = excluded.ActualOR"),
-              {idNum, amounts[0], amounts[1], amounts[2], amounts[3]}, where);
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR) "
+            "VALUES (?, ?, ?, ?, ?) ON CONFLICT (IDNum) DO UPDATE SET ActualRoomBoard = "
+            "excluded.ActualRoomBoard, "
+            "ActualDrug = excluded.ActualDrug, ActualOthers = excluded.ActualOthers, ActualOR = "
+            "excluded.ActualOR"),
+        {idNum, amounts[0], amounts[1], amounts[2], amounts[3]}, where);
 }
 
 db::Recordset Medic_SaveActualComputation_New(db::Connection& c, const db::Params& a) {
     storeActual(c, textArg(a, 0), textArg(a, 1), twelveAmounts(a, 2), textArg(a, 14), textArg(a, 15),
-                textArg(a, 16), amountArg(a, 17), textArg(a, 18), QStringLiteral("Medic_SaveActualComputation_New"));
+                textArg(a, 16), amountArg(a, 17), textArg(a, 18),
+                QStringLiteral("Medic_SaveActualComputation_New"));
     return {};
 }
 
 // The save of a claim that is not a hospital claim: the same without the late code and kind.
 db::Recordset Medic_SaveActualComputationNew(db::Connection& c, const db::Params& a) {
     storeActual(c, textArg(a, 0), textArg(a, 1), twelveAmounts(a, 2), textArg(a, 14), db::Null{}, db::Null{},
-                amountArg(a, 15), db::argument(a, 16).toText(), QStringLiteral("Medic_SaveActualComputationNew"));
+                amountArg(a, 15), db::argument(a, 16).toText(),
+                QStringLiteral("Medic_SaveActualComputationNew"));
     return {};
 }
 
@@ -76,51 +84,62 @@ db::Recordset Medic_SaveActualComputation_New_Package(db::Connection& c, const d
     p.insert(p.end(), amounts.begin(), amounts.end());
     p.insert(p.end(), {textArg(a, 14), textArg(a, 15), textArg(a, 16), amountArg(a, 17), textArg(a, 18),
                        amountArg(a, 19), amountArg(a, 20), nowText(c)});
-    c.execute(QStringLiteral(
-                  "INSERT INTO Medicare.tbMedActual_Package (IDNum, HospNum, HBRoomBoard, HBDrug, HBOthers, HBOR, "
-                  "MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR, UserID, "
-                  "LateSubmission, PatientType, RUV, RVS, FirstCaseRateAmount, SecondCaseRateAmount, ComputedDate) "
-                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (IDNum) DO UPDATE SET "
-                  "HospNum = excluded.HospNum, HBRoomBoard = excluded.HBRoomBoard, HBDrug = excluded.HBDrug, "
-                  "HBOthers = excluded.HBOthers, HBOR = excluded.HBOR, MedRoomBoard = excluded.MedRoomBoard, "
-                  "MedDrug = excluded.MedDrug, MedOthers = excluded.MedOthers, MedOR = excluded.MedOR, "
-                  "PatRoomBoard = excluded.PatRoomBoard, PatDrug = excluded.PatDrug, PatOthers = excluded.PatOthers, "
-                  "PatOR = excluded.PatOR, UserID = excluded.UserID, LateSubmission = excluded.LateSubmission, "
-                  "PatientType = excluded.PatientType, RUV = excluded.RUV, RVS = excluded.RVS, "
-                  "FirstCaseRateAmount = excluded.FirstCaseRateAmount, SecondCaseRateAmount = "
-                  "excluded.SecondCaseRateAmount, ComputedDate = excluded.ComputedDate"),
-              p, where);
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedActual_Package (IDNum, HospNum, HBRoomBoard, HBDrug, HBOthers, HBOR, "
+            "MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR, UserID, "
+            "LateSubmission, PatientType, RUV, RVS, FirstCaseRateAmount, SecondCaseRateAmount, ComputedDate) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (IDNum) "
+            "DO UPDATE SET "
+            "HospNum = excluded.HospNum, HBRoomBoard = excluded.HBRoomBoard, HBDrug = excluded.HBDrug, "
+            "HBOthers = excluded.HBOthers, HBOR = excluded.HBOR, MedRoomBoard = excluded.MedRoomBoard, "
+            "MedDrug = excluded.MedDrug, MedOthers = excluded.MedOthers, MedOR = excluded.MedOR, "
+            "PatRoomBoard = excluded.PatRoomBoard, PatDrug = excluded.PatDrug, PatOthers = "
+            "excluded.PatOthers, "
+            "PatOR = excluded.PatOR, UserID = excluded.UserID, LateSubmission = excluded.LateSubmission, "
+            "PatientType = excluded.PatientType, RUV = excluded.RUV, RVS = excluded.RVS, "
+            "FirstCaseRateAmount = excluded.FirstCaseRateAmount, SecondCaseRateAmount = "
+            "excluded.SecondCaseRateAmount, ComputedDate = excluded.ComputedDate"),
+        p, where);
     return {};
 }
 
 db::Recordset Medic_SaveComputedLog(db::Connection& c, const db::Params& a) {
-    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES (?, ?, ?, ?)"),
-              {textArg(a, 0), textArg(a, 1), db::argument(a, 2).toText(), nowText(c)},
-              QStringLiteral("Medic_SaveComputedLog"));
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES (?, ?, ?, ?)"),
+        {textArg(a, 0), textArg(a, 1), db::argument(a, 2).toText(), nowText(c)},
+        QStringLiteral("Medic_SaveComputedLog"));
     return {};
 }
 
 // (IdNum, room and board, drugs, others, operating room, credit-memo number, user).
 db::Recordset Medic_SaveCM(db::Connection& c, const db::Params& a) {
-    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedCM (IdNum, RoomBoard, Drug, Others, OR_, CMNumber, UserID, CMDate) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (IdNum) DO UPDATE SET RoomBoard = excluded.RoomBoard, "
-                             "Drug = excluded.Drug, Others = excluded.Others, OR_ = excluded.OR_, "
-                             "CMNumber = excluded.CMNumber, UserID = excluded.UserID, CMDate = excluded.CMDate"),
-              {textArg(a, 0), amountArg(a, 1), amountArg(a, 2), amountArg(a, 3), amountArg(a, 4),
-               db::argument(a, 5).toText(), textArg(a, 6), nowText(c)},
-              QStringLiteral("Medic_SaveCM"));
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedCM (IdNum, RoomBoard, Drug, Others, OR_, CMNumber, UserID, CMDate) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (IdNum) DO UPDATE SET RoomBoard = "
+            "excluded.RoomBoard, "
+            "Drug = excluded.Drug, Others = excluded.Others, OR_ = excluded.OR_, "
+            "CMNumber = excluded.CMNumber, UserID = excluded.UserID, CMDate = excluded.CMDate"),
+        {textArg(a, 0), amountArg(a, 1), amountArg(a, 2), amountArg(a, 3), amountArg(a, 4),
+         db::argument(a, 5).toText(), textArg(a, 6), nowText(c)},
+        QStringLiteral("Medic_SaveCM"));
     return {};
 }
 
 // Rebuilds the claim's statement of account from its compensable items: each item the insurer
 // pays, with its amount or, once the insurer's amounts were distributed, its distributed share.
-void rebuildSoa(db::Connection& c, const QString& idNum, const QString& user, bool distributed, const QString& where) {
+void rebuildSoa(db::Connection& c, const QString& idNum, const QString& user, bool distributed,
+                const QString& where) {
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {idNum}, where);
-    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedSOA (IDNum, LineNum, RevenueID, ItemID, Amount, PhicAmount, UserID) "
-                             "SELECT IDNum, row_number() OVER (ORDER BY Position, RevenueID, Code), RevenueID, Code, "
-                             "Amount, %1, ? FROM Medicare.Medic_Compensable WHERE IDNum = ? AND IsCompensable = 0")
-                  .arg(distributed ? QStringLiteral("ifnull(PHICAmount, 0)") : QStringLiteral("Amount")),
-              {user, idNum}, where);
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedSOA (IDNum, LineNum, RevenueID, ItemID, Amount, PhicAmount, UserID) "
+            "SELECT IDNum, row_number() OVER (ORDER BY Position, RevenueID, Code), RevenueID, Code, "
+            "Amount, %1, ? FROM Medicare.Medic_Compensable WHERE IDNum = ? AND IsCompensable = 0")
+            .arg(distributed ? QStringLiteral("ifnull(PHICAmount, 0)") : QStringLiteral("Amount")),
+        {user, idNum}, where);
 }
 
 db::Recordset Medic_SavePHICSOA(db::Connection& c, const db::Params& a) {
@@ -138,14 +157,17 @@ db::Recordset Medic_SavePHICSOA_Package(db::Connection& c, const db::Params& a) 
 
 // Marks as cut every billed item of the claim that is not among its compensable items.
 void markNonCompensable(db::Connection& c, const QString& idNum, const QString& user, const QString& where) {
-    c.execute(QStringLiteral(
-                  "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, isDistribute, "
-                  "Amount, UserID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
-                  "%1, "
-                  "1, 0, B.Amount, ? FROM Billing.tbBillDailyBill B JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID "
-                  "WHERE B.IDNum = ? AND (%1) IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Medicare.Medic_Compensable K "
-                  "WHERE K.IDNum = B.IDNum AND K.RevenueID = B.RevenueID AND ifnull(K.Code, '') = ifnull(B.ItemID, '') "
-                  "AND K.IsCompensable = 0)")
+    c.execute(QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, "
+                             "IsCompensable, isDistribute, "
+                             "Amount, UserID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
+                             "%1, "
+                             "1, 0, B.Amount, ? FROM Billing.tbBillDailyBill B JOIN "
+                             "Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID "
+                             "WHERE B.IDNum = ? AND (%1) IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                             "Medicare.Medic_Compensable K "
+                             "WHERE K.IDNum = B.IDNum AND K.RevenueID = B.RevenueID AND ifnull(K.Code, '') = "
+                             "ifnull(B.ItemID, '') "
+                             "AND K.IsCompensable = 0)")
                   .arg(hospital::billCategoryOfCentreSql()),
               {user, idNum}, where);
 }
@@ -160,8 +182,8 @@ db::Recordset Medic_AutoComputeNonCompensableNew(db::Connection& c, const db::Pa
 }
 
 db::Recordset Medic_UpdateCaseType(db::Connection& c, const db::Params& a) {
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CaseType = ? WHERE IDNum = ?"), {textArg(a, 1), textArg(a, 0)},
-              QStringLiteral("Medic_UpdateCaseType"));
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CaseType = ? WHERE IDNum = ?"),
+              {textArg(a, 1), textArg(a, 0)}, QStringLiteral("Medic_UpdateCaseType"));
     return {};
 }
 
@@ -173,18 +195,22 @@ db::Recordset Medic_UpdateMemberType(db::Connection& c, const db::Params& a) {
 
 // (IdNum, doctor code, insurer fee, user, doctor tag, actual fee): the doctor's row of the claim.
 db::Recordset Medic_SaveDoctorPF(db::Connection& c, const db::Params& a) {
-    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF, DocType, ActualPF) "
-                             "VALUES (?, ?, ?, ?, ?) ON CONFLICT (IDNum, DocCode) DO UPDATE SET "
-                             "MedicarePF = excluded.MedicarePF, DocType = excluded.DocType, ActualPF = excluded.ActualPF"),
-              {textArg(a, 0), db::argument(a, 1).toText(), amountArg(a, 2), db::argument(a, 4).toText(), amountArg(a, 5)},
-              QStringLiteral("Medic_SaveDoctorPF"));
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF, DocType, ActualPF) "
+            "VALUES (?, ?, ?, ?, ?) ON CONFLICT (IDNum, DocCode) DO UPDATE SET "
+            "MedicarePF = excluded.MedicarePF, DocType = excluded.DocType, ActualPF = excluded.ActualPF"),
+        {textArg(a, 0), db::argument(a, 1).toText(), amountArg(a, 2), db::argument(a, 4).toText(),
+         amountArg(a, 5)},
+        QStringLiteral("Medic_SaveDoctorPF"));
     return {};
 }
 
 // (IdNum, doctor code, actual fee, user).
 db::Recordset Medic_SaveActualDoctorPF(db::Connection& c, const db::Params& a) {
-    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID, ActualPF, UserID, SavedDate) "
-                             "VALUES (?, ?, ?, ?, ?)"),
+    c.execute(QStringLiteral(
+                  "INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID, ActualPF, UserID, SavedDate) "
+                  "VALUES (?, ?, ?, ?, ?)"),
               {textArg(a, 0), db::argument(a, 1).toText(), amountArg(a, 2), textArg(a, 3), nowText(c)},
               QStringLiteral("Medic_SaveActualDoctorPF"));
     return {};
@@ -193,13 +219,16 @@ db::Recordset Medic_SaveActualDoctorPF(db::Connection& c, const db::Params& a) {
 // The six values of Medic_SaveDoctorPF, then the fee total and the two case rates' fees.
 db::Recordset Medic_SaveDoctorPF_Package(db::Connection& c, const db::Params& a) {
     const QString where = QStringLiteral("Medic_SaveDoctorPF_Package");
-    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor_Package WHERE IdNum = ? AND DoctorID = ?"),
-              {textArg(a, 0), db::argument(a, 1).toText()}, where);
-    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedActualDoctor_Package (IdNum, DoctorID, MedicarePF, UserID, DocType, "
-                             "ActualPF, TotalPF, FirstCaseRatePF, SecondCaseRatePF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {textArg(a, 0), db::argument(a, 1).toText(), amountArg(a, 2), textArg(a, 3), db::argument(a, 4).toText(),
-               amountArg(a, 5), amountArg(a, 6), amountArg(a, 7), amountArg(a, 8)},
-              where);
+    c.execute(
+        QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor_Package WHERE IdNum = ? AND DoctorID = ?"),
+        {textArg(a, 0), db::argument(a, 1).toText()}, where);
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedActualDoctor_Package (IdNum, DoctorID, MedicarePF, UserID, DocType, "
+            "ActualPF, TotalPF, FirstCaseRatePF, SecondCaseRatePF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {textArg(a, 0), db::argument(a, 1).toText(), amountArg(a, 2), textArg(a, 3),
+         db::argument(a, 4).toText(), amountArg(a, 5), amountArg(a, 6), amountArg(a, 7), amountArg(a, 8)},
+        where);
     return {};
 }
 
@@ -214,8 +243,9 @@ db::Recordset sp_Medic_UpdateQualityObjective(db::Connection& c, const db::Param
     const QString where = QStringLiteral("sp_Medic_UpdateQualityObjective");
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedQualityObjective WHERE IDNum = ? AND Stage = ?"),
               {textArg(a, 0), textArg(a, 2)}, where);
-    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedQualityObjective (IDNum, UserName, Stage, MemberNumber, UserID, "
-                             "StageDate) VALUES (?, ?, ?, ?, ?, ?)"),
+    c.execute(QStringLiteral(
+                  "INSERT INTO Medicare.tbMedQualityObjective (IDNum, UserName, Stage, MemberNumber, UserID, "
+                  "StageDate) VALUES (?, ?, ?, ?, ?, ?)"),
               {textArg(a, 0), textArg(a, 1), textArg(a, 2), textArg(a, 3), textArg(a, 4), nowText(c)}, where);
     return {};
 }
@@ -230,11 +260,14 @@ db::Recordset Medic_InsertDumpActual(db::Connection& c, const db::Params& a) {
     db::Params p{textArg(a, 0), textArg(a, 1)};
     const db::Params amounts = twelveAmounts(a, 2);
     p.insert(p.end(), amounts.begin(), amounts.end());
-    p.insert(p.end(), {textArg(a, 14), textArg(a, 15), db::argument(a, 16).toText(), amountArg(a, 17), nowText(c)});
-    c.execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpActual (IDNum, HospNum, HBRoomBoard, HBDrug, HBOthers, HBOR, "
-                             "MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR, UserID, "
-                             "CaseType, RVS, RUV, DumpDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              p, where);
+    p.insert(p.end(),
+             {textArg(a, 14), textArg(a, 15), db::argument(a, 16).toText(), amountArg(a, 17), nowText(c)});
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.Medic_DumpActual (IDNum, HospNum, HBRoomBoard, HBDrug, HBOthers, HBOR, "
+            "MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR, UserID, "
+            "CaseType, RVS, RUV, DumpDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        p, where);
     t.commit();
     return {};
 }
@@ -249,16 +282,18 @@ db::Recordset Medic_ReSlashing(db::Connection& c, const db::Params& a) {
     db::Transaction t(c);
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {idNum}, where);
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {idNum}, where);
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, "
+                       "IsCompensable, isDistribute, "
+                       "Amount, UserID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
+                       "%1, "
+                       "0, 0, B.Amount, ? FROM Billing.tbBillDailyBill B JOIN Build_File.tbcoRevenueCode R "
+                       "ON R.RevenueID = B.RevenueID WHERE B.IDNum = ? AND (%1) IS NOT NULL")
+            .arg(hospital::billCategoryOfCentreSql()),
+        {user, idNum}, where);
     c.execute(QStringLiteral(
-                  "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, isDistribute, "
-                  "Amount, UserID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
-                  "%1, "
-                  "0, 0, B.Amount, ? FROM Billing.tbBillDailyBill B JOIN Build_File.tbcoRevenueCode R "
-                  "ON R.RevenueID = B.RevenueID WHERE B.IDNum = ? AND (%1) IS NOT NULL")
-                  .arg(hospital::billCategoryOfCentreSql()),
-              {user, idNum}, where);
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransmittalNum = NULL, TagTransmittal = NULL, "
-                             "TransDate = NULL, TransBatch = NULL WHERE IDNum = ? AND ifnull(TransmittalNum, '') <> ''"),
+                  "UPDATE Medicare.tbMedPatient SET TransmittalNum = NULL, TagTransmittal = NULL, "
+                  "TransDate = NULL, TransBatch = NULL WHERE IDNum = ? AND ifnull(TransmittalNum, '') <> ''"),
               {idNum}, where);
     t.commit();
     return {};
@@ -277,7 +312,8 @@ void registerSaveProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.Medic_SavePHICSOANew"), Medic_SavePHICSOANew);
     registry.add(QStringLiteral("Medicare.Medic_SavePHICSOA_Package"), Medic_SavePHICSOA_Package);
     registry.add(QStringLiteral("Medicare.Medic_AutoComputeNonCompensable"), Medic_AutoComputeNonCompensable);
-    registry.add(QStringLiteral("Medicare.Medic_AutoComputeNonCompensableNew"), Medic_AutoComputeNonCompensableNew);
+    registry.add(QStringLiteral("Medicare.Medic_AutoComputeNonCompensableNew"),
+                 Medic_AutoComputeNonCompensableNew);
     registry.add(QStringLiteral("Medicare.Medic_UpdateCaseType"), Medic_UpdateCaseType);
     registry.add(QStringLiteral("Medicare.Medic_UpdateMemberType"), Medic_UpdateMemberType);
     registry.add(QStringLiteral("Medicare.Medic_SaveDoctorPF"), Medic_SaveDoctorPF);

@@ -27,25 +27,28 @@ int multiplierArg(const db::Params& args, std::size_t i) {
 
 // The case-type letter, credit-memo number and operation class the claim was saved with.
 db::Recordset Medic_GetMemberCaseType(db::Connection& c, const db::Params& args) {
-    return c.query(QStringLiteral("SELECT ifnull(A.CaseType, '') AS CaseType, ifnull(M.CMNumber, '') AS CMNumber, "
-                                  "ifnull(A.OperationType, '') AS OperationType FROM Medicare.tbMedActual A "
-                                  "LEFT JOIN Medicare.tbMedCM M ON M.IdNum = A.IDNum WHERE A.IDNum = ?"),
-                   {textArg(args, 0)}, QStringLiteral("Medic_GetMemberCaseType"));
+    return c.query(
+        QStringLiteral("SELECT ifnull(A.CaseType, '') AS CaseType, ifnull(M.CMNumber, '') AS CMNumber, "
+                       "ifnull(A.OperationType, '') AS OperationType FROM Medicare.tbMedActual A "
+                       "LEFT JOIN Medicare.tbMedCM M ON M.IdNum = A.IDNum WHERE A.IDNum = ?"),
+        {textArg(args, 0)}, QStringLiteral("Medic_GetMemberCaseType"));
 }
 
 // The case type of a claim not yet computed, in the captions' letters "A" to "D".
 db::Recordset Medic_GetCaseType(db::Connection& c, const db::Params& args) {
-    return c.query(QStringLiteral("SELECT CASE CaseType WHEN 'O' THEN 'A' WHEN 'I' THEN 'B' WHEN 'C' THEN 'C' "
-                                  "WHEN 'D' THEN 'D' ELSE CaseType END AS CaseType FROM Medicare.tbMedActual "
-                                  "WHERE IDNum = ? AND ifnull(CaseType, '') <> ''"),
-                   {textArg(args, 0)}, QStringLiteral("Medic_GetCaseType"));
+    return c.query(
+        QStringLiteral("SELECT CASE CaseType WHEN 'O' THEN 'A' WHEN 'I' THEN 'B' WHEN 'C' THEN 'C' "
+                       "WHEN 'D' THEN 'D' ELSE CaseType END AS CaseType FROM Medicare.tbMedActual "
+                       "WHERE IDNum = ? AND ifnull(CaseType, '') <> ''"),
+        {textArg(args, 0)}, QStringLiteral("Medic_GetCaseType"));
 }
 
 // The doctors' fee rows of a claim, in the order they were saved.
 db::Recordset Medic_GetDoctorPF(db::Connection& c, const db::Params& args) {
     return c.query(
         QStringLiteral(
-            "SELECT M.DocCode AS DoctorID, trim(ifnull(D.LastName, '') || ', ' || ifnull(D.FirstName, '') || ' ' || "
+            "SELECT M.DocCode AS DoctorID, trim(ifnull(D.LastName, '') || ', ' || ifnull(D.FirstName, '') || "
+            "' ' || "
             "ifnull(D.MiddleName, '')) AS DoctorName, printf('%.2f', ifnull(M.ActualPF, 0)) AS Amount, "
             "printf('%.2f', ifnull(M.MedicarePF, 0)) AS Medicare, ifnull(M.DocType, '') AS DocType "
             "FROM Medicare.tbMedDoctors M LEFT JOIN Build_File.tbcoDoctor D ON D.DoctorID = M.DocCode "
@@ -76,12 +79,13 @@ db::Recordset Medic_CaseRateComputation(db::Connection& c, const db::Params& arg
     }
     if (second != QLatin1String("1")) {
         const db::Recordset rs = c.query(
-            QStringLiteral(
-                "SELECT CASE WHEN ifnull(HCIPercentage, 0) = 100 THEN ifnull(MedRoomBoard, 0) * ifnull(HCIPercentage, 0) / 100.0 "
-                "ELSE ifnull(Amount, 0) * ifnull(HCIPercentage, 0) / 100.0 END AS Hospital, "
-                "CASE WHEN ifnull(PFPercentage, 0) = 100 THEN ifnull(PF, 0) * ifnull(PFPercentage, 0) / 100.0 "
-                "ELSE ifnull(Amount, 0) * ifnull(PFPercentage, 0) / 100.0 END AS PF "
-                "FROM Medicare.tbMedPackage WHERE PackageID = ? AND Status = 1 AND isACR = 1"),
+            QStringLiteral("SELECT CASE WHEN ifnull(HCIPercentage, 0) = 100 THEN ifnull(MedRoomBoard, 0) * "
+                           "ifnull(HCIPercentage, 0) / 100.0 "
+                           "ELSE ifnull(Amount, 0) * ifnull(HCIPercentage, 0) / 100.0 END AS Hospital, "
+                           "CASE WHEN ifnull(PFPercentage, 0) = 100 THEN ifnull(PF, 0) * "
+                           "ifnull(PFPercentage, 0) / 100.0 "
+                           "ELSE ifnull(Amount, 0) * ifnull(PFPercentage, 0) / 100.0 END AS PF "
+                           "FROM Medicare.tbMedPackage WHERE PackageID = ? AND Status = 1 AND isACR = 1"),
             {second}, where);
         if (!rs.isEmpty()) {
             const int m = multiplierArg(args, 3);
@@ -100,10 +104,11 @@ db::Recordset Medic_CaseRateComputation(db::Connection& c, const db::Params& arg
 // The claim's total insurer deduction and the insurer's share of its doctors' fees.
 db::Recordset Medic_GetDeductionAndPF(db::Connection& c, const db::Params& args) {
     return c.query(
-        QStringLiteral("SELECT ifnull((SELECT ifnull(MedRoomBoard, 0) + ifnull(MedDrug, 0) + ifnull(MedOthers, 0) + "
-                       "ifnull(MedOR, 0) FROM Medicare.tbMedActual WHERE IDNum = ?1), 0) AS TotalMedicare, "
-                       "ifnull((SELECT sum(ifnull(MedicarePF, 0)) FROM Medicare.tbMedDoctors WHERE IDNum = ?1), 0) "
-                       "AS TotalPF"),
+        QStringLiteral(
+            "SELECT ifnull((SELECT ifnull(MedRoomBoard, 0) + ifnull(MedDrug, 0) + ifnull(MedOthers, 0) + "
+            "ifnull(MedOR, 0) FROM Medicare.tbMedActual WHERE IDNum = ?1), 0) AS TotalMedicare, "
+            "ifnull((SELECT sum(ifnull(MedicarePF, 0)) FROM Medicare.tbMedDoctors WHERE IDNum = ?1), 0) "
+            "AS TotalPF"),
         {textArg(args, 0)}, QStringLiteral("Medic_GetDeductionAndPF"));
 }
 
@@ -111,18 +116,22 @@ db::Recordset Medic_GetDeductionAndPF(db::Connection& c, const db::Params& args)
 db::Recordset Medic_GetBillingDateAndSysDate(db::Connection& c, const db::Params& args) {
     const QString idNum = textArg(args, 0);
     const bool inPatient = !idNum.isEmpty() && idNum.back().isDigit();
-    return c.query(QStringLiteral("SELECT BillingDate AS Billingdate, ? AS ServerDate FROM Patient_Data.%1 WHERE IDNum = ?")
-                       .arg(inPatient ? QStringLiteral("tbPatient") : QStringLiteral("tbOutPatient")),
-                   {db::isoDateTime(c.now()), idNum}, QStringLiteral("Medic_GetBillingDateAndSysDate"));
+    return c.query(
+        QStringLiteral(
+            "SELECT BillingDate AS Billingdate, ? AS ServerDate FROM Patient_Data.%1 WHERE IDNum = ?")
+            .arg(inPatient ? QStringLiteral("tbPatient") : QStringLiteral("tbOutPatient")),
+        {db::isoDateTime(c.now()), idNum}, QStringLiteral("Medic_GetBillingDateAndSysDate"));
 }
 
 // Days from the end of the patient's previous admission to the start of this one.
 db::Recordset Medic_GetConfinedDaysDiffer(db::Connection& c, const db::Params& args) {
     return c.query(
-        QStringLiteral("SELECT CAST(julianday(date(B.AdmDate)) - julianday(date(ifnull(P.DcrDate, P.AdmDate))) AS INTEGER) "
-                       "AS DaysDiffer FROM Patient_Data.tbPatient B JOIN Patient_Data.tbPatient P "
-                       "ON P.HospNum = B.HospNum AND P.AdmDate < B.AdmDate WHERE B.HospNum = ? AND B.IDNum = ? "
-                       "ORDER BY P.AdmDate DESC LIMIT 1"),
+        QStringLiteral(
+            "SELECT CAST(julianday(date(B.AdmDate)) - julianday(date(ifnull(P.DcrDate, P.AdmDate))) AS "
+            "INTEGER) "
+            "AS DaysDiffer FROM Patient_Data.tbPatient B JOIN Patient_Data.tbPatient P "
+            "ON P.HospNum = B.HospNum AND P.AdmDate < B.AdmDate WHERE B.HospNum = ? AND B.IDNum = ? "
+            "ORDER BY P.AdmDate DESC LIMIT 1"),
         {textArg(args, 0), textArg(args, 1)}, QStringLiteral("Medic_GetConfinedDaysDiffer"));
 }
 
@@ -130,10 +139,13 @@ db::Recordset Medic_GetConfinedDaysDiffer(db::Connection& c, const db::Params& a
 db::Recordset Medic_GetBenefitsList(db::Connection& c, const db::Params& args) {
     return c.query(
         QStringLiteral(
-            "SELECT P.IDNum, substr(P.AdmDate, 1, 10) || ' - ' || ifnull(substr(P.DcrDate, 1, 10), '') AS Confinement, "
-            "printf('%.2f', ifnull(A.MedRoomBoard, 0)) AS Room, printf('%.2f', ifnull(A.MedDrug, 0)) AS Drugs, "
+            "SELECT P.IDNum, substr(P.AdmDate, 1, 10) || ' - ' || ifnull(substr(P.DcrDate, 1, 10), '') AS "
+            "Confinement, "
+            "printf('%.2f', ifnull(A.MedRoomBoard, 0)) AS Room, printf('%.2f', ifnull(A.MedDrug, 0)) AS "
+            "Drugs, "
             "printf('%.2f', ifnull(A.MedOthers, 0)) AS Others, printf('%.2f', ifnull(A.MedOR, 0)) AS OR_, "
-            "CAST(julianday(date(ifnull(P.DcrDate, P.AdmDate))) - julianday(date(P.AdmDate)) AS INTEGER) AS Days "
+            "CAST(julianday(date(ifnull(P.DcrDate, P.AdmDate))) - julianday(date(P.AdmDate)) AS INTEGER) AS "
+            "Days "
             "FROM Patient_Data.tbPatient P JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum "
             "WHERE P.HospNum = ? AND P.IDNum <> ? ORDER BY P.AdmDate DESC"),
         {textArg(args, 0), textArg(args, 1)}, QStringLiteral("Medic_GetBenefitsList"));
@@ -155,27 +167,32 @@ db::Recordset Medic_GetNewRVUPts(db::Connection& c, const db::Params& args) {
 db::Recordset Medic_GetAutomaticRUVPoint(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_GetAutomaticRUVPoint");
     const QString idNum = textArg(args, 0);
-    db::Recordset saved = c.query(QStringLiteral("SELECT RVS AS code, RUV AS Unit FROM Medicare.tbMedActual "
-                                                 "WHERE IDNum = ? AND ifnull(RVS, '') <> '' AND ifnull(RUV, 0) > 0"),
-                                  {idNum}, where);
+    db::Recordset saved =
+        c.query(QStringLiteral("SELECT RVS AS code, RUV AS Unit FROM Medicare.tbMedActual "
+                               "WHERE IDNum = ? AND ifnull(RVS, '') <> '' AND ifnull(RUV, 0) > 0"),
+                {idNum}, where);
     if (!saved.isEmpty()) return saved;
-    return c.query(QStringLiteral("SELECT R.Node_Key AS code, coalesce(R.NewUnit, R.Unit) AS Unit FROM Medicare.tbMedRVS R "
-                                  "WHERE R.NodeLevel = 2 AND R.Node_Key IN ((SELECT RVS FROM Medicare.tbMedPatient "
-                                  "WHERE IDNum = ?1), (SELECT FirstICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?1)) "
-                                  "AND coalesce(R.NewUnit, R.Unit) > 0 ORDER BY R.Node_Key = (SELECT RVS FROM "
-                                  "Medicare.tbMedPatient WHERE IDNum = ?1) DESC LIMIT 1"),
-                   {idNum}, where);
+    return c.query(
+        QStringLiteral(
+            "SELECT R.Node_Key AS code, coalesce(R.NewUnit, R.Unit) AS Unit FROM Medicare.tbMedRVS R "
+            "WHERE R.NodeLevel = 2 AND R.Node_Key IN ((SELECT RVS FROM Medicare.tbMedPatient "
+            "WHERE IDNum = ?1), (SELECT FirstICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?1)) "
+            "AND coalesce(R.NewUnit, R.Unit) > 0 ORDER BY R.Node_Key = (SELECT RVS FROM "
+            "Medicare.tbMedPatient WHERE IDNum = ?1) DESC LIMIT 1"),
+        {idNum}, where);
 }
 
 // The patient's unpaid balance on the bill and the bill's account number.
 db::Recordset Medic_ComputeAccounts(db::Connection& c, const db::Params& args) {
     const QString idNum = textArg(args, 0);
     const bool inPatient = !idNum.isEmpty() && idNum.back().isDigit();
-    return c.query(QStringLiteral("SELECT (SELECT ifnull(sum(Amount), 0) FROM Billing.%1 WHERE IDNum = P.IDNum) AS Amount, "
-                                  "ifnull(P.AccountNum, '') AS AccountNum FROM Patient_Data.%2 P WHERE P.IDNum = ?")
-                       .arg(inPatient ? QStringLiteral("tbBillDailyBill") : QStringLiteral("tbBillOPDailyOut"),
-                            inPatient ? QStringLiteral("tbPatient") : QStringLiteral("tbOutPatient")),
-                   {idNum}, QStringLiteral("Medic_ComputeAccounts"));
+    return c.query(
+        QStringLiteral(
+            "SELECT (SELECT ifnull(sum(Amount), 0) FROM Billing.%1 WHERE IDNum = P.IDNum) AS Amount, "
+            "ifnull(P.AccountNum, '') AS AccountNum FROM Patient_Data.%2 P WHERE P.IDNum = ?")
+            .arg(inPatient ? QStringLiteral("tbBillDailyBill") : QStringLiteral("tbBillOPDailyOut"),
+                 inPatient ? QStringLiteral("tbPatient") : QStringLiteral("tbOutPatient")),
+        {idNum}, QStringLiteral("Medic_ComputeAccounts"));
 }
 
 }  // namespace

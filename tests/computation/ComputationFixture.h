@@ -1,8 +1,8 @@
 #pragma once
 
 #include "computation/procedures.h"
-#include "reportviewer/procedures.h"
 #include "platform/db/Connection.h"
+#include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
 #include "support/SignedIn.h"

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +8,7 @@
 #include "computation/CaseRateCaller.h"
 #include "computation/frmLookUp.h"
 #include "support/ScriptedResponder.h"
+#include <gtest/gtest.h>
 
 using namespace computation;
 using computation_test::ComputationFixture;

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "ComputationFixture.h"
 #include "computation/ComputationStore.h"
 #include "hospital_charge_summary_access.h"
 #include "shared/ClaimLookups.h"
+#include <gtest/gtest.h>
 
 using computation_test::ComputationFixture;
 namespace store = computation::store;
@@ -54,21 +53,27 @@ TEST(SaveProcedures, DoctorCodesAndNumbersWithApostrophesAreStoredAsTyped) {
     EXPECT_EQ(fees[0].DoctorName, "O'BRIEN, ANA");
     EXPECT_EQ(fees[0].Medicare, "1200.00");
     EXPECT_EQ(fees[0].DocType, "S");
-    EXPECT_EQ(c.query("SELECT CMNumber FROM Medicare.tbMedCM WHERE IdNum = '1001'")[QStringLiteral("CMNumber")].toText(),
-              "CM'01");
+    EXPECT_EQ(
+        c.query("SELECT CMNumber FROM Medicare.tbMedCM WHERE IdNum = '1001'")[QStringLiteral("CMNumber")]
+            .toText(),
+        "CM'01");
     EXPECT_EQ(store::creditMemoAmounts("1001")->at(0), 1.5);
 }
 
 TEST(SaveProcedures, ReSlashingRebuildsTheItemsAndTakesTheClaimOutOfItsBatch) {
     ComputationFixture f;
     auto& c = f.db();
-    c.execute("UPDATE Medicare.tbMedPatient SET TransmittalNum = 'T-9', TransDate = '2024-04-01', TagTransmittal = 1");
-    c.execute("INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount) "
-              "VALUES ('1001', 'PH', 'D1', '2', 1, 1500)");
+    c.execute(
+        "UPDATE Medicare.tbMedPatient SET TransmittalNum = 'T-9', TransDate = '2024-04-01', TagTransmittal = "
+        "1");
+    c.execute(
+        "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount) "
+        "VALUES ('1001', 'PH', 'D1', '2', 1, 1500)");
     store::reSlash("1001 ", "CLERK1");
     EXPECT_EQ(store::transmittalNumber("1001"), "");
-    const auto rows = c.query("SELECT count(*) AS n, sum(IsCompensable) AS cut, sum(Amount) AS total "
-                              "FROM Medicare.Medic_Compensable WHERE IDNum = '1001'");
+    const auto rows = c.query(
+        "SELECT count(*) AS n, sum(IsCompensable) AS cut, sum(Amount) AS total "
+        "FROM Medicare.Medic_Compensable WHERE IDNum = '1001'");
     EXPECT_EQ(rows[QStringLiteral("n")].toInt(), 5);  // the doctors' fee line is no benefit item
     EXPECT_EQ(rows[QStringLiteral("cut")].toInt(), 0);
     EXPECT_DOUBLE_EQ(rows[QStringLiteral("total")].toDouble(), 10000);
@@ -82,7 +87,8 @@ TEST(SaveProcedures, TentativeDumpKeepsOneRowPerClaimAndUser) {
     for (int i = 0; i < 12; ++i) amounts.push_back(QString::number(i * 10.5));
     store::saveTentative("1001", "H1", amounts, "CLERK1", "O", "", 0);
     store::saveTentative("1001", "H1", amounts, "CLERK1", "I", "47600", 10);
-    const auto rs = f.db().query("SELECT count(*) AS n, max(CaseType) AS ct, max(MedRoomBoard) AS m FROM Medicare.Medic_DumpActual");
+    const auto rs = f.db().query(
+        "SELECT count(*) AS n, max(CaseType) AS ct, max(MedRoomBoard) AS m FROM Medicare.Medic_DumpActual");
     EXPECT_EQ(rs[QStringLiteral("n")].toInt(), 1);
     EXPECT_EQ(rs[QStringLiteral("ct")].toText(), "I");
     EXPECT_DOUBLE_EQ(rs[QStringLiteral("m")].toDouble(), 42);
@@ -94,8 +100,12 @@ TEST(LookupProcedures, BillClosingDeductionsAndAccounts) {
     EXPECT_FALSE(store::billingAndServerDate("1001")->first.isValid());
     c.execute("UPDATE Patient_Data.tbPatient SET BillingDate = '2024-03-05 09:00:00'");
     EXPECT_TRUE(store::billingAndServerDate("1001")->first.isValid());
-    c.execute("INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES ('1001', 1, 2, 3, 4)");
-    c.execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF) VALUES ('1001', 'D1', 600), ('1001', 'X', 400)");
+    c.execute(
+        "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES ('1001', "
+        "1, 2, 3, 4)");
+    c.execute(
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF) VALUES ('1001', 'D1', 600), ('1001', "
+        "'X', 400)");
     EXPECT_EQ(store::deductionAndPF("1001"), std::make_pair(10.0, 1000.0));
     const auto acc = c.call("Medicare..Medic_ComputeAccounts", {"1001"});
     EXPECT_DOUBLE_EQ(acc[QStringLiteral("Amount")].toDouble(), 15000);

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "computation/ComputationRules.h"
 #include "shared/LeadingNumber.h"
+#include <gtest/gtest.h>
 
 using namespace computation;
 
@@ -29,9 +28,11 @@ CeilingParams ordinaryRates() {
 }  // namespace
 
 TEST(LeadingNumber, ReadsTheNumberATextStartsWith) {
-    const std::vector<std::pair<QString, double>> cases{
-        {"12.5 days", 12.5}, {" 1,200", 1}, {"", 0}, {"abc", 0}, {" 4 5", 45}, {"-3.5x", -3.5}, {"1e3", 1000}, {"7e", 7}};
-    for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(shared::leadingNumber(text), value) << text.toStdString();
+    const std::vector<std::pair<QString, double>> cases{{"12.5 days", 12.5}, {" 1,200", 1}, {"", 0},
+                                                        {"abc", 0},          {" 4 5", 45},  {"-3.5x", -3.5},
+                                                        {"1e3", 1000},       {"7e", 7}};
+    for (const auto& [text, value] : cases)
+        EXPECT_DOUBLE_EQ(shared::leadingNumber(text), value) << text.toStdString();
 }
 
 TEST(SaveValueForms, GridAmountsGoPlain) {
@@ -46,7 +47,8 @@ TEST(SaveValueForms, LogTextLateCodeAndOperationClass) {
     EXPECT_EQ(computedLogText(false, false, false, {}), "Computed!");
     EXPECT_EQ(computedLogText(true, true, false, {}), "Recompute without refreshing the Slashed Items!");
     EXPECT_EQ(computedLogText(true, true, true, {}), "Recompute with refreshing the Slashed Items!");
-    EXPECT_EQ(computedLogText(true, false, true, "ANA CRUZ"), "Recompute from the last computation of ANA CRUZ!");
+    EXPECT_EQ(computedLogText(true, false, true, "ANA CRUZ"),
+              "Recompute from the last computation of ANA CRUZ!");
     EXPECT_EQ(lateSubmissionCode(true, true), "2");
     EXPECT_EQ(lateSubmissionCode(true, false), "1");
     EXPECT_EQ(operationClass(false, false, false), "");
@@ -59,10 +61,10 @@ TEST(SaveValueForms, LogTextLateCodeAndOperationClass) {
 TEST(Ceilings, InsurerPaysTheLesserOfCeilingAndEligible) {
     auto rows = fourRows({"1000.00", "800.00", "900.00", "0.00"}, {"1,000.00", "250.00", "400.00", ""});
     applyCeilings(rows, ordinaryRates());
-    EXPECT_EQ(rows[0].medicare, "600.00");   // 4 days x 150, below the eligible 1,000.00
-    EXPECT_EQ(rows[1].medicare, "250.00");   // eligible below the 300 ceiling
-    EXPECT_EQ(rows[2].medicare, "400.00");   // equal: the ceiling stays
-    EXPECT_EQ(rows[3].medicare, "");         // no eligible amount leaves the cell empty
+    EXPECT_EQ(rows[0].medicare, "600.00");  // 4 days x 150, below the eligible 1,000.00
+    EXPECT_EQ(rows[1].medicare, "250.00");  // eligible below the 300 ceiling
+    EXPECT_EQ(rows[2].medicare, "400.00");  // equal: the ceiling stays
+    EXPECT_EQ(rows[3].medicare, "");        // no eligible amount leaves the cell empty
     EXPECT_EQ(rows[0].patient, "400.00");
     EXPECT_EQ(rows[1].patient, "550.00");
     EXPECT_EQ(rows[3].patient, "0.00");
@@ -166,8 +168,10 @@ TEST(CaseRates, AllocationAndRepetition) {
 }
 
 TEST(FeeCaps, SurgeonPoolRunsOut) {
-    std::vector<FeeRow> rows{{"S", "DR A", "20000", "0"}, {"S2", "DR B", "20000", "0"},
-                             {"S3", "DR C", "20000", "0"}, {"C", "DR D", "0", "0"}};
+    std::vector<FeeRow> rows{{"S", "DR A", "20000", "0"},
+                             {"S2", "DR B", "20000", "0"},
+                             {"S3", "DR C", "20000", "0"},
+                             {"C", "DR D", "0", "0"}};
     applyRuvFeeCaps(rows, 10000, "HOBEX");
     EXPECT_EQ(rows[0].medicare, "10000.00");
     EXPECT_EQ(rows[1].medicare, "10000.00");
@@ -230,7 +234,8 @@ TEST(DoctorTags, AcceptanceFollowsTheLevels) {
         {{"P"}, "", "", true, ""},
     };
     for (const Case& c : cases) {
-        const auto d = decideTag(c.item, c.rowTag, [&](const QString& tag) { return c.others.contains(tag); });
+        const auto d =
+            decideTag(c.item, c.rowTag, [&](const QString& tag) { return c.others.contains(tag); });
         EXPECT_EQ(d.accepted, c.accepted) << c.item.toStdString();
         EXPECT_EQ(d.message, c.message) << c.item.toStdString();
     }
@@ -310,5 +315,6 @@ TEST(CaseTypes, OptionsLettersAndStoredChoice) {
     EXPECT_EQ(storedAmountsChoice("I", "O", true), StoredAmountsChoice::ShowStoredAgain);
     EXPECT_EQ(storedAmountsChoice("I", "O", false), StoredAmountsChoice::Ask);
     EXPECT_TRUE(billClosedInTime({}, QDateTime(QDate(2024, 1, 1), QTime())));
-    EXPECT_FALSE(billClosedInTime(QDateTime(QDate(2024, 1, 1), QTime(8, 0)), QDateTime(QDate(2024, 1, 1), QTime(9, 0))));
+    EXPECT_FALSE(billClosedInTime(QDateTime(QDate(2024, 1, 1), QTime(8, 0)),
+                                  QDateTime(QDate(2024, 1, 1), QTime(9, 0))));
 }

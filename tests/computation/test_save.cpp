@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "ComputationFixture.h"
 #include "computation/ComputationSave.h"
+#include <gtest/gtest.h>
 
 using namespace computation;
 using computation_test::ComputationFixture;
@@ -51,7 +50,8 @@ TEST(Save, StoresTheComputedClaimWithPlainAmountsAndOneLogLine) {
     EXPECT_EQ(a[QStringLiteral("PackageID")].toText(), "2");
     EXPECT_EQ(a[QStringLiteral("UserID")].toText(), "CLERK1");
     EXPECT_EQ(count(c, "SELECT count(*) FROM Medicare.tbMedActualDoctor WHERE IdNum = '1001'"), 2);
-    EXPECT_EQ(count(c, "SELECT count(*) FROM Medicare.tbMedDoctors WHERE IDNum = '1001' AND DocCode = 'D''2'"), 1);
+    EXPECT_EQ(
+        count(c, "SELECT count(*) FROM Medicare.tbMedDoctors WHERE IDNum = '1001' AND DocCode = 'D''2'"), 1);
     EXPECT_EQ(c.query("SELECT Remarks FROM Medicare.tbMedComputedLog").at(0, 0).toText(), "Computed!");
 
     // The same user again: a recompute line; the doctors' rows are replaced, not added.
@@ -94,8 +94,9 @@ TEST(Save, AFailingStatementLeavesNothingStored) {
     ComputationFixture f;
     auto& c = f.db();
     // The doctors' rows are written last; make the last one fail.
-    c.executeScript("CREATE TRIGGER Medicare.failDoctor BEFORE INSERT ON tbMedActualDoctor WHEN NEW.DoctorID = 'D''2' "
-                    "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+    c.executeScript(
+        "CREATE TRIGGER Medicare.failDoctor BEFORE INSERT ON tbMedActualDoctor WHEN NEW.DoctorID = 'D''2' "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
     const SaveResult r = saveComputation(claim1001());
     EXPECT_EQ(r.outcome, SaveOutcome::Failed);
     EXPECT_TRUE(r.message.contains("1001"));
@@ -110,8 +111,10 @@ TEST(Save, CreditMemoKeepsItsAmountsAndSlashingRebuildsTheStatement) {
     auto& c = f.db();
     f.context().settings.isAllowSlashing = true;
     f.context().settings.SlashingForm = "1";
-    c.execute("INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID) "
-              "VALUES ('1001', 'PH', 'D1', '2', 0, 1500, 'CLERK1')");
+    c.execute(
+        "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, "
+        "UserID) "
+        "VALUES ('1001', 'PH', 'D1', '2', 0, 1500, 'CLERK1')");
     SaveInput in = claim1001();
     in.creditMemo = true;
     in.creditMemoNumber = " CM'7 ";
@@ -122,7 +125,9 @@ TEST(Save, CreditMemoKeepsItsAmountsAndSlashingRebuildsTheStatement) {
     EXPECT_DOUBLE_EQ(cm[QStringLiteral("RoomBoard")].toDouble(), 2500);
     EXPECT_EQ(count(c, "SELECT count(*) FROM Medicare.tbMedSOA WHERE IDNum = '1001'"), 1);
     // The drug not among the compensable items is marked as cut.
-    EXPECT_EQ(count(c, "SELECT count(*) FROM Medicare.Medic_Compensable WHERE IsCompensable = 1 AND Code = 'D2'"), 1);
+    EXPECT_EQ(
+        count(c, "SELECT count(*) FROM Medicare.Medic_Compensable WHERE IsCompensable = 1 AND Code = 'D2'"),
+        1);
 
     // Unticked on the next save: the credit memo goes.
     in.creditMemo = false;

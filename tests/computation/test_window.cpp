@@ -1,12 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include "ComputationFixture.h"
 #include "computation/ComputationOpenings.h"
@@ -23,6 +21,7 @@
 #include "reportviewer/frmView.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
+#include <gtest/gtest.h>
 
 using namespace computation;
 using computation_test::ComputationFixture;
@@ -149,17 +148,24 @@ TEST(ComputationWindow, LookUpChoosesACaseRateThatIsSpreadAndSaved) {
     w.cmdSave->click();
     EXPECT_TRUE(w.SavedEntry());
     EXPECT_FALSE(w.isVisible());
-    const auto a = f.db().query("SELECT PackageID, FirstICDRVS, MedOR, RUV FROM Medicare.tbMedActual WHERE IDNum = '1001'");
+    const auto a = f.db().query(
+        "SELECT PackageID, FirstICDRVS, MedOR, RUV FROM Medicare.tbMedActual WHERE IDNum = '1001'");
     EXPECT_EQ(a.at(0, 0).toText(), "2");
     EXPECT_EQ(a.at(0, 1).toText(), "J18.9");
     EXPECT_DOUBLE_EQ(a.at(0, 2).toDouble(), 4000);
-    EXPECT_EQ(f.db().query("SELECT count(*) FROM Medicare.tbMedLogs WHERE Action LIKE '%Click Save Computation'").at(0, 0).toInt(), 1);
+    EXPECT_EQ(
+        f.db()
+            .query("SELECT count(*) FROM Medicare.tbMedLogs WHERE Action LIKE '%Click Save Computation'")
+            .at(0, 0)
+            .toInt(),
+        1);
 }
 
 TEST(ComputationWindow, DoctorsMenuTagsRowsAndRefusesASecondPhysicianFirst) {
     WindowFixture f;
-    f.db().execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
-                   "('1001', 'D1', '', 5000, 0), ('1001', 'D''2', 'P', 3000, 1000)");
+    f.db().execute(
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
+        "('1001', 'D1', '', 5000, 0), ('1001', 'D''2', 'P', 3000, 1000)");
     ScriptedResponder r;
     auto& w = f.open();
     ASSERT_EQ(w.geDoctor->Rows(), 3);
@@ -203,7 +209,7 @@ TEST(ComputationWindow, NoticesHbpsAndAStoredCreditMemo) {
     EXPECT_TRUE(w.txtHBPS->toPlainText().startsWith(QString("Medical Fees: 500") + QString(17, ' ')));
     EXPECT_TRUE(w.txtHBPS->toPlainText().endsWith("Remarks: "));
     EXPECT_TRUE(w.chkCM->isChecked());
-    EXPECT_DOUBLE_EQ(w.dblCM[0], 100);  // the stored credit memo keeps its amounts
+    EXPECT_DOUBLE_EQ(w.dblCM[0], 100);    // the stored credit memo keeps its amounts
     EXPECT_TRUE(w.chkLate->isChecked());  // a credit memo number marks the claim late
     w.cmdHBPS->click();
     EXPECT_EQ(w.heightTwips(), 10995);
@@ -284,7 +290,9 @@ TEST(ComputationWindow, PartThreeAndFourSavesThenRequestsTheClaimPartsUnlessTheS
     EXPECT_TRUE(w.isVisible());  // the print keeps the window open
 
     // A save that fails stores nothing, says so and prints nothing.
-    f.db().executeScript("CREATE TRIGGER Medicare.failLog BEFORE INSERT ON tbMedComputedLog BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+    f.db().executeScript(
+        "CREATE TRIGGER Medicare.failLog BEFORE INSERT ON tbMedComputedLog BEGIN SELECT RAISE(ABORT, 'disk "
+        "full'); END;");
     r.expectMessage("was not saved");
     w.cmdPrint34->click();
     EXPECT_TRUE(r.allAnswered());

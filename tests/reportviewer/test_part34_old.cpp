@@ -10,8 +10,9 @@
 using reportviewer::frmView;
 
 TEST_F(ReportFixture, OldFormatPartsThreeAndFourPrintTheComputedClaim) {
-    db().execute("INSERT OR REPLACE INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
-                 "VALUES ('1001', 3000, 2000, 500, 1500)");
+    db().execute(
+        "INSERT OR REPLACE INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
+        "VALUES ('1001', 3000, 2000, 500, 1500)");
     context().settings.SiteCode = "QEL";
     frmView w;
     w.setWhatReport(8);

@@ -10,7 +10,8 @@ ClaimChargeSummary::Summary ClaimChargeSummary::compute(const QString& idNum, co
     s.idNum = idNum;
     s.employeeCode = employeeCode;
     s.kind = kind;
-    const QString bill = kind == 2 ? QStringLiteral("Billing.tbBillOPDailyOut") : QStringLiteral("Billing.tbBillDailyBill");
+    const QString bill =
+        kind == 2 ? QStringLiteral("Billing.tbBillOPDailyOut") : QStringLiteral("Billing.tbBillDailyBill");
     const db::Recordset rs = connection_().query(
         QStringLiteral("SELECT %1 AS Category, sum(ifnull(B.Amount, 0)) AS Amount FROM %2 B "
                        "JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID "
@@ -27,11 +28,13 @@ ClaimChargeSummary::Summary ClaimChargeSummary::compute(const QString& idNum, co
 }
 
 void ClaimChargeSummary::Prepare(const QString& idNum, const QString& employeeCode) {
-    prepared_ = compute(idNum, employeeCode, idNum.trimmed().isEmpty() || idNum.trimmed().back().isDigit() ? 1 : 2);
+    prepared_ =
+        compute(idNum, employeeCode, idNum.trimmed().isEmpty() || idNum.trimmed().back().isDigit() ? 1 : 2);
 }
 
 bool ClaimChargeSummary::Load(const QString& idNum, const QString& employeeCode, int kind) {
-    const bool same = prepared_.idNum == idNum && prepared_.employeeCode == employeeCode && prepared_.kind == kind;
+    const bool same =
+        prepared_.idNum == idNum && prepared_.employeeCode == employeeCode && prepared_.kind == kind;
     const Summary s = same ? prepared_ : compute(idNum, employeeCode, kind);
     RoomAndBoard = s.amounts[0];
     Drugs = s.amounts[1];
