@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "ComputationFixture.h"
 #include "computation/ComputationOpenings.h"
@@ -315,4 +316,18 @@ TEST(ComputationWindow, ConsumedDaysAboveFortyFiveWarnAtEachActivation) {
     w.activationChecks();  // No closes the window without asking
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(r.allAnswered());
+}
+
+TEST(ComputationWindow, FunctionKeysRunTheirButtonsOnlyWhileEnabled) {
+    WindowFixture f;
+    ScriptedResponder r;
+    auto& w = f.open();
+    w.activateWindow();
+    ASSERT_FALSE(w.cmdSave->isEnabled());
+    QTest::keyClick(&w, Qt::Key_F2);  // Save is disabled: nothing
+    EXPECT_FALSE(w.SavedEntry());
+    w.cmdSave->setEnabled(true);
+    QTest::keyClick(&w, Qt::Key_F2);
+    EXPECT_TRUE(w.SavedEntry());
+    EXPECT_FALSE(w.isVisible());  // a plain save closes the window
 }
