@@ -331,3 +331,81 @@ TEST(ComputationWindow, FunctionKeysRunTheirButtonsOnlyWhileEnabled) {
     EXPECT_TRUE(w.SavedEntry());
     EXPECT_FALSE(w.isVisible());  // a plain save closes the window
 }
+
+TEST(ComputationWindow, SlashingOptionsDecideTheWorkTablesAndButtons) {
+    WindowFixture f;
+    auto& s = f.context().settings;
+    ScriptedResponder r;
+    f.db().execute(
+        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID) "
+        "VALUES ('1001', 'PH', 'D1', '20', 1500, 'CLERK1')");
+    s.isAllowDistributeSlashing = true;
+    auto& off = f.open();  // slashing off: its buttons hidden, Distribute shown by its own option
+    EXPECT_FALSE(off.cmdSlashing->isVisibleTo(&off));
+    EXPECT_FALSE(off.ChkRecompute->isVisibleTo(&off));
+    EXPECT_TRUE(off.cmdDistribute->isVisibleTo(&off));
+    EXPECT_FALSE(off.cmdTentative->isVisibleTo(&off));
+    off.blnCloseWithoutPrompt = true;
+    off.close();
+
+    s.isAllowSlashing = true;
+    s.SlashingForm = "3";
+    f.db().execute(
+        "INSERT INTO Medicare.tbMedActual (IDNum, UserID, CaseType) VALUES ('1001', 'CLERK1', 'O')");
+    auto& three = f.open();  // a saved computation keeps the work rows; Refresh is off anyway
+    EXPECT_FALSE(three.ChkRecompute->isEnabled());
+    EXPECT_EQ(f.db().query("SELECT count(*) FROM Medicare.Medic_DumpCompensable").at(0, 0).toInt(), 1);
+    three.blnCloseWithoutPrompt = true;
+    three.close();
+
+    f.db().execute("DELETE FROM Medicare.tbMedActual");
+    s.SlashingForm = "1";
+    auto& one = f.open();  // no saved computation: the claim's work rows go
+    EXPECT_EQ(f.db().query("SELECT count(*) FROM Medicare.Medic_DumpCompensable").at(0, 0).toInt(), 0);
+    EXPECT_EQ(f.db().query("SELECT count(*) FROM Medicare.Medic_Compensable").at(0, 0).toInt(), 0);
+    one.blnCloseWithoutPrompt = true;
+    one.close();
+}
+
+TEST(ComputationWindow, ConfirmedCreditMemoTakesTheInsurerColumnAndLocksTheGrids) {
+    WindowFixture f;
+    f.context().settings.SiteCode = "ZURB";
+    ScriptedResponder r;
+    auto& w = f.open();
+    EXPECT_TRUE(w.chkCM->isVisibleTo(&w));
+    w.geCompute->setTextMatrix(1, 2, "2,500.00");
+    r.expectMessage("Are you sure to issue CREDIT MEMO for this patient?", ui::Answer::Yes, "MESSAGE");
+    w.chkCM->setChecked(true);
+    EXPECT_DOUBLE_EQ(w.dblCM[0], 2500);
+    EXPECT_EQ(grid(w, 1, 2), "0.00");
+    EXPECT_EQ(grid(w, 1, 3), "3000.00");
+    EXPECT_FALSE(w.geCompute->AllowEdit());
+    EXPECT_FALSE(w.geDoctor->AllowEdit());
+    w.chkCM->setChecked(false);  // unticked: amounts 0, number gone, the grid as it was left
+    EXPECT_DOUBLE_EQ(w.dblCM[0], 0);
+    EXPECT_EQ(grid(w, 1, 2), "0.00");
+    EXPECT_TRUE(r.allAnswered());
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+}
+
+TEST(ComputationWindow, AnEmergencyRegistrationOpensWithItsOutPatientBillAtZURB) {
+    WindowFixture f;
+    f.context().settings.SiteCode = "ZURB";
+    f.db().executeScript(R"(
+        INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, ERNum)
+          VALUES ('2001B', 'H1', '2024-03-10 20:00:00', '2024-03-11 06:00:00', 'ER-77');
+        INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES
+          ('2001B', 'PH', 'D9', 640), ('2001B', 'LB', 'L9', 350);
+    )");
+    ScriptedResponder r;
+    auto& w = f.open("2001B");
+    EXPECT_EQ(w.windowTitle(), "Automatic Computation (ER-Patient)");
+    EXPECT_EQ(w.lblPatInfo[0]->text(), " SANTOS, MARIA REYES");
+    EXPECT_EQ(w.lblPatInfo[3]->text(), " 2001B");
+    EXPECT_EQ(grid(w, 2, 1), "640.00");
+    EXPECT_EQ(grid(w, 3, 1), "350.00");
+    EXPECT_EQ(grid(w, 5, 1), "990.00");
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+}
