@@ -64,6 +64,11 @@ std::optional<MemberCaseType> memberCaseType(const QString& idNum) {
                           rs[QStringLiteral("OperationType")].toText()};
 }
 
+QString caseType(const QString& idNum) {
+    const db::Recordset rs = conn().call(QStringLiteral("Medic_GetCaseType"), {idNum});
+    return rs.isEmpty() ? QString() : rs[QStringLiteral("CaseType")].toText();
+}
+
 std::optional<std::array<double, 4>> creditMemoAmounts(const QString& idNum) {
     const db::Recordset rs =
         q(QStringLiteral("SELECT RoomBoard, Drug, Others, OR_ FROM Medicare.tbMedCM WHERE IdNum = ?"),

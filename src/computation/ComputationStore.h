@@ -35,6 +35,8 @@ struct MemberCaseType {
     QString CaseType, CMNumber, OperationType;
 };
 std::optional<MemberCaseType> memberCaseType(const QString& idNum);
+// The claim's case type as the claim entry keeps it, "A" to "D"; empty when none.
+QString caseType(const QString& idNum);
 
 // The saved credit memo's four amounts (room and board, drugs, others, operating room).
 std::optional<std::array<double, 4>> creditMemoAmounts(const QString& idNum);

@@ -255,9 +255,7 @@ void frmMedComputationACR::loadCaseTypeAndCreditMemo() {
     const auto saved = store::memberCaseType(idNum_);
     QRadioButton* options[] = {optOrdinary, optIntensive, optCatastrophic, optD};
     if (!saved) {
-        const db::Recordset entered = shared::app().db().call(QStringLiteral("Medic_GetCaseType"), {idNum_});
-        const int option =
-            entered.isEmpty() ? -1 : optionOfEntryLetter(entered[QStringLiteral("CaseType")].toText());
+        const int option = optionOfEntryLetter(store::caseType(idNum_));
         if (option >= 0) options[option]->setChecked(true);
         return;
     }

@@ -111,3 +111,10 @@ TEST(LookupProcedures, BillClosingDeductionsAndAccounts) {
     EXPECT_DOUBLE_EQ(acc[QStringLiteral("Amount")].toDouble(), 15000);
     EXPECT_EQ(acc[QStringLiteral("AccountNum")].toText(), "55501");
 }
+
+TEST(LookupProcedures, TheEntrysCaseTypeIsReadInTheCaptionsLetters) {
+    ComputationFixture f;
+    EXPECT_EQ(store::caseType("1001"), "");
+    f.db().execute("UPDATE Medicare.tbMedPatient SET CaseType = 'I' WHERE IDNum = '1001'");
+    EXPECT_EQ(store::caseType("1001"), "B");
+}
