@@ -146,6 +146,7 @@ TEST(ComputationWindow, LookUpChoosesACaseRateThatIsSpreadAndSaved) {
     EXPECT_EQ(grid(w, 4, 2), "4000.00");
     EXPECT_EQ(grid(w, 5, 2), "10000.00");
     EXPECT_TRUE(w.cmdSave->isEnabled());
+    testing_support::saveScreenshot(w, "frmMedComputationACR_caserate");
     w.cmdSave->click();
     EXPECT_TRUE(w.SavedEntry());
     EXPECT_FALSE(w.isVisible());
