@@ -410,3 +410,22 @@ TEST(ComputationWindow, AnEmergencyRegistrationOpensWithItsOutPatientBillAtZURB)
     w.blnCloseWithoutPrompt = true;
     w.close();
 }
+
+TEST(ComputationWindow, AtFENQATTheDoctorsMenuCombinesTheFeesWithTheirCents) {
+    WindowFixture f;
+    f.context().settings.SiteCode = "FENQAT";
+    f.db().execute(
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
+        "('1001', 'D1', 'C', 500, 300.55)");
+    ScriptedResponder r;
+    auto& w = f.open();
+    w.popupMenu = [](QMenu&, const QPoint&) {};  // closed without a choice
+    w.geDoctor->setRow(1);
+    for (int i = 0; i < 2; ++i) {  // repeating it does not add the fee twice
+        emit w.geDoctor->MouseClick(2, 1, 1);
+        EXPECT_EQ(w.geDoctor->TextMatrix(1, 5), "500");
+        EXPECT_EQ(w.geDoctor->TextMatrix(1, 2), "800.55");
+    }
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+}
