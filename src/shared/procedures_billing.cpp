@@ -1,17 +1,11 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/hospital/BillCategory.h"
 #include "procedures.h"
 
 namespace shared {
 
 namespace {
-
-// The benefit category of a bill line by its revenue centre: "1" room and board, "2" drugs and
-// medicines, "3" X-ray, laboratory, supplies and others, "4" the operating room. Professional
-// fees belong to none.
-const char* const kCategoryOfCentre =
-    "CASE WHEN R.RevenueID = 'OR' THEN '4' WHEN R.LGRP = 'R' THEN '1' WHEN R.LGRP = 'D' THEN '2' "
-    "WHEN R.LGRP IN ('S', 'L', 'O') THEN '3' END";
 
 // The HMO's share of a claim's charges in one benefit category (admission number, category);
 // one row, column HMO, 0 when the claim has no HMO shares there.
@@ -20,7 +14,7 @@ db::Recordset Medic_GetHMOAmount(db::Connection& c, const db::Params& args) {
         QStringLiteral("SELECT ifnull(sum(H.HMO), 0) AS HMO FROM Billing.tbBillHMOChargesDetailed H "
                        "JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = H.RevenueID "
                        "WHERE H.IDNum = ? AND %1 = ?")
-            .arg(QLatin1String(kCategoryOfCentre)),
+            .arg(hospital::billCategoryOfCentreSql()),
         {db::argument(args, 0), db::argument(args, 1)}, QStringLiteral("Medic_GetHMOAmount"));
 }
 
@@ -31,7 +25,7 @@ db::Recordset Medic_GetDiscountAmount(db::Connection& c, const db::Params& args)
         QStringLiteral("SELECT ifnull(sum(D.Discount), 0) AS Discount FROM Billing.tbBillDiscountDetailed D "
                        "JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = D.RevenueID "
                        "WHERE D.IDNum = ? AND %1 = ?")
-            .arg(QLatin1String(kCategoryOfCentre)),
+            .arg(hospital::billCategoryOfCentreSql()),
         {db::argument(args, 0), db::argument(args, 1)}, QStringLiteral("Medic_GetDiscountAmount"));
 }
 

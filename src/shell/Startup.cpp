@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "computation/procedures.h"
 #include "entry/acr/procedures.h"
 #include "frmMedicare.h"
 #include "frmSplash.h"
@@ -29,6 +30,7 @@ void registerAllProcedures(db::Connection& connection) {
     reportviewer::registerProcedures(connection.procedures());
     shell::registerProcedures(connection.procedures());
     entry::registerEntryProcedures(connection.procedures());
+    computation::registerProcedures(connection.procedures());
     // Stand-ins give way to the procedures of their owners: they come last.
     shell::registerInterimProcedures(connection.procedures());
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "ClaimChargeSummary.h"
 #include "ClaimTree.h"
 #include "Component.h"
 #include "platform/db/Recordset.h"
@@ -101,6 +102,9 @@ class ClaimRecord : public Component {
     bool PrepareForPrint(const QString& idNum, const QString& employeeCode);
     // Empties the claim in hand.
     void ClearClaim();
+
+    // ---- The claim's bill by benefit category (ClaimRecord_ChargeSummary.cpp).
+    ClaimChargeSummary ChargeSummary{[this]() -> db::Connection& { return db(); }};
 
   private:
     friend class ClaimMember;

@@ -823,8 +823,9 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoReference(conn, options);
     writeDemoShell(conn, options);
     writeDemoEntry(conn, options);
+    writeDemoComputation(conn, options, summary);
     t.commit();
-    summary.charges = bill.count();
+    summary.charges += bill.count();
     return summary;
 }
 

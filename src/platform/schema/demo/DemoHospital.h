@@ -55,6 +55,12 @@ void writeDemoShell(db::Connection& conn, const DemoOptions& options);
 // (DemoEntry.cpp).
 void writeDemoEntry(db::Connection& conn, const DemoOptions& options);
 
+// The computation records over the claims: saved bills and shares, compensable items, credit
+// memos, computation logs, case-rate charges, bill-closing dates, endorsed accounts
+// (DemoComputation.cpp).
+// The rows it adds are counted into the summary.
+void writeDemoComputation(db::Connection& conn, const DemoOptions& options, DemoSummary& summary);
+
 // Makes a new data folder and fills it with a demo hospital. A folder that already holds
 // hospital files is refused (db::DataFolderError) and left as it was; when filling fails, the
 // files this call made are removed again, so that the folder can be used for another try.

@@ -1,0 +1,453 @@
+#include "ComputationRules.h"
+
+#include <QHash>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "shared/Format.h"
+#include "shared/LeadingNumber.h"
+
+namespace computation {
+
+namespace {
+
+const QString kGridMask = QStringLiteral("#########0.00");
+
+// Amounts compared as the currency type does: to four decimals.
+std::int64_t currency(double value) { return std::llround(value * 10000.0); }
+
+}  // namespace
+
+// ---- Amount texts -------------------------------------------------------------------------
+
+QString gridAmount(double value) { return shared::formatNumber(value, kGridMask); }
+
+double cellAmount(const QString& text) {
+    bool ok = false;
+    const double value = shared::parseAmount(text, &ok);
+    if (ok) return value;
+    QString plain = text;
+    plain.remove(QLatin1Char(','));
+    return shared::leadingNumber(plain);
+}
+
+double roundHalfEven(double value, int decimals) {
+    if (decimals > 15) return value;  // beyond what a double holds
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = value * scale;
+    // Take the scaled value to 15 significant digits first, so that 0.125 stays a half.
+    const double cleaned = std::stod(QString::number(scaled, 'g', 15).toStdString());
+    const double floor = std::floor(cleaned);
+    const double diff = cleaned - floor;
+    double result;
+    if (diff > 0.5)
+        result = floor + 1;
+    else if (diff < 0.5)
+        result = floor;
+    else
+        result = std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1;
+    return result / scale;
+}
+
+QString plainAmount(const QString& cellText) { return shared::plainNumber(cellAmount(cellText)); }
+
+// ---- Case types ----------------------------------------------------------------------------
+
+CaseType caseTypeOfOption(int option) {
+    switch (option) {
+        case 0:
+            return {QStringLiteral("O"), QStringLiteral("Ordinary Case"), 1};
+        case 1:
+            return {QStringLiteral("I"), QStringLiteral("Intensive Case"), 2};
+        case 2:
+            return {QStringLiteral("C"), QStringLiteral("Catastrophic Case"), 3};
+        case 3:
+            return {QStringLiteral("D"), QStringLiteral("Super Catastrophic Case"), 4};
+        default:
+            return {};
+    }
+}
+
+int optionOfStoredLetter(const QString& letter) {
+    static const QStringList letters{QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"),
+                                     QStringLiteral("D")};
+    return static_cast<int>(letters.indexOf(letter));
+}
+
+int optionOfEntryLetter(const QString& letter) {
+    static const QStringList letters{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                     QStringLiteral("D")};
+    return static_cast<int>(letters.indexOf(letter));
+}
+
+StoredAmountsChoice storedAmountsChoice(const QString& letter, const QString& savedLetter,
+                                        bool storedAmountsShown) {
+    if (letter == savedLetter) return StoredAmountsChoice::ShowStored;
+    if (storedAmountsShown) return StoredAmountsChoice::ShowStoredAgain;
+    return StoredAmountsChoice::Ask;
+}
+
+// ---- Ceilings and caps ---------------------------------------------------------------------
+
+void applyCeilings(std::vector<ChargeRow>& rows, const CeilingParams& p) {
+    auto worked = [&](const ChargeRow& row) { return row.category == 1 || !p.roomOnly; };
+    if (p.caseTypeChosen) {
+        for (ChargeRow& row : rows) {
+            switch (row.category) {
+                case 1:
+                    row.medicare = gridAmount(p.days * p.roomRate);
+                    break;
+                case 2:
+                    if (!p.roomOnly) row.medicare = gridAmount(p.drugRate);
+                    break;
+                case 3:
+                    if (!p.roomOnly) row.medicare = gridAmount(p.otherRate);
+                    break;
+                case 4:
+                    if (!p.roomOnly && p.orRatesCount > 0) {
+                        if (p.ruv.trimmed().isEmpty()) {
+                            row.medicare = gridAmount(p.orBandRate);
+                        } else {
+                            const QString rate = p.orRateByRuv
+                                                     ? p.orRateByRuv(p.ruv.trimmed(), QString::number(p.band))
+                                                     : QString();
+                            row.medicare = rate.isEmpty() ? QString() : gridAmount(cellAmount(rate));
+                        }
+                    }
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+    for (ChargeRow& row : rows) {
+        if (!worked(row)) continue;
+        const double eligible = cellAmount(row.actual);
+        const double medicare = cellAmount(row.medicare);
+        if (eligible < medicare)
+            row.medicare = row.actual.trimmed().isEmpty() ? QString() : gridAmount(eligible);
+        row.patient = gridAmount(shared::leadingNumber(row.bill) - shared::leadingNumber(row.medicare));
+    }
+}
+
+std::optional<double> capToRate(double eligible, double medicare, double rate) {
+    if (rate < eligible && eligible < medicare) return rate;
+    if (eligible < medicare) return eligible;
+    return std::nullopt;
+}
+
+double fixedBenefit(double rate, double eligible) { return rate < eligible ? rate : eligible; }
+
+// ---- Spread --------------------------------------------------------------------------------
+
+SpreadResult spreadProportionally(const std::vector<double>& bills, double target, SpreadForm form) {
+    SpreadResult result;
+    double total = 0;
+    for (double b : bills) total += b;
+    if (total == 0) return result;  // nothing billed: the column stays as it is
+
+    const bool aboveBills = currency(target) > currency(total);
+    const double x = aboveBills ? total : target;
+    const std::int64_t goal = currency(aboveBills ? total : target);
+    constexpr int kLastPrecision = 22;
+
+    result.changed = true;
+    result.medicare.assign(bills.size(), QString());
+    int p = 2;
+    for (;;) {
+        ++result.passes;
+        std::int64_t sum = 0;
+        for (std::size_t k = 0; k < bills.size(); ++k) {
+            for (;;) {
+                const double b = bills[k];
+                const double r = roundHalfEven(b / total, p);
+                const QString part = gridAmount(x * r);
+                result.medicare[k] = part;
+                sum += currency(cellAmount(part));
+                if (b < cellAmount(part)) {
+                    ++p;
+                    if (form == SpreadForm::AllocatedTotal && p < kLastPrecision) continue;
+                }
+                break;
+            }
+        }
+        result.precision = p;
+        if (sum == goal || p >= kLastPrecision) break;
+        ++p;
+    }
+    return result;
+}
+
+// ---- Case rates ----------------------------------------------------------------------------
+
+double allocationAmount(double firstCaseRate, double secondCaseRate, double roomAndBoardMedicare,
+                        double totalBill) {
+    const double x = firstCaseRate + secondCaseRate - roomAndBoardMedicare;
+    return totalBill < x ? totalBill - roomAndBoardMedicare : x;
+}
+
+int repetitionCount(const QString& text) {
+    const int n = static_cast<int>(roundHalfEven(shared::leadingNumber(text), 0));
+    return n <= 0 ? 1 : std::min(n, 99);
+}
+
+// ---- Doctors' fees -------------------------------------------------------------------------
+
+void applyRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& siteCode) {
+    if (siteCode == QLatin1String("QOR")) return;
+    const bool writesCaps = siteCode != QLatin1String("QEL") && siteCode != QLatin1String("FENQAT");
+    double surgeonPool = 16000;
+    double anaesthetistPool = 5000;
+    const double anaesthetistFee = 0.3 * ruvFee;
+    for (FeeRow& row : rows) {
+        if (row.type.isEmpty() || row.name.isEmpty()) continue;
+        const bool surgeon = row.type.startsWith(QLatin1Char('S'));
+        const bool anaesthetist = row.type.startsWith(QLatin1Char('A'));
+        if (!surgeon && !anaesthetist) continue;
+        double& pool = surgeon ? surgeonPool : anaesthetistPool;
+        const double cap = surgeon ? ruvFee : anaesthetistFee;
+        const double actual = shared::leadingNumber(row.actual);
+        const double medicare = shared::leadingNumber(row.medicare);
+        if (actual > 0) {
+            if (medicare > pool) continue;
+            if (actual >= cap) {
+                if (writesCaps && medicare <= 0)
+                    row.medicare = shared::formatNumber(cap, QStringLiteral("##########0.00"));
+                pool -= cap;
+            } else {
+                row.medicare = row.actual;
+                pool -= actual;
+            }
+        } else if (cap > pool) {
+            row.medicare = shared::formatNumber(pool, QStringLiteral("########0.00"));
+        } else if (writesCaps && medicare <= 0) {
+            row.medicare = shared::formatNumber(cap, QStringLiteral("########0.00"));
+        }
+    }
+}
+
+bool isDoctorTypeTagged(const std::vector<QString>& tags, const QString& tag, int skipRow) {
+    for (std::size_t i = 0; i < tags.size(); ++i)
+        if (static_cast<int>(i) + 1 != skipRow && tags[i] == tag) return true;
+    return false;
+}
+
+TagDecision decideTag(const QString& itemTag, const QString& rowTag,
+                      const std::function<bool(const QString&)>& elsewhere) {
+    if (itemTag.isEmpty()) return {true, {}};
+    const QChar kind = itemTag.at(0);
+    const int level = itemTag.size() == 2 && itemTag.at(1).isDigit() && QStringLiteral("PSCA").contains(kind)
+                          ? itemTag.at(1).digitValue()
+                          : (itemTag.size() == 1 && QStringLiteral("PSCA").contains(kind) ? 1 : 0);
+    if (level <= 1) {
+        // First of a kind, and the readers and technicians: one row each.
+        if (!elsewhere(itemTag)) return {true, {}};
+        return {false, itemTag == QLatin1String("A") ? QStringLiteral("This item is already tag!")
+                                                     : QStringLiteral("This item is already tagged!")};
+    }
+    const QString base(kind);
+    auto lowerLevels = [&](int upTo) {
+        for (int l = 1; l < upTo; ++l)
+            if (!elsewhere(l == 1 ? base : base + QString::number(l))) return false;
+        return true;
+    };
+    bool accepted = lowerLevels(level) && !elsewhere(itemTag);
+    // The second physician, surgeon or cardiologist may not be the row of the first.
+    if (level == 2 && kind != QLatin1Char('A') && rowTag == base) accepted = false;
+    if (accepted) return {true, {}};
+    static const QHash<QString, QString> messages{
+        {QStringLiteral("P2"), QStringLiteral("Physician is still available!")},
+        {QStringLiteral("S2"), QStringLiteral("Surgeon is still available!")},
+        {QStringLiteral("C2"), QStringLiteral("Cardiologist is still available!")},
+        {QStringLiteral("A2"), QStringLiteral("Anesthesiologist is still available!")},
+        {QStringLiteral("P3"), QStringLiteral("Physician/Physician2 is  still available!")},
+        {QStringLiteral("S3"), QStringLiteral("Surgeon/Surgeon2 is still Available!")},
+        {QStringLiteral("C3"), QStringLiteral("Cardiologist/Cardiologist2 is  still available!")},
+        {QStringLiteral("A3"), QStringLiteral("Anesthesiologist/Anesthesiologist2 is still available!")},
+    };
+    return {false, messages.value(itemTag)};
+}
+
+const std::vector<std::pair<QString, QString>>& doctorMenuItems() {
+    static const std::vector<std::pair<QString, QString>> items{
+        {QString(), QString()},
+        {QStringLiteral("P"), QStringLiteral("Physician")},
+        {QStringLiteral("S"), QStringLiteral("Surgeon")},
+        {QStringLiteral("C"), QStringLiteral("Cardiologist")},
+        {QStringLiteral("A"), QStringLiteral("Anesthesiologist")},
+        {QStringLiteral("P2"), QStringLiteral("Physician 2")},
+        {QStringLiteral("S2"), QStringLiteral("Surgeon 2")},
+        {QStringLiteral("C2"), QStringLiteral("Cardiologist 2")},
+        {QStringLiteral("A2"), QStringLiteral("Anesthesiologist 2")},
+        {QStringLiteral("P3"), QStringLiteral("Physician 3")},
+        {QStringLiteral("S3"), QStringLiteral("Surgeon 3")},
+        {QStringLiteral("C3"), QStringLiteral("Cardiologist 3")},
+        {QStringLiteral("A3"), QStringLiteral("Anesthesiologist 3")},
+        {QStringLiteral("P4"), QStringLiteral("Physician 4")},
+        {QStringLiteral("S4"), QStringLiteral("Surgeon 4")},
+        {QStringLiteral("C4"), QStringLiteral("Cardiologist 4")},
+        {QStringLiteral("A4"), QStringLiteral("Anesthesiologist 4")},
+        {QStringLiteral("P5"), QStringLiteral("Physician 5")},
+        {QStringLiteral("S5"), QStringLiteral("Surgeon 5")},
+        {QStringLiteral("A5"), QStringLiteral("Anesthesiologist 5")},
+        {QStringLiteral("RT"), QStringLiteral("RadTech")},
+        {QStringLiteral("PR"), QStringLiteral("Patho Reader")},
+        {QStringLiteral("ECG"), QStringLiteral("ECG Reader")},
+        {QStringLiteral("RR"), QStringLiteral("Rad Reader")},
+        {QStringLiteral("ROD"), QStringLiteral("ROD Charge")},
+        {QStringLiteral("2D"), QStringLiteral("2D Echo Reader")},
+    };
+    return items;
+}
+
+bool isCheckableTag(const QString& tag) {
+    static const QStringList tags{QStringLiteral("P"),  QStringLiteral("S"),   QStringLiteral("A"),
+                                  QStringLiteral("C"),  QStringLiteral("P2"),  QStringLiteral("S2"),
+                                  QStringLiteral("A2"), QStringLiteral("C2"),  QStringLiteral("P3"),
+                                  QStringLiteral("S3"), QStringLiteral("A3"),  QStringLiteral("C3"),
+                                  QStringLiteral("RT"), QStringLiteral("PR"),  QStringLiteral("ECG"),
+                                  QStringLiteral("RR"), QStringLiteral("ROD"), QStringLiteral("2D")};
+    return tags.contains(tag);
+}
+
+std::optional<double> fixedTagFee(const QString& tag, const QString& daysText, const QString& ruvText) {
+    if (tag == QLatin1String("P")) {
+        const double days = shared::leadingNumber(daysText);
+        return days > 4 ? 1000.0 : std::max(0.0, std::floor(days)) * 250.0;
+    }
+    if (tag != QLatin1String("S") && tag != QLatin1String("A")) return std::nullopt;
+    if (ruvText.trimmed().isEmpty()) return 0.0;
+    const double ruv = roundHalfEven(shared::leadingNumber(ruvText), 0);
+    const double surgeon = 40.0 * ruv;
+    return tag == QLatin1String("S") ? surgeon : 0.3 * surgeon;
+}
+
+double sumMedicareFees(const std::vector<QString>& medicareCells) {
+    double total = 0;
+    for (const QString& cell : medicareCells)
+        total = shared::leadingNumber(
+            shared::formatNumber(total + shared::leadingNumber(cell), QStringLiteral("#######0.00")));
+    return total;
+}
+
+std::optional<QString> expiryReminderEnding(const QString& expiry, const QDate& today,
+                                            const QString& daysToPrompt) {
+    if (expiry.trimmed().isEmpty() || expiry == QLatin1String("  /  /    ")) return std::nullopt;
+    const QDate date = QDate::fromString(expiry.trimmed(), QStringLiteral("MM/dd/yyyy"));
+    if (!date.isValid()) return std::nullopt;
+    const qint64 d = today.daysTo(date);
+    if (d < 0) return QStringLiteral(" was already expired : ");
+    if (d < static_cast<qint64>(shared::leadingNumber(daysToPrompt)))
+        return QStringLiteral(" will expired on : ");
+    return std::nullopt;
+}
+
+// ---- Opening and layout ----------------------------------------------------------------------
+
+int confinementDays(const QDate& admitted, const QDate& until) {
+    const qint64 days = admitted.daysTo(until);
+    return static_cast<int>(std::min<qint64>(days, 45));
+}
+
+int availableDays(double consumed, bool hemodialysis) {
+    const double left = (hemodialysis ? 90 : 45) - consumed;
+    return left < 0 ? 0 : static_cast<int>(left);
+}
+
+int memberTypeIndex(int memberType, int count) {
+    const int index = memberType - 1;
+    return index >= 0 && index < count ? index : -1;
+}
+
+ConfinementLayout confinementLayout(bool earlier, bool other, int daysDiffer) {
+    ConfinementLayout l;
+    if (earlier && other && daysDiffer > 90) {
+        l.height = 9060;
+        l.otherNoticeTop = 3375;
+        l.computeTop = 3805;
+        l.feeTop = 5815;
+    } else if (earlier && other) {
+        l.height = 10020;
+        l.ninetyNoticeTop = 3375;
+        l.otherNoticeTop = 3845;
+        l.computeTop = 4235;
+        l.feeTop = 6245;
+        l.maximizeTop = 8950;
+        l.loadBenefits = true;
+    } else if (earlier && daysDiffer <= 90) {
+        l.height = 9645;
+        l.ninetyNoticeTop = 3780;
+        l.computeTop = 4260;
+        l.feeTop = 6270;
+        l.maximizeTop = 8520;
+        l.loadBenefits = true;
+    } else if (!earlier && other) {
+        l.height = 9720;
+        l.otherNoticeTop = 3375;
+        l.computeTop = 3805;
+        l.feeTop = 5815;
+    }
+    return l;
+}
+
+HbpsState toggleHbps(bool shown, int height) {
+    if (!shown) return height == 9645 ? HbpsState{10995, false, true} : HbpsState{10650, true, true};
+    return shortHeight(height);
+}
+
+HbpsState shortHeight(int height) {
+    return height == 10995 ? HbpsState{9645, false, false} : HbpsState{9225, true, false};
+}
+
+// ---- Save and prints -----------------------------------------------------------------------
+
+QString computedLogText(bool computationExists, bool sameUser, bool refreshed, const QString& lastUserName) {
+    if (!computationExists) return QStringLiteral("Computed!");
+    if (sameUser)
+        return QStringLiteral("Recompute ") +
+               (refreshed ? QStringLiteral("with refreshing the Slashed Items")
+                          : QStringLiteral("without refreshing the Slashed Items")) +
+               QStringLiteral("!");
+    return QStringLiteral("Recompute from the last computation of ") + lastUserName + QStringLiteral("!");
+}
+
+QString lateSubmissionCode(bool lateTicked, bool allow) {
+    return lateTicked && allow ? QStringLiteral("2") : QStringLiteral("1");
+}
+
+QString operationClass(bool major, bool medium, bool minor) {
+    if (major) return QStringLiteral("3");
+    if (medium) return QStringLiteral("2");
+    if (minor) return QStringLiteral("1");
+    return {};
+}
+
+bool accountIsNumber(const QString& accountNum) {
+    bool ok = false;
+    accountNum.trimmed().toDouble(&ok);
+    return ok;
+}
+
+Part34Report part34Report(bool allowDistribute, const QString& site, bool distributed,
+                          const QString& firstPackageId, bool packageTicked) {
+    const bool kelv = site == QLatin1String("KELV");
+    const bool four = firstPackageId.trimmed() == QLatin1String("4");
+    if (!allowDistribute) return {2, std::nullopt};
+    if (kelv && distributed) return four ? Part34Report{2, 1} : Part34Report{61, std::nullopt};
+    if (packageTicked) return {72, std::nullopt};
+    if (kelv && four) return {2, 1};
+    return {2, std::nullopt};
+}
+
+QString totalText(double amount) {
+    return amount == 0 ? QString() : shared::formatNumber(amount, QStringLiteral("###,###,##0.00"));
+}
+
+bool billClosedInTime(const QDateTime& billingDate, const QDateTime& serverDate) {
+    if (!billingDate.isValid()) return true;
+    return billingDate >= serverDate;
+}
+
+}  // namespace computation

@@ -1,0 +1,225 @@
+#include "ComputationSave.h"
+
+#include "ComputationRules.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "shared/ActionLog.h"
+#include "shared/AppContext.h"
+#include "shared/BillingLookups.h"
+#include "shared/ClaimLookups.h"
+#include "shared/LateSubmission.h"
+
+namespace computation {
+
+namespace {
+
+bool endsInB(const QString& number) {
+    return number.trimmed().endsWith(QLatin1Char('B'), Qt::CaseInsensitive);
+}
+
+QString patientTable(const QString& admissionNumber) {
+    return endsInB(admissionNumber) ? QStringLiteral("Patient_Data.tbOutPatient")
+                                    : QStringLiteral("Patient_Data.tbPatient");
+}
+
+// The twelve grid amounts in the plain form the save sends: bills, insurer shares, patient shares.
+db::Params gridAmounts(const SaveInput& in) {
+    db::Params out;
+    for (int col = 0; col < 3; ++col)
+        for (int row = 0; row < 4; ++row) out.push_back(plainAmount(in.cells[row][col]));
+    return out;
+}
+
+QString ruvText(const SaveInput& in) {
+    return plainAmount(QString::number(cellAmount(in.ruvLabel.trimmed())));
+}
+
+// The case-rate choice written on the computed claim and on its split record.
+void storeChoice(db::Connection& c, const QString& table, const SaveInput& in, const QString& number) {
+    c.execute(
+        QStringLiteral("UPDATE Medicare.%1 SET PackageID = ?, PackageIDSecondary = ?, FirstMultiplier = ?, "
+                       "SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?")
+            .arg(table),
+        {in.packageId[0].trimmed(), in.packageId[1].trimmed(), QString::number(in.multiplier[0]),
+         QString::number(in.multiplier[1]), in.icdRvs[0], in.icdRvs[1], number},
+        QStringLiteral("IP Computation - Save"));
+}
+
+void storeFlags(db::Connection& c, const SaveInput& in, const QString& number, bool hospitalClaim) {
+    const auto& s = shared::app().settings;
+    if (s.isAllowMaximize)
+        c.execute(
+            QStringLiteral(
+                "UPDATE Medicare.tbMedActual SET isPTB = ?, isMaximize = ?, isCataract = ? WHERE IDNum = ?"),
+            {hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N"), in.maximize ? 1 : 0,
+             in.cataract ? 1 : 0, number},
+            QStringLiteral("IP Computation - Save"));
+    else
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = ?, isCataract = ? WHERE IDNum = ?"),
+                  {hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N"), in.cataract ? 1 : 0, number},
+                  QStringLiteral("IP Computation - Save"));
+    storeChoice(c, QStringLiteral("tbMedActual"), in, number);
+}
+
+}  // namespace
+
+QString endorsedMessage() {
+    return QStringLiteral(
+        "You cannot make any adjustments in this account because its already been endorsed. Kindly asked "
+        "permission from DUMV to Adjust the Account.");
+}
+QString unpaidMessage() { return QStringLiteral("This patient has an unpaid bill! "); }
+QString noCreditMemoNumberMessage() { return QStringLiteral("Please enter the Credit Memo number."); }
+
+bool isEndorsed(const QString& admissionNumber) {
+    const db::Recordset rs = shared::app().db().query(
+        QStringLiteral("SELECT ifnull(InvoiceNumber, '') AS InvoiceNumber, isAdjust FROM %1 WHERE IDNum = ?")
+            .arg(patientTable(admissionNumber)),
+        {admissionNumber.trimmed()}, QStringLiteral("IP Computation - endorsement"));
+    if (rs.isEmpty()) return false;
+    return !rs[QStringLiteral("InvoiceNumber")].toText().isEmpty() &&
+           !rs[QStringLiteral("isAdjust")].isNull() && !rs[QStringLiteral("isAdjust")].toBool();
+}
+
+SaveResult saveComputation(const SaveInput& in) {
+    shared::AppContext& ctx = shared::app();
+    const auto& s = ctx.settings;
+    db::Connection& c = ctx.db();
+    const QString user = ctx.userSession().EmployeeCode();
+    const QString number = in.admissionNumber.trimmed();
+    try {
+        if (in.creditMemo && in.creditMemoNumber.trimmed().isEmpty())
+            return {SaveOutcome::RefusedNoCreditMemo, noCreditMemoNumberMessage()};
+
+        const QString late = lateSubmissionCode(in.lateTicked, s.isAllowLateSubmission);
+        QString logText;
+        if (shared::SavedComputationExists(in.idNum)) {
+            const QString lastUser = shared::GetComputationUserID(in.idNum);
+            logText = computedLogText(true, lastUser.compare(user, Qt::CaseInsensitive) == 0,
+                                      in.refreshedSlashedItems, shared::GetUserName(lastUser));
+        } else {
+            logText = computedLogText(false, false, false, {});
+        }
+
+        if (isEndorsed(number)) return {SaveOutcome::RefusedEndorsed, endorsedMessage()};
+
+        if (!in.hospitalClaim) {
+            const db::Recordset acc = c.call(QStringLiteral("Medicare..Medic_ComputeAccounts"), {in.idNum});
+            const double amount = acc.isEmpty() ? 0.0 : acc[QStringLiteral("Amount")].toDouble();
+            const QString accountNum = acc.isEmpty() ? QString() : acc[QStringLiteral("AccountNum")].toText();
+            const bool company = s.SiteCode == QLatin1String("JALP") ? shared::IsCompanyAccount(accountNum)
+                                                                     : !accountIsNumber(accountNum);
+            if (amount > 0 && !in.packageTicked && !company)
+                return {SaveOutcome::RefusedUnpaid, unpaidMessage()};
+        }
+
+        const bool distributed = shared::IsNonCompensableDistributed(in.idNum);
+        db::Transaction t(c);
+        c.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {in.idNum, user, logText});
+
+        const db::Params amounts = gridAmounts(in);
+        if (in.hospitalClaim) {
+            db::Params p{in.recordIdNumber, in.recordHospitalNumber};
+            p.insert(p.end(), amounts.begin(), amounts.end());
+            p.insert(p.end(), {user, late, in.outPatientRecord ? QStringLiteral("2") : QStringLiteral("1"),
+                               ruvText(in), in.rvsLabel.trimmed()});
+            c.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New"), p);
+            if (!in.outPatientRecord && s.isallowSplitCaserate) {
+                db::Params pp = p;
+                pp.push_back(in.packageAmount[0].trimmed());
+                pp.push_back(in.packageAmount[1].trimmed());
+                c.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New_Package"), pp);
+            }
+            storeFlags(c, in, number, true);
+            if (s.isallowSplitCaserate) storeChoice(c, QStringLiteral("tbMedActual_Package"), in, number);
+            c.execute(QStringLiteral(
+                          "UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = ?, SecondICDRVSAmount = ? "
+                          "WHERE IDNum = ?"),
+                      {cellAmount(in.packageAmount[0].trimmed()), cellAmount(in.packageAmount[1].trimmed()),
+                       number},
+                      QStringLiteral("IP Computation - Save"));
+        } else {
+            db::Params p{in.recordIdNumber, in.recordHospitalNumber};
+            p.insert(p.end(), amounts.begin(), amounts.end());
+            p.insert(p.end(), {user, ruvText(in), in.rvsLabel});
+            c.call(QStringLiteral("Medicare..Medic_SaveActualComputationNew"), p);
+            storeFlags(c, in, number, false);
+            if (s.isallowSplitCaserate) storeChoice(c, QStringLiteral("tbMedActual_Package"), in, number);
+        }
+
+        if (s.SiteCode == QLatin1String("QOR"))
+            c.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
+                   {in.idNum, shared::GetUserName(user), QStringLiteral("2"), QString(), user});
+        c.call(QStringLiteral("Medic_UpdateCaseType"), {in.idNum, in.caseLetter});
+        if (in.creditMemo) {
+            c.call(QStringLiteral("Medicare..Medic_SaveCM"),
+                   {in.idNum, in.creditMemoAmounts[0], in.creditMemoAmounts[1], in.creditMemoAmounts[2],
+                    in.creditMemoAmounts[3], in.creditMemoNumber.trimmed(), user});
+        } else {
+            c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCM WHERE IdNum = ?"), {in.idNum},
+                      QStringLiteral("IP Computation - Save"));
+        }
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET OperationType = ? WHERE IDNum = ?"),
+                  {operationClass(in.major, in.medium, in.minor), in.idNum},
+                  QStringLiteral("IP Computation - Save"));
+        c.call(QStringLiteral("Medicare..Medic_UpdateMemberType"),
+               {in.idNum, QString::number(in.memberTypeIndex < 0 ? 0 : in.memberTypeIndex + 1)});
+        shared::LateSubmission().UpdateLateSubmission(number, in.lateTicked);
+        c.execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor WHERE IdNum = ?"), {in.idNum},
+                  QStringLiteral("IP Computation - Save"));
+
+        if (s.isAllowSlashing) {
+            if (in.hospitalClaim && cellAmount(in.totalMedicare) != 0) {
+                if (s.SlashingForm != QLatin1String("3") && distributed) {
+                    c.call(QStringLiteral("Medic_SavePHICSOANew"), {in.idNum, user});
+                } else {
+                    c.call(QStringLiteral("Medic_SavePHICSOA"), {in.idNum, user});
+                    if (s.isallowSplitCaserate)
+                        c.call(QStringLiteral("Medic_SavePHICSOA_Package"), {in.idNum, user});
+                }
+            } else {
+                c.execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {number},
+                          QStringLiteral("IP Computation - Save"));
+            }
+            if (s.SlashingForm != QLatin1String("3")) {
+                c.execute(QStringLiteral(
+                              "DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND IsCompensable = 1"),
+                          {in.idNum}, QStringLiteral("IP Computation - Save"));
+                if (s.SiteCode == QLatin1String("KELV"))
+                    c.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensableNew"), {in.idNum});
+                else
+                    c.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensable"), {in.idNum, user});
+            }
+        } else if (s.isallowSplitCaserate) {
+            c.call(QStringLiteral("Medic_SavePHICSOA_Package"), {in.idNum, user});
+        }
+
+        c.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patientTable(number)),
+                  {number}, QStringLiteral("IP Computation - Save"));
+        if (s.SiteCode == QLatin1String("KELV"))
+            c.execute(
+                QStringLiteral("DELETE FROM Billing.tbBillDailyBill WHERE RevenueID = 'MD' AND IDNum = ?"),
+                {in.idNum.trimmed()}, QStringLiteral("IP Computation - Save"));
+        if (s.SiteCode == QLatin1String("GWA"))
+            c.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), {in.idNum.trimmed()});
+
+        for (const DoctorFeeRow& d : in.doctors) {
+            if (d.code.isEmpty()) continue;
+            c.call(QStringLiteral("Medic_SaveDoctorPF"),
+                   {in.idNum, d.code, d.medicare, user, d.tag, d.actual});
+            c.call(QStringLiteral("Medic_SaveActualDoctorPF"), {in.idNum, d.code, d.actual, user});
+            if (s.isallowSplitCaserate)
+                c.call(QStringLiteral("Medic_SaveDoctorPF_Package"),
+                       {in.idNum, d.code, d.medicare, user, d.tag, d.actual, in.totalActualPF,
+                        in.caseRatePF[0], in.caseRatePF[1]});
+        }
+        t.commit();
+        return {SaveOutcome::Saved, {}};
+    } catch (const db::DbError& e) {
+        return {SaveOutcome::Failed,
+                QStringLiteral("The computation of %1 was not saved; nothing of it was stored.\n\n%2")
+                    .arg(number, e.message())};
+    }
+}
+
+}  // namespace computation

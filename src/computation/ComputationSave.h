@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <vector>
+
+// The save of an in-patient case-rate computation: what the window shows, turned into the stored
+// computed claim. The whole save runs in one transaction: it is stored entirely or not at all.
+namespace computation {
+
+struct DoctorFeeRow {
+    QString code;
+    QString actual;
+    QString medicare;
+    QString tag;
+};
+
+// What the save reads from the window, as the window shows it.
+struct SaveInput {
+    QString idNum;            // the window's IdNum
+    QString admissionNumber;  // the trimmed number of the patient frame
+    QString recordIdNumber;   // IDNumber and HospitalNumber of the record the window opened
+    QString recordHospitalNumber;
+    bool outPatientRecord = false;  // the emergency-room registration was opened
+
+    // Rows room and board, drugs, others, operating room; columns bill, insurer, patient.
+    std::array<std::array<QString, 3>, 4> cells;
+    QString totalMedicare;  // the insurer's TOTAL cell
+
+    bool hospitalClaim = true;  // Hosp Claim "Yes"
+    bool maximize = false;
+    bool cataract = false;
+    bool lateTicked = false;
+    bool packageTicked = false;
+    bool major = false, medium = false, minor = false;
+    int memberTypeIndex = -1;  // the list position; -1 none
+    QString caseLetter;        // "O", "I", "C", "D" or ""
+    QString ruvLabel;
+    QString rvsLabel;
+
+    bool creditMemo = false;
+    QString creditMemoNumber;
+    std::array<double, 4> creditMemoAmounts{};
+
+    std::array<QString, 2> packageId{QStringLiteral("1"), QStringLiteral("1")};
+    std::array<QString, 2> packageAmount;
+    std::array<QString, 2> caseRatePF;
+    std::array<int, 2> multiplier{1, 1};
+    std::array<QString, 2> icdRvs;
+
+    std::vector<DoctorFeeRow> doctors;
+    QString totalActualPF;
+
+    bool refreshedSlashedItems = false;
+};
+
+enum class SaveOutcome {
+    Saved,
+    RefusedEndorsed,      // the account was endorsed and is not open for adjustment
+    RefusedUnpaid,        // a claim that is not a hospital claim with an unpaid bill
+    RefusedNoCreditMemo,  // Credit Memo ticked without a number
+    Failed,               // a statement failed; nothing was stored
+};
+
+struct SaveResult {
+    SaveOutcome outcome = SaveOutcome::Failed;
+    QString message;  // what the clerk is told; empty for a plain success
+};
+
+// The messages of the refusals, as the clerk reads them.
+QString endorsedMessage();
+QString unpaidMessage();
+QString noCreditMemoNumberMessage();
+
+// Runs the checks and the save for the signed-in user, by the hospital's options.
+SaveResult saveComputation(const SaveInput& input);
+
+// The account is endorsed and closed to adjustments: an invoice number and no adjustment allowed.
+bool isEndorsed(const QString& admissionNumber);
+
+}  // namespace computation

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/db/Recordset.h"
+
+// The statements of the in-patient computation window: what it reads of the claim, the case
+// rates and the patient, and the work-table statements of its adjustments. Every value is bound.
+namespace computation::store {
+
+// The admission or out-patient registration the window opens for a claim.
+struct PatientRecord {
+    QString IDNumber;
+    QString HospitalNumber;
+    QString LastName, FirstName, MiddleName;
+    QDateTime AdmissionDate;
+    QString Account;
+};
+std::optional<PatientRecord> openAdmission(const QString& idNum);
+std::optional<PatientRecord> openOutPatient(const QString& idNum);
+
+// The membership types in the order of their numbers (position + 1 is the type).
+QStringList memberTypeNames();
+
+// The nurse's discharge notes: medical fees and remarks.
+std::optional<std::pair<QString, QString>> dischargeNotes(const QString& idNum);
+
+// The claim's saved case type, credit-memo number and operation class.
+struct MemberCaseType {
+    QString CaseType, CMNumber, OperationType;
+};
+std::optional<MemberCaseType> memberCaseType(const QString& idNum);
+// The claim's case type as the claim entry keeps it, "A" to "D"; empty when none.
+QString caseType(const QString& idNum);
+
+// The saved credit memo's four amounts (room and board, drugs, others, operating room).
+std::optional<std::array<double, 4>> creditMemoAmounts(const QString& idNum);
+
+struct DoctorFee {
+    QString DoctorID, DoctorName, Amount, Medicare, DocType;
+};
+std::vector<DoctorFee> doctorFees(const QString& idNum);
+// The doctor of a code (code as the doctors' file keeps it, and the name); none when unknown.
+std::optional<std::pair<QString, QString>> findDoctor(const QString& code);
+
+// The case-rate lists: active packages of the case-rate generation, by id as a number.
+struct PackageEntry {
+    QString Package, PackageID, IsAllowSlashing, isZBenefit;
+    double Amount = 0, PF = 0;
+};
+std::vector<PackageEntry> caseRateList(bool second);
+// The stored package of a slot: hospital share and fee share before the multiplier (the second
+// slot at the package's percentages); no value when the package is not active.
+struct SelectedPackage {
+    QString Package, PackageID, IsAllowSlashing, isZBenefit;
+    double Hospital = 0, PF = 0;
+};
+std::optional<SelectedPackage> selectedPackage(const QString& packageId, bool second);
+// The saved multiplier of a slot; no value when the claim was never computed.
+std::optional<int> savedMultiplier(const QString& idNum, bool second);
+
+// The case-rate computation: one row with Amount, PF, MedRoomBoard, MedDrugs, MedOthers, MedOR.
+db::Recordset caseRateComputation(const QString& first, const QString& second, int firstMultiplier,
+                                  int secondMultiplier);
+
+bool computationExists(const QString& idNum);
+// The RUV (0 when none) and the RVS code saved with the claim's computation.
+std::pair<double, QString> savedRuvAndRvs(const QString& idNum);
+// The saved insurer amounts of the four categories.
+std::optional<std::array<double, 4>> savedInsurerAmounts(const QString& idNum);
+// The saved hospital-claim answer ("" when none) and the Maximize and cataract flags.
+struct SavedFlags {
+    QString isPTB;
+    bool isMaximize = false;
+    bool isCataract = false;
+};
+SavedFlags savedFlags(const QString& idNumber);
+bool checkIsDistribute(const QString& idNum);
+bool checkCompensable(const QString& idNum, const QString& admissionNumber);
+bool checkOtherConfinement(const QString& idNumber, const QString& hospitalNumber,
+                           const QString& admissionDate);
+int daysDiffer(const QString& hospitalNumber, const QString& idNumber);
+db::Recordset benefitsList(const QString& hospitalNumber, const QString& idNumber);
+// The late-submission check's billing date and server date.
+std::optional<std::pair<QDateTime, QDateTime>> billingAndServerDate(const QString& idNum);
+
+// The relative unit value proposed for the claim (code, unit) and the fee of a value.
+std::optional<std::pair<QString, QString>> automaticRuv(const QString& idNum);
+std::optional<double> ruvFee(const QString& ruv);
+
+QString transmittalNumber(const QString& admissionNumber);
+void reSlash(const QString& admissionNumber, const QString& employeeCode);
+
+// Deductions and fees of the Part III and IV request, and the room of the admission.
+std::pair<double, double> deductionAndPF(const QString& idNum);
+std::pair<QString, QString> hospNumAndRoom(const QString& admissionNumber);
+void prepareCharges(const QString& idNum, const QString& employeeCode);
+void saveTentative(const QString& idNumber, const QString& hospitalNumber, const db::Params& twelveAmounts,
+                   const QString& employeeCode, const QString& caseLetter, const QString& rvs, double ruv);
+void updateDumpMemberType(const QString& idNum, int memberType, bool maximize);
+
+// Slashing work tables.
+void deleteDumpCompensable(const QString& idNum, bool keepPharmacy);
+void deleteCompensable(const QString& idNum);
+double allocatedTotal(const QString& idNum);
+
+}  // namespace computation::store

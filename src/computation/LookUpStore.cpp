@@ -1,0 +1,92 @@
+#include "LookUpStore.h"
+
+#include "platform/db/Connection.h"
+#include "shared/AppContext.h"
+
+namespace computation::lookup {
+
+namespace {
+
+QString hospitalOf(bool second) {
+    return second ? QStringLiteral(
+                        "CASE WHEN ifnull(A.HCIPercentage, 0) = 100 THEN ifnull(A.MedRoomBoard, 0) * "
+                        "ifnull(A.HCIPercentage, 0) / 100.0 ELSE ifnull(A.Amount, 0) * "
+                        "ifnull(A.HCIPercentage, 0) / 100.0 END")
+                  : QStringLiteral("ifnull(A.Amount, 0) - ifnull(A.PF, 0)");
+}
+
+QString pfOf(bool second) {
+    return second ? QStringLiteral(
+                        "CASE WHEN ifnull(A.PFPercentage, 0) = 100 THEN ifnull(A.PF, 0) * "
+                        "ifnull(A.PFPercentage, 0) / 100.0 ELSE ifnull(A.Amount, 0) * "
+                        "ifnull(A.PFPercentage, 0) / 100.0 END")
+                  : QStringLiteral("ifnull(A.PF, 0)");
+}
+
+QString activeOf(bool second) {
+    return second ? QStringLiteral("A.Status = 1 AND A.isACR = 1 AND A.isAllowSecondCR = 1")
+                  : QStringLiteral("A.Status = 1 AND A.isACR = 1");
+}
+
+// The codes of every active package: its ICD codes, then its RVS codes.
+QString unionOfCodes(bool second) {
+    const QString columns =
+        QStringLiteral("%1 AS Hospital, %2 AS PF, A.canMultiple").arg(hospitalOf(second), pfOf(second));
+    return QStringLiteral(
+               "SELECT A.PackageID, B.ICDCode AS Code, B.Description AS Package, %1 FROM "
+               "Medicare.tbMedPackage A "
+               "LEFT JOIN Medicare.tbMed_MedicalCaseRates B ON B.PackageID = A.PackageID WHERE B.ICDCode IS "
+               "NOT NULL AND %2 "
+               "UNION ALL "
+               "SELECT A.PackageID, B.RVSCode AS Code, B.Description AS Package, %1 FROM "
+               "Medicare.tbMedPackage A "
+               "LEFT JOIN Medicare.tbMed_Procedures B ON B.PackageID = A.PackageID WHERE B.RVSCode IS NOT "
+               "NULL AND %2")
+        .arg(columns, activeOf(second));
+}
+
+db::Recordset run(const QString& sql, const db::Params& params) {
+    return shared::app().db().query(sql, params, QStringLiteral("frmLookUp"));
+}
+
+}  // namespace
+
+db::Recordset fullList(bool second) {
+    return run(QStringLiteral("SELECT * FROM (%1) LIMIT 100").arg(unionOfCodes(second)), {});
+}
+
+db::Recordset search(bool second, SearchKind kind, const QString& text) {
+    const db::Params prefix{text.trimmed() + QLatin1Char('%')};
+    const QString columns =
+        QStringLiteral("%1 AS Hospital, %2 AS PF, A.canMultiple").arg(hospitalOf(second), pfOf(second));
+    switch (kind) {
+        case SearchKind::IcdCode:
+            return run(
+                QStringLiteral(
+                    "SELECT A.PackageID, B.ICDCode AS Code, B.Description AS Package, %1 FROM "
+                    "Medicare.tbMedPackage A LEFT JOIN Medicare.tbMed_MedicalCaseRates B ON B.PackageID = "
+                    "A.PackageID WHERE %2 AND B.ICDCode LIKE ?")
+                    .arg(columns, activeOf(second)),
+                prefix);
+        case SearchKind::RvsCode:
+            return run(
+                QStringLiteral(
+                    "SELECT A.PackageID, B.RVSCode AS Code, A.Package, %1 FROM Medicare.tbMedPackage A "
+                    "LEFT JOIN Medicare.tbMed_Procedures B ON B.PackageID = A.PackageID "
+                    "WHERE %2 AND B.RVSCode LIKE ?")
+                    .arg(columns, activeOf(second)),
+                prefix);
+        case SearchKind::Description:
+            return run(QStringLiteral("SELECT * FROM (%1) WHERE Package LIKE ?").arg(unionOfCodes(second)),
+                       prefix);
+        case SearchKind::CaseType:
+            return run(
+                QStringLiteral("SELECT A.PackageID, '' AS Code, A.Package, %1 FROM Medicare.tbMedPackage A "
+                               "WHERE %2 AND A.Package LIKE ?")
+                    .arg(columns, activeOf(second)),
+                prefix);
+    }
+    return {};
+}
+
+}  // namespace computation::lookup

@@ -1,0 +1,311 @@
+// The case rates of the computation window: the package lists, the stored packages, the choice
+// through the look-up or the lists, the hospital share and its spread over the categories, and
+// the claim's RVS code and relative unit value.
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ComputationOpenings.h"
+#include "ComputationRules.h"
+#include "frmLookUp.h"
+#include "frmMedComputationACR.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
+#include "shared/AdmissionLookups.h"
+#include "shared/AppContext.h"
+#include "shared/BillingLookups.h"
+#include "shared/Format.h"
+#include "shared/LeadingNumber.h"
+
+namespace computation {
+
+namespace {
+const QString kLabelMask = QStringLiteral("###,###,##0.00");
+bool siteIs(const char* site) { return shared::app().settings.SiteCode == QLatin1String(site); }
+}  // namespace
+
+void frmMedComputationACR::LoadFirstCaseRateList() {
+    for (QComboBox* box : {cmbpackage[0], cmbPackageSlashing[0], cmbPackageID[0], txtTotalPackageAmount[0]}) {
+        box->clear();
+        box->setEditText(QString());
+    }
+    cmbzbenefit->clear();
+    for (const auto& p : store::caseRateList(false)) {
+        cmbpackage[0]->addItem(p.Package);
+        cmbPackageSlashing[0]->addItem(p.IsAllowSlashing);
+        cmbPackageID[0]->addItem(p.PackageID);
+        txtTotalPackageAmount[0]->addItem(shared::plainNumber(p.Amount - p.PF));
+        cmbzbenefit->addItem(p.isZBenefit);
+    }
+    for (QComboBox* box : {cmbpackage[0], cmbPackageSlashing[0], cmbPackageID[0], txtTotalPackageAmount[0]})
+        box->setCurrentIndex(-1), box->setEditText(QString());
+}
+
+void frmMedComputationACR::LoadSecondCaseRateList() {
+    for (QComboBox* box : {cmbpackage[1], cmbPackageSlashing[1], cmbPackageID[1], txtTotalPackageAmount[1]}) {
+        box->clear();
+        box->setEditText(QString());
+    }
+    for (const auto& p : store::caseRateList(true)) {
+        cmbpackage[1]->addItem(p.Package);
+        cmbPackageSlashing[1]->addItem(p.IsAllowSlashing);
+        cmbPackageID[1]->addItem(p.PackageID);
+        txtTotalPackageAmount[1]->addItem(shared::plainNumber(p.Amount - p.PF));
+        cmbzbenefit->addItem(p.isZBenefit);
+    }
+    for (QComboBox* box : {cmbpackage[1], cmbPackageSlashing[1], cmbPackageID[1], txtTotalPackageAmount[1]})
+        box->setCurrentIndex(-1), box->setEditText(QString());
+}
+
+// Puts the stored package of a slot into its controls, its shares times the slot's multiplier.
+void frmMedComputationACR::SelectCaseRate(int slot, const QString& packageId) {
+    const auto p = store::selectedPackage(packageId, slot == 1);
+    if (!p) {
+        lblCaseRates[slot]->setText(QStringLiteral("NONE"));
+        return;
+    }
+    cmbPackageID[slot]->setEditText(p->PackageID);
+    cmbpackage[slot]->setEditText(p->Package);
+    lblCaseRates[slot]->setText(p->Package);
+    cmbPackageSlashing[slot]->setEditText(p->IsAllowSlashing);
+    txtTotalPackageAmount[slot]->setEditText(shared::plainNumber(p->Hospital * multiplier_[slot]));
+    txtPF[slot]->setText(shared::plainNumber(p->PF * multiplier_[slot]));
+    const double amount = slot == 0 ? shared::leadingNumber(txtTotalPackageAmount[0]->currentText())
+                                    : shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
+                                          shared::leadingNumber(txtTotalPackageAmount[1]->currentText());
+    const double pf = slot == 0
+                          ? shared::leadingNumber(txtPF[0]->text())
+                          : shared::leadingNumber(txtPF[0]->text()) + shared::leadingNumber(txtPF[1]->text());
+    lblPackageAmount->setText(shared::formatNumber(amount, kLabelMask));
+    lblPF->setText(shared::formatNumber(pf, kLabelMask));
+    cmbzbenefit->setEditText(p->isZBenefit);
+}
+
+bool frmMedComputationACR::admittedAfterBenefits() const {
+    const QDateTime benefits = shared::app().settings.BenefitsImplementationDate;
+    if (!benefits.isValid()) return true;
+    const QDateTime admitted = db::parseDateTime(shared::GetAdmissionDate(idNum_));
+    return admitted.isValid() && admitted.date() > benefits.date();
+}
+
+double frmMedComputationACR::GetCaseRateHospitalShare(int index) {
+    const db::Recordset rs =
+        index == 0 ? store::caseRateComputation(cmbPackageID[0]->currentText(), QStringLiteral("1"),
+                                                multiplier_[0], 1)
+                   : store::caseRateComputation(QStringLiteral("1"), cmbPackageID[1]->currentText(), 1,
+                                                multiplier_[1]);
+    if (rs.isEmpty()) return 0;
+    double share = 0;
+    for (const char* column : {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"})
+        share += cellAmount(gridAmount(rs[QString::fromLatin1(column)].toDouble()));
+    return share;
+}
+
+void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
+    cmbPackageID[index]->setEditText(shared::plainNumber(shared::leadingNumber(packageId) + 1));
+    txtTotalPackageAmount[index]->setEditText(shared::plainNumber(GetCaseRateHospitalShare(index)));
+    lblPackageAmount->setText(
+        shared::formatNumber(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
+                                 shared::leadingNumber(txtTotalPackageAmount[1]->currentText()),
+                             kLabelMask));
+    if (admittedAfterBenefits()) {
+        if (cmbPackageID[index]->currentText() != QLatin1String("1")) {
+            fraCompute[0]->setEnabled(false);
+            if (siteIs("QEL"))
+                ZeroInsurerShare();
+            else
+                DistributeHospitalShare();
+        } else {
+            if (siteIs("QEL") && shared::GetBilledCFAmount(idNum_) > 0) ZeroInsurerShare();
+            fraCompute[0]->setEnabled(true);
+            DistributeHospitalShare();
+        }
+        geCompute_ValueChanged();
+    }
+    if (siteIs("QEL")) {
+        cmdSlashing->setEnabled(false);
+        cmdManual->setEnabled(true);
+        cmdSave->setEnabled(false);
+        cmdPrint34->setEnabled(false);
+    } else if (!siteIs("ZURB")) {
+        setGuardedButtons(false, true, true);
+    }
+    if (index == 0) {
+        const int position = cmbPackageID[0]->findText(cmbPackageID[0]->currentText());
+        (position == 6 ? optCataract[0] : optCataract[1])->setChecked(true);
+        cmbpackage[1]->setEnabled(shared::leadingNumber(cmbPackageID[0]->currentText()) != 1);
+    }
+}
+
+void frmMedComputationACR::cmbpackage_Click(int index) {
+    const int position = cmbpackage[index]->currentIndex();
+    for (QComboBox* box : {cmbPackageSlashing[index], cmbPackageID[index], txtTotalPackageAmount[index]})
+        box->setCurrentIndex(position);
+    if (index == 1) ShowPackageMask();
+    if (admittedAfterBenefits()) {
+        if (cmbPackageID[index]->currentText() != QLatin1String("1")) {
+            fraCompute[0]->setEnabled(false);
+            DistributeHospitalShare();
+        } else {
+            if (siteIs("QEL") && shared::GetBilledCFAmount(idNum_) > 0) ZeroInsurerShare();
+            fraCompute[0]->setEnabled(true);
+            LoadClaimAmounts(idNum_);
+        }
+        geCompute_ValueChanged();
+    }
+    if (!siteIs("ZURB")) {
+        const QString flag = cmbPackageSlashing[0]->currentText().trimmed();
+        const bool slashing = !flag.isEmpty() && flag != QLatin1String("0") &&
+                              flag.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0;
+        cmdSlashing->setEnabled(slashing);
+        cmdPrint34->setEnabled(!slashing);
+        cmdSave->setEnabled(!slashing);
+    }
+    if (index == 0) {
+        (cmbPackageID[0]->currentIndex() == 6 ? optCataract[0] : optCataract[1])->setChecked(true);
+        cmbpackage[1]->setEnabled(shared::leadingNumber(cmbPackageID[0]->currentText()) != 1);
+    }
+}
+
+void frmMedComputationACR::ShowPackageMask() {
+    geCompute->setCol(2);
+    if (cmbPackageID[0]->currentText() == QLatin1String("1")) {
+        for (auto* box : txtHidePackage) box->setVisible(false);
+        return;
+    }
+    for (int i = 0; i < 4; ++i) {
+        geCompute->setRow(i + 1);
+        const int k = ui::EntryGrid::TwipsPerPixel;
+        txtHidePackage[i]->setGeometry(geCompute->x() + geCompute->CurrentCellLeft() / k,
+                                       geCompute->y() + geCompute->CurrentCellTop() / k,
+                                       geCompute->CurrentCellWidth() / k, geCompute->CurrentCellHeight() / k);
+        txtHidePackage[i]->raise();
+        txtHidePackage[i]->setVisible(true);
+    }
+}
+
+// Spreads target over the given rows in proportion to their bills; form as SpreadForm.
+void frmMedComputationACR::spreadInto(const std::vector<int>& rows, double target, int form) {
+    std::vector<double> bills;
+    for (int r : rows) bills.push_back(shared::leadingNumber(cell(r, 1)));
+    const SpreadResult result = spreadProportionally(bills, target, static_cast<SpreadForm>(form));
+    if (!result.changed) return;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        setCell(rows[i], 2, result.medicare[i]);
+        setCell(rows[i], 4, gridAmount(cellAmount(result.medicare[i])));
+    }
+}
+
+void frmMedComputationACR::DistributeHospitalShare() {
+    const db::Recordset rs = store::caseRateComputation(
+        cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText(), multiplier_[0], multiplier_[1]);
+    std::array<double, 4> kept{};
+    double target = 0;
+    if (!rs.isEmpty()) {
+        const char* columns[] = {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"};
+        for (int i = 0; i < 4; ++i)
+            kept[i] = cellAmount(gridAmount(rs[QString::fromLatin1(columns[i])].toDouble()));
+        target = kept[0];
+    }
+    spreadInto({1, 2, 3, 4}, target, static_cast<int>(SpreadForm::HospitalShare));
+    if (siteIs("ZQ")) {
+        geCompute_ValueChanged();
+        for (int r = 1; r <= 4; ++r) setCell(r, 2, shared::plainNumber(kept[r - 1]));
+        geCompute_ValueChanged();
+    }
+}
+
+void frmMedComputationACR::DistributeAllocatedTotal() {
+    spreadInto({2, 3, 4}, cellAmount(gridAmount(store::allocatedTotal(idNum_))),
+               static_cast<int>(SpreadForm::AllocatedTotal));
+    geCompute_ValueChanged();
+}
+
+void frmMedComputationACR::cmdLookPackage_Click(int index) {
+    if (shared::leadingNumber(txtConsumed->text()) >= 45 &&
+        ui::msgBox(QStringLiteral("Patient has already consumed 45 days allowable for DodaRuzude Claims, Do "
+                                  "you want to proceed?"),
+                   ui::Buttons::YesNo, QStringLiteral("MESSAGE")) == ui::Answer::No)
+        return;
+    frmLookUp& look = frmLookUp::instance();
+    look.strCase = index == 0 ? QStringLiteral("1") : QStringLiteral("2");
+    look.strPatType = QStringLiteral("INPATIENT");
+    look.caller = this;
+    ui::showModal(look);
+    (index == 0 ? firstIcdRvs_ : secondIcdRvs_) = look.ICDRVSCode();
+    afterModal();
+}
+
+void frmMedComputationACR::lblCaseRates_Click(int index) {
+    moveTo(fraDescription, 30, 2280);
+    lblDescription->setText(lblCaseRates[index]->text());
+    fraDescription->setVisible(true);
+    fraDescription->raise();
+}
+
+void frmMedComputationACR::cmdHide_Click() {
+    moveTo(fraDescription, 6990, 2280);
+    fraDescription->setVisible(false);
+}
+
+void frmMedComputationACR::cmdRUV_Click() {
+    lblRVS->clear();
+    setLabelRuv(QString());
+    QString code;
+    double points = 0;
+    const bool opened = openRvsPicker(code, points);
+    if (opened) {
+        lblRVS->setText(QStringLiteral(" ") + code.trimmed());
+        setLabelRuv(QStringLiteral(" ") + shared::plainNumber(points));
+    }
+    ApplyRUVFeeCaps();
+    if (opened) afterModal();
+}
+
+// Every change of the RUV label shows the fee of the new value.
+void frmMedComputationACR::setLabelRuv(const QString& text) {
+    if (lblRUV->text() == text) return;
+    lblRUV->setText(text);
+    lblRUV_Change();
+}
+
+void frmMedComputationACR::lblRUV_Change() {
+    const double ruv = shared::leadingNumber(lblRUV->text());
+    if (ruv == 0) {
+        lblAmt->clear();
+        return;
+    }
+    lblAmt->setText(shared::formatNumber(store::ruvFee(lblRUV->text().trimmed()).value_or(0.0),
+                                         QStringLiteral("#,###,###,##0.00")));
+}
+
+void frmMedComputationACR::lblRVS_DblClick() {
+    if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::Buttons::YesNo, {},
+                   ui::Icon::Question) != ui::Answer::Yes)
+        return;
+    setLabelRuv(QString());
+    lblRVS->clear();
+    lblAmt->clear();
+}
+
+bool frmMedComputationACR::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (int i = 0; i < 2; ++i)
+            if (watched == lblCaseRates[i]) lblCaseRates_Click(i);
+    }
+    if (event->type() == QEvent::MouseButtonDblClick && watched == lblRVS) {
+        lblRVS_DblClick();
+        return true;
+    }
+    // The member-type list changes only by a pick from its list.
+    if (watched == cmbType && event->type() == QEvent::KeyPress) return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace computation

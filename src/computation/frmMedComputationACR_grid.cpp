@@ -1,0 +1,306 @@
+// The computation grid: totals and the patient's share after each change, the compute-or-load
+// step of the case types, the benefit ceilings and caps, the case-type, operation, processing,
+// cataract and hospital-claim options, the days box and Recompute.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ComputationOpenings.h"
+#include "ComputationRules.h"
+#include "frmMedComputationACR.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
+#include "shared/ActionLog.h"
+#include "shared/AdmissionLookups.h"
+#include "shared/AppContext.h"
+#include "shared/ClaimLookups.h"
+#include "shared/Format.h"
+#include "shared/HospitalComponents.h"
+#include "shared/LeadingNumber.h"
+#include "shared/MemberLookups.h"
+#include "shared/clsNewRates.h"
+
+namespace computation {
+
+namespace {
+
+const QString kMask = QStringLiteral("#########0.00");
+double through(const QString& text, const char* mask) {
+    return cellAmount(shared::formatNumber(cellAmount(text), QString::fromLatin1(mask)));
+}
+
+}  // namespace
+
+QString frmMedComputationACR::cell(int row, int col) const { return geCompute->TextMatrix(row, col); }
+void frmMedComputationACR::setCell(int row, int col, const QString& text) {
+    geCompute->setTextMatrix(row, col, text);
+}
+
+int frmMedComputationACR::selectedCaseOption() const {
+    const QRadioButton* options[] = {optOrdinary, optIntensive, optCatastrophic, optD};
+    for (int i = 0; i < 4; ++i)
+        if (options[i]->isChecked()) return i;
+    return -1;
+}
+
+QString frmMedComputationACR::GetCase() const { return caseTypeOfOption(selectedCaseOption()).letter; }
+
+void frmMedComputationACR::geCompute_ValueChanged() {
+    if (cmbPackageID[0]->currentText() != QLatin1String("1")) {
+        const int row = geCompute->Row();
+        if (row >= 1 && row <= 4) setCell(row, 4, cell(row, 2));
+    }
+    const auto& s = shared::app().settings;
+    const bool hospital = optPTB[1]->isChecked();
+    if ((hospital && s.isAllowPatientAutomaticCompute) || (!hospital && s.isAllowDirectAutomaticCompute))
+        for (int r = 1; r <= 4; ++r)
+            setCell(
+                r, 3,
+                shared::formatNumber(through(cell(r, 1), "########0.00") - through(cell(r, 2), "######0.00"),
+                                     QStringLiteral("######0.00")));
+    for (int c = 2; c <= 4; ++c) {
+        double total = 0;
+        for (int r = 1; r <= 4; ++r)
+            total = through(
+                shared::formatNumber(total + through(cell(r, c), "######0.00"), QStringLiteral("######0.00")),
+                "######0.00");
+        setCell(5, c, shared::formatNumber(total, QStringLiteral("######0.00")));
+    }
+}
+
+// Shows the claim's stored amounts, or computes afresh for the chosen case type.
+void frmMedComputationACR::ApplyCaseType(bool roomOnly) {
+    const CaseType type = caseTypeOfOption(selectedCaseOption());
+    geCompute->setCol(1);
+    bool fresh = false;
+    if (shared::ClaimRecord().Charges.SavedComputation.Load(idNum_)) {
+        switch (storedAmountsChoice(type.letter, strSavedCaseType, blnStoredAmountsShown)) {
+            case StoredAmountsChoice::ShowStored:
+                LoadTempActualAmount();
+                break;
+            case StoredAmountsChoice::ShowStoredAgain:
+                LoadTempActualAmount();
+                blnStoredAmountsShown = false;
+                break;
+            case StoredAmountsChoice::Ask:
+                if (ui::msgBox(QStringLiteral("Do you want to compute under ") + type.name,
+                               ui::Buttons::YesNo, QStringLiteral("REMARKS")) == ui::Answer::Yes) {
+                    LoadTempAmounts(roomOnly);
+                    fresh = true;
+                } else {
+                    LoadTempActualAmount();
+                }
+                break;
+        }
+        blnHasStoredAmounts = true;
+    } else {
+        if (optCataract[0]->isChecked()) setGuardedButtons(false, true, true);
+        LoadTempAmounts(roomOnly);
+        fresh = true;
+    }
+    if (fresh)
+        for (int r = 1; r <= 4; ++r)
+            setCell(r, 3,
+                    shared::formatNumber(
+                        shared::leadingNumber(cell(r, 1)) - shared::leadingNumber(cell(r, 2)), kMask));
+    geCompute->TotalColumn(1, 5, 1);
+    geCompute_ValueChanged();
+}
+
+namespace {
+
+// The rates of the case type, member type and rates date; false when none are found.
+bool loadRates(const QString& letter, const QString& claimNumber, const QString& ratesDate) {
+    QString memberType = QString::number(shared::GetClaimMemberType(claimNumber)).trimmed();
+    const QString applied = shared::GetRatesAppliedDate(ratesDate);
+    return shared::clsNewRates::instance().LoadNewRates(letter, memberType, applied);
+}
+
+QString ratesDateOf(const QString& label) {
+    const QDateTime dt = db::parseDateTime(label.trimmed());
+    if (dt.isValid()) return shared::formatDate(dt, QStringLiteral("MM/DD/YYYY"));
+    const QDateTime shown = QLocale::system().toDateTime(label.trimmed(), QLocale::ShortFormat);
+    return shown.isValid() ? shared::formatDate(shown, QStringLiteral("MM/DD/YYYY")) : label.trimmed();
+}
+
+}  // namespace
+
+void frmMedComputationACR::LoadTempAmounts(bool roomOnly) {
+    const int option = selectedCaseOption();
+    const QString letter = option < 0 ? QStringLiteral("O") : caseTypeOfOption(option).letter;
+    QString ratesDate = ratesDateOf(lblPatInfo[1]->text());
+    if (shared::app().settings.SiteCode == QLatin1String("ZURB") &&
+        shared::GetERTag(labelNumber()) == QLatin1String("W/ ER")) {
+        bool numeric = false;
+        labelNumber().toDouble(&numeric);
+        if (!numeric) ratesDate = shared::formatDate(shared::app().db().now(), QStringLiteral("MM/DD/YYYY"));
+    }
+    if (!loadRates(letter, labelNumber(), ratesDate)) return;
+    setMainStatusText(QStringLiteral("Computing Medicare Deduction..."));
+    const auto& rates = shared::clsNewRates::instance();
+    CeilingParams p;
+    p.caseTypeChosen = option >= 0;
+    p.band = option < 0 ? 1 : option + 1;
+    p.roomOnly = roomOnly;
+    p.days = shared::leadingNumber(txtDays->text());
+    p.roomRate = rates.RoomandBoardRates();
+    p.drugRate = rates.DrugRates();
+    p.otherRate = rates.OtherRates();
+    p.orRatesCount = rates.ORRatesCount();
+    p.orBandRate = rates.ORRates(p.band);
+    p.ruv = lblRUV->text().trimmed();
+    p.orRateByRuv = [](const QString& ruv, const QString& band) {
+        return shared::GetNewORRateByRUV(ruv, band);
+    };
+    std::vector<ChargeRow> rows;
+    for (int r = 1; r <= 4; ++r) rows.push_back({r, cell(r, 1), cell(r, 2), cell(r, 3), cell(r, 4)});
+    applyCeilings(rows, p);
+    for (int r = 1; r <= 4; ++r) {
+        setCell(r, 2, rows[r - 1].medicare);
+        setCell(r, 3, rows[r - 1].patient);
+    }
+    setMainStatusText(QString());
+}
+
+void frmMedComputationACR::LoadTempActualAmount() {
+    const auto& saved = shared::ClaimRecord().Charges.SavedComputation;
+    const double insurer[] = {saved.HospitalClaimRoomAndBoard, saved.HospitalClaimDrugs,
+                              saved.HospitalClaimOthers, saved.HospitalClaimOperatingRoom};
+    const double patient[] = {saved.PatientClaimRoomAndBoard, saved.PatientClaimDrugs,
+                              saved.PatientClaimOthers, saved.PatientClaimOperatingRoom};
+    for (int r = 1; r <= 4; ++r) {
+        setCell(r, 2, shared::formatNumber(insurer[r - 1], kMask));
+        setCell(r, 3, shared::formatNumber(patient[r - 1], kMask));
+    }
+    const auto ruv = store::savedRuvAndRvs(idNum_);
+    setLabelRuv(ruv.first == 0 ? QString() : shared::formatNumber(ruv.first, QStringLiteral("#########")));
+    lblRVS->setText(ruv.second);
+    blnStoredAmountsShown = true;
+}
+
+void frmMedComputationACR::LoadMedAmount() {
+    const int option = selectedCaseOption();
+    const QString letter = option < 0 ? QStringLiteral("O") : caseTypeOfOption(option).letter;
+    if (!loadRates(letter, labelNumber(), ratesDateOf(lblPatInfo[1]->text()))) return;
+    if (option < 0) return;
+    const auto& rates = shared::clsNewRates::instance();
+    const double rate[] = {rates.DrugRates(), rates.OtherRates()};
+    for (int r = 2; r <= 3; ++r)
+        if (const auto capped = capToRate(cellAmount(cell(r, 4)), cellAmount(cell(r, 2)), rate[r - 2]))
+            setCell(r, 2, shared::formatNumber(*capped, kMask));
+}
+
+void frmMedComputationACR::LoadTypeFixedAmount() {
+    const int option = selectedCaseOption();
+    const QString letter = option < 0 ? QStringLiteral("O") : caseTypeOfOption(option).letter;
+    if (!loadRates(letter, labelNumber(), ratesDateOf(lblPatInfo[1]->text())) || option < 0) return;
+    const auto& rates = shared::clsNewRates::instance();
+    setCell(2, 2, shared::formatNumber(fixedBenefit(rates.DrugRates(), cellAmount(cell(2, 4))), kMask));
+    setCell(3, 2, shared::formatNumber(fixedBenefit(rates.OtherRates(), cellAmount(cell(3, 4))), kMask));
+}
+
+void frmMedComputationACR::ZeroInsurerShare() {
+    for (int r = 1; r <= 4; ++r) {
+        setCell(r, 2, QStringLiteral("0.00"));
+        setCell(r, 4, QStringLiteral("0.00"));
+    }
+    for (int r = 1; r <= 5; ++r) setCell(r, 3, cell(r, 1));
+    geCompute_ValueChanged();
+}
+
+void frmMedComputationACR::LoadClaimAmounts(const QString& idNum) {
+    const auto amounts = store::savedInsurerAmounts(idNum);
+    if (!amounts) return;
+    for (int r = 1; r <= 4; ++r) {
+        setCell(r, 2, shared::formatNumber((*amounts)[r - 1], QStringLiteral("########0.00")));
+        setCell(r, 4, shared::GetTempActualTotal(idNum, QString::number(r)).value_or(QString()));
+    }
+}
+
+// ---- Options and boxes ------------------------------------------------------------------------
+
+void frmMedComputationACR::optCaseType_Click() {
+    ApplyCaseType(false);
+    if (!cmdSlashing->isEnabled()) cmdSlashing->setEnabled(true);
+}
+
+void frmMedComputationACR::optOperation_Click(double ceiling) {
+    if (shared::leadingNumber(cell(4, 1)) > 0) setCell(4, 2, shared::formatNumber(ceiling, kMask));
+    geCompute_ValueChanged();
+}
+
+void frmMedComputationACR::optFP_Click() {
+    if (blnHasStoredAmounts) return;
+    for (int r = 1; r <= 4; ++r) setCell(r, 4, cell(r, 2));
+}
+
+void frmMedComputationACR::optCataract_Click() {
+    const bool yes = optCataract[0]->isChecked();
+    setGuardedButtons(!yes, yes, yes);
+}
+
+void frmMedComputationACR::optPTB_Click() { chkPackage->setEnabled(optPTB[0]->isChecked()); }
+
+void frmMedComputationACR::txtDays_Change() { ApplyCaseType(true); }
+
+void frmMedComputationACR::UpDown_UpClick() {
+    txtDays->setText(shared::plainNumber(shared::leadingNumber(txtDays->text()) + 1));
+}
+
+void frmMedComputationACR::UpDown_DownClick() {
+    const double days = shared::leadingNumber(txtDays->text());
+    if (days >= 2) txtDays->setText(shared::plainNumber(days - 1));
+}
+
+void frmMedComputationACR::cmbType_Click() { ApplyCaseType(false); }
+
+void frmMedComputationACR::chkRecompute_Click() {
+    if (ChkRecompute->isChecked()) blnRefreshSlashedItems = true;
+}
+
+// Re-slashes the claim under supervision and takes a transmitted claim out of its batch.
+void frmMedComputationACR::cmdRecompute_Click() {
+    const QString number = labelNumber();
+    const QString transmittal = store::transmittalNumber(number);
+    if (!supervisorAllows(QStringLiteral("Computation - Recompute"))) return;
+    if (!transmittal.isEmpty() &&
+        ui::msgBox(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"),
+                   ui::Buttons::YesNo, QStringLiteral("REMINDER")) == ui::Answer::No)
+        return;
+    const QString user = shared::app().userSession().EmployeeCode();
+    try {
+        store::reSlash(number, user);
+    } catch (const db::DbError& e) {
+        ui::msgBox(QStringLiteral("The slashing of claim %1 was not recomputed; nothing was changed.\n\n%2")
+                       .arg(number, e.message()),
+                   ui::Buttons::Ok, QStringLiteral("Message"), ui::Icon::Critical);
+        return;
+    }
+    if (!transmittal.isEmpty())
+        ui::msgBox(QStringLiteral("Patient has been remove from transmittal batch no: ") + transmittal +
+                       QStringLiteral("."),
+                   ui::Buttons::Ok, QStringLiteral("Message"), ui::Icon::Information);
+    ui::msgBox(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), ui::Buttons::Ok,
+               QStringLiteral("Message"), ui::Icon::Information);
+    shared::WriteLog(user, QStringLiteral("Adm#: ") + idNum_ + QStringLiteral(" - Click Recompute"));
+    closeWindow();
+}
+
+bool frmMedComputationACR::ComputeOK() {
+    const auto dates = store::billingAndServerDate(idNum_);
+    if (!dates) return false;
+    if (billClosedInTime(dates->first, dates->second)) return true;
+    ui::msgBox(QStringLiteral("Patient's bill was closed last ") + shared::generalDate(dates->first) +
+                   QStringLiteral(". Please make sure that LATE SUBMISSION option is checked."),
+               ui::Buttons::Ok, {}, ui::Icon::Exclamation);
+    return false;
+}
+
+}  // namespace computation

@@ -1,0 +1,363 @@
+// The opening of the computation window: the claim is loaded in a fixed order, and each value the
+// window sets runs its control's handling exactly as the clerk's change would.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ComputationOpenings.h"
+#include "ComputationRules.h"
+#include "frmMedComputationACR.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
+#include "shared/ActionLog.h"
+#include "shared/AdmissionLookups.h"
+#include "shared/AppContext.h"
+#include "shared/BillingLookups.h"
+#include "shared/ClaimLookups.h"
+#include "shared/Format.h"
+#include "shared/HospitalComponents.h"
+#include "shared/LateSubmission.h"
+#include "shared/LeadingNumber.h"
+#include "shared/MemberLookups.h"
+
+namespace computation {
+
+namespace {
+
+const auto& settings() { return shared::app().settings; }
+bool siteIs(const char* site) { return settings().SiteCode == QLatin1String(site); }
+
+QString shortDate(const QDateTime& dt) { return QLocale::system().toString(dt, QLocale::ShortFormat); }
+
+// The general date text of the look-ups: "1/15/2020 3:45:00 PM", or the date alone at midnight.
+QDateTime fromGeneralDate(const QString& text) {
+    const QLocale c = QLocale::c();
+    for (const char* format : {"M/d/yyyy h:mm:ss AP", "M/d/yyyy"}) {
+        const QDateTime dt = c.toDateTime(text.trimmed(), QString::fromLatin1(format));
+        if (dt.isValid()) return dt;
+    }
+    return db::parseDateTime(text);
+}
+
+}  // namespace
+
+QString frmMedComputationACR::labelNumber() const { return lblPatInfo[3]->text().trimmed(); }
+
+void frmMedComputationACR::resetState() {
+    blnCloseWithoutPrompt = false;
+    savedEntry_ = false;
+    blnHasStoredAmounts = false;
+    blnComputationInBilling = false;
+    blnUnloadAfterSave = true;
+    blnRefreshSlashedItems = false;
+    strSavedCaseType.clear();
+    blnLoadingCM = true;
+    blnHBPSShown = false;
+    blnStoredAmountsShown = false;
+    dblLoadedActualPF.fill(0);
+    dblCopiedActualPF.fill(0);
+    dblCM.fill(0);
+    admission_.reset();
+    outPatient_.reset();
+    erMode_ = false;
+    shownOnce_ = false;
+}
+
+bool frmMedComputationACR::Open() {
+    resetState();
+    resetControls();
+    try {
+        loadSlashingTables();
+        LoadMedicalFees();
+        setMainStatusText(QStringLiteral("Loading Automatic Computation..."));
+        shared::ClaimRecord().ChargeSummary.Prepare(idNum_, shared::app().userSession().EmployeeCode());
+        initComputeGrid();
+        loadPatientHeader();
+        loadCaseRates();
+        loadMemberTypes();
+        loadLateSubmission();
+        loadActualCharges();
+        loadCaseTypeAndCreditMemo();
+        setMainStatusText(QString());
+        InitGridDoctor();
+        LoadAutomaticRUV(idNum_);
+        ApplyCaseType(false);
+        if (settings().isallowSplitCaserate)
+            txtTotalActualPF->setText(
+                shared::formatNumber(SumDoctorsMedicarePF(), QStringLiteral("#######0.00")));
+        fraCompute[4]->setVisible(siteIs("QEL"));
+        loadDoctorFees();
+        loadSlashingAvailability();
+        loadHospitalClaimOptions();
+        if (settings().isAllowMaximize) moveTo(chkMaximize, 90, 8400);
+        chkPackage->setVisible(siteIs("QOR") || siteIs("JALP"));
+        if (siteIs("JALP")) chkPackage->setEnabled(true);
+        if (settings().isAllowDistributeSlashing) {
+            cmdDistribute->setVisible(true);
+            cmdTentative->setVisible(false);
+        } else {
+            cmdDistribute->setVisible(false);
+        }
+        cmdRecompute->setEnabled(shared::HasMenuRight(QStringLiteral("211")));
+        loadCommandStates();
+        if (!store::computationExists(idNum_) && shared::GetBilledCFAmount(idNum_) > 0) ZeroInsurerShare();
+        if (!siteIs("ZURB")) {
+            chkCM->setVisible(false);
+            fraCM->setVisible(false);
+            fraProcessing->setVisible(false);
+            fraOperation->setVisible(false);
+            moveTo(cmdMedItems, 3000, 60);
+            moveTo(cmdDx, 4530, 60);
+            moveTo(cmdOP, 5460, 60);
+        }
+        const bool ofra = siteIs("OFRA");
+        cmdHBPS->setVisible(ofra);
+        fraHBPS->setVisible(ofra);
+        loadConsumedDays();
+        // The confinement history needs the list of earlier confinements that another part of
+        // the program shows; until it exists the command stays off.
+        cmdDetails->setEnabled(false);
+    } catch (const db::DbError& e) {
+        setMainStatusText(QString());
+        ui::msgBox(QStringLiteral("The computation of claim %1 cannot be opened.\n\n%2")
+                       .arg(idNum_.trimmed(), e.message()),
+                   ui::Buttons::Ok, {}, ui::Icon::Critical);
+        return false;
+    }
+    return true;
+}
+
+void frmMedComputationACR::loadSlashingTables() {
+    ChkRecompute->setEnabled(true);
+    if (!settings().isAllowSlashing) {
+        cmdSlashing->setVisible(false);
+        cmdDistribute->setVisible(false);
+        ChkRecompute->setVisible(false);
+        return;
+    }
+    cmdSlashing->setVisible(true);
+    ChkRecompute->setVisible(true);
+    const QString form = settings().SlashingForm;
+    if (form == QLatin1String("1")) {
+        if (!shared::SavedComputationExists(idNum_)) {
+            store::deleteDumpCompensable(idNum_, false);
+            store::deleteCompensable(idNum_);
+        }
+    } else if (form == QLatin1String("3")) {
+        if (!shared::SavedComputationExists(idNum_)) store::deleteDumpCompensable(idNum_, false);
+        ChkRecompute->setEnabled(false);
+    }
+}
+
+void frmMedComputationACR::LoadMedicalFees() {
+    if (const auto notes = store::dischargeNotes(idNum_))
+        txtHBPS->setPlainText(QStringLiteral("Medical Fees: ") + notes->first +
+                              QString(17, QLatin1Char(' ')) + QStringLiteral("\r\nRemarks: ") +
+                              notes->second);
+}
+
+void frmMedComputationACR::loadPatientHeader() {
+    const QDate today = shared::app().db().now().date();
+    auto name = [](const store::PatientRecord& r) {
+        return QStringLiteral(" ") + r.LastName.trimmed() + QStringLiteral(", ") + r.FirstName.trimmed() +
+               QStringLiteral(" ") + r.MiddleName.trimmed();
+    };
+    auto fillFrom = [&](const store::PatientRecord& r, bool admission) {
+        lblPatInfo[0]->setText(name(r));
+        if (r.AdmissionDate.isValid() && r.AdmissionDate.date() > QDate(1900, 1, 1))
+            lblPatInfo[1]->setText(QStringLiteral(" ") + shortDate(r.AdmissionDate));
+        lblPatInfo[3]->setText(QStringLiteral(" ") + r.IDNumber);
+        lblPatInfo[5]->setText(shared::GetAgeText(shared::GetBirthDate(r.HospitalNumber)));
+        const QString discharge = shared::GetDischargeDate(idNum_);
+        if (discharge.isEmpty()) {
+            if (admission) txtDays->setText(QString::number(confinementDays(r.AdmissionDate.date(), today)));
+        } else {
+            const QDateTime dcr = fromGeneralDate(discharge);
+            lblPatInfo[2]->setText(QStringLiteral(" ") + shortDate(dcr));
+            txtDays->setText(QString::number(confinementDays(r.AdmissionDate.date(), dcr.date())));
+        }
+        if (admission) lblPatInfo[4]->setText(QStringLiteral(" ") + r.Account);
+    };
+    const QString trimmed = idNum_.trimmed();
+    erMode_ = siteIs("ZURB") && shared::GetERTag(trimmed) == QLatin1String("W/ ER") && !idNum_.isEmpty() &&
+              !idNum_.back().isDigit();
+    if (erMode_) {
+        setWindowTitle(QStringLiteral("Automatic Computation (ER-Patient)"));
+        outPatient_ = store::openOutPatient(idNum_);
+        if (outPatient_) fillFrom(*outPatient_, false);
+    }
+    admission_ = store::openAdmission(idNum_);
+    if (admission_) fillFrom(*admission_, true);
+}
+
+void frmMedComputationACR::loadCaseRates() {
+    const QString number = labelNumber();
+    multiplier_[0] = store::savedMultiplier(number, false).value_or(1);
+    multiplier_[1] = store::savedMultiplier(number, true).value_or(1);
+    LoadFirstCaseRateList();
+    SelectCaseRate(0, QString::number(shared::GetPackageID(number)));
+    LoadSecondCaseRateList();
+    SelectCaseRate(1, QString::number(shared::GetSecondaryPackageID(number)));
+    const bool second = cmbPackageID[0]->currentText() != QLatin1String("1");
+    cmbpackage[1]->setEnabled(second);
+    cmdLookPackage[1]->setEnabled(second);
+}
+
+void frmMedComputationACR::loadMemberTypes() {
+    cmbType->blockSignals(true);
+    cmbType->clear();
+    for (const QString& name : store::memberTypeNames()) cmbType->addItem(name);
+    cmbType->setCurrentIndex(-1);
+    cmbType->blockSignals(false);
+    // Selecting the stored type runs the list's handling, as a clerk's pick would. A type beyond
+    // the list selects none.
+    const int index = memberTypeIndex(shared::GetClaimMemberType(labelNumber()), cmbType->count());
+    if (index >= 0) cmbType->setCurrentIndex(index);
+}
+
+void frmMedComputationACR::loadLateSubmission() {
+    shared::LateSubmission late;
+    blnComputationInBilling = late.ComputationInBilling(labelNumber());
+    if (blnComputationInBilling) {
+        chkLate->setEnabled(false);
+    } else {
+        chkLate->setEnabled(true);
+        chkLate->setChecked(late.IsLateSubmission(labelNumber()));
+    }
+}
+
+void frmMedComputationACR::loadActualCharges() {
+    const int kind = erMode_ ? 2 : 1;
+    setMainStatusText(QStringLiteral("Computing Actual Charges..."));
+    auto& summary = shared::ClaimRecord().ChargeSummary;
+    const bool loaded = summary.Load(idNum_, shared::app().userSession().EmployeeCode(), kind);
+    if (loaded) {
+        const double bills[] = {summary.RoomAndBoard, summary.Drugs, summary.Others, summary.OperatingRoom};
+        for (int r = 0; r < 4; ++r)
+            setCell(r + 1, 1, shared::formatNumber(bills[r], QStringLiteral("########0.00")));
+    }
+    if (loaded || kind == 2) {
+        for (int r = 1; r <= 4; ++r)
+            setCell(r, 4, shared::GetTempActualTotal(idNum_, QString::number(r)).value_or(QString()));
+        geCompute_ValueChanged();
+    }
+}
+
+void frmMedComputationACR::loadCaseTypeAndCreditMemo() {
+    if (!siteIs("QOR")) optOrdinary->setChecked(true);
+    const auto saved = store::memberCaseType(idNum_);
+    QRadioButton* options[] = {optOrdinary, optIntensive, optCatastrophic, optD};
+    if (!saved) {
+        const int option = optionOfEntryLetter(store::caseType(idNum_));
+        if (option >= 0) options[option]->setChecked(true);
+        return;
+    }
+    strSavedCaseType = saved->CaseType;
+    const int option = optionOfStoredLetter(saved->CaseType);
+    if (option >= 0) options[option]->setChecked(true);
+    if (!saved->CMNumber.isEmpty()) {
+        chkCM->setChecked(true);
+        txtCM->setText(saved->CMNumber);
+        // A stored credit memo keeps its amounts, so that saving again does not zero them.
+        if (const auto amounts = store::creditMemoAmounts(idNum_)) dblCM = *amounts;
+    } else {
+        fraCM->setEnabled(false);
+    }
+    if (saved->OperationType == QLatin1String("1")) optMinor->setChecked(true);
+    if (saved->OperationType == QLatin1String("2")) optMedium->setChecked(true);
+    if (saved->OperationType == QLatin1String("3")) optMajor->setChecked(true);
+}
+
+void frmMedComputationACR::loadDoctorFees() {
+    const auto fees = store::doctorFees(idNum_);
+    if (!fees.empty()) {
+        geDoctor->setRows(1);
+        for (const auto& fee : fees) {
+            const int r = geDoctor->Rows();
+            geDoctor->setRows(r + 1);
+            geDoctor->setTextMatrix(r, 0, fee.DoctorID);
+            geDoctor->setTextMatrix(r, 1, fee.DoctorName);
+            geDoctor->setTextMatrix(r, 2, fee.Amount);
+            geDoctor->setTextMatrix(r, 3, fee.Medicare);
+            geDoctor->setTextMatrix(r, 4, fee.DocType);
+        }
+    }
+    for (int r = 1; r < geDoctor->Rows() && r <= 31; ++r)
+        if (!geDoctor->TextMatrix(r, 0).isEmpty())
+            dblLoadedActualPF[r - 1] = shared::leadingNumber(geDoctor->TextMatrix(r, 2));
+}
+
+void frmMedComputationACR::loadSlashingAvailability() {
+    const bool caseChosen = selectedCaseOption() >= 0;
+    if (settings().isAllowSlashing) {
+        if (store::checkCompensable(idNum_, labelNumber()) && caseChosen) {
+            cmdSave->setEnabled(true);
+            if (!siteIs("KELV")) cmdPrint34->setEnabled(true);
+            cmdDistribute->setEnabled(true);
+        }
+    } else {
+        cmdSave->setEnabled(true);
+        cmdPrint34->setEnabled(true);
+    }
+}
+
+void frmMedComputationACR::loadHospitalClaimOptions() {
+    const store::SavedFlags flags =
+        admission_ ? store::savedFlags(admission_->IDNumber) : store::SavedFlags{};
+    savedMaximize = flags.isMaximize;
+    savedCataract = flags.isCataract;
+    (flags.isPTB == QLatin1String("N") ? optPTB[0] : optPTB[1])->setChecked(true);
+    chkMaximize->setChecked(savedMaximize);
+    if (savedCataract) {
+        optCataract[0]->setChecked(true);
+        setGuardedButtons(false, true, true);
+    } else {
+        optCataract[1]->setChecked(true);
+    }
+}
+
+void frmMedComputationACR::loadCommandStates() {
+    const bool chosen = lblCaseRates[0]->text() != QLatin1String("NONE");
+    if (siteIs("QEL")) {
+        LoadClaimAmounts(idNum_);
+        cmdSlashing->setEnabled(false);
+        cmdManual->setEnabled(false);
+        cmdSave->setEnabled(false);
+        cmdPrint34->setEnabled(chosen);
+        cmdSave->setEnabled(chosen);
+        return;
+    }
+    cmdSave->setEnabled(false);
+    if (chosen) {
+        cmdPrint34->setEnabled(true);
+        cmdSave->setEnabled(true);
+        cmdSlashing->setEnabled(false);
+    } else {
+        cmdSlashing->setEnabled(true);
+        cmdPrint34->setEnabled(false);
+    }
+}
+
+void frmMedComputationACR::loadConsumedDays() {
+    const QString number = admission_ ? admission_->IDNumber : QString();
+    const bool member = shared::IsPHICMemberPatient(number);
+    txtConsumed->setText(
+        shared::GetConsumedDays(admission_ ? admission_->HospitalNumber : QString(), member, number));
+    txtAvailable->setText(QString::number(
+        availableDays(shared::leadingNumber(txtConsumed->text()), shared::IsHemodialysisPatient(idNum_))));
+}
+
+void frmMedComputationACR::setGuardedButtons(bool slashing, bool part34, bool save) {
+    cmdSlashing->setEnabled(slashing);
+    cmdPrint34->setEnabled(part34);
+    cmdSave->setEnabled(save);
+}
+
+}  // namespace computation

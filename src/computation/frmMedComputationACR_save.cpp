@@ -1,0 +1,207 @@
+// Saving the computation, and the prints of the window: Parts III and IV, their tentative form,
+// the charges and the Medicare items.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ComputationOpenings.h"
+#include "ComputationRules.h"
+#include "ComputationSave.h"
+#include "frmMedComputationACR.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
+#include "reportviewer/frmView.h"
+#include "shared/ActionLog.h"
+#include "shared/AppContext.h"
+#include "shared/LeadingNumber.h"
+
+namespace computation {
+
+namespace {
+const QString& user() { return shared::app().userSession().EmployeeCode(); }
+}  // namespace
+
+SaveInput frmMedComputationACR::saveInput() const {
+    SaveInput in;
+    in.idNum = idNum_;
+    in.admissionNumber = labelNumber();
+    const bool outPatient = erMode_ && outPatient_.has_value();
+    const auto& record = outPatient ? outPatient_ : admission_;
+    in.recordIdNumber = record ? record->IDNumber : idNum_.trimmed();
+    in.recordHospitalNumber = record ? record->HospitalNumber : QString();
+    in.outPatientRecord = outPatient;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) in.cells[r][c] = cell(r + 1, c + 1);
+    in.totalMedicare = cell(5, 2);
+    in.hospitalClaim = optPTB[1]->isChecked();
+    in.maximize = chkMaximize->isChecked();
+    in.cataract = optCataract[0]->isChecked();
+    in.lateTicked = chkLate->isChecked();
+    in.packageTicked = chkPackage->isChecked();
+    in.major = optMajor->isChecked();
+    in.medium = optMedium->isChecked();
+    in.minor = optMinor->isChecked();
+    in.memberTypeIndex = cmbType->currentIndex();
+    in.caseLetter = GetCase();
+    in.ruvLabel = lblRUV->text();
+    in.rvsLabel = lblRVS->text();
+    in.creditMemo = chkCM->isChecked();
+    in.creditMemoNumber = txtCM->text();
+    in.creditMemoAmounts = dblCM;
+    for (int i = 0; i < 2; ++i) {
+        in.packageId[i] = cmbPackageID[i]->currentText().trimmed().isEmpty() ? QStringLiteral("1")
+                                                                             : cmbPackageID[i]->currentText();
+        in.packageAmount[i] = txtTotalPackageAmount[i]->currentText();
+        in.caseRatePF[i] = txtPF[i]->text();
+        in.multiplier[i] = multiplier_[i] <= 0 ? 1 : multiplier_[i];
+    }
+    in.icdRvs = {firstIcdRvs_, secondIcdRvs_};
+    for (int r = 1; r < geDoctor->Rows(); ++r)
+        in.doctors.push_back({geDoctor->TextMatrix(r, 0), geDoctor->TextMatrix(r, 2),
+                              geDoctor->TextMatrix(r, 3), geDoctor->TextMatrix(r, 4)});
+    in.totalActualPF = txtTotalActualPF->text();
+    in.refreshedSlashedItems = blnRefreshSlashedItems;
+    return in;
+}
+
+// Runs the save: Saved, Refused (a check said no; the callers that asked for it go on) or
+// Failed (nothing was stored; the callers stop).
+frmMedComputationACR::SaveRun frmMedComputationACR::runSave() {
+    if (!supervisorAllows(QStringLiteral("IP Computation - Save"))) {
+        shortenAndLog();
+        return SaveRun::Refused;
+    }
+    setMainStatusText(QStringLiteral("Saving Medicare Computations..."));
+    const SaveResult result = saveComputation(saveInput());
+    setMainStatusText(QString());
+    switch (result.outcome) {
+        case SaveOutcome::RefusedEndorsed:
+            ui::msgBox(result.message, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+            return SaveRun::Refused;
+        case SaveOutcome::RefusedUnpaid:
+            ui::msgBox(result.message);
+            return SaveRun::Refused;
+        case SaveOutcome::RefusedNoCreditMemo:
+            ui::msgBox(result.message, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Exclamation);
+            txtCM->setFocus();
+            return SaveRun::Failed;
+        case SaveOutcome::Failed:
+            ui::msgBox(result.message, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+            return SaveRun::Failed;
+        case SaveOutcome::Saved:
+            break;
+    }
+    savedEntry_ = true;
+    blnCloseWithoutPrompt = true;
+    if (blnUnloadAfterSave) {
+        blnUnloadAfterSave = true;
+        shared::WriteLog(user(),
+                         QStringLiteral("Adm#: ") + idNum_ + QStringLiteral(" - Click Save Computation"));
+        QDialog::done(QDialog::Accepted);
+        return SaveRun::Saved;
+    }
+    blnUnloadAfterSave = true;
+    shortenAndLog();
+    return SaveRun::Saved;
+}
+
+// The window returns to its short height and the save is logged.
+void frmMedComputationACR::shortenAndLog() {
+    const HbpsState s = shortHeight(heightTwips_);
+    if (s.frameAt8760) moveTo(fraHBPS, 60, 8760);
+    blnHBPSShown = false;
+    setHeightTwips(s.height);
+    shared::WriteLog(user(), QStringLiteral("Adm#: ") + idNum_ + QStringLiteral(" - Click Save Computation"));
+}
+
+void frmMedComputationACR::cmdSave_Click() { runSave(); }
+
+void frmMedComputationACR::requestPart34(int code, std::optional<int> reportType) {
+    const auto [deduction, pf] = store::deductionAndPF(idNum_);
+    const auto [hospNum, room] = store::hospNumAndRoom(labelNumber());
+    auto& view = reportviewer::frmView::instance();
+    view.setPatientName(lblPatInfo[0]->text());
+    view.setTotalDeduction(totalText(deduction));
+    view.setTotalPF(totalText(pf));
+    view.setWhatReport(code);
+    if (reportType) view.setReportType(*reportType);
+    view.setUserID(user());
+    view.setIdNum(idNum_);
+    view.setHospNum(hospNum);
+    view.setRoomID(room);
+    ui::showModal(view);
+    afterModal();
+}
+
+void frmMedComputationACR::cmdPrint34_Click() {
+    if (!supervisorAllows(QStringLiteral("IP Computation - Print Part 3 and 4"))) return;
+    blnUnloadAfterSave = false;
+    if (runSave() == SaveRun::Failed) return;
+    const auto& s = shared::app().settings;
+    const Part34Report report =
+        part34Report(s.isAllowDistributeSlashing, s.SiteCode, store::checkIsDistribute(idNum_),
+                     cmbPackageID[0]->currentText(), chkPackage->isChecked());
+    try {
+        requestPart34(report.code, report.reportType);
+    } catch (const db::DbError& e) {
+        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+    }
+}
+
+void frmMedComputationACR::SaveTentativeComputation() {
+    db::Params amounts;
+    for (int c = 1; c <= 3; ++c)
+        for (int r = 1; r <= 4; ++r) amounts.push_back(cellAmount(cell(r, c)));
+    const QString number = admission_ ? admission_->IDNumber : idNum_.trimmed();
+    store::saveTentative(number, admission_ ? admission_->HospitalNumber : QString(), amounts, user(),
+                         GetCase(), lblRVS->text(), shared::leadingNumber(lblRUV->text()));
+    if (shared::app().settings.SiteCode == QLatin1String("QEL"))
+        store::updateDumpMemberType(idNum_, cmbType->currentIndex() + 1, chkMaximize->isChecked());
+}
+
+void frmMedComputationACR::cmdTentative_Click() {
+    blnUnloadAfterSave = false;
+    try {
+        SaveTentativeComputation();
+        requestPart34(44, std::nullopt);
+    } catch (const db::DbError& e) {
+        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+    }
+}
+
+void frmMedComputationACR::cmdCharges_Click() {
+    setMainStatusText(QStringLiteral("Gathering Data..."));
+    try {
+        store::prepareCharges(idNum_, user());
+        setMainStatusText(QStringLiteral("Generating Report"));
+        auto& view = reportviewer::frmView::instance();
+        view.setWhatReport(1);
+        view.setIdNum(idNum_);
+        view.setUserID(user());
+        ui::showModal(view);
+    } catch (const db::DbError& e) {
+        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+    }
+    setMainStatusText(QString());
+    afterModal();
+}
+
+void frmMedComputationACR::cmdMedItems_Click() {
+    setMainStatusText(QStringLiteral("Generating Report"));
+    auto& view = reportviewer::frmView::instance();
+    view.setWhatReport(66);
+    view.setUserID(user());
+    view.setIdNum(idNum_);
+    view.setPatientName(lblPatInfo[0]->text());
+    ui::showModal(view);
+    setMainStatusText(QString());
+    afterModal();
+}
+
+}  // namespace computation

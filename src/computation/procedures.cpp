@@ -1,0 +1,328 @@
+// The stored procedures that write a computed claim: its shares, the split case rates, the
+// credit memo, the statement of account, the doctors' fees, the logs and the tentative dump,
+// and the re-slashing of a claim.
+
+#include "procedures.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/ProcedureRegistry.h"
+#include "platform/hospital/BillCategory.h"
+#include "shared/LeadingNumber.h"
+
+namespace computation {
+
+namespace {
+
+QString textArg(const db::Params& args, std::size_t i) { return db::argument(args, i).toText().trimmed(); }
+// An amount handed over as text or number; empty and null count 0.
+double amountArg(const db::Params& args, std::size_t i) {
+    const db::Value& v = db::argument(args, i);
+    if (v.isInteger() || v.isReal()) return v.toDouble();
+    QString text = v.toText();
+    text.remove(QLatin1Char(','));
+    return shared::leadingNumber(text);
+}
+db::Value nowText(db::Connection& c) { return db::isoDateTime(c.now()); }
+
+// The twelve amounts of a save, from argument `first` on: bill, insurer and patient shares.
+db::Params twelveAmounts(const db::Params& args, std::size_t first) {
+    db::Params out;
+    for (std::size_t i = 0; i < 12; ++i) out.push_back(amountArg(args, first + i));
+    return out;
+}
+
+// Stores a claim's shares: (IDNumber, HospitalNumber, twelve amounts, user, late code, patient
+// kind, RUV, RVS). The row is created or replaced in its computed columns; the choices saved by
+// the other statements of a save (package ids, flags) stay.
+void storeActual(db::Connection& c, const QString& idNum, const QString& hospNum, const db::Params& amounts,
+                 const QString& user, const db::Value& late, const db::Value& kind, double ruv,
+                 const QString& rvs, const QString& where) {
+    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum) SELECT ?1 WHERE NOT EXISTS "
+                             "(SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = ?1)"),
+              {idNum}, where);
+    db::Params p{hospNum};
+    p.insert(p.end(), amounts.begin(), amounts.end());
+    p.insert(p.end(), {user, nowText(c), late, kind, ruv, rvs, idNum});
+    c.execute(QStringLiteral(
+                  "UPDATE Medicare.tbMedActual SET HospNum = ?, HBRoomBoard = ?, HBDrug = ?, HBOthers = ?, "
+                  "HBOR = ?, "
+                  "MedRoomBoard = ?, MedDrug = ?, MedOthers = ?, MedOR = ?, PatRoomBoard = ?, PatDrug = ?, "
+                  "PatOthers = ?, PatOR = ?, UserID = ?, ComputedDate = ?, LateSubmission = ifnull(?, "
+                  "LateSubmission), "
+                  "PatientType = ifnull(?, PatientType), RUV = ?, RVS = ? WHERE IDNum = ?"),
+              p, where);
+    // The bill the shares were computed on, which the claim parts print beside them.
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR) "
+            "VALUES (?, ?, ?, ?, ?) ON CONFLICT (IDNum) DO UPDATE SET ActualRoomBoard = "
+            "excluded.ActualRoomBoard, "
+            "ActualDrug = excluded.ActualDrug, ActualOthers = excluded.ActualOthers, ActualOR = "
+            "excluded.ActualOR"),
+        {idNum, amounts[0], amounts[1], amounts[2], amounts[3]}, where);
+}
+
+db::Recordset Medic_SaveActualComputation_New(db::Connection& c, const db::Params& a) {
+    storeActual(c, textArg(a, 0), textArg(a, 1), twelveAmounts(a, 2), textArg(a, 14), textArg(a, 15),
+                textArg(a, 16), amountArg(a, 17), textArg(a, 18),
+                QStringLiteral("Medic_SaveActualComputation_New"));
+    return {};
+}
+
+// The save of a claim that is not a hospital claim: the same without the late code and kind.
+db::Recordset Medic_SaveActualComputationNew(db::Connection& c, const db::Params& a) {
+    storeActual(c, textArg(a, 0), textArg(a, 1), twelveAmounts(a, 2), textArg(a, 14), db::Null{}, db::Null{},
+                amountArg(a, 15), db::argument(a, 16).toText(),
+                QStringLiteral("Medic_SaveActualComputationNew"));
+    return {};
+}
+
+db::Recordset Medic_SaveActualComputation_New_Package(db::Connection& c, const db::Params& a) {
+    const QString where = QStringLiteral("Medic_SaveActualComputation_New_Package");
+    db::Params p{textArg(a, 0), textArg(a, 1)};
+    const db::Params amounts = twelveAmounts(a, 2);
+    p.insert(p.end(), amounts.begin(), amounts.end());
+    p.insert(p.end(), {textArg(a, 14), textArg(a, 15), textArg(a, 16), amountArg(a, 17), textArg(a, 18),
+                       amountArg(a, 19), amountArg(a, 20), nowText(c)});
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedActual_Package (IDNum, HospNum, HBRoomBoard, HBDrug, HBOthers, HBOR, "
+            "MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR, UserID, "
+            "LateSubmission, PatientType, RUV, RVS, FirstCaseRateAmount, SecondCaseRateAmount, ComputedDate) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (IDNum) "
+            "DO UPDATE SET "
+            "HospNum = excluded.HospNum, HBRoomBoard = excluded.HBRoomBoard, HBDrug = excluded.HBDrug, "
+            "HBOthers = excluded.HBOthers, HBOR = excluded.HBOR, MedRoomBoard = excluded.MedRoomBoard, "
+            "MedDrug = excluded.MedDrug, MedOthers = excluded.MedOthers, MedOR = excluded.MedOR, "
+            "PatRoomBoard = excluded.PatRoomBoard, PatDrug = excluded.PatDrug, PatOthers = "
+            "excluded.PatOthers, "
+            "PatOR = excluded.PatOR, UserID = excluded.UserID, LateSubmission = excluded.LateSubmission, "
+            "PatientType = excluded.PatientType, RUV = excluded.RUV, RVS = excluded.RVS, "
+            "FirstCaseRateAmount = excluded.FirstCaseRateAmount, SecondCaseRateAmount = "
+            "excluded.SecondCaseRateAmount, ComputedDate = excluded.ComputedDate"),
+        p, where);
+    return {};
+}
+
+db::Recordset Medic_SaveComputedLog(db::Connection& c, const db::Params& a) {
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES (?, ?, ?, ?)"),
+        {textArg(a, 0), textArg(a, 1), db::argument(a, 2).toText(), nowText(c)},
+        QStringLiteral("Medic_SaveComputedLog"));
+    return {};
+}
+
+// (IdNum, room and board, drugs, others, operating room, credit-memo number, user).
+db::Recordset Medic_SaveCM(db::Connection& c, const db::Params& a) {
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedCM (IdNum, RoomBoard, Drug, Others, OR_, CMNumber, UserID, CMDate) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (IdNum) DO UPDATE SET RoomBoard = "
+            "excluded.RoomBoard, "
+            "Drug = excluded.Drug, Others = excluded.Others, OR_ = excluded.OR_, "
+            "CMNumber = excluded.CMNumber, UserID = excluded.UserID, CMDate = excluded.CMDate"),
+        {textArg(a, 0), amountArg(a, 1), amountArg(a, 2), amountArg(a, 3), amountArg(a, 4),
+         db::argument(a, 5).toText(), textArg(a, 6), nowText(c)},
+        QStringLiteral("Medic_SaveCM"));
+    return {};
+}
+
+// Rebuilds the claim's statement of account from its compensable items: each item the insurer
+// pays, with its amount or, once the insurer's amounts were distributed, its distributed share.
+void rebuildSoa(db::Connection& c, const QString& idNum, const QString& user, bool distributed,
+                const QString& where) {
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {idNum}, where);
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedSOA (IDNum, LineNum, RevenueID, ItemID, Amount, PhicAmount, UserID) "
+            "SELECT IDNum, row_number() OVER (ORDER BY Position, RevenueID, Code), RevenueID, Code, "
+            "Amount, %1, ? FROM Medicare.Medic_Compensable WHERE IDNum = ? AND IsCompensable = 0")
+            .arg(distributed ? QStringLiteral("ifnull(PHICAmount, 0)") : QStringLiteral("Amount")),
+        {user, idNum}, where);
+}
+
+db::Recordset Medic_SavePHICSOA(db::Connection& c, const db::Params& a) {
+    rebuildSoa(c, textArg(a, 0), textArg(a, 1), false, QStringLiteral("Medic_SavePHICSOA"));
+    return {};
+}
+db::Recordset Medic_SavePHICSOANew(db::Connection& c, const db::Params& a) {
+    rebuildSoa(c, textArg(a, 0), textArg(a, 1), true, QStringLiteral("Medic_SavePHICSOANew"));
+    return {};
+}
+db::Recordset Medic_SavePHICSOA_Package(db::Connection& c, const db::Params& a) {
+    rebuildSoa(c, textArg(a, 0), textArg(a, 1), false, QStringLiteral("Medic_SavePHICSOA_Package"));
+    return {};
+}
+
+// Marks as cut every billed item of the claim that is not among its compensable items.
+void markNonCompensable(db::Connection& c, const QString& idNum, const QString& user, const QString& where) {
+    c.execute(QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, "
+                             "IsCompensable, isDistribute, "
+                             "Amount, UserID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
+                             "%1, "
+                             "1, 0, B.Amount, ? FROM Billing.tbBillDailyBill B JOIN "
+                             "Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID "
+                             "WHERE B.IDNum = ? AND (%1) IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                             "Medicare.Medic_Compensable K "
+                             "WHERE K.IDNum = B.IDNum AND K.RevenueID = B.RevenueID AND ifnull(K.Code, '') = "
+                             "ifnull(B.ItemID, '') "
+                             "AND K.IsCompensable = 0)")
+                  .arg(hospital::billCategoryOfCentreSql()),
+              {user, idNum}, where);
+}
+
+db::Recordset Medic_AutoComputeNonCompensable(db::Connection& c, const db::Params& a) {
+    markNonCompensable(c, textArg(a, 0), textArg(a, 1), QStringLiteral("Medic_AutoComputeNonCompensable"));
+    return {};
+}
+db::Recordset Medic_AutoComputeNonCompensableNew(db::Connection& c, const db::Params& a) {
+    markNonCompensable(c, textArg(a, 0), QString(), QStringLiteral("Medic_AutoComputeNonCompensableNew"));
+    return {};
+}
+
+db::Recordset Medic_UpdateCaseType(db::Connection& c, const db::Params& a) {
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CaseType = ? WHERE IDNum = ?"),
+              {textArg(a, 1), textArg(a, 0)}, QStringLiteral("Medic_UpdateCaseType"));
+    return {};
+}
+
+db::Recordset Medic_UpdateMemberType(db::Connection& c, const db::Params& a) {
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberType = ? WHERE IDNum = ?"),
+              {textArg(a, 1), textArg(a, 0)}, QStringLiteral("Medic_UpdateMemberType"));
+    return {};
+}
+
+// (IdNum, doctor code, insurer fee, user, doctor tag, actual fee): the doctor's row of the claim.
+db::Recordset Medic_SaveDoctorPF(db::Connection& c, const db::Params& a) {
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF, DocType, ActualPF) "
+            "VALUES (?, ?, ?, ?, ?) ON CONFLICT (IDNum, DocCode) DO UPDATE SET "
+            "MedicarePF = excluded.MedicarePF, DocType = excluded.DocType, ActualPF = excluded.ActualPF"),
+        {textArg(a, 0), db::argument(a, 1).toText(), amountArg(a, 2), db::argument(a, 4).toText(),
+         amountArg(a, 5)},
+        QStringLiteral("Medic_SaveDoctorPF"));
+    return {};
+}
+
+// (IdNum, doctor code, actual fee, user).
+db::Recordset Medic_SaveActualDoctorPF(db::Connection& c, const db::Params& a) {
+    c.execute(QStringLiteral(
+                  "INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID, ActualPF, UserID, SavedDate) "
+                  "VALUES (?, ?, ?, ?, ?)"),
+              {textArg(a, 0), db::argument(a, 1).toText(), amountArg(a, 2), textArg(a, 3), nowText(c)},
+              QStringLiteral("Medic_SaveActualDoctorPF"));
+    return {};
+}
+
+// The six values of Medic_SaveDoctorPF, then the fee total and the two case rates' fees.
+db::Recordset Medic_SaveDoctorPF_Package(db::Connection& c, const db::Params& a) {
+    const QString where = QStringLiteral("Medic_SaveDoctorPF_Package");
+    c.execute(
+        QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor_Package WHERE IdNum = ? AND DoctorID = ?"),
+        {textArg(a, 0), db::argument(a, 1).toText()}, where);
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedActualDoctor_Package (IdNum, DoctorID, MedicarePF, UserID, DocType, "
+            "ActualPF, TotalPF, FirstCaseRatePF, SecondCaseRatePF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {textArg(a, 0), db::argument(a, 1).toText(), amountArg(a, 2), textArg(a, 3),
+         db::argument(a, 4).toText(), amountArg(a, 5), amountArg(a, 6), amountArg(a, 7), amountArg(a, 8)},
+        where);
+    return {};
+}
+
+db::Recordset Medic_DeleteDoctor(db::Connection& c, const db::Params& a) {
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {textArg(a, 0)},
+              QStringLiteral("Medic_DeleteDoctor"));
+    return {};
+}
+
+// (IdNum, user's name, stage, member number, user).
+db::Recordset sp_Medic_UpdateQualityObjective(db::Connection& c, const db::Params& a) {
+    const QString where = QStringLiteral("sp_Medic_UpdateQualityObjective");
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedQualityObjective WHERE IDNum = ? AND Stage = ?"),
+              {textArg(a, 0), textArg(a, 2)}, where);
+    c.execute(QStringLiteral(
+                  "INSERT INTO Medicare.tbMedQualityObjective (IDNum, UserName, Stage, MemberNumber, UserID, "
+                  "StageDate) VALUES (?, ?, ?, ?, ?, ?)"),
+              {textArg(a, 0), textArg(a, 1), textArg(a, 2), textArg(a, 3), textArg(a, 4), nowText(c)}, where);
+    return {};
+}
+
+// The amounts on screen for a tentative print: (IDNumber, HospitalNumber, twelve amounts, user,
+// case-type letter, RVS, RUV); one row per claim and user.
+db::Recordset Medic_InsertDumpActual(db::Connection& c, const db::Params& a) {
+    const QString where = QStringLiteral("Medic_InsertDumpActual");
+    db::Transaction t(c);
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpActual WHERE IDNum = ? AND UserID = ?"),
+              {textArg(a, 0), textArg(a, 14)}, where);
+    db::Params p{textArg(a, 0), textArg(a, 1)};
+    const db::Params amounts = twelveAmounts(a, 2);
+    p.insert(p.end(), amounts.begin(), amounts.end());
+    p.insert(p.end(),
+             {textArg(a, 14), textArg(a, 15), db::argument(a, 16).toText(), amountArg(a, 17), nowText(c)});
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.Medic_DumpActual (IDNum, HospNum, HBRoomBoard, HBDrug, HBOthers, HBOR, "
+            "MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR, UserID, "
+            "CaseType, RVS, RUV, DumpDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        p, where);
+    t.commit();
+    return {};
+}
+
+// Slashes a claim again from its bill: every billed item of the four categories becomes a
+// compensable item of the user once more, and a transmitted claim leaves its batch. All of it or
+// nothing.
+db::Recordset Medic_ReSlashing(db::Connection& c, const db::Params& a) {
+    const QString where = QStringLiteral("Medic_ReSlashing");
+    const QString idNum = textArg(a, 0);
+    const QString user = textArg(a, 1);
+    db::Transaction t(c);
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {idNum}, where);
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {idNum}, where);
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, "
+                       "IsCompensable, isDistribute, "
+                       "Amount, UserID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
+                       "%1, "
+                       "0, 0, B.Amount, ? FROM Billing.tbBillDailyBill B JOIN Build_File.tbcoRevenueCode R "
+                       "ON R.RevenueID = B.RevenueID WHERE B.IDNum = ? AND (%1) IS NOT NULL")
+            .arg(hospital::billCategoryOfCentreSql()),
+        {user, idNum}, where);
+    c.execute(QStringLiteral(
+                  "UPDATE Medicare.tbMedPatient SET TransmittalNum = NULL, TagTransmittal = NULL, "
+                  "TransDate = NULL, TransBatch = NULL WHERE IDNum = ? AND ifnull(TransmittalNum, '') <> ''"),
+              {idNum}, where);
+    t.commit();
+    return {};
+}
+
+}  // namespace
+
+void registerSaveProcedures(db::ProcedureRegistry& registry) {
+    registry.add(QStringLiteral("Medicare.Medic_SaveActualComputation_New"), Medic_SaveActualComputation_New);
+    registry.add(QStringLiteral("Medicare.Medic_SaveActualComputationNew"), Medic_SaveActualComputationNew);
+    registry.add(QStringLiteral("Medicare.Medic_SaveActualComputation_New_Package"),
+                 Medic_SaveActualComputation_New_Package);
+    registry.add(QStringLiteral("Medicare.Medic_SaveComputedLog"), Medic_SaveComputedLog);
+    registry.add(QStringLiteral("Medicare.Medic_SaveCM"), Medic_SaveCM);
+    registry.add(QStringLiteral("Medicare.Medic_SavePHICSOA"), Medic_SavePHICSOA);
+    registry.add(QStringLiteral("Medicare.Medic_SavePHICSOANew"), Medic_SavePHICSOANew);
+    registry.add(QStringLiteral("Medicare.Medic_SavePHICSOA_Package"), Medic_SavePHICSOA_Package);
+    registry.add(QStringLiteral("Medicare.Medic_AutoComputeNonCompensable"), Medic_AutoComputeNonCompensable);
+    registry.add(QStringLiteral("Medicare.Medic_AutoComputeNonCompensableNew"),
+                 Medic_AutoComputeNonCompensableNew);
+    registry.add(QStringLiteral("Medicare.Medic_UpdateCaseType"), Medic_UpdateCaseType);
+    registry.add(QStringLiteral("Medicare.Medic_UpdateMemberType"), Medic_UpdateMemberType);
+    registry.add(QStringLiteral("Medicare.Medic_SaveDoctorPF"), Medic_SaveDoctorPF);
+    registry.add(QStringLiteral("Medicare.Medic_SaveActualDoctorPF"), Medic_SaveActualDoctorPF);
+    registry.add(QStringLiteral("Medicare.Medic_SaveDoctorPF_Package"), Medic_SaveDoctorPF_Package);
+    registry.add(QStringLiteral("Medicare.Medic_DeleteDoctor"), Medic_DeleteDoctor);
+    registry.add(QStringLiteral("Medicare.sp_Medic_UpdateQualityObjective"), sp_Medic_UpdateQualityObjective);
+    registry.add(QStringLiteral("Medicare.Medic_InsertDumpActual"), Medic_InsertDumpActual);
+    registry.add(QStringLiteral("Medicare.Medic_ReSlashing"), Medic_ReSlashing);
+}
+
+}  // namespace computation

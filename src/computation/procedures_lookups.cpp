@@ -1,0 +1,222 @@
+// The stored procedures that the computation windows read from: the claim's saved choices, its
+// doctors' fees, the case rates and their split, the relative unit values, the bill-closing date
+// and the patient's earlier confinements.
+
+#include <QDate>
+
+#include "platform/db/Connection.h"
+#include "platform/db/ProcedureRegistry.h"
+#include "procedures.h"
+
+namespace computation {
+
+namespace {
+
+QString textArg(const db::Params& args, std::size_t i) { return db::argument(args, i).toText().trimmed(); }
+
+// A package id or multiplier argument: "1" stands for an empty side, and so do null and empty.
+QString packageArg(const db::Params& args, std::size_t i) {
+    const QString text = textArg(args, i);
+    return text.isEmpty() ? QStringLiteral("1") : text;
+}
+
+int multiplierArg(const db::Params& args, std::size_t i) {
+    const int n = textArg(args, i).toInt();
+    return n <= 0 ? 1 : n;
+}
+
+// The case-type letter, credit-memo number and operation class the claim was saved with.
+db::Recordset Medic_GetMemberCaseType(db::Connection& c, const db::Params& args) {
+    return c.query(
+        QStringLiteral("SELECT ifnull(A.CaseType, '') AS CaseType, ifnull(M.CMNumber, '') AS CMNumber, "
+                       "ifnull(A.OperationType, '') AS OperationType FROM Medicare.tbMedActual A "
+                       "LEFT JOIN Medicare.tbMedCM M ON M.IdNum = A.IDNum WHERE A.IDNum = ?"),
+        {textArg(args, 0)}, QStringLiteral("Medic_GetMemberCaseType"));
+}
+
+// The case type of a claim not yet computed, as the claim entry kept it, in the captions' letters
+// "A" to "D" (the entry keeps the computation's letters "O", "I", "C", "D").
+db::Recordset Medic_GetCaseType(db::Connection& c, const db::Params& args) {
+    return c.query(QStringLiteral("SELECT CASE CaseType WHEN 'O' THEN 'A' WHEN 'I' THEN 'B' WHEN 'C' THEN 'C' "
+                                  "WHEN 'D' THEN 'D' ELSE CaseType END AS CaseType FROM (SELECT CaseType, 1 AS k FROM "
+                                  "Medicare.tbMedPatient WHERE IDNum = ?1 UNION ALL SELECT CaseType, 2 FROM "
+                                  "Medicare.tbMedActual WHERE IDNum = ?1) WHERE ifnull(CaseType, '') <> '' ORDER BY k "
+                                  "LIMIT 1"),
+                   {textArg(args, 0)}, QStringLiteral("Medic_GetCaseType"));
+}
+
+// The doctors' fee rows of a claim, in the order they were saved.
+db::Recordset Medic_GetDoctorPF(db::Connection& c, const db::Params& args) {
+    return c.query(
+        QStringLiteral(
+            "SELECT M.DocCode AS DoctorID, trim(ifnull(D.LastName, '') || ', ' || ifnull(D.FirstName, '') || "
+            "' ' || "
+            "ifnull(D.MiddleName, '')) AS DoctorName, printf('%.2f', ifnull(M.ActualPF, 0)) AS Amount, "
+            "printf('%.2f', ifnull(M.MedicarePF, 0)) AS Medicare, ifnull(M.DocType, '') AS DocType "
+            "FROM Medicare.tbMedDoctors M LEFT JOIN Build_File.tbcoDoctor D ON D.DoctorID = M.DocCode "
+            "WHERE M.IDNum = ? ORDER BY M.rowid"),
+        {textArg(args, 0)}, QStringLiteral("Medic_GetDoctorPF"));
+}
+
+// The hospital and fee shares of one or two case rates with their multipliers. The whole
+// hospital share comes back in MedRoomBoard, which the window spreads over the categories; the
+// other category columns are 0. A second case rate is paid at its package's percentages.
+db::Recordset Medic_CaseRateComputation(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_CaseRateComputation");
+    const QString first = packageArg(args, 0);
+    const QString second = packageArg(args, 1);
+    double hospital = 0, fee = 0, amount = 0;
+    if (first != QLatin1String("1")) {
+        const db::Recordset rs = c.query(
+            QStringLiteral("SELECT ifnull(Amount, 0) - ifnull(PF, 0) AS Hospital, ifnull(PF, 0) AS PF, "
+                           "ifnull(Amount, 0) AS Amount FROM Medicare.tbMedPackage WHERE PackageID = ? "
+                           "AND Status = 1 AND isACR = 1"),
+            {first}, where);
+        if (!rs.isEmpty()) {
+            const int m = multiplierArg(args, 2);
+            hospital += rs[QStringLiteral("Hospital")].toDouble() * m;
+            fee += rs[QStringLiteral("PF")].toDouble() * m;
+            amount += rs[QStringLiteral("Amount")].toDouble() * m;
+        }
+    }
+    if (second != QLatin1String("1")) {
+        const db::Recordset rs = c.query(
+            QStringLiteral("SELECT CASE WHEN ifnull(HCIPercentage, 0) = 100 THEN ifnull(MedRoomBoard, 0) * "
+                           "ifnull(HCIPercentage, 0) / 100.0 "
+                           "ELSE ifnull(Amount, 0) * ifnull(HCIPercentage, 0) / 100.0 END AS Hospital, "
+                           "CASE WHEN ifnull(PFPercentage, 0) = 100 THEN ifnull(PF, 0) * "
+                           "ifnull(PFPercentage, 0) / 100.0 "
+                           "ELSE ifnull(Amount, 0) * ifnull(PFPercentage, 0) / 100.0 END AS PF "
+                           "FROM Medicare.tbMedPackage WHERE PackageID = ? AND Status = 1 AND isACR = 1"),
+            {second}, where);
+        if (!rs.isEmpty()) {
+            const int m = multiplierArg(args, 3);
+            hospital += rs[QStringLiteral("Hospital")].toDouble() * m;
+            fee += rs[QStringLiteral("PF")].toDouble() * m;
+            amount += (rs[QStringLiteral("Hospital")].toDouble() + rs[QStringLiteral("PF")].toDouble()) * m;
+        }
+    }
+    db::Recordset out;
+    out.setColumns({QStringLiteral("Amount"), QStringLiteral("PF"), QStringLiteral("MedRoomBoard"),
+                    QStringLiteral("MedDrugs"), QStringLiteral("MedOthers"), QStringLiteral("MedOR")});
+    out.addRow({amount, fee, hospital, 0.0, 0.0, 0.0});
+    return out;
+}
+
+// The claim's total insurer deduction and the insurer's share of its doctors' fees.
+db::Recordset Medic_GetDeductionAndPF(db::Connection& c, const db::Params& args) {
+    return c.query(
+        QStringLiteral(
+            "SELECT ifnull((SELECT ifnull(MedRoomBoard, 0) + ifnull(MedDrug, 0) + ifnull(MedOthers, 0) + "
+            "ifnull(MedOR, 0) FROM Medicare.tbMedActual WHERE IDNum = ?1), 0) AS TotalMedicare, "
+            "ifnull((SELECT sum(ifnull(MedicarePF, 0)) FROM Medicare.tbMedDoctors WHERE IDNum = ?1), 0) "
+            "AS TotalPF"),
+        {textArg(args, 0)}, QStringLiteral("Medic_GetDeductionAndPF"));
+}
+
+// The date the patient's bill was closed (null while open) and the server's date.
+db::Recordset Medic_GetBillingDateAndSysDate(db::Connection& c, const db::Params& args) {
+    const QString idNum = textArg(args, 0);
+    const bool inPatient = !idNum.isEmpty() && idNum.back().isDigit();
+    return c.query(
+        QStringLiteral(
+            "SELECT BillingDate AS Billingdate, ? AS ServerDate FROM Patient_Data.%1 WHERE IDNum = ?")
+            .arg(inPatient ? QStringLiteral("tbPatient") : QStringLiteral("tbOutPatient")),
+        {db::isoDateTime(c.now()), idNum}, QStringLiteral("Medic_GetBillingDateAndSysDate"));
+}
+
+// Days from the end of the patient's previous admission to the start of this one.
+db::Recordset Medic_GetConfinedDaysDiffer(db::Connection& c, const db::Params& args) {
+    return c.query(
+        QStringLiteral(
+            "SELECT CAST(julianday(date(B.AdmDate)) - julianday(date(ifnull(P.DcrDate, P.AdmDate))) AS "
+            "INTEGER) "
+            "AS DaysDiffer FROM Patient_Data.tbPatient B JOIN Patient_Data.tbPatient P "
+            "ON P.HospNum = B.HospNum AND P.AdmDate < B.AdmDate WHERE B.HospNum = ? AND B.IDNum = ? "
+            "ORDER BY P.AdmDate DESC LIMIT 1"),
+        {textArg(args, 0), textArg(args, 1)}, QStringLiteral("Medic_GetConfinedDaysDiffer"));
+}
+
+// The patient's earlier computed confinements with the benefits used in each.
+db::Recordset Medic_GetBenefitsList(db::Connection& c, const db::Params& args) {
+    return c.query(
+        QStringLiteral(
+            "SELECT P.IDNum, substr(P.AdmDate, 1, 10) || ' - ' || ifnull(substr(P.DcrDate, 1, 10), '') AS "
+            "Confinement, "
+            "printf('%.2f', ifnull(A.MedRoomBoard, 0)) AS Room, printf('%.2f', ifnull(A.MedDrug, 0)) AS "
+            "Drugs, "
+            "printf('%.2f', ifnull(A.MedOthers, 0)) AS Others, printf('%.2f', ifnull(A.MedOR, 0)) AS OR_, "
+            "CAST(julianday(date(ifnull(P.DcrDate, P.AdmDate))) - julianday(date(P.AdmDate)) AS INTEGER) AS "
+            "Days "
+            "FROM Patient_Data.tbPatient P JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum "
+            "WHERE P.HospNum = ? AND P.IDNum <> ? ORDER BY P.AdmDate DESC"),
+        {textArg(args, 0), textArg(args, 1)}, QStringLiteral("Medic_GetBenefitsList"));
+}
+
+// The insurer's fee for a relative unit value: the value times the fee of a unit of its band.
+db::Recordset Medic_GetNewRVUPts(db::Connection& c, const db::Params& args) {
+    bool ok = false;
+    const double ruv = textArg(args, 0).toDouble(&ok);
+    if (!ok) return db::Recordset({QStringLiteral("Amount")}, {});
+    return c.query(QStringLiteral("SELECT ? * AmountPerUnit AS Amount FROM Medicare.tbMedRVURates "
+                                  "WHERE ? BETWEEN FromRUV AND ToRUV ORDER BY FromRUV LIMIT 1"),
+                   {ruv, ruv}, QStringLiteral("Medic_GetNewRVUPts"));
+}
+
+// The RVS code and relative unit value the database proposes for a claim: those of its saved
+// computation when it has one, else the relative value scale's unit of the RVS code entered with
+// the claim, or of the code its first case rate was found by.
+db::Recordset Medic_GetAutomaticRUVPoint(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_GetAutomaticRUVPoint");
+    const QString idNum = textArg(args, 0);
+    db::Recordset saved =
+        c.query(QStringLiteral("SELECT RVS AS code, RUV AS Unit FROM Medicare.tbMedActual "
+                               "WHERE IDNum = ? AND ifnull(RVS, '') <> '' AND ifnull(RUV, 0) > 0"),
+                {idNum}, where);
+    if (!saved.isEmpty()) return saved;
+    return c.query(
+        QStringLiteral(
+            "SELECT R.Node_Key AS code, coalesce(R.NewUnit, R.Unit) AS Unit FROM Medicare.tbMedRVS R "
+            "WHERE R.NodeLevel = 2 AND R.Node_Key IN ((SELECT RVS FROM Medicare.tbMedPatient "
+            "WHERE IDNum = ?1), (SELECT FirstICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?1)) "
+            "AND coalesce(R.NewUnit, R.Unit) > 0 ORDER BY R.Node_Key = (SELECT RVS FROM "
+            "Medicare.tbMedPatient WHERE IDNum = ?1) DESC LIMIT 1"),
+        {idNum}, where);
+}
+
+// The patient's unpaid balance on the bill and the bill's account number.
+db::Recordset Medic_ComputeAccounts(db::Connection& c, const db::Params& args) {
+    const QString idNum = textArg(args, 0);
+    const bool inPatient = !idNum.isEmpty() && idNum.back().isDigit();
+    return c.query(
+        QStringLiteral(
+            "SELECT (SELECT ifnull(sum(Amount), 0) FROM Billing.%1 WHERE IDNum = P.IDNum) AS Amount, "
+            "ifnull(P.AccountNum, '') AS AccountNum FROM Patient_Data.%2 P WHERE P.IDNum = ?")
+            .arg(inPatient ? QStringLiteral("tbBillDailyBill") : QStringLiteral("tbBillOPDailyOut"),
+                 inPatient ? QStringLiteral("tbPatient") : QStringLiteral("tbOutPatient")),
+        {idNum}, QStringLiteral("Medic_ComputeAccounts"));
+}
+
+}  // namespace
+
+void registerLookupProcedures(db::ProcedureRegistry& registry) {
+    registry.add(QStringLiteral("Medicare.Medic_GetMemberCaseType"), Medic_GetMemberCaseType);
+    registry.add(QStringLiteral("Medicare.Medic_GetCaseType"), Medic_GetCaseType);
+    registry.add(QStringLiteral("Medicare.Medic_GetDoctorPF"), Medic_GetDoctorPF);
+    registry.add(QStringLiteral("Medicare.Medic_CaseRateComputation"), Medic_CaseRateComputation);
+    registry.add(QStringLiteral("Medicare.Medic_GetDeductionAndPF"), Medic_GetDeductionAndPF);
+    registry.add(QStringLiteral("Medicare.Medic_GetBillingDateAndSysDate"), Medic_GetBillingDateAndSysDate);
+    registry.add(QStringLiteral("Medicare.Medic_GetConfinedDaysDiffer"), Medic_GetConfinedDaysDiffer);
+    registry.add(QStringLiteral("Medicare.Medic_GetBenefitsList"), Medic_GetBenefitsList);
+    registry.add(QStringLiteral("Medicare.Medic_GetNewRVUPts"), Medic_GetNewRVUPts);
+    registry.add(QStringLiteral("Medicare.Medic_GetRVUPts"), Medic_GetNewRVUPts);
+    registry.add(QStringLiteral("Medicare.Medic_GetAutomaticRUVPoint"), Medic_GetAutomaticRUVPoint);
+    registry.add(QStringLiteral("Medicare.Medic_ComputeAccounts"), Medic_ComputeAccounts);
+}
+
+void registerProcedures(db::ProcedureRegistry& registry) {
+    registerLookupProcedures(registry);
+    registerSaveProcedures(registry);
+}
+
+}  // namespace computation

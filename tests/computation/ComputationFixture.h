@@ -1,0 +1,43 @@
+#pragma once
+
+#include "computation/procedures.h"
+#include "platform/db/Connection.h"
+#include "reportviewer/procedures.h"
+#include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
+#include "support/SignedIn.h"
+
+namespace computation_test {
+
+// A signed-in clerk over a fresh hospital with the computation's procedures, one admission
+// "1001" of patient "H1" billed in all four categories (room 3000, drugs 2000, lab 1000, OR
+// 4000), two case-rate packages and two doctors.
+class ComputationFixture : public testing_support::SignedIn {
+  public:
+    ComputationFixture() {
+        computation::registerProcedures(db().procedures());
+        reportviewer::registerProcedures(db().procedures());
+        shared::ClaimRecord().Connect(db().connectionString());
+        auto& c = db();
+        c.executeScript(R"(
+            INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP) VALUES
+              ('RB', 'Room', 'R'), ('PH', 'Pharmacy', 'D'), ('LB', 'Laboratory', 'L'), ('OR', 'Operating Room', 'O'),
+              ('FD', 'Doctors', 'F');
+            INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H1', 'SANTOS', 'MARIA', 'REYES');
+            INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, RoomID, AccountNum)
+              VALUES ('1001', 'H1', '2024-03-01 08:00:00', '2024-03-05 10:00:00', 'R201', '55501');
+            INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES
+              ('1001', 'RB', 'R1', 3000), ('1001', 'PH', 'D1', 1500), ('1001', 'PH', 'D2', 500),
+              ('1001', 'LB', 'L1', 1000), ('1001', 'OR', 'O1', 4000), ('1001', 'FD', 'DR1', 5000);
+            INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('1001', 'H1', '1');
+            INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage,
+              isAllowSecondCR, Status, canMultiple, isACR, IsAllowSlashing, isZBenefit) VALUES
+              (1, 'NONE', 0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 0),
+              (2, 'PNEUMONIA', 15000, 4500, 10500, 50, 50, 1, 1, 0, 1, 0, 0),
+              (10, 'CESAREAN SECTION', 19000, 7000, 12000, 50, 50, 1, 1, 1, 1, 0, 0);
+            INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', 'REYES', 'JOSE'), ('D''2', 'O''BRIEN', 'ANA');
+        )");
+    }
+};
+
+}  // namespace computation_test

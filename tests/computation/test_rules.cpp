@@ -1,0 +1,320 @@
+#include "computation/ComputationRules.h"
+#include "shared/LeadingNumber.h"
+#include <gtest/gtest.h>
+
+using namespace computation;
+
+namespace {
+
+std::vector<ChargeRow> fourRows(const QStringList& bills, const QStringList& eligible) {
+    std::vector<ChargeRow> rows;
+    for (int i = 0; i < 4; ++i) rows.push_back({i + 1, bills[i], QString(), QString(), eligible[i]});
+    return rows;
+}
+
+CeilingParams ordinaryRates() {
+    CeilingParams p;
+    p.caseTypeChosen = true;
+    p.band = 1;
+    p.days = 4;
+    p.roomRate = 150;
+    p.drugRate = 300;
+    p.otherRate = 400;
+    p.orRatesCount = 4;
+    p.orBandRate = 1000;
+    return p;
+}
+
+}  // namespace
+
+TEST(LeadingNumber, ReadsTheNumberATextStartsWith) {
+    const std::vector<std::pair<QString, double>> cases{{"12.5 days", 12.5}, {" 1,200", 1}, {"", 0},
+                                                        {"abc", 0},          {" 4 5", 45},  {"-3.5x", -3.5},
+                                                        {"1e3", 1000},       {"7e", 7}};
+    for (const auto& [text, value] : cases)
+        EXPECT_DOUBLE_EQ(shared::leadingNumber(text), value) << text.toStdString();
+}
+
+TEST(SaveValueForms, GridAmountsGoPlain) {
+    EXPECT_EQ(plainAmount("950.50"), "950.5");
+    EXPECT_EQ(plainAmount("0.00"), "0");
+    EXPECT_EQ(plainAmount("1,200.00"), "1200");
+    EXPECT_EQ(plainAmount(""), "0");
+    EXPECT_EQ(plainAmount("12,345,678.25"), "12345678.25");
+}
+
+TEST(SaveValueForms, LogTextLateCodeAndOperationClass) {
+    EXPECT_EQ(computedLogText(false, false, false, {}), "Computed!");
+    EXPECT_EQ(computedLogText(true, true, false, {}), "Recompute without refreshing the Slashed Items!");
+    EXPECT_EQ(computedLogText(true, true, true, {}), "Recompute with refreshing the Slashed Items!");
+    EXPECT_EQ(computedLogText(true, false, true, "ANA CRUZ"),
+              "Recompute from the last computation of ANA CRUZ!");
+    EXPECT_EQ(lateSubmissionCode(true, true), "2");
+    EXPECT_EQ(lateSubmissionCode(true, false), "1");
+    EXPECT_EQ(operationClass(false, false, false), "");
+    EXPECT_EQ(operationClass(true, true, false), "3");
+    EXPECT_FALSE(accountIsNumber(""));
+    EXPECT_FALSE(accountIsNumber("ACME-01"));
+    EXPECT_TRUE(accountIsNumber(" 12345 "));
+}
+
+TEST(Ceilings, InsurerPaysTheLesserOfCeilingAndEligible) {
+    auto rows = fourRows({"1000.00", "800.00", "900.00", "0.00"}, {"1,000.00", "250.00", "400.00", ""});
+    applyCeilings(rows, ordinaryRates());
+    EXPECT_EQ(rows[0].medicare, "600.00");  // 4 days x 150, below the eligible 1,000.00
+    EXPECT_EQ(rows[1].medicare, "250.00");  // eligible below the 300 ceiling
+    EXPECT_EQ(rows[2].medicare, "400.00");  // equal: the ceiling stays
+    EXPECT_EQ(rows[3].medicare, "");        // no eligible amount leaves the cell empty
+    EXPECT_EQ(rows[0].patient, "400.00");
+    EXPECT_EQ(rows[1].patient, "550.00");
+    EXPECT_EQ(rows[3].patient, "0.00");
+}
+
+TEST(Ceilings, EligibleWithSeparatorIsWrittenPlain) {
+    auto rows = fourRows({"5000.00", "0", "0", "0"}, {"1,250.00", "", "", ""});
+    auto p = ordinaryRates();
+    p.days = 10;
+    applyCeilings(rows, p);
+    EXPECT_EQ(rows[0].medicare, "1250.00");
+    EXPECT_EQ(rows[0].patient, "3750.00");
+}
+
+TEST(Ceilings, RoomOnlyTouchesRoomAndBoard) {
+    auto rows = fourRows({"1000", "800", "900", "500"}, {"2,000.00", "900", "900", "900"});
+    for (auto& r : rows) r.medicare = "11.00", r.patient = "22.00";
+    auto p = ordinaryRates();
+    p.roomOnly = true;
+    applyCeilings(rows, p);
+    EXPECT_EQ(rows[0].medicare, "600.00");
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(rows[i].medicare, "11.00");
+        EXPECT_EQ(rows[i].patient, "22.00");
+    }
+}
+
+TEST(Ceilings, OperatingRoomByBandOrRuvAndNoCaseType) {
+    auto p = ordinaryRates();
+    p.band = 3;
+    QString askedBand;
+    p.orRateByRuv = [&](const QString&, const QString& band) {
+        askedBand = band;
+        return QStringLiteral("2500");
+    };
+    auto rows = fourRows({"0", "0", "0", "9000"}, {"", "", "", "9,000.00"});
+    applyCeilings(rows, p);
+    EXPECT_EQ(rows[3].medicare, "1000.00");  // blank RUV: the band rate
+    p.ruv = "45";
+    applyCeilings(rows, p);
+    EXPECT_EQ(rows[3].medicare, "2500.00");
+    EXPECT_EQ(askedBand, "3");
+    p.orRatesCount = 0;
+    rows[3].medicare = "77.00";
+    applyCeilings(rows, p);
+    EXPECT_EQ(rows[3].medicare, "77.00");  // no operating-room rows: the cell keeps its text
+
+    // No case type: no ceiling, but the cap and the patient share still follow.
+    auto none = fourRows({"500", "0", "0", "0"}, {"100.00", "", "", ""});
+    none[0].medicare = "300.00";
+    CeilingParams empty;
+    applyCeilings(none, empty);
+    EXPECT_EQ(none[0].medicare, "100.00");
+    EXPECT_EQ(none[0].patient, "400.00");
+}
+
+TEST(Caps, DrugsAndOthersHeldToRateAndEligible) {
+    EXPECT_EQ(capToRate(400, 500, 300), 300.0);
+    EXPECT_EQ(capToRate(300, 500, 400), 300.0);
+    EXPECT_FALSE(capToRate(800, 500, 400).has_value());
+    EXPECT_FALSE(capToRate(500, 500, 100).has_value());
+    EXPECT_EQ(fixedBenefit(300, 250), 250.0);
+    EXPECT_EQ(fixedBenefit(300, 900), 300.0);
+}
+
+TEST(Spread, EndsAfterOnePassWhenRatiosAreExact) {
+    const auto r = spreadProportionally({200, 100, 60, 40}, 100, SpreadForm::HospitalShare);
+    EXPECT_EQ(r.medicare, (std::vector<QString>{"50.00", "25.00", "15.00", "10.00"}));
+    EXPECT_EQ(r.passes, 1);
+}
+
+TEST(Spread, EveryFormStopsAtPrecision22) {
+    for (SpreadForm form : {SpreadForm::HospitalShare, SpreadForm::AllocatedTotal}) {
+        const auto r = spreadProportionally({100, 100, 100, 0}, 100, form);
+        EXPECT_EQ(r.medicare, (std::vector<QString>{"33.33", "33.33", "33.33", "0.00"}));
+        EXPECT_GE(r.precision, 22);
+    }
+}
+
+TEST(Spread, TargetAboveBillsGivesEveryRowItsBill) {
+    for (SpreadForm form : {SpreadForm::HospitalShare, SpreadForm::AllocatedTotal}) {
+        const auto r = spreadProportionally({100, 250.5, 80}, 99999, form);
+        EXPECT_EQ(r.medicare, (std::vector<QString>{"100.00", "250.50", "80.00"}));
+        // Thirds never add up exactly, yet the spread ends.
+        const auto thirds = spreadProportionally({100, 100, 100}, 5000, form);
+        EXPECT_TRUE(thirds.changed);
+    }
+}
+
+TEST(Spread, NothingBilledLeavesTheColumn) {
+    for (SpreadForm form : {SpreadForm::HospitalShare, SpreadForm::AllocatedTotal})
+        EXPECT_FALSE(spreadProportionally({0, 0, 0}, 500, form).changed);
+}
+
+TEST(CaseRates, AllocationAndRepetition) {
+    EXPECT_EQ(allocationAmount(8000, 0, 1000, 10000), 7000.0);
+    EXPECT_EQ(allocationAmount(8000, 0, 1000, 5000), 4000.0);
+    EXPECT_EQ(repetitionCount(""), 1);
+    EXPECT_EQ(repetitionCount("0"), 1);
+    EXPECT_EQ(repetitionCount("2"), 2);
+}
+
+TEST(FeeCaps, SurgeonPoolRunsOut) {
+    std::vector<FeeRow> rows{{"S", "DR A", "20000", "0"},
+                             {"S2", "DR B", "20000", "0"},
+                             {"S3", "DR C", "20000", "0"},
+                             {"C", "DR D", "0", "0"}};
+    applyRuvFeeCaps(rows, 10000, "HOBEX");
+    EXPECT_EQ(rows[0].medicare, "10000.00");
+    EXPECT_EQ(rows[1].medicare, "10000.00");
+    EXPECT_EQ(rows[2].medicare, "0");  // its 0 exceeds the pool of -4000
+    EXPECT_EQ(rows[3].medicare, "0");  // cardiologists are not capped
+}
+
+TEST(FeeCaps, SitesAndRowsWithoutFee) {
+    std::vector<FeeRow> base{{"S", "DR A", "300.00", "0"}, {"A", "DR B", "0", "0"}, {"S2", "", "0", "0"}};
+    auto plain = base;
+    applyRuvFeeCaps(plain, 1000, "HOBEX");
+    EXPECT_EQ(plain[0].medicare, "300.00");  // below the cap: the actual fee's text
+    EXPECT_EQ(plain[1].medicare, "300.00");  // no fee billed: 0.3 x F
+    EXPECT_EQ(plain[2].medicare, "0");       // no name: left alone
+
+    auto qor = base;
+    applyRuvFeeCaps(qor, 1000, "QOR");
+    EXPECT_EQ(qor[0].medicare, "0");
+    auto qel = base;
+    applyRuvFeeCaps(qel, 1000, "QEL");
+    EXPECT_EQ(qel[0].medicare, "300.00");
+    EXPECT_EQ(qel[1].medicare, "0");
+
+    std::vector<FeeRow> bigAnaesthetist{{"A", "DR B", "0", "0"}};
+    applyRuvFeeCaps(bigAnaesthetist, 20000, "QEL");  // 6000 above the pool of 5000: the pool, any site
+    EXPECT_EQ(bigAnaesthetist[0].medicare, "5000.00");
+}
+
+TEST(DoctorTags, TaggedElsewhereIsExact) {
+    const std::vector<QString> tags{"", "S", "s"};
+    EXPECT_FALSE(isDoctorTypeTagged(tags, "S", 2));
+    EXPECT_TRUE(isDoctorTypeTagged(tags, "S", 1));
+    EXPECT_FALSE(isDoctorTypeTagged({"", "x", "s"}, "S", 0));
+}
+
+TEST(DoctorTags, AcceptanceFollowsTheLevels) {
+    struct Case {
+        QStringList others;  // tags of the other rows
+        QString rowTag;
+        QString item;
+        bool accepted;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {{}, "", "P", true, ""},
+        {{}, "", "RT", true, ""},
+        {{"P"}, "", "P", false, "This item is already tagged!"},
+        {{"A"}, "", "A", false, "This item is already tag!"},
+        {{}, "", "P2", false, "Physician is still available!"},
+        {{}, "", "A2", false, "Anesthesiologist is still available!"},
+        {{}, "", "S3", false, "Surgeon/Surgeon2 is still Available!"},
+        {{}, "", "P3", false, "Physician/Physician2 is  still available!"},
+        {{}, "", "P4", false, ""},
+        {{"P"}, "P", "P2", false, "Physician is still available!"},
+        {{"A"}, "A", "A2", true, ""},
+        {{"P", "P2"}, "", "P3", true, ""},
+        {{"P", "P2", "P3", "P4"}, "", "P5", true, ""},
+        {{"S", "S"}, "", "S", false, "This item is already tagged!"},
+        {{"p"}, "", "P2", false, "Physician is still available!"},
+        {{"P"}, "", "", true, ""},
+    };
+    for (const Case& c : cases) {
+        const auto d =
+            decideTag(c.item, c.rowTag, [&](const QString& tag) { return c.others.contains(tag); });
+        EXPECT_EQ(d.accepted, c.accepted) << c.item.toStdString();
+        EXPECT_EQ(d.message, c.message) << c.item.toStdString();
+    }
+}
+
+TEST(DoctorTags, FixedFeesUseWideArithmetic) {
+    EXPECT_EQ(fixedTagFee("P", "3", ""), 750.0);
+    EXPECT_EQ(fixedTagFee("P", "5", ""), 1000.0);
+    EXPECT_EQ(fixedTagFee("P", "999999", ""), 1000.0);
+    EXPECT_EQ(fixedTagFee("P", "", ""), 0.0);
+    EXPECT_EQ(fixedTagFee("S", "", " 20"), 800.0);
+    EXPECT_EQ(fixedTagFee("A", "", "20"), 240.0);
+    EXPECT_EQ(fixedTagFee("S", "", "12.5"), 480.0);
+    EXPECT_EQ(fixedTagFee("S", "", ""), 0.0);
+    EXPECT_EQ(fixedTagFee("S", "", "5000"), 200000.0);
+    EXPECT_FALSE(fixedTagFee("C", "3", "20").has_value());
+}
+
+TEST(DoctorFees, TotalAndExpiryReminder) {
+    EXPECT_DOUBLE_EQ(sumMedicareFees({"100.005", "", "abc", "200.50"}), 300.51);
+    const QDate today(2024, 3, 10);
+    EXPECT_EQ(expiryReminderEnding("03/10/2024", today, "30"), QString(" will expired on : "));
+    EXPECT_EQ(expiryReminderEnding("03/09/2024", today, "30"), QString(" was already expired : "));
+    EXPECT_FALSE(expiryReminderEnding("03/10/2024", today, "0").has_value());
+    EXPECT_FALSE(expiryReminderEnding("05/10/2024", today, "30").has_value());
+    EXPECT_FALSE(expiryReminderEnding("  /  /    ", today, "30").has_value());
+}
+
+TEST(Opening, DaysAndMemberTypes) {
+    EXPECT_EQ(confinementDays(QDate(2024, 1, 1), QDate(2024, 3, 1)), 45);
+    EXPECT_EQ(confinementDays(QDate(2024, 1, 1), QDate(2024, 1, 11)), 10);
+    EXPECT_EQ(availableDays(100, true), 0);
+    EXPECT_EQ(availableDays(30, false), 15);
+    EXPECT_EQ(memberTypeIndex(1, 5), 0);
+    EXPECT_EQ(memberTypeIndex(9, 5), -1);
+    EXPECT_EQ(memberTypeIndex(0, 5), -1);
+}
+
+TEST(Layout, ConfinementHistoryAndHbps) {
+    EXPECT_EQ(confinementLayout(false, false, 0).height, 0);
+    EXPECT_EQ(confinementLayout(true, false, 120).height, 0);
+    EXPECT_EQ(confinementLayout(true, false, 30).height, 9645);
+    EXPECT_TRUE(confinementLayout(true, true, 10).loadBenefits);
+    EXPECT_EQ(confinementLayout(true, true, 100).height, 9060);
+    EXPECT_EQ(confinementLayout(false, true, 0).otherNoticeTop, 3375);
+
+    auto s = toggleHbps(false, 9225);
+    EXPECT_EQ(s.height, 10650);
+    s = toggleHbps(s.shown, s.height);
+    EXPECT_EQ(s.height, 9225);
+    EXPECT_TRUE(s.frameAt8760);
+    s = toggleHbps(false, 9645);
+    EXPECT_EQ(s.height, 10995);
+    EXPECT_EQ(toggleHbps(true, s.height).height, 9645);
+}
+
+TEST(Prints, ReportChoiceAndTotals) {
+    EXPECT_EQ(part34Report(false, "KELV", true, "4", true).code, 2);
+    auto kelv = part34Report(true, "KELV", true, "4", false);
+    EXPECT_EQ(kelv.code, 2);
+    EXPECT_EQ(kelv.reportType, 1);
+    EXPECT_EQ(part34Report(true, "KELV", true, "5", false).code, 61);
+    EXPECT_EQ(part34Report(true, "HOBEX", true, "5", true).code, 72);
+    EXPECT_EQ(part34Report(true, "KELV", false, "4", false).reportType, 1);
+    EXPECT_FALSE(part34Report(true, "HOBEX", false, "4", false).reportType.has_value());
+    EXPECT_EQ(totalText(0), "");
+    EXPECT_EQ(totalText(1234.5), "1,234.50");
+}
+
+TEST(CaseTypes, OptionsLettersAndStoredChoice) {
+    EXPECT_EQ(caseTypeOfOption(1).name, "Intensive Case");
+    EXPECT_EQ(caseTypeOfOption(-1).letter, "");
+    EXPECT_EQ(optionOfStoredLetter("I"), 1);
+    EXPECT_EQ(optionOfStoredLetter("B"), -1);
+    EXPECT_EQ(optionOfEntryLetter("B"), 1);
+    EXPECT_EQ(storedAmountsChoice("O", "O", false), StoredAmountsChoice::ShowStored);
+    EXPECT_EQ(storedAmountsChoice("I", "O", true), StoredAmountsChoice::ShowStoredAgain);
+    EXPECT_EQ(storedAmountsChoice("I", "O", false), StoredAmountsChoice::Ask);
+    EXPECT_TRUE(billClosedInTime({}, QDateTime(QDate(2024, 1, 1), QTime())));
+    EXPECT_FALSE(billClosedInTime(QDateTime(QDate(2024, 1, 1), QTime(8, 0)),
+                                  QDateTime(QDate(2024, 1, 1), QTime(9, 0))));
+}

@@ -1,0 +1,136 @@
+#include "ComputationFixture.h"
+#include "computation/ComputationSave.h"
+#include <gtest/gtest.h>
+
+using namespace computation;
+using computation_test::ComputationFixture;
+
+namespace {
+
+SaveInput claim1001() {
+    SaveInput in;
+    in.idNum = "1001";
+    in.admissionNumber = "1001 ";
+    in.recordIdNumber = "1001";
+    in.recordHospitalNumber = "H1";
+    in.cells = {{{"3000.00", "1,800.00", "1200.00"},
+                 {"2000.00", "950.50", "1049.50"},
+                 {"1000.00", "", "1000.00"},
+                 {"4000.00", "3500.00", "500.00"}}};
+    in.totalMedicare = "6250.50";
+    in.caseLetter = "O";
+    in.memberTypeIndex = 0;
+    in.ruvLabel = " 12";
+    in.rvsLabel = " 47600";
+    in.packageId = {"2", "1"};
+    in.packageAmount = {"10500", "0"};
+    in.doctors = {{"D1", "5000.00", "1200.00", "S"}, {"", "", "", ""}, {"D'2", "0.00", "300.00", "A"}};
+    return in;
+}
+
+int count(db::Connection& c, const char* sql) { return c.query(sql).at(0, 0).toInt(); }
+
+}  // namespace
+
+TEST(Save, StoresTheComputedClaimWithPlainAmountsAndOneLogLine) {
+    ComputationFixture f;
+    auto& c = f.db();
+    const SaveResult r = saveComputation(claim1001());
+    ASSERT_EQ(r.outcome, SaveOutcome::Saved) << r.message.toStdString();
+    const auto a = c.query("SELECT * FROM Medicare.tbMedActual WHERE IDNum = '1001'");
+    EXPECT_DOUBLE_EQ(a[QStringLiteral("MedRoomBoard")].toDouble(), 1800);
+    EXPECT_DOUBLE_EQ(a[QStringLiteral("MedDrug")].toDouble(), 950.5);
+    EXPECT_DOUBLE_EQ(a[QStringLiteral("MedOthers")].toDouble(), 0);
+    EXPECT_DOUBLE_EQ(a[QStringLiteral("HBOR")].toDouble(), 4000);
+    EXPECT_DOUBLE_EQ(a[QStringLiteral("PatDrug")].toDouble(), 1049.5);
+    EXPECT_DOUBLE_EQ(a[QStringLiteral("RUV")].toDouble(), 12);
+    EXPECT_EQ(a[QStringLiteral("RVS")].toText(), "47600");
+    EXPECT_EQ(a[QStringLiteral("isPTB")].toText(), "Y");
+    EXPECT_EQ(a[QStringLiteral("CaseType")].toText(), "O");
+    EXPECT_EQ(a[QStringLiteral("PackageID")].toText(), "2");
+    EXPECT_EQ(a[QStringLiteral("UserID")].toText(), "CLERK1");
+    EXPECT_EQ(count(c, "SELECT count(*) FROM Medicare.tbMedActualDoctor WHERE IdNum = '1001'"), 2);
+    EXPECT_EQ(
+        count(c, "SELECT count(*) FROM Medicare.tbMedDoctors WHERE IDNum = '1001' AND DocCode = 'D''2'"), 1);
+    EXPECT_EQ(c.query("SELECT Remarks FROM Medicare.tbMedComputedLog").at(0, 0).toText(), "Computed!");
+
+    // The same user again: a recompute line; the doctors' rows are replaced, not added.
+    SaveInput again = claim1001();
+    again.refreshedSlashedItems = true;
+    ASSERT_EQ(saveComputation(again).outcome, SaveOutcome::Saved);
+    EXPECT_EQ(c.query("SELECT Remarks FROM Medicare.tbMedComputedLog ORDER BY rowid DESC").at(0, 0).toText(),
+              "Recompute with refreshing the Slashed Items!");
+    EXPECT_EQ(count(c, "SELECT count(*) FROM Medicare.tbMedActualDoctor WHERE IdNum = '1001'"), 2);
+}
+
+TEST(Save, RefusalsStoreNothingNotEvenTheLog) {
+    ComputationFixture f;
+    auto& c = f.db();
+    c.execute("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-1', isAdjust = 0");
+    EXPECT_EQ(saveComputation(claim1001()).outcome, SaveOutcome::RefusedEndorsed);
+
+    c.execute("UPDATE Patient_Data.tbPatient SET isAdjust = 1");
+    SaveInput notHospital = claim1001();
+    notHospital.hospitalClaim = false;  // the bill of 15000 is unpaid and the account is a number
+    const SaveResult unpaid = saveComputation(notHospital);
+    EXPECT_EQ(unpaid.outcome, SaveOutcome::RefusedUnpaid);
+    EXPECT_EQ(unpaid.message, "This patient has an unpaid bill! ");
+
+    SaveInput noNumber = claim1001();
+    noNumber.creditMemo = true;
+    EXPECT_EQ(saveComputation(noNumber).outcome, SaveOutcome::RefusedNoCreditMemo);
+
+    EXPECT_EQ(count(c, "SELECT count(*) FROM Medicare.tbMedComputedLog"), 0);
+    EXPECT_EQ(count(c, "SELECT count(*) FROM Medicare.tbMedActual"), 0);
+
+    // With the Package box ticked the unpaid bill does not stop it; the endorsement opens again.
+    notHospital.packageTicked = true;
+    ASSERT_EQ(saveComputation(notHospital).outcome, SaveOutcome::Saved);
+    EXPECT_EQ(c.query("SELECT isPTB FROM Medicare.tbMedActual").at(0, 0).toText(), "N");
+    EXPECT_EQ(c.query("SELECT isAdjust FROM Patient_Data.tbPatient").at(0, 0).toInt(), 0);
+}
+
+TEST(Save, AFailingStatementLeavesNothingStored) {
+    ComputationFixture f;
+    auto& c = f.db();
+    // The doctors' rows are written last; make the last one fail.
+    c.executeScript(
+        "CREATE TRIGGER Medicare.failDoctor BEFORE INSERT ON tbMedActualDoctor WHEN NEW.DoctorID = 'D''2' "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+    const SaveResult r = saveComputation(claim1001());
+    EXPECT_EQ(r.outcome, SaveOutcome::Failed);
+    EXPECT_TRUE(r.message.contains("1001"));
+    EXPECT_TRUE(r.message.contains("disk full"));
+    EXPECT_EQ(count(c, "SELECT count(*) FROM Medicare.tbMedActual"), 0);
+    EXPECT_EQ(count(c, "SELECT count(*) FROM Medicare.tbMedComputedLog"), 0);
+    EXPECT_EQ(count(c, "SELECT count(*) FROM Medicare.tbMedDoctors"), 0);
+}
+
+TEST(Save, CreditMemoKeepsItsAmountsAndSlashingRebuildsTheStatement) {
+    ComputationFixture f;
+    auto& c = f.db();
+    f.context().settings.isAllowSlashing = true;
+    f.context().settings.SlashingForm = "1";
+    c.execute(
+        "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, "
+        "UserID) "
+        "VALUES ('1001', 'PH', 'D1', '2', 0, 1500, 'CLERK1')");
+    SaveInput in = claim1001();
+    in.creditMemo = true;
+    in.creditMemoNumber = " CM'7 ";
+    in.creditMemoAmounts = {2500, 950.5, 0, 0};
+    ASSERT_EQ(saveComputation(in).outcome, SaveOutcome::Saved);
+    const auto cm = c.query("SELECT * FROM Medicare.tbMedCM");
+    EXPECT_EQ(cm[QStringLiteral("CMNumber")].toText(), "CM'7");
+    EXPECT_DOUBLE_EQ(cm[QStringLiteral("RoomBoard")].toDouble(), 2500);
+    EXPECT_EQ(count(c, "SELECT count(*) FROM Medicare.tbMedSOA WHERE IDNum = '1001'"), 1);
+    // The drug not among the compensable items is marked as cut.
+    EXPECT_EQ(
+        count(c, "SELECT count(*) FROM Medicare.Medic_Compensable WHERE IsCompensable = 1 AND Code = 'D2'"),
+        1);
+
+    // Unticked on the next save: the credit memo goes.
+    in.creditMemo = false;
+    ASSERT_EQ(saveComputation(in).outcome, SaveOutcome::Saved);
+    EXPECT_EQ(count(c, "SELECT count(*) FROM Medicare.tbMedCM"), 0);
+}

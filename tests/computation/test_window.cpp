@@ -1,0 +1,431 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ComputationFixture.h"
+#include "computation/ComputationOpenings.h"
+#include "computation/frmLookUp.h"
+#include "computation/frmMedComputationACR.h"
+#include "platform/ui/EntryGrid.h"
+#include "reportviewer/frmView.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedResponder.h"
+#include <gtest/gtest.h>
+
+using namespace computation;
+using computation_test::ComputationFixture;
+using testing_support::ScriptedResponder;
+
+namespace {
+
+// The fixture's hospital with benefit rates, case-rate codes and a claim whose bill is closed in
+// time.
+class WindowFixture : public ComputationFixture {
+  public:
+    WindowFixture() {
+        db().executeScript(R"(
+            INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES
+              ('2020-01-01 00:00:00', '1', 'O', 800, 2500, 1500), ('2020-01-01 00:00:00', '1', 'I', 1000, 4000, 2000),
+              ('2020-01-01 00:00:00', '1', 'C', 1200, 6000, 3000), ('2020-01-01 00:00:00', '1', 'D', 1500, 8000, 4000);
+            INSERT INTO Medicare.tbMedNewORRates (AppliedDate, Type, FromRUV, ToRUV, RUVRate) VALUES
+              ('2020-01-01 00:00:00', '1', 0, 30, 1500), ('2020-01-01 00:00:00', '1', 31, 80, 3000),
+              ('2020-01-01 00:00:00', '1', 81, 200, 6000), ('2020-01-01 00:00:00', '1', 201, 500, 10000);
+            INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID) VALUES
+              ('J18.9', 'PNEUMONIA, UNSPECIFIED ORGANISM', 2), ('O82', 'CAESAREAN DELIVERY', 10);
+            INSERT INTO Medicare.tbMed_Procedures (RVSCode, Description, PackageID) VALUES ('59514', 'CESAREAN DELIVERY ONLY', 10);
+            INSERT INTO Medicare.tbMedRVURates (FromRUV, ToRUV, AmountPerUnit) VALUES (0, 9999, 100);
+            INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID) VALUES
+              ('1001', 'RB', 'R1', '1', 0, 3000, 'CLERK1'), ('1001', 'PH', 'D1', '2', 0, 1500, 'CLERK1'),
+              ('1001', 'PH', 'D2', '2', 0, 500, 'CLERK1'), ('1001', 'LB', 'L1', '3', 0, 1000, 'CLERK1'),
+              ('1001', 'OR', 'O1', '4', 0, 4000, 'CLERK1');
+        )");
+    }
+
+    // Opens the claim's window and shows it, as the main window's command does.
+    frmMedComputationACR& open(const QString& idNum = QStringLiteral("1001")) {
+        auto& w = frmMedComputationACR::instance();
+        w.setIdNum(idNum);
+        EXPECT_TRUE(w.Open());
+        w.show();
+        QApplication::processEvents();
+        return w;
+    }
+};
+
+QString grid(frmMedComputationACR& w, int r, int c) { return w.geCompute->TextMatrix(r, c); }
+
+}  // namespace
+
+TEST(ComputationWindow, OpensTheClaimWithBillEligibleAmountsAndCeilings) {
+    WindowFixture f;
+    ScriptedResponder r;
+    auto& w = f.open();
+    EXPECT_EQ(w.windowTitle(), "Automatic Computation (In-Patient)");
+    EXPECT_EQ(w.lblPatInfo[0]->text(), " SANTOS, MARIA REYES");
+    EXPECT_EQ(w.lblPatInfo[3]->text(), " 1001");
+    EXPECT_EQ(w.txtDays->text(), "4");
+    EXPECT_EQ(grid(w, 1, 1), "3000.00");
+    EXPECT_EQ(grid(w, 2, 4), "2,000.00");
+    EXPECT_EQ(grid(w, 1, 2), "3000.00");  // 4 days x 800 is held to the eligible 3,000.00
+    EXPECT_EQ(grid(w, 2, 2), "2000.00");  // the drugs ceiling of 2500 is held too
+    EXPECT_EQ(grid(w, 3, 2), "1000.00");
+    EXPECT_EQ(grid(w, 4, 2), "1500.00");  // band 1 of the operating room
+    EXPECT_EQ(grid(w, 4, 3), "2500.00");
+    EXPECT_EQ(grid(w, 5, 2), "7500.00");
+    EXPECT_TRUE(w.optOrdinary->isChecked());
+    EXPECT_EQ(w.lblCaseRates[0]->text(), "NONE");
+    EXPECT_FALSE(w.cmdSave->isEnabled());  // no case rate yet
+    EXPECT_TRUE(w.cmdSlashing->isEnabled());
+    EXPECT_FALSE(w.chkLate->isChecked());
+    EXPECT_EQ(w.txtAvailable->text(), "41");  // these 4 days count already
+    testing_support::saveScreenshot(w, "frmMedComputationACR");
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+}
+
+TEST(ComputationWindow, StoredAmountsAskOnlyAtTheSecondOtherCaseType) {
+    WindowFixture f;
+    f.db().executeScript(R"(
+        INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR)
+          VALUES ('1001', 3000, 2000, 1000, 4000);
+        INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID, CaseType, PackageID)
+          VALUES ('1001', 1111, 222, 333, 444, 'CLERK1', 'O', 1);
+    )");
+    ScriptedResponder r;
+    auto& w = f.open();
+    EXPECT_EQ(grid(w, 1, 2), "1111.00");
+    w.optIntensive->setChecked(true);  // first change: the stored amounts again, no question
+    EXPECT_EQ(grid(w, 2, 2), "222.00");
+    r.expectMessage("Do you want to compute under Catastrophic Case", ui::Answer::No, "REMARKS");
+    w.optCatastrophic->setChecked(true);
+    EXPECT_EQ(grid(w, 2, 2), "222.00");
+    w.optD->setChecked(true);  // No showed the stored amounts: the next change shows them again
+    EXPECT_EQ(grid(w, 2, 2), "222.00");
+    r.expectMessage("Do you want to compute under Catastrophic Case", ui::Answer::Yes, "REMARKS");
+    w.optCatastrophic->setChecked(true);
+    EXPECT_EQ(grid(w, 2, 2), "2000.00");  // computed afresh
+    EXPECT_TRUE(r.allAnswered());
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+}
+
+TEST(ComputationWindow, LookUpChoosesACaseRateThatIsSpreadAndSaved) {
+    WindowFixture f;
+    ScriptedResponder r;
+    auto& w = f.open();
+    r.expectModal("frmLookUp", [](QDialog& d) {
+        auto& look = static_cast<frmLookUp&>(d);
+        look.show();
+        look.txtSearch->setText("PNEU");
+        ASSERT_GE(look.flxPackage->rowCount(), 1);
+        EXPECT_EQ(look.flxPackage->item(0, 1)->text(), "J18.9");
+        testing_support::saveScreenshot(look, "frmLookUp");
+        look.flxPackage->setCurrentCell(0, 2);
+        look.cmdOptions[1]->click();
+    });
+    w.cmdLookPackage[0]->click();
+    EXPECT_EQ(w.lblCaseRates[0]->text(), "PNEUMONIA, UNSPECIFIED ORGANISM");
+    EXPECT_EQ(w.FirstICDRVS(), "J18.9");
+    EXPECT_EQ(w.cmbPackageID[0]->currentText(), "2");
+    EXPECT_EQ(w.lblPackageAmount->text(), "10,500.00");
+    EXPECT_EQ(w.lblPF->text(), "4,500.00");
+    // 10,500 is more than the bills of 3000, 2000, 1000 and 4000: each category gets its bill.
+    EXPECT_EQ(grid(w, 1, 2), "3000.00");
+    EXPECT_EQ(grid(w, 4, 2), "4000.00");
+    EXPECT_EQ(grid(w, 5, 2), "10000.00");
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+    testing_support::saveScreenshot(w, "frmMedComputationACR_caserate");
+    w.cmdSave->click();
+    EXPECT_TRUE(w.SavedEntry());
+    EXPECT_FALSE(w.isVisible());
+    const auto a = f.db().query(
+        "SELECT PackageID, FirstICDRVS, MedOR, RUV FROM Medicare.tbMedActual WHERE IDNum = '1001'");
+    EXPECT_EQ(a.at(0, 0).toText(), "2");
+    EXPECT_EQ(a.at(0, 1).toText(), "J18.9");
+    EXPECT_DOUBLE_EQ(a.at(0, 2).toDouble(), 4000);
+    EXPECT_EQ(
+        f.db()
+            .query("SELECT count(*) FROM Medicare.tbMedLogs WHERE Action LIKE '%Click Save Computation'")
+            .at(0, 0)
+            .toInt(),
+        1);
+}
+
+TEST(ComputationWindow, DoctorsMenuTagsRowsAndRefusesASecondPhysicianFirst) {
+    WindowFixture f;
+    f.db().execute(
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
+        "('1001', 'D1', '', 5000, 0), ('1001', 'D''2', 'P', 3000, 1000)");
+    ScriptedResponder r;
+    auto& w = f.open();
+    ASSERT_EQ(w.geDoctor->Rows(), 3);
+    QString chosen = "mnuPhysician2";
+    w.popupMenu = [&](QMenu& menu, const QPoint&) {
+        menu.popup(w.mapToGlobal(QPoint(40, 420)));
+        QApplication::processEvents();
+        testing_support::saveScreenshot(menu, "mnuDoctors");
+        menu.hide();
+        menu.findChild<QAction*>(chosen)->trigger();
+    };
+    w.geDoctor->setRow(2);
+    r.expectMessage("Physician is still available!");
+    emit w.geDoctor->MouseClick(2, 2, 1);  // the row of the first physician asks for "Physician 2"
+    EXPECT_EQ(w.geDoctor->TextMatrix(2, 4), "P");
+    w.geDoctor->setRow(1);
+    emit w.geDoctor->MouseClick(2, 1, 1);
+    EXPECT_EQ(w.geDoctor->TextMatrix(1, 4), "P2");
+    chosen = "mnuSurgeon";
+    emit w.geDoctor->MouseClick(2, 1, 1);
+    EXPECT_EQ(w.geDoctor->TextMatrix(1, 4), "S");
+    EXPECT_TRUE(r.allAnswered());
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+}
+
+TEST(ComputationWindow, NoticesHbpsAndAStoredCreditMemo) {
+    WindowFixture f;
+    f.context().settings.SiteCode = "OFRA";
+    f.db().executeScript(R"(
+        INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('900', 'H1', '2024-01-20 08:00:00', '2024-02-20 08:00:00');
+        INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID, CaseType) VALUES ('900', 500, 0, 0, 0, 'CLERK1', 'O');
+        INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID, CaseType) VALUES ('1001', 100, 0, 0, 0, 'CLERK1', 'O');
+        INSERT INTO Medicare.tbMedCM (IdNum, CMNumber, RoomBoard, Drug, Others, OR_) VALUES ('1001', 'CM-9', 100, 0, 0, 0);
+        INSERT INTO Station.tbNurseDischargeNotice (IDNum, MedicalFees, Remarks) VALUES ('1001', '500', '');
+    )");
+    ScriptedResponder r;
+    auto& w = f.open();
+    EXPECT_EQ(w.heightTwips(), 9645);  // an earlier confinement 10 days before
+    EXPECT_TRUE(w.Picture1->y() * 15 < 9000);
+    EXPECT_TRUE(w.txtHBPS->toPlainText().startsWith(QString("Medical Fees: 500") + QString(17, ' ')));
+    EXPECT_TRUE(w.txtHBPS->toPlainText().endsWith("Remarks: "));
+    EXPECT_TRUE(w.chkCM->isChecked());
+    EXPECT_DOUBLE_EQ(w.dblCM[0], 100);    // the stored credit memo keeps its amounts
+    EXPECT_TRUE(w.chkLate->isChecked());  // a credit memo number marks the claim late
+    w.cmdHBPS->click();
+    EXPECT_EQ(w.heightTwips(), 10995);
+    testing_support::saveScreenshot(w, "frmMedComputationACR_notices_hbps");
+    w.cmdHBPS->click();
+    EXPECT_EQ(w.heightTwips(), 9645);
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+}
+
+TEST(ComputationWindow, GuardedActionsAskForValidationWhenTheHospitalDoes) {
+    WindowFixture f;
+    ScriptedResponder r;
+    auto& w = f.open();
+    f.context().settings.isAllowUserVerification = true;
+    w.cmdSave->setEnabled(true);
+    w.cmdSave->click();  // no validation window is wired: refused, nothing stored
+    EXPECT_FALSE(w.SavedEntry());
+    EXPECT_EQ(f.db().query("SELECT count(*) FROM Medicare.tbMedActual").at(0, 0).toInt(), 0);
+    QString asked;
+    openings().supervisorValidation = [&](const QString& remarks) {
+        asked = remarks;
+        return true;
+    };
+    r.expectMessage("Patient Recompute Slashing Successfully Done..!");
+    r.expectMessage("Are you sure to exit this window?", ui::Answer::Yes);
+    w.cmdRecompute->setEnabled(true);
+    w.cmdRecompute->click();
+    EXPECT_EQ(asked, "Computation - Recompute");
+    EXPECT_TRUE(r.allAnswered());
+}
+
+TEST(ComputationWindow, EveryOpeningStartsAfreshAndAFailingQueryKeepsItClosed) {
+    WindowFixture f;
+    f.db().executeScript(R"(
+        INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR)
+          VALUES ('1001', 3000, 2000, 1000, 4000);
+        INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID, CaseType, PackageID)
+          VALUES ('1001', 1111, 222, 333, 444, 'CLERK1', 'O', 1);
+    )");
+    ScriptedResponder r;
+    for (int i = 0; i < 2; ++i) {  // the second opening asks nothing either
+        auto& w = f.open();
+        EXPECT_EQ(grid(w, 1, 2), "1111.00");
+        w.blnCloseWithoutPrompt = true;
+        w.close();
+    }
+    f.db().executeScript("DROP TABLE Medicare.tbMedCM;");
+    r.expectMessage("The computation of claim 1001 cannot be opened.");
+    auto& w = frmMedComputationACR::instance();
+    w.setIdNum("1001");
+    EXPECT_FALSE(w.Open());
+    EXPECT_TRUE(r.allAnswered());
+}
+
+TEST(ComputationWindow, PartThreeAndFourSavesThenRequestsTheClaimPartsUnlessTheSaveFailed) {
+    WindowFixture f;
+    QTemporaryDir program;
+    QDir().mkpath(program.filePath("Reports"));
+    for (const QString& name : QDir(MEDICARE_REPORTS_DIR).entryList({"*.rpt"}, QDir::Files))
+        QFile::copy(QDir(MEDICARE_REPORTS_DIR).filePath(name), program.filePath("Reports/" + name));
+    f.context().programFolder = program.path();
+    ScriptedResponder r;
+    auto& w = f.open();
+    w.ComputePackage(0, "1");  // the package with id 2: more than the bills, so each category its bill
+    r.expectModal("frmView", [](QDialog& d) {
+        auto& v = static_cast<reportviewer::frmView&>(d);
+        EXPECT_EQ(v.WhatReport(), 2);
+        EXPECT_EQ(v.PatientName(), " SANTOS, MARIA REYES");
+        EXPECT_EQ(v.TotalDeduction(), "10,000.00");
+        EXPECT_EQ(v.TotalPF(), "");  // no doctor's fee: empty, not 0.00
+        EXPECT_EQ(v.HospNum(), "H1");
+        EXPECT_EQ(v.RoomID(), "R201");
+        EXPECT_EQ(v.IdNum(), "1001");
+    });
+    w.cmdPrint34->click();
+    EXPECT_TRUE(w.SavedEntry());
+    EXPECT_TRUE(w.isVisible());  // the print keeps the window open
+
+    // A save that fails stores nothing, says so and prints nothing.
+    f.db().executeScript(
+        "CREATE TRIGGER Medicare.failLog BEFORE INSERT ON tbMedComputedLog BEGIN SELECT RAISE(ABORT, 'disk "
+        "full'); END;");
+    r.expectMessage("was not saved");
+    w.cmdPrint34->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(w.isVisible());
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+}
+
+TEST(ComputationWindow, ConsumedDaysAboveFortyFiveWarnAtEachActivation) {
+    WindowFixture f;
+    ScriptedResponder r;
+    auto& w = f.open();
+    w.txtConsumed->setText("45");
+    w.activationChecks();  // exactly 45: no warning
+    w.txtConsumed->setText("46");
+    r.expectMessage("Warning:Patient already consumed the maximum of 45 days", ui::Answer::Yes, "Warning");
+    w.activationChecks();
+    EXPECT_TRUE(w.isVisible());
+    r.expectMessage("Warning:Patient already consumed the maximum of 45 days", ui::Answer::No, "Warning");
+    w.activationChecks();  // No closes the window without asking
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(r.allAnswered());
+}
+
+TEST(ComputationWindow, FunctionKeysRunTheirButtonsOnlyWhileEnabled) {
+    WindowFixture f;
+    ScriptedResponder r;
+    auto& w = f.open();
+    w.activateWindow();
+    ASSERT_FALSE(w.cmdSave->isEnabled());
+    QTest::keyClick(&w, Qt::Key_F2);  // Save is disabled: nothing
+    EXPECT_FALSE(w.SavedEntry());
+    w.cmdSave->setEnabled(true);
+    QTest::keyClick(&w, Qt::Key_F2);
+    EXPECT_TRUE(w.SavedEntry());
+    EXPECT_FALSE(w.isVisible());  // a plain save closes the window
+}
+
+TEST(ComputationWindow, SlashingOptionsDecideTheWorkTablesAndButtons) {
+    WindowFixture f;
+    auto& s = f.context().settings;
+    ScriptedResponder r;
+    f.db().execute(
+        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID) "
+        "VALUES ('1001', 'PH', 'D1', '20', 1500, 'CLERK1')");
+    s.isAllowDistributeSlashing = true;
+    auto& off = f.open();  // slashing off: its buttons hidden, Distribute shown by its own option
+    EXPECT_FALSE(off.cmdSlashing->isVisibleTo(&off));
+    EXPECT_FALSE(off.ChkRecompute->isVisibleTo(&off));
+    EXPECT_TRUE(off.cmdDistribute->isVisibleTo(&off));
+    EXPECT_FALSE(off.cmdTentative->isVisibleTo(&off));
+    off.blnCloseWithoutPrompt = true;
+    off.close();
+
+    s.isAllowSlashing = true;
+    s.SlashingForm = "3";
+    f.db().execute(
+        "INSERT INTO Medicare.tbMedActual (IDNum, UserID, CaseType) VALUES ('1001', 'CLERK1', 'O')");
+    auto& three = f.open();  // a saved computation keeps the work rows; Refresh is off anyway
+    EXPECT_FALSE(three.ChkRecompute->isEnabled());
+    EXPECT_EQ(f.db().query("SELECT count(*) FROM Medicare.Medic_DumpCompensable").at(0, 0).toInt(), 1);
+    three.blnCloseWithoutPrompt = true;
+    three.close();
+
+    f.db().execute("DELETE FROM Medicare.tbMedActual");
+    s.SlashingForm = "1";
+    auto& one = f.open();  // no saved computation: the claim's work rows go
+    EXPECT_EQ(f.db().query("SELECT count(*) FROM Medicare.Medic_DumpCompensable").at(0, 0).toInt(), 0);
+    EXPECT_EQ(f.db().query("SELECT count(*) FROM Medicare.Medic_Compensable").at(0, 0).toInt(), 0);
+    one.blnCloseWithoutPrompt = true;
+    one.close();
+}
+
+TEST(ComputationWindow, ConfirmedCreditMemoTakesTheInsurerColumnAndLocksTheGrids) {
+    WindowFixture f;
+    f.context().settings.SiteCode = "ZURB";
+    ScriptedResponder r;
+    auto& w = f.open();
+    EXPECT_TRUE(w.chkCM->isVisibleTo(&w));
+    w.geCompute->setTextMatrix(1, 2, "2,500.00");
+    r.expectMessage("Are you sure to issue CREDIT MEMO for this patient?", ui::Answer::Yes, "MESSAGE");
+    w.chkCM->setChecked(true);
+    EXPECT_DOUBLE_EQ(w.dblCM[0], 2500);
+    EXPECT_EQ(grid(w, 1, 2), "0.00");
+    EXPECT_EQ(grid(w, 1, 3), "3000.00");
+    EXPECT_FALSE(w.geCompute->AllowEdit());
+    EXPECT_FALSE(w.geDoctor->AllowEdit());
+    w.chkCM->setChecked(false);  // unticked: amounts 0, number gone, the grid as it was left
+    EXPECT_DOUBLE_EQ(w.dblCM[0], 0);
+    EXPECT_EQ(grid(w, 1, 2), "0.00");
+    EXPECT_TRUE(r.allAnswered());
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+}
+
+TEST(ComputationWindow, AnEmergencyRegistrationOpensWithItsOutPatientBillAtZURB) {
+    WindowFixture f;
+    f.context().settings.SiteCode = "ZURB";
+    f.db().executeScript(R"(
+        INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, ERNum)
+          VALUES ('2001B', 'H1', '2024-03-10 20:00:00', '2024-03-11 06:00:00', 'ER-77');
+        INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES
+          ('2001B', 'PH', 'D9', 640), ('2001B', 'LB', 'L9', 350);
+    )");
+    ScriptedResponder r;
+    auto& w = f.open("2001B");
+    EXPECT_EQ(w.windowTitle(), "Automatic Computation (ER-Patient)");
+    EXPECT_EQ(w.lblPatInfo[0]->text(), " SANTOS, MARIA REYES");
+    EXPECT_EQ(w.lblPatInfo[3]->text(), " 2001B");
+    EXPECT_EQ(grid(w, 2, 1), "640.00");
+    EXPECT_EQ(grid(w, 3, 1), "350.00");
+    EXPECT_EQ(grid(w, 5, 1), "990.00");
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+}
+
+TEST(ComputationWindow, AtFENQATTheDoctorsMenuCombinesTheFeesWithTheirCents) {
+    WindowFixture f;
+    f.context().settings.SiteCode = "FENQAT";
+    f.db().execute(
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
+        "('1001', 'D1', 'C', 500, 300.55)");
+    ScriptedResponder r;
+    auto& w = f.open();
+    w.popupMenu = [](QMenu&, const QPoint&) {};  // closed without a choice
+    w.geDoctor->setRow(1);
+    for (int i = 0; i < 2; ++i) {  // repeating it does not add the fee twice
+        emit w.geDoctor->MouseClick(2, 1, 1);
+        EXPECT_EQ(w.geDoctor->TextMatrix(1, 5), "500");
+        EXPECT_EQ(w.geDoctor->TextMatrix(1, 2), "800.55");
+    }
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+}
