@@ -44,7 +44,7 @@ void frmView::loadPartV() {
     report::Report& main = openTemplate(*file);
     setHeader(main);
     fillByName(main, {{QStringLiteral("OPTIONTYPE"), Title()},
-                      {QStringLiteral("IDNUM"), IdNum()},
+                      {QStringLiteral("@IDNUM"), IdNum()},
                       {QStringLiteral("TOTALPF"), amount(TotalPF())},
                       {QStringLiteral("TOTALCASHMEDS"), amount(TotalDeduction())},
                       {QStringLiteral("CAPACITY"), OffCap()},
@@ -85,9 +85,8 @@ void frmView::loadClaimForm3() {
         file = QStringLiteral("NewClaimForm3MCP.rpt");
     else if (ReportType() == 4)
         file = QStringLiteral("NewClaimForm3NonMCP.rpt");
-    report::Report& main = openTemplate(file);
-    setHeader(main);
-    fillByName(main, {{QStringLiteral("IDNUM"), IdNum()}});
+    // The form carries its own heading.
+    fillByName(openTemplate(file), {{QStringLiteral("@IDNUM"), IdNum()}});
 }
 
 void frmView::LoadReport69To78(int code) {

@@ -172,12 +172,8 @@ void Connection::upgrade(const SchemaSet& schema, const QHash<QString, int>& ver
             execute(QStringLiteral("PRAGMA %1.application_id = %2").arg(database).arg(kApplicationId));
         int at = versions.value(database);
         for (const SchemaStep& step : schema.steps(database)) {
+            // Steps run in order; each owner numbers its own range, so the numbers may have gaps.
             if (step.version <= at) continue;
-            if (step.version != at + 1)
-                throw DbError(QStringLiteral("The schema of %1 has no step %2 (next is %3)")
-                                  .arg(database)
-                                  .arg(at + 1)
-                                  .arg(step.version));
             executeScript(step.sql, database + QLatin1Char('/') + step.name);
             at = step.version;
         }
