@@ -119,10 +119,11 @@ class Form:
 def common(f, generation, new_format, heading):
     W = 204
     if f.printed:
-        f.add('<text x="0mm" y="0mm" width="%smm" height="6mm" size="12" bold="true" align="center">%s</text>'
-              % (W, escape(heading)))
-        f.add('<text x="0mm" y="6mm" width="%smm" height="4mm" size="7" align="center">'
-              'DodaRuzude Health Insurance Corporation - to be filled out by the hospital</text>' % W)
+        # The heading leaves the top right corner to the tracking-number barcode.
+        f.add('<text x="0mm" y="0mm" width="136mm" height="6mm" size="12" bold="true">%s</text>'
+              % escape(heading))
+        f.add('<text x="0mm" y="6mm" width="136mm" height="4mm" size="7">'
+              'DodaRuzude Health Insurance Corporation - to be filled out by the hospital</text>')
     # Part I: the hospital.
     f.title(0, 12, 120, "PART I - HOSPITAL")
     f.cell(1, "Accreditation No.", 0, 17, 40)
@@ -283,7 +284,7 @@ def common(f, generation, new_format, heading):
     f.cell(48, "Signature over printed name", 0, y, 80, 10)
     f.cell(50, "Official Capacity", 80, y, 60, 10)
     f.cell(49, "Date Signed", 140, y, 30, 10)
-    f.cell(85, "Hospital Claim", 170, y, 16, 10)
+    f.cell(85, "Hosp. Claim", 170, y, 16, 10)
     f.cell(94, "Sheet", 186, y, 18, 10)
     f.cell(84, "Maternity", 170, y + 10, 34, 8)
     if generation >= 2:
