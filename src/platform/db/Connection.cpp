@@ -172,7 +172,7 @@ void Connection::upgrade(const SchemaSet& schema, const QHash<QString, int>& ver
             execute(QStringLiteral("PRAGMA %1.application_id = %2").arg(database).arg(kApplicationId));
         int at = versions.value(database);
         for (const SchemaStep& step : schema.steps(database)) {
-            // Steps run in order; each owner numbers its own range, so the numbers may have gaps.
+            // Each owner numbers its steps in its own range, so versions may have gaps.
             if (step.version <= at) continue;
             executeScript(step.sql, database + QLatin1Char('/') + step.name);
             at = step.version;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "ClaimTree.h"
 #include "Component.h"
 #include "platform/db/Recordset.h"
 
@@ -32,6 +33,10 @@ struct ClaimSignatory {
 // its sub-objects, and the main window's patient lists. The program keeps one shared instance.
 class ClaimRecord : public Component {
   public:
+    ClaimRecord() = default;
+    ClaimRecord(const ClaimRecord&) = delete;
+    ClaimRecord& operator=(const ClaimRecord&) = delete;
+
     // ---- Patient lists. Callers read the columns by position, so the order is fixed.
 
     // Confined patients: patient name, admitted, discharged, account number, admission number.
@@ -59,7 +64,50 @@ class ClaimRecord : public Component {
     // ---- The claim in hand: header fields, Member, Diagnoses, Charges, Doctors, User, Load, Save,
     // PrepareForPrint.
 
+    QString IdNum;
+    QString HospNum;
+    QString LastName;
+    QString FirstName;
+    QString MiddleName;
+    QString Street;
+    QString Barangay;
+    QString ZipCode;
+    QString Relationship;  // "" self, "S" spouse, "C" child, "P" parent
+    QString Condition;     // "D" discharged, "E" expired
+    QString CaseType;      // "O", "I", "C", "D"
+    QString Sex;           // "M", "F"
+    QString Age;
+    QDateTime AdmissionDate;
+    // "mm/dd/yyyy hh:mm:ss"; "01/01/1900" when not discharged. Save also takes the general date
+    // text ("1/15/2020 3:45:00 PM").
+    QString DischargeDate;
+    bool IsPTB = false;
+    QString Province;       // read only: the province of the patient's zip code or address
+    QString DischargeTime;  // read only: "hh:mm:ss" of the discharge, empty when not discharged
+
+    ClaimMember Member{*this};
+    ClaimUser User;
+    ClaimDiagnoses Diagnoses;
+    ClaimCharges Charges{*this};
+    ClaimDoctors Doctors;
+
+    // Fills the tree with the claim stored under the admission number. False (and an empty tree
+    // with IdNum set) when no claim is on file.
+    bool Load(const QString& idNum);
+    // Stores the whole tree under IdNum in one transaction; throws db::DbError and stores nothing
+    // when any part fails (an empty admission number, a doctor entered twice, a database error).
+    void Save();
+    // Loads the claim for claim Form II; the employee code is who prints it.
+    bool PrepareForPrint(const QString& idNum, const QString& employeeCode);
+    // Empties the claim in hand.
+    void ClearClaim();
+
   private:
+    friend class ClaimMember;
+    friend class ClaimEmployer;
+    friend class ClaimAmountSet;
+    friend class ClaimSavedComputation;
+
     std::optional<ClaimHospital> hospital_;
     std::optional<ClaimSignatory> signatory_;
 };

@@ -1,0 +1,635 @@
+// Where the claim record keeps a claim: the claim header (tbMedPatient) with the member's
+// relationship, the member and employer files, the diagnoses, the entered charges (tbMedClaim) and
+// the claim's doctors. Claims the entry never saved fall back to the admission's own records.
+
+#include <QLocale>
+#include <QSet>
+#include <cmath>
+
+#include "ClaimRecord.h"
+#include "platform/db/DbError.h"
+
+namespace hospital {
+
+namespace {
+
+const QString noDischarge = QStringLiteral("01/01/1900");
+
+QString text(const db::Recordset& rs, const char* column) {
+    return rs.at(0, QString::fromLatin1(column)).toText();
+}
+
+QDateTime dateOf(const db::Value& v) {
+    try {
+        return v.toDateTime();
+    } catch (const db::DbError&) {
+        return {};
+    }
+}
+
+// The discharge text the record hands out: "mm/dd/yyyy hh:mm:ss", or the no-discharge date.
+QString dischargeText(const QDateTime& dt) {
+    return dt.isValid() ? dt.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")) : noDischarge;
+}
+
+// Reads the discharge text the window writes: "mm/dd/yyyy hh:mm:ss" or the general date form.
+// The no-discharge date and empty text are no date.
+QDateTime parseDischarge(const QString& raw) {
+    const QString t = raw.trimmed();
+    if (t.isEmpty()) return {};
+    QDateTime dt = db::parseDateTime(t);
+    if (!dt.isValid()) {
+        for (const char* f : {"M/d/yyyy h:mm:ss AP", "M/d/yyyy h:mm AP", "M/d/yyyy H:mm"}) {
+            dt = QLocale::c().toDateTime(t, QString::fromLatin1(f));
+            if (dt.isValid()) break;
+        }
+    }
+    if (!dt.isValid()) throw db::DbError(QStringLiteral("The discharge date \"%1\" is not a date").arg(raw));
+    if (dt.date() == QDate(1900, 1, 1)) return {};
+    return dt;
+}
+
+db::Value dateValue(const QDateTime& dt) {
+    // The zero date of the old tools (30 December 1899) means no date as well.
+    if (!dt.isValid() || dt.date() <= QDate(1899, 12, 30)) return db::Value();
+    return db::Value(dt);
+}
+
+// Whole years from a birth date to a day, as the age box shows them.
+QString yearsBetween(const QDateTime& birth, const QDateTime& day) {
+    if (!birth.isValid() || !day.isValid()) return {};
+    int years = day.date().year() - birth.date().year();
+    if (QDate(day.date().year(), birth.date().month(), 1).addDays(birth.date().day() - 1) > day.date())
+        --years;
+    return QString::number(std::max(years, 0));
+}
+
+// "P" -> ('P', 1), "S3" -> ('S', 3); rank 0 for a type the record does not keep.
+std::pair<QChar, int> doctorKind(const QString& docType) {
+    const QString t = docType.trimmed().toUpper();
+    if (t.isEmpty()) return {QChar(), 0};
+    const QChar letter = t.at(0);
+    if (letter != QLatin1Char('P') && letter != QLatin1Char('S') && letter != QLatin1Char('A'))
+        return {QChar(), 0};
+    if (t.size() == 1) return {letter, 1};
+    bool ok = false;
+    const int rank = t.mid(1).toInt(&ok);
+    return ok && rank >= 2 && rank <= 9 ? std::pair{letter, rank} : std::pair{QChar(), 0};
+}
+
+QString docType(QChar letter, int rank) {
+    return rank <= 1 ? QString(letter) : QString(letter) + QString::number(rank);
+}
+
+void fillMemberFrom(ClaimMember& m, const db::Recordset& rs) {
+    m.MemberNumber = text(rs, "MemberNumber");
+    m.LastName = text(rs, "LastName");
+    m.FirstName = text(rs, "FirstName");
+    m.MiddleName = text(rs, "MiddleName");
+    m.Street = text(rs, "Street");
+    m.Barangay = text(rs, "Barangay");
+    m.ZipCode = text(rs, "ZipCode");
+    m.BirthDate = dateOf(rs["BirthDate"]);
+    m.Town = text(rs, "Town");
+    m.Province = text(rs, "Province");
+    m.Employer.EmployerNumber = text(rs, "EmployerNum");
+    m.Employer.EmployerName = text(rs, "EmployerName");
+    m.Employer.EmployerAddress = text(rs, "EmployerAddress");
+}
+
+const QString memberSelect = QStringLiteral(
+    "SELECT M.MemberNumber, ifnull(M.LastName, '') AS LastName, ifnull(M.FirstName, '') AS FirstName, "
+    "ifnull(M.MiddleName, '') AS MiddleName, ifnull(M.Street, '') AS Street, "
+    "ifnull(M.Barangay, '') AS Barangay, ifnull(M.ZipCode, '') AS ZipCode, M.BirthDate, "
+    "ifnull(Z.Town, '') AS Town, ifnull(Z.Province, '') AS Province, "
+    "ifnull(M.EmployerNum, '') AS EmployerNum, ifnull(E.EmployerName, '') AS EmployerName, "
+    "ifnull(E.EmployerAddress, '') AS EmployerAddress "
+    "FROM Medicare.tbMedMember M "
+    "LEFT JOIN Medicare.tbMedZipCode Z ON Z.ZipCode = M.ZipCode "
+    "LEFT JOIN Medicare.tbMedEmployer E ON E.EmployerNum = M.EmployerNum "
+    "WHERE M.MemberNumber = ?");
+
+}  // namespace
+
+// ---- Member and employer look-ups
+
+void ClaimMember::reset() {
+    MemberNumber.clear();
+    MemberType.clear();
+    LastName.clear();
+    FirstName.clear();
+    MiddleName.clear();
+    Street.clear();
+    Barangay.clear();
+    ZipCode.clear();
+    BirthDate = {};
+    Town.clear();
+    Province.clear();
+    Employer.EmployerNumber.clear();
+    Employer.EmployerName.clear();
+    Employer.EmployerAddress.clear();
+}
+
+bool ClaimMember::Find(const QString& memberNumber) {
+    if (memberNumber.trimmed().isEmpty()) return false;
+    const db::Recordset rs =
+        owner_.db().query(memberSelect, {memberNumber.trimmed()}, QStringLiteral("ClaimRecord.Member.Find"));
+    if (rs.isEmpty()) return false;
+    const QString type = MemberType;
+    fillMemberFrom(*this, rs);
+    const int storedType = rs.hasColumn(QStringLiteral("MemberType")) ? rs["MemberType"].toInt() : 0;
+    MemberType = storedType > 0 ? QString::number(storedType) : type;
+    return true;
+}
+
+bool ClaimEmployer::Find(const QString& employerNumber) {
+    if (employerNumber.trimmed().isEmpty()) return false;
+    const db::Recordset rs = owner_.db().query(
+        QStringLiteral("SELECT EmployerNum, ifnull(EmployerName, '') AS EmployerName, "
+                       "ifnull(EmployerAddress, '') AS EmployerAddress FROM Medicare.tbMedEmployer "
+                       "WHERE EmployerNum = ?"),
+        {employerNumber.trimmed()}, QStringLiteral("ClaimRecord.Member.Employer.Find"));
+    if (rs.isEmpty()) return false;
+    EmployerNumber = text(rs, "EmployerNum");
+    EmployerName = text(rs, "EmployerName");
+    EmployerAddress = text(rs, "EmployerAddress");
+    return true;
+}
+
+// ---- Charges
+
+bool ClaimAmountSet::Load(const QString& idNum) {
+    const db::Recordset rs = owner_.db().query(
+        QStringLiteral(
+            "SELECT ifnull(ActualRoomBoard, 0), ifnull(ActualDrug, 0), ifnull(ActualOthers, 0), "
+            "ifnull(ActualOR, 0), ifnull(ActualOutside, 0), "
+            "ifnull(HospitalClaimRoomBoard, 0), ifnull(HospitalClaimDrug, 0), "
+            "ifnull(HospitalClaimOthers, 0), ifnull(HospitalClaimOR, 0), ifnull(HospitalClaimOutside, 0), "
+            "ifnull(PatientClaimRoomBoard, 0), ifnull(PatientClaimDrug, 0), "
+            "ifnull(PatientClaimOthers, 0), ifnull(PatientClaimOR, 0), ifnull(PatientClaimOutside, 0) "
+            "FROM Medicare.tbMedClaim WHERE IDNum = ? AND HospitalClaimRoomBoard IS NOT NULL"),
+        {idNum.trimmed()}, QStringLiteral("ClaimRecord.Charges.ClaimAmounts.Load"));
+    if (rs.isEmpty()) return false;
+    double* fields[] = {&ActualRoomAndBoard,
+                        &ActualDrugs,
+                        &ActualOthers,
+                        &ActualOperatingRoom,
+                        &ActualOutside,
+                        &HospitalClaimRoomAndBoard,
+                        &HospitalClaimDrugs,
+                        &HospitalClaimOthers,
+                        &HospitalClaimOperatingRoom,
+                        &HospitalClaimOutside,
+                        &PatientClaimRoomAndBoard,
+                        &PatientClaimDrugs,
+                        &PatientClaimOthers,
+                        &PatientClaimOperatingRoom,
+                        &PatientClaimOutside};
+    for (int i = 0; i < 15; ++i) *fields[i] = rs.at(0, i).toDouble();
+    return true;
+}
+
+bool ClaimSavedComputation::Load(const QString& idNum) {
+    const db::Recordset rs = owner_.db().query(
+        QStringLiteral(
+            "SELECT ifnull(C.ActualRoomBoard, 0), ifnull(C.ActualDrug, 0), ifnull(C.ActualOthers, 0), "
+            "ifnull(C.ActualOR, 0), ifnull(A.MedRoomBoard, 0), ifnull(A.MedDrug, 0), "
+            "ifnull(A.MedOthers, 0), ifnull(A.MedOR, 0) "
+            "FROM Medicare.tbMedActual A LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum "
+            "WHERE A.IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("ClaimRecord.Charges.SavedComputation.Load"));
+    if (rs.isEmpty()) return false;
+    ActualRoomAndBoard = rs.at(0, 0).toDouble();
+    ActualDrugs = rs.at(0, 1).toDouble();
+    ActualOthers = rs.at(0, 2).toDouble();
+    ActualOperatingRoom = rs.at(0, 3).toDouble();
+    HospitalClaimRoomAndBoard = rs.at(0, 4).toDouble();
+    HospitalClaimDrugs = rs.at(0, 5).toDouble();
+    HospitalClaimOthers = rs.at(0, 6).toDouble();
+    HospitalClaimOperatingRoom = rs.at(0, 7).toDouble();
+    PatientClaimRoomAndBoard = ActualRoomAndBoard - HospitalClaimRoomAndBoard;
+    PatientClaimDrugs = ActualDrugs - HospitalClaimDrugs;
+    PatientClaimOthers = ActualOthers - HospitalClaimOthers;
+    PatientClaimOperatingRoom = ActualOperatingRoom - HospitalClaimOperatingRoom;
+    return true;
+}
+
+void ClaimSavedComputation::Save(const QString& idNum) {
+    const QString id = idNum.trimmed();
+    if (id.isEmpty())
+        throw db::DbError(QStringLiteral("A computation cannot be saved without an admission number"));
+    db::Connection& c = owner_.db();
+    db::Transaction t(c);
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
+                       "VALUES (?, ?, ?, ?, ?) ON CONFLICT (IDNum) DO UPDATE SET "
+                       "MedRoomBoard = excluded.MedRoomBoard, MedDrug = excluded.MedDrug, "
+                       "MedOthers = excluded.MedOthers, MedOR = excluded.MedOR"),
+        {id, HospitalClaimRoomAndBoard, HospitalClaimDrugs, HospitalClaimOthers, HospitalClaimOperatingRoom},
+        QStringLiteral("ClaimRecord.Charges.SavedComputation.Save"));
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR) "
+            "VALUES (?, ?, ?, ?, ?) ON CONFLICT (IDNum) DO UPDATE SET "
+            "ActualRoomBoard = excluded.ActualRoomBoard, ActualDrug = excluded.ActualDrug, "
+            "ActualOthers = excluded.ActualOthers, ActualOR = excluded.ActualOR"),
+        {id, ActualRoomAndBoard, ActualDrugs, ActualOthers, ActualOperatingRoom},
+        QStringLiteral("ClaimRecord.Charges.SavedComputation.Save"));
+    t.commit();
+}
+
+// ---- The claim
+
+void ClaimRecord::ClearClaim() {
+    IdNum.clear();
+    HospNum.clear();
+    LastName.clear();
+    FirstName.clear();
+    MiddleName.clear();
+    Street.clear();
+    Barangay.clear();
+    ZipCode.clear();
+    Relationship.clear();
+    Condition.clear();
+    CaseType.clear();
+    Sex.clear();
+    Age.clear();
+    AdmissionDate = {};
+    DischargeDate = noDischarge;
+    IsPTB = false;
+    Province.clear();
+    DischargeTime.clear();
+    Member.reset();
+    User = {};
+    Diagnoses.AdmittingDiagnosis.clear();
+    Diagnoses.Items.Clear();
+    Charges.ClaimAmounts = ClaimAmountSet(*this);
+    Charges.SavedComputation = ClaimSavedComputation(*this);
+    Doctors.Physicians.Clear();
+    Doctors.Surgeons.Clear();
+    Doctors.Anesthesiologists.Clear();
+}
+
+bool ClaimRecord::Load(const QString& idNum) {
+    ClearClaim();
+    const QString id = idNum.trimmed();
+    IdNum = id;
+    if (id.isEmpty()) return false;
+    db::Connection& c = db();
+    const QString where = QStringLiteral("ClaimRecord.Load");
+    const db::Recordset rs =
+        c.query(QStringLiteral(
+                    "SELECT P.IDNum, ifnull(P.HospNum, '') AS HospNum, "
+                    "coalesce(P.LastName, T.LastName, '') AS LastName, coalesce(P.FirstName, T.FirstName, "
+                    "'') AS FirstName, "
+                    "coalesce(P.MiddleName, T.MiddleName, '') AS MiddleName, "
+                    "coalesce(P.Street, T.HouseStreet, '') AS Street, coalesce(P.Barangay, T.Barangay, '') "
+                    "AS Barangay, "
+                    "coalesce(P.ZipCode, T.ZipCode, '') AS ZipCode, "
+                    "coalesce(Z.Province, T.Province, '') AS Province, "
+                    "ifnull(R.Relationship, '') AS Relationship, "
+                    "coalesce(P.Condition, CASE WHEN A.Condition = '4' THEN 'E' ELSE 'D' END) AS Condition, "
+                    "coalesce(P.CaseType, C.CaseType, '') AS CaseType, coalesce(P.Sex, T.Sex, 'M') AS Sex, "
+                    "P.Age, T.BirthDate AS PatientBirthDate, "
+                    "coalesce(P.AdmDate, A.AdmDate, O.AdmDate) AS AdmDate, "
+                    "coalesce(P.DcrDate, A.DcrDate, O.DcrDate) AS DcrDate, "
+                    "coalesce(P.IsPTB, CASE WHEN C.isPTB = 'Y' THEN 1 ELSE 0 END) AS IsPTB, "
+                    "ifnull(P.AdmittingDiagnosis, '') AS AdmittingDiagnosis, "
+                    "ifnull(P.MemberNumber, '') AS MemberNumber, ifnull(P.MemberType, '1') AS MemberType, "
+                    "ifnull(P.EmployerNum, '') AS EmployerNum, ifnull(P.UserID, '') AS UserID "
+                    "FROM Medicare.tbMedPatient P "
+                    "LEFT JOIN Patient_Data.tbMaster T ON T.HospNum = P.HospNum "
+                    "LEFT JOIN Patient_Data.tbPatient A ON A.IDNum = P.IDNum "
+                    "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = P.IDNum "
+                    "LEFT JOIN Medicare.tbMedRelationship R ON R.IDNum = P.IDNum "
+                    "LEFT JOIN Medicare.tbMedActual C ON C.IDNum = P.IDNum "
+                    "LEFT JOIN Medicare.tbMedZipCode Z ON Z.ZipCode = coalesce(P.ZipCode, T.ZipCode) "
+                    "WHERE P.IDNum = ?"),
+                {id}, where);
+    if (rs.isEmpty()) return false;
+
+    IdNum = text(rs, "IDNum");
+    HospNum = text(rs, "HospNum");
+    LastName = text(rs, "LastName");
+    FirstName = text(rs, "FirstName");
+    MiddleName = text(rs, "MiddleName");
+    Street = text(rs, "Street");
+    Barangay = text(rs, "Barangay");
+    ZipCode = text(rs, "ZipCode");
+    Province = text(rs, "Province");
+    Relationship = text(rs, "Relationship");
+    Condition = text(rs, "Condition");
+    CaseType = text(rs, "CaseType");
+    Sex = text(rs, "Sex");
+    AdmissionDate = dateOf(rs["AdmDate"]);
+    const QDateTime discharge = dateOf(rs["DcrDate"]);
+    DischargeDate = dischargeText(discharge);
+    DischargeTime = discharge.isValid() ? discharge.toString(QStringLiteral("HH:mm:ss")) : QString();
+    Age = rs["Age"].isNull() ? yearsBetween(dateOf(rs["PatientBirthDate"]), AdmissionDate) : text(rs, "Age");
+    IsPTB = rs["IsPTB"].toInt() != 0;
+    Diagnoses.AdmittingDiagnosis = text(rs, "AdmittingDiagnosis");
+    User.EmployeeCode = text(rs, "UserID");
+
+    // Member and employer as on file, with the claim's own member type and employer.
+    const QString memberNumber = text(rs, "MemberNumber");
+    const QString claimEmployer = text(rs, "EmployerNum");
+    if (!memberNumber.isEmpty()) {
+        const db::Recordset m = c.query(memberSelect, {memberNumber}, where);
+        if (!m.isEmpty()) fillMemberFrom(Member, m);
+    }
+    Member.MemberNumber = memberNumber;
+    Member.MemberType = text(rs, "MemberType").trimmed();
+    if (!claimEmployer.isEmpty() && claimEmployer != Member.Employer.EmployerNumber) {
+        if (!Member.Employer.Find(claimEmployer)) {
+            Member.Employer.EmployerNumber = claimEmployer;
+            Member.Employer.EmployerName.clear();
+            Member.Employer.EmployerAddress.clear();
+        }
+    }
+
+    // Diagnoses by their number; a missing number keeps its place as an empty item.
+    const db::Recordset dx = c.query(
+        QStringLiteral("SELECT DiagID, ifnull(Diagnosis, '') AS Diagnosis, ifnull(ICDCode, '') AS ICDCode "
+                       "FROM Medicare.tbMedDiagnosis WHERE IDNum = ? "
+                       "ORDER BY CAST(DiagID AS INTEGER), DiagID"),
+        {id}, where);
+    for (int r = 0; r < dx.recordCount(); ++r) {
+        bool ok = false;
+        const int number = dx.at(r, "DiagID").toText().trimmed().toInt(&ok);
+        const int position = ok && number > 0 ? number : Diagnoses.Items.Count() + 1;
+        while (Diagnoses.Items.Count() + 1 < position)
+            Diagnoses.Items.Add(Diagnoses.Items.Count() + 1, {}, {});
+        ClaimDiagnosis& item = position <= Diagnoses.Items.Count() ? Diagnoses.Items.Item(position)
+                                                                   : Diagnoses.Items.Add(position, {}, {});
+        item.DiagnosisText = dx.at(r, "Diagnosis").toText();
+        item.IcdCode = dx.at(r, "ICDCode").toText();
+        item.DiagId = ok ? number : 0;
+    }
+
+    // Doctors by kind and rank.
+    const db::Recordset docs = c.query(
+        QStringLiteral(
+            "SELECT D.DocCode, ifnull(D.DocType, '') AS DocType, "
+            "coalesce(D.DoctorName, trim(ifnull(B.LastName, '') || CASE WHEN ifnull(B.FirstName, '') = '' "
+            "THEN '' ELSE ', ' || B.FirstName END || CASE WHEN ifnull(B.MiddleName, '') = '' THEN '' "
+            "ELSE ' ' || B.MiddleName END)) AS DoctorName, "
+            "ifnull(D.ServicePerformed, '') AS ServicePerformed, D.DatePerformed, "
+            "ifnull(D.ActualPF, 0) AS ActualPF, ifnull(D.MedicarePF, 0) AS MedicarePF, "
+            "coalesce(D.PatientPF, max(ifnull(D.ActualPF, 0) - ifnull(D.MedicarePF, 0), 0)) AS PatientPF, "
+            "coalesce(D.IdentityText1, B.DodaRuzudeNum, '') AS IdentityText1, "
+            "coalesce(D.IdentityText2, B.TinNumber, '') AS IdentityText2 "
+            "FROM Medicare.tbMedDoctors D LEFT JOIN Build_File.tbcoDoctor B ON B.DoctorID = D.DocCode "
+            "WHERE D.IDNum = ? ORDER BY D.rowid"),
+        {id}, where);
+    struct Placed {
+        int rank;
+        ClaimDoctor doctor;
+    };
+    std::vector<Placed> kinds[3];
+    for (int r = 0; r < docs.recordCount(); ++r) {
+        const auto [letter, rank] = doctorKind(docs.at(r, "DocType").toText());
+        if (rank == 0) continue;
+        ClaimDoctor d;
+        d.DoctorCode = docs.at(r, "DocCode").toText();
+        d.DoctorName = docs.at(r, "DoctorName").toText();
+        d.ServicesPerformed = docs.at(r, "ServicePerformed").toText();
+        d.DatePerformed = dateOf(docs.at(r, "DatePerformed"));
+        d.ActualPF = docs.at(r, "ActualPF").toDouble();
+        d.InsurerPF = docs.at(r, "MedicarePF").toDouble();
+        d.PatientPF = docs.at(r, "PatientPF").toDouble();
+        d.IdentityText1 = docs.at(r, "IdentityText1").toText();
+        d.IdentityText2 = docs.at(r, "IdentityText2").toText();
+        const int k = letter == QLatin1Char('P') ? 0 : letter == QLatin1Char('S') ? 1 : 2;
+        kinds[k].push_back({rank, d});
+    }
+    ClaimDoctorList* lists[] = {&Doctors.Physicians, &Doctors.Surgeons, &Doctors.Anesthesiologists};
+    for (int k = 0; k < 3; ++k) {
+        std::stable_sort(kinds[k].begin(), kinds[k].end(),
+                         [](const Placed& a, const Placed& b) { return a.rank < b.rank; });
+        for (const Placed& p : kinds[k]) {
+            // A rank entered twice keeps both doctors, the second after the first.
+            const int position = std::max(p.rank, lists[k]->Count() + 1);
+            while (lists[k]->Count() + 1 < position)
+                lists[k]->AddItem(lists[k]->Count() + 1, {}, {}, {}, {}, 0, 0, 0, {}, {});
+            lists[k]->AddItem(position, p.doctor.DoctorCode, p.doctor.DoctorName, p.doctor.ServicesPerformed,
+                              p.doctor.DatePerformed, p.doctor.ActualPF, p.doctor.InsurerPF,
+                              p.doctor.PatientPF, p.doctor.IdentityText1, p.doctor.IdentityText2);
+        }
+    }
+
+    if (!Charges.ClaimAmounts.Load(id)) Charges.ClaimAmounts = ClaimAmountSet(*this);
+    if (!Charges.SavedComputation.Load(id)) Charges.SavedComputation = ClaimSavedComputation(*this);
+    return true;
+}
+
+void ClaimRecord::Save() {
+    const QString id = IdNum.trimmed();
+    if (id.isEmpty())
+        throw db::DbError(QStringLiteral("A claim cannot be saved without an admission number"));
+    const QString where = QStringLiteral("ClaimRecord.Save");
+
+    // A doctor can stand on a claim once; saving a second row would overwrite the first.
+    QSet<QString> codes;
+    for (const ClaimDoctorList* list : {static_cast<const ClaimDoctorList*>(&Doctors.Physicians),
+                                        static_cast<const ClaimDoctorList*>(&Doctors.Surgeons),
+                                        static_cast<const ClaimDoctorList*>(&Doctors.Anesthesiologists)}) {
+        for (const ClaimDoctor& d : *list) {
+            const QString code = d.DoctorCode.trimmed().toUpper();
+            if (code.isEmpty()) continue;
+            if (codes.contains(code))
+                throw db::DbError(QStringLiteral("Doctor %1 is entered more than once on the claim")
+                                      .arg(d.DoctorCode.trimmed()));
+            codes.insert(code);
+        }
+    }
+    const QDateTime discharge = parseDischarge(DischargeDate);
+
+    db::Connection& c = db();
+    db::Transaction t(c);
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Sex, "
+            "AdmDate, "
+            "DcrDate, MemberNumber, MemberType, EmployerNum, UserID, DateSaved, Street, Barangay, ZipCode, "
+            "Age, "
+            "Condition, CaseType, IsPTB, AdmittingDiagnosis) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, getdate(), ?, ?, ?, ?, ?, ?, ?, ?) "
+            "ON CONFLICT (IDNum) DO UPDATE SET HospNum = excluded.HospNum, LastName = excluded.LastName, "
+            "FirstName = excluded.FirstName, MiddleName = excluded.MiddleName, Sex = excluded.Sex, "
+            "AdmDate = excluded.AdmDate, DcrDate = excluded.DcrDate, MemberNumber = excluded.MemberNumber, "
+            "MemberType = excluded.MemberType, EmployerNum = excluded.EmployerNum, UserID = excluded.UserID, "
+            "DateSaved = excluded.DateSaved, Street = excluded.Street, Barangay = excluded.Barangay, "
+            "ZipCode = excluded.ZipCode, Age = excluded.Age, Condition = excluded.Condition, "
+            "CaseType = excluded.CaseType, IsPTB = excluded.IsPTB, "
+            "AdmittingDiagnosis = excluded.AdmittingDiagnosis"),
+        {id,
+         HospNum,
+         LastName,
+         FirstName,
+         MiddleName,
+         Sex,
+         dateValue(AdmissionDate),
+         dateValue(discharge),
+         Member.MemberNumber.trimmed(),
+         Member.MemberType.trimmed(),
+         Member.Employer.EmployerNumber.trimmed(),
+         User.EmployeeCode,
+         Street,
+         Barangay,
+         ZipCode,
+         Age,
+         Condition,
+         CaseType,
+         IsPTB,
+         Diagnoses.AdmittingDiagnosis},
+        where);
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES (?, ?, ?) "
+            "ON CONFLICT (IDNum) DO UPDATE SET MemberNumber = excluded.MemberNumber, "
+            "Relationship = excluded.Relationship"),
+        {id, Member.MemberNumber.trimmed(), Relationship}, where);
+
+    if (!Member.MemberNumber.trimmed().isEmpty()) {
+        bool typeOk = false;
+        const int type = Member.MemberType.trimmed().toInt(&typeOk);
+        c.execute(
+            QStringLiteral(
+                "INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, "
+                "MiddleName, "
+                "Street, Barangay, ZipCode, BirthDate, EmployerNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                "ON CONFLICT (MemberNumber) DO UPDATE SET MemberType = excluded.MemberType, "
+                "LastName = excluded.LastName, FirstName = excluded.FirstName, MiddleName = "
+                "excluded.MiddleName, "
+                "Street = excluded.Street, Barangay = excluded.Barangay, ZipCode = excluded.ZipCode, "
+                "BirthDate = excluded.BirthDate, EmployerNum = excluded.EmployerNum"),
+            {Member.MemberNumber.trimmed(), typeOk ? db::Value(type) : db::Value(), Member.LastName,
+             Member.FirstName, Member.MiddleName, Member.Street, Member.Barangay, Member.ZipCode,
+             dateValue(Member.BirthDate), Member.Employer.EmployerNumber.trimmed()},
+            where);
+    }
+    if (!Member.Employer.EmployerNumber.trimmed().isEmpty()) {
+        c.execute(QStringLiteral(
+                      "INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
+                      "VALUES (?, ?, ?) ON CONFLICT (EmployerNum) DO UPDATE SET "
+                      "EmployerName = excluded.EmployerName, EmployerAddress = excluded.EmployerAddress"),
+                  {Member.Employer.EmployerNumber.trimmed(), Member.Employer.EmployerName,
+                   Member.Employer.EmployerAddress},
+                  where);
+    }
+
+    // Diagnoses: one row per filled item under its position; an emptied item loses its row, and
+    // so does every stored number past the list.
+    for (int k = 1; k <= Diagnoses.Items.Count(); ++k) {
+        ClaimDiagnosis& item = Diagnoses.Items.Item(k);
+        if (item.DiagnosisText.trimmed().isEmpty() && item.IcdCode.trimmed().isEmpty()) {
+            c.execute(QStringLiteral("DELETE FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"),
+                      {id, QString::number(k)}, where);
+            item.DiagId = 0;
+            continue;
+        }
+        c.execute(
+            QStringLiteral(
+                "INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES (?, ?, ?, ?) "
+                "ON CONFLICT (IDNum, DiagID) DO UPDATE SET Diagnosis = excluded.Diagnosis, "
+                "ICDCode = excluded.ICDCode"),
+            {id, QString::number(k), item.DiagnosisText, item.IcdCode}, where);
+        item.DiagId = k;
+    }
+    c.execute(
+        QStringLiteral("DELETE FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND CAST(DiagID AS INTEGER) > ?"),
+        {id, Diagnoses.Items.Count()}, where);
+
+    const ClaimAmountSet& a = Charges.ClaimAmounts;
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
+            "ActualOutside, HospitalClaimRoomBoard, HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, "
+            "HospitalClaimOutside, PatientClaimRoomBoard, PatientClaimDrug, PatientClaimOthers, "
+            "PatientClaimOR, "
+            "PatientClaimOutside) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+            "ON CONFLICT (IDNum) DO UPDATE SET ActualRoomBoard = excluded.ActualRoomBoard, "
+            "ActualDrug = excluded.ActualDrug, ActualOthers = excluded.ActualOthers, "
+            "ActualOR = excluded.ActualOR, ActualOutside = excluded.ActualOutside, "
+            "HospitalClaimRoomBoard = excluded.HospitalClaimRoomBoard, "
+            "HospitalClaimDrug = excluded.HospitalClaimDrug, HospitalClaimOthers = "
+            "excluded.HospitalClaimOthers, "
+            "HospitalClaimOR = excluded.HospitalClaimOR, HospitalClaimOutside = "
+            "excluded.HospitalClaimOutside, "
+            "PatientClaimRoomBoard = excluded.PatientClaimRoomBoard, PatientClaimDrug = "
+            "excluded.PatientClaimDrug, "
+            "PatientClaimOthers = excluded.PatientClaimOthers, PatientClaimOR = excluded.PatientClaimOR, "
+            "PatientClaimOutside = excluded.PatientClaimOutside"),
+        {id, a.ActualRoomAndBoard, a.ActualDrugs, a.ActualOthers, a.ActualOperatingRoom, a.ActualOutside,
+         a.HospitalClaimRoomAndBoard, a.HospitalClaimDrugs, a.HospitalClaimOthers,
+         a.HospitalClaimOperatingRoom, a.HospitalClaimOutside, a.PatientClaimRoomAndBoard,
+         a.PatientClaimDrugs, a.PatientClaimOthers, a.PatientClaimOperatingRoom, a.PatientClaimOutside},
+        where);
+
+    // Doctors: each filled item under its kind and rank; the payment columns of a doctor already
+    // on the claim stay. Physicians, surgeons and anesthesiologists no longer on the record go.
+    const std::pair<QChar, const ClaimDoctorList*> lists[] = {{QLatin1Char('P'), &Doctors.Physicians},
+                                                              {QLatin1Char('S'), &Doctors.Surgeons},
+                                                              {QLatin1Char('A'), &Doctors.Anesthesiologists}};
+    QStringList kept;
+    for (const auto& [letter, list] : lists) {
+        for (int k = 1; k <= list->Count(); ++k) {
+            const ClaimDoctor& d = list->Item(k);
+            const QString code = d.DoctorCode.trimmed();
+            if (code.isEmpty()) continue;
+            kept << code;
+            c.execute(
+                QStringLiteral(
+                    "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ServicePerformed, "
+                    "DatePerformed, "
+                    "ActualPF, MedicarePF, PatientPF, DoctorName, IdentityText1, IdentityText2) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (IDNum, DocCode) DO UPDATE SET "
+                    "DocType = excluded.DocType, ServicePerformed = excluded.ServicePerformed, "
+                    "DatePerformed = excluded.DatePerformed, ActualPF = excluded.ActualPF, "
+                    "MedicarePF = excluded.MedicarePF, PatientPF = excluded.PatientPF, "
+                    "DoctorName = excluded.DoctorName, IdentityText1 = excluded.IdentityText1, "
+                    "IdentityText2 = excluded.IdentityText2"),
+                {id, code, docType(letter, k), d.ServicesPerformed, dateValue(d.DatePerformed), d.ActualPF,
+                 d.InsurerPF, d.PatientPF, d.DoctorName, d.IdentityText1, d.IdentityText2},
+                where);
+        }
+    }
+    const db::Recordset stored = c.query(
+        QStringLiteral("SELECT DocCode, DocType FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {id}, where);
+    for (int r = 0; r < stored.recordCount(); ++r) {
+        if (doctorKind(stored.at(r, "DocType").toText()).second == 0) continue;
+        const QString code = stored.at(r, "DocCode").toText().trimmed();
+        if (kept.contains(code, Qt::CaseInsensitive)) continue;
+        c.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
+                  {id, code}, where);
+    }
+    t.commit();
+    IdNum = id;
+}
+
+bool ClaimRecord::PrepareForPrint(const QString& idNum, const QString& employeeCode) {
+    const bool found = Load(idNum);
+    if (found) User.EmployeeCode = employeeCode;
+    return found;
+}
+
+ClaimDoctor& ClaimDoctorList::AddItem(int position, const QString& code, const QString& name,
+                                      const QString& services, const QDateTime& date, double actual,
+                                      double insurer, double patient, const QString& identity1,
+                                      const QString& identity2) {
+    auto money = [this](double v) { return currency_ ? std::round(v * 10000.0) / 10000.0 : v; };
+    ClaimDoctor d;
+    d.DoctorCode = code;
+    d.DoctorName = name;
+    d.ServicesPerformed = services;
+    d.DatePerformed = date;
+    d.ActualPF = money(actual);
+    d.InsurerPF = money(insurer);
+    d.PatientPF = money(patient);
+    d.IdentityText1 = identity1;
+    d.IdentityText2 = identity2;
+    d.SurgeonDate = d.AssignedDatePerformed = date;
+    return insertAt(position, std::move(d));
+}
+
+}  // namespace hospital

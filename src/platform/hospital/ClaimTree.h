@@ -1,0 +1,211 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <algorithm>
+#include <vector>
+
+namespace hospital {
+
+class ClaimRecord;
+
+// A list of the claim record, addressed from 1 as its callers count. Add(k, ...) puts the new item
+// at position k (shifting later ones), so that Item(k) is the new item afterwards.
+template <class T>
+class ClaimList {
+  public:
+    int Count() const { return static_cast<int>(items_.size()); }
+    // Item k, 1 to Count; throws std::out_of_range outside.
+    T& Item(int position) { return items_.at(static_cast<std::size_t>(position - 1)); }
+    const T& Item(int position) const { return items_.at(static_cast<std::size_t>(position - 1)); }
+    // Drops the items after the first `count` (the entry window keeps no more than its grid shows).
+    void RemoveAfter(int count) {
+        if (count >= 0 && count < Count()) items_.resize(static_cast<std::size_t>(count));
+    }
+    void Clear() { items_.clear(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+  protected:
+    T& insertAt(int position, T item) {
+        const int at = std::clamp(position, 1, Count() + 1) - 1;
+        return *items_.insert(items_.begin() + at, std::move(item));
+    }
+
+  private:
+    std::vector<T> items_;
+};
+
+// One final diagnosis of the claim. DiagId is the stored diagnosis number (0 until stored).
+struct ClaimDiagnosis {
+    QString DiagnosisText;
+    QString IcdCode;
+    int DiagId = 0;
+};
+
+class ClaimDiagnosisList : public ClaimList<ClaimDiagnosis> {
+  public:
+    ClaimDiagnosis& Add(int position, const QString& text, const QString& icdCode) {
+        return insertAt(position, ClaimDiagnosis{text, icdCode, 0});
+    }
+};
+
+struct ClaimDiagnoses {
+    QString AdmittingDiagnosis;
+    ClaimDiagnosisList Items;
+};
+
+// One doctor of the claim. An invalid date stands for none. A surgeon's SurgeonDate and
+// AssignedDatePerformed are the date performed as stored (read only; writes go to DatePerformed).
+struct ClaimDoctor {
+    QString DoctorCode;
+    QString DoctorName;
+    QString ServicesPerformed;
+    QDateTime DatePerformed;
+    double ActualPF = 0;
+    double InsurerPF = 0;
+    double PatientPF = 0;
+    QString IdentityText1;
+    QString IdentityText2;
+    QDateTime SurgeonDate;
+    QDateTime AssignedDatePerformed;
+};
+
+class ClaimDoctorList : public ClaimList<ClaimDoctor> {
+  public:
+    explicit ClaimDoctorList(bool currency) : currency_(currency) {}
+    // Physicians name the doctor before the code; the other kinds the code first (see the two
+    // Add forms of ClaimDoctors). `extra` is accepted and not kept.
+    ClaimDoctor& AddItem(int position, const QString& code, const QString& name, const QString& services,
+                         const QDateTime& date, double actual, double insurer, double patient,
+                         const QString& identity1, const QString& identity2);
+    // Physician fees are currency: four decimals.
+    bool isCurrency() const { return currency_; }
+
+  private:
+    bool currency_;
+};
+
+class ClaimPhysicianList : public ClaimDoctorList {
+  public:
+    ClaimPhysicianList() : ClaimDoctorList(true) {}
+    ClaimDoctor& Add(int position, const QString& name, const QString& code, const QString& services,
+                     const QDateTime& date, double actual, double insurer, double patient,
+                     const QString& identity1, const QString& identity2, const QString& extra = {}) {
+        (void)extra;
+        return AddItem(position, code, name, services, date, actual, insurer, patient, identity1, identity2);
+    }
+};
+
+class ClaimSpecialistList : public ClaimDoctorList {
+  public:
+    ClaimSpecialistList() : ClaimDoctorList(false) {}
+    ClaimDoctor& Add(int position, const QString& code, const QString& name, const QString& services,
+                     const QDateTime& date, double actual, double insurer, double patient,
+                     const QString& identity1, const QString& identity2, const QString& extra = {}) {
+        (void)extra;
+        return AddItem(position, code, name, services, date, actual, insurer, patient, identity1, identity2);
+    }
+};
+
+struct ClaimDoctors {
+    ClaimPhysicianList Physicians;
+    ClaimSpecialistList Surgeons;
+    ClaimSpecialistList Anesthesiologists;
+};
+
+// The member's employer. Find fills the three texts from the employers on file.
+class ClaimEmployer {
+  public:
+    explicit ClaimEmployer(ClaimRecord& owner) : owner_(owner) {}
+    QString EmployerNumber;
+    QString EmployerName;
+    QString EmployerAddress;
+    bool Find(const QString& employerNumber);
+
+  private:
+    ClaimRecord& owner_;
+};
+
+// The insurer's member of the claim. Find fills every field (and the employer) from the members
+// on file; Town and Province come from the zip code.
+class ClaimMember {
+  public:
+    explicit ClaimMember(ClaimRecord& owner) : Employer(owner), owner_(owner) {}
+    // Empties every field and the employer.
+    void reset();
+    QString MemberNumber;
+    QString MemberType;  // the membership type's position in the type list plus one, as text
+    QString LastName;
+    QString FirstName;
+    QString MiddleName;
+    QString Street;
+    QString Barangay;
+    QString ZipCode;
+    QDateTime BirthDate;
+    QString Town;      // read only
+    QString Province;  // read only
+    ClaimEmployer Employer;
+    bool Find(const QString& memberNumber);
+
+  private:
+    ClaimRecord& owner_;
+};
+
+struct ClaimUser {
+    QString EmployeeCode;
+};
+
+// Amount fields shared by the claim amounts and the saved computation, by charge category.
+struct ClaimCategoryAmounts {
+    double ActualRoomAndBoard = 0, ActualDrugs = 0, ActualOthers = 0, ActualOperatingRoom = 0;
+    double HospitalClaimRoomAndBoard = 0, HospitalClaimDrugs = 0, HospitalClaimOthers = 0,
+           HospitalClaimOperatingRoom = 0;
+    double PatientClaimRoomAndBoard = 0, PatientClaimDrugs = 0, PatientClaimOthers = 0,
+           PatientClaimOperatingRoom = 0;
+};
+
+// The charges the clerk entered for the claim: the four categories and what was bought outside.
+class ClaimAmountSet : public ClaimCategoryAmounts {
+  public:
+    explicit ClaimAmountSet(ClaimRecord& owner) : owner_(owner) {}
+    ClaimAmountSet& operator=(const ClaimAmountSet& other) {
+        static_cast<ClaimCategoryAmounts&>(*this) = other;
+        ActualOutside = other.ActualOutside;
+        HospitalClaimOutside = other.HospitalClaimOutside;
+        PatientClaimOutside = other.PatientClaimOutside;
+        return *this;
+    }
+    double ActualOutside = 0, HospitalClaimOutside = 0, PatientClaimOutside = 0;
+    // True when amounts were entered for the claim; the fields then hold them.
+    bool Load(const QString& idNum);
+
+  private:
+    ClaimRecord& owner_;
+};
+
+// The amounts of the claim's saved computation: actual charges, the insurer's share (hospital
+// claim) and the rest (patient claim) per category.
+class ClaimSavedComputation : public ClaimCategoryAmounts {
+  public:
+    explicit ClaimSavedComputation(ClaimRecord& owner) : owner_(owner) {}
+    ClaimSavedComputation& operator=(const ClaimSavedComputation& other) {
+        static_cast<ClaimCategoryAmounts&>(*this) = other;
+        return *this;
+    }
+    // True when a computation of the claim was saved; the fields then hold its amounts.
+    bool Load(const QString& idNum);
+    // Stores the actual charges and the insurer's share of the claim's computation.
+    void Save(const QString& idNum);
+
+  private:
+    ClaimRecord& owner_;
+};
+
+struct ClaimCharges {
+    explicit ClaimCharges(ClaimRecord& owner) : ClaimAmounts(owner), SavedComputation(owner) {}
+    ClaimAmountSet ClaimAmounts;
+    ClaimSavedComputation SavedComputation;
+};
+
+}  // namespace hospital

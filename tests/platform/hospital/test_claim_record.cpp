@@ -1,0 +1,224 @@
+#include "shared/HospitalComponents.h"
+#include "support/SignedIn.h"
+#include <gtest/gtest.h>
+
+using testing_support::SignedIn;
+
+namespace {
+
+QDateTime at(int y, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min)); }
+
+struct ClaimRecordTest : ::testing::Test {
+    SignedIn s;
+    hospital::ClaimRecord& claim = shared::ClaimRecord();
+
+    void SetUp() override {
+        ASSERT_TRUE(claim.Connect(s.db().connectionString()));
+        s.db().executeScript(QStringLiteral(
+            "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, HouseStreet, "
+            "Barangay, ZipCode, Province, BirthDate) VALUES ('H1', 'SANTOS', 'MARIA', 'LIM', 'F', '12 RIZAL "
+            "ST', "
+            "'SAN ROQUE', '4000', 'LAGUNA', '1980-06-15 00:00:00');"
+            "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, Condition) VALUES "
+            "('1001', 'H1', '2024-03-01 08:30:00', '2024-03-05 14:00:00', '1');"
+            "INSERT INTO Medicare.tbMedZipCode (ZipCode, Town, Province) VALUES ('4000', 'CALAMBA', "
+            "'LAGUNA');"
+            "INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, DodaRuzudeNum, TinNumber) "
+            "VALUES "
+            "('D1', 'REYES', 'JOSE', '1100-0001', '111-222'), ('D2', 'CRUZ', 'ANA', '1100-0002', "
+            "'333-444');"));
+    }
+
+    // A claim as the entry window hands it over, with texts that need binding.
+    void fillClaim() {
+        claim.ClearClaim();
+        claim.IdNum = "1001";
+        claim.HospNum = "H1";
+        claim.LastName = "O'BRIEN";
+        claim.FirstName = "MARIA";
+        claim.MiddleName = "LIM";
+        claim.Street = "12 \"RIZAL\" ST";
+        claim.Barangay = "SAN ROQUE";
+        claim.ZipCode = "4000";
+        claim.Relationship = "S";
+        claim.Condition = "D";
+        claim.CaseType = "I";
+        claim.Sex = "F";
+        claim.Age = "43";
+        claim.AdmissionDate = at(2024, 3, 1, 8, 30);
+        claim.DischargeDate = "3/5/2024 2:00:00 PM";
+        claim.IsPTB = true;
+        claim.Member.MemberNumber = "MN-01";
+        claim.Member.MemberType = "2";
+        claim.Member.LastName = "O'BRIEN";
+        claim.Member.FirstName = "PEDRO";
+        claim.Member.ZipCode = "4000";
+        claim.Member.BirthDate = at(1978, 1, 2);
+        claim.Member.Employer.EmployerNumber = "E-9";
+        claim.Member.Employer.EmployerName = "DOCTOR'S SUPPLY";
+        claim.Member.Employer.EmployerAddress = "CALAMBA";
+        claim.User.EmployeeCode = "CLERK1";
+        claim.Diagnoses.AdmittingDiagnosis = "FEVER";
+        claim.Diagnoses.Items.Add(1, "PNEUMONIA", "J18.9");
+        claim.Diagnoses.Items.Add(2, "", "");
+        claim.Diagnoses.Items.Add(3, "PATIENT'S ASTHMA", "J45");
+        auto& a = claim.Charges.ClaimAmounts;
+        a.ActualRoomAndBoard = 1000;
+        a.HospitalClaimRoomAndBoard = 400;
+        a.PatientClaimRoomAndBoard = 600;
+        a.ActualOutside = 1250.5;
+        a.PatientClaimOutside = 1250.5;
+        claim.Doctors.Physicians.Add(1, "REYES, JOSE", "D1", "DAILY VISIT", at(1900, 1, 1), 5000, 1200.12345,
+                                     3799.88, "1100-0001", "111-222");
+        claim.Doctors.Surgeons.Add(1, "D2", "CRUZ, ANA", "APPENDECTOMY", at(2024, 3, 2), 20000, 8000, 12000,
+                                   "1100-0002", "333-444");
+    }
+};
+
+TEST_F(ClaimRecordTest, LoadReturnsWhatSaveStored) {
+    fillClaim();
+    claim.Save();
+    claim.ClearClaim();
+    ASSERT_TRUE(claim.Load("1001"));
+    EXPECT_EQ(claim.LastName, "O'BRIEN");
+    EXPECT_EQ(claim.Street, "12 \"RIZAL\" ST");
+    EXPECT_EQ(claim.Relationship, "S");
+    EXPECT_EQ(claim.Condition, "D");
+    EXPECT_EQ(claim.CaseType, "I");
+    EXPECT_EQ(claim.Sex, "F");
+    EXPECT_EQ(claim.Age, "43");
+    EXPECT_TRUE(claim.IsPTB);
+    EXPECT_EQ(claim.AdmissionDate, at(2024, 3, 1, 8, 30));
+    EXPECT_EQ(claim.DischargeDate, "03/05/2024 14:00:00");
+    EXPECT_EQ(claim.DischargeTime, "14:00:00");
+    EXPECT_EQ(claim.Province, "LAGUNA");
+    EXPECT_EQ(claim.Member.MemberNumber, "MN-01");
+    EXPECT_EQ(claim.Member.MemberType, "2");
+    EXPECT_EQ(claim.Member.LastName, "O'BRIEN");
+    EXPECT_EQ(claim.Member.Town, "CALAMBA");
+    EXPECT_EQ(claim.Member.BirthDate.date(), QDate(1978, 1, 2));
+    EXPECT_EQ(claim.Member.Employer.EmployerName, "DOCTOR'S SUPPLY");
+    EXPECT_EQ(claim.User.EmployeeCode, "CLERK1");
+    EXPECT_EQ(claim.Diagnoses.AdmittingDiagnosis, "FEVER");
+    ASSERT_EQ(claim.Diagnoses.Items.Count(), 3);  // the emptied second keeps its place
+    EXPECT_EQ(claim.Diagnoses.Items.Item(2).DiagnosisText, "");
+    EXPECT_EQ(claim.Diagnoses.Items.Item(3).DiagnosisText, "PATIENT'S ASTHMA");
+    EXPECT_EQ(claim.Diagnoses.Items.Item(3).DiagId, 3);
+    EXPECT_DOUBLE_EQ(claim.Charges.ClaimAmounts.PatientClaimRoomAndBoard, 600);
+    EXPECT_DOUBLE_EQ(claim.Charges.ClaimAmounts.ActualOutside, 1250.5);
+    ASSERT_EQ(claim.Doctors.Physicians.Count(), 1);
+    EXPECT_EQ(claim.Doctors.Physicians.Item(1).DoctorName, "REYES, JOSE");
+    EXPECT_DOUBLE_EQ(claim.Doctors.Physicians.Item(1).InsurerPF, 1200.1235);  // currency: four decimals
+    EXPECT_EQ(claim.Doctors.Physicians.Item(1).DatePerformed.date(), QDate(1900, 1, 1));
+    ASSERT_EQ(claim.Doctors.Surgeons.Count(), 1);
+    EXPECT_EQ(claim.Doctors.Surgeons.Item(1).SurgeonDate.date(), QDate(2024, 3, 2));
+    EXPECT_EQ(claim.Doctors.Surgeons.Item(1).AssignedDatePerformed.date(), QDate(2024, 3, 2));
+    EXPECT_EQ(claim.Doctors.Surgeons.Item(1).IdentityText2, "333-444");
+    EXPECT_EQ(claim.Doctors.Anesthesiologists.Count(), 0);
+    EXPECT_FALSE(claim.Charges.SavedComputation.Load("1001"));  // saving the entry computes nothing
+}
+
+TEST_F(ClaimRecordTest, AFailedSaveStoresNothing) {
+    fillClaim();
+    claim.Doctors.Anesthesiologists.Add(1, "D1", "REYES, JOSE", "", {}, 0, 0, 0, "", "");
+    EXPECT_THROW(claim.Save(), db::DbError);  // the same doctor twice
+    EXPECT_TRUE(s.db().query("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = '1001'").isEmpty());
+    EXPECT_TRUE(s.db().query("SELECT 1 FROM Medicare.tbMedDiagnosis").isEmpty());
+
+    fillClaim();
+    claim.IdNum = "  ";
+    EXPECT_THROW(claim.Save(), db::DbError);
+    fillClaim();
+    claim.DischargeDate = "not a date";
+    EXPECT_THROW(claim.Save(), db::DbError);
+    EXPECT_TRUE(s.db().query("SELECT 1 FROM Medicare.tbMedPatient").isEmpty());
+}
+
+TEST_F(ClaimRecordTest, ResavingDropsEmptiedAndSurplusRowsAndKeepsDoctorPayments) {
+    fillClaim();
+    claim.Diagnoses.Items.Add(4, "EXTRA", "R50");
+    claim.Doctors.Anesthesiologists.Add(1, "D9", "", "", {}, 100, 0, 0, "", "");
+    claim.Save();
+    s.db().execute("UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR-1', Payment = 900 WHERE DocCode = 'D2'");
+
+    ASSERT_TRUE(claim.Load("1001"));
+    claim.Diagnoses.Items.Item(1).DiagnosisText.clear();
+    claim.Diagnoses.Items.Item(1).IcdCode.clear();
+    claim.Diagnoses.Items.RemoveAfter(3);
+    claim.Doctors.Anesthesiologists.Clear();
+    claim.Doctors.Surgeons.Item(1).InsurerPF = 7000;
+    claim.DischargeDate = "01/01/1900";
+    claim.Save();
+
+    const auto dx = s.db().query("SELECT DiagID FROM Medicare.tbMedDiagnosis ORDER BY DiagID");
+    ASSERT_EQ(dx.recordCount(), 1);
+    EXPECT_EQ(dx.at(0, 0).toText(), "3");
+    const auto docs = s.db().query(
+        "SELECT DocCode, MedicarePF, OrNumber, Payment FROM Medicare.tbMedDoctors ORDER BY DocCode");
+    ASSERT_EQ(docs.recordCount(), 2);
+    EXPECT_EQ(docs.at(1, "DocCode").toText(), "D2");
+    EXPECT_DOUBLE_EQ(docs.at(1, "MedicarePF").toDouble(), 7000);
+    EXPECT_EQ(docs.at(1, "OrNumber").toText(), "OR-1");
+    ASSERT_TRUE(claim.Load("1001"));
+    EXPECT_EQ(claim.DischargeDate, "03/05/2024 14:00:00");  // not discharged on the claim: the admission's
+}
+
+TEST_F(ClaimRecordTest, AClaimNeverEnteredReadsTheAdmissionAndTheComputation) {
+    EXPECT_FALSE(claim.Load("9999"));
+    EXPECT_EQ(claim.IdNum, "9999");
+    EXPECT_EQ(claim.Diagnoses.Items.Count(), 0);
+    s.db().executeScript(
+        "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber) VALUES ('1001', 'H1', NULL);"
+        "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, CaseType, isPTB) VALUES ('1001', "
+        "300, 50, 'C', 'Y');"
+        "INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug) VALUES ('1001', 1000, 80);"
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
+        "('1001', 'D1', 'P2', 500, 200), ('1001', 'D2', 'PR', 100, 0);");
+    ASSERT_TRUE(claim.Load("1001"));
+    EXPECT_EQ(claim.LastName, "SANTOS");
+    EXPECT_EQ(claim.Street, "12 RIZAL ST");
+    EXPECT_EQ(claim.Condition, "D");
+    EXPECT_EQ(claim.CaseType, "C");
+    EXPECT_TRUE(claim.IsPTB);
+    EXPECT_EQ(claim.Age, "43");
+    EXPECT_EQ(claim.Member.MemberType, "1");
+    EXPECT_EQ(claim.AdmissionDate, at(2024, 3, 1, 8, 30));
+    EXPECT_FALSE(claim.Charges.ClaimAmounts.Load("1001"));
+    ASSERT_TRUE(claim.Charges.SavedComputation.Load("1001"));
+    EXPECT_DOUBLE_EQ(claim.Charges.SavedComputation.HospitalClaimRoomAndBoard, 300);
+    EXPECT_DOUBLE_EQ(claim.Charges.SavedComputation.PatientClaimDrugs, 30);
+    // The second physician keeps his place; the reader tagged "PR" is no physician of the record.
+    ASSERT_EQ(claim.Doctors.Physicians.Count(), 2);
+    EXPECT_EQ(claim.Doctors.Physicians.Item(1).DoctorCode, "");
+    EXPECT_EQ(claim.Doctors.Physicians.Item(2).DoctorName, "REYES, JOSE");
+    EXPECT_DOUBLE_EQ(claim.Doctors.Physicians.Item(2).PatientPF, 300);
+}
+
+TEST_F(ClaimRecordTest, MemberAndEmployerFind) {
+    fillClaim();
+    claim.Save();
+    claim.ClearClaim();
+    EXPECT_FALSE(claim.Member.Find(""));
+    EXPECT_FALSE(claim.Member.Find("NOBODY"));
+    ASSERT_TRUE(claim.Member.Find("mn-01"));
+    EXPECT_EQ(claim.Member.FirstName, "PEDRO");
+    EXPECT_EQ(claim.Member.Employer.EmployerNumber, "E-9");
+    EXPECT_EQ(claim.Member.Employer.EmployerAddress, "CALAMBA");
+    EXPECT_FALSE(claim.Member.Employer.Find("E-0"));
+    EXPECT_TRUE(claim.Member.Employer.Find("E-9 "));
+}
+
+TEST(ClaimList, AddAtAPositionMakesItThatItem) {
+    hospital::ClaimDiagnosisList list;
+    list.Add(1, "A", "");
+    list.Add(2, "C", "");
+    list.Add(2, "B", "");
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.Item(2).DiagnosisText, "B");
+    EXPECT_EQ(list.Item(3).DiagnosisText, "C");
+    EXPECT_THROW(list.Item(4), std::out_of_range);
+    list.RemoveAfter(1);
+    EXPECT_EQ(list.Count(), 1);
+}
+
+}  // namespace
