@@ -172,7 +172,8 @@ void Connection::upgrade(const SchemaSet& schema, const QHash<QString, int>& ver
             execute(QStringLiteral("PRAGMA %1.application_id = %2").arg(database).arg(kApplicationId));
         int at = versions.value(database);
         for (const SchemaStep& step : schema.steps(database)) {
-            // Each owner numbers its steps in its own range, so versions may have gaps.
+            // Each owner of the schema numbers its steps in a range of its own, so versions
+            // may leave gaps; they are applied in ascending order.
             if (step.version <= at) continue;
             executeScript(step.sql, database + QLatin1Char('/') + step.name);
             at = step.version;

@@ -820,6 +820,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeOutPatients(conn, rng, summary.outPatients, patients, pool, bill, today, oldest);
     writeDemoClaims(conn, options);
     writeDemoBilling(conn, options);
+    writeDemoReference(conn, options);
     t.commit();
     summary.charges = bill.count();
     return summary;
