@@ -52,6 +52,15 @@ INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOther
 INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID, PackageID, isPTB, CaseType) VALUES
     ('1001', 1800, 2000, 1000, 0, 'CLERK1', 1, 'Y', 'A'), ('2001', 3000, 2500, 1000, 1500, 'CLERK1', 1, 'N', 'B'),
     ('3001', 6000, 8000, 3000, 0, 'CLERK1', 1, 'Y', ''), ('3002', 1500, 500, 0, 0, 'CLERK1', 1, 'Y', '');
+UPDATE Medicare.tbMedClaim SET
+    HospitalClaimRoomBoard = (SELECT MedRoomBoard FROM Medicare.tbMedActual a WHERE a.IDNum = tbMedClaim.IDNum),
+    HospitalClaimDrug = (SELECT MedDrug FROM Medicare.tbMedActual a WHERE a.IDNum = tbMedClaim.IDNum),
+    HospitalClaimOthers = (SELECT MedOthers FROM Medicare.tbMedActual a WHERE a.IDNum = tbMedClaim.IDNum),
+    HospitalClaimOR = (SELECT MedOR FROM Medicare.tbMedActual a WHERE a.IDNum = tbMedClaim.IDNum),
+    HospitalClaimOutside = 0;
+UPDATE Medicare.tbMedClaim SET PatientClaimRoomBoard = ActualRoomBoard - HospitalClaimRoomBoard,
+    PatientClaimDrug = ActualDrug - HospitalClaimDrug, PatientClaimOthers = ActualOthers - HospitalClaimOthers,
+    PatientClaimOR = ActualOR - HospitalClaimOR, PatientClaimOutside = ActualOutside;
 INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, MiddleName, DodaRuzudeNum, TinNumber) VALUES
     ('D1', 'REYES', 'JOSE', 'M', '1100-0234567-8', '123-456-789'),
     ('D2', 'SANTOS', 'ANA', 'L', '1100-0765432-1', '987-654-321'),
