@@ -25,32 +25,40 @@ db::Recordset Fn_GetRoomClass(db::Connection& c, const db::Params& args) {
 // Computed claims for the reprint windows, ten columns by position: marker, admission number,
 // patient name, confinement period, member number, who computed it, the computation's user id,
 // admission date, status ("1" printed before, "0" not), kind. Mode "2" searches admission
-// numbers, any other mode patient last names; both by the start of the text.
+// numbers (listed in their order), any other mode patient last names (listed by name); both by
+// the start of the text, at most 500 claims.
 db::Recordset computedClaims(db::Connection& c, const db::Params& args, bool filedOnly, const QString& where) {
     const QString text = db::argument(args, 0).toText().trimmed();
     const bool byNumber = db::argument(args, 1).toText().trimmed() == QLatin1String("2");
     const QString pattern = text + QLatin1Char('%');
+    // The candidates are found through the indexes first (admission numbers, or the patients'
+    // and direct filers' last names), then dressed with their names and dates.
+    const QString candidates =
+        byNumber ? QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum LIKE ?1")
+                 : QStringLiteral("SELECT p2.IDNum FROM Patient_Data.tbMaster m2 JOIN Medicare.tbMedPatient p2 "
+                                  "ON p2.HospNum = m2.HospNum WHERE m2.LastName LIKE ?1 UNION "
+                                  "SELECT IDNum FROM Medicare.tbMedPatient WHERE HospNum IS NULL AND LastName LIKE ?1");
     return c.query(
         QStringLiteral(
             "SELECT '' AS Marker, p.IDNum, "
             "trim(ifnull(m.LastName, p.LastName) || ', ' || ifnull(m.FirstName, p.FirstName) || ' ' || "
             "ifnull(ifnull(m.MiddleName, p.MiddleName), '')) AS PatientName, "
-            "strftime('%m/%d/%Y', ifnull(ad.AdmDate, p.AdmDate)) || ' - ' || "
-            "ifnull(strftime('%m/%d/%Y', ifnull(ad.DcrDate, p.DcrDate)), '') AS ConfinementPeriod, "
+            "strftime('%m/%d/%Y', coalesce(i.AdmDate, o.AdmDate, p.AdmDate)) || ' - ' || "
+            "ifnull(strftime('%m/%d/%Y', coalesce(i.DcrDate, o.DcrDate, p.DcrDate)), '') AS ConfinementPeriod, "
             "ifnull(p.MemberNumber, '') AS MemberNumber, "
             "trim(ifnull(u.FirstName, '') || ' ' || ifnull(u.LastName, '')) AS ComputedBy, "
-            "ifnull(a.UserID, '') AS UserID, ifnull(ad.AdmDate, p.AdmDate) AS AdmDate, "
+            "ifnull(a.UserID, '') AS UserID, coalesce(i.AdmDate, o.AdmDate, p.AdmDate) AS AdmDate, "
             "CASE WHEN ifnull(a.CountPrinting, 0) = 1 THEN '1' ELSE '0' END AS Status, "
-            "CASE WHEN ad.IDNum IS NULL THEN 'O' ELSE 'I' END AS Kind "
-            "FROM Medicare.tbMedActual a JOIN Medicare.tbMedPatient p ON p.IDNum = a.IDNum "
-            "LEFT JOIN (SELECT IDNum, HospNum, AdmDate, DcrDate FROM Patient_Data.tbPatient UNION ALL "
-            "SELECT IDNum, HospNum, AdmDate, DcrDate FROM Patient_Data.tbOutPatient) ad ON ad.IDNum = p.IDNum "
-            "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = ifnull(ad.HospNum, p.HospNum) "
+            "CASE WHEN i.IDNum IS NULL THEN 'O' ELSE 'I' END AS Kind "
+            "FROM (%1) k JOIN Medicare.tbMedPatient p ON p.IDNum = k.IDNum "
+            "JOIN Medicare.tbMedActual a ON a.IDNum = p.IDNum "
+            "LEFT JOIN Patient_Data.tbPatient i ON i.IDNum = p.IDNum "
+            "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = p.IDNum "
+            "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = coalesce(i.HospNum, o.HospNum, p.HospNum) "
             "LEFT JOIN Password.tbPasswordMaster u ON u.EmployeeID = a.UserID "
-            "WHERE %1 %2 ORDER BY PatientName, p.IDNum LIMIT 500")
-            .arg(byNumber ? QStringLiteral("p.IDNum LIKE ?")
-                          : QStringLiteral("ifnull(m.LastName, p.LastName) LIKE ?"),
-                 filedOnly ? QStringLiteral("AND ifnull(p.isForm2Printed, 0) = 1") : QString()),
+            "%2 ORDER BY %3 LIMIT 500")
+            .arg(candidates, filedOnly ? QStringLiteral("WHERE ifnull(p.isForm2Printed, 0) = 1") : QString(),
+                 byNumber ? QStringLiteral("p.IDNum") : QStringLiteral("PatientName, p.IDNum")),
         {pattern}, where);
 }
 

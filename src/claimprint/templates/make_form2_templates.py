@@ -453,7 +453,7 @@ def write_blank_and_attachments():
 
     # Lists of one claim.
     def listing(name, title, params, query, columns, extra_head=None):
-        head = heading(title, '"Patient: " &amp; {?@IDNUM}')
+        head = heading(title, '"Claim No. " &amp; {?@IDNUM}')
         x = 0
         for label, _, w, _a in columns:
             head.append('<text x="%s" y="66" width="%s" height="11" bold="true">%s</text>' % (x, w, escape(label)))
@@ -547,7 +547,7 @@ def write_blank_and_attachments():
         else:
             labels = ["Course in the ward (continued)", "Medications given", "Operations and procedures",
                       "Attending physician's certification"]
-        y += 40
+        y += 52
         for label in labels:
             items += blank_line(y, label)
             items += ['<line x="0" y="%s" x2="540" y2="%s"/>' % (y + 26, y + 26),
