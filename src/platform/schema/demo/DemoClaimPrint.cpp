@@ -8,7 +8,7 @@
 
 namespace demo {
 
-void writeDemoClaimPrint(db::Connection& conn, const DemoOptions&) {
+long long writeDemoClaimPrint(db::Connection& conn, const DemoOptions&) {
     conn.executeScript(QStringLiteral(R"(
 INSERT OR IGNORE INTO Medicare.tbmedtype (code, Name) VALUES
     (1, 'EMPLOYED - PRIVATE'), (2, 'EMPLOYED - GOVERNMENT'), (3, 'INDIVIDUALLY PAYING'),
@@ -35,16 +35,6 @@ INSERT OR IGNORE INTO Build_File.tbCoLabExam (LabExamID, Description, MedicareTy
     ('CBC', 'COMPLETE BLOOD COUNT', '1'), ('URINALYSIS', 'URINALYSIS', '1'),
     ('PRBC', 'PACKED RED BLOOD CELLS (BAG)', '2'), ('WB', 'WHOLE BLOOD (BAG)', '2'),
     ('1935', 'FRESH FROZEN PLASMA', '2'), ('228', 'PLATELET CONCENTRATE', '2');
-
--- Blood bags and blood components for every 11th admission, emergency-room supplies ('EA', 'EC')
--- for every 13th.
-INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, Amount)
-    SELECT IDNum, AdmDate, 'LB-BB' || rowid, 'LB', CASE WHEN rowid % 2 = 0 THEN 'PRBC' ELSE '1935' END,
-           1 + rowid % 3, 1800 * (1 + rowid % 3)
-    FROM Patient_Data.tbPatient WHERE rowid % 11 = 0;
-INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, Amount)
-    SELECT IDNum, AdmDate, 'EA-' || rowid, CASE WHEN rowid % 2 = 0 THEN 'EA' ELSE 'EC' END, 'ER KIT', 1, 650
-    FROM Patient_Data.tbPatient WHERE rowid % 13 = 0;
 
 -- Dialysis sessions on the stock card of the hemodialysis out-patients, one line a session; a
 -- line under a package or with a status, or of an operating-room issue, does not count.
@@ -97,6 +87,17 @@ UPDATE Medicare.tbMedPatient SET SOAFooter = 'Balance to be settled at the cashi
 UPDATE Medicare.tbMedActual SET CountPrinting = 1 WHERE rowid % 6 = 0;
 )"),
                        QStringLiteral("demo claim prints"));
+    // Blood bags and blood components for every 11th admission, emergency-room supplies ('EA',
+    // 'EC') for every 13th: bill lines, counted with the others.
+    long long lines = conn.execute(QStringLiteral(
+        "INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, Amount) "
+        "SELECT IDNum, AdmDate, 'LB-BB' || rowid, 'LB', CASE WHEN rowid % 2 = 0 THEN 'PRBC' ELSE '1935' END, "
+        "1 + rowid % 3, 1800 * (1 + rowid % 3) FROM Patient_Data.tbPatient WHERE rowid % 11 = 0"));
+    lines += conn.execute(QStringLiteral(
+        "INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, Amount) "
+        "SELECT IDNum, AdmDate, 'EA-' || rowid, CASE WHEN rowid % 2 = 0 THEN 'EA' ELSE 'EC' END, 'ER KIT', 1, 650 "
+        "FROM Patient_Data.tbPatient WHERE rowid % 13 = 0"));
+    return lines;
 }
 
 }  // namespace demo

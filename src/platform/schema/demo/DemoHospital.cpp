@@ -821,9 +821,9 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoClaims(conn, options);
     writeDemoBilling(conn, options);
     writeDemoReference(conn, options);
-    writeDemoClaimPrint(conn, options);
+    const long long printLines = writeDemoClaimPrint(conn, options);
     t.commit();
-    summary.charges = bill.count();
+    summary.charges = bill.count() + printLines;
     return summary;
 }
 
