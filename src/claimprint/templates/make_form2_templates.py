@@ -97,14 +97,18 @@ class Form:
             self.add('<text x="%smm" y="%smm" width="%smm" height="5mm" size="%s" bold="true">%s</text>'
                      % (x, y, w, size, escape(text)))
 
-    def cell(self, pos, label, x, y, w, h=8, flag=False, align=None):
+    def cell(self, pos, label, x, y, w, h=8, flag=False, align=None, mark93=False):
         if self.printed:
             self.add('<box x="%smm" y="%smm" width="%smm" height="%smm" border="0.5"/>' % (x, y, w, h))
             self.add('<text x="%smm" y="%smm" width="%smm" height="3mm" size="5.5" color="#404040">%s</text>'
                      % (x + 0.8, y + 0.4, w - 1.6, escape(label)))
         vy = y + (h - 4.2 if h >= 7 else 0.6)
         a = ' align="%s"' % align if align else ""
-        if flag:
+        if mark93:
+            self.add('<formula x="%smm" y="%smm" width="%smm" height="4mm" size="8">'
+                     'IIf({?%s} = "True", "Cash medicines", IIf({?%s} = "False", "", {?%s}))</formula>'
+                     % (x + 1, vy, w - 2, pname(pos), pname(pos), pname(pos)))
+        elif flag:
             self.add('<formula x="%smm" y="%smm" width="%smm" height="4mm" size="8" bold="true"%s>'
                      'IIf(UpperCase(ToText({?%s})) = "TRUE", "X", "")</formula>' % (x + 1, vy, w - 2, a, pname(pos)))
         else:
@@ -201,7 +205,8 @@ def common(f, generation, new_format, heading):
         if date_pos:
             f.cell(date_pos, "Date Performed", 104, y, 40)
             if title == "Surgeon":
-                f.cell(93, "Operation Date", 144, y, 60)
+                # The surgeon's operation date, or where the hospital allows it the cash-medicines mark.
+                f.cell(93, "Operation Date / Cash Medicines", 144, y, 60, mark93=True)
             y += 8
     if generation == 2:
         f.cell(101, "Cardiologist", 0, y, 52)
