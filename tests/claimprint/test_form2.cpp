@@ -205,6 +205,7 @@ TEST_F(Form2Print, BlankFormsFillTheHospitalOrTheSignatory) {
     std::vector<QStringList> shown;
     const auto grab = [&](QDialog& d) {
         QStringList values{d.windowTitle()};
+        if (shown.empty()) testing_support::saveScreenshot(d, "frmViewForm2");
         for (int p = 1; p <= 3; ++p) values << position(*reportviewer::Form2Report(), p).toString();
         shown.push_back(values);
     };
