@@ -102,3 +102,26 @@ TEST_F(Form2Rows, PartVAfterTheChooserCarriesTheDeduction) {
     chooser.hide();
     EXPECT_EQ(request, (QStringList{"37", "2", "N", "5200", "3250"}));
 }
+
+TEST_F(Form2Rows, CaseRatePartsFollowTheClaimPrinted) {
+    context().settings.isPart34onEntry = true;
+    int closed = 0;
+    QString printed;
+    auto& links = form2Links();
+    const Form2Links saved = links;
+    links.closeEntryWindow = [&] { ++closed; };
+    links.printCaseRateParts = [&](const QString& id) { printed = id; };
+    responder_.expectModal("frmViewForm2", {});
+    runPrintClaimForm2("3002", 3, 0);
+    links = saved;
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(printed, "3002");
+}
+
+TEST_F(Form2Rows, PartVLayoutIsNamedExactly) {
+    auto& view = reportviewer::frmView::instance();
+    view.setWhatReport(37);
+    view.setMedicType(" 1");
+    responder_.expectMessage("Part V has no layout \" 1\"");
+    view.Form_Load();
+}
