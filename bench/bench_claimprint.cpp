@@ -8,6 +8,7 @@
 #include "claimprint/Form2Print.h"
 #include "claimprint/print_store.h"
 #include "claimprint/procedures.h"
+#include "entry/acr/procedures.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
 #include "platform/schema/demo/DemoHospital.h"
@@ -47,6 +48,7 @@ struct Hospital {
         db::Connection& c = ctx.db();
         shared::registerProcedures(c.procedures());
         reportviewer::registerProcedures(c.procedures());
+        entry::registerEntryProcedures(c.procedures());
         claimprint::registerClaimPrintProcedures(c.procedures());
         claimprint::registerClaimPrintInterimProcedures(c.procedures());
         shared::LoadHospitalOptions();

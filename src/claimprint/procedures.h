@@ -8,8 +8,8 @@ namespace claimprint {
 
 // The stored procedures of the claim form prints.
 void registerClaimPrintProcedures(db::ProcedureRegistry& registry);
-// Stand-ins for procedures that the claim-entry and computation windows provide; registered only
-// where those windows' own are not.
+// A stand-in for the computation's deduction and fee totals; registered only where the
+// computation's own is not.
 void registerClaimPrintInterimProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace claimprint

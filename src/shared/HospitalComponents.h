@@ -56,3 +56,11 @@ inline hospital::CodeSearchDialog& CodeSearchDialog() {
 inline hospital::HostShell& HostShell() { return app().state.instances.get<hospital::HostShell>(); }
 
 }  // namespace shared
+
+// ---- Added with the claim entry: the online member check.
+#include "platform/hospital/OnlineMemberCheck.h"
+namespace shared {
+inline hospital::OnlineMemberCheck& OnlineMemberCheck() {
+    return app().state.instances.get<hospital::OnlineMemberCheck>();
+}
+}  // namespace shared

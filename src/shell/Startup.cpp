@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include "claimprint/procedures.h"
+#include "entry/acr/procedures.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "reportviewer/procedures.h"
@@ -18,6 +19,7 @@ namespace shell {
 void registerAllProcedures(db::Connection& connection) {
     shared::registerProcedures(connection.procedures());
     reportviewer::registerProcedures(connection.procedures());
+    entry::registerEntryProcedures(connection.procedures());
     claimprint::registerClaimPrintProcedures(connection.procedures());
     claimprint::registerClaimPrintInterimProcedures(connection.procedures());
 }

@@ -6,6 +6,7 @@
 #include <QSettings>
 
 #include "claimprint/procedures.h"
+#include "entry/acr/procedures.h"
 #include "platform/report/PrintOutput.h"
 #include "platform/report/Report.h"
 #include "reportviewer/procedures.h"
@@ -89,6 +90,7 @@ INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode, RVSCode,
 
 ClaimPrintFixture::ClaimPrintFixture() {
     reportviewer::registerProcedures(db().procedures());
+    entry::registerEntryProcedures(db().procedures());
     claimprint::registerClaimPrintProcedures(db().procedures());
     claimprint::registerClaimPrintInterimProcedures(db().procedures());
     db().executeScript(QString::fromUtf8(kClaims), QStringLiteral("claim print fixture"));

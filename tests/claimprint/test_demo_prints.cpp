@@ -4,6 +4,7 @@
 
 #include "claimprint/Form2Print.h"
 #include "claimprint/procedures.h"
+#include "entry/acr/procedures.h"
 #include "platform/db/Connection.h"
 #include "platform/report/PrintOutput.h"
 #include "platform/report/Report.h"
@@ -61,6 +62,7 @@ TEST(DemoPrints, ClaimsOfEveryGenerationPrint) {
     db::Connection& c = context.context().db();
     shared::registerProcedures(c.procedures());
     reportviewer::registerProcedures(c.procedures());
+    entry::registerEntryProcedures(c.procedures());
     claimprint::registerClaimPrintProcedures(c.procedures());
     claimprint::registerClaimPrintInterimProcedures(c.procedures());
     shared::LoadHospitalOptions();

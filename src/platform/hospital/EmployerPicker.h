@@ -4,9 +4,11 @@
 
 namespace hospital {
 
-// The hospital system's employer list picker.
+// The hospital system's list of the members' employers.
 class EmployerPicker : public Component {
   public:
+    // Shows the employers and answers the employer number picked; empty text when cancelled.
+    QString Pick();
 };
 
 }  // namespace hospital

@@ -56,7 +56,8 @@ TEST(DemoHospital, SizesFollowTheAdmissionsCountAndRecordsHangTogether) {
     struct Case {
         int admissions, outPatients, patients, doctors;
     };
-    for (const Case& k : {Case{1, 1, 1, 12}, Case{400, 200, 320, 12}, Case{2000, 1000, 1600, 50}}) {
+    // At least sixteen doctors: the claim entry's demo fills one claim's whole doctor grid.
+    for (const Case& k : {Case{1, 1, 1, 16}, Case{400, 200, 320, 16}, Case{2000, 1000, 1600, 50}}) {
         SCOPED_TRACE(k.admissions);
         TestDatabase t;
         auto& c = t.db();

@@ -821,6 +821,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoClaims(conn, options);
     writeDemoBilling(conn, options);
     writeDemoReference(conn, options);
+    writeDemoEntry(conn, options);
     const long long printLines = writeDemoClaimPrint(conn, options);
     t.commit();
     summary.charges = bill.count() + printLines;

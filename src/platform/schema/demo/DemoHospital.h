@@ -48,6 +48,10 @@ void writeDemoBilling(db::Connection& conn, const DemoOptions& options);
 // departments' charge items and their classification, medical records' coding (DemoReference.cpp).
 void writeDemoReference(db::Connection& conn, const DemoOptions& options);
 
+// The claim entry's records: zip codes, employers, entered claims, a claim with sixteen doctors
+// (DemoEntry.cpp).
+void writeDemoEntry(db::Connection& conn, const DemoOptions& options);
+
 // What the claim form prints read: membership names, claim amounts, laboratory exams, stock-card
 // and blood-bag lines, cardiologists and claims with many doctors or diagnoses (DemoClaimPrint.cpp).
 // Answers the number of bill lines it added.

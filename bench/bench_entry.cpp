@@ -1,0 +1,142 @@
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include "entry/acr/frmEntryACR.h"
+#include "entry/acr/procedures.h"
+#include "platform/db/Connection.h"
+#include "platform/schema/demo/DemoHospital.h"
+#include "platform/ui/Dialogs.h"
+#include "reportviewer/procedures.h"
+#include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
+#include "shared/PasswordScrambler.h"
+#include "shared/procedures.h"
+#include <benchmark/benchmark.h>
+
+// The claim entry window on a demo hospital of 100,000 admissions: opening it on a stored claim
+// with 25 diagnoses and 16 doctors and on a new claim, and saving a claim.
+namespace {
+
+// Answers every message with OK, so that a save or an opening never waits for a person.
+class Silent : public ui::Responder {
+  public:
+    ui::Answer message(const ui::MessageRequest&) override { return ui::Answer::Yes; }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int showModal(QDialog&) override { return 0; }
+};
+
+struct Hospital {
+    QTemporaryDir dir;
+    shared::ContextScope scope;
+    Silent silent;
+    ui::ResponderScope responder{silent};
+    QString storedClaim;
+    QString newClaim;
+
+    Hospital() {
+        // BENCH_HOSPITAL names a folder to keep the demo in from one run to the next.
+        const QString kept = qEnvironmentVariable("BENCH_HOSPITAL_ENTRY");
+        const QString folder = kept.isEmpty() ? dir.path() : kept;
+        if (!QFileInfo::exists(QDir(folder).filePath(db::Connection::fileName(QStringLiteral("Medicare"))))) {
+            demo::DemoOptions options;
+            options.admissions = 100000;
+            options.today = QDate(2014, 3, 5);
+            QDir().mkpath(folder);
+            demo::makeDemoHospital(folder, options);
+        }
+        shared::AppContext& app = scope.context();
+        app.session = std::make_unique<hospital::UserSession>(
+            [folder] {
+                auto c = db::Connection::open(folder);
+                shared::registerProcedures(c->procedures());
+                reportviewer::registerProcedures(c->procedures());
+                entry::registerEntryProcedures(c->procedures());
+                return c;
+            },
+            [](const QString& plain) { return shared::EncryptDecrypt("E", shared::ScramblerKey, plain); });
+        app.session->setPasswordDeptCode(QStringLiteral("8"));
+        app.session->openDatabase();
+        app.session->logIn(QStringLiteral("CLERK1"), QStringLiteral("clerk1"));
+        db::Connection& c = app.db();
+        shared::ClaimRecord().Connect(c.connectionString());
+        shared::DoctorSearch().Connect(c.connectionString());
+        storedClaim =
+            c
+                .query(QStringLiteral(
+                    "SELECT IDNum FROM Medicare.tbMedDoctors GROUP BY IDNum HAVING count(*) = 16 LIMIT 1"))
+                .at(0, 0)
+                .toText();
+        for (int k = 1; k <= 25; ++k)
+            c.execute(
+                QStringLiteral(
+                    "INSERT OR REPLACE INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) "
+                    "VALUES (?, ?, ?, ?)"),
+                {storedClaim, QString::number(k), QStringLiteral("DIAGNOSIS %1").arg(k),
+                 QStringLiteral("J18.%1").arg(k % 10)});
+        newClaim = c.query(QStringLiteral(
+                               "SELECT A.IDNum FROM Patient_Data.tbPatient A WHERE NOT EXISTS (SELECT 1 FROM "
+                               "Medicare.tbMedPatient P WHERE P.IDNum = A.IDNum) AND A.DcrDate IS NOT NULL "
+                               "ORDER BY A.IDNum DESC LIMIT 1"))
+                       .at(0, 0)
+                       .toText();
+    }
+};
+
+// Made on first use and released before the application ends.
+std::unique_ptr<Hospital> theHospital;
+std::unique_ptr<entry::frmEntryACR> theWindow;
+
+Hospital& hospital() {
+    if (!theHospital) theHospital = std::make_unique<Hospital>();
+    return *theHospital;
+}
+
+entry::frmEntryACR& window() {
+    hospital();
+    if (!theWindow) theWindow = std::make_unique<entry::frmEntryACR>();
+    return *theWindow;
+}
+
+void open(benchmark::State& state, const QString& idNum) {
+    entry::frmEntryACR& w = window();
+    for (auto _ : state) {
+        w.setIdNum(idNum);
+        w.Form_Load();
+        benchmark::DoNotOptimize(w.txtPatInfo[0]->text());
+    }
+}
+
+void BM_OpenStoredClaim(benchmark::State& state) { open(state, hospital().storedClaim); }
+void BM_OpenNewClaim(benchmark::State& state) { open(state, hospital().newClaim); }
+
+void BM_SaveClaim(benchmark::State& state) {
+    entry::frmEntryACR& w = window();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.setIdNum(hospital().storedClaim);
+        w.Form_Load();
+        state.ResumeTiming();
+        w.cmdSave_Click();
+        if (!w.blnEntrySaved) state.SkipWithError("the claim was not saved");
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_OpenStoredClaim)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenNewClaim)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveClaim)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    theWindow.reset();
+    theHospital.reset();
+    return 0;
+}

@@ -1,0 +1,103 @@
+#include "DoctorPlacement.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace entry {
+
+namespace {
+
+using Rows = std::initializer_list<std::pair<int, int>>;  // counter -> row
+
+int pick(Rows rows, int counter) {
+    for (const auto& [c, r] : rows)
+        if (c == counter) return r;
+    return 0;
+}
+
+int physicianRow(int counter) {
+    switch (counter) {
+        case 1:
+            return 1;
+        case 2:
+            return 5;
+        case 3:
+            return 9;
+        default:
+            return 13;
+    }
+}
+
+// The rows shared by both lists; `fourth` is the counter the "A4", "C4" codes ask for (the new
+// claim's list asks for 3, the ordered list for 4), `p4` whether "P4" has a line of its own.
+Placement placeByTable(const QString& code, DoctorCounters& counters, int fourth, bool p4) {
+    auto take = [&](DoctorKind kind, Rows rows) {
+        int& c = counters.next[static_cast<int>(kind)];
+        const Placement p{kind, pick(rows, c)};
+        ++c;
+        return p;
+    };
+    using K = DoctorKind;
+    if (code == QLatin1String("S")) return take(K::Surgeon, {{1, 2}, {4, 14}});
+    if (code == QLatin1String("S2")) return take(K::Surgeon, {{2, 6}, {3, 10}});
+    if (code == QLatin1String("S3")) return take(K::Surgeon, {{3, 10}});
+    if (code == QLatin1String("S4")) return take(K::Surgeon, {{4, 14}});
+    if (code == QLatin1String("A")) return take(K::Anesthesiologist, {{1, 4}, {4, 16}});
+    if (code == QLatin1String("A2")) return take(K::Anesthesiologist, {{2, 8}});
+    if (code == QLatin1String("A3")) return take(K::Anesthesiologist, {{3, 12}});
+    if (code == QLatin1String("A4")) return take(K::Anesthesiologist, {{fourth, 16}});
+    if (code == QLatin1String("C")) return take(K::Cardiologist, {{1, 3}, {4, 15}});
+    if (code == QLatin1String("C2")) return take(K::Cardiologist, {{2, 7}});
+    if (code == QLatin1String("C3")) return take(K::Cardiologist, {{3, 11}});
+    if (code == QLatin1String("C4")) return take(K::Cardiologist, {{fourth, 15}});
+    if (code == QLatin1String("P2")) return take(K::Physician, {{2, 5}});
+    if (code == QLatin1String("P3")) return take(K::Physician, {{3, 9}});
+    if (p4 && code == QLatin1String("P4")) return take(K::Physician, {{3, 13}});
+    int& c = counters.next[0];
+    const Placement p{K::Physician, physicianRow(c)};
+    ++c;
+    return p;
+}
+
+}  // namespace
+
+DoctorKind kindOfRow(int row) { return static_cast<DoctorKind>((row - 1) % 4); }
+
+int rowOfKind(DoctorKind kind, int ordinal) { return (ordinal - 1) * 4 + static_cast<int>(kind) + 1; }
+
+Placement placeNewClaimDoctor(const QString& docType, DoctorCounters& counters, bool outPatient) {
+    if (!outPatient) return placeByTable(docType, counters, 3, true);
+    DoctorKind kind = DoctorKind::Physician;
+    if (docType == QLatin1String("S"))
+        kind = DoctorKind::Surgeon;
+    else if (docType == QLatin1String("A"))
+        kind = DoctorKind::Anesthesiologist;
+    else if (docType == QLatin1String("C"))
+        kind = DoctorKind::Cardiologist;
+    int& c = counters.next[static_cast<int>(kind)];
+    const int row = kind == DoctorKind::Physician ? physicianRow(c) : (c <= 4 ? rowOfKind(kind, c) : 0);
+    ++c;
+    return {kind, row};
+}
+
+Placement placeListedDoctor(const QString& docType, DoctorCounters& counters) {
+    return placeByTable(docType, counters, 4, false);
+}
+
+int placeListedCardiologist(const QString& docType, int& counter) {
+    int row = 0;
+    if (docType == QLatin1String("C"))
+        row = counter == 1 ? 3 : counter == 4 ? 15 : 0;
+    else if (docType == QLatin1String("C2"))
+        row = counter == 2 ? 7 : 0;
+    else if (docType == QLatin1String("C3"))
+        row = counter == 3 ? 11 : 0;
+    else if (docType == QLatin1String("C4"))
+        row = counter == 4 ? 15 : 0;
+    else
+        return -1;
+    ++counter;
+    return row;
+}
+
+}  // namespace entry

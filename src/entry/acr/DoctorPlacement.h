@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+namespace entry {
+
+// The doctor grid of the entry window: sixteen rows in four interleaved groups, physicians in
+// rows 1, 5, 9, 13, surgeons 2, 6, 10, 14, cardiologists 3, 7, 11, 15, anesthesiologists 4, 8,
+// 12, 16.
+enum class DoctorKind { Physician = 0, Surgeon = 1, Cardiologist = 2, Anesthesiologist = 3 };
+
+DoctorKind kindOfRow(int row);
+// The grid row of the n-th doctor (1 to 4) of a kind.
+int rowOfKind(DoctorKind kind, int ordinal);
+
+// One counter per kind, each starting at 1; a placement advances the counter of the doctor's
+// kind whether or not it found a row.
+struct DoctorCounters {
+    std::array<int, 4> next{1, 1, 1, 1};
+};
+
+struct Placement {
+    DoctorKind kind;
+    int row;  // 0: the type and counter name no row
+};
+
+// Where a new claim puts the admission's listed doctor (by its DocType), in-patient or
+// out-patient.
+Placement placeNewClaimDoctor(const QString& docType, DoctorCounters& counters, bool outPatient);
+// Where the doctor list of a claim puts a doctor after its types were ordered.
+Placement placeListedDoctor(const QString& docType, DoctorCounters& counters);
+// The cardiologist rows of a stored claim without stored cardiologists: -1 for a type that is no
+// cardiologist (skipped, not counted), 0 when the counter names no row.
+int placeListedCardiologist(const QString& docType, int& counter);
+
+}  // namespace entry

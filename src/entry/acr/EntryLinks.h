@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The entry window's calls into windows of other parts of the program. Each lives in one small
+// function here so that it can be wired to its window where that window is built; tests replace
+// them through the setters.
+namespace entry::links {
+
+// Supervisor validation before a guarded action ("Save CF2", "Print CF2"). Without validation
+// required (isAllowUserVerification off) it answers "may go ahead"; with it required it refuses
+// until the validation dialog is wired in.
+bool supervisorAllows(const QString& remarks);
+
+// Claim Form II of the claim: admission number, form type 1 to 12, hide-doctor flag.
+void printClaimForm2(const QString& idNum, int formType, bool hideDoctor);
+
+// The admitting membership-type picker: answers the code and description chosen (empty when
+// cancelled).
+struct MedType {
+    QString PHICCode, PHICDescription;
+};
+MedType pickMedType();
+
+// The medical-records diagnosis view of the claim: what it leaves for the caller.
+struct MedicalRecordsDiagnosis {
+    QString admittingDiagnosis;
+    QString ICD[5];
+    QString Diag1;
+};
+MedicalRecordsDiagnosis showMedicalRecordsDiagnosis(const QString& idNum);
+void showMedicalRecordsProcedures(const QString& idNum);
+void showDoctorTypes(const QString& idNum);
+
+// Test seams: replace a link for the scope of a test (an empty function restores the default).
+void setSupervisorCheck(std::function<bool(const QString&)> check);
+void setForm2Printer(std::function<void(const QString&, int, bool)> printer);
+void setMedTypePicker(std::function<MedType()> picker);
+void setMedicalRecordsDiagnosis(std::function<MedicalRecordsDiagnosis(const QString&)> view);
+
+}  // namespace entry::links

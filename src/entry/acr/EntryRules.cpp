@@ -1,0 +1,89 @@
+#include "EntryRules.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/db/Value.h"
+
+namespace entry {
+
+FeeCap feeCapFor(QChar caseLetter) {
+    switch (caseLetter.toUpper().unicode()) {
+        case 'A':
+            return {500, 2000};
+        case 'B':
+            return {600, 3600};
+        case 'C':
+            return {700, 5600};
+        default:
+            return {800, 8000};
+    }
+}
+
+double cappedInsurerFee(double actualFee, double days, QChar caseLetter) {
+    const FeeCap c = feeCapFor(caseLetter);
+    const double byDays = days * c.ratePerDay;
+    const double share = byDays > actualFee ? actualFee : byDays;
+    return std::min(share, c.cap);
+}
+
+bool recomputesPatientClaims(const PatientClaimSwitches& s) {
+    if (s.ptb) return s.directAutoCompute;
+    if (s.allowCashMeds && s.cashMedsTicked) return false;
+    return s.entryAutoCompute;
+}
+
+int form2Type(bool preprinted, int page, bool maternity) {
+    if (page == 1) return preprinted ? (maternity ? 6 : 4) : (maternity ? 5 : 3);
+    if (page == 2) return preprinted ? 9 : 10;
+    return preprinted ? 11 : 12;
+}
+
+double leadingNumber(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    QString t = text;
+    t.remove(QLatin1Char(' '));
+    const auto m = number.match(t);
+    if (!m.hasMatch()) return 0;
+    const double v = m.captured(0).toDouble();
+    return std::isfinite(v) ? v : 0;
+}
+
+bool isNumberText(const QString& text) {
+    static const QRegularExpression number(
+        QStringLiteral("^\\s*[+-]?(\\d{1,3}(,\\d{3})+|\\d+)?(\\.\\d*)?\\s*$"));
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t == QLatin1String(".") || t == QLatin1String("-") || t == QLatin1String("+"))
+        return false;
+    return number.match(t).hasMatch() && t.contains(QRegularExpression(QStringLiteral("\\d")));
+}
+
+bool parseDays(const QString& text, int* days) {
+    const QString t = text.trimmed();
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,5}$"));
+    if (!digits.match(t).hasMatch()) return false;
+    const int v = t.toInt();
+    if (v > 32767) return false;
+    if (days) *days = v;
+    return true;
+}
+
+QDateTime readDateTime(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return {};
+    QDateTime dt = db::parseDateTime(t);
+    for (const char* f : {"M/d/yyyy h:mm:ss AP", "M/d/yyyy h:mm AP", "M/d/yyyy H:mm:ss", "M/d/yyyy"}) {
+        if (dt.isValid()) break;
+        dt = QLocale::c().toDateTime(t, QString::fromLatin1(f));
+    }
+    return dt;
+}
+
+QString claimAge(const QString& ageText) {
+    if (ageText.contains(QLatin1Char('D')) || ageText.contains(QLatin1Char('M'))) return QStringLiteral("0");
+    return ageText;
+}
+
+}  // namespace entry

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QChar>
+#include <QDateTime>
+#include <QString>
+
+namespace entry {
+
+// The insurer's share of a doctor's fee by case: the smaller of the fee and the days times the
+// case's daily rate, at most the case's cap. Case 'A' to 'D' (anything else counts as 'D').
+struct FeeCap {
+    double ratePerDay;
+    double cap;
+};
+FeeCap feeCapFor(QChar caseLetter);
+double cappedInsurerFee(double actualFee, double days, QChar caseLetter);
+
+// Whether a change of the charges grid recomputes the patient claims of rows 1 to 4.
+struct PatientClaimSwitches {
+    bool ptb = false;                // "Yes" of the PTB options
+    bool allowCashMeds = false;      // isAllowCashMeds
+    bool cashMedsTicked = false;     // the "Cash Meds." box
+    bool entryAutoCompute = false;   // isAllowEntryAutomaticCompute
+    bool directAutoCompute = false;  // isAllowDirectAutomaticCompute
+};
+bool recomputesPatientClaims(const PatientClaimSwitches& s);
+
+// The claim Form II form type for the print options: pre-printed stock, page 1 to 3 (any other
+// page counts as 3) and the maternity variant of page 1.
+int form2Type(bool preprinted, int page, bool maternity);
+
+// The number at the start of a text, as the grids read amounts and days: blanks ignored, reading
+// stops at the first character that cannot continue the number; no number gives 0.
+double leadingNumber(const QString& text);
+
+// Whether a text is a number as the outside-purchase boxes want it: digits with an optional sign,
+// decimals and thousands separators ("1,250.50"). Empty text is not a number.
+bool isNumberText(const QString& text);
+
+// Confinement days as stored: a whole number from 0 to 32767, or nothing for any other text.
+bool parseDays(const QString& text, int* days);
+
+// A date or date-time in any form the program writes: ISO, "MM/dd/yyyy[ HH:mm:ss]" or the general
+// date text ("3/5/2024 2:00:00 PM"). Invalid when it is none of them.
+QDateTime readDateTime(const QString& text);
+
+// The age as the claim record keeps it: "0" for an age in days or months ("3 M", "10 D").
+QString claimAge(const QString& ageText);
+
+}  // namespace entry

@@ -1,0 +1,244 @@
+#include "entry_store.h"
+
+#include "platform/db/Connection.h"
+#include "shared/AppContext.h"
+
+namespace entry::store {
+
+namespace {
+
+db::Connection& c() { return shared::app().db(); }
+const QString where = QStringLiteral("frmEntryACR");
+
+bool hasComputedRow(const QString& idNum) {
+    return !c().query(QStringLiteral("SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum}, where)
+                .isEmpty();
+}
+
+}  // namespace
+
+std::vector<Package> caseRatePackages() {
+    const db::Recordset rs = c().query(
+        QStringLiteral("SELECT ifnull(Package, '1') AS Package, PackageID, ifnull(Amount, 0) AS Amount, "
+                       "ifnull(PF, 0) AS PF "
+                       "FROM Medicare.tbMedPackage WHERE Status = 1 AND isACR = 1 ORDER BY PackageID"),
+        {}, where);
+    std::vector<Package> out;
+    out.reserve(static_cast<std::size_t>(rs.recordCount()));
+    for (int r = 0; r < rs.recordCount(); ++r)
+        out.push_back(
+            {rs.at(r, 0).toText(), rs.at(r, 1).toText(), rs.at(r, 2).toDouble(), rs.at(r, 3).toDouble()});
+    return out;
+}
+
+bool findCaseRatePackage(const QString& id, Package* out) {
+    const db::Recordset rs =
+        c().query(QStringLiteral("SELECT ifnull(Package, '1'), PackageID, ifnull(Amount, 0), ifnull(PF, 0) "
+                                 "FROM Medicare.tbMedPackage "
+                                 "WHERE Status = 1 AND PackageID = ? AND isACR = 1"),
+                  {id.trimmed()}, where);
+    if (rs.isEmpty()) return false;
+    *out = {rs.at(0, 0).toText(), rs.at(0, 1).toText(), rs.at(0, 2).toDouble(), rs.at(0, 3).toDouble()};
+    return true;
+}
+
+QString packageId(const QString& idNum, bool second) {
+    const db::Value v = readClaimChoice(
+        idNum.trimmed(), second ? QStringLiteral("PackageIDSecondary") : QStringLiteral("PackageID"));
+    const QString text = v.toText().trimmed();
+    if (text.isEmpty() || text == QLatin1String("0")) return QStringLiteral("1");
+    return text;
+}
+
+void writeClaimChoices(const QString& idNum, const std::vector<ClaimChoice>& choices) {
+    const QString id = idNum.trimmed();
+    if (choices.empty()) return;
+    QStringList sets;
+    db::Params values;
+    for (const ClaimChoice& ch : choices) {
+        sets << QStringLiteral("%1 = ?").arg(ch.column);
+        values.push_back(ch.value);
+    }
+    values.emplace_back(id);
+    if (hasComputedRow(id)) {
+        c().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET %1 WHERE IDNum = ?")
+                        .arg(sets.join(QStringLiteral(", "))),
+                    values, where);
+        return;
+    }
+    c().execute(QStringLiteral("INSERT OR IGNORE INTO Medicare.tbMedClaimEntry (IDNum) VALUES (?)"), {id},
+                where);
+    c().execute(QStringLiteral("UPDATE Medicare.tbMedClaimEntry SET %1 WHERE IDNum = ?")
+                    .arg(sets.join(QStringLiteral(", "))),
+                values, where);
+}
+
+db::Value readClaimChoice(const QString& idNum, const QString& column, bool* found) {
+    const QString id = idNum.trimmed();
+    for (const char* table : {"Medicare.tbMedActual", "Medicare.tbMedClaimEntry"}) {
+        const db::Recordset rs =
+            c().query(QStringLiteral("SELECT %1 FROM %2 WHERE IDNum = ?").arg(column, QLatin1String(table)),
+                      {id}, where);
+        if (!rs.isEmpty()) {
+            if (found) *found = true;
+            return rs.at(0, 0);
+        }
+    }
+    if (found) *found = false;
+    return {};
+}
+
+bool caseRateCodes(const QString& idNum, CaseRateCodes* out) {
+    const db::Recordset rs =
+        c().query(QStringLiteral("SELECT ifnull(FirstICDRVS, ''), ifnull(SecondICDRVS, '') FROM "
+                                 "Medicare.tbMedPatient WHERE IDNum = ?"),
+                  {idNum.trimmed()}, where);
+    if (rs.isEmpty()) return false;
+    out->first = rs.at(0, 0).toText().trimmed();
+    out->second = rs.at(0, 1).toText().trimmed();
+    return true;
+}
+
+bool rvsInfo(const QString& idNum, bool found, QString* illnessCode, QString* rvs) {
+    const db::Recordset rs =
+        found ? c().query(QStringLiteral("SELECT ifnull(IllnessCode, ''), ifnull(RVS, '') FROM "
+                                         "Medicare.tbMedPatient WHERE IDNum = ?"),
+                          {idNum.trimmed()}, where)
+              : c().query(
+                    QStringLiteral("SELECT '', ifnull(RVS, '') FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                    {idNum.trimmed()}, where);
+    if (rs.isEmpty()) return false;
+    if (found) *illnessCode = rs.at(0, 0).toText();
+    *rvs = rs.at(0, 1).toText().trimmed();
+    return true;
+}
+
+bool caseType(const QString& idNum, QString* type, QString* isPTB) {
+    const db::Recordset rs = c().query(
+        QStringLiteral(
+            "SELECT ifnull(CaseType, ''), ifnull(isPTB, 'Y') FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        {idNum.trimmed()}, where);
+    if (!rs.isEmpty()) {
+        *type = rs.at(0, 0).toText();
+        *isPTB = rs.at(0, 1).toText();
+        return true;
+    }
+    const db::Recordset entry =
+        c().query(QStringLiteral("SELECT ifnull(CaseType, '') FROM Medicare.tbMedClaimEntry WHERE IDNum = ?"),
+                  {idNum.trimmed()}, where);
+    if (entry.isEmpty()) return false;
+    *type = entry.at(0, 0).toText();
+    return true;
+}
+
+int patientDays(const QString& idNum) {
+    const db::Recordset rs =
+        c().query(QStringLiteral("SELECT ifnull(PatientDays, 0) FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                  {idNum.trimmed()}, where);
+    return rs.isEmpty() ? 0 : static_cast<int>(std::nearbyint(rs.at(0, 0).toDouble()));
+}
+
+QString transmittalCategory(const QString& idNum) {
+    const db::Recordset rs = c().query(
+        QStringLiteral("SELECT ifnull(TransMemberType, '') FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {idNum.trimmed()}, where);
+    return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
+}
+
+void setTransmittalCategory(const QString& idNum, const QString& code) {
+    c().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransMemberType = ? WHERE IDNum = ?"),
+                {code, idNum.trimmed()}, where);
+}
+
+bool phicCodeExists(const QString& code) {
+    return !c().query(QStringLiteral("SELECT PHICCode FROM Medicare.tbAdmPHICTable WHERE PHICCode = ?"),
+                      {code}, where)
+                .isEmpty();
+}
+
+void setCashMeds(const QString& idNum, bool cashMeds) {
+    c().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"),
+                {cashMeds ? 1 : 0, idNum.trimmed()}, where);
+}
+
+void setCodes(const QString& idNum, const QString& illnessCode, const QString& rvs) {
+    c().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
+                {illnessCode, rvs, idNum.trimmed()}, where);
+}
+
+void setCaseRateCodes(const QString& idNum, const QString& first, const QString& second) {
+    c().execute(
+        QStringLiteral("UPDATE Medicare.tbMedPatient SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
+        {first, second, idNum.trimmed()}, where);
+}
+
+void setPatientDays(const QString& idNum, const db::Value& days) {
+    c().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
+                {days, idNum.trimmed()}, where);
+}
+
+void setForm2Printed(const QString& idNum) {
+    c().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"),
+                {idNum.trimmed()}, where);
+}
+
+void setTrackingNumber(const QString& idNum, const QString& trackingNumber) {
+    c().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"),
+                {trackingNumber, idNum.trimmed()}, where);
+}
+
+bool finalDiagnosis(const QString& idNum, QString* text) {
+    const QString id = idNum.trimmed();
+    const db::Recordset rs =
+        id.endsWith(QLatin1Char('B'))
+            ? c().query(
+                  QStringLiteral(
+                      "SELECT substr(ifnull(Findings, ''), 1, 250) || CASE WHEN ifnull(DiagnosisID1, '') = "
+                      "'' "
+                      "THEN '' ELSE '(' || DiagnosisID1 || ')' END FROM Patient_Data.tbOutPatientHistory "
+                      "WHERE IDNum = ?"),
+                  {id}, where)
+            : c().query(
+                  QStringLiteral(
+                      "SELECT ifnull(FinalDiagnosis, '') FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"),
+                  {id}, where);
+    if (rs.isEmpty()) return false;
+    *text = rs.at(0, 0).toText();
+    return true;
+}
+
+bool diagnosisDetails(const QString& idNum, const QString& diagId, DiagnosisDetails* out) {
+    const db::Recordset rs = c().query(
+        QStringLiteral(
+            "SELECT ifnull(Laterality, ''), ifnull(RVSCode, ''), ifnull(RelatedOperation, ''), "
+            "ifnull(DateOfOperation, '') FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"),
+        {idNum.trimmed(), diagId}, where);
+    if (rs.isEmpty()) return false;
+    *out = {rs.at(0, 0).toText(), rs.at(0, 1).toText(), rs.at(0, 2).toText(), rs.at(0, 3).toText()};
+    return true;
+}
+
+void saveDiagnosisDetails(const QString& idNum, int diagId, const DiagnosisDetails& d) {
+    c().execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, RVSCode, RelatedOperation, DateOfOperation, "
+            "Laterality) VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (IDNum, DiagID) DO UPDATE SET "
+            "RVSCode = excluded.RVSCode, RelatedOperation = excluded.RelatedOperation, "
+            "DateOfOperation = excluded.DateOfOperation, Laterality = excluded.Laterality"),
+        {idNum.trimmed(), QString::number(diagId), d.rvsCode, d.relatedOperation, d.dateOfOperation,
+         d.laterality},
+        where);
+}
+
+bool admissionExists(const QString& idNum) {
+    const QString id = idNum.trimmed();
+    if (id.isEmpty()) return false;
+    const QString table = id.endsWith(QLatin1Char('B')) ? QStringLiteral("Patient_Data.tbOutPatient")
+                                                        : QStringLiteral("Patient_Data.tbPatient");
+    if (!c().query(QStringLiteral("SELECT 1 FROM %1 WHERE IDNum = ?").arg(table), {id}, where).isEmpty())
+        return true;
+    return !c().query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id}, where)
+                .isEmpty();
+}
+
+}  // namespace entry::store

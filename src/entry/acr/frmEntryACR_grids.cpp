@@ -1,0 +1,274 @@
+// The three grids of the claim entry window: diagnosis codes and laterality, the doctor rows and
+// their fees, the charges and their totals; and the buttons of those tabs.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "DiagnosisSplitter.h"
+#include "EntryLinks.h"
+#include "EntryRules.h"
+#include "frmEntryACR.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/EntryGrid.h"
+#include "shared/AdmissionLookups.h"
+#include "shared/AppContext.h"
+#include "shared/Format.h"
+#include "shared/HospitalComponents.h"
+
+namespace entry {
+
+namespace {
+
+QString site() { return shared::app().settings.SiteCode; }
+
+class GridRows : public DiagnosisRows {
+  public:
+    explicit GridRows(ui::EntryGrid& grid) : grid_(grid) {}
+    int rowCount() const override { return grid_.Rows(); }
+    void setRowCount(int rows) override {
+        const int old = grid_.Rows();
+        grid_.setRows(rows);
+        for (int r = old; r < rows; ++r) grid_.setTextMatrix(r, 0, QString::number(r));
+    }
+    void setCell(int row, int column, const QString& text) override {
+        grid_.setTextMatrix(row, column, text);
+    }
+    void setCurrentRow(int row) override { grid_.setRow(row); }
+
+  private:
+    ui::EntryGrid& grid_;
+};
+
+QString fee(double v, const char* pattern = "#########0.00") {
+    return shared::formatNumber(v, QLatin1String(pattern));
+}
+
+}  // namespace
+
+// ---- Diagnosis grid
+
+bool frmEntryACR::validateDiagnosisCode(bool onEnter) {
+    ui::EntryGrid& g = *geDx;
+    const int row = g.Row();
+    if (g.Col() != 2 || !g.TextMatrix(row, 1).trimmed().isEmpty() || g.TextMatrix(row, 2).trimmed().isEmpty())
+        return false;
+    hospital::DiagnosisCodeFinder& finder = shared::DiagnosisCodeFinder();
+    if (!finder.ValidateICDCode(shared::app().db(), QStringLiteral("Diagnosis"),
+                                g.TextMatrix(row, 2).toUpper()))
+        return false;
+    g.setTextMatrix(row, 1, finder.clsICD.Description);
+    if (onEnter) g.setCellText(g.CellText().toUpper().trimmed());
+    return true;
+}
+
+void frmEntryACR::geDx_KeyPressed(int& key) {
+    if (key == 13) validateDiagnosisCode(true);
+}
+
+void frmEntryACR::geDx_CellLeft() { validateDiagnosisCode(false); }
+
+void frmEntryACR::geDx_CellChanged() {
+    ui::EntryGrid& g = *geDx;
+    const int clicked = g.Col();
+    if (clicked < 6 || clicked > 8) return;
+    const int row = g.Row();
+    for (int c = 6; c <= 8; ++c) {
+        g.setCol(c);
+        if (c == clicked)
+            g.setTextMatrix(row, c,
+                            g.TextMatrix(row, c) == QLatin1String("X") ? QString() : QStringLiteral("X"));
+        else
+            g.setTextMatrix(row, c, QString());
+    }
+}
+
+void frmEntryACR::cmdICDSearch_Click() {
+    hospital::DiagnosisCodeFinder& finder = shared::DiagnosisCodeFinder();
+    if (!finder.ValidateICDCode(shared::app().db(), QStringLiteral("Diagnosis"), QString())) return;
+    const int row = std::max(geDx->Row(), 1);
+    geDx->setTextMatrix(row, 2, finder.clsICD.ICDCode);
+    const db::Recordset rs =
+        shared::app().db().call(QStringLiteral("Medicare..Medic_GetICDDescription"), {finder.clsICD.ICDCode});
+    geDx->setTextMatrix(row, 1, rs.isEmpty() ? QString() : rs.at(0, QStringLiteral("Description")).toText());
+    geDx->setRow(5);
+}
+
+void frmEntryACR::cmdMedDiag_Click() {
+    const links::MedicalRecordsDiagnosis d = links::showMedicalRecordsDiagnosis(IdNum());
+    txtAdmDx->setText(d.admittingDiagnosis);
+    bool withCode = false;
+    for (int r = 1; r < geDx->Rows() && !withCode; ++r) withCode = !geDx->TextMatrix(r, 2).isEmpty();
+    if (!withCode)
+        for (int r = 1; r <= 5; ++r) geDx->setTextMatrix(r, 2, d.ICD[r - 1]);
+    GridRows rows(*geDx);
+    if (site() == QLatin1String("QOR"))
+        isCodedDiagnosis = SplitDiagnosisWithCodes(d.Diag1, rows, isCodedDiagnosis);
+    else if (site() != QLatin1String("YUB"))
+        SplitDiagnosisText(d.Diag1, rows);
+    if (site() == QLatin1String("FENQAT")) GetPatientHistory();
+}
+
+void frmEntryACR::Command1_Click() { links::showMedicalRecordsProcedures(IdNum()); }
+
+// ---- Doctor grid
+
+void frmEntryACR::clearDoctorRow(int row) {
+    for (int c = 1; c <= 7; ++c) geDoctors->setTextMatrix(row, c, QString());
+}
+
+// The row's code and name from the doctor search, when it knows the code; fees stay.
+void frmEntryACR::fillDoctorFromSearch(const QString& code) {
+    hospital::DoctorSearch& search = shared::DoctorSearch();
+    search.Connect(shared::app().db().connectionString());
+    if (!search.Find(code)) return;
+    const int row = geDoctors->Row();
+    geDoctors->setCellText(search.DoctorCode);
+    geDoctors->setTextMatrix(row, 1, search.DoctorCode);
+    geDoctors->setTextMatrix(row, 2, search.DoctorName);
+}
+
+void frmEntryACR::geDoctors_KeyPressed(int& key) {
+    if (key != 13) return;
+    ui::EntryGrid& g = *geDoctors;
+    const int row = g.Row();
+    const int col = g.Col();
+    hospital::DoctorSearch& search = shared::DoctorSearch();
+    search.Connect(shared::app().db().connectionString());
+    hospital::PhysicianRoster& roster = shared::PhysicianRoster();
+    roster.Connect(shared::app().db().connectionString());
+    switch (col) {
+        case 1: {
+            QString text = g.CellText();
+            if (text.isEmpty()) {
+                clearDoctorRow(row);
+                g.setCol(1);
+                break;
+            }
+            if (!search.Find(text)) {
+                text = roster.Pick(text);
+                g.setCellText(text);
+            }
+            fillDoctorFromSearch(text);
+            break;
+        }
+        case 3: {
+            QChar letter = QLatin1Char('D');
+            for (int i = 0; i < 3; ++i)
+                if (optCase[i]->isChecked()) {
+                    letter = QLatin1Char("ABC"[i]);
+                    break;
+                }
+            const double share =
+                cappedInsurerFee(leadingNumber(g.TextMatrix(row, 3)), leadingNumber(txtDays->text()), letter);
+            g.setTextMatrix(row, 4, fee(share));
+            break;
+        }
+        case 4:
+            g.setTextMatrix(row, 5,
+                            fee(leadingNumber(g.TextMatrix(row, 3)) - leadingNumber(g.TextMatrix(row, 4))));
+            break;
+        case 5:
+            g.setTextMatrix(row, 3,
+                            fee(leadingNumber(g.TextMatrix(row, 4)) + leadingNumber(g.TextMatrix(row, 5))));
+            break;
+        default:
+            break;
+    }
+    if (site() == QLatin1String("YUB") && (col == 4 || col == 5))
+        g.setTextMatrix(
+            row, 3,
+            fee(leadingNumber(g.TextMatrix(row, 4)) + leadingNumber(g.TextMatrix(row, 5)), "######0.00"));
+}
+
+void frmEntryACR::geDoctors_CellLeft() {
+    ui::EntryGrid& g = *geDoctors;
+    if (g.Col() != 1 || g.CellText().isEmpty()) return;
+    hospital::DoctorSearch& search = shared::DoctorSearch();
+    search.Connect(shared::app().db().connectionString());
+    QString text = g.CellText();
+    if (!search.Find(text)) {
+        hospital::PhysicianRoster& roster = shared::PhysicianRoster();
+        roster.Connect(shared::app().db().connectionString());
+        const QString picked = roster.Pick(text);
+        if (picked.isEmpty()) {
+            g.setCol(1);
+            return;
+        }
+        text = picked;
+        g.setCellText(text);
+    }
+    fillDoctorFromSearch(text);
+}
+
+void frmEntryACR::geDoctors_LookupRequested() {
+    ui::EntryGrid& g = *geDoctors;
+    const int row = g.Row();
+    if (!g.CellText().isEmpty() || g.TextMatrix(row, 1).isEmpty()) {
+        hospital::PhysicianRoster& roster = shared::PhysicianRoster();
+        roster.Connect(shared::app().db().connectionString());
+        const QString picked = roster.Pick(QString());
+        if (!picked.isEmpty()) fillDoctorFromSearch(picked);
+        return;
+    }
+    clearDoctorRow(row);
+    g.setCol(1);
+}
+
+void frmEntryACR::cmdOrder_Click() {
+    links::showDoctorTypes(IdNum());
+    geDoctors->Clear();
+    DoctorsGrid_Init();
+    unplacedDoctors.clear();
+    LoadDoctorInfo();
+}
+
+// ---- Charges grid and packages
+
+void frmEntryACR::geCharges_ValueChanged() {
+    ui::EntryGrid& g = *geCharges;
+    const auto& o = shared::app().settings;
+    PatientClaimSwitches s;
+    s.ptb = optPTBYes->isChecked();
+    s.allowCashMeds = o.isAllowCashMeds;
+    s.cashMedsTicked = chkCashMeds->isChecked();
+    s.entryAutoCompute = o.isAllowEntryAutomaticCompute;
+    s.directAutoCompute = o.isAllowDirectAutomaticCompute;
+    auto amount = [&g](int r, int c) {
+        return leadingNumber(
+            shared::formatNumber(leadingNumber(g.TextMatrix(r, c)), QStringLiteral("######0.00")));
+    };
+    if (recomputesPatientClaims(s))
+        for (int r = 1; r <= 4; ++r)
+            g.setTextMatrix(r, 3,
+                            shared::formatNumber(amount(r, 1) - amount(r, 2), QStringLiteral("######0.00")));
+    const int lastRow = site() == QLatin1String("QOR") && chkCashMeds->isChecked() ? 4 : 5;
+    for (int c = 1; c <= 3; ++c) {
+        double total = 0;
+        for (int r = 1; r <= lastRow; ++r)
+            total = leadingNumber(shared::formatNumber(total, QStringLiteral("0.00"))) + amount(r, c);
+        g.setTextMatrix(6, c, shared::formatNumber(total, QStringLiteral("######0.00")));
+    }
+}
+
+void frmEntryACR::cmbpackage_Change(int index) {
+    cmbPackageID[index]->setCurrentIndex(cmbpackage[index]->currentIndex());
+}
+
+void frmEntryACR::cmbpackage_Click(int index) {
+    cmbpackage_Change(index);
+    const QDateTime admitted = readDateTime(shared::GetAdmissionDate(IdNum()));
+    const QDateTime since = shared::app().settings.BenefitsImplementationDate;
+    if (!admitted.isValid() || !since.isValid() || admitted <= since) return;
+    fraCase->setEnabled(cmbPackageID[index]->currentText() == QLatin1String("1"));
+}
+
+void frmEntryACR::chkFiled_Click() {
+    shared::app().db().call(QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus"),
+                            {IdNum(), chkFiled->isChecked() ? 1 : 0});
+}
+
+}  // namespace entry

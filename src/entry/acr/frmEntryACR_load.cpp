@@ -1,0 +1,750 @@
+// Opening the claim entry window: the grids' layouts, the stored claim or a new one started from
+// the admission, and the side records around it.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimeEdit>
+
+#include "BarcodeLabel.h"
+#include "DiagnosisSplitter.h"
+#include "EntryRules.h"
+#include "entry_store.h"
+#include "frmEntryACR.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
+#include "shared/AdmissionLookups.h"
+#include "shared/AppContext.h"
+#include "shared/ClaimLookups.h"
+#include "shared/DoctorLookups.h"
+#include "shared/Format.h"
+#include "shared/HospitalComponents.h"
+#include "shared/MemberLookups.h"
+#include "shared/clsCardiologist.h"
+
+namespace entry {
+
+namespace {
+
+QString site() { return shared::app().settings.SiteCode; }
+const shared::HospitalSettings& options() { return shared::app().settings; }
+QString money(double v) { return shared::formatNumber(v, QStringLiteral("########0.00")); }
+QString money9(double v) { return shared::formatNumber(v, QStringLiteral("#########0.00")); }
+QString plain(double v) { return shared::plainNumber(v); }
+
+// The diagnosis grid as the splitters see it.
+class GridRows : public DiagnosisRows {
+  public:
+    explicit GridRows(ui::EntryGrid& grid) : grid_(grid) {}
+    int rowCount() const override { return grid_.Rows(); }
+    void setRowCount(int rows) override {
+        const int old = grid_.Rows();
+        grid_.setRows(rows);
+        for (int r = old; r < rows; ++r) grid_.setTextMatrix(r, 0, QString::number(r));
+    }
+    void setCell(int row, int column, const QString& text) override {
+        grid_.setTextMatrix(row, column, text);
+    }
+    void setCurrentRow(int row) override { grid_.setRow(row); }
+
+  private:
+    ui::EntryGrid& grid_;
+};
+
+QDateTime dateTimeOf(const QString& text) { return readDateTime(text); }
+
+}  // namespace
+
+void frmEntryACR::Form_Load() {
+    shownOnce_ = true;
+    loading_ = true;
+    const QString id = IdNum();
+    const auto& o = options();
+    if (o.ActivatePhase1_2) {
+        chkprintTrackingNumberForm2->setChecked(true);
+        chkprintTrackingNumberForm2->setEnabled(false);
+        cmdPrintClaim->hide();
+        cmdChkMDR->show();
+        lblTrackingNumber->show();
+        BarCode->show();
+        BarCode->setValue(shared::GetTrackingNumber(id));
+    }
+    const QString computationUser = shared::GetComputationUserID(id);
+    GetICDRVSInfo();
+    db::Connection& c = shared::app().db();
+    c.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {id, computationUser});
+    const bool digit = !id.isEmpty() && id.back().isDigit();
+    c.call(digit ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
+                 : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
+           {id, computationUser});
+
+    blnEmployerNumberFocus = blnEmployerEntered = false;
+    isCodedDiagnosis = false;
+    blnFirstTabActivation = true;
+    lblStatus->clear();
+    blnEntrySaved = false;
+    unplacedDoctors.clear();
+
+    layoutDiagnosisGrid();
+    layoutChargesGrid();
+    DoctorsGrid_Init();
+
+    cmbType->clear();
+    const hospital::MemberTypeList& types = shared::MemberTypeTable().Types();
+    for (int k = 1; k <= types.Count(); ++k) cmbType->addItem(types.Item(k).TypeName);
+    cmbType->setCurrentIndex(-1);
+    if (types.Count() > 0) cmbType->setCurrentIndex(0);
+
+    cmdMedDiag->setEnabled(!c.call(QStringLiteral("Medicare..Medic_GetDiagnosis"), {id.trimmed()}).isEmpty());
+    loadPackageLists();
+    LoadInfo(id);
+    cmbpackage_Click(0);
+    chkFiled->setChecked(shared::IsClaimFiled(id));
+    const db::Recordset footer =
+        c.call(QStringLiteral("Medicare..Medic_SearchFooterRemarks"), {id.trimmed()});
+    txtFooter->setText(footer.isEmpty() ? QString() : footer.at(0, 0).toText());
+    LoadAdmMedicareType();
+    LoadConfinementInfo();
+    stMed->setCurrentIndex(0);
+    if (!o.isAllowCashMeds) chkCashMeds->hide();
+    if (site() == QLatin1String("QEL")) {
+        cmbType_Click();
+        const QString code = store::transmittalCategory(id);
+        if (code == QLatin1String("E"))
+            optOptions[0]->setChecked(true);
+        else if (code == QLatin1String("P"))
+            optOptions[1]->setChecked(true);
+        else if (code == QLatin1String("S") || code == QLatin1String("I"))
+            optOptions[2]->setChecked(true);
+        fraTrans->show();
+    }
+    if (site() == QLatin1String("ZURB")) {
+        ZURB0->show();
+        ZURB1->show();
+    }
+    CheckRequiredFields();
+    loading_ = false;
+
+    if (!store::admissionExists(id))
+        ui::msgBox(QStringLiteral("No admission, out-patient visit or claim has the number \"%1\".")
+                       .arg(id.trimmed()),
+                   ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+    if (!unplacedDoctors.isEmpty())
+        ui::msgBox(
+            QStringLiteral(
+                "These doctors have no free row of their kind in the doctor grid and were left out:\n%1")
+                .arg(unplacedDoctors.join(QLatin1Char('\n'))),
+            ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+}
+
+void frmEntryACR::layoutDiagnosisGrid() {
+    ui::EntryGrid& g = *geDx;
+    g.Clear();
+    g.setCols(9);
+    g.setRows(30);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    g.setHeader(QStringLiteral(
+        "<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures |<Date of Operation "
+        "|<Left |<Right |<Both"));
+    const int widths[9] = {500, 8000, 1500, 1500, 5000, 1500, 700, 700, 700};
+    for (int c = 0; c < 9; ++c) g.setColWidth(c, widths[c]);
+    for (int r = 1; r <= 25; ++r) g.setTextMatrix(r, 0, QString::number(r));
+    for (int c = 1; c <= 5; ++c) g.setTextMatrix(g.Row() < 0 ? 1 : g.Row(), c, QString());
+    for (int c = 6; c <= 8; ++c) g.setLockColumn(c, true);
+    for (int c = 1; c <= 6; ++c) g.setColumnKind(c, ui::EntryGrid::CodeOrText);
+    g.setColumnMaxLength(1, 250);
+    geDx2->setCols(9);
+    geDx2->setRows(6);
+    geDx2->setHeader(g.Header());
+    for (int c = 0; c < 9; ++c) geDx2->setColWidth(c, widths[c]);
+}
+
+void frmEntryACR::layoutChargesGrid() {
+    ui::EntryGrid& g = *geCharges;
+    g.Clear();
+    g.setCols(4);
+    g.setRows(7);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    g.setHeader(QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
+    const char* rows[5] = {"a. Room and Board", "b. Drugs & Medicines", "c. Xray/Lab/Others", "d. O.R. Fee",
+                           "e. Meds bought & Lab performed outside hosp. during conf'nt"};
+    for (int r = 1; r <= 5; ++r) g.setTextMatrix(r, 0, QLatin1String(rows[r - 1]));
+    // Wide enough for the longest category: the grid's own width decides the amount columns.
+    const int width = std::max(g.WidthTwips(), 12000);
+    g.setColWidth(1, 1500);
+    g.setColWidth(2, width / 7);
+    g.setColWidth(0, std::max(4 * g.ColWidth(1) - 175, 6400));
+    g.setColWidth(1, g.ColWidth(2) + 50);
+    g.setColWidth(3, g.ColWidth(2));
+    for (int c = 1; c <= 3; ++c) {
+        g.setColumnKind(c, ui::EntryGrid::Amount);
+        g.setColumnMaxLength(c, 12);
+    }
+    bool numeric = false;
+    IdNum().trimmed().toLongLong(&numeric);
+    g.setLockRow(1, !numeric);
+    g.setLockRow(6, true);
+}
+
+void frmEntryACR::DoctorsGrid_Init() {
+    ui::EntryGrid& g = *geDoctors;
+    g.setCols(8);
+    g.setRows(17);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    g.setHeader(
+        QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Medicare |>Patient |<Services Performed "
+                       "|<Date Performed"));
+    for (int c : {1, 3, 4, 5, 7}) g.setColumnMaxLength(c, 10);
+    g.setColumnMaxLength(6, 500);
+    const int w = std::max(g.WidthTwips(), 12000) / 10;
+    g.setColWidth(1, w);
+    g.setColWidth(0, 2 * g.ColWidth(1));
+    g.setColWidth(2, 4 * g.ColWidth(1) - 275);
+    for (int c = 3; c <= 5; ++c) g.setColWidth(c, g.ColWidth(1));
+    g.setColWidth(6, std::max(std::max(g.WidthTwips(), 12000) - g.ColWidth(0) - 2 * g.ColWidth(1), 1500));
+    g.setColWidth(7, options().IsAllowShowPerformedDate ? 2 * g.ColWidth(1) : 0);
+    const char* captions[16] = {"Physician 1", "Surgeon 1 ", "Cardiologist 1", "Anesthesiologist 1",
+                                "Physician 2", "Surgeon 2",  "Cardiologist 2", "Anesthesiologist 2",
+                                "Physician 3", "Surgeon 3",  "Cardiologist 3", "Anesthesiologist 3",
+                                "Physician 4", "Surgeon 4",  "Cardiologist 4", "Anesthesiologist 4"};
+    for (int r = 1; r <= 16; ++r) g.setTextMatrix(r, 0, QLatin1String(captions[r - 1]));
+    g.setColumnKind(1, ui::EntryGrid::CodeOrText);
+    g.setColumnKind(6, ui::EntryGrid::CodeOrText);
+    for (int c = 3; c <= 5; ++c) g.setColumnKind(c, ui::EntryGrid::Amount);
+    g.setLockColumn(2, true);
+    g.setLockColumn(7, !options().IsAllowShowPerformedDate);
+    g.setLookupColumn(1);
+}
+
+void frmEntryACR::loadPackageLists() {
+    const std::vector<store::Package> packages = store::caseRatePackages();
+    for (int i = 0; i < 2; ++i) {
+        const QSignalBlocker b1(cmbpackage[i]);
+        cmbpackage[i]->clear();
+        cmbPackageID[i]->clear();
+        for (const store::Package& p : packages) {
+            cmbpackage[i]->addItem(p.name);
+            cmbPackageID[i]->addItem(p.id);
+        }
+        cmbpackage[i]->setCurrentIndex(-1);
+        cmbPackageID[i]->setCurrentIndex(-1);
+        store::Package chosen;
+        if (store::findCaseRatePackage(store::packageId(IdNum(), i == 1), &chosen)) {
+            cmbPackageID[i]->setCurrentText(chosen.id);
+            cmbPackageID[i]->setCurrentIndex(cmbPackageID[i]->findText(chosen.id));
+            cmbpackage[i]->setCurrentIndex(cmbPackageID[i]->currentIndex());
+            cmbTotalPF[i]->setCurrentText(plain(chosen.pf));
+            cmbTotalMedicare[i]->setCurrentText(plain(chosen.amount));
+        }
+    }
+}
+
+void frmEntryACR::LoadInfo(const QString& idNum) {
+    const QString id = idNum.trimmed();
+    const bool hobex = site() == QLatin1String("HOBEX") || site() == QLatin1String("QEL");
+    geCharges->setTextMatrix(6, 0,
+                             hobex && cmbPackageID[0]->currentText() != QLatin1String("1")
+                                 ? QStringLiteral("Benefit Package")
+                                 : QStringLiteral("TOTAL"));
+    const bool outPatient = id.endsWith(QLatin1Char('B'));
+    const QString s = site();
+    const bool dcrSites = s == QLatin1String("GWA") || s == QLatin1String("KELV") ||
+                          s == QLatin1String("JALP") || s == QLatin1String("YUB");
+    dtpAdm->setEnabled(outPatient);
+    dtpDcr->setEnabled(outPatient || dcrSites);
+    dpAdmTime->setEnabled(outPatient || s == QLatin1String("GWA"));
+    dpDcrTime->setEnabled(dcrSites);
+    hospital::ClaimRecord& claim = shared::ClaimRecord();
+    if (claim.Load(IdNum()))
+        loadStoredClaim(outPatient);
+    else
+        loadNewClaim(outPatient);
+}
+
+void frmEntryACR::setDaysFromPickers() {
+    txtDays->setText(QString::number(dtpAdm->date().daysTo(dtpDcr->date())));
+}
+
+void frmEntryACR::loadStoredClaim(bool outPatient) {
+    hospital::ClaimRecord& claim = shared::ClaimRecord();
+    const QString id = IdNum();
+    txtPatInfo[0]->setText(claim.IdNum);
+    txtPatInfo[1]->setText(claim.HospNum);
+    if (!outPatient) {
+        dtpAdm->setDate(claim.AdmissionDate.date());
+        const QString hospital = shared::LoadDischargeDate(id);
+        const QDateTime h = dateTimeOf(hospital);
+        const QDateTime cl = dateTimeOf(claim.DischargeDate);
+        auto both = [this](const QDateTime& dt) {
+            dtpDcr->setDate(dt.date());
+            dpDcrTime->setTime(dt.time());
+        };
+        if (h.isValid() && cl.isValid() && h == cl)
+            both(cl);
+        else if (cl.isValid() && cl < claim.AdmissionDate) {
+            if (hospital.isEmpty()) {
+                dtpDcr->setDate(QDate::currentDate());
+                dpDcrTime->setTime(QTime::currentTime());
+            } else
+                both(h);
+        } else if (site() == QLatin1String("JALP") && cl.isValid())
+            both(cl);
+        else if (!hospital.isEmpty())
+            both(h);
+        dpAdmTime->setTime(claim.AdmissionDate.time());
+    } else {
+        dtpAdm->setDate(claim.AdmissionDate.date());
+        dpAdmTime->setTime(claim.AdmissionDate.time());
+        if (dpAdmTime->time().toString(QStringLiteral("HH:mm:ss")) == QLatin1String("12:00:00")) {
+            const QTime t = QTime::fromString(shared::GetAdmissionTime(id), QStringLiteral("HH:mm:ss"));
+            if (t.isValid()) dpAdmTime->setTime(t);
+        }
+        if (claim.DischargeDate != QLatin1String("01/01/1900")) {
+            dtpDcr->setDate(dateTimeOf(claim.DischargeDate).date());
+            dpDcrTime->setTime(QTime::fromString(claim.DischargeTime, QStringLiteral("HH:mm:ss")));
+        } else
+            dtpDcr->setDate(claim.AdmissionDate.date());
+    }
+    const int stored = options().IsAllowEditPatientDays ? store::patientDays(id) : 0;
+    if (stored >= 1)
+        txtDays->setText(QString::number(stored));
+    else
+        setDaysFromPickers();
+
+    txtPatInfo[2]->setText(claim.LastName);
+    txtPatInfo[8]->setText(claim.FirstName);
+    txtPatInfo[9]->setText(claim.MiddleName);
+    txtPatInfo[3]->setText(claim.Street);
+    txtPatInfo[4]->setText(claim.Barangay);
+    txtPatInfo[5]->setText(claim.ZipCode);
+    txtPatInfo[6]->setText(claim.Province);
+
+    const int type = static_cast<int>(leadingNumber(claim.Member.MemberType));
+    cmbType->setCurrentIndex(type >= 1 && type <= cmbType->count() ? type - 1 : 0);
+
+    (claim.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    if (claim.Relationship.isEmpty())
+        optRel[0]->setChecked(true);
+    else if (claim.Relationship == QLatin1String("S"))
+        optRel[1]->setChecked(true);
+    else if (claim.Relationship == QLatin1String("C"))
+        optRel[2]->setChecked(true);
+    else if (claim.Relationship == QLatin1String("P"))
+        optRel[3]->setChecked(true);
+    if (outPatient) fraCondition->setEnabled(true);
+    optCondition[claim.Condition == QLatin1String("D") ? 0 : 1]->setChecked(true);
+    const int caseIndex = QStringList{"O", "I", "C", "D"}.indexOf(claim.CaseType);
+    if (caseIndex >= 0) optCase[caseIndex]->setChecked(true);
+    (claim.IsPTB ? optPTBYes : optPTBNo)->setChecked(true);
+    txtPatInfo[7]->setText(claim.Age);
+
+    if (!claim.Member.MemberNumber.isEmpty() && claim.Member.Find(claim.Member.MemberNumber)) {
+        fillMemberFromRecord();
+    } else {
+        txtMemNumber->clear();
+        for (int i = 0; i <= 6; ++i) txtMember[i]->clear();
+        txtEmplrNumber->clear();
+    }
+
+    txtAdmDx->setText(claim.Diagnoses.AdmittingDiagnosis);
+    if (!outPatient && claim.Diagnoses.AdmittingDiagnosis.trimmed().isEmpty())
+        txtAdmDx->setText(shared::GetAdmittingDiagnosis(id));
+    if (!outPatient && site() == QLatin1String("DORQA")) GetPatientHistory();
+    const int count = claim.Diagnoses.Items.Count();
+    if (outPatient && count == 0) GetPatientHistory();
+    const int shown = outPatient ? std::min(count, 5) : count;
+    // A claim with more diagnoses than rows makes the grid grow.
+    if (shown + 1 > geDx->Rows()) GridRows(*geDx).setRowCount(shown + 1);
+    for (int i = 1; i <= shown; ++i) {
+        const hospital::ClaimDiagnosis& d = claim.Diagnoses.Items.Item(i);
+        geDx->setTextMatrix(i, 1, d.DiagnosisText);
+        geDx->setTextMatrix(i, 2, d.IcdCode);
+        GetDiagnosisLaterality(txtPatInfo[0]->text(), QString::number(d.DiagId > 0 ? d.DiagId : i), i);
+    }
+    if (options().isAllowCashMeds) chkCashMeds->setChecked(shared::IsCashMedsClaim(id));
+
+    auto& charges = claim.Charges;
+    if (charges.ClaimAmounts.Load(id)) {
+        const auto& a = charges.ClaimAmounts;
+        const double amounts[3][5] = {
+            {a.ActualRoomAndBoard, a.ActualDrugs, a.ActualOthers, a.ActualOperatingRoom, a.ActualOutside},
+            {a.HospitalClaimRoomAndBoard, a.HospitalClaimDrugs, a.HospitalClaimOthers,
+             a.HospitalClaimOperatingRoom, a.HospitalClaimOutside},
+            {a.PatientClaimRoomAndBoard, a.PatientClaimDrugs, a.PatientClaimOthers,
+             a.PatientClaimOperatingRoom, a.PatientClaimOutside}};
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 5; ++r) geCharges->setTextMatrix(r + 1, c + 1, money9(amounts[c][r]));
+    } else {
+        const auto& a = charges.SavedComputation;
+        const double amounts[3][4] = {
+            {a.ActualRoomAndBoard, a.ActualDrugs, a.ActualOthers, a.ActualOperatingRoom},
+            {a.HospitalClaimRoomAndBoard, a.HospitalClaimDrugs, a.HospitalClaimOthers,
+             a.HospitalClaimOperatingRoom},
+            {a.PatientClaimRoomAndBoard, a.PatientClaimDrugs, a.PatientClaimOthers,
+             a.PatientClaimOperatingRoom}};
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 4; ++r) geCharges->setTextMatrix(r + 1, c + 1, money9(amounts[c][r]));
+    }
+    for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
+
+    const struct {
+        const hospital::ClaimDoctorList* list;
+        DoctorKind kind;
+        const char* name;
+    } kinds[3] = {{&claim.Doctors.Physicians, DoctorKind::Physician, "physician"},
+                  {&claim.Doctors.Surgeons, DoctorKind::Surgeon, "surgeon"},
+                  {&claim.Doctors.Anesthesiologists, DoctorKind::Anesthesiologist, "anesthesiologist"}};
+    for (const auto& k : kinds) {
+        for (int i = 1; i <= k.list->Count(); ++i) {
+            const hospital::ClaimDoctor& d = k.list->Item(i);
+            if (i > 4) {
+                if (!d.DoctorCode.trimmed().isEmpty())
+                    unplacedDoctors << QStringLiteral("%1 (%2 %3)")
+                                           .arg(d.DoctorCode.trimmed(), QLatin1String(k.name))
+                                           .arg(i);
+                continue;
+            }
+            const int row = rowOfKind(k.kind, i);
+            geDoctors->setTextMatrix(row, 1, d.DoctorCode);
+            if (d.DoctorCode.isEmpty()) continue;
+            geDoctors->setTextMatrix(row, 2, d.DoctorName);
+            if (d.ActualPF > 0) geDoctors->setTextMatrix(row, 3, plain(d.ActualPF));
+            if (d.InsurerPF > 0) geDoctors->setTextMatrix(row, 4, plain(d.InsurerPF));
+            if (d.PatientPF > 0) geDoctors->setTextMatrix(row, 5, plain(d.PatientPF));
+            geDoctors->setTextMatrix(row, 6, d.ServicesPerformed);
+            const QDateTime date = k.kind == DoctorKind::Surgeon ? d.SurgeonDate : d.DatePerformed;
+            geDoctors->setTextMatrix(
+                row, 7, date.isValid() ? shared::formatDate(date, QStringLiteral("mm/dd/yyyy")) : QString());
+        }
+    }
+    LoadCardiologistRows();
+    GetRVSInfo(true);
+}
+
+bool frmEntryACR::loadNewClaim(bool outPatient) {
+    hospital::PatientRecords& records = shared::PatientRecords();
+    records.Connect(shared::app().db().connectionString());
+    const QString id = IdNum();
+    hospital::PatientVisit* visit = nullptr;
+    if (outPatient) {
+        if (!records.clsOutPatient.OpenOutPatient(id)) return false;
+        visit = &records.clsOutPatient;
+    } else {
+        records.clsAdmission.OpenAdmission(id);
+        if (!records.clsAdmission.Found) return false;
+        visit = &records.clsAdmission;
+    }
+    txtPatInfo[0]->setText(visit->IDNumber);
+    txtPatInfo[1]->setText(visit->HospitalNumber);
+    dtpAdm->setDate(visit->AdmissionDate.date());
+    dpAdmTime->setTime(visit->AdmissionDate.time());
+    if (!outPatient) {
+        const QString discharge = shared::LoadDischargeDate(id);
+        const QDateTime d = dateTimeOf(discharge);
+        dtpDcr->setDate(d.isValid() ? d.date() : QDate::currentDate());
+        dpDcrTime->setTime(d.isValid() ? d.time() : QTime::currentTime());
+        dtpDcr->setEnabled(false);
+        setDaysFromPickers();
+    } else {
+        dtpDcr->setDate(visit->AdmissionDate.date());
+        dtpDcr->setEnabled(false);
+        if (!shared::GetERTag(id).isEmpty() && visit->DischargeDate.isValid())
+            dpDcrTime->setTime(visit->DischargeDate.time());
+    }
+    const hospital::PatientInfo& p = visit->Patient;
+    txtPatInfo[2]->setText(p.LastName);
+    txtPatInfo[8]->setText(p.FirstName);
+    txtPatInfo[9]->setText(p.MiddleName);
+    txtPatInfo[3]->setText(p.Address.HouseStreet);
+    txtPatInfo[4]->setText(p.Address.Barangay);
+    txtPatInfo[5]->setText(p.Address.ZipCode);
+    txtPatInfo[6]->setText(p.Address.Province);
+    (p.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    for (QRadioButton* o : optRel) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+    if (outPatient) {
+        fraCondition->setEnabled(false);
+        optCondition[0]->setChecked(true);
+    } else
+        optCondition[visit->Condition == QLatin1String("4") ? 1 : 0]->setChecked(true);
+    const int caseIndex = QStringList{"O", "I", "C", "D"}.indexOf(GetCaseType());
+    if (caseIndex >= 0) optCase[caseIndex]->setChecked(true);
+    (strIsPTB == QLatin1String("N") ? optPTBYes : optPTBNo)->setChecked(true);
+    txtPatInfo[7]->setText(p.Age);
+    cmbType->setCurrentIndex(std::max(0, shared::GetClaimMemberType(id) - 1));
+
+    hospital::ClaimRecord& claim = shared::ClaimRecord();
+    if (!p.SSSGSIS.isEmpty() && claim.Member.Find(p.SSSGSIS)) {
+        const QString employer = txtEmplrNumber->text();
+        fillMemberFromRecord();
+        if (outPatient) txtEmplrNumber->setText(employer);
+    } else {
+        for (int i = 0; i <= 6; ++i) txtMember[i]->clear();
+    }
+    txtAdmDx->setText(outPatient ? QString() : visit->History.AdmittingDiagnosis);
+    GetPatientHistory();
+    if (shared::HasHemoNumber(id.trimmed())) {
+        geDx->setTextMatrix(1, 1, QStringLiteral("ESRD ON HD"));
+        geDx->setTextMatrix(1, 2, QStringLiteral("N-18.0"));
+        txtAdmDx->setText(QStringLiteral("ESRD ON HD"));
+    }
+    if (claim.Charges.SavedComputation.Load(id)) {
+        const auto& a = claim.Charges.SavedComputation;
+        const double amounts[3][4] = {
+            {a.ActualRoomAndBoard, a.ActualDrugs, a.ActualOthers, a.ActualOperatingRoom},
+            {a.HospitalClaimRoomAndBoard, a.HospitalClaimDrugs, a.HospitalClaimOthers,
+             a.HospitalClaimOperatingRoom},
+            {a.PatientClaimRoomAndBoard, a.PatientClaimDrugs, a.PatientClaimOthers,
+             a.PatientClaimOperatingRoom}};
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 4; ++r) geCharges->setTextMatrix(r + 1, c + 1, money(amounts[c][r]));
+    }
+    for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
+    if (shared::LoadPatientRelationship(id.trimmed(), QString())) {
+        const QString r = shared::app().state.Relationship;
+        if (r == QLatin1String("S"))
+            optRel[1]->setChecked(true);
+        else if (r == QLatin1String("C"))
+            optRel[2]->setChecked(true);
+        else if (r == QLatin1String("P"))
+            optRel[3]->setChecked(true);
+        else
+            optRel[0]->setChecked(true);
+    }
+    GetRVSInfo(false);
+
+    const db::Recordset doctors =
+        shared::app().db().call(QStringLiteral("Medicare..Medic_ListActualDoctor"), {id});
+    if (doctors.isEmpty()) {
+        if (!outPatient && !visit->AttendingDoctor1.code.isEmpty()) {
+            geDoctors->setTextMatrix(1, 1, visit->AttendingDoctor1.code);
+            geDoctors->setTextMatrix(1, 2, visit->AttendingDoctor1.CompleteName);
+            const int r = std::max(geDoctors->Row(), 1);
+            geDoctors->setTextMatrix(r, 5, money(shared::GetDoctorPF(id, geDoctors->TextMatrix(r, 1), 1)));
+            geDoctors->setTextMatrix(r, 3,
+                                     money(leadingNumber(geDoctors->TextMatrix(r, 4)) +
+                                           leadingNumber(geDoctors->TextMatrix(r, 5))));
+            QString services = QStringLiteral("Daily Visit");
+            if (site() == QLatin1String("QOR")) {
+                const QDateTime dcr = visit->DischargeDate;
+                services = shared::formatDate(visit->AdmissionDate, QStringLiteral("mm/dd/yyyy")) +
+                           QLatin1Char('-') +
+                           shared::formatDate(dcr.isValid() ? dcr.date() : QDate::currentDate(),
+                                              QStringLiteral("mm/dd/yyyy"));
+            }
+            geDoctors->setTextMatrix(r, 6, services);
+        }
+        return true;
+    }
+    DoctorCounters counters;
+    for (int r = 0; r < doctors.recordCount(); ++r) {
+        const Placement place =
+            placeNewClaimDoctor(doctors.at(r, QStringLiteral("DocType")).toText(), counters, outPatient);
+        if (placeDoctor(place, doctors.at(r, QStringLiteral("DoctorID")).toText()) && !outPatient)
+            fillDoctorRow(place.row, true);
+    }
+    return true;
+}
+
+// Puts a listed doctor into its row when the row is free; a doctor without a free row is named
+// for the clerk instead of overwriting another doctor.
+bool frmEntryACR::placeDoctor(const Placement& p, const QString& doctorId) {
+    hospital::DoctorSearch& search = shared::DoctorSearch();
+    search.Connect(shared::app().db().connectionString());
+    if (!search.Find(doctorId)) return false;
+    const QString occupant = p.row > 0 ? geDoctors->TextMatrix(p.row, 1).trimmed() : QString();
+    if (p.row == 0 ||
+        (!occupant.isEmpty() && occupant.compare(search.DoctorCode, Qt::CaseInsensitive) != 0)) {
+        unplacedDoctors << QStringLiteral("%1 %2").arg(search.DoctorCode, search.DoctorName);
+        return false;
+    }
+    if (p.row == geDoctors->Row()) geDoctors->setCellText(search.DoctorCode);
+    fillDoctorRow(p.row, false);
+    return true;
+}
+
+// Code, name and fees of the doctor the search holds; the services text on a physician row.
+void frmEntryACR::fillDoctorRow(int row, bool withServices) {
+    hospital::DoctorSearch& search = shared::DoctorSearch();
+    const QString id = IdNum();
+    if (!withServices) {
+        geDoctors->setTextMatrix(row, 1, search.DoctorCode);
+        geDoctors->setTextMatrix(row, 2, search.DoctorName);
+        geDoctors->setTextMatrix(row, 3, money(shared::GetDoctorPF(id, search.DoctorCode, 1)));
+        if (leadingNumber(geDoctors->TextMatrix(row, 4)) == 0)
+            geDoctors->setTextMatrix(row, 4, money(shared::GetDoctorPF(id, search.DoctorCode, 2)));
+        geDoctors->setTextMatrix(row, 5,
+                                 money(leadingNumber(geDoctors->TextMatrix(row, 3)) -
+                                       leadingNumber(geDoctors->TextMatrix(row, 4))));
+        return;
+    }
+    if (kindOfRow(row) != DoctorKind::Physician || !geDoctors->TextMatrix(row, 6).isEmpty()) return;
+    const QString dates = shared::formatDate(dtpAdm->date(), QStringLiteral("mm/dd/yyyy")) +
+                          QLatin1Char('-') + shared::formatDate(dtpDcr->date(), QStringLiteral("mm/dd/yyyy"));
+    geDoctors->setTextMatrix(row, 6, row == 1 ? QStringLiteral("DAILY VISIT ") + dates : dates);
+}
+
+void frmEntryACR::LoadDoctorInfo() {
+    const db::Recordset doctors =
+        shared::app().db().call(QStringLiteral("Medicare..Medic_ListActualDoctor"), {IdNum()});
+    DoctorCounters counters;
+    for (int r = 0; r < doctors.recordCount(); ++r) {
+        const Placement p = placeListedDoctor(doctors.at(r, QStringLiteral("DocType")).toText(), counters);
+        if (placeDoctor(p, doctors.at(r, QStringLiteral("DoctorID")).toText())) fillDoctorRow(p.row, true);
+    }
+}
+
+void frmEntryACR::LoadCardiologistRows() {
+    shared::clsCardiologist& cardio = shared::clsCardiologist::instance();
+    cardio.setIdNum(IdNum());
+    if (cardio.LoadCardioInfo()) {
+        for (int a = 1; a <= cardio.count() && a <= 4; ++a) {
+            const int row = rowOfKind(DoctorKind::Cardiologist, a);
+            geDoctors->setTextMatrix(row, 1, cardio.DocCode(a));
+            if (cardio.DocCode(a).isEmpty()) continue;
+            geDoctors->setTextMatrix(row, 2, cardio.DocName(a));
+            if (cardio.ActualPF(a) > 0) geDoctors->setTextMatrix(row, 3, plain(cardio.ActualPF(a)));
+            if (cardio.MedicarePF(a) > 0) geDoctors->setTextMatrix(row, 4, plain(cardio.MedicarePF(a)));
+            if (cardio.PatientPF(a) > 0) geDoctors->setTextMatrix(row, 5, plain(cardio.PatientPF(a)));
+            geDoctors->setTextMatrix(row, 6, cardio.ServicePerformed(a));
+            const QDateTime date = cardio.DatePeformed(a);
+            geDoctors->setTextMatrix(row, 7,
+                                     shared::formatDate(date.isValid() ? date.date() : QDate(1900, 1, 1),
+                                                        QStringLiteral("mm/dd/yyyy")));
+        }
+        for (int a = 5; a <= cardio.count(); ++a)
+            if (!cardio.DocCode(a).isEmpty())
+                unplacedDoctors << QStringLiteral("%1 (cardiologist %2)").arg(cardio.DocCode(a)).arg(a);
+        return;
+    }
+    const db::Recordset doctors =
+        shared::app().db().call(QStringLiteral("Medicare..Medic_ListActualDoctor"), {IdNum()});
+    int counter = 1;
+    for (int r = 0; r < doctors.recordCount(); ++r) {
+        const int row = placeListedCardiologist(doctors.at(r, QStringLiteral("DocType")).toText(), counter);
+        if (row < 0) continue;
+        placeDoctor({DoctorKind::Cardiologist, row}, doctors.at(r, QStringLiteral("DoctorID")).toText());
+    }
+}
+
+void frmEntryACR::GetPatientHistory() {
+    if (site() != QLatin1String("YUB")) {
+        QString text;
+        if (store::finalDiagnosis(IdNum(), &text)) {
+            GridRows rows(*geDx);
+            if (site() == QLatin1String("QOR"))
+                isCodedDiagnosis = SplitDiagnosisWithCodes(text, rows, isCodedDiagnosis);
+            else
+                SplitDiagnosisText(text, rows);
+        }
+    }
+    if (isCodedDiagnosis) return;
+    const db::Recordset coded =
+        shared::app().db().call(QStringLiteral("Medic_GetDiagnosisNew"), {IdNum().trimmed()});
+    for (int k = 1; k <= coded.recordCount(); ++k) {
+        if (k >= geDx->Rows()) GridRows(*geDx).setRowCount(k + 1);
+        geDx->setTextMatrix(k, 2, coded.at(k - 1, QStringLiteral("ICDCode")).toText().trimmed());
+    }
+}
+
+void frmEntryACR::GetDiagnosisLaterality(const QString& idNum, const QString& diagId, int row) {
+    store::DiagnosisDetails d;
+    if (!store::diagnosisDetails(idNum, diagId, &d)) return;
+    geDx->setTextMatrix(row, 3, d.rvsCode);
+    geDx->setTextMatrix(row, 4, d.relatedOperation);
+    geDx->setTextMatrix(row, 5, d.dateOfOperation);
+    const int column = d.laterality == QLatin1String("L")   ? 6
+                       : d.laterality == QLatin1String("R") ? 7
+                       : d.laterality == QLatin1String("B") ? 8
+                                                            : 0;
+    if (column > 0) geDx->setTextMatrix(row, column, QStringLiteral("X"));
+}
+
+void frmEntryACR::LoadConfinementInfo() {
+    ConfinementRecord r;
+    if (r.fromRecordset(shared::app().db().call(QStringLiteral("Medicare..Medic_GetConfinementInfo"),
+                                                {IdNum().trimmed()}))) {
+        optReferred[r.isPatientReferred ? 0 : 1]->setChecked(true);
+        const int d = QStringLiteral("IRHAE").indexOf(r.PatientDisposition);
+        optDisposition[d >= 0 ? d : 5]->setChecked(true);
+        optAccomodation[r.AccomodationType == QLatin1Char('P') ? 0 : 1]->setChecked(true);
+        for (int i = 0; i < 8; ++i) chkProcedure[i]->setChecked(r.procedures[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < 9; ++i)
+            chkEssentialNBCare[i]->setChecked(r.essentialNewborn[static_cast<std::size_t>(i)]);
+        if (r.TBDotsPackge == QLatin1String("I"))
+            optTBDots[0]->setChecked(true);
+        else if (r.TBDotsPackge == QLatin1String("M"))
+            optTBDots[1]->setChecked(true);
+        for (int i = 0; i < 3; ++i) chkNewbornCP[i]->setChecked(r.newbornCare[static_cast<std::size_t>(i)]);
+        txtReferringHCI->setText(r.NameOfReferralHCI);
+        txtReferringHCIAddress->setText(r.ReferralAddress);
+        txtReferralReason->setText(r.ReferralReason);
+        for (int i = 0; i < 8; ++i) txtProcedures[i]->setText(r.procedureDates[static_cast<std::size_t>(i)]);
+        txtZBenefit->setText(r.ZBPCode);
+        for (int i = 0; i < 5; ++i) {
+            const QDate date = r.animalBite[static_cast<std::size_t>(i)];
+            dpABPackage[i]->setDate(date.isValid() ? date : dpABPackage[i]->minimumDate());
+        }
+        for (int i = 0; i < 4; ++i) {
+            const QDate date = r.prenatal[static_cast<std::size_t>(i)];
+            dpMCPPackage[i]->setDate(date.isValid() ? date : dpMCPPackage[i]->minimumDate());
+        }
+        txtLaboratoryNumber->setText(r.LaboratoryNumber);
+    }
+    bool found = false;
+    const QString id = IdNum();
+    const QString paidBy = store::readClaimChoice(id, QStringLiteral("PaidBy"), &found).toText();
+    if (!found) return;
+    const QString docPaidBy = store::readClaimChoice(id, QStringLiteral("DocPaidBy")).toText();
+    const auto tick = [](const QString& code, std::array<QCheckBox*, 3>& boxes) {
+        if (code.startsWith(QLatin1Char('M'))) boxes[0]->setChecked(true);
+        if (code.size() >= 2 && code.at(1) == QLatin1Char('H')) boxes[1]->setChecked(true);
+        if (code.endsWith(QLatin1Char('O'))) boxes[2]->setChecked(true);
+    };
+    tick(paidBy, optPaidBy);
+    tick(docPaidBy, optDocPaidBy);
+    txtTotalDrugs->setText(plain(store::readClaimChoice(id, QStringLiteral("DrugsOutside")).toDouble()));
+    txtTotalLab->setText(plain(store::readClaimChoice(id, QStringLiteral("LabOutside")).toDouble()));
+}
+
+void frmEntryACR::LoadAdmMedicareType() {
+    const db::Recordset rs =
+        shared::app().db().call(QStringLiteral("Medicare..Medic_GetAdmMedicareType"), {IdNum().trimmed()});
+    txtMedCode->setText(rs.isEmpty() ? QString() : rs.at(0, QStringLiteral("code")).toText());
+    txtMedDescription->setText(rs.isEmpty() ? QString() : rs.at(0, QStringLiteral("Description")).toText());
+}
+
+void frmEntryACR::GetICDRVSInfo() {
+    store::CaseRateCodes codes;
+    if (!store::caseRateCodes(IdNum(), &codes)) return;
+    txtICDFirst->setText(codes.first);
+    txtICDSecond->setText(codes.second);
+}
+
+void frmEntryACR::GetRVSInfo(bool found) {
+    QString illness, rvs;
+    if (!store::rvsInfo(IdNum(), found, &illness, &rvs)) return;
+    txtRVS->setText(rvs);
+    if (found) txtIllnessCode->setText(illness);
+}
+
+QString frmEntryACR::GetCaseType() {
+    QString type, ptb;
+    if (store::caseType(IdNum(), &type, &ptb) && !ptb.isEmpty()) strIsPTB = ptb;
+    return type.isEmpty() ? QStringLiteral("O") : type;
+}
+
+}  // namespace entry

@@ -1,0 +1,212 @@
+// The member, employer and patient fields of the claim entry window: look-ups by number, the
+// pickers, zip codes and towns, the relationship copy, the admitting membership type.
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "EntryLinks.h"
+#include "entry_store.h"
+#include "frmEntryACR.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Dialogs.h"
+#include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
+
+namespace entry {
+
+namespace {
+
+QString site() { return shared::app().settings.SiteCode; }
+
+template <class T>
+T& connected(T& component) {
+    if (!component.isConnected()) component.Connect(shared::app().db().connectionString());
+    return component;
+}
+
+}  // namespace
+
+// The member and employer boxes from the claim record's member, in the order the clerk sees them.
+void frmEntryACR::fillMemberFromRecord() {
+    const hospital::ClaimMember& m = shared::ClaimRecord().Member;
+    txtMemNumber->setText(m.MemberNumber);
+    txtMember[0]->setText(m.LastName);
+    txtMember[7]->setText(m.FirstName);
+    txtMember[8]->setText(m.MiddleName);
+    txtMember[1]->setText(m.Street);
+    txtMember[2]->setText(m.Barangay);
+    txtMember[3]->setText(m.ZipCode);
+    hospital::PostalCodeSearch& zip = connected(shared::PostalCodeSearch());
+    if (zip.Find(m.ZipCode))
+        txtMember[4]->setText(zip.Town);
+    else if (!m.Town.isEmpty())
+        txtMember[4]->setText(m.Town);
+    txtEmplrNumber->setText(m.Employer.EmployerNumber);
+    txtMember[5]->setText(m.Employer.EmployerName);
+    txtMember[6]->setText(m.Employer.EmployerAddress);
+    if (m.BirthDate.isValid()) dtpBday->setDate(m.BirthDate.date());
+}
+
+void frmEntryACR::txtMemNumber_Enter() {
+    hospital::ClaimRecord& claim = connected(shared::ClaimRecord());
+    if (claim.Member.Find(txtMemNumber->text())) {
+        fillMemberFromRecord();
+        txtEmplrNumber->setFocus();
+        blnEmployerNumberFocus = true;
+        return;
+    }
+    dtpBday->setFocus();
+    if (!optRel[0]->isChecked())
+        for (int i = 0; i <= 4; ++i) txtMember[i]->clear();
+}
+
+void frmEntryACR::cmdMemberList_Click() {
+    const hospital::MemberTypeList& types = shared::MemberTypeTable().Types();
+    const int position = cmbType->currentIndex() + 1;
+    const QString code = position >= 1 && position <= types.Count()
+                             ? QString::number(types.Item(position).TypeCode)
+                             : QString();
+    const QString picked = connected(shared::MemberPicker()).Pick(QString(), code);
+    if (picked.isEmpty()) {
+        cmdMemberList->setFocus();
+        return;
+    }
+    if (connected(shared::ClaimRecord()).Member.Find(picked)) fillMemberFromRecord();
+}
+
+void frmEntryACR::txtEmplrNumber_Enter() {
+    hospital::ClaimEmployer& employer = connected(shared::ClaimRecord()).Member.Employer;
+    if (!txtEmplrNumber->text().isEmpty()) {
+        if (employer.Find(txtEmplrNumber->text())) {
+            txtEmplrNumber->setText(employer.EmployerNumber);
+            txtMember[5]->setText(employer.EmployerName);
+            txtMember[6]->setText(employer.EmployerAddress);
+            txtMember[6]->setFocus();
+        } else {
+            txtMember[5]->clear();
+            txtMember[6]->clear();
+            txtMember[5]->setFocus();
+        }
+    }
+    blnEmployerEntered = true;
+}
+
+void frmEntryACR::cmdEmployerList_Click() {
+    const QString picked = connected(shared::EmployerPicker()).Pick();
+    if (picked.isEmpty()) {
+        cmdEmployerList->setFocus();
+        return;
+    }
+    hospital::ClaimEmployer& employer = connected(shared::ClaimRecord()).Member.Employer;
+    if (!employer.Find(picked)) return;
+    txtEmplrNumber->setText(employer.EmployerNumber);
+    txtMember[5]->setText(employer.EmployerName);
+    txtMember[6]->setText(employer.EmployerAddress);
+}
+
+void frmEntryACR::txtMember_Change(int index) {
+    if (index != 3) return;
+    const QString zip = txtMember[3]->text();
+    if (zip.isEmpty()) {
+        txtMember[4]->clear();
+        return;
+    }
+    hospital::PostalCodeSearch& search = connected(shared::PostalCodeSearch());
+    if (search.Find(zip)) txtMember[4]->setText(search.Town);
+}
+
+void frmEntryACR::txtPatInfo_Change(int index) {
+    if (index != 5) return;
+    const QString zip = txtPatInfo[5]->text();
+    if (zip.isEmpty()) {
+        txtPatInfo[6]->clear();
+        return;
+    }
+    hospital::PostalCodeSearch& search = connected(shared::PostalCodeSearch());
+    if (search.Find(zip)) txtPatInfo[6]->setText(search.Town);
+}
+
+void frmEntryACR::txtMember_Enter(int index) {
+    if (index == 3) {
+        hospital::PostalCodeSearch& search = connected(shared::PostalCodeSearch());
+        if (!search.Find(txtMember[3]->text()))
+            cmdMemFindZip_Click();
+        else
+            txtMember[4]->setText(search.Town);
+        txtEmplrNumber->setFocus();
+        blnEmployerNumberFocus = true;
+    } else if (index == 6) {
+        stMed->setCurrentIndex(1);
+    }
+}
+
+void frmEntryACR::txtPatInfo_Enter(int index) {
+    if (index != 5) return;
+    hospital::PostalCodeSearch& search = connected(shared::PostalCodeSearch());
+    if (search.Find(txtPatInfo[5]->text())) {
+        txtPatInfo[6]->setText(search.Town);
+        focusNextChild();
+    } else {
+        cmdFindZip_Click();
+    }
+}
+
+void frmEntryACR::cmdFindZip_Click() {
+    const QString zip = connected(shared::PostalCodeList()).Pick(txtPatInfo[5]->text().trimmed());
+    if (zip.isEmpty()) return;
+    txtPatInfo[5]->setText(zip);
+    hospital::PostalCodeSearch& search = connected(shared::PostalCodeSearch());
+    if (search.Find(zip)) {
+        txtPatInfo[6]->setText(search.Town);
+        focusNextChild();
+    }
+}
+
+void frmEntryACR::cmdMemFindZip_Click() {
+    const QString zip = connected(shared::PostalCodeList()).Pick(QString());
+    if (zip.isEmpty()) return;
+    txtMember[3]->setText(zip);
+    hospital::PostalCodeSearch& search = connected(shared::PostalCodeSearch());
+    if (search.Find(zip)) txtMember[4]->setText(search.Town);
+}
+
+void frmEntryACR::optRel_Click() {
+    if (!optRel[0]->isChecked()) return;
+    const std::pair<int, int> pairs[] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {7, 8}, {8, 9}};
+    for (const auto& [member, patient] : pairs)
+        if (txtMember[member]->text().isEmpty()) txtMember[member]->setText(txtPatInfo[patient]->text());
+}
+
+void frmEntryACR::cmbType_Click() {
+    if (site() != QLatin1String("QEL")) return;
+    fraTrans->show();
+    fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
+    if (cmbType->currentText() == QLatin1String("SSS"))
+        optOptions[2]->setText(QStringLiteral("Self Employed"));
+    else if (cmbType->currentText() == QLatin1String("GSIS"))
+        optOptions[2]->setText(QStringLiteral("Indigent"));
+    else
+        fraTrans->hide();
+}
+
+void frmEntryACR::cmdHelp_Click() {
+    const links::MedType chosen = links::pickMedType();
+    if (chosen.PHICCode.trimmed().isEmpty()) return;
+    txtMedCode->setText(chosen.PHICCode);
+    txtMedDescription->setText(chosen.PHICDescription);
+    cmdUpdateMedicare_Click();
+}
+
+void frmEntryACR::cmdUpdateMedicare_Click() {
+    shared::app().db().call(QStringLiteral("Medic_UpdateAdmMedicareType"),
+                            {IdNum().trimmed(), txtMedCode->text().trimmed().toUpper()});
+    ui::msgBox(QStringLiteral("Membership updated."), ui::Buttons::Ok, QStringLiteral("MESSAGE"),
+               ui::Icon::Information);
+    LoadAdmMedicareType();
+}
+
+}  // namespace entry

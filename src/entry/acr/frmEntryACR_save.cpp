@@ -1,0 +1,534 @@
+// Saving the claim entry window: the transfer into the claim record, Save, the Form II print,
+// the charges print and the eClaims tracking number.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTimeEdit>
+
+#include "BarcodeLabel.h"
+#include "EntryLinks.h"
+#include "EntryRules.h"
+#include "entry_store.h"
+#include "frmEntryACR.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
+#include "reportviewer/frmView.h"
+#include "shared/ActionLog.h"
+#include "shared/AppContext.h"
+#include "shared/ClaimLookups.h"
+#include "shared/Format.h"
+#include "shared/HospitalComponents.h"
+#include "shared/Money.h"
+
+namespace entry {
+
+namespace {
+
+QString site() { return shared::app().settings.SiteCode; }
+
+// A currency amount: four decimals.
+double currency(double v) { return shared::roundMoney(v, 4); }
+
+// The hourglass and a status text for the length of a step; both restored however it ends.
+class BusyScope {
+  public:
+    BusyScope(QLabel* status, const QString& text) : status_(status) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        status_->setText(text);
+    }
+    ~BusyScope() {
+        QApplication::restoreOverrideCursor();
+        status_->clear();
+    }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+  private:
+    QLabel* status_;
+};
+
+// A doctor's date cell as a date: "mm/dd/yyyy" or the other forms the program reads.
+QDateTime cellDate(const QString& text) { return readDateTime(text); }
+
+void storeTrackingNumberChoice(bool withTrackingNumber) {
+    QSettings settings(QStringLiteral("VANTIR"), QStringLiteral("VANTIR"));
+    settings.beginGroup(QStringLiteral("MEDICARE"));
+    settings.setValue(QStringLiteral("printTrackingNumberForm2"),
+                      withTrackingNumber ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+}  // namespace
+
+bool frmEntryACR::hasClaimToSave(QString* error) const {
+    const QString id = txtPatInfo[0]->text().trimmed();
+    if (!id.isEmpty() && store::admissionExists(id)) return true;
+    *error =
+        QStringLiteral("No admission, out-patient visit or claim has the number \"%1\"; nothing was saved.")
+            .arg(IdNum().trimmed());
+    return false;
+}
+
+bool frmEntryACR::checkDoctorDates(QString* error) const {
+    for (int row = 1; row <= 16 && row < geDoctors->Rows(); ++row) {
+        const QString text = geDoctors->TextMatrix(row, 7).trimmed();
+        if (text.isEmpty() || cellDate(text).isValid()) continue;
+        // A physician's date that does not start with a digit is left as stored.
+        if (kindOfRow(row) == DoctorKind::Physician && !text.at(0).isDigit()) continue;
+        *error = QStringLiteral("The Date Performed of %1 (\"%2\") is not a date. Nothing was saved.")
+                     .arg(geDoctors->TextMatrix(row, 0).trimmed(), text);
+        return false;
+    }
+    return true;
+}
+
+// Copies the window into the claim record. Only the case type reaches the database here.
+bool frmEntryACR::LoadSaveInfo(QString* error) {
+    hospital::ClaimRecord& claim = shared::ClaimRecord();
+    claim.IdNum = txtPatInfo[0]->text();
+    claim.HospNum = txtPatInfo[1]->text();
+    claim.LastName = txtPatInfo[2]->text();
+    claim.FirstName = txtPatInfo[8]->text();
+    claim.MiddleName = txtPatInfo[9]->text();
+    claim.Member.MemberNumber = txtMemNumber->text();
+    const QDateTime admitted(dtpAdm->date(), dpAdmTime->time());
+    QDateTime discharged(dtpDcr->date(), QTime(0, 0));
+    bool inPatient = false;
+    claim.IdNum.trimmed().toLongLong(&inPatient);
+    if (site() == QLatin1String("JALP") || !inPatient) discharged.setTime(dpDcrTime->time());
+    claim.AdmissionDate = admitted;
+    claim.DischargeDate = discharged.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+    claim.Relationship = GetRelationship();
+    claim.Condition = GetCondition();
+    claim.CaseType = GetCase();
+    claim.IsPTB = GetPTB();
+    claim.Sex = GetSex();
+    claim.Age = claimAge(txtPatInfo[7]->text());
+    claim.User.EmployeeCode = shared::app().userSession().EmployeeCode();
+    claim.Street = txtPatInfo[3]->text();
+    claim.Barangay = txtPatInfo[4]->text();
+    claim.ZipCode = txtPatInfo[5]->text();
+    claim.Diagnoses.AdmittingDiagnosis = txtAdmDx->text().trimmed();
+    claim.Member.MemberType = QString::number(cmbType->currentIndex() + 1);
+    claim.Member.LastName = txtMember[0]->text();
+    claim.Member.FirstName = txtMember[7]->text();
+    claim.Member.MiddleName = txtMember[8]->text();
+    claim.Member.Street = txtMember[1]->text();
+    claim.Member.Barangay = txtMember[2]->text();
+    claim.Member.ZipCode = txtMember[3]->text();
+    claim.Member.Employer.EmployerNumber = txtEmplrNumber->text();
+    claim.Member.BirthDate = QDateTime(dtpBday->date(), QTime(0, 0));
+    claim.Member.Employer.EmployerName = txtMember[5]->text();
+    claim.Member.Employer.EmployerAddress = txtMember[6]->text();
+
+    // Diagnoses: one item per grid row, and none beyond the grid's last row.
+    const int lastRow = geDx->Rows() - 1;
+    auto& items = claim.Diagnoses.Items;
+    for (int r = 1; r <= lastRow; ++r) {
+        if (items.Count() < r)
+            items.Add(r, geDx->TextMatrix(r, 1), QString()).IcdCode = geDx->TextMatrix(r, 2);
+        else {
+            items.Item(r).DiagnosisText = geDx->TextMatrix(r, 1);
+            items.Item(r).IcdCode = geDx->TextMatrix(r, 2);
+        }
+    }
+    items.RemoveAfter(lastRow);
+
+    auto amount = [this](int row, int col) {
+        return currency(leadingNumber(geCharges->TextMatrix(row, col)));
+    };
+    auto& a = claim.Charges.ClaimAmounts;
+    a.HospitalClaimRoomAndBoard = amount(1, 2);
+    a.HospitalClaimDrugs = amount(2, 2);
+    a.HospitalClaimOthers = amount(3, 2);
+    a.HospitalClaimOperatingRoom = amount(4, 2);
+    a.HospitalClaimOutside = amount(5, 2);
+    a.PatientClaimRoomAndBoard = amount(1, 3);
+    a.PatientClaimDrugs = amount(2, 3);
+    a.PatientClaimOthers = amount(3, 3);
+    a.PatientClaimOperatingRoom = amount(4, 3);
+    a.PatientClaimOutside = amount(5, 3);
+    a.ActualRoomAndBoard = amount(1, 1);
+    a.ActualDrugs = amount(2, 1);
+    a.ActualOthers = amount(3, 1);
+    a.ActualOperatingRoom = amount(4, 1);
+    a.ActualOutside = amount(5, 1);
+
+    if (!checkDoctorDates(error)) return false;
+    hospital::DoctorSearch& search = shared::DoctorSearch();
+    search.Connect(shared::app().db().connectionString());
+    const struct {
+        hospital::ClaimDoctorList* list;
+        DoctorKind kind;
+        int rows;
+    } kinds[3] = {{&claim.Doctors.Physicians, DoctorKind::Physician, 2},
+                  {&claim.Doctors.Surgeons, DoctorKind::Surgeon, 4},
+                  {&claim.Doctors.Anesthesiologists, DoctorKind::Anesthesiologist, 4}};
+    for (const auto& k : kinds) {
+        const int count = k.list->Count();
+        for (int i = 1; i <= k.rows; ++i) {
+            const int row = rowOfKind(k.kind, i);
+            const QString code = geDoctors->TextMatrix(row, 1);
+            search.Find(code.trimmed());
+            const QString cell = geDoctors->TextMatrix(row, 7).trimmed();
+            const QDateTime date = cellDate(cell);
+            const double actual = leadingNumber(geDoctors->TextMatrix(row, 3));
+            const double insurer = leadingNumber(geDoctors->TextMatrix(row, 4));
+            const double patient = leadingNumber(geDoctors->TextMatrix(row, 5));
+            if (i > count) {
+                const QDateTime none =
+                    k.kind == DoctorKind::Physician ? QDateTime(QDate(1900, 1, 1), QTime(0, 0)) : QDateTime();
+                const QDateTime d = cell.isEmpty() ? none : date;
+                if (k.kind == DoctorKind::Physician)
+                    claim.Doctors.Physicians.Add(i, search.DoctorName, code, geDoctors->TextMatrix(row, 6), d,
+                                                 actual, insurer, patient, search.IdentityText1,
+                                                 search.IdentityText2, QString());
+                else
+                    static_cast<hospital::ClaimSpecialistList*>(k.list)->Add(
+                        i, code, search.DoctorName, geDoctors->TextMatrix(row, 6), d, actual, insurer,
+                        patient, search.IdentityText1, search.IdentityText2, QString());
+                continue;
+            }
+            hospital::ClaimDoctor& d = k.list->Item(i);
+            d.DoctorName = search.DoctorName;
+            d.DoctorCode = code;
+            d.ServicesPerformed = geDoctors->TextMatrix(row, 6);
+            if (k.kind == DoctorKind::Physician) {
+                if (!cell.isEmpty() && cell.at(0).isDigit()) d.DatePerformed = date;
+            } else if (k.kind == DoctorKind::Surgeon) {
+                if (!cell.isEmpty()) d.DatePerformed = date;
+            } else {
+                d.DatePerformed = cell.isEmpty() ? QDateTime(QDate(1900, 1, 1), QTime(0, 0)) : date;
+            }
+            const double scale = k.list->isCurrency() ? 10000.0 : 0;
+            auto keep = [scale](double v) { return scale > 0 ? std::round(v * scale) / scale : v; };
+            d.ActualPF = keep(actual);
+            d.InsurerPF = keep(insurer);
+            d.PatientPF = keep(patient);
+            d.IdentityText1 = search.IdentityText1;
+            d.IdentityText2 = search.IdentityText2;
+        }
+    }
+    store::writeClaimChoices(IdNum(), {{QStringLiteral("CaseType"), GetCase()}});
+    return true;
+}
+
+void frmEntryACR::SaveDiagnosis() {
+    db::Params args{txtPatInfo[0]->text().trimmed()};
+    QStringList diag, icd;
+    for (int k = 6; k <= 20; ++k) {
+        diag << (geDx->Rows() > k ? geDx->TextMatrix(k, 1) : QString());
+        icd << (geDx->Rows() > k ? geDx->TextMatrix(k, 2) : QString());
+    }
+    for (int i = 0; i < 10; ++i) args.emplace_back(diag[i]);
+    for (int i = 0; i < 10; ++i) args.emplace_back(icd[i]);
+    for (int i = 10; i < 15; ++i) args.emplace_back(diag[i]);
+    for (int i = 10; i < 15; ++i) args.emplace_back(icd[i]);
+    shared::app().db().call(QStringLiteral("Medicare..Medic_SaveDiagnosis"), args);
+
+    const QString id = txtPatInfo[0]->text().trimmed();
+    for (int r = 1; r < geDx->Rows(); ++r) {
+        store::DiagnosisDetails d{QString(), geDx->TextMatrix(r, 3), geDx->TextMatrix(r, 4),
+                                  geDx->TextMatrix(r, 5)};
+        if (geDx->TextMatrix(r, 1).isEmpty() && geDx->TextMatrix(r, 2).isEmpty() && d.rvsCode.isEmpty() &&
+            d.relatedOperation.isEmpty())
+            continue;
+        for (int c = 6; c <= 8; ++c)
+            if (geDx->TextMatrix(r, c) == QLatin1String("X")) {
+                d.laterality = QString(QStringLiteral("LRB").at(c - 6));
+                break;
+            }
+        store::saveDiagnosisDetails(id, r, d);
+    }
+}
+
+void frmEntryACR::SavePhysician() {
+    for (int row : {9, 13}) {
+        const QDateTime date = cellDate(geDoctors->TextMatrix(row, 7));
+        shared::app().db().call(
+            QStringLiteral("Medicare..Medic_SavePhysicianInfo"),
+            {txtPatInfo[0]->text(), geDoctors->TextMatrix(row, 1), geDoctors->TextMatrix(row, 6),
+             date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : QStringLiteral("01/01/1900"),
+             leadingNumber(geDoctors->TextMatrix(row, 3)), leadingNumber(geDoctors->TextMatrix(row, 4)),
+             leadingNumber(geDoctors->TextMatrix(row, 5)), row});
+    }
+}
+
+void frmEntryACR::SaveCardiologist() {
+    for (int row : {3, 7, 11, 15}) {
+        const QDateTime date = cellDate(geDoctors->TextMatrix(row, 7));
+        shared::app().db().call(
+            QStringLiteral("Medicare..Medic_SaveCardiologistInfo"),
+            {txtPatInfo[0]->text(), geDoctors->TextMatrix(row, 1), geDoctors->TextMatrix(row, 6),
+             date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : QStringLiteral("01/01/1900"),
+             leadingNumber(geDoctors->TextMatrix(row, 3)), leadingNumber(geDoctors->TextMatrix(row, 4)),
+             leadingNumber(geDoctors->TextMatrix(row, 5)), row});
+    }
+}
+
+ConfinementRecord frmEntryACR::confinementFromWindow() const {
+    ConfinementRecord r;
+    r.IdNum = txtPatInfo[0]->text();
+    r.isPatientReferred = optReferred[0]->isChecked();
+    r.NameOfReferralHCI = txtReferringHCI->text();
+    r.ReferralAddress = txtReferringHCIAddress->text();
+    r.ReferralReason = txtReferralReason->text();
+    r.PatientDisposition = QLatin1Char('T');
+    for (int i = 0; i < 5; ++i)
+        if (optDisposition[i]->isChecked()) r.PatientDisposition = QStringLiteral("IRHAE").at(i);
+    r.AccomodationType = optAccomodation[0]->isChecked() ? QLatin1Char('P') : QLatin1Char('N');
+    for (int i = 0; i < 8; ++i) {
+        r.procedures[static_cast<std::size_t>(i)] = chkProcedure[i]->isChecked();
+        r.procedureDates[static_cast<std::size_t>(i)] = txtProcedures[i]->text();
+    }
+    r.ZBPCode = txtZBenefit->text();
+    for (int i = 0; i < 5; ++i)
+        r.animalBite[static_cast<std::size_t>(i)] =
+            dpABPackage[i]->date() == dpABPackage[i]->minimumDate() ? QDate() : dpABPackage[i]->date();
+    for (int i = 0; i < 4; ++i)
+        r.prenatal[static_cast<std::size_t>(i)] =
+            dpMCPPackage[i]->date() == dpMCPPackage[i]->minimumDate() ? QDate() : dpMCPPackage[i]->date();
+    for (int i = 0; i < 9; ++i)
+        r.essentialNewborn[static_cast<std::size_t>(i)] = chkEssentialNBCare[i]->isChecked();
+    r.TBDotsPackge = optTBDots[0]->isChecked()   ? QStringLiteral("I")
+                     : optTBDots[1]->isChecked() ? QStringLiteral("M")
+                                                 : QString();
+    for (int i = 0; i < 3; ++i) r.newbornCare[static_cast<std::size_t>(i)] = chkNewbornCP[i]->isChecked();
+    r.LaboratoryNumber = txtLaboratoryNumber->text();
+    return r;
+}
+
+void frmEntryACR::SaveConfinementInfo() {
+    shared::app().db().call(QStringLiteral("Medicare..Medic_SaveConfinementInfo"),
+                            confinementFromWindow().toParams());
+    auto code = [](const std::array<QCheckBox*, 3>& boxes) {
+        return threeLetterCode({boxes[0]->isChecked(), boxes[1]->isChecked(), boxes[2]->isChecked()},
+                               kPaidByLetters);
+    };
+    store::writeClaimChoices(txtPatInfo[0]->text(),
+                             {{QStringLiteral("PaidBy"), code(optPaidBy)},
+                              {QStringLiteral("DocPaidBy"), code(optDocPaidBy)},
+                              {QStringLiteral("DrugsOutside"), shared::parseAmount(txtTotalDrugs->text())},
+                              {QStringLiteral("LabOutside"), shared::parseAmount(txtTotalLab->text())}});
+}
+
+// Every saving step of Save or of Print, in the order of each, in one transaction: all of it is
+// stored or none of it.
+bool frmEntryACR::saveAll(bool printing, QString* error) {
+    const QString id = IdNum();
+    db::Connection& c = shared::app().db();
+    db::Transaction t(c);
+    if (!LoadSaveInfo(error)) return false;
+    hospital::ClaimRecord& claim = shared::ClaimRecord();
+    claim.Save();
+    if (printing) {
+        SavePhysician();
+        SaveDiagnosis();
+    } else {
+        SaveDiagnosis();
+        SavePhysician();
+    }
+    SaveCardiologist();
+    SaveConfinementInfo();
+    auto footer = [&] {
+        c.call(QStringLiteral("Medicare..Medic_SaveFooterRemarks"),
+               {id.trimmed(), txtFooter->text().trimmed()});
+    };
+    const QString employee = shared::app().userSession().EmployeeCode();
+    if (!printing) {
+        footer();
+        if (site() == QLatin1String("QOR"))
+            c.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
+                   {id, shared::GetUserName(employee), QStringLiteral("3"), txtMemNumber->text().trimmed(),
+                    employee});
+    }
+    if (shared::app().settings.isAllowCashMeds) store::setCashMeds(id, chkCashMeds->isChecked());
+    store::setCodes(id, txtIllnessCode->text().trimmed(), txtRVS->text().trimmed());
+    store::setCaseRateCodes(id, txtICDFirst->text().trimmed(), txtICDSecond->text().trimmed());
+    if (printing) {
+        claim.PrepareForPrint(id, employee);
+        footer();
+    }
+    store::writeClaimChoices(
+        id, {{QStringLiteral("PackageID"), cmbPackageID[0]->currentText().trimmed()},
+             {QStringLiteral("PackageIDSecondary"), cmbPackageID[1]->currentText().trimmed()}});
+    if (shared::app().settings.IsAllowEditPatientDays) {
+        int days = 0;
+        store::setPatientDays(id, parseDays(txtDays->text(), &days) ? db::Value(days) : db::Value());
+    }
+    if (!printing && site() == QLatin1String("QEL")) {
+        QString code;
+        if (optOptions[0]->isChecked())
+            code = QStringLiteral("E");
+        else if (optOptions[1]->isChecked())
+            code = QStringLiteral("P");
+        else if (cmbType->currentText().trimmed() == QLatin1String("SSS"))
+            code = QStringLiteral("S");
+        else if (cmbType->currentText().trimmed() == QLatin1String("GSIS"))
+            code = QStringLiteral("I");
+        store::setTransmittalCategory(id, code);
+    }
+    t.commit();
+    return true;
+}
+
+void frmEntryACR::cmdSave_Click() {
+    if (site() == QLatin1String("ZQ")) {
+        if (txtMedCode->text().isEmpty()) {
+            txtMedCode->setFocus();
+            return;
+        }
+        if (txtMedDescription->text().isEmpty()) {
+            txtMedDescription->setFocus();
+            return;
+        }
+    }
+    if (!links::supervisorAllows(QStringLiteral("Save CF2"))) return;
+    CheckRequiredFields();
+    if (blnFieldsValid && !parseDays(txtDays->text(), nullptr)) {
+        blnFieldsValid = false;
+        strInvalidField = QStringLiteral("(Confinement Days)");
+    }
+    if (!blnFieldsValid) {
+        ui::msgBox(QStringLiteral("Unable to save. Please check ") + strInvalidField + QStringLiteral("!"),
+                   ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+        return;
+    }
+    QString error;
+    if (!hasClaimToSave(&error)) {
+        ui::msgBox(error, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+        return;
+    }
+    bool saved = false;
+    try {
+        BusyScope busy(lblStatus, QStringLiteral("Saving Entries..."));
+        saved = saveAll(false, &error);
+    } catch (const db::DbError& e) {
+        error = QStringLiteral("The claim was not saved: %1").arg(e.message());
+    }
+    if (!saved) {
+        ui::msgBox(error, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+        return;
+    }
+    blnEntrySaved = true;
+    shownOnce_ = false;
+    accept();
+}
+
+void frmEntryACR::cmdPrint_Click() {
+    shared::app().state.TransDates.clear();
+    if (!links::supervisorAllows(QStringLiteral("Print CF2"))) return;
+    QString error;
+    if (!hasClaimToSave(&error)) {
+        ui::msgBox(error, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+        return;
+    }
+    const QString id = IdNum();
+    const bool takeOffUnprinted =
+        site() == QLatin1String("QOR") && !shared::IsForm2Printed(id) &&
+        ui::msgBox(QStringLiteral("Do you want to delete this patient to the Unprinted List"),
+                   ui::Buttons::YesNo, QStringLiteral("OPTION")) == ui::Answer::Yes;
+    bool saved = false;
+    try {
+        BusyScope busy(lblStatus, QStringLiteral("Saving Entries..."));
+        saved = saveAll(true, &error);
+        if (saved && takeOffUnprinted) store::setForm2Printed(id);
+    } catch (const db::DbError& e) {
+        error = QStringLiteral("The claim was not saved and Form II was not printed: %1").arg(e.message());
+    }
+    if (!saved) {
+        ui::msgBox(error, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+        return;
+    }
+    blnEntrySaved = true;
+    shared::app().state.PayToOption =
+        optDC[0]->isChecked() ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief");
+    shared::app().state.PayServiceOption =
+        optPS[0]->isChecked() ? QStringLiteral("Pay") : QStringLiteral("Service");
+    {
+        BusyScope busy(lblStatus, QStringLiteral("Generating Form II..."));
+        storeTrackingNumberChoice(chkprintTrackingNumberForm2->isChecked());
+        const int page = optHemo[0]->isChecked() ? 1 : optHemo[1]->isChecked() ? 2 : 3;
+        links::printClaimForm2(txtPatInfo[0]->text().trimmed(),
+                               form2Type(OptPrint[0]->isChecked(), page, chkMaternity->isChecked()),
+                               chkHideDoctor->checkState() != Qt::Unchecked);
+    }
+    fraPrint->hide();
+}
+
+void frmEntryACR::cmdCharges_Click() {
+    const QString id = IdNum();
+    const QString employee = shared::app().userSession().EmployeeCode();
+    db::Connection& c = shared::app().db();
+    {
+        BusyScope busy(lblStatus, QStringLiteral("Gathering Data..."));
+        c.call(QStringLiteral("Medicare..Medic_ChargesClearTable"), {id, employee});
+        bool numeric = false;
+        id.trimmed().toLongLong(&numeric);
+        c.call(numeric ? QStringLiteral("Medicare..Medic_ChargesPatient")
+                       : QStringLiteral("Medicare..Medic_ChargesPatientOP"),
+               {id, employee});
+    }
+    lblStatus->setText(QStringLiteral("Generating Report"));
+    reportviewer::frmView& view = reportviewer::frmView::instance();
+    view.setWhatReport(1);
+    view.setIdNum(id);
+    view.setUserID(employee);
+    ui::showModal(view);
+    lblStatus->clear();
+    c.call(QStringLiteral("Medic_ChargesClearTable"), {id, employee});
+}
+
+void frmEntryACR::cmdChkMDR_Click() {
+    CheckRequiredFields();
+    if (!blnFieldsValid) {
+        ui::msgBox(QStringLiteral("Please check ") + strInvalidField + QStringLiteral("!"), ui::Buttons::Ok,
+                   QStringLiteral("MESSAGE"), ui::Icon::Information);
+        return;
+    }
+    hospital::OnlineMemberCheck& check = shared::OnlineMemberCheck();
+    check.Session = &shared::app().userSession();
+    QString trackingNumber;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        fraWait->show();
+        cmdChkMDR->setEnabled(false);
+        QString member = txtMemNumber->text().trimmed();
+        member.remove(QLatin1Char('/'));
+        check.MemberNumber = member;
+        member.remove(QLatin1Char('-'));
+        check.MemberDigits = member;
+        check.TotalActualCharges = currency(leadingNumber(geCharges->TextMatrix(6, 1)));
+        check.TotalClaim = currency(
+            leadingNumber(shared::formatNumber(leadingNumber(txtPF->text()), QStringLiteral("######0.00"))) +
+            leadingNumber(geCharges->TextMatrix(6, 2)));
+        check.Mode = 1;
+        check.HospitalCode = shared::app().settings.HospitalCode;
+        check.HospitalName = shared::ClaimRecord().Hospital().HospitalName;
+        trackingNumber = check.TrackingNumber();
+        trackingNumber.remove(QLatin1Char('-'));
+        fraWait->hide();
+        cmdChkMDR->setEnabled(true);
+        QApplication::restoreOverrideCursor();
+    }
+    // Without a number the stored one stays, and the clerk is told why.
+    if (trackingNumber.isEmpty()) {
+        ui::msgBox(QStringLiteral("No tracking number was received: %1").arg(check.FailureReason),
+                   ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+        return;
+    }
+    BarCode->setValue(trackingNumber);
+    store::setTrackingNumber(txtPatInfo[0]->text(), trackingNumber);
+    cmdChkMDR->hide();
+    cmdPrintClaim->show();
+}
+
+}  // namespace entry

@@ -1,0 +1,713 @@
+// The layout of the claim entry window: the patient frame across the top, the five tabs, the
+// command strip along the bottom, and the controls that start hidden.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "BarcodeLabel.h"
+#include "frmEntryACR.h"
+#include "platform/ui/EntryGrid.h"
+
+namespace entry {
+
+namespace {
+
+QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+
+template <class W>
+W* named(W* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+QLineEdit* lineEdit(QWidget* parent, const QString& name, int maxLength = 0) {
+    auto* e = named(new QLineEdit(parent), name);
+    if (maxLength > 0) e->setMaxLength(maxLength);
+    return e;
+}
+
+QToolButton* dots(QWidget* parent, const QString& name) {
+    auto* b = named(new QToolButton(parent), name);
+    b->setText(QStringLiteral("..."));
+    return b;
+}
+
+QDateEdit* datePicker(QWidget* parent, const QString& name, bool mayBeEmpty = false) {
+    auto* d = named(new QDateEdit(parent), name);
+    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    d->setCalendarPopup(true);
+    if (mayBeEmpty) {
+        // The earliest date stands for none and shows empty.
+        d->setMinimumDate(QDate(1900, 1, 1));
+        d->setSpecialValueText(QStringLiteral(" "));
+        d->setDate(d->minimumDate());
+    }
+    return d;
+}
+
+QLabel* label(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    if (buddy) l->setBuddy(buddy);
+    return l;
+}
+
+}  // namespace
+
+void frmEntryACR::buildUi() {
+    setWindowTitle(QStringLiteral("Medicare Data Entry"));
+    setObjectName(QStringLiteral("frmEntryACR"));
+    resize(13260 / 15, 10530 / 15);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(buildPatientFrame());
+    stMed = named(new QTabWidget(this), QStringLiteral("stMed"));
+    stMed->addTab(buildMemberTab(), QStringLiteral("&1. Member"));
+    stMed->addTab(buildDiagnosisTab(), QStringLiteral("&2. Diagnosis"));
+    stMed->addTab(buildChargesTab(), QStringLiteral("&3. Charges"));
+    stMed->addTab(buildDoctorsTab(), QStringLiteral("&4. Doctors"));
+    stMed->addTab(buildSpecialTab(), QStringLiteral("&5. Special Consideration"));
+    layout->addWidget(stMed, 1);
+    layout->addWidget(buildCommandStrip());
+    buildHiddenControls();
+    connectHandlers();
+}
+
+QWidget* frmEntryACR::buildPatientFrame() {
+    fraPatInfo =
+        named(new QGroupBox(QStringLiteral("&Patient Information"), this), QStringLiteral("fraPatInfo"));
+    auto* g = new QGridLayout(fraPatInfo);
+    g->setVerticalSpacing(3);
+    const int lengths[10] = {10, 10, 0, 0, 0, 4, 0, 3, 0, 0};
+    for (int i = 0; i < 10; ++i) txtPatInfo[i] = lineEdit(fraPatInfo, indexed("txtPatInfo", i), lengths[i]);
+    txtPatInfo[0]->setReadOnly(true);
+    txtPatInfo[1]->setReadOnly(true);
+    cmdFindZip = dots(fraPatInfo, QStringLiteral("cmdFindZip"));
+    UpDownAge = named(new QSpinBox(fraPatInfo), QStringLiteral("UpDownAge"));
+    UpDownAge->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    UpDownAge->setRange(-1000, 1000);
+    UpDownAge->setFixedWidth(18);
+    cmbType = named(new QComboBox(fraPatInfo), QStringLiteral("cmbType"));
+    dtpAdm = datePicker(fraPatInfo, QStringLiteral("dtpAdm"));
+    dpAdmTime = named(new QTimeEdit(fraPatInfo), QStringLiteral("dpAdmTime"));
+    dpAdmTime->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
+    dtpDcr = datePicker(fraPatInfo, QStringLiteral("dtpDcr"));
+    dpDcrTime = named(new QTimeEdit(fraPatInfo), QStringLiteral("dpDcrTime"));
+    dpDcrTime->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
+
+    g->addWidget(label(QStringLiteral("&Admission No."), txtPatInfo[0], fraPatInfo), 0, 0);
+    g->addWidget(txtPatInfo[0], 0, 1);
+    g->addWidget(label(QStringLiteral("&Hospital No."), txtPatInfo[1], fraPatInfo), 0, 2);
+    g->addWidget(txtPatInfo[1], 0, 3);
+    g->addWidget(label(QStringLiteral("T&ype"), cmbType, fraPatInfo), 0, 4);
+    g->addWidget(cmbType, 0, 5);
+    g->addWidget(label(QStringLiteral("&Last Name"), txtPatInfo[2], fraPatInfo), 1, 0);
+    g->addWidget(txtPatInfo[2], 1, 1);
+    g->addWidget(label(QStringLiteral("&First Name"), txtPatInfo[8], fraPatInfo), 1, 2);
+    g->addWidget(txtPatInfo[8], 1, 3);
+    g->addWidget(label(QStringLiteral("&Middle Name"), txtPatInfo[9], fraPatInfo), 1, 4);
+    g->addWidget(txtPatInfo[9], 1, 5);
+    g->addWidget(label(QStringLiteral("&Street"), txtPatInfo[3], fraPatInfo), 2, 0);
+    g->addWidget(txtPatInfo[3], 2, 1);
+    g->addWidget(label(QStringLiteral("&Barangay"), txtPatInfo[4], fraPatInfo), 2, 2);
+    g->addWidget(txtPatInfo[4], 2, 3);
+    auto* zip = new QHBoxLayout;
+    zip->addWidget(txtPatInfo[5]);
+    txtPatInfo[5]->setFixedWidth(50);
+    zip->addWidget(cmdFindZip);
+    zip->addWidget(txtPatInfo[6], 1);
+    g->addWidget(label(QStringLiteral("&Zip Code"), txtPatInfo[5], fraPatInfo), 2, 4);
+    g->addLayout(zip, 2, 5);
+    auto* age = new QHBoxLayout;
+    age->addWidget(txtPatInfo[7]);
+    txtPatInfo[7]->setFixedWidth(44);
+    age->addWidget(UpDownAge);
+    age->addStretch();
+    g->addWidget(label(QStringLiteral("A&ge"), txtPatInfo[7], fraPatInfo), 3, 0);
+    g->addLayout(age, 3, 1);
+    g->addWidget(label(QStringLiteral("Date Admi&tted"), dtpAdm, fraPatInfo), 3, 2);
+    auto* adm = new QHBoxLayout;
+    adm->addWidget(dtpAdm);
+    adm->addWidget(label(QStringLiteral("T&ime Admitted"), dpAdmTime, fraPatInfo));
+    adm->addWidget(dpAdmTime);
+    g->addLayout(adm, 3, 3);
+    g->addWidget(label(QStringLiteral("Date &Discharged"), dtpDcr, fraPatInfo), 3, 4);
+    auto* dcr = new QHBoxLayout;
+    dcr->addWidget(dtpDcr);
+    dcr->addWidget(label(QStringLiteral("Tim&e Discharged"), dpDcrTime, fraPatInfo));
+    dcr->addWidget(dpDcrTime);
+    g->addLayout(dcr, 3, 5);
+
+    // The option groups and the days along the frame's bottom.
+    auto* options = new QHBoxLayout;
+    Frame3 = named(new QGroupBox(QStringLiteral("   Conf."), fraPatInfo), QStringLiteral("Frame3"));
+    auto* f3 = new QHBoxLayout(Frame3);
+    txtDays = lineEdit(Frame3, QStringLiteral("txtDays"), 20);
+    txtDays->setFixedWidth(50);
+    lblDays = named(label(QStringLiteral("Days"), txtDays, Frame3), QStringLiteral("lblPatInfo(14)"));
+    f3->addWidget(txtDays);
+    f3->addWidget(lblDays);
+    options->addWidget(Frame3);
+    chkFiled = named(new QCheckBox(QStringLiteral("Already Filed"), fraPatInfo), QStringLiteral("chkFiled"));
+    options->addWidget(chkFiled);
+
+    fraPTB = named(new QGroupBox(QStringLiteral("&PTB"), fraPatInfo), QStringLiteral("fraPTB"));
+    auto* ptb = new QHBoxLayout(fraPTB);
+    optPTBYes = named(new QRadioButton(QStringLiteral("Yes"), fraPTB), QStringLiteral("optPTBYes"));
+    optPTBNo = named(new QRadioButton(QStringLiteral("No"), fraPTB), QStringLiteral("optPTBNo"));
+    chkCashMeds = named(new QCheckBox(QStringLiteral("Cash Meds."), fraPTB), QStringLiteral("chkCashMeds"));
+    ptb->addWidget(optPTBYes);
+    ptb->addWidget(optPTBNo);
+    ptb->addWidget(chkCashMeds);
+    options->addWidget(fraPTB);
+
+    fraCase = named(new QGroupBox(QStringLiteral("Cas&e"), fraPatInfo), QStringLiteral("fraCase"));
+    auto* cs = new QHBoxLayout(fraCase);
+    const char* cases[4] = {"A", "B", "C", "D"};
+    for (int i = 0; i < 4; ++i) {
+        optCase[i] = named(new QRadioButton(QLatin1String(cases[i]), fraCase), indexed("optCase", i));
+        cs->addWidget(optCase[i]);
+    }
+    options->addWidget(fraCase);
+
+    fraRel = named(new QGroupBox(QStringLiteral("&Relationship"), fraPatInfo), QStringLiteral("fraRel"));
+    auto* rel = new QHBoxLayout(fraRel);
+    const char* rels[4] = {"Self", "Spouse", "Child", "Parent"};
+    for (int i = 0; i < 4; ++i) {
+        optRel[i] = named(new QRadioButton(QLatin1String(rels[i]), fraRel), indexed("optRel", i));
+        rel->addWidget(optRel[i]);
+    }
+    options->addWidget(fraRel);
+
+    fraSex = named(new QGroupBox(QStringLiteral("Sex"), fraPatInfo), QStringLiteral("fraSex"));
+    auto* sex = new QHBoxLayout(fraSex);
+    optPatMale = named(new QRadioButton(QStringLiteral("Male"), fraSex), QStringLiteral("optPatMale"));
+    optPatFemale = named(new QRadioButton(QStringLiteral("Female"), fraSex), QStringLiteral("optPatFemale"));
+    sex->addWidget(optPatMale);
+    sex->addWidget(optPatFemale);
+    options->addWidget(fraSex);
+
+    fraCondition =
+        named(new QGroupBox(QStringLiteral("&Condition"), fraPatInfo), QStringLiteral("fraCondition"));
+    auto* cond = new QHBoxLayout(fraCondition);
+    optCondition[0] =
+        named(new QRadioButton(QStringLiteral("Discharged"), fraCondition), indexed("optCondition", 0));
+    optCondition[1] =
+        named(new QRadioButton(QStringLiteral("Expired"), fraCondition), indexed("optCondition", 1));
+    cond->addWidget(optCondition[0]);
+    cond->addWidget(optCondition[1]);
+    options->addWidget(fraCondition);
+    options->addStretch();
+    g->addLayout(options, 4, 0, 1, 6);
+    for (int c : {1, 3, 5}) g->setColumnStretch(c, 1);
+    return fraPatInfo;
+}
+
+QWidget* frmEntryACR::buildMemberTab() {
+    auto* page = new QWidget(this);
+    auto* outer = new QVBoxLayout(page);
+    frmMain[0] = named(new QWidget(page), indexed("frmMain", 0));
+    auto* grid = new QGridLayout(frmMain[0]);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    fraMember =
+        named(new QGroupBox(QStringLiteral("&Member Information"), frmMain[0]), QStringLiteral("fraMember"));
+    auto* m = new QGridLayout(fraMember);
+    txtMemNumber = lineEdit(fraMember, QStringLiteral("txtMemNumber"), 20);
+    cmdMemberList = dots(fraMember, QStringLiteral("cmdMemberList"));
+    const int lengths[9] = {60, 60, 60, 4, 0, 60, 100, 60, 60};
+    for (int i = 0; i < 9; ++i) txtMember[i] = lineEdit(frmMain[0], indexed("txtMember", i), lengths[i]);
+    cmdMemFindZip = dots(fraMember, QStringLiteral("cmdMemFindZip"));
+    dtpBday = datePicker(fraMember, QStringLiteral("dtpBday"));
+    auto* number = new QHBoxLayout;
+    number->addWidget(txtMemNumber);
+    number->addWidget(cmdMemberList);
+    m->addWidget(label(QStringLiteral("Dodaruzude #"), txtMemNumber, fraMember), 0, 0);
+    m->addLayout(number, 0, 1);
+    m->addWidget(label(QStringLiteral("Last Name"), txtMember[0], fraMember), 1, 0);
+    m->addWidget(txtMember[0], 1, 1);
+    m->addWidget(label(QStringLiteral("First Name"), txtMember[7], fraMember), 2, 0);
+    m->addWidget(txtMember[7], 2, 1);
+    m->addWidget(label(QStringLiteral("Middle Name"), txtMember[8], fraMember), 3, 0);
+    m->addWidget(txtMember[8], 3, 1);
+    m->addWidget(label(QStringLiteral("Street"), txtMember[1], fraMember), 4, 0);
+    m->addWidget(txtMember[1], 4, 1);
+    m->addWidget(label(QStringLiteral("Barangay"), txtMember[2], fraMember), 5, 0);
+    m->addWidget(txtMember[2], 5, 1);
+    auto* zip = new QHBoxLayout;
+    txtMember[3]->setFixedWidth(50);
+    zip->addWidget(txtMember[3]);
+    zip->addWidget(cmdMemFindZip);
+    zip->addWidget(txtMember[4], 1);
+    m->addWidget(label(QStringLiteral("ZipCode"), txtMember[3], fraMember), 6, 0);
+    m->addLayout(zip, 6, 1);
+    m->addWidget(label(QStringLiteral("Birthdate"), dtpBday, fraMember), 7, 0);
+    m->addWidget(dtpBday, 7, 1, Qt::AlignLeft);
+    lblTrackingNumber =
+        named(new QLabel(QStringLiteral("Tracking Number"), fraMember), QStringLiteral("lblTrackingNumber"));
+    BarCode = named(new BarcodeLabel(fraMember), QStringLiteral("BarCode"));
+    m->addWidget(lblTrackingNumber, 8, 0);
+    m->addWidget(BarCode, 8, 1);
+    lblTrackingNumber->hide();
+    BarCode->hide();
+    grid->addWidget(fraMember, 0, 0, 3, 1);
+
+    fraEmployer = named(new QGroupBox(QStringLiteral("&Employer Information"), frmMain[0]),
+                        QStringLiteral("fraEmployer"));
+    auto* e = new QGridLayout(fraEmployer);
+    txtEmplrNumber = lineEdit(fraEmployer, QStringLiteral("txtEmplrNumber"), 20);
+    cmdEmployerList = dots(fraEmployer, QStringLiteral("cmdEmployerList"));
+    auto* emp = new QHBoxLayout;
+    emp->addWidget(txtEmplrNumber);
+    emp->addWidget(cmdEmployerList);
+    e->addWidget(label(QStringLiteral("Employer #"), txtEmplrNumber, fraEmployer), 0, 0);
+    e->addLayout(emp, 0, 1);
+    e->addWidget(label(QStringLiteral("Employer"), txtMember[5], fraEmployer), 1, 0);
+    e->addWidget(txtMember[5], 1, 1);
+    e->addWidget(label(QStringLiteral("Address"), txtMember[6], fraEmployer), 2, 0);
+    e->addWidget(txtMember[6], 2, 1);
+    txtMember[6]->setPlaceholderText(
+        QStringLiteral("(Building Number and Street Name, City/Municipality, Province, Zipcode)"));
+    grid->addWidget(fraEmployer, 0, 1);
+
+    Frame1 = named(new QGroupBox(QStringLiteral("Update Admitting Medicare Type"), frmMain[0]),
+                   QStringLiteral("Frame1"));
+    auto* f1 = new QHBoxLayout(Frame1);
+    txtMedCode = lineEdit(Frame1, QStringLiteral("txtMedCode"));
+    txtMedCode->setFixedWidth(60);
+    txtMedDescription = lineEdit(Frame1, QStringLiteral("txtMedDescription"));
+    txtMedDescription->setReadOnly(true);
+    cmdHelp = dots(Frame1, QStringLiteral("cmdHelp"));
+    cmdUpdateMedicare =
+        named(new QPushButton(QStringLiteral("Update"), Frame1), QStringLiteral("cmdUpdateMedicare"));
+    f1->addWidget(txtMedCode);
+    f1->addWidget(cmdHelp);
+    f1->addWidget(txtMedDescription, 1);
+    f1->addWidget(cmdUpdateMedicare);
+    grid->addWidget(Frame1, 1, 1);
+
+    fraTrans = named(new QGroupBox(QStringLiteral("SSS -Transmittal Category"), frmMain[0]),
+                     QStringLiteral("fraTrans"));
+    auto* tr = new QHBoxLayout(fraTrans);
+    const char* trans[3] = {"Employed", "Pensioner", "Self Employed"};
+    for (int i = 0; i < 3; ++i) {
+        optOptions[i] = named(new QRadioButton(QLatin1String(trans[i]), fraTrans), indexed("optOptions", i));
+        tr->addWidget(optOptions[i]);
+    }
+    optOptions[0]->setChecked(true);
+    fraTrans->hide();
+    grid->addWidget(fraTrans, 2, 1);
+
+    auto* accomodation =
+        named(new QGroupBox(QStringLiteral("Type of Accomodation"), frmMain[0]), indexed("Frame14", 1));
+    auto* ac = new QHBoxLayout(accomodation);
+    optAccomodation[0] =
+        named(new QRadioButton(QStringLiteral("Private"), accomodation), indexed("optAccomodation", 0));
+    optAccomodation[1] =
+        named(new QRadioButton(QStringLiteral("Non-Private Charity/Service) "), accomodation),
+              indexed("optAccomodation", 1));
+    optAccomodation[0]->setChecked(true);
+    ac->addWidget(optAccomodation[0]);
+    ac->addWidget(optAccomodation[1]);
+    grid->addWidget(accomodation, 3, 0);
+
+    auto* referred =
+        named(new QGroupBox(QStringLiteral("Was patient referred by another Health Care Institution (HCI)?"),
+                            frmMain[0]),
+              QStringLiteral("Frame13"));
+    auto* rf = new QHBoxLayout(referred);
+    optReferred[0] = named(new QRadioButton(QStringLiteral("YES"), referred), indexed("optReferred", 0));
+    optReferred[1] = named(new QRadioButton(QStringLiteral("NO"), referred), indexed("optReferred", 1));
+    optReferred[1]->setChecked(true);
+    rf->addWidget(optReferred[0]);
+    rf->addWidget(optReferred[1]);
+    rf->addStretch();
+    grid->addWidget(referred, 3, 1);
+
+    auto* disposition =
+        named(new QGroupBox(QStringLiteral("Patient Disposition"), frmMain[0]), indexed("Frame14", 0));
+    auto* d = new QGridLayout(disposition);
+    const char* dispositions[6] = {"Improved",  "Recovered", "Home/Discharged Against Medical Advise",
+                                   "Absconded", "Expired",   "Transferred/Referred"};
+    for (int i = 0; i < 6; ++i) {
+        optDisposition[i] = named(new QRadioButton(QLatin1String(dispositions[i]), disposition),
+                                  indexed("optDisposition", i));
+        d->addWidget(optDisposition[i], i / 3, i % 3);
+    }
+    optDisposition[0]->setChecked(true);
+    txtReferringHCI = lineEdit(disposition, QStringLiteral("txtReferringHCI"), 60);
+    txtReferringHCIAddress = lineEdit(disposition, QStringLiteral("txtReferringHCIAddress"), 60);
+    txtReferringHCIAddress->setPlaceholderText(
+        QStringLiteral("(Building Number and Street Name, City/Municipality, Province, Zipcode)"));
+    txtReferralReason = lineEdit(disposition, QStringLiteral("txtReferralReason"), 60);
+    d->addWidget(label(QStringLiteral("Name of Referral HCI : "), txtReferringHCI, disposition), 2, 0);
+    d->addWidget(txtReferringHCI, 2, 1, 1, 2);
+    d->addWidget(label(QStringLiteral("Address : "), txtReferringHCIAddress, disposition), 3, 0);
+    d->addWidget(txtReferringHCIAddress, 3, 1, 1, 2);
+    d->addWidget(label(QStringLiteral("Reason/s for Referral : "), txtReferralReason, disposition), 4, 0);
+    d->addWidget(txtReferralReason, 4, 1, 1, 2);
+    for (QLineEdit* box : {txtReferringHCI, txtReferringHCIAddress, txtReferralReason})
+        box->setReadOnly(true);
+    grid->addWidget(disposition, 4, 0, 1, 2);
+    outer->addWidget(frmMain[0]);
+
+    ZURB1 = named(new QGroupBox(page), indexed("ZURB", 1));
+    auto* z1 = new QHBoxLayout(ZURB1);
+    optDC[0] = named(new QRadioButton(QStringLiteral("Pay to the Doctor"), ZURB1), indexed("optDC", 0));
+    optDC[1] = named(new QRadioButton(QStringLiteral("Pay to the Chief"), ZURB1), indexed("optDC", 1));
+    optDC[0]->setChecked(true);
+    z1->addWidget(optDC[0]);
+    z1->addWidget(optDC[1]);
+    ZURB1->hide();
+    outer->addWidget(ZURB1);
+    outer->addStretch();
+    return page;
+}
+
+QWidget* frmEntryACR::buildDiagnosisTab() {
+    auto* page = new QWidget(this);
+    auto* outer = new QVBoxLayout(page);
+    frmMain[1] = named(new QWidget(page), indexed("frmMain", 1));
+    auto* v = new QVBoxLayout(frmMain[1]);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* top = new QHBoxLayout;
+    auto* codes =
+        named(new QGroupBox(QStringLiteral("ICD 10  or RVS Code"), frmMain[1]), indexed("Frame2", 0));
+    auto* c = new QHBoxLayout(codes);
+    txtICDFirst = lineEdit(codes, QStringLiteral("txtICDFirst"));
+    txtICDSecond = lineEdit(codes, QStringLiteral("txtICDSecond"));
+    c->addWidget(label(QStringLiteral("First Case Rate :"), txtICDFirst, codes));
+    c->addWidget(txtICDFirst);
+    c->addWidget(label(QStringLiteral("Second Case Rate : "), txtICDSecond, codes));
+    c->addWidget(txtICDSecond);
+    top->addWidget(codes);
+    txtIllnessCode = lineEdit(frmMain[1], QStringLiteral("txtIllnessCode"));
+    txtRVS = lineEdit(frmMain[1], QStringLiteral("txtRVS"));
+    top->addWidget(label(QStringLiteral("Illness Code"), txtIllnessCode, frmMain[1]));
+    top->addWidget(txtIllnessCode);
+    top->addWidget(label(QStringLiteral("RVS"), txtRVS, frmMain[1]));
+    top->addWidget(txtRVS);
+    v->addLayout(top);
+    auto* adm = new QHBoxLayout;
+    txtAdmDx = lineEdit(frmMain[1], QStringLiteral("txtAdmDx"));
+    cmdMedDiag = named(new QPushButton(QStringLiteral("&Medical Records Diagnosis"), frmMain[1]),
+                       QStringLiteral("cmdMedDiag"));
+    cmdICDSearch =
+        named(new QPushButton(QStringLiteral("&ICD10 Search"), frmMain[1]), QStringLiteral("cmdICDSearch"));
+    adm->addWidget(label(QStringLiteral("Admitting Diagnosis"), txtAdmDx, frmMain[1]));
+    adm->addWidget(txtAdmDx, 1);
+    adm->addWidget(cmdMedDiag);
+    adm->addWidget(cmdICDSearch);
+    v->addLayout(adm);
+    auto* dx = named(new QGroupBox(QStringLiteral("&Diagnosis"), frmMain[1]), QStringLiteral("fraDiagnosis"));
+    auto* dxl = new QVBoxLayout(dx);
+    geDx = named(new ui::EntryGrid(dx), QStringLiteral("geDx"));
+    dxl->addWidget(geDx);
+    v->addWidget(dx, 3);
+    auto* dx2 = named(new QGroupBox(QStringLiteral("&2nd Case Rate Diagnosis"), frmMain[1]),
+                      QStringLiteral("fraDiagnosis2"));
+    auto* dx2l = new QVBoxLayout(dx2);
+    geDx2 = named(new ui::EntryGrid(dx2), QStringLiteral("geDx2"));
+    dx2l->addWidget(geDx2);
+    v->addWidget(dx2, 1);
+    outer->addWidget(frmMain[1]);
+    return page;
+}
+
+QWidget* frmEntryACR::buildChargesTab() {
+    auto* page = new QWidget(this);
+    auto* outer = new QVBoxLayout(page);
+    frmMain[2] = named(new QWidget(page), indexed("frmMain", 2));
+    auto* v = new QVBoxLayout(frmMain[2]);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* fra = named(new QGroupBox(QStringLiteral("&Actual Charges and Medicare Claim Entry"), frmMain[2]),
+                      QStringLiteral("fraCharges"));
+    auto* fl = new QVBoxLayout(fra);
+    geCharges = named(new ui::EntryGrid(fra), QStringLiteral("geCharges"));
+    geCharges->setMinimumHeight(7 * 21 + 4);
+    fl->addWidget(geCharges);
+    v->addWidget(fra);
+
+    auto* bottom = new QHBoxLayout;
+    auto* f16 =
+        named(new QGroupBox(
+                  QStringLiteral("Purchases/Expenses NOT included in the Health Care Institution Charges "),
+                  frmMain[2]),
+              QStringLiteral("Frame16"));
+    auto* f16l = new QVBoxLayout(f16);
+    txtTotalDrugs = lineEdit(f16, QStringLiteral("txtTotalDrugs"));
+    txtTotalLab = lineEdit(f16, QStringLiteral("txtTotalLab"));
+    auto* drugs = new QGroupBox(
+        QStringLiteral("Total cost of purchase/s for drugs/medicines and/or medical supplies."), f16);
+    auto* dl = new QHBoxLayout(drugs);
+    dl->addWidget(label(QStringLiteral("Total Amount : "), txtTotalDrugs, drugs));
+    dl->addWidget(txtTotalDrugs);
+    auto* lab =
+        new QGroupBox(QStringLiteral("Total cost of diagnostic/laboratory examinations paid for."), f16);
+    auto* ll = new QHBoxLayout(lab);
+    ll->addWidget(label(QStringLiteral("Total Amount : "), txtTotalLab, lab));
+    ll->addWidget(txtTotalLab);
+    f16l->addWidget(drugs);
+    f16l->addWidget(lab);
+    bottom->addWidget(f16, 2);
+    auto* f19 = named(new QGroupBox(QStringLiteral("Paid by:"), frmMain[2]), QStringLiteral("Frame19"));
+    auto* f19l = new QVBoxLayout(f19);
+    const char* payers[3] = {"Member/Patient", "HMO", "(Others i.e., PCSO, Promissory note, etc."};
+    for (int i = 0; i < 3; ++i) {
+        optPaidBy[i] = named(new QCheckBox(QLatin1String(payers[i]), f19), indexed("optPaidBy", i));
+        f19l->addWidget(optPaidBy[i]);
+    }
+    bottom->addWidget(f19, 1);
+    v->addLayout(bottom);
+    auto* footer = new QHBoxLayout;
+    txtFooter = lineEdit(frmMain[2], QStringLiteral("txtFooter"));
+    footer->addWidget(label(QStringLiteral("Footer Remarks"), txtFooter, frmMain[2]));
+    footer->addWidget(txtFooter, 1);
+    v->addLayout(footer);
+    v->addStretch();
+    outer->addWidget(frmMain[2]);
+    return page;
+}
+
+QWidget* frmEntryACR::buildDoctorsTab() {
+    auto* page = new QWidget(this);
+    auto* outer = new QVBoxLayout(page);
+    frmMain[3] = named(new QWidget(page), indexed("frmMain", 3));
+    auto* v = new QVBoxLayout(frmMain[3]);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* fra =
+        named(new QGroupBox(QStringLiteral("&Physicians / Surgeons / Anesthesiologist Entry"), frmMain[3]),
+              QStringLiteral("fraDoctors"));
+    auto* fl = new QVBoxLayout(fra);
+    geDoctors = named(new ui::EntryGrid(fra), QStringLiteral("geDoctors"));
+    fl->addWidget(geDoctors);
+    v->addWidget(fra, 1);
+    auto* bottom = new QHBoxLayout;
+    auto* f20 = named(new QGroupBox(QStringLiteral("Paid by:"), frmMain[3]), QStringLiteral("Frame20"));
+    auto* f20l = new QHBoxLayout(f20);
+    const char* payers[3] = {"Member/Patient", "HMO", "(Others i.e., PCSO, Promissory note, etc."};
+    for (int i = 0; i < 3; ++i) {
+        optDocPaidBy[i] = named(new QCheckBox(QLatin1String(payers[i]), f20), indexed("optDocPaidBy", i));
+        f20l->addWidget(optDocPaidBy[i]);
+    }
+    bottom->addWidget(f20, 1);
+    Command1 = named(new QPushButton(QStringLiteral("&Medical Records Procedures"), frmMain[3]),
+                     QStringLiteral("Command1"));
+    cmdServicesEntry =
+        named(new QPushButton(QStringLiteral("Serv ices"), frmMain[3]), QStringLiteral("cmdServicesEntry"));
+    cmdServicesEntry->setEnabled(false);
+    cmdOrder = named(new QPushButton(QStringLiteral("Update Order"), frmMain[3]), QStringLiteral("cmdOrder"));
+    bottom->addWidget(Command1);
+    bottom->addWidget(cmdServicesEntry);
+    bottom->addWidget(cmdOrder);
+    v->addLayout(bottom);
+    outer->addWidget(frmMain[3]);
+    return page;
+}
+
+QWidget* frmEntryACR::buildSpecialTab() {
+    auto* page = new QWidget(this);
+    auto* g = new QGridLayout(page);
+    auto* f5 =
+        named(new QGroupBox(
+                  QStringLiteral(" For the ff. repetitive procedures, Check box that applies and enumerate "
+                                 "the procedure/session dates [mm-dd-yyyy]"),
+                  page),
+              QStringLiteral("Frame5"));
+    auto* f5l = new QGridLayout(f5);
+    const char* procedures[8] = {"Hemodialysis",          "Peritoneal Dialysis", "Radiotherapy (LINAC)",
+                                 "Radiotherapy (COBALT)", "Blood Transfusion",   "Brachytherapy",
+                                 "Chemotheraphy",         "Simple Debridement"};
+    for (int i = 0; i < 8; ++i) {
+        chkProcedure[i] = named(new QCheckBox(QLatin1String(procedures[i]), f5), indexed("chkProcedure", i));
+        txtProcedures[i] = lineEdit(f5, indexed("txtProcedures", i));
+        txtProcedures[i]->setReadOnly(true);
+        f5l->addWidget(chkProcedure[i], i % 4, (i / 4) * 2);
+        f5l->addWidget(txtProcedures[i], i % 4, (i / 4) * 2 + 1);
+    }
+    g->addWidget(f5, 0, 0, 1, 2);
+
+    auto* f6 = named(new QGroupBox(QStringLiteral("For Z-Benefit Package"), page), QStringLiteral("Frame6"));
+    auto* f6l = new QHBoxLayout(f6);
+    txtZBenefit = lineEdit(f6, QStringLiteral("txtZBenefit"));
+    f6l->addWidget(label(QStringLiteral("Z-Benefit Package Code:"), txtZBenefit, f6));
+    f6l->addWidget(txtZBenefit);
+    g->addWidget(f6, 1, 0);
+    auto* f7 = named(new QGroupBox(QStringLiteral("For TB DOTS Package"), page), QStringLiteral("Frame7"));
+    auto* f7l = new QHBoxLayout(f7);
+    optTBDots[0] = named(new QRadioButton(QStringLiteral("Intensive Phase"), f7), indexed("optTBDots", 0));
+    optTBDots[1] = named(new QRadioButton(QStringLiteral("Maintenance Phase"), f7), indexed("optTBDots", 1));
+    f7l->addWidget(optTBDots[0]);
+    f7l->addWidget(optTBDots[1]);
+    g->addWidget(f7, 1, 1);
+    auto* f9 =
+        named(new QGroupBox(QStringLiteral("For Newborn Care Package"), page), QStringLiteral("Frame9"));
+    auto* f9l = new QHBoxLayout(f9);
+    const char* newborn[3] = {"Essential Newborn Care", "Newborn Screening Test",
+                              "Newborn Hearing Screaning Test"};
+    for (int i = 0; i < 3; ++i) {
+        chkNewbornCP[i] = named(new QCheckBox(QLatin1String(newborn[i]), f9), indexed("chkNewbornCP", i));
+        f9l->addWidget(chkNewbornCP[i]);
+    }
+    g->addWidget(f9, 2, 0, 1, 2);
+    auto* f8 =
+        named(new QGroupBox(
+                  QStringLiteral("For Animal Bite Package (write the dates [mm-dd-yyyy] when the following "
+                                 "doses of vaccine were given)"),
+                  page),
+              QStringLiteral("Frame8"));
+    auto* f8l = new QHBoxLayout(f8);
+    const char* bites[5] = {"Day 0 ARV", "Day 3 ARV", "Day 7 ARV", "RIG", "Others (Specify)"};
+    for (int i = 0; i < 5; ++i) {
+        dpABPackage[i] = datePicker(f8, indexed("dpABPackage", i), true);
+        f8l->addWidget(label(QLatin1String(bites[i]), dpABPackage[i], f8));
+        f8l->addWidget(dpABPackage[i]);
+    }
+    g->addWidget(f8, 3, 0, 1, 2);
+    auto* f15 = named(
+        new QGroupBox(
+            QStringLiteral("For MCP Package (enumerate four dates [mm-dd-yyyy] of pre-natal check-ups)"),
+            page),
+        QStringLiteral("Frame15"));
+    auto* f15l = new QHBoxLayout(f15);
+    for (int i = 0; i < 4; ++i) {
+        dpMCPPackage[i] = datePicker(f15, indexed("dpMCPPackage", i), true);
+        f15l->addWidget(label(QStringLiteral("%1 : ").arg(i + 1), dpMCPPackage[i], f15));
+        f15l->addWidget(dpMCPPackage[i]);
+    }
+    g->addWidget(f15, 4, 0, 1, 2);
+    auto* f10 =
+        named(new QGroupBox(QStringLiteral("For Essential Newborn Care, (Check applicable boxes)"), page),
+              QStringLiteral("Frame10"));
+    auto* f10l = new QGridLayout(f10);
+    const char* care[9] = {"Immediate drying of newborn",
+                           "Early skin-to-skin contact",
+                           "Timely cord clamping",
+                           "Eye prophylaxis",
+                           "Weighing of the newborn",
+                           "Vitamin K administration",
+                           "BCG vaccination",
+                           "Non-separation of mother/baby for early breastfeeding initiation",
+                           "Hepatitis B vaccination"};
+    for (int i = 0; i < 9; ++i) {
+        chkEssentialNBCare[i] =
+            named(new QCheckBox(QLatin1String(care[i]), f10), indexed("chkEssentialNBCare", i));
+        f10l->addWidget(chkEssentialNBCare[i], i / 3, i % 3);
+    }
+    g->addWidget(f10, 5, 0, 1, 2);
+    auto* f11 = named(new QGroupBox(QStringLiteral("For Outpatient HIV/AIDS Treatment Package"), page),
+                      QStringLiteral("Frame11"));
+    auto* f11l = new QHBoxLayout(f11);
+    txtLaboratoryNumber = lineEdit(f11, QStringLiteral("txtLaboratoryNumber"));
+    f11l->addWidget(label(QStringLiteral("Laboratory Number :"), txtLaboratoryNumber, f11));
+    f11l->addWidget(txtLaboratoryNumber);
+    g->addWidget(f11, 6, 0, 1, 2);
+    g->setRowStretch(7, 1);
+    return page;
+}
+
+QWidget* frmEntryACR::buildCommandStrip() {
+    auto* strip = named(new QFrame(this), QStringLiteral("Frame12"));
+    auto* h = new QHBoxLayout(strip);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto* packages = new QGridLayout;
+    for (int i = 0; i < 2; ++i) {
+        cmbpackage[i] = named(new QComboBox(strip), indexed("cmbpackage", i));
+        cmbpackage[i]->setMinimumWidth(260);
+        cmbPackageID[i] = named(new QComboBox(strip), indexed("cmbPackageID", i));
+        cmbTotalPF[i] = named(new QComboBox(strip), indexed("cmbTotalPF", i));
+        cmbTotalMedicare[i] = named(new QComboBox(strip), indexed("cmbTotalMedicare", i));
+        for (QComboBox* hidden : {cmbPackageID[i], cmbTotalPF[i], cmbTotalMedicare[i]}) {
+            hidden->setEditable(true);
+            hidden->hide();
+        }
+        packages->addWidget(
+            new QLabel(i == 0 ? QStringLiteral("1st Case Rate") : QStringLiteral("2nd Case Rate"), strip), i,
+            0);
+        packages->addWidget(cmbpackage[i], i, 1);
+    }
+    h->addLayout(packages);
+    txtPF = lineEdit(strip, QStringLiteral("txtPF"));
+    txtPF->hide();
+    lblStatus = named(new QLabel(QStringLiteral("Status Message"), strip), QStringLiteral("lblStatus"));
+    h->addWidget(lblStatus, 1);
+    cmdCharges =
+        named(new QPushButton(QStringLiteral("Print &Charges"), strip), QStringLiteral("cmdCharges"));
+    cmdPrintClaim =
+        named(new QPushButton(QStringLiteral("&Print Form 2"), strip), QStringLiteral("cmdPrintClaim"));
+    cmdChkMDR = named(new QPushButton(QStringLiteral("E-Claims"), strip), QStringLiteral("cmdChkMDR"));
+    cmdChkMDR->hide();
+    cmdSave = named(new QPushButton(QStringLiteral("&Save"), strip), QStringLiteral("cmdSave"));
+    cmdCancel = named(new QPushButton(QStringLiteral("&Close"), strip), QStringLiteral("cmdCancel"));
+    for (QPushButton* b : {cmdCharges, cmdPrintClaim, cmdChkMDR, cmdSave, cmdCancel}) {
+        b->setAutoDefault(false);
+        h->addWidget(b);
+    }
+    return strip;
+}
+
+void frmEntryACR::buildHiddenControls() {
+    fraPrint = named(new QGroupBox(QStringLiteral("Print Option"), this), QStringLiteral("fraPrint"));
+    auto* p = new QGridLayout(fraPrint);
+    chkHideDoctor =
+        named(new QCheckBox(QStringLiteral("Hide Doctor"), fraPrint), QStringLiteral("chkHideDoctor"));
+    chkHideDoctor->setChecked(true);
+    auto* f4 = named(new QGroupBox(fraPrint), QStringLiteral("Frame4"));
+    auto* f4l = new QHBoxLayout(f4);
+    for (int i = 0; i < 3; ++i) {
+        optHemo[i] = named(new QRadioButton(QStringLiteral("#%1").arg(i + 1), f4), indexed("optHemo", i));
+        f4l->addWidget(optHemo[i]);
+    }
+    optHemo[0]->setChecked(true);
+    chkprintTrackingNumberForm2 = named(new QCheckBox(QStringLiteral("w/ Tracking Number"), fraPrint),
+                                        QStringLiteral("chkprintTrackingNumberForm2"));
+    chkprintTrackingNumberForm2->setChecked(true);
+    OptPrint[0] = named(new QRadioButton(QStringLiteral("Pre-printed"), fraPrint), indexed("OptPrint", 0));
+    OptPrint[1] = named(new QRadioButton(QStringLiteral("Printed"), fraPrint), indexed("OptPrint", 1));
+    OptPrint[1]->setChecked(true);
+    cmdPrint = named(new QPushButton(QStringLiteral("&Print"), fraPrint), QStringLiteral("cmdPrint"));
+    Command3 = named(new QPushButton(QStringLiteral("&Cancel"), fraPrint), QStringLiteral("Command3"));
+    p->addWidget(chkHideDoctor, 0, 0);
+    p->addWidget(f4, 1, 0);
+    p->addWidget(chkprintTrackingNumberForm2, 2, 0);
+    p->addWidget(OptPrint[0], 3, 0);
+    p->addWidget(OptPrint[1], 4, 0);
+    p->addWidget(cmdPrint, 5, 0);
+    p->addWidget(Command3, 6, 0);
+    fraPrint->hide();
+
+    fraWait = named(new QGroupBox(this), QStringLiteral("fraWait"));
+    auto* w = new QVBoxLayout(fraWait);
+    w->addWidget(new QLabel(QStringLiteral("Please Wait... Connecting to internet database."), fraWait));
+    fraWait->move(2730 / 15, 2940 / 15);
+    fraWait->hide();
+
+    ZURB0 = named(new QGroupBox(this), indexed("ZURB", 0));
+    auto* z = new QHBoxLayout(ZURB0);
+    optPS[0] = named(new QRadioButton(QStringLiteral("PAY"), ZURB0), indexed("optPS", 0));
+    optPS[1] = named(new QRadioButton(QStringLiteral("SERVICE"), ZURB0), indexed("optPS", 1));
+    optPS[0]->setChecked(true);
+    z->addWidget(optPS[0]);
+    z->addWidget(optPS[1]);
+    ZURB0->hide();
+
+    // Below the window's visible area: keeps its initial value.
+    chkMaternity =
+        named(new QCheckBox(QStringLiteral("Maternity Care Package"), this), QStringLiteral("chkMaternity"));
+    chkMaternity->move(10, 11040 / 15);
+    chkMaternity->hide();
+}
+
+}  // namespace entry

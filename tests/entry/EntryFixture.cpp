@@ -1,0 +1,56 @@
+#include "EntryFixture.h"
+
+#include "entry/acr/frmEntryACR.h"
+#include "entry/acr/procedures.h"
+#include "reportviewer/procedures.h"
+#include "shared/HospitalComponents.h"
+
+EntryFixture::EntryFixture() {
+    reportviewer::registerProcedures(db().procedures());
+    entry::registerEntryProcedures(db().procedures());
+    db().executeScript(QStringLiteral(
+        "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, HouseStreet, "
+        "Barangay, ZipCode, "
+        "Province, BirthDate, SSSGSIS) VALUES "
+        "('H1', 'SANTOS', 'MARIA', 'LIM', 'F', '12 RIZAL ST', 'SAN ROQUE', '4027', 'LAGUNA', '1980-06-15 "
+        "00:00:00', "
+        "'01-0512345678'), ('H2', 'REYES', 'PEDRO', 'CRUZ', 'M', '5 MABINI', 'POBLACION', '4000', 'LAGUNA', "
+        "'1950-02-01 00:00:00', '');"
+        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, Condition, AttendingDoctor1) "
+        "VALUES "
+        "('1001', 'H1', '2024-03-01 08:30:00', '2024-03-05 14:00:00', '1', 'D1');"
+        "INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, HemoNum) VALUES "
+        "('2001B', 'H2', '2024-04-02 09:00:00', '2024-04-02 13:00:00', 'HD-7');"
+        "INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES "
+        "('1001', 'FEVER', 'PNEUMONIA; HYPERTENSION');"
+        "INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, DodaRuzudeNum, TinNumber) VALUES "
+        "('D1', 'REYES', 'JOSE', '1100-0001', '111'), ('D2', 'CRUZ', 'ANA', '1100-0002', '222'), "
+        "('D3', 'LIM', 'ROSA', '1100-0003', '333'), ('D4', 'TAN', 'LUIS', '1100-0004', '444');"
+        "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity) VALUES "
+        "('1001', 'FD', 'D1', 3000, 1), ('1001', 'FD', 'D2', 1500, 1);"
+        "INSERT INTO Medicare.tbMedZipCode (ZipCode, Town, Province) VALUES ('4027', 'CALAMBA', 'LAGUNA'), "
+        "('4000', 'STA. ROSA', 'LAGUNA');"
+        "INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) VALUES "
+        "('E-9', 'DOCTOR''S SUPPLY INC.', 'CALAMBA, LAGUNA');"
+        "INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, "
+        "Street, Barangay, "
+        "ZipCode, BirthDate, EmployerNum) VALUES ('01-0512345678', 1, 'SANTOS', 'MARIA', 'LIM', '12 RIZAL "
+        "ST', "
+        "'SAN ROQUE', '4027', '1980-06-15 00:00:00', 'E-9');"
+        "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, Status, isACR) VALUES "
+        "(1, 'NONE', 0, 0, 1, 1), (12, 'PNEUMONIA I', 15000, 4500, 1, 1), (13, 'HEMODIALYSIS', 2600, 0, 1, "
+        "1);"));
+    for (auto* c : {static_cast<hospital::Component*>(&shared::ClaimRecord()),
+                    static_cast<hospital::Component*>(&shared::DoctorSearch())})
+        c->Connect(db().connectionString());
+}
+
+EntryFixture::~EntryFixture() = default;
+
+std::unique_ptr<entry::frmEntryACR> EntryFixture::open(const QString& idNum) {
+    auto w = std::make_unique<entry::frmEntryACR>();
+    w->setIdNum(idNum);
+    w->resize(1100, 760);
+    w->Form_Load();
+    return w;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "support/ScriptedResponder.h"
+#include "support/SignedIn.h"
+#include <gtest/gtest.h>
+
+namespace entry {
+class frmEntryACR;
+}
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+// A signed-in clerk at a small hospital: in-patient admission "1001" (SANTOS, discharged, two
+// billed doctors), out-patient hemodialysis visit "2001B", a member with an employer, zip codes,
+// doctors and case-rate packages; the entry procedures registered.
+class EntryFixture : public ::testing::Test {
+  public:
+    EntryFixture();
+    ~EntryFixture() override;
+    db::Connection& db() { return signedIn_.db(); }
+    shared::AppContext& context() { return signedIn_.context(); }
+    // Opens the entry window on an admission number, as the main window does (without showing).
+    std::unique_ptr<entry::frmEntryACR> open(const QString& idNum);
+    testing_support::ScriptedResponder responder_;
+
+  private:
+    testing_support::SignedIn signedIn_;
+};
