@@ -84,7 +84,8 @@ TEST(DemoPrints, ClaimsOfEveryGenerationPrint) {
         const db::Recordset rs = c.query(
             QStringLiteral("SELECT a.IDNum FROM Patient_Data.tbPatient a JOIN Medicare.tbMedPatient p ON p.IDNum = a.IDNum "
                            "WHERE %1 AND EXISTS (SELECT 1 FROM Medicare.tbMedDoctors d WHERE d.IDNum = a.IDNum) "
-                           "ORDER BY a.rowid LIMIT 3")
+                           "ORDER BY EXISTS (SELECT 1 FROM Medicare.tbMedConfinementInfo ci WHERE ci.IDNum = a.IDNum) DESC, "
+                           "a.rowid LIMIT 3")
                 .arg(QLatin1String(period)),
             params);
         ASSERT_FALSE(rs.isEmpty()) << period;
