@@ -56,22 +56,26 @@ struct Hospital {
         ctx.programFolder = QStringLiteral(MEDICARE_SOURCE_DIR);  // its "reports" folder as "Reports"
         // The claim: a computed case-rate admission given twelve diagnoses and four doctors a kind.
         claim = c.query(QStringLiteral(
-                            "SELECT a.IDNum FROM Patient_Data.tbPatient a JOIN Medicare.tbMedActual m "
-                            "ON m.IDNum = a.IDNum WHERE a.AdmDate >= (SELECT ACRFormsImplementationDate FROM "
-                            "Medicare.tbMedHospital) ORDER BY a.rowid LIMIT 1"))[QStringLiteral("IDNum")]
+            "SELECT a.IDNum FROM Patient_Data.tbPatient a JOIN Medicare.tbMedActual m "
+            "ON m.IDNum = a.IDNum WHERE a.AdmDate >= (SELECT ACRFormsImplementationDate FROM "
+            "Medicare.tbMedHospital) ORDER BY a.rowid LIMIT 1"))[QStringLiteral("IDNum")]
                     .toText();
         c.execute(QStringLiteral("DELETE FROM Medicare.tbMedDiagnosis WHERE IDNum = ?"), {claim});
         c.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {claim});
         for (int i = 1; i <= 12; ++i)
-            c.execute(QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) "
-                                     "VALUES (?, ?, ?, ?)"),
-                      {claim, QString::number(i), QStringLiteral("DIAGNOSIS %1").arg(i), QStringLiteral("A%1").arg(i)});
-        const db::Recordset docs = c.query(QStringLiteral("SELECT DoctorID FROM Build_File.tbcoDoctor LIMIT 12"));
+            c.execute(
+                QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) "
+                               "VALUES (?, ?, ?, ?)"),
+                {claim, QString::number(i), QStringLiteral("DIAGNOSIS %1").arg(i),
+                 QStringLiteral("A%1").arg(i)});
+        const db::Recordset docs =
+            c.query(QStringLiteral("SELECT DoctorID FROM Build_File.tbcoDoctor LIMIT 12"));
         const char* kinds[] = {"P", "S", "A"};
         for (int k = 0; k < 3; ++k)
             for (int n = 1; n <= 4; ++n)
-                c.execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ServicePerformed, "
-                                         "ActualPF, MedicarePF) VALUES (?, ?, ?, 'SERVICES', 2000, 800)"),
+                c.execute(QStringLiteral(
+                              "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ServicePerformed, "
+                              "ActualPF, MedicarePF) VALUES (?, ?, ?, 'SERVICES', 2000, 800)"),
                           {claim, docs.at(k * 4 + n - 1, 0),
                            QString::fromLatin1(kinds[k]) + (n > 1 ? QString::number(n) : QString())});
     }
@@ -107,8 +111,8 @@ static void BM_ReprintSearch(benchmark::State& state) {
     benchHospital();
     const bool byNumber = state.range(0) == 1;
     for (auto _ : state) {
-        const db::Recordset rs = claimprint::searchComputedClaims(byNumber ? QStringLiteral("10") : QStringLiteral("DELA"),
-                                                                  byNumber, false);
+        const db::Recordset rs = claimprint::searchComputedClaims(
+            byNumber ? QStringLiteral("10") : QStringLiteral("DELA"), byNumber, false);
         benchmark::DoNotOptimize(rs.recordCount());
     }
 }

@@ -29,20 +29,23 @@ class DatabaseClaimSource : public ClaimSource {
         c.Age = rec.Age;
         c.AdmissionDate = rec.AdmissionDate;
         // The record writes "01/01/1900" for a patient not yet discharged.
-        c.DischargeDate = rec.DischargeDate.startsWith(QLatin1String("01/01/1900")) ? QString() : rec.DischargeDate;
+        c.DischargeDate =
+            rec.DischargeDate.startsWith(QLatin1String("01/01/1900")) ? QString() : rec.DischargeDate;
         c.Condition = rec.Condition;
         c.CaseType = rec.CaseType;
         const auto& m = rec.Member;
         c.Member = {m.MemberType, m.LastName, m.FirstName, m.MiddleName, m.MemberNumber,
                     m.Street,     m.Barangay, m.Town,      m.Province,   m.ZipCode};
         c.AdmittingDiagnosis = rec.Diagnoses.AdmittingDiagnosis;
-        for (const auto& d : rec.Diagnoses.Items) c.Diagnoses.push_back({d.DiagnosisText, d.IcdCode, d.DiagId});
+        for (const auto& d : rec.Diagnoses.Items)
+            c.Diagnoses.push_back({d.DiagnosisText, d.IcdCode, d.DiagId});
         const auto& a = rec.Charges.ClaimAmounts;
-        c.ClaimAmounts = {ClaimAmount{a.ActualRoomAndBoard, a.HospitalClaimRoomAndBoard, a.PatientClaimRoomAndBoard},
-                          ClaimAmount{a.ActualDrugs, a.HospitalClaimDrugs, a.PatientClaimDrugs},
-                          ClaimAmount{a.ActualOthers, a.HospitalClaimOthers, a.PatientClaimOthers},
-                          ClaimAmount{a.ActualOperatingRoom, a.HospitalClaimOperatingRoom, a.PatientClaimOperatingRoom},
-                          ClaimAmount{a.ActualOutside, a.HospitalClaimOutside, a.PatientClaimOutside}};
+        c.ClaimAmounts = {
+            ClaimAmount{a.ActualRoomAndBoard, a.HospitalClaimRoomAndBoard, a.PatientClaimRoomAndBoard},
+            ClaimAmount{a.ActualDrugs, a.HospitalClaimDrugs, a.PatientClaimDrugs},
+            ClaimAmount{a.ActualOthers, a.HospitalClaimOthers, a.PatientClaimOthers},
+            ClaimAmount{a.ActualOperatingRoom, a.HospitalClaimOperatingRoom, a.PatientClaimOperatingRoom},
+            ClaimAmount{a.ActualOutside, a.HospitalClaimOutside, a.PatientClaimOutside}};
         const auto copy = [](const hospital::ClaimDoctorList& from, std::vector<Form2Doctor>& to) {
             for (const hospital::ClaimDoctor& d : from) {
                 Form2Doctor f;
@@ -55,7 +58,8 @@ class DatabaseClaimSource : public ClaimSource {
                 f.InsurerPF = d.InsurerPF;
                 f.PatientPF = d.PatientPF;
                 f.DatePerformed = d.DatePerformed;
-                f.AssignedDatePerformed = d.AssignedDatePerformed.isValid() ? d.AssignedDatePerformed : d.DatePerformed;
+                f.AssignedDatePerformed =
+                    d.AssignedDatePerformed.isValid() ? d.AssignedDatePerformed : d.DatePerformed;
                 to.push_back(f);
             }
         };
@@ -74,8 +78,8 @@ class DatabaseClaimSource : public ClaimSource {
         const hospital::ClaimHospital& h = rec.Hospital();
         const hospital::ClaimSignatory& s = rec.Signatory();
         if (!h.HospitalName.isEmpty() || !h.AccreditationNumber.isEmpty()) {
-            hospital = {h.AccreditationNumber, h.Category, h.HospitalName, h.Street,
-                        h.Barangay,            h.Municipality, h.Province, h.ZipCode};
+            hospital = {h.AccreditationNumber, h.Category, h.HospitalName, h.Street, h.Barangay,
+                        h.Municipality,        h.Province, h.ZipCode};
             signatory = {s.SignatoryName, s.SignatoryPosition};
             return;
         }
@@ -89,7 +93,8 @@ class DatabaseClaimSource : public ClaimSource {
             hospital.Municipality = info[QStringLiteral("Address2")].toText();
         }
         db::Recordset hs = conn().query(
-            QStringLiteral("SELECT HospitalCode, Administrator, AdminTitle FROM Medicare.tbMedHospital LIMIT 1"),
+            QStringLiteral(
+                "SELECT HospitalCode, Administrator, AdminTitle FROM Medicare.tbMedHospital LIMIT 1"),
             {}, QStringLiteral("ClaimRecord.Hospital"));
         if (!hs.isEmpty()) hospital.AccreditationNumber = hs[QStringLiteral("HospitalCode")].toText();
         db::Recordset active = conn().query(
@@ -118,7 +123,9 @@ ClaimSource& claimSource() {
     return currentSource() ? *currentSource() : database;
 }
 
-ClaimSourceScope::ClaimSourceScope(ClaimSource& source) : previous_(currentSource()) { currentSource() = &source; }
+ClaimSourceScope::ClaimSourceScope(ClaimSource& source) : previous_(currentSource()) {
+    currentSource() = &source;
+}
 ClaimSourceScope::~ClaimSourceScope() { currentSource() = previous_; }
 
 Form2Claim& claimRecord() {

@@ -39,7 +39,9 @@ double currency(double v) { return shared::roundMoney(v, 4); }
 bool isBefore(const QDate& date, const QDateTime& setting) {
     return setting.isValid() && date < setting.date();
 }
-bool isFrom(const QDate& date, const QDateTime& setting) { return setting.isValid() && date >= setting.date(); }
+bool isFrom(const QDate& date, const QDateTime& setting) {
+    return setting.isValid() && date >= setting.date();
+}
 
 bool noDoctorCode(const QString& code) {
     return code == QLatin1String("37M") || code == QLatin1String("36M") || code.isEmpty();
@@ -48,9 +50,9 @@ bool noDoctorCode(const QString& code) {
 enum class Kind { Physician, Surgeon, Anesthesiologist };
 
 struct RowPlan {
-    int first;        // block field 1
-    int datePos;      // date performed
-    int hmoPos;       // site KELV HMO amount; billed fee follows
+    int first;         // block field 1
+    int datePos;       // date performed
+    int hmoPos;        // site KELV HMO amount; billed fee follows
     const char* type;  // fee look-up kind
 };
 
@@ -61,8 +63,9 @@ const std::vector<Form2Doctor>& doctors(Kind k) {
 
 double& pfOf(Kind k) {
     auto& s = ctx().state;
-    return k == Kind::Physician ? s.Form2PhysicianPF : k == Kind::Surgeon ? s.Form2SurgeonPF
-                                                                            : s.Form2AnesthesiologistPF;
+    return k == Kind::Physician ? s.Form2PhysicianPF
+           : k == Kind::Surgeon ? s.Form2SurgeonPF
+                                : s.Form2AnesthesiologistPF;
 }
 
 void recomputeTotalPF() {
@@ -100,7 +103,8 @@ void fillRow(report::Report& r, Kind kind, int index) {
             if (atSite("QOR") && !beforeForms) setPosition(r, 109, kNA);
         } else {
             setPosition(r, plan.datePos, kNA);
-            if (kind == Kind::Surgeon && pastEnd && settings.isAllowOperationDate) setPosition(r, 93, QString());
+            if (kind == Kind::Surgeon && pastEnd && settings.isAllowOperationDate)
+                setPosition(r, 93, QString());
         }
         if (atSite("KELV") && beforeForms) {
             setPosition(r, plan.hmoPos, QStringLiteral("0.00"));
@@ -164,9 +168,10 @@ void fillRow(report::Report& r, Kind kind, int index) {
         const double hmo = shared::GetDoctorHMOAmount(state.CurrentIdNum, d.DoctorCode);
         const double billed = shared::GetDoctorBilledFee(state.CurrentIdNum, d.DoctorCode);
         auto& s = st();
-        (kind == Kind::Physician ? s.Form2PhysicianHMO : kind == Kind::Surgeon ? s.Form2SurgeonHMO
-                                                                                : s.Form2AnesthesiologistHMO) = hmo;
-        (kind == Kind::Physician   ? s.Form2PhysicianBilledFee
+        (kind == Kind::Physician ? s.Form2PhysicianHMO
+         : kind == Kind::Surgeon ? s.Form2SurgeonHMO
+                                 : s.Form2AnesthesiologistHMO) = hmo;
+        (kind == Kind::Physician ? s.Form2PhysicianBilledFee
          : kind == Kind::Surgeon ? s.Form2SurgeonBilledFee
                                  : s.Form2AnesthesiologistBilledFee) = billed;
         const double net = currency(d.ActualPF - (currency(hmo + billed) + d.InsurerPF));
@@ -180,9 +185,10 @@ void fillRow(report::Report& r, Kind kind, int index) {
     if (kind == Kind::Physician && atSite("QEL"))
         setPosition(r, 94, index <= 2 ? QStringLiteral("Medical Fee") : QStringLiteral("Referral Date"));
     if (kind == Kind::Surgeon && !atSite("QOR")) {
-        setPosition(r, 93, settings.IsAllowShowPerformedDate
-                               ? shared::formatDate(d.AssignedDatePerformed, QStringLiteral("mm/dd/yyyy"))
-                               : shared::GetOperationDate(claim.IdNum, d.DoctorCode));
+        setPosition(r, 93,
+                    settings.IsAllowShowPerformedDate
+                        ? shared::formatDate(d.AssignedDatePerformed, QStringLiteral("mm/dd/yyyy"))
+                        : shared::GetOperationDate(claim.IdNum, d.DoctorCode));
     }
 }
 
@@ -198,7 +204,8 @@ QDate form2AdmissionDate(const QString& IdNum) {
     const QString text = shared::GetAdmissionDate(IdNum).trimmed();
     const QDate date = db::parseDateTime(text).date();
     if (!date.isValid())
-        throw PrintError(QStringLiteral("The admission date of claim %1 cannot be found.").arg(IdNum.trimmed()));
+        throw PrintError(
+            QStringLiteral("The admission date of claim %1 cannot be found.").arg(IdNum.trimmed()));
     return date;
 }
 
@@ -244,7 +251,8 @@ void FillForm2CardiologistRow(report::Report& r, int index, const QString& IdNum
 }
 
 void LoadForm2ConfinementInfo(report::Report& r, const QString& IdNum) {
-    const db::Recordset rs = ctx().db().call(QStringLiteral("Medicare..Medic_GetConfinementInfo"), {IdNum.trimmed()});
+    const db::Recordset rs =
+        ctx().db().call(QStringLiteral("Medicare..Medic_GetConfinementInfo"), {IdNum.trimmed()});
     if (rs.isEmpty()) return;
     enum K { T, F, D };
     struct Col {
@@ -252,22 +260,50 @@ void LoadForm2ConfinementInfo(report::Report& r, const QString& IdNum) {
         const char* name;
         K kind;
     };
-    static const Col cols[] = {
-        {110, "PatientDisposition", T}, {111, "isPatientReferred", F}, {112, "NameOfReferralHCI", T},
-        {113, "ReferralAddress", T}, {114, "ReferralReason", T}, {115, "AccomodationType", T},
-        {116, "isHemoProcedure", F}, {117, "isPDProcedure", F}, {118, "isRLINACProcedure", F},
-        {119, "isRCOBALTProcedure", F}, {120, "isBTProcedure", F}, {121, "isBrachyProcedure", F},
-        {122, "isChemoProcedure", F}, {123, "isSDProcedure", F}, {124, "HemoProcedureDates", T},
-        {125, "PDProcedureDates", T}, {126, "RLINACProcedureDates", T}, {127, "RCOBALTProcedureDates", T},
-        {128, "BTProcedureDates", T}, {129, "BrachyProcedureDates", T}, {130, "ChemoProcedureDates", T},
-        {131, "SDProcedureDates", T}, {132, "ZBPCode", T}, {133, "ABPackageDayZero", D},
-        {134, "ABPackageDayThree", D}, {135, "ABPackageDaySeven", D}, {136, "ABPackageRIG", D},
-        {137, "ABPackageOthers", D}, {150, "MCPPackageFirst", D}, {151, "MCPPackageSecond", D},
-        {152, "MCPPackageThird", D}, {153, "MCPPackageFourth", D}, {138, "ENewbornCareIDON", T},
-        {139, "ENewbornCareEStSC", T}, {140, "ENewbornCareTCC", T}, {141, "ENewbornCareEP", T},
-        {142, "ENewbornCareWotN", T}, {143, "ENewbornCareVkA", T}, {144, "ENewbornCareBCGV", T},
-        {145, "ENewbornCareNsoMBfEBFI", T}, {146, "ENewbornCareHepaB", T}, {147, "TBDotsPackge", T},
-        {148, "NewbornCarePackge", T}, {149, "LaboratoryNumber", T}};
+    static const Col cols[] = {{110, "PatientDisposition", T},
+                               {111, "isPatientReferred", F},
+                               {112, "NameOfReferralHCI", T},
+                               {113, "ReferralAddress", T},
+                               {114, "ReferralReason", T},
+                               {115, "AccomodationType", T},
+                               {116, "isHemoProcedure", F},
+                               {117, "isPDProcedure", F},
+                               {118, "isRLINACProcedure", F},
+                               {119, "isRCOBALTProcedure", F},
+                               {120, "isBTProcedure", F},
+                               {121, "isBrachyProcedure", F},
+                               {122, "isChemoProcedure", F},
+                               {123, "isSDProcedure", F},
+                               {124, "HemoProcedureDates", T},
+                               {125, "PDProcedureDates", T},
+                               {126, "RLINACProcedureDates", T},
+                               {127, "RCOBALTProcedureDates", T},
+                               {128, "BTProcedureDates", T},
+                               {129, "BrachyProcedureDates", T},
+                               {130, "ChemoProcedureDates", T},
+                               {131, "SDProcedureDates", T},
+                               {132, "ZBPCode", T},
+                               {133, "ABPackageDayZero", D},
+                               {134, "ABPackageDayThree", D},
+                               {135, "ABPackageDaySeven", D},
+                               {136, "ABPackageRIG", D},
+                               {137, "ABPackageOthers", D},
+                               {150, "MCPPackageFirst", D},
+                               {151, "MCPPackageSecond", D},
+                               {152, "MCPPackageThird", D},
+                               {153, "MCPPackageFourth", D},
+                               {138, "ENewbornCareIDON", T},
+                               {139, "ENewbornCareEStSC", T},
+                               {140, "ENewbornCareTCC", T},
+                               {141, "ENewbornCareEP", T},
+                               {142, "ENewbornCareWotN", T},
+                               {143, "ENewbornCareVkA", T},
+                               {144, "ENewbornCareBCGV", T},
+                               {145, "ENewbornCareNsoMBfEBFI", T},
+                               {146, "ENewbornCareHepaB", T},
+                               {147, "TBDotsPackge", T},
+                               {148, "NewbornCarePackge", T},
+                               {149, "LaboratoryNumber", T}};
     for (const Col& c : cols) {
         const db::Value& v = rs[QLatin1String(c.name)];
         if (c.kind == F)
@@ -290,9 +326,14 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
     const QString membership =
         GetMembershipName(memberType.isEmpty() ? short(1) : static_cast<short>(memberType.toInt()));
     // 2. Hospital and patient names.
-    const QString hospital[] = {c.Hospital.AccreditationNumber, c.Hospital.Category, c.Hospital.HospitalName,
-                                c.Hospital.Street, c.Hospital.Barangay, c.Hospital.Municipality,
-                                c.Hospital.Province, c.Hospital.ZipCode};
+    const QString hospital[] = {c.Hospital.AccreditationNumber,
+                                c.Hospital.Category,
+                                c.Hospital.HospitalName,
+                                c.Hospital.Street,
+                                c.Hospital.Barangay,
+                                c.Hospital.Municipality,
+                                c.Hospital.Province,
+                                c.Hospital.ZipCode};
     for (int i = 0; i < 8; ++i) setPosition(r, i + 1, hospital[i]);
     setPosition(r, 18, c.LastName.trimmed());
     setPosition(r, 19, c.FirstName);
@@ -318,9 +359,9 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
         setPosition(r, 21, (!numeric || ageNumber == 0) ? months : age);
     }
     // 5. Member.
-    const QString member[] = {c.Member.LastName, c.Member.FirstName, c.Member.MiddleName, c.Member.MemberNumber,
-                              c.Member.Street,   c.Member.Barangay,  c.Member.Town,       c.Member.Province,
-                              c.Member.ZipCode};
+    const QString member[] = {c.Member.LastName,     c.Member.FirstName, c.Member.MiddleName,
+                              c.Member.MemberNumber, c.Member.Street,    c.Member.Barangay,
+                              c.Member.Town,         c.Member.Province,  c.Member.ZipCode};
     for (int i = 0; i < 9; ++i) setPosition(r, 9 + i, member[i]);
     // 6. Confinement.
     setPosition(r, 23, c.AdmittingDiagnosis.left(254));
@@ -329,9 +370,10 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
     setPosition(r, 25, shared::formatDate(discharge, QStringLiteral("mm/dd/yyyy")));
     setPosition(r, 26, shared::formatDate(c.AdmissionDate, QStringLiteral("hh:mm AM/PM")));
     setPosition(r, 27, shared::formatDate(discharge, QStringLiteral("hh:mm AM/PM")));
-    setPosition(r, 29, c.Condition == QLatin1String("E")
-                           ? shared::formatDate(discharge, QStringLiteral("mm/dd/yyyy"))
-                           : kNA);
+    setPosition(r, 29,
+                c.Condition == QLatin1String("E")
+                    ? shared::formatDate(discharge, QStringLiteral("mm/dd/yyyy"))
+                    : kNA);
     const bool cashMeds = settings.isAllowCashMeds && shared::IsCashMedsClaim(state.CurrentIdNum);
     QString days;
     const bool outPatient = state.CurrentIdNum.isEmpty() || !state.CurrentIdNum.back().isDigit();
@@ -379,8 +421,9 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
     }
     s.Form2PatientClaimTotal = shared::parseAmount(money(patientClaim));
     // 8. Signatory and date.
-    setPosition(r, 48, settings.isAllowSignatoryUserAccount ? ctx().userSession().EmployeeName()
-                                                            : c.Signatory.SignatoryName);
+    setPosition(r, 48,
+                settings.isAllowSignatoryUserAccount ? ctx().userSession().EmployeeName()
+                                                     : c.Signatory.SignatoryName);
     setPosition(r, 49, shared::formatDate(QDate::currentDate(), QStringLiteral("mm/dd/yyyy")));
     setPosition(r, 50, c.Signatory.SignatoryPosition);
     // 9. Diagnoses: the claim in hand only, so nothing of an earlier claim prints.
@@ -404,7 +447,8 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
             s.Diag[i] = d.DiagnosisText;
             s.ICD[i] = d.IcdCode;
         }
-        if (caseRate) LoadDiagnosisOperation(state.CurrentIdNum, QString::number(d.DiagID), static_cast<short>(i));
+        if (caseRate)
+            LoadDiagnosisOperation(state.CurrentIdNum, QString::number(d.DiagID), static_cast<short>(i));
     }
     if (caseRate) {
         s.Form2FirstICDRVS.clear();
@@ -493,8 +537,9 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
     }
     setPosition(r, 119, money(s.Form2DiscountTotal));
     for (int g = 1; g <= 4; ++g)
-        setPosition(r, 39 + g,
-                    money(currency(a[g - 1].PatientClaim - (s.Form2DiscountAmount[g] + s.Form2HMOAmount[g]))));
+        setPosition(
+            r, 39 + g,
+            money(currency(a[g - 1].PatientClaim - (s.Form2DiscountAmount[g] + s.Form2HMOAmount[g]))));
     setPosition(r, 44, money(a[4].PatientClaim));
     setPosition(r, 47, money(currency(patientClaim - (s.Form2HMOTotal + s.Form2DiscountTotal))));
 }

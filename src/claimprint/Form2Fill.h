@@ -14,7 +14,8 @@ namespace claimprint {
 // A print that cannot go on, with the message the clerk is shown.
 class PrintError : public std::runtime_error {
   public:
-    explicit PrintError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+    explicit PrintError(const QString& message)
+        : std::runtime_error(message.toStdString()), message_(message) {}
     QString message() const { return message_; }
 
   private:

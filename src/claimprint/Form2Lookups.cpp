@@ -31,9 +31,9 @@ QDate readDateText(const QString& text) {
 }  // namespace
 
 QString GetMembershipName(short code) {
-    const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT Name AS Membership FROM Medicare.tbmedtype WHERE code = ?"), {code},
-        QStringLiteral("GetMembershipName"));
+    const db::Recordset rs =
+        conn().query(QStringLiteral("SELECT Name AS Membership FROM Medicare.tbmedtype WHERE code = ?"),
+                     {code}, QStringLiteral("GetMembershipName"));
     return rs.isEmpty() ? QString() : rs[QStringLiteral("Membership")].toText();
 }
 
@@ -54,10 +54,10 @@ bool IsHMOAccount(const QString& IdNum) {
 }
 
 void LoadRVSAndIllnessCode(const QString& IdNum) {
-    const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT ifnull(RVS, '') AS RVS, ifnull(IllnessCode, '') AS IllnessCode "
-                       "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {IdNum.trimmed()}, QStringLiteral("LoadRVSAndIllnessCode"));
+    const db::Recordset rs =
+        conn().query(QStringLiteral("SELECT ifnull(RVS, '') AS RVS, ifnull(IllnessCode, '') AS IllnessCode "
+                                    "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                     {IdNum.trimmed()}, QStringLiteral("LoadRVSAndIllnessCode"));
     if (rs.isEmpty()) return;
     state().ClaimRVS = rs[QStringLiteral("RVS")].toText();
     state().ClaimIllnessCode = rs[QStringLiteral("IllnessCode")].toText();
@@ -70,7 +70,8 @@ QString GetRoomClass(const QString& IdNum) {
 
 short GetClaimPatientDays(const QString& IdNum) {
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT ifnull(PatientDays, 0) AS PatientDays FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        QStringLiteral(
+            "SELECT ifnull(PatientDays, 0) AS PatientDays FROM Medicare.tbMedPatient WHERE IDNum = ?"),
         {IdNum.trimmed()}, QStringLiteral("GetClaimPatientDays"));
     return rs.isEmpty() ? 0 : static_cast<short>(rs[QStringLiteral("PatientDays")].toInt());
 }
@@ -91,12 +92,12 @@ QString GetSessionsText(const QString& IdNum) {
 QString GetBloodBagsText(const QString& IdNum) {
     const QString bill = inPatient(IdNum) ? QStringLiteral("Billing.tbBillDailyBill")
                                           : QStringLiteral("Billing.tbBillOPDailyOut");
-    const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT sum(ifnull(a.Quantity, 0)) AS Quantity FROM %1 a "
-                       "LEFT OUTER JOIN Build_File.tbCoLabExam b ON a.ItemID = b.LabExamID "
-                       "WHERE a.RevenueID = 'LB' AND a.IDNum = ? AND b.MedicareType = '2'")
-            .arg(bill),
-        {IdNum}, QStringLiteral("GetBloodBagsText"));
+    const db::Recordset rs =
+        conn().query(QStringLiteral("SELECT sum(ifnull(a.Quantity, 0)) AS Quantity FROM %1 a "
+                                    "LEFT OUTER JOIN Build_File.tbCoLabExam b ON a.ItemID = b.LabExamID "
+                                    "WHERE a.RevenueID = 'LB' AND a.IDNum = ? AND b.MedicareType = '2'")
+                         .arg(bill),
+                     {IdNum}, QStringLiteral("GetBloodBagsText"));
     return QStringLiteral("(") + (rs.isEmpty() ? QString() : quantityText(rs[QStringLiteral("Quantity")])) +
            QStringLiteral(" bag/s)");
 }
@@ -105,9 +106,10 @@ bool HasEAOrECCharges(const QString& IdNum) {
     const QString bill = inPatient(IdNum) ? QStringLiteral("Billing.tbBillDailyBill")
                                           : QStringLiteral("Billing.tbBillOPDailyOut");
     return !conn()
-                .query(QStringLiteral("SELECT 1 FROM %1 WHERE RevenueID IN ('EA', 'EC') AND IDNum = ? LIMIT 1")
-                           .arg(bill),
-                       {IdNum}, QStringLiteral("HasEAOrECCharges"))
+                .query(
+                    QStringLiteral("SELECT 1 FROM %1 WHERE RevenueID IN ('EA', 'EC') AND IDNum = ? LIMIT 1")
+                        .arg(bill),
+                    {IdNum}, QStringLiteral("HasEAOrECCharges"))
                 .isEmpty();
 }
 
@@ -124,9 +126,9 @@ QString GetBloodComponentTag(const QString& IdNum) {
 }
 
 QString GetForm2CopyCount(const QString& IdNum) {
-    const db::Recordset rs =
-        conn().query(QStringLiteral("SELECT COUNT(DiagID) AS Total FROM Medicare.tbMedDiagnosis WHERE IDNum = ?"),
-                     {IdNum}, QStringLiteral("GetForm2CopyCount"));
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT COUNT(DiagID) AS Total FROM Medicare.tbMedDiagnosis WHERE IDNum = ?"), {IdNum},
+        QStringLiteral("GetForm2CopyCount"));
     const int total = rs.isEmpty() ? 0 : rs[QStringLiteral("Total")].toInt();
     if (total >= 5 && total <= 8) return QStringLiteral("2");
     if (total >= 9 && total <= 12) return QStringLiteral("3");
@@ -150,8 +152,9 @@ void LoadDiagnosisOperation(const QString& IdNum, const QString& DiagID, short s
 
 void LoadCaseRateCodes(const QString& IdNum) {
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT ifnull(FirstICDRVS, '') AS FirstICDRVS, ifnull(SecondICDRVS, '') AS SecondICDRVS "
-                       "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        QStringLiteral(
+            "SELECT ifnull(FirstICDRVS, '') AS FirstICDRVS, ifnull(SecondICDRVS, '') AS SecondICDRVS "
+            "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
         {IdNum.trimmed()}, QStringLiteral("LoadCaseRateCodes"));
     if (rs.isEmpty()) return;
     state().Form2FirstICDRVS = rs[QStringLiteral("FirstICDRVS")].toText();
@@ -167,7 +170,8 @@ void LoadPackageAmounts(const QString& PackageID) {
 
 double GetTotalActualPF(const QString& IdNum) {
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT round(sum(ifnull(ActualPF, 0)), 4) AS PF FROM Medicare.tbMedDoctors WHERE IDNum = ?"),
+        QStringLiteral(
+            "SELECT round(sum(ifnull(ActualPF, 0)), 4) AS PF FROM Medicare.tbMedDoctors WHERE IDNum = ?"),
         {IdNum.trimmed()}, QStringLiteral("GetTotalActualPF"));
     return rs.isEmpty() ? 0.0 : rs[QStringLiteral("PF")].toDouble();
 }
@@ -177,8 +181,9 @@ double GetTotalPFWithBilledMD(const QString& IdNum) {
     const QString bill = inPatient(id) ? QStringLiteral("Billing.tbBillDailyBill")
                                        : QStringLiteral("Billing.tbBillOPDailyOut");
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT ifnull((SELECT sum(ActualPF) FROM Medicare.tbMedDoctors WHERE IDNum = ?), 0) + "
-                       "ifnull((SELECT sum(Amount) FROM %1 WHERE RevenueID = 'MD' AND IDNum = ?), 0) AS PF")
+        QStringLiteral(
+            "SELECT ifnull((SELECT sum(ActualPF) FROM Medicare.tbMedDoctors WHERE IDNum = ?), 0) + "
+            "ifnull((SELECT sum(Amount) FROM %1 WHERE RevenueID = 'MD' AND IDNum = ?), 0) AS PF")
             .arg(bill),
         {id, id}, QStringLiteral("GetTotalPFWithBilledMD"));
     // A claim without doctor rows, or without billed doctor charges, still counts the other sum.

@@ -72,8 +72,8 @@ void defaultCaseRateParts(const QString& IdNum) {
 QString partVType(const QString& IdNum) {
     if (ctx().state.form2.isPreprinted) return QStringLiteral("1");
     if (!IdNum.isEmpty() && IdNum.back().isDigit()) return QStringLiteral("2");
-    return ui::msgBox(QStringLiteral("Do you want Preprinted Part 5?"), ui::Buttons::YesNo, {}, ui::Icon::Question) ==
-                   ui::Answer::Yes
+    return ui::msgBox(QStringLiteral("Do you want Preprinted Part 5?"), ui::Buttons::YesNo, {},
+                      ui::Icon::Question) == ui::Answer::Yes
                ? QStringLiteral("4")
                : QStringLiteral("2");
 }
@@ -123,37 +123,57 @@ QString form2TemplateFor(int FormType, const QDate& today, const QDate& admissio
         return QStringLiteral("NewClaimForm2_Preprinted.rpt");
     };
     switch (FormType) {
-        case 1: return QStringLiteral("NewClaim.rpt");
-        case 2: return QStringLiteral("NewClaim_Old.rpt");
-        case 3: return printed("NewClaimWithICD.rpt");
-        case 4: return preprinted("NewClaimWithICD_PrePrinted.rpt");
-        case 5: return printed("NewClaimMaternity.rpt");
-        case 6: return preprinted("NewClaimMaternity_Preprinted.rpt");
-        case 7: return QStringLiteral("NewClaimTBDots.rpt");
-        case 8: return QStringLiteral("NewClaimTBDotsPreprinted.rpt");
-        case 9: return QStringLiteral("NewClaimForm2_Preprinted_2.rpt");
-        case 10: return QStringLiteral("NewClaimForm2_2.rpt");
-        case 11: return QStringLiteral("NewClaimForm2_Preprinted_3.rpt");
-        case 12: return QStringLiteral("NewClaimForm2_3.rpt");
+        case 1:
+            return QStringLiteral("NewClaim.rpt");
+        case 2:
+            return QStringLiteral("NewClaim_Old.rpt");
+        case 3:
+            return printed("NewClaimWithICD.rpt");
+        case 4:
+            return preprinted("NewClaimWithICD_PrePrinted.rpt");
+        case 5:
+            return printed("NewClaimMaternity.rpt");
+        case 6:
+            return preprinted("NewClaimMaternity_Preprinted.rpt");
+        case 7:
+            return QStringLiteral("NewClaimTBDots.rpt");
+        case 8:
+            return QStringLiteral("NewClaimTBDotsPreprinted.rpt");
+        case 9:
+            return QStringLiteral("NewClaimForm2_Preprinted_2.rpt");
+        case 10:
+            return QStringLiteral("NewClaimForm2_2.rpt");
+        case 11:
+            return QStringLiteral("NewClaimForm2_Preprinted_3.rpt");
+        case 12:
+            return QStringLiteral("NewClaimForm2_3.rpt");
         default:
-            throw PrintError(QStringLiteral("Form II has no form type %1; the form types are 1 to 12.").arg(FormType));
+            throw PrintError(
+                QStringLiteral("Form II has no form type %1; the form types are 1 to 12.").arg(FormType));
     }
 }
 
 QString blankFormTemplate(int which) {
     switch (which) {
-        case 1: return QStringLiteral("BlankForm2.rpt");
-        case 2: return QStringLiteral("NewClaimWithICDBlank.rpt");
-        case 3: return QStringLiteral("BlankForm4.rpt");
-        case 4: return QStringLiteral("Part4And5.rpt");
-        case 5: return QStringLiteral("ClaimNewPart4.rpt");
+        case 1:
+            return QStringLiteral("BlankForm2.rpt");
+        case 2:
+            return QStringLiteral("NewClaimWithICDBlank.rpt");
+        case 3:
+            return QStringLiteral("BlankForm4.rpt");
+        case 4:
+            return QStringLiteral("Part4And5.rpt");
+        case 5:
+            return QStringLiteral("ClaimNewPart4.rpt");
         default:
-            throw PrintError(QStringLiteral("There is no blank form %1; the blank forms are 1 to 5.").arg(which));
+            throw PrintError(
+                QStringLiteral("There is no blank form %1; the blank forms are 1 to 5.").arg(which));
     }
 }
 
 report::Report& openForm2Template(const QString& fileName) {
-    const QString path = QDir(QDir(ctx().programFolder).filePath(QStringLiteral("Reports"))).filePath(fileName);
+    const QString path =
+        QDir(QDir(ctx().programFolder).filePath(QStringLiteral("Reports"))).filePath(fileName);
     report::ReportEngine engine(ctx().db());
     std::shared_ptr<report::Report> opened(engine.OpenReport(path).release());
     reportviewer::Form2Report() = opened;
@@ -161,8 +181,10 @@ report::Report& openForm2Template(const QString& fileName) {
 }
 
 bool printTrackingNumberSetting() {
-    QSettings settings(QStringLiteral("VANTIR"), QStringLiteral("MEDICARE"));
-    const QString value = settings.value(QStringLiteral("printTrackingNumberForm2")).toString().trimmed();
+    // Where the entry windows keep the clerk's "w/ Tracking Number" choice.
+    QSettings settings(QStringLiteral("VANTIR"), QStringLiteral("VANTIR"));
+    const QString value =
+        settings.value(QStringLiteral("MEDICARE/printTrackingNumberForm2")).toString().trimmed();
     return !value.isEmpty() && value.toDouble() != 0;
 }
 
@@ -182,7 +204,8 @@ void fillHospitalClaim(report::Report& r, const QString& IdNum) {
                                     : QStringLiteral("N");
         setPosition(r, 85, state.isHospitalClaim);
     } else {
-        setPosition(r, 85, state.isHospitalClaim == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N"));
+        setPosition(r, 85,
+                    state.isHospitalClaim == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N"));
     }
 }
 
@@ -255,8 +278,9 @@ void runFollowUps(const FollowUps& f) {
                                                     : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
                {id, user});
         c.execute(f.incrementCount
-                      ? QStringLiteral("UPDATE Medicare.tbMedActual SET CountPrinting = ifnull(CountPrinting, 0) + 1 "
-                                       "WHERE IDNum = ?")
+                      ? QStringLiteral(
+                            "UPDATE Medicare.tbMedActual SET CountPrinting = ifnull(CountPrinting, 0) + 1 "
+                            "WHERE IDNum = ?")
                       : QStringLiteral("UPDATE Medicare.tbMedActual SET CountPrinting = 1 WHERE IDNum = ?"),
                   {id}, QStringLiteral("Form II print count"));
         t.commit();
@@ -325,9 +349,14 @@ void runPrintBlankForm(int which) {
         setPosition(r, 1, c.Signatory.SignatoryName);
         setPosition(r, 2, c.Signatory.SignatoryPosition);
     } else {
-        const QString header[] = {c.Hospital.AccreditationNumber, c.Hospital.Category, c.Hospital.HospitalName,
-                                  c.Hospital.Street, c.Hospital.Barangay, c.Hospital.Municipality,
-                                  c.Hospital.Province, c.Hospital.ZipCode};
+        const QString header[] = {c.Hospital.AccreditationNumber,
+                                  c.Hospital.Category,
+                                  c.Hospital.HospitalName,
+                                  c.Hospital.Street,
+                                  c.Hospital.Barangay,
+                                  c.Hospital.Municipality,
+                                  c.Hospital.Province,
+                                  c.Hospital.ZipCode};
         for (int i = 0; i < 8; ++i) setPosition(r, i + 1, header[i]);
     }
     reportviewer::frmViewForm2::instance().setForm2Type(2);

@@ -136,8 +136,9 @@ void ReprintWindow::buildUi(const QString& caption) {
 
 void ReprintWindow::layOutGrid() {
     grdPrint->setHorizontalHeaderLabels({QString(), QStringLiteral("Adm. #"), QStringLiteral("Patient Name"),
-                                         QStringLiteral(" Confinement Period"), QStringLiteral(" Member Number"),
-                                         QStringLiteral("Computed By"), QString(), QString(), QString(), QString()});
+                                         QStringLiteral(" Confinement Period"),
+                                         QStringLiteral(" Member Number"), QStringLiteral("Computed By"),
+                                         QString(), QString(), QString(), QString()});
     const int widths[] = {250, 800, 2500, 1500, 1500, 2500, 0, 0, 0, 0};
     for (int c = 0; c < 10; ++c) {
         grdPrint->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -257,7 +258,8 @@ void ReprintWindow::cmdPrint_Click() {
 }
 
 frmContinuousPrint::frmContinuousPrint(QWidget* parent)
-    : ReprintWindow(QStringLiteral("frmContinuousPrint"), QStringLiteral("Continuous Printing"), false, parent) {}
+    : ReprintWindow(QStringLiteral("frmContinuousPrint"), QStringLiteral("Continuous Printing"), false,
+                    parent) {}
 
 frmContinuousPrint& frmContinuousPrint::instance() {
     static QPointer<frmContinuousPrint> window;
@@ -276,8 +278,8 @@ bool frmContinuousPrint::CheckAlreadyPrinted() const {
 }
 
 frmFiledClaimsPrint::frmFiledClaimsPrint(QWidget* parent)
-    : ReprintWindow(QStringLiteral("frmFiledClaimsPrint"), QStringLiteral("Printing of Part 3 and  4  (Filed Claims)"),
-                    true, parent) {}
+    : ReprintWindow(QStringLiteral("frmFiledClaimsPrint"),
+                    QStringLiteral("Printing of Part 3 and  4  (Filed Claims)"), true, parent) {}
 
 frmFiledClaimsPrint& frmFiledClaimsPrint::instance() {
     static QPointer<frmFiledClaimsPrint> window;

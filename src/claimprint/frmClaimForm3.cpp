@@ -32,8 +32,13 @@ frmClaimForm3& frmClaimForm3::instance() {
 void frmClaimForm3::buildUi() {
     setWindowTitle(QString());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    const char* texts[] = {"Claim Form 3 Printing................", "Admission No.:", "Patient Name:",
-                           "Date Discharged:", "IDNum", "Patient", "DCR"};
+    const char* texts[] = {"Claim Form 3 Printing................",
+                           "Admission No.:",
+                           "Patient Name:",
+                           "Date Discharged:",
+                           "IDNum",
+                           "Patient",
+                           "DCR"};
     for (int i = 0; i < 7; ++i) {
         lblHeading[i] = new QLabel(QString::fromLatin1(texts[i]), this);
         lblHeading[i]->setObjectName(QStringLiteral("lblHeading_%1").arg(i));

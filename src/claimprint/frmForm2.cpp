@@ -25,11 +25,16 @@ namespace {
 
 QString pageCaption(int page) {
     switch (page) {
-        case 1: return QStringLiteral("&1st Form");
-        case 2: return QStringLiteral("&2nd Form ");
-        case 3: return QStringLiteral("&3rd Form");
-        case 4: return QStringLiteral("&4th Form");
-        default: return QStringLiteral("%1th Form").arg(page);
+        case 1:
+            return QStringLiteral("&1st Form");
+        case 2:
+            return QStringLiteral("&2nd Form ");
+        case 3:
+            return QStringLiteral("&3rd Form");
+        case 4:
+            return QStringLiteral("&4th Form");
+        default:
+            return QStringLiteral("%1th Form").arg(page);
     }
 }
 
@@ -123,15 +128,17 @@ void frmForm2::printPage(int page) {
     const QString id = ctx.state.CurrentIdNum;
     const QDate admission = form2AdmissionDate(id);
     const QDate today = ctx.db().now().date();
-    const bool todayBeforeForms = s.FormsImplementationDate.isValid() && today < s.FormsImplementationDate.date();
+    const bool todayBeforeForms =
+        s.FormsImplementationDate.isValid() && today < s.FormsImplementationDate.date();
     QString file;
     if (chkPrePrinted->isChecked()) {
         ctx.state.form2.isPreprinted = true;
-        file = !todayBeforeForms && isFromFormsDate(admission) ? QStringLiteral("NewClaimForm2_Preprinted.rpt")
-                                                               : QStringLiteral("NewClaimWithICD_PrePrinted.rpt");
+        file = !todayBeforeForms && isFromFormsDate(admission)
+                   ? QStringLiteral("NewClaimForm2_Preprinted.rpt")
+                   : QStringLiteral("NewClaimWithICD_PrePrinted.rpt");
     } else {
         ctx.state.form2.isPreprinted = false;
-        file = todayBeforeForms             ? QStringLiteral("NewClaimWithICD.rpt")
+        file = todayBeforeForms                ? QStringLiteral("NewClaimWithICD.rpt")
                : isFromCaseRateDate(admission) ? QStringLiteral("NewClaimForm2ACR.rpt")
                : isFromFormsDate(admission)    ? QStringLiteral("NewClaimForm2.rpt")
                                                : QStringLiteral("NewClaimWithICD.rpt");
@@ -161,8 +168,8 @@ void frmForm2::printPage(int page) {
     f.admission = admission;
     f.blankPart4 = s.IsAllowSeparatePart45;
     f.partV = isFromFormsDate(admission) && s.isAllowPrintPartV && site != QLatin1String("DORQA");
-    f.diagnosisPage = s.isAllowPrintOutDiagnosis &&
-                      ctx.state.form2.Form2DiagnosisCount > s.AllowedPrintOutDiagnosis;
+    f.diagnosisPage =
+        s.isAllowPrintOutDiagnosis && ctx.state.form2.Form2DiagnosisCount > s.AllowedPrintOutDiagnosis;
     f.page = page;
     f.hideDoctor = false;
     f.incrementCount = false;

@@ -11,16 +11,16 @@ db::Connection& conn() { return shared::app().db(); }
 }  // namespace
 
 std::optional<QString> loadSOAFooter(const QString& IdNum) {
-    const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = ?"), {IdNum},
-        QStringLiteral("frmMedSOAFooter.GetLastRemarks"));
+    const db::Recordset rs =
+        conn().query(QStringLiteral("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = ?"), {IdNum},
+                     QStringLiteral("frmMedSOAFooter.GetLastRemarks"));
     if (rs.isEmpty()) return std::nullopt;
     return rs[QStringLiteral("SOAFooter")].toText();
 }
 
 void saveSOAFooter(const QString& IdNum, const QString& footer) {
-    conn().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET SOAFooter = ? WHERE IDNum = ?"), {footer, IdNum},
-                   QStringLiteral("frmMedSOAFooter.cmdOK"));
+    conn().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET SOAFooter = ? WHERE IDNum = ?"),
+                   {footer, IdNum}, QStringLiteral("frmMedSOAFooter.cmdOK"));
 }
 
 db::Recordset searchComputedClaims(const QString& text, bool byNumber, bool filedOnly) {
@@ -31,7 +31,8 @@ db::Recordset searchComputedClaims(const QString& text, bool byNumber, bool file
 
 bool isAlreadyPrinted(const QString& IdNum) {
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT ifnull(CountPrinting, 0) AS CountPrinting FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        QStringLiteral(
+            "SELECT ifnull(CountPrinting, 0) AS CountPrinting FROM Medicare.tbMedActual WHERE IDNum = ?"),
         {IdNum.trimmed()}, QStringLiteral("CheckAlreadyPrinted"));
     return !rs.isEmpty() && rs[QStringLiteral("CountPrinting")].toInt() == 1;
 }
@@ -55,18 +56,21 @@ ReprintValues prepareReprint(const QString& IdNum, const QString& UserID, bool w
         v.totalMedicare = text("TotalMedicare");
         v.totalPF = text("TotalPF");
         const db::Recordset room =
-            inPatient ? conn().query(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"),
-                                     {id}, QStringLiteral("frmContinuousPrint"))
-                      : conn().query(QStringLiteral("SELECT HospNum, 'OPD' AS RoomID FROM Patient_Data.tbOutPatient "
-                                                    "WHERE IDNum = ?"),
-                                     {id}, QStringLiteral("frmContinuousPrint"));
+            inPatient
+                ? conn().query(
+                      QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                      {id}, QStringLiteral("frmContinuousPrint"))
+                : conn().query(
+                      QStringLiteral("SELECT HospNum, 'OPD' AS RoomID FROM Patient_Data.tbOutPatient "
+                                     "WHERE IDNum = ?"),
+                      {id}, QStringLiteral("frmContinuousPrint"));
         if (!room.isEmpty()) {
             v.hospNum = room[QStringLiteral("HospNum")].toText();
             v.roomID = room[QStringLiteral("RoomID")].toText();
         }
     }
-    conn().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CountPrinting = 1 WHERE IDNum = ?"), {IdNum},
-                   QStringLiteral("Reprint of Parts III and IV"));
+    conn().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CountPrinting = 1 WHERE IDNum = ?"),
+                   {IdNum}, QStringLiteral("Reprint of Parts III and IV"));
     t.commit();
     return v;
 }

@@ -16,10 +16,11 @@ db::Recordset Medic_CheckIfHMOAccount(db::Connection& c, const db::Params& args)
 // The room class of the claim's admission: its room, "OPD" for an out-patient visit; one row,
 // empty text when the claim has no admission.
 db::Recordset Fn_GetRoomClass(db::Connection& c, const db::Params& args) {
-    return c.query(QStringLiteral("SELECT ifnull((SELECT RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?), "
-                                  "ifnull((SELECT 'OPD' FROM Patient_Data.tbOutPatient WHERE IDNum = ?), '')) "
-                                  "AS RoomClass"),
-                   {db::argument(args, 0), db::argument(args, 0)}, QStringLiteral("Fn_GetRoomClass"));
+    return c.query(
+        QStringLiteral("SELECT ifnull((SELECT RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?), "
+                       "ifnull((SELECT 'OPD' FROM Patient_Data.tbOutPatient WHERE IDNum = ?), '')) "
+                       "AS RoomClass"),
+        {db::argument(args, 0), db::argument(args, 0)}, QStringLiteral("Fn_GetRoomClass"));
 }
 
 // Computed claims for the reprint windows, ten columns by position: marker, admission number,
@@ -27,7 +28,8 @@ db::Recordset Fn_GetRoomClass(db::Connection& c, const db::Params& args) {
 // admission date, status ("1" printed before, "0" not), kind. Mode "2" searches admission
 // numbers (listed in their order), any other mode patient last names (listed by name); both by
 // the start of the text, at most 500 claims.
-db::Recordset computedClaims(db::Connection& c, const db::Params& args, bool filedOnly, const QString& where) {
+db::Recordset computedClaims(db::Connection& c, const db::Params& args, bool filedOnly,
+                             const QString& where) {
     const QString text = db::argument(args, 0).toText().trimmed();
     const bool byNumber = db::argument(args, 1).toText().trimmed() == QLatin1String("2");
     const QString pattern = text + QLatin1Char('%');
@@ -35,16 +37,18 @@ db::Recordset computedClaims(db::Connection& c, const db::Params& args, bool fil
     // and direct filers' last names), then dressed with their names and dates.
     const QString candidates =
         byNumber ? QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum LIKE ?1")
-                 : QStringLiteral("SELECT p2.IDNum FROM Patient_Data.tbMaster m2 JOIN Medicare.tbMedPatient p2 "
-                                  "ON p2.HospNum = m2.HospNum WHERE m2.LastName LIKE ?1 UNION "
-                                  "SELECT IDNum FROM Medicare.tbMedPatient WHERE HospNum IS NULL AND LastName LIKE ?1");
+                 : QStringLiteral(
+                       "SELECT p2.IDNum FROM Patient_Data.tbMaster m2 JOIN Medicare.tbMedPatient p2 "
+                       "ON p2.HospNum = m2.HospNum WHERE m2.LastName LIKE ?1 UNION "
+                       "SELECT IDNum FROM Medicare.tbMedPatient WHERE HospNum IS NULL AND LastName LIKE ?1");
     return c.query(
         QStringLiteral(
             "SELECT '' AS Marker, p.IDNum, "
             "trim(ifnull(m.LastName, p.LastName) || ', ' || ifnull(m.FirstName, p.FirstName) || ' ' || "
             "ifnull(ifnull(m.MiddleName, p.MiddleName), '')) AS PatientName, "
             "strftime('%m/%d/%Y', coalesce(i.AdmDate, o.AdmDate, p.AdmDate)) || ' - ' || "
-            "ifnull(strftime('%m/%d/%Y', coalesce(i.DcrDate, o.DcrDate, p.DcrDate)), '') AS ConfinementPeriod, "
+            "ifnull(strftime('%m/%d/%Y', coalesce(i.DcrDate, o.DcrDate, p.DcrDate)), '') AS "
+            "ConfinementPeriod, "
             "ifnull(p.MemberNumber, '') AS MemberNumber, "
             "trim(ifnull(u.FirstName, '') || ' ' || ifnull(u.LastName, '')) AS ComputedBy, "
             "ifnull(a.UserID, '') AS UserID, coalesce(i.AdmDate, o.AdmDate, p.AdmDate) AS AdmDate, "

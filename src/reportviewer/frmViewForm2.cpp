@@ -47,7 +47,8 @@ void frmViewForm2::buildUi() {
     CRViewer1 = new report::CRViewer(this);
     CRViewer1->setObjectName(QStringLiteral("CRViewer1"));
     layout->addWidget(CRViewer1);
-    connect(CRViewer1, &report::CRViewer::PrintButtonClicked, this, &frmViewForm2::CRViewer1_PrintButtonClicked);
+    connect(CRViewer1, &report::CRViewer::PrintButtonClicked, this,
+            &frmViewForm2::CRViewer1_PrintButtonClicked);
     resize(960, 720);
 }
 
@@ -90,7 +91,8 @@ void frmViewForm2::Form_Load() {
     } catch (const report::ReportError& e) {
         failure = e.message();
     }
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::restoreOverrideCursor();
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::restoreOverrideCursor();
     if (!failure.isEmpty()) ui::msgBox(failure, ui::Buttons::Ok, {}, ui::Icon::Critical);
 }
 
@@ -101,7 +103,8 @@ void frmViewForm2::Form_Unload() {
 
 bool frmViewForm2::WithForm2Printed() {
     const db::Recordset rs = shared::app().db().query(
-        QStringLiteral("SELECT ifnull(Form2Printed, '') AS Form2Printed FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        QStringLiteral(
+            "SELECT ifnull(Form2Printed, '') AS Form2Printed FROM Medicare.tbMedPatient WHERE IDNum = ?"),
         {IdNum_}, QStringLiteral("frmViewForm2.WithForm2Printed"));
     if (!rs.isEmpty()) printedParts_ = rs[QStringLiteral("Form2Printed")].toText();
     return printedParts_.contains(Index_);
@@ -118,12 +121,15 @@ void frmViewForm2::CRViewer1_PrintButtonClicked(bool* UseDefault) {
             const bool inText = WithForm2Printed();
             const bool printed = shared::IsForm2Printed(IdNum_);
             if (inText && printed) {
-                if (ui::msgBox(QStringLiteral("You have already printed this form! \nAre you sure do you want to "
-                                              "print another copy?"),
-                               ui::Buttons::YesNo, QStringLiteral("MESSAGES"), ui::Icon::Question) != ui::Answer::Yes)
+                if (ui::msgBox(
+                        QStringLiteral("You have already printed this form! \nAre you sure do you want to "
+                                       "print another copy?"),
+                        ui::Buttons::YesNo, QStringLiteral("MESSAGES"),
+                        ui::Icon::Question) != ui::Answer::Yes)
                     return;
-                ui::msgBox(QStringLiteral("Please ask assistance to Billing head for the security pass. Thank you."),
-                           ui::Buttons::Ok, QStringLiteral("MESSAGES"), ui::Icon::Information);
+                ui::msgBox(
+                    QStringLiteral("Please ask assistance to Billing head for the security pass. Thank you."),
+                    ui::Buttons::Ok, QStringLiteral("MESSAGES"), ui::Icon::Information);
                 if (!billingHeadPass()()) {
                     ui::msgBox(QStringLiteral("Access Denied"), ui::Buttons::Ok, QStringLiteral("Message"),
                                ui::Icon::Information);
@@ -136,7 +142,8 @@ void frmViewForm2::CRViewer1_PrintButtonClicked(bool* UseDefault) {
         if (!report::printReportIfConfirmed(*report, this)) return;  // the print dialog was cancelled
         if (record)
             shared::app().db().execute(
-                QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1, Form2Printed = ? WHERE IDNum = ?"),
+                QStringLiteral(
+                    "UPDATE Medicare.tbMedPatient SET isForm2Printed = 1, Form2Printed = ? WHERE IDNum = ?"),
                 {printedParts_ + Index_, IdNum_}, QStringLiteral("frmViewForm2.Print"));
         close();
     } catch (const report::ReportError& e) {

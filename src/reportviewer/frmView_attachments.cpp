@@ -30,9 +30,12 @@ void frmView::loadPartialParts() {
     setWindowTitle(QStringLiteral("Form 3 and 4"));
     report::Report& main = openTemplate(QStringLiteral("PartialPart3And4.rpt"));
     setHeader(main);
-    Values values{{QStringLiteral("@STRIDNUM"), IdNum()},       {QStringLiteral("@STRUSERID"), UserID()},
-                  {QStringLiteral("PATIENTNAME"), PatientName()}, {QStringLiteral("IDNUM"), IdNum()},
-                  {QStringLiteral("TOTALDEDUCTION"), TotalDeduction()}, {QStringLiteral("TOTALPF"), TotalPF()}};
+    Values values{{QStringLiteral("@STRIDNUM"), IdNum()},
+                  {QStringLiteral("@STRUSERID"), UserID()},
+                  {QStringLiteral("PATIENTNAME"), PatientName()},
+                  {QStringLiteral("IDNUM"), IdNum()},
+                  {QStringLiteral("TOTALDEDUCTION"), TotalDeduction()},
+                  {QStringLiteral("TOTALPF"), TotalPF()}};
     if (zq || qel) {
         values.emplace_back(QStringLiteral("HOSPNUMBER"), HospNum());
         values.emplace_back(QStringLiteral("ROOMID"), RoomID());
@@ -52,12 +55,24 @@ void frmView::loadClaimAttachment(int code) {
     };
     Attachment a{};
     switch (code) {
-        case 45: a = {"Final Diagnosis", "NewClaimDiagnosis.rpt", true}; break;
-        case 46: a = {"Final Diagnosis", "NewClaimServices.rpt", true}; break;
-        case 48: a = {"Final Diagnosis", "NewClaimDischarges.rpt", true}; break;
-        case 56: a = {"Doctors Services Performed", "NewClaimServicePerformed.rpt", true}; break;
-        case 60: a = {"PHARMACY CHARGES", "CompensableDrugsbyPatient.rpt", true}; break;
-        default: a = {"Medicare Items", "MedicareItemsDetailed.rpt", false}; break;
+        case 45:
+            a = {"Final Diagnosis", "NewClaimDiagnosis.rpt", true};
+            break;
+        case 46:
+            a = {"Final Diagnosis", "NewClaimServices.rpt", true};
+            break;
+        case 48:
+            a = {"Final Diagnosis", "NewClaimDischarges.rpt", true};
+            break;
+        case 56:
+            a = {"Doctors Services Performed", "NewClaimServicePerformed.rpt", true};
+            break;
+        case 60:
+            a = {"PHARMACY CHARGES", "CompensableDrugsbyPatient.rpt", true};
+            break;
+        default:
+            a = {"Medicare Items", "MedicareItemsDetailed.rpt", false};
+            break;
     }
     setWindowTitle(QString::fromLatin1(a.caption));
     report::Report& main = openTemplate(QString::fromLatin1(a.file));
@@ -99,9 +114,12 @@ void frmView::loadNewerClaimParts() {
     }
     report::Report& main = openTemplate(file);
     setHeader(main);
-    Values values{{QStringLiteral("@STRIDNUM"), IdNum()},       {QStringLiteral("@STRUSERID"), UserID()},
-                  {QStringLiteral("PATIENTNAME"), PatientName()}, {QStringLiteral("IDNUM"), IdNum()},
-                  {QStringLiteral("TOTALDEDUCTION"), TotalDeduction()}, {QStringLiteral("TOTALPF"), TotalPF()}};
+    Values values{{QStringLiteral("@STRIDNUM"), IdNum()},
+                  {QStringLiteral("@STRUSERID"), UserID()},
+                  {QStringLiteral("PATIENTNAME"), PatientName()},
+                  {QStringLiteral("IDNUM"), IdNum()},
+                  {QStringLiteral("TOTALDEDUCTION"), TotalDeduction()},
+                  {QStringLiteral("TOTALPF"), TotalPF()}};
     if (kelv && !beforeForms) {
         values.emplace_back(QStringLiteral("SIGNATORY"), lookups::SignatoryName());
         values.emplace_back(QStringLiteral("CAPACITY"), lookups::SignatoryPosition());

@@ -100,16 +100,20 @@ ClaimPrintFixture::ClaimPrintFixture() {
     settings.FormsImplementationDate = QDateTime(QDate(2013, 9, 1), QTime(0, 0));
     settings.ACRFormsImplementationDate = QDateTime(QDate(2014, 1, 1), QTime(0, 0));
     context().programFolder = program_.path();
-    copyFolder(QStringLiteral(MEDICARE_REPORTS_DIR), QDir(program_.path()).filePath(QStringLiteral("Reports")));
+    copyFolder(QStringLiteral(MEDICARE_REPORTS_DIR),
+               QDir(program_.path()).filePath(QStringLiteral("Reports")));
     report::setPrintFolder(printFolder());
-    QSettings::setDefaultFormat(QSettings::IniFormat);
+    // The clerk's settings of this test only, apart from the user's own.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
     setTrackingSetting(QString());
 }
 
 ClaimPrintFixture::~ClaimPrintFixture() { report::setPrintFolder({}); }
 
-QString ClaimPrintFixture::printFolder() const { return QDir(program_.path()).filePath(QStringLiteral("printed")); }
+QString ClaimPrintFixture::printFolder() const {
+    return QDir(program_.path()).filePath(QStringLiteral("printed"));
+}
 
 QStringList ClaimPrintFixture::printed() const {
     return QDir(printFolder()).entryList(QDir::Files, QDir::Name);
@@ -120,10 +124,10 @@ QVariant ClaimPrintFixture::position(report::Report& report, int pos) {
 }
 
 void ClaimPrintFixture::setTrackingSetting(const QString& value) {
-    QSettings settings(QStringLiteral("VANTIR"), QStringLiteral("MEDICARE"));
+    QSettings settings(QStringLiteral("VANTIR"), QStringLiteral("VANTIR"));
     if (value.isEmpty())
-        settings.remove(QStringLiteral("printTrackingNumberForm2"));
+        settings.remove(QStringLiteral("MEDICARE/printTrackingNumberForm2"));
     else
-        settings.setValue(QStringLiteral("printTrackingNumberForm2"), value);
+        settings.setValue(QStringLiteral("MEDICARE/printTrackingNumberForm2"), value);
     settings.sync();
 }

@@ -4,10 +4,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
-#include <gtest/gtest.h>
 
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
+#include <gtest/gtest.h>
 
 namespace report {
 class Report;

@@ -1,9 +1,8 @@
-#include <zint.h>
-
 #include <QHash>
-#include <gtest/gtest.h>
 
 #include "claimprint/Code128.h"
+#include <gtest/gtest.h>
+#include <zint.h>
 
 using namespace claimprint;
 
@@ -21,7 +20,8 @@ QString modules(const zint_symbol* s, int start) {
 zint_symbol* encode(const QByteArray& text) {
     zint_symbol* s = ZBarcode_Create();
     s->symbology = BARCODE_CODE128B;
-    if (ZBarcode_Encode(s, reinterpret_cast<const unsigned char*>(text.constData()), int(text.size())) >= ZINT_ERROR) {
+    if (ZBarcode_Encode(s, reinterpret_cast<const unsigned char*>(text.constData()), int(text.size())) >=
+        ZINT_ERROR) {
         ZBarcode_Delete(s);
         return nullptr;
     }
@@ -39,8 +39,15 @@ TEST(Code128, CheckCharacterMatchesZintForTrackingNumbers) {
         valueOf.insert(modules(s, 11), v);
         ZBarcode_Delete(s);
     }
-    const char* numbers[] = {"1",          "7",           "42",           "120314000123", "130514009876",
-                             "0000000000", "99999999999", "201512345678", "3141592653589793",
+    const char* numbers[] = {"1",
+                             "7",
+                             "42",
+                             "120314000123",
+                             "130514009876",
+                             "0000000000",
+                             "99999999999",
+                             "201512345678",
+                             "3141592653589793",
                              "12345678901234567890123456789012345678901234567890"};
     int compared = 0;
     for (const char* n : numbers) {
@@ -63,12 +70,13 @@ TEST(Code128, EdgeCases) {
         int code;
     };
     const Case cases[] = {
-        {QString(), 33},            // sum 104: check 1, "!"
-        {QStringLiteral("A"), 66},  // 104 + 33 = 137: check 34, "B"
-        {QStringLiteral(" "), 33},  // a blank counts 0
+        {QString(), 33},               // sum 104: check 1, "!"
+        {QStringLiteral("A"), 66},     // 104 + 33 = 137: check 34, "B"
+        {QStringLiteral(" "), 33},     // a blank counts 0
         {QString(QChar(0x20AC)), 33},  // the euro sign (code 128) counts 0 as well
     };
-    for (const Case& c : cases) EXPECT_EQ(windows1252Code(Code128CheckChar(c.text).at(0)), c.code) << c.text.toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(windows1252Code(Code128CheckChar(c.text).at(0)), c.code) << c.text.toStdString();
     // Check value 7 is one apostrophe: (104 + 6) % 103 = 7 for "&" (value 6).
     EXPECT_EQ(Code128CheckChar(QStringLiteral("&")), QStringLiteral("'"));
     // Check value 0 gives code 128, 95 gives 145.

@@ -1,6 +1,5 @@
 #include <QDir>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "claimprint/Form2Print.h"
 #include "claimprint/procedures.h"
@@ -17,6 +16,7 @@
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
 #include "support/SignedIn.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -38,7 +38,8 @@ class ClerkWhoPrints : public ui::Responder {
             ++pages;
             const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
             if (!folder.isEmpty())
-                reportviewer::Form2Report()->writePdf(QDir(folder).filePath(QStringLiteral("demo-%1.pdf").arg(pages)));
+                reportviewer::Form2Report()->writePdf(
+                    QDir(folder).filePath(QStringLiteral("demo-%1.pdf").arg(pages)));
         }
         d.hide();
         return QDialog::Rejected;
@@ -70,7 +71,8 @@ TEST(DemoPrints, ClaimsOfEveryGenerationPrint) {
     context.context().programFolder = program.path();
     QDir(program.path()).mkpath("Reports");
     for (const QString& f : QDir(QStringLiteral(MEDICARE_REPORTS_DIR)).entryList({"*.rpt"}))
-        QFile::copy(QDir(QStringLiteral(MEDICARE_REPORTS_DIR)).filePath(f), QDir(program.path()).filePath("Reports/" + f));
+        QFile::copy(QDir(QStringLiteral(MEDICARE_REPORTS_DIR)).filePath(f),
+                    QDir(program.path()).filePath("Reports/" + f));
     report::setPrintFolder(QDir(program.path()).filePath("printed"));
     ClerkWhoPrints clerk;
     ui::ResponderScope scope(clerk);
@@ -81,18 +83,22 @@ TEST(DemoPrints, ClaimsOfEveryGenerationPrint) {
                                                           {"a.AdmDate >= ? AND a.AdmDate < ?", {forms, acr}},
                                                           {"a.AdmDate >= ?", {acr}}};
     for (const auto& [period, params] : periods) {
-        const db::Recordset rs = c.query(
-            QStringLiteral("SELECT a.IDNum FROM Patient_Data.tbPatient a JOIN Medicare.tbMedPatient p ON p.IDNum = a.IDNum "
-                           "WHERE %1 AND EXISTS (SELECT 1 FROM Medicare.tbMedDoctors d WHERE d.IDNum = a.IDNum) "
-                           "ORDER BY EXISTS (SELECT 1 FROM Medicare.tbMedConfinementInfo ci WHERE ci.IDNum = a.IDNum) DESC, "
-                           "a.rowid LIMIT 3")
-                .arg(QLatin1String(period)),
-            params);
+        const db::Recordset rs =
+            c.query(QStringLiteral(
+                        "SELECT a.IDNum FROM Patient_Data.tbPatient a JOIN Medicare.tbMedPatient p ON "
+                        "p.IDNum = a.IDNum "
+                        "WHERE %1 AND EXISTS (SELECT 1 FROM Medicare.tbMedDoctors d WHERE d.IDNum = a.IDNum) "
+                        "ORDER BY EXISTS (SELECT 1 FROM Medicare.tbMedConfinementInfo ci WHERE ci.IDNum = "
+                        "a.IDNum) DESC, "
+                        "a.rowid LIMIT 3")
+                        .arg(QLatin1String(period)),
+                    params);
         ASSERT_FALSE(rs.isEmpty()) << period;
         for (int r = 0; r < rs.recordCount(); ++r) {
             const int before = clerk.pages + int(clerk.windows.count("frmForm2"));
             claimprint::PrintClaimForm2(rs.at(r, 0).toText(), 3, 0);
-            EXPECT_GT(clerk.pages + int(clerk.windows.count("frmForm2")), before) << rs.at(r, 0).toText().toStdString();
+            EXPECT_GT(clerk.pages + int(clerk.windows.count("frmForm2")), before)
+                << rs.at(r, 0).toText().toStdString();
         }
     }
     for (int which = 1; which <= 5; ++which) claimprint::PrintBlankForm(which);

@@ -1,6 +1,6 @@
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QCheckBox>
 #include <QPushButton>
 
 #include "ClaimPrintFixture.h"
@@ -48,12 +48,21 @@ ScriptedResponder::ModalScript capture(std::vector<Shown>& pages, std::initializ
 using Form2Print = ClaimPrintFixture;
 
 TEST_F(Form2Print, TemplatesKeepThePositionContract) {
-    const QStringList forms = {"NewClaim.rpt", "NewClaim_Old.rpt", "NewClaimWithICD.rpt",
-                               "NewClaimWithICD_PrePrinted.rpt", "NewClaimMaternity.rpt",
-                               "NewClaimMaternity_Preprinted.rpt", "NewClaimTBDots.rpt",
-                               "NewClaimTBDotsPreprinted.rpt", "NewClaimForm2.rpt", "NewClaimForm2_Preprinted.rpt",
-                               "NewClaimForm2_2.rpt", "NewClaimForm2_3.rpt", "NewClaimForm2_Preprinted_2.rpt",
-                               "NewClaimForm2_Preprinted_3.rpt", "NewClaimForm2ACR.rpt"};
+    const QStringList forms = {"NewClaim.rpt",
+                               "NewClaim_Old.rpt",
+                               "NewClaimWithICD.rpt",
+                               "NewClaimWithICD_PrePrinted.rpt",
+                               "NewClaimMaternity.rpt",
+                               "NewClaimMaternity_Preprinted.rpt",
+                               "NewClaimTBDots.rpt",
+                               "NewClaimTBDotsPreprinted.rpt",
+                               "NewClaimForm2.rpt",
+                               "NewClaimForm2_Preprinted.rpt",
+                               "NewClaimForm2_2.rpt",
+                               "NewClaimForm2_3.rpt",
+                               "NewClaimForm2_Preprinted_2.rpt",
+                               "NewClaimForm2_Preprinted_3.rpt",
+                               "NewClaimForm2ACR.rpt"};
     report::ReportEngine engine(db());
     QStringList reference;
     for (const QString& file : forms) {
@@ -66,9 +75,11 @@ TEST_F(Form2Print, TemplatesKeepThePositionContract) {
         ASSERT_NE(r->formulaField(QStringLiteral("{@Options}")), nullptr) << file.toStdString();
         EXPECT_EQ(r->ParameterFields()[90].type(), report::ParameterType::Number) << file.toStdString();
         const bool second = file.startsWith("NewClaimForm2") && file != "NewClaimForm2ACR.rpt";
-        EXPECT_EQ(r->ParameterFields()[107].type() == report::ParameterType::Boolean, second) << file.toStdString();
+        EXPECT_EQ(r->ParameterFields()[107].type() == report::ParameterType::Boolean, second)
+            << file.toStdString();
         const bool acr = file == "NewClaimForm2ACR.rpt";
-        EXPECT_EQ(r->ParameterFields()[115].type() == report::ParameterType::Boolean, acr) << file.toStdString();
+        EXPECT_EQ(r->ParameterFields()[115].type() == report::ParameterType::Boolean, acr)
+            << file.toStdString();
     }
 }
 
@@ -128,7 +139,9 @@ TEST_F(Form2Print, SecondGenerationTrackingNumberAndOptions) {
             .expectModal("frmViewForm2", capture(pages, {85, 109, 97, 101, 108}))
             .expectModal("frmView", [](QDialog&) {});  // Part V is not printed: the view is for discharges
         db().execute("UPDATE Medicare.tbMedActual SET isPTB = '' WHERE IDNum = '2001'");
-        db().execute("INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DateDischarges) VALUES ('2001', '2013-10-06')");
+        db().execute(
+            "INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DateDischarges) VALUES ('2001', "
+            "'2013-10-06')");
         runPrintClaimForm2("2001", 3, 0);
         db().execute("DELETE FROM Medicare.tbMedicOutDischarges");
         ASSERT_EQ(pages.size(), 1u);
@@ -142,9 +155,10 @@ TEST_F(Form2Print, SecondGenerationTrackingNumberAndOptions) {
 
 TEST_F(Form2Print, SeveralDoctorsOfAKindOpenThePageChooser) {
     for (int i = 0; i < 4; ++i)
-        db().execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) "
-                     "VALUES ('2001', ?, 'P', 100, 50)",
-                     {QStringLiteral("X%1").arg(i)});
+        db().execute(
+            "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) "
+            "VALUES ('2001', ?, 'P', 100, 50)",
+            {QStringLiteral("X%1").arg(i)});
     responder_.expectModal("frmForm2", [](QDialog& d) {
         auto& w = static_cast<frmForm2&>(d);
         EXPECT_EQ(w.FormCount(), 6);
@@ -192,8 +206,9 @@ TEST_F(Form2Print, NoDoctorBlocksCountNoFee) {
 }
 
 TEST_F(Form2Print, BadRequestsAreRefusedClearly) {
-    responder_.expectMessage("form type 13").expectMessage("blank form 6").expectMessage(
-        "The admission date of claim 9001D cannot be found.");
+    responder_.expectMessage("form type 13")
+        .expectMessage("blank form 6")
+        .expectMessage("The admission date of claim 9001D cannot be found.");
     PrintClaimForm2("3001", 13, 0);
     PrintBlankForm(6);
     db().execute("INSERT INTO Medicare.tbMedPatient (IDNum) VALUES ('9001D')");
@@ -213,8 +228,10 @@ TEST_F(Form2Print, BlankFormsFillTheHospitalOrTheSignatory) {
     runPrintBlankForm(1);
     runPrintBlankForm(4);
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0], (QStringList{"Blank PHIC Form 2 ( Old )", "H12345", "", "SAINT LUKAS GENERAL HOSPITAL"}));
-    EXPECT_EQ(shown[1], (QStringList{"Blank PHIC Form 2 ( Old )", "DR. ROSA M. LIM", "Medical Director", ""}));
+    EXPECT_EQ(shown[0],
+              (QStringList{"Blank PHIC Form 2 ( Old )", "H12345", "", "SAINT LUKAS GENERAL HOSPITAL"}));
+    EXPECT_EQ(shown[1],
+              (QStringList{"Blank PHIC Form 2 ( Old )", "DR. ROSA M. LIM", "Medical Director", ""}));
 }
 
 TEST_F(Form2Print, ViewerRecordsPrintedPagesAndGuardsReprints) {
@@ -230,7 +247,8 @@ TEST_F(Form2Print, ViewerRecordsPrintedPagesAndGuardsReprints) {
         EXPECT_FALSE(useDefault);
     };
     const auto record = [&] {
-        const auto rs = db().query("SELECT isForm2Printed, Form2Printed FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
+        const auto rs =
+            db().query("SELECT isForm2Printed, Form2Printed FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
         return rs[QStringLiteral("Form2Printed")].toText();
     };
     printPage("1");

@@ -1,3 +1,5 @@
+#include <QPushButton>
+
 #include "ClaimPrintFixture.h"
 #include "claimprint/Form2Claim.h"
 #include "claimprint/Form2Fill.h"
@@ -8,8 +10,6 @@
 #include "reportviewer/ReportGlobals.h"
 #include "reportviewer/frmView.h"
 #include "shared/AppContext.h"
-
-#include <QPushButton>
 
 using namespace claimprint;
 
@@ -40,24 +40,31 @@ TEST_F(Form2Rows, ServicesAtQorAndTheDateRule) {
     const Case cases[] = {{"QOR", 110, "as stored"}, {"QOR", 111, "SEE ATTACHED"}, {"ZZ", 300, "as stored"}};
     for (const Case& c : cases) {
         const QString services = "  " + QString(c.length, QLatin1Char('x')) + "  ";
-        db().execute("UPDATE Medicare.tbMedDoctors SET ServicePerformed = ? WHERE IDNum = '2001' AND DocCode = 'D1'",
-                     {services});
+        db().execute(
+            "UPDATE Medicare.tbMedDoctors SET ServicePerformed = ? WHERE IDNum = '2001' AND DocCode = 'D1'",
+            {services});
         report::Report& r = fillRows(context(), c.site);
         EXPECT_EQ(position(r, 56).toString(), c.expected == "as stored" ? services : c.expected) << c.length;
         EXPECT_EQ(context().state.form2.Form2ServicesAttached, c.expected == "SEE ATTACHED");
     }
     for (const auto& [stored, printed] : std::vector<std::pair<QString, QString>>{
              {"1900-01-01 00:00:00", "n/a"}, {"1900-01-02 00:00:00", "01/02/1900"}, {"", "n/a"}}) {
-        db().execute("UPDATE Medicare.tbMedDoctors SET DatePerformed = nullif(?, '') WHERE IDNum = '2001' AND DocCode = 'D3'",
-                     {stored});
+        db().execute(
+            "UPDATE Medicare.tbMedDoctors SET DatePerformed = nullif(?, '') WHERE IDNum = '2001' AND DocCode "
+            "= 'D3'",
+            {stored});
         EXPECT_EQ(position(fillRows(context(), "ZZ"), 99).toString(), printed) << stored.toStdString();
     }
 }
 
 TEST_F(Form2Rows, NetPatientFeeAtKelvBeforeTheFormsDate) {
     db().execute("UPDATE Medicare.tbMedDoctors SET ActualPF = 5000, MedicarePF = 3000 WHERE IDNum = '1001'");
-    db().execute("INSERT INTO Billing.tbBillHMOChargesDetailed (IDNum, ItemID, RevenueID, HMO) VALUES ('1001', 'D1', 'MD', 1000)");
-    db().execute("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES ('1001', 'FD', 'D1', 1500)");
+    db().execute(
+        "INSERT INTO Billing.tbBillHMOChargesDetailed (IDNum, ItemID, RevenueID, HMO) VALUES ('1001', 'D1', "
+        "'MD', 1000)");
+    db().execute(
+        "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES ('1001', 'FD', 'D1', "
+        "1500)");
     context().settings.SiteCode = "KELV";
     ASSERT_TRUE(loadClaimRecord("1001"));
     context().state.CurrentIdNum = "1001";
@@ -81,7 +88,10 @@ TEST_F(Form2Rows, KelvRunRebuildsTheWorkTablesAndCountsThePrint) {
     runPrintClaimForm2("3002", 3, 0);
     responder_.expectModal("frmViewForm2", {}).expectModal("frmView", {});
     runPrintClaimForm2("3002", 3, 0);
-    EXPECT_EQ(db().query("SELECT CountPrinting FROM Medicare.tbMedActual WHERE IDNum = '3002'")["CountPrinting"].toInt(), 2);
+    EXPECT_EQ(
+        db().query("SELECT CountPrinting FROM Medicare.tbMedActual WHERE IDNum = '3002'")["CountPrinting"]
+            .toInt(),
+        2);
 }
 
 TEST_F(Form2Rows, PartVAfterTheChooserCarriesTheDeduction) {
@@ -96,7 +106,8 @@ TEST_F(Form2Rows, PartVAfterTheChooserCarriesTheDeduction) {
     QStringList request;
     responder_.expectModal("frmViewForm2", {}).expectModal("frmView", [&](QDialog&) {
         auto& v = reportviewer::frmView::instance();
-        request << QString::number(v.WhatReport()) << v.MedicType() << v.Title() << v.TotalPF() << v.TotalDeduction();
+        request << QString::number(v.WhatReport()) << v.MedicType() << v.Title() << v.TotalPF()
+                << v.TotalDeduction();
     });
     chooser.cmdPart[0]->click();
     chooser.hide();

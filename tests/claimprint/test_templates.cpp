@@ -32,13 +32,20 @@ TEST_F(ClaimTemplates, EveryFormIIFillsOnOnePage) {
         const char* file;
         const char* claim;
     };
-    const Case cases[] = {{"NewClaim.rpt", "1001"},           {"NewClaim_Old.rpt", "1001"},
-                          {"NewClaimWithICD.rpt", "1001"},    {"NewClaimWithICD_PrePrinted.rpt", "1001"},
-                          {"NewClaimMaternity.rpt", "1001"},  {"NewClaimMaternity_Preprinted.rpt", "1001"},
-                          {"NewClaimTBDots.rpt", "1001"},     {"NewClaimTBDotsPreprinted.rpt", "1001"},
-                          {"NewClaimForm2.rpt", "2001"},      {"NewClaimForm2_Preprinted.rpt", "2001"},
-                          {"NewClaimForm2_2.rpt", "2001"},    {"NewClaimForm2_3.rpt", "2001"},
-                          {"NewClaimForm2_Preprinted_2.rpt", "2001"}, {"NewClaimForm2_Preprinted_3.rpt", "2001"},
+    const Case cases[] = {{"NewClaim.rpt", "1001"},
+                          {"NewClaim_Old.rpt", "1001"},
+                          {"NewClaimWithICD.rpt", "1001"},
+                          {"NewClaimWithICD_PrePrinted.rpt", "1001"},
+                          {"NewClaimMaternity.rpt", "1001"},
+                          {"NewClaimMaternity_Preprinted.rpt", "1001"},
+                          {"NewClaimTBDots.rpt", "1001"},
+                          {"NewClaimTBDotsPreprinted.rpt", "1001"},
+                          {"NewClaimForm2.rpt", "2001"},
+                          {"NewClaimForm2_Preprinted.rpt", "2001"},
+                          {"NewClaimForm2_2.rpt", "2001"},
+                          {"NewClaimForm2_3.rpt", "2001"},
+                          {"NewClaimForm2_Preprinted_2.rpt", "2001"},
+                          {"NewClaimForm2_Preprinted_3.rpt", "2001"},
                           {"NewClaimForm2ACR.rpt", "3001"}};
     setTrackingSetting("1");
     for (const Case& c : cases) {
@@ -58,21 +65,36 @@ TEST_F(ClaimTemplates, EveryFormIIFillsOnOnePage) {
         LoadForm2Fields(r, true, false);
         EXPECT_EQ(r.pageCount(), 1) << c.file;
         const QString text = r.dumpText().join('\n');
-        EXPECT_TRUE(text.contains(QString(c.claim) == "2001" ? "O'BRIEN" : c.claim == QString("1001") ? "DELA CRUZ"
-                                                                                                       : "REYES"))
+        EXPECT_TRUE(text.contains(QString(c.claim) == "2001"   ? "O'BRIEN"
+                                  : c.claim == QString("1001") ? "DELA CRUZ"
+                                                               : "REYES"))
             << c.file;
         sample(r, QString(c.file).chopped(4));
     }
 }
 
 TEST_F(ClaimTemplates, BlankFormsAndClaimReportsOpen) {
-    const char* files[] = {"BlankForm2.rpt", "NewClaimWithICDBlank.rpt", "BlankForm4.rpt", "Part4And5.rpt",
-                           "ClaimNewPart4.rpt", "Part5.rpt", "Part5new.rpt", "Part5_Blank.rpt",
-                           "Part5newPreprinted.rpt", "NewClaimForm3.rpt", "NewClaimForm3_Front.rpt",
-                           "NewClaimForm3_Back.rpt", "NewClaimForm3MCP.rpt", "NewClaimForm3NonMCP.rpt",
-                           "PartialPart3And4.rpt", "NewClaimDiagnosis.rpt", "NewClaimServices.rpt",
-                           "NewClaimDischarges.rpt", "NewClaimServicePerformed.rpt",
-                           "CompensableDrugsbyPatient.rpt", "MedicareItemsDetailed.rpt"};
+    const char* files[] = {"BlankForm2.rpt",
+                           "NewClaimWithICDBlank.rpt",
+                           "BlankForm4.rpt",
+                           "Part4And5.rpt",
+                           "ClaimNewPart4.rpt",
+                           "Part5.rpt",
+                           "Part5new.rpt",
+                           "Part5_Blank.rpt",
+                           "Part5newPreprinted.rpt",
+                           "NewClaimForm3.rpt",
+                           "NewClaimForm3_Front.rpt",
+                           "NewClaimForm3_Back.rpt",
+                           "NewClaimForm3MCP.rpt",
+                           "NewClaimForm3NonMCP.rpt",
+                           "PartialPart3And4.rpt",
+                           "NewClaimDiagnosis.rpt",
+                           "NewClaimServices.rpt",
+                           "NewClaimDischarges.rpt",
+                           "NewClaimServicePerformed.rpt",
+                           "CompensableDrugsbyPatient.rpt",
+                           "MedicareItemsDetailed.rpt"};
     report::ReportEngine engine(db());
     for (const char* f : files) {
         auto r = engine.OpenReport(QDir(programFolder()).filePath(QStringLiteral("Reports/") + f));

@@ -29,8 +29,9 @@ TEST_F(ClaimPrintWindows, FootnotesAreStoredAsTyped) {
     });
     ui::showModal(w);
     EXPECT_EQ(w.Footer(), "Paid by O'BRIEN's employer");
-    EXPECT_EQ(db().query("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = '2001'")["SOAFooter"].toText(),
-              "Paid by O'BRIEN's employer");
+    EXPECT_EQ(
+        db().query("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = '2001'")["SOAFooter"].toText(),
+        "Paid by O'BRIEN's employer");
     // Closing without OK keeps the stored text; a claim without a row opens empty.
     w.setIdNum("8888");
     responder_.expectModal("frmMedSOAFooter", [](QDialog& d) {

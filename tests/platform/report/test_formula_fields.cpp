@@ -35,5 +35,6 @@ TEST_F(FormulaFieldTest, AReplacedFormulaChangesWhatPrintsForThatReportOnly) {
         EXPECT_TRUE(e.message().contains("Options.rpt"));
     }
     EXPECT_EQ(r->formulaField(QStringLiteral("Options"))->Text(), "true");
-    EXPECT_THROW(r->setFormulaText(QStringLiteral("{@Missing}"), QStringLiteral("true")), report::ReportError);
+    EXPECT_THROW(r->setFormulaText(QStringLiteral("{@Missing}"), QStringLiteral("true")),
+                 report::ReportError);
 }

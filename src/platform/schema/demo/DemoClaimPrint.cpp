@@ -95,7 +95,8 @@ UPDATE Medicare.tbMedActual SET CountPrinting = 1 WHERE rowid % 6 = 0;
         "1 + rowid % 3, 1800 * (1 + rowid % 3) FROM Patient_Data.tbPatient WHERE rowid % 11 = 0"));
     lines += conn.execute(QStringLiteral(
         "INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, Amount) "
-        "SELECT IDNum, AdmDate, 'EA-' || rowid, CASE WHEN rowid % 2 = 0 THEN 'EA' ELSE 'EC' END, 'ER KIT', 1, 650 "
+        "SELECT IDNum, AdmDate, 'EA-' || rowid, CASE WHEN rowid % 2 = 0 THEN 'EA' ELSE 'EC' END, 'ER KIT', "
+        "1, 650 "
         "FROM Patient_Data.tbPatient WHERE rowid % 13 = 0"));
     return lines;
 }
