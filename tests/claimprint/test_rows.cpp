@@ -136,3 +136,35 @@ TEST_F(Form2Rows, PartVLayoutIsNamedExactly) {
     responder_.expectMessage("Part V has no layout \" 1\"");
     view.Form_Load();
 }
+
+TEST_F(Form2Rows, SiteExtrasOfTheNewLayouts) {
+    // Site KELV, first generation: the patient's claim less the HMO's share and the discount.
+    db().executeScript(R"(
+INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP) VALUES ('RA', 'Room and Board', 'R');
+INSERT INTO Billing.tbBillHMOChargesDetailed (IDNum, ItemID, RevenueID, HMO) VALUES ('1001', 'WARD', 'RA', 200);
+INSERT INTO Billing.tbBillDiscountDetailed (IDNum, ItemID, RevenueID, Discount) VALUES ('1001', 'WARD', 'RA', 50);
+UPDATE Medicare.tbMedClaim SET PatientClaimRoomBoard = 1000, PatientClaimOutside = 80 WHERE IDNum = '1001';)");
+    context().settings.SiteCode = "KELV";
+    ASSERT_TRUE(loadClaimRecord("1001"));
+    context().state.CurrentIdNum = "1001";
+    report::Report& r = openForm2Template("NewClaimWithICD.rpt");
+    LoadForm2Fields(r, true, false);
+    EXPECT_EQ(position(r, 40).toString(), "750.00");
+    EXPECT_EQ(position(r, 44).toString(), "80.00");
+    EXPECT_EQ(position(r, 110).toString(), "200.00");
+    EXPECT_EQ(position(r, 115).toString(), "50.00");
+    EXPECT_EQ(position(r, 97).toString(), "");  // diagnosis 11 of a claim with one
+
+    // Site ZURB, second generation: the pay options, tags and counts, and the hide-doctor mark.
+    context().settings.SiteCode = "ZURB";
+    context().state.PayToOption = "Pay to the Doctor";
+    ASSERT_TRUE(loadClaimRecord("2001"));
+    report::Report& z = openForm2Template("NewClaimForm2.rpt");
+    LoadForm2Fields(z, true, true);
+    EXPECT_EQ(position(z, 112).toString(), "Pay to the Doctor");
+    EXPECT_EQ(position(z, 119).toBool(), true);
+    EXPECT_EQ(position(z, 120).toString(), "( session/s)");
+    EXPECT_EQ(position(z, 121).toString(), "( bag/s)");
+    EXPECT_EQ(position(z, 97).toString(), "305");
+    EXPECT_EQ(position(z, 52).toString(), "B");
+}
