@@ -484,7 +484,7 @@ def write_blank_and_attachments():
                "LEFT JOIN Build_File.tbcoDoctor b ON b.DoctorID = d.DocCode WHERE d.IDNum = {?@IDNUM} %s "
                "ORDER BY d.DocType")
     cols = [("Doctor", "Doctor", 140, None), ("Kind", "DocType", 36, None), ("Services performed", "ServicePerformed", 234, None),
-            ("Date", "DatePerformed", 70, "mm/dd/yyyy"), ("Actual PF", "ActualPF", 60, "#,##0.00")]
+            ("Date", "DatePerformed", 70, "MM/dd/yyyy"), ("Actual PF", "ActualPF", 60, "#,##0.00")]
     listing("NewClaimServices.rpt", "SERVICES RENDERED", idp + [("@DOCTORID", "text")],
             doctors % "AND ({?@DOCTORID} = '' OR d.DocCode = {?@DOCTORID})", cols)
     listing("NewClaimServicePerformed.rpt", "DOCTORS SERVICES PERFORMED", idp, doctors % "", cols)
@@ -492,7 +492,7 @@ def write_blank_and_attachments():
             idp + [("STARTDATE", "text"), ("ENDDATE", "text"), ("@DOCID", "text")],
             "SELECT OrderNum, DateDischarges, ifnull(DocID, '') AS DocID FROM Medicare.tbMedicOutDischarges "
             "WHERE IDNum = {?@IDNUM} AND ({?@DOCID} = '' OR DocID = {?@DOCID}) ORDER BY DateDischarges",
-            [("No.", "OrderNum", 40, None), ("Date of treatment", "DateDischarges", 160, "mm/dd/yyyy"),
+            [("No.", "OrderNum", 40, None), ("Date of treatment", "DateDischarges", 160, "MM/dd/yyyy"),
              ("Doctor", "DocID", 140, None)],
             ['<formula x="0" y="48" width="540" height="12" align="center">"From " &amp; {?STARTDATE} &amp; '
              '" to " &amp; {?ENDDATE}</formula>'])
