@@ -214,6 +214,22 @@ TEST_F(Form2Print, BadRequestsAreRefusedClearly) {
     db().execute("INSERT INTO Medicare.tbMedPatient (IDNum) VALUES ('9001D')");
     PrintClaimForm2("9001D", 3, 0);
     PrintClaimForm2("7777", 3, 0);  // a claim that cannot be loaded: nothing at all
+    // A missing template stops the run with the engine's message naming the file, in the run and
+    // in the page chooser, which stays open.
+    QFile::remove(QDir(programFolder()).filePath("Reports/NewClaimForm2ACR.rpt"));
+    responder_.expectMessage("NewClaimForm2ACR.rpt");
+    PrintClaimForm2("3001", 3, 0);
+    QFile::remove(QDir(programFolder()).filePath("Reports/NewClaimForm2.rpt"));
+    context().state.CurrentIdNum = "2001";
+    ASSERT_TRUE(loadClaimRecord("2001"));
+    auto& chooser = frmForm2::instance();
+    chooser.setFormCount(2);
+    chooser.setPreprinted(false);
+    chooser.show();
+    responder_.expectMessage("NewClaimForm2.rpt");
+    chooser.cmdPart[0]->click();
+    EXPECT_TRUE(chooser.isVisible());
+    chooser.hide();
 }
 
 TEST_F(Form2Print, BlankFormsFillTheHospitalOrTheSignatory) {
