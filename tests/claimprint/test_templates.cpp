@@ -152,3 +152,29 @@ TEST_F(ClaimTemplates, NewerPartsAtKelvFollowTheRequestedClaim) {
     ASSERT_NE(view.CRViewer1->ReportSource(), nullptr);
     EXPECT_TRUE(view.CRViewer1->ReportSource()->fileName().endsWith("/Part2And3.rpt"));
 }
+
+TEST_F(ClaimTemplates, PartialPartsAddTheConfinementAtTwoSites) {
+    db().execute("UPDATE Patient_Data.tbPatient SET AccountNum = 'ACME-01' WHERE IDNum = '3001'");
+    const auto values = [&](const QString& site) {
+        context().settings.SiteCode = site;
+        reportviewer::frmView view;
+        view.setWhatReport(44);
+        view.setIdNum("3001");
+        view.setHospNum("H3");
+        view.setTotalPF("1,250.00");
+        view.Form_Load();
+        report::Report* r = view.CRViewer1->ReportSource();
+        QStringList out;
+        for (const char* name : {"TOTALPF", "HOSPNUMBER", "ACCOUNTNUM", "CONFINEMENT"})
+            out << (r->parameter(name)->hasCurrentValue() ? r->parameter(name)->currentValue().toString()
+                                                          : QStringLiteral("-"));
+        return out;
+    };
+    const QStringList zq = values("ZQ");
+    EXPECT_EQ(zq[0], "1,250.00");
+    EXPECT_EQ(zq[1], "H3");
+    EXPECT_EQ(zq[2], zq[3]);  // the confinement text twice at ZQ
+    EXPECT_FALSE(zq[3].isEmpty());
+    EXPECT_EQ(values("QEL")[2], "ACME-01");
+    EXPECT_EQ(values("ZZ"), (QStringList{"1,250.00", "-", "-", "-"}));
+}
