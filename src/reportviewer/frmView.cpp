@@ -43,6 +43,23 @@ void frmView::runBranch() {
         case 64:
             loadClaimForm3();
             break;
+        case 38:
+            loadClaimForm3Old();
+            break;
+        case 44:
+            loadPartialParts();
+            break;
+        case 45:
+        case 46:
+        case 48:
+        case 56:
+        case 60:
+        case 66:
+            loadClaimAttachment(code);
+            break;
+        case 61:
+            loadNewerClaimParts();
+            break;
         default:
             if (code >= 69 && code <= 78) LoadReport69To78(code);
             // Other codes have no report in this build: the frame then says so.

@@ -39,12 +39,15 @@ void frmView::loadPartV() {
         {QStringLiteral("3"), QStringLiteral("Part5_Blank.rpt")},
         {QStringLiteral("4"), QStringLiteral("Part5newPreprinted.rpt")},
         {QStringLiteral("5"), QStringLiteral("Part4And5.rpt")}};
-    const auto file = templates.constFind(MedicType().trimmed());
-    if (file == templates.constEnd()) return;  // no layout of that kind: the frame says so
+    // The layout is named exactly: " 1" is no layout.
+    const auto file = templates.constFind(MedicType());
+    if (file == templates.constEnd())
+        throw std::runtime_error(
+            QStringLiteral("Part V has no layout \"%1\"; its layouts are 1 to 5.").arg(MedicType()).toStdString());
     report::Report& main = openTemplate(*file);
     setHeader(main);
     fillByName(main, {{QStringLiteral("OPTIONTYPE"), Title()},
-                      {QStringLiteral("IDNUM"), IdNum()},
+                      {QStringLiteral("@IDNUM"), IdNum()},
                       {QStringLiteral("TOTALPF"), amount(TotalPF())},
                       {QStringLiteral("TOTALCASHMEDS"), amount(TotalDeduction())},
                       {QStringLiteral("CAPACITY"), OffCap()},
@@ -85,9 +88,8 @@ void frmView::loadClaimForm3() {
         file = QStringLiteral("NewClaimForm3MCP.rpt");
     else if (ReportType() == 4)
         file = QStringLiteral("NewClaimForm3NonMCP.rpt");
-    report::Report& main = openTemplate(file);
-    setHeader(main);
-    fillByName(main, {{QStringLiteral("IDNUM"), IdNum()}});
+    // The form carries its own heading.
+    fillByName(openTemplate(file), {{QStringLiteral("@IDNUM"), IdNum()}});
 }
 
 void frmView::LoadReport69To78(int code) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "Form2PrintState.h"
 #include "SingleInstances.h"
 
 namespace shared {
@@ -48,6 +49,9 @@ struct ProgramState {
     // The patient picked in the Form 1 patient search.
     QString Form1HospNum;
     QString Form1IdNum;
+
+    // The claim Form II print's own values.
+    Form2PrintState form2;
 
     // The shared classes and single-instance windows, made on first use.
     SingleInstances instances;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "claimprint/procedures.h"
 #include "computation/procedures.h"
 #include "entry/acr/procedures.h"
 #include "frmMedicare.h"
@@ -31,8 +32,7 @@ void registerAllProcedures(db::Connection& connection) {
     shell::registerProcedures(connection.procedures());
     entry::registerEntryProcedures(connection.procedures());
     computation::registerProcedures(connection.procedures());
-    // Stand-ins give way to the procedures of their owners: they come last.
-    shell::registerInterimProcedures(connection.procedures());
+    claimprint::registerClaimPrintProcedures(connection.procedures());
 }
 
 std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder) {

@@ -220,16 +220,6 @@ db::Recordset Medic_DeleteDirectFiling(db::Connection& c, const db::Params& args
     return {};
 }
 
-// The insurer's share of the claim (TotalMedicare) and the doctors' fees claimed (TotalPF).
-db::Recordset Medic_GetDeductionAndPF(db::Connection& c, const db::Params& args) {
-    return c.query(
-        QStringLiteral(
-            "SELECT (SELECT ifnull(sum(ifnull(MedRoomBoard, 0) + ifnull(MedDrug, 0) + ifnull(MedOthers, 0) + "
-            "ifnull(MedOR, 0)), 0) FROM Medicare.tbMedActual WHERE IDNum = ?1) AS TotalMedicare, "
-            "(SELECT ifnull(sum(MedicarePF), 0) FROM Medicare.tbMedDoctors WHERE IDNum = ?1) AS TotalPF"),
-        {textArg(args, 0)}, QStringLiteral("Medic_GetDeductionAndPF"));
-}
-
 }  // namespace
 
 void registerProcedures(db::ProcedureRegistry& registry) {
@@ -241,11 +231,6 @@ void registerProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.Medic_CheckRTHClaims"), Medic_CheckRTHClaims);
     registry.add(QStringLiteral("Medicare.Medic_CheckNearlyElapsedClaims"), Medic_CheckNearlyElapsedClaims);
     registry.add(QStringLiteral("Medicare.Medic_DeleteDirectFiling"), Medic_DeleteDirectFiling);
-}
-
-void registerInterimProcedures(db::ProcedureRegistry& registry) {
-    const QString name = QStringLiteral("Medicare.Medic_GetDeductionAndPF");
-    if (!registry.contains(name)) registry.add(name, Medic_GetDeductionAndPF);
 }
 
 }  // namespace shell

@@ -11,6 +11,5 @@ void registerProcedures(db::ProcedureRegistry& registry);
 // The claim's deduction and doctors' fees that the claim parts print belong to the computation;
 // until it registers its own, this stand-in answers them. Registered after every other
 // procedure, and only when no other is.
-void registerInterimProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace shell

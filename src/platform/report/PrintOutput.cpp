@@ -44,6 +44,10 @@ void setPrintFolder(const QString& folder) { folderSetting() = folder; }
 QString printFolder() { return folderSetting(); }
 
 QString printReport(Report& report, QWidget* parent) {
+    return printReportIfConfirmed(report, parent).value_or(QString());
+}
+
+std::optional<QString> printReportIfConfirmed(Report& report, QWidget* parent) {
     if (!printFolder().isEmpty()) return printToFolder(report, printFolder());
 
     const int total = report.pageCount();
@@ -58,7 +62,7 @@ QString printReport(Report& report, QWidget* parent) {
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     dialog.setMinMax(1, total);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    if (ui::showModal(dialog) != QDialog::Accepted) return {};
+    if (ui::showModal(dialog) != QDialog::Accepted) return std::nullopt;
 
     int from = 1, to = total;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
@@ -79,7 +83,7 @@ QString printReport(Report& report, QWidget* parent) {
         report.paintPage(painter, i);
     }
     painter.end();
-    return {};
+    return QString();
 }
 
 }  // namespace report

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -17,5 +18,8 @@ QString printFolder();
 // Prints a report: to the print folder when one is set, else through the print dialog. Answers
 // the PDF written, or empty text (printed on paper, or cancelled). Throws ReportError.
 QString printReport(Report& report, QWidget* parent = nullptr);
+// The same, telling a cancelled print dialog apart: no value when the user cancelled, else the
+// PDF written (empty text when printed on paper).
+std::optional<QString> printReportIfConfirmed(Report& report, QWidget* parent = nullptr);
 
 }  // namespace report

@@ -18,6 +18,7 @@ Report::Report(std::shared_ptr<const Template> tmpl, db::Connection& connection)
     : template_(std::move(tmpl)), connection_(connection) {
     for (const ParameterDef& p : template_->parameters)
         parameters_.emplace_back(p.name, p.type, p.defaultValue, template_->path);
+    for (const FormulaDef& f : template_->formulas) formulas_.emplace_back(f.name, f.text, f.expr);
     for (const TableDef& t : template_->tables) tables_.emplace_back(t.name, t.location);
     for (const auto& sub : template_->subreports)
         subreports_.push_back(std::make_unique<Report>(sub, connection));
@@ -48,6 +49,7 @@ QString Report::inputsKey() const {
     for (const ParameterField& p : parameters_)
         key += QLatin1Char('\x1f') + (p.hasCurrentValue() ? QStringLiteral("=") + p.currentValue().toString()
                                                           : QStringLiteral("-"));
+    for (const FormulaField& f : formulas_) key += QLatin1Char('\x1d') + f.Text();
     for (const DatabaseTable& t : tables_)
         key += QLatin1Char('\x1f') + t.Location() + QLatin1Char('@') + t.logOnDatabase();
     for (const auto& sub : subreports_) key += QLatin1Char('\x1e') + sub->inputsKey();
@@ -73,6 +75,31 @@ void Report::setParameterValue(int position, const QVariant& value) {
             QStringLiteral("%1 has no parameter at position %2.").arg(fileName()).arg(position + 1),
             fileName());
     parameters_[position].AddCurrentValue(value);
+}
+
+void FormulaField::setText(const QString& text, const QString& file) {
+    try {
+        expr_ = Expr::parse(text);
+    } catch (const ExprError& e) {
+        throw ReportError(
+            QStringLiteral("%1: the formula {@%2} cannot be read: %3").arg(file, name_, e.message()), file);
+    }
+    text_ = text;
+}
+
+FormulaField* Report::formulaField(const QString& name) {
+    QString wanted = name.trimmed();
+    if (wanted.startsWith(QLatin1String("{@")) && wanted.endsWith(QLatin1Char('}')))
+        wanted = wanted.mid(2, wanted.size() - 3);
+    for (FormulaField& f : formulas_)
+        if (f.Name().compare(wanted, Qt::CaseInsensitive) == 0) return &f;
+    return nullptr;
+}
+
+void Report::setFormulaText(const QString& name, const QString& text) {
+    FormulaField* f = formulaField(name);
+    if (!f) throw ReportError(QStringLiteral("%1 has no formula %2.").arg(fileName(), name), fileName());
+    f->setText(text, fileName());
 }
 
 Report& Report::OpenSubreport(const QString& name) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DatabaseTable.h"
+#include "Expression.h"
 #include "ExportOptions.h"
 #include "Page.h"
 #include "ParameterField.h"
@@ -23,6 +24,26 @@ namespace report {
 struct Template;
 class Layout;
 class PaintCache;
+
+// A named formula of a report, as the report's formula-field collection shows it: "{@Name}" and
+// its text. Replacing the text changes the formula for this report only.
+class FormulaField {
+  public:
+    FormulaField(const QString& name, const QString& text, std::shared_ptr<const Expr> expr)
+        : name_(name), text_(text), expr_(std::move(expr)) {}
+    // The name in braces, as formulas refer to it ("{@Options}").
+    QString FormulaFieldName() const { return QStringLiteral("{@%1}").arg(name_); }
+    QString Name() const { return name_; }
+    QString Text() const { return text_; }
+    // A text that does not parse throws ReportError naming the file and leaves the formula as it was.
+    void setText(const QString& text, const QString& file = {});
+    const std::shared_ptr<const Expr>& expr() const { return expr_; }
+
+  private:
+    QString name_;
+    QString text_;
+    std::shared_ptr<const Expr> expr_;
+};
 
 // An opened report template (or one of its sub-reports): its parameters, tables and header
 // texts as the report windows fill them, and the document it renders to. The data is read when
@@ -53,6 +74,12 @@ class Report {
     // Fill a parameter by name or by position (0-based); throws ReportError when there is none.
     void setParameterValue(const QString& name, const QVariant& value);
     void setParameterValue(int position, const QVariant& value);
+
+    // The named formulas in the template's order; formulaField gives one by its "{@Name}" or
+    // "Name" (nullptr when there is none). Replacing a text takes effect at the next rendering.
+    std::vector<FormulaField>& FormulaFields() { return formulas_; }
+    FormulaField* formulaField(const QString& name);
+    void setFormulaText(const QString& name, const QString& text);
 
     // A sub-report by the name the template stores it under; throws ReportError when none.
     Report& OpenSubreport(const QString& name);
@@ -111,6 +138,7 @@ class Report {
     QString headerAddress_;
     QDate reportDate_;
     std::vector<ParameterField> parameters_;
+    std::vector<FormulaField> formulas_;
     std::vector<DatabaseTable> tables_;
     std::vector<std::unique_ptr<Report>> subreports_;
     ExportOptions exportOptions_;

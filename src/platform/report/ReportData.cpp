@@ -103,7 +103,7 @@ class RowContext : public EvalContext {
             int& depth;
             ~Leave() { --depth; }
         } leave{d_.formulaDepth_};
-        return d_.t_.formulas[*it].expr->eval(*this);
+        return d_.report_.FormulaFields()[*it].expr()->eval(*this);
     }
     QVariant special(const QString& name) override {
         Report& r = d_.report_;

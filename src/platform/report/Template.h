@@ -105,6 +105,7 @@ struct DataDef {
 struct FormulaDef {
     QString name;
     std::shared_ptr<const Expr> expr;
+    QString text;  // as the template writes it
 };
 
 struct Template {

@@ -354,7 +354,8 @@ class Reader {
             FormulaDef f;
             f.name = required("name");
             const qint64 line = x_.lineNumber();
-            f.expr = expr(readText(), line);
+            f.text = readText();
+            f.expr = expr(f.text, line);
             t_->formulas.push_back(f);
         }
     }

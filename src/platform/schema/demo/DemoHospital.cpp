@@ -824,8 +824,9 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoShell(conn, options);
     writeDemoEntry(conn, options);
     writeDemoComputation(conn, options, summary);
+    const long long printLines = writeDemoClaimPrint(conn, options);
     t.commit();
-    summary.charges += bill.count();
+    summary.charges += bill.count() + printLines;
     return summary;
 }
 

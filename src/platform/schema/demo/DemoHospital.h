@@ -61,6 +61,10 @@ void writeDemoEntry(db::Connection& conn, const DemoOptions& options);
 // The rows it adds are counted into the summary.
 void writeDemoComputation(db::Connection& conn, const DemoOptions& options, DemoSummary& summary);
 
+// What the claim form prints read: membership names, claim amounts, laboratory exams, stock-card
+// and blood-bag lines, cardiologists and claims with many doctors or diagnoses (DemoClaimPrint.cpp).
+// Answers the number of bill lines it added.
+long long writeDemoClaimPrint(db::Connection& conn, const DemoOptions& options);
 // Makes a new data folder and fills it with a demo hospital. A folder that already holds
 // hospital files is refused (db::DataFolderError) and left as it was; when filling fails, the
 // files this call made are removed again, so that the folder can be used for another try.

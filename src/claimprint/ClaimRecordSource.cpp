@@ -1,0 +1,148 @@
+// The claim source of the print: the hospital system's claim record, read into the print's view.
+#include <QDate>
+
+#include "Form2Claim.h"
+#include "platform/db/Connection.h"
+#include "shared/AppContext.h"
+#include "shared/Format.h"
+#include "shared/HospitalComponents.h"
+
+namespace claimprint {
+
+namespace {
+
+db::Connection& conn() { return shared::app().db(); }
+
+class DatabaseClaimSource : public ClaimSource {
+  public:
+    bool Load(const QString& idNum, Form2Claim& claim) override {
+        hospital::ClaimRecord& rec = shared::ClaimRecord();
+        if (!rec.isConnected()) rec.Connect(conn().connectionString());
+        if (!rec.Load(idNum)) return false;
+        Form2Claim c;
+        c.IdNum = rec.IdNum;
+        c.HospNum = rec.HospNum;
+        c.LastName = rec.LastName;
+        c.FirstName = rec.FirstName;
+        c.MiddleName = rec.MiddleName;
+        c.Sex = rec.Sex;
+        c.Age = rec.Age;
+        c.AdmissionDate = rec.AdmissionDate;
+        // The record writes "01/01/1900" for a patient not yet discharged.
+        c.DischargeDate =
+            rec.DischargeDate.startsWith(QLatin1String("01/01/1900")) ? QString() : rec.DischargeDate;
+        c.Condition = rec.Condition;
+        c.CaseType = rec.CaseType;
+        const auto& m = rec.Member;
+        c.Member = {m.MemberType, m.LastName, m.FirstName, m.MiddleName, m.MemberNumber,
+                    m.Street,     m.Barangay, m.Town,      m.Province,   m.ZipCode};
+        c.AdmittingDiagnosis = rec.Diagnoses.AdmittingDiagnosis;
+        for (const auto& d : rec.Diagnoses.Items)
+            c.Diagnoses.push_back({d.DiagnosisText, d.IcdCode, d.DiagId});
+        const auto& a = rec.Charges.ClaimAmounts;
+        c.ClaimAmounts = {
+            ClaimAmount{a.ActualRoomAndBoard, a.HospitalClaimRoomAndBoard, a.PatientClaimRoomAndBoard},
+            ClaimAmount{a.ActualDrugs, a.HospitalClaimDrugs, a.PatientClaimDrugs},
+            ClaimAmount{a.ActualOthers, a.HospitalClaimOthers, a.PatientClaimOthers},
+            ClaimAmount{a.ActualOperatingRoom, a.HospitalClaimOperatingRoom, a.PatientClaimOperatingRoom},
+            ClaimAmount{a.ActualOutside, a.HospitalClaimOutside, a.PatientClaimOutside}};
+        const auto copy = [](const hospital::ClaimDoctorList& from, std::vector<Form2Doctor>& to) {
+            for (const hospital::ClaimDoctor& d : from) {
+                Form2Doctor f;
+                f.DoctorCode = d.DoctorCode;
+                f.DoctorName = d.DoctorName;
+                f.IdentityText1 = d.IdentityText1;
+                f.IdentityText2 = d.IdentityText2;
+                f.ServicesPerformed = d.ServicesPerformed;
+                f.ActualPF = d.ActualPF;
+                f.InsurerPF = d.InsurerPF;
+                f.PatientPF = d.PatientPF;
+                f.DatePerformed = d.DatePerformed;
+                f.AssignedDatePerformed =
+                    d.AssignedDatePerformed.isValid() ? d.AssignedDatePerformed : d.DatePerformed;
+                to.push_back(f);
+            }
+        };
+        copy(rec.Doctors.Physicians, c.Physicians);
+        copy(rec.Doctors.Surgeons, c.Surgeons);
+        copy(rec.Doctors.Anesthesiologists, c.Anesthesiologists);
+        LoadHospital(c.Hospital, c.Signatory);
+        claim = std::move(c);
+        return true;
+    }
+
+    void LoadHospital(Form2Hospital& hospital, Form2Signatory& signatory) override {
+        hospital = {};
+        signatory = {};
+        hospital::ClaimRecord& rec = shared::ClaimRecord();
+        const hospital::ClaimHospital& h = rec.Hospital();
+        const hospital::ClaimSignatory& s = rec.Signatory();
+        if (!h.HospitalName.isEmpty() || !h.AccreditationNumber.isEmpty()) {
+            hospital = {h.AccreditationNumber, h.Category, h.HospitalName, h.Street, h.Barangay,
+                        h.Municipality,        h.Province, h.ZipCode};
+            signatory = {s.SignatoryName, s.SignatoryPosition};
+            return;
+        }
+        // Until the record is told the hospital's particulars, they are read from its settings.
+        db::Recordset info = conn().query(
+            QStringLiteral("SELECT Company, Address1, Address2 FROM Patient_Data.tbHospitalInfo LIMIT 1"), {},
+            QStringLiteral("ClaimRecord.Hospital"));
+        if (!info.isEmpty()) {
+            hospital.HospitalName = info[QStringLiteral("Company")].toText();
+            hospital.Street = info[QStringLiteral("Address1")].toText();
+            hospital.Municipality = info[QStringLiteral("Address2")].toText();
+        }
+        db::Recordset hs = conn().query(
+            QStringLiteral(
+                "SELECT HospitalCode, Administrator, AdminTitle FROM Medicare.tbMedHospital LIMIT 1"),
+            {}, QStringLiteral("ClaimRecord.Hospital"));
+        if (!hs.isEmpty()) hospital.AccreditationNumber = hs[QStringLiteral("HospitalCode")].toText();
+        db::Recordset active = conn().query(
+            QStringLiteral("SELECT SignatoryName, Position FROM Medicare.tbMedSignatory WHERE isActive = 1 "
+                           "ORDER BY Code LIMIT 1"),
+            {}, QStringLiteral("ClaimRecord.Signatory"));
+        if (!active.isEmpty()) {
+            signatory.SignatoryName = active[QStringLiteral("SignatoryName")].toText();
+            signatory.SignatoryPosition = active[QStringLiteral("Position")].toText();
+        } else if (!hs.isEmpty()) {
+            signatory.SignatoryName = hs[QStringLiteral("Administrator")].toText();
+            signatory.SignatoryPosition = hs[QStringLiteral("AdminTitle")].toText();
+        }
+    }
+};
+
+ClaimSource*& currentSource() {
+    static ClaimSource* source = nullptr;
+    return source;
+}
+
+}  // namespace
+
+ClaimSource& claimSource() {
+    static DatabaseClaimSource database;
+    return currentSource() ? *currentSource() : database;
+}
+
+ClaimSourceScope::ClaimSourceScope(ClaimSource& source) : previous_(currentSource()) {
+    currentSource() = &source;
+}
+ClaimSourceScope::~ClaimSourceScope() { currentSource() = previous_; }
+
+Form2Claim& claimRecord() {
+    static Form2Claim claim;
+    return claim;
+}
+
+bool loadClaimRecord(const QString& IdNum) {
+    Form2Claim loaded;
+    if (!claimSource().Load(IdNum, loaded)) return false;
+    claimRecord() = std::move(loaded);
+    return true;
+}
+
+void loadHospitalOnly() {
+    Form2Claim& c = claimRecord();
+    claimSource().LoadHospital(c.Hospital, c.Signatory);
+}
+
+}  // namespace claimprint

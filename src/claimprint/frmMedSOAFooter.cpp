@@ -1,0 +1,79 @@
+#include "frmMedSOAFooter.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/db/DbError.h"
+#include "platform/ui/Dialogs.h"
+#include "print_store.h"
+
+namespace claimprint {
+
+frmMedSOAFooter::frmMedSOAFooter(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmMedSOAFooter"));
+    buildUi();
+}
+
+frmMedSOAFooter& frmMedSOAFooter::instance() {
+    static QPointer<frmMedSOAFooter> window;
+    if (!window) {
+        window = new frmMedSOAFooter();
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, window.data(),
+                         [] { delete window.data(); });
+    }
+    return *window;
+}
+
+void frmMedSOAFooter::buildUi() {
+    setWindowTitle(QStringLiteral("Foot Notes"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    auto* layout = new QVBoxLayout(this);
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* inner = new QVBoxLayout(frame);
+    txtFootNotes = new QPlainTextEdit(frame);
+    txtFootNotes->setObjectName(QStringLiteral("txtFootNotes"));
+    inner->addWidget(txtFootNotes);
+    layout->addWidget(frame);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    buttons->addWidget(cmdOK);
+    layout->addLayout(buttons);
+    connect(cmdOK, &QPushButton::clicked, this, &frmMedSOAFooter::cmdOK_Click);
+    resize(460, 240);
+}
+
+void frmMedSOAFooter::GetLastRemarks() {
+    // A claim without a row opens empty rather than with the last claim's footnote.
+    Footer_ = loadSOAFooter(IdNum_).value_or(QString());
+}
+
+void frmMedSOAFooter::showEvent(QShowEvent* event) {
+    try {
+        GetLastRemarks();
+    } catch (const db::DbError& e) {
+        ui::msgBox(e.describe(), ui::Buttons::Ok, {}, ui::Icon::Critical);
+    }
+    txtFootNotes->setPlainText(Footer_);
+    QDialog::showEvent(event);
+}
+
+void frmMedSOAFooter::cmdOK_Click() {
+    const QString typed = txtFootNotes->toPlainText();
+    try {
+        saveSOAFooter(IdNum_, typed);
+        Footer_ = typed;
+        accept();
+    } catch (const db::DbError& e) {
+        ui::msgBox(e.describe(), ui::Buttons::Ok, {}, ui::Icon::Critical);
+    }
+}
+
+}  // namespace claimprint

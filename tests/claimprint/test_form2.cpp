@@ -1,0 +1,303 @@
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+
+#include "ClaimPrintFixture.h"
+#include "claimprint/Code128.h"
+#include "claimprint/Form2Claim.h"
+#include "claimprint/Form2Fill.h"
+#include "claimprint/Form2Lookups.h"
+#include "claimprint/Form2Print.h"
+#include "claimprint/frmForm2.h"
+#include "platform/db/Connection.h"
+#include "platform/report/PrintOutput.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportEngine.h"
+#include "reportviewer/ReportGlobals.h"
+#include "reportviewer/frmViewForm2.h"
+#include "shared/AppContext.h"
+#include "support/Screenshot.h"
+
+using namespace claimprint;
+using testing_support::ScriptedResponder;
+
+namespace {
+
+struct Shown {
+    QString index;
+    QMap<int, QVariant> positions;
+    QString options;
+};
+
+// Records each Form II page the viewer is shown with (the positions asked for), closing it.
+ScriptedResponder::ModalScript capture(std::vector<Shown>& pages, std::initializer_list<int> wanted) {
+    std::vector<int> list(wanted);
+    return [&pages, list](QDialog&) {
+        Shown s;
+        auto* r = reportviewer::Form2Report().get();
+        s.index = reportviewer::frmViewForm2::instance().Index();
+        for (int p : list) s.positions.insert(p, ClaimPrintFixture::position(*r, p));
+        if (auto* f = r->formulaField(QStringLiteral("{@Options}"))) s.options = f->Text();
+        pages.push_back(s);
+    };
+}
+
+}  // namespace
+
+using Form2Print = ClaimPrintFixture;
+
+TEST_F(Form2Print, TemplatesKeepThePositionContract) {
+    const QStringList forms = {"NewClaim.rpt",
+                               "NewClaim_Old.rpt",
+                               "NewClaimWithICD.rpt",
+                               "NewClaimWithICD_PrePrinted.rpt",
+                               "NewClaimMaternity.rpt",
+                               "NewClaimMaternity_Preprinted.rpt",
+                               "NewClaimTBDots.rpt",
+                               "NewClaimTBDotsPreprinted.rpt",
+                               "NewClaimForm2.rpt",
+                               "NewClaimForm2_Preprinted.rpt",
+                               "NewClaimForm2_2.rpt",
+                               "NewClaimForm2_3.rpt",
+                               "NewClaimForm2_Preprinted_2.rpt",
+                               "NewClaimForm2_Preprinted_3.rpt",
+                               "NewClaimForm2ACR.rpt"};
+    report::ReportEngine engine(db());
+    QStringList reference;
+    for (const QString& file : forms) {
+        auto r = engine.OpenReport(QDir(programFolder()).filePath("Reports/" + file));
+        ASSERT_EQ(r->ParameterFields().size(), 200u) << file.toStdString();
+        QStringList names;
+        for (const auto& p : r->ParameterFields()) names << p.ParameterFieldName();
+        if (reference.isEmpty()) reference = names;
+        EXPECT_EQ(names, reference) << file.toStdString();
+        ASSERT_NE(r->formulaField(QStringLiteral("{@Options}")), nullptr) << file.toStdString();
+        EXPECT_EQ(r->ParameterFields()[90].type(), report::ParameterType::Number) << file.toStdString();
+        const bool second = file.startsWith("NewClaimForm2") && file != "NewClaimForm2ACR.rpt";
+        EXPECT_EQ(r->ParameterFields()[107].type() == report::ParameterType::Boolean, second)
+            << file.toStdString();
+        const bool acr = file == "NewClaimForm2ACR.rpt";
+        EXPECT_EQ(r->ParameterFields()[115].type() == report::ParameterType::Boolean, acr)
+            << file.toStdString();
+    }
+}
+
+TEST_F(Form2Print, CaseRateClaimPrintsOneCopyPerFourDiagnoses) {
+    std::vector<Shown> pages;
+    const auto cap = capture(pages, {18, 24, 28, 45, 53, 60, 67, 74, 86, 91, 154, 174, 194, 196, 197, 199});
+    responder_.expectModal("frmViewForm2", cap).expectModal("frmViewForm2", cap);
+    runPrintClaimForm2("3001", 3, 0);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].index, "1");
+    EXPECT_EQ(pages[1].index, "2");
+    EXPECT_EQ(pages[0].positions[196], "1");
+    EXPECT_EQ(pages[1].positions[196], "2");
+    EXPECT_EQ(pages[0].positions[18], "REYES");
+    EXPECT_EQ(pages[0].positions[24], "05/10/2014");
+    EXPECT_EQ(pages[0].positions[28], "4");
+    EXPECT_EQ(pages[0].positions[45], "17,000.00");
+    EXPECT_EQ(pages[1].positions[53], "REYES, JOSE M");  // the first doctors on every copy
+    EXPECT_EQ(pages[0].positions[67], "n/a");
+    EXPECT_EQ(pages[0].positions[74], "COMMUNITY ACQUIRED PNEUMONIA");
+    EXPECT_EQ(pages[0].positions[91].toDouble(), 7.0);
+    EXPECT_EQ(pages[0].positions[154], "B");
+    EXPECT_EQ(pages[0].positions[174], "31622");
+    EXPECT_EQ(pages[0].positions[194], "J18.9");
+    EXPECT_EQ(pages[0].positions[197], "");
+    EXPECT_EQ(context().state.CurrentIdNum, "3001");
+}
+
+TEST_F(Form2Print, AFillPrintsOnlyTheClaimInHand) {
+    std::vector<Shown> pages;
+    responder_.expectModal("frmViewForm2", capture(pages, {}))
+        .expectModal("frmViewForm2", capture(pages, {}))
+        .expectModal("frmViewForm2", capture(pages, {75, 78, 88, 155, 159, 160, 194, 174}));
+    runPrintClaimForm2("3001", 3, 0);
+    runPrintClaimForm2("3002", 3, 0);
+    ASSERT_EQ(pages.size(), 3u);
+    const auto& p = pages[2].positions;
+    EXPECT_EQ(p[75], "ANEMIA");
+    EXPECT_EQ(p[78], "");   // diagnosis 5 of the earlier claim
+    EXPECT_EQ(p[88], "");   // diagnosis 7
+    EXPECT_EQ(p[159], "");  // slot 6's laterality
+    EXPECT_EQ(p[174], "");  // slot 1's RVS code
+    EXPECT_EQ(p[194], "O80");
+}
+
+TEST_F(Form2Print, SecondGenerationTrackingNumberAndOptions) {
+    // One physician only, so the run prints the copy itself.
+    db().execute("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = '2001' AND DocCode = 'D2'");
+    struct Case {
+        QString setting;
+        QString options;
+    };
+    for (const Case& c : {Case{"1", "true"}, Case{"", "false"}, Case{"0", "false"}}) {
+        setTrackingSetting(c.setting);
+        std::vector<Shown> pages;
+        responder_.expectMessage("Is it Hospital Claim", ui::Answer::Yes)
+            .expectModal("frmViewForm2", capture(pages, {85, 109, 97, 101, 108}))
+            .expectModal("frmView", [](QDialog&) {});  // Part V is not printed: the view is for discharges
+        db().execute("UPDATE Medicare.tbMedActual SET isPTB = '' WHERE IDNum = '2001'");
+        db().execute(
+            "INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DateDischarges) VALUES ('2001', "
+            "'2013-10-06')");
+        runPrintClaimForm2("2001", 3, 0);
+        db().execute("DELETE FROM Medicare.tbMedicOutDischarges");
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(pages[0].options, c.options) << c.setting.toStdString();
+        EXPECT_EQ(pages[0].positions[85], "Y");
+        EXPECT_EQ(pages[0].positions[109], trackingBarcodeText("120314000123"));
+        EXPECT_EQ(pages[0].positions[97], "305");  // the room class on second-generation forms
+        EXPECT_EQ(pages[0].positions[101], "n/a");
+    }
+}
+
+TEST_F(Form2Print, SeveralDoctorsOfAKindOpenThePageChooser) {
+    for (int i = 0; i < 4; ++i)
+        db().execute(
+            "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) "
+            "VALUES ('2001', ?, 'P', 100, 50)",
+            {QStringLiteral("X%1").arg(i)});
+    responder_.expectModal("frmForm2", [](QDialog& d) {
+        auto& w = static_cast<frmForm2&>(d);
+        EXPECT_EQ(w.FormCount(), 6);
+        EXPECT_TRUE(w.chkPrePrinted->isChecked());
+        EXPECT_TRUE(w.chkHideDoctor->isChecked());
+        ASSERT_EQ(w.cmdPart.size(), 6u);  // a button for every page
+        EXPECT_TRUE(w.cmdPart[5]->isEnabled());
+        EXPECT_EQ(w.cmdPart[1]->text(), "&2nd Form ");
+        testing_support::saveScreenshot(w, "frmForm2");
+    });
+    runPrintClaimForm2("2001", 6, -1);
+}
+
+TEST_F(Form2Print, PageChooserPrintsTheDoctorsOfItsPage) {
+    context().state.CurrentIdNum = "2001";
+    ASSERT_TRUE(loadClaimRecord("2001"));
+    auto& chooser = frmForm2::instance();
+    chooser.setFormCount(2);
+    chooser.setPreprinted(false);
+    chooser.setHideDoctor(false);
+    chooser.show();
+    std::vector<Shown> pages;
+    responder_.expectModal("frmViewForm2", capture(pages, {53, 60, 94, 109}));
+    chooser.cmdPart[1]->click();
+    chooser.hide();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].positions[53], "SANTOS, ANA L");
+    EXPECT_EQ(pages[0].positions[60], "n/a");
+    EXPECT_EQ(pages[0].positions[94], "2");
+    EXPECT_EQ(context().state.Form2TotalPF, 800.0);
+}
+
+TEST_F(Form2Print, NoDoctorBlocksCountNoFee) {
+    db().execute("UPDATE Medicare.tbMedDoctors SET DocCode = '37M' WHERE IDNum = '3001' AND DocCode = 'D3'");
+    ASSERT_TRUE(loadClaimRecord("3001"));
+    context().state.CurrentIdNum = "3001";
+    auto& r = openForm2Template("NewClaimForm2ACR.rpt");
+    context().state.Form2SurgeonPF = 999;  // left by an earlier print
+    FillForm2PhysicianRow(r, 1);
+    FillForm2SurgeonRow(r, 1);
+    FillForm2AnesthesiologistRow(r, 1);
+    EXPECT_EQ(position(r, 60).toString(), "n/a");
+    EXPECT_EQ(position(r, 100).toString(), "n/a");  // no anaesthesiologist and no surgeon date to borrow
+    EXPECT_EQ(context().state.Form2TotalPF, 2500.0);
+}
+
+TEST_F(Form2Print, BadRequestsAreRefusedClearly) {
+    responder_.expectMessage("form type 13")
+        .expectMessage("blank form 6")
+        .expectMessage("The admission date of claim 9001D cannot be found.");
+    PrintClaimForm2("3001", 13, 0);
+    PrintBlankForm(6);
+    db().execute("INSERT INTO Medicare.tbMedPatient (IDNum) VALUES ('9001D')");
+    PrintClaimForm2("9001D", 3, 0);
+    PrintClaimForm2("7777", 3, 0);  // a claim that cannot be loaded: nothing at all
+    // A missing template stops the run with the engine's message naming the file, in the run and
+    // in the page chooser, which stays open.
+    QFile::remove(QDir(programFolder()).filePath("Reports/NewClaimForm2ACR.rpt"));
+    responder_.expectMessage("NewClaimForm2ACR.rpt");
+    PrintClaimForm2("3001", 3, 0);
+    QFile::remove(QDir(programFolder()).filePath("Reports/NewClaimForm2.rpt"));
+    context().state.CurrentIdNum = "2001";
+    ASSERT_TRUE(loadClaimRecord("2001"));
+    auto& chooser = frmForm2::instance();
+    chooser.setFormCount(2);
+    chooser.setPreprinted(false);
+    chooser.show();
+    responder_.expectMessage("NewClaimForm2.rpt");
+    chooser.cmdPart[0]->click();
+    EXPECT_TRUE(chooser.isVisible());
+    chooser.hide();
+}
+
+TEST_F(Form2Print, BlankFormsFillTheHospitalOrTheSignatory) {
+    std::vector<QStringList> shown;
+    const auto grab = [&](QDialog& d) {
+        QStringList values{d.windowTitle()};
+        if (shown.empty()) testing_support::saveScreenshot(d, "frmViewForm2");
+        for (int p = 1; p <= 3; ++p) values << position(*reportviewer::Form2Report(), p).toString();
+        shown.push_back(values);
+    };
+    responder_.expectModal("frmViewForm2", grab).expectModal("frmViewForm2", grab);
+    runPrintBlankForm(1);
+    runPrintBlankForm(4);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0],
+              (QStringList{"Blank PHIC Form 2 ( Old )", "H12345", "", "SAINT LUKAS GENERAL HOSPITAL"}));
+    EXPECT_EQ(shown[1],
+              (QStringList{"Blank PHIC Form 2 ( Old )", "DR. ROSA M. LIM", "Medical Director", ""}));
+}
+
+TEST_F(Form2Print, ViewerRecordsPrintedPagesAndGuardsReprints) {
+    context().settings.IsAllowLockedFormsPrinting = true;
+    auto& viewer = reportviewer::frmViewForm2::instance();
+    const auto printPage = [&](const QString& index) {
+        openForm2Template("NewClaimWithICD.rpt");
+        viewer.setWhatReport(1);
+        viewer.setIdNum("1001");
+        viewer.setIndex(index);
+        bool useDefault = true;
+        viewer.CRViewer1_PrintButtonClicked(&useDefault);
+        EXPECT_FALSE(useDefault);
+    };
+    const auto record = [&] {
+        const auto rs =
+            db().query("SELECT isForm2Printed, Form2Printed FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
+        return rs[QStringLiteral("Form2Printed")].toText();
+    };
+    printPage("1");
+    EXPECT_EQ(record(), "1");
+    EXPECT_EQ(printed().size(), 1);
+    responder_.expectMessage("You have already printed this form!", ui::Answer::Yes, "MESSAGES")
+        .expectMessage("security pass", ui::Answer::Ok, "MESSAGES")
+        .expectMessage("Access Denied", ui::Answer::Ok, "Message");
+    printPage("1");
+    EXPECT_EQ(printed().size(), 1);
+    // A cancelled print dialog records nothing.
+    report::setPrintFolder({});
+    responder_.expectModal("PrintDialog", [](QDialog& d) { d.reject(); });
+    printPage("2");
+    EXPECT_EQ(record(), "1");
+}
+
+TEST_F(Form2Print, LookUpsOfTheFill) {
+    QString birth;
+    EXPECT_TRUE(GetAgeInMonthsText(birth, "06/10/2021").endsWith("M"));  // counted from today
+    EXPECT_EQ(birth, "  /  /    ");
+    QString b = "03/20/2020";
+    EXPECT_EQ(GetAgeInMonthsText(b, "04/19/2020"), "0M");
+    EXPECT_EQ(GetAgeInMonthsText(b, "04/20/2020"), "1M");
+    EXPECT_EQ(GetAgeInMonthsText(b, "06/10/2021"), "2M");
+    QString dec = "12/15/2019";
+    EXPECT_EQ(GetAgeInMonthsText(dec, "01/10/2020"), "0M");
+    EXPECT_EQ(GetForm2CopyCount("3001"), "2");
+    EXPECT_EQ(GetForm2CopyCount("1001"), "1");
+    EXPECT_EQ(GetSessionsText("3001"), "( session/s)");
+    EXPECT_EQ(GetMembershipName(2), "INDIVIDUALLY PAYING");
+    EXPECT_EQ(GetMembershipName(9), "");
+    // Doctor fees without billed doctor charges still count.
+    EXPECT_EQ(GetTotalPFWithBilledMD("3001"), 12000.0);
+    EXPECT_EQ(GetTotalPFWithBilledMD("none"), 0.0);
+}

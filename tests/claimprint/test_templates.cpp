@@ -1,0 +1,180 @@
+#include <QDir>
+
+#include "ClaimPrintFixture.h"
+#include "claimprint/Form2Claim.h"
+#include "claimprint/Form2Fill.h"
+#include "claimprint/Form2Print.h"
+#include "platform/db/Connection.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportEngine.h"
+#include "reportviewer/frmView.h"
+#include "shared/AppContext.h"
+
+using namespace claimprint;
+
+using ClaimTemplates = ClaimPrintFixture;
+
+namespace {
+
+// Writes a sample PDF for a developer to look at when MEDICARE_SCREENSHOTS names a folder.
+void sample(report::Report& r, const QString& name) {
+    const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    r.writePdf(QDir(folder).filePath(name + ".pdf"));
+}
+
+}  // namespace
+
+TEST_F(ClaimTemplates, EveryFormIIFillsOnOnePage) {
+    struct Case {
+        const char* file;
+        const char* claim;
+    };
+    const Case cases[] = {{"NewClaim.rpt", "1001"},
+                          {"NewClaim_Old.rpt", "1001"},
+                          {"NewClaimWithICD.rpt", "1001"},
+                          {"NewClaimWithICD_PrePrinted.rpt", "1001"},
+                          {"NewClaimMaternity.rpt", "1001"},
+                          {"NewClaimMaternity_Preprinted.rpt", "1001"},
+                          {"NewClaimTBDots.rpt", "1001"},
+                          {"NewClaimTBDotsPreprinted.rpt", "1001"},
+                          {"NewClaimForm2.rpt", "2001"},
+                          {"NewClaimForm2_Preprinted.rpt", "2001"},
+                          {"NewClaimForm2_2.rpt", "2001"},
+                          {"NewClaimForm2_3.rpt", "2001"},
+                          {"NewClaimForm2_Preprinted_2.rpt", "2001"},
+                          {"NewClaimForm2_Preprinted_3.rpt", "2001"},
+                          {"NewClaimForm2ACR.rpt", "3001"}};
+    setTrackingSetting("1");
+    for (const Case& c : cases) {
+        ASSERT_TRUE(loadClaimRecord(c.claim));
+        context().state.CurrentIdNum = c.claim;
+        report::Report& r = openForm2Template(c.file);
+        FillForm2PhysicianRow(r, 1);
+        FillForm2SurgeonRow(r, 1);
+        FillForm2AnesthesiologistRow(r, 1);
+        const QDate admission = form2AdmissionDate(c.claim);
+        if (isFromCaseRateDate(admission))
+            LoadForm2ConfinementInfo(r, c.claim);
+        else if (isFromFormsDate(admission)) {
+            FillForm2CardiologistRow(r, 1, c.claim);
+            applyTrackingNumber(r, c.claim);
+        }
+        LoadForm2Fields(r, true, false);
+        EXPECT_EQ(r.pageCount(), 1) << c.file;
+        const QString text = r.dumpText().join('\n');
+        EXPECT_TRUE(text.contains(QString(c.claim) == "2001"   ? "O'BRIEN"
+                                  : c.claim == QString("1001") ? "DELA CRUZ"
+                                                               : "REYES"))
+            << c.file;
+        sample(r, QString(c.file).chopped(4));
+    }
+}
+
+TEST_F(ClaimTemplates, BlankFormsAndClaimReportsOpen) {
+    const char* files[] = {"BlankForm2.rpt",
+                           "NewClaimWithICDBlank.rpt",
+                           "BlankForm4.rpt",
+                           "Part4And5.rpt",
+                           "ClaimNewPart4.rpt",
+                           "Part5.rpt",
+                           "Part5new.rpt",
+                           "Part5_Blank.rpt",
+                           "Part5newPreprinted.rpt",
+                           "NewClaimForm3.rpt",
+                           "NewClaimForm3_Front.rpt",
+                           "NewClaimForm3_Back.rpt",
+                           "NewClaimForm3MCP.rpt",
+                           "NewClaimForm3NonMCP.rpt",
+                           "PartialPart3And4.rpt",
+                           "NewClaimDiagnosis.rpt",
+                           "NewClaimServices.rpt",
+                           "NewClaimDischarges.rpt",
+                           "NewClaimServicePerformed.rpt",
+                           "CompensableDrugsbyPatient.rpt",
+                           "MedicareItemsDetailed.rpt"};
+    report::ReportEngine engine(db());
+    for (const char* f : files) {
+        auto r = engine.OpenReport(QDir(programFolder()).filePath(QStringLiteral("Reports/") + f));
+        if (auto* p = r->parameter("@IDNUM")) p->AddCurrentValue("3001");
+        if (auto* p = r->parameter("IDNUM")) p->AddCurrentValue("3001");
+        if (auto* p = r->parameter("SIGNATORY")) p->AddCurrentValue("DR. ROSA M. LIM");
+        r->setHeaderName("SAINT LUKAS GENERAL HOSPITAL");
+        EXPECT_GE(r->pageCount(), 1) << f;
+        sample(*r, QString(f).chopped(4));
+    }
+    // Part IV and V: by position for the blank form (signatory first) and by name for Part V.
+    auto r = engine.OpenReport(QDir(programFolder()).filePath("Reports/Part4And5.rpt"));
+    EXPECT_EQ(r->ParameterFields()[0].ParameterFieldName(), "SIGNATORY");
+    EXPECT_EQ(r->ParameterFields()[1].ParameterFieldName(), "CAPACITY");
+}
+
+TEST_F(ClaimTemplates, ClaimReportCodesOpenTheirTemplates) {
+    struct Case {
+        int code;
+        int type;
+        QString caption;
+        QString file;
+    };
+    const Case cases[] = {{38, 0, "FORM 3", "NewClaimForm3.rpt"},
+                          {44, 0, "Form 3 and 4", "PartialPart3And4.rpt"},
+                          {45, 0, "Final Diagnosis", "NewClaimDiagnosis.rpt"},
+                          {46, 0, "Final Diagnosis", "NewClaimServices.rpt"},
+                          {48, 0, "Final Diagnosis", "NewClaimDischarges.rpt"},
+                          {56, 0, "Doctors Services Performed", "NewClaimServicePerformed.rpt"},
+                          {60, 0, "PHARMACY CHARGES", "CompensableDrugsbyPatient.rpt"},
+                          {61, 0, "Form 3 and 4", "Part3And4New.rpt"},
+                          {64, 1, "Claim Form 3", "NewClaimForm3_Front.rpt"},
+                          {64, 7, "Claim Form 3", "NewClaimForm3_Back.rpt"},
+                          {66, 0, "Medicare Items", "MedicareItemsDetailed.rpt"}};
+    for (const Case& c : cases) {
+        reportviewer::frmView view;
+        view.setWhatReport(c.code);
+        view.setReportType(c.type);
+        view.setIdNum("1001");
+        view.Form_Load();
+        EXPECT_EQ(view.windowTitle(), c.caption) << c.code;
+        ASSERT_NE(view.CRViewer1->ReportSource(), nullptr) << c.code;
+        EXPECT_TRUE(view.CRViewer1->ReportSource()->fileName().endsWith("/" + c.file)) << c.code;
+    }
+}
+
+TEST_F(ClaimTemplates, NewerPartsAtKelvFollowTheRequestedClaim) {
+    context().settings.SiteCode = "KELV";
+    db().execute("UPDATE Medicare.tbMedActual SET PackageID = 5 WHERE IDNum = '3001'");
+    context().state.CurrentIdNum = "3002";  // the claim in hand has no package
+    reportviewer::frmView view;
+    view.setWhatReport(61);
+    view.setIdNum("3001");
+    view.Form_Load();
+    ASSERT_NE(view.CRViewer1->ReportSource(), nullptr);
+    EXPECT_TRUE(view.CRViewer1->ReportSource()->fileName().endsWith("/Part2And3.rpt"));
+}
+
+TEST_F(ClaimTemplates, PartialPartsAddTheConfinementAtTwoSites) {
+    db().execute("UPDATE Patient_Data.tbPatient SET AccountNum = 'ACME-01' WHERE IDNum = '3001'");
+    const auto values = [&](const QString& site) {
+        context().settings.SiteCode = site;
+        reportviewer::frmView view;
+        view.setWhatReport(44);
+        view.setIdNum("3001");
+        view.setHospNum("H3");
+        view.setTotalPF("1,250.00");
+        view.Form_Load();
+        report::Report* r = view.CRViewer1->ReportSource();
+        QStringList out;
+        for (const char* name : {"TOTALPF", "HOSPNUMBER", "ACCOUNTNUM", "CONFINEMENT"})
+            out << (r->parameter(name)->hasCurrentValue() ? r->parameter(name)->currentValue().toString()
+                                                          : QStringLiteral("-"));
+        return out;
+    };
+    const QStringList zq = values("ZQ");
+    EXPECT_EQ(zq[0], "1,250.00");
+    EXPECT_EQ(zq[1], "H3");
+    EXPECT_EQ(zq[2], zq[3]);  // the confinement text twice at ZQ
+    EXPECT_FALSE(zq[3].isEmpty());
+    EXPECT_EQ(values("QEL")[2], "ACME-01");
+    EXPECT_EQ(values("ZZ"), (QStringList{"1,250.00", "-", "-", "-"}));
+}
