@@ -5,6 +5,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
+#include "reference/procedures.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalSettings.h"
@@ -17,6 +18,7 @@ namespace shell {
 void registerAllProcedures(db::Connection& connection) {
     shared::registerProcedures(connection.procedures());
     reportviewer::registerProcedures(connection.procedures());
+    reference::registerReferenceProcedures(connection.procedures());
 }
 
 std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder) {
