@@ -1,5 +1,6 @@
 #include "UserSession.h"
 
+#include "Component.h"
 #include "LoginDialog.h"
 #include "platform/ui/Dialogs.h"
 
@@ -8,7 +9,9 @@ namespace hospital {
 UserSession::UserSession(ConnectionOpener openConnection, Scrambler scramble)
     : openConnection_(std::move(openConnection)), scramble_(std::move(scramble)) {}
 
-UserSession::~UserSession() = default;
+UserSession::~UserSession() {
+    if (connection_) OpenConnections::remove(*connection_);
+}
 
 db::Connection& UserSession::SQLConnection() {
     if (!connection_) throw db::DbError(QStringLiteral("The hospital databases are not open"));
@@ -19,6 +22,8 @@ bool UserSession::openDatabase() {
     if (connection_) return true;
     try {
         connection_ = openConnection_();
+        // The hospital-system components find the databases through the connection string.
+        if (connection_) OpenConnections::add(*connection_);
         return connection_ != nullptr;
     } catch (const db::DbError& e) {
         ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);

@@ -1,0 +1,3 @@
+#include "BuildFileCatalog.h"
+
+namespace hospital {}  // namespace hospital

@@ -1,0 +1,3 @@
+#include "DiagnosisCodeFinder.h"
+
+namespace hospital {}  // namespace hospital

@@ -1,0 +1,3 @@
+#include "DoctorSearch.h"
+
+namespace hospital {}  // namespace hospital

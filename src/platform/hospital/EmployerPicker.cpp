@@ -1,0 +1,3 @@
+#include "EmployerPicker.h"
+
+namespace hospital {}  // namespace hospital

@@ -1,0 +1,3 @@
+#include "HostShell.h"
+
+namespace hospital {}  // namespace hospital

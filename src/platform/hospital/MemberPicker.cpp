@@ -1,0 +1,3 @@
+#include "MemberPicker.h"
+
+namespace hospital {}  // namespace hospital

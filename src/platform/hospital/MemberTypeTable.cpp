@@ -1,0 +1,3 @@
+#include "MemberTypeTable.h"
+
+namespace hospital {}  // namespace hospital

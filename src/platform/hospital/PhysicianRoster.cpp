@@ -1,0 +1,3 @@
+#include "PhysicianRoster.h"
+
+namespace hospital {}  // namespace hospital

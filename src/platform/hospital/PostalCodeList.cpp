@@ -1,0 +1,3 @@
+#include "PostalCodeList.h"
+
+namespace hospital {}  // namespace hospital

@@ -1,0 +1,3 @@
+#include "PostalCodeSearch.h"
+
+namespace hospital {}  // namespace hospital

@@ -1,0 +1,3 @@
+#include "RvsCodeFinder.h"
+
+namespace hospital {}  // namespace hospital
