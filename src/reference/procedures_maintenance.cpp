@@ -177,6 +177,11 @@ db::Recordset Medic_UpdateHospitalInfo(db::Connection& c, const db::Params& args
     db::Transaction t(c);
     if (c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedHospital LIMIT 1"), {}, where).isEmpty())
         c.execute(QStringLiteral("INSERT INTO Medicare.tbMedHospital (PCF) VALUES (0)"), {}, where);
+    // A switch passed empty stays empty.
+    auto flag = [&](std::size_t i) {
+        const db::Value& v = db::argument(args, i);
+        return v.isNull() ? db::Value() : db::Value(v.toInt() != 0 ? 1 : 0);
+    };
     auto date = [&](std::size_t i) {
         const QString d = storedDate(textArg(args, i));
         return d.isEmpty() ? db::Value() : db::Value(d + QStringLiteral(" 00:00:00"));
@@ -186,8 +191,7 @@ db::Recordset Medic_UpdateHospitalInfo(db::Connection& c, const db::Params& args
                              "BenefitsImplementationDate = ?, ActivatePhase1 = ?, ActivatePhase1_2 = ?, "
                              "isAllowShowReportDescription = ?, MSSD = ?"),
               {db::argument(args, 5).toDouble(), textArg(args, 6), textArg(args, 7), textArg(args, 8),
-               textArg(args, 9), date(10), date(11), db::argument(args, 12).toInt(), db::argument(args, 13).toInt(),
-               db::argument(args, 14).toInt(), textArg(args, 15)},
+               textArg(args, 9), date(10), date(11), flag(12), flag(13), flag(14), textArg(args, 15)},
               where);
     t.commit();
     return {};
