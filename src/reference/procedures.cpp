@@ -73,6 +73,13 @@ db::Recordset Medic_GetICDProcedure(db::Connection& c, const db::Params& args) {
                    {textArg(args, 0).trimmed()}, QStringLiteral("Medic_GetICDProcedure"));
 }
 
+// The admission diagnosis of an admission as the hospital system keeps it; null without one.
+db::Recordset funcGetAdmDiagnosis(db::Connection& c, const db::Params& args) {
+    return c.query(QStringLiteral("SELECT (SELECT AdmDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ? "
+                                  "LIMIT 1) AS AdmDiagnosis"),
+                   {textArg(args, 0).trimmed()}, QStringLiteral("funcGetAdmDiagnosis"));
+}
+
 }  // namespace
 
 void registerPickerProcedures(db::ProcedureRegistry& registry) {
@@ -81,6 +88,7 @@ void registerPickerProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.Medic_GetDiagnosisNew"), Medic_GetDiagnosisNew);
     registry.add(QStringLiteral("Medicare.Medic_GetWrittenProcedure"), Medic_GetWrittenProcedure);
     registry.add(QStringLiteral("Medicare.Medic_GetICDProcedure"), Medic_GetICDProcedure);
+    registry.add(QStringLiteral("Patient_Data.funcGetAdmDiagnosis"), funcGetAdmDiagnosis);
 }
 
 void registerReferenceProcedures(db::ProcedureRegistry& registry) {
