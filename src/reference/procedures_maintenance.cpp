@@ -54,16 +54,11 @@ db::Recordset MedicBuild_Supplies(db::Connection& c, const db::Params& args) {
 // or a category ("A" to "D"); an empty code changes only the mark.
 void classifyNonMedicare(db::Connection& c, const QString& department, const db::Params& args,
                          const QString& where) {
-    const QString code = textArg(args, 0).trimmed();
-    const QString klass = textArg(args, 1).trimmed().toUpper();
-    QString set = QStringLiteral("Medicare = 'N'");
-    if (QStringLiteral("1234").contains(klass) && klass.size() == 1)
-        set += QStringLiteral(", MedicareType = ?2");
-    else if (QStringLiteral("ABCD").contains(klass) && klass.size() == 1)
-        set += QStringLiteral(", MedicareCategory = ?2");
-    c.execute(QStringLiteral("UPDATE Build_File.tbcoChargeItem SET %1 WHERE Department = ?3 AND ItemCode = ?1")
-                  .arg(set),
-              {code, klass, department}, where);
+    c.execute(QStringLiteral("UPDATE Build_File.tbcoChargeItem SET Medicare = 'N', "
+                             "MedicareType = CASE WHEN ?2 IN ('1', '2', '3', '4') THEN ?2 ELSE MedicareType END, "
+                             "MedicareCategory = CASE WHEN ?2 IN ('A', 'B', 'C', 'D') THEN ?2 ELSE MedicareCategory "
+                             "END WHERE Department = ?3 AND ItemCode = ?1"),
+              {textArg(args, 0).trimmed(), textArg(args, 1).trimmed().toUpper(), department}, where);
 }
 
 template <const char* Department, const char* Name>
