@@ -94,10 +94,10 @@ db::Recordset Medic_GetBuildFileLog(db::Connection& c, const db::Params& args) {
     const bool byEmployee = textArg(args, 2).trimmed() == QLatin1String("1");
     QString departmentTest = QStringLiteral("L.DepartmentCode = ?2");
     if (department == QLatin1String("OT"))
-        departmentTest = QStringLiteral("(L.DepartmentCode = 'OT' OR L.DepartmentCode IN (SELECT SectionID FROM "
+        departmentTest = QStringLiteral("(L.DepartmentCode = ?2 OR L.DepartmentCode IN (SELECT SectionID FROM "
                                         "Build_File.tbcoOtherRevenue WHERE SectionID <> 'OR'))");
     else if (department == QLatin1String("RC"))
-        departmentTest = QStringLiteral("(L.DepartmentCode = 'RC' OR L.DepartmentCode IN (SELECT ItemCode FROM "
+        departmentTest = QStringLiteral("(L.DepartmentCode = ?2 OR L.DepartmentCode IN (SELECT ItemCode FROM "
                                         "Build_File.tbcoChargeItem WHERE Department = 'RC'))");
     const QString valueTest =
         byEmployee ? QStringLiteral("L.EmployeeID = ?1") : QStringLiteral("substr(L.ChangeDate, 1, 10) = ?1");
