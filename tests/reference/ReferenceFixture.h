@@ -20,6 +20,8 @@ using testing_support::saveScreenshot;
 struct ReferenceFixture : ::testing::Test {
     testing_support::SignedIn fixture;
     db::Connection& c = fixture.db();
+    // A message box no test expected fails the test instead of waiting for a person.
+    testing_support::ScriptedResponder unexpected;
 
     ReferenceFixture() {
         reference::registerReferenceProcedures(c.procedures());
