@@ -26,8 +26,8 @@ namespace reference {
 namespace {
 
 const char* const kTabCaptions[kClassificationTabs] = {
-    "&A. CT-Scan",   "&B. Drugs",    "&C. HeartStation",  "&D. Laboratory",     "&E. Nuclear Med",
-    "&F. Physical Therapy", "&G. Respiratory", "&H. Xray", "&I. Ultrasound", "&J. Others",
+    "&A. CT-Scan",          "&B. Drugs",         "&C. HeartStation", "&D. Laboratory", "&E. Nuclear Med",
+    "&F. Physical Therapy", "&G. Respiratory",   "&H. Xray",         "&I. Ultrasound", "&J. Others",
     "&K. Revenue Centers",  "&M.Operating Room", "&N. Supplies"};
 const char* const kSearchPrefix[kClassificationTabs] = {"&1.", "&3.", "&5.", "&7.", "&L.", "&N.", "&P.",
                                                         "&R.", "&T.", "&V.", "&X.", "&Z.", "&9."};
@@ -35,15 +35,19 @@ const char* const kListPrefix[kClassificationTabs] = {"&2.", "&4.", "&6.", "&8."
                                                       "&S.", "&U.", "&W.", "&Y.", "&A.", "&10."};
 
 QStringList headers(bool older) {
-    return {QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("M"),  QStringLiteral("NM"),
-            QStringLiteral("RB"),   QStringLiteral("PH"),          QStringLiteral("OT"), QStringLiteral("OR"),
-            QStringLiteral("A"),    QStringLiteral("B"),           QStringLiteral("C"),
-            older ? QStringLiteral("NC") : QStringLiteral("D")};
+    return {QStringLiteral("Code"), QStringLiteral("Description"),
+            QStringLiteral("M"),    QStringLiteral("NM"),
+            QStringLiteral("RB"),   QStringLiteral("PH"),
+            QStringLiteral("OT"),   QStringLiteral("OR"),
+            QStringLiteral("A"),    QStringLiteral("B"),
+            QStringLiteral("C"),    older ? QStringLiteral("NC") : QStringLiteral("D")};
 }
 
 }  // namespace
 
-BuildFilesWindow::BuildFilesWindow(bool older, QWidget* parent) : QDialog(parent), older_(older) { buildUi(); }
+BuildFilesWindow::BuildFilesWindow(bool older, QWidget* parent) : QDialog(parent), older_(older) {
+    buildUi();
+}
 
 void BuildFilesWindow::buildUi() {
     setWindowTitle(QStringLiteral("Medicare Build File Maintenance"));
@@ -167,8 +171,10 @@ void BuildFilesWindow::LoadList(int tab) {
     } else if (older_) {
         for (int r = 0; r < grid.rowCount(); ++r) grid.item(r, 11)->setText(QString());
     }
-    if (grid.rowCount() > 1) grid.setCurrentCell(1, 1);
-    else grid.setCurrentCell(0, 1);
+    if (grid.rowCount() > 1)
+        grid.setCurrentCell(1, 1);
+    else
+        grid.setCurrentCell(0, 1);
 }
 
 void BuildFilesWindow::cmdSearch_Click(int tab) {
@@ -204,11 +210,12 @@ void BuildFilesWindow::flexMSHList_Click(int row, int column) {
         db::Transaction t(shared::app().db());
         storeClassification(tab, itemCode, classCode, medicare);
         if (showsNC(tab) && cells[kMarkM].isEmpty() && isEquipmentItem_)
-            setNMCompensable(itemCode, cells[11] == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N"));
+            setNMCompensable(itemCode,
+                             cells[11] == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N"));
         if (!classCode.isEmpty())
-            insertClassificationLog(itemCode, logDepartment(tab, itemCode), shared::app().userSession().EmployeeCode(),
-                                    classificationLogMessage(classCode, medicare ? QStringLiteral("M")
-                                                                                 : QStringLiteral("N")));
+            insertClassificationLog(
+                itemCode, logDepartment(tab, itemCode), shared::app().userSession().EmployeeCode(),
+                classificationLogMessage(classCode, medicare ? QStringLiteral("M") : QStringLiteral("N")));
         t.commit();
     } catch (const db::DbError& e) {
         // Nothing was stored: the marks stay as they were.

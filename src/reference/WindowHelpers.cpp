@@ -82,7 +82,8 @@ bool typeUpper(QObject* watched, QKeyEvent* key, const QString& dropped) {
 
 UpperCaseWindowKeys::UpperCaseWindowKeys(QWidget& window) : QObject(&window), window_(window) {
     for (QWidget* w : window.findChildren<QWidget*>())
-        if (isTextBox(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) w->installEventFilter(this);
+        if (isTextBox(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+            w->installEventFilter(this);
 }
 
 bool UpperCaseWindowKeys::eventFilter(QObject* watched, QEvent* event) {
@@ -114,7 +115,9 @@ SupervisorValidation& installedValidation() {
 }
 }  // namespace
 
-void setSupervisorValidation(SupervisorValidation validation) { installedValidation() = std::move(validation); }
+void setSupervisorValidation(SupervisorValidation validation) {
+    installedValidation() = std::move(validation);
+}
 
 bool supervisorPasses(const QString& remarks) {
     auto& settings = shared::app().settings;

@@ -35,20 +35,32 @@ QString applyMarkClick(QStringList& row, int column, bool older) {
 
 QString classificationLogMessage(const QString& classCode, const QString& compensable) {
     QString description;
-    if (classCode == QLatin1String("1")) description = QStringLiteral("Room and Board");
-    else if (classCode == QLatin1String("2")) description = QStringLiteral("Drugs");
-    else if (classCode == QLatin1String("3")) description = QStringLiteral("Others");
-    else if (classCode == QLatin1String("4")) description = QStringLiteral("OR");
-    else if (classCode == QLatin1String("A")) description = QStringLiteral("Xray/Lab");
-    else if (classCode == QLatin1String("B")) description = QStringLiteral("Supplies");
-    else if (classCode == QLatin1String("C")) description = QStringLiteral("Miscellaneous");
-    const bool category = classCode == QLatin1String("A") || classCode == QLatin1String("B") ||
-                          classCode == QLatin1String("C");
-    const QString who = compensable == QLatin1String("M") ? QStringLiteral("Medicare") : QStringLiteral("Non-Medicare");
-    return who + (category ? QStringLiteral(" Category was changed under ") : QStringLiteral(" Type was changed under ")) +
+    if (classCode == QLatin1String("1"))
+        description = QStringLiteral("Room and Board");
+    else if (classCode == QLatin1String("2"))
+        description = QStringLiteral("Drugs");
+    else if (classCode == QLatin1String("3"))
+        description = QStringLiteral("Others");
+    else if (classCode == QLatin1String("4"))
+        description = QStringLiteral("OR");
+    else if (classCode == QLatin1String("A"))
+        description = QStringLiteral("Xray/Lab");
+    else if (classCode == QLatin1String("B"))
+        description = QStringLiteral("Supplies");
+    else if (classCode == QLatin1String("C"))
+        description = QStringLiteral("Miscellaneous");
+    const bool category =
+        classCode == QLatin1String("A") || classCode == QLatin1String("B") || classCode == QLatin1String("C");
+    const QString who =
+        compensable == QLatin1String("M") ? QStringLiteral("Medicare") : QStringLiteral("Non-Medicare");
+    return who +
+           (category ? QStringLiteral(" Category was changed under ")
+                     : QStringLiteral(" Type was changed under ")) +
            description;
 }
 
-QString toggledNC(const QString& nc) { return nc == QLatin1String("Y") ? QStringLiteral("N") : QStringLiteral("Y"); }
+QString toggledNC(const QString& nc) {
+    return nc == QLatin1String("Y") ? QStringLiteral("N") : QStringLiteral("Y");
+}
 
 }  // namespace reference

@@ -15,7 +15,8 @@ frmAdmDiagnosis::frmAdmDiagnosis(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAdmDiagnosis"));
     setWindowTitle(QStringLiteral("Admission Diagnosis"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(textFrame(this, QStringLiteral("Admission Diagnosis"), txtAdmDx, QStringLiteral("txtAdmDx"), true));
+    layout->addWidget(
+        textFrame(this, QStringLiteral("Admission Diagnosis"), txtAdmDx, QStringLiteral("txtAdmDx"), true));
     resize(420, 220);
 }
 

@@ -25,7 +25,9 @@ namespace reference {
 
 frmBuildCaseRate::frmBuildCaseRate(QWidget* parent) : QDialog(parent) { buildUi(); }
 
-frmBuildCaseRate& frmBuildCaseRate::instance() { return shared::app().state.instances.get<frmBuildCaseRate>(); }
+frmBuildCaseRate& frmBuildCaseRate::instance() {
+    return shared::app().state.instances.get<frmBuildCaseRate>();
+}
 
 void frmBuildCaseRate::buildUi() {
     setObjectName(QStringLiteral("frmBuildCaseRate"));
@@ -55,13 +57,18 @@ void frmBuildCaseRate::buildUi() {
     };
     auto* entry = new QGridLayout;
     entry->addWidget(boxFrame(QStringLiteral("Case Rate Name"), txtCaseRate, "txtCaseRate"), 0, 0, 1, 3);
-    entry->addWidget(boxFrame(QStringLiteral("Hospital Care Institution Fee"), txtHospital, "txtHospital"), 1, 0);
+    entry->addWidget(boxFrame(QStringLiteral("Hospital Care Institution Fee"), txtHospital, "txtHospital"), 1,
+                     0);
     entry->addWidget(boxFrame(QStringLiteral("Professional Fee"), txtPF, "txtPF"), 1, 1);
-    entry->addWidget(pair(QStringLiteral("Status"), optActive, groups_[0], "optActive", "Active", "Inactive"), 2, 0);
-    entry->addWidget(pair(QStringLiteral("Type"), optSurgical, groups_[1], "optSurgical", "Surgical", "Medical"), 2, 1);
+    entry->addWidget(pair(QStringLiteral("Status"), optActive, groups_[0], "optActive", "Active", "Inactive"),
+                     2, 0);
     entry->addWidget(
-        pair(QStringLiteral("Allow Slashing"), optAllowSlashing, groups_[2], "optAllowSlashing", "Yes", "No"), 2, 2);
-    entry->addWidget(pair(QStringLiteral("Z Benefit?"), optZBenefit, groups_[3], "optZBenefit", "Yes", "No"), 3, 0);
+        pair(QStringLiteral("Type"), optSurgical, groups_[1], "optSurgical", "Surgical", "Medical"), 2, 1);
+    entry->addWidget(
+        pair(QStringLiteral("Allow Slashing"), optAllowSlashing, groups_[2], "optAllowSlashing", "Yes", "No"),
+        2, 2);
+    entry->addWidget(pair(QStringLiteral("Z Benefit?"), optZBenefit, groups_[3], "optZBenefit", "Yes", "No"),
+                     3, 0);
     entry->addWidget(pair(QStringLiteral("Allow as Second Case Rate"), optAllowSecondCR, groups_[4],
                           "optAllowSecondCR", "Yes", "No"),
                      3, 1);
@@ -130,8 +137,8 @@ void frmBuildCaseRate::Form_Load() {
 void frmBuildCaseRate::LoadCaseRateList() {
     const db::Recordset rows = listEditorPackages();
     flxPackage->setColumnCount(4);
-    flxPackage->setHorizontalHeaderLabels(
-        {QStringLiteral("PackageID."), QStringLiteral("Package"), QStringLiteral("Hospital"), QStringLiteral("PF")});
+    flxPackage->setHorizontalHeaderLabels({QStringLiteral("PackageID."), QStringLiteral("Package"),
+                                           QStringLiteral("Hospital"), QStringLiteral("PF")});
     fillGrid(*flxPackage, rows);
     const int widths[] = {1000, 10000, 1500, 1500};
     for (int c = 0; c < 4; ++c) flxPackage->setColumnWidth(c, twips(*this, widths[c]));
@@ -150,8 +157,8 @@ void frmBuildCaseRate::alignFees() {
 void frmBuildCaseRate::txtSearch_Change() {
     const db::Recordset rows = searchEditorPackages(txtSearch->text());
     flxPackage->setColumnCount(5);
-    flxPackage->setHorizontalHeaderLabels(
-        {QStringLiteral("PackageID"), QStringLiteral("Package"), QStringLiteral("Hospital"), QStringLiteral("PF"), QString()});
+    flxPackage->setHorizontalHeaderLabels({QStringLiteral("PackageID"), QStringLiteral("Package"),
+                                           QStringLiteral("Hospital"), QStringLiteral("PF"), QString()});
     const int widths[] = {1000, 10550, 900, 900, 0};
     for (int c = 0; c < 5; ++c) flxPackage->setColumnWidth(c, twips(*this, widths[c]));
     flxPackage->setColumnHidden(4, true);
@@ -214,8 +221,10 @@ void frmBuildCaseRate::cmdAdd_Click() {
     p.allowSecond = optAllowSecondCR[0]->isChecked();
     const QString typedName = txtCaseRate->text();
     try {
-        if (!packageId_.isEmpty()) updateEditorPackage(packageId_, p);
-        else insertEditorPackage(p);
+        if (!packageId_.isEmpty())
+            updateEditorPackage(packageId_, p);
+        else
+            insertEditorPackage(p);
     } catch (const db::DbError& e) {
         ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
         return;
@@ -223,7 +232,8 @@ void frmBuildCaseRate::cmdAdd_Click() {
     const bool updated = !packageId_.isEmpty();
     ClearEntry();
     LoadCaseRateList();
-    lblMessage->setText(typedName + (updated ? QStringLiteral(" has been updated.") : QStringLiteral(" has been added.")));
+    lblMessage->setText(
+        typedName + (updated ? QStringLiteral(" has been updated.") : QStringLiteral(" has been added.")));
 }
 
 void frmBuildCaseRate::ClearEntry() {

@@ -21,8 +21,9 @@ namespace reference {
 
 namespace {
 const char* const kCaptions[frmBuildFileLogs::kTabs] = {
-    "&A. CT-Scan", "&B. Drugs", "&C. HeartStation", "&D. Laboratory", "&E. Nuclear Med", "&F. Physical Therapy",
-    "&G. Respiratory", "&H. Xray", "&I. Ultrasound", "&J. Others", "&K. Revenue Centers"};
+    "&A. CT-Scan",          "&B. Drugs",       "&C. HeartStation", "&D. Laboratory", "&E. Nuclear Med",
+    "&F. Physical Therapy", "&G. Respiratory", "&H. Xray",         "&I. Ultrasound", "&J. Others",
+    "&K. Revenue Centers"};
 const char* const kDepartments[frmBuildFileLogs::kTabs] = {"CT", "INV", "HS", "LB", "NU", "PT",
                                                            "PA", "XR",  "US", "OT", "RC"};
 
@@ -30,7 +31,9 @@ const char* const kDepartments[frmBuildFileLogs::kTabs] = {"CT", "INV", "HS", "L
 
 frmBuildFileLogs::frmBuildFileLogs(QWidget* parent) : QDialog(parent) { buildUi(); }
 
-frmBuildFileLogs& frmBuildFileLogs::instance() { return shared::app().state.instances.get<frmBuildFileLogs>(); }
+frmBuildFileLogs& frmBuildFileLogs::instance() {
+    return shared::app().state.instances.get<frmBuildFileLogs>();
+}
 
 void frmBuildFileLogs::buildUi() {
     setObjectName(QStringLiteral("frmBuildFileLogs"));
@@ -148,8 +151,8 @@ void frmBuildFileLogs::LoadLogs(int tab) {
     const bool byEmployee = chkEmp[tab]->isChecked();
     const QString value = byEmployee ? txtSearch[tab]->text().trimmed()
                                      : dtpDate[tab]->date().toString(QStringLiteral("MM/dd/yyyy"));
-    const db::Recordset rows =
-        classificationLog(value, QString::fromLatin1(kDepartments[tab]), byEmployee ? QStringLiteral("1") : QStringLiteral("2"));
+    const db::Recordset rows = classificationLog(value, QString::fromLatin1(kDepartments[tab]),
+                                                 byEmployee ? QStringLiteral("1") : QStringLiteral("2"));
     if (rows.isEmpty()) {
         flexMSHList[tab]->setRowCount(0);
         return;
@@ -161,8 +164,9 @@ void frmBuildFileLogs::LoadLogs(int tab) {
 void frmBuildFileLogs::Grid_Init(int tab) {
     QTableWidget& g = *flexMSHList[tab];
     g.setColumnCount(5);
-    g.setHorizontalHeaderLabels({QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("Change Date"),
-                                 QStringLiteral("User Name"), QStringLiteral("Remarks")});
+    g.setHorizontalHeaderLabels({QStringLiteral("Code"), QStringLiteral("Description"),
+                                 QStringLiteral("Change Date"), QStringLiteral("User Name"),
+                                 QStringLiteral("Remarks")});
     g.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const int widths[] = {800, 2500, 1900, 2000, 4000};
     for (int c = 0; c < 5; ++c) g.setColumnWidth(c, twips(*this, widths[c]));

@@ -4,7 +4,9 @@
 
 namespace reference {
 
-frmBuildFiles::frmBuildFiles(QWidget* parent) : BuildFilesWindow(true, parent) { setObjectName(QStringLiteral("frmBuildFiles")); }
+frmBuildFiles::frmBuildFiles(QWidget* parent) : BuildFilesWindow(true, parent) {
+    setObjectName(QStringLiteral("frmBuildFiles"));
+}
 
 frmBuildFiles& frmBuildFiles::instance() { return shared::app().state.instances.get<frmBuildFiles>(); }
 

@@ -4,8 +4,12 @@
 
 namespace reference {
 
-frmBuildFilesNew::frmBuildFilesNew(QWidget* parent) : BuildFilesWindow(false, parent) { setObjectName(QStringLiteral("frmBuildFilesNew")); }
+frmBuildFilesNew::frmBuildFilesNew(QWidget* parent) : BuildFilesWindow(false, parent) {
+    setObjectName(QStringLiteral("frmBuildFilesNew"));
+}
 
-frmBuildFilesNew& frmBuildFilesNew::instance() { return shared::app().state.instances.get<frmBuildFilesNew>(); }
+frmBuildFilesNew& frmBuildFilesNew::instance() {
+    return shared::app().state.instances.get<frmBuildFilesNew>();
+}
 
 }  // namespace reference

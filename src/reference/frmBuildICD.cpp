@@ -26,7 +26,8 @@ const QString kTitle = QStringLiteral("MESSAGE");
 
 void say(const QString& text) { ui::msgBox(text, ui::Buttons::Ok, kTitle, ui::Icon::Exclamation); }
 
-QRadioButton* option(QWidget* parent, QButtonGroup* group, int id, const QString& caption, const QString& name) {
+QRadioButton* option(QWidget* parent, QButtonGroup* group, int id, const QString& caption,
+                     const QString& name) {
     auto* b = new QRadioButton(caption, parent);
     b->setObjectName(QStringLiteral("%1_%2").arg(name).arg(id));
     group->addButton(b, id);
@@ -112,25 +113,40 @@ void frmBuildICD::buildUi() {
     secondGroup_ = new QButtonGroup(this);
     activeGroup_ = new QButtonGroup(this);
     multipleGroup_ = new QButtonGroup(this);
-    optAllowSecondCR[0] = option(fraComputation, secondGroup_, 0, QStringLiteral("Yes"), QStringLiteral("optAllowSecondCR"));
-    optAllowSecondCR[1] = option(fraComputation, secondGroup_, 1, QStringLiteral("No"), QStringLiteral("optAllowSecondCR"));
-    optActive[0] = option(fraComputation, activeGroup_, 0, QStringLiteral("Active"), QStringLiteral("optActive"));
-    optActive[1] = option(fraComputation, activeGroup_, 1, QStringLiteral("Inactive"), QStringLiteral("optActive"));
-    optCanMultiple[0] = option(fraComputation, multipleGroup_, 0, QStringLiteral("Yes"), QStringLiteral("optCanMultiple"));
-    optCanMultiple[1] = option(fraComputation, multipleGroup_, 1, QStringLiteral("No"), QStringLiteral("optCanMultiple"));
+    optAllowSecondCR[0] =
+        option(fraComputation, secondGroup_, 0, QStringLiteral("Yes"), QStringLiteral("optAllowSecondCR"));
+    optAllowSecondCR[1] =
+        option(fraComputation, secondGroup_, 1, QStringLiteral("No"), QStringLiteral("optAllowSecondCR"));
+    optActive[0] =
+        option(fraComputation, activeGroup_, 0, QStringLiteral("Active"), QStringLiteral("optActive"));
+    optActive[1] =
+        option(fraComputation, activeGroup_, 1, QStringLiteral("Inactive"), QStringLiteral("optActive"));
+    optCanMultiple[0] =
+        option(fraComputation, multipleGroup_, 0, QStringLiteral("Yes"), QStringLiteral("optCanMultiple"));
+    optCanMultiple[1] =
+        option(fraComputation, multipleGroup_, 1, QStringLiteral("No"), QStringLiteral("optCanMultiple"));
     auto* comp = new QGridLayout(fraComputation);
     comp->addWidget(boxFrame(fraComputation, QStringLiteral("CaseRate"), box(txtCR, "txtCR")), 0, 0);
-    comp->addWidget(boxFrame(fraComputation, QStringLiteral("Hospital Care Institution Fee"), box(txtHCI, "txtHCI")), 0, 1);
+    comp->addWidget(
+        boxFrame(fraComputation, QStringLiteral("Hospital Care Institution Fee"), box(txtHCI, "txtHCI")), 0,
+        1);
     comp->addWidget(boxFrame(fraComputation, QStringLiteral("Professional Fee"), box(txtPF, "txtPF")), 0, 2);
-    comp->addWidget(boxFrame(fraComputation, QStringLiteral("CaseRate (%)"), box(txtCRPercentage, "txtCRPercentage")), 1, 0);
+    comp->addWidget(
+        boxFrame(fraComputation, QStringLiteral("CaseRate (%)"), box(txtCRPercentage, "txtCRPercentage")), 1,
+        0);
     comp->addWidget(boxFrame(fraComputation, QStringLiteral("Hospital Care Institution F. (%)"),
-                             box(txtHCIPercentage, "txtHCIPercentage")), 1, 1);
+                             box(txtHCIPercentage, "txtHCIPercentage")),
+                    1, 1);
     comp->addWidget(boxFrame(fraComputation, QStringLiteral("Professional Fee  (%)"),
-                             box(txtPFPercentage, "txtPFPercentage")), 1, 2);
-    comp->addWidget(pairFrame(fraComputation, QStringLiteral("Allow as Second Case Rate"), optAllowSecondCR[0],
-                              optAllowSecondCR[1]), 2, 0);
+                             box(txtPFPercentage, "txtPFPercentage")),
+                    1, 2);
+    comp->addWidget(pairFrame(fraComputation, QStringLiteral("Allow as Second Case Rate"),
+                              optAllowSecondCR[0], optAllowSecondCR[1]),
+                    2, 0);
     comp->addWidget(pairFrame(fraComputation, QStringLiteral("Status"), optActive[0], optActive[1]), 2, 1);
-    comp->addWidget(pairFrame(fraComputation, QStringLiteral("Can Multiple"), optCanMultiple[0], optCanMultiple[1]), 2, 2);
+    comp->addWidget(
+        pairFrame(fraComputation, QStringLiteral("Can Multiple"), optCanMultiple[0], optCanMultiple[1]), 2,
+        2);
 
     const char* todo[] = {"&SAVE", "&CLEAR", "CL&OSE"};
     auto* buttons = new QHBoxLayout;
@@ -252,7 +268,8 @@ void frmBuildICD::LoadPackageInfo(const QString& packageId) {
 }
 
 void frmBuildICD::clearPackage() {
-    for (QLineEdit* e : {txtCR, txtHCI, txtPF, txtCRPercentage, txtHCIPercentage, txtPFPercentage}) e->clear();
+    for (QLineEdit* e : {txtCR, txtHCI, txtPF, txtCRPercentage, txtHCIPercentage, txtPFPercentage})
+        e->clear();
     clearChoice(*secondGroup_);
     clearChoice(*activeGroup_);
     clearChoice(*multipleGroup_);

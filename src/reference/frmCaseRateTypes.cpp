@@ -20,8 +20,9 @@
 namespace reference {
 
 namespace {
-const QStringList kHeaders{"PackageID", "Case Type", "Amount", "PF", "HCI", "Status", "CaseRatePercentage",
-                           "HCIPercentage", "PFPercentage", "isACR", "canMultiple", "CaseType", "isAllowSecondCR"};
+const QStringList kHeaders{"PackageID",   "Case Type",          "Amount",         "PF",           "HCI",
+                           "Status",      "CaseRatePercentage", "HCIPercentage",  "PFPercentage", "isACR",
+                           "canMultiple", "CaseType",           "isAllowSecondCR"};
 
 bool flag(const QString& text) {
     const QString t = text.trimmed();
@@ -33,7 +34,9 @@ short wholePercent(double value) { return static_cast<short>(std::nearbyint(valu
 
 frmCaseRateTypes::frmCaseRateTypes(QWidget* parent) : QDialog(parent) { buildUi(); }
 
-frmCaseRateTypes& frmCaseRateTypes::instance() { return shared::app().state.instances.get<frmCaseRateTypes>(); }
+frmCaseRateTypes& frmCaseRateTypes::instance() {
+    return shared::app().state.instances.get<frmCaseRateTypes>();
+}
 
 void frmCaseRateTypes::buildUi() {
     setObjectName(QStringLiteral("frmCaseRateTypes"));
@@ -143,8 +146,10 @@ bool frmCaseRateTypes::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == txtSearchCaseType) cmdFind_Click();
-            else if (watched == flxPackage) cmdOk_Click();
+            if (watched == txtSearchCaseType)
+                cmdFind_Click();
+            else if (watched == flxPackage)
+                cmdOk_Click();
             return true;
         }
     }

@@ -71,9 +71,10 @@ int frmDeleteMember::Show() {
 void frmDeleteMember::Form_Load() {
     if (deleteType_) {
         setWindowTitle(QStringLiteral("Delete Member"));
-        fraSearch->setTitle(
-            QStringLiteral("1. Type few letters of the number, first name or last name of the DodaRuzude member."));
-        fraList->setTitle(QStringLiteral("2. Select the DodaRuzude member you want to delete then click delete."));
+        fraSearch->setTitle(QStringLiteral(
+            "1. Type few letters of the number, first name or last name of the DodaRuzude member."));
+        fraList->setTitle(
+            QStringLiteral("2. Select the DodaRuzude member you want to delete then click delete."));
     } else {
         setWindowTitle(QStringLiteral("Delete Employer"));
         fraSearch->setTitle(QStringLiteral("1. Type few letters of the number or name of the employer."));
@@ -119,9 +120,11 @@ void frmDeleteMember::cmdDelete_Click() {
         ui::msgBox(QStringLiteral("Select a patient first!"), ui::Buttons::Ok, {}, ui::Icon::Information);
         return;
     }
-    const QString question = deleteType_ ? QStringLiteral("Are you sure you want to delete this DodaRuzude member?")
-                                         : QStringLiteral("Are you sure you want to delete this employer?");
-    if (ui::msgBox(question, ui::Buttons::YesNo, QStringLiteral("WARNING"), ui::Icon::Critical) != ui::Answer::Yes)
+    const QString question = deleteType_
+                                 ? QStringLiteral("Are you sure you want to delete this DodaRuzude member?")
+                                 : QStringLiteral("Are you sure you want to delete this employer?");
+    if (ui::msgBox(question, ui::Buttons::YesNo, QStringLiteral("WARNING"), ui::Icon::Critical) !=
+        ui::Answer::Yes)
         return;
     try {
         deleteMemberOrEmployer(deleteType_, key);

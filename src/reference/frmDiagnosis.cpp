@@ -36,7 +36,8 @@ void frmDiagnosis::buildUi() {
     setObjectName(QStringLiteral("frmDiagnosis"));
     setWindowTitle(QStringLiteral("Final Diagnosis from Medical Records"));
     auto* grid = new QGridLayout;
-    grid->addWidget(textFrame(this, QStringLiteral("&1. Admission Diagnosis"), txtAdmDx, QStringLiteral("txtAdmDx"), true),
+    grid->addWidget(textFrame(this, QStringLiteral("&1. Admission Diagnosis"), txtAdmDx,
+                              QStringLiteral("txtAdmDx"), true),
                     0, 0);
     grid->addWidget(textFrame(this, QStringLiteral("&2. Final Diagnosis ( Written )"), txtDiagnosis,
                               QStringLiteral("txtDiagnosis"), false),

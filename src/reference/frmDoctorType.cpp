@@ -54,11 +54,12 @@ void frmDoctorType::buildUi() {
 
     grdOrder = new QTableWidget(0, 7, this);
     grdOrder->setObjectName(QStringLiteral("grdOrder"));
-    grdOrder->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("Doctor ID"), QStringLiteral("Doctor Name"),
-                                         QStringLiteral("Amount"), QStringLiteral("Medicare"), QStringLiteral("Order"),
-                                         QString()});
+    grdOrder->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("Doctor ID"),
+                                         QStringLiteral("Doctor Name"), QStringLiteral("Amount"),
+                                         QStringLiteral("Medicare"), QStringLiteral("Order"), QString()});
     for (int c = 0; c < 2; ++c) grdOrder->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignCenter);
-    for (int c = 2; c < 6; ++c) grdOrder->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (int c = 2; c < 6; ++c)
+        grdOrder->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grdOrder->verticalHeader()->hide();
     grdOrder->verticalHeader()->setDefaultSectionSize(grdOrder->fontMetrics().height() + 8);
     grdOrder->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -109,8 +110,7 @@ void frmDoctorType::Form_Load() {
     for (int r = 0; r < grdOrder->rowCount(); ++r) {
         grdOrder->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
         for (int c : {3, 4})
-            if (QTableWidgetItem* item = grdOrder->item(r, c))
-            {
+            if (QTableWidgetItem* item = grdOrder->item(r, c)) {
                 item->setText(shared::formatNumber(item->text().toDouble(), QStringLiteral("#,##0.00")));
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
@@ -126,7 +126,7 @@ void frmDoctorType::grdOrder_EnterCell() {
         return;
     }
     const QRect cell = grdOrder->visualItemRect(grdOrder->item(row, column) ? grdOrder->item(row, column)
-                                                                           : grdOrder->item(row, 0));
+                                                                            : grdOrder->item(row, 0));
     const int x = grdOrder->columnViewportPosition(column);
     txtEntry->setGeometry(x, cell.top(), grdOrder->columnWidth(column) - 1, cell.height() - 1);
     txtEntry->setText(shared::cellText(*grdOrder, row, column));

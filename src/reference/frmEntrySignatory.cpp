@@ -45,7 +45,9 @@ frmEntrySignatory::frmEntrySignatory(QWidget* parent) : QDialog(parent) {
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-frmEntrySignatory& frmEntrySignatory::instance() { return shared::app().state.instances.get<frmEntrySignatory>(); }
+frmEntrySignatory& frmEntrySignatory::instance() {
+    return shared::app().state.instances.get<frmEntrySignatory>();
+}
 
 int frmEntrySignatory::Show() {
     Form_Load();
@@ -70,8 +72,10 @@ void frmEntrySignatory::cmdSave_Click() {
     const QString name = txtSignatory[0]->text().trimmed();
     const QString capacity = txtSignatory[1]->text().trimmed();
     try {
-        if (mode_ == 1) addSignatory(name, capacity);
-        else editSignatory(name, capacity, code_);
+        if (mode_ == 1)
+            addSignatory(name, capacity);
+        else
+            editSignatory(name, capacity, code_);
     } catch (const db::DbError& e) {
         ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
         return;

@@ -118,7 +118,8 @@ void frmHospInfo::buildUi() {
     g->addLayout(beds, row++, 3);
     g->addWidget(label(QStringLiteral("&Category"), txtHospInfo[4]), row, 0);
     g->addWidget(txtHospInfo[4], row, 1);
-    g->addWidget(new QLabel(QStringLiteral("1 - Primary; 2 - Secondary; 3 - Tertiary"), this), row++, 2, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("1 - Primary; 2 - Secondary; 3 - Tertiary"), this), row++, 2, 1,
+                 3);
     g->addWidget(label(QStringLiteral("&PCF"), txtHospInfo[5]), row, 0);
     g->addWidget(txtHospInfo[5], row++, 1);
     g->addWidget(label(QStringLiteral("Account #"), txtHospInfo[6]), row, 0);
@@ -310,11 +311,13 @@ bool frmHospInfo::eventFilter(QObject* watched, QEvent* event) {
         // Only the clerk's moving on counts: a message box or another window taking the focus
         // does not start a look-up again.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::MouseFocusReason &&
-            reason != Qt::OtherFocusReason)
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+            reason != Qt::MouseFocusReason && reason != Qt::OtherFocusReason)
             return QDialog::eventFilter(watched, event);
-        if (watched == txtHospInfo[6] && !blnSearchAll) AccountLookUp();
-        else if (watched == txtHospInfo[9] && !blnSearchAll) PackageLookUp();
+        if (watched == txtHospInfo[6] && !blnSearchAll)
+            AccountLookUp();
+        else if (watched == txtHospInfo[9] && !blnSearchAll)
+            PackageLookUp();
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -19,10 +19,10 @@ frmListOtherHospital::frmListOtherHospital(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("List of Confinement in Other Hospital"));
     grdOtherHospital = new QTableWidget(0, 7, this);
     grdOtherHospital->setObjectName(QStringLiteral("grdOtherHospital"));
-    grdOtherHospital->setHorizontalHeaderLabels({QStringLiteral("Member #"), QStringLiteral("Confinement Period"),
-                                                 QStringLiteral("Hospital Name"), QStringLiteral("Room and Board"),
-                                                 QStringLiteral("Drugs"), QStringLiteral("Others"),
-                                                 QStringLiteral("OR Fee")});
+    grdOtherHospital->setHorizontalHeaderLabels(
+        {QStringLiteral("Member #"), QStringLiteral("Confinement Period"), QStringLiteral("Hospital Name"),
+         QStringLiteral("Room and Board"), QStringLiteral("Drugs"), QStringLiteral("Others"),
+         QStringLiteral("OR Fee")});
     grdOtherHospital->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdOtherHospital->verticalHeader()->setFixedWidth(twips(*this, 200));
     const int widths[] = {1500, 2000, 3000, 1500, 1500, 1500, 1500};

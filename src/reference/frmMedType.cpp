@@ -70,8 +70,10 @@ int frmMedType::Show() {
 void frmMedType::Form_Load() {
     code_.clear();
     description_.clear();
-    if (txtSearch->text().isEmpty()) refill();
-    else txtSearch->clear();  // the change refills the grid with every type
+    if (txtSearch->text().isEmpty())
+        refill();
+    else
+        txtSearch->clear();  // the change refills the grid with every type
 }
 
 void frmMedType::refill() {

@@ -21,7 +21,8 @@ frmProcedures::frmProcedures(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(textFrame(this, QStringLiteral("&1. Procedres ( Written )"), txtWrittenProc,
                                 QStringLiteral("txtWrittenProc"), true));
-    layout->addWidget(textFrame(this, QStringLiteral("&2. ICD"), txtICDProc, QStringLiteral("txtICDProc"), true));
+    layout->addWidget(
+        textFrame(this, QStringLiteral("&2. ICD"), txtICDProc, QStringLiteral("txtICDProc"), true));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cdmClose);

@@ -44,8 +44,9 @@ frmPurging::frmPurging(QWidget* parent) : QDialog(parent) {
     txtName->setObjectName(QStringLiteral("txtName"));
     gridPurging = new QTableWidget(0, 5, this);
     gridPurging->setObjectName(QStringLiteral("gridPurging"));
-    gridPurging->setHorizontalHeaderLabels({QStringLiteral("Marked"), QStringLiteral("ADM #"), QStringLiteral("Hosp #"),
-                                            QStringLiteral("Full Name"), QStringLiteral("Confinement")});
+    gridPurging->setHorizontalHeaderLabels({QStringLiteral("Marked"), QStringLiteral("ADM #"),
+                                            QStringLiteral("Hosp #"), QStringLiteral("Full Name"),
+                                            QStringLiteral("Confinement")});
     gridPurging->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     gridPurging->horizontalHeader()->setStretchLastSection(true);
     gridPurging->setColumnWidth(0, 60);
@@ -110,9 +111,9 @@ int frmPurging::Show() {
 
 void frmPurging::Form_Load() {
     cmbPurging->clear();
-    cmbPurging->addItems({QStringLiteral("ALL ITEMS MARKED FOR PURGING"), QStringLiteral("FULLY PAID PATIENTS"),
-                          QStringLiteral("MEDICARE REFUNDABLE"), QStringLiteral("UNDER PAYMENT"),
-                          QStringLiteral("DISAPPROVED CLAIMS")});
+    cmbPurging->addItems({QStringLiteral("ALL ITEMS MARKED FOR PURGING"),
+                          QStringLiteral("FULLY PAID PATIENTS"), QStringLiteral("MEDICARE REFUNDABLE"),
+                          QStringLiteral("UNDER PAYMENT"), QStringLiteral("DISAPPROVED CLAIMS")});
     cmbPurging->setCurrentIndex(0);
     const QDate today = shared::app().settings.ServerDate.isValid() ? shared::app().settings.ServerDate.date()
                                                                     : QDate::currentDate();
@@ -144,7 +145,8 @@ void frmPurging::LoadList() {
     }
     if (rows.isEmpty()) {
         gridPurging->setRowCount(0);
-        ui::msgBox(QStringLiteral("No record found."), ui::Buttons::Ok, QStringLiteral("Message"), ui::Icon::Information);
+        ui::msgBox(QStringLiteral("No record found."), ui::Buttons::Ok, QStringLiteral("Message"),
+                   ui::Icon::Information);
         return;
     }
     fillGrid(*gridPurging, rows, false);
@@ -155,14 +157,15 @@ void frmPurging::cmdTag_Click() {
     const int r = gridPurging->currentRow();
     if (r < 0) return;
     if (!supervisorPasses(QStringLiteral("Tag Selected"))) return;
-    if (ui::msgBox(QStringLiteral("Are sure you want to Tag/Untaged this record for purging?"), ui::Buttons::YesNo,
-                   QStringLiteral("QUESTION"), ui::Icon::Question) != ui::Answer::Yes) {
+    if (ui::msgBox(QStringLiteral("Are sure you want to Tag/Untaged this record for purging?"),
+                   ui::Buttons::YesNo, QStringLiteral("QUESTION"), ui::Icon::Question) != ui::Answer::Yes) {
         ui::msgBox(QStringLiteral("Cancelled"));
         return;
     }
     const bool marked = !shared::cellText(*gridPurging, r, 0).trimmed().isEmpty();
     try {
-        markForPurging(shared::cellText(*gridPurging, r, 1), marked ? QStringLiteral("0") : QStringLiteral("1"),
+        markForPurging(shared::cellText(*gridPurging, r, 1),
+                       marked ? QStringLiteral("0") : QStringLiteral("1"),
                        shared::app().userSession().EmployeeCode());
     } catch (const db::DbError& e) {
         showError(e.describe());
@@ -176,8 +179,8 @@ void frmPurging::cmdDelete_Click() {
     if (r < 0) return;
     if (!supervisorPasses(QStringLiteral("Delete (Purging)"))) return;
     if (shared::cellText(*gridPurging, r, 0) != QLatin1String("*")) return;
-    if (ui::msgBox(QStringLiteral("Permanently delete this record?"), ui::Buttons::YesNo, QStringLiteral("Message"),
-                   ui::Icon::Question) != ui::Answer::Yes) {
+    if (ui::msgBox(QStringLiteral("Permanently delete this record?"), ui::Buttons::YesNo,
+                   QStringLiteral("Message"), ui::Icon::Question) != ui::Answer::Yes) {
         ui::msgBox(QStringLiteral("Cancelled"), ui::Buttons::Ok, {}, ui::Icon::Information);
         return;
     }
@@ -187,8 +190,8 @@ void frmPurging::cmdDelete_Click() {
         showError(e.describe());
         return;
     }
-    ui::msgBox(shared::cellText(*gridPurging, r, 3) + QStringLiteral(" was successfully deleted"), ui::Buttons::Ok, {},
-               ui::Icon::Information);
+    ui::msgBox(shared::cellText(*gridPurging, r, 3) + QStringLiteral(" was successfully deleted"),
+               ui::Buttons::Ok, {}, ui::Icon::Information);
     LoadList();
 }
 
@@ -201,7 +204,8 @@ void frmPurging::cmdDeleteAll_Click() {
     }
     QStringList marked;
     for (int r = 0; r < gridPurging->rowCount(); ++r)
-        if (shared::cellText(*gridPurging, r, 0) == QLatin1String("*")) marked << shared::cellText(*gridPurging, r, 1);
+        if (shared::cellText(*gridPurging, r, 0) == QLatin1String("*"))
+            marked << shared::cellText(*gridPurging, r, 1);
     try {
         purgeClaims(marked);
     } catch (const db::DbError& e) {

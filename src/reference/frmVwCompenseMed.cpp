@@ -49,7 +49,9 @@ frmVwCompenseMed::frmVwCompenseMed(QWidget* parent) : QDialog(parent) {
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-frmVwCompenseMed& frmVwCompenseMed::instance() { return shared::app().state.instances.get<frmVwCompenseMed>(); }
+frmVwCompenseMed& frmVwCompenseMed::instance() {
+    return shared::app().state.instances.get<frmVwCompenseMed>();
+}
 
 int frmVwCompenseMed::Show() {
     Form_Load();
@@ -68,8 +70,9 @@ void frmVwCompenseMed::Form_Load() {
 
 void frmVwCompenseMed::Grid_Initialization() {
     QTableWidget& g = *grdCompenseMed;
-    g.setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("Item ID"), QStringLiteral(" Description"),
-                                 QStringLiteral(" Med Type"), QStringLiteral(" Generic Name")});
+    g.setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("Item ID"),
+                                 QStringLiteral(" Description"), QStringLiteral(" Med Type"),
+                                 QStringLiteral(" Generic Name")});
     g.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const int widths[] = {500, 800, 3000, 1000, 3000};
     for (int c = 0; c < 5; ++c) g.setColumnWidth(c, twips(*this, widths[c]));

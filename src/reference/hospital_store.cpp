@@ -15,11 +15,12 @@ db::Value switchValue(const std::optional<bool>& s) { return s ? db::Value(*s ? 
 
 std::optional<HospitalSettingsRow> loadHospitalSettings() {
     const db::Recordset rs = shared::app().db().query(
-        QStringLiteral("SELECT ifnull(PCF, 0) AS PCF, ifnull(AccountNum, '') AS AccountNum, "
-                       "ifnull(NewBornPackageID, '') AS PackageID, ifnull(Administrator, '') AS Administrator, "
-                       "ifnull(AdminTitle, '') AS AdminTitle, FormsImplementationDate, BenefitsImplementationDate, "
-                       "ActivatePhase1, ActivatePhase1_2, isAllowShowReportDescription, ifnull(MSSD, '') AS MSSD "
-                       "FROM Medicare.tbMedHospital LIMIT 1"),
+        QStringLiteral(
+            "SELECT ifnull(PCF, 0) AS PCF, ifnull(AccountNum, '') AS AccountNum, "
+            "ifnull(NewBornPackageID, '') AS PackageID, ifnull(Administrator, '') AS Administrator, "
+            "ifnull(AdminTitle, '') AS AdminTitle, FormsImplementationDate, BenefitsImplementationDate, "
+            "ActivatePhase1, ActivatePhase1_2, isAllowShowReportDescription, ifnull(MSSD, '') AS MSSD "
+            "FROM Medicare.tbMedHospital LIMIT 1"),
         {}, QStringLiteral("frmHospInfo.Form_Load"));
     if (rs.isEmpty()) return std::nullopt;
     HospitalSettingsRow r;
@@ -39,12 +40,14 @@ std::optional<HospitalSettingsRow> loadHospitalSettings() {
 
 void saveHospitalSettings(const HospitalInfoSave& i) {
     const HospitalSettingsRow& s = i.settings;
-    auto date = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString(); };
+    auto date = [](const QDate& d) {
+        return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+    };
     shared::app().db().call(QStringLiteral("Medic_UpdateHospitalInfo"),
-                            {i.hospitalName, i.address, i.accreditation, i.beds, i.category, s.pcf, s.accountNum,
-                             s.newBornPackageId, s.administrator, s.adminTitle, date(s.formsDate),
-                             date(s.benefitsDate), switchValue(s.activatePhase1), switchValue(s.activatePhase1_2),
-                             switchValue(s.showReportDescription), s.mssd});
+                            {i.hospitalName, i.address, i.accreditation, i.beds, i.category, s.pcf,
+                             s.accountNum, s.newBornPackageId, s.administrator, s.adminTitle,
+                             date(s.formsDate), date(s.benefitsDate), switchValue(s.activatePhase1),
+                             switchValue(s.activatePhase1_2), switchValue(s.showReportDescription), s.mssd});
 }
 
 }  // namespace reference

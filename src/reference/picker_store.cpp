@@ -14,9 +14,10 @@ db::Recordset diagnosisRows(const QString& idNum) {
 }
 
 QStringList historyDiagnoses(const QString& idNum) {
-    const db::Recordset rs = conn().query(QStringLiteral("SELECT ifnull(FinalDiagnosis, '') AS FinalDiagnosis FROM "
-                                                         "Patient_Data.tbPatientHistory WHERE IDNum = ? ORDER BY rowid"),
-                                          {idNum.trimmed()}, QStringLiteral("frmDiagnosis.Form_Load"));
+    const db::Recordset rs =
+        conn().query(QStringLiteral("SELECT ifnull(FinalDiagnosis, '') AS FinalDiagnosis FROM "
+                                    "Patient_Data.tbPatientHistory WHERE IDNum = ? ORDER BY rowid"),
+                     {idNum.trimmed()}, QStringLiteral("frmDiagnosis.Form_Load"));
     QStringList texts;
     for (int r = 0; r < rs.recordCount(); ++r) texts << rs.at(r, 0).toText();
     return texts;
@@ -42,19 +43,21 @@ db::Recordset confinementsElsewhere(const QString& idNum) {
 }
 
 db::Recordset memberTypes(const QString& prefix) {
-    return conn().query(QStringLiteral("SELECT ifnull(PHICCode, '') AS CODE, ifnull(PHICDescription, '') AS "
-                                       "DESCRIPTION FROM Medicare.tbAdmPHICTable WHERE status = '1' AND "
-                                       "substr(ifnull(PHICDescription, ''), 1, length(?1)) = ?1 COLLATE NOCASE "
-                                       "ORDER BY Sequence, CODE"),
-                        {prefix}, QStringLiteral("LoadMedicareType"));
+    return conn().query(
+        QStringLiteral("SELECT ifnull(PHICCode, '') AS CODE, ifnull(PHICDescription, '') AS "
+                       "DESCRIPTION FROM Medicare.tbAdmPHICTable WHERE status = '1' AND "
+                       "substr(ifnull(PHICDescription, ''), 1, length(?1)) = ?1 COLLATE NOCASE "
+                       "ORDER BY Sequence, CODE"),
+        {prefix}, QStringLiteral("LoadMedicareType"));
 }
 
 db::Recordset rvsTree(int level) { return conn().call(QStringLiteral("Med_ListRVSTree"), {level}); }
 
 std::optional<double> rvsPoints(const QString& code) {
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT ifnull(NewUnit, Unit) AS Units FROM Medicare.tbMedRVS WHERE Node_Key = ? LIMIT 1"), {code},
-        QStringLiteral("GetRVSPoints"));
+        QStringLiteral(
+            "SELECT ifnull(NewUnit, Unit) AS Units FROM Medicare.tbMedRVS WHERE Node_Key = ? LIMIT 1"),
+        {code}, QStringLiteral("GetRVSPoints"));
     if (rs.isEmpty() || rs[QStringLiteral("Units")].isNull()) return std::nullopt;
     return rs[QStringLiteral("Units")].toDouble();
 }

@@ -20,12 +20,13 @@ db::Recordset Med_ListRVSTree(db::Connection& c, const db::Params& args) {
 // second the key to find in the tree.
 db::Recordset Medic_ListRVS(db::Connection& c, const db::Params& args) {
     const QString text = textArg(args, 0).trimmed();
-    return c.query(QStringLiteral(
-                       "SELECT CASE NodeLevel WHEN 2 THEN Node_Key || '  ' || Description ELSE Description END "
-                       "AS [RVS Description], Node_Key AS RVSCode FROM Medicare.tbMedRVS "
-                       "WHERE substr(Node_Key, 1, length(?1)) = ?1 OR instr(upper(Description), upper(?1)) > 0 "
-                       "GROUP BY Node_Key ORDER BY min(NodeLevel), Node_Key"),
-                   {text}, QStringLiteral("Medic_ListRVS"));
+    return c.query(
+        QStringLiteral(
+            "SELECT CASE NodeLevel WHEN 2 THEN Node_Key || '  ' || Description ELSE Description END "
+            "AS [RVS Description], Node_Key AS RVSCode FROM Medicare.tbMedRVS "
+            "WHERE substr(Node_Key, 1, length(?1)) = ?1 OR instr(upper(Description), upper(?1)) > 0 "
+            "GROUP BY Node_Key ORDER BY min(NodeLevel), Node_Key"),
+        {text}, QStringLiteral("Medic_ListRVS"));
 }
 
 bool isOutPatientNumber(const QString& idNum) {
@@ -49,15 +50,16 @@ db::Recordset Medic_GetDiagnosisNew(db::Connection& c, const db::Params& args) {
                                       "WHERE H.IDNum = ?"),
                        {idNum}, where);
     return c.query(
-        QStringLiteral("WITH H AS (SELECT ifnull(AdmDiagnosis, '') AS AdmDiagnosis, ifnull(FinalDiagnosis, '') "
-                       "AS FinalDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ?1 LIMIT 1), "
-                       "I AS (SELECT Seq, ifnull(ICDCode, '') AS ICDCode, ifnull(Description, '') AS Description "
-                       "FROM Patient_Data.tbPatientICD WHERE IDNum = ?1) "
-                       "SELECT ifnull(H.AdmDiagnosis, '') AS AdmDiagnosis, ifnull(H.FinalDiagnosis, '') "
-                       "AS FinalDiagnosis, I.ICDCode AS ICDDiagnosis, I.Description AS ICDDescription, "
-                       "I.ICDCode, I.Seq FROM I LEFT JOIN H ON 1 = 1 "
-                       "UNION ALL SELECT H.AdmDiagnosis, H.FinalDiagnosis, '', '', '', 0 FROM H "
-                       "WHERE NOT EXISTS (SELECT 1 FROM I) ORDER BY Seq"),
+        QStringLiteral(
+            "WITH H AS (SELECT ifnull(AdmDiagnosis, '') AS AdmDiagnosis, ifnull(FinalDiagnosis, '') "
+            "AS FinalDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ?1 LIMIT 1), "
+            "I AS (SELECT Seq, ifnull(ICDCode, '') AS ICDCode, ifnull(Description, '') AS Description "
+            "FROM Patient_Data.tbPatientICD WHERE IDNum = ?1) "
+            "SELECT ifnull(H.AdmDiagnosis, '') AS AdmDiagnosis, ifnull(H.FinalDiagnosis, '') "
+            "AS FinalDiagnosis, I.ICDCode AS ICDDiagnosis, I.Description AS ICDDescription, "
+            "I.ICDCode, I.Seq FROM I LEFT JOIN H ON 1 = 1 "
+            "UNION ALL SELECT H.AdmDiagnosis, H.FinalDiagnosis, '', '', '', 0 FROM H "
+            "WHERE NOT EXISTS (SELECT 1 FROM I) ORDER BY Seq"),
         {idNum}, where);
 }
 
@@ -68,16 +70,18 @@ db::Recordset Medic_GetWrittenProcedure(db::Connection& c, const db::Params& arg
 }
 
 db::Recordset Medic_GetICDProcedure(db::Connection& c, const db::Params& args) {
-    return c.query(QStringLiteral("SELECT ifnull(RVSCode, '') AS RVSCode, ifnull(Description, '') AS Description "
-                                  "FROM Patient_Data.tbPatientProcedure WHERE IDNum = ? ORDER BY Seq"),
-                   {textArg(args, 0).trimmed()}, QStringLiteral("Medic_GetICDProcedure"));
+    return c.query(
+        QStringLiteral("SELECT ifnull(RVSCode, '') AS RVSCode, ifnull(Description, '') AS Description "
+                       "FROM Patient_Data.tbPatientProcedure WHERE IDNum = ? ORDER BY Seq"),
+        {textArg(args, 0).trimmed()}, QStringLiteral("Medic_GetICDProcedure"));
 }
 
 // The admission diagnosis of an admission as the hospital system keeps it; null without one.
 db::Recordset funcGetAdmDiagnosis(db::Connection& c, const db::Params& args) {
-    return c.query(QStringLiteral("SELECT (SELECT AdmDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ? "
-                                  "LIMIT 1) AS AdmDiagnosis"),
-                   {textArg(args, 0).trimmed()}, QStringLiteral("funcGetAdmDiagnosis"));
+    return c.query(
+        QStringLiteral("SELECT (SELECT AdmDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ? "
+                       "LIMIT 1) AS AdmDiagnosis"),
+        {textArg(args, 0).trimmed()}, QStringLiteral("funcGetAdmDiagnosis"));
 }
 
 }  // namespace

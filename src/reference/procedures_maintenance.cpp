@@ -36,11 +36,12 @@ const char* const kItemSearch =
     "(substr(I.ItemCode, 1, length(?1)) = ?1 OR substr(upper(I.Description), 1, length(?1)) = upper(?1))";
 
 db::Recordset MedicBuild_OR(db::Connection& c, const db::Params& args) {
-    return c.query(QStringLiteral("SELECT %1 FROM Build_File.tbcoChargeItem I JOIN Build_File.tbcoOtherRevenue O "
-                                  "ON O.OtherRevenueID = I.ItemCode WHERE I.Department = 'OT' AND O.SectionID = 'OR' "
-                                  "AND %2 ORDER BY I.Description")
-                       .arg(QLatin1String(kItemColumns), QLatin1String(kItemSearch)),
-                   {textArg(args, 0)}, QStringLiteral("MedicBuild_OR"));
+    return c.query(
+        QStringLiteral("SELECT %1 FROM Build_File.tbcoChargeItem I JOIN Build_File.tbcoOtherRevenue O "
+                       "ON O.OtherRevenueID = I.ItemCode WHERE I.Department = 'OT' AND O.SectionID = 'OR' "
+                       "AND %2 ORDER BY I.Description")
+            .arg(QLatin1String(kItemColumns), QLatin1String(kItemSearch)),
+        {textArg(args, 0)}, QStringLiteral("MedicBuild_OR"));
 }
 
 db::Recordset MedicBuild_Supplies(db::Connection& c, const db::Params& args) {
@@ -54,10 +55,11 @@ db::Recordset MedicBuild_Supplies(db::Connection& c, const db::Params& args) {
 // or a category ("A" to "D"); an empty code changes only the mark.
 void classifyNonMedicare(db::Connection& c, const QString& department, const db::Params& args,
                          const QString& where) {
-    c.execute(QStringLiteral("UPDATE Build_File.tbcoChargeItem SET Medicare = 'N', "
-                             "MedicareType = CASE WHEN ?2 IN ('1', '2', '3', '4') THEN ?2 ELSE MedicareType END, "
-                             "MedicareCategory = CASE WHEN ?2 IN ('A', 'B', 'C', 'D') THEN ?2 ELSE MedicareCategory "
-                             "END WHERE Department = ?3 AND ItemCode = ?1"),
+    c.execute(QStringLiteral(
+                  "UPDATE Build_File.tbcoChargeItem SET Medicare = 'N', "
+                  "MedicareType = CASE WHEN ?2 IN ('1', '2', '3', '4') THEN ?2 ELSE MedicareType END, "
+                  "MedicareCategory = CASE WHEN ?2 IN ('A', 'B', 'C', 'D') THEN ?2 ELSE MedicareCategory "
+                  "END WHERE Department = ?3 AND ItemCode = ?1"),
               {textArg(args, 0).trimmed(), textArg(args, 1).trimmed().toUpper(), department}, where);
 }
 
@@ -94,11 +96,13 @@ db::Recordset Medic_GetBuildFileLog(db::Connection& c, const db::Params& args) {
     const bool byEmployee = textArg(args, 2).trimmed() == QLatin1String("1");
     QString departmentTest = QStringLiteral("L.DepartmentCode = ?2");
     if (department == QLatin1String("OT"))
-        departmentTest = QStringLiteral("(L.DepartmentCode = ?2 OR L.DepartmentCode IN (SELECT SectionID FROM "
-                                        "Build_File.tbcoOtherRevenue WHERE SectionID <> 'OR'))");
+        departmentTest = QStringLiteral(
+            "(L.DepartmentCode = ?2 OR L.DepartmentCode IN (SELECT SectionID FROM "
+            "Build_File.tbcoOtherRevenue WHERE SectionID <> 'OR'))");
     else if (department == QLatin1String("RC"))
-        departmentTest = QStringLiteral("(L.DepartmentCode = ?2 OR L.DepartmentCode IN (SELECT ItemCode FROM "
-                                        "Build_File.tbcoChargeItem WHERE Department = 'RC'))");
+        departmentTest = QStringLiteral(
+            "(L.DepartmentCode = ?2 OR L.DepartmentCode IN (SELECT ItemCode FROM "
+            "Build_File.tbcoChargeItem WHERE Department = 'RC'))");
     const QString valueTest =
         byEmployee ? QStringLiteral("L.EmployeeID = ?1") : QStringLiteral("substr(L.ChangeDate, 1, 10) = ?1");
     return c.query(
@@ -107,27 +111,30 @@ db::Recordset Medic_GetBuildFileLog(db::Connection& c, const db::Params& args) {
             "I.ItemCode = L.ItemCode LIMIT 1), '') AS Description, L.ChangeDate AS [Change Date], "
             "ifnull((SELECT trim(ifnull(P.FirstName, '') || ' ' || ifnull(P.LastName, '')) FROM "
             "Password.tbPasswordMaster P WHERE P.EmployeeID = L.EmployeeID), L.EmployeeID) AS [User Name], "
-            "L.Remarks FROM Medicare.tbMedBuildFileLog L WHERE %1 AND %2 ORDER BY L.ChangeDate DESC, L.LogID DESC")
+            "L.Remarks FROM Medicare.tbMedBuildFileLog L WHERE %1 AND %2 ORDER BY L.ChangeDate DESC, L.LogID "
+            "DESC")
             .arg(valueTest, departmentTest),
         {byEmployee ? value : storedDate(value), department}, QStringLiteral("Medic_GetBuildFileLog"));
 }
 
 // The drugs classified as insurer items, by description.
 db::Recordset Medic_ViewCompensableMed(db::Connection& c, const db::Params&) {
-    return c.query(QStringLiteral("SELECT '' AS Num, ItemCode AS ItemID, Description, ifnull(Medicare, '') AS "
-                                  "MedType, ifnull(GenericName, '') AS GenericName FROM Build_File.tbcoChargeItem "
-                                  "WHERE Department = 'INV' AND ItemKind = 'D' AND Medicare = 'M' "
-                                  "ORDER BY Description"),
-                   {}, QStringLiteral("Medic_ViewCompensableMed"));
+    return c.query(
+        QStringLiteral("SELECT '' AS Num, ItemCode AS ItemID, Description, ifnull(Medicare, '') AS "
+                       "MedType, ifnull(GenericName, '') AS GenericName FROM Build_File.tbcoChargeItem "
+                       "WHERE Department = 'INV' AND ItemKind = 'D' AND Medicare = 'M' "
+                       "ORDER BY Description"),
+        {}, QStringLiteral("Medic_ViewCompensableMed"));
 }
 
 // ---- Signatories --------------------------------------------------------------------------
 
 db::Recordset Medic_SignatoryList(db::Connection& c, const db::Params&) {
-    return c.query(QStringLiteral("SELECT ifnull(SignatoryName, '') AS Name, ifnull(Position, '') AS "
-                                  "[Official Capacity], CASE WHEN isActive = 1 THEN 'Yes' ELSE 'No' END AS Active, "
-                                  "Code FROM Medicare.tbMedSignatory ORDER BY Code"),
-                   {}, QStringLiteral("Medic_SignatoryList"));
+    return c.query(
+        QStringLiteral("SELECT ifnull(SignatoryName, '') AS Name, ifnull(Position, '') AS "
+                       "[Official Capacity], CASE WHEN isActive = 1 THEN 'Yes' ELSE 'No' END AS Active, "
+                       "Code FROM Medicare.tbMedSignatory ORDER BY Code"),
+        {}, QStringLiteral("Medic_SignatoryList"));
 }
 
 db::Recordset Medic_SignatoryAdd(db::Connection& c, const db::Params& args) {
@@ -138,9 +145,10 @@ db::Recordset Medic_SignatoryAdd(db::Connection& c, const db::Params& args) {
 }
 
 db::Recordset Medic_SignatoryEdit(db::Connection& c, const db::Params& args) {
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedSignatory SET SignatoryName = ?, Position = ? WHERE Code = ?"),
-              {textArg(args, 0), textArg(args, 1), db::argument(args, 2).toInt()},
-              QStringLiteral("Medic_SignatoryEdit"));
+    c.execute(
+        QStringLiteral("UPDATE Medicare.tbMedSignatory SET SignatoryName = ?, Position = ? WHERE Code = ?"),
+        {textArg(args, 0), textArg(args, 1), db::argument(args, 2).toInt()},
+        QStringLiteral("Medic_SignatoryEdit"));
     return {};
 }
 
@@ -148,8 +156,9 @@ db::Recordset Medic_SignatoryEdit(db::Connection& c, const db::Params& args) {
 db::Recordset Medic_SignatoryUpdate(db::Connection& c, const db::Params& args) {
     const int code = db::argument(args, 0).toText().trimmed().toInt();
     db::Transaction t(c);
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedSignatory SET isActive = CASE WHEN Code = ? THEN 1 ELSE 0 END"),
-              {code}, QStringLiteral("Medic_SignatoryUpdate"));
+    c.execute(
+        QStringLiteral("UPDATE Medicare.tbMedSignatory SET isActive = CASE WHEN Code = ? THEN 1 ELSE 0 END"),
+        {code}, QStringLiteral("Medic_SignatoryUpdate"));
     t.commit();
     return {};
 }
@@ -181,13 +190,14 @@ db::Recordset Medic_UpdateHospitalInfo(db::Connection& c, const db::Params& args
         const QString d = storedDate(textArg(args, i));
         return d.isEmpty() ? db::Value() : db::Value(d + QStringLiteral(" 00:00:00"));
     };
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedHospital SET PCF = ?, AccountNum = ?, NewBornPackageID = ?, "
-                             "Administrator = ?, AdminTitle = ?, FormsImplementationDate = ?, "
-                             "BenefitsImplementationDate = ?, ActivatePhase1 = ?, ActivatePhase1_2 = ?, "
-                             "isAllowShowReportDescription = ?, MSSD = ?"),
-              {db::argument(args, 5).toDouble(), textArg(args, 6), textArg(args, 7), textArg(args, 8),
-               textArg(args, 9), date(10), date(11), flag(12), flag(13), flag(14), textArg(args, 15)},
-              where);
+    c.execute(
+        QStringLiteral("UPDATE Medicare.tbMedHospital SET PCF = ?, AccountNum = ?, NewBornPackageID = ?, "
+                       "Administrator = ?, AdminTitle = ?, FormsImplementationDate = ?, "
+                       "BenefitsImplementationDate = ?, ActivatePhase1 = ?, ActivatePhase1_2 = ?, "
+                       "isAllowShowReportDescription = ?, MSSD = ?"),
+        {db::argument(args, 5).toDouble(), textArg(args, 6), textArg(args, 7), textArg(args, 8),
+         textArg(args, 9), date(10), date(11), flag(12), flag(13), flag(14), textArg(args, 15)},
+        where);
     t.commit();
     return {};
 }
@@ -204,7 +214,8 @@ db::Recordset Medic_GetDoctorType(db::Connection& c, const db::Params& args) {
             "ifnull(D.ActualPF, 0) AS Amount, ifnull(D.MedicarePF, 0) AS Medicare, "
             "CASE WHEN substr(upper(D.DocType), 1, 1) IN ('P', 'S', 'A') AND "
             "(length(D.DocType) = 1 OR substr(D.DocType, 2) IN ('2', '3', '4')) THEN "
-            "CAST(((CASE WHEN length(D.DocType) = 1 THEN 1 ELSE CAST(substr(D.DocType, 2) AS INTEGER) END) - 1) * 3 "
+            "CAST(((CASE WHEN length(D.DocType) = 1 THEN 1 ELSE CAST(substr(D.DocType, 2) AS INTEGER) END) - "
+            "1) * 3 "
             "+ instr('PSA', substr(upper(D.DocType), 1, 1)) AS TEXT) ELSE '' END AS [Order], '' AS Extra "
             "FROM Medicare.tbMedDoctors D LEFT JOIN Build_File.tbcoDoctor B ON B.DoctorID = D.DocCode "
             "WHERE D.IDNum = ? ORDER BY D.rowid"),
@@ -250,14 +261,15 @@ db::Recordset Medic_PatientLoadForPurging(db::Connection& c, const db::Params& a
         default:
             test = QStringLiteral("0");
     }
-    const QString dates = type == 5 ? QStringLiteral("1")
-                                    : QStringLiteral("substr(P.DcrDate, 1, 10) BETWEEN ?1 AND ?2");
+    const QString dates =
+        type == 5 ? QStringLiteral("1") : QStringLiteral("substr(P.DcrDate, 1, 10) BETWEEN ?1 AND ?2");
     return c.query(
         QStringLiteral(
             "SELECT CASE WHEN trim(ifnull(P.ForPurging, '')) = '1' THEN '*' ELSE '' END AS Marked, "
             "P.IDNum AS [ADM #], ifnull(P.HospNum, '') AS [Hosp #], trim(ifnull(P.LastName, '') || ', ' || "
             "ifnull(P.FirstName, '') || ' ' || ifnull(P.MiddleName, '')) AS [Full Name], "
-            "ifnull(substr(P.AdmDate, 1, 10), '') || ' - ' || ifnull(substr(P.DcrDate, 1, 10), '') AS Confinement "
+            "ifnull(substr(P.AdmDate, 1, 10), '') || ' - ' || ifnull(substr(P.DcrDate, 1, 10), '') AS "
+            "Confinement "
             "FROM Medicare.tbMedPatient P JOIN (SELECT Q.IDNum, "
             "ifnull((SELECT sum(Amount) FROM Medicare.tbMedPayment Y WHERE Y.IDNum = Q.IDNum), 0) AS Paid, "
             "ifnull((SELECT ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + "
@@ -274,30 +286,34 @@ db::Recordset Medic_PatientLoadForPurging(db::Connection& c, const db::Params& a
 
 // Members whose number, last name or first name begins with the text.
 db::Recordset Medic_MembersList(db::Connection& c, const db::Params& args) {
-    return c.query(QStringLiteral("SELECT MemberNumber, trim(ifnull(LastName, '') || ', ' || ifnull(FirstName, '') "
-                                  "|| ' ' || ifnull(MiddleName, '')) AS MemberName FROM Medicare.tbMedMember "
-                                  "WHERE substr(MemberNumber, 1, length(?1)) = ?1 OR "
-                                  "substr(upper(LastName), 1, length(?1)) = upper(?1) OR "
-                                  "substr(upper(FirstName), 1, length(?1)) = upper(?1) "
-                                  "ORDER BY LastName, FirstName, MemberNumber LIMIT 1000"),
-                   {textArg(args, 0)}, QStringLiteral("Medic_MembersList"));
+    return c.query(
+        QStringLiteral("SELECT MemberNumber, trim(ifnull(LastName, '') || ', ' || ifnull(FirstName, '') "
+                       "|| ' ' || ifnull(MiddleName, '')) AS MemberName FROM Medicare.tbMedMember "
+                       "WHERE substr(MemberNumber, 1, length(?1)) = ?1 OR "
+                       "substr(upper(LastName), 1, length(?1)) = upper(?1) OR "
+                       "substr(upper(FirstName), 1, length(?1)) = upper(?1) "
+                       "ORDER BY LastName, FirstName, MemberNumber LIMIT 1000"),
+        {textArg(args, 0)}, QStringLiteral("Medic_MembersList"));
 }
 
 // Employers whose number or name begins with the text. The employer file's name column is the
 // first of its columns whose name holds "Name"; a data folder without the file lists none.
 db::Recordset Medic_EmployersList(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_EmployersList");
-    const db::Recordset name = c.query(QStringLiteral("SELECT name FROM pragma_table_info('tbMedEmployer', "
-                                                      "'Medicare') WHERE name LIKE '%Name%' ORDER BY cid LIMIT 1"),
-                                       {}, where);
-    if (name.isEmpty()) return db::Recordset({QStringLiteral("EmployerNum"), QStringLiteral("EmployerName")}, {});
+    const db::Recordset name =
+        c.query(QStringLiteral("SELECT name FROM pragma_table_info('tbMedEmployer', "
+                               "'Medicare') WHERE name LIKE '%Name%' ORDER BY cid LIMIT 1"),
+                {}, where);
+    if (name.isEmpty())
+        return db::Recordset({QStringLiteral("EmployerNum"), QStringLiteral("EmployerName")}, {});
     const QString column = name.at(0, 0).toText();
     // The column name comes from the table's own definition, never from input.
-    return c.query(QStringLiteral("SELECT EmployerNum, ifnull(\"%1\", '') AS EmployerName FROM Medicare.tbMedEmployer "
-                                  "WHERE substr(EmployerNum, 1, length(?1)) = ?1 OR "
-                                  "substr(upper(\"%1\"), 1, length(?1)) = upper(?1) ORDER BY 2, 1 LIMIT 1000")
-                       .arg(column),
-                   {textArg(args, 0)}, where);
+    return c.query(
+        QStringLiteral("SELECT EmployerNum, ifnull(\"%1\", '') AS EmployerName FROM Medicare.tbMedEmployer "
+                       "WHERE substr(EmployerNum, 1, length(?1)) = ?1 OR "
+                       "substr(upper(\"%1\"), 1, length(?1)) = upper(?1) ORDER BY 2, 1 LIMIT 1000")
+            .arg(column),
+        {textArg(args, 0)}, where);
 }
 
 }  // namespace

@@ -7,9 +7,10 @@
 namespace reference {
 
 db::Recordset claimsForPurging(const QDate& start, const QDate& end, int purgeType, const QString& lastName) {
-    return shared::app().db().call(QStringLiteral("Medicare..Medic_PatientLoadForPurging"),
-                                   {start.toString(QStringLiteral("MM/dd/yyyy")),
-                                    end.toString(QStringLiteral("MM/dd/yyyy")), QString::number(purgeType), lastName});
+    return shared::app().db().call(
+        QStringLiteral("Medicare..Medic_PatientLoadForPurging"),
+        {start.toString(QStringLiteral("MM/dd/yyyy")), end.toString(QStringLiteral("MM/dd/yyyy")),
+         QString::number(purgeType), lastName});
 }
 
 void markForPurging(const QString& idNum, const QString& mark, const QString& employee) {

@@ -10,8 +10,8 @@
 
 using namespace reference;
 using reference_test::ReferenceFixture;
-using testing_support::ScriptedResponder;
 using reference_test::saveScreenshot;
+using testing_support::ScriptedResponder;
 
 namespace {
 
@@ -20,13 +20,16 @@ struct Catalogue : ReferenceFixture {
 
     void SetUp() override {
         c.executeScript(
-            "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, MedRoomBoard, PF, CaseRatePercentage, "
-            "HCIPercentage, PFPercentage, isAllowSecondCR, Status, CaseType, canMultiple, isACR, IsAllowSlashing) "
+            "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, MedRoomBoard, PF, "
+            "CaseRatePercentage, "
+            "HCIPercentage, PFPercentage, isAllowSecondCR, Status, CaseType, canMultiple, isACR, "
+            "IsAllowSlashing) "
             "VALUES (1, 'NONE', 0, 0, 0, 0, 0, 0, 0, 1, '1', 0, 0, 0),"
             " (2, 'PNEUMONIA', 15000, 10500, 4500, 100, 12.5, 13.5, 1, 1, '1', 0, 1, 0),"
             " (7, 'PNEUMONIA HIGH RISK', 32000, 22400, 9600, 100, 50, 50, 0, 0, '1', 1, 1, 0),"
             " (9, 'APPENDECTOMY', 24000, 16800, 7200, 100, 50, 50, 0, 1, '2', 0, 1, 0);"
-            "INSERT INTO Medicare.tbMed_MedicalCaseRates VALUES ('J18.9', 'PNEUMONIA, UNSPECIFIED', 'PNEUMONIA', 2);"
+            "INSERT INTO Medicare.tbMed_MedicalCaseRates VALUES ('J18.9', 'PNEUMONIA, UNSPECIFIED', "
+            "'PNEUMONIA', 2);"
             "INSERT INTO Medicare.tbMed_Procedures VALUES ('44970', 'APPENDECTOMY', 9);");
         w.Form_Load();
     }
@@ -81,12 +84,14 @@ TEST_F(Catalogue, AddingWithANewPackageStoresBothRows) {
     ScriptedResponder r;
     r.expectMessage("ICDCode :A91 has been successfully inserted...", ui::Answer::Ok, "MESSAGE");
     w.cmdTodo[0]->click();
-    EXPECT_EQ(one("SELECT Description || '|' || CaseType || '|' || PackageID FROM Medicare.tbMed_MedicalCaseRates "
-                  "WHERE ICDCode = 'A91'"),
-              "DENGUE OFEVER|DENGUE|10");
-    EXPECT_EQ(one("SELECT Package || '|' || Amount || '|' || CaseType || '|' || isACR || '|' || IsAllowSlashing || "
-                  "'|' || isAllowSecondCR || '|' || canMultiple FROM Medicare.tbMedPackage WHERE PackageID = 10"),
-              "DENGUE|16000.0|1|1|0|1|0");
+    EXPECT_EQ(
+        one("SELECT Description || '|' || CaseType || '|' || PackageID FROM Medicare.tbMed_MedicalCaseRates "
+            "WHERE ICDCode = 'A91'"),
+        "DENGUE OFEVER|DENGUE|10");
+    EXPECT_EQ(
+        one("SELECT Package || '|' || Amount || '|' || CaseType || '|' || isACR || '|' || IsAllowSlashing || "
+            "'|' || isAllowSecondCR || '|' || canMultiple FROM Medicare.tbMedPackage WHERE PackageID = 10"),
+        "DENGUE|16000.0|1|1|0|1|0");
     EXPECT_TRUE(w.txtCode->text().isEmpty());
     EXPECT_EQ(w.mode(), "A");
 }
@@ -162,7 +167,8 @@ TEST_F(Catalogue, EditingRenamesThePackageForEveryCode) {
     ScriptedResponder r;
     r.expectMessage("ICDCode :J18.9 has been successfully updated...");
     w.cmdTodo[0]->click();
-    EXPECT_EQ(one("SELECT Package || '|' || Amount || '|' || Status FROM Medicare.tbMedPackage WHERE PackageID = 2"),
+    EXPECT_EQ(one("SELECT Package || '|' || Amount || '|' || Status FROM Medicare.tbMedPackage WHERE "
+                  "PackageID = 2"),
               "PNEUMONIA MODERATE RISK|15500.0|0");
     EXPECT_EQ(one("SELECT CaseType FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = 'J18.9'"),
               "PNEUMONIA MODERATE RISK");

@@ -21,21 +21,53 @@ TEST(ClassificationRules, AClickMarksItsGroupAndGivesItsClass) {
         const char* classCode;
         QStringList after;
     } cases[] = {
-        {"type", {"C", "D", "X", "", "X", "", "", "", "X", "", "", ""}, 5, false, "2",
+        {"type",
+         {"C", "D", "X", "", "X", "", "", "", "X", "", "", ""},
+         5,
+         false,
+         "2",
          {"C", "D", "X", "", "", "X", "", "", "X", "", "", ""}},
-        {"M takes the row's type and clears the categories", {"C", "D", "", "X", "", "", "X", "", "", "X", "", ""}, 2,
-         false, "3", {"C", "D", "X", "", "", "", "X", "", "", "", "", ""}},
-        {"M without a type", {"C", "D", "", "", "", "", "", "", "X", "", "", ""}, 2, false, "",
+        {"M takes the row's type and clears the categories",
+         {"C", "D", "", "X", "", "", "X", "", "", "X", "", ""},
+         2,
+         false,
+         "3",
+         {"C", "D", "X", "", "", "", "X", "", "", "", "", ""}},
+        {"M without a type",
+         {"C", "D", "", "", "", "", "", "", "X", "", "", ""},
+         2,
+         false,
+         "",
          {"C", "D", "X", "", "", "", "", "", "", "", "", ""}},
-        {"older M keeps the categories", {"C", "D", "", "", "", "", "", "", "X", "", "", "Y"}, 3, true, "",
+        {"older M keeps the categories",
+         {"C", "D", "", "", "", "", "", "", "X", "", "", "Y"},
+         3,
+         true,
+         "",
          {"C", "D", "", "X", "", "", "", "", "X", "", "", "Y"}},
-        {"category D", {"C", "D", "X", "", "", "", "", "", "X", "", "", ""}, 11, false, "D",
+        {"category D",
+         {"C", "D", "X", "", "", "", "", "", "X", "", "", ""},
+         11,
+         false,
+         "D",
          {"C", "D", "X", "", "", "", "", "", "", "", "", "X"}},
-        {"older category leaves NC", {"C", "D", "X", "", "", "", "", "", "X", "", "", "Y"}, 10, true, "C",
+        {"older category leaves NC",
+         {"C", "D", "X", "", "", "", "", "", "X", "", "", "Y"},
+         10,
+         true,
+         "C",
          {"C", "D", "X", "", "", "", "", "", "", "", "X", "Y"}},
-        {"older NC gives no class", {"C", "D", "", "", "", "", "", "", "", "", "", "N"}, 11, true, "",
+        {"older NC gives no class",
+         {"C", "D", "", "", "", "", "", "", "", "", "", "N"},
+         11,
+         true,
+         "",
          {"C", "D", "", "", "", "", "", "", "", "", "", "N"}},
-        {"a marked cell stays marked", {"C", "D", "X", "", "", "", "", "X", "", "", "", ""}, 7, false, "4",
+        {"a marked cell stays marked",
+         {"C", "D", "X", "", "", "", "", "X", "", "", "", ""},
+         7,
+         false,
+         "4",
          {"C", "D", "X", "", "", "", "", "X", "", "", "", ""}},
     };
     for (Case& k : cases) {
@@ -67,13 +99,15 @@ struct Classification : ReferenceFixture {
         shared::BuildFileCatalog().Connect(c.connectionString());
     }
     QString item(const QString& code) {
-        return one("SELECT ifnull(Medicare, '') || '|' || ifnull(MedicareType, '') || '|' || "
-                   "ifnull(MedicareCategory, '') FROM Build_File.tbcoChargeItem WHERE ItemCode = ?",
-                   {code});
+        return one(
+            "SELECT ifnull(Medicare, '') || '|' || ifnull(MedicareType, '') || '|' || "
+            "ifnull(MedicareCategory, '') FROM Build_File.tbcoChargeItem WHERE ItemCode = ?",
+            {code});
     }
     QString log() {
-        return one("SELECT group_concat(ItemCode || '|' || DepartmentCode || '|' || EmployeeID || '|' || Remarks, "
-                   "';') FROM Medicare.tbMedBuildFileLog");
+        return one(
+            "SELECT group_concat(ItemCode || '|' || DepartmentCode || '|' || EmployeeID || '|' || Remarks, "
+            "';') FROM Medicare.tbMedBuildFileLog");
     }
     int rowOf(QTableWidget* g, const QString& code) {
         for (int r = 0; r < g->rowCount(); ++r)
@@ -128,9 +162,10 @@ TEST_F(Classification, EachClickIsStoredAndATypeOrCategoryLogged) {
     ASSERT_EQ(w.flexMSHList[11]->rowCount(), 1);
     w.flexMSHList_Click(0, 3);
     EXPECT_EQ(item("OR001"), "N|4|");
-    EXPECT_EQ(log(),
-              "EQ001|ER|CLERK1|Non-Medicare Type was changed under Others;RA|RA|CLERK1|Medicare Type was changed "
-              "under Room and Board;OR001|OR|CLERK1|Non-Medicare Type was changed under OR");
+    EXPECT_EQ(
+        log(),
+        "EQ001|ER|CLERK1|Non-Medicare Type was changed under Others;RA|RA|CLERK1|Medicare Type was changed "
+        "under Room and Board;OR001|OR|CLERK1|Non-Medicare Type was changed under OR");
     reference_test::saveScreenshot(w, "frmBuildFilesNew");
 }
 
@@ -165,7 +200,8 @@ TEST_F(Classification, OlderWindowTogglesTheNcMarkOfEquipmentAtQor) {
     const int eq = rowOf(g, "EQ001");
     w.flexMSHList_Click(eq, 11);
     EXPECT_EQ(cell(*g, eq, 11), "Y");
-    EXPECT_EQ(one("SELECT NM_Compensable FROM Build_File.tbcoOtherRevenue WHERE OtherRevenueID = 'EQ001'"), "Y");
+    EXPECT_EQ(one("SELECT NM_Compensable FROM Build_File.tbcoOtherRevenue WHERE OtherRevenueID = 'EQ001'"),
+              "Y");
     w.flexMSHList_Click(eq, 11);
     EXPECT_EQ(cell(*g, eq, 11), "N");
     // An insurer item's NC does not change.

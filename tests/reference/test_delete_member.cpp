@@ -14,7 +14,8 @@ struct DeleteMember : ReferenceFixture {
     frmDeleteMember& w = frmDeleteMember::instance();
     void SetUp() override {
         c.executeScript(
-            "INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName) VALUES ('190000001', 'DELOS "
+            "INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName) VALUES ('190000001', "
+            "'DELOS "
             "SANTOS', 'ANA'), ('190000002', 'DE''LEON', 'JOSE'), ('290000003', 'REYES', 'DENNIS');");
     }
 };

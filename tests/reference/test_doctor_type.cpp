@@ -15,10 +15,12 @@ struct DoctorType : ReferenceFixture {
     frmDoctorType& w = frmDoctorType::instance();
     void SetUp() override {
         c.executeScript(
-            "INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', 'SANTOS', 'ANA'), "
+            "INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', 'SANTOS', "
+            "'ANA'), "
             "('D2', 'REYES', 'JOSE'), ('D3', 'CRUZ', 'PEDRO');"
             "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
-            "('1000001', 'D1', 'P', 5000, 3000), ('1000001', 'D2', 'S', 12000, 8000), ('1000001', 'D3', 'A2', "
+            "('1000001', 'D1', 'P', 5000, 3000), ('1000001', 'D2', 'S', 12000, 8000), ('1000001', 'D3', "
+            "'A2', "
             "4000, 2500);");
         w.setIdNum("1000001");
         w.Form_Load();
@@ -64,9 +66,10 @@ TEST_F(DoctorType, UpdateStoresEveryOrderAsItsType) {
     QTest::keyClick(w.txtEntry, Qt::Key_Up);
     EXPECT_EQ(cell(*w.grdOrder, 2, 5), "6");
     w.cmdUpdate->click();
-    EXPECT_EQ(one("SELECT group_concat(DocType, ',') FROM (SELECT DocType FROM Medicare.tbMedDoctors ORDER BY "
-                  "DocCode)"),
-              "P2,S,A2");
+    EXPECT_EQ(
+        one("SELECT group_concat(DocType, ',') FROM (SELECT DocType FROM Medicare.tbMedDoctors ORDER BY "
+            "DocCode)"),
+        "P2,S,A2");
 }
 
 TEST_F(DoctorType, ARefusedSupervisorStoresNothing) {

@@ -19,7 +19,8 @@ struct HospitalInfo : ReferenceFixture {
 
     void SetUp() override {
         c.executeScript(
-            "INSERT INTO Medicare.tbMedHospital (PCF, AccountNum, NewBornPackageID, Administrator, AdminTitle, "
+            "INSERT INTO Medicare.tbMedHospital (PCF, AccountNum, NewBornPackageID, Administrator, "
+            "AdminTitle, "
             "FormsImplementationDate, BenefitsImplementationDate, ActivatePhase1, ActivatePhase1_2, "
             "isAllowShowReportDescription, MSSD) VALUES (1250.5, 'PHIC', 'NB01', 'JOSE RIZAL', 'DIRECTOR', "
             "'2009-04-05 00:00:00', '2013-09-01 00:00:00', NULL, 1, 0, 'ANA CRUZ');"

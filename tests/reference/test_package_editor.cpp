@@ -14,7 +14,8 @@ struct PackageEditor : ReferenceFixture {
     frmBuildCaseRate& w = frmBuildCaseRate::instance();
     void SetUp() override {
         c.executeScript(
-            "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, MedRoomBoard, PF, Status, CaseType, isACR, "
+            "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, MedRoomBoard, PF, Status, "
+            "CaseType, isACR, "
             "IsAllowSlashing, isZBenefit, isAllowSecondCR, Type) VALUES "
             "(2, 'PNEUMONIA', 15000, 10500, 4500, 1, '1', 1, 0, 0, 1, 'M'),"
             "(31, 'ACUTE MYOCARDIAL INFARCTION', 30000, 21000, 9000, 1, '1', 1, 0, 0, 0, 'M'),"
@@ -51,9 +52,10 @@ TEST_F(PackageEditor, SavingUpdatesAnOpenedPackageInPlace) {
     w.optActive[0]->setChecked(true);
     w.cmdAdd->click();
     EXPECT_EQ(w.lblMessage->text(), "SEPSIS has been updated.");
-    EXPECT_EQ(one("SELECT MedRoomBoard || '|' || PF || '|' || Amount || '|' || Status || '|' || Type || '|' || "
-                  "isZBenefit FROM Medicare.tbMedPackage WHERE PackageID = 32"),
-              "20000.0|9600.0|29600.0|1|S|1");
+    EXPECT_EQ(
+        one("SELECT MedRoomBoard || '|' || PF || '|' || Amount || '|' || Status || '|' || Type || '|' || "
+            "isZBenefit FROM Medicare.tbMedPackage WHERE PackageID = 32"),
+        "20000.0|9600.0|29600.0|1|S|1");
     EXPECT_TRUE(w.txtCaseRate->text().isEmpty());
     EXPECT_EQ(w.flxPackage->rowCount(), 2);
 }
@@ -74,8 +76,10 @@ TEST_F(PackageEditor, ANewPackageTakesTheNextNumberAndAnIncompleteOneKeepsWhatWa
     w.optAllowSlashing[1]->setChecked(true);
     w.cmdAdd->click();
     EXPECT_EQ(w.lblMessage->text(), "DENGUE   has been added.");
-    EXPECT_EQ(one("SELECT Package || '|' || MedRoomBoard || '|' || PF || '|' || Amount || '|' || Status || '|' || "
-                  "Type || '|' || isZBenefit || '|' || isAllowSecondCR FROM Medicare.tbMedPackage WHERE PackageID = 33"),
-              "DENGUE|150.5|50.0|200.5|1|M|0|0");
+    EXPECT_EQ(
+        one("SELECT Package || '|' || MedRoomBoard || '|' || PF || '|' || Amount || '|' || Status || '|' || "
+            "Type || '|' || isZBenefit || '|' || isAllowSecondCR FROM Medicare.tbMedPackage WHERE PackageID "
+            "= 33"),
+        "DENGUE|150.5|50.0|200.5|1|M|0|0");
     reference_test::saveScreenshot(w, "frmBuildCaseRate");
 }

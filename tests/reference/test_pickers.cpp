@@ -22,9 +22,11 @@ struct Pickers : ReferenceFixture {};
 
 TEST_F(Pickers, DiagnosisPickerKeepsTheFirstFiveOfEach) {
     c.executeScript(
-        "INSERT INTO Patient_Data.tbPatientHistory VALUES ('1000001', 'FEVER', 'PNEUMONIA'), ('1000001', NULL, "
+        "INSERT INTO Patient_Data.tbPatientHistory VALUES ('1000001', 'FEVER', 'PNEUMONIA'), ('1000001', "
+        "NULL, "
         "NULL), ('1000002', 'COUGH', 'ASTHMA');"
-        "INSERT INTO Patient_Data.tbPatientICD VALUES ('1000001', 1, 'J18.9', ' PNEUMONIA '), ('1000001', 2, 'I10', "
+        "INSERT INTO Patient_Data.tbPatientICD VALUES ('1000001', 1, 'J18.9', ' PNEUMONIA '), ('1000001', 2, "
+        "'I10', "
         "'HYPERTENSION'), ('1000001', 3, '', 'NO CODE'), ('1000001', 4, 'E11.9', 'DIABETES'), ('1000001', 5, "
         "'N39.0', 'UTI'), ('1000001', 6, 'D64.9', 'ANEMIA'), ('1000001', 7, 'E87.6', 'HYPOKALEMIA');");
     frmDiagnosis& w = frmDiagnosis::instance();
@@ -110,9 +112,12 @@ struct RvsPicker : ReferenceFixture {
     frmRVS& w = frmRVS::instance();
     void SetUp() override {
         c.executeScript(
-            "INSERT INTO Medicare.tbMedRVS VALUES ('_S', '_0', 'SURGERY', 1, NULL, NULL, 1), ('_4', '_S', 'DIGESTIVE "
-            "SYSTEM', 1, NULL, NULL, 2), ('_8', '_0', 'MEDICINE', 1, NULL, NULL, 3), ('44970', '_4', 'Appendectomy', "
-            "2, 150, NULL, 4), ('90935', '_8', 'HEMODIALYSIS', 2, 10, 7.5, 5), ('90935', '_4', 'HEMODIALYSIS', 2, 10, "
+            "INSERT INTO Medicare.tbMedRVS VALUES ('_S', '_0', 'SURGERY', 1, NULL, NULL, 1), ('_4', '_S', "
+            "'DIGESTIVE "
+            "SYSTEM', 1, NULL, NULL, 2), ('_8', '_0', 'MEDICINE', 1, NULL, NULL, 3), ('44970', '_4', "
+            "'Appendectomy', "
+            "2, 150, NULL, 4), ('90935', '_8', 'HEMODIALYSIS', 2, 10, 7.5, 5), ('90935', '_4', "
+            "'HEMODIALYSIS', 2, 10, "
             "7.5, 6), ('96408', '_8', 'CHEMOTHERAPY', 2, 0, NULL, 7);");
     }
     void pick(const QString& key) {

@@ -15,7 +15,8 @@ struct Purging : ReferenceFixture {
     frmPurging& w = frmPurging::instance();
     void SetUp() override {
         c.executeScript(
-            "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, AdmDate, DcrDate, ForPurging) "
+            "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, AdmDate, DcrDate, "
+            "ForPurging) "
             "VALUES ('1000001', 'H1', 'O''BRIEN', 'ANA', '2014-01-02 08:00:00', '2014-01-05 10:00:00', '0'), "
             "('1000002', 'H2', 'SANTOS', 'JOSE', '2014-01-03 08:00:00', '2014-01-06 10:00:00', NULL), "
             "('1000003', 'H3', 'REYES', 'PIA', '2014-01-03 08:00:00', '2014-01-07 10:00:00', '1');"
@@ -23,7 +24,8 @@ struct Purging : ReferenceFixture {
             "('1000001', 1000, 500, 0, 0), ('1000002', 1000, 0, 0, 0), ('1000003', 800, 0, 0, 0);"
             "INSERT INTO Medicare.tbMedPayment (IDNum, Amount) VALUES ('1000001', 1500), ('1000002', 1200), "
             "('1000003', 800);"
-            "INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis) VALUES ('1000001', '1', 'PNEUMONIA');");
+            "INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis) VALUES ('1000001', '1', "
+            "'PNEUMONIA');");
         w.Form_Load();
         w.DTstart->setMaximumDate(QDate(2014, 12, 31));
         w.DTend->setMaximumDate(QDate(2014, 12, 31));
@@ -68,8 +70,9 @@ TEST_F(Purging, TaggingTogglesTheMark) {
     r.expectMessage("Tag/Untaged", ui::Answer::Yes);
     w.cmdTag->click();
     EXPECT_EQ(cell(*w.gridPurging, 0, 0), "*");
-    EXPECT_EQ(one("SELECT ForPurging || '|' || UpdateUserID FROM Medicare.tbMedPatient WHERE IDNum = '1000001'"),
-              "1|CLERK1");
+    EXPECT_EQ(
+        one("SELECT ForPurging || '|' || UpdateUserID FROM Medicare.tbMedPatient WHERE IDNum = '1000001'"),
+        "1|CLERK1");
     r.expectMessage("Tag/Untaged", ui::Answer::Yes);
     QTest::keyClick(w.gridPurging, Qt::Key_Return);
     EXPECT_EQ(cell(*w.gridPurging, 0, 0), "");

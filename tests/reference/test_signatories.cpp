@@ -16,13 +16,16 @@ struct Signatories : ReferenceFixture {
     frmSignatory& w = frmSignatory::instance();
     void SetUp() override {
         c.executeScript(
-            "INSERT INTO Medicare.tbMedSignatory (SignatoryName, Position, isActive) VALUES ('MARIA SANTOS, MD', "
+            "INSERT INTO Medicare.tbMedSignatory (SignatoryName, Position, isActive) VALUES ('MARIA SANTOS, "
+            "MD', "
             "'MEDICAL DIRECTOR', 1), ('ROBERTO DELA PAZ', 'CHIEF, BILLING', 0);");
         w.LoadList();
     }
     QString stored() {
-        return one("SELECT group_concat(SignatoryName || '|' || Position || '|' || isActive, ';') FROM (SELECT * FROM "
-                   "Medicare.tbMedSignatory ORDER BY Code)");
+        return one(
+            "SELECT group_concat(SignatoryName || '|' || Position || '|' || isActive, ';') FROM (SELECT * "
+            "FROM "
+            "Medicare.tbMedSignatory ORDER BY Code)");
     }
 };
 }  // namespace

@@ -15,16 +15,21 @@ namespace {
 struct Views : ReferenceFixture {
     void SetUp() override {
         c.executeScript(
-            "INSERT INTO Build_File.tbcoChargeItem (Department, ItemCode, Description, ItemKind, GenericName, Medicare) "
-            "VALUES ('INV', '1001', 'AMOXICILLIN', 'D', 'AMOXICILLIN', 'M'), ('INV', '1002', 'CEFTRIAXONE', 'D', "
+            "INSERT INTO Build_File.tbcoChargeItem (Department, ItemCode, Description, ItemKind, "
+            "GenericName, Medicare) "
+            "VALUES ('INV', '1001', 'AMOXICILLIN', 'D', 'AMOXICILLIN', 'M'), ('INV', '1002', 'CEFTRIAXONE', "
+            "'D', "
             "'CEFTRIAXONE', 'M'), ('INV', '2001', 'PARACETAMOL', 'D', 'PARACETAMOL', 'M'), ('INV', '3001', "
-            "'multivitamins', 'D', '', 'M'), ('INV', 'S1', 'GLOVES', 'S', '', 'M'), ('OT', 'EQ1', 'MONITOR', '', '', "
+            "'multivitamins', 'D', '', 'M'), ('INV', 'S1', 'GLOVES', 'S', '', 'M'), ('OT', 'EQ1', 'MONITOR', "
+            "'', '', "
             "'M'), ('RC', 'RA', 'ROOM', '', '', 'M');"
             "INSERT INTO Build_File.tbcoOtherRevenue VALUES ('EQ1', 'MONITOR', 'ER', 'EQ', NULL);"
-            "INSERT INTO Medicare.tbMedBuildFileLog (ItemCode, DepartmentCode, EmployeeID, Remarks, ChangeDate) VALUES "
+            "INSERT INTO Medicare.tbMedBuildFileLog (ItemCode, DepartmentCode, EmployeeID, Remarks, "
+            "ChangeDate) VALUES "
             "('1001', 'INV', 'CLERK1', 'Medicare Type was changed under Drugs', '2014-03-04 09:00:00'), "
             "('EQ1', 'ER', 'CLERK1', 'Medicare Type was changed under Others', '2014-03-04 10:00:00'), "
-            "('RA', 'RA', 'SUPER1', 'Medicare Type was changed under Room and Board', '2014-03-05 10:00:00');");
+            "('RA', 'RA', 'SUPER1', 'Medicare Type was changed under Room and Board', '2014-03-05 "
+            "10:00:00');");
     }
 };
 }  // namespace

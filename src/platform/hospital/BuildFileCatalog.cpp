@@ -24,11 +24,13 @@ db::Recordset BuildFileCatalog::Category::List(const QString& searchText) const 
 
 void BuildFileCatalog::Category::Classify(const QString& itemCode, const QString& classCode) const {
     owner_->db().execute(
-        QStringLiteral("UPDATE Build_File.tbcoChargeItem SET Medicare = 'M', "
-                       "MedicareType = CASE WHEN ?3 IN ('1', '2', '3', '4') THEN ?3 ELSE MedicareType END, "
-                       "MedicareCategory = CASE WHEN ?3 IN ('A', 'B', 'C', 'D') THEN ?3 ELSE MedicareCategory END "
-                       "WHERE Department = ?1 AND ItemCode = ?2"),
-        {department_, itemCode.trimmed(), classCode.trimmed().toUpper()}, QStringLiteral("BuildFileCatalog.Classify"));
+        QStringLiteral(
+            "UPDATE Build_File.tbcoChargeItem SET Medicare = 'M', "
+            "MedicareType = CASE WHEN ?3 IN ('1', '2', '3', '4') THEN ?3 ELSE MedicareType END, "
+            "MedicareCategory = CASE WHEN ?3 IN ('A', 'B', 'C', 'D') THEN ?3 ELSE MedicareCategory END "
+            "WHERE Department = ?1 AND ItemCode = ?2"),
+        {department_, itemCode.trimmed(), classCode.trimmed().toUpper()},
+        QStringLiteral("BuildFileCatalog.Classify"));
 }
 
 }  // namespace hospital

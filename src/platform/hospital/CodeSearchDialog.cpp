@@ -73,7 +73,8 @@ bool CodeSearchDialog::SearchListing(int kind, const QString& text) {
     const QString code = text.trimmed();
     if (!code.isEmpty()) {
         const db::Recordset exact = db().query(
-            QStringLiteral("SELECT AccountNum, ifnull(Company, '') FROM Build_File.tbcoCompany WHERE AccountNum = ?"),
+            QStringLiteral(
+                "SELECT AccountNum, ifnull(Company, '') FROM Build_File.tbcoCompany WHERE AccountNum = ?"),
             {code}, where);
         if (exact.recordCount() == 1) {
             company_ = {exact.at(0, 0).toText(), exact.at(0, 1).toText()};
