@@ -33,7 +33,12 @@ TEST_F(PackageEditor, ListsPackagesAbove30AndSearchesActiveCaseRates) {
     reference_test::type(w.txtSearch, "p");
     ASSERT_EQ(w.flxPackage->rowCount(), 1);
     EXPECT_EQ(cell(*w.flxPackage, 0, 1), "PNEUMONIA");
-    reference_test::type(w.txtSearch, "X");
+    w.flxPackage->setCurrentCell(0, 1);
+    w.flxPackage_DblClick();  // the only package of the list opens
+    EXPECT_EQ(w.packageId(), "2");
+    EXPECT_EQ(w.txtPF->text(), "4500");
+    w.ClearEntry();
+    reference_test::type(w.txtSearch, "pX");
     EXPECT_EQ(w.flxPackage->rowCount(), 1);
     EXPECT_TRUE(cell(*w.flxPackage, 0, 0).isEmpty());
     w.flxPackage_DblClick();  // the empty row opens nothing
