@@ -80,7 +80,7 @@ bool typeUpper(QObject* watched, QKeyEvent* key, const QString& dropped) {
 
 }  // namespace
 
-UpperCaseWindowKeys::UpperCaseWindowKeys(QWidget& window) : QObject(&window), window_(window) {
+UpperCaseWindowKeys::UpperCaseWindowKeys(QWidget& window) : QObject(&window) {
     for (QWidget* w : window.findChildren<QWidget*>())
         if (isTextBox(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
             w->installEventFilter(this);

@@ -37,9 +37,6 @@ class UpperCaseWindowKeys : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    QWidget& window_;
 };
 
 // Typing in one box: letters in upper case, the listed characters dropped. Owned by the box.
