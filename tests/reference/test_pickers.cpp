@@ -73,6 +73,17 @@ TEST_F(Pickers, ProcedureAndConfinementViewers) {
     EXPECT_EQ(o.grdOtherHospital->columnCount(), 7);
     EXPECT_EQ(o.grdOtherHospital->rowCount(), 0);
     EXPECT_EQ(o.grdOtherHospital->horizontalHeaderItem(6)->text(), "OR Fee");
+    c.executeScript(
+        "INSERT INTO Medicare.tbMedPatient (IDNum, MemberNumber) VALUES ('1000001', '190000001');"
+        "INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, HospitalName, "
+        "RoomAndBoard, Drugs, Others, ORFee) VALUES ('190000001', 1, '01/02/2014-01/05/2014', 'ST. LUKE''S', 1500, "
+        "2250.5, 0, 0);");
+    o.Form_Load();
+    ASSERT_EQ(o.grdOtherHospital->rowCount(), 1);
+    EXPECT_EQ(cell(*o.grdOtherHospital, 0, 0), "190000001");
+    EXPECT_EQ(cell(*o.grdOtherHospital, 0, 2), "ST. LUKE'S");
+    EXPECT_EQ(cell(*o.grdOtherHospital, 0, 4), "2,250.50");
+    EXPECT_EQ(o.grdOtherHospital->item(0, 4)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
 }
 
 TEST_F(Pickers, MemberTypePickerNarrowsByTheBeginningOfTheDescription) {
