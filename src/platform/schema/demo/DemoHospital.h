@@ -44,10 +44,6 @@ void writeDemoClaims(db::Connection& conn, const DemoOptions& options);
 // rates, benefit rates and OR rates by RUV band (DemoBilling.cpp).
 void writeDemoBilling(db::Connection& conn, const DemoOptions& options);
 
-// The reference data: case-rate codes and further packages, the RVS tree, signatories, the
-// departments' charge items and their classification, medical records' coding (DemoReference.cpp).
-void writeDemoReference(db::Connection& conn, const DemoOptions& options);
-
 // Makes a new data folder and fills it with a demo hospital. A folder that already holds
 // hospital files is refused (db::DataFolderError) and left as it was; when filling fails, the
 // files this call made are removed again, so that the folder can be used for another try.

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "DemoHospital.h"
+#include "DemoReference.h"
 #include "platform/db/Connection.h"
 
 namespace demo {
