@@ -43,15 +43,22 @@ TEST_F(HospitalInfo, OpensWithTheStoredSettingsAndTheirNames) {
     EXPECT_EQ(w.txtHospInfo[5]->text(), "1250.50");
     EXPECT_EQ(w.txtHospInfo[7]->text(), "PHILHEALTH");
     EXPECT_EQ(w.txtHospInfo[8]->text(), "NEWBORN CARE PACKAGE");
+    reference_test::saveScreenshot(w, "frmHospInfo");
     EXPECT_EQ(w.dtpFormsDate->date(), QDate(2009, 4, 5));
     EXPECT_FALSE(w.chkPhase1[0]->isChecked());  // an empty switch shows unticked
     EXPECT_TRUE(w.chkPhase1[1]->isChecked());
     EXPECT_FALSE(w.chkReportDescription->isChecked());
+    // Emptying a code and leaving its box empties its name without a search.
+    w.txtHospInfo[6]->clear();
+    w.AccountLookUp();
+    EXPECT_TRUE(w.txtHospInfo[7]->text().isEmpty());
+    w.txtHospInfo[9]->clear();
+    w.PackageLookUp();
+    EXPECT_TRUE(w.txtHospInfo[8]->text().isEmpty());
     w.upBedsDown->click();
     EXPECT_EQ(w.txtHospInfo[3]->text(), "0");
     w.upBedsUp->click();
     EXPECT_EQ(w.txtHospInfo[3]->text(), "1");
-    reference_test::saveScreenshot(w, "frmHospInfo");
 }
 
 TEST_F(HospitalInfo, AnUnknownAccountIsNamedAndTheAccountButtonListsThemAll) {

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "ReferenceFixture.h"
+#include "reference/frmAdmDiagnosis.h"
 #include "reference/frmDiagnosis.h"
 #include "reference/frmListOtherHospital.h"
 #include "reference/frmMedType.h"
@@ -44,6 +45,11 @@ TEST_F(Pickers, DiagnosisPickerKeepsTheFirstFiveOfEach) {
     EXPECT_EQ(w.Diag1(), "PNEUMONIA");
     EXPECT_EQ(w.Diag2(), "");
 
+    frmAdmDiagnosis& adm = frmAdmDiagnosis::instance();
+    adm.setIdNum("1000002");
+    adm.Form_Load();
+    EXPECT_EQ(adm.txtAdmDx->toPlainText(), "COUGH");
+
     // A second claim with history only: nothing of the first stays.
     w.setIdNum("1000002");
     w.Form_Load();
@@ -76,7 +82,8 @@ TEST_F(Pickers, ProcedureAndConfinementViewers) {
     c.executeScript(
         "INSERT INTO Medicare.tbMedPatient (IDNum, MemberNumber) VALUES ('1000001', '190000001');"
         "INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, HospitalName, "
-        "RoomAndBoard, Drugs, Others, ORFee) VALUES ('190000001', 1, '01/02/2014-01/05/2014', 'ST. LUKE''S', 1500, "
+        "RoomAndBoard, Drugs, Others, ORFee) VALUES ('190000001', 1, '01/02/2014-01/05/2014', 'ST. LUKE''S', "
+        "1500, "
         "2250.5, 0, 0);");
     o.Form_Load();
     ASSERT_EQ(o.grdOtherHospital->rowCount(), 1);
