@@ -200,12 +200,13 @@ db::Recordset Medic_GetMedicareCategory(db::Connection& c, const db::Params& arg
 }
 
 // The member's confinements in other hospitals, for the member of the claim's Form 1 (or of its
-// header when it has no Form 1), in the member's order.
+// header when it has no Form 1), in the member's order. The list of confinements shows the first
+// seven columns as they come: member, period, hospital and the four amounts.
 db::Recordset Medic_ConfinementinOtherHospital(db::Connection& c, const db::Params& args) {
     return c.query(
         QStringLiteral(
-            "SELECT H.OrderNum, H.ConfinementPeriod, H.HospitalName, H.RoomAndBoard, H.Drugs, H.Others, "
-            "H.ORFee, H.PhysicianFee, H.SurgeonFee, H.AnesFee FROM Medicare.tbPHICOtherHospital H "
+            "SELECT H.MemberNumber, H.ConfinementPeriod, H.HospitalName, H.RoomAndBoard, H.Drugs, H.Others, "
+            "H.ORFee, H.OrderNum, H.PhysicianFee, H.SurgeonFee, H.AnesFee FROM Medicare.tbPHICOtherHospital H "
             "WHERE H.MemberNumber = (SELECT coalesce((SELECT nullif(MemberNumber, '') FROM "
             "Medicare.tbMedForm1 "
             "WHERE IDNum = ?1), (SELECT nullif(MemberNumber, '') FROM Medicare.tbMedPatient WHERE IDNum = "

@@ -15,6 +15,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "procedures.h"
+#include "reference/procedures.h"
 #include "reportviewer/procedures.h"
 #include "rights/UserSetting.h"
 #include "shared/AppContext.h"
@@ -32,6 +33,7 @@ void registerAllProcedures(db::Connection& connection) {
     shell::registerProcedures(connection.procedures());
     entry::registerEntryProcedures(connection.procedures());
     computation::registerProcedures(connection.procedures());
+    reference::registerReferenceProcedures(connection.procedures());
     claimprint::registerClaimPrintProcedures(connection.procedures());
 }
 

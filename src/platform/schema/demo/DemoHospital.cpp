@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DemoRandom.h"
+#include "DemoReference.h"
 #include "platform/db/Connection.h"
 #include "shared/PasswordScrambler.h"
 

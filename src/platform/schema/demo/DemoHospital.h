@@ -44,9 +44,6 @@ void writeDemoClaims(db::Connection& conn, const DemoOptions& options);
 // rates, benefit rates and OR rates by RUV band (DemoBilling.cpp).
 void writeDemoBilling(db::Connection& conn, const DemoOptions& options);
 
-// The reference data: case-rate codes and further packages, the RVS tree, signatories, the
-// departments' charge items and their classification, medical records' coding (DemoReference.cpp).
-void writeDemoReference(db::Connection& conn, const DemoOptions& options);
 // The menus the hospital offers and its employees' menu rights, the hospital's particulars for
 // the claim forms and a few claims returned to the hospital (DemoShell.cpp).
 void writeDemoShell(db::Connection& conn, const DemoOptions& options);

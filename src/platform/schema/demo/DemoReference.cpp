@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "DemoHospital.h"
+#include "DemoReference.h"
 #include "platform/db/Connection.h"
 
 namespace demo {
@@ -238,8 +238,9 @@ struct OtherRevenue {
 };
 
 const OtherRevenue kOtherRevenue[] = {
-    {"OR001", "OR", ""}, {"OR002", "OR", ""}, {"OR003", "OR", ""},  {"OR004", "OR", "EQ"}, {"ER001", "ER", ""},
-    {"ER002", "ER", ""}, {"HD001", "HD", "EQ"}, {"EQ001", "ER", "EQ"}, {"EQ002", "ER", "EQ"},
+    {"OR001", "OR", ""},   {"OR002", "OR", ""},   {"OR003", "OR", ""},
+    {"OR004", "OR", "EQ"}, {"ER001", "ER", ""},   {"ER002", "ER", ""},
+    {"HD001", "HD", "EQ"}, {"EQ001", "ER", "EQ"}, {"EQ002", "ER", "EQ"},
 };
 
 // The admission module's packages, of which the hospital's settings name the newborn one.
@@ -249,40 +250,45 @@ const char* const kAdmPackages[][2] = {
     {"TB01", "TB-DOTS PACKAGE"},
 };
 
-db::Value orNull(const char* value) {
-    return *value ? db::Value(text(value)) : db::Value();
-}
+db::Value orNull(const char* value) { return *value ? db::Value(text(value)) : db::Value(); }
 
 void writePackages(db::Connection& conn) {
     const QString sql = QStringLiteral(
-        "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, MedRoomBoard, PF, CaseRatePercentage, "
-        "HCIPercentage, PFPercentage, isAllowSecondCR, Status, CaseType, canMultiple, isACR, IsAllowSlashing, "
+        "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, MedRoomBoard, PF, "
+        "CaseRatePercentage, "
+        "HCIPercentage, PFPercentage, isAllowSecondCR, Status, CaseType, canMultiple, isACR, "
+        "IsAllowSlashing, "
         "isZBenefit, Type) VALUES (?, ?, ?, ?, ?, 100, ?, ?, ?, ?, ?, ?, 1, 0, 0, ?)");
     for (const ExtraPackage& p : kExtraPackages)
-        conn.execute(sql, {p.id, text(p.name), p.hci + p.pf, p.hci, p.pf, p.hciPercent, p.pfPercent, p.secondOk,
-                           p.active, p.procedure ? "2" : "1", p.canMultiple, p.procedure ? "S" : "M"});
+        conn.execute(sql,
+                     {p.id, text(p.name), p.hci + p.pf, p.hci, p.pf, p.hciPercent, p.pfPercent, p.secondOk,
+                      p.active, p.procedure ? "2" : "1", p.canMultiple, p.procedure ? "S" : "M"});
 }
 
 void writeCodes(db::Connection& conn) {
     for (const IcdCode& c : kIcdCodes)
-        conn.execute(QStringLiteral("INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, CaseType, "
-                                    "PackageID) SELECT ?, ?, Package, PackageID FROM Medicare.tbMedPackage "
-                                    "WHERE PackageID = ?"),
-                     {text(c.code), text(c.description), c.package});
+        conn.execute(
+            QStringLiteral("INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, CaseType, "
+                           "PackageID) SELECT ?, ?, Package, PackageID FROM Medicare.tbMedPackage "
+                           "WHERE PackageID = ?"),
+            {text(c.code), text(c.description), c.package});
     for (const RvsCode& r : kRvsCodes)
         if (r.package > 0)
-            conn.execute(QStringLiteral("INSERT INTO Medicare.tbMed_Procedures (RVSCode, Description, PackageID) "
-                                        "VALUES (?, ?, ?)"),
-                         {text(r.code), text(r.description), r.package});
+            conn.execute(
+                QStringLiteral("INSERT INTO Medicare.tbMed_Procedures (RVSCode, Description, PackageID) "
+                               "VALUES (?, ?, ?)"),
+                {text(r.code), text(r.description), r.package});
 }
 
 void writeRvsTree(db::Connection& conn) {
     const QString sql = QStringLiteral(
-        "INSERT INTO Medicare.tbMedRVS (Node_Key, Parent_Key, Description, NodeLevel, Unit, NewUnit, SortOrder) "
+        "INSERT INTO Medicare.tbMedRVS (Node_Key, Parent_Key, Description, NodeLevel, Unit, NewUnit, "
+        "SortOrder) "
         "VALUES (?, ?, ?, ?, ?, ?, ?)");
     int order = 0;
     for (const Section& s : kSections)
-        conn.execute(sql, {text(s.key), text(s.parent), text(s.description), 1, db::Value(), db::Value(), ++order});
+        conn.execute(
+            sql, {text(s.key), text(s.parent), text(s.description), 1, db::Value(), db::Value(), ++order});
     for (const RvsCode& r : kRvsCodes)
         conn.execute(sql, {text(r.code), text(r.section), text(r.description), 2, r.unit,
                            r.newUnit > 0 ? db::Value(r.newUnit) : db::Value(), ++order});
@@ -302,16 +308,18 @@ void writeSignatories(db::Connection& conn) {
 
 void writeChargeItems(db::Connection& conn) {
     for (const ChargeItem& i : kChargeItems)
-        conn.execute(QStringLiteral("INSERT INTO Build_File.tbcoChargeItem (Department, ItemCode, Description, "
-                                    "RevenueID, ItemKind, GenericName, Medicare, MedicareType, MedicareCategory) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {text(i.department), text(i.code), text(i.description), text(i.revenueId), orNull(i.kind),
-                      orNull(i.generic), orNull(i.medicare), orNull(i.type), orNull(i.category)});
+        conn.execute(
+            QStringLiteral("INSERT INTO Build_File.tbcoChargeItem (Department, ItemCode, Description, "
+                           "RevenueID, ItemKind, GenericName, Medicare, MedicareType, MedicareCategory) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {text(i.department), text(i.code), text(i.description), text(i.revenueId), orNull(i.kind),
+             orNull(i.generic), orNull(i.medicare), orNull(i.type), orNull(i.category)});
     for (const OtherRevenue& o : kOtherRevenue)
-        conn.execute(QStringLiteral("INSERT INTO Build_File.tbcoOtherRevenue (OtherRevenueID, Description, "
-                                    "SectionID, OtherSectionID, NM_Compensable) SELECT ItemCode, Description, ?, ?, "
-                                    "NULL FROM Build_File.tbcoChargeItem WHERE Department = 'OT' AND ItemCode = ?"),
-                     {text(o.section), orNull(o.otherSection), text(o.code)});
+        conn.execute(
+            QStringLiteral("INSERT INTO Build_File.tbcoOtherRevenue (OtherRevenueID, Description, "
+                           "SectionID, OtherSectionID, NM_Compensable) SELECT ItemCode, Description, ?, ?, "
+                           "NULL FROM Build_File.tbcoChargeItem WHERE Department = 'OT' AND ItemCode = ?"),
+            {text(o.section), orNull(o.otherSection), text(o.code)});
 }
 
 void writeClassificationLog(db::Connection& conn, const QDate& today) {
@@ -320,11 +328,14 @@ void writeClassificationLog(db::Connection& conn, const QDate& today) {
         "VALUES (?, ?, ?, ?, ?)");
     const QString day = today.addDays(-2).toString(QStringLiteral("yyyy-MM-dd"));
     conn.execute(sql, {QStringLiteral("LB005"), QStringLiteral("LB"), QStringLiteral("SUPER1"),
-                       QStringLiteral("Medicare Category was changed under Xray/Lab"), day + QStringLiteral(" 09:14:00")});
+                       QStringLiteral("Medicare Category was changed under Xray/Lab"),
+                       day + QStringLiteral(" 09:14:00")});
     conn.execute(sql, {QStringLiteral("D0006"), QStringLiteral("INV"), QStringLiteral("SUPER1"),
-                       QStringLiteral("Non-Medicare Type was changed under Drugs"), day + QStringLiteral(" 09:20:00")});
-    conn.execute(sql, {QStringLiteral("OR004"), QStringLiteral("OR"), QStringLiteral("CLERK1"),
-                       QStringLiteral("Medicare Type was changed under OR"), day + QStringLiteral(" 10:02:00")});
+                       QStringLiteral("Non-Medicare Type was changed under Drugs"),
+                       day + QStringLiteral(" 09:20:00")});
+    conn.execute(sql,
+                 {QStringLiteral("OR004"), QStringLiteral("OR"), QStringLiteral("CLERK1"),
+                  QStringLiteral("Medicare Type was changed under OR"), day + QStringLiteral(" 10:02:00")});
 }
 
 // What medical records coded, taken from the claims' diagnoses: the ICD-10 codes in the order
@@ -340,10 +351,10 @@ void writeMedicalRecords(db::Connection& conn) {
         "SELECT D.IDNum, CAST(D.DiagID AS INTEGER), D.RVSCode, ifnull(P.Description, D.RelatedOperation) "
         "FROM Medicare.tbMedDiagnosis D LEFT JOIN Medicare.tbMed_Procedures P ON P.RVSCode = D.RVSCode "
         "WHERE ifnull(D.RVSCode, '') <> '' AND D.DiagID GLOB '[0-9]*'"));
-    conn.execute(QStringLiteral(
-        "INSERT INTO Patient_Data.tbPatientWrittenProcedure (IDNum, Procedures) "
-        "SELECT IDNum, group_concat(RelatedOperation, '; ') FROM Medicare.tbMedDiagnosis "
-        "WHERE ifnull(RelatedOperation, '') <> '' GROUP BY IDNum"));
+    conn.execute(
+        QStringLiteral("INSERT INTO Patient_Data.tbPatientWrittenProcedure (IDNum, Procedures) "
+                       "SELECT IDNum, group_concat(RelatedOperation, '; ') FROM Medicare.tbMedDiagnosis "
+                       "WHERE ifnull(RelatedOperation, '') <> '' GROUP BY IDNum"));
 }
 
 }  // namespace
@@ -356,9 +367,10 @@ void writeDemoReference(db::Connection& conn, const DemoOptions& options) {
     writeChargeItems(conn);
     writeClassificationLog(conn, options.today);
     for (const auto& p : kAdmPackages)
-        conn.execute(QStringLiteral("INSERT OR IGNORE INTO Patient_Data.tbAdmPackage (PackageID, Description) "
-                                    "VALUES (?, ?)"),
-                     {text(p[0]), text(p[1])});
+        conn.execute(
+            QStringLiteral("INSERT OR IGNORE INTO Patient_Data.tbAdmPackage (PackageID, Description) "
+                           "VALUES (?, ?)"),
+            {text(p[0]), text(p[1])});
     conn.execute(QStringLiteral("UPDATE Medicare.tbMedHospital SET NewBornPackageID = 'NB01'"));
     writeMedicalRecords(conn);
 }

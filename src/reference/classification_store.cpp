@@ -1,0 +1,118 @@
+#include "classification_store.h"
+
+#include "platform/db/Connection.h"
+#include "shared/HospitalComponents.h"
+
+namespace reference {
+
+namespace {
+
+db::Connection& conn() { return shared::app().db(); }
+
+hospital::BuildFileCatalog::Category catalogueOf(int tab) {
+    const hospital::BuildFileCatalog& c = shared::BuildFileCatalog();
+    switch (tab) {
+        case 0:
+            return c.CTScan();
+        case 1:
+            return c.Drugs();
+        case 2:
+            return c.HeartStation();
+        case 3:
+            return c.Laboratory();
+        case 4:
+            return c.NuclearMed();
+        case 5:
+            return c.PhysicalTherapy();
+        case 6:
+            return c.Respiratory();
+        case 7:
+            return c.Xray();
+        case 8:
+            return c.Ultrasound();
+        case 9:
+            return c.Others();
+        case 10:
+            return c.RevenueCenters();
+        case 11:
+            return c.Others();  // the operating room's items are other revenue items
+        default:
+            return c.Drugs();  // the supplies are kept with the drugs
+    }
+}
+
+const char* const kNonMedicare[kClassificationTabs] = {
+    "MedicUpdate_CTScanNonMed",       "MedicUpdate_DrugsSuppliesNonMed",  "MedicUpdate_HeartStationNonMed",
+    "MedicUpdate_LaboratoryNonMed",   "MedicUpdate_NuclearNOnMed",        "MedicUpdate_PTNonMed",
+    "MedicUpdate_RespiratoryNonMed",  "MedicUpdate_XrayNonMed",           "MedicUpdate_UltrasoundNonMed",
+    "MedicUpdate_OthersNonMed",       "MedicUpdate_RevenueCentersNonMed", "MedicUpdate_OthersNonMed",
+    "MedicUpdate_DrugsSuppliesNonMed"};
+
+const char* const kLogDepartment[kClassificationTabs] = {"CT", "INV", "HS", "LB", "NU", "PT", "PA",
+                                                         "XR", "US",  "",   "",   "OR", "INV"};
+
+}  // namespace
+
+db::Recordset classificationList(int tab, const QString& search) {
+    if (tab == 11) return conn().call(QStringLiteral("Medicare..MedicBuild_OR"), {search});
+    if (tab == 12) return conn().call(QStringLiteral("Medicare..MedicBuild_Supplies"), {search});
+    return catalogueOf(tab).List(search);
+}
+
+void storeClassification(int tab, const QString& itemCode, const QString& classCode, bool medicare) {
+    if (medicare)
+        catalogueOf(tab).Classify(itemCode, classCode);
+    else
+        conn().call(QString::fromLatin1(kNonMedicare[tab]), {itemCode, classCode});
+}
+
+QString logDepartment(int tab, const QString& itemCode) {
+    if (tab == kOthersTab) return GetOtherRevenueSection(itemCode);
+    if (tab == kRevenueCentersTab) return itemCode;
+    return QString::fromLatin1(kLogDepartment[tab]);
+}
+
+void insertClassificationLog(const QString& itemCode, const QString& department, const QString& employee,
+                             const QString& message) {
+    conn().call(QStringLiteral("Medicare..Medic_InsertBuildFileLog"),
+                {itemCode, department, employee, message});
+}
+
+QString GetOtherRevenueSection(const QString& itemCode) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT SectionID FROM Build_File.tbcoOtherRevenue WHERE OtherRevenueID = ?"),
+        {itemCode}, QStringLiteral("GetOtherRevenueSection"));
+    return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
+}
+
+bool isEquipmentItem(const QString& itemCode) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT OtherSectionID FROM Build_File.tbcoOtherRevenue WHERE OtherRevenueID = ?"),
+        {itemCode}, QStringLiteral("CheckRevenueID"));
+    return !rs.isEmpty() && rs.at(0, 0).toText() == QLatin1String("EQ");
+}
+
+void setNMCompensable(const QString& itemCode, const QString& mark) {
+    conn().execute(
+        QStringLiteral("UPDATE Build_File.tbcoOtherRevenue SET NM_Compensable = ? WHERE OtherRevenueID = ?"),
+        {mark, itemCode}, QStringLiteral("frmBuildFiles.NC"));
+}
+
+QHash<QString, QString> nmCompensableMarks() {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT OtherRevenueID, ifnull(NM_Compensable, '') FROM Build_File.tbcoOtherRevenue"),
+        {}, QStringLiteral("frmBuildFiles.NC"));
+    QHash<QString, QString> marks;
+    for (int r = 0; r < rs.recordCount(); ++r) marks.insert(rs.at(r, 0).toText(), rs.at(r, 1).toText());
+    return marks;
+}
+
+db::Recordset classificationLog(const QString& value, const QString& department, const QString& kind) {
+    return conn().call(QStringLiteral("Medicare..Medic_GetBuildFileLog"), {value, department, kind});
+}
+
+db::Recordset compensableMedicines() {
+    return conn().call(QStringLiteral("Medicare..Medic_ViewCompensableMed"));
+}
+
+}  // namespace reference

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include "platform/db/Recordset.h"
+
+namespace reference {
+
+// The departments of the classification windows, by tab.
+inline constexpr int kClassificationTabs = 13;
+inline constexpr int kOthersTab = 9;
+inline constexpr int kRevenueCentersTab = 10;
+
+// The items of a tab for a search text: the twelve grid columns.
+db::Recordset classificationList(int tab, const QString& search);
+// Stores a click: as an insurer item through the catalogue when medicare, else through the
+// tab's non-insurer procedure.
+void storeClassification(int tab, const QString& itemCode, const QString& classCode, bool medicare);
+// The log's department code of an item of a tab.
+QString logDepartment(int tab, const QString& itemCode);
+void insertClassificationLog(const QString& itemCode, const QString& department, const QString& employee,
+                             const QString& message);
+
+// The other revenue items' section, empty without a row.
+QString GetOtherRevenueSection(const QString& itemCode);
+// Whether an other revenue item is an equipment item ("EQ").
+bool isEquipmentItem(const QString& itemCode);
+void setNMCompensable(const QString& itemCode, const QString& mark);
+// The NC marks of the other revenue items, by code.
+QHash<QString, QString> nmCompensableMarks();
+
+// The classification log and the compensable medicines (the log and medicine views).
+db::Recordset classificationLog(const QString& value, const QString& department, const QString& kind);
+db::Recordset compensableMedicines();
+
+}  // namespace reference

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace reference {
+
+// Gives each doctor of a claim an order number from 1 to 12, stored as the doctor's type (the
+// slot the claim forms print the doctor in). The caller sets IdNum and calls Show(); nothing is
+// stored before "UPDATE", which asks for a supervisor's pass when the hospital says so.
+class frmDoctorType : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frmDoctorType(QWidget* parent = nullptr);
+    static frmDoctorType& instance();
+
+    const QString& IdNum() const { return idNum_; }
+    void setIdNum(const QString& value) { idNum_ = value; }
+    int Show();
+    void Form_Load();
+
+    QLineEdit* txtPatientName = nullptr;
+    QLineEdit* txtIDNum = nullptr;
+    QLineEdit* txtAdmDate = nullptr;
+    QLineEdit* txtDcrDate = nullptr;
+    QTableWidget* grdOrder = nullptr;
+    QLineEdit* txtEntry = nullptr;
+    QPushButton* cmdUpdate = nullptr;
+
+  public slots:
+    void cmdUpdate_Click();
+    // Lays the editor over the current cell when its column may be edited.
+    void grdOrder_EnterCell();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildUi();
+    void moveTo(int row, int column);
+
+    QString idNum_;
+    std::array<bool, 11> blnColLocked{};
+};
+
+}  // namespace reference
