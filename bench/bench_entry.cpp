@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/schema/demo/DemoHospital.h"
 #include "platform/ui/Dialogs.h"
+#include "reference/procedures.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
@@ -54,6 +55,7 @@ struct Hospital {
                 shared::registerProcedures(c->procedures());
                 reportviewer::registerProcedures(c->procedures());
                 entry::registerEntryProcedures(c->procedures());
+                reference::registerReferenceProcedures(c->procedures());
                 return c;
             },
             [](const QString& plain) { return shared::EncryptDecrypt("E", shared::ScramblerKey, plain); });

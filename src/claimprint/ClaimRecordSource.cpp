@@ -77,37 +77,9 @@ class DatabaseClaimSource : public ClaimSource {
         hospital::ClaimRecord& rec = shared::ClaimRecord();
         const hospital::ClaimHospital& h = rec.Hospital();
         const hospital::ClaimSignatory& s = rec.Signatory();
-        if (!h.HospitalName.isEmpty() || !h.AccreditationNumber.isEmpty()) {
-            hospital = {h.AccreditationNumber, h.Category, h.HospitalName, h.Street, h.Barangay,
-                        h.Municipality,        h.Province, h.ZipCode};
-            signatory = {s.SignatoryName, s.SignatoryPosition};
-            return;
-        }
-        // Until the record is told the hospital's particulars, they are read from its settings.
-        db::Recordset info = conn().query(
-            QStringLiteral("SELECT Company, Address1, Address2 FROM Patient_Data.tbHospitalInfo LIMIT 1"), {},
-            QStringLiteral("ClaimRecord.Hospital"));
-        if (!info.isEmpty()) {
-            hospital.HospitalName = info[QStringLiteral("Company")].toText();
-            hospital.Street = info[QStringLiteral("Address1")].toText();
-            hospital.Municipality = info[QStringLiteral("Address2")].toText();
-        }
-        db::Recordset hs = conn().query(
-            QStringLiteral(
-                "SELECT HospitalCode, Administrator, AdminTitle FROM Medicare.tbMedHospital LIMIT 1"),
-            {}, QStringLiteral("ClaimRecord.Hospital"));
-        if (!hs.isEmpty()) hospital.AccreditationNumber = hs[QStringLiteral("HospitalCode")].toText();
-        db::Recordset active = conn().query(
-            QStringLiteral("SELECT SignatoryName, Position FROM Medicare.tbMedSignatory WHERE isActive = 1 "
-                           "ORDER BY Code LIMIT 1"),
-            {}, QStringLiteral("ClaimRecord.Signatory"));
-        if (!active.isEmpty()) {
-            signatory.SignatoryName = active[QStringLiteral("SignatoryName")].toText();
-            signatory.SignatoryPosition = active[QStringLiteral("Position")].toText();
-        } else if (!hs.isEmpty()) {
-            signatory.SignatoryName = hs[QStringLiteral("Administrator")].toText();
-            signatory.SignatoryPosition = hs[QStringLiteral("AdminTitle")].toText();
-        }
+        hospital = {h.AccreditationNumber, h.Category, h.HospitalName, h.Street, h.Barangay,
+                    h.Municipality,        h.Province, h.ZipCode};
+        signatory = {s.SignatoryName, s.SignatoryPosition};
     }
 };
 

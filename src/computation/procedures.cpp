@@ -238,18 +238,6 @@ db::Recordset Medic_DeleteDoctor(db::Connection& c, const db::Params& a) {
     return {};
 }
 
-// (IdNum, user's name, stage, member number, user).
-db::Recordset sp_Medic_UpdateQualityObjective(db::Connection& c, const db::Params& a) {
-    const QString where = QStringLiteral("sp_Medic_UpdateQualityObjective");
-    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedQualityObjective WHERE IDNum = ? AND Stage = ?"),
-              {textArg(a, 0), textArg(a, 2)}, where);
-    c.execute(QStringLiteral(
-                  "INSERT INTO Medicare.tbMedQualityObjective (IDNum, UserName, Stage, MemberNumber, UserID, "
-                  "StageDate) VALUES (?, ?, ?, ?, ?, ?)"),
-              {textArg(a, 0), textArg(a, 1), textArg(a, 2), textArg(a, 3), textArg(a, 4), nowText(c)}, where);
-    return {};
-}
-
 // The amounts on screen for a tentative print: (IDNumber, HospitalNumber, twelve amounts, user,
 // case-type letter, RVS, RUV); one row per claim and user.
 db::Recordset Medic_InsertDumpActual(db::Connection& c, const db::Params& a) {
@@ -320,7 +308,6 @@ void registerSaveProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.Medic_SaveActualDoctorPF"), Medic_SaveActualDoctorPF);
     registry.add(QStringLiteral("Medicare.Medic_SaveDoctorPF_Package"), Medic_SaveDoctorPF_Package);
     registry.add(QStringLiteral("Medicare.Medic_DeleteDoctor"), Medic_DeleteDoctor);
-    registry.add(QStringLiteral("Medicare.sp_Medic_UpdateQualityObjective"), sp_Medic_UpdateQualityObjective);
     registry.add(QStringLiteral("Medicare.Medic_InsertDumpActual"), Medic_InsertDumpActual);
     registry.add(QStringLiteral("Medicare.Medic_ReSlashing"), Medic_ReSlashing);
 }

@@ -206,7 +206,8 @@ db::Recordset Medic_ConfinementinOtherHospital(db::Connection& c, const db::Para
     return c.query(
         QStringLiteral(
             "SELECT H.MemberNumber, H.ConfinementPeriod, H.HospitalName, H.RoomAndBoard, H.Drugs, H.Others, "
-            "H.ORFee, H.OrderNum, H.PhysicianFee, H.SurgeonFee, H.AnesFee FROM Medicare.tbPHICOtherHospital H "
+            "H.ORFee, H.OrderNum, H.PhysicianFee, H.SurgeonFee, H.AnesFee FROM Medicare.tbPHICOtherHospital "
+            "H "
             "WHERE H.MemberNumber = (SELECT coalesce((SELECT nullif(MemberNumber, '') FROM "
             "Medicare.tbMedForm1 "
             "WHERE IDNum = ?1), (SELECT nullif(MemberNumber, '') FROM Medicare.tbMedPatient WHERE IDNum = "
@@ -243,6 +244,25 @@ db::Recordset Medic_UpdateLateSubmission(db::Connection& c, const db::Params& ar
 
 }  // namespace
 
+// Records that a claim reached a stage of its quality objective (IdNum, user's name, stage,
+// member number, employee code); one row per claim and stage, the latest kept.
+db::Recordset sp_Medic_UpdateQualityObjective(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("sp_Medic_UpdateQualityObjective");
+    const QString idNum = db::argument(args, 0).toText().trimmed();
+    const QString stage = db::argument(args, 2).toText().trimmed();
+    db::Transaction t(c);
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedQualityObjective WHERE IDNum = ? AND Stage = ?"),
+              {idNum, stage}, where);
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedQualityObjective (IDNum, UserName, Stage, MemberNumber, "
+                       "EmployeeCode, StageDate) VALUES (?, ?, ?, ?, ?, getdate())"),
+        {idNum, db::argument(args, 1).toText(), stage, db::argument(args, 3).toText().trimmed(),
+         db::argument(args, 4).toText().trimmed()},
+        where);
+    t.commit();
+    return {};
+}
+
 void registerClaimProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.Medic_GetMemberType"), Medic_GetMemberType);
     registry.add(QStringLiteral("Medicare.Medic_PatientCountConfinementNotice"),
@@ -263,6 +283,7 @@ void registerClaimProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.Medic_LateSubmissionInfo"), Medic_LateSubmissionInfo);
     registry.add(QStringLiteral("Medicare.Medic_ComputationInBilling"), Medic_ComputationInBilling);
     registry.add(QStringLiteral("Medicare.Medic_UpdateLateSubmission"), Medic_UpdateLateSubmission);
+    registry.add(QStringLiteral("Medicare.sp_Medic_UpdateQualityObjective"), sp_Medic_UpdateQualityObjective);
 }
 
 }  // namespace shared

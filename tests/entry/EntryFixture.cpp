@@ -2,12 +2,14 @@
 
 #include "entry/acr/frmEntryACR.h"
 #include "entry/acr/procedures.h"
+#include "reference/procedures.h"
 #include "reportviewer/procedures.h"
 #include "shared/HospitalComponents.h"
 
 EntryFixture::EntryFixture() {
     reportviewer::registerProcedures(db().procedures());
     entry::registerEntryProcedures(db().procedures());
+    reference::registerReferenceProcedures(db().procedures());
     db().executeScript(QStringLiteral(
         "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, HouseStreet, "
         "Barangay, ZipCode, "

@@ -5,6 +5,7 @@
 #include "entry/acr/procedures.h"
 #include "platform/schema/demo/DemoHospital.h"
 #include "platform/ui/EntryGrid.h"
+#include "reference/procedures.h"
 #include "reportviewer/procedures.h"
 #include "shared/HospitalComponents.h"
 #include "shared/PasswordScrambler.h"
@@ -28,6 +29,7 @@ TEST(EntryOnTheDemo, TheClaimWithSixteenDoctorsFillsTheWholeDoctorGrid) {
     shared::registerProcedures(connection->procedures());
     reportviewer::registerProcedures(connection->procedures());
     entry::registerEntryProcedures(connection->procedures());
+    reference::registerReferenceProcedures(connection->procedures());
     scope.context().session = testing_support::makeSession(std::move(connection));
     scope.context().session->setPasswordDeptCode("8");
     ASSERT_TRUE(scope.context().session->openDatabase());

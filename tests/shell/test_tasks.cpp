@@ -162,7 +162,6 @@ TEST_F(MainWindowTest, ClaimPartsAndTheStatementOfChargesOpenTheReportWindow) {
         EXPECT_EQ(v.Signatory(), "DR. ANA REYES");
         EXPECT_EQ(v.OffCap(), "Medical Director");
     });
-    r.expectMessage("Part4And5.rpt does not exist");
     w().mnuPart4and5_Click();
 }
 

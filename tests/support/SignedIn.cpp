@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "shared/HospitalComponents.h"
 #include "shared/PasswordScrambler.h"
 #include "shared/procedures.h"
 
@@ -47,6 +48,15 @@ SignedIn::SignedIn() {
     context().session->setPasswordDeptCode("8");
     context().session->openDatabase();
     context().session->logIn(kEmployee, kPassword);
+    // As start-up does, every hospital-system component works on the session's databases.
+    const QString cs = context().db().connectionString();
+    for (hospital::Component* c : std::initializer_list<hospital::Component*>{
+             &shared::ClaimRecord(), &shared::DoctorSearch(), &shared::PhysicianRoster(),
+             &shared::PostalCodeSearch(), &shared::PostalCodeList(), &shared::MemberTypeTable(),
+             &shared::PatientRecords(), &shared::MemberPicker(), &shared::EmployerPicker(),
+             &shared::BuildFileCatalog(), &shared::RvsCodeFinder(), &shared::DiagnosisCodeFinder(),
+             &shared::CodeSearchDialog(), &shared::HostShell(), &shared::OnlineMemberCheck()})
+        c->Connect(cs);
 }
 
 }  // namespace testing_support

@@ -194,22 +194,6 @@ db::Recordset Medic_ListActualDoctor(db::Connection& c, const db::Params& args) 
 
 // ---- Medical-records diagnoses
 
-db::Recordset Medic_GetDiagnosisNew(db::Connection& c, const db::Params& args) {
-    const QString idNum = argText(args, 0).trimmed();
-    const QStringList columns = {QStringLiteral("AdmDiagnosis"), QStringLiteral("FinalDiagnosis"),
-                                 QStringLiteral("ICDDiagnosis"), QStringLiteral("ICDDescription"),
-                                 QStringLiteral("ICDCode")};
-    if (!tableExists(c, QStringLiteral("Patient_Data"), QStringLiteral("tbPatientICD"))) return none(columns);
-    return c.query(
-        QStringLiteral("SELECT ifnull(H.AdmDiagnosis, '') AS AdmDiagnosis, ifnull(H.FinalDiagnosis, '') AS "
-                       "FinalDiagnosis, "
-                       "ifnull(I.ICDCode, '') AS ICDDiagnosis, ifnull(I.Description, '') AS ICDDescription, "
-                       "ifnull(I.ICDCode, '') AS ICDCode FROM Patient_Data.tbPatientICD I "
-                       "LEFT JOIN Patient_Data.tbPatientHistory H ON H.IDNum = I.IDNum "
-                       "WHERE I.IDNum = ? ORDER BY I.Seq"),
-        {idNum}, QStringLiteral("Medic_GetDiagnosisNew"));
-}
-
 // Rows when the medical records hold a diagnosis of the admission: a written final diagnosis or a
 // coded one.
 db::Recordset Medic_GetDiagnosis(db::Connection& c, const db::Params& args) {
@@ -252,17 +236,6 @@ db::Recordset Medic_UpdatePatientFiledStatus(db::Connection& c, const db::Params
     return {};
 }
 
-db::Recordset sp_Medic_UpdateQualityObjective(db::Connection& c, const db::Params& args) {
-    c.execute(
-        QStringLiteral(
-            "INSERT INTO Medicare.tbMedQualityObjective (IDNum, UserName, Stage, MemberNumber, EmployeeCode, "
-            "StageDate) VALUES (?, ?, ?, ?, ?, getdate())"),
-        {argText(args, 0).trimmed(), argText(args, 1), argText(args, 2).trimmed(), argText(args, 3).trimmed(),
-         argText(args, 4).trimmed()},
-        QStringLiteral("sp_Medic_UpdateQualityObjective"));
-    return {};
-}
-
 void addOnce(db::ProcedureRegistry& registry, const QString& name,
              db::ProcedureRegistry::Procedure procedure) {
     if (!registry.contains(name)) registry.add(name, std::move(procedure));
@@ -283,12 +256,9 @@ void registerEntryProcedures(db::ProcedureRegistry& registry) {
     addOnce(registry, QStringLiteral("Medicare.Medic_SaveCardiologistInfo"), Medic_SaveCardiologistInfo);
     addOnce(registry, QStringLiteral("Medicare.Medic_ListActualDoctor"), Medic_ListActualDoctor);
     addOnce(registry, QStringLiteral("Medicare.Medic_GetDiagnosis"), Medic_GetDiagnosis);
-    addOnce(registry, QStringLiteral("Medicare.Medic_GetDiagnosisNew"), Medic_GetDiagnosisNew);
     addOnce(registry, QStringLiteral("Medicare.Medic_GetICDDescription"), Medic_GetICDDescription);
     addOnce(registry, QStringLiteral("Medicare.Medic_UpdatePatientFiledStatus"),
             Medic_UpdatePatientFiledStatus);
-    addOnce(registry, QStringLiteral("Medicare.sp_Medic_UpdateQualityObjective"),
-            sp_Medic_UpdateQualityObjective);
 }
 
 }  // namespace entry

@@ -22,14 +22,21 @@ const ClaimHospital& ClaimRecord::Hospital() {
                  rs[QStringLiteral("Province")].toText(),
                  rs[QStringLiteral("ZipCode")].toText()};
         } else {
-            // Without particulars of its own the hospital is known by its name and address.
+            // Without particulars of its own the hospital is known by the name and address of its
+            // settings and the accreditation number of its claims settings.
             const db::Recordset info = db().query(
-                QStringLiteral("SELECT Company, Address1 FROM Patient_Data.tbHospitalInfo LIMIT 1"), {},
-                QStringLiteral("ClaimRecord.Hospital"));
+                QStringLiteral("SELECT Company, Address1, Address2 FROM Patient_Data.tbHospitalInfo LIMIT 1"),
+                {}, QStringLiteral("ClaimRecord.Hospital"));
             if (!info.isEmpty()) {
                 h.HospitalName = info[QStringLiteral("Company")].toText();
                 h.Address = info[QStringLiteral("Address1")].toText();
+                h.Street = h.Address;
+                h.Municipality = info[QStringLiteral("Address2")].toText();
             }
+            const db::Recordset code =
+                db().query(QStringLiteral("SELECT HospitalCode FROM Medicare.tbMedHospital LIMIT 1"), {},
+                           QStringLiteral("ClaimRecord.Hospital"));
+            if (!code.isEmpty()) h.AccreditationNumber = code[QStringLiteral("HospitalCode")].toText();
         }
         hospital_ = h;
     }
@@ -59,9 +66,18 @@ const ClaimSignatory& ClaimRecord::Signatory() {
             QStringLiteral("SELECT SignatoryName, Position FROM Medicare.tbMedSignatory WHERE isActive = 1 "
                            "ORDER BY Code LIMIT 1"),
             {}, QStringLiteral("ClaimRecord.Signatory"));
-        if (!rs.isEmpty())
+        if (!rs.isEmpty()) {
             s = {rs[QStringLiteral("SignatoryName")].toText().trimmed(),
                  rs[QStringLiteral("Position")].toText().trimmed()};
+        } else {
+            // With no active signatory the hospital's administrator signs.
+            const db::Recordset admin = db().query(
+                QStringLiteral("SELECT Administrator, AdminTitle FROM Medicare.tbMedHospital LIMIT 1"), {},
+                QStringLiteral("ClaimRecord.Signatory"));
+            if (!admin.isEmpty())
+                s = {admin[QStringLiteral("Administrator")].toText().trimmed(),
+                     admin[QStringLiteral("AdminTitle")].toText().trimmed()};
+        }
         signatory_ = s;
     }
     return *signatory_;

@@ -101,16 +101,6 @@ CREATE TABLE Medicare.tbMedComputedLog (
 );
 CREATE INDEX Medicare.ixMedComputedLog ON tbMedComputedLog (IDNum, LogDate);
 
--- The time log of a claim's quality objective: when each stage was reached and by whom.
-CREATE TABLE Medicare.tbMedQualityObjective (
-    IDNum TEXT COLLATE RTRIM NOT NULL,
-    Stage TEXT,
-    UserName TEXT,
-    MemberNumber TEXT COLLATE RTRIM,
-    UserID TEXT COLLATE RTRIM,
-    StageDate TEXT
-);
-CREATE INDEX Medicare.ixMedQualityObjective ON tbMedQualityObjective (IDNum, Stage);
 
 -- The insurer's fee for a procedure's relative unit value: the fee of a unit within a band of
 -- values (FromRUV to ToRUV, both included).
