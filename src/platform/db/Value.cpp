@@ -1,6 +1,7 @@
 #include "Value.h"
 
 #include <cmath>
+#include <limits>
 
 #include "DbError.h"
 #include "Overloaded.h"
@@ -55,8 +56,28 @@ double Value::toDouble() const {
 
 std::int64_t Value::toInt64() const {
     if (isInteger()) return std::get<std::int64_t>(v_);
-    return static_cast<std::int64_t>(std::llround(toDouble()));
+    const double d = std::round(toDouble());
+    // 2^63 is exactly representable; anything at or beyond it (or not a number) does not fit.
+    if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0))
+        throw ConversionError(QStringLiteral("%1 is too large for a whole number").arg(toText()));
+    return static_cast<std::int64_t>(d);
 }
+
+namespace {
+template <class T>
+T narrowed(const Value& v, std::int64_t n, const char* type) {
+    if (n < std::numeric_limits<T>::min() || n > std::numeric_limits<T>::max())
+        throw ConversionError(QStringLiteral("%1 does not fit a %2 (%3 to %4)")
+                                  .arg(v.toText(), QLatin1String(type))
+                                  .arg(std::numeric_limits<T>::min())
+                                  .arg(std::numeric_limits<T>::max()));
+    return static_cast<T>(n);
+}
+}  // namespace
+
+int Value::toInt() const { return narrowed<int>(*this, toInt64(), "whole number"); }
+
+short Value::toShort() const { return narrowed<short>(*this, toInt64(), "small whole number"); }
 
 bool Value::toBool() const {
     if (isText()) {
@@ -90,6 +111,7 @@ QByteArray Value::toBlob() const {
 }
 
 QString Value::debugText() const {
+    if (secret_) return QStringLiteral("***");
     if (isNull()) return QStringLiteral("NULL");
     if (isText()) return QLatin1Char('\'') + std::get<QString>(v_) + QLatin1Char('\'');
     if (isBlob()) return QStringLiteral("<blob %1 bytes>").arg(std::get<QByteArray>(v_).size());

@@ -66,3 +66,31 @@ TEST(Value, DatesAreStoredAsIsoTextAndReadInTheFormsWeMeet) {
     EXPECT_EQ(Value("03/05/2014").toDate(), QDate(2014, 3, 5));
     EXPECT_FALSE(Value("  ").toDateTime().isValid());
 }
+
+TEST(Value, WholeNumbersThatDoNotFitThrowInsteadOfWrapping) {
+    struct Case {
+        Value v;
+        bool fitsShort;
+        bool fitsInt;
+    };
+    const Case cases[] = {
+        {Value(40000), false, true},    // an options column read as a 16-bit number
+        {Value("40000"), false, true},  // the same stored as text
+        {Value(32767), true, true},          {Value(-32768), true, true},
+        {Value(-32769), false, true},        {Value(32767.4), true, true},
+        {Value(3000000000LL), false, false}, {Value(-3000000000.0), false, false},
+        {Value(1e30), false, false},         {Value(), true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.v.debugText().toStdString());
+        if (c.fitsShort)
+            EXPECT_EQ(c.v.toShort(), static_cast<short>(c.v.toInt64()));
+        else
+            EXPECT_THROW(c.v.toShort(), db::ConversionError);
+        if (c.fitsInt)
+            EXPECT_EQ(c.v.toInt(), static_cast<int>(c.v.toInt64()));
+        else
+            EXPECT_THROW(c.v.toInt(), db::ConversionError);
+    }
+    EXPECT_THROW(Value(1e30).toInt64(), db::ConversionError);
+}

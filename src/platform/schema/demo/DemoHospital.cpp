@@ -398,6 +398,8 @@ void writeHospital(db::Connection& conn, const QDate& today) {
 
 void writeUsers(db::Connection& conn) {
     for (const DemoUser& u : kUsers) {
+        if (const QString problem = shared::PasswordProblem(text(u.password)); !problem.isEmpty())
+            throw db::DbError(problem, {}, QStringLiteral("demo user %1").arg(text(u.employeeId)));
         conn.execute(QStringLiteral("INSERT INTO Password.tbPasswordMaster (EmployeeID, LastName, FirstName, "
                                     "MiddleName, Initial) VALUES (?, ?, ?, ?, ?)"),
                      {u.employeeId, u.lastName, u.firstName, u.middleName, u.initial});
@@ -406,8 +408,8 @@ void writeUsers(db::Connection& conn) {
                            "LastName, FirstName, MiddleName, Right_Code1, Right_Code2, CheckUserSettings) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {u.employeeId, u.department,
-             shared::EncryptDecrypt(QStringLiteral("E"), shared::ScramblerKey, text(u.password)), u.lastName,
-             u.firstName, u.middleName, u.right1, u.right2, u.checkUserSettings});
+             db::secret(shared::EncryptDecrypt(QStringLiteral("E"), shared::ScramblerKey, text(u.password))),
+             u.lastName, u.firstName, u.middleName, u.right1, u.right2, u.checkUserSettings});
     }
     // The recompute right (menu 211): the supervisor has it, the clerk does not.
     const QString rightSql =
