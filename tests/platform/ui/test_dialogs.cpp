@@ -37,7 +37,8 @@ Shown showRealBox(const ui::MessageRequest& request) {
 
 TEST(MessageBox, ALongTextNeverMakesABoxTallerThanTheScreenAndKeepsAllInItsDetails) {
     QString script;
-    for (int i = 0; i < 400; ++i) script += QStringLiteral("CREATE TABLE Medicare.tbLong%1 (X INTEGER);\n").arg(i);
+    for (int i = 0; i < 400; ++i)
+        script += QStringLiteral("CREATE TABLE Medicare.tbLong%1 (X INTEGER);\n").arg(i);
     const QString text = "The upgrade failed:\n" + script + QString(5000, 'x');
     const Shown shown = showRealBox({"ERROR", text, ui::Icon::Critical, ui::Buttons::Ok, {}});
     const int screen = QGuiApplication::primaryScreen()->availableGeometry().height();
@@ -49,7 +50,8 @@ TEST(MessageBox, ALongTextNeverMakesABoxTallerThanTheScreenAndKeepsAllInItsDetai
 }
 
 TEST(MessageBox, DetailsGoToTheDetailsPartAndAShortTextStaysWhole) {
-    const Shown shown = showRealBox({"ERROR", "It failed.", ui::Icon::Critical, ui::Buttons::Ok, "Statement:\nSELECT 1"});
+    const Shown shown =
+        showRealBox({"ERROR", "It failed.", ui::Icon::Critical, ui::Buttons::Ok, "Statement:\nSELECT 1"});
     EXPECT_EQ(shown.text, "It failed.");
     EXPECT_EQ(shown.details, "Statement:\nSELECT 1");
     EXPECT_EQ(showRealBox({"MESSAGE", "Saved.", ui::Icon::Information, ui::Buttons::Ok, {}}).details, "");
