@@ -74,7 +74,7 @@ bool UserSession::logIn(const QString& employeeCode, const QString& password) {
         "SELECT m.EmployeeID, m.LastName, m.FirstName, m.MiddleName, m.Right_Code1, m.Right_Code2, "
         "m.CheckUserSettings, p.Initial AS Initial "
         "FROM Password.tbPasswordMain m LEFT JOIN Password.tbPasswordMaster p ON p.EmployeeID = m.EmployeeID "
-        "WHERE m.EmployeeID = ? AND m.Password = ?");
+        "WHERE m.EmployeeID = ? COLLATE NOCASE AND m.Password = ?");
     db::Params params{code, db::secret(scrambled)};
     if (!passwordDeptCode_.isEmpty()) {
         sql += QStringLiteral(" AND m.DepartmentID = ?");

@@ -176,8 +176,7 @@ TEST(Session, ADatabaseErrorAtLogInNamesThePasswordFileAndKeepsTheStatementInThe
     const ui::MessageRequest& box = r.messages().front();
     EXPECT_TRUE(box.text.contains("\nStatement: SELECT m.EmployeeID")) << box.text.toStdString();
     EXPECT_LE(box.text.count('\n'), 2);
-    EXPECT_TRUE(box.details.contains("WHERE m.EmployeeID = ? AND m.Password = ?"))
-        << box.details.toStdString();
+    EXPECT_TRUE(box.details.contains("AND m.Password = ?")) << box.details.toStdString();
 }
 
 TEST(Session, AFailedUpgradeAtStartIsOneShortBoxWithTheScriptInItsDetails) {
