@@ -45,7 +45,7 @@ class Value {
     short toShort() const;
     bool toBool() const;
     QDateTime toDateTime() const;  // invalid QDateTime for null or empty text
-    QDate toDate() const { return toDateTime().date(); }
+    QDate toDate() const;          // the date alone, read without a time zone
     QByteArray toBlob() const;
 
     // Text for traces and messages: NULL, numbers, quoted text; a secret value as *** only.
@@ -76,5 +76,8 @@ QString isoDateTime(const QDateTime& dt);
 // Reads the date-time forms this program stores or receives: ISO with or without time and
 // fraction, "MM/dd/yyyy" with or without time. Invalid QDateTime when the text is none of them.
 QDateTime parseDateTime(const QString& text);
+// The day of the same forms, without building a local date-time (which asks the system for the
+// time zone): what lists that show days read. Invalid QDate when the text is none of them.
+QDate parseDate(const QString& text);
 
 }  // namespace db
