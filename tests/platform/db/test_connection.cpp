@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 using db::Connection;
+using testing_support::folderDigest;
 using testing_support::TestDatabase;
 
 namespace {
@@ -32,17 +33,6 @@ db::SchemaSet smallSchema(int medicareVersions = 1) {
               {3, "0003_bad.sql",
                "CREATE TABLE Medicare.tbTwo (X INTEGER); INSERT INTO Medicare.tbNowhere VALUES (1);"});
     return s;
-}
-
-QByteArray folderDigest(const QString& folder) {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
-        QFile f(QDir(folder).filePath(name));
-        f.open(QIODevice::ReadOnly);
-        hash.addData(name.toUtf8());
-        hash.addData(f.readAll());
-    }
-    return hash.result();
 }
 
 }  // namespace

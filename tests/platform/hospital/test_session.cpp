@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -154,8 +155,10 @@ TEST(Session, AHospitalWithNoUsersSaysSoAtLogIn) {
     r.expectMessage("No one can sign in to this hospital: its password file \"" + passwordFile +
                         "\" holds no users of department 8.",
                     ui::Answer::Ok, "Log In");
+    const QByteArray before = testing_support::folderDigest(QFileInfo(passwordFile).path());
     session->ShowMain();
     EXPECT_FALSE(session->Connected());
+    EXPECT_EQ(testing_support::folderDigest(QFileInfo(passwordFile).path()), before);
 }
 
 TEST(Session, ADatabaseErrorAtLogInNamesThePasswordFileAndKeepsTheStatementInTheDetails) {
