@@ -189,11 +189,14 @@ std::vector<bool> secretPositions(const QString& sql, std::size_t count) {
 }
 
 // One line of the statement trace: what ran and the values it was given. A value bound to a
-// password column, or marked secret by its caller, shows as *** only.
+// password column, given to a procedure named after passwords, or marked secret by its caller,
+// shows as *** only.
 void trace(const char* kind, const QString& text, const Params& values, bool isStatement) {
     QStringList shown;
-    const std::vector<bool> secret =
-        isStatement ? secretPositions(text, values.size()) : std::vector<bool>(values.size(), false);
+    // A procedure's arguments have no column names: those of a procedure about passwords are
+    // all kept back.
+    const std::vector<bool> secret = isStatement ? secretPositions(text, values.size())
+                                                 : std::vector<bool>(values.size(), isSecretColumn(text));
     for (std::size_t i = 0; i < values.size(); ++i)
         shown << (secret[i] ? QStringLiteral("***") : values[i].debugText());
     qInfo().noquote() << kind << text

@@ -238,8 +238,11 @@ TEST(Connection, TraceMasksValuesBoundToPasswordsAndValuesMarkedSecret) {
     c.query("SELECT Code FROM Password.tbUser u WHERE u.Code = ? AND [Password]=? OR OldPassword LIKE ?",
             {"CLERK1", "A3C0DE", "A3FF%"});
     c.call("Medic_Check", {db::secret("PLAIN-SECRET")});
+    c.procedures().add("Medicare.Medic_SetPassword",
+                       [](Connection&, const db::Params&) { return db::Recordset(); });
+    c.call("Medicare..Medic_SetPassword", {"CLERK1", "A3ABCD"});
     const QString traced = log.text();
-    for (const char* hidden : {"A3B557", "A3FFFF", "S3CR3T", "A3C0DE", "A3FF%", "PLAIN-SECRET"})
+    for (const char* hidden : {"A3B557", "A3FFFF", "S3CR3T", "A3C0DE", "A3FF%", "PLAIN-SECRET", "A3ABCD"})
         EXPECT_FALSE(traced.contains(hidden)) << hidden << " in\n" << traced.toStdString();
     // Everything else stays readable for support.
     for (const char* shown : {"'CLERK1'", "'visible note'", "'HEAD1'", "'note2'", "***"})
