@@ -27,6 +27,14 @@ BENCHMARK_CAPTURE(BM_ParseDateTime, server_clock, "2014-03-05 13:20:07.450")->It
 BENCHMARK_CAPTURE(BM_ParseDateTime, date_only, "2014-03-05")->Iterations(1'000'000);
 BENCHMARK_CAPTURE(BM_ParseDateTime, argument, "03/05/2014")->Iterations(1'000'000);
 BENCHMARK_CAPTURE(BM_ParseDateTime, argument_with_time, "03/05/2014 13:20:07")->Iterations(1'000'000);
+// The day alone, as lists that show days read it: no local date-time is built.
+void BM_ParseDate(benchmark::State& state, const char* text) {
+    const QString s = QString::fromLatin1(text);
+    for (auto _ : state) benchmark::DoNotOptimize(db::parseDate(s));
+}
+
+BENCHMARK_CAPTURE(BM_ParseDate, stored, "2014-03-05 13:20:07")->Iterations(1'000'000);
+
 // Not a stored form: what the general parsers cost.
 BENCHMARK_CAPTURE(BM_ParseDateTime, twelve_hour, "03/05/2014 01:20:07 PM")->Iterations(100'000);
 
