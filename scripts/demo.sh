@@ -1,13 +1,45 @@
 #!/usr/bin/env bash
-# Sets up, builds, makes a fresh demo hospital and starts the program on it.
-# MEDICARE_DATA names the data folder to use (a new temporary one when not set); extra
-# arguments go to medicare-demo (for example --admissions 2000).
+# Sets up, builds the program and the demo maker, makes a demo hospital and starts the program
+# on it. See usage below (scripts/demo.sh --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+
+usage() {
+  cat <<'TEXT'
+Usage: scripts/demo.sh [demo maker options]
+
+Installs what the build needs (when missing), builds the program and the demo maker into build/,
+makes a demo hospital and starts the program on it. The program needs a graphical display.
+
+  MEDICARE_DATA=<folder>  the data folder to use; without it a new one is made under /tmp each
+                          time. A folder that holds no complete hospital is moved aside (to
+                          <folder>.incomplete-<time>) and made again; a complete one is used as
+                          it is.
+  BUILD_TYPE=<type>       the CMake build type: RelWithDebInfo (default), Release or Debug.
+
+Demo maker options (used only when a hospital is made):
+  --admissions N          in-patient admissions (default 400)
+  --seed S                seed of the generator (default 20141)
+
+Demo log-ins: CLERK1 / clerk1 and SUPER1 / super1 (see README.md).
+TEXT
+}
+for arg in "$@"; do
+  case "$arg" in
+    -h|--help) usage; exit 0 ;;
+  esac
+done
+
+scripts/setup.sh medicare medicare-demo
+maker=build/src/platform/schema/medicare-demo
 data="${MEDICARE_DATA:-$(mktemp -d /tmp/medicare-demo.XXXXXX)}"
-if [ ! -e "$data/Medicare.db" ]; then
-  build/src/platform/schema/medicare-demo "$data" "$@"
+if [ -d "$data" ] && [ -n "$(ls -A "$data")" ] && ! why=$("$maker" --check "$data" 2>&1); then
+  aside="$data.incomplete-$(date +%Y%m%d-%H%M%S)"
+  echo "$data holds no complete hospital (${why#medicare-demo: }); moving it to $aside."
+  mv "$data" "$aside"
+fi
+if [ ! -d "$data" ] || [ -z "$(ls -A "$data")" ]; then
+  "$maker" "$data" "$@"
 fi
 echo "Data folder: $data"
 MEDICARE_DATA="$data" exec build/src/shell/medicare

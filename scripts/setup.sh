@@ -1,5 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the build needs (when missing), then configures and builds into ./build.
+# With target names as arguments it builds only those (scripts/demo.sh builds the program and
+# the demo maker); without, it builds everything, tests and benchmarks included.
+# BUILD_TYPE chooses the CMake build type: RelWithDebInfo (the default: optimised, with debugging
+# symbols), Release (optimised, no symbols) or Debug (not optimised, for a debugger).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,4 +22,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-cmake --build build
+if [ $# -gt 0 ]; then
+  targets=()
+  for t in "$@"; do targets+=(--target "$t"); done
+  cmake --build build "${targets[@]}"
+else
+  cmake --build build
+fi

@@ -221,7 +221,7 @@ report::Report& ReportWindow::openTemplate(const QString& fileName) {
 }
 
 report::Report& ReportWindow::openSiteTemplate(const QString& fileName) {
-    const QString site = shared::app().settings.SiteCode.trimmed();
+    const QString& site = shared::app().settings.SiteCode;
     return openTemplate(site.isEmpty() ? fileName : site + QLatin1Char('/') + fileName);
 }
 

@@ -84,7 +84,7 @@ bool AdditionalClass::SavePaymentDoctor(const QString& strIDnumber, const QStrin
                              .arg(strDoctorsID.trimmed(), strIDnumber.trimmed());
             return false;
         }
-        if (app().settings.SiteCode.trimmed() == QLatin1String("DORQA")) {
+        if (app().settings.SiteCode == QLatin1String("DORQA")) {
             c.call(QStringLiteral("Medic_SaveDoctorPFPayment"),
                    {strIDnumber.trimmed(), strDoctorsID.trimmed(), strUserID.trimmed(),
                     plainNumber(dblAmount), strORNumber.trimmed()});

@@ -65,14 +65,32 @@ QString plainNumber(double value) {
     return text.toUpper();
 }
 
-QString formatDate(const QDateTime& value, const QString& pattern) {
-    if (!value.isValid()) return {};
-    const QDate d = value.date();
-    const QTime t = value.time();
+namespace {
+
+// A number padded with zeros to width, as QString::number(value).rightJustified(width, '0') gives
+// it, without making two strings for it: lists format thousands of dates.
+void appendPadded(QString& out, int value, qsizetype width) {
+    if (value < 0) {
+        out += QString::number(value).rightJustified(width, u'0');
+        return;
+    }
+    char16_t digits[12];
+    qsizetype n = 0;
+    do {
+        digits[n++] = char16_t(u'0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    for (qsizetype k = n; k < width; ++k) out += u'0';
+    while (n > 0) out += QChar(digits[--n]);
+}
+
+// The pattern filled from a day and a time of day.
+QString formatParts(const QDate& d, const QTime& t, const QString& pattern) {
     const bool twelveHour = pattern.contains(QLatin1String("AM/PM"), Qt::CaseInsensitive) ||
                             pattern.contains(QLatin1String("A/P"), Qt::CaseInsensitive);
     static const QLocale english(QLocale::English, QLocale::UnitedStates);
     QString out;
+    out.reserve(pattern.size() + 16);
     bool afterHour = false;
     qsizetype i = 0;
     auto run = [&](QChar letter) {
@@ -82,14 +100,14 @@ QString formatDate(const QDateTime& value, const QString& pattern) {
     };
     while (i < pattern.size()) {
         const QChar c = pattern[i].toLower();
-        if (pattern.mid(i, 5).compare(QLatin1String("AM/PM"), Qt::CaseInsensitive) == 0) {
+        if (QStringView(pattern).mid(i, 5).compare(QLatin1String("AM/PM"), Qt::CaseInsensitive) == 0) {
             const bool am = t.hour() < 12;
             const QString mark = am ? QStringLiteral("AM") : QStringLiteral("PM");
             out += pattern[i].isLower() ? mark.toLower() : mark;
             i += 5;
             continue;
         }
-        if (pattern.mid(i, 3).compare(QLatin1String("A/P"), Qt::CaseInsensitive) == 0) {
+        if (QStringView(pattern).mid(i, 3).compare(QLatin1String("A/P"), Qt::CaseInsensitive) == 0) {
             const QString mark = t.hour() < 12 ? QStringLiteral("A") : QStringLiteral("P");
             out += pattern[i].isLower() ? mark.toLower() : mark;
             i += 3;
@@ -98,8 +116,10 @@ QString formatDate(const QDateTime& value, const QString& pattern) {
         const qsizetype n = run(c);
         switch (c.unicode()) {
             case 'y':
-                out += n >= 3 ? QString::number(d.year()).rightJustified(4, u'0')
-                              : QString::number(d.year() % 100).rightJustified(2, u'0');
+                if (n >= 3)
+                    appendPadded(out, d.year(), 4);
+                else
+                    appendPadded(out, d.year() % 100, 2);
                 break;
             case 'd':
                 if (n >= 4)
@@ -107,30 +127,30 @@ QString formatDate(const QDateTime& value, const QString& pattern) {
                 else if (n == 3)
                     out += english.dayName(d.dayOfWeek(), QLocale::ShortFormat);
                 else
-                    out += QString::number(d.day()).rightJustified(int(n), u'0');
+                    appendPadded(out, d.day(), int(n));
                 break;
             case 'm':
                 if (afterHour && n <= 2) {
-                    out += QString::number(t.minute()).rightJustified(int(n), u'0');
+                    appendPadded(out, t.minute(), int(n));
                 } else if (n >= 4) {
                     out += english.monthName(d.month(), QLocale::LongFormat);
                 } else if (n == 3) {
                     out += english.monthName(d.month(), QLocale::ShortFormat);
                 } else {
-                    out += QString::number(d.month()).rightJustified(int(n), u'0');
+                    appendPadded(out, d.month(), int(n));
                 }
                 break;
             case 'n':
-                out += QString::number(t.minute()).rightJustified(int(std::min<qsizetype>(n, 2)), u'0');
+                appendPadded(out, t.minute(), int(std::min<qsizetype>(n, 2)));
                 break;
             case 'h': {
                 int hour = t.hour();
                 if (twelveHour) hour = hour % 12 == 0 ? 12 : hour % 12;
-                out += QString::number(hour).rightJustified(int(std::min<qsizetype>(n, 2)), u'0');
+                appendPadded(out, hour, int(std::min<qsizetype>(n, 2)));
                 break;
             }
             case 's':
-                out += QString::number(t.second()).rightJustified(int(std::min<qsizetype>(n, 2)), u'0');
+                appendPadded(out, t.second(), int(std::min<qsizetype>(n, 2)));
                 break;
             default:
                 out += pattern.mid(i, n > 0 ? n : 1);
@@ -148,8 +168,16 @@ QString formatDate(const QDateTime& value, const QString& pattern) {
     return out;
 }
 
+}  // namespace
+
+QString formatDate(const QDateTime& value, const QString& pattern) {
+    if (!value.isValid()) return {};
+    return formatParts(value.date(), value.time(), pattern);
+}
+
+// A day alone is formatted without a date-time, which would ask the system for its time zone.
 QString formatDate(const QDate& value, const QString& pattern) {
-    return value.isValid() ? formatDate(QDateTime(value, QTime(0, 0)), pattern) : QString();
+    return value.isValid() ? formatParts(value, QTime(0, 0), pattern) : QString();
 }
 
 QString generalDate(const QDateTime& value) {

@@ -104,12 +104,11 @@ void LoadHospitalOptions() {
     HospitalSettings loaded = app().settings;
     for (const OptionColumn& column : kOptions) {
         const db::Value& v = rs[QLatin1String(column.name)];
-        std::visit(
-            db::Overloaded{[&](QString HospitalSettings::*m) { loaded.*m = v.toText(); },
-                           [&](bool HospitalSettings::*m) { loaded.*m = v.toBool(); },
-                           [&](short HospitalSettings::*m) { loaded.*m = static_cast<short>(v.toInt()); },
-                           [&](QDateTime HospitalSettings::*m) { loaded.*m = v.toDateTime(); }},
-            column.field);
+        std::visit(db::Overloaded{[&](QString HospitalSettings::*m) { loaded.*m = v.toText(); },
+                                  [&](bool HospitalSettings::*m) { loaded.*m = v.toBool(); },
+                                  [&](short HospitalSettings::*m) { loaded.*m = v.toShort(); },
+                                  [&](QDateTime HospitalSettings::*m) { loaded.*m = v.toDateTime(); }},
+                   column.field);
     }
     app().settings = loaded;
 }
@@ -132,7 +131,8 @@ void LoadHospitalInfo() {
     auto& s = app().settings;
     s.HospitalName = rs[QStringLiteral("Company")].toText();
     s.HospitalAddress = rs[QStringLiteral("Address1")].toText();
-    s.SiteCode = rs[QStringLiteral("ClientName")].toText();
+    // Trimmed once here; everywhere else the code is compared as it stands.
+    s.SiteCode = rs[QStringLiteral("ClientName")].toText().trimmed();
 }
 
 void LoadBuildFileSetting() {

@@ -14,7 +14,7 @@ db::Connection& conn() { return app().db(); }
 short GetClaimMemberType(const QString& IdNum) {
     const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_GetMemberType"), {IdNum});
     if (rs.isEmpty()) return 1;
-    const auto type = static_cast<short>(rs[QStringLiteral("MemberType")].toInt());
+    const auto type = rs[QStringLiteral("MemberType")].toShort();
     return type == 0 ? short(1) : type;
 }
 
@@ -67,13 +67,13 @@ short GetConfinementDaysUsed(const QString& HospNum, const QString& startDate, b
         conn().call(isOWWA ? QStringLiteral("Medicare..Medic_PatientCountConfinementNoticeOWWA")
                            : QStringLiteral("Medicare..Medic_PatientCountConfinementNotice"),
                     {HospNum, startDate});
-    return rs.isEmpty() ? short(0) : static_cast<short>(rs[QStringLiteral("CountPeriod")].toInt());
+    return rs.isEmpty() ? short(0) : rs[QStringLiteral("CountPeriod")].toShort();
 }
 
 short GetMemberConfinementDaysUsed(const QString& MemberNumber, const QString& startDate) {
     const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_MemberCountConfinementNotice"),
                                          {MemberNumber, startDate});
-    return rs.isEmpty() ? short(0) : static_cast<short>(rs[QStringLiteral("CountPeriod")].toInt());
+    return rs.isEmpty() ? short(0) : rs[QStringLiteral("CountPeriod")].toShort();
 }
 
 }  // namespace shared

@@ -35,15 +35,29 @@ QString startsWith(const QString& typed) {
     return escaped + QLatin1Char('%');
 }
 
+// "LAST, FIRST MIDDLE", built in one string: lists build tens of thousands of them.
 QString fullName(const db::Value& last, const db::Value& first, const db::Value& middle) {
-    QString name = last.toText().trimmed();
-    const QString given = (first.toText().trimmed() + QLatin1Char(' ') + middle.toText().trimmed()).trimmed();
-    if (!given.isEmpty()) name += QStringLiteral(", ") + given;
+    const QString l = last.toText();
+    const QString f = first.toText();
+    const QString m = middle.toText();
+    const QStringView lv = QStringView(l).trimmed();
+    const QStringView fv = QStringView(f).trimmed();
+    const QStringView mv = QStringView(m).trimmed();
+    QString name;
+    name.reserve(lv.size() + fv.size() + mv.size() + 3);
+    name += lv;
+    if (!fv.isEmpty() || !mv.isEmpty()) {
+        name += QLatin1String(", ");
+        name += fv;
+        if (!fv.isEmpty() && !mv.isEmpty()) name += QLatin1Char(' ');
+        name += mv;
+    }
     return name;
 }
 
+// Only the day is shown: read without a local date-time, which costs a time-zone look-up a row.
 QString dayText(const db::Value& v) {
-    return formatDate(db::parseDateTime(v.toText()), QStringLiteral("mm/dd/yyyy"));
+    return formatDate(db::parseDate(v.toText()), QStringLiteral("mm/dd/yyyy"));
 }
 
 // The claims of patients discharged between two days (both whole days), for the patient list by
@@ -86,8 +100,10 @@ db::Recordset Medic_ListPatients_ByDischarges(db::Connection& c, const db::Param
     out.setColumns({QStringLiteral("IDNum"), QStringLiteral("Name"), QStringLiteral("Confinement")});
     for (int r = 0; r < rows.recordCount(); ++r) {
         const auto& row = rows.row(r);
-        out.addRow({row[0].toText(), fullName(row[1], row[2], row[3]),
-                    dayText(row[4]) + QStringLiteral(" - ") + dayText(row[5])});
+        QString confinement = dayText(row[4]);
+        confinement += QLatin1String(" - ");
+        confinement += dayText(row[5]);
+        out.addRow({row[0].toText(), fullName(row[1], row[2], row[3]), std::move(confinement)});
     }
     return out;
 }

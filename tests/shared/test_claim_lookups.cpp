@@ -238,3 +238,25 @@ TEST(ClaimLookups, ErrorsReachTheCallerExceptInIsClaimFiled) {
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(r.messages().at(0).icon, ui::Icon::Critical);
 }
+
+TEST(ClaimLookups, KeysCompareWithoutTrailingBlanksAsTheOldServerDid) {
+    SignedIn s;
+    auto& c = s.db();
+    c.execute(
+        "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, isFiled, TrackingNumber) "
+        "VALUES ('1001', 'H1', 1, 'T1001')");
+    c.execute(
+        "INSERT INTO Patient_Data.tbMaster (HospNum, BirthDate) VALUES ('H1   ', '1980-02-03 00:00:00')");
+    for (const QString& typed : {QString("1001"), QString("1001 "), QString("1001   ")}) {
+        EXPECT_TRUE(IsClaimFiled(typed)) << typed.toStdString();
+        EXPECT_EQ(GetTrackingNumber(typed), "T1001") << typed.toStdString();
+    }
+    EXPECT_EQ(GetTrackingNumber(" 1001"), "");  // a leading blank still counts
+    EXPECT_EQ(GetTrackingNumber("10011"), "");
+    // A stored key with trailing blanks joins its plain twin.
+    EXPECT_EQ(c.query("SELECT m.BirthDate FROM Medicare.tbMedPatient p "
+                      "JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum WHERE p.IDNum = ?",
+                      {"1001 "})
+                  .recordCount(),
+              1);
+}

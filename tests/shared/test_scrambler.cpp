@@ -61,3 +61,29 @@ TEST(PasswordScrambler, OtherModesAndAnEmptyKeyGiveEmptyText) {
         EXPECT_EQ(EncryptDecrypt(mode, ScramblerKey, "secret"), "") << mode;
     EXPECT_EQ(EncryptDecrypt("E", "", "secret"), "");
 }
+
+TEST(PasswordScrambler, DifferentPasswordsNeverShareAStoredForm) {
+    // Characters the stored form cannot hold give no stored form at all, so they match nothing.
+    const QString russian = QString::fromUtf8("пароль");
+    const QString cyrillic = QString::fromUtf8("ЖЖЖЖЖЖ");
+    const QString emoji = QString::fromUtf8("pass\U0001F600");
+    for (const QString& p : {russian, cyrillic, emoji, QString(QChar(0)) + "x"}) {
+        EXPECT_FALSE(shared::CanScramble(p));
+        EXPECT_EQ(EncryptDecrypt("E", ScramblerKey, p), "") << p.toStdString();
+    }
+    const QString asked = EncryptDecrypt("E", ScramblerKey, "??????");
+    EXPECT_FALSE(asked.isEmpty());
+    EXPECT_EQ(EncryptDecrypt("D", ScramblerKey, asked), "??????");
+    // Latin-1 letters keep their stored form (and are told apart from each other).
+    const QString latin = QString::fromUtf8("contraseña ÿ");
+    EXPECT_TRUE(shared::CanScramble(latin));
+    EXPECT_EQ(EncryptDecrypt("D", ScramblerKey, EncryptDecrypt("E", ScramblerKey, latin)), latin);
+}
+
+TEST(PasswordScrambler, ANewPasswordItCannotHoldIsRefusedNamingTheCharacter) {
+    EXPECT_EQ(shared::PasswordProblem("clerk1 O'BRIEN ñ"), "");
+    const QString problem = shared::PasswordProblem(QString::fromUtf8("abЖc"));
+    EXPECT_TRUE(problem.contains(QString::fromUtf8("\"Ж\" (character 3)"))) << problem.toStdString();
+    EXPECT_TRUE(shared::PasswordProblem(QString::fromUtf8("\U0001F600"))
+                    .contains(QString::fromUtf8("\"\U0001F600\"")));
+}

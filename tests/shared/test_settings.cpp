@@ -151,3 +151,14 @@ TEST(HospitalSettings, HospitalTextLookupsAndTheirDefaults) {
     EXPECT_EQ(GetDaysToPromptPFExpiry(), "45");
     EXPECT_EQ(GetMSSD(), "X");
 }
+
+TEST(HospitalSettings, AnOptionTooLargeForItsFieldRaisesTheConversionErrorInsteadOfWrapping) {
+    SignedIn s;
+    insertHospitalRow(s.db());
+    LoadHospitalOptions();
+    const short before = s.context().settings.AllowedPrintOutDiagnosis;
+    s.db().execute("UPDATE Medicare.tbMedHospital SET SlashingForm = '1', AllowedPrintOutDiagnosis = 40000");
+    EXPECT_THROW(LoadHospitalOptions(), db::ConversionError);  // not -25,536
+    EXPECT_EQ(s.context().settings.AllowedPrintOutDiagnosis, before);
+    EXPECT_EQ(s.context().settings.SlashingForm, "2");
+}

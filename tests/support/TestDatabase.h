@@ -25,4 +25,8 @@ class TestDatabase {
 // The fixed server time of the tests.
 QDateTime fixedNow();
 
+// A checksum of every file of a folder, names included: equal before and after when nothing in
+// it was written.
+QByteArray folderDigest(const QString& folder);
+
 }  // namespace testing_support

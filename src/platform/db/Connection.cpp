@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include "SqlFunctions.h"
@@ -20,6 +21,9 @@ constexpr int kStatementCacheLimit = 200;
 struct FileHeader {
     std::uint32_t applicationId = 0;
     int userVersion = 0;
+    std::uint32_t pageSize = 0;
+    std::uint32_t pageCount = 0;  // valid when sizeValid
+    bool sizeValid = false;
 };
 
 std::uint32_t bigEndian32(const unsigned char* p) {
@@ -47,10 +51,69 @@ FileHeader readHeader(const QString& path) {
     FileHeader h;
     h.userVersion = static_cast<int>(bigEndian32(p + 60));
     h.applicationId = bigEndian32(p + 68);
+    const std::uint32_t rawPageSize = (std::uint32_t(p[16]) << 8) | std::uint32_t(p[17]);
+    h.pageSize = rawPageSize == 1 ? 65536 : rawPageSize;
+    h.pageCount = bigEndian32(p + 28);
+    // The size in the header counts only when it was written with the current change counter.
+    h.sizeValid = h.pageCount > 0 && bigEndian32(p + 92) == bigEndian32(p + 24);
     if (h.applicationId != kApplicationId)
         throw DataFolderError(
             QStringLiteral("The file \"%1\" is not a hospital database of this program.").arg(path), path);
     return h;
+}
+
+QString damaged(const QString& path, const QString& cause) {
+    return QStringLiteral("The hospital database file \"%1\" is damaged: %2").arg(path, cause);
+}
+
+// Checks one file on its own, before anything is attached: a file cut short or whose schema
+// cannot be read is named here, not blamed on whichever file happens to be read next.
+void checkFile(const QString& path, const FileHeader& h) {
+    // A journal left by a program that stopped is rolled back when the file is next opened for
+    // writing; until then the file may legitimately look inconsistent.
+    if (QFileInfo::exists(path + QStringLiteral("-journal")) ||
+        QFileInfo::exists(path + QStringLiteral("-wal")))
+        return;
+    const qint64 size = QFileInfo(path).size();
+    if (h.sizeValid && h.pageSize >= 512 && qint64(h.pageCount) * h.pageSize > size)
+        throw DataFolderError(
+            damaged(path, QStringLiteral("it is shorter than it should be (%1 of %2 bytes); it was probably "
+                                         "cut short when copied or when the disk filled up.")
+                              .arg(size)
+                              .arg(qint64(h.pageCount) * h.pageSize)),
+            path);
+    sqlite3* alone = nullptr;
+    const QString uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+                        QStringLiteral("?mode=ro");
+    int rc =
+        sqlite3_open_v2(uri.toUtf8().constData(), &alone, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    QString cause;
+    if (rc == SQLITE_OK) {
+        // The schema, then the first row of every table: cheap, and it finds a file whose pages
+        // were overwritten or lost without reading all of it.
+        QStringList tables;
+        rc = sqlite3_exec(
+            alone, "SELECT name FROM sqlite_schema WHERE type = 'table'",
+            [](void* list, int, char** values, char**) {
+                static_cast<QStringList*>(list)->append(QString::fromUtf8(values[0]));
+                return 0;
+            },
+            &tables, nullptr);
+        for (const QString& table : std::as_const(tables)) {
+            if (rc != SQLITE_OK) break;
+            QString name = table;
+            name.replace(QLatin1Char('"'), QLatin1String("\"\""));
+            rc = sqlite3_exec(alone,
+                              QStringLiteral("SELECT 1 FROM \"%1\" LIMIT 1").arg(name).toUtf8().constData(),
+                              nullptr, nullptr, nullptr);
+        }
+        if (rc != SQLITE_OK && rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
+            cause = QString::fromUtf8(sqlite3_errmsg(alone));
+    } else {
+        cause = alone ? QString::fromUtf8(sqlite3_errmsg(alone)) : QStringLiteral("out of memory");
+    }
+    sqlite3_close_v2(alone);
+    if (!cause.isEmpty()) throw DataFolderError(damaged(path, cause + QLatin1Char('.')), path);
 }
 
 QString uriFor(const QString& path, bool create) {
@@ -58,12 +121,97 @@ QString uriFor(const QString& path, bool create) {
            (create ? QStringLiteral("?mode=rwc") : QStringLiteral("?mode=rw"));
 }
 
-// One line of the statement trace: what ran and the values it was given.
-void trace(const char* kind, const QString& text, const Params& values) {
+// Whether a column name holds a password: its value is never traced, scrambled or not, because
+// the scrambled form gives the password back to whoever has the program.
+bool isSecretColumn(QStringView name) { return name.contains(u"password", Qt::CaseInsensitive); }
+
+// The positions (from 0) of the statement's values that are bound to a password column:
+// "Password = ?", "Password LIKE ?2", "SET Password = ?" and the columns of
+// "INSERT INTO t (..., Password, ...) VALUES (?, ...)".
+std::vector<bool> secretPositions(const QString& sql, std::size_t count) {
+    std::vector<bool> secret(count, false);
+    auto mark = [&](qsizetype position) {
+        if (position >= 0 && static_cast<std::size_t>(position) < count)
+            secret[static_cast<std::size_t>(position)] = true;
+    };
+    // Each value marker in order, outside quoted text, with the text just before it.
+    struct Marker {
+        qsizetype at;
+        qsizetype index;  // position of the value it takes
+    };
+    std::vector<Marker> markers;
+    qsizetype next = 0;
+    QChar quote;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar ch = sql[i];
+        if (!quote.isNull()) {
+            if (ch == quote) quote = QChar();
+            continue;
+        }
+        if (ch == u'\'' || ch == u'"' || ch == u'[' || ch == u'`') {
+            quote = ch == u'[' ? QChar(u']') : ch;
+            continue;
+        }
+        if (ch != u'?') continue;
+        qsizetype j = i + 1;
+        while (j < sql.size() && sql[j].isDigit()) ++j;
+        qsizetype index = next;
+        if (j > i + 1) index = QStringView(sql).mid(i + 1, j - i - 1).toLongLong() - 1;
+        next = index + 1;
+        markers.push_back({i, index});
+    }
+    static const QRegularExpression compared(
+        QStringLiteral("([A-Za-z_][A-Za-z_0-9]*)[\\]\"`]?\\s*(=|==|<>|!=|LIKE|GLOB|IS|IS\\s+NOT)\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const Marker& m : markers) {
+        const QString before = sql.left(m.at).right(80);
+        const auto match = compared.match(before);
+        if (match.hasMatch() && isSecretColumn(match.capturedView(1))) mark(m.index);
+    }
+    // INSERT ... (columns) VALUES (values): the n-th value goes to the n-th column.
+    static const QRegularExpression insert(
+        QStringLiteral("INSERT\\s+(?:OR\\s+\\w+\\s+)?INTO\\s+[^(]*\\(([^)]*)\\)\\s*VALUES\\s*\\(([^)]*)\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (auto it = insert.globalMatch(sql); it.hasNext();) {
+        const auto match = it.next();
+        const QStringList columns = match.captured(1).split(u',');
+        const QStringList values = match.captured(2).split(u',');
+        qsizetype at = match.capturedStart(2);
+        for (qsizetype k = 0; k < values.size(); ++k) {
+            const qsizetype here = at + values[k].indexOf(values[k].trimmed());
+            at += values[k].size() + 1;
+            if (k >= columns.size() || !isSecretColumn(columns[k])) continue;
+            for (const Marker& m : markers)
+                if (m.at == here) mark(m.index);
+        }
+    }
+    return secret;
+}
+
+// One line of the statement trace: what ran and the values it was given. A value bound to a
+// password column, given to a procedure named after passwords, or marked secret by its caller,
+// shows as *** only.
+void trace(const char* kind, const QString& text, const Params& values, bool isStatement) {
     QStringList shown;
-    for (const Value& v : values) shown << v.debugText();
+    // A procedure's arguments have no column names: those of a procedure about passwords are
+    // all kept back.
+    const std::vector<bool> secret = isStatement ? secretPositions(text, values.size())
+                                                 : std::vector<bool>(values.size(), isSecretColumn(text));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        shown << (secret[i] ? QStringLiteral("***") : values[i].debugText());
     qInfo().noquote() << kind << text
                       << (shown.isEmpty() ? QString() : QStringLiteral("<- ") + shown.join(", "));
+}
+
+// A statement of a script without the comment lines before it, so that its first line says what
+// it does.
+QString withoutLeadingComments(const QString& statement) {
+    QString s = statement.trimmed();
+    while (s.startsWith(QLatin1String("--"))) {
+        const qsizetype nl = s.indexOf(QLatin1Char('\n'));
+        s = nl < 0 ? QString() : s.mid(nl + 1).trimmed();
+    }
+    return s;
 }
 
 // The name given to the main schema must outlive the connection.
@@ -90,6 +238,7 @@ std::unique_ptr<Connection> Connection::open(const QString& folder, const Schema
                     .arg(h.userVersion)
                     .arg(schema.latest(database)),
                 path);
+        checkFile(path, h);
         versions.insert(database, h.userVersion);
     }
     auto c = connect(folder, false);
@@ -161,24 +310,53 @@ std::unique_ptr<Connection> Connection::connect(const QString& folder, bool crea
     return c;
 }
 
+int Connection::storedVersion(const QString& database) {
+    return static_cast<int>(query(QStringLiteral("PRAGMA %1.user_version").arg(database)).at(0, 0).toInt64());
+}
+
 void Connection::upgrade(const SchemaSet& schema, const QHash<QString, int>& versions, bool create) {
+    // The headers read before opening say whether anything may be missing; when nothing is, no
+    // lock is taken at all.
     bool pending = false;
     for (const QString& database : SchemaSet::databases())
         pending = pending || versions.value(database) < schema.latest(database);
     if (!pending) return;
+    // BEGIN IMMEDIATE takes the write lock of every attached file. Another program may have
+    // upgraded them while this one waited for it, so each file's version is read again here and
+    // only what is still missing is applied.
     Transaction t(*this);
     for (const QString& database : SchemaSet::databases()) {
+        const QString path = QDir(folder_).filePath(fileName(database));
         if (create)
             execute(QStringLiteral("PRAGMA %1.application_id = %2").arg(database).arg(kApplicationId));
-        int at = versions.value(database);
+        int at = create ? 0 : storedVersion(database);
+        if (at > schema.latest(database))
+            throw DataFolderError(
+                QStringLiteral("The hospital database file \"%1\" was written by a newer version of "
+                               "this program (schema %2; this program knows up to %3). It was left "
+                               "as it is.")
+                    .arg(path)
+                    .arg(at)
+                    .arg(schema.latest(database)),
+                path);
+        const int from = at;
+        // Steps are applied in the order of their numbers; each owner of the schema numbers its
+        // steps in a range of its own, so the numbers may leave gaps.
         for (const SchemaStep& step : schema.steps(database)) {
-            // Each owner of the schema numbers its steps in a range of its own, so versions
-            // may leave gaps; they are applied in ascending order.
             if (step.version <= at) continue;
-            executeScript(step.sql, database + QLatin1Char('/') + step.name);
+            try {
+                executeScript(step.sql, database + QLatin1Char('/') + step.name);
+            } catch (const DbError& e) {
+                throw DataFolderError(
+                    QStringLiteral("The hospital database file \"%1\" could not be brought up to date "
+                                   "(schema step %2 failed): %3. Nothing was changed.")
+                        .arg(path, step.name, e.message()),
+                    path, e.statement(), e.where());
+            }
             at = step.version;
         }
-        execute(QStringLiteral("PRAGMA %1.user_version = %2").arg(database).arg(at));
+        if (at != from || create)
+            execute(QStringLiteral("PRAGMA %1.user_version = %2").arg(database).arg(at));
     }
     t.commit();
 }
@@ -217,7 +395,7 @@ void Connection::setCommandTimeout(int seconds) {
 
 sqlite3_stmt* Connection::prepare(const QString& sql, const Params& params, const QString& where) {
     if (!db_) throw DbError(QStringLiteral("The connection is closed"), sql, where);
-    if (trace_) trace("SQL:", sql, params);
+    if (trace_) trace("SQL:", sql, params, true);
     sqlite3_stmt* stmt = cache_.take(sql);
     if (!stmt) {
         const QByteArray text = sql.toUtf8();
@@ -338,11 +516,30 @@ long long Connection::execute(const QString& sql, const Params& params, const QS
 void Connection::executeScript(const QString& sql, const QString& where) {
     if (!db_) throw DbError(QStringLiteral("The connection is closed"), sql, where);
     if (trace_) qInfo().noquote() << "SQL script:" << where;
-    char* err = nullptr;
-    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
-        const QString msg = err ? QString::fromUtf8(err) : QString::fromUtf8(sqlite3_errmsg(db_));
-        sqlite3_free(err);
-        throw DbError(msg, sql, where);
+    const QByteArray text = sql.toUtf8();
+    const char* at = text.constData();
+    const char* const end = at + text.size();
+    while (at < end) {
+        sqlite3_stmt* stmt = nullptr;
+        const char* tail = nullptr;
+        const int prepared = sqlite3_prepare_v2(db_, at, static_cast<int>(end - at), &stmt, &tail);
+        const QString statement =
+            withoutLeadingComments(QString::fromUtf8(at, static_cast<qsizetype>((tail ? tail : end) - at)));
+        if (prepared != SQLITE_OK) {
+            sqlite3_finalize(stmt);
+            fail(statement, where);
+        }
+        at = tail ? tail : end;
+        if (!stmt) continue;  // only blanks or comments were left
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE) {
+            const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+            sqlite3_finalize(stmt);
+            throw DbError(msg, statement, where);
+        }
+        sqlite3_finalize(stmt);
     }
 }
 
@@ -362,7 +559,7 @@ Recordset Connection::call(const QString& procedure, const Params& args) {
     const QString qualified = database + QLatin1Char('.') + name;
     const auto* fn = procedures_.find(qualified);
     if (!fn) throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name), qualified);
-    if (trace_) trace("CALL:", qualified, args);
+    if (trace_) trace("CALL:", qualified, args, false);
     return (*fn)(*this, args);
 }
 

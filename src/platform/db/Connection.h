@@ -22,6 +22,9 @@ namespace db {
 class DataFolderError : public DbError {
   public:
     DataFolderError(const QString& message, const QString& file) : DbError(message), file_(file) {}
+    DataFolderError(const QString& message, const QString& file, const QString& statement,
+                    const QString& where)
+        : DbError(message, statement, where), file_(file) {}
     const QString& file() const { return file_; }
 
   private:
@@ -36,7 +39,10 @@ class Connection {
     using Clock = std::function<QDateTime()>;
 
     // Opens an existing data folder and brings older files up to this program's schema in one
-    // transaction. Throws DataFolderError (nothing written) or DbError.
+    // transaction. Each file is checked on its own first, so a damaged one is named. The upgrade
+    // holds the write lock of all seven files and applies only what is still missing then, so
+    // two programs opening one older folder at once both succeed. Throws DataFolderError
+    // (nothing written) or DbError.
     static std::unique_ptr<Connection> open(const QString& folder,
                                             const SchemaSet& schema = SchemaSet::program());
     // Makes the seven files of a new data folder at this program's schema. Refuses a folder that
@@ -52,7 +58,8 @@ class Connection {
     Recordset query(const QString& sql, const Params& params = {}, const QString& where = {});
     // Runs a statement that returns no rows; answers the number of rows it changed.
     long long execute(const QString& sql, const Params& params = {}, const QString& where = {});
-    // Runs several statements of a script that binds nothing (schema files, test fixtures).
+    // Runs several statements of a script that binds nothing (schema files, test fixtures), one
+    // after the other; a failure carries the statement that failed, not the whole script.
     void executeScript(const QString& sql, const QString& where = {});
     long long lastInsertRowId() const;
 
@@ -84,6 +91,7 @@ class Connection {
     Connection() = default;
     static std::unique_ptr<Connection> connect(const QString& folder, bool create);
     void upgrade(const SchemaSet& schema, const QHash<QString, int>& versions, bool create);
+    int storedVersion(const QString& database);
     sqlite3_stmt* prepare(const QString& sql, const Params& params, const QString& where);
     void release(const QString& sql, sqlite3_stmt* stmt);
     [[noreturn]] void fail(const QString& sql, const QString& where) const;

@@ -14,8 +14,13 @@ class DbError : public std::runtime_error {
     const QString& message() const { return message_; }
     const QString& statement() const { return statement_; }
     const QString& where() const { return where_; }
-    // Message, then where it came from and the statement, one per line: what a user's box shows.
+    // What a user's box shows: the message, where it came from, then at most the first line of
+    // the statement (cut short when long), never a whole script.
     QString describe() const;
+    // The whole statement, for the details part of a box; empty when there is none.
+    QString details() const;
+    // The first line of a statement, cut to at most maxLength characters ("..." marks a cut).
+    static QString firstLine(const QString& statement, int maxLength = 160);
 
   private:
     QString message_;

@@ -40,21 +40,34 @@ class Value {
     QString toText() const;
     double toDouble() const;
     std::int64_t toInt64() const;
-    int toInt() const { return static_cast<int>(toInt64()); }
+    // A whole number that does not fit the type asked for throws ConversionError; it never wraps.
+    int toInt() const;
+    short toShort() const;
     bool toBool() const;
     QDateTime toDateTime() const;  // invalid QDateTime for null or empty text
-    QDate toDate() const { return toDateTime().date(); }
+    QDate toDate() const;          // the date alone, read without a time zone
     QByteArray toBlob() const;
 
-    // Text for traces and messages: NULL, numbers, quoted text.
+    // Text for traces and messages: NULL, numbers, quoted text; a secret value as *** only.
     QString debugText() const;
+
+    // A secret (a password, scrambled or not) is bound like any value but never shown in a trace.
+    bool isSecret() const { return secret_; }
+    static Value secret(Value v) {
+        v.secret_ = true;
+        return v;
+    }
 
     bool operator==(const Value& other) const { return v_ == other.v_; }
 
   private:
     friend class Statement;
     std::variant<std::monostate, std::int64_t, double, QString, QByteArray> v_;
+    bool secret_ = false;
 };
+
+// The value marked as secret: what the statement trace shows of it is "***".
+inline Value secret(Value v) { return Value::secret(std::move(v)); }
 
 using Params = std::vector<Value>;
 
@@ -63,5 +76,8 @@ QString isoDateTime(const QDateTime& dt);
 // Reads the date-time forms this program stores or receives: ISO with or without time and
 // fraction, "MM/dd/yyyy" with or without time. Invalid QDateTime when the text is none of them.
 QDateTime parseDateTime(const QString& text);
+// The day of the same forms, without building a local date-time (which asks the system for the
+// time zone): what lists that show days read. Invalid QDate when the text is none of them.
+QDate parseDate(const QString& text);
 
 }  // namespace db

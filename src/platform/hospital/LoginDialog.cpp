@@ -70,8 +70,20 @@ void LoginDialog::cmdOK_Click() {
     bool accepted = false;
     try {
         accepted = session_.logIn(txtEmployeeCode->text(), txtPassword->text());
+        if (!accepted && !session_.hasUsers()) {
+            ui::msgBox(
+                QStringLiteral("No one can sign in to this hospital: its password file \"%1\" holds no "
+                               "users%2. The hospital was probably not made completely; make it again "
+                               "or add its users.")
+                    .arg(session_.passwordFile(),
+                         session_.PasswordDeptCode().isEmpty()
+                             ? QString()
+                             : QStringLiteral(" of department %1").arg(session_.PasswordDeptCode())),
+                ui::Buttons::Ok, QStringLiteral("Log In"), ui::Icon::Critical);
+            return;
+        }
     } catch (const db::DbError& e) {
-        ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
+        ui::msgBox({QStringLiteral("ERROR"), e.describe(), ui::Icon::Critical, ui::Buttons::Ok, e.details()});
         return;
     }
     if (accepted) {

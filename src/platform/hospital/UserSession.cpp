@@ -1,5 +1,7 @@
 #include "UserSession.h"
 
+#include <QDir>
+
 #include "Component.h"
 #include "LoginDialog.h"
 #include "platform/ui/Dialogs.h"
@@ -26,8 +28,37 @@ bool UserSession::openDatabase() {
         if (connection_) OpenConnections::add(*connection_);
         return connection_ != nullptr;
     } catch (const db::DbError& e) {
-        ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
+        ui::msgBox({QStringLiteral("ERROR"), e.describe(), ui::Icon::Critical, ui::Buttons::Ok, e.details()});
         return false;
+    }
+}
+
+QString UserSession::passwordFile() const {
+    if (!connection_) return db::Connection::fileName(QStringLiteral("Password"));
+    return QDir(connection_->dataFolder()).filePath(db::Connection::fileName(QStringLiteral("Password")));
+}
+
+namespace {
+// A failure while reading the log-ins, said in plain words with the file it concerns.
+[[noreturn]] void rethrowNamingFile(const db::DbError& e, const QString& what, const QString& file) {
+    throw db::DbError(
+        QStringLiteral("%1 could not be read from the password file \"%2\": %3").arg(what, file, e.message()),
+        e.statement(), e.where());
+}
+}  // namespace
+
+bool UserSession::hasUsers() {
+    if (!connection_) return false;
+    try {
+        QString sql = QStringLiteral("SELECT count(*) FROM Password.tbPasswordMain");
+        db::Params params;
+        if (!passwordDeptCode_.isEmpty()) {
+            sql += QStringLiteral(" WHERE DepartmentID = ?");
+            params.emplace_back(passwordDeptCode_);
+        }
+        return connection_->query(sql, params, QStringLiteral("UserSession.hasUsers")).at(0, 0).toInt64() > 0;
+    } catch (const db::DbError& e) {
+        rethrowNamingFile(e, QStringLiteral("The users"), passwordFile());
     }
 }
 
@@ -42,17 +73,24 @@ bool UserSession::logIn(const QString& employeeCode, const QString& password) {
     if (!connection_) return false;
     const QString code = employeeCode.trimmed();
     if (code.isEmpty()) return false;
+    const QString scrambled = scramble_(password);
+    if (scrambled.isEmpty()) return false;  // a character the stored form cannot hold
     QString sql = QStringLiteral(
         "SELECT m.EmployeeID, m.LastName, m.FirstName, m.MiddleName, m.Right_Code1, m.Right_Code2, "
         "m.CheckUserSettings, p.Initial AS Initial "
         "FROM Password.tbPasswordMain m LEFT JOIN Password.tbPasswordMaster p ON p.EmployeeID = m.EmployeeID "
-        "WHERE m.EmployeeID = ? AND m.Password = ?");
-    db::Params params{code, scramble_(password)};
+        "WHERE m.EmployeeID = ? COLLATE NOCASE AND m.Password = ?");
+    db::Params params{code, db::secret(scrambled)};
     if (!passwordDeptCode_.isEmpty()) {
         sql += QStringLiteral(" AND m.DepartmentID = ?");
         params.emplace_back(passwordDeptCode_);
     }
-    const db::Recordset rs = connection_->query(sql, params, QStringLiteral("UserSession.logIn"));
+    db::Recordset rs;
+    try {
+        rs = connection_->query(sql, params, QStringLiteral("UserSession.logIn"));
+    } catch (const db::DbError& e) {
+        rethrowNamingFile(e, QStringLiteral("The log-ins"), passwordFile());
+    }
     if (rs.isEmpty()) return false;
     employeeCode_ = rs[QStringLiteral("EmployeeID")].toText();
     initial_ = rs[QStringLiteral("Initial")].toText();

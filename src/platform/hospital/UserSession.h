@@ -43,8 +43,14 @@ class UserSession {
     // Opens the databases if they are not open yet; false (after one message) when they cannot be.
     bool openDatabase();
     // Checks a typed employee code and password against the log-ins of PasswordDeptCode; on a
-    // match the session holds that user and is connected.
+    // match the session holds that user and is connected. A password the scrambler cannot hold
+    // (it answers empty text) never matches. A database error is thrown as db::DbError naming
+    // the password file.
     bool logIn(const QString& employeeCode, const QString& password);
+    // Whether anyone at all can sign in: the password file holds a log-in of PasswordDeptCode.
+    bool hasUsers();
+    // The full path of the password file, for messages.
+    QString passwordFile() const;
 
   private:
     ConnectionOpener openConnection_;

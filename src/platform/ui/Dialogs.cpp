@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QStringList>
 
 namespace ui {
 
@@ -58,20 +59,45 @@ Answer fromQt(int button) {
     }
 }
 
+// A box's text is kept to what fits on any screen; the rest goes to the details part.
+constexpr int kMaxTextLines = 20;
+constexpr int kMaxLineLength = 200;
+
+void fitText(QString& text, QString& details) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    bool cut = lines.size() > kMaxTextLines;
+    if (cut) lines = lines.mid(0, kMaxTextLines);
+    for (QString& line : lines)
+        if (line.size() > kMaxLineLength) {
+            line = line.left(kMaxLineLength - 3) + QStringLiteral("...");
+            cut = true;
+        }
+    if (!cut) return;
+    details = details.isEmpty() ? text : text + QStringLiteral("\n\n") + details;
+    text = lines.join(QLatin1Char('\n')) + QStringLiteral("\n(The whole text is under Show Details.)");
+}
+
 }  // namespace
 
 Answer WidgetResponder::message(const MessageRequest& request) {
+    QString text = request.text;
+    QString details = request.details;
+    fitText(text, details);
     QMessageBox box(toQt(request.icon),
-                    request.title.isEmpty() ? QApplication::applicationName() : request.title, request.text,
+                    request.title.isEmpty() ? QApplication::applicationName() : request.title, text,
                     toQt(request.buttons), QApplication::activeWindow());
+    if (!details.isEmpty()) box.setDetailedText(details);
     if (request.buttons == Buttons::YesNo) box.setEscapeButton(QMessageBox::No);
     box.exec();
     // A box closed without a button gives the safe answer: No or Cancel where there is one.
     if (!box.clickedButton()) {
         switch (request.buttons) {
-            case Buttons::Ok: return Answer::Ok;
-            case Buttons::YesNo: return Answer::No;
-            default: return Answer::Cancel;
+            case Buttons::Ok:
+                return Answer::Ok;
+            case Buttons::YesNo:
+                return Answer::No;
+            default:
+                return Answer::Cancel;
         }
     }
     return fromQt(box.standardButton(box.clickedButton()));
@@ -96,8 +122,10 @@ ResponderScope::ResponderScope(Responder& r) : previous_(installed) { installed 
 ResponderScope::~ResponderScope() { installed = previous_; }
 
 Answer msgBox(const QString& text, Buttons buttons, const QString& title, Icon icon) {
-    return responder().message({title, text, icon, buttons});
+    return responder().message({title, text, icon, buttons, {}});
 }
+
+Answer msgBox(const MessageRequest& request) { return responder().message(request); }
 
 std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     return responder().input({title, prompt, defaultText});

@@ -17,6 +17,9 @@ struct MessageRequest {
     QString text;
     Icon icon = Icon::Information;
     Buttons buttons = Buttons::Ok;
+    // Long matter (a whole statement, a list) kept out of the text: the box shows it only when
+    // the user asks for the details, so the box never grows taller than the screen.
+    QString details;
 };
 
 struct InputRequest {
@@ -61,6 +64,8 @@ class ResponderScope {
 
 Answer msgBox(const QString& text, Buttons buttons = Buttons::Ok, const QString& title = {},
               Icon icon = Icon::None);
+// A box with every part given, details included.
+Answer msgBox(const MessageRequest& request);
 std::optional<QString> inputBox(const QString& prompt, const QString& title = {},
                                 const QString& defaultText = {});
 int showModal(QDialog& dialog);

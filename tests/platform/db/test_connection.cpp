@@ -2,12 +2,18 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <array>
+#include <chrono>
+#include <thread>
 
 #include "platform/db/Connection.h"
+#include "support/CapturedLog.h"
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using db::Connection;
+using testing_support::folderDigest;
 using testing_support::TestDatabase;
 
 namespace {
@@ -27,17 +33,6 @@ db::SchemaSet smallSchema(int medicareVersions = 1) {
               {3, "0003_bad.sql",
                "CREATE TABLE Medicare.tbTwo (X INTEGER); INSERT INTO Medicare.tbNowhere VALUES (1);"});
     return s;
-}
-
-QByteArray folderDigest(const QString& folder) {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
-        QFile f(QDir(folder).filePath(name));
-        f.open(QIODevice::ReadOnly);
-        hash.addData(name.toUtf8());
-        hash.addData(f.readAll());
-    }
-    return hash.result();
 }
 
 }  // namespace
@@ -213,4 +208,167 @@ TEST(Connection, ProgramSchemaMakesAndReopensADataFolder) {
     // Nothing of the program lives in a schema other than the seven.
     EXPECT_EQ(c->query("SELECT count(*) FROM temp.sqlite_master").at(0, 0).toInt(), 0);
     EXPECT_GT(c->query("SELECT count(*) FROM Medicare.sqlite_master").at(0, 0).toInt(), 0);
+}
+
+namespace {
+
+db::SchemaSet secretSchema() {
+    db::SchemaSet s = smallSchema();
+    s.add("Password",
+          {2, "0002_users.sql",
+           "CREATE TABLE Password.tbUser (Code TEXT, Password TEXT, OldPassword TEXT, Note TEXT);"});
+    return s;
+}
+
+}  // namespace
+
+TEST(Connection, TraceMasksValuesBoundToPasswordsAndValuesMarkedSecret) {
+    testing_support::SqlTraceOn on;
+    TestDatabase t(secretSchema());
+    auto& c = t.db();
+    c.procedures().add("Medicare.Medic_Check", [](Connection& conn, const db::Params& p) {
+        return conn.query("SELECT ? AS Said", {p.at(0)});
+    });
+    testing_support::CapturedLog log;
+    c.execute("INSERT INTO Password.tbUser (Code, Password, OldPassword, Note) VALUES (?, ?, ?, ?)",
+              {"CLERK1", "A3B557", "A3FFFF", "visible note"});
+    c.execute("INSERT INTO Password.tbUser VALUES (?1, ?2, ?2, ?3)", {"HEAD1", db::secret("S3CR3T"), "n"});
+    c.execute("UPDATE Password.tbUser SET Password = ?, Note = ? WHERE Code = ?",
+              {"A3C0DE", "note2", "CLERK1"});
+    c.query("SELECT Code FROM Password.tbUser u WHERE u.Code = ? AND [Password]=? OR OldPassword LIKE ?",
+            {"CLERK1", "A3C0DE", "A3FF%"});
+    c.call("Medic_Check", {db::secret("PLAIN-SECRET")});
+    c.procedures().add("Medicare.Medic_SetPassword",
+                       [](Connection&, const db::Params&) { return db::Recordset(); });
+    c.call("Medicare..Medic_SetPassword", {"CLERK1", "A3ABCD"});
+    const QString traced = log.text();
+    for (const char* hidden : {"A3B557", "A3FFFF", "S3CR3T", "A3C0DE", "A3FF%", "PLAIN-SECRET", "A3ABCD"})
+        EXPECT_FALSE(traced.contains(hidden)) << hidden << " in\n" << traced.toStdString();
+    // Everything else stays readable for support.
+    for (const char* shown : {"'CLERK1'", "'visible note'", "'HEAD1'", "'note2'", "***"})
+        EXPECT_TRUE(traced.contains(shown)) << shown << " missing from\n" << traced.toStdString();
+    // Masking touches only the trace: the values were stored as given.
+    EXPECT_EQ(c.query("SELECT Password FROM Password.tbUser WHERE Code = 'HEAD1'").at(0, 0).toText(),
+              "S3CR3T");
+}
+
+TEST(Connection, TwoProgramsOpeningOneOlderFolderAtOnceBothSucceedAndUpgradeOnce) {
+    // Version 2 adds a column and a row: run twice, it fails or doubles the row.
+    auto schema = [](int version) {
+        db::SchemaSet s = smallSchema(1);
+        if (version >= 2)
+            s.add("Medicare", {2, "0002_note.sql",
+                               "ALTER TABLE Medicare.tbOne ADD COLUMN Note TEXT;"
+                               "INSERT INTO Medicare.tbOne (Code, Note) VALUES ('added', 'once');"});
+        return s;
+    };
+    TestDatabase t(schema(1));
+    t.take().reset();
+    const db::SchemaSet upgraded = schema(2);
+    const QString folder = t.folder();
+
+    // A third program holds the write lock, so both read the old version and then wait for it.
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(QDir(folder).filePath("Medicare.db").toUtf8().constData(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::array<QString, 2> errors;
+    std::array<std::unique_ptr<Connection>, 2> opened;
+    std::vector<std::thread> clerks;
+    for (int i = 0; i < 2; ++i)
+        clerks.emplace_back([&, i] {
+            try {
+                opened[i] = Connection::open(folder, upgraded);
+            } catch (const db::DbError& e) {
+                errors[i] = e.describe();
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    for (auto& clerk : clerks) clerk.join();
+
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(errors[i].isEmpty()) << errors[i].toStdString();
+        ASSERT_TRUE(opened[i]);
+        EXPECT_EQ(opened[i]->query("SELECT count(*) FROM tbOne WHERE Note = 'once'").at(0, 0).toInt(), 1);
+        EXPECT_EQ(opened[i]->query("PRAGMA Medicare.user_version").at(0, 0).toInt(), 2);
+    }
+}
+
+TEST(Connection, AFailedUpgradeNamesTheFileTheStepTheCauseAndOnlyTheFirstLine) {
+    db::SchemaSet s = smallSchema(1);
+    QString script =
+        "CREATE TABLE Medicare.tbTwo (X INTEGER);\n-- the faulty one\n"
+        "INSERT INTO Medicare.tbNowhere (A, B)\n  SELECT 1, 2;\n";
+    for (int i = 0; i < 300; ++i) script += QStringLiteral("CREATE TABLE Medicare.tbMany%1 (X);\n").arg(i);
+    s.add("Medicare", {2, "0002_bad.sql", script});
+    TestDatabase t(smallSchema(1));
+    t.take().reset();
+    const QByteArray before = folderDigest(t.folder());
+    try {
+        Connection::open(t.folder(), s);
+        FAIL() << "opened";
+    } catch (const db::DataFolderError& e) {
+        const QString medicare = QDir(t.folder()).filePath("Medicare.db");
+        EXPECT_EQ(e.file(), medicare);
+        const QString shown = e.describe();
+        EXPECT_TRUE(shown.startsWith("The hospital database file \"" + medicare +
+                                     "\" could not be brought up to date"))
+            << shown.toStdString();
+        EXPECT_TRUE(shown.contains("0002_bad.sql"));
+        EXPECT_TRUE(shown.contains("no such table: Medicare.tbNowhere"));
+        EXPECT_TRUE(shown.contains("Statement: INSERT INTO Medicare.tbNowhere (A, B) ..."));
+        EXPECT_FALSE(shown.contains("SELECT 1, 2"));
+        EXPECT_FALSE(shown.contains("tbMany"));
+        EXPECT_LE(shown.count('\n'), 2);
+        EXPECT_EQ(e.details(), "Statement:\nINSERT INTO Medicare.tbNowhere (A, B)\n  SELECT 1, 2;");
+    }
+    EXPECT_EQ(folderDigest(t.folder()), before);
+}
+
+TEST(Connection, ADamagedFileIsNamedItselfAndNothingIsWritten) {
+    struct Case {
+        const char* file;
+        const char* damage;
+    };
+    for (const Case& k :
+         {Case{"Medicare.db", "cut"}, Case{"Patient_Data.db", "cut"}, Case{"Password.db", "cut"},
+          Case{"Medicare.db", "garbled"}, Case{"Billing.db", "garbled"}}) {
+        SCOPED_TRACE(std::string(k.file) + " " + k.damage);
+        TestDatabase t;  // the program's schema: every file spans several pages
+        t.take().reset();
+        const QString path = QDir(t.folder()).filePath(k.file);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const qint64 size = f.size();
+        ASSERT_GE(size, 4096 * 2);
+        if (QByteArray(k.damage) == "cut") {
+            ASSERT_TRUE(f.resize(size / 2));
+        } else {
+            // Every page after the first overwritten: the schema cannot be read.
+            f.seek(4096);
+            f.write(QByteArray(size - 4096, '\x5a'));
+        }
+        f.close();
+        const QByteArray before = folderDigest(t.folder());
+        try {
+            Connection::open(t.folder());
+            FAIL() << "opened";
+        } catch (const db::DataFolderError& e) {
+            EXPECT_EQ(e.file(), path);
+            EXPECT_TRUE(e.message().startsWith("The hospital database file \"" + path + "\" is damaged"))
+                << e.message().toStdString();
+        }
+        EXPECT_EQ(folderDigest(t.folder()), before);
+    }
+}
+
+TEST(Connection, UpgradeAppliesStepsPastAGapInTheirNumbers) {
+    TestDatabase t(smallSchema(1));
+    t.take().reset();
+    db::SchemaSet s = smallSchema(1);
+    s.add("Medicare", {6, "0006_later.sql", "ALTER TABLE Medicare.tbOne ADD COLUMN Later TEXT;"});
+    auto c = Connection::open(t.folder(), s);
+    EXPECT_EQ(c->query("PRAGMA Medicare.user_version").at(0, 0).toInt(), 6);
+    EXPECT_NO_THROW(c->query("SELECT Later FROM tbOne"));
 }

@@ -66,3 +66,70 @@ TEST(Value, DatesAreStoredAsIsoTextAndReadInTheFormsWeMeet) {
     EXPECT_EQ(Value("03/05/2014").toDate(), QDate(2014, 3, 5));
     EXPECT_FALSE(Value("  ").toDateTime().isValid());
 }
+
+TEST(Value, WholeNumbersThatDoNotFitThrowInsteadOfWrapping) {
+    struct Case {
+        Value v;
+        bool fitsShort;
+        bool fitsInt;
+    };
+    const Case cases[] = {
+        {Value(40000), false, true},    // an options column read as a 16-bit number
+        {Value("40000"), false, true},  // the same stored as text
+        {Value(32767), true, true},          {Value(-32768), true, true},
+        {Value(-32769), false, true},        {Value(32767.4), true, true},
+        {Value(3000000000LL), false, false}, {Value(-3000000000.0), false, false},
+        {Value(1e30), false, false},         {Value(), true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.v.debugText().toStdString());
+        if (c.fitsShort)
+            EXPECT_EQ(c.v.toShort(), static_cast<short>(c.v.toInt64()));
+        else
+            EXPECT_THROW(c.v.toShort(), db::ConversionError);
+        if (c.fitsInt)
+            EXPECT_EQ(c.v.toInt(), static_cast<int>(c.v.toInt64()));
+        else
+            EXPECT_THROW(c.v.toInt(), db::ConversionError);
+    }
+    EXPECT_THROW(Value(1e30).toInt64(), db::ConversionError);
+}
+
+TEST(Value, DatesReadByTheQuickPathAreThoseTheGeneralParsersRead) {
+    const QDate day(2014, 3, 5);
+    struct Case {
+        const char* text;
+        QDateTime expected;  // invalid: not a date
+    };
+    const Case cases[] = {
+        {"2014-03-05 13:20:07", QDateTime(day, QTime(13, 20, 7))},
+        {"2014-03-05 13:20:07.450", QDateTime(day, QTime(13, 20, 7, 450))},
+        {"2014-03-05 13:20:07.4", QDateTime(day, QTime(13, 20, 7, 400))},
+        {"2014-03-05 13:20:07.1234567", QDateTime(day, QTime(13, 20, 7, 123))},
+        {"2014-03-05 13:20", QDateTime(day, QTime(13, 20))},
+        {"2014-03-05T13:20:07", QDateTime(day, QTime(13, 20, 7))},
+        {"2014-03-05", QDateTime(day, QTime(0, 0))},
+        {" 2014-03-05 00:00:00 ", QDateTime(day, QTime(0, 0))},
+        {"03/05/2014", QDateTime(day, QTime(0, 0))},
+        {"3/5/2014", QDateTime(day, QTime(0, 0))},
+        {"03/05/2014 13:20:07", QDateTime(day, QTime(13, 20, 7))},
+        {"3/5/2014 1:20:07", QDateTime(day, QTime(1, 20, 7))},
+        {"03/05/2014 01:20:07 PM", QDateTime(day, QTime(13, 20, 7))},  // the general parsers
+        {"2016-02-29", QDateTime(QDate(2016, 2, 29), QTime(0, 0))},
+        {"2015-02-29", {}},
+        {"2014-13-05", {}},
+        {"2014-03-05 24:00:00", {}},
+        {"2014-03-05 13:61:00", {}},
+        {"2014-03-05 13:20:07.", QDateTime(day, QTime(13, 20, 7))},  // as the general parsers read it
+        {"2014-03-05x", {}},
+        {"2014-3-5", {}},
+        {"13/05/2014", {}},
+        {"03/05/14", {}},
+        {"yesterday", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(db::parseDateTime(c.text), c.expected);
+        EXPECT_EQ(db::parseDateTime(c.text).isValid(), c.expected.isValid());
+    }
+}

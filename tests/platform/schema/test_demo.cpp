@@ -1,7 +1,10 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <stdexcept>
 
 #include "platform/db/Connection.h"
@@ -278,4 +281,72 @@ TEST(DemoHospital, ToolReportsWhatItMadeAndFailsClearly) {
         EXPECT_TRUE(said.contains(run.says)) << said.toStdString();
     }
     EXPECT_FALSE(QFile::exists(QDir(dir.filePath("other")).filePath("Medicare.db")));
+}
+
+TEST(DemoHospital, AMakerStoppedHalfWayLeavesNoHospitalAndTheCheckTellsACompleteOne) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("hospital");
+    QProcess tool;
+    tool.start(MEDICARE_DEMO_TOOL, {folder, "--admissions", "200000"});
+    ASSERT_TRUE(tool.waitForStarted());
+    // Killed once it is writing: its files exist under the temporary name beside the target.
+    QElapsedTimer waited;
+    waited.start();
+    auto writing = [&] {
+        for (const QString& entry :
+             QDir(dir.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+            if (entry.startsWith(".hospital.making-") &&
+                QFileInfo(QDir(dir.filePath(entry)).filePath("Billing.db")).size() > 1'000'000)
+                return true;
+        return false;
+    };
+    while (!writing() && waited.elapsed() < 60000 && tool.state() == QProcess::Running) QThread::msleep(20);
+    ASSERT_EQ(tool.state(), QProcess::Running) << "the maker finished before it could be stopped";
+    tool.kill();
+    tool.waitForFinished();
+    EXPECT_FALSE(QFileInfo::exists(folder));
+
+    auto check = [](const QString& f) {
+        QProcess p;
+        p.start(MEDICARE_DEMO_TOOL, {"--check", f});
+        p.waitForFinished(60000);
+        return std::make_pair(p.exitCode(),
+                              QString::fromUtf8(p.readAllStandardError() + p.readAllStandardOutput()));
+    };
+    EXPECT_EQ(check(folder).first, 1);
+    // An empty folder is taken; the made one is complete.
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_EQ(demo::makeDemoHospital(folder, demoOptions(10)).admissions, 10);
+    EXPECT_EQ(check(folder), std::make_pair(0, folder + " holds a complete hospital.\n"));
+
+    // A hospital without users (as a maker of old left one) is told apart.
+    {
+        auto c = db::Connection::open(folder);
+        c->execute("DELETE FROM Password.tbPasswordMain");
+    }
+    const auto [code, said] = check(folder);
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(
+        said.contains("The password file \"" + QDir(folder).filePath("Password.db") + "\" holds no users."))
+        << said.toStdString();
+}
+
+TEST(DemoHospital, AFolderHoldingAnythingIsRefusedAndLeftAsItWas) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("notes");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile note(QDir(folder).filePath("note.txt"));
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    note.write("mine");
+    note.close();
+    try {
+        demo::makeDemoHospital(folder, demoOptions(5));
+        FAIL() << "made";
+    } catch (const db::DataFolderError& e) {
+        EXPECT_TRUE(e.message().contains("already holds \"note.txt\"")) << e.message().toStdString();
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"note.txt"});
+    // Nothing is left beside it either.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"notes"});
 }

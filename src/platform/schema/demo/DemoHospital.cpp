@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <random>
 #include <stdexcept>
 #include <utility>
@@ -399,6 +402,8 @@ void writeHospital(db::Connection& conn, const QDate& today) {
 
 void writeUsers(db::Connection& conn) {
     for (const DemoUser& u : kUsers) {
+        if (const QString problem = shared::PasswordProblem(text(u.password)); !problem.isEmpty())
+            throw db::DbError(problem, {}, QStringLiteral("demo user %1").arg(text(u.employeeId)));
         conn.execute(QStringLiteral("INSERT INTO Password.tbPasswordMaster (EmployeeID, LastName, FirstName, "
                                     "MiddleName, Initial) VALUES (?, ?, ?, ?, ?)"),
                      {u.employeeId, u.lastName, u.firstName, u.middleName, u.initial});
@@ -407,8 +412,8 @@ void writeUsers(db::Connection& conn) {
                            "LastName, FirstName, MiddleName, Right_Code1, Right_Code2, CheckUserSettings) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {u.employeeId, u.department,
-             shared::EncryptDecrypt(QStringLiteral("E"), shared::ScramblerKey, text(u.password)), u.lastName,
-             u.firstName, u.middleName, u.right1, u.right2, u.checkUserSettings});
+             db::secret(shared::EncryptDecrypt(QStringLiteral("E"), shared::ScramblerKey, text(u.password))),
+             u.lastName, u.firstName, u.middleName, u.right1, u.right2, u.checkUserSettings});
     }
     // The recompute right (menu 211): the supervisor has it, the clerk does not.
     const QString rightSql =
@@ -833,14 +838,74 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
 
 DemoSummary makeDemoHospital(const QString& folder, const DemoOptions& options) {
     checkOptions(options);
-    auto conn = db::Connection::create(folder);
+    const QString target = QDir(folder).absolutePath();
+    const QFileInfo info(target);
+    if (info.exists()) {
+        if (!info.isDir())
+            throw db::DataFolderError(
+                QStringLiteral("\"%1\" is a file, not a folder; a new hospital is made in an empty folder.")
+                    .arg(target),
+                target);
+        const QStringList inside =
+            QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        if (!inside.isEmpty()) {
+            QString holds = inside.first();
+            for (const QString& database : db::SchemaSet::databases())
+                if (inside.contains(db::Connection::fileName(database))) {
+                    holds = db::Connection::fileName(database);
+                    break;
+                }
+            throw db::DataFolderError(
+                QStringLiteral("The data folder \"%1\" already holds \"%2\"; a new hospital is made in an "
+                               "empty folder.")
+                    .arg(target, holds),
+                QDir(target).filePath(holds));
+        }
+    }
+    const QString parent = info.absolutePath();
+    if (!QDir().mkpath(parent))
+        throw db::DataFolderError(QStringLiteral("The folder \"%1\" cannot be made.").arg(parent), parent);
+    // Beside the target, so that moving it into place is one rename on the same disk.
+    QTemporaryDir making(QDir(parent).filePath(QStringLiteral(".%1.making-XXXXXX").arg(info.fileName())));
+    if (!making.isValid())
+        throw db::DataFolderError(
+            QStringLiteral("A folder cannot be made in \"%1\": %2").arg(parent, making.errorString()),
+            parent);
+    QFile::setPermissions(making.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                             QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                             QFile::ExeOther);
+    DemoSummary made;
+    {
+        auto conn = db::Connection::create(making.path());
+        made = buildDemoHospital(*conn, options);
+    }  // closed: nothing of it is left in a journal
+    std::error_code error;
+    // An empty target folder is replaced by the rename itself.
+    std::filesystem::rename(making.path().toStdString(), target.toStdString(), error);
+    if (error)
+        throw db::DataFolderError(QStringLiteral("The finished hospital cannot be moved to \"%1\": %2")
+                                      .arg(target, QString::fromStdString(error.message())),
+                                  target);
+    making.setAutoRemove(false);
+    return made;
+}
+
+QString incompleteHospital(const QString& folder) {
     try {
-        return buildDemoHospital(*conn, options);
-    } catch (...) {
-        conn.reset();
-        for (const QString& database : db::SchemaSet::databases())
-            QFile::remove(QDir(folder).filePath(db::Connection::fileName(database)));
-        throw;
+        auto conn = db::Connection::open(folder);
+        const QString passwordFile =
+            QDir(folder).filePath(db::Connection::fileName(QStringLiteral("Password")));
+        if (conn->query(QStringLiteral("SELECT count(*) FROM Password.tbPasswordMain")).at(0, 0).toInt64() ==
+            0)
+            return QStringLiteral("The password file \"%1\" holds no users.").arg(passwordFile);
+        if (conn->query(QStringLiteral("SELECT count(*) FROM Patient_Data.tbHospitalInfo"))
+                .at(0, 0)
+                .toInt64() == 0)
+            return QStringLiteral("The hospital file \"%1\" holds no hospital.")
+                .arg(QDir(folder).filePath(db::Connection::fileName(QStringLiteral("Patient_Data"))));
+        return {};
+    } catch (const db::DbError& e) {
+        return e.message();
     }
 }
 

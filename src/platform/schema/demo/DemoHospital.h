@@ -62,9 +62,15 @@ void writeDemoComputation(db::Connection& conn, const DemoOptions& options, Demo
 // and blood-bag lines, cardiologists and claims with many doctors or diagnoses (DemoClaimPrint.cpp).
 // Answers the number of bill lines it added.
 long long writeDemoClaimPrint(db::Connection& conn, const DemoOptions& options);
-// Makes a new data folder and fills it with a demo hospital. A folder that already holds
-// hospital files is refused (db::DataFolderError) and left as it was; when filling fails, the
-// files this call made are removed again, so that the folder can be used for another try.
+// Makes a new data folder holding a demo hospital, whole or not at all: the hospital is made in
+// a folder under a temporary name beside the target and moved into place only when complete, so
+// a maker stopped half-way (even killed) never leaves a hospital without users or data behind.
+// The target must not exist or be empty; anything else is refused (db::DataFolderError) and left
+// as it was.
 DemoSummary makeDemoHospital(const QString& folder, const DemoOptions& options);
+
+// Empty when the folder holds a complete hospital (its seven files open, and it has users);
+// otherwise what is wrong with it, in plain words naming the file.
+QString incompleteHospital(const QString& folder);
 
 }  // namespace demo

@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
         "admissions, out-patient registrations and bills."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("folder"),
-                                 QStringLiteral("The data folder to make; it must not "
-                                                "hold hospital files yet."));
+                                 QStringLiteral("The data folder to make; it must not exist or be "
+                                                "empty. It appears only when the hospital is complete."));
     const QCommandLineOption admissionsOption(
         QStringLiteral("admissions"), QStringLiteral("Number of in-patient admissions (default 400)."),
         QStringLiteral("N"), QStringLiteral("400"));
@@ -38,12 +38,23 @@ int main(int argc, char** argv) {
                                         QStringLiteral("Seed of the generator; the same seed makes the same "
                                                        "hospital (default 20141)."),
                                         QStringLiteral("S"), QStringLiteral("20141"));
+    const QCommandLineOption checkOption(
+        QStringLiteral("check"),
+        QStringLiteral("Makes nothing: says whether the folder holds a complete hospital (exit code 0) or "
+                       "what is wrong with it (exit code 1)."));
     parser.addOption(admissionsOption);
     parser.addOption(seedOption);
+    parser.addOption(checkOption);
     parser.process(app);
 
     const QStringList folders = parser.positionalArguments();
     if (folders.size() != 1) return fail(QStringLiteral("give exactly one data folder (see --help)."));
+    if (parser.isSet(checkOption)) {
+        const QString wrong = demo::incompleteHospital(QDir(folders.first()).absolutePath());
+        if (!wrong.isEmpty()) return fail(wrong);
+        std::printf("%s holds a complete hospital.\n", qUtf8Printable(QDir(folders.first()).absolutePath()));
+        return 0;
+    }
 
     demo::DemoOptions options;
     bool ok = false;

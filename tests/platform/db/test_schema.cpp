@@ -1,0 +1,158 @@
+#include <QDir>
+#include <QHash>
+#include <QStringList>
+#include <algorithm>
+
+#include "platform/db/Connection.h"
+#include "support/TestDatabase.h"
+#include <gtest/gtest.h>
+
+using db::Connection;
+using testing_support::TestDatabase;
+
+namespace {
+
+// The program's schema as it stood before a given step number.
+db::SchemaSet schemaBefore(int version) {
+    db::SchemaSet s;
+    for (const QString& database : db::SchemaSet::databases())
+        for (const db::SchemaStep& step : db::SchemaSet::program().steps(database))
+            if (step.version < version) s.add(database, step);
+    return s;
+}
+
+QStringList tables(Connection& c, const QString& database) {
+    QStringList names;
+    const auto rs = c.query(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' "
+                                           "AND name NOT LIKE 'sqlite_%' ORDER BY name")
+                                .arg(database));
+    for (int r = 0; r < rs.recordCount(); ++r) names << rs.at(r, 0).toText();
+    return names;
+}
+
+// Everything of a folder but the collations: each table's columns (name, type, not null, key,
+// default), its indexes with their columns, and its rows.
+QStringList shape(Connection& c) {
+    QStringList out;
+    for (const QString& database : db::SchemaSet::databases()) {
+        for (const QString& table : tables(c, database)) {
+            const QString t = database + '.' + table;
+            const auto cols = c.query(QStringLiteral("PRAGMA %1.table_info(%2)").arg(database, table));
+            QStringList names;
+            for (int r = 0; r < cols.recordCount(); ++r) {
+                QStringList parts;
+                for (int k = 1; k < cols.columnCount(); ++k) parts << cols.at(r, k).debugText();
+                out << t + " column " + parts.join(' ');
+                names << cols.at(r, "name").toText();
+            }
+            const auto idx = c.query(QStringLiteral("PRAGMA %1.index_list(%2)").arg(database, table));
+            for (int r = 0; r < idx.recordCount(); ++r) {
+                const QString name = idx.at(r, "name").toText();
+                const auto ic = c.query(QStringLiteral("PRAGMA %1.index_info(%2)").arg(database, name));
+                QStringList on;
+                for (int k = 0; k < ic.recordCount(); ++k) on << ic.at(k, "name").toText();
+                // Automatic indexes of keys are renumbered with their table; their columns count.
+                out << t + " index " + (name.startsWith("sqlite_autoindex") ? QString("(key)") : name) + " " +
+                           idx.at(r, "unique").toText() + " " + on.join(',');
+            }
+            const auto rows = c.query("SELECT * FROM " + t);
+            QStringList dumped;
+            for (int r = 0; r < rows.recordCount(); ++r) {
+                QStringList values;
+                for (const db::Value& v : rows.row(r)) values << v.debugText();
+                dumped << values.join('|');
+            }
+            std::sort(dumped.begin(), dumped.end());
+            for (const QString& d : dumped) out << t + " row " + d;
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Fills every table of a folder with two rows of made-up values fitting each column.
+void fill(Connection& c) {
+    for (const QString& database : db::SchemaSet::databases()) {
+        for (const QString& table : tables(c, database)) {
+            const auto cols = c.query(QStringLiteral("PRAGMA %1.table_info(%2)").arg(database, table));
+            for (int row = 1; row <= 2; ++row) {
+                QStringList names, marks;
+                db::Params values;
+                for (int r = 0; r < cols.recordCount(); ++r) {
+                    const QString type = cols.at(r, "type").toText().toUpper();
+                    names << cols.at(r, "name").toText();
+                    marks << "?";
+                    if (type.contains("INT"))
+                        values.emplace_back(row * 10 + r);
+                    else if (type == "REAL" || type == "NUMERIC")
+                        values.emplace_back(row + r / 4.0);
+                    else
+                        values.emplace_back(QStringLiteral("K%1-%2").arg(row).arg(r) +
+                                            (row == 2 ? "  " : ""));
+                }
+                c.execute(QStringLiteral("INSERT INTO %1.%2 (%3) VALUES (%4)")
+                              .arg(database, table, names.join(", "), marks.join(", ")),
+                          values);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+TEST(Schema, KeyCollationUpgradeKeepsEveryRowColumnAndIndexAndIgnoresTrailingBlanks) {
+    TestDatabase t(schemaBefore(6));
+    fill(t.db());
+    const QStringList before = shape(t.db());
+    ASSERT_GT(before.size(), 200);
+    // A stored claim number padded with blanks, as the old server kept fixed-width keys.
+    t.db().execute("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum) VALUES ('1001   ', 'H1001')");
+    t.db().execute("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum) VALUES ('1001', 'H1001 ')");
+    EXPECT_EQ(
+        t.db().query("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001'").at(0, 0).toInt(), 0);
+    t.db().execute("DELETE FROM Medicare.tbMedPatient WHERE IDNum = '1001   '");
+    t.db().execute("DELETE FROM Patient_Data.tbPatient WHERE IDNum = '1001'");
+    t.take().reset();
+
+    auto c = Connection::open(t.folder());
+    EXPECT_EQ(shape(*c), before);
+    for (const QString& database : db::SchemaSet::databases())
+        EXPECT_EQ(c->query(QStringLiteral("PRAGMA %1.user_version").arg(database)).at(0, 0).toInt(),
+                  db::SchemaSet::program().latest(database));
+    EXPECT_EQ(c->query("PRAGMA Medicare.foreign_key_check").recordCount(), 0);
+    EXPECT_EQ(c->query("PRAGMA Patient_Data.integrity_check").at(0, 0).toText(), "ok");
+
+    // Each kind of key now finds its row whatever trailing blanks either side has, by its index.
+    struct Case {
+        const char* table;
+        const char* column;
+    };
+    for (const Case& k :
+         {Case{"Medicare.tbMedPatient", "IDNum"}, Case{"Medicare.tbMedPatient", "HospNum"},
+          Case{"Medicare.tbMedMember", "MemberNumber"}, Case{"Password.tbPasswordMain", "EmployeeID"},
+          Case{"Build_File.tbcoDoctor", "DoctorID"}, Case{"Medicare.tbMedDoctors", "DocCode"},
+          Case{"Patient_Data.tbAdmPackage", "PackageID"}, Case{"Billing.tbBillDailyBill", "IDNum"},
+          Case{"Station.tbNurseDischargeNotice", "IDNum"}}) {
+        SCOPED_TRACE(std::string(k.table) + "." + k.column);
+        const QString sql = QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(k.table, k.column);
+        const QString stored1 =
+            c->query(QStringLiteral("SELECT %2 FROM %1 WHERE %2 LIKE 'K1-%'").arg(k.table, k.column))
+                .at(0, 0)
+                .toText();
+        EXPECT_EQ(c->query(sql, {stored1 + " "}).at(0, 0).toInt(), 1);
+        const QString stored2 =
+            c->query(QStringLiteral("SELECT %2 FROM %1 WHERE %2 LIKE 'K2-%'").arg(k.table, k.column))
+                .at(0, 0)
+                .toText();
+        EXPECT_TRUE(stored2.endsWith("  "));  // kept as it was stored
+        EXPECT_EQ(c->query(sql, {stored2.trimmed()}).at(0, 0).toInt(), 1);
+    }
+    // Other texts compare as before.
+    EXPECT_EQ(
+        c->query("SELECT count(*) FROM Medicare.tbMedPatient WHERE LastName = ?",
+                 {c->query("SELECT LastName FROM Medicare.tbMedPatient LIMIT 1").at(0, 0).toText().toLower() +
+                  " "})
+            .at(0, 0)
+            .toInt(),
+        0);
+}
