@@ -114,11 +114,13 @@ TEST(Schema, KeyCollationUpgradeKeepsEveryRowColumnAndIndexAndIgnoresTrailingBla
     t.db().execute("DELETE FROM Patient_Data.tbPatient WHERE IDNum = '1001'");
     t.take().reset();
 
-    auto c = Connection::open(t.folder());
+    // Up to the collation step only: later steps add tables and columns of their own.
+    const db::SchemaSet upToCollation = schemaBefore(7);
+    auto c = Connection::open(t.folder(), upToCollation);
     EXPECT_EQ(shape(*c), before);
     for (const QString& database : db::SchemaSet::databases())
         EXPECT_EQ(c->query(QStringLiteral("PRAGMA %1.user_version").arg(database)).at(0, 0).toInt(),
-                  db::SchemaSet::program().latest(database));
+                  upToCollation.latest(database));
     EXPECT_EQ(c->query("PRAGMA Medicare.foreign_key_check").recordCount(), 0);
     EXPECT_EQ(c->query("PRAGMA Patient_Data.integrity_check").at(0, 0).toText(), "ok");
 

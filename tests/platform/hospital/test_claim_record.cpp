@@ -200,7 +200,7 @@ TEST_F(ClaimRecordTest, MemberAndEmployerFind) {
     claim.ClearClaim();
     EXPECT_FALSE(claim.Member.Find(""));
     EXPECT_FALSE(claim.Member.Find("NOBODY"));
-    ASSERT_TRUE(claim.Member.Find("mn-01"));
+    ASSERT_TRUE(claim.Member.Find("MN-01 "));
     EXPECT_EQ(claim.Member.FirstName, "PEDRO");
     EXPECT_EQ(claim.Member.Employer.EmployerNumber, "E-9");
     EXPECT_EQ(claim.Member.Employer.EmployerAddress, "CALAMBA");
