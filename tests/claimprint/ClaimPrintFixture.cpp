@@ -110,7 +110,13 @@ ClaimPrintFixture::ClaimPrintFixture() {
     setTrackingSetting(QString());
 }
 
-ClaimPrintFixture::~ClaimPrintFixture() { report::setPrintFolder({}); }
+ClaimPrintFixture::~ClaimPrintFixture() {
+    report::setPrintFolder({});
+    // Back to the settings folder of the test run, as this test's folder goes.
+    const QString run = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, run);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, run);
+}
 
 QString ClaimPrintFixture::printFolder() const {
     return QDir(program_.path()).filePath(QStringLiteral("printed"));

@@ -166,6 +166,9 @@ TEST_F(EntryWindowTest, PrintSavesThenHandsTheClaimToFormTwo) {
     EXPECT_EQ(one("SELECT LastName FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "SANTOS");
     QSettings settings("VANTIR", "VANTIR");
     EXPECT_EQ(settings.value("MEDICARE/printTrackingNumberForm2").toString(), "1");
+    // Kept in the test run's own folder, never in the settings of whoever runs the tests.
+    EXPECT_TRUE(settings.fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME") + "/"));
+    EXPECT_FALSE(settings.fileName().startsWith(QDir::homePath() + "/.config/"));
 
     // With validation required and not given, nothing is saved or printed.
     entry::links::setSupervisorCheck([](const QString& remarks) { return remarks != "Print CF2"; });
