@@ -2,8 +2,8 @@
 
 #include <QProcess>
 
-#include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
 
 namespace computation {
 
@@ -64,12 +64,9 @@ bool startCalculator() {
 
 namespace computation {
 
-// Until the doctor list is wired, the clerk types the doctor's code.
 QString pickDoctor(const QString& searchText) {
     if (const auto& f = openings().doctorPick) return f(searchText);
-    return ui::inputBox(QStringLiteral("Doctor's code:"), QStringLiteral("Doctors"), searchText)
-        .value_or(QString())
-        .trimmed();
+    return shared::PhysicianRoster().Pick(searchText);
 }
 
 }  // namespace computation

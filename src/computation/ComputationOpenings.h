@@ -48,8 +48,8 @@ struct ComputationOpenings {
     std::function<bool(const AllocationRequest& request)> manualAllocation;  // frmManualComputation
     std::function<bool(const QString& idNum)> distribution;                  // frmPHICAmountNew
     std::function<bool()> calculator;
-    // The hospital system's doctor list narrowed by a search text: the chosen doctor's code, ""
-    // when the clerk closes it without a choice.
+    // The doctor list narrowed by a search text: the chosen doctor's code, "" when the clerk
+    // closes it without a choice. Unset, the hospital system's doctor roster is shown.
     std::function<QString(const QString& searchText)> doctorPick;
 };
 ComputationOpenings& openings();

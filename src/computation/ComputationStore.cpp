@@ -14,39 +14,7 @@ db::Recordset q(const QString& sql, const db::Params& params, const char* where)
     return conn().query(sql, params, QString::fromLatin1(where));
 }
 
-std::optional<PatientRecord> openRecord(const QString& table, const QString& idNum) {
-    const db::Recordset rs =
-        q(QStringLiteral("SELECT P.IDNum, P.HospNum, P.AdmDate, ifnull(P.AccountNum, '') AS AccountNum, "
-                         "ifnull(M.LastName, '') AS LastName, ifnull(M.FirstName, '') AS FirstName, "
-                         "ifnull(M.MiddleName, '') AS MiddleName FROM Patient_Data.%1 P "
-                         "LEFT JOIN Patient_Data.tbMaster M ON M.HospNum = P.HospNum WHERE P.IDNum = ?")
-              .arg(table),
-          {idNum.trimmed()}, "PatientRecords");
-    if (rs.isEmpty()) return std::nullopt;
-    PatientRecord r;
-    r.IDNumber = rs[QStringLiteral("IDNum")].toText();
-    r.HospitalNumber = rs[QStringLiteral("HospNum")].toText();
-    r.AdmissionDate = rs[QStringLiteral("AdmDate")].toDateTime();
-    r.Account = rs[QStringLiteral("AccountNum")].toText();
-    r.LastName = rs[QStringLiteral("LastName")].toText();
-    r.FirstName = rs[QStringLiteral("FirstName")].toText();
-    r.MiddleName = rs[QStringLiteral("MiddleName")].toText();
-    return r;
-}
-
 }  // namespace
-
-std::optional<PatientRecord> openAdmission(const QString& idNum) {
-    return openRecord(QStringLiteral("tbPatient"), idNum);
-}
-std::optional<PatientRecord> openOutPatient(const QString& idNum) {
-    return openRecord(QStringLiteral("tbOutPatient"), idNum);
-}
-
-QStringList memberTypeNames() {
-    return {QStringLiteral("SSS / Private"), QStringLiteral("GSIS / Government"), QStringLiteral("OWWA"),
-            QStringLiteral("Indigent"), QStringLiteral("Lifetime")};
-}
 
 std::optional<std::pair<QString, QString>> dischargeNotes(const QString& idNum) {
     const db::Recordset rs =
@@ -89,15 +57,20 @@ std::vector<DoctorFee> doctorFees(const QString& idNum) {
     return out;
 }
 
-std::optional<std::pair<QString, QString>> findDoctor(const QString& code) {
-    if (code.trimmed().isEmpty()) return std::nullopt;
+std::optional<std::array<QString, 2>> enteredPackages(const QString& idNum) {
     const db::Recordset rs =
-        q(QStringLiteral(
-              "SELECT DoctorID, trim(ifnull(LastName, '') || ', ' || ifnull(FirstName, '') || ' ' "
-              "|| ifnull(MiddleName, '')) AS DoctorName FROM Build_File.tbcoDoctor WHERE DoctorID = ?"),
-          {code.trimmed()}, "DoctorSearch.Find");
+        q(QStringLiteral("SELECT PackageID, PackageIDSecondary FROM Medicare.tbMedClaimEntry "
+                         "WHERE IDNum = ?"),
+          {idNum.trimmed()}, "Entered packages");
     if (rs.isEmpty()) return std::nullopt;
-    return std::make_pair(rs[QStringLiteral("DoctorID")].toText(), rs[QStringLiteral("DoctorName")].toText());
+    // As a saved computation reads them: null, empty and 0 mean no package.
+    auto id = [&](int column) {
+        const db::Value& v = rs.at(0, column);
+        if (v.isNull() || v.toText().trimmed().isEmpty()) return QStringLiteral("1");
+        const qint64 n = v.toInt64();
+        return n == 0 ? QStringLiteral("1") : QString::number(n);
+    };
+    return std::array<QString, 2>{id(0), id(1)};
 }
 
 std::vector<PackageEntry> caseRateList(bool second) {
@@ -159,15 +132,6 @@ bool computationExists(const QString& idNum) {
     return !q(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum},
               "ComputationExists")
                 .isEmpty();
-}
-
-std::pair<double, QString> savedRuvAndRvs(const QString& idNum) {
-    const db::Recordset rs =
-        q(QStringLiteral("SELECT ifnull(RUV, 0) AS RUV, ifnull(RVS, '') AS RVS FROM Medicare.tbMedActual "
-                         "WHERE IDNum = ?"),
-          {idNum.trimmed()}, "LoadTempActualAmount");
-    if (rs.isEmpty()) return {0.0, QString()};
-    return {rs[QStringLiteral("RUV")].toDouble(), rs[QStringLiteral("RVS")].toText()};
 }
 
 std::optional<std::array<double, 4>> savedInsurerAmounts(const QString& idNum) {

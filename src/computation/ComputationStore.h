@@ -13,20 +13,6 @@
 // rates and the patient, and the work-table statements of its adjustments. Every value is bound.
 namespace computation::store {
 
-// The admission or out-patient registration the window opens for a claim.
-struct PatientRecord {
-    QString IDNumber;
-    QString HospitalNumber;
-    QString LastName, FirstName, MiddleName;
-    QDateTime AdmissionDate;
-    QString Account;
-};
-std::optional<PatientRecord> openAdmission(const QString& idNum);
-std::optional<PatientRecord> openOutPatient(const QString& idNum);
-
-// The membership types in the order of their numbers (position + 1 is the type).
-QStringList memberTypeNames();
-
 // The nurse's discharge notes: medical fees and remarks.
 std::optional<std::pair<QString, QString>> dischargeNotes(const QString& idNum);
 
@@ -45,8 +31,6 @@ struct DoctorFee {
     QString DoctorID, DoctorName, Amount, Medicare, DocType;
 };
 std::vector<DoctorFee> doctorFees(const QString& idNum);
-// The doctor of a code (code as the doctors' file keeps it, and the name); none when unknown.
-std::optional<std::pair<QString, QString>> findDoctor(const QString& code);
 
 // The case-rate lists: active packages of the case-rate generation, by id as a number.
 struct PackageEntry {
@@ -61,6 +45,9 @@ struct SelectedPackage {
     double Hospital = 0, PF = 0;
 };
 std::optional<SelectedPackage> selectedPackage(const QString& packageId, bool second);
+// The first and second package the claim entry kept for a claim not yet computed, "1" for none;
+// no value when the entry kept no choices for the claim.
+std::optional<std::array<QString, 2>> enteredPackages(const QString& idNum);
 // The saved multiplier of a slot; no value when the claim was never computed.
 std::optional<int> savedMultiplier(const QString& idNum, bool second);
 
@@ -69,8 +56,6 @@ db::Recordset caseRateComputation(const QString& first, const QString& second, i
                                   int secondMultiplier);
 
 bool computationExists(const QString& idNum);
-// The RUV (0 when none) and the RVS code saved with the claim's computation.
-std::pair<double, QString> savedRuvAndRvs(const QString& idNum);
 // The saved insurer amounts of the four categories.
 std::optional<std::array<double, 4>> savedInsurerAmounts(const QString& idNum);
 // The saved hospital-claim answer ("" when none) and the Maximize and cataract flags.

@@ -11,6 +11,7 @@
 #include "CaseRateCaller.h"
 #include "ComputationSave.h"
 #include "ComputationStore.h"
+#include "platform/hospital/PatientRecords.h"
 
 class QAction;
 class QCheckBox;
@@ -287,8 +288,10 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller {
     int heightTwips_ = 9225;
     bool shownOnce_ = false;
     bool inActivation_ = false;
-    std::optional<store::PatientRecord> admission_;
-    std::optional<store::PatientRecord> outPatient_;
+    // The admission and the emergency-room registration as opened with the window, kept apart
+    // from the hospital system's records, which other windows open again for their claims.
+    std::optional<hospital::PatientVisit> admission_;
+    std::optional<hospital::PatientVisit> outPatient_;
     bool erMode_ = false;
     QString lastRuvLabel_;
     std::vector<std::pair<QWidget*, QRect>> designGeometry_;

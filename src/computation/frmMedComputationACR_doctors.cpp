@@ -19,6 +19,7 @@
 #include "shared/AppContext.h"
 #include "shared/DoctorLookups.h"
 #include "shared/Format.h"
+#include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
 #include "shared/LeadingNumber.h"
 
@@ -27,6 +28,7 @@ namespace computation {
 namespace {
 bool siteIs(const char* site) { return shared::app().settings.SiteCode == QLatin1String(site); }
 const QString kFee = QStringLiteral("########0.00");
+bool isDoctor(const QString& code) { return shared::DoctorSearch().Find(code); }
 }  // namespace
 
 void frmMedComputationACR::InitGridDoctor() {
@@ -57,14 +59,15 @@ void frmMedComputationACR::InitGridDoctor() {
 }
 
 void frmMedComputationACR::fillDoctorRow(const QString& code) {
-    const auto doctor = store::findDoctor(code);
-    if (!doctor) return;
+    hospital::DoctorSearch& search = shared::DoctorSearch();
+    if (!search.Find(code)) return;
     const int r = geDoctor->Row();
-    geDoctor->setCellText(doctor->first);
-    geDoctor->setTextMatrix(r, 0, doctor->first);
-    geDoctor->setTextMatrix(r, 1, doctor->second);
-    geDoctor->setTextMatrix(r, 2, shared::formatNumber(shared::GetDoctorPF(idNum_, doctor->first, 1), kFee));
-    geDoctor->setTextMatrix(r, 3, shared::formatNumber(shared::GetDoctorPF(idNum_, doctor->first, 2), kFee));
+    const QString found = search.DoctorCode;
+    geDoctor->setCellText(found);
+    geDoctor->setTextMatrix(r, 0, found);
+    geDoctor->setTextMatrix(r, 1, search.DoctorName);
+    geDoctor->setTextMatrix(r, 2, shared::formatNumber(shared::GetDoctorPF(idNum_, found, 1), kFee));
+    geDoctor->setTextMatrix(r, 3, shared::formatNumber(shared::GetDoctorPF(idNum_, found, 2), kFee));
 }
 
 void frmMedComputationACR::refreshPFTotal() {
@@ -81,8 +84,8 @@ void frmMedComputationACR::geDoctor_KeyPressed(int& keyCode) {
                 geDoctor->setCol(1);
             } else {
                 QString code = text;
-                if (!store::findDoctor(code)) code = pickDoctor(code);
-                if (store::findDoctor(code)) {
+                if (!isDoctor(code)) code = pickDoctor(code);
+                if (isDoctor(code)) {
                     fillDoctorRow(code);
                     geDoctor->setTextMatrix(r, 5, geDoctor->TextMatrix(r, 2));
                 }
@@ -111,7 +114,7 @@ void frmMedComputationACR::geDoctor_LookupRequested() {
         geDoctor->setCol(1);
     } else {
         const QString code = pickDoctor(QString());
-        if (store::findDoctor(code)) fillDoctorRow(code);
+        if (isDoctor(code)) fillDoctorRow(code);
     }
     ApplyRUVFeeCaps();
 }
@@ -120,11 +123,11 @@ void frmMedComputationACR::geDoctor_CellLeft() {
     if (geDoctor->Col() == 0 && !geDoctor->CellText().trimmed().isEmpty()) {
         const int r = geDoctor->Row();
         QString code = geDoctor->CellText().trimmed();
-        if (!store::findDoctor(code)) code = pickDoctor(code);
+        if (!isDoctor(code)) code = pickDoctor(code);
         if (code.isEmpty()) {
             geDoctor->setRow(r);
             geDoctor->setCol(1);
-        } else if (store::findDoctor(code)) {
+        } else if (isDoctor(code)) {
             fillDoctorRow(code);
         }
     }

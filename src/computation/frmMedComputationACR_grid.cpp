@@ -179,9 +179,8 @@ void frmMedComputationACR::LoadTempActualAmount() {
         setCell(r, 2, shared::formatNumber(insurer[r - 1], kMask));
         setCell(r, 3, shared::formatNumber(patient[r - 1], kMask));
     }
-    const auto ruv = store::savedRuvAndRvs(idNum_);
-    setLabelRuv(ruv.first == 0 ? QString() : shared::formatNumber(ruv.first, QStringLiteral("#########")));
-    lblRVS->setText(ruv.second);
+    setLabelRuv(saved.RUV == 0 ? QString() : shared::formatNumber(saved.RUV, QStringLiteral("#########")));
+    lblRVS->setText(saved.RVS);
     blnStoredAmountsShown = true;
 }
 

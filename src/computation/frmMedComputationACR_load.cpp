@@ -165,11 +165,11 @@ void frmMedComputationACR::LoadMedicalFees() {
 
 void frmMedComputationACR::loadPatientHeader() {
     const QDate today = shared::app().db().now().date();
-    auto name = [](const store::PatientRecord& r) {
-        return QStringLiteral(" ") + r.LastName.trimmed() + QStringLiteral(", ") + r.FirstName.trimmed() +
-               QStringLiteral(" ") + r.MiddleName.trimmed();
+    auto name = [](const hospital::PatientVisit& r) {
+        return QStringLiteral(" ") + r.Patient.LastName.trimmed() + QStringLiteral(", ") +
+               r.Patient.FirstName.trimmed() + QStringLiteral(" ") + r.Patient.MiddleName.trimmed();
     };
-    auto fillFrom = [&](const store::PatientRecord& r, bool admission) {
+    auto fillFrom = [&](const hospital::PatientVisit& r, bool admission) {
         lblPatInfo[0]->setText(name(r));
         if (r.AdmissionDate.isValid() && r.AdmissionDate.date() > QDate(1900, 1, 1))
             lblPatInfo[1]->setText(QStringLiteral(" ") + shortDate(r.AdmissionDate));
@@ -190,21 +190,30 @@ void frmMedComputationACR::loadPatientHeader() {
               !idNum_.back().isDigit();
     if (erMode_) {
         setWindowTitle(QStringLiteral("Automatic Computation (ER-Patient)"));
-        outPatient_ = store::openOutPatient(idNum_);
-        if (outPatient_) fillFrom(*outPatient_, false);
+        hospital::OutPatientRecord& visit = shared::PatientRecords().clsOutPatient;
+        if (visit.OpenOutPatient(idNum_)) {
+            outPatient_ = visit;
+            fillFrom(*outPatient_, false);
+        }
     }
-    admission_ = store::openAdmission(idNum_);
-    if (admission_) fillFrom(*admission_, true);
+    hospital::AdmissionRecord& admission = shared::PatientRecords().clsAdmission;
+    admission.OpenAdmission(idNum_);
+    if (admission.Found) {
+        admission_ = admission;
+        fillFrom(*admission_, true);
+    }
 }
 
 void frmMedComputationACR::loadCaseRates() {
     const QString number = labelNumber();
     multiplier_[0] = store::savedMultiplier(number, false).value_or(1);
     multiplier_[1] = store::savedMultiplier(number, true).value_or(1);
+    // Until the claim is computed, the packages chosen at the claim's entry are kept apart.
+    const auto entered = store::computationExists(number) ? std::nullopt : store::enteredPackages(number);
     LoadFirstCaseRateList();
-    SelectCaseRate(0, QString::number(shared::GetPackageID(number)));
+    SelectCaseRate(0, entered ? (*entered)[0] : QString::number(shared::GetPackageID(number)));
     LoadSecondCaseRateList();
-    SelectCaseRate(1, QString::number(shared::GetSecondaryPackageID(number)));
+    SelectCaseRate(1, entered ? (*entered)[1] : QString::number(shared::GetSecondaryPackageID(number)));
     const bool second = cmbPackageID[0]->currentText() != QLatin1String("1");
     cmbpackage[1]->setEnabled(second);
     cmdLookPackage[1]->setEnabled(second);
@@ -213,7 +222,8 @@ void frmMedComputationACR::loadCaseRates() {
 void frmMedComputationACR::loadMemberTypes() {
     cmbType->blockSignals(true);
     cmbType->clear();
-    for (const QString& name : store::memberTypeNames()) cmbType->addItem(name);
+    const hospital::MemberTypeList& types = shared::MemberTypeTable().Types();
+    for (int i = 1; i <= types.Count(); ++i) cmbType->addItem(types.Item(i).TypeName);
     cmbType->setCurrentIndex(-1);
     cmbType->blockSignals(false);
     // Selecting the stored type runs the list's handling, as a clerk's pick would. A type beyond

@@ -33,13 +33,20 @@ db::Params twelveAmounts(const db::Params& args, std::size_t first) {
 
 // Stores a claim's shares: (IDNumber, HospitalNumber, twelve amounts, user, late code, patient
 // kind, RUV, RVS). The row is created or replaced in its computed columns; the choices saved by
-// the other statements of a save (package ids, flags) stay.
+// the other statements of a save (package ids, flags) stay. The first save takes over what the
+// claim entry kept while the claim had no computed row (packages, case type, paid-by choices and
+// outside purchases), so that nothing the clerk entered is lost and it lives in one place.
 void storeActual(db::Connection& c, const QString& idNum, const QString& hospNum, const db::Params& amounts,
                  const QString& user, const db::Value& late, const db::Value& kind, double ruv,
                  const QString& rvs, const QString& where) {
-    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum) SELECT ?1 WHERE NOT EXISTS "
-                             "(SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = ?1)"),
+    c.execute(QStringLiteral(
+                  "INSERT INTO Medicare.tbMedActual (IDNum, PackageID, PackageIDSecondary, CaseType, PaidBy, "
+                  "DocPaidBy, DrugsOutside, LabOutside) SELECT ?1, E.PackageID, E.PackageIDSecondary, "
+                  "E.CaseType, E.PaidBy, E.DocPaidBy, E.DrugsOutside, E.LabOutside FROM (SELECT 1) "
+                  "LEFT JOIN Medicare.tbMedClaimEntry E ON E.IDNum = ?1 WHERE NOT EXISTS "
+                  "(SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = ?1)"),
               {idNum}, where);
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedClaimEntry WHERE IDNum = ?"), {idNum}, where);
     db::Params p{hospNum};
     p.insert(p.end(), amounts.begin(), amounts.end());
     p.insert(p.end(), {user, nowText(c), late, kind, ruv, rvs, idNum});

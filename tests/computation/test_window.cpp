@@ -249,13 +249,15 @@ TEST(ComputationWindow, EveryOpeningStartsAfreshAndAFailingQueryKeepsItClosed) {
     f.db().executeScript(R"(
         INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR)
           VALUES ('1001', 3000, 2000, 1000, 4000);
-        INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID, CaseType, PackageID)
-          VALUES ('1001', 1111, 222, 333, 444, 'CLERK1', 'O', 1);
+        INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID, CaseType, PackageID,
+          RUV, RVS) VALUES ('1001', 1111, 222, 333, 444, 'CLERK1', 'O', 1, 25, '47600');
     )");
     ScriptedResponder r;
     for (int i = 0; i < 2; ++i) {  // the second opening asks nothing either
         auto& w = f.open();
         EXPECT_EQ(grid(w, 1, 2), "1111.00");
+        EXPECT_EQ(w.lblRUV->text().trimmed(), "25");  // as the computation was saved
+        EXPECT_EQ(w.lblRVS->text().trimmed(), "47600");
         w.blnCloseWithoutPrompt = true;
         w.close();
     }
@@ -428,4 +430,68 @@ TEST(ComputationWindow, AtFENQATTheDoctorsMenuCombinesTheFeesWithTheirCents) {
     }
     w.blnCloseWithoutPrompt = true;
     w.close();
+}
+
+TEST(ComputationWindow, MemberTypesAndDoctorsComeFromTheHospitalSystem) {
+    WindowFixture f;
+    f.db().execute("UPDATE Medicare.tbMedPatient SET MemberType = '2'");
+    ScriptedResponder r;
+    auto& w = f.open();
+    const hospital::MemberTypeList& types = shared::MemberTypeTable().Types();
+    ASSERT_EQ(w.cmbType->count(), types.Count());
+    for (int i = 1; i <= types.Count(); ++i) EXPECT_EQ(w.cmbType->itemText(i - 1), types.Item(i).TypeName);
+    EXPECT_EQ(w.cmbType->currentIndex(), 1);
+
+    // A code found as typed fills the row with the doctor's own code and name.
+    w.geDoctor->setRow(1);
+    w.geDoctor->setCol(0);
+    w.geDoctor->setCellText("d1 ");
+    int enter = 13;
+    w.geDoctor_KeyPressed(enter);
+    EXPECT_EQ(w.geDoctor->TextMatrix(1, 0), "D1");
+    EXPECT_EQ(w.geDoctor->TextMatrix(1, 1), "REYES, JOSE");
+    // An unknown code opens the doctors' list with it; the doctor picked there fills the row.
+    w.geDoctor->setRows(3);
+    w.geDoctor->setRow(2);
+    w.geDoctor->setCol(0);
+    w.geDoctor->setCellText("O'B");
+    r.expectModal("PhysicianRoster", [](QDialog& d) {
+        EXPECT_EQ(d.findChild<QLineEdit*>("txtSearch")->text(), "O'B");
+        ASSERT_EQ(d.findChild<QTableWidget*>("grdList")->rowCount(), 1);
+        d.findChild<QPushButton*>("cmdOK")->click();
+    });
+    w.geDoctor_KeyPressed(enter);
+    EXPECT_EQ(w.geDoctor->TextMatrix(2, 0), "D'2");
+    EXPECT_EQ(w.geDoctor->TextMatrix(2, 1), "O'BRIEN, ANA");
+    EXPECT_TRUE(r.allAnswered());
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+}
+
+TEST(ComputationWindow, AnUncomputedClaimOpensWithThePackagesOfItsEntry) {
+    WindowFixture f;
+    auto& c = f.db();
+    c.execute(
+        "INSERT INTO Medicare.tbMedClaimEntry (IDNum, PackageID, PackageIDSecondary, CaseType) "
+        "VALUES ('1001', 10, 2, 'I')");
+    c.execute("UPDATE Medicare.tbMedPatient SET CaseType = 'I'");
+    ScriptedResponder r;
+    auto& w = f.open();
+    EXPECT_EQ(w.cmbPackageID[0]->currentText(), "10");
+    EXPECT_EQ(w.lblCaseRates[0]->text(), "CESAREAN SECTION");
+    EXPECT_EQ(w.cmbPackageID[1]->currentText(), "2");
+    EXPECT_TRUE(w.optIntensive->isChecked());
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+
+    // Once computed, the computed claim's choices count and a left-over entry row does not.
+    c.execute(
+        "INSERT INTO Medicare.tbMedActual (IDNum, UserID, CaseType, PackageID) VALUES ('1001', 'CLERK1', "
+        "'O', 2)");
+    auto& computed = f.open();
+    EXPECT_EQ(computed.cmbPackageID[0]->currentText(), "2");
+    EXPECT_EQ(computed.cmbPackageID[1]->currentText(), "1");
+    computed.blnCloseWithoutPrompt = true;
+    computed.close();
 }

@@ -194,7 +194,7 @@ bool ClaimSavedComputation::Load(const QString& idNum) {
         QStringLiteral(
             "SELECT ifnull(C.ActualRoomBoard, 0), ifnull(C.ActualDrug, 0), ifnull(C.ActualOthers, 0), "
             "ifnull(C.ActualOR, 0), ifnull(A.MedRoomBoard, 0), ifnull(A.MedDrug, 0), "
-            "ifnull(A.MedOthers, 0), ifnull(A.MedOR, 0) "
+            "ifnull(A.MedOthers, 0), ifnull(A.MedOR, 0), ifnull(A.RUV, 0), ifnull(A.RVS, '') "
             "FROM Medicare.tbMedActual A LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum "
             "WHERE A.IDNum = ?"),
         {idNum.trimmed()}, QStringLiteral("ClaimRecord.Charges.SavedComputation.Load"));
@@ -207,6 +207,8 @@ bool ClaimSavedComputation::Load(const QString& idNum) {
     HospitalClaimDrugs = rs.at(0, 5).toDouble();
     HospitalClaimOthers = rs.at(0, 6).toDouble();
     HospitalClaimOperatingRoom = rs.at(0, 7).toDouble();
+    RUV = rs.at(0, 8).toDouble();
+    RVS = rs.at(0, 9).toText();
     PatientClaimRoomAndBoard = ActualRoomAndBoard - HospitalClaimRoomAndBoard;
     PatientClaimDrugs = ActualDrugs - HospitalClaimDrugs;
     PatientClaimOthers = ActualOthers - HospitalClaimOthers;

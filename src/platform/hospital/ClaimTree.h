@@ -185,14 +185,19 @@ class ClaimAmountSet : public ClaimCategoryAmounts {
 };
 
 // The amounts of the claim's saved computation: actual charges, the insurer's share (hospital
-// claim) and the rest (patient claim) per category.
+// claim) and the rest (patient claim) per category, with the relative unit value and the RVS
+// code the computation was saved with.
 class ClaimSavedComputation : public ClaimCategoryAmounts {
   public:
     explicit ClaimSavedComputation(ClaimRecord& owner) : owner_(owner) {}
     ClaimSavedComputation& operator=(const ClaimSavedComputation& other) {
         static_cast<ClaimCategoryAmounts&>(*this) = other;
+        RUV = other.RUV;
+        RVS = other.RVS;
         return *this;
     }
+    double RUV = 0;  // 0 when none was saved
+    QString RVS;
     // True when a computation of the claim was saved; the fields then hold its amounts.
     bool Load(const QString& idNum);
     // Stores the actual charges and the insurer's share of the claim's computation.

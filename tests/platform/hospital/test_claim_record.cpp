@@ -169,8 +169,8 @@ TEST_F(ClaimRecordTest, AClaimNeverEnteredReadsTheAdmissionAndTheComputation) {
     EXPECT_EQ(claim.Diagnoses.Items.Count(), 0);
     s.db().executeScript(
         "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber) VALUES ('1001', 'H1', NULL);"
-        "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, CaseType, isPTB) VALUES ('1001', "
-        "300, 50, 'C', 'Y');"
+        "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, CaseType, isPTB, RUV, RVS) VALUES "
+        "('1001', 300, 50, 'C', 'Y', 25, '47600');"
         "INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug) VALUES ('1001', 1000, 80);"
         "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
         "('1001', 'D1', 'P2', 500, 200), ('1001', 'D2', 'PR', 100, 0);");
@@ -187,6 +187,8 @@ TEST_F(ClaimRecordTest, AClaimNeverEnteredReadsTheAdmissionAndTheComputation) {
     ASSERT_TRUE(claim.Charges.SavedComputation.Load("1001"));
     EXPECT_DOUBLE_EQ(claim.Charges.SavedComputation.HospitalClaimRoomAndBoard, 300);
     EXPECT_DOUBLE_EQ(claim.Charges.SavedComputation.PatientClaimDrugs, 30);
+    EXPECT_DOUBLE_EQ(claim.Charges.SavedComputation.RUV, 25);
+    EXPECT_EQ(claim.Charges.SavedComputation.RVS, "47600");
     // The second physician keeps his place; the reader tagged "PR" is no physician of the record.
     ASSERT_EQ(claim.Doctors.Physicians.Count(), 2);
     EXPECT_EQ(claim.Doctors.Physicians.Item(1).DoctorCode, "");

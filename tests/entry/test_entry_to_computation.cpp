@@ -1,0 +1,87 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "EntryFixture.h"
+#include "computation/frmMedComputationACR.h"
+#include "computation/procedures.h"
+#include "entry/acr/frmEntryACR.h"
+#include "platform/db/Connection.h"
+
+namespace {
+
+QString one(db::Connection& c, const QString& sql) {
+    const db::Recordset rs = c.query(sql);
+    return rs.isEmpty() ? QStringLiteral("<none>") : rs.at(0, 0).toText();
+}
+
+// The claim entry's choices for a claim that was never computed are what its computation opens
+// with, and its first computation keeps them where every later save and entry reads them.
+class EnteredThenComputed : public EntryFixture {
+  protected:
+    EnteredThenComputed() { computation::registerProcedures(db().procedures()); }
+    void enter() {
+        auto w = open("1001");
+        w->cmbpackage[0]->setCurrentIndex(1);  // PNEUMONIA I, package 12
+        w->cmbpackage_Click(0);
+        w->optCase[1]->setChecked(true);
+        w->optPaidBy[0]->setChecked(true);
+        w->optDocPaidBy[1]->setChecked(true);
+        w->txtTotalDrugs->setText("1,250.50");
+        w->txtTotalLab->setText("300");
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+    }
+    computation::frmMedComputationACR& compute() {
+        auto& w = computation::frmMedComputationACR::instance();
+        w.setIdNum(QStringLiteral("1001"));
+        EXPECT_TRUE(w.Open());
+        return w;
+    }
+    QString entryRow() {
+        return one(db(),
+                   "SELECT PackageID || '/' || CaseType || '/' || PaidBy || '/' || DocPaidBy || '/' || "
+                   "DrugsOutside || '/' || LabOutside FROM Medicare.tbMedClaimEntry WHERE IDNum = '1001'");
+    }
+};
+
+}  // namespace
+
+TEST_F(EnteredThenComputed, TheFirstSavedComputationTakesOverTheEntrysChoices) {
+    enter();
+    ASSERT_EQ(entryRow(), "12/I/MBC/AHC/1250.5/300.0");
+    auto& w = compute();
+    EXPECT_EQ(w.cmbPackageID[0]->currentText(), "12");
+    EXPECT_EQ(w.lblCaseRates[0]->text(), "PNEUMONIA I");
+    EXPECT_TRUE(w.optIntensive->isChecked());
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+
+    // A save that fails after the computed row was made stores none of it: the entry's row stays.
+    db().executeScript(
+        "CREATE TRIGGER Patient_Data.failAdjust BEFORE UPDATE OF isAdjust ON tbPatient BEGIN SELECT "
+        "RAISE(ABORT, 'disk full'); END;");
+    responder_.expectMessage("was not saved");
+    w.cmdSave->click();
+    EXPECT_EQ(one(db(), "SELECT count(*) FROM Medicare.tbMedActual"), "0");
+    EXPECT_EQ(entryRow(), "12/I/MBC/AHC/1250.5/300.0");
+
+    db().executeScript("DROP TRIGGER Patient_Data.failAdjust;");
+    w.cmdSave->click();
+    EXPECT_TRUE(w.SavedEntry());
+    EXPECT_TRUE(responder_.allAnswered());
+    EXPECT_EQ(one(db(),
+                  "SELECT PackageID || '/' || CaseType || '/' || PaidBy || '/' || DocPaidBy || '/' || "
+                  "DrugsOutside || '/' || LabOutside FROM Medicare.tbMedActual WHERE IDNum = '1001'"),
+              "12/I/MBC/AHC/1250.5/300.0");
+    EXPECT_EQ(one(db(), "SELECT count(*) FROM Medicare.tbMedClaimEntry"), "0");
+
+    // The entry shows them again from the computed claim.
+    auto again = open("1001");
+    EXPECT_EQ(again->cmbPackageID[0]->currentText(), "12");
+    EXPECT_TRUE(again->optPaidBy[0]->isChecked());
+    EXPECT_TRUE(again->optDocPaidBy[1]->isChecked());
+    EXPECT_EQ(again->txtTotalLab->text(), "300");
+}
