@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "DiagnosisGridRows.h"
 #include "DiagnosisSplitter.h"
 #include "EntryLinks.h"
 #include "EntryRules.h"
@@ -24,24 +25,6 @@ namespace entry {
 namespace {
 
 QString site() { return shared::app().settings.SiteCode; }
-
-class GridRows : public DiagnosisRows {
-  public:
-    explicit GridRows(ui::EntryGrid& grid) : grid_(grid) {}
-    int rowCount() const override { return grid_.Rows(); }
-    void setRowCount(int rows) override {
-        const int old = grid_.Rows();
-        grid_.setRows(rows);
-        for (int r = old; r < rows; ++r) grid_.setTextMatrix(r, 0, QString::number(r));
-    }
-    void setCell(int row, int column, const QString& text) override {
-        grid_.setTextMatrix(row, column, text);
-    }
-    void setCurrentRow(int row) override { grid_.setRow(row); }
-
-  private:
-    ui::EntryGrid& grid_;
-};
 
 QString fee(double v, const char* pattern = "#########0.00") {
     return shared::formatNumber(v, QLatin1String(pattern));
@@ -104,7 +87,7 @@ void frmEntryACR::cmdMedDiag_Click() {
     for (int r = 1; r < geDx->Rows() && !withCode; ++r) withCode = !geDx->TextMatrix(r, 2).isEmpty();
     if (!withCode)
         for (int r = 1; r <= 5; ++r) geDx->setTextMatrix(r, 2, d.ICD[r - 1]);
-    GridRows rows(*geDx);
+    DiagnosisGridRows rows(*geDx);
     if (site() == QLatin1String("QOR"))
         isCodedDiagnosis = SplitDiagnosisWithCodes(d.Diag1, rows, isCodedDiagnosis);
     else if (site() != QLatin1String("YUB"))

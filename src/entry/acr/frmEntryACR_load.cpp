@@ -13,6 +13,7 @@
 #include <QTimeEdit>
 
 #include "BarcodeLabel.h"
+#include "DiagnosisGridRows.h"
 #include "DiagnosisSplitter.h"
 #include "EntryRules.h"
 #include "entry_store.h"
@@ -38,25 +39,6 @@ const shared::HospitalSettings& options() { return shared::app().settings; }
 QString money(double v) { return shared::formatNumber(v, QStringLiteral("########0.00")); }
 QString money9(double v) { return shared::formatNumber(v, QStringLiteral("#########0.00")); }
 QString plain(double v) { return shared::plainNumber(v); }
-
-// The diagnosis grid as the splitters see it.
-class GridRows : public DiagnosisRows {
-  public:
-    explicit GridRows(ui::EntryGrid& grid) : grid_(grid) {}
-    int rowCount() const override { return grid_.Rows(); }
-    void setRowCount(int rows) override {
-        const int old = grid_.Rows();
-        grid_.setRows(rows);
-        for (int r = old; r < rows; ++r) grid_.setTextMatrix(r, 0, QString::number(r));
-    }
-    void setCell(int row, int column, const QString& text) override {
-        grid_.setTextMatrix(row, column, text);
-    }
-    void setCurrentRow(int row) override { grid_.setRow(row); }
-
-  private:
-    ui::EntryGrid& grid_;
-};
 
 QDateTime dateTimeOf(const QString& text) { return readDateTime(text); }
 
@@ -364,7 +346,7 @@ void frmEntryACR::loadStoredClaim(bool outPatient) {
     if (outPatient && count == 0) GetPatientHistory();
     const int shown = outPatient ? std::min(count, 5) : count;
     // A claim with more diagnoses than rows makes the grid grow.
-    if (shown + 1 > geDx->Rows()) GridRows(*geDx).setRowCount(shown + 1);
+    if (shown + 1 > geDx->Rows()) DiagnosisGridRows(*geDx).setRowCount(shown + 1);
     for (int i = 1; i <= shown; ++i) {
         const hospital::ClaimDiagnosis& d = claim.Diagnoses.Items.Item(i);
         geDx->setTextMatrix(i, 1, d.DiagnosisText);
@@ -644,7 +626,7 @@ void frmEntryACR::GetPatientHistory() {
     if (site() != QLatin1String("YUB")) {
         QString text;
         if (store::finalDiagnosis(IdNum(), &text)) {
-            GridRows rows(*geDx);
+            DiagnosisGridRows rows(*geDx);
             if (site() == QLatin1String("QOR"))
                 isCodedDiagnosis = SplitDiagnosisWithCodes(text, rows, isCodedDiagnosis);
             else
@@ -655,7 +637,7 @@ void frmEntryACR::GetPatientHistory() {
     const db::Recordset coded =
         shared::app().db().call(QStringLiteral("Medic_GetDiagnosisNew"), {IdNum().trimmed()});
     for (int k = 1; k <= coded.recordCount(); ++k) {
-        if (k >= geDx->Rows()) GridRows(*geDx).setRowCount(k + 1);
+        if (k >= geDx->Rows()) DiagnosisGridRows(*geDx).setRowCount(k + 1);
         geDx->setTextMatrix(k, 2, coded.at(k - 1, QStringLiteral("ICDCode")).toText().trimmed());
     }
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "DiagnosisSplitter.h"
+#include "platform/ui/EntryGrid.h"
+
+namespace entry {
+
+// The entry window's diagnosis grid as the splitters see it.
+class DiagnosisGridRows : public DiagnosisRows {
+  public:
+    explicit DiagnosisGridRows(ui::EntryGrid& grid) : grid_(grid) {}
+    int rowCount() const override { return grid_.Rows(); }
+    void setRowCount(int rows) override {
+        const int old = grid_.Rows();
+        grid_.setRows(rows);
+        for (int r = old; r < rows; ++r) grid_.setTextMatrix(r, 0, QString::number(r));
+    }
+    void setCell(int row, int column, const QString& text) override {
+        grid_.setTextMatrix(row, column, text);
+    }
+    void setCurrentRow(int row) override { grid_.setRow(row); }
+
+  private:
+    ui::EntryGrid& grid_;
+};
+
+}  // namespace entry
