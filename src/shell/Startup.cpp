@@ -10,6 +10,7 @@
 #include "claimprint/procedures.h"
 #include "computation/procedures.h"
 #include "entry/acr/procedures.h"
+#include "Links.h"
 #include "frmMedicare.h"
 #include "frmSplash.h"
 #include "platform/db/DbError.h"
@@ -190,6 +191,7 @@ StartOutcome Main(const QString& dataFolder, const QString& programFolder) {
         failed(QStringLiteral("The menus of the hospital could not be loaded."), e);
         return {false, 1};
     }
+    installLinks();
     frmMedicare& main = frmMedicare::instance();
     main.EnableDisableOptions(0);
     // The main window shows before the splash goes, so that the program never has no window.

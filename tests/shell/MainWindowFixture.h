@@ -13,6 +13,7 @@
 #include "platform/schema/demo/DemoHospital.h"
 #include "rights/UserSetting.h"
 #include "shared/AppContext.h"
+#include "shell/Links.h"
 #include "shell/Startup.h"
 #include "shell/frmMedicare.h"
 #include "shell/frmSplash.h"
@@ -59,6 +60,7 @@ struct MainWindowTest : ::testing::Test {
         shell::frmSplash splash;
         splash.Form_Load();
         ASSERT_TRUE(shell::ConnectComponents(splash));
+        shell::installLinks();
         shell::frmMedicare::connectRights();
         rights::Setting().runSequence();
         shell::frmMedicare::instance().EnableDisableOptions(0);
