@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "Links.h"
 #include "claimprint/procedures.h"
 #include "computation/procedures.h"
 #include "entry/acr/procedures.h"
-#include "Links.h"
 #include "frmMedicare.h"
 #include "frmSplash.h"
 #include "platform/db/DbError.h"
@@ -151,6 +151,8 @@ StartOutcome Main(const QString& dataFolder, const QString& programFolder) {
     shared::CodeSearchDialog().setSearchMode(true);
     shared::CodeSearchDialog().Initialize_Classes();
     shared::CodeSearchDialog().setConnection(&session.SQLConnection());
+    // Its searches (the hospital information's accounts) run on the hospital databases.
+    shared::CodeSearchDialog().Connect(session.SQLConnection().connectionString());
     shared::HostShell().setVantirUser(&session);
     shared::HostShell().setEXEPath(programFolder);
 

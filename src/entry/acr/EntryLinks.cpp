@@ -82,7 +82,9 @@ void setMedTypePicker(std::function<MedType()> picker) { medTypePicker() = std::
 void setMedicalRecordsDiagnosis(std::function<MedicalRecordsDiagnosis(const QString&)> view) {
     medicalRecords() = std::move(view);
 }
-void setMedicalRecordsProcedures(std::function<void(const QString&)> view) { proceduresView() = std::move(view); }
+void setMedicalRecordsProcedures(std::function<void(const QString&)> view) {
+    proceduresView() = std::move(view);
+}
 void setDoctorTypes(std::function<void(const QString&)> editor) { doctorTypesEditor() = std::move(editor); }
 
 }  // namespace entry::links
