@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "Links.h"
 #include "claimprint/procedures.h"
 #include "computation/procedures.h"
 #include "entry/acr/procedures.h"
@@ -150,6 +151,8 @@ StartOutcome Main(const QString& dataFolder, const QString& programFolder) {
     shared::CodeSearchDialog().setSearchMode(true);
     shared::CodeSearchDialog().Initialize_Classes();
     shared::CodeSearchDialog().setConnection(&session.SQLConnection());
+    // Its searches (the hospital information's accounts) run on the hospital databases.
+    shared::CodeSearchDialog().Connect(session.SQLConnection().connectionString());
     shared::HostShell().setVantirUser(&session);
     shared::HostShell().setEXEPath(programFolder);
 
@@ -190,6 +193,7 @@ StartOutcome Main(const QString& dataFolder, const QString& programFolder) {
         failed(QStringLiteral("The menus of the hospital could not be loaded."), e);
         return {false, 1};
     }
+    installLinks();
     frmMedicare& main = frmMedicare::instance();
     main.EnableDisableOptions(0);
     // The main window shows before the splash goes, so that the program never has no window.

@@ -1,13 +1,47 @@
 #include "TaskWindows.h"
 
+#include "DispatchRules.h"
+#include "claimprint/Form2Print.h"
+#include "claimprint/ReprintWindow.h"
+#include "claimprint/frmClaimForm3.h"
+#include "computation/frmMedComputationACR.h"
+#include "entry/acr/frmEntryACR.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
+#include "reference/frmBuildFileLogs.h"
+#include "reference/frmBuildFiles.h"
+#include "reference/frmBuildFilesNew.h"
+#include "reference/frmBuildICD.h"
+#include "reference/frmDeleteMember.h"
+#include "reference/frmHospInfo.h"
+#include "reference/frmPurging.h"
+#include "reference/frmSignatory.h"
+#include "reference/frmVwCompenseMed.h"
 #include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
 
 namespace shell::windows {
 
+namespace {
+
+// Shows a window; a database failure while it loads is told to the clerk, and nothing opens.
+template <typename F>
+void guarded(F&& show) {
+    try {
+        show();
+    } catch (const db::DbError& e) {
+        ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
+    }
+}
+
+}  // namespace
+
 QStringList memberTypeNames() {
-    // The member-type component does not list its types yet.
-    return {};
+    const hospital::MemberTypeList& types = shared::MemberTypeTable().Types();
+    QStringList names;
+    for (int k = 1; k <= types.Count(); ++k) names << types.Item(k).TypeName;
+    return names;
 }
 
 void notAvailable(const QString& what) {
@@ -15,7 +49,9 @@ void notAvailable(const QString& what) {
                QStringLiteral("Message"), ui::Icon::Information);
 }
 
-void showEntryACR(const QString&) { notAvailable(QStringLiteral("The claim entry (case rates)")); }
+void showEntryACR(const QString& idNum) {
+    guarded([&] { entry::frmEntryACR::showFor(idNum); });
+}
 void showEntry(const QString&) { notAvailable(QStringLiteral("The claim entry (second generation)")); }
 void showOldEntry(const QString&) { notAvailable(QStringLiteral("The claim entry (first generation)")); }
 void showDirect(const QString&) { notAvailable(QStringLiteral("Direct filing")); }
@@ -36,31 +72,46 @@ std::optional<bool> showMedComputationOPNew(const QString&) {
     notAvailable(QStringLiteral("The out-patient computation (second generation)"));
     return std::nullopt;
 }
-std::optional<bool> showMedComputationACR(const QString&) {
-    notAvailable(QStringLiteral("The in-patient computation (case rates)"));
-    return std::nullopt;
+std::optional<bool> showMedComputationACR(const QString& idNum) {
+    return computation::frmMedComputationACR::RunFor(idNum);
 }
 std::optional<bool> showMedComputationOPACR(const QString&) {
     notAvailable(QStringLiteral("The out-patient computation (case rates)"));
     return std::nullopt;
 }
 
-void PrintClaimForm2(const QString&, int, bool) { notAvailable(QStringLiteral("Claim Form II printing")); }
-void PrintBlankForm(int) { notAvailable(QStringLiteral("Blank claim form printing")); }
-void showClaimForm3(const QString&, const QString&, const QString&) {
-    notAvailable(QStringLiteral("Claim Form 3 (Patient's Clinical Record)"));
+void PrintClaimForm2(const QString& idNum, int formType, bool hideDoctor) {
+    claimprint::PrintClaimForm2(idNum, formType, hideDoctor ? -1 : 0);
 }
-void showContinuousPrint() { notAvailable(QStringLiteral("Reprinting of computed claims")); }
-void showFiledClaimsPrint() { notAvailable(QStringLiteral("Reprinting with Form 2")); }
+void PrintBlankForm(int formType) { claimprint::PrintBlankForm(formType); }
+void showClaimForm3(const QString& idNum, const QString& patientName, const QString& dcrDate) {
+    auto& form = claimprint::frmClaimForm3::instance();
+    form.setIdNum(idNum);
+    form.setPatientName(patientName);
+    form.setDCRDate(dcrDate);
+    guarded([&] { ui::showModal(form); });
+}
+void showContinuousPrint() {
+    guarded([] { ui::showModal(claimprint::frmContinuousPrint::instance()); });
+}
+void showFiledClaimsPrint() {
+    guarded([] { ui::showModal(claimprint::frmFiledClaimsPrint::instance()); });
+}
 
 bool prepareClaimParts(const QString& idNum, const QString& userCode, int kind, bool fillWorkTables) {
-    // The computation's work tables and charge summary are not part of the program yet: the claim
-    // parts print from the claim's saved computation.
-    (void)idNum;
-    (void)userCode;
-    (void)kind;
-    (void)fillWorkTables;
-    return true;
+    if (fillWorkTables) {
+        // The print work tables of the claim's computation, rebuilt together or not at all.
+        db::Connection& c = shared::app().db();
+        db::Transaction t(c);
+        c.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {idNum, userCode});
+        c.call(rules::isNumericIdNum(idNum) ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
+                                            : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
+               {idNum, userCode});
+        t.commit();
+    }
+    hospital::ClaimRecord& claim = shared::ClaimRecord();
+    claim.ChargeSummary.Prepare(idNum, userCode);
+    return claim.ChargeSummary.Load(idNum, userCode, kind);
 }
 
 void showStatementOfAccount(const QString&, std::optional<int>, bool) {
@@ -108,16 +159,35 @@ void showExamResults(const QString&, const QString&) {
     notAvailable(QStringLiteral("The examination results viewer"));
 }
 
-void showBuildFilesNew() { notAvailable(QStringLiteral("The build files classification")); }
-void showBuildFiles() { notAvailable(QStringLiteral("The build files classification")); }
-void showBuildFileLogs() { notAvailable(QStringLiteral("The build file logs")); }
-void showBuildICD() { notAvailable(QStringLiteral("The case rates and ICD/RVS build file")); }
-void showVwCompenseMed() { notAvailable(QStringLiteral("The compensable medicines")); }
-void showHospInfo() { notAvailable(QStringLiteral("The hospital information")); }
-void showSignatory() { notAvailable(QStringLiteral("The signatories")); }
-void showPurging() { notAvailable(QStringLiteral("Purging")); }
+void showBuildFilesNew() {
+    guarded([] { reference::frmBuildFilesNew::instance().Show(); });
+}
+void showBuildFiles() {
+    guarded([] { reference::frmBuildFiles::instance().Show(); });
+}
+void showBuildFileLogs() {
+    guarded([] { reference::frmBuildFileLogs::instance().Show(); });
+}
+void showBuildICD() {
+    guarded([] { reference::frmBuildICD::instance().Show(); });
+}
+void showVwCompenseMed() {
+    guarded([] { reference::frmVwCompenseMed::instance().Show(); });
+}
+// The window reloads the hospital options itself after a save.
+void showHospInfo() {
+    guarded([] { reference::frmHospInfo::instance().Show(); });
+}
+void showSignatory() {
+    guarded([] { reference::frmSignatory::instance().Show(); });
+}
+void showPurging() {
+    guarded([] { reference::frmPurging::instance().Show(); });
+}
 void showDeleteMember(bool deleteMember) {
-    notAvailable(deleteMember ? QStringLiteral("Deleting a member") : QStringLiteral("Deleting an employer"));
+    auto& window = reference::frmDeleteMember::instance();
+    window.setDeleteType(deleteMember);
+    guarded([&] { window.Show(); });
 }
 
 bool showPassword() {

@@ -54,6 +54,9 @@ class frmMedicare : public QMainWindow {
     bool Form_QueryUnload();
     // Releases the lists, the components and the connection.
     void Form_Unload();
+    // Parts III and IV of a claim in the case-rate format, one report per physician: what "ACR
+    // Format" prints for the selected claim, and the Form II print for the claim it printed.
+    static void printCaseRateParts(const QString& idNum);
     // The claim in hand (CurrentIdNum).
     QString IdNum() const;
     void setIdNum(const QString& idNum);

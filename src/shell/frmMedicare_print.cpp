@@ -95,9 +95,11 @@ void frmMedicare::formIIIandIV(int format) {
         default:
             break;
     }
+    if (format == 2) {
+        if (!idNum.isEmpty()) printCaseRateParts(idNum);
+        return;
+    }
     try {
-        int physicians = 0;
-        if (format == 2) physicians = std::max(0, shared::GetPhysicianCount(idNum).toInt());
         if (idNum.isEmpty()) return;
         Hourglass pointer([this] { setStatus(QString()); });
         setStatus(QStringLiteral("Gathering Data..."));
@@ -112,19 +114,6 @@ void frmMedicare::formIIIandIV(int format) {
         setStatus(QStringLiteral("Generating Report"));
 
         auto& view = reportviewer::frmView::instance();
-        if (format == 2) {
-            const int copies = std::max(1, physicians);
-            for (int copy = 1; copy <= copies; ++copy) {
-                const auto positions = rules::acrCopyPositions(copy);
-                view.setWhatReport(73);
-                view.setIdNum(idNum);
-                view.setDocCount(positions.doctor);
-                view.setSurCount(positions.surgeon);
-                view.setAnecount(positions.anesthesiologist);
-                ui::showModal(view);
-            }
-            return;
-        }
         const store::DeductionAndPF totals = store::deductionAndPF(idNum);
         if (format == 1 && shared::app().settings.SiteCode == QLatin1String("VOQT")) {
             auto& view2 = reportviewer::frmView2::instance();
@@ -147,6 +136,36 @@ void frmMedicare::formIIIandIV(int format) {
         view.setHospNum(where.hospNum);
         view.setRoomID(where.roomId);
         ui::showModal(view);
+    } catch (const db::DbError& e) {
+        reportFailure(e);
+    }
+}
+
+void frmMedicare::printCaseRateParts(const QString& idNum) {
+    // The main window shows the progress when it is there.
+    const auto status = [](const QString& text) {
+        if (exists()) instance().setStatus(text);
+    };
+    try {
+        const int physicians = std::max(0, shared::GetPhysicianCount(idNum).toInt());
+        Hourglass pointer([&] { status(QString()); });
+        status(QStringLiteral("Gathering Data..."));
+        QString user = employee();
+        const QString computedBy = shared::GetComputationUserID(idNum).trimmed();
+        if (!computedBy.isEmpty()) user = computedBy;
+        if (!windows::prepareClaimParts(idNum, user, rules::isNumericIdNum(idNum) ? 1 : 2, false)) return;
+        status(QStringLiteral("Generating Report"));
+        auto& view = reportviewer::frmView::instance();
+        const int copies = std::max(1, physicians);
+        for (int copy = 1; copy <= copies; ++copy) {
+            const auto positions = rules::acrCopyPositions(copy);
+            view.setWhatReport(73);
+            view.setIdNum(idNum);
+            view.setDocCount(positions.doctor);
+            view.setSurCount(positions.surgeon);
+            view.setAnecount(positions.anesthesiologist);
+            ui::showModal(view);
+        }
     } catch (const db::DbError& e) {
         reportFailure(e);
     }

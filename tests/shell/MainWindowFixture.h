@@ -13,6 +13,8 @@
 #include "platform/schema/demo/DemoHospital.h"
 #include "rights/UserSetting.h"
 #include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
+#include "shell/Links.h"
 #include "shell/Startup.h"
 #include "shell/frmMedicare.h"
 #include "shell/frmSplash.h"
@@ -55,10 +57,16 @@ struct MainWindowTest : ::testing::Test {
         context.session->openDatabase();
         ASSERT_TRUE(context.session->logIn(code, password));
         db().setCommandTimeout(120);
+        // As start-up hands the session to the look-up dialog of the hospital system.
+        shared::CodeSearchDialog().setSearchMode(true);
+        shared::CodeSearchDialog().Initialize_Classes();
+        shared::CodeSearchDialog().setConnection(&context.session->SQLConnection());
+        shared::CodeSearchDialog().Connect(db().connectionString());
         shell::LoadSettings();
         shell::frmSplash splash;
         splash.Form_Load();
         ASSERT_TRUE(shell::ConnectComponents(splash));
+        shell::installLinks();
         shell::frmMedicare::connectRights();
         rights::Setting().runSequence();
         shell::frmMedicare::instance().EnableDisableOptions(0);

@@ -8,8 +8,12 @@
 #include <QToolButton>
 
 #include "MainWindowFixture.h"
+#include "computation/frmMedComputationACR.h"
+#include "entry/acr/frmEntryACR.h"
 #include "reportviewer/frmView.h"
+#include "reportviewer/frmViewForm2.h"
 #include "rights/RightsFlags.h"
+#include "shared/AdmissionLookups.h"
 #include "shared/HospitalComponents.h"
 #include "shell/DispatchRules.h"
 #include "support/Screenshot.h"
@@ -32,6 +36,20 @@ int firstInPatientRow(shell::frmMedicare& w) {
     const shell::ListModel& m = w.listModel(3);
     for (int row = 0; row < m.resultRows(); ++row)
         if (rules::isNumericIdNum(m.text(row, 1))) return row;
+    return -1;
+}
+
+// The first row of the computed list whose in-patient claim is of that generation.
+int rowOfGeneration(shell::frmMedicare& w, rules::Generation generation) {
+    const shell::ListModel& m = w.listModel(3);
+    const QDate acr = shared::app().settings.ACRFormsImplementationDate.date();
+    for (int row = 0; row < m.resultRows(); ++row) {
+        const QString idNum = m.text(row, 1);
+        if (!rules::isNumericIdNum(idNum)) continue;
+        if (rules::computationGeneration(QDate::fromString(shared::GetAdmissionDate(idNum), "MM/dd/yyyy"),
+                                         acr) == generation)
+            return row;
+    }
     return -1;
 }
 
@@ -89,13 +107,25 @@ TEST_F(MainWindowTest, DataEntryOpensTheClaimOfTheComputedListAndLogsEveryRun) {
     ASSERT_GE(row, 0);
     pick(3, row);
     const QString idNum = text(3, row, 1);
+    ASSERT_EQ(row, rowOfGeneration(w(), rules::Generation::CaseRate));
     {
         ScriptedResponder r;
-        r.expectMessage("claim entry (", ui::Answer::Ok, "Message");
+        r.expectModal("frmEntryACR",
+                      [&](QDialog& d) { EXPECT_EQ(static_cast<entry::frmEntryACR&>(d).IdNum(), idNum); });
         w().tbMedicare_ButtonClick(3);
     }
     EXPECT_EQ(shared::app().state.CurrentIdNum, idNum);
     EXPECT_EQ(logRows(db(), "CLERK1", "Open DodaRuzude Data Entry"), 2);
+    // A claim of an earlier generation has no entry window here.
+    {
+        const int second = rowOfGeneration(w(), rules::Generation::Second);
+        ASSERT_GE(second, 0);
+        pick(3, second);
+        ScriptedResponder r;
+        r.expectMessage("generation) is not available", ui::Answer::Ok, "Message");
+        w().mnuMedicareDataEntry_Click();
+    }
+    pick(3, row);
 
     // An admission that cannot be found is reported and opens nothing.
     db().execute("DELETE FROM Patient_Data.tbPatient WHERE IDNum = ?", {idNum});
@@ -111,14 +141,21 @@ TEST_F(MainWindowTest, DataEntryOpensTheClaimOfTheComputedListAndLogsEveryRun) {
     }
 }
 
-TEST_F(MainWindowTest, AutomaticComputationOpensNothingFromThePostedList) {
+TEST_F(MainWindowTest, AutomaticComputationOpensTheWindowOfTheClaimsGeneration) {
     search(4, "");
     ScriptedResponder r;
     w().mnuAutomaticComputation_Click();
     EXPECT_EQ(logRows(db(), "CLERK1", "Open Automatic Computation"), 1);
     search(3, "");
-    pick(3, firstInPatientRow(w()));
-    r.expectMessage("in-patient computation (");
+    const int row = rowOfGeneration(w(), rules::Generation::CaseRate);
+    ASSERT_GE(row, 0);
+    pick(3, row);
+    r.expectModal("frmMedComputationACR", [&](QDialog& d) {
+        EXPECT_EQ(static_cast<computation::frmMedComputationACR&>(d).IdNum(), text(3, row, 1));
+    });
+    w().tbMedicare_ButtonClick(4);
+    pick(3, rowOfGeneration(w(), rules::Generation::Second));
+    r.expectMessage("The in-patient computation (second generation) is not available");
     w().tbMedicare_ButtonClick(4);
 }
 
@@ -274,10 +311,15 @@ TEST_F(MainWindowTest, FormIIPrintsOnlyAClaimOfThePostedListThatIsOnFile) {
     search(4, "");
     pick(4, 0);
     const QString idNum = text(4, 0, 4);
-    r.expectMessage("Claim Form II printing is not available yet");
+    r.expectModal("frmViewForm2", [&](QDialog& d) {
+        EXPECT_EQ(static_cast<reportviewer::frmViewForm2&>(d).IdNum(), idNum.trimmed());
+        EXPECT_EQ(w().panel(1)->text(), "Generating Form II (Pre-printed)...");
+    });
     w().tbMedicare_ButtonClick(11);
+    EXPECT_TRUE(r.allAnswered());
     EXPECT_TRUE(w().panel(1)->text().isEmpty());
     EXPECT_EQ(shared::ClaimRecord().IdNum.trimmed(), idNum.trimmed());
+    EXPECT_EQ(shared::app().state.CurrentIdNum.trimmed(), idNum.trimmed());
     // A claim that is no longer on file prints nothing and says nothing.
     db().execute("DELETE FROM Medicare.tbMedPatient WHERE IDNum = ?", {idNum});
     w().mnuSFNew_Click();
@@ -365,13 +407,20 @@ TEST_F(ConfinementDaysTest, AtGwaAUsedUpYearStopsTheComputation) {
     ASSERT_EQ(w().listModel(3).resultRows(), 1);
     pick(3, 0);
     ScriptedResponder r;
-    r.expectMessage("computation (", ui::Answer::Ok, "Message");  // elsewhere the days do not count
-    w().mnuAutomaticComputation_Click();
+    const QString site = shared::app().settings.SiteCode;
     shared::app().settings.SiteCode = "GWA";
     r.expectMessage("Warning:Patient already consumed the maximum of 45 days in a year for DodaRuzude.",
                     ui::Answer::Ok, "Warning");
     w().mnuAutomaticComputation_Click();
     EXPECT_EQ(w().listModel(3).resultRows(), 1);
+    // Elsewhere the days do not count: the case-rate computation opens.
+    shared::app().settings.SiteCode = site;
+    r.expectMessage("Do you want to compute under Ordinary Case", ui::Answer::Yes, "REMARKS");
+    r.expectModal("frmMedComputationACR", {});
+    // The window itself warns of the used-up days and lets the clerk go on.
+    r.expectMessage("Do you wish to continue?", ui::Answer::Yes, "Warning");
+    w().mnuAutomaticComputation_Click();
+    EXPECT_TRUE(r.allAnswered());
 }
 
 TEST_F(MainWindowTest, LedgersCoverTheClaimsConfinementToToday) {

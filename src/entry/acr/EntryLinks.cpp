@@ -25,6 +25,15 @@ std::function<MedicalRecordsDiagnosis(const QString&)>& medicalRecords() {
     return f;
 }
 
+std::function<void(const QString&)>& proceduresView() {
+    static std::function<void(const QString&)> f;
+    return f;
+}
+std::function<void(const QString&)>& doctorTypesEditor() {
+    static std::function<void(const QString&)> f;
+    return f;
+}
+
 }  // namespace
 
 bool supervisorAllows(const QString& remarks) {
@@ -57,9 +66,13 @@ MedicalRecordsDiagnosis showMedicalRecordsDiagnosis(const QString& idNum) {
     return d;
 }
 
-void showMedicalRecordsProcedures(const QString&) {}
+void showMedicalRecordsProcedures(const QString& idNum) {
+    if (proceduresView()) proceduresView()(idNum);
+}
 
-void showDoctorTypes(const QString&) {}
+void showDoctorTypes(const QString& idNum) {
+    if (doctorTypesEditor()) doctorTypesEditor()(idNum);
+}
 
 void setSupervisorCheck(std::function<bool(const QString&)> check) { supervisorCheck() = std::move(check); }
 void setForm2Printer(std::function<void(const QString&, int, bool)> printer) {
@@ -69,5 +82,9 @@ void setMedTypePicker(std::function<MedType()> picker) { medTypePicker() = std::
 void setMedicalRecordsDiagnosis(std::function<MedicalRecordsDiagnosis(const QString&)> view) {
     medicalRecords() = std::move(view);
 }
+void setMedicalRecordsProcedures(std::function<void(const QString&)> view) {
+    proceduresView() = std::move(view);
+}
+void setDoctorTypes(std::function<void(const QString&)> editor) { doctorTypesEditor() = std::move(editor); }
 
 }  // namespace entry::links

@@ -40,5 +40,7 @@ void setSupervisorCheck(std::function<bool(const QString&)> check);
 void setForm2Printer(std::function<void(const QString&, int, bool)> printer);
 void setMedTypePicker(std::function<MedType()> picker);
 void setMedicalRecordsDiagnosis(std::function<MedicalRecordsDiagnosis(const QString&)> view);
+void setMedicalRecordsProcedures(std::function<void(const QString&)> view);
+void setDoctorTypes(std::function<void(const QString&)> editor);
 
 }  // namespace entry::links

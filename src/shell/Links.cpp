@@ -1,0 +1,138 @@
+#include "Links.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "claimprint/Form2Print.h"
+#include "computation/ComputationOpenings.h"
+#include "entry/acr/EntryLinks.h"
+#include "entry/acr/frmEntryACR.h"
+#include "frmMedicare.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Dialogs.h"
+#include "reference/frmDiagnosis.h"
+#include "reference/frmDoctorType.h"
+#include "reference/frmListOtherHospital.h"
+#include "reference/frmMedType.h"
+#include "reference/frmProcedures.h"
+#include "reference/frmRVS.h"
+#include "shared/HospitalComponents.h"
+
+namespace shell {
+
+namespace {
+
+void reportFailure(const db::DbError& e) {
+    ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
+}
+
+// Runs a window's opening; a database failure while it loads is told to the clerk and counts as
+// not opened, so that the calling window carries on with what it had.
+template <typename F>
+bool opened(F&& show) {
+    try {
+        show();
+        return true;
+    } catch (const db::DbError& e) {
+        reportFailure(e);
+        return false;
+    }
+}
+
+// The case-rate entry window on screen, if any (it is shown modal, so there is one at most).
+entry::frmEntryACR* openEntryWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<entry::frmEntryACR*>(w); window && window->isVisible()) return window;
+    return nullptr;
+}
+
+void linkForm2Print() {
+    auto& links = claimprint::form2Links();
+    links.closeEntryWindow = [] {
+        if (entry::frmEntryACR* window = openEntryWindow()) window->cmdCancel_Click();
+    };
+    // Parts III and IV of the claim just printed, as the main window's "ACR Format" prints them.
+    links.printCaseRateParts = [](const QString& idNum) { frmMedicare::printCaseRateParts(idNum); };
+}
+
+void linkEntry() {
+    namespace links = entry::links;
+    links::setForm2Printer([](const QString& idNum, int formType, bool hideDoctor) {
+        claimprint::PrintClaimForm2(idNum, formType, hideDoctor ? -1 : 0);
+    });
+    links::setMedTypePicker([] {
+        auto& picker = reference::frmMedType::instance();
+        if (!opened([&] { picker.Show(); })) return links::MedType{};
+        return links::MedType{picker.PHICCode(), picker.PHICDescription()};
+    });
+    links::setMedicalRecordsDiagnosis([](const QString& idNum) {
+        auto& view = reference::frmDiagnosis::instance();
+        view.setIdNum(idNum);
+        links::MedicalRecordsDiagnosis d;
+        if (!opened([&] { view.Show(); })) return d;
+        d.admittingDiagnosis = view.txtAdmDx->toPlainText();
+        for (int n = 1; n <= 5; ++n) d.ICD[n - 1] = view.ICD(n);
+        d.Diag1 = view.Diag1();
+        return d;
+    });
+    links::setMedicalRecordsProcedures([](const QString& idNum) {
+        auto& view = reference::frmProcedures::instance();
+        view.setIdNum(idNum);
+        opened([&] { view.Show(); });
+    });
+    links::setDoctorTypes([](const QString& idNum) {
+        auto& editor = reference::frmDoctorType::instance();
+        editor.setIdNum(idNum);
+        opened([&] { editor.Show(); });
+    });
+}
+
+void linkComputation() {
+    auto& o = computation::openings();
+    o.statusText = [](const QString& text) {
+        if (!frmMedicare::exists()) return;
+        QLabel* panel = frmMedicare::instance().panel(1);
+        panel->setText(text);
+        panel->repaint();
+    };
+    o.diagnosisView = [](const QString& idNum) {
+        auto& view = reference::frmDiagnosis::instance();
+        view.setIdNum(idNum);
+        return opened([&] { view.Show(); });
+    };
+    o.proceduresView = [](const QString& idNum) {
+        auto& view = reference::frmProcedures::instance();
+        view.setIdNum(idNum);
+        return opened([&] { view.Show(); });
+    };
+    o.otherHospitalList = [](const QString& idNum) {
+        auto& view = reference::frmListOtherHospital::instance();
+        view.setIdNum(idNum);
+        return opened([&] { view.Show(); });
+    };
+    // Only a code the clerk confirmed is handed back: closing the picker without one leaves the
+    // computation's RVS empty rather than bringing back an earlier claim's choice.
+    o.rvsPicker = [](QString& code, double& points) {
+        auto& picker = reference::frmRVS::instance();
+        if (!opened([&] { picker.Show(); }) || !picker.TheresSelection()) return false;
+        code = picker.RVSCode();
+        points = picker.RVSPoints();
+        return true;
+    };
+    o.doctorPick = [](const QString& searchText) {
+        QString code;
+        opened([&] { code = shared::PhysicianRoster().Pick(searchText); });
+        return code;
+    };
+}
+
+}  // namespace
+
+void installLinks() {
+    linkForm2Print();
+    linkEntry();
+    linkComputation();
+}
+
+}  // namespace shell
