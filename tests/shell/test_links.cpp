@@ -81,8 +81,6 @@ TEST_F(MainWindowTest, OptionsAndMaintenanceItemsOpenTheirWindows) {
         {"Computed Claims Only", &shell::frmMedicare::mnuBatchPrinting_Click, "frmContinuousPrint", {}},
         {"With Form 2", &shell::frmMedicare::mnuReprintP34_Click, "frmFiledClaimsPrint", {}},
     };
-    // The insurer's account of the hospital information, among the hospital's company accounts.
-    db().execute("INSERT INTO Build_File.tbcoCompany (AccountNum, Company) VALUES ('PHIC', 'PHILHEALTH')");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         ScriptedResponder r;

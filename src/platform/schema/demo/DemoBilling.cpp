@@ -28,10 +28,9 @@ struct Company {
 };
 // The accounts that the demo's admissions are charged to.
 const Company kCompanies[] = {
-    {"HMO001", "MAXICARE HEALTHCARE CORPORATION"},
-    {"HMO002", "INTELLICARE (ASALUS CORPORATION)"},
-    {"CO0101", "NUEVA ECIJA ELECTRIC COOPERATIVE II"},
-    {"LGU003", "PROVINCIAL GOVERNMENT OF NUEVA ECIJA"},
+    {"PHIC", "PHILIPPINE HEALTH INSURANCE CORPORATION"},  // the insurer, named in the hospital information
+    {"HMO001", "MAXICARE HEALTHCARE CORPORATION"},       {"HMO002", "INTELLICARE (ASALUS CORPORATION)"},
+    {"CO0101", "NUEVA ECIJA ELECTRIC COOPERATIVE II"},   {"LGU003", "PROVINCIAL GOVERNMENT OF NUEVA ECIJA"},
 };
 
 struct DoctorRate {
