@@ -14,4 +14,9 @@ std::shared_ptr<report::Report>& Form2Report() {
     return report;
 }
 
+std::function<QString(const QString& IdNum)>& SOAFooterPrompt() {
+    static std::function<QString(const QString&)> prompt;
+    return prompt;
+}
+
 }  // namespace reportviewer

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <functional>
 #include <memory>
 
 namespace report {
@@ -14,5 +16,10 @@ std::shared_ptr<report::Report>& ViewerReport();
 // The claim Form II report the Form II print prepared; every report window releases it when it
 // closes, whichever report it showed.
 std::shared_ptr<report::Report>& Form2Report();
+
+// Asks the user for the footnotes of a claim's statement of account, given the claim's admission
+// number, and returns the text to print. The program sets it when it starts (the footnotes dialog
+// belongs to the claim printing); left unset, the statement prints the claim's stored footnotes.
+std::function<QString(const QString& IdNum)>& SOAFooterPrompt();
 
 }  // namespace reportviewer

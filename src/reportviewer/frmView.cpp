@@ -34,6 +34,9 @@ void frmView::runBranch() {
         case 8:
             loadClaimPartsOldFormat();
             break;
+        case 21:
+            loadPatientLedger();
+            break;
         case 37:
             loadPartV();
             break;

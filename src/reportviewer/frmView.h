@@ -70,6 +70,7 @@ class frmView : public ReportWindow {
     void loadPartialParts();         // code 44
     void loadClaimAttachment(int code);  // codes 45, 46, 48, 56, 60, 66
     void loadNewerClaimParts();      // code 61
+    void loadPatientLedger();        // code 21
 };
 
 }  // namespace reportviewer

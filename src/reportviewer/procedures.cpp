@@ -2,6 +2,7 @@
 #include "procedures.h"
 
 #include <QDateTime>
+#include <QList>
 
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -215,6 +216,109 @@ WHERE d.IDNum = ? ORDER BY d.rowid)"),
     return out;
 }
 
+// Parts III and IV of a case-rate claim, from its saved computation. Every row carries the
+// patient's particulars and the confinement dates. Section 1: the first and second case rates
+// (code, description and amount; a case rate not chosen is left out). Section 2: the hospital's
+// bill per benefit category beside the insurer's share of it. Section 3: the doctors printed on
+// this copy of the form, the claim's doctors being numbered 1, 2, ... in the order the claim lists
+// them and the copy naming the numbers of its physician, surgeon and anaesthesiologist places;
+// each with the actual fee and the insurer's share.
+db::Recordset MedicRep_Part34ACR(db::Connection& c, const db::Params& args) {
+    const QString idNum = argText(args, 0).trimmed();
+    const QString where = QStringLiteral("MedicRep_Part34ACR");
+    QList<int> positions;
+    for (std::size_t i = 1; i <= 3; ++i) {
+        bool ok = false;
+        const int position = argText(args, i).trimmed().toInt(&ok);
+        if (ok && position > 0) positions.push_back(position);
+    }
+    const QString stayTable = idNum.endsWith(QLatin1Char('D'), Qt::CaseInsensitive)
+                                  ? QStringLiteral("Medicare.tbMedPatient")
+                              : idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive)
+                                  ? QStringLiteral("Patient_Data.tbOutPatient")
+                                  : QStringLiteral("Patient_Data.tbPatient");
+    const QString room = stayTable == QLatin1String("Patient_Data.tbPatient") ? QStringLiteral("s.RoomID")
+                                                                                : QStringLiteral("NULL");
+    // The claim's own name first: a direct filer has no record in the hospital's master file.
+    const db::Recordset stay = c.query(QStringLiteral(R"(
+SELECT s.HospNum, s.AdmDate, s.DcrDate, %2 AS RoomID,
+       trim(coalesce(nullif(trim(ifnull(p.LastName, '')), ''), m.LastName, '') || ', ' ||
+            coalesce(nullif(trim(ifnull(p.FirstName, '')), ''), m.FirstName, '') || ' ' ||
+            coalesce(nullif(trim(ifnull(p.MiddleName, '')), ''), m.MiddleName, '')) AS PatientName,
+       p.MemberNumber
+FROM %1 s
+LEFT JOIN Medicare.tbMedPatient p ON p.IDNum = s.IDNum
+LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = s.HospNum
+WHERE s.IDNum = ?)")
+                                           .arg(stayTable, room),
+                                       {idNum}, where);
+    db::Recordset out;
+    out.setColumns({QStringLiteral("Section"), QStringLiteral("Line"), QStringLiteral("Code"),
+                    QStringLiteral("Description"), QStringLiteral("Role"), QStringLiteral("Accreditation"),
+                    QStringLiteral("Actual"), QStringLiteral("Benefit"), QStringLiteral("PatientName"),
+                    QStringLiteral("HospNum"), QStringLiteral("RoomID"), QStringLiteral("MemberNumber"),
+                    QStringLiteral("AdmDate"), QStringLiteral("DcrDate")});
+    const auto stayValue = [&stay](const char* column) {
+        return stay.isEmpty() ? db::Value() : stay[column];
+    };
+    const auto add = [&](int section, int line, const db::Value& code, const db::Value& description,
+                         const db::Value& role, const db::Value& accreditation, const db::Value& actual,
+                         const db::Value& benefit) {
+        out.addRow({section, line, code, description, role, accreditation, actual, benefit,
+                    stayValue("PatientName"), stayValue("HospNum"), stayValue("RoomID"),
+                    stayValue("MemberNumber"), stayValue("AdmDate"), stayValue("DcrDate")});
+    };
+
+    const db::Recordset saved = c.query(QStringLiteral(R"(
+SELECT ifnull(a.FirstICDRVS, '') AS FirstCode, ifnull(a.SecondICDRVS, '') AS SecondCode,
+       ifnull(a.FirstICDRVSAmount, 0) AS FirstAmount, ifnull(a.SecondICDRVSAmount, 0) AS SecondAmount,
+       coalesce(i1.Description, r1.Description, k1.Package, '') AS FirstDescription,
+       coalesce(i2.Description, r2.Description, k2.Package, '') AS SecondDescription,
+       ifnull(a.HBRoomBoard, 0) AS HBRoomBoard, ifnull(a.HBDrug, 0) AS HBDrug,
+       ifnull(a.HBOthers, 0) AS HBOthers, ifnull(a.HBOR, 0) AS HBOR,
+       ifnull(a.MedRoomBoard, 0) AS MedRoomBoard, ifnull(a.MedDrug, 0) AS MedDrug,
+       ifnull(a.MedOthers, 0) AS MedOthers, ifnull(a.MedOR, 0) AS MedOR
+FROM Medicare.tbMedActual a
+LEFT JOIN Medicare.tbMed_MedicalCaseRates i1 ON i1.ICDCode = a.FirstICDRVS
+LEFT JOIN Medicare.tbMed_Procedures r1 ON r1.RVSCode = a.FirstICDRVS
+LEFT JOIN Medicare.tbMedPackage k1 ON k1.PackageID = a.PackageID
+LEFT JOIN Medicare.tbMed_MedicalCaseRates i2 ON i2.ICDCode = a.SecondICDRVS
+LEFT JOIN Medicare.tbMed_Procedures r2 ON r2.RVSCode = a.SecondICDRVS
+LEFT JOIN Medicare.tbMedPackage k2 ON k2.PackageID = a.PackageIDSecondary
+WHERE a.IDNum = ?)"),
+                                        {idNum}, where);
+    if (!saved.isEmpty()) {
+        if (!saved["FirstCode"].toText().trimmed().isEmpty())
+            add(1, 1, saved["FirstCode"], saved["FirstDescription"], QStringLiteral("First case rate"), {},
+                {}, saved["FirstAmount"]);
+        if (!saved["SecondCode"].toText().trimmed().isEmpty())
+            add(1, 2, saved["SecondCode"], saved["SecondDescription"], QStringLiteral("Second case rate"), {},
+                {}, saved["SecondAmount"]);
+    }
+    static const char* kCategories[4][3] = {{"Room and Board", "HBRoomBoard", "MedRoomBoard"},
+                                            {"Drugs and Medicines", "HBDrug", "MedDrug"},
+                                            {"X-Ray, Laboratory and Others", "HBOthers", "MedOthers"},
+                                            {"Operating Room", "HBOR", "MedOR"}};
+    for (int i = 0; i < 4; ++i)
+        add(2, i + 1, {}, QString::fromLatin1(kCategories[i][0]), {}, {},
+            saved.isEmpty() ? db::Value(0.0) : saved[kCategories[i][1]],
+            saved.isEmpty() ? db::Value(0.0) : saved[kCategories[i][2]]);
+
+    const db::Recordset doctors = c.query(QStringLiteral(R"(
+SELECT d.DocType, ifnull(d.ActualPF, 0) AS ActualPF, ifnull(d.MedicarePF, 0) AS MedicarePF,
+       trim(ifnull(c.FirstName, '') || ' ' || CASE WHEN ifnull(c.MiddleName, '') = '' THEN ''
+            ELSE substr(c.MiddleName, 1, 1) || '. ' END || ifnull(c.LastName, d.DocCode)) AS DoctorName,
+       c.DodaRuzudeNum
+FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor c ON c.DoctorID = d.DocCode
+WHERE d.IDNum = ? ORDER BY d.rowid)"),
+                                          {idNum}, where);
+    for (int i = 0; i < doctors.recordCount(); ++i)
+        if (positions.contains(i + 1))
+            add(3, i + 1, {}, doctors.at(i, "DoctorName"), doctorRole(doctors.at(i, "DocType").toText()),
+                doctors.at(i, "DodaRuzudeNum"), doctors.at(i, "ActualPF"), doctors.at(i, "MedicarePF"));
+    return out;
+}
+
 }  // namespace
 
 void registerProcedures(db::ProcedureRegistry& registry) {
@@ -224,6 +328,8 @@ void registerProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.MedicRep_AddInfo_Part34"), MedicRep_AddInfo_Part34);
     registry.add(QStringLiteral("Medicare.MedicRep_Charges"), MedicRep_Charges);
     registry.add(QStringLiteral("Medicare.MedicRep_ClaimParts"), MedicRep_ClaimParts);
+    registry.add(QStringLiteral("Medicare.MedicRep_Part34ACR"), MedicRep_Part34ACR);
+    registerLedgerProcedures(registry);
 }
 
 }  // namespace reportviewer

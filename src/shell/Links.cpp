@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "claimprint/Form2Print.h"
+#include "claimprint/frmMedSOAFooter.h"
 #include "computation/ComputationOpenings.h"
 #include "entry/acr/EntryLinks.h"
 #include "entry/acr/frmEntryACR.h"
@@ -17,6 +18,7 @@
 #include "reference/frmMedType.h"
 #include "reference/frmProcedures.h"
 #include "reference/frmRVS.h"
+#include "reportviewer/ReportGlobals.h"
 #include "shared/HospitalComponents.h"
 
 namespace shell {
@@ -127,12 +129,22 @@ void linkComputation() {
     };
 }
 
+// The footnotes of a statement of account, confirmed in the claim printing's dialog: OK stores
+// and prints what was typed, closing otherwise prints the claim's stored footnotes.
+QString askStatementFootnotes(const QString& idNum) {
+    auto& dialog = claimprint::frmMedSOAFooter::instance();
+    dialog.setIdNum(idNum);
+    ui::showModal(dialog);
+    return dialog.Footer();
+}
+
 }  // namespace
 
 void installLinks() {
     linkForm2Print();
     linkEntry();
     linkComputation();
+    reportviewer::SOAFooterPrompt() = askStatementFootnotes;
 }
 
 }  // namespace shell

@@ -141,3 +141,59 @@ TEST_F(ClaimReportsTest, TheClaimPartsShowTheChargesTheClaimWasComputedOn) {
     EXPECT_TRUE(text.contains("Operating Room | 0.00 | 0.00")) << text.toStdString();
     EXPECT_TRUE(text.contains("TOTAL | 5,200.25 | 2,700.00")) << text.toStdString();
 }
+
+class CaseRatePartsTest : public ClaimReportsTest {
+  protected:
+    // The fixture claim computed under two case rates, with a fourth doctor who prints on the
+    // second copy of the form.
+    CaseRatePartsTest() {
+        db().executeScript(R"(
+INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, Status, isACR) VALUES
+    (101, 'PNEUMONIA', 15000, 4500, 1, 1), (202, 'CHOLECYSTECTOMY', 31000, 9600, 1, 1);
+INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, CaseType, PackageID)
+    VALUES ('J18.9', 'Pneumonia, unspecified organism', 'PNEUMONIA', 101);
+INSERT INTO Medicare.tbMed_Procedures (RVSCode, Description, PackageID)
+    VALUES ('47562', 'Laparoscopic cholecystectomy', 202);
+UPDATE Medicare.tbMedActual SET PackageID = 101, PackageIDSecondary = 202, FirstICDRVS = 'J18.9',
+    SecondICDRVS = '47562', FirstICDRVSAmount = 15000, SecondICDRVSAmount = 15500,
+    HBRoomBoard = 4500, HBDrug = 2695.5, HBOthers = 1190, HBOR = 2500,
+    MedRoomBoard = 4500, MedDrug = 2695.5, MedOthers = 1190, MedOR = 2500 WHERE IDNum = '1001';
+INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, MiddleName, DodaRuzudeNum) VALUES
+    ('D003', 'GARCIA', 'LUIS', '', '1100-0111111-2'), ('D004', 'TAN', 'ROSA', 'LIM', '1100-0222222-3');
+INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES
+    ('1001', 'D003', 'A', 2500, 1500), ('1001', 'D004', 'P2', 1000, 800);
+)",
+                           "case-rate claim");
+    }
+    static void requestCopy(frmView& w, const char* physician, const char* surgeon, const char* anesthesiologist) {
+        w.setWhatReport(73);
+        w.setIdNum("1001");
+        w.setDocCount(physician);
+        w.setSurCount(surgeon);
+        w.setAnecount(anesthesiologist);
+    }
+};
+
+TEST_F(CaseRatePartsTest, PartsThreeAndFourOfACaseRateClaimPrint) {
+    frmView w;
+    requestCopy(w, "1", "2", "3");
+    print(w, "frmView-case-rate-parts");
+    EXPECT_EQ(w.windowTitle(), "Form 3 and 4");
+    EXPECT_EQ(printed(), QStringList{"Part3And4ACR-1.pdf"});
+    ASSERT_NE(shown(w), nullptr);
+    expectGolden(*shown(w), "claim-part34-acr-1001.txt");
+}
+
+TEST_F(CaseRatePartsTest, EachCopyNamesTheDoctorsAtItsPlaces) {
+    frmView w;
+    requestCopy(w, "4", "5", "6");
+    request(w);
+    ASSERT_NE(shown(w), nullptr);
+    const QString text = shown(w)->dumpText().join('\n');
+    EXPECT_TRUE(text.contains("ROSA L. TAN")) << text.toStdString();
+    EXPECT_FALSE(text.contains("JOSE M. REYES")) << text.toStdString();
+    EXPECT_TRUE(text.contains("TOTAL PROFESSIONAL FEES | 1,000.00 | 800.00")) << text.toStdString();
+    // The case rates and the hospital share print on every copy.
+    EXPECT_TRUE(text.contains("Laparoscopic cholecystectomy")) << text.toStdString();
+    EXPECT_TRUE(text.contains("TOTAL HOSPITAL SHARE | 10,885.50 | 10,885.50")) << text.toStdString();
+}

@@ -281,6 +281,22 @@ std::vector<CodeCase> cases() {
          "Part3And4ACR.rpt",
          {"@IDNum", "IDNum", "@PhysicianPosition"},
          {{"@IDNum", "1001"}, {"IDNum", kNone}, {"@PhysicianPosition", "2"}}},
+        {"case-rate parts template",
+         1,
+         73,
+         [claim](ReportFixture& f, ReportWindow& w) {
+             claim(f, w);
+             as<frmView>(w).setDocCount("4");
+             as<frmView>(w).setSurCount("5");
+             as<frmView>(w).setAnecount("6");
+         },
+         "Form 3 and 4",
+         "Part3And4ACR.rpt",
+         {},
+         {{"@IDNum", "1001"},
+          {"@PhysicianPosition", "4"},
+          {"@SurgeonPosition", "5"},
+          {"@AnesthesiologistPosition", "6"}}},
         {"unclaimed refunds come from the site's folder",
          1,
          77,

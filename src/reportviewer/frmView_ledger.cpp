@@ -1,0 +1,89 @@
+// The statement of account of a claim as a patient's ledger (code 21), from the hospital's
+// billing records, with the footnotes the user confirms just before it prints.
+#include <QGuiApplication>
+
+#include "ReportGlobals.h"
+#include "frmView.h"
+#include "platform/db/Connection.h"
+#include "platform/report/Report.h"
+#include "shared/AppContext.h"
+
+namespace reportviewer {
+
+namespace {
+
+// The claim's footnotes as last stored, for a program that has no footnotes dialog to ask with.
+QString storedFooter(const QString& idNum) {
+    const db::Recordset rs = shared::app().db().query(
+        QStringLiteral("SELECT ifnull(SOAFooter, '') AS SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("Statement of account footnotes"));
+    return rs.isEmpty() ? QString() : rs["SOAFooter"].toText();
+}
+
+// The ordinary pointer while the user types the footnotes; the hourglass again afterwards.
+class ArrowWhileAsking {
+  public:
+    ArrowWhileAsking() {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+            QGuiApplication::overrideCursor()) {
+            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+            active_ = true;
+        }
+    }
+    ~ArrowWhileAsking() {
+        if (active_) QGuiApplication::restoreOverrideCursor();
+    }
+    ArrowWhileAsking(const ArrowWhileAsking&) = delete;
+    ArrowWhileAsking& operator=(const ArrowWhileAsking&) = delete;
+
+  private:
+    bool active_ = false;
+};
+
+}  // namespace
+
+void frmView::loadPatientLedger() {
+    // Every table of the ledger and of its two sub-reports reads the billing database.
+    logOnDatabase_ = QStringLiteral("BILLING");
+    QString footer;
+    {
+        ArrowWhileAsking asking;
+        footer = SOAFooterPrompt() ? SOAFooterPrompt()(IdNum()) : storedFooter(IdNum());
+    }
+    const db::Recordset info =
+        shared::app().db().call(QStringLiteral("Medicare..Medic_GetPatientInfoForSOA"), {IdNum()});
+    // An admission the billing records do not know has no ledger: the frame reports no report.
+    if (info.isEmpty()) return;
+    const QString accountNum = info["AccountNum"].toText();
+    setWindowTitle(QStringLiteral("Statement of Account Patients Ledger"));
+    const QString file = ReportType() == 1   ? QStringLiteral("SOACompleteSummarized.rpt")
+                         : ReportType() == 2 ? QStringLiteral("SOA_CompleteDepartmental.rpt")
+                                             : QStringLiteral("SOACompleteMedicare.rpt");
+    report::Report& main = openTemplate(file);
+    setHeader(main);
+    const auto column = [&info](const char* name) { return info[name].toText(); };
+    fillByName(main, {{QStringLiteral("@IDNUM"), IdNum()},
+                      {QStringLiteral("IDNUM"), IdNum()},
+                      {QStringLiteral("@ACCOUNTNUM"), accountNum},
+                      {QStringLiteral("ACCOUNTNUM"), accountNum},
+                      {QStringLiteral("HOSPADD"), column("HospAdd")},
+                      {QStringLiteral("PXNAME"), column("PatientName")},
+                      {QStringLiteral("ADDRESS"), column("Address")},
+                      {QStringLiteral("COMPANY"), column("Company")},
+                      {QStringLiteral("HOSPNUM"), column("HospNum")},
+                      {QStringLiteral("ADMDATE"), column("AdmDate")},
+                      {QStringLiteral("DCRDATE"), column("DCRDate")},
+                      {QStringLiteral("ROOM"), column("Room")},
+                      {QStringLiteral("RATE"), column("RoomRate")},
+                      {QStringLiteral("ADMTIME"), column("AdmTIME")},
+                      {QStringLiteral("DCRTIME"), column("DcrTIME")},
+                      {QStringLiteral("USERNAME"), shared::app().userSession().EmployeeName()},
+                      {QStringLiteral("FOOTER"), footer},
+                      {QStringLiteral("BILLNGDATE"), column("Billingdate")},
+                      {QStringLiteral("BILLINGTIME"), column("BillingTime")}});
+    for (const QString& name : {QStringLiteral("HospitalBill.rpt"), QStringLiteral("MedicalFee.rpt")})
+        fillByName(openSubreport(name),
+                   {{QStringLiteral("@IDNUM"), IdNum()}, {QStringLiteral("@ACCOUNTNUM"), accountNum}});
+}
+
+}  // namespace reportviewer

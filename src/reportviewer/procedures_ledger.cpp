@@ -1,0 +1,123 @@
+// The stored procedures behind the statement of account as a patient's ledger: the patient's
+// particulars, the hospital bill and the professional fees of one admission.
+#include <QDateTime>
+
+#include "platform/db/Connection.h"
+#include "platform/db/ProcedureRegistry.h"
+#include "procedures.h"
+#include "shared/Format.h"
+
+namespace reportviewer {
+
+namespace {
+
+QString argText(const db::Params& args, std::size_t i) { return db::argument(args, i).toText(); }
+
+bool isOutPatient(const QString& idNum) { return idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive); }
+
+QString dateText(const db::Value& v) {
+    const QDateTime when = v.toDateTime();
+    return when.isValid() ? shared::formatDate(when, QStringLiteral("MM/dd/yyyy")) : QString();
+}
+QString timeText(const db::Value& v) {
+    const QDateTime when = v.toDateTime();
+    return when.isValid() ? shared::formatDate(when, QStringLiteral("hh:mm AM/PM")) : QString();
+}
+
+// The patient's particulars as the ledger heads them: the account the bill is charged to and its
+// company, the hospital's address, the patient's name and address, the admission and discharge
+// dates and times, the room and its daily rate (the unit price of the last room charge), and the
+// date and time the statement is made. No row for an admission the hospital does not know.
+db::Recordset Medic_GetPatientInfoForSOA(db::Connection& c, const db::Params& args) {
+    const QString idNum = argText(args, 0).trimmed();
+    const QString where = QStringLiteral("Medic_GetPatientInfoForSOA");
+    const bool op = isOutPatient(idNum);
+    const db::Recordset rs = c.query(QStringLiteral(R"(
+SELECT s.HospNum, s.AdmDate, s.DcrDate, %2 AS Room, ifnull(s.AccountNum, '') AS AccountNum,
+       ifnull(k.Company, '') AS Company,
+       trim(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '') || ' ' || ifnull(m.MiddleName, '')) AS PatientName,
+       trim(ifnull(m.HouseStreet, '') || ' ' || ifnull(m.Barangay, '') || ' ' || ifnull(m.Town, '') || ' ' ||
+            ifnull(m.Province, '')) AS Address,
+       (SELECT ifnull(Address, '') FROM Medicare.tbMedHospitalProfile LIMIT 1) AS HospAdd,
+       (SELECT b.Amount / CASE WHEN ifnull(b.Quantity, 0) = 0 THEN 1 ELSE b.Quantity END
+          FROM %3 b JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID
+         WHERE b.IDNum = s.IDNum AND r.LGRP = 'R' ORDER BY b.TransDate DESC, b.rowid DESC LIMIT 1) AS RoomRate
+FROM %1 s
+LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = s.HospNum
+LEFT JOIN Build_File.tbcoCompany k ON k.AccountNum = s.AccountNum
+WHERE s.IDNum = ?)")
+                                         .arg(op ? QStringLiteral("Patient_Data.tbOutPatient")
+                                                 : QStringLiteral("Patient_Data.tbPatient"),
+                                              op ? QStringLiteral("'OPD'") : QStringLiteral("s.RoomID"),
+                                              op ? QStringLiteral("Billing.tbBillOPDailyOut")
+                                                 : QStringLiteral("Billing.tbBillDailyBill")),
+                                     {idNum}, where);
+    db::Recordset out;
+    out.setColumns({QStringLiteral("AccountNum"), QStringLiteral("HospAdd"), QStringLiteral("PatientName"),
+                    QStringLiteral("Address"), QStringLiteral("Company"), QStringLiteral("HospNum"),
+                    QStringLiteral("AdmDate"), QStringLiteral("DCRDate"), QStringLiteral("Room"),
+                    QStringLiteral("RoomRate"), QStringLiteral("AdmTIME"), QStringLiteral("DcrTIME"),
+                    QStringLiteral("Billingdate"), QStringLiteral("BillingTime")});
+    if (rs.isEmpty()) return out;
+    const QDateTime now = c.now();
+    const db::Value rate = rs["RoomRate"];
+    out.addRow({rs["AccountNum"], rs["HospAdd"], rs["PatientName"], rs["Address"], rs["Company"], rs["HospNum"],
+                dateText(rs["AdmDate"]), dateText(rs["DcrDate"]), rs["Room"],
+                rate.isNull() ? QString() : shared::formatNumber(rate.toDouble(), QStringLiteral("#,##0.00")),
+                timeText(rs["AdmDate"]), timeText(rs["DcrDate"]),
+                shared::formatDate(now, QStringLiteral("MM/dd/yyyy")),
+                shared::formatDate(now, QStringLiteral("hh:mm AM/PM"))});
+    return out;
+}
+
+// The hospital bill of one admission, line by line: section 1 the charges, each with its
+// department and the insurer's benefit category it counts under; section 2 what is credited to
+// the bill (the insurer's share, payments, discounts), with the sign the bill keeps. The
+// account argument is accepted for the ledger's sake; the bill is the admission's whatever the
+// account.
+db::Recordset Medic_SOAHospitalBill(db::Connection& c, const db::Params& args) {
+    const QString idNum = argText(args, 0).trimmed();
+    return c.query(QStringLiteral(R"(
+SELECT CASE WHEN b.RevenueID IN ('SS', 'CP', 'MU', 'PM') THEN 2 ELSE 1 END AS Section,
+       ifnull(r.ItemName, b.RevenueID) AS Department,
+       CASE
+           WHEN b.RevenueID IN ('SS', 'CP', 'MU', 'PM') THEN 'Less'
+           WHEN b.RevenueID = 'OR' THEN 'Operating Room'
+           WHEN r.LGRP = 'R' THEN 'Room and Board'
+           WHEN r.LGRP = 'D' THEN 'Drugs and Medicines'
+           WHEN r.LGRP = 'F' THEN 'Professional Fees'
+           ELSE 'X-Ray, Laboratory and Others'
+       END AS Category,
+       b.TransDate, b.RefNum, b.ItemID AS Description, ifnull(b.Quantity, 1) AS Quantity,
+       ifnull(b.Amount, 0) AS Amount
+FROM %1 b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID
+WHERE b.IDNum = ?
+ORDER BY Section, b.TransDate, b.rowid)")
+                       .arg(isOutPatient(idNum) ? QStringLiteral("Billing.tbBillOPDailyOut")
+                                                : QStringLiteral("Billing.tbBillDailyBill")),
+                   {idNum}, QStringLiteral("Medic_SOAHospitalBill"));
+}
+
+// The professional fees of one admission: each of the claim's doctors with the fee, the
+// insurer's share of it and what is left for the patient.
+db::Recordset Medic_SOAMedicalFee(db::Connection& c, const db::Params& args) {
+    const QString idNum = argText(args, 0).trimmed();
+    return c.query(QStringLiteral(R"(
+SELECT trim(ifnull(k.FirstName, '') || ' ' || CASE WHEN ifnull(k.MiddleName, '') = '' THEN ''
+            ELSE substr(k.MiddleName, 1, 1) || '. ' END || ifnull(k.LastName, d.DocCode)) AS DoctorName,
+       ifnull(d.ActualPF, 0) AS ActualPF, ifnull(d.MedicarePF, 0) AS MedicarePF,
+       ifnull(d.ActualPF, 0) - ifnull(d.MedicarePF, 0) AS Balance
+FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor k ON k.DoctorID = d.DocCode
+WHERE d.IDNum = ? ORDER BY d.rowid)"),
+                   {idNum}, QStringLiteral("Medic_SOAMedicalFee"));
+}
+
+}  // namespace
+
+void registerLedgerProcedures(db::ProcedureRegistry& registry) {
+    registry.add(QStringLiteral("Medicare.Medic_GetPatientInfoForSOA"), Medic_GetPatientInfoForSOA);
+    registry.add(QStringLiteral("Billing.Medic_SOAHospitalBill"), Medic_SOAHospitalBill);
+    registry.add(QStringLiteral("Billing.Medic_SOAMedicalFee"), Medic_SOAMedicalFee);
+}
+
+}  // namespace reportviewer
