@@ -218,7 +218,10 @@ WHERE d.IDNum = ? ORDER BY d.rowid)"),
 
 // Parts III and IV of a case-rate claim, from its saved computation. Every row carries the
 // patient's particulars and the confinement dates. Section 1: the first and second case rates
-// (code, description and amount; a case rate not chosen is left out). Section 2: the hospital's
+// (code, description and amount; a case rate not chosen is left out). Only a hospital claim's
+// save keeps the amounts; otherwise they are the packages' as the catalogue prices them: the
+// whole case rate for the first, the hospital and professional-fee percentages of a second case
+// rate for the second, each times its multiplier. Section 2: the hospital's
 // bill per benefit category beside the insurer's share of it. Section 3: the doctors printed on
 // this copy of the form, the claim's doctors being numbered 1, 2, ... in the order the claim lists
 // them and the copy naming the numbers of its physician, surgeon and anaesthesiologist places;
@@ -271,7 +274,16 @@ WHERE s.IDNum = ?)")
 
     const db::Recordset saved = c.query(QStringLiteral(R"(
 SELECT ifnull(a.FirstICDRVS, '') AS FirstCode, ifnull(a.SecondICDRVS, '') AS SecondCode,
-       ifnull(a.FirstICDRVSAmount, 0) AS FirstAmount, ifnull(a.SecondICDRVSAmount, 0) AS SecondAmount,
+       coalesce(a.FirstICDRVSAmount,
+                k1.Amount * CASE WHEN ifnull(a.FirstMultiplier, 0) = 0 THEN 1 ELSE a.FirstMultiplier END,
+                0) AS FirstAmount,
+       coalesce(a.SecondICDRVSAmount,
+                (CASE WHEN k2.HCIPercentage = 100 THEN ifnull(k2.MedRoomBoard, 0)
+                      ELSE ifnull(k2.Amount, 0) * ifnull(k2.HCIPercentage, 0) / 100 END +
+                 CASE WHEN k2.PFPercentage = 100 THEN ifnull(k2.PF, 0)
+                      ELSE ifnull(k2.Amount, 0) * ifnull(k2.PFPercentage, 0) / 100 END) *
+                    CASE WHEN ifnull(a.SecondMultiplier, 0) = 0 THEN 1 ELSE a.SecondMultiplier END,
+                0) AS SecondAmount,
        coalesce(i1.Description, r1.Description, k1.Package, '') AS FirstDescription,
        coalesce(i2.Description, r2.Description, k2.Package, '') AS SecondDescription,
        ifnull(a.HBRoomBoard, 0) AS HBRoomBoard, ifnull(a.HBDrug, 0) AS HBDrug,

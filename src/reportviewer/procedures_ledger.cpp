@@ -73,6 +73,8 @@ WHERE s.IDNum = ?)")
 // The hospital bill of one admission, line by line: section 1 the charges, each with its
 // department and the insurer's benefit category it counts under; section 2 what is credited to
 // the bill (the insurer's share, payments, discounts), with the sign the bill keeps. The
+// doctors' fees billed by the hospital are left out: the ledger lists them with the professional
+// fees, and they would count twice. The
 // account argument is accepted for the ledger's sake; the bill is the admission's whatever the
 // account.
 db::Recordset Medic_SOAHospitalBill(db::Connection& c, const db::Params& args) {
@@ -85,13 +87,12 @@ SELECT CASE WHEN b.RevenueID IN ('SS', 'CP', 'MU', 'PM') THEN 2 ELSE 1 END AS Se
            WHEN b.RevenueID = 'OR' THEN 'Operating Room'
            WHEN r.LGRP = 'R' THEN 'Room and Board'
            WHEN r.LGRP = 'D' THEN 'Drugs and Medicines'
-           WHEN r.LGRP = 'F' THEN 'Professional Fees'
            ELSE 'X-Ray, Laboratory and Others'
        END AS Category,
        b.TransDate, b.RefNum, b.ItemID AS Description, ifnull(b.Quantity, 1) AS Quantity,
        ifnull(b.Amount, 0) AS Amount
 FROM %1 b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID
-WHERE b.IDNum = ?
+WHERE b.IDNum = ? AND ifnull(r.LGRP, '') <> 'F'
 ORDER BY Section, b.TransDate, b.rowid)")
                        .arg(isOutPatient(idNum) ? QStringLiteral("Billing.tbBillOPDailyOut")
                                                 : QStringLiteral("Billing.tbBillDailyBill")),

@@ -197,3 +197,18 @@ TEST_F(CaseRatePartsTest, EachCopyNamesTheDoctorsAtItsPlaces) {
     EXPECT_TRUE(text.contains("Laparoscopic cholecystectomy")) << text.toStdString();
     EXPECT_TRUE(text.contains("TOTAL HOSPITAL SHARE | 10,885.50 | 10,885.50")) << text.toStdString();
 }
+
+TEST_F(CaseRatePartsTest, AClaimSavedWithoutTheAmountsShowsThePackagesPrices) {
+    // The first case rate claimed twice; the second at its second-case-rate percentages.
+    db().execute("UPDATE Medicare.tbMedPackage SET HCIPercentage = 35, PFPercentage = 15 WHERE PackageID = 202");
+    db().execute("UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = NULL, SecondICDRVSAmount = NULL, "
+                 "FirstMultiplier = 2 WHERE IDNum = '1001'");
+    frmView w;
+    requestCopy(w, "1", "2", "3");
+    request(w);
+    ASSERT_NE(shown(w), nullptr);
+    const QString text = shown(w)->dumpText().join('\n');
+    EXPECT_TRUE(text.contains("Pneumonia, unspecified organism | 30,000.00")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Laparoscopic cholecystectomy | 15,500.00")) << text.toStdString();
+    EXPECT_TRUE(text.contains("TOTAL CASE RATE | 45,500.00")) << text.toStdString();
+}

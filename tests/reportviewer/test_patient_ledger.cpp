@@ -25,6 +25,10 @@ class PatientLedgerTest : public ReportFixture, public ::testing::WithParamInter
     PatientLedgerTest() {
         db().execute("UPDATE Medicare.tbMedPatient SET SOAFooter = 'Please settle at the cashier.' WHERE IDNum = '1001'");
         db().execute("INSERT INTO Build_File.tbcoCompany (AccountNum, Company) VALUES ('ACME-01', 'ACME TRADING')");
+        // A doctor's fee the hospital billed prints with the professional fees, not in the bill.
+        db().execute("INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP) VALUES ('DF', 'Doctors Fee', 'F')");
+        db().execute("INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, Amount) "
+                     "VALUES ('1001', '2014-02-13 09:00:00', 'DF-001', 'DF', 'DR REYES', 1, 3000)");
     }
 };
 
@@ -58,6 +62,7 @@ TEST_P(PatientLedgerTest, PrintsTheClaimsLedgerInItsLayoutFromBilling) {
                                                   "Please settle at the cashier.", "JOSE M. REYES | 3,000.00 | 1,200.00 | 1,800.00",
                                                   "TOTAL HOSPITAL CHARGES | 10,885.50", "BALANCE OF THE HOSPITAL BILL | 5,385.50"})
         EXPECT_TRUE(text.contains(s)) << s.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains("Doctors Fee")) << text.toStdString();
     for (const QString& s : c.leavesOut) EXPECT_FALSE(text.contains(s)) << s.toStdString() << "\n" << text.toStdString();
 }
 
