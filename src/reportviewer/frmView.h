@@ -66,11 +66,11 @@ class frmView : public ReportWindow {
     void loadTreatmentLedger();      // code 39
     void loadClaimForm3();           // code 64
     // The claim attachments and claim form reports.
-    void loadClaimForm3Old();        // code 38
-    void loadPartialParts();         // code 44
+    void loadClaimForm3Old();            // code 38
+    void loadPartialParts();             // code 44
     void loadClaimAttachment(int code);  // codes 45, 46, 48, 56, 60, 66
-    void loadNewerClaimParts();      // code 61
-    void loadPatientLedger();        // code 21
+    void loadNewerClaimParts();          // code 61
+    void loadPatientLedger();            // code 21
 };
 
 }  // namespace reportviewer

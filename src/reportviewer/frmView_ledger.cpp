@@ -15,7 +15,8 @@ namespace {
 // The claim's footnotes as last stored, for a program that has no footnotes dialog to ask with.
 QString storedFooter(const QString& idNum) {
     const db::Recordset rs = shared::app().db().query(
-        QStringLiteral("SELECT ifnull(SOAFooter, '') AS SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        QStringLiteral(
+            "SELECT ifnull(SOAFooter, '') AS SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = ?"),
         {idNum.trimmed()}, QStringLiteral("Statement of account footnotes"));
     return rs.isEmpty() ? QString() : rs["SOAFooter"].toText();
 }

@@ -235,13 +235,12 @@ db::Recordset MedicRep_Part34ACR(db::Connection& c, const db::Params& args) {
         const int position = argText(args, i).trimmed().toInt(&ok);
         if (ok && position > 0) positions.push_back(position);
     }
-    const QString stayTable = idNum.endsWith(QLatin1Char('D'), Qt::CaseInsensitive)
-                                  ? QStringLiteral("Medicare.tbMedPatient")
-                              : idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive)
-                                  ? QStringLiteral("Patient_Data.tbOutPatient")
-                                  : QStringLiteral("Patient_Data.tbPatient");
+    const QString stayTable =
+        idNum.endsWith(QLatin1Char('D'), Qt::CaseInsensitive)   ? QStringLiteral("Medicare.tbMedPatient")
+        : idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive) ? QStringLiteral("Patient_Data.tbOutPatient")
+                                                                : QStringLiteral("Patient_Data.tbPatient");
     const QString room = stayTable == QLatin1String("Patient_Data.tbPatient") ? QStringLiteral("s.RoomID")
-                                                                                : QStringLiteral("NULL");
+                                                                              : QStringLiteral("NULL");
     // The claim's own name first: a direct filer has no record in the hospital's master file.
     const db::Recordset stay = c.query(QStringLiteral(R"(
 SELECT s.HospNum, s.AdmDate, s.DcrDate, %2 AS RoomID,

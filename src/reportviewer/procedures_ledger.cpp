@@ -32,7 +32,8 @@ db::Recordset Medic_GetPatientInfoForSOA(db::Connection& c, const db::Params& ar
     const QString idNum = argText(args, 0).trimmed();
     const QString where = QStringLiteral("Medic_GetPatientInfoForSOA");
     const bool op = isOutPatient(idNum);
-    const db::Recordset rs = c.query(QStringLiteral(R"(
+    const db::Recordset rs = c.query(
+        QStringLiteral(R"(
 SELECT s.HospNum, s.AdmDate, s.DcrDate, %2 AS Room, ifnull(s.AccountNum, '') AS AccountNum,
        ifnull(k.Company, '') AS Company,
        trim(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '') || ' ' || ifnull(m.MiddleName, '')) AS PatientName,
@@ -46,12 +47,10 @@ FROM %1 s
 LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = s.HospNum
 LEFT JOIN Build_File.tbcoCompany k ON k.AccountNum = s.AccountNum
 WHERE s.IDNum = ?)")
-                                         .arg(op ? QStringLiteral("Patient_Data.tbOutPatient")
-                                                 : QStringLiteral("Patient_Data.tbPatient"),
-                                              op ? QStringLiteral("'OPD'") : QStringLiteral("s.RoomID"),
-                                              op ? QStringLiteral("Billing.tbBillOPDailyOut")
-                                                 : QStringLiteral("Billing.tbBillDailyBill")),
-                                     {idNum}, where);
+            .arg(op ? QStringLiteral("Patient_Data.tbOutPatient") : QStringLiteral("Patient_Data.tbPatient"),
+                 op ? QStringLiteral("'OPD'") : QStringLiteral("s.RoomID"),
+                 op ? QStringLiteral("Billing.tbBillOPDailyOut") : QStringLiteral("Billing.tbBillDailyBill")),
+        {idNum}, where);
     db::Recordset out;
     out.setColumns({QStringLiteral("AccountNum"), QStringLiteral("HospAdd"), QStringLiteral("PatientName"),
                     QStringLiteral("Address"), QStringLiteral("Company"), QStringLiteral("HospNum"),
@@ -61,8 +60,8 @@ WHERE s.IDNum = ?)")
     if (rs.isEmpty()) return out;
     const QDateTime now = c.now();
     const db::Value rate = rs["RoomRate"];
-    out.addRow({rs["AccountNum"], rs["HospAdd"], rs["PatientName"], rs["Address"], rs["Company"], rs["HospNum"],
-                dateText(rs["AdmDate"]), dateText(rs["DcrDate"]), rs["Room"],
+    out.addRow({rs["AccountNum"], rs["HospAdd"], rs["PatientName"], rs["Address"], rs["Company"],
+                rs["HospNum"], dateText(rs["AdmDate"]), dateText(rs["DcrDate"]), rs["Room"],
                 rate.isNull() ? QString() : shared::formatNumber(rate.toDouble(), QStringLiteral("#,##0.00")),
                 timeText(rs["AdmDate"]), timeText(rs["DcrDate"]),
                 shared::formatDate(now, QStringLiteral("MM/dd/yyyy")),

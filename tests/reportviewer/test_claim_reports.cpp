@@ -165,7 +165,8 @@ INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF
 )",
                            "case-rate claim");
     }
-    static void requestCopy(frmView& w, const char* physician, const char* surgeon, const char* anesthesiologist) {
+    static void requestCopy(frmView& w, const char* physician, const char* surgeon,
+                            const char* anesthesiologist) {
         w.setWhatReport(73);
         w.setIdNum("1001");
         w.setDocCount(physician);
@@ -200,9 +201,11 @@ TEST_F(CaseRatePartsTest, EachCopyNamesTheDoctorsAtItsPlaces) {
 
 TEST_F(CaseRatePartsTest, AClaimSavedWithoutTheAmountsShowsThePackagesPrices) {
     // The first case rate claimed twice; the second at its second-case-rate percentages.
-    db().execute("UPDATE Medicare.tbMedPackage SET HCIPercentage = 35, PFPercentage = 15 WHERE PackageID = 202");
-    db().execute("UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = NULL, SecondICDRVSAmount = NULL, "
-                 "FirstMultiplier = 2 WHERE IDNum = '1001'");
+    db().execute(
+        "UPDATE Medicare.tbMedPackage SET HCIPercentage = 35, PFPercentage = 15 WHERE PackageID = 202");
+    db().execute(
+        "UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = NULL, SecondICDRVSAmount = NULL, "
+        "FirstMultiplier = 2 WHERE IDNum = '1001'");
     frmView w;
     requestCopy(w, "1", "2", "3");
     request(w);

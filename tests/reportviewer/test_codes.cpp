@@ -187,8 +187,9 @@ std::vector<CodeCase> cases() {
              claim(f, w);
              shared::app().settings.IsAllowPart23Signatory = true;
              // The claim record's active signatory signs the parts.
-             f.db().execute("INSERT INTO Medicare.tbMedSignatory (SignatoryName, Position, isActive) VALUES "
-                            "('DR. JOSE RIZAL', 'Chief of Hospital', 0), ('DR. ANA SANTOS', 'Medical Director', 1)");
+             f.db().execute(
+                 "INSERT INTO Medicare.tbMedSignatory (SignatoryName, Position, isActive) VALUES "
+                 "('DR. JOSE RIZAL', 'Chief of Hospital', 0), ('DR. ANA SANTOS', 'Medical Director', 1)");
              shared::ClaimRecord().Connect(f.db().connectionString());
          },
          "Form 2 and 3",

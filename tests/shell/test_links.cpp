@@ -15,6 +15,8 @@
 #include "computation/ComputationOpenings.h"
 #include "computation/frmMedComputationACR.h"
 #include "entry/acr/frmEntryACR.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
 #include "reference/frmDeleteMember.h"
 #include "reference/frmDiagnosis.h"
 #include "reference/frmDoctorType.h"
@@ -22,8 +24,6 @@
 #include "reference/frmMedType.h"
 #include "reference/frmProcedures.h"
 #include "reference/frmRVS.h"
-#include "platform/report/CRViewer.h"
-#include "platform/report/Report.h"
 #include "reportviewer/frmView.h"
 #include "reportviewer/frmViewForm2.h"
 #include "shared/AdmissionLookups.h"
@@ -155,6 +155,7 @@ TEST_F(MainWindowTest, TheEntryWindowReachesThePickersAndPrintsFormIIAndItsCaseR
             EXPECT_EQ(view.WhatReport(), 73);
             EXPECT_EQ(view.IdNum(), idNum);
             EXPECT_EQ(view.DocCount(), "1");
+            EXPECT_NE(view.CRViewer1->ReportSource(), nullptr);  // the case-rate parts are shown
             EXPECT_TRUE(entry.isHidden());
         });
         entry.cmdPrint_Click();
@@ -279,14 +280,19 @@ TEST_F(MainWindowTest, ClaimForm3AndTheBlankPartVBeforeTheNewForms) {
 }
 
 TEST_F(MainWindowTest, ThePatientLedgerPrintsTheFootnotesConfirmedForTheClaim) {
-    const QString idNum = db().query("SELECT p.IDNum FROM Patient_Data.tbPatient p "
-                                     "JOIN Medicare.tbMedPatient m ON m.IDNum = p.IDNum ORDER BY p.IDNum LIMIT 1")
-                              .at(0, 0)
-                              .toText();
+    const QString idNum =
+        db().query(
+                "SELECT p.IDNum FROM Patient_Data.tbPatient p "
+                "JOIN Medicare.tbMedPatient m ON m.IDNum = p.IDNum ORDER BY p.IDNum LIMIT 1")
+            .at(0, 0)
+            .toText();
     ASSERT_FALSE(idNum.isEmpty());
     db().execute("UPDATE Medicare.tbMedPatient SET SOAFooter = 'Stored note.' WHERE IDNum = ?", {idNum});
     const auto footer = [&] {
-        return db().query("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = ?", {idNum}).at(0, 0).toText();
+        return db()
+            .query("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = ?", {idNum})
+            .at(0, 0)
+            .toText();
     };
     const auto printedText = [](QDialog& v) {
         report::Report* r = static_cast<reportviewer::frmView&>(v).CRViewer1->ReportSource();
@@ -296,31 +302,33 @@ TEST_F(MainWindowTest, ThePatientLedgerPrintsTheFootnotesConfirmedForTheClaim) {
 
     // OK stores what was typed and the statement prints it.
     {
-    ScriptedResponder r;
-    r.expectModal("frmView", [&](QDialog& v) {
-        EXPECT_TRUE(printedText(v).contains("Please settle at the cashier.")) << printedText(v).toStdString();
-        EXPECT_FALSE(printedText(v).contains("Stored note."));
-    });
-    r.expectModal("frmMedSOAFooter", [&](QDialog& d) {
-        auto& dialog = static_cast<claimprint::frmMedSOAFooter&>(d);
-        EXPECT_EQ(dialog.IdNum(), idNum);
-        EXPECT_EQ(dialog.txtFootNotes->toPlainText(), "Stored note.");
-        dialog.txtFootNotes->setPlainText("Please settle at the cashier.");
-        dialog.cmdOK_Click();
-    });
-    view.setWhatReport(21);
-    view.setIdNum(idNum);
-    view.setReportType(2);
-    ui::showModal(view);
-    EXPECT_TRUE(r.allAnswered());
+        ScriptedResponder r;
+        r.expectModal("frmView", [&](QDialog& v) {
+            EXPECT_TRUE(printedText(v).contains("Please settle at the cashier."))
+                << printedText(v).toStdString();
+            EXPECT_FALSE(printedText(v).contains("Stored note."));
+        });
+        r.expectModal("frmMedSOAFooter", [&](QDialog& d) {
+            auto& dialog = static_cast<claimprint::frmMedSOAFooter&>(d);
+            EXPECT_EQ(dialog.IdNum(), idNum);
+            EXPECT_EQ(dialog.txtFootNotes->toPlainText(), "Stored note.");
+            dialog.txtFootNotes->setPlainText("Please settle at the cashier.");
+            dialog.cmdOK_Click();
+        });
+        view.setWhatReport(21);
+        view.setIdNum(idNum);
+        view.setReportType(2);
+        ui::showModal(view);
+        EXPECT_TRUE(r.allAnswered());
     }
     EXPECT_EQ(footer(), "Please settle at the cashier.");
 
     // Closed without OK: nothing is stored and the stored footnotes print.
     db().execute("UPDATE Medicare.tbMedPatient SET SOAFooter = 'Stored note.' WHERE IDNum = ?", {idNum});
     ScriptedResponder again;
-    again.expectModal("frmView",
-                      [&](QDialog& v) { EXPECT_TRUE(printedText(v).contains("Stored note.")) << printedText(v).toStdString(); });
+    again.expectModal("frmView", [&](QDialog& v) {
+        EXPECT_TRUE(printedText(v).contains("Stored note.")) << printedText(v).toStdString();
+    });
     again.expectModal("frmMedSOAFooter", [&](QDialog& d) {
         static_cast<claimprint::frmMedSOAFooter&>(d).txtFootNotes->setPlainText("Typed but not confirmed.");
     });
