@@ -60,11 +60,13 @@ TEST_P(PatientLedgerTest, PrintsTheClaimsLedgerInItsLayoutFromBilling) {
     if (!folder.isEmpty())
         r->writePdf(QDir(folder).filePath("frmView-code-21-" + QString::number(c.reportType) + ".pdf"));
 
-    // The report and both sub-reports read the billing database.
+    // The report and both sub-reports read the billing database, the sub-reports as the user.
     for (report::Report* each :
          {r, &r->OpenSubreport("HospitalBill.rpt"), &r->OpenSubreport("MedicalFee.rpt")})
-        for (const auto& table : each->Tables())
+        for (const auto& table : each->Tables()) {
             EXPECT_TRUE(table.Location().startsWith("BILLING.")) << table.Location().toStdString();
+            if (each != r) EXPECT_EQ(table.user(), "CLERK1");
+        }
 
     const QString text = r->dumpText().join('\n');
     for (const QString& s :
