@@ -16,4 +16,7 @@ QString ServerName();
 QString ServerPassword();
 QString SessionUserID();
 
+// The footnotes last stored for a claim's statement of account; empty text when none.
+QString StoredSOAFooter(const QString& IdNum);
+
 }  // namespace reportviewer::lookups

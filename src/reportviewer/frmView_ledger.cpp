@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "ReportGlobals.h"
+#include "SharedLookups.h"
 #include "frmView.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
@@ -11,15 +12,6 @@
 namespace reportviewer {
 
 namespace {
-
-// The claim's footnotes as last stored, for a program that has no footnotes dialog to ask with.
-QString storedFooter(const QString& idNum) {
-    const db::Recordset rs = shared::app().db().query(
-        QStringLiteral(
-            "SELECT ifnull(SOAFooter, '') AS SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {idNum.trimmed()}, QStringLiteral("Statement of account footnotes"));
-    return rs.isEmpty() ? QString() : rs["SOAFooter"].toText();
-}
 
 // The ordinary pointer while the user types the footnotes; the hourglass again afterwards.
 class ArrowWhileAsking {
@@ -49,7 +41,7 @@ void frmView::loadPatientLedger() {
     QString footer;
     {
         ArrowWhileAsking asking;
-        footer = SOAFooterPrompt() ? SOAFooterPrompt()(IdNum()) : storedFooter(IdNum());
+        footer = SOAFooterPrompt() ? SOAFooterPrompt()(IdNum()) : lookups::StoredSOAFooter(IdNum());
     }
     const db::Recordset info =
         shared::app().db().call(QStringLiteral("Medicare..Medic_GetPatientInfoForSOA"), {IdNum()});
