@@ -123,8 +123,6 @@ class frmMedicare : public QMainWindow {
 
     // Status bar panels 1 to 6.
     QLabel* panel(int index) const { return panels_[static_cast<size_t>(index)]; }
-    // The lock and Insert key states that panels 3 to 5 show.
-    const KeyStates& keyStates() const { return *keyStates_; }
 
     // Menus whose items the code switches.
     QMenu* mnuDataEntry = nullptr;
