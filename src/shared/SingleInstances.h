@@ -28,6 +28,12 @@ class SingleInstances {
         return it != instances_.end() && it->second != nullptr;
     }
 
+    // Drops the instance of T, when one was made; the next get() makes a fresh one.
+    template <class T>
+    void release() {
+        instances_.erase(std::type_index(typeid(T)));
+    }
+
   private:
     template <class T>
     static std::shared_ptr<void> make() {

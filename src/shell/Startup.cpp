@@ -77,45 +77,53 @@ void LoadSettings() {
     shared::LoadPhaseSettings();
 }
 
+ConnectOverrides& connectOverrides() { return shared::app().state.instances.get<ConnectOverrides>(); }
+
 bool ConnectComponents(frmSplash& splash) {
     static const char* const names[] = {"UserSession",     "ClaimRecord",      "DoctorSearch",
                                         "PhysicianRoster", "PostalCodeSearch", "PostalCodeList",
                                         "MemberTypeTable", "PatientRecords",   "MemberPicker",
                                         "EmployerPicker",  "BuildFileCatalog", "RvsCodeFinder"};
     auto& session = shared::app().userSession();
+    const auto& overrides = connectOverrides().byComponent;
     const auto step = [&splash] {
         splash.pb->setValue(splash.pb->value() + 1);
         splash.repaint();
     };
+    // The connection string is read afresh from the session for each component; the session's
+    // own check needs none.
+    const auto connect = [&](int index, const std::function<bool(const QString&)>& own) {
+        const QString connectionString = index == 0 ? QString() : session.SQLConnection().connectionString();
+        const auto it = overrides.find(QString::fromLatin1(names[index]));
+        return it != overrides.end() && it->second ? it->second(connectionString) : own(connectionString);
+    };
     try {
-        if (!session.Connected()) return false;
-        const auto connectionString = [&session] { return session.SQLConnection().connectionString(); };
-        step();
-        if (!shared::ClaimRecord().Connect(connectionString())) return false;
-        step();
-        if (!shared::DoctorSearch().Connect(connectionString())) return false;
-        step();
-        if (!shared::PhysicianRoster().Connect(connectionString())) return false;
-        step();
-        if (!shared::PostalCodeSearch().Connect(connectionString())) return false;
-        step();
-        if (!shared::PostalCodeList().Connect(connectionString())) return false;
-        step();
-        if (!shared::MemberTypeTable().Connect(connectionString())) return false;
-        step();
-        shared::PatientRecords().OpenConnection(connectionString());
-        if (!shared::PatientRecords().ActiveConnection()) return false;
-        step();
-        if (!shared::MemberPicker().Connect(connectionString())) return false;
-        step();
-        if (!shared::EmployerPicker().Connect(connectionString())) return false;
-        step();
-        if (!shared::BuildFileCatalog().Connect(connectionString())) return false;
-        step();
-        if (!shared::RvsCodeFinder().Connect(connectionString())) return false;
+        if (!connect(0, [&session](const QString&) { return session.Connected(); })) return false;
+        using Connect = std::function<bool(const QString&)>;
+        const Connect components[] = {
+            [](const QString& c) { return shared::ClaimRecord().Connect(c); },
+            [](const QString& c) { return shared::DoctorSearch().Connect(c); },
+            [](const QString& c) { return shared::PhysicianRoster().Connect(c); },
+            [](const QString& c) { return shared::PostalCodeSearch().Connect(c); },
+            [](const QString& c) { return shared::PostalCodeList().Connect(c); },
+            [](const QString& c) { return shared::MemberTypeTable().Connect(c); },
+            [](const QString& c) {
+                shared::PatientRecords().OpenConnection(c);
+                return shared::PatientRecords().ActiveConnection() != nullptr;
+            },
+            [](const QString& c) { return shared::MemberPicker().Connect(c); },
+            [](const QString& c) { return shared::EmployerPicker().Connect(c); },
+            [](const QString& c) { return shared::BuildFileCatalog().Connect(c); },
+            [](const QString& c) { return shared::RvsCodeFinder().Connect(c); },
+        };
+        for (int index = 1; index <= 11; ++index) {
+            step();
+            // A refusal stops here without a word: the splash keeps its text and shows EXIT.
+            if (!connect(index, components[index - 1])) return false;
+        }
         step();
         return true;
-    } catch (const db::DbError&) {
+    } catch (const std::exception&) {
         splash.pb->setVisible(false);
         splash.lblLoad->setText(QString::fromLatin1(names[std::clamp(splash.pb->value(), 0, 11)]) +
                                 QStringLiteral(".dll was not able to connect to server."));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "platform/db/Connection.h"
@@ -26,6 +28,15 @@ void LoadPCF();
 
 // The hospital's settings, in the order the program reads them at start-up.
 void LoadSettings();
+
+// Stands in for the connect operation of a hospital-system component at start-up, by the
+// component's display name ("ClaimRecord", ... or "UserSession" for the session's check): answers
+// false to refuse, or throws to fail. It lets a test make one component refuse or fail; the
+// program itself installs none. Kept with the program's state, so each test starts without any.
+struct ConnectOverrides {
+    std::map<QString, std::function<bool(const QString& connectionString)>> byComponent;
+};
+ConnectOverrides& connectOverrides();
 
 // Connects the hospital-system components one by one behind the splash's progress bar. False
 // (with the splash telling which component failed, when one raised an error) stops start-up.

@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include "Icons.h"
+#include "KeyStates.h"
 #include "TaskWindows.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
@@ -443,9 +444,30 @@ void frmMedicare::buildStatusBar() {
             sbMedicare->addPermanentWidget(label);
         }
     }
+    // The key panels keep their word and are greyed while their key is off.
     panels_[3]->setText(QStringLiteral("CAPS"));
     panels_[4]->setText(QStringLiteral("NUM"));
     panels_[5]->setText(QStringLiteral("INS"));
+    keyStates_ = new KeyStates(this);
+    if (qApp) qApp->installEventFilter(keyStates_);
+    connect(keyStates_, &KeyStates::changed, this, &frmMedicare::showKeyStates);
+    showKeyStates();
+    // The date panel follows the machine's date, also past midnight.
+    dateTimer_ = new QTimer(this);
+    dateTimer_->setObjectName(QStringLiteral("dateTimer"));
+    dateTimer_->setInterval(60000);
+    connect(dateTimer_, &QTimer::timeout, this, &frmMedicare::showDate);
+    dateTimer_->start();
+    showDate();
+}
+
+void frmMedicare::showKeyStates() {
+    panels_[3]->setEnabled(keyStates_->capsLock());
+    panels_[4]->setEnabled(keyStates_->numLock());
+    panels_[5]->setEnabled(keyStates_->insert());
+}
+
+void frmMedicare::showDate() {
     panels_[6]->setText(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
 }
 
@@ -562,8 +584,25 @@ void frmMedicare::Form_Unload() {
     TimerRTH->stop();
     TimerImg2->stop();
     timerImg->stop();
+    dateTimer_->stop();
     auto& context = shared::app();
-    if (context.session && context.session->hasConnection()) context.session->SQLConnection().close();
+    if (shared::PatientRecords().ActiveConnection()) shared::PatientRecords().CloseConnection();
+    if (context.session && context.session->hasConnection() && context.session->SQLConnection().isOpen())
+        context.session->SQLConnection().close();
+    // The session and the components go with the program, so nothing keeps the databases open.
+    context.session.reset();
+    auto& instances = context.state.instances;
+    instances.release<hospital::ClaimRecord>();
+    instances.release<hospital::PhysicianRoster>();
+    instances.release<hospital::DoctorSearch>();
+    instances.release<hospital::PostalCodeSearch>();
+    instances.release<hospital::PostalCodeList>();
+    instances.release<hospital::MemberTypeTable>();
+    instances.release<hospital::PatientRecords>();
+    instances.release<hospital::MemberPicker>();
+    instances.release<hospital::EmployerPicker>();
+    instances.release<hospital::BuildFileCatalog>();
+    instances.release<shared::LateSubmission>();
 }
 
 void frmMedicare::closeEvent(QCloseEvent* event) {

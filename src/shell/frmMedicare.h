@@ -28,6 +28,8 @@ class QToolButton;
 
 namespace shell {
 
+class KeyStates;
+
 // The program's main window: five patient lists on tabs, the toolbar and menus from which every
 // task opens with the selected claim, the returned and nearly-elapsed claim notifications, the
 // lock and the closing of the program. Its code is split by concern over several files.
@@ -266,6 +268,8 @@ class frmMedicare : public QMainWindow {
     void ledger(int reportType);
     void claimForm3(int reportType, QAction* item);
     void setStatus(const QString& text);
+    void showKeyStates();
+    void showDate();
     void animate(QToolButton* button, const QList<QIcon>& images, int& counter);
 
     class Switches;
@@ -273,6 +277,8 @@ class frmMedicare : public QMainWindow {
     std::array<ListModel*, 5> lists_{};
     ListModel* subList_ = nullptr;
     std::array<QLabel*, 7> panels_{};
+    KeyStates* keyStates_ = nullptr;
+    QTimer* dateTimer_ = nullptr;
     std::array<QAction*, 13> tbButtons_{};
     QAction* btnRTHAction_ = nullptr;
     QAction* btnNotificationAction_ = nullptr;

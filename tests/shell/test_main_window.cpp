@@ -1,11 +1,13 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
 #include "MainWindowFixture.h"
 #include "reportviewer/frmView.h"
@@ -232,4 +234,65 @@ TEST_F(ListsTest, TypedSearchesRunOnEnterOrAtOnceWithAutoSearch) {
     EXPECT_GT(w().listModel(0).resultRows(), 1);
     w().mnuAutoSearch->trigger();
     for (QPushButton* b : w().cmdSearch) EXPECT_TRUE(b->isEnabled());
+}
+
+TEST_F(MainWindowTest, StatusBarFollowsTheLockAndInsertKeysTypedInTheProgramsWindows) {
+    w().show();
+    QWindow* window = w().windowHandle();
+    ASSERT_NE(window, nullptr);
+    w().txtSearch[0]->setFocus();
+    const auto shown = [this] {
+        return std::vector<bool>{w().panel(3)->isEnabled(), w().panel(4)->isEnabled(),
+                                 w().panel(5)->isEnabled()};
+    };
+    EXPECT_EQ(w().panel(3)->text(), "CAPS");
+    EXPECT_EQ(w().panel(4)->text(), "NUM");
+    EXPECT_EQ(w().panel(5)->text(), "INS");
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(w().panel(6)->text(), QDate::currentDate().toString("MM/dd/yyyy"));
+
+    struct Press {
+        const char* what;
+        Qt::Key key;
+        char typed;  // a character typed instead of the key, when not 0
+        Qt::KeyboardModifiers modifiers;
+        std::vector<bool> after;  // Caps Lock, Num Lock, Insert
+    };
+    const Press presses[] = {
+        {"Caps Lock on", Qt::Key_CapsLock, 0, Qt::NoModifier, {true, false, false}},
+        {"a small letter unshifted: Caps Lock was off after all",
+         Qt::Key_A,
+         0,
+         Qt::NoModifier,
+         {false, false, false}},
+        {"a capital unshifted: Caps Lock is on", Qt::Key_C, 'C', Qt::NoModifier, {true, false, false}},
+        {"a small letter shifted: Caps Lock stays on",
+         Qt::Key_C,
+         'c',
+         Qt::ShiftModifier,
+         {true, false, false}},
+        {"Num Lock on", Qt::Key_NumLock, 0, Qt::NoModifier, {true, true, false}},
+        {"a keypad cursor key: Num Lock is off", Qt::Key_Home, 0, Qt::KeypadModifier, {true, false, false}},
+        {"a keypad digit: Num Lock is on", Qt::Key_7, 0, Qt::KeypadModifier, {true, true, false}},
+        {"Insert on", Qt::Key_Insert, 0, Qt::NoModifier, {true, true, true}},
+        {"Insert off", Qt::Key_Insert, 0, Qt::NoModifier, {true, true, false}},
+        {"Caps Lock off", Qt::Key_CapsLock, 0, Qt::NoModifier, {false, true, false}},
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.what);
+        if (p.typed)
+            QTest::keyClick(window, p.typed, p.modifiers);
+        else
+            QTest::keyClick(window, p.key, p.modifiers);
+        EXPECT_EQ(shown(), p.after);
+    }
+    // The keys still reach the control with the focus (Home went back to the start).
+    EXPECT_EQ(w().txtSearch[0]->text(), "7ACC");
+
+    // Keys typed in another window of the program count too.
+    QDialog other;
+    other.show();
+    ASSERT_NE(other.windowHandle(), nullptr);
+    QTest::keyClick(other.windowHandle(), Qt::Key_CapsLock);
+    EXPECT_TRUE(w().panel(3)->isEnabled());
 }

@@ -2,10 +2,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "platform/db/DbError.h"
+#include "rights/UserSetting.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
 #include "shell/Startup.h"
@@ -134,4 +137,75 @@ TEST_F(StartupTest, TheSplashCountsTwelveStepsOrStopsAtTheSession) {
     EXPECT_FALSE(splash.cmdExit->isVisible());
     EXPECT_TRUE(shell::ConnectComponents(splash));
     EXPECT_EQ(splash.pb->value(), 12);
+}
+
+namespace {
+
+struct FailedConnection {
+    const char* component;
+    bool raises;        // an error, or a plain refusal
+    int progress;       // where the progress bar stopped
+    const char* label;  // the splash's text
+};
+
+shell::frmSplash* visibleSplash() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmSplash" && w->isVisible()) return static_cast<shell::frmSplash*>(w);
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(StartupTest, AComponentThatCannotConnectStopsAtTheSplashWithItsExitButton) {
+    const FailedConnection cases[] = {
+        {"PostalCodeSearch", false, 4, "               Loading..."},
+        {"RvsCodeFinder", false, 11, "               Loading..."},
+        {"PatientRecords", true, 7, "PatientRecords.dll was not able to connect to server."},
+        {"UserSession", true, 0, "UserSession.dll was not able to connect to server."},
+    };
+    hospitalRow("500");
+    database.take().reset();
+    for (const FailedConnection& c : cases) {
+        SCOPED_TRACE(c.component);
+        shared::ContextScope run;
+        std::vector<QString> asked;
+        shell::connectOverrides().byComponent[c.component] = [&c, &asked](const QString& connectionString) {
+            asked.push_back(connectionString);
+            if (c.raises) throw db::DbError("connection refused by the server");
+            return false;
+        };
+        ScriptedResponder r;
+        logIn(r);
+        const auto outcome = shell::Main(folder, "/opt/medicare");
+        EXPECT_TRUE(outcome.running);  // the splash waits for EXIT
+        EXPECT_TRUE(r.allAnswered());  // nothing but the log-in was shown
+
+        QPointer<shell::frmSplash> splash = visibleSplash();
+        ASSERT_NE(splash, nullptr);
+        EXPECT_EQ(splash->pb->isVisibleTo(splash), !c.raises);
+        EXPECT_EQ(splash->pb->value(), c.progress);
+        EXPECT_EQ(splash->lblLoad->text(), c.label);
+        EXPECT_TRUE(splash->cmdExit->isVisibleTo(splash));
+        EXPECT_EQ(splash->cmdExit->text(), "EXIT");
+        // A component gets the session's connection string; the session's check needs none.
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].isEmpty(), c.progress == 0);
+
+        // Nothing after the failed component is connected, and nothing after the connection loaded.
+        EXPECT_EQ(shared::ClaimRecord().isConnected(), c.progress > 1);
+        EXPECT_FALSE(shared::RvsCodeFinder().isConnected());
+        const auto& s = shared::app().settings;
+        EXPECT_TRUE(s.HospitalCode.isEmpty());
+        EXPECT_TRUE(s.SiteCode.isEmpty());
+        EXPECT_FALSE(s.ServerDate.isValid());
+        EXPECT_EQ(s.PCF, 0.0);
+        EXPECT_FALSE(rights::Setting().mainWindow);
+        EXPECT_FALSE(shell::frmMedicare::exists());
+
+        // EXIT closes the program's last window, which ends it.
+        splash->cmdExit->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(splash.isNull());
+        EXPECT_EQ(visibleSplash(), nullptr);
+    }
 }

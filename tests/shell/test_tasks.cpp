@@ -290,6 +290,44 @@ TEST_F(MainWindowTest, ClosingAsksFirstWhateverHasTheFocus) {
     EXPECT_TRUE(r.allAnswered());
 }
 
+TEST_F(MainWindowTest, ClosingReleasesTheComponentsAndTheConnectionOnlyAfterYes) {
+    // The session and the shared components that hold on to the hospital databases.
+    const auto held = [] {
+        auto& i = shared::app().state.instances;
+        return std::vector<bool>{shared::app().session != nullptr,    i.has<hospital::ClaimRecord>(),
+                                 i.has<hospital::PhysicianRoster>(),  i.has<hospital::DoctorSearch>(),
+                                 i.has<hospital::PostalCodeSearch>(), i.has<hospital::PostalCodeList>(),
+                                 i.has<hospital::MemberTypeTable>(),  i.has<hospital::PatientRecords>(),
+                                 i.has<hospital::MemberPicker>(),     i.has<hospital::EmployerPicker>(),
+                                 i.has<hospital::BuildFileCatalog>()};
+    };
+    search(0, "");
+    search(2, "");
+    ASSERT_GT(w().listModel(0).resultRows(), 0);
+    const QString connectionString = db().connectionString();
+    db::Connection* connection = &db();
+    w().show();
+
+    ScriptedResponder r;
+    r.expectMessage("Are you sure to close the Medicare program?", ui::Answer::No, "MESSAGE");
+    w().close();
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_EQ(held(), std::vector<bool>(11, true));
+    EXPECT_EQ(hospital::OpenConnections::find(connectionString), connection);
+    EXPECT_EQ(shared::PatientRecords().ActiveConnection(), connection);
+    EXPECT_GT(w().listModel(0).resultRows(), 0);
+
+    r.expectMessage("Are you sure to close the Medicare program?", ui::Answer::Yes, "MESSAGE");
+    w().close();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_EQ(held(), std::vector<bool>(11, false));
+    EXPECT_EQ(hospital::OpenConnections::find(connectionString), nullptr);
+    EXPECT_EQ(w().listModel(0).resultRows(), 0);
+    EXPECT_EQ(w().listModel(2).resultRows(), 0);
+    EXPECT_EQ(w().subListModel().resultRows(), 0);
+}
+
 TEST(Splash, StartsAtZeroOfTwelveWithoutItsButton) {
     shared::ContextScope scope;
     shell::frmSplash splash;

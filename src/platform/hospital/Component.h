@@ -19,6 +19,8 @@ class Component {
     const QString& connectionString() const { return connectionString_; }
 
   protected:
+    // Forgets the databases the component was connected to.
+    void disconnect() { connectionString_.clear(); }
     // The open connection of the databases this component was connected to; throws db::DbError
     // when the component was never connected or those databases are no longer open.
     db::Connection& db() const;

@@ -80,6 +80,8 @@ class PatientRecords : public Component {
     void OpenConnection(const QString& connectionString);
     // The connection the component works on, or nullptr when it has none.
     db::Connection* ActiveConnection() const;
+    // Leaves the connection; ActiveConnection() is nullptr until the next OpenConnection().
+    void CloseConnection() { disconnect(); }
 
     // ---- The admission and out-patient visit last opened.
     AdmissionRecord clsAdmission{*this};
