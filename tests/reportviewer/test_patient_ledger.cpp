@@ -65,7 +65,9 @@ TEST_P(PatientLedgerTest, PrintsTheClaimsLedgerInItsLayoutFromBilling) {
          {r, &r->OpenSubreport("HospitalBill.rpt"), &r->OpenSubreport("MedicalFee.rpt")})
         for (const auto& table : each->Tables()) {
             EXPECT_TRUE(table.Location().startsWith("BILLING.")) << table.Location().toStdString();
-            if (each != r) EXPECT_EQ(table.user(), "CLERK1");
+            if (each != r) {
+                EXPECT_EQ(table.user(), "CLERK1");
+            }
         }
 
     const QString text = r->dumpText().join('\n');
