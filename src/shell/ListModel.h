@@ -30,7 +30,7 @@ class ListModel : public QAbstractTableModel {
     // Rows read before a list is shown: more than a screen holds.
     static constexpr int kFirstScreen = 100;
     // Rows read at a time afterwards: a few milliseconds' work, so the program stays responsive.
-    static constexpr int kPiece = 2000;
+    static constexpr int kPiece = 500;
 
     explicit ListModel(QObject* parent = nullptr);
     ~ListModel() override;
