@@ -85,9 +85,13 @@ void ListModel::readPiece() {
 
 void ListModel::readFailed(const QString& message) const {
     cursor_.reset();
-    ui::msgBox(QStringLiteral("The rest of the list could not be read; it shows the rows read so far.\n\n") +
-                   message,
-               ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
+    // Rows are read while the view paints them; the message waits until painting is done.
+    QTimer::singleShot(0, [message] {
+        ui::msgBox(
+            QStringLiteral("The rest of the list could not be read; it shows the rows read so far.\n\n") +
+                message,
+            ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
+    });
 }
 
 QString ListModel::text(int row, int column) const {

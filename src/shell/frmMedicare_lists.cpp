@@ -200,8 +200,9 @@ void frmMedicare::LoadLists(int tab) {
                 break;
             case 1: {
                 const bool numeric = rules::isNumericIdNum(search) && search == search.trimmed();
-                model->setQuery(connection, claims.ListOutPatientsQuery(numeric ? search + QLatin1Char('B') : search,
-                                                                        optRegistration(), optSex(0)));
+                model->setQuery(connection,
+                                claims.ListOutPatientsQuery(numeric ? search + QLatin1Char('B') : search,
+                                                            optRegistration(), optSex(0)));
                 break;
             }
             case 2:

@@ -49,15 +49,16 @@ struct Filter {
 // search by admission number, and the counts, start from the claims instead.
 QString branchFrom(Branch b, const QString& claimTable, const QString& claimAlias, bool listOrder) {
     if (b == Branch::DirectFiler) return QStringLiteral("FROM Medicare.tbMedPatient c");
-    const QString admissions =
-        b == Branch::InPatient ? QStringLiteral("Patient_Data.tbPatient") : QStringLiteral("Patient_Data.tbOutPatient");
+    const QString admissions = b == Branch::InPatient ? QStringLiteral("Patient_Data.tbPatient")
+                                                      : QStringLiteral("Patient_Data.tbOutPatient");
     if (listOrder)
         return QStringLiteral(
                    "FROM Patient_Data.tbMaster m CROSS JOIN %1 p ON p.HospNum = m.HospNum "
                    "CROSS JOIN %2 %3 ON %3.IDNum = p.IDNum")
             .arg(admissions, claimTable, claimAlias);
     return QStringLiteral(
-               "FROM %2 %3 JOIN %1 p ON p.IDNum = %3.IDNum JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum")
+               "FROM %2 %3 JOIN %1 p ON p.IDNum = %3.IDNum JOIN Patient_Data.tbMaster m ON m.HospNum = "
+               "p.HospNum")
         .arg(admissions, claimTable, claimAlias);
 }
 
@@ -121,15 +122,16 @@ db::ListQuery computedList(db::Connection& c, const db::Params& args, bool byId)
             params.emplace_back(day.toString(Qt::ISODate));
             params.emplace_back(day.addDays(1).toString(Qt::ISODate));
         }
-        parts << QStringLiteral(
-                     "SELECT %1 AS PatientName, a.IDNum AS IdNum, ifnull(p.AccountNum, '') AS AccountNum, "
-                     "%2 AS DateComputed, ifnull(trim(u.FirstName || ' ' || u.LastName), ifnull(a.UserID, '')) "
-                     "AS ComputedBy, p.HospNum AS HospNum, CASE WHEN EXISTS (SELECT 1 FROM Medicare.tbMedCM k "
-                     "WHERE k.IdNum = a.IDNum) THEN 'True' ELSE 'False' END AS CreditMemo %3 "
-                     "LEFT JOIN Password.tbPasswordMaster u ON u.EmployeeID = a.UserID WHERE 1 = 1%4")
-                     .arg(nameOf(QStringLiteral("m")), date(QStringLiteral("a.ComputedDate")),
-                          branchFrom(b, QStringLiteral("Medicare.tbMedActual"), QStringLiteral("a"), listOrder),
-                          where);
+        parts
+            << QStringLiteral(
+                   "SELECT %1 AS PatientName, a.IDNum AS IdNum, ifnull(p.AccountNum, '') AS AccountNum, "
+                   "%2 AS DateComputed, ifnull(trim(u.FirstName || ' ' || u.LastName), ifnull(a.UserID, '')) "
+                   "AS ComputedBy, p.HospNum AS HospNum, CASE WHEN EXISTS (SELECT 1 FROM Medicare.tbMedCM k "
+                   "WHERE k.IdNum = a.IDNum) THEN 'True' ELSE 'False' END AS CreditMemo %3 "
+                   "LEFT JOIN Password.tbPasswordMaster u ON u.EmployeeID = a.UserID WHERE 1 = 1%4")
+                   .arg(nameOf(QStringLiteral("m")), date(QStringLiteral("a.ComputedDate")),
+                        branchFrom(b, QStringLiteral("Medicare.tbMedActual"), QStringLiteral("a"), listOrder),
+                        where);
         // The user's name is looked up by key, so it never adds or removes a row.
         counts << QStringLiteral("SELECT count(*) %1 WHERE 1 = 1%2")
                       .arg(branchFrom(b, QStringLiteral("Medicare.tbMedActual"), QStringLiteral("a"), false),
@@ -184,7 +186,8 @@ db::ListQuery postedList(const db::Params& args, bool byId) {
                      .arg(nameOf(direct ? QStringLiteral("c") : QStringLiteral("m")),
                           date(direct ? QStringLiteral("c.AdmDate") : QStringLiteral("p.AdmDate")),
                           date(direct ? QStringLiteral("c.DcrDate") : QStringLiteral("p.DcrDate")),
-                          branchFrom(b, QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("c"), listOrder),
+                          branchFrom(b, QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("c"),
+                                     listOrder),
                           where);
         counts << QStringLiteral("SELECT count(*) %1 WHERE 1 = 1%2")
                       .arg(branchFrom(b, QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("c"), false),

@@ -1,8 +1,8 @@
 #include "store.h"
 
+#include "procedures.h"
 #include "shared/AppContext.h"
 #include "shared/Format.h"
-#include "procedures.h"
 
 namespace shell::store {
 
@@ -27,12 +27,14 @@ bool isInPatient(const QString& idNum) {
 }  // namespace
 
 db::ListQuery computedListQuery(const QString& searchText, int sex, int patientType, int computedToday) {
-    return shell::computedListQuery(db(), {searchText, sex, patientType, computedToday}, startsWithDigit(searchText));
+    return shell::computedListQuery(db(), {searchText, sex, patientType, computedToday},
+                                    startsWithDigit(searchText));
 }
 
 db::ListQuery postedListQuery(const QString& searchText, int memberType, int patientType, int withPayments) {
     const bool byId = startsWithDigit(searchText);
-    if (memberType <= 0) return shell::postedListQuery({searchText, 1, QString(), patientType, withPayments}, byId);
+    if (memberType <= 0)
+        return shell::postedListQuery({searchText, 1, QString(), patientType, withPayments}, byId);
     return shell::postedListQuery({searchText, 2, memberType, patientType, withPayments}, byId);
 }
 

@@ -101,9 +101,10 @@ TEST_F(MainWindowTest, ComputedClaimsWithAStoredCreditMemoAreFlaggedAndShaded) {
         "ORDER BY a.IDNum");
     ASSERT_FALSE(claims.isEmpty());
     const QString withMemo = claims.at(0, 0).toText();
-    db().execute("UPDATE Medicare.tbMedPatient SET isFiled = 0, TagTransmittal = NULL, TransDate = NULL "
-                 "WHERE IDNum = ?",
-                 {withMemo});
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET isFiled = 0, TagTransmittal = NULL, TransDate = NULL "
+        "WHERE IDNum = ?",
+        {withMemo});
     db().execute("DELETE FROM Medicare.tbMedCM");
     db().execute("INSERT INTO Medicare.tbMedCM (IdNum, CMNumber) VALUES (?, 'CM-1')", {withMemo});
     search(3, "");

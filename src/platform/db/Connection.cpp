@@ -509,7 +509,8 @@ Recordset Connection::query(const QString& sql, const Params& params, const QStr
     return Recordset(std::move(columns), std::move(rows), sql);
 }
 
-std::unique_ptr<Cursor> Connection::openCursor(const QString& sql, const Params& params, const QString& where) {
+std::unique_ptr<Cursor> Connection::openCursor(const QString& sql, const Params& params,
+                                               const QString& where) {
     sqlite3_stmt* stmt = prepare(sql, params, where);
     std::unique_ptr<Cursor> cursor(new Cursor(*this, stmt, sql, where));
     cursors_.push_back(cursor.get());

@@ -25,8 +25,8 @@ bool byNumber(const QString& searchText) { return startsWithDigit(searchText.tri
 // admissions: the list comes out of the join already in name order, so its first rows are read
 // without sorting the rest. CROSS JOIN keeps SQLite to this order. A search by number instead
 // starts from the number's index.
-const QString kMasterFirst = QStringLiteral(
-    "FROM Patient_Data.tbMaster m CROSS JOIN Patient_Data.%1 ON %2.HospNum = m.HospNum");
+const QString kMasterFirst =
+    QStringLiteral("FROM Patient_Data.tbMaster m CROSS JOIN Patient_Data.%1 ON %2.HospNum = m.HospNum");
 
 // Sex code: 2 male, 3 female; 1 (all) and 0 (none chosen) filter nothing.
 void addSexFilter(QString& where, db::Params& params, int sex) {
@@ -80,15 +80,17 @@ db::ListQuery ClaimRecord::ListOutPatientsQuery(const QString& searchText, int r
     addSexFilter(where, params, sex);
     const QString from = QStringLiteral(
         "FROM Patient_Data.tbOutPatient o JOIN Patient_Data.tbMaster m ON m.HospNum = o.HospNum");
-    return {{QStringLiteral("SELECT %1 AS PatientName, o.IDNum AS IdNum, ifnull(o.AccountNum, '') AS AccountNum, "
-                            "%2 AS BirthDate %3 WHERE %4 ORDER BY PatientName, o.IDNum")
-                 .arg(kPatientName, date(QStringLiteral("m.BirthDate")),
-                      byNumber(searchText) ? from : kMasterFirst.arg(QStringLiteral("tbOutPatient o"),
-                                                                     QStringLiteral("o")),
-                      where),
-             params, QStringLiteral("ClaimRecord.ListOutPatients")},
-            {QStringLiteral("SELECT count(*) %1 WHERE %2").arg(from, where), params,
-             QStringLiteral("ClaimRecord.ListOutPatients")}};
+    return {
+        {QStringLiteral("SELECT %1 AS PatientName, o.IDNum AS IdNum, ifnull(o.AccountNum, '') AS AccountNum, "
+                        "%2 AS BirthDate %3 WHERE %4 ORDER BY PatientName, o.IDNum")
+             .arg(kPatientName, date(QStringLiteral("m.BirthDate")),
+                  byNumber(searchText)
+                      ? from
+                      : kMasterFirst.arg(QStringLiteral("tbOutPatient o"), QStringLiteral("o")),
+                  where),
+         params, QStringLiteral("ClaimRecord.ListOutPatients")},
+        {QStringLiteral("SELECT count(*) %1 WHERE %2").arg(from, where), params,
+         QStringLiteral("ClaimRecord.ListOutPatients")}};
 }
 
 db::Recordset ClaimRecord::ListOutPatients(const QString& searchText, int registration, int sex) {
@@ -102,7 +104,8 @@ db::ListQuery ClaimRecord::ListDischargedQuery(const QString& searchText, int se
     addSearch(where, params, searchText, QStringLiteral("m.HospNum"));
     addSexFilter(where, params, sex);
     where += QStringLiteral(
-        " AND EXISTS (SELECT 1 FROM Patient_Data.tbPatient p WHERE p.HospNum = m.HospNum AND p.DcrDate IS NOT "
+        " AND EXISTS (SELECT 1 FROM Patient_Data.tbPatient p WHERE p.HospNum = m.HospNum AND p.DcrDate IS "
+        "NOT "
         "NULL)");
     // One row per patient with a discharged admission; the latest admission stands for him.
     return {{QStringLiteral("SELECT %1 AS PatientName, %2 AS BirthDate, m.HospNum AS HospNum, "

@@ -376,8 +376,10 @@ TEST(Connection, UpgradeAppliesStepsPastAGapInTheirNumbers) {
 TEST(Connection, CursorStepsAStatementAFewRowsAtATimeAndGivesItBack) {
     TestDatabase t(smallSchema());
     auto& c = t.db();
-    for (int i = 0; i < 7; ++i) c.execute("INSERT INTO tbOne VALUES (?, ?)", {QStringLiteral("C%1").arg(i), i});
-    auto cursor = c.openCursor({"SELECT Code, Amount FROM tbOne WHERE Amount >= ? ORDER BY Amount", {2}, "test"});
+    for (int i = 0; i < 7; ++i)
+        c.execute("INSERT INTO tbOne VALUES (?, ?)", {QStringLiteral("C%1").arg(i), i});
+    auto cursor =
+        c.openCursor({"SELECT Code, Amount FROM tbOne WHERE Amount >= ? ORDER BY Amount", {2}, "test"});
     EXPECT_EQ(cursor->columns(), QStringList({"Code", "Amount"}));
     std::vector<std::vector<db::Value>> rows;
     EXPECT_EQ(cursor->fetch(3, rows), 3);
