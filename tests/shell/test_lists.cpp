@@ -16,6 +16,9 @@ struct LongListsTest : MainWindowTest {
 struct ListCase {
     const char* name;
     std::function<db::ListQuery()> query;
+    // Whether the list is read in its order from the indexes, its first screen without sorting
+    // every row (a search by number sorts the few rows it finds).
+    bool inIndexOrder = true;
 };
 
 // The lists as the window reads them, with the filters that join several kinds of claim.
@@ -27,7 +30,7 @@ const ListCase kLists[] = {
     {"computed_in", [] { return shell::store::computedListQuery("", 3, 1, 0); }},
     {"posted_every_kind", [] { return shell::store::postedListQuery("", 0, 0, 0); }},
     {"posted_direct_filers", [] { return shell::store::postedListQuery("", 0, 3, 0); }},
-    {"posted_by_number", [] { return shell::store::postedListQuery("10", 0, 0, 0); }},
+    {"posted_by_number", [] { return shell::store::postedListQuery("10", 0, 0, 0); }, false},
 };
 
 // Rows come by name as shown (compared byte for byte, as SQLite compares them), then by number
@@ -46,6 +49,12 @@ TEST_F(LongListsTest, ListsReadAScreenAtATimeShowEveryRowOfTheWholeResultInOrder
         SCOPED_TRACE(c.name);
         const db::ListQuery q = c.query();
         const db::Recordset whole = db().query(q.rows.sql, q.rows.params);
+        if (c.inIndexOrder) {
+            const db::Recordset plan = db().query("EXPLAIN QUERY PLAN " + q.rows.sql, q.rows.params);
+            for (int row = 0; row < plan.recordCount(); ++row)
+                EXPECT_FALSE(plan.at(row, "detail").toText().contains("B-TREE FOR ORDER BY"))
+                    << plan.at(row, "detail").toText().toStdString();
+        }
         shell::ListModel model;
         model.setQuery(db(), q);
         ASSERT_EQ(model.resultRows(), whole.recordCount());
