@@ -104,9 +104,8 @@ db::ListQuery ClaimRecord::ListDischargedQuery(const QString& searchText, int se
     addSearch(where, params, searchText, QStringLiteral("m.HospNum"));
     addSexFilter(where, params, sex);
     where += QStringLiteral(
-        " AND EXISTS (SELECT 1 FROM Patient_Data.tbPatient p WHERE p.HospNum = m.HospNum AND p.DcrDate IS "
-        "NOT "
-        "NULL)");
+        " AND EXISTS (SELECT 1 FROM Patient_Data.tbPatient p WHERE p.HospNum = m.HospNum "
+        "AND p.DcrDate IS NOT NULL)");
     // One row per patient with a discharged admission; the latest admission stands for him.
     return {{QStringLiteral("SELECT %1 AS PatientName, %2 AS BirthDate, m.HospNum AS HospNum, "
                             "(SELECT p.IDNum FROM Patient_Data.tbPatient p WHERE p.HospNum = m.HospNum "
