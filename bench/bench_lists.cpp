@@ -3,13 +3,14 @@
 // bare on the SQLite files; and the way from an accepted log-in to the main window showing its
 // first list. MEDICARE_BENCH_DATA names a folder to keep the demo hospital between runs.
 //
-// Like with like: the confined list is read whole, so its bare run steps its statement to the
-// end. The other lists are shown once their first screen is read (ListModel::setQuery): the list
-// statement stepped for ListModel::kFirstScreen rows and, when rows remain, the count statement
-// run, both while the first is open. Their bare run does exactly that with the sqlite3 calls
-// alone: the same two statements, the same values bound, the same rows stepped and every column
-// of them read as text. BM_ListWhole reads a whole list through the model (what scrolling to its
-// end costs), next to BM_ListWholeBare, its statement stepped to the end.
+// Like with like: the confined list, and a list whose statement sorts (a search by number, a
+// selective filter: ListQuery without a count), are read whole, so their bare run steps the
+// statement to the end. The other lists are shown once their first screen is read (ListModel::setQuery): the
+// list statement stepped for ListModel::kFirstScreen rows and, when rows remain, the count statement run,
+// both while the first is open. Their bare run does exactly that with the sqlite3 calls alone: the same two
+// statements, the same values bound, the same rows stepped and every column of them read as text.
+// BM_ListWhole reads a whole list through the model (what scrolling to its end costs), next to
+// BM_ListWholeBare, its statement stepped to the end.
 
 #include <QApplication>
 #include <QDir>
@@ -177,7 +178,11 @@ void BM_ListBare(benchmark::State& state) {
     sqlite3* handle = shared::app().db().handle();
     int rows = 0;
     for (auto _ : state) {
-        if (query) {
+        if (query && query->count.sql.isEmpty()) {
+            sqlite3_stmt* stmt = prepareBare(query->rows);
+            rows = stepBare(stmt, std::numeric_limits<int>::max());
+            sqlite3_finalize(stmt);
+        } else if (query) {
             sqlite3_stmt* stmt = prepareBare(query->rows);
             rows = stepBare(stmt, shell::ListModel::kFirstScreen);
             if (rows == shell::ListModel::kFirstScreen) {
@@ -225,6 +230,24 @@ void BM_ListWholeBare(benchmark::State& state) {
     state.counters["rows"] = rows;
 }
 
+// The filters: claims computed today and out-patients registered today, which start from the
+// date's index instead of reading the list in name order; posted claims with payments.
+void BM_ListFiltered(benchmark::State& state) {
+    session();
+    shell::ListModel model;
+    for (auto _ : state) {
+        if (state.range(0) == 0)
+            model.setQuery(shared::app().db(), shell::store::computedListQuery("", 1, 0, 1));
+        else if (state.range(0) == 1)
+            model.setQuery(shared::app().db(), shared::ClaimRecord().ListOutPatientsQuery("", 1, 1));
+        else
+            model.setQuery(shared::app().db(), shell::store::postedListQuery("", 0, 0, 1));
+    }
+    const char* labels[] = {"computed today", "out-patients registered today", "posted with payments"};
+    state.SetLabel(labels[state.range(0)]);
+    state.counters["rows"] = model.resultRows();
+}
+
 // From the accepted log-in to the main window on screen with its first list loaded.
 void BM_LogInToMainWindow(benchmark::State& state) {
     dataFolder();
@@ -264,6 +287,7 @@ void BM_LogInToMainWindow(benchmark::State& state) {
 
 BENCHMARK(BM_List)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListBare)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListFiltered)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListWhole)->Arg(2)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListWholeBare)->Arg(2)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LogInToMainWindow)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 #include "ListModel.h"
 
+#include <limits>
+
 #include "platform/ui/Dialogs.h"
 
 namespace shell {
@@ -45,7 +47,8 @@ void ListModel::setQuery(db::Connection& connection, const db::ListQuery& query)
     reset({}, {}, 0);
     auto cursor = connection.openCursor(query.rows);
     std::vector<std::vector<db::Value>> rows;
-    cursor->fetch(kFirstScreen, rows);
+    // Without a count the statement sorts: by its first row it has read them all.
+    cursor->fetch(query.count.sql.isEmpty() ? std::numeric_limits<int>::max() : kFirstScreen, rows);
     int count = static_cast<int>(rows.size());
     // Counted while the rows' statement is still open, so both read the same data.
     if (!cursor->atEnd())

@@ -46,7 +46,7 @@ struct Filter {
 // Read in list order, the patients come first, in the order of the name index (whose expression
 // is nameOf("m")), then their admissions and claims: the rows come out already in name order, so
 // the first screen is read without sorting the rest. CROSS JOIN keeps SQLite to this order. A
-// search by admission number, and the counts, start from the claims instead.
+// search by admission number, a selective filter and the counts start from the claims instead.
 QString branchFrom(Branch b, const QString& claimTable, const QString& claimAlias, bool listOrder) {
     if (b == Branch::DirectFiler) return QStringLiteral("FROM Medicare.tbMedPatient c");
     const QString admissions = b == Branch::InPatient ? QStringLiteral("Patient_Data.tbPatient")
@@ -110,7 +110,8 @@ db::ListQuery computedList(db::Connection& c, const db::Params& args, bool byId)
     Filter f{textArg(args, 0).trimmed(), byId, intArg(args, 1)};
     const int patientType = intArg(args, 2);
     const bool today = intArg(args, 3) == 1;
-    const bool listOrder = !(byId && !f.search.isEmpty());
+    // The claims computed today are few: found from the date's index, then sorted.
+    const bool listOrder = !(byId && !f.search.isEmpty()) && !today;
     db::Params params;
     QStringList parts;
     QStringList counts;
@@ -142,7 +143,7 @@ db::ListQuery computedList(db::Connection& c, const db::Params& args, bool byId)
     db::Params countParams = params;
     return {{parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY PatientName, IdNum"),
              std::move(params), where},
-            countOf(counts, countParams, where)};
+            listOrder ? countOf(counts, countParams, where) : db::Statement{}};
 }
 
 db::Recordset run(db::Connection& c, const db::Statement& s) { return c.query(s.sql, s.params, s.where); }
@@ -163,7 +164,10 @@ db::ListQuery postedList(const db::Params& args, bool byId) {
     const int memberType = intArg(args, 2);
     const int patientType = intArg(args, 3);
     const bool withPayments = intArg(args, 4) == 1;
-    const bool listOrder = !(byId && !f.search.isEmpty());
+    // Claims with payments, or of one member type, can be few among the patients read in name
+    // order, and each kind of claim is read to its first row before any is shown: they start from
+    // the claims and are sorted.
+    const bool listOrder = !(byId && !f.search.isEmpty()) && !withPayments && !oneType;
     db::Params params;
     QStringList parts;
     QStringList counts;
@@ -198,7 +202,7 @@ db::ListQuery postedList(const db::Params& args, bool byId) {
     db::Params countParams = params;
     return {{parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY PatientName, IdNum"),
              std::move(params), where},
-            countOf(counts, countParams, where)};
+            listOrder ? countOf(counts, countParams, where) : db::Statement{}};
 }
 
 db::Recordset Medic_PatientPostedIPList(db::Connection& c, const db::Params& args) {

@@ -31,6 +31,10 @@ const ListCase kLists[] = {
     {"posted_every_kind", [] { return shell::store::postedListQuery("", 0, 0, 0); }},
     {"posted_direct_filers", [] { return shell::store::postedListQuery("", 0, 3, 0); }},
     {"posted_by_number", [] { return shell::store::postedListQuery("10", 0, 0, 0); }, false},
+    {"computed_today", [] { return shell::store::computedListQuery("", 1, 0, 1); }, false},
+    {"posted_with_payments", [] { return shell::store::postedListQuery("", 0, 0, 1); }, false},
+    {"posted_of_one_type", [] { return shell::store::postedListQuery("", 2, 0, 0); }, false},
+    {"current_out_patients", [] { return shared::ClaimRecord().ListOutPatientsQuery("", 1, 1); }, false},
 };
 
 // Rows come by name as shown (compared byte for byte, as SQLite compares them), then by number
@@ -59,7 +63,9 @@ TEST_F(LongListsTest, ListsReadAScreenAtATimeShowEveryRowOfTheWholeResultInOrder
         model.setQuery(db(), q);
         ASSERT_EQ(model.resultRows(), whole.recordCount());
         EXPECT_EQ(model.rowCount(), std::max(whole.recordCount(), 1));
-        if (whole.recordCount() > shell::ListModel::kFirstScreen) {
+        // A list read in index order is read a screen at a time; one that sorts is read whole.
+        EXPECT_EQ(q.count.sql.isEmpty(), !c.inIndexOrder);
+        if (c.inIndexOrder && whole.recordCount() > shell::ListModel::kFirstScreen) {
             ++lazy;
             EXPECT_TRUE(model.reading());
         }

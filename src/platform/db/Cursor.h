@@ -20,7 +20,8 @@ struct Statement {
 };
 
 // A list too long to read at once: the statement of its rows, in their order, and the statement
-// that counts them exactly (one row, one column).
+// that counts them exactly (one row, one column). A list whose statement sorts its rows has no
+// count: sorting reads every row before the first comes, so it is read whole.
 struct ListQuery {
     Statement rows;
     Statement count;

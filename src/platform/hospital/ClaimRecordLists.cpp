@@ -23,8 +23,9 @@ bool byNumber(const QString& searchText) { return startsWithDigit(searchText.tri
 
 // Patients first, in the order of the name index (the expression of kPatientName), then their
 // admissions: the list comes out of the join already in name order, so its first rows are read
-// without sorting the rest. CROSS JOIN keeps SQLite to this order. A search by number instead
-// starts from the number's index.
+// without sorting the rest. CROSS JOIN keeps SQLite to this order. A search by number, and the
+// registrations of today, are few and found faster from the index of the number or the date:
+// they start there and are sorted.
 const QString kMasterFirst =
     QStringLiteral("FROM Patient_Data.tbMaster m CROSS JOIN Patient_Data.%1 ON %2.HospNum = m.HospNum");
 
@@ -80,17 +81,17 @@ db::ListQuery ClaimRecord::ListOutPatientsQuery(const QString& searchText, int r
     addSexFilter(where, params, sex);
     const QString from = QStringLiteral(
         "FROM Patient_Data.tbOutPatient o JOIN Patient_Data.tbMaster m ON m.HospNum = o.HospNum");
+    const bool sorted = byNumber(searchText) || registration == 1;
     return {
         {QStringLiteral("SELECT %1 AS PatientName, o.IDNum AS IdNum, ifnull(o.AccountNum, '') AS AccountNum, "
                         "%2 AS BirthDate %3 WHERE %4 ORDER BY PatientName, o.IDNum")
              .arg(kPatientName, date(QStringLiteral("m.BirthDate")),
-                  byNumber(searchText)
-                      ? from
-                      : kMasterFirst.arg(QStringLiteral("tbOutPatient o"), QStringLiteral("o")),
+                  sorted ? from : kMasterFirst.arg(QStringLiteral("tbOutPatient o"), QStringLiteral("o")),
                   where),
          params, QStringLiteral("ClaimRecord.ListOutPatients")},
-        {QStringLiteral("SELECT count(*) %1 WHERE %2").arg(from, where), params,
-         QStringLiteral("ClaimRecord.ListOutPatients")}};
+        sorted ? db::Statement{}
+               : db::Statement{QStringLiteral("SELECT count(*) %1 WHERE %2").arg(from, where), params,
+                               QStringLiteral("ClaimRecord.ListOutPatients")}};
 }
 
 db::Recordset ClaimRecord::ListOutPatients(const QString& searchText, int registration, int sex) {
