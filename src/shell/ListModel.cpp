@@ -34,11 +34,9 @@ void ListModel::reset(QStringList columns, std::vector<std::vector<db::Value>> r
 void ListModel::setRecordset(db::Recordset rows) {
     reader_.stop();
     cursor_.reset();
-    std::vector<std::vector<db::Value>> values;
-    values.reserve(static_cast<size_t>(rows.recordCount()));
-    for (int r = 0; r < rows.recordCount(); ++r) values.push_back(rows.row(r));
     const int count = rows.recordCount();
-    reset(rows.columns(), std::move(values), count);
+    QStringList columns = rows.columns();
+    reset(std::move(columns), rows.takeRows(), count);
 }
 
 void ListModel::setQuery(db::Connection& connection, const db::ListQuery& query) {

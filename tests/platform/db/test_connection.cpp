@@ -397,6 +397,9 @@ TEST(Connection, CursorStepsAStatementAFewRowsAtATimeAndGivesItBack) {
     EXPECT_EQ(rows[0][0].toText(), "C2");
     EXPECT_EQ(rows[4][1].toInt(), 6);
     EXPECT_EQ(cursor->fetch(10, rows), 0);
+    db::Recordset result = c.query("SELECT Code FROM tbOne ORDER BY Amount");
+    EXPECT_EQ(result.takeRows().size(), 7u);
+    EXPECT_TRUE(result.isEmpty());
 
     // A statement that fails while stepped names itself; closing the connection closes an open
     // cursor, which then reads nothing.
