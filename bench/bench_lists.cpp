@@ -1,11 +1,22 @@
 // The main window's patient lists on a demo hospital of 100,000 admissions: each list loaded and
-// searched the way the window does it (statement, result, list model), next to the same statement
-// run bare on the SQLite files; and the way from an accepted log-in to the main window showing its
+// searched the way the window does it (statements, list model), next to the same statements run
+// bare on the SQLite files; and the way from an accepted log-in to the main window showing its
 // first list. MEDICARE_BENCH_DATA names a folder to keep the demo hospital between runs.
+//
+// Like with like: the confined list, and a list whose statement sorts (a search by number, a
+// selective filter: ListQuery without a count), are read whole, so their bare run steps the
+// statement to the end. The other lists are shown once their first screen is read (ListModel::setQuery): the
+// list statement stepped for ListModel::kFirstScreen rows and, when rows remain, the count statement run,
+// both while the first is open. Their bare run does exactly that with the sqlite3 calls alone: the same two
+// statements, the same values bound, the same rows stepped and every column of them read as text.
+// BM_ListWhole reads a whole list through the model (what scrolling to its end costs), next to
+// BM_ListWholeBare, its statement stepped to the end.
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <limits>
+#include <optional>
 
 #include "platform/db/Connection.h"
 #include "platform/schema/demo/DemoHospital.h"
@@ -69,21 +80,29 @@ struct ListRun {
 const ListRun kRuns[] = {{0, ""}, {0, "SANTOS"}, {1, ""}, {1, "REYES"},   {2, ""},      {2, "CRUZ"},
                          {3, ""}, {3, "GARCIA"}, {4, ""}, {4, "MENDOZA"}, {3, "10005"}, {4, "10012"}};
 
-db::Recordset runList(const ListRun& run) {
+// The list as the window reads it: the confined list whole, the others a screen at a time.
+std::optional<db::ListQuery> listQuery(const ListRun& run) {
     hospital::ClaimRecord& claims = shared::ClaimRecord();
     const QString search = QString::fromLatin1(run.search);
     switch (run.tab) {
-        case 0:
-            return claims.ListConfined(search);
         case 1:
-            return claims.ListOutPatients(search, 2, 1);
+            return claims.ListOutPatientsQuery(search, 2, 1);
         case 2:
-            return claims.ListDischarged(search, 1);
+            return claims.ListDischargedQuery(search, 1);
         case 3:
-            return shell::store::computedList(search, 1, 1, 0);
+            return shell::store::computedListQuery(search, 1, 1, 0);
+        case 4:
+            return shell::store::postedListQuery(search, 0, 1, 0);
         default:
-            return shell::store::postedList(search, 0, 1, 0);
+            return std::nullopt;
     }
+}
+
+void load(shell::ListModel& model, const ListRun& run) {
+    if (const auto query = listQuery(run))
+        model.setQuery(shared::app().db(), *query);
+    else
+        model.setRecordset(shared::ClaimRecord().ListConfined(QString::fromLatin1(run.search)));
 }
 
 // The statement a list runs, with its values in place, as SQLite saw it.
@@ -99,9 +118,43 @@ QByteArray capturedStatement(const ListRun& run) {
             return 0;
         },
         nullptr);
-    runList(run);
+    shared::ClaimRecord().ListConfined(QString::fromLatin1(run.search));
     sqlite3_trace_v2(handle, 0, nullptr, nullptr);
     return last;
+}
+
+sqlite3_stmt* prepareBare(const db::Statement& s) {
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray sql = s.sql.toUtf8();
+    sqlite3_prepare_v2(shared::app().db().handle(), sql.constData(), static_cast<int>(sql.size()), &stmt,
+                       nullptr);
+    for (int i = 0; i < static_cast<int>(s.params.size()); ++i) {
+        const db::Value& v = s.params[static_cast<size_t>(i)];
+        if (v.isNull())
+            sqlite3_bind_null(stmt, i + 1);
+        else if (v.isInteger())
+            sqlite3_bind_int64(stmt, i + 1, v.toInt64());
+        else {
+            const QByteArray t = v.toText().toUtf8();
+            sqlite3_bind_text(stmt, i + 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+        }
+    }
+    return stmt;
+}
+
+// Steps a statement for at most `limit` rows, reading each column as text; answers the rows.
+int stepBare(sqlite3_stmt* stmt, int limit) {
+    int rows = 0;
+    const int columns = sqlite3_column_count(stmt);
+    while (rows < limit && sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+        ++rows;
+    }
+    return rows;
+}
+
+QString labelOf(const ListRun& run) {
+    return QStringLiteral("tab %1 \"%2\"").arg(run.tab).arg(QString::fromLatin1(run.search));
 }
 
 void BM_List(benchmark::State& state) {
@@ -110,34 +163,89 @@ void BM_List(benchmark::State& state) {
     shell::ListModel model;
     int rows = 0;
     for (auto _ : state) {
-        model.setRecordset(runList(run));
+        load(model, run);
         rows = model.resultRows();
     }
-    state.SetLabel(
-        QStringLiteral("tab %1 \"%2\"").arg(run.tab).arg(QString::fromLatin1(run.search)).toStdString());
+    state.SetLabel(labelOf(run).toStdString());
     state.counters["rows"] = rows;
 }
 
 void BM_ListBare(benchmark::State& state) {
     session();
     const ListRun& run = kRuns[state.range(0)];
-    const QByteArray sql = capturedStatement(run);
+    const auto query = listQuery(run);
+    const QByteArray whole = query ? QByteArray() : capturedStatement(run);
     sqlite3* handle = shared::app().db().handle();
     int rows = 0;
     for (auto _ : state) {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(handle, sql.constData(), static_cast<int>(sql.size()), &stmt, nullptr);
-        rows = 0;
-        const int columns = sqlite3_column_count(stmt);
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
-            ++rows;
+        if (query && query->count.sql.isEmpty()) {
+            sqlite3_stmt* stmt = prepareBare(query->rows);
+            rows = stepBare(stmt, std::numeric_limits<int>::max());
+            sqlite3_finalize(stmt);
+        } else if (query) {
+            sqlite3_stmt* stmt = prepareBare(query->rows);
+            rows = stepBare(stmt, shell::ListModel::kFirstScreen);
+            if (rows == shell::ListModel::kFirstScreen) {
+                sqlite3_stmt* count = prepareBare(query->count);
+                sqlite3_step(count);
+                rows = sqlite3_column_int(count, 0);
+                sqlite3_finalize(count);
+            }
+            sqlite3_finalize(stmt);
+        } else {
+            sqlite3_stmt* stmt = nullptr;
+            sqlite3_prepare_v2(handle, whole.constData(), static_cast<int>(whole.size()), &stmt, nullptr);
+            rows = stepBare(stmt, std::numeric_limits<int>::max());
+            sqlite3_finalize(stmt);
         }
+    }
+    state.SetLabel(labelOf(run).toStdString());
+    state.counters["rows"] = rows;
+}
+
+// A whole list read through the model, as when the user scrolls to its end.
+void BM_ListWhole(benchmark::State& state) {
+    session();
+    const ListRun& run = kRuns[state.range(0)];
+    shell::ListModel model;
+    for (auto _ : state) {
+        load(model, run);
+        model.fetchAll();
+    }
+    state.SetLabel(labelOf(run).toStdString());
+    state.counters["rows"] = model.resultRows();
+}
+
+void BM_ListWholeBare(benchmark::State& state) {
+    session();
+    const ListRun& run = kRuns[state.range(0)];
+    const auto query = listQuery(run);
+    int rows = 0;
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = prepareBare(query->rows);
+        rows = stepBare(stmt, std::numeric_limits<int>::max());
         sqlite3_finalize(stmt);
     }
-    state.SetLabel(
-        QStringLiteral("tab %1 \"%2\"").arg(run.tab).arg(QString::fromLatin1(run.search)).toStdString());
+    state.SetLabel(labelOf(run).toStdString());
     state.counters["rows"] = rows;
+}
+
+// The filters: claims computed today and out-patients registered today, which start from the
+// date's index instead of reading the list in name order; posted claims with payments.
+void BM_ListFiltered(benchmark::State& state) {
+    session();
+    shell::ListModel model;
+    for (auto _ : state) {
+        if (state.range(0) == 0)
+            model.setQuery(shared::app().db(), shell::store::computedListQuery("", 1, 0, 1));
+        else if (state.range(0) == 1)
+            model.setQuery(shared::app().db(), shared::ClaimRecord().ListOutPatientsQuery("", 1, 1));
+        else
+            model.setQuery(shared::app().db(), shell::store::postedListQuery("", 0, 0, 1));
+    }
+    const char* labels[] = {"computed today", "out-patients registered today", "posted with payments"};
+    state.SetLabel(labels[state.range(0)]);
+    state.counters["rows"] = model.resultRows();
 }
 
 // From the accepted log-in to the main window on screen with its first list loaded.
@@ -179,6 +287,9 @@ void BM_LogInToMainWindow(benchmark::State& state) {
 
 BENCHMARK(BM_List)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListBare)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListFiltered)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListWhole)->Arg(2)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListWholeBare)->Arg(2)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LogInToMainWindow)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

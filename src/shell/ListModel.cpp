@@ -1,8 +1,19 @@
 #include "ListModel.h"
 
+#include <limits>
+
+#include "platform/ui/Dialogs.h"
+
 namespace shell {
 
-ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent) {}
+ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent) {
+    // The rest of a list is read while the program has nothing else to do; reading it soon
+    // gives back the read lock the unread statement holds on the hospital files.
+    reader_.setInterval(0);
+    connect(&reader_, &QTimer::timeout, this, &ListModel::readPiece);
+}
+
+ListModel::~ListModel() = default;
 
 void ListModel::setCaptions(const QStringList& captions, const QList<int>& widths) {
     beginResetModel();
@@ -11,38 +22,102 @@ void ListModel::setCaptions(const QStringList& captions, const QList<int>& width
     endResetModel();
 }
 
-void ListModel::setRecordset(db::Recordset rows) {
+void ListModel::reset(QStringList columns, std::vector<std::vector<db::Value>> rows, int count) {
     beginResetModel();
+    columns_ = std::move(columns);
     rows_ = std::move(rows);
-    marks_.assign(static_cast<size_t>(rows_.recordCount()), std::nullopt);
+    count_ = count;
+    marks_.assign(static_cast<size_t>(count_), std::nullopt);
     endResetModel();
+}
+
+void ListModel::setRecordset(db::Recordset rows) {
+    reader_.stop();
+    cursor_.reset();
+    const int count = rows.recordCount();
+    QStringList columns = rows.columns();
+    reset(std::move(columns), rows.takeRows(), count);
+}
+
+void ListModel::setQuery(db::Connection& connection, const db::ListQuery& query) {
+    reader_.stop();
+    cursor_.reset();
+    reset({}, {}, 0);
+    auto cursor = connection.openCursor(query.rows);
+    std::vector<std::vector<db::Value>> rows;
+    // Without a count the statement sorts: by its first row it has read them all.
+    cursor->fetch(query.count.sql.isEmpty() ? std::numeric_limits<int>::max() : kFirstScreen, rows);
+    int count = static_cast<int>(rows.size());
+    // Counted while the rows' statement is still open, so both read the same data.
+    if (!cursor->atEnd())
+        count = static_cast<int>(
+            connection.query(query.count.sql, query.count.params, query.count.where).at(0, 0).toInt64());
+    QStringList columns = cursor->columns();
+    if (!cursor->atEnd()) {
+        cursor_ = std::move(cursor);
+        reader_.start();
+    }
+    reset(std::move(columns), std::move(rows), std::max(count, 0));
 }
 
 void ListModel::clear() { setRecordset(db::Recordset{}); }
 
+void ListModel::fetchAll() { readThrough(count_ - 1); }
+
+void ListModel::readThrough(int row) const {
+    while (cursor_ && static_cast<int>(rows_.size()) <= row) {
+        try {
+            cursor_->fetch(std::max(kPiece, row + 1 - static_cast<int>(rows_.size())), rows_);
+        } catch (const db::DbError& e) {
+            readFailed(e.describe());
+        }
+        if (cursor_ && cursor_->atEnd()) cursor_.reset();
+    }
+}
+
+void ListModel::readPiece() {
+    if (!cursor_) {
+        reader_.stop();
+        return;
+    }
+    readThrough(static_cast<int>(rows_.size()) + kPiece - 1);
+    if (!cursor_) reader_.stop();
+}
+
+void ListModel::readFailed(const QString& message) const {
+    cursor_.reset();
+    // Rows are read while the view paints them; the message waits until painting is done.
+    QTimer::singleShot(0, [message] {
+        ui::msgBox(
+            QStringLiteral("The rest of the list could not be read; it shows the rows read so far.\n\n") +
+                message,
+            ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
+    });
+}
+
 QString ListModel::text(int row, int column) const {
-    if (row < 0 || row >= rows_.recordCount() || column < 0 || column >= rows_.columnCount()) return {};
-    return rows_.at(row, column).toText();
+    if (row < 0 || row >= count_ || column < 0 || column >= columns_.size()) return {};
+    readThrough(row);
+    if (row >= static_cast<int>(rows_.size())) return {};
+    return rows_[static_cast<size_t>(row)][static_cast<size_t>(column)].toText();
 }
 
 void ListModel::removeResultRow(int row) {
-    if (row < 0 || row >= rows_.recordCount()) return;
-    if (rows_.recordCount() == 1) {
+    if (row < 0 || row >= count_) return;
+    if (count_ == 1) {
         clear();
         return;
     }
-    db::Recordset kept;
-    kept.setColumns(rows_.columns());
-    for (int r = 0; r < rows_.recordCount(); ++r)
-        if (r != row) kept.addRow(rows_.row(r));
+    readThrough(row);
     beginRemoveRows({}, row, row);
-    rows_ = std::move(kept);
+    if (row < static_cast<int>(rows_.size())) rows_.erase(rows_.begin() + row);
     marks_.erase(marks_.begin() + row);
+    --count_;
     endRemoveRows();
 }
 
 std::optional<QColor> ListModel::mark(int row) const {
-    if (!marker_ || row < 0 || row >= rows_.recordCount()) return std::nullopt;
+    if (!marker_ || row < 0 || row >= count_) return std::nullopt;
     auto& slot = marks_[static_cast<size_t>(row)];
     if (!slot) slot = marker_(*this, row);
     return *slot;
@@ -50,12 +125,12 @@ std::optional<QColor> ListModel::mark(int row) const {
 
 int ListModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
-    return rows_.recordCount() > 0 ? rows_.recordCount() : 1;
+    return count_ > 0 ? count_ : 1;
 }
 
 int ListModel::columnCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
-    return std::max(static_cast<int>(captions_.size()), rows_.recordCount() > 0 ? rows_.columnCount() : 0);
+    return std::max(static_cast<int>(captions_.size()), count_ > 0 ? static_cast<int>(columns_.size()) : 0);
 }
 
 QVariant ListModel::data(const QModelIndex& index, int role) const {
@@ -78,7 +153,7 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return {};
     if (section < captions_.size()) return captions_[section];
-    if (section < rows_.columnCount()) return rows_.columns()[section];
+    if (section < columns_.size()) return columns_[section];
     return {};
 }
 

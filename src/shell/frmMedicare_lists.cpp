@@ -187,49 +187,49 @@ void frmMedicare::LoadLists(int tab) {
     }
     model->setMarker({});
     model->setMarkText(std::nullopt);
-    db::Recordset rows;
+    // The confined list is short and its last row is made current, so it is read whole; the
+    // others are read a screen at a time (ListModel).
     bool failed = false;
     try {
         hospital::ClaimRecord& claims = shared::ClaimRecord();
+        db::Connection& connection = shared::app().db();
         const QString search = txtSearch[static_cast<size_t>(tab)]->text();
         switch (tab) {
             case 0:
-                rows = claims.ListConfined(search);
+                model->setRecordset(claims.ListConfined(search));
                 break;
             case 1: {
                 const bool numeric = rules::isNumericIdNum(search) && search == search.trimmed();
-                rows = claims.ListOutPatients(numeric ? search + QLatin1Char('B') : search, optRegistration(),
-                                              optSex(0));
+                model->setQuery(connection,
+                                claims.ListOutPatientsQuery(numeric ? search + QLatin1Char('B') : search,
+                                                            optRegistration(), optSex(0)));
                 break;
             }
             case 2:
-                rows = claims.ListDischarged(search, optSex(1));
+                model->setQuery(connection, claims.ListDischargedQuery(search, optSex(1)));
                 break;
             case 3:
-                rows =
-                    store::computedList(search, optSex(2), optComputedType(), chkRecent->isChecked() ? 1 : 0);
+                model->setQuery(connection, store::computedListQuery(search, optSex(2), optComputedType(),
+                                                                     chkRecent->isChecked() ? 1 : 0));
                 break;
             case 4: {
                 const int type =
                     cmbType->currentText().trimmed() == QLatin1String("ALL") ? 0 : cmbType->currentIndex();
-                rows =
-                    store::postedList(search, type, optPatientType(), chkWithPayments->isChecked() ? 1 : 0);
+                model->setQuery(connection, store::postedListQuery(search, type, optPatientType(),
+                                                                   chkWithPayments->isChecked() ? 1 : 0));
                 break;
             }
         }
     } catch (const db::DbError& e) {
         failed = true;
-        rows = db::Recordset{};
         QApplication::restoreOverrideCursor();
         ui::msgBox(QStringLiteral("The list could not be loaded.\n\n") + e.describe(), ui::Buttons::Ok,
                    QStringLiteral("ERROR"), ui::Icon::Critical);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    if (rows.recordCount() == 0) {
+    if (failed || model->resultRows() == 0) {
         if (tab == 4) setCaptionRow(4, true);
         model->clear();
-    } else {
-        model->setRecordset(std::move(rows));
     }
     applyColumnWidths(view, *model);
     if (tab == 3) {

@@ -40,23 +40,33 @@ struct Filter {
     int sex = 0;
 };
 
-// The patient of a branch: the join that gives alias m (or the claim header c) its name.
-QString patientJoin(Branch b, const QString& claimAlias) {
-    switch (b) {
-        case Branch::InPatient:
-            return QStringLiteral(
-                       "JOIN Patient_Data.tbPatient p ON p.IDNum = %1.IDNum "
-                       "JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum")
-                .arg(claimAlias);
-        case Branch::OutPatient:
-            return QStringLiteral(
-                       "JOIN Patient_Data.tbOutPatient p ON p.IDNum = %1.IDNum "
-                       "JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum")
-                .arg(claimAlias);
-        case Branch::DirectFiler:
-            return {};
-    }
-    return {};
+// The claims and patients of a branch, as FROM and joins, with the claim table under claimAlias
+// and the patient's name under m (the claim header c holds it for direct filers).
+//
+// Read in list order, the patients come first, in the order of the name index (whose expression
+// is nameOf("m")), then their admissions and claims: the rows come out already in name order, so
+// the first screen is read without sorting the rest. CROSS JOIN keeps SQLite to this order. A
+// search by admission number, a selective filter and the counts start from the claims instead.
+QString branchFrom(Branch b, const QString& claimTable, const QString& claimAlias, bool listOrder) {
+    if (b == Branch::DirectFiler) return QStringLiteral("FROM Medicare.tbMedPatient c");
+    const QString admissions = b == Branch::InPatient ? QStringLiteral("Patient_Data.tbPatient")
+                                                      : QStringLiteral("Patient_Data.tbOutPatient");
+    if (listOrder)
+        return QStringLiteral(
+                   "FROM Patient_Data.tbMaster m CROSS JOIN %1 p ON p.HospNum = m.HospNum "
+                   "CROSS JOIN %2 %3 ON %3.IDNum = p.IDNum")
+            .arg(admissions, claimTable, claimAlias);
+    return QStringLiteral(
+               "FROM %2 %3 JOIN %1 p ON p.IDNum = %3.IDNum JOIN Patient_Data.tbMaster m ON m.HospNum = "
+               "p.HospNum")
+        .arg(admissions, claimTable, claimAlias);
+}
+
+// The exact number of rows of the branches: the sum of each branch's count.
+db::Statement countOf(const QStringList& counts, const db::Params& params, const QString& where) {
+    QStringList terms;
+    for (const QString& count : counts) terms << QLatin1Char('(') + count + QLatin1Char(')');
+    return {QStringLiteral("SELECT ") + terms.join(QStringLiteral(" + ")), params, where};
 }
 
 // The search and sex conditions of a branch; names come from m, or from the header c for direct
@@ -95,13 +105,16 @@ QList<Branch> branchesOf(int patientType, bool withDirectFilers) {
 }
 
 // Patient name, admission number, account number, date computed, computed by, hospital number,
-// credit-memo flag.
-db::Recordset computedList(db::Connection& c, const db::Params& args, bool byId) {
+// credit-memo flag ("True" when the claim's computation stored a credit memo, else "False").
+db::ListQuery computedList(db::Connection& c, const db::Params& args, bool byId) {
     Filter f{textArg(args, 0).trimmed(), byId, intArg(args, 1)};
     const int patientType = intArg(args, 2);
     const bool today = intArg(args, 3) == 1;
+    // The claims computed today are few: found from the date's index, then sorted.
+    const bool listOrder = !(byId && !f.search.isEmpty()) && !today;
     db::Params params;
     QStringList parts;
+    QStringList counts;
     for (Branch b : branchesOf(patientType, false)) {
         QString where = conditions(b, f, QStringLiteral("a.IDNum"), params);
         if (today) {
@@ -114,36 +127,50 @@ db::Recordset computedList(db::Connection& c, const db::Params& args, bool byId)
             << QStringLiteral(
                    "SELECT %1 AS PatientName, a.IDNum AS IdNum, ifnull(p.AccountNum, '') AS AccountNum, "
                    "%2 AS DateComputed, ifnull(trim(u.FirstName || ' ' || u.LastName), ifnull(a.UserID, '')) "
-                   "AS ComputedBy, p.HospNum AS HospNum, 'False' AS CreditMemo "
-                   "FROM Medicare.tbMedActual a %3 "
+                   "AS ComputedBy, p.HospNum AS HospNum, CASE WHEN EXISTS (SELECT 1 FROM Medicare.tbMedCM k "
+                   "WHERE k.IdNum = a.IDNum) THEN 'True' ELSE 'False' END AS CreditMemo %3 "
                    "LEFT JOIN Password.tbPasswordMaster u ON u.EmployeeID = a.UserID WHERE 1 = 1%4")
                    .arg(nameOf(QStringLiteral("m")), date(QStringLiteral("a.ComputedDate")),
-                        patientJoin(b, QStringLiteral("a")), where);
+                        branchFrom(b, QStringLiteral("Medicare.tbMedActual"), QStringLiteral("a"), listOrder),
+                        where);
+        // The user's name is looked up by key, so it never adds or removes a row.
+        counts << QStringLiteral("SELECT count(*) %1 WHERE 1 = 1%2")
+                      .arg(branchFrom(b, QStringLiteral("Medicare.tbMedActual"), QStringLiteral("a"), false),
+                           where);
     }
-    return c.query(parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY PatientName, IdNum"),
-                   params,
-                   byId ? QStringLiteral("Medic_PatientComputedListInOutByID")
-                        : QStringLiteral("Medic_PatientComputedInOutList"));
+    const QString where = byId ? QStringLiteral("Medic_PatientComputedListInOutByID")
+                               : QStringLiteral("Medic_PatientComputedInOutList");
+    db::Params countParams = params;
+    return {{parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY PatientName, IdNum"),
+             std::move(params), where},
+            listOrder ? countOf(counts, countParams, where) : db::Statement{}};
 }
 
+db::Recordset run(db::Connection& c, const db::Statement& s) { return c.query(s.sql, s.params, s.where); }
+
 db::Recordset Medic_PatientComputedInOutList(db::Connection& c, const db::Params& args) {
-    return computedList(c, args, false);
+    return run(c, computedList(c, args, false).rows);
 }
 db::Recordset Medic_PatientComputedListInOutByID(db::Connection& c, const db::Params& args) {
-    return computedList(c, args, true);
+    return run(c, computedList(c, args, true).rows);
 }
 
 // Patient name, member number, admitted, discharged, admission number, transmittal, refiled.
 // Arguments: search text, 1 every member type or 2 one type, the type's number, patient type,
 // with posted payments.
-db::Recordset postedList(db::Connection& c, const db::Params& args, bool byId) {
+db::ListQuery postedList(const db::Params& args, bool byId) {
     Filter f{textArg(args, 0).trimmed(), byId, 0};
     const bool oneType = intArg(args, 1) == 2;
     const int memberType = intArg(args, 2);
     const int patientType = intArg(args, 3);
     const bool withPayments = intArg(args, 4) == 1;
+    // Claims with payments, or of one member type, can be few among the patients read in name
+    // order, and each kind of claim is read to its first row before any is shown: they start from
+    // the claims and are sorted.
+    const bool listOrder = !(byId && !f.search.isEmpty()) && !withPayments && !oneType;
     db::Params params;
     QStringList parts;
+    QStringList counts;
     for (Branch b : branchesOf(patientType, true)) {
         QString where = conditions(b, f, QStringLiteral("c.IDNum"), params);
         if (oneType) {
@@ -159,22 +186,30 @@ db::Recordset postedList(db::Connection& c, const db::Params& args, bool byId) {
         parts << QStringLiteral(
                      "SELECT %1 AS PatientName, ifnull(c.MemberNumber, '') AS MemberNumber, %2 AS Admitted, "
                      "%3 AS Discharged, c.IDNum AS IdNum, ifnull(c.TransmittalNum, '') AS Transmittal, "
-                     "ifnull(c.RefiledNum, '') AS Refiled FROM Medicare.tbMedPatient c %4 WHERE 1 = 1%5")
+                     "ifnull(c.RefiledNum, '') AS Refiled %4 WHERE 1 = 1%5")
                      .arg(nameOf(direct ? QStringLiteral("c") : QStringLiteral("m")),
                           date(direct ? QStringLiteral("c.AdmDate") : QStringLiteral("p.AdmDate")),
                           date(direct ? QStringLiteral("c.DcrDate") : QStringLiteral("p.DcrDate")),
-                          patientJoin(b, QStringLiteral("c")), where);
+                          branchFrom(b, QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("c"),
+                                     listOrder),
+                          where);
+        counts << QStringLiteral("SELECT count(*) %1 WHERE 1 = 1%2")
+                      .arg(branchFrom(b, QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("c"), false),
+                           where);
     }
-    return c.query(
-        parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY PatientName, IdNum"), params,
-        byId ? QStringLiteral("Medic_PatientPostedListIPByID") : QStringLiteral("Medic_PatientPostedIPList"));
+    const QString where =
+        byId ? QStringLiteral("Medic_PatientPostedListIPByID") : QStringLiteral("Medic_PatientPostedIPList");
+    db::Params countParams = params;
+    return {{parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY PatientName, IdNum"),
+             std::move(params), where},
+            listOrder ? countOf(counts, countParams, where) : db::Statement{}};
 }
 
 db::Recordset Medic_PatientPostedIPList(db::Connection& c, const db::Params& args) {
-    return postedList(c, args, false);
+    return run(c, postedList(args, false).rows);
 }
 db::Recordset Medic_PatientPostedListIPByID(db::Connection& c, const db::Params& args) {
-    return postedList(c, args, true);
+    return run(c, postedList(args, true).rows);
 }
 
 // Claims the insurer returned to the hospital that have not been filed again.
@@ -221,6 +256,12 @@ db::Recordset Medic_DeleteDirectFiling(db::Connection& c, const db::Params& args
 }
 
 }  // namespace
+
+db::ListQuery computedListQuery(db::Connection& c, const db::Params& args, bool byId) {
+    return computedList(c, args, byId);
+}
+
+db::ListQuery postedListQuery(const db::Params& args, bool byId) { return postedList(args, byId); }
 
 void registerProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.Medic_PatientComputedInOutList"), Medic_PatientComputedInOutList);

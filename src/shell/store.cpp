@@ -1,5 +1,6 @@
 #include "store.h"
 
+#include "procedures.h"
 #include "shared/AppContext.h"
 #include "shared/Format.h"
 
@@ -24,6 +25,18 @@ bool isInPatient(const QString& idNum) {
 }
 
 }  // namespace
+
+db::ListQuery computedListQuery(const QString& searchText, int sex, int patientType, int computedToday) {
+    return shell::computedListQuery(db(), {searchText, sex, patientType, computedToday},
+                                    startsWithDigit(searchText));
+}
+
+db::ListQuery postedListQuery(const QString& searchText, int memberType, int patientType, int withPayments) {
+    const bool byId = startsWithDigit(searchText);
+    if (memberType <= 0)
+        return shell::postedListQuery({searchText, 1, QString(), patientType, withPayments}, byId);
+    return shell::postedListQuery({searchText, 2, memberType, patientType, withPayments}, byId);
+}
 
 db::Recordset computedList(const QString& searchText, int sex, int patientType, int computedToday) {
     const QString procedure = startsWithDigit(searchText)

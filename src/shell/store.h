@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "platform/db/Cursor.h"
 #include "platform/db/Recordset.h"
 
 // The main window's statements and procedure calls.
@@ -17,6 +18,10 @@ db::Recordset computedList(const QString& searchText, int sex, int patientType, 
 // patientType: 1 in-, 2 out-patient, 3 direct filer, 0 none; withPayments: 1 only claims with a
 // posted insurer payment.
 db::Recordset postedList(const QString& searchText, int memberType, int patientType, int withPayments);
+
+// The same two lists as statements to step a screen at a time, with their counts.
+db::ListQuery computedListQuery(const QString& searchText, int sex, int patientType, int computedToday);
+db::ListQuery postedListQuery(const QString& searchText, int memberType, int patientType, int withPayments);
 
 // Whether a Form 1 is on file for the admission.
 bool hasForm1(const QString& idNum);

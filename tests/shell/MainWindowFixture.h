@@ -32,7 +32,7 @@ struct MainWindowTest : ::testing::Test {
 
     void SetUp() override {
         demo::DemoOptions options;
-        options.admissions = 120;
+        options.admissions = admissions();
         options.today = testing_support::fixedNow().date();
         demo::buildDemoHospital(database.db(), options);
         shell::registerAllProcedures(database.db());
@@ -47,6 +47,8 @@ struct MainWindowTest : ::testing::Test {
         for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
     }
 
+    // The size of the demo hospital.
+    virtual int admissions() const { return 120; }
     // Rows a test adds before the user signs in.
     virtual void prepare(db::Connection&) {}
 

@@ -62,6 +62,35 @@ FileHeader readHeader(const QString& path) {
     return h;
 }
 
+// The current row of a stepped statement, null kept apart from empty text.
+std::vector<Value> readRow(sqlite3_stmt* stmt, int n) {
+    std::vector<Value> row;
+    row.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        switch (sqlite3_column_type(stmt, i)) {
+            case SQLITE_NULL:
+                row.emplace_back();
+                break;
+            case SQLITE_INTEGER:
+                row.emplace_back(static_cast<long long>(sqlite3_column_int64(stmt, i)));
+                break;
+            case SQLITE_FLOAT:
+                row.emplace_back(sqlite3_column_double(stmt, i));
+                break;
+            case SQLITE_BLOB: {
+                const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt, i));
+                row.emplace_back(QByteArray(p, sqlite3_column_bytes(stmt, i)));
+                break;
+            }
+            default: {
+                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+                row.emplace_back(QString::fromUtf8(p, sqlite3_column_bytes(stmt, i)));
+            }
+        }
+    }
+    return row;
+}
+
 QString damaged(const QString& path, const QString& cause) {
     return QStringLiteral("The hospital database file \"%1\" is damaged: %2").arg(path, cause);
 }
@@ -365,6 +394,11 @@ Connection::~Connection() { close(); }
 
 void Connection::close() {
     if (!db_) return;
+    for (Cursor* cursor : cursors_) {
+        cursor->close();
+        cursor->connection_ = nullptr;
+    }
+    cursors_.clear();
     for (sqlite3_stmt* stmt : std::as_const(cache_)) sqlite3_finalize(stmt);
     cache_.clear();
     sqlite3_close_v2(db_);
@@ -469,34 +503,56 @@ Recordset Connection::query(const QString& sql, const Params& params, const QStr
             release(sql, stmt);
             throw DbError(msg, sql, where);
         }
-        std::vector<Value> row;
-        row.reserve(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            switch (sqlite3_column_type(stmt, i)) {
-                case SQLITE_NULL:
-                    row.emplace_back();
-                    break;
-                case SQLITE_INTEGER:
-                    row.emplace_back(static_cast<long long>(sqlite3_column_int64(stmt, i)));
-                    break;
-                case SQLITE_FLOAT:
-                    row.emplace_back(sqlite3_column_double(stmt, i));
-                    break;
-                case SQLITE_BLOB: {
-                    const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt, i));
-                    row.emplace_back(QByteArray(p, sqlite3_column_bytes(stmt, i)));
-                    break;
-                }
-                default: {
-                    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-                    row.emplace_back(QString::fromUtf8(p, sqlite3_column_bytes(stmt, i)));
-                }
-            }
-        }
-        rows.push_back(std::move(row));
+        rows.push_back(readRow(stmt, n));
     }
     release(sql, stmt);
     return Recordset(std::move(columns), std::move(rows), sql);
+}
+
+std::unique_ptr<Cursor> Connection::openCursor(const QString& sql, const Params& params,
+                                               const QString& where) {
+    sqlite3_stmt* stmt = prepare(sql, params, where);
+    std::unique_ptr<Cursor> cursor(new Cursor(*this, stmt, sql, where));
+    cursors_.push_back(cursor.get());
+    return cursor;
+}
+
+Cursor::Cursor(Connection& connection, sqlite3_stmt* stmt, QString sql, QString where)
+    : connection_(&connection), stmt_(stmt), sql_(std::move(sql)), where_(std::move(where)) {
+    const int n = sqlite3_column_count(stmt_);
+    for (int i = 0; i < n; ++i) columns_ << QString::fromUtf8(sqlite3_column_name(stmt_, i));
+}
+
+Cursor::~Cursor() {
+    close();
+    if (connection_) std::erase(connection_->cursors_, this);
+}
+
+int Cursor::fetch(int limit, std::vector<std::vector<Value>>& rows) {
+    int read = 0;
+    const int n = static_cast<int>(columns_.size());
+    while (stmt_ && read < limit) {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_DONE) {
+            close();
+            break;
+        }
+        if (rc != SQLITE_ROW) {
+            const QString msg = QString::fromUtf8(sqlite3_errmsg(connection_->db_));
+            close();
+            throw DbError(msg, sql_, where_);
+        }
+        rows.push_back(readRow(stmt_, n));
+        ++read;
+    }
+    return read;
+}
+
+void Cursor::close() {
+    if (!stmt_) return;
+    // The statement goes back to the connection's cache, reset, which ends its read.
+    connection_->release(sql_, stmt_);
+    stmt_ = nullptr;
 }
 
 long long Connection::execute(const QString& sql, const Params& params, const QString& where) {

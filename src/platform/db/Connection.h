@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "Cursor.h"
 #include "DbError.h"
 #include "ProcedureRegistry.h"
 #include "Recordset.h"
@@ -56,6 +57,13 @@ class Connection {
     Connection& operator=(const Connection&) = delete;
 
     Recordset query(const QString& sql, const Params& params = {}, const QString& where = {});
+    // Prepares a statement to be stepped a few rows at a time (see Cursor). Throws DbError when
+    // it cannot be prepared or bound.
+    std::unique_ptr<Cursor> openCursor(const QString& sql, const Params& params = {},
+                                       const QString& where = {});
+    std::unique_ptr<Cursor> openCursor(const Statement& statement) {
+        return openCursor(statement.sql, statement.params, statement.where);
+    }
     // Runs a statement that returns no rows; answers the number of rows it changed.
     long long execute(const QString& sql, const Params& params = {}, const QString& where = {});
     // Runs several statements of a script that binds nothing (schema files, test fixtures), one
@@ -88,6 +96,7 @@ class Connection {
 
   private:
     friend class Transaction;
+    friend class Cursor;
     Connection() = default;
     static std::unique_ptr<Connection> connect(const QString& folder, bool create);
     void upgrade(const SchemaSet& schema, const QHash<QString, int>& versions, bool create);
@@ -106,6 +115,7 @@ class Connection {
     Clock clock_;
     ProcedureRegistry procedures_;
     QHash<QString, sqlite3_stmt*> cache_;
+    std::vector<Cursor*> cursors_;
     int depth_ = 0;
     bool trace_ = false;
 };

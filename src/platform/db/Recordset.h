@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 #include "Value.h"
@@ -31,6 +32,8 @@ class Recordset {
     const std::vector<Value>& row(int row) const;
 
     const QString& statement() const { return statement_; }
+    // Hands the rows over without copying them; the result is left without rows.
+    std::vector<std::vector<Value>> takeRows() { return std::exchange(rows_, {}); }
 
     // Building a result by hand: what a stored procedure written in C++ returns.
     void setColumns(QStringList columns);

@@ -6,6 +6,7 @@
 #include "ClaimChargeSummary.h"
 #include "ClaimTree.h"
 #include "Component.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Recordset.h"
 
 namespace hospital {
@@ -45,9 +46,12 @@ class ClaimRecord : public Component {
     // Out-patients: patient name, out-patient number, account number, birth date. registration:
     // 1 current, 2 past, 0 none; sex: 1 all, 2 male, 3 female, 0 none.
     db::Recordset ListOutPatients(const QString& searchText, int registration, int sex);
+    // The same list as statements to step a screen at a time, with its count.
+    db::ListQuery ListOutPatientsQuery(const QString& searchText, int registration, int sex);
     // Discharged patients, one row per patient: patient name, birth date, hospital number,
     // admission number.
     db::Recordset ListDischarged(const QString& searchText, int sex);
+    db::ListQuery ListDischargedQuery(const QString& searchText, int sex);
     // One patient's confinements: patient name first, admission number fourth.
     db::Recordset ListConfinements(const QString& hospNum);
 

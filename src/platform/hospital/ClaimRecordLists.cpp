@@ -19,6 +19,15 @@ const QString kPatientName = QStringLiteral(
 QString prefixEnd(const QString& prefix) { return prefix + QString::fromUcs4(U"\U0010FFFF"); }
 
 bool startsWithDigit(const QString& text) { return !text.isEmpty() && text.at(0).isDigit(); }
+bool byNumber(const QString& searchText) { return startsWithDigit(searchText.trimmed()); }
+
+// Patients first, in the order of the name index (the expression of kPatientName), then their
+// admissions: the list comes out of the join already in name order, so its first rows are read
+// without sorting the rest. CROSS JOIN keeps SQLite to this order. A search by number, and the
+// registrations of today, are few and found faster from the index of the number or the date:
+// they start there and are sorted.
+const QString kMasterFirst =
+    QStringLiteral("FROM Patient_Data.tbMaster m CROSS JOIN Patient_Data.%1 ON %2.HospNum = m.HospNum");
 
 // Sex code: 2 male, 3 female; 1 (all) and 0 (none chosen) filter nothing.
 void addSexFilter(QString& where, db::Params& params, int sex) {
@@ -62,7 +71,7 @@ db::Recordset ClaimRecord::ListConfined(const QString& searchText) {
         params, QStringLiteral("ClaimRecord.ListConfined"));
 }
 
-db::Recordset ClaimRecord::ListOutPatients(const QString& searchText, int registration, int sex) {
+db::ListQuery ClaimRecord::ListOutPatientsQuery(const QString& searchText, int registration, int sex) {
     QString where = QStringLiteral("1 = 1");
     db::Params params;
     addSearch(where, params, searchText, QStringLiteral("o.IDNum"));
@@ -70,31 +79,48 @@ db::Recordset ClaimRecord::ListOutPatients(const QString& searchText, int regist
     if (registration == 1) where += QStringLiteral(" AND o.AdmDate >= date(getdate())");
     if (registration == 2) where += QStringLiteral(" AND o.AdmDate < date(getdate())");
     addSexFilter(where, params, sex);
-    return db().query(
-        QStringLiteral(
-            "SELECT %1 AS PatientName, o.IDNum AS IdNum, ifnull(o.AccountNum, '') AS AccountNum, "
-            "%2 AS BirthDate "
-            "FROM Patient_Data.tbOutPatient o JOIN Patient_Data.tbMaster m ON m.HospNum = o.HospNum "
-            "WHERE %3 ORDER BY PatientName, o.IDNum")
-            .arg(kPatientName, date(QStringLiteral("m.BirthDate")), where),
-        params, QStringLiteral("ClaimRecord.ListOutPatients"));
+    const QString from = QStringLiteral(
+        "FROM Patient_Data.tbOutPatient o JOIN Patient_Data.tbMaster m ON m.HospNum = o.HospNum");
+    const bool sorted = byNumber(searchText) || registration == 1;
+    return {
+        {QStringLiteral("SELECT %1 AS PatientName, o.IDNum AS IdNum, ifnull(o.AccountNum, '') AS AccountNum, "
+                        "%2 AS BirthDate %3 WHERE %4 ORDER BY PatientName, o.IDNum")
+             .arg(kPatientName, date(QStringLiteral("m.BirthDate")),
+                  sorted ? from : kMasterFirst.arg(QStringLiteral("tbOutPatient o"), QStringLiteral("o")),
+                  where),
+         params, QStringLiteral("ClaimRecord.ListOutPatients")},
+        sorted ? db::Statement{}
+               : db::Statement{QStringLiteral("SELECT count(*) %1 WHERE %2").arg(from, where), params,
+                               QStringLiteral("ClaimRecord.ListOutPatients")}};
 }
 
-db::Recordset ClaimRecord::ListDischarged(const QString& searchText, int sex) {
+db::Recordset ClaimRecord::ListOutPatients(const QString& searchText, int registration, int sex) {
+    const db::Statement s = ListOutPatientsQuery(searchText, registration, sex).rows;
+    return db().query(s.sql, s.params, s.where);
+}
+
+db::ListQuery ClaimRecord::ListDischargedQuery(const QString& searchText, int sex) {
     QString where = QStringLiteral("1 = 1");
     db::Params params;
     addSearch(where, params, searchText, QStringLiteral("m.HospNum"));
     addSexFilter(where, params, sex);
+    where += QStringLiteral(
+        " AND EXISTS (SELECT 1 FROM Patient_Data.tbPatient p WHERE p.HospNum = m.HospNum "
+        "AND p.DcrDate IS NOT NULL)");
     // One row per patient with a discharged admission; the latest admission stands for him.
-    return db().query(
-        QStringLiteral(
-            "SELECT %1 AS PatientName, %2 AS BirthDate, m.HospNum AS HospNum, "
-            "(SELECT p.IDNum FROM Patient_Data.tbPatient p WHERE p.HospNum = m.HospNum "
-            "AND p.DcrDate IS NOT NULL ORDER BY p.DcrDate DESC LIMIT 1) AS IdNum "
-            "FROM Patient_Data.tbMaster m WHERE %3 AND EXISTS (SELECT 1 FROM Patient_Data.tbPatient p "
-            "WHERE p.HospNum = m.HospNum AND p.DcrDate IS NOT NULL) ORDER BY PatientName, m.HospNum")
-            .arg(kPatientName, date(QStringLiteral("m.BirthDate")), where),
-        params, QStringLiteral("ClaimRecord.ListDischarged"));
+    return {{QStringLiteral("SELECT %1 AS PatientName, %2 AS BirthDate, m.HospNum AS HospNum, "
+                            "(SELECT p.IDNum FROM Patient_Data.tbPatient p WHERE p.HospNum = m.HospNum "
+                            "AND p.DcrDate IS NOT NULL ORDER BY p.DcrDate DESC LIMIT 1) AS IdNum "
+                            "FROM Patient_Data.tbMaster m WHERE %3 ORDER BY PatientName, m.HospNum")
+                 .arg(kPatientName, date(QStringLiteral("m.BirthDate")), where),
+             params, QStringLiteral("ClaimRecord.ListDischarged")},
+            {QStringLiteral("SELECT count(*) FROM Patient_Data.tbMaster m WHERE %1").arg(where), params,
+             QStringLiteral("ClaimRecord.ListDischarged")}};
+}
+
+db::Recordset ClaimRecord::ListDischarged(const QString& searchText, int sex) {
+    const db::Statement s = ListDischargedQuery(searchText, sex).rows;
+    return db().query(s.sql, s.params, s.where);
 }
 
 db::Recordset ClaimRecord::ListConfinements(const QString& hospNum) {

@@ -372,3 +372,42 @@ TEST(Connection, UpgradeAppliesStepsPastAGapInTheirNumbers) {
     EXPECT_EQ(c->query("PRAGMA Medicare.user_version").at(0, 0).toInt(), 6);
     EXPECT_NO_THROW(c->query("SELECT Later FROM tbOne"));
 }
+
+TEST(Connection, CursorStepsAStatementAFewRowsAtATimeAndGivesItBack) {
+    TestDatabase t(smallSchema());
+    auto& c = t.db();
+    for (int i = 0; i < 7; ++i)
+        c.execute("INSERT INTO tbOne VALUES (?, ?)", {QStringLiteral("C%1").arg(i), i});
+    auto cursor =
+        c.openCursor({"SELECT Code, Amount FROM tbOne WHERE Amount >= ? ORDER BY Amount", {2}, "test"});
+    EXPECT_EQ(cursor->columns(), QStringList({"Code", "Amount"}));
+    std::vector<std::vector<db::Value>> rows;
+    EXPECT_EQ(cursor->fetch(3, rows), 3);
+    EXPECT_FALSE(cursor->atEnd());
+    // The connection's own writes go on while the cursor is open, and commit.
+    {
+        db::Transaction tx(c);
+        c.execute("UPDATE Medicare.tbOne SET Code = 'X' WHERE Amount = 0");
+        tx.commit();
+    }
+    EXPECT_EQ(c.query("SELECT Code FROM tbOne WHERE Amount = 0")["Code"].toText(), "X");
+    EXPECT_EQ(cursor->fetch(10, rows), 2);
+    EXPECT_TRUE(cursor->atEnd());
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0][0].toText(), "C2");
+    EXPECT_EQ(rows[4][1].toInt(), 6);
+    EXPECT_EQ(cursor->fetch(10, rows), 0);
+    db::Recordset result = c.query("SELECT Code FROM tbOne ORDER BY Amount");
+    EXPECT_EQ(result.takeRows().size(), 7u);
+    EXPECT_TRUE(result.isEmpty());
+
+    // A statement that fails while stepped names itself; closing the connection closes an open
+    // cursor, which then reads nothing.
+    auto failing = c.openCursor({"SELECT json(Code) FROM tbOne", {}, "test"});
+    EXPECT_THROW(failing->fetch(1, rows), db::DbError);
+    EXPECT_TRUE(failing->atEnd());
+    auto open = c.openCursor({"SELECT Code FROM tbOne", {}, "test"});
+    c.close();
+    EXPECT_TRUE(open->atEnd());
+    EXPECT_EQ(open->fetch(1, rows), 0);
+}

@@ -1,0 +1,140 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "MainWindowFixture.h"
+#include "shared/HospitalComponents.h"
+#include "shell/ListModel.h"
+#include "shell/store.h"
+
+namespace {
+
+// A hospital whose lists are longer than the first screen a list reads.
+struct LongListsTest : MainWindowTest {
+    int admissions() const override { return 700; }
+};
+
+struct ListCase {
+    const char* name;
+    std::function<db::ListQuery()> query;
+    // Whether the list is read in its order from the indexes, its first screen without sorting
+    // every row (a search by number sorts the few rows it finds).
+    bool inIndexOrder = true;
+};
+
+// The lists as the window reads them, with the filters that join several kinds of claim.
+const ListCase kLists[] = {
+    {"out_patients", [] { return shared::ClaimRecord().ListOutPatientsQuery("", 0, 1); }},
+    {"past_male_out_patients", [] { return shared::ClaimRecord().ListOutPatientsQuery("", 2, 2); }},
+    {"discharged", [] { return shared::ClaimRecord().ListDischargedQuery("", 1); }},
+    {"computed_in_and_out", [] { return shell::store::computedListQuery("", 1, 0, 0); }},
+    {"computed_in", [] { return shell::store::computedListQuery("", 3, 1, 0); }},
+    {"posted_every_kind", [] { return shell::store::postedListQuery("", 0, 0, 0); }},
+    {"posted_direct_filers", [] { return shell::store::postedListQuery("", 0, 3, 0); }},
+    {"posted_by_number", [] { return shell::store::postedListQuery("10", 0, 0, 0); }, false},
+    {"computed_today", [] { return shell::store::computedListQuery("", 1, 0, 1); }, false},
+    {"posted_with_payments", [] { return shell::store::postedListQuery("", 0, 0, 1); }, false},
+    {"posted_of_one_type", [] { return shell::store::postedListQuery("", 2, 0, 0); }, false},
+    {"current_out_patients", [] { return shared::ClaimRecord().ListOutPatientsQuery("", 1, 1); }, false},
+};
+
+// Rows come by name as shown (compared byte for byte, as SQLite compares them), then by number
+// without regard to trailing blanks.
+bool inListOrder(const QString& name1, const QString& id1, const QString& name2, const QString& id2) {
+    const QByteArray a = name1.toUtf8(), b = name2.toUtf8();
+    if (a != b) return a < b;
+    return id1.trimmed() < id2.trimmed() || id1.trimmed() == id2.trimmed();
+}
+
+}  // namespace
+
+TEST_F(LongListsTest, ListsReadAScreenAtATimeShowEveryRowOfTheWholeResultInOrder) {
+    int lazy = 0;
+    for (const ListCase& c : kLists) {
+        SCOPED_TRACE(c.name);
+        const db::ListQuery q = c.query();
+        const db::Recordset whole = db().query(q.rows.sql, q.rows.params);
+        if (c.inIndexOrder) {
+            const db::Recordset plan = db().query("EXPLAIN QUERY PLAN " + q.rows.sql, q.rows.params);
+            for (int row = 0; row < plan.recordCount(); ++row)
+                EXPECT_FALSE(plan.at(row, "detail").toText().contains("B-TREE FOR ORDER BY"))
+                    << plan.at(row, "detail").toText().toStdString();
+        }
+        shell::ListModel model;
+        model.setQuery(db(), q);
+        ASSERT_EQ(model.resultRows(), whole.recordCount());
+        EXPECT_EQ(model.rowCount(), std::max(whole.recordCount(), 1));
+        // A list read in index order is read a screen at a time; one that sorts is read whole.
+        EXPECT_EQ(q.count.sql.isEmpty(), !c.inIndexOrder);
+        if (c.inIndexOrder && whole.recordCount() > shell::ListModel::kFirstScreen) {
+            ++lazy;
+            EXPECT_TRUE(model.reading());
+        }
+        // The last row first: it is read on demand, through every row before it.
+        const int last = whole.recordCount() - 1;
+        if (last >= 0) {
+            EXPECT_EQ(model.text(last, 1), whole.at(last, 1).toText());
+        }
+        // The discharged list shows one row per patient, after the name by hospital number.
+        const int idColumn = whole.columnIndex(whole.hasColumn("BirthDate") && whole.hasColumn("HospNum")
+                                                   ? QStringLiteral("HospNum")
+                                                   : QStringLiteral("IdNum"));
+        for (int row = 0; row < whole.recordCount(); ++row) {
+            for (int column = 0; column < whole.columnCount(); ++column)
+                ASSERT_EQ(model.text(row, column), whole.at(row, column).toText()) << row << "," << column;
+            if (row > 0) {
+                EXPECT_TRUE(inListOrder(model.text(row - 1, 0), model.text(row - 1, idColumn),
+                                        model.text(row, 0), model.text(row, idColumn)))
+                    << row;
+            }
+        }
+        EXPECT_FALSE(model.reading());
+    }
+    EXPECT_GE(lazy, 4);  // the hospital is large enough to exercise reading a screen at a time
+}
+
+TEST_F(LongListsTest, TheRestOfAListIsReadWhileTheProgramWaitsAndARowCanBeTakenOut) {
+    shell::ListModel model;
+    model.setQuery(db(), shell::store::postedListQuery("", 0, 0, 0));
+    const int rows = model.resultRows();
+    ASSERT_GT(rows, shell::ListModel::kFirstScreen);
+    const QString second = model.text(1, 4);
+    model.removeResultRow(0);
+    EXPECT_EQ(model.resultRows(), rows - 1);
+    EXPECT_EQ(model.text(0, 4), second);
+    QElapsedTimer clock;
+    clock.start();
+    while (model.reading() && clock.elapsed() < 10000) QCoreApplication::processEvents();
+    EXPECT_FALSE(model.reading());
+    EXPECT_FALSE(model.text(rows - 2, 4).isEmpty());
+    EXPECT_TRUE(model.text(rows - 1, 4).isEmpty());
+}
+
+TEST_F(MainWindowTest, ComputedClaimsWithAStoredCreditMemoAreFlaggedAndShaded) {
+    // A computed claim neither tagged for transmittal nor filed, given a credit memo.
+    const db::Recordset claims = db().query(
+        "SELECT a.IDNum FROM Medicare.tbMedActual a JOIN Patient_Data.tbPatient p ON p.IDNum = a.IDNum "
+        "ORDER BY a.IDNum");
+    ASSERT_FALSE(claims.isEmpty());
+    const QString withMemo = claims.at(0, 0).toText();
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET isFiled = 0, TagTransmittal = NULL, TransDate = NULL "
+        "WHERE IDNum = ?",
+        {withMemo});
+    db().execute("DELETE FROM Medicare.tbMedCM");
+    db().execute("INSERT INTO Medicare.tbMedCM (IdNum, CMNumber) VALUES (?, 'CM-1')", {withMemo});
+    search(3, "");
+    const shell::ListModel& m = w().listModel(3);
+    ASSERT_GT(m.resultRows(), 1);
+    int flagged = 0;
+    for (int row = 0; row < m.resultRows(); ++row) {
+        const bool memo = m.text(row, 1) == withMemo;
+        EXPECT_EQ(m.text(row, 6), memo ? "True" : "False") << row;
+        if (memo) {
+            ++flagged;
+            ASSERT_TRUE(m.mark(row));
+            EXPECT_EQ(*m.mark(row), QColor(192, 192, 255));
+        }
+    }
+    EXPECT_EQ(flagged, 1);
+    EXPECT_TRUE(list(3)->isColumnHidden(6));
+}
