@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "ArrowWhileAsking.h"
 #include "ReportGlobals.h"
 #include "SharedLookups.h"
 #include "platform/db/DbError.h"
@@ -36,27 +37,6 @@ class WaitCursor {
     }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
-
-  private:
-    bool active_ = false;
-};
-
-// The ordinary pointer while the user is asked something in the middle of a load: a busy
-// pointer over a question reads as "wait", not "answer".
-class ArrowWhileAsking {
-  public:
-    ArrowWhileAsking() {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
-            QGuiApplication::overrideCursor()) {
-            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-            active_ = true;
-        }
-    }
-    ~ArrowWhileAsking() {
-        if (active_) QGuiApplication::restoreOverrideCursor();
-    }
-    ArrowWhileAsking(const ArrowWhileAsking&) = delete;
-    ArrowWhileAsking& operator=(const ArrowWhileAsking&) = delete;
 
   private:
     bool active_ = false;

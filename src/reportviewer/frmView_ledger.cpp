@@ -1,7 +1,6 @@
 // The statement of account of a claim as a patient's ledger (code 21), from the hospital's
 // billing records, with the footnotes the user confirms just before it prints.
-#include <QGuiApplication>
-
+#include "ArrowWhileAsking.h"
 #include "ReportGlobals.h"
 #include "SharedLookups.h"
 #include "frmView.h"
@@ -10,30 +9,6 @@
 #include "shared/AppContext.h"
 
 namespace reportviewer {
-
-namespace {
-
-// The ordinary pointer while the user types the footnotes; the hourglass again afterwards.
-class ArrowWhileAsking {
-  public:
-    ArrowWhileAsking() {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
-            QGuiApplication::overrideCursor()) {
-            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-            active_ = true;
-        }
-    }
-    ~ArrowWhileAsking() {
-        if (active_) QGuiApplication::restoreOverrideCursor();
-    }
-    ArrowWhileAsking(const ArrowWhileAsking&) = delete;
-    ArrowWhileAsking& operator=(const ArrowWhileAsking&) = delete;
-
-  private:
-    bool active_ = false;
-};
-
-}  // namespace
 
 void frmView::loadPatientLedger() {
     // Every table of the ledger and of its two sub-reports reads the billing database.

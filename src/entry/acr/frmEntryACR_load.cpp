@@ -38,6 +38,19 @@ QString site() { return shared::app().settings.SiteCode; }
 const shared::HospitalSettings& options() { return shared::app().settings; }
 QString money(double v) { return shared::formatNumber(v, QStringLiteral("########0.00")); }
 QString money9(double v) { return shared::formatNumber(v, QStringLiteral("#########0.00")); }
+
+// The saved computation's actual, hospital and patient amounts of the four benefit categories,
+// in columns 1 to 3 of the charges grid.
+void showSavedComputation(ui::EntryGrid& grid, const hospital::ClaimSavedComputation& a,
+                          QString (*format)(double)) {
+    const double amounts[3][4] = {
+        {a.ActualRoomAndBoard, a.ActualDrugs, a.ActualOthers, a.ActualOperatingRoom},
+        {a.HospitalClaimRoomAndBoard, a.HospitalClaimDrugs, a.HospitalClaimOthers,
+         a.HospitalClaimOperatingRoom},
+        {a.PatientClaimRoomAndBoard, a.PatientClaimDrugs, a.PatientClaimOthers, a.PatientClaimOperatingRoom}};
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 4; ++r) grid.setTextMatrix(r + 1, c + 1, format(amounts[c][r]));
+}
 QString plain(double v) { return shared::plainNumber(v); }
 
 QDateTime dateTimeOf(const QString& text) { return readDateTime(text); }
@@ -367,15 +380,7 @@ void frmEntryACR::loadStoredClaim(bool outPatient) {
         for (int c = 0; c < 3; ++c)
             for (int r = 0; r < 5; ++r) geCharges->setTextMatrix(r + 1, c + 1, money9(amounts[c][r]));
     } else {
-        const auto& a = charges.SavedComputation;
-        const double amounts[3][4] = {
-            {a.ActualRoomAndBoard, a.ActualDrugs, a.ActualOthers, a.ActualOperatingRoom},
-            {a.HospitalClaimRoomAndBoard, a.HospitalClaimDrugs, a.HospitalClaimOthers,
-             a.HospitalClaimOperatingRoom},
-            {a.PatientClaimRoomAndBoard, a.PatientClaimDrugs, a.PatientClaimOthers,
-             a.PatientClaimOperatingRoom}};
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 4; ++r) geCharges->setTextMatrix(r + 1, c + 1, money9(amounts[c][r]));
+        showSavedComputation(*geCharges, charges.SavedComputation, money9);
     }
     for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
 
@@ -484,15 +489,7 @@ bool frmEntryACR::loadNewClaim(bool outPatient) {
         txtAdmDx->setText(QStringLiteral("ESRD ON HD"));
     }
     if (claim.Charges.SavedComputation.Load(id)) {
-        const auto& a = claim.Charges.SavedComputation;
-        const double amounts[3][4] = {
-            {a.ActualRoomAndBoard, a.ActualDrugs, a.ActualOthers, a.ActualOperatingRoom},
-            {a.HospitalClaimRoomAndBoard, a.HospitalClaimDrugs, a.HospitalClaimOthers,
-             a.HospitalClaimOperatingRoom},
-            {a.PatientClaimRoomAndBoard, a.PatientClaimDrugs, a.PatientClaimOthers,
-             a.PatientClaimOperatingRoom}};
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 4; ++r) geCharges->setTextMatrix(r + 1, c + 1, money(amounts[c][r]));
+        showSavedComputation(*geCharges, claim.Charges.SavedComputation, money);
     }
     for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
     if (shared::LoadPatientRelationship(id.trimmed(), QString())) {
