@@ -107,7 +107,7 @@ struct Hospital {
         ctx.session->setPasswordDeptCode("8");
         ctx.session->openDatabase();
         ctx.session->logIn("CLERK1", "clerk1");
-        shared::ClaimRecord().Connect(ctx.db().connectionString());
+        shared::connectHospitalComponents(ctx.db().connectionString());
     }
 };
 

@@ -63,8 +63,7 @@ struct Hospital {
         app.session->openDatabase();
         app.session->logIn(QStringLiteral("CLERK1"), QStringLiteral("clerk1"));
         db::Connection& c = app.db();
-        shared::ClaimRecord().Connect(c.connectionString());
-        shared::DoctorSearch().Connect(c.connectionString());
+        shared::connectHospitalComponents(c.connectionString());
         storedClaim =
             c
                 .query(QStringLiteral(

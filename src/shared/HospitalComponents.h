@@ -64,3 +64,19 @@ inline hospital::OnlineMemberCheck& OnlineMemberCheck() {
     return app().state.instances.get<hospital::OnlineMemberCheck>();
 }
 }  // namespace shared
+
+namespace shared {
+// Connects every hospital-system component to the databases the connection string names, as
+// start-up does step by step behind its splash: for programs without the splash (tools,
+// benchmarks, tests). Answers whether all of them connected.
+inline bool connectHospitalComponents(const QString& connectionString) {
+    bool all = true;
+    for (hospital::Component* c : std::initializer_list<hospital::Component*>{
+             &ClaimRecord(), &DoctorSearch(), &PhysicianRoster(), &PostalCodeSearch(), &PostalCodeList(),
+             &MemberTypeTable(), &PatientRecords(), &MemberPicker(), &EmployerPicker(), &BuildFileCatalog(),
+             &RvsCodeFinder(), &DiagnosisCodeFinder(), &CodeSearchDialog(), &HostShell(),
+             &OnlineMemberCheck()})
+        all = c->Connect(connectionString) && all;
+    return all;
+}
+}  // namespace shared

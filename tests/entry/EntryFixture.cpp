@@ -42,9 +42,6 @@ EntryFixture::EntryFixture() {
         "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, Status, isACR) VALUES "
         "(1, 'NONE', 0, 0, 1, 1), (12, 'PNEUMONIA I', 15000, 4500, 1, 1), (13, 'HEMODIALYSIS', 2600, 0, 1, "
         "1);"));
-    for (auto* c : {static_cast<hospital::Component*>(&shared::ClaimRecord()),
-                    static_cast<hospital::Component*>(&shared::DoctorSearch())})
-        c->Connect(db().connectionString());
 }
 
 EntryFixture::~EntryFixture() = default;

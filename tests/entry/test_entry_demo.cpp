@@ -35,8 +35,7 @@ TEST(EntryOnTheDemo, TheClaimWithSixteenDoctorsFillsTheWholeDoctorGrid) {
     ASSERT_TRUE(scope.context().session->openDatabase());
     ASSERT_TRUE(scope.context().session->logIn("CLERK1", "clerk1"));
     db::Connection& c = scope.context().db();
-    shared::ClaimRecord().Connect(c.connectionString());
-    shared::DoctorSearch().Connect(c.connectionString());
+    shared::connectHospitalComponents(c.connectionString());
     const QString id = c.query("SELECT IDNum FROM Medicare.tbMedDoctors GROUP BY IDNum HAVING count(*) = 16")
                            .at(0, 0)
                            .toText();

@@ -49,14 +49,7 @@ SignedIn::SignedIn() {
     context().session->openDatabase();
     context().session->logIn(kEmployee, kPassword);
     // As start-up does, every hospital-system component works on the session's databases.
-    const QString cs = context().db().connectionString();
-    for (hospital::Component* c : std::initializer_list<hospital::Component*>{
-             &shared::ClaimRecord(), &shared::DoctorSearch(), &shared::PhysicianRoster(),
-             &shared::PostalCodeSearch(), &shared::PostalCodeList(), &shared::MemberTypeTable(),
-             &shared::PatientRecords(), &shared::MemberPicker(), &shared::EmployerPicker(),
-             &shared::BuildFileCatalog(), &shared::RvsCodeFinder(), &shared::DiagnosisCodeFinder(),
-             &shared::CodeSearchDialog(), &shared::HostShell(), &shared::OnlineMemberCheck()})
-        c->Connect(cs);
+    shared::connectHospitalComponents(context().db().connectionString());
 }
 
 }  // namespace testing_support
