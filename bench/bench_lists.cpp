@@ -241,7 +241,7 @@ void BM_ListWholeBare(benchmark::State& state) {
 
 // The filters: claims computed today and out-patients registered today, which start from the
 // date's index instead of reading the list in name order; posted claims with payments, of every
-// kind and of in-patients; posted claims of one member type.
+// kind, of each kind and searched by name; posted claims of one member type.
 struct FilteredRun {
     const char* label;
     std::function<db::ListQuery()> query;
@@ -252,6 +252,9 @@ const FilteredRun kFiltered[] = {
     {"posted with payments", [] { return shell::store::postedListQuery("", 0, 0, 1); }},
     {"posted in-patients with payments", [] { return shell::store::postedListQuery("", 0, 1, 1); }},
     {"posted of one member type", [] { return shell::store::postedListQuery("", 2, 0, 0); }},
+    {"posted with payments \"MENDOZA\"", [] { return shell::store::postedListQuery("MENDOZA", 0, 0, 1); }},
+    {"posted out-patients with payments", [] { return shell::store::postedListQuery("", 0, 2, 1); }},
+    {"posted direct filers with payments", [] { return shell::store::postedListQuery("", 0, 3, 1); }},
 };
 
 void BM_ListFiltered(benchmark::State& state) {
@@ -312,8 +315,8 @@ void BM_LogInToMainWindow(benchmark::State& state) {
 
 BENCHMARK(BM_List)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListBare)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ListFiltered)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ListFilteredBare)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListFiltered)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListFilteredBare)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListWhole)->Arg(2)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListWholeBare)->Arg(2)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LogInToMainWindow)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -203,9 +203,11 @@ db::ListQuery postedList(const db::Params& args, bool byId) {
             own.emplace_back(memberType);
         }
         countParams.insert(countParams.end(), own.begin(), own.end());
+        // Paid claims of a name searched for are counted from the few patients of that name.
         const QString w = withPayments ? where + paid : where;
         counts << QStringLiteral("SELECT count(*) %1 WHERE 1 = 1%2")
-                      .arg(branchFrom(b, QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("c"), false),
+                      .arg(branchFrom(b, QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("c"),
+                                      withPayments && !f.search.isEmpty()),
                            w);
         if (withPayments) where += paid;
         if (oneAdmissionPass && b == Branch::OutPatient) continue;  // read with the in-patients
@@ -236,8 +238,9 @@ db::ListQuery postedList(const db::Params& args, bool byId) {
     }
     const QString where =
         byId ? QStringLiteral("Medic_PatientPostedListIPByID") : QStringLiteral("Medic_PatientPostedIPList");
-    db::Statement count = listOrder && !withPayments ? countOf(counts, countParams, where) : db::Statement{};
-    if (withPayments && listOrder) {
+    const bool countPayments = withPayments && listOrder && f.search.isEmpty();
+    db::Statement count = listOrder && !countPayments ? countOf(counts, countParams, where) : db::Statement{};
+    if (countPayments) {
         // The paid claims are counted in one pass over the payments' numbers (each once): a
         // claim counts under each kind of admission it joins, as the branches read it. Every
         // key looked up is unique, so the outer joins add no rows.
