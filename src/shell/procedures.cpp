@@ -167,8 +167,9 @@ db::ListQuery postedList(const db::Params& args, bool byId) {
     const bool withPayments = intArg(args, 4) == 1;
     // Claims of one member type, and out-patients' claims with payments, can be few among the
     // patients read in name order, and each kind of claim is read to its first row before any is
-    // shown: they start from the claims and are sorted. Claims with payments are otherwise a good
-    // share of the claims, and sorting them all costs many times reading a screen of them.
+    // shown: they start from the claims (those of one type from the type's index) and are sorted.
+    // Claims with payments are otherwise a good share of the claims, and sorting them all costs
+    // many times reading a screen of them.
     const bool listOrder = !(byId && !f.search.isEmpty()) && !oneType && !(withPayments && patientType == 2);
     const QList<Branch> branches = branchesOf(patientType, true);
     // With payments, in- and out-patients' claims are read in one pass over the patients, so
