@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -153,6 +154,26 @@ int stepBare(sqlite3_stmt* stmt, int limit) {
     return rows;
 }
 
+// A list query as the model reads it: a statement that sorts stepped to its end; any other
+// stepped for its first screen, with its count run while it is open when rows remain.
+int runBare(const db::ListQuery& query) {
+    sqlite3_stmt* stmt = prepareBare(query.rows);
+    if (query.count.sql.isEmpty()) {
+        const int rows = stepBare(stmt, std::numeric_limits<int>::max());
+        sqlite3_finalize(stmt);
+        return rows;
+    }
+    int rows = stepBare(stmt, shell::ListModel::kFirstScreen);
+    if (rows == shell::ListModel::kFirstScreen) {
+        sqlite3_stmt* count = prepareBare(query.count);
+        sqlite3_step(count);
+        rows = sqlite3_column_int(count, 0);
+        sqlite3_finalize(count);
+    }
+    sqlite3_finalize(stmt);
+    return rows;
+}
+
 QString labelOf(const ListRun& run) {
     return QStringLiteral("tab %1 \"%2\"").arg(run.tab).arg(QString::fromLatin1(run.search));
 }
@@ -178,20 +199,8 @@ void BM_ListBare(benchmark::State& state) {
     sqlite3* handle = shared::app().db().handle();
     int rows = 0;
     for (auto _ : state) {
-        if (query && query->count.sql.isEmpty()) {
-            sqlite3_stmt* stmt = prepareBare(query->rows);
-            rows = stepBare(stmt, std::numeric_limits<int>::max());
-            sqlite3_finalize(stmt);
-        } else if (query) {
-            sqlite3_stmt* stmt = prepareBare(query->rows);
-            rows = stepBare(stmt, shell::ListModel::kFirstScreen);
-            if (rows == shell::ListModel::kFirstScreen) {
-                sqlite3_stmt* count = prepareBare(query->count);
-                sqlite3_step(count);
-                rows = sqlite3_column_int(count, 0);
-                sqlite3_finalize(count);
-            }
-            sqlite3_finalize(stmt);
+        if (query) {
+            rows = runBare(*query);
         } else {
             sqlite3_stmt* stmt = nullptr;
             sqlite3_prepare_v2(handle, whole.constData(), static_cast<int>(whole.size()), &stmt, nullptr);
@@ -231,21 +240,40 @@ void BM_ListWholeBare(benchmark::State& state) {
 }
 
 // The filters: claims computed today and out-patients registered today, which start from the
-// date's index instead of reading the list in name order; posted claims with payments.
+// date's index instead of reading the list in name order; posted claims with payments, of every
+// kind, of each kind and searched by name; posted claims of one member type.
+struct FilteredRun {
+    const char* label;
+    std::function<db::ListQuery()> query;
+};
+const FilteredRun kFiltered[] = {
+    {"computed today", [] { return shell::store::computedListQuery("", 1, 0, 1); }},
+    {"out-patients registered today", [] { return shared::ClaimRecord().ListOutPatientsQuery("", 1, 1); }},
+    {"posted with payments", [] { return shell::store::postedListQuery("", 0, 0, 1); }},
+    {"posted in-patients with payments", [] { return shell::store::postedListQuery("", 0, 1, 1); }},
+    {"posted of one member type", [] { return shell::store::postedListQuery("", 2, 0, 0); }},
+    {"posted with payments \"MENDOZA\"", [] { return shell::store::postedListQuery("MENDOZA", 0, 0, 1); }},
+    {"posted out-patients with payments", [] { return shell::store::postedListQuery("", 0, 2, 1); }},
+    {"posted direct filers with payments", [] { return shell::store::postedListQuery("", 0, 3, 1); }},
+};
+
 void BM_ListFiltered(benchmark::State& state) {
     session();
+    const FilteredRun& run = kFiltered[state.range(0)];
     shell::ListModel model;
-    for (auto _ : state) {
-        if (state.range(0) == 0)
-            model.setQuery(shared::app().db(), shell::store::computedListQuery("", 1, 0, 1));
-        else if (state.range(0) == 1)
-            model.setQuery(shared::app().db(), shared::ClaimRecord().ListOutPatientsQuery("", 1, 1));
-        else
-            model.setQuery(shared::app().db(), shell::store::postedListQuery("", 0, 0, 1));
-    }
-    const char* labels[] = {"computed today", "out-patients registered today", "posted with payments"};
-    state.SetLabel(labels[state.range(0)]);
+    for (auto _ : state) model.setQuery(shared::app().db(), run.query());
+    state.SetLabel(run.label);
     state.counters["rows"] = model.resultRows();
+}
+
+// The same statements with the sqlite3 calls alone, as BM_ListBare runs them.
+void BM_ListFilteredBare(benchmark::State& state) {
+    session();
+    const FilteredRun& run = kFiltered[state.range(0)];
+    int rows = 0;
+    for (auto _ : state) rows = runBare(run.query());
+    state.SetLabel(run.label);
+    state.counters["rows"] = rows;
 }
 
 // From the accepted log-in to the main window on screen with its first list loaded.
@@ -287,7 +315,8 @@ void BM_LogInToMainWindow(benchmark::State& state) {
 
 BENCHMARK(BM_List)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListBare)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ListFiltered)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListFiltered)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListFilteredBare)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListWhole)->Arg(2)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListWholeBare)->Arg(2)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LogInToMainWindow)->Iterations(3)->Unit(benchmark::kMillisecond);

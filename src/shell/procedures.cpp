@@ -69,10 +69,11 @@ db::Statement countOf(const QStringList& counts, const db::Params& params, const
     return {QStringLiteral("SELECT ") + terms.join(QStringLiteral(" + ")), params, where};
 }
 
-// The search and sex conditions of a branch; names come from m, or from the header c for direct
-// filers.
-QString conditions(Branch b, const Filter& f, const QString& idColumn, db::Params& params) {
-    const QString person = b == Branch::DirectFiler ? QStringLiteral("c") : QStringLiteral("m");
+// The search and sex conditions of a branch; names come from m (or patientAlias), or from the
+// header c for direct filers.
+QString conditions(Branch b, const Filter& f, const QString& idColumn, db::Params& params,
+                   const QString& patientAlias = QStringLiteral("m")) {
+    const QString person = b == Branch::DirectFiler ? QStringLiteral("c") : patientAlias;
     QString where;
     if (b == Branch::DirectFiler) where += QStringLiteral(" AND c.IDNum LIKE '%D'");
     if (!f.search.isEmpty()) {
@@ -164,45 +165,117 @@ db::ListQuery postedList(const db::Params& args, bool byId) {
     const int memberType = intArg(args, 2);
     const int patientType = intArg(args, 3);
     const bool withPayments = intArg(args, 4) == 1;
-    // Claims with payments, or of one member type, can be few among the patients read in name
-    // order, and each kind of claim is read to its first row before any is shown: they start from
-    // the claims and are sorted.
-    const bool listOrder = !(byId && !f.search.isEmpty()) && !withPayments && !oneType;
+    // Claims of one member type, and out-patients' claims with payments, can be few among the
+    // patients read in name order, and each kind of claim is read to its first row before any is
+    // shown: they start from the claims (those of one type from the type's index) and are sorted.
+    // Claims with payments are otherwise a good share of the claims, and sorting them all costs
+    // many times reading a screen of them.
+    const bool listOrder = !(byId && !f.search.isEmpty()) && !oneType && !(withPayments && patientType == 2);
+    const QList<Branch> branches = branchesOf(patientType, true);
+    // With payments, in- and out-patients' claims are read in one pass over the patients, so
+    // that a kind with few paid claims does not walk every patient before the first screen.
+    const bool oneAdmissionPass = withPayments && listOrder && branches.contains(Branch::InPatient) &&
+                                  branches.contains(Branch::OutPatient);
+    const QString paid =
+        QStringLiteral(" AND EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = c.IDNum)");
+    // The claims with payments are counted from the payments' numbers, each number once.
+    const QString paidClaims = QStringLiteral(
+        "FROM (SELECT DISTINCT IDNum FROM Medicare.tbMedPayment) y CROSS JOIN Medicare.tbMedPatient c ON "
+        "c.IDNum = y.IDNum");
+    const auto columns = [](const QString& name, const QString& admitted, const QString& discharged) {
+        return QStringLiteral(
+                   "SELECT %1 AS PatientName, ifnull(c.MemberNumber, '') AS MemberNumber, %2 AS Admitted, "
+                   "%3 AS Discharged, c.IDNum AS IdNum, ifnull(c.TransmittalNum, '') AS Transmittal, "
+                   "ifnull(c.RefiledNum, '') AS Refiled ")
+            .arg(name, date(admitted), date(discharged));
+    };
     db::Params params;
+    db::Params countParams;
     QStringList parts;
     QStringList counts;
-    for (Branch b : branchesOf(patientType, true)) {
-        QString where = conditions(b, f, QStringLiteral("c.IDNum"), params);
+    for (Branch b : branches) {
+        const bool direct = b == Branch::DirectFiler;
+        db::Params own;
+        QString where = conditions(b, f, QStringLiteral("c.IDNum"), own);
         if (oneType) {
             where += QStringLiteral(
                 " AND CAST(CASE WHEN ifnull(c.MemberType, '') = '' THEN '1' ELSE c.MemberType END "
                 "AS INTEGER) = ?");
-            params.emplace_back(memberType);
+            own.emplace_back(memberType);
         }
-        if (withPayments)
-            where +=
-                QStringLiteral(" AND EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = c.IDNum)");
-        const bool direct = b == Branch::DirectFiler;
-        parts << QStringLiteral(
-                     "SELECT %1 AS PatientName, ifnull(c.MemberNumber, '') AS MemberNumber, %2 AS Admitted, "
-                     "%3 AS Discharged, c.IDNum AS IdNum, ifnull(c.TransmittalNum, '') AS Transmittal, "
-                     "ifnull(c.RefiledNum, '') AS Refiled %4 WHERE 1 = 1%5")
-                     .arg(nameOf(direct ? QStringLiteral("c") : QStringLiteral("m")),
-                          date(direct ? QStringLiteral("c.AdmDate") : QStringLiteral("p.AdmDate")),
-                          date(direct ? QStringLiteral("c.DcrDate") : QStringLiteral("p.DcrDate")),
-                          branchFrom(b, QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("c"),
-                                     listOrder),
-                          where);
+        countParams.insert(countParams.end(), own.begin(), own.end());
+        // Paid claims of a name searched for are counted from the few patients of that name.
+        const QString w = withPayments ? where + paid : where;
         counts << QStringLiteral("SELECT count(*) %1 WHERE 1 = 1%2")
-                      .arg(branchFrom(b, QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("c"), false),
-                           where);
+                      .arg(branchFrom(b, QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("c"),
+                                      withPayments && !f.search.isEmpty()),
+                           w);
+        if (withPayments) where += paid;
+        if (oneAdmissionPass && b == Branch::OutPatient) continue;  // read with the in-patients
+        params.insert(params.end(), own.begin(), own.end());
+        if (oneAdmissionPass && b == Branch::InPatient) {
+            // Each patient's admissions of both kinds, kind by kind (k), with the claims on them.
+            const QString admitted = QStringLiteral("CASE t.k WHEN 1 THEN pi.AdmDate ELSE po.AdmDate END");
+            const QString discharged = QStringLiteral("CASE t.k WHEN 1 THEN pi.DcrDate ELSE po.DcrDate END");
+            parts << columns(nameOf(QStringLiteral("m")), admitted, discharged) +
+                         QStringLiteral(
+                             "FROM Patient_Data.tbMaster m CROSS JOIN (SELECT 1 AS k UNION ALL SELECT 2) t "
+                             "CROSS JOIN Medicare.tbMedPatient c ON c.IDNum IN (SELECT IDNum FROM "
+                             "Patient_Data.tbPatient WHERE t.k = 1 AND HospNum = m.HospNum UNION ALL SELECT "
+                             "IDNum FROM Patient_Data.tbOutPatient WHERE t.k = 2 AND HospNum = m.HospNum) "
+                             "LEFT JOIN Patient_Data.tbPatient pi ON t.k = 1 AND pi.IDNum = c.IDNum "
+                             "LEFT JOIN Patient_Data.tbOutPatient po ON t.k = 2 AND po.IDNum = c.IDNum "
+                             "WHERE 1 = 1%1")
+                             .arg(where);
+            continue;
+        }
+        parts << columns(nameOf(direct ? QStringLiteral("c") : QStringLiteral("m")),
+                         direct ? QStringLiteral("c.AdmDate") : QStringLiteral("p.AdmDate"),
+                         direct ? QStringLiteral("c.DcrDate") : QStringLiteral("p.DcrDate")) +
+                     QStringLiteral("%1 WHERE 1 = 1%2")
+                         .arg(branchFrom(b, QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("c"),
+                                         listOrder),
+                              where);
     }
     const QString where =
         byId ? QStringLiteral("Medic_PatientPostedListIPByID") : QStringLiteral("Medic_PatientPostedIPList");
-    db::Params countParams = params;
+    const bool countPayments = withPayments && listOrder && f.search.isEmpty();
+    db::Statement count = listOrder && !countPayments ? countOf(counts, countParams, where) : db::Statement{};
+    if (countPayments) {
+        // The paid claims are counted in one pass over the payments' numbers (each once): a
+        // claim counts under each kind of admission it joins, as the branches read it. Every
+        // key looked up is unique, so the outer joins add no rows.
+        db::Params selectParams;
+        db::Params joinParams;
+        QStringList terms;
+        QString joins;
+        for (Branch b : branches) {
+            if (b == Branch::DirectFiler) {
+                terms << QStringLiteral("count(CASE WHEN 1 = 1%1 THEN 1 END)")
+                             .arg(conditions(b, f, QStringLiteral("c.IDNum"), selectParams));
+                continue;
+            }
+            const QString k = b == Branch::InPatient ? QStringLiteral("i") : QStringLiteral("o");
+            const QString admissions =
+                b == Branch::InPatient ? QStringLiteral("tbPatient") : QStringLiteral("tbOutPatient");
+            const QString index = b == Branch::InPatient ? QStringLiteral("ixPatientIDNumHospNum")
+                                                         : QStringLiteral("ixOutPatientIDNumHospNum");
+            joins +=
+                QStringLiteral(
+                    " LEFT JOIN Patient_Data.%1 p%2 INDEXED BY %3 ON p%2.IDNum = c.IDNum LEFT JOIN "
+                    "Patient_Data.tbMaster m%2 ON m%2.HospNum = p%2.HospNum%4")
+                    .arg(admissions, k, index,
+                         conditions(b, f, QStringLiteral("c.IDNum"), joinParams, QStringLiteral("m") + k));
+            terms << QStringLiteral("count(m%1.HospNum)").arg(k);
+        }
+        selectParams.insert(selectParams.end(), joinParams.begin(), joinParams.end());
+        count = {QStringLiteral("SELECT ") + terms.join(QStringLiteral(" + ")) + QLatin1Char(' ') +
+                     paidClaims + joins,
+                 std::move(selectParams), where};
+    }
     return {{parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY PatientName, IdNum"),
              std::move(params), where},
-            listOrder ? countOf(counts, countParams, where) : db::Statement{}};
+            std::move(count)};
 }
 
 db::Recordset Medic_PatientPostedIPList(db::Connection& c, const db::Params& args) {

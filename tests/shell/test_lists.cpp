@@ -32,7 +32,11 @@ const ListCase kLists[] = {
     {"posted_direct_filers", [] { return shell::store::postedListQuery("", 0, 3, 0); }},
     {"posted_by_number", [] { return shell::store::postedListQuery("10", 0, 0, 0); }, false},
     {"computed_today", [] { return shell::store::computedListQuery("", 1, 0, 1); }, false},
-    {"posted_with_payments", [] { return shell::store::postedListQuery("", 0, 0, 1); }, false},
+    {"posted_with_payments", [] { return shell::store::postedListQuery("", 0, 0, 1); }},
+    {"posted_in_patients_with_payments", [] { return shell::store::postedListQuery("", 0, 1, 1); }},
+    {"posted_with_payments_by_name", [] { return shell::store::postedListQuery("C", 0, 0, 1); }},
+    {"posted_out_patients_with_payments", [] { return shell::store::postedListQuery("", 0, 2, 1); }, false},
+    {"posted_with_payments_by_number", [] { return shell::store::postedListQuery("10", 0, 0, 1); }, false},
     {"posted_of_one_type", [] { return shell::store::postedListQuery("", 2, 0, 0); }, false},
     {"current_out_patients", [] { return shared::ClaimRecord().ListOutPatientsQuery("", 1, 1); }, false},
 };
@@ -137,4 +141,46 @@ TEST_F(MainWindowTest, ComputedClaimsWithAStoredCreditMemoAreFlaggedAndShaded) {
     }
     EXPECT_EQ(flagged, 1);
     EXPECT_TRUE(list(3)->isColumnHidden(6));
+}
+
+// The claims with payments are exactly the rows of the whole posted list whose claim has a
+// payment, in that list's order, for every kind of patient and a name search; one claim of each
+// kind is paid twice, and one payment carries its number with a trailing blank.
+TEST_F(LongListsTest, ClaimsWithPaymentsAreThePaidRowsOfTheWholeListInItsOrder) {
+    const db::ListQuery all = shell::store::postedListQuery("", 0, 0, 0);
+    const db::Recordset every = db().query(all.rows.sql, all.rows.params);
+    for (const char* ending : {"B", "D", "1"}) {
+        for (int row = 0; row < every.recordCount(); ++row) {
+            const QString id = every.at(row, "IdNum").toText().trimmed();
+            if (!id.endsWith(QLatin1String(ending))) continue;
+            db().execute(
+                "INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount) "
+                "VALUES (?, 'T1', 1, 10), (?, 'T2', 2, 10)",
+                {id + QStringLiteral(" "), id});
+            break;
+        }
+    }
+    int paidShown = 0;
+    for (int patientType = 0; patientType <= 3; ++patientType) {
+        for (const char* search : {"", "C"}) {
+            SCOPED_TRACE(std::to_string(patientType) + " \"" + search + "\"");
+            const db::ListQuery q = shell::store::postedListQuery(search, 0, patientType, 0);
+            const db::Recordset unfiltered = db().query(q.rows.sql, q.rows.params);
+            QList<int> expected;
+            for (int row = 0; row < unfiltered.recordCount(); ++row)
+                if (db().query("SELECT 1 FROM Medicare.tbMedPayment WHERE IDNum = ?",
+                               {unfiltered.at(row, "IdNum").toText()})
+                        .recordCount() > 0)
+                    expected << row;
+            shell::ListModel model;
+            model.setQuery(db(), shell::store::postedListQuery(search, 0, patientType, 1));
+            ASSERT_EQ(model.resultRows(), expected.size());
+            for (int row = 0; row < expected.size(); ++row)
+                for (int column = 0; column < unfiltered.columnCount(); ++column)
+                    ASSERT_EQ(model.text(row, column), unfiltered.at(expected[row], column).toText())
+                        << row << "," << column;
+            paidShown += static_cast<int>(expected.size());
+        }
+    }
+    EXPECT_GT(paidShown, shell::ListModel::kFirstScreen);
 }
