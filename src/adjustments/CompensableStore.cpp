@@ -15,10 +15,9 @@ db::Recordset q(const QString& sql, const db::Params& params, const char* where)
 }
 
 db::Params itemArgs(const QString& idNum, const ItemRow& r, const QString& caseType, const QString& medType) {
-    QString description = r.description;
-    description.remove(QLatin1Char('\''));  // the copy keeps descriptions without apostrophes
-    return {r.code, description, r.quantity,   r.amount,           r.revenueId,       r.position, idNum,
-            r.user, r.passOn,    r.locationId, caseType.trimmed(), medType.trimmed(), r.refNum};
+    // Values are bound, so a description keeps its apostrophes ("Child's syrup").
+    return {r.code, r.description, r.quantity,   r.amount,           r.revenueId,       r.position, idNum,
+            r.user, r.passOn,      r.locationId, caseType.trimmed(), medType.trimmed(), r.refNum};
 }
 
 void recomputeClaim(const QString& idNum) {

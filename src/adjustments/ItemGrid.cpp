@@ -53,7 +53,8 @@ ItemGrid::ItemGrid(QWidget* parent) : QTableWidget(parent) {
 }
 
 void ItemGrid::format(const std::vector<int>& widthsTwips) {
-    setColumnCount(static_cast<int>(widthsTwips.size()));
+    formatted_ = static_cast<int>(widthsTwips.size());
+    setColumnCount(formatted_);
     for (int c = 0; c < columnCount(); ++c) {
         const int w = widthsTwips[static_cast<std::size_t>(c)];
         setColumnHidden(c, w == 0);
@@ -66,6 +67,7 @@ void ItemGrid::bind(const db::Recordset& items) {
     clearContents();
     const int cols = std::max(columnCount(), items.columnCount());
     setColumnCount(cols);
+    for (int c = formatted_; c < cols; ++c) setColumnHidden(c, true);  // fields past the layout stay hidden
     QStringList header = items.columns();
     while (header.size() < cols) header << QString();
     setHorizontalHeaderLabels(header);

@@ -52,6 +52,7 @@ class ItemGrid : public QTableWidget {
 
   private:
     QTableWidgetItem* cellItem(int row, int col);
+    int formatted_ = 0;
 };
 
 // The light green of a cut item's row.

@@ -95,7 +95,7 @@ void frmSlashingNew::buildUi() {
     pb1 = new QProgressBar(this);
     pb1->setObjectName(QStringLiteral("pb1"));
     buttons->addWidget(pb1, 1);
-    buttons->addStretch(0);
+    buttons->addStretch(1);
     cmdUpdate = new QPushButton(QStringLiteral("Update Charges"), this);
     cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
     cmdPrint = new QPushButton(QStringLiteral("Print Charges"), this);
