@@ -371,7 +371,13 @@ void frmSlashingNew::cmdUpdate_Click() {
     }
 }
 
-void frmSlashingNew::cmdPrint_Click() { openPharmacyChargesReport(idNum_); }
+void frmSlashingNew::cmdPrint_Click() {
+    try {
+        openPharmacyChargesReport(idNum_);
+    } catch (const db::DbError& e) {
+        reportFailure(e);
+    }
+}
 
 void frmSlashingNew::cmdExit_Click() {
     if (department_ != QLatin1String("PHARMA") && opener_) {
