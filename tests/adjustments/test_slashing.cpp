@@ -140,8 +140,9 @@ TEST_F(SlashingWindow, AnotherUsersComputationIsViewedFromHisCopyOrWorkedOnInOwn
 }
 
 TEST_F(SlashingWindow, AFailedActivationLeavesNoCopyAndTheWindowBeforeActivation) {
-    db().execute("CREATE TRIGGER Medicare.refuse_or BEFORE INSERT ON Medic_DumpCompensable WHEN NEW.RefNum = 'OR-1' "
-                 "BEGIN SELECT RAISE(ABORT, 'the line is locked'); END");
+    db().execute(
+        "CREATE TRIGGER Medicare.refuse_or BEFORE INSERT ON Medic_DumpCompensable WHEN NEW.RefNum = 'OR-1' "
+        "BEGIN SELECT RAISE(ABORT, 'the line is locked'); END");
     ScriptedResponder responder;
     responder.expectModal("frmSlashing", [&](QDialog&) {
         auto& w = frmSlashing::instance();
