@@ -79,7 +79,8 @@ QString rightDescription(const MenuEntry& entry) {
     if (isTop(entry)) {
         // The report window's own menu bar is reached through the main window's item.
         const QString caption = plainCaption(entry.caption);
-        return entry.window == MenuWindow::Report ? QStringLiteral("Reports And Logbooks > ") + caption : caption;
+        return entry.window == MenuWindow::Report ? QStringLiteral("Reports And Logbooks > ") + caption
+                                                  : caption;
     }
     QStringList path{plainCaption(entry.caption)};
     const MenuEntry* e = &entry;
@@ -99,7 +100,8 @@ std::vector<const MenuEntry*> menusOfGroup(const QString& group, const QString& 
         const GroupKey key = groupOf(e);
         if (key.group == group && key.level == level) out.push_back(&e);
     }
-    std::sort(out.begin(), out.end(), [](const MenuEntry* a, const MenuEntry* b) { return a->MenuID < b->MenuID; });
+    std::sort(out.begin(), out.end(),
+              [](const MenuEntry* a, const MenuEntry* b) { return a->MenuID < b->MenuID; });
     return out;
 }
 

@@ -5,8 +5,11 @@
 namespace rights {
 
 frmDeletePassword::frmDeletePassword(QWidget* parent)
-    : PasswordDialog(QStringLiteral("frmDeletePassword"), {QStringLiteral("8"), QStringLiteral("00")}, parent) {}
+    : PasswordDialog(QStringLiteral("frmDeletePassword"), {QStringLiteral("8"), QStringLiteral("00")},
+                     parent) {}
 
-frmDeletePassword& frmDeletePassword::instance() { return shared::app().state.instances.get<frmDeletePassword>(); }
+frmDeletePassword& frmDeletePassword::instance() {
+    return shared::app().state.instances.get<frmDeletePassword>();
+}
 
 }  // namespace rights

@@ -4,7 +4,8 @@
 
 namespace rights {
 
-frmPassword::frmPassword(QWidget* parent) : PasswordDialog(QStringLiteral("frmPassword"), {QStringLiteral("46")}, parent) {}
+frmPassword::frmPassword(QWidget* parent)
+    : PasswordDialog(QStringLiteral("frmPassword"), {QStringLiteral("46")}, parent) {}
 
 frmPassword& frmPassword::instance() { return shared::app().state.instances.get<frmPassword>(); }
 

@@ -130,8 +130,8 @@ void frmTransaction_UserValidation::cmdOK_Click() {
         reject();
         return;
     }
-    ui::msgBox(QStringLiteral("Unauthorized User on this department"), ui::Buttons::Ok, QStringLiteral("Message"),
-               ui::Icon::Information);
+    ui::msgBox(QStringLiteral("Unauthorized User on this department"), ui::Buttons::Ok,
+               QStringLiteral("Message"), ui::Icon::Information);
     reject();
 }
 

@@ -214,7 +214,8 @@ void frmUserSetting::LoadEmployees() {
     try {
         rs = store::employees(txtSearch->text().trimmed());
     } catch (const db::DbError& e) {
-        ui::msgBox({QStringLiteral("ERROR"), QStringLiteral("The employees could not be listed.\n\n%1").arg(e.describe()),
+        ui::msgBox({QStringLiteral("ERROR"),
+                    QStringLiteral("The employees could not be listed.\n\n%1").arg(e.describe()),
                     ui::Icon::Critical, ui::Buttons::Ok, e.details()});
         return;
     }
@@ -314,7 +315,8 @@ void frmUserSetting::LoadMenus() {
                 for (int c = 0; c < 4 && c < rs.columnCount(); ++c)
                     grid->setItem(r, c, cell(c == 0 ? QString() : rs.at(r, c).toText()));
             for (int r = 0; r < rs.recordCount(); ++r)
-                if (QTableWidgetItem* description = grid->item(r, 2)) description->setToolTip(description->text());
+                if (QTableWidgetItem* description = grid->item(r, 2))
+                    description->setToolTip(description->text());
         }
     } catch (const db::DbError& e) {
         clearRightsGrids();
@@ -341,8 +343,12 @@ void frmUserSetting::layoutRightsGrid(QTableWidget* grid, const QString& headerF
     grid->horizontalHeader()->setStretchLastSection(false);
 }
 
-void frmUserSetting::grdMenu_Init() { layoutRightsGrid(grdMenu, QStringLiteral("|Code |Menu Description"), 4000); }
-void frmUserSetting::grdFile_Init() { layoutRightsGrid(gridFile, QStringLiteral("|<Code |Menu Description"), 5000); }
+void frmUserSetting::grdMenu_Init() {
+    layoutRightsGrid(grdMenu, QStringLiteral("|Code |Menu Description"), 4000);
+}
+void frmUserSetting::grdFile_Init() {
+    layoutRightsGrid(gridFile, QStringLiteral("|<Code |Menu Description"), 5000);
+}
 void frmUserSetting::grdReports_Init() {
     layoutRightsGrid(grdReports, QStringLiteral("|<Code |<Menu Description"), 5000);
 }
@@ -378,7 +384,8 @@ void frmUserSetting::LoadGridImage() {
                 tick = cell(QString());
                 grid->setItem(r, 0, tick);
             }
-            tick->setData(Qt::DecorationRole, cellText(grid, r, 3) == QLatin1String("1") ? imgCheck : imgUncheck);
+            tick->setData(Qt::DecorationRole,
+                          cellText(grid, r, 3) == QLatin1String("1") ? imgCheck : imgUncheck);
         }
         grid->setUpdatesEnabled(true);
     }

@@ -42,10 +42,11 @@ db::Recordset Medic_SaveUserRights(db::Connection& c, const db::Params& args) {
     if (employee.isEmpty() || menuId.isEmpty())
         throw db::DbError(QStringLiteral("A menu right needs an employee code and a MenuID."), {},
                           QStringLiteral("Medic_SaveUserRights"));
-    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, menuid, status) VALUES (?, ?, ?) "
-                             "ON CONFLICT (EmployeeID, menuid) DO UPDATE SET status = excluded.status"),
-              {employee, menuId, db::argument(args, 2).toInt() != 0 ? 1 : 0},
-              QStringLiteral("Medic_SaveUserRights"));
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, menuid, status) VALUES (?, ?, ?) "
+                       "ON CONFLICT (EmployeeID, menuid) DO UPDATE SET status = excluded.status"),
+        {employee, menuId, db::argument(args, 2).toInt() != 0 ? 1 : 0},
+        QStringLiteral("Medic_SaveUserRights"));
     return {};
 }
 

@@ -16,10 +16,10 @@ struct RightsFixture : ::testing::Test {
     void SetUp() override {
         rights::registerRightsProcedures(s.db().procedures());
         using testing_support::SignedIn;
-        SignedIn::addUser(s.db(), "SUP8", "sup8pw", "8", "A", "S");    // billing supervisor
-        SignedIn::addUser(s.db(), "IT00", "it00pw", "00", "A", "S");   // IT
-        SignedIn::addUser(s.db(), "HEAD46", "headpw", "46", "A", "S"); // billing head
-        SignedIn::addUser(s.db(), "NOCODE", "nocode", "8", "A", "");   // a department's clerk
+        SignedIn::addUser(s.db(), "SUP8", "sup8pw", "8", "A", "S");     // billing supervisor
+        SignedIn::addUser(s.db(), "IT00", "it00pw", "00", "A", "S");    // IT
+        SignedIn::addUser(s.db(), "HEAD46", "headpw", "46", "A", "S");  // billing head
+        SignedIn::addUser(s.db(), "NOCODE", "nocode", "8", "A", "");    // a department's clerk
         SignedIn::addUser(s.db(), "NOHEAD", "nohead", "46", "", "S");
     }
 

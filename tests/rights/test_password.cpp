@@ -38,12 +38,16 @@ TEST_F(PasswordTest, EachDialogAcceptsItsOwnDepartmentsWithRightsAAndSOnly) {
     struct Case {
         const char* user;
         const char* password;
-        bool head;    // frmPassword
-        bool delete_; // frmDeletePassword
+        bool head;     // frmPassword
+        bool delete_;  // frmDeletePassword
     };
     const Case cases[] = {
-        {"HEAD46", "headpw", true, false}, {"SUP8", "sup8pw", false, true},  {"IT00", "it00pw", false, true},
-        {"NOHEAD", "nohead", false, false}, {"NOCODE", "nocode", false, false}, {"HEAD46", "HEADPW", false, false},
+        {"HEAD46", "headpw", true, false},
+        {"SUP8", "sup8pw", false, true},
+        {"IT00", "it00pw", false, true},
+        {"NOHEAD", "nohead", false, false},
+        {"NOCODE", "nocode", false, false},
+        {"HEAD46", "HEADPW", false, false},
         {"x' OR '1'='1", "' OR '1'='1", false, false},
     };
     auto& head = rights::frmPassword::instance();
@@ -57,11 +61,12 @@ TEST_F(PasswordTest, EachDialogAcceptsItsOwnDepartmentsWithRightsAAndSOnly) {
 
 TEST_F(PasswordTest, FourRefusalsCloseTheWindowAndTheFourthTryMaySucceed) {
     auto& head = rights::frmPassword::instance();
-    EXPECT_FALSE(attempt(head, {{"HEAD46", "a"}, {"HEAD46", "b"}, {"HEAD46", "c"}, {"HEAD46", "d"}, {"HEAD46", "headpw"}},
-                         4));
+    EXPECT_FALSE(attempt(
+        head, {{"HEAD46", "a"}, {"HEAD46", "b"}, {"HEAD46", "c"}, {"HEAD46", "d"}, {"HEAD46", "headpw"}}, 4));
     EXPECT_TRUE(head.VerifyID().isEmpty());
     // Blanks around either text do not matter; the accepted id is kept trimmed.
-    EXPECT_TRUE(attempt(head, {{"HEAD46", "a"}, {"HEAD46", "b"}, {"HEAD46", "c"}, {"  HEAD46 ", " headpw "}}, 3));
+    EXPECT_TRUE(
+        attempt(head, {{"HEAD46", "a"}, {"HEAD46", "b"}, {"HEAD46", "c"}, {"  HEAD46 ", " headpw "}}, 3));
     EXPECT_EQ(head.VerifyID(), "HEAD46");
 }
 

@@ -38,22 +38,27 @@ struct UserSettingTest : RightsFixture {
         employee("SM08", "8", "SMITH", "JOHN");
         employee("SA08", "8", "SANTOS", "ANA");
         employee("OB08", "8", "O'BRIEN", "PAT");
-        s.db().execute("INSERT INTO Password.tbPasswordMaster (EmployeeID, LastName) VALUES ('NOLOGIN', 'AQUINO')");
+        s.db().execute(
+            "INSERT INTO Password.tbPasswordMaster (EmployeeID, LastName) VALUES ('NOLOGIN', 'AQUINO')");
     }
     void employee(const QString& code, const QString& department, const QString& last, const QString& first) {
-        s.db().execute("INSERT INTO Password.tbPasswordMaster (EmployeeID, LastName, FirstName) VALUES (?, ?, ?)",
-                       {code, last, first});
-        s.db().execute("INSERT INTO Password.tbPasswordMain (EmployeeID, DepartmentID, Password, LastName, "
-                       "FirstName) VALUES (?, ?, 'x', ?, ?)",
-                       {code, department, last, first});
+        s.db().execute(
+            "INSERT INTO Password.tbPasswordMaster (EmployeeID, LastName, FirstName) VALUES (?, ?, ?)",
+            {code, last, first});
+        s.db().execute(
+            "INSERT INTO Password.tbPasswordMain (EmployeeID, DepartmentID, Password, LastName, "
+            "FirstName) VALUES (?, ?, 'x', ?, ?)",
+            {code, department, last, first});
     }
     void right(const QString& employee, const QString& id, const db::Value& status) {
-        s.db().execute("INSERT OR REPLACE INTO Medicare.tbMedUserSetting (EmployeeID, menuid, status) VALUES (?, ?, ?)",
-                       {employee, id, status});
+        s.db().execute(
+            "INSERT OR REPLACE INTO Medicare.tbMedUserSetting (EmployeeID, menuid, status) VALUES (?, ?, ?)",
+            {employee, id, status});
     }
     QString stored(const QString& employee, const QString& id) {
-        const db::Recordset rs = s.db().query(
-            "SELECT status FROM Medicare.tbMedUserSetting WHERE EmployeeID = ? AND menuid = ?", {employee, id});
+        const db::Recordset rs =
+            s.db().query("SELECT status FROM Medicare.tbMedUserSetting WHERE EmployeeID = ? AND menuid = ?",
+                         {employee, id});
         return rs.isEmpty() ? QString("none") : rs.at(0, 0).toText();
     }
     static int rowOf(QTableWidget* grid, int column, const QString& text) {
@@ -97,14 +102,24 @@ TEST_F(UserSettingTest, EveryCatalogueMenuIDLandsInExactlyOneGridWithItsRight) {
         EXPECT_TRUE(groupOf.contains(QString::number(e.MenuID))) << e.MenuID;
     // Top-level menus of both windows, then the items under each.
     const std::pair<const char*, const char*> spots[] = {
-        {"1", "Menu"},     {"116", "Menu"},  {"188", "Menu"},     {"9", "File"},    {"167", "File"},
-        {"27", "Reports"}, {"47", "Reports"}, {"213", "Reports"}, {"124", "Options"}, {"193", "Logbooks"},
+        {"1", "Menu"},
+        {"116", "Menu"},
+        {"188", "Menu"},
+        {"9", "File"},
+        {"167", "File"},
+        {"27", "Reports"},
+        {"47", "Reports"},
+        {"213", "Reports"},
+        {"124", "Options"},
+        {"193", "Logbooks"},
         {"207", "Special Buttons"},
     };
     for (const auto& [id, tab] : spots) EXPECT_EQ(groupOf[id], tab) << id;
-    EXPECT_EQ(rights::rightDescription(*rights::findMenuID("9")), "PHIC Received Date of Claims > Individual Tagging");
+    EXPECT_EQ(rights::rightDescription(*rights::findMenuID("9")),
+              "PHIC Received Date of Claims > Individual Tagging");
     EXPECT_EQ(rights::rightDescription(*rights::findMenuID("188")), "Reports And Logbooks > Reports");
-    EXPECT_EQ(rights::rightDescription(*rights::findMenuID("47")), "PHIC Summary of Payment > Summary of Payment");
+    EXPECT_EQ(rights::rightDescription(*rights::findMenuID("47")),
+              "PHIC Summary of Payment > Summary of Payment");
 }
 
 TEST_F(UserSettingTest, TheListHoldsBillingAndITEmployeesByLastNameAndTheSearchFindsThem) {
@@ -116,7 +131,8 @@ TEST_F(UserSettingTest, TheListHoldsBillingAndITEmployeesByLastNameAndTheSearchF
         codes << w.grdUsers->item(r, 1)->text().trimmed();
     }
     // The signed-in clerk and the fixture's log-ins are all "DELA CRUZ".
-    EXPECT_EQ(codes, QStringList({"AB00", "CLERK1", "IT00", "NOCODE", "SUP8", "OB08", "SA08", "SM08", "ZB01"}));
+    EXPECT_EQ(codes,
+              QStringList({"AB00", "CLERK1", "IT00", "NOCODE", "SUP8", "OB08", "SA08", "SM08", "ZB01"}));
     EXPECT_EQ(w.grdUsers->item(5, 2)->text(), "O'BRIEN, PAT");
     EXPECT_FALSE(w.sstUserSetting->isTabEnabled(1));
 
@@ -173,7 +189,7 @@ TEST_F(UserSettingTest, OnlyAnEmployeeOfBillingOrITCanBePicked) {
 TEST_F(UserSettingTest, TicksSelectAllAndSaveStoreEveryShownRightAndReloadTheSignedInUsersMenus) {
     right("CLERK1", "1", 1);
     right("CLERK1", "13", 0);
-    right("CLERK1", "211", 1);    // a right outside the catalogue is left as it is
+    right("CLERK1", "211", 1);  // a right outside the catalogue is left as it is
     rights::Setting().runSequence();
     ASSERT_TRUE(main.isEnabled("mnuDataEntry"));
 
@@ -206,7 +222,8 @@ TEST_F(UserSettingTest, TicksSelectAllAndSaveStoreEveryShownRightAndReloadTheSig
         // Select All acts on the tab shown and is remembered per tab.
         w.tabMenu->setCurrentIndex(1);
         w.chkSelect->click();
-        for (int row = 0; row < w.gridFile->rowCount(); ++row) EXPECT_EQ(w.gridFile->item(row, 3)->text(), "1");
+        for (int row = 0; row < w.gridFile->rowCount(); ++row)
+            EXPECT_EQ(w.gridFile->item(row, 3)->text(), "1");
         w.rightsGrid_Click(1, rowOf(w.gridFile, 1, "5"), 0);  // unticked by hand
         w.tabMenu->setCurrentIndex(2);
         EXPECT_FALSE(w.chkSelect->isChecked());
@@ -234,8 +251,9 @@ TEST_F(UserSettingTest, TicksSelectAllAndSaveStoreEveryShownRightAndReloadTheSig
 
 TEST_F(UserSettingTest, ASaveThatFailsStoresNothingSaysSoAndKeepsTheWindowOpen) {
     right("SM08", "1", 1);
-    s.db().execute("CREATE TEMP TRIGGER refuseRight BEFORE INSERT ON Medicare.tbMedUserSetting "
-                   "WHEN NEW.menuid = '130' BEGIN SELECT RAISE(ABORT, 'refused by the server'); END");
+    s.db().execute(
+        "CREATE TEMP TRIGGER refuseRight BEFORE INSERT ON Medicare.tbMedUserSetting "
+        "WHEN NEW.menuid = '130' BEGIN SELECT RAISE(ABORT, 'refused by the server'); END");
     rights::frmUserSetting w;
     ScriptedResponder r;
     r.expectModal("frmUserSetting", [&](QDialog& d) {

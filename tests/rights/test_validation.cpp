@@ -29,8 +29,8 @@ TEST_F(ValidationTest, OnlyASupervisorOfBillingOrITWithRightsAAndSPassesAndTheAc
     const Case cases[] = {
         {"SUP8", "sup8pw", true},
         {"IT00", "it00pw", true},
-        {"SUP8 ", "sup8pw", true},   // a trailing blank is kept, and logged
-        {"HEAD46", "headpw", false}, // the billing head's department is not accepted here
+        {"SUP8 ", "sup8pw", true},    // a trailing blank is kept, and logged
+        {"HEAD46", "headpw", false},  // the billing head's department is not accepted here
         {"NOCODE", "nocode", false},
         {"SUP8", "SUP8PW", false},
         {"SUP8", "", false},
@@ -54,7 +54,8 @@ TEST_F(ValidationTest, OnlyASupervisorOfBillingOrITWithRightsAAndSPassesAndTheAc
         EXPECT_EQ(s.context().settings.isUserVerified, c.passes);
         EXPECT_TRUE(r.allAnswered());
         if (c.passes) {
-            const db::Recordset log = s.db().query("SELECT EmployeeID, Action, LogDate FROM Medicare.tbMedLogs");
+            const db::Recordset log =
+                s.db().query("SELECT EmployeeID, Action, LogDate FROM Medicare.tbMedLogs");
             ASSERT_EQ(log.recordCount(), 1);
             EXPECT_EQ(log.at(0, 0).toText(), c.user);
             EXPECT_EQ(log.at(0, 1).toText(), "Save Doctor's Payment");
@@ -102,8 +103,9 @@ TEST_F(ValidationTest, TheApostropheKeyIsDiscardedAndAPastedOneIsLookedUpAsText)
 }
 
 TEST_F(ValidationTest, AnActionWhoseLogRowCannotBeWrittenDoesNotRun) {
-    s.db().execute("CREATE TEMP TRIGGER refuseLog BEFORE INSERT ON Medicare.tbMedLogs "
-                   "BEGIN SELECT RAISE(ABORT, 'log is full'); END");
+    s.db().execute(
+        "CREATE TEMP TRIGGER refuseLog BEFORE INSERT ON Medicare.tbMedLogs "
+        "BEGIN SELECT RAISE(ABORT, 'log is full'); END");
     ScriptedResponder r;
     r.expectModal("frmTransaction_UserValidation", [&](QDialog& d) {
         type(d, "txtUserID", "SUP8");
