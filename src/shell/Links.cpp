@@ -12,6 +12,7 @@
 #include "frmMedicare.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
+#include "reference/WindowHelpers.h"
 #include "reference/frmDiagnosis.h"
 #include "reference/frmDoctorType.h"
 #include "reference/frmListOtherHospital.h"
@@ -19,6 +20,9 @@
 #include "reference/frmProcedures.h"
 #include "reference/frmRVS.h"
 #include "reportviewer/ReportGlobals.h"
+#include "reportviewer/frmViewForm2.h"
+#include "rights/SupervisorValidation.h"
+#include "rights/frmPassword.h"
 #include "shared/HospitalComponents.h"
 
 namespace shell {
@@ -138,6 +142,19 @@ QString askStatementFootnotes(const QString& idNum) {
     return dialog.Footer();
 }
 
+// Every guarded action asks the supervisor validation; the second print of a locked Form II
+// page asks the billing head's password.
+void linkRights() {
+    entry::links::setSupervisorCheck(rights::supervisorAllows);
+    computation::openings().supervisorValidation = rights::supervisorAllows;
+    reference::setSupervisorValidation([](const QString& remarks) { rights::supervisorAllows(remarks); });
+    reportviewer::frmViewForm2::billingHeadPass() = [] {
+        auto& dialog = rights::frmPassword::instance();
+        dialog.Show();
+        return dialog.OKCharge();
+    };
+}
+
 }  // namespace
 
 void installLinks() {
@@ -145,6 +162,7 @@ void installLinks() {
     linkEntry();
     linkComputation();
     reportviewer::SOAFooterPrompt() = askStatementFootnotes;
+    linkRights();
 }
 
 }  // namespace shell
