@@ -291,6 +291,7 @@ void frmSlashingNew::cmdActivate_Click() {
         fraActivate->setVisible(true);
         cmbSearch->setEnabled(false);
         fraCompensable->setEnabled(false);
+        pb1->setVisible(false);
         return;
     }
     if (!CheckMedActual() && !shared::CompensableDumpExists(idNum_)) AutoComputation();
