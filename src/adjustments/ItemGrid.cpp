@@ -71,6 +71,11 @@ void ItemGrid::bind(const db::Recordset& items) {
     QStringList header = items.columns();
     while (header.size() < cols) header << QString();
     setHorizontalHeaderLabels(header);
+    // The layout's widths were made for the old screen font: a caption that no longer fits widens
+    // its column rather than being cut.
+    for (int c = 0; c < formatted_; ++c)
+        if (!isColumnHidden(c))
+            setColumnWidth(c, std::max(columnWidth(c), horizontalHeader()->sectionSizeHint(c)));
     setRowCount(items.recordCount());
     for (int r = 0; r < items.recordCount(); ++r) {
         for (int c = 0; c < items.columnCount(); ++c) {
