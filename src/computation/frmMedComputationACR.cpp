@@ -25,6 +25,8 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "DoctorGrid.h"
+#include "TwipsLayout.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/ActionLog.h"
@@ -34,50 +36,7 @@
 
 namespace computation {
 
-namespace {
-
-// The window is laid out in twips, shown at 12 twips to the pixel.
-constexpr int kTwips = 12;
-int px(int twips) { return twips / kTwips; }
-
-template <class W>
-W* make(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(px(left), px(top), px(width), px(height));
-    return w;
-}
-
-QLabel* caption(QWidget* parent, const QString& text, int left, int top, int width, int height = 240) {
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(px(left), px(top), px(width), px(height));
-    return l;
-}
-
-QLabel* valueLabel(QWidget* parent, const char* name, int left, int top, int width, int height = 255) {
-    auto* l = make<QLabel>(parent, name, left, top, width, height);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setStyleSheet(QStringLiteral("QLabel { background: white; }"));
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                    int height = 375) {
-    auto* b = make<QPushButton>(parent, name, left, top, width, height);
-    b->setText(text);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QGroupBox* frame(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                 int height) {
-    auto* f = make<QGroupBox>(parent, name, left, top, width, height);
-    f->setTitle(text);
-    return f;
-}
-
-}  // namespace
+using namespace layout;
 
 frmMedComputationACR& frmMedComputationACR::instance() {
     return shared::app().state.instances.get<frmMedComputationACR>();
@@ -434,8 +393,7 @@ void frmMedComputationACR::resetControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{fraDescription, fraDocSpec, fraBenefitsLeft})
         w->setVisible(false);
     for (auto* box : txtHidePackage) box->setVisible(false);
-    for (QAction* a : mnuDoctors->actions())
-        a->setVisible(!QStringList{"RT", "PR", "ECG", "RR", "ROD", "2D"}.contains(a->data().toString()));
+    doctors::hideReaders(*mnuDoctors);
     geCompute->Clear();
     geCompute->setAllowEdit(true);
     geDoctor->Clear();
@@ -466,25 +424,7 @@ void frmMedComputationACR::initComputeGrid() {
 }
 
 void frmMedComputationACR::buildMenus() {
-    mnuDoctors = new QMenu(QStringLiteral("Doctors"), this);
-    mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
-    static const QHash<QString, QString> names{
-        {"", "mnuBlank"},        {"P", "mnuPhysician"},    {"S", "mnuSurgeon"},     {"C", "mnuCardio"},
-        {"A", "mnuAnes"},        {"P2", "mnuPhysician2"},  {"S2", "mnuSurgeon2"},   {"C2", "mnuCardio2"},
-        {"A2", "mnuAnes2"},      {"P3", "mnuPhysician3"},  {"S3", "mnuSurgeon3"},   {"C3", "mnuCardio3"},
-        {"A3", "mnuAnes3"},      {"P4", "mnuPhysician4"},  {"S4", "mnuSurgeon4"},   {"C4", "mnuCardio4"},
-        {"A4", "mnuAnes4"},      {"P5", "mnuPhysician5"},  {"S5", "mnuSurgeon5"},   {"A5", "mnuAnes5"},
-        {"RT", "mnuRadTech"},    {"PR", "mnuPathoReader"}, {"ECG", "mnuECGReader"}, {"RR", "mnuRadReader"},
-        {"ROD", "mnuRODCharge"}, {"2D", "mnu2DEchoReader"}};
-    for (const auto& [tag, text] : doctorMenuItems()) {
-        QAction* a = mnuDoctors->addAction(text);
-        a->setObjectName(names.value(tag));
-        a->setData(tag);
-        a->setCheckable(isCheckableTag(tag));
-        const bool reader = QStringList{"RT", "PR", "ECG", "RR", "ROD", "2D"}.contains(tag);
-        a->setVisible(!reader);
-        connect(a, &QAction::triggered, this, [this, tag = tag] { mnuDoctor_Click(tag); });
-    }
+    mnuDoctors = doctors::buildMenu(this, doctorMenuItems(), [this](const QString& tag) { mnuDoctor_Click(tag); });
 
     // The hidden Edit menu: its keys run their buttons while those are enabled.
     mnuEdit = new QMenu(QStringLiteral("Edit"), this);

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 #include "ComputationOpenings.h"
+#include "CaseRateLists.h"
 #include "ComputationRules.h"
 #include "frmLookUp.h"
 #include "frmMedComputationACR.h"
@@ -31,36 +32,13 @@ bool siteIs(const char* site) { return shared::app().settings.SiteCode == QLatin
 }  // namespace
 
 void frmMedComputationACR::LoadFirstCaseRateList() {
-    for (QComboBox* box : {cmbpackage[0], cmbPackageSlashing[0], cmbPackageID[0], txtTotalPackageAmount[0]}) {
-        box->clear();
-        box->setEditText(QString());
-    }
-    cmbzbenefit->clear();
-    for (const auto& p : store::caseRateList(false)) {
-        cmbpackage[0]->addItem(p.Package);
-        cmbPackageSlashing[0]->addItem(p.IsAllowSlashing);
-        cmbPackageID[0]->addItem(p.PackageID);
-        txtTotalPackageAmount[0]->addItem(shared::plainNumber(p.Amount - p.PF));
-        cmbzbenefit->addItem(p.isZBenefit);
-    }
-    for (QComboBox* box : {cmbpackage[0], cmbPackageSlashing[0], cmbPackageID[0], txtTotalPackageAmount[0]})
-        box->setCurrentIndex(-1), box->setEditText(QString());
+    caserates::fillLists({cmbpackage[0], cmbPackageSlashing[0], cmbPackageID[0], txtTotalPackageAmount[0]},
+                         cmbzbenefit, false);
 }
 
 void frmMedComputationACR::LoadSecondCaseRateList() {
-    for (QComboBox* box : {cmbpackage[1], cmbPackageSlashing[1], cmbPackageID[1], txtTotalPackageAmount[1]}) {
-        box->clear();
-        box->setEditText(QString());
-    }
-    for (const auto& p : store::caseRateList(true)) {
-        cmbpackage[1]->addItem(p.Package);
-        cmbPackageSlashing[1]->addItem(p.IsAllowSlashing);
-        cmbPackageID[1]->addItem(p.PackageID);
-        txtTotalPackageAmount[1]->addItem(shared::plainNumber(p.Amount - p.PF));
-        cmbzbenefit->addItem(p.isZBenefit);
-    }
-    for (QComboBox* box : {cmbpackage[1], cmbPackageSlashing[1], cmbPackageID[1], txtTotalPackageAmount[1]})
-        box->setCurrentIndex(-1), box->setEditText(QString());
+    caserates::fillLists({cmbpackage[1], cmbPackageSlashing[1], cmbPackageID[1], txtTotalPackageAmount[1]},
+                         cmbzbenefit, true);
 }
 
 // Puts the stored package of a slot into its controls, its shares times the slot's multiplier.
@@ -100,11 +78,7 @@ double frmMedComputationACR::GetCaseRateHospitalShare(int index) {
                                                 multiplier_[0], 1)
                    : store::caseRateComputation(QStringLiteral("1"), cmbPackageID[1]->currentText(), 1,
                                                 multiplier_[1]);
-    if (rs.isEmpty()) return 0;
-    double share = 0;
-    for (const char* column : {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"})
-        share += cellAmount(gridAmount(rs[QString::fromLatin1(column)].toDouble()));
-    return share;
+    return caserates::hospitalShareOf(rs);
 }
 
 void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {

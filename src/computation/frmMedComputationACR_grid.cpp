@@ -12,6 +12,7 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "WindowChecks.h"
 #include "frmMedComputationACR.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -292,14 +293,6 @@ void frmMedComputationACR::cmdRecompute_Click() {
     closeWindow();
 }
 
-bool frmMedComputationACR::ComputeOK() {
-    const auto dates = store::billingAndServerDate(idNum_);
-    if (!dates) return false;
-    if (billClosedInTime(dates->first, dates->second)) return true;
-    ui::msgBox(QStringLiteral("Patient's bill was closed last ") + shared::generalDate(dates->first) +
-                   QStringLiteral(". Please make sure that LATE SUBMISSION option is checked."),
-               ui::Buttons::Ok, {}, ui::Icon::Exclamation);
-    return false;
-}
+bool frmMedComputationACR::ComputeOK() { return checks::computeOK(store::billingAndServerDate(idNum_)); }
 
 }  // namespace computation

@@ -12,6 +12,7 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "DoctorGrid.h"
 #include "frmMedComputationACR.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
@@ -286,19 +287,7 @@ void frmMedComputationACR::loadCaseTypeAndCreditMemo() {
 }
 
 void frmMedComputationACR::loadDoctorFees() {
-    const auto fees = store::doctorFees(idNum_);
-    if (!fees.empty()) {
-        geDoctor->setRows(1);
-        for (const auto& fee : fees) {
-            const int r = geDoctor->Rows();
-            geDoctor->setRows(r + 1);
-            geDoctor->setTextMatrix(r, 0, fee.DoctorID);
-            geDoctor->setTextMatrix(r, 1, fee.DoctorName);
-            geDoctor->setTextMatrix(r, 2, fee.Amount);
-            geDoctor->setTextMatrix(r, 3, fee.Medicare);
-            geDoctor->setTextMatrix(r, 4, fee.DocType);
-        }
-    }
+    doctors::loadRows(*geDoctor, store::doctorFees(idNum_));
     for (int r = 1; r < geDoctor->Rows() && r <= 31; ++r)
         if (!geDoctor->TextMatrix(r, 0).isEmpty())
             dblLoadedActualPF[r - 1] = shared::leadingNumber(geDoctor->TextMatrix(r, 2));

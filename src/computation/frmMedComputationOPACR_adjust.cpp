@@ -1,0 +1,148 @@
+// The adjustments reached from the out-patient computation window (slashing, manual allocation,
+// distribution, recompute of the slashing) and its look-ups and detail views.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ComputationOpenings.h"
+#include "ComputationRules.h"
+#include "ComputationSave.h"
+#include "ComputationStore.h"
+#include "frmMedComputationOPACR.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
+#include "shared/ActionLog.h"
+#include "shared/AppContext.h"
+#include "shared/ClaimLookups.h"
+#include "shared/HospitalComponents.h"
+#include "shared/LeadingNumber.h"
+#include "shared/MemberLookups.h"
+
+namespace computation {
+
+void frmMedComputationOPACR::cmdSlashing_Click() {
+    const QString form = shared::app().settings.SlashingForm;
+    cmdPrint34->setEnabled(true);
+    if (form != QLatin1String("2")) cmdSave->setEnabled(true);
+    cmdDistribute->setEnabled(true);
+    if (selectedCaseOption() >= 0) SavedCaseType = GetCase();
+
+    SlashingRequest request;
+    request.form = form;
+    request.IdNum = claimNumber();
+    request.CaseType = SavedCaseType;
+    try {
+        if (form == QLatin1String("2")) {
+            // The pharmacy's own rows (location 20) stay when the slashed items are refreshed.
+            if (chkRecompute->isChecked()) store::deleteDumpCompensable(claimNumber(), true);
+            request.Refreshed = chkRecompute->isChecked();
+        } else {
+            if (form != QLatin1String("3") && (!shared::SavedComputationExists(idNum_) || chkRecompute->isChecked()))
+                store::deleteDumpCompensable(claimNumber(), false);
+            if (cmbType->currentIndex() < 0 && cmbType->count() > 0) cmbType->setCurrentIndex(0);
+        }
+    } catch (const db::DbError& e) {
+        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+        return;
+    }
+    request.MedType = QString::number(cmbType->currentIndex() + 1);
+    bool viewingOnly = false;
+    if (!openSlashing(request, viewingOnly)) return;
+    if (form == QLatin1String("2") || !viewingOnly) {
+        for (int r = 1; r <= 3; ++r)
+            setCell(r, 4, shared::GetTempActualTotal(idNum_, QString::number(r + 1)).value_or(QString()));
+        LoadTypeFixedAmount();
+        geCompute_ValueChanged();
+    }
+    afterModal();
+}
+
+void frmMedComputationOPACR::cmdManual_Click() {
+    if (isEndorsed(claimNumber())) {
+        ui::msgBox(endorsedMessage(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+        return;
+    }
+    AllocationRequest request;
+    request.PackageID = cmbPackageID[0]->currentText();
+    if (lblCaseRates[1]->text() != QLatin1String("NONE")) request.PackageIDSecondary = cmbPackageID[1]->currentText();
+    request.PackageAmount = allocationAmount(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()),
+                                             shared::leadingNumber(txtTotalPackageAmount[1]->currentText()), 0,
+                                             cellAmount(cell(4, 1)));
+    request.Package = lblCaseRates[0]->text();
+    if (lblCaseRates[1]->text().toUpper() != QLatin1String("NONE"))
+        request.Package += QStringLiteral(" and ") + lblCaseRates[1]->text();
+    request.IdNum = idNum_;
+    if (!openManualAllocation(request)) return;
+    DistributeAllocatedTotal();
+    cmdPrint34->setEnabled(true);
+    cmdSave->setEnabled(true);
+    afterModal();
+}
+
+// Saves while keeping the window open, then spreads the insurer's amounts over the items: the
+// distribution opens whether or not the save stored anything.
+void frmMedComputationOPACR::cmdDistribute_Click() {
+    CloseAfterSave = false;
+    runSave();
+    if (openDistribution(idNum_)) afterModal();
+}
+
+// Slashes the claim afresh under supervision; a transmitted claim leaves its batch.
+void frmMedComputationOPACR::cmdRecompute_Click() {
+    const QString number = claimNumber();
+    const QString transmittal = store::transmittalNumber(number);
+    if (!supervisorAllows(QStringLiteral("Computation - Recompute"))) return;
+    if (!transmittal.isEmpty() &&
+        ui::msgBox(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"),
+                   ui::Buttons::YesNo, QStringLiteral("REMINDER")) == ui::Answer::No)
+        return;
+    const QString user = shared::app().userSession().EmployeeCode();
+    try {
+        store::reSlash(number, user);
+    } catch (const db::DbError& e) {
+        ui::msgBox(QStringLiteral("The slashing of claim %1 was not recomputed; nothing was changed.\n\n%2")
+                       .arg(number, e.message()),
+                   ui::Buttons::Ok, QStringLiteral("Message"), ui::Icon::Critical);
+        return;
+    }
+    // Told only once the claim has really left its batch.
+    if (!transmittal.isEmpty())
+        ui::msgBox(QStringLiteral("Patient has been remove from transmittal batch no: ") + transmittal + QStringLiteral("."),
+                   ui::Buttons::Ok, QStringLiteral("Message"), ui::Icon::Information);
+    ui::msgBox(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), ui::Buttons::Ok,
+               QStringLiteral("Message"), ui::Icon::Information);
+    shared::WriteLog(user, QStringLiteral("Adm#: ") + idNum_ + QStringLiteral(" - Click Recompute"));
+    closeWindow();
+}
+
+void frmMedComputationOPACR::cmdDx_Click() {
+    if (openDiagnosisView(idNum_)) afterModal();
+}
+void frmMedComputationOPACR::cmdOP_Click() {
+    if (openProceduresView(idNum_)) afterModal();
+}
+void frmMedComputationOPACR::cmdlist_Click() {
+    if (openOtherHospitalList(idNum_)) afterModal();
+}
+void frmMedComputationOPACR::cmdDetails_Click() {
+    if (openBenefitList(shared::PatientRecords().clsOutPatient.HospitalNumber, idNum_,
+                        shared::GetForm1MemberNumber(idNum_)))
+        afterModal();
+}
+
+void frmMedComputationOPACR::cmdHBPS_Click() {
+    HbpsShown = !HbpsShown;
+    setHeightTwips(HbpsShown ? 10650 : 9225);
+}
+
+void frmMedComputationOPACR::cmdBenefitsExit_Click() { fraBenefitsLeft->setVisible(false); }
+
+void frmMedComputationOPACR::cmdCalc_Click() { startCalculator(); }
+
+}  // namespace computation
