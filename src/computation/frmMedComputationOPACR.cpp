@@ -206,6 +206,8 @@ void frmMedComputationOPACR::buildCaseRates() {
 void frmMedComputationOPACR::buildGrids() {
     Frame2 = frame(this, "Frame2", QStringLiteral("&Computation"), 60, 3420, 6600, 2010);
     geCompute = make<ui::EntryGrid>(Frame2, "geCompute", 90, 210, 6420, 1500);
+    // Its columns share the grid's width exactly; a scroll bar would only hide the last row.
+    geCompute->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int i = 0; i < 3; ++i) {
         txtHidePackage[i] = make<QLineEdit>(Frame2, "", 7000, 0, 900, 240);
         txtHidePackage[i]->setObjectName(QStringLiteral("txtHidePackage%1").arg(i));

@@ -1,0 +1,319 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ComputationFixture.h"
+#include "computation/ComputationOpenings.h"
+#include "computation/frmMedComputationOPACR.h"
+#include "platform/ui/EntryGrid.h"
+#include "reportviewer/frmView.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedResponder.h"
+#include <gtest/gtest.h>
+
+using namespace computation;
+using computation_test::ComputationFixture;
+using testing_support::ScriptedResponder;
+
+namespace {
+
+// The fixture's hospital with an out-patient registration "5001B" of patient H1: drugs 2000 (two
+// lines), laboratory 1000 and operating room 4000, all eligible for the clerk, benefit rates, a
+// bill closed in the future and one doctor on the claim.
+class OutPatientFixture : public ComputationFixture {
+  public:
+    OutPatientFixture() {
+        db().setClock([] { return QDateTime(QDate(2024, 3, 2), QTime(9, 0)); });
+        db().executeScript(R"(
+            INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, AccountNum, BillingDate)
+              VALUES ('5001B', 'H1', '2024-03-01 08:30:00', 'OPD-77', '2024-03-05 00:00:00');
+            INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES
+              ('5001B', 'PH', 'D1', 1500), ('5001B', 'PH', 'D2', 500), ('5001B', 'LB', 'L1', 1000),
+              ('5001B', 'OR', 'O1', 4000);
+            INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('5001B', 'H1', '1');
+            INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES
+              ('2020-01-01 00:00:00', '1', 'O', 800, 2500, 1500), ('2020-01-01 00:00:00', '1', 'C', 1200, 6000, 3000);
+            INSERT INTO Medicare.tbMedNewORRates (AppliedDate, Type, FromRUV, ToRUV, RUVRate) VALUES
+              ('2020-01-01 00:00:00', '1', 0, 30, 1500), ('2020-01-01 00:00:00', '1', 31, 80, 3000);
+            INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID) VALUES
+              ('5001B', 'PH', 'D1', '2', 0, 1500, 'CLERK1'), ('5001B', 'PH', 'D2', '2', 0, 500, 'CLERK1'),
+              ('5001B', 'LB', 'L1', '3', 0, 800, 'CLERK1'), ('5001B', 'OR', 'O1', '4', 0, 4000, 'CLERK1');
+            INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES ('5001B', 'D1', 'P', 500, 300);
+        )");
+    }
+
+    frmMedComputationOPACR& open(const QString& idNum = QStringLiteral("5001B")) {
+        auto& w = frmMedComputationOPACR::instance();
+        w.setIdNum(idNum);
+        EXPECT_TRUE(w.Open());
+        w.show();
+        QApplication::processEvents();
+        return w;
+    }
+
+    int count(const char* sql) { return db().query(QString::fromLatin1(sql)).at(0, 0).toInt(); }
+};
+
+QString grid(frmMedComputationOPACR& w, int r, int c) { return w.geCompute->TextMatrix(r, c); }
+
+void closeQuietly(frmMedComputationOPACR& w) {
+    w.SkipExitPrompt = true;
+    w.close();
+}
+
+}  // namespace
+
+TEST(OutPatientWindow, OpensTheRegistrationWithBillsCeilingsAndDoctors) {
+    OutPatientFixture f;
+    ScriptedResponder r;
+    auto& w = f.open();
+    EXPECT_EQ(w.windowTitle(), "Automatic Computation (Out-Patient)");
+    EXPECT_EQ(w.lblPatInfo[0]->text(), " SANTOS, MARIA REYES");
+    EXPECT_EQ(w.lblPatInfo[2]->text(), "5001B");
+    EXPECT_EQ(w.geCompute->Rows(), 5);
+    EXPECT_EQ(grid(w, 1, 0), "Drugs");
+    EXPECT_EQ(grid(w, 4, 0), "TOTAL:");
+    EXPECT_EQ(grid(w, 1, 1), "2000.00");
+    EXPECT_EQ(grid(w, 2, 4), "800.00");
+    EXPECT_EQ(grid(w, 1, 2), "2000.00");  // the drugs ceiling of 2500 held to the eligible 2000
+    EXPECT_EQ(grid(w, 2, 2), "800.00");   // the others' 1500 held to 800
+    EXPECT_EQ(grid(w, 3, 2), "");         // an operating-room rate table without a rate for no RUV
+    EXPECT_EQ(grid(w, 3, 3), "4000.00");  // the patient pays the operating room
+    EXPECT_EQ(grid(w, 4, 1), "7000.00");
+    EXPECT_EQ(grid(w, 4, 2), "2800.00");
+    EXPECT_TRUE(w.optOrdinary->isChecked());
+    EXPECT_EQ(w.geDoctor->TextMatrix(1, 0), "D1");
+    EXPECT_EQ(w.geDoctor->TextMatrix(1, 4), "P");
+    // What the buttons show after loading: no case rate, so Slashing but neither Save nor Part 3 and 4.
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    EXPECT_FALSE(w.cmdPrint34->isEnabled());
+    EXPECT_TRUE(w.cmdSlashing->isEnabled());
+    EXPECT_FALSE(w.cmbPackage[1]->isEnabled());
+    EXPECT_FALSE(w.fraCM->isVisible());
+    EXPECT_FALSE(w.Frame7->isVisible());
+    EXPECT_FALSE(w.chkLate->isChecked());  // the bill closes after today
+    EXPECT_FALSE(w.IsLoading);
+    EXPECT_EQ(w.txtAvailable->text().toInt() + w.txtConsumed->text().toInt(), 45);
+    EXPECT_TRUE(r.allAnswered());
+    testing_support::saveScreenshot(w, "frmMedComputationOPACR");
+    closeQuietly(w);
+}
+
+TEST(OutPatientWindow, SavedAmountsShowWithoutAQuestionAndEachRealChangeRunsOnce) {
+    OutPatientFixture f;
+    f.db().executeScript(R"(
+        INSERT INTO Medicare.tbMedClaim (IDNum, ActualDrug, ActualOthers, ActualOR) VALUES ('5001B', 2000, 1000, 4000);
+        INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID, CaseType, PackageID)
+          VALUES ('5001B', 0, 222, 333, 444, 'CLERK1', 'O', 1);
+    )");
+    ScriptedResponder r;
+    auto& w = f.open();
+    EXPECT_EQ(grid(w, 1, 2), "222.00");
+    EXPECT_EQ(grid(w, 3, 3), "3556.00");
+    EXPECT_TRUE(w.HasSavedComputation);
+    // The load's own first choice of A met the saved computation before its letter was read.
+    EXPECT_FALSE(w.FirstCaseTypePending);
+    w.optOrdinary->setChecked(true);  // already chosen: nothing runs
+    r.expectMessage("Do you want to compute under Catastrophic Case", ui::Answer::No, "REMARKS");
+    w.optCatastrophic->setChecked(true);
+    EXPECT_EQ(grid(w, 2, 2), "333.00");  // No: the saved amounts stay
+    w.optCatastrophic->setChecked(true);  // once only: the same choice again asks nothing
+    r.expectMessage("Do you want to compute under Super Catastrophic Case", ui::Answer::Yes, "REMARKS");
+    w.optD->setChecked(true);
+    EXPECT_TRUE(r.allAnswered());
+    closeQuietly(w);
+}
+
+TEST(OutPatientWindow, SaveStoresTheComputationInOneGoAndCloses) {
+    OutPatientFixture f;
+    ScriptedResponder r;
+    auto& w = f.open();
+    w.cmdSave->setEnabled(true);
+    w.txtCM->setText("CM-1");  // the credit memo is not ticked: the claim keeps none
+    w.cmdSave->click();
+    EXPECT_TRUE(w.SavedEntry());
+    EXPECT_FALSE(w.isVisible());
+    const auto a = f.db().query("SELECT MedDrug, MedOthers, PatOR, PatientType, UserID, CaseType, isPTB, PackageID, "
+                                "HospNum FROM Medicare.tbMedActual WHERE IDNum = '5001B'");
+    ASSERT_EQ(a.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(a.at(0, 0).toDouble(), 2000);
+    EXPECT_DOUBLE_EQ(a.at(0, 1).toDouble(), 800);
+    EXPECT_DOUBLE_EQ(a.at(0, 2).toDouble(), 4000);
+    EXPECT_EQ(a.at(0, 3).toText(), "2");
+    EXPECT_EQ(a.at(0, 4).toText(), "CLERK1");
+    EXPECT_EQ(a.at(0, 5).toText(), "O");
+    EXPECT_EQ(a.at(0, 6).toText(), "Y");
+    EXPECT_EQ(a.at(0, 7).toText(), "1");
+    EXPECT_EQ(a.at(0, 8).toText(), "H1");
+    EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedComputedLog WHERE IDNum = '5001B' AND Remarks = 'Computed!'"), 1);
+    EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedActualDoctor WHERE IdNum = '5001B' AND DoctorID = 'D1'"), 1);
+    EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedLogs WHERE Action = 'Adm#: 5001B - Click Save Computation'"), 1);
+
+    // The same clerk again, with Recompute ticked: the log says the slashed items were refreshed.
+    auto& again = f.open();
+    again.chkRecompute->setChecked(true);
+    again.chkRecompute->setChecked(false);
+    EXPECT_TRUE(again.RecomputeRequested);
+    again.cmdSave->setEnabled(true);
+    again.cmdSave->click();
+    EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedComputedLog WHERE Remarks = "
+                      "'Recompute with refreshing the Slashed Items!'"),
+              1);
+    EXPECT_TRUE(r.allAnswered());
+}
+
+TEST(OutPatientWindow, ARefusedOrFailedSaveStoresNothingAndKeepsTheWindow) {
+    struct Case {
+        const char* name;
+        const char* setup;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"endorsed", "UPDATE Patient_Data.tbOutPatient SET InvoiceNumber = 'INV''9', isAdjust = 0",
+         "already been endorsed"},
+        {"failing", "DROP TABLE Medicare.tbMedActualDoctor", "was not saved; nothing of it was stored"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OutPatientFixture f;
+        ScriptedResponder r;
+        auto& w = f.open();
+        f.db().execute(QString::fromLatin1(c.setup));
+        r.expectMessage(QString::fromLatin1(c.message));
+        w.cmdSave->setEnabled(true);
+        w.cmdSave->click();
+        EXPECT_FALSE(w.SavedEntry());
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedComputedLog"), 0);
+        EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedActual"), 0);
+        EXPECT_TRUE(r.allAnswered());
+        closeQuietly(w);
+    }
+}
+
+TEST(OutPatientWindow, AnUnfoundRegistrationIsNeverSaved) {
+    OutPatientFixture f;
+    ScriptedResponder r;
+    auto& w = f.open("9999B");
+    EXPECT_EQ(w.lblPatInfo[2]->text(), "");
+    EXPECT_EQ(w.cmbType->currentIndex(), 0);  // member type 1 when no claim answers
+    r.expectMessage("registration 9999B was not found");
+    w.cmdSave->setEnabled(true);
+    w.cmdSave->click();
+    EXPECT_FALSE(w.SavedEntry());
+    EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedActual"), 0);
+    EXPECT_TRUE(r.allAnswered());
+    closeQuietly(w);
+}
+
+TEST(OutPatientWindow, LateBillIsComparedAsADate) {
+    OutPatientFixture f;
+    // Closed on the 12th of February: before today (March 2nd) although "02/12" sorts after "03/02"
+    // as text of another form.
+    f.db().execute("UPDATE Patient_Data.tbOutPatient SET BillingDate = '2024-02-12 00:00:00'");
+    ScriptedResponder r;
+    r.expectMessage("Please make sure that LATE SUBMISSION option is checked.");
+    auto& w = f.open();
+    EXPECT_TRUE(w.chkLate->isChecked());
+    EXPECT_TRUE(r.allAnswered());
+    closeQuietly(w);
+}
+
+TEST(OutPatientWindow, ACaseRateIsSpreadOverTheThreeRowsAndMasksTheInsurerCells) {
+    OutPatientFixture f;
+    ScriptedResponder r;
+    auto& w = f.open();
+    w.setFirstProcMultiplier(1);
+    w.ComputePackage(0, "1");  // package 2: a hospital share of 10,500 over bills of 7,000
+    EXPECT_EQ(w.cmbPackageID[0]->currentText(), "2");
+    EXPECT_EQ(w.lblPackageAmount->text(), "10,500.00");
+    EXPECT_EQ(grid(w, 1, 2), "2000.00");
+    EXPECT_EQ(grid(w, 3, 2), "4000.00");
+    EXPECT_EQ(grid(w, 3, 4), "4000.00");
+    EXPECT_EQ(grid(w, 4, 2), "7000.00");
+    EXPECT_FALSE(w.fraCompute[0]->isEnabled());
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+    EXPECT_TRUE(w.cmdPrint34->isEnabled());
+    EXPECT_FALSE(w.cmdSlashing->isEnabled());
+    EXPECT_TRUE(w.cmbPackage[1]->isEnabled());
+    w.ShowPackageMask();
+    EXPECT_TRUE(w.txtHidePackage[2]->isVisible());
+    EXPECT_EQ(w.txtHidePackage[0]->text(), "0.00");
+    testing_support::saveScreenshot(w, "frmMedComputationOPACR_caserate");
+    closeQuietly(w);
+}
+
+TEST(OutPatientWindow, CreditMemoMovesTheInsurerSharesToTheEligibleColumn) {
+    OutPatientFixture f;
+    f.context().settings.SiteCode = "ZURB";
+    ScriptedResponder r;
+    auto& w = f.open();
+    EXPECT_TRUE(w.fraCM->isVisible());
+    w.fraCM->setEnabled(true);
+    w.setFocus();
+    w.geCompute->setTextMatrix(1, 2, "1000");
+    w.geCompute->setTextMatrix(2, 2, "250.5");
+    w.geCompute->setTextMatrix(3, 2, "0");
+    r.expectMessage("Are you sure to issue CREDIT MEMO for this patient?", ui::Answer::Yes, "MESSAGE");
+    w.chkCM->setChecked(true);
+    EXPECT_EQ(grid(w, 1, 4), "1000");
+    EXPECT_EQ(grid(w, 2, 4), "250.5");
+    EXPECT_EQ(grid(w, 3, 4), "0");
+    for (int row = 1; row <= 4; ++row) {
+        EXPECT_EQ(grid(w, row, 2), "0.00");
+        EXPECT_EQ(grid(w, row, 3), grid(w, row, 1));
+    }
+    EXPECT_EQ(w.geDoctor->TextMatrix(1, 3), "");
+    EXPECT_DOUBLE_EQ(w.dblOthers, 250.5);
+    EXPECT_TRUE(r.allAnswered());
+    closeQuietly(w);
+}
+
+TEST(OutPatientWindow, DaysLimitAndEarlierVisitsDecideTheWindow) {
+    OutPatientFixture f;
+    f.db().executeScript(R"(
+        INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate) VALUES
+          ('4001B', 'H1', '2024-02-01 08:00:00'), ('3001B', 'H1', '2024-01-10 08:00:00');
+        INSERT INTO Medicare.tbMedActual (IDNum, MedDrug, MedOthers, MedOR) VALUES ('4001B', 100, 0, 0), ('3001B', 0, 50, 0);
+    )");
+    ScriptedResponder r;
+    auto& w = f.open();
+    // A computed visit 29 days before: the 90-day notice and the benefits list.
+    EXPECT_EQ(w.heightTwips(), 9840);
+    EXPECT_NEAR(w.topTwips(w.Picture1), 3930, 12);  // to the pixel
+    EXPECT_NEAR(w.topTwips(w.Frame2), 4440, 12);
+    EXPECT_EQ(w.grdBenefits->rowCount(), 2);
+    closeQuietly(w);
+
+    // Past the year's 45 days: No closes without the exit question and saves nothing.
+    w.txtConsumed->setText("46");
+    r.expectMessage("maximum of 45 days in a year", ui::Answer::No, "Warning");
+    w.SkipExitPrompt = false;
+    w.RunActivateChecks = true;
+    w.show();
+    w.activate();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.SavedEntry());
+    EXPECT_TRUE(r.allAnswered());
+}
+
+TEST(OutPatientWindow, RecomputeTellsOfTheBatchOnlyAfterTheSlashingIsDone) {
+    OutPatientFixture f;
+    f.db().execute("UPDATE Medicare.tbMedPatient SET TransmittalNum = 'T-7' WHERE IDNum = '5001B'");
+    ScriptedResponder r;
+    auto& w = f.open();
+    w.cmdRecompute->setEnabled(true);
+    f.db().execute("DROP TABLE Medicare.Medic_DumpCompensable");
+    r.expectMessage("Patient have been already transmitted", ui::Answer::Yes, "REMINDER");
+    r.expectMessage("was not recomputed; nothing was changed");
+    w.cmdRecompute->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedPatient WHERE TransmittalNum = 'T-7'"), 1);
+    EXPECT_TRUE(r.allAnswered());
+    closeQuietly(w);
+}
