@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CaseRateCaller.h"
+#include "adjustments/ComputationOpener.h"
 #include "platform/hospital/PatientRecords.h"
 
 class QCheckBox;
@@ -37,7 +38,7 @@ struct OutPatientSaveInput;
 // .cpp), loading (_load), the computation grid and its options (_grid), case rates and their
 // spread (_caserate), the doctors' fees (_doctors), saving and prints (_save), adjustments and
 // look-ups (_adjust).
-class frmMedComputationOPACR : public QDialog, public CaseRateCaller {
+class frmMedComputationOPACR : public QDialog, public CaseRateCaller, public adjustments::ComputationOpener {
     Q_OBJECT
   public:
     explicit frmMedComputationOPACR(QWidget* parent = nullptr);
@@ -91,6 +92,15 @@ class frmMedComputationOPACR : public QDialog, public CaseRateCaller {
     QString caseRatePF(int slot) const override;
     void setCaseRatePF(int slot, const QString& amount) override;
     void setPFLabel(const QString& text) override;
+
+    // ComputationOpener: what the adjustment dialogs it opens write back (_adjust).
+    void setPrint34Enabled(bool enabled) override;
+    void setSaveEnabled(bool enabled) override;
+    void setDistributeEnabled(bool enabled) override;
+    void setRecomputeChecked(bool checked) override;
+    QString chargeCell(int row, int col) const override;
+    void setChargeCell(int row, int col, const QString& text) override;
+    void refreshChargeGrid() override;
 
     // Pops the Doctors menu up; tests replace it to choose an item.
     std::function<void(QMenu& menu, const QPoint& at)> popupMenu;

@@ -52,6 +52,10 @@ void frmMedComputationOPACR::cmdSlashing_Click() {
         return;
     }
     request.MedType = QString::number(cmbType->currentIndex() + 1);
+    request.PatientType = QStringLiteral("OUTPATIENT");
+    request.NewCircularPatient = true;
+    request.Department = QStringLiteral("BILLING");
+    request.opener = this;
     bool viewingOnly = false;
     if (!openSlashing(request, viewingOnly)) return;
     if (form == QLatin1String("2") || !viewingOnly) {
@@ -62,6 +66,16 @@ void frmMedComputationOPACR::cmdSlashing_Click() {
     }
     afterModal();
 }
+
+// The dialogs write back only through these: the charge grid, the three guarded buttons and the
+// Recompute box.
+void frmMedComputationOPACR::setPrint34Enabled(bool on) { cmdPrint34->setEnabled(on); }
+void frmMedComputationOPACR::setSaveEnabled(bool on) { cmdSave->setEnabled(on); }
+void frmMedComputationOPACR::setDistributeEnabled(bool on) { cmdDistribute->setEnabled(on); }
+void frmMedComputationOPACR::setRecomputeChecked(bool checked) { chkRecompute->setChecked(checked); }
+QString frmMedComputationOPACR::chargeCell(int row, int col) const { return cell(row, col); }
+void frmMedComputationOPACR::setChargeCell(int row, int col, const QString& text) { setCell(row, col, text); }
+void frmMedComputationOPACR::refreshChargeGrid() { geCompute->Refresh(); }
 
 void frmMedComputationOPACR::cmdManual_Click() {
     if (isEndorsed(claimNumber())) {

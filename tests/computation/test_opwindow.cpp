@@ -317,3 +317,52 @@ TEST(OutPatientWindow, RecomputeTellsOfTheBatchOnlyAfterTheSlashingIsDone) {
     EXPECT_TRUE(r.allAnswered());
     closeQuietly(w);
 }
+
+TEST(OutPatientWindow, SlashingHandsTheRegistrationToTheChosenDialogAndTakesBackItsTotals) {
+    OutPatientFixture f;
+    f.context().settings.isAllowSlashing = true;
+    f.context().settings.SlashingForm = "2";
+    f.db().execute(
+        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID) VALUES "
+        "('5001B', 'PH', 'D1', '20', 1500, 'CLERK1'), ('5001B', 'LB', 'L1', '10', 1000, 'CLERK1')");
+    ScriptedResponder r;
+    auto& w = f.open();
+    ASSERT_TRUE(w.cmdSlashing->isEnabled());
+    SlashingRequest seen;
+    bool viewing = false;
+    openings().slashing = [&](const SlashingRequest& request, bool& viewingOnly) {
+        seen = request;
+        viewingOnly = viewing;
+        // The dialog writes back into its opener and changes the eligible amounts it keeps.
+        request.opener->setSaveEnabled(true);
+        request.opener->setRecomputeChecked(false);
+        f.db().execute("UPDATE Medicare.Medic_Compensable SET Amount = 300 WHERE Code = 'D2'");
+        return true;
+    };
+    w.optCatastrophic->setChecked(true);
+    w.chkRecompute->setChecked(true);
+    w.cmdSlashing->click();
+    EXPECT_EQ(seen.IdNum, "5001B");
+    EXPECT_EQ(seen.CaseType, "C");
+    EXPECT_EQ(seen.MedType, "1");
+    EXPECT_EQ(seen.PatientType, "OUTPATIENT");
+    EXPECT_TRUE(seen.Refreshed);
+    EXPECT_EQ(seen.opener, static_cast<adjustments::ComputationOpener*>(&w));
+    // Only the pharmacy's own rows stay when the slashed items are refreshed.
+    EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE IDNum = '5001B'"), 1);
+    EXPECT_FALSE(w.chkRecompute->isChecked());
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+    EXPECT_EQ(grid(w, 1, 4), "1,800.00");  // taken back: 1500 + 300
+    EXPECT_EQ(grid(w, 1, 2), "1800.00");   // held to the catastrophic drugs rate of 6000
+
+    // The first design read back as viewing only: the eligible column stays.
+    f.context().settings.SlashingForm = "1";
+    viewing = true;
+    f.db().execute("UPDATE Medicare.Medic_Compensable SET Amount = 100 WHERE Code = 'D2'");
+    w.cmdSlashing->setEnabled(true);
+    w.cmdSlashing->click();
+    EXPECT_EQ(grid(w, 1, 4), "1,800.00");
+    openings().slashing = nullptr;
+    EXPECT_TRUE(r.allAnswered());
+    closeQuietly(w);
+}
