@@ -366,3 +366,18 @@ TEST(OutPatientWindow, SlashingHandsTheRegistrationToTheChosenDialogAndTakesBack
     EXPECT_TRUE(r.allAnswered());
     closeQuietly(w);
 }
+
+TEST(OutPatientWindow, RecomputeRebuildsTheItemsFromTheRegistrationsBill) {
+    OutPatientFixture f;
+    f.db().execute("UPDATE Medicare.Medic_Compensable SET IsCompensable = 1");
+    ScriptedResponder r;
+    auto& w = f.open();
+    w.cmdRecompute->setEnabled(true);
+    r.expectMessage("Patient Recompute Slashing Successfully Done..!", ui::Answer::Ok, "Message");
+    r.expectMessage("Are you sure to exit this window?", ui::Answer::Yes);
+    w.cmdRecompute->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_Compensable WHERE IDNum = '5001B' AND IsCompensable = 0"), 4);
+    EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedLogs WHERE Action = 'Adm#: 5001B - Click Recompute'"), 1);
+    EXPECT_TRUE(r.allAnswered());
+}
