@@ -25,6 +25,7 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "WindowParts.h"
 #include "DoctorGrid.h"
 #include "TwipsLayout.h"
 #include "platform/ui/Dialogs.h"
@@ -337,41 +338,18 @@ void frmMedComputationACR::buildUi() {
     });
     connect(geCompute, &ui::EntryGrid::ValueChanged, this, [this] { geCompute_ValueChanged(); });
     // The grid's validation: leaving the grid after an edit holds drugs and others to the rates.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
-        auto inGrid = [this](QWidget* w) { return w && (w == geCompute || geCompute->isAncestorOf(w)); };
-        if (inGrid(from) && !inGrid(to)) LoadMedAmount();
-        auto inDoctors = [this](QWidget* w) { return w && (w == geDoctor || geDoctor->isAncestorOf(w)); };
-        if (inDoctors(from) && !inDoctors(to)) fraDocSpec->setVisible(false);
-    });
-    connect(geDoctor, &ui::EntryGrid::KeyPressed, this, [this](int& key) { geDoctor_KeyPressed(key); });
-    connect(geDoctor, &ui::EntryGrid::LookupRequested, this, [this] { geDoctor_LookupRequested(); });
-    connect(geDoctor, &ui::EntryGrid::CellLeft, this, [this] { geDoctor_CellLeft(); });
-    connect(geDoctor, &ui::EntryGrid::CellChanged, this, [this] { geDoctor_CellChanged(); });
-    connect(geDoctor, &ui::EntryGrid::MouseClick, this,
-            [this](int b, int r, int c) { geDoctor_MouseClick(b, r, c); });
+    window::onLeaving(this, geCompute, [this] { LoadMedAmount(); });
+    window::connectDoctorGrid(this);
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
 
     setHeightTwips(9225);
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        designGeometry_.push_back({w, w->geometry()});
+    designGeometry_ = window::recordDesign(this);
 }
 
 // Every opening starts from the window as designed: nothing chosen, nothing typed, every control
 // where it was laid out. Nothing here runs a handler.
 void frmMedComputationACR::resetControls() {
-    for (auto& [w, rect] : designGeometry_) w->setGeometry(rect);
-    for (QRadioButton* o : findChildren<QRadioButton*>()) {
-        const QSignalBlocker quiet(o);
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(true);
-    }
-    for (QCheckBox* b : findChildren<QCheckBox*>()) {
-        const QSignalBlocker quiet(b);
-        b->setChecked(false);
-        b->setEnabled(true);
-        b->setVisible(true);
-    }
+    window::restoreDesign(this, designGeometry_);
     {
         const QSignalBlocker quiet(txtDays);
         txtDays->setText(QStringLiteral("1"));
@@ -382,14 +360,6 @@ void frmMedComputationACR::resetControls() {
     for (QLabel* l : lblCaseRates) l->setText(QStringLiteral("NONE"));
     for (QLabel* l : {lblRVS, lblRUV, lblAmt, lblPackageAmount, lblDescription}) l->clear();
     lblPF->setText(QStringLiteral("0.00"));
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setEnabled(true);
-        b->setVisible(true);
-    }
-    for (QGroupBox* g : findChildren<QGroupBox*>()) {
-        g->setEnabled(true);
-        g->setVisible(true);
-    }
     for (QWidget* w : std::initializer_list<QWidget*>{fraDescription, fraDocSpec, fraBenefitsLeft})
         w->setVisible(false);
     for (auto* box : txtHidePackage) box->setVisible(false);
@@ -513,18 +483,11 @@ void frmMedComputationACR::applyConfinementLayout() {
     if (l.loadBenefits) {
         const db::Recordset rs = store::benefitsList(admission_->HospitalNumber, admission_->IDNumber);
         const bool zq = shared::app().settings.SiteCode == QLatin1String("ZQ");
-        grdBenefits->setColumnCount(7);
-        grdBenefits->setHorizontalHeaderLabels({"IDNum", "Confinement", "Room", "Drugs", "Others", "OR",
-                                                zq ? QStringLiteral("Diagnosis") : QStringLiteral("Days")});
-        if (!rs.isEmpty()) {
-            grdBenefits->setEnabled(true);
-            grdBenefits->setRowCount(rs.recordCount());
-            for (int r = 0; r < rs.recordCount(); ++r)
-                for (int c = 0; c < 7 && c < rs.columnCount(); ++c)
-                    grdBenefits->setItem(r, c, new QTableWidgetItem(rs.at(r, c).toText()));
-        }
-        const int widths[] = {1000, 2000, 1000, 1000, 1000, 1000, zq ? 5000 : 500};
-        for (int c = 0; c < 7; ++c) grdBenefits->setColumnWidth(c, px(widths[c]));
+        window::fillTable(grdBenefits, rs,
+                          {"IDNum", "Confinement", "Room", "Drugs", "Others", "OR",
+                           zq ? QStringLiteral("Diagnosis") : QStringLiteral("Days")},
+                          {1000, 2000, 1000, 1000, 1000, 1000, zq ? 5000 : 500});
+        if (!rs.isEmpty()) grdBenefits->setEnabled(true);
         fraBenefitsLeft->setVisible(true);
     }
     setHeightTwips(l.height + (blnHBPSShown ? 0 : 0));
@@ -540,27 +503,14 @@ void frmMedComputationACR::cmdClose_Click() {
     closeWindow();
 }
 
-bool frmMedComputationACR::confirmClose() {
-    if (blnCloseWithoutPrompt) return true;
-    return ui::msgBox(QStringLiteral("Are you sure to exit this window?"), ui::Buttons::YesNo, {},
-                      ui::Icon::Question) == ui::Answer::Yes;
-}
+bool frmMedComputationACR::confirmClose() { return window::exitConfirmed(blnCloseWithoutPrompt); }
 
-void frmMedComputationACR::closeWindow() {
-    if (!confirmClose()) return;
-    blnCloseWithoutPrompt = true;
-    QDialog::done(savedEntry_ ? QDialog::Accepted : QDialog::Rejected);
-}
+void frmMedComputationACR::closeWindow() { window::closeAsked(*this, blnCloseWithoutPrompt, savedEntry_); }
 
 void frmMedComputationACR::reject() { closeWindow(); }
 
 void frmMedComputationACR::closeEvent(QCloseEvent* event) {
-    if (!blnCloseWithoutPrompt && !confirmClose()) {
-        event->ignore();
-        return;
-    }
-    blnCloseWithoutPrompt = true;
-    QDialog::closeEvent(event);
+    if (window::closeEventAllowed(event, blnCloseWithoutPrompt)) QDialog::closeEvent(event);
 }
 
 void frmMedComputationACR::cmdCalculator_Click() { startCalculator(); }

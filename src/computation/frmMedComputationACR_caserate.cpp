@@ -14,6 +14,7 @@
 #include "ComputationOpenings.h"
 #include "CaseRateLists.h"
 #include "ComputationRules.h"
+#include "WindowParts.h"
 #include "frmLookUp.h"
 #include "frmMedComputationACR.h"
 #include "platform/ui/Dialogs.h"
@@ -148,20 +149,8 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
 }
 
 void frmMedComputationACR::ShowPackageMask() {
-    geCompute->setCol(2);
-    if (cmbPackageID[0]->currentText() == QLatin1String("1")) {
-        for (auto* box : txtHidePackage) box->setVisible(false);
-        return;
-    }
-    for (int i = 0; i < 4; ++i) {
-        geCompute->setRow(i + 1);
-        const int k = ui::EntryGrid::TwipsPerPixel;
-        txtHidePackage[i]->setGeometry(geCompute->x() + geCompute->CurrentCellLeft() / k,
-                                       geCompute->y() + geCompute->CurrentCellTop() / k,
-                                       geCompute->CurrentCellWidth() / k, geCompute->CurrentCellHeight() / k);
-        txtHidePackage[i]->raise();
-        txtHidePackage[i]->setVisible(true);
-    }
+    window::placeMasks(geCompute, {txtHidePackage.begin(), txtHidePackage.end()},
+                       cmbPackageID[0]->currentText() != QLatin1String("1"));
 }
 
 // Spreads target over the given rows in proportion to their bills; form as SpreadForm.
@@ -217,27 +206,13 @@ void frmMedComputationACR::cmdLookPackage_Click(int index) {
 }
 
 void frmMedComputationACR::lblCaseRates_Click(int index) {
-    moveTo(fraDescription, 30, 2280);
-    lblDescription->setText(lblCaseRates[index]->text());
-    fraDescription->setVisible(true);
-    fraDescription->raise();
+    window::showDescription(fraDescription, lblDescription, lblCaseRates[index]->text(), true);
 }
 
-void frmMedComputationACR::cmdHide_Click() {
-    moveTo(fraDescription, 6990, 2280);
-    fraDescription->setVisible(false);
-}
+void frmMedComputationACR::cmdHide_Click() { window::showDescription(fraDescription, lblDescription, {}, false); }
 
 void frmMedComputationACR::cmdRUV_Click() {
-    lblRVS->clear();
-    setLabelRuv(QString());
-    QString code;
-    double points = 0;
-    const bool opened = openRvsPicker(code, points);
-    if (opened) {
-        lblRVS->setText(QStringLiteral(" ") + code.trimmed());
-        setLabelRuv(QStringLiteral(" ") + shared::plainNumber(points));
-    }
+    const bool opened = window::pickRvs(lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); });
     ApplyRUVFeeCaps();
     if (opened) afterModal();
 }
@@ -260,12 +235,7 @@ void frmMedComputationACR::lblRUV_Change() {
 }
 
 void frmMedComputationACR::lblRVS_DblClick() {
-    if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::Buttons::YesNo, {},
-                   ui::Icon::Question) != ui::Answer::Yes)
-        return;
-    setLabelRuv(QString());
-    lblRVS->clear();
-    lblAmt->clear();
+    window::askDeleteRuv(lblRVS, lblAmt, [this](const QString& ruv) { setLabelRuv(ruv); });
 }
 
 bool frmMedComputationACR::eventFilter(QObject* watched, QEvent* event) {

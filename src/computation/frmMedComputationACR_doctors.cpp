@@ -12,6 +12,7 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "WindowParts.h"
 #include "DoctorGrid.h"
 #include "frmMedComputationACR.h"
 #include "platform/db/Connection.h"
@@ -153,10 +154,7 @@ void frmMedComputationACR::ApplyRUVFeeCaps() {
 }
 
 bool frmMedComputationACR::LoadAutomaticRUV(const QString& idNum) {
-    const auto proposed = store::automaticRuv(idNum);
-    if (!proposed) return false;
-    lblRVS->setText(QStringLiteral(" ") + proposed->first);
-    setLabelRuv(proposed->second.isEmpty() ? QString() : QStringLiteral(" ") + proposed->second);
+    if (!window::proposeRuv(idNum, lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); })) return false;
     ApplyRUVFeeCaps();
     return true;
 }

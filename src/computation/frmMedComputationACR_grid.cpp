@@ -12,6 +12,7 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "WindowParts.h"
 #include "WindowChecks.h"
 #include "frmMedComputationACR.h"
 #include "platform/db/Connection.h"
@@ -267,30 +268,7 @@ void frmMedComputationACR::chkRecompute_Click() {
 
 // Re-slashes the claim under supervision and takes a transmitted claim out of its batch.
 void frmMedComputationACR::cmdRecompute_Click() {
-    const QString number = labelNumber();
-    const QString transmittal = store::transmittalNumber(number);
-    if (!supervisorAllows(QStringLiteral("Computation - Recompute"))) return;
-    if (!transmittal.isEmpty() &&
-        ui::msgBox(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"),
-                   ui::Buttons::YesNo, QStringLiteral("REMINDER")) == ui::Answer::No)
-        return;
-    const QString user = shared::app().userSession().EmployeeCode();
-    try {
-        store::reSlash(number, user);
-    } catch (const db::DbError& e) {
-        ui::msgBox(QStringLiteral("The slashing of claim %1 was not recomputed; nothing was changed.\n\n%2")
-                       .arg(number, e.message()),
-                   ui::Buttons::Ok, QStringLiteral("Message"), ui::Icon::Critical);
-        return;
-    }
-    if (!transmittal.isEmpty())
-        ui::msgBox(QStringLiteral("Patient has been remove from transmittal batch no: ") + transmittal +
-                       QStringLiteral("."),
-                   ui::Buttons::Ok, QStringLiteral("Message"), ui::Icon::Information);
-    ui::msgBox(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), ui::Buttons::Ok,
-               QStringLiteral("Message"), ui::Icon::Information);
-    shared::WriteLog(user, QStringLiteral("Adm#: ") + idNum_ + QStringLiteral(" - Click Recompute"));
-    closeWindow();
+    if (window::recomputeSlashing(labelNumber(), idNum_)) closeWindow();
 }
 
 bool frmMedComputationACR::ComputeOK() { return checks::computeOK(store::billingAndServerDate(idNum_)); }

@@ -11,6 +11,7 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "WindowParts.h"
 #include "ComputationSave.h"
 #include "frmMedComputationACR.h"
 #include "platform/db/DbError.h"
@@ -176,31 +177,12 @@ void frmMedComputationACR::cmdTentative_Click() {
 }
 
 void frmMedComputationACR::cmdCharges_Click() {
-    setMainStatusText(QStringLiteral("Gathering Data..."));
-    try {
-        store::prepareCharges(idNum_, user());
-        setMainStatusText(QStringLiteral("Generating Report"));
-        auto& view = reportviewer::frmView::instance();
-        view.setWhatReport(1);
-        view.setIdNum(idNum_);
-        view.setUserID(user());
-        ui::showModal(view);
-    } catch (const db::DbError& e) {
-        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
-    }
-    setMainStatusText(QString());
+    window::printCharges(idNum_, [this](const QString& u) { store::prepareCharges(idNum_, u); });
     afterModal();
 }
 
 void frmMedComputationACR::cmdMedItems_Click() {
-    setMainStatusText(QStringLiteral("Generating Report"));
-    auto& view = reportviewer::frmView::instance();
-    view.setWhatReport(66);
-    view.setUserID(user());
-    view.setIdNum(idNum_);
-    view.setPatientName(lblPatInfo[0]->text());
-    ui::showModal(view);
-    setMainStatusText(QString());
+    window::printMedicareItems(idNum_, lblPatInfo[0]->text());
     afterModal();
 }
 

@@ -19,6 +19,7 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "WindowParts.h"
 #include "DoctorGrid.h"
 #include "OutPatientStore.h"
 #include "TwipsLayout.h"
@@ -87,8 +88,7 @@ void frmMedComputationOPACR::buildUi() {
     connectHandlers();
     buildKeys();
     setHeightTwips(kDesignHeight);
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        designGeometry_.push_back({w, w->geometry()});
+    designGeometry_ = window::recordDesign(this);
 }
 
 void frmMedComputationOPACR::buildPatientAndOptions() {
@@ -331,17 +331,9 @@ void frmMedComputationOPACR::connectHandlers() {
 
     connect(geCompute, &ui::EntryGrid::ValueChanged, this, [this] { geCompute_ValueChanged(); });
     connect(geCompute, &ui::EntryGrid::KeyDown, this, [this](int& key, int) { geCompute_KeyDown(key); });
-    // The grid's validation: leaving the grid after an edit holds drugs and others to the rates.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
-        auto inside = [](QWidget* grid, QWidget* w) { return w && (w == grid || grid->isAncestorOf(w)); };
-        if (inside(geCompute, from) && !inside(geCompute, to)) CapComputationToRates();
-        if (inside(geDoctor, from) && !inside(geDoctor, to)) fraDocSpec->setVisible(false);
-    });
-    connect(geDoctor, &ui::EntryGrid::KeyPressed, this, [this](int& key) { geDoctor_KeyPressed(key); });
-    connect(geDoctor, &ui::EntryGrid::LookupRequested, this, [this] { geDoctor_LookupRequested(); });
-    connect(geDoctor, &ui::EntryGrid::CellLeft, this, [this] { geDoctor_CellLeft(); });
-    connect(geDoctor, &ui::EntryGrid::CellChanged, this, [this] { geDoctor_CellChanged(); });
-    connect(geDoctor, &ui::EntryGrid::MouseClick, this, [this](int b, int r, int c) { geDoctor_MouseClick(b, r, c); });
+    // The grid's validation: leaving it holds drugs and others to the rates.
+    window::onLeaving(this, geCompute, [this] { CapComputationToRates(); });
+    window::connectDoctorGrid(this);
 }
 
 // F1 Part 3 and 4, F2 Save, F3 Close, F4 Slashing, each while its button is enabled.
@@ -371,19 +363,7 @@ void frmMedComputationOPACR::geCompute_KeyDown(int& keyCode) {
 // Every opening starts from the window as designed: nothing chosen, nothing typed, every control
 // where it was laid out. Nothing here runs a handler.
 void frmMedComputationOPACR::resetControls() {
-    for (auto& [w, rect] : designGeometry_) w->setGeometry(rect);
-    for (QRadioButton* o : findChildren<QRadioButton*>()) {
-        const QSignalBlocker quiet(o);
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(true);
-    }
-    for (QCheckBox* b : findChildren<QCheckBox*>()) {
-        const QSignalBlocker quiet(b);
-        b->setChecked(false);
-        b->setEnabled(true);
-        b->setVisible(true);
-    }
+    window::restoreDesign(this, designGeometry_);
     for (QLineEdit* e : findChildren<QLineEdit*>()) e->clear();
     for (QLineEdit* e : txtHidePackage) e->setText(QStringLiteral("0.00"));
     for (QLabel* l : lblPatInfo) l->clear();
@@ -399,14 +379,6 @@ void frmMedComputationOPACR::resetControls() {
     for (QComboBox* c : {txtTotalPackageAmount[0], txtTotalPackageAmount[1], txtPF[0], txtPF[1]}) {
         const QSignalBlocker quiet(c);
         c->setEditText(QStringLiteral("0"));
-    }
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setEnabled(true);
-        b->setVisible(true);
-    }
-    for (QGroupBox* g : findChildren<QGroupBox*>()) {
-        g->setEnabled(true);
-        g->setVisible(true);
     }
     // Hidden or disabled as designed.
     for (QWidget* w : std::initializer_list<QWidget*>{fraDescription, fraDocSpec, fraBenefitsLeft, Frame5, Frame8,
@@ -518,16 +490,9 @@ void frmMedComputationOPACR::applyConfinementLayout() {
 
 void frmMedComputationOPACR::LoadBenefitsList() {
     const hospital::PatientVisit visit = visit_.value_or(hospital::PatientVisit{});
-    const db::Recordset rs = opstore::benefitsList(visit.HospitalNumber, idNum_);
-    const QStringList captions{"IDNum", "Confinement", "Room", "Drugs", "Others", "OR", "Days", "Type"};
-    grdBenefits->setColumnCount(static_cast<int>(captions.size()));
-    grdBenefits->setHorizontalHeaderLabels(captions);
-    grdBenefits->setRowCount(rs.recordCount());
-    for (int r = 0; r < rs.recordCount(); ++r)
-        for (int c = 0; c < static_cast<int>(captions.size()) && c < rs.columnCount(); ++c)
-            grdBenefits->setItem(r, c, new QTableWidgetItem(rs.at(r, c).toText()));
-    const int widths[] = {1000, 2000, 1000, 1000, 1000, 1000, 1000, 1500};
-    for (int c = 0; c < 8; ++c) grdBenefits->setColumnWidth(c, px(widths[c]));
+    window::fillTable(grdBenefits, opstore::benefitsList(visit.HospitalNumber, idNum_),
+                      {"IDNum", "Confinement", "Room", "Drugs", "Others", "OR", "Days", "Type"},
+                      {1000, 2000, 1000, 1000, 1000, 1000, 1000, 1500});
 }
 
 void frmMedComputationOPACR::cmdCancel_Click() {
@@ -535,27 +500,11 @@ void frmMedComputationOPACR::cmdCancel_Click() {
     closeWindow();
 }
 
-bool frmMedComputationOPACR::confirmClose() {
-    if (SkipExitPrompt) return true;
-    return ui::msgBox(QStringLiteral("Are you sure to exit this window?"), ui::Buttons::YesNo, {},
-                      ui::Icon::Question) == ui::Answer::Yes;
-}
-
-void frmMedComputationOPACR::closeWindow() {
-    if (!confirmClose()) return;
-    SkipExitPrompt = true;
-    QDialog::done(savedEntry_ ? QDialog::Accepted : QDialog::Rejected);
-}
-
+// Esc, the close box and Close all ask first, unless a save or the days warning closed it.
+void frmMedComputationOPACR::closeWindow() { window::closeAsked(*this, SkipExitPrompt, savedEntry_); }
 void frmMedComputationOPACR::reject() { closeWindow(); }
-
 void frmMedComputationOPACR::closeEvent(QCloseEvent* event) {
-    if (!confirmClose()) {
-        event->ignore();
-        return;
-    }
-    SkipExitPrompt = true;
-    QDialog::closeEvent(event);
+    if (window::closeEventAllowed(event, SkipExitPrompt)) QDialog::closeEvent(event);
 }
 
 bool frmMedComputationOPACR::eventFilter(QObject* watched, QEvent* event) {

@@ -258,7 +258,6 @@ class frmMedComputationOPACR : public QDialog, public CaseRateCaller, public adj
     void resetControls();
     void afterModal();
     void closeWindow();
-    bool confirmClose();
     void moveTo(QWidget* w, int leftTwips, int topTwips);
     void setTopTwips(QWidget* w, int topTwips);
 

@@ -11,6 +11,7 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "WindowParts.h"
 #include "ComputationSave.h"
 #include "ComputationStore.h"
 #include "frmMedComputationOPACR.h"
@@ -107,32 +108,9 @@ void frmMedComputationOPACR::cmdDistribute_Click() {
     if (openDistribution(idNum_)) afterModal();
 }
 
-// Slashes the claim afresh under supervision; a transmitted claim leaves its batch.
+// Slashes the claim afresh under supervision; done, the window closes.
 void frmMedComputationOPACR::cmdRecompute_Click() {
-    const QString number = claimNumber();
-    const QString transmittal = store::transmittalNumber(number);
-    if (!supervisorAllows(QStringLiteral("Computation - Recompute"))) return;
-    if (!transmittal.isEmpty() &&
-        ui::msgBox(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"),
-                   ui::Buttons::YesNo, QStringLiteral("REMINDER")) == ui::Answer::No)
-        return;
-    const QString user = shared::app().userSession().EmployeeCode();
-    try {
-        store::reSlash(number, user);
-    } catch (const db::DbError& e) {
-        ui::msgBox(QStringLiteral("The slashing of claim %1 was not recomputed; nothing was changed.\n\n%2")
-                       .arg(number, e.message()),
-                   ui::Buttons::Ok, QStringLiteral("Message"), ui::Icon::Critical);
-        return;
-    }
-    // Told only once the claim has really left its batch.
-    if (!transmittal.isEmpty())
-        ui::msgBox(QStringLiteral("Patient has been remove from transmittal batch no: ") + transmittal + QStringLiteral("."),
-                   ui::Buttons::Ok, QStringLiteral("Message"), ui::Icon::Information);
-    ui::msgBox(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), ui::Buttons::Ok,
-               QStringLiteral("Message"), ui::Icon::Information);
-    shared::WriteLog(user, QStringLiteral("Adm#: ") + idNum_ + QStringLiteral(" - Click Recompute"));
-    closeWindow();
+    if (window::recomputeSlashing(claimNumber(), idNum_)) closeWindow();
 }
 
 void frmMedComputationOPACR::cmdDx_Click() {

@@ -12,6 +12,7 @@
 #include "CaseRateLists.h"
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "WindowParts.h"
 #include "ComputationStore.h"
 #include "frmLookUp.h"
 #include "frmMedComputationOPACR.h"
@@ -197,33 +198,15 @@ void frmMedComputationOPACR::LoadClaimAmounts(const QString& idNum) {
 }
 
 void frmMedComputationOPACR::ShowPackageMask() {
-    geCompute->setCol(2);
-    if (cmbPackageID[0]->currentText() == QLatin1String("1")) {
-        for (auto* mask : txtHidePackage) mask->setVisible(false);
-        return;
-    }
-    const int k = ui::EntryGrid::TwipsPerPixel;
-    for (int i = 0; i < 3; ++i) {
-        geCompute->setRow(i + 1);
-        txtHidePackage[i]->setGeometry(geCompute->x() + geCompute->CellLeftEdge() / k,
-                                       geCompute->y() + geCompute->CellTop() / k, geCompute->CellWidth() / k,
-                                       geCompute->CellHeight() / k);
-        txtHidePackage[i]->raise();
-        txtHidePackage[i]->setVisible(true);
-    }
+    window::placeMasks(geCompute, {txtHidePackage.begin(), txtHidePackage.end()},
+                       cmbPackageID[0]->currentText() != QLatin1String("1"));
 }
 
 void frmMedComputationOPACR::lblCaseRates_Click(int index) {
-    moveTo(fraDescription, 30, 2280);
-    lblDescription->setText(lblCaseRates[index]->text());
-    fraDescription->setVisible(true);
-    fraDescription->raise();
+    window::showDescription(fraDescription, lblDescription, lblCaseRates[index]->text(), true);
 }
 
-void frmMedComputationOPACR::cmdHide_Click() {
-    moveTo(fraDescription, 6990, 2280);
-    fraDescription->setVisible(false);
-}
+void frmMedComputationOPACR::cmdHide_Click() { window::showDescription(fraDescription, lblDescription, {}, false); }
 
 // Asks before going on past the year's days; false when the clerk says No.
 bool frmMedComputationOPACR::daysLimitPasses(bool atLimit, const QString& question) {

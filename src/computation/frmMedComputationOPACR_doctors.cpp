@@ -10,6 +10,7 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "WindowParts.h"
 #include "ComputationStore.h"
 #include "DoctorGrid.h"
 #include "frmMedComputationOPACR.h"
@@ -99,12 +100,9 @@ void frmMedComputationOPACR::ApplyRUVFeeCaps() {
 }
 
 bool frmMedComputationOPACR::LoadAutomaticRUV(const QString& idNum) {
-    const auto proposed = store::automaticRuv(idNum);
-    if (!proposed) return false;
-    lblRVS->setText(QStringLiteral(" ") + proposed->first);
-    setLabelRuv(proposed->second.isEmpty() ? QString() : QStringLiteral(" ") + proposed->second);
-    ApplyRUVFeeCaps();
-    return true;
+    const bool proposed = window::proposeRuv(idNum, lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); });
+    if (proposed) ApplyRUVFeeCaps();
+    return proposed;
 }
 
 double frmMedComputationOPACR::SumDoctorsMedicarePF() const { return doctors::sumMedicare(*geDoctor); }
@@ -125,26 +123,14 @@ void frmMedComputationOPACR::lblRUV_Change() {
 }
 
 void frmMedComputationOPACR::lblRVS_Click() {
-    if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::Buttons::YesNo, {}, ui::Icon::Question) !=
-        ui::Answer::Yes)
-        return;
-    setLabelRuv(QString());
-    lblRVS->clear();
-    lblAmt->clear();
+    window::askDeleteRuv(lblRVS, lblAmt, [this](const QString& ruv) { setLabelRuv(ruv); });
 }
 
+// A new RVS code from the picker, and the caps of its units.
 void frmMedComputationOPACR::cmdRUV_Click() {
-    lblRVS->clear();
-    setLabelRuv(QString());
-    QString code;
-    double points = 0;
-    const bool opened = openRvsPicker(code, points);
-    if (opened) {
-        lblRVS->setText(QStringLiteral(" ") + code.trimmed());
-        setLabelRuv(QStringLiteral(" ") + shared::plainNumber(points));
-    }
+    const bool picked = window::pickRvs(lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); });
     ApplyRUVFeeCaps();
-    if (opened) afterModal();
+    if (picked) afterModal();
 }
 
 }  // namespace computation

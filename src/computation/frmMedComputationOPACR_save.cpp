@@ -11,6 +11,7 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "WindowParts.h"
 #include "ComputationStore.h"
 #include "OutPatientSave.h"
 #include "OutPatientStore.h"
@@ -163,31 +164,12 @@ void frmMedComputationOPACR::cmdTentative_Click() {
 }
 
 void frmMedComputationOPACR::cmdCharges_Click() {
-    setMainStatusText(QStringLiteral("Gathering Data..."));
-    try {
-        opstore::prepareCharges(idNum_, user());
-        setMainStatusText(QStringLiteral("Generating Report"));
-        auto& view = reportviewer::frmView::instance();
-        view.setWhatReport(1);
-        view.setIdNum(idNum_);
-        view.setUserID(user());
-        ui::showModal(view);
-    } catch (const db::DbError& e) {
-        showError(e);
-    }
-    setMainStatusText(QString());
+    window::printCharges(idNum_, [this](const QString& u) { opstore::prepareCharges(idNum_, u); });
     afterModal();
 }
 
 void frmMedComputationOPACR::cmdMedItems_Click() {
-    setMainStatusText(QStringLiteral("Generating Report"));
-    auto& view = reportviewer::frmView::instance();
-    view.setWhatReport(66);
-    view.setUserID(user());
-    view.setIdNum(idNum_);
-    view.setPatientName(lblPatInfo[0]->text());
-    ui::showModal(view);
-    setMainStatusText(QString());
+    window::printMedicareItems(idNum_, lblPatInfo[0]->text());
     afterModal();
 }
 
