@@ -1,10 +1,15 @@
 #include "CaseRateLists.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include "ComputationRules.h"
 #include "ComputationStore.h"
+#include "shared/AdmissionLookups.h"
+#include "shared/AppContext.h"
+#include "shared/BillingLookups.h"
 #include "shared/Format.h"
 
 namespace computation::caserates {
@@ -29,6 +34,28 @@ void fillLists(const SlotLists& lists, QComboBox* zBenefit, bool second) {
         box->setCurrentIndex(-1);
         box->setEditText(QString());
     }
+}
+
+bool isSite(const char* site) { return shared::app().settings.SiteCode == QLatin1String(site); }
+bool billedCF(const QString& idNum) { return shared::GetBilledCFAmount(idNum) > 0; }
+
+void showPackage(const SlotLists& lists, QLabel* description, QLineEdit* pf, QComboBox* zBenefit,
+                 const store::SelectedPackage& p, int multiplier) {
+    const QSignalBlocker quiet(lists.package);
+    lists.id->setEditText(p.PackageID);
+    lists.package->setEditText(p.Package);
+    description->setText(p.Package);
+    lists.slashing->setEditText(p.IsAllowSlashing);
+    lists.amount->setEditText(shared::plainNumber(p.Hospital * multiplier));
+    pf->setText(shared::plainNumber(p.PF * multiplier));
+    zBenefit->setEditText(p.isZBenefit);
+}
+
+bool admittedAfterBenefits(const QString& idNum) {
+    const QDateTime benefits = shared::app().settings.BenefitsImplementationDate;
+    if (!benefits.isValid()) return true;
+    const QDateTime admitted = db::parseDateTime(shared::GetAdmissionDate(idNum));
+    return admitted.isValid() && admitted.date() > benefits.date();
 }
 
 double hospitalShareOf(const db::Recordset& rs) {

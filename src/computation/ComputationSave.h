@@ -6,6 +6,10 @@
 
 // The save of an in-patient case-rate computation: what the window shows, turned into the stored
 // computed claim. The whole save runs in one transaction: it is stored entirely or not at all.
+namespace db {
+class Connection;
+}
+
 namespace computation {
 
 struct DoctorFeeRow {
@@ -71,6 +75,13 @@ struct SaveResult {
 QString endorsedMessage();
 QString unpaidMessage();
 QString noCreditMemoNumberMessage();
+
+// The line the claim's computation log takes for this save by the user: a first computation, a
+// recomputation by the same user (with or without refreshing the slashed items) or by another.
+QString computedLogFor(const QString& idNum, const QString& user, bool refreshedSlashedItems);
+// The doctors' fees of a save, one row each with a code; with split case rates also their shares.
+void storeDoctorFees(db::Connection& c, const QString& idNum, const std::vector<DoctorFeeRow>& doctors,
+                     const QString& user, const QString& totalActualPF, const std::array<QString, 2>& caseRatePF);
 
 // Runs the checks and the save for the signed-in user, by the hospital's options.
 SaveResult saveComputation(const SaveInput& input);

@@ -127,6 +127,13 @@ void addRow(ui::EntryGrid& g) {
     g.setFocus();
 }
 
+std::vector<DoctorFeeRow> saveRows(const ui::EntryGrid& g) {
+    std::vector<DoctorFeeRow> rows;
+    for (int r = 1; r < g.Rows(); ++r)
+        rows.push_back({g.TextMatrix(r, 0), g.TextMatrix(r, 2), g.TextMatrix(r, 3), g.TextMatrix(r, 4)});
+    return rows;
+}
+
 std::vector<QString> column(const ui::EntryGrid& g, int col) {
     std::vector<QString> cells;
     for (int r = 1; r < g.Rows(); ++r) cells.push_back(g.TextMatrix(r, col));

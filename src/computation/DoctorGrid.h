@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ComputationRules.h"
+#include "ComputationSave.h"
 #include "ComputationStore.h"
 
 class QLabel;
@@ -38,6 +39,8 @@ void remindAccreditation(const ui::EntryGrid& g, int row);
 // cmdAdd: one more row after a filled last row; a message on a grid without any doctor.
 void addRow(ui::EntryGrid& g);
 
+// The doctor rows a save stores: code, actual fee, insurer fee and tag, as the grid shows them.
+std::vector<DoctorFeeRow> saveRows(const ui::EntryGrid& g);
 std::vector<QString> column(const ui::EntryGrid& g, int col);
 double sumMedicare(const ui::EntryGrid& g);
 std::vector<FeeRow> feeRows(const ui::EntryGrid& g);

@@ -68,19 +68,6 @@ void storeStatementOfAccount(db::Connection& c, const OutPatientSaveInput& in, c
         c.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensable"), key);
 }
 
-void storeDoctors(db::Connection& c, const OutPatientSaveInput& in, const QString& user) {
-    const bool split = shared::app().settings.isallowSplitCaserate;
-    for (const DoctorFeeRow& d : in.doctors) {
-        if (d.code.isEmpty()) continue;
-        c.call(QStringLiteral("Medic_SaveDoctorPF"), {in.idNum, d.code, d.medicare, user, d.tag, d.actual});
-        c.call(QStringLiteral("Medic_SaveActualDoctorPF"), {in.idNum, d.code, d.actual, user});
-        if (split)
-            c.call(QStringLiteral("Medic_SaveDoctorPF_Package"),
-                   {in.idNum, d.code, d.medicare, user, d.tag, d.actual, in.totalActualPF, in.caseRatePF[0],
-                    in.caseRatePF[1]});
-    }
-}
-
 }  // namespace
 
 int outPatientClaimCode(bool lateTicked, bool allowLateSubmission, bool hospitalClaim) {
@@ -106,14 +93,7 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
         if (isEndorsed(number)) return {SaveOutcome::RefusedEndorsed, endorsedMessage()};
 
         const int code = outPatientClaimCode(in.lateTicked, s.isAllowLateSubmission, in.hospitalClaim);
-        QString logText;
-        if (shared::SavedComputationExists(in.idNum)) {
-            const QString lastUser = shared::GetComputationUserID(in.idNum);
-            logText = computedLogText(true, lastUser.compare(user, Qt::CaseInsensitive) == 0,
-                                      in.refreshedSlashedItems, shared::GetUserName(lastUser));
-        } else {
-            logText = computedLogText(false, false, false, {});
-        }
+        const QString logText = computedLogFor(in.idNum, user, in.refreshedSlashedItems);
 
         std::array<double, 12> amounts{};
         for (int col = 0; col < 3; ++col)
@@ -162,7 +142,7 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
                       {in.idNum.trimmed()}, kWhere);
         if (s.SiteCode == QLatin1String("GWA"))
             c.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), {in.idNum.trimmed()});
-        storeDoctors(c, in, user);
+        storeDoctorFees(c, in.idNum, in.doctors, user, in.totalActualPF, in.caseRatePF);
         t.commit();
         return {SaveOutcome::Saved, {}};
     } catch (const db::DbError& e) {

@@ -1,6 +1,8 @@
 #include "WindowParts.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGroupBox>
@@ -11,6 +13,8 @@
 #include <QTableWidget>
 
 #include "ComputationOpenings.h"
+#include "ComputationRules.h"
+#include "frmLookUp.h"
 #include "ComputationStore.h"
 #include "TwipsLayout.h"
 #include "platform/db/DbError.h"
@@ -18,6 +22,7 @@
 #include "reportviewer/frmView.h"
 #include "shared/ActionLog.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimLookups.h"
 #include "shared/Format.h"
 
 namespace computation::window {
@@ -50,6 +55,27 @@ void restoreDesign(QWidget* window, const Design& design) {
     for (QGroupBox* g : window->findChildren<QGroupBox*>()) {
         g->setEnabled(true);
         g->setVisible(true);
+    }
+    for (ui::EntryGrid* g : window->findChildren<ui::EntryGrid*>()) {
+        g->Clear();
+        g->setAllowEdit(true);
+    }
+    for (QTableWidget* t : window->findChildren<QTableWidget*>()) {
+        t->clear();
+        t->setRowCount(0);
+    }
+}
+
+void addFunctionKeys(QWidget* window, QMenu* menu, const std::vector<std::pair<QString, QPushButton*>>& buttons) {
+    int key = Qt::Key_F1;
+    for (const auto& [name, target] : buttons) {
+        auto* a = menu ? menu->addAction(name) : new QAction(name, window);
+        a->setShortcut(QKeySequence(key++));
+        a->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(a, &QAction::triggered, window, [target = target] {
+            if (target->isEnabled()) target->click();
+        });
+        window->addAction(a);
     }
 }
 
@@ -171,6 +197,87 @@ bool recomputeSlashing(const QString& number, const QString& idNum) {
                QStringLiteral("Message"), ui::Icon::Information);
     shared::WriteLog(user, QStringLiteral("Adm#: ") + idNum + QStringLiteral(" - Click Recompute"));
     return true;
+}
+
+void clearSlashingTables(const QString& idNum, QWidget* refreshBox) {
+    const QString form = shared::app().settings.SlashingForm;
+    if (form == QLatin1String("1")) {
+        if (!shared::SavedComputationExists(idNum)) {
+            store::deleteDumpCompensable(idNum, false);
+            store::deleteCompensable(idNum);
+        }
+    } else if (form == QLatin1String("3")) {
+        if (!shared::SavedComputationExists(idNum)) store::deleteDumpCompensable(idNum, false);
+        refreshBox->setEnabled(false);
+    }
+}
+
+bool showSavedOrCompute(const QString& letter, const QString& caseName, const QString& savedLetter, bool& pending,
+                        const std::function<void()>& showSaved, const std::function<void()>& compute) {
+    switch (storedAmountsChoice(letter, savedLetter, pending)) {
+        case StoredAmountsChoice::ShowStored:
+            showSaved();
+            return false;
+        case StoredAmountsChoice::ShowStoredAgain:
+            showSaved();
+            pending = false;
+            return false;
+        case StoredAmountsChoice::Ask:
+            break;
+    }
+    if (ui::msgBox(QStringLiteral("Do you want to compute under ") + caseName, ui::Buttons::YesNo,
+                   QStringLiteral("REMARKS")) != ui::Answer::Yes) {
+        showSaved();
+        return false;
+    }
+    compute();
+    return true;
+}
+
+QString lookUpCaseRate(CaseRateCaller* caller, int index, const QString& patientType) {
+    frmLookUp& look = frmLookUp::instance();
+    look.strCase = index == 0 ? QStringLiteral("1") : QStringLiteral("2");
+    look.strPatType = patientType;
+    look.caller = caller;
+    ui::showModal(look);
+    return look.ICDRVSCode();
+}
+
+AllocationRequest allocationRequest(const QString& idNum, const std::array<QString, 2>& packageIds,
+                                    const std::array<QString, 2>& descriptions, const std::array<double, 2>& shares,
+                                    double roomAndBoardMedicare, double totalBill) {
+    AllocationRequest request;
+    request.PackageID = packageIds[0];
+    if (descriptions[1] != QLatin1String("NONE")) request.PackageIDSecondary = packageIds[1];
+    request.PackageAmount = allocationAmount(shares[0], shares[1], roomAndBoardMedicare, totalBill);
+    request.Package = descriptions[0];
+    if (descriptions[1].toUpper() != QLatin1String("NONE")) request.Package += QStringLiteral(" and ") + descriptions[1];
+    request.IdNum = idNum;
+    return request;
+}
+
+void reloadEligible(ui::EntryGrid* grid, const QString& idNum, int firstRow, int firstCategory, int rows) {
+    for (int i = 0; i < rows; ++i)
+        grid->setTextMatrix(firstRow + i, 4,
+                            shared::GetTempActualTotal(idNum, QString::number(firstCategory + i)).value_or(QString()));
+}
+
+void requestPart34(const QString& idNum, const QString& patientName, int code, std::optional<int> reportType,
+                   const QString& hospNum, const QString& room) {
+    const auto [deduction, pf] = store::deductionAndPF(idNum);
+    auto& view = reportviewer::frmView::instance();
+    view.setPatientName(patientName);
+    view.setTotalDeduction(totalText(deduction));
+    view.setTotalPF(totalText(pf));
+    setMainStatusText(QStringLiteral("Generating Report"));
+    view.setWhatReport(code);
+    if (reportType) view.setReportType(*reportType);
+    view.setUserID(shared::app().userSession().EmployeeCode());
+    view.setIdNum(idNum);
+    view.setHospNum(hospNum);
+    view.setRoomID(room);
+    ui::showModal(view);
+    setMainStatusText(QString());
 }
 
 void printCharges(const QString& idNum, const std::function<void(const QString& user)>& prepare) {

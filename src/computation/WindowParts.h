@@ -4,10 +4,14 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <optional>
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "CaseRateCaller.h"
+#include "ComputationOpenings.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/EntryGrid.h"
 
@@ -15,6 +19,7 @@ class QCloseEvent;
 class QDialog;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTableWidget;
 class QWidget;
@@ -31,6 +36,10 @@ Design recordDesign(QWidget* window);
 // Every control back where it was laid out; options and boxes cleared, boxes, buttons and frames
 // enabled and shown. No handler runs.
 void restoreDesign(QWidget* window, const Design& design);
+
+// The window's function keys F1, F2, F3, F4 (in that order) run their buttons while those are
+// enabled; the menu, when given, lists them with their names.
+void addFunctionKeys(QWidget* window, QMenu* menu, const std::vector<std::pair<QString, QPushButton*>>& buttons);
 
 // "Are you sure to exit this window?" unless the window may close without asking.
 bool exitConfirmed(bool skipPrompt);
@@ -79,7 +88,34 @@ void askDeleteRuv(QLabel* rvs, QLabel* amount, const std::function<void(const QS
 // is told once that is done. True when it was done (the window then closes).
 bool recomputeSlashing(const QString& claimNumber, const QString& idNum);
 
+// Empties the claim's slashing work tables by the hospital's slashing design when the claim was
+// never computed; the third design also keeps the refresh box off.
+void clearSlashingTables(const QString& idNum, QWidget* refreshBox);
+
+// Shows the saved computation or computes afresh for a case type, asking when the clerk changes to
+// another case type than the saved one after the first change; pending is that first change.
+// True when computed afresh.
+bool showSavedOrCompute(const QString& letter, const QString& caseName, const QString& savedLetter, bool& pending,
+                        const std::function<void()>& showSaved, const std::function<void()>& compute);
+
+// Opens the case-rate look-up for the caller's first (0) or second (1) case rate; answers the ICD or
+// RVS code it was found by.
+QString lookUpCaseRate(CaseRateCaller* caller, int index, const QString& patientType);
+
+// The manual allocation's request: the case rates, their names and the amount to hand out (the
+// lesser of the bill and the case rates, less what room and board already takes).
+AllocationRequest allocationRequest(const QString& idNum, const std::array<QString, 2>& packageIds,
+                                    const std::array<QString, 2>& descriptions, const std::array<double, 2>& shares,
+                                    double roomAndBoardMedicare, double totalBill);
+
+// The eligible column after slashing: rows from firstRow of the categories from firstCategory.
+void reloadEligible(ui::EntryGrid* grid, const QString& idNum, int firstRow, int firstCategory, int rows);
+
 // ---- Prints -------------------------------------------------------------------------------------
+
+// Parts III and IV (or their tentative form) of the claim, with its totals and the patient's room.
+void requestPart34(const QString& idNum, const QString& patientName, int code, std::optional<int> reportType,
+                   const QString& hospNum, const QString& room);
 
 // The charges statement (report 1) of the rows prepare() writes for the user.
 void printCharges(const QString& idNum, const std::function<void(const QString& user)>& prepare);

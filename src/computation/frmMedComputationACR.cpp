@@ -364,12 +364,6 @@ void frmMedComputationACR::resetControls() {
         w->setVisible(false);
     for (auto* box : txtHidePackage) box->setVisible(false);
     doctors::hideReaders(*mnuDoctors);
-    geCompute->Clear();
-    geCompute->setAllowEdit(true);
-    geDoctor->Clear();
-    geDoctor->setAllowEdit(true);
-    grdBenefits->clear();
-    grdBenefits->setRowCount(0);
     setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
     setHeightTwips(9225);
 }
@@ -399,21 +393,9 @@ void frmMedComputationACR::buildMenus() {
     // The hidden Edit menu: its keys run their buttons while those are enabled.
     mnuEdit = new QMenu(QStringLiteral("Edit"), this);
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    const std::pair<const char*, std::pair<QKeySequence, QPushButton*>> items[] = {
-        {"Part 3 And 4", {QKeySequence(Qt::Key_F1), cmdPrint34}},
-        {"Save", {QKeySequence(Qt::Key_F2), cmdSave}},
-        {"Exit", {QKeySequence(Qt::Key_F3), cmdClose}},
-        {"Slashing", {QKeySequence(Qt::Key_F4), cmdSlashing}}};
-    for (const auto& [text, keyAndButton] : items) {
-        QAction* a = mnuEdit->addAction(QString::fromLatin1(text));
-        a->setShortcut(keyAndButton.first);
-        a->setShortcutContext(Qt::WindowShortcut);
-        QPushButton* target = keyAndButton.second;
-        connect(a, &QAction::triggered, this, [target] {
-            if (target->isEnabled()) target->click();
-        });
-        addAction(a);
-    }
+    window::addFunctionKeys(this, mnuEdit,
+                            {{QStringLiteral("Part 3 And 4"), cmdPrint34}, {QStringLiteral("Save"), cmdSave},
+                             {QStringLiteral("Exit"), cmdClose}, {QStringLiteral("Slashing"), cmdSlashing}});
 }
 
 // ---- Lifecycle ------------------------------------------------------------------------------

@@ -49,12 +49,8 @@ void frmMedComputationACR::SelectCaseRate(int slot, const QString& packageId) {
         lblCaseRates[slot]->setText(QStringLiteral("NONE"));
         return;
     }
-    cmbPackageID[slot]->setEditText(p->PackageID);
-    cmbpackage[slot]->setEditText(p->Package);
-    lblCaseRates[slot]->setText(p->Package);
-    cmbPackageSlashing[slot]->setEditText(p->IsAllowSlashing);
-    txtTotalPackageAmount[slot]->setEditText(shared::plainNumber(p->Hospital * multiplier_[slot]));
-    txtPF[slot]->setText(shared::plainNumber(p->PF * multiplier_[slot]));
+    caserates::showPackage({cmbpackage[slot], cmbPackageSlashing[slot], cmbPackageID[slot], txtTotalPackageAmount[slot]},
+                           lblCaseRates[slot], txtPF[slot], cmbzbenefit, *p, multiplier_[slot]);
     const double amount = slot == 0 ? shared::leadingNumber(txtTotalPackageAmount[0]->currentText())
                                     : shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
                                           shared::leadingNumber(txtTotalPackageAmount[1]->currentText());
@@ -63,15 +59,9 @@ void frmMedComputationACR::SelectCaseRate(int slot, const QString& packageId) {
                           : shared::leadingNumber(txtPF[0]->text()) + shared::leadingNumber(txtPF[1]->text());
     lblPackageAmount->setText(shared::formatNumber(amount, kLabelMask));
     lblPF->setText(shared::formatNumber(pf, kLabelMask));
-    cmbzbenefit->setEditText(p->isZBenefit);
 }
 
-bool frmMedComputationACR::admittedAfterBenefits() const {
-    const QDateTime benefits = shared::app().settings.BenefitsImplementationDate;
-    if (!benefits.isValid()) return true;
-    const QDateTime admitted = db::parseDateTime(shared::GetAdmissionDate(idNum_));
-    return admitted.isValid() && admitted.date() > benefits.date();
-}
+bool frmMedComputationACR::admittedAfterBenefits() const { return caserates::admittedAfterBenefits(idNum_); }
 
 double frmMedComputationACR::GetCaseRateHospitalShare(int index) {
     const db::Recordset rs =
@@ -89,20 +79,7 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
         shared::formatNumber(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
                                  shared::leadingNumber(txtTotalPackageAmount[1]->currentText()),
                              kLabelMask));
-    if (admittedAfterBenefits()) {
-        if (cmbPackageID[index]->currentText() != QLatin1String("1")) {
-            fraCompute[0]->setEnabled(false);
-            if (siteIs("QEL"))
-                ZeroInsurerShare();
-            else
-                DistributeHospitalShare();
-        } else {
-            if (siteIs("QEL") && shared::GetBilledCFAmount(idNum_) > 0) ZeroInsurerShare();
-            fraCompute[0]->setEnabled(true);
-            DistributeHospitalShare();
-        }
-        geCompute_ValueChanged();
-    }
+    caserates::applyChosenCaseRate(this, index, true);
     if (siteIs("QEL")) {
         cmdSlashing->setEnabled(false);
         cmdManual->setEnabled(true);
@@ -123,17 +100,7 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
     for (QComboBox* box : {cmbPackageSlashing[index], cmbPackageID[index], txtTotalPackageAmount[index]})
         box->setCurrentIndex(position);
     if (index == 1) ShowPackageMask();
-    if (admittedAfterBenefits()) {
-        if (cmbPackageID[index]->currentText() != QLatin1String("1")) {
-            fraCompute[0]->setEnabled(false);
-            DistributeHospitalShare();
-        } else {
-            if (siteIs("QEL") && shared::GetBilledCFAmount(idNum_) > 0) ZeroInsurerShare();
-            fraCompute[0]->setEnabled(true);
-            LoadClaimAmounts(idNum_);
-        }
-        geCompute_ValueChanged();
-    }
+    caserates::applyChosenCaseRate(this, index, false);
     if (!siteIs("ZURB")) {
         const QString flag = cmbPackageSlashing[0]->currentText().trimmed();
         const bool slashing = !flag.isEmpty() && flag != QLatin1String("0") &&
@@ -196,12 +163,7 @@ void frmMedComputationACR::cmdLookPackage_Click(int index) {
                                   "you want to proceed?"),
                    ui::Buttons::YesNo, QStringLiteral("MESSAGE")) == ui::Answer::No)
         return;
-    frmLookUp& look = frmLookUp::instance();
-    look.strCase = index == 0 ? QStringLiteral("1") : QStringLiteral("2");
-    look.strPatType = QStringLiteral("INPATIENT");
-    look.caller = this;
-    ui::showModal(look);
-    (index == 0 ? firstIcdRvs_ : secondIcdRvs_) = look.ICDRVSCode();
+    (index == 0 ? firstIcdRvs_ : secondIcdRvs_) = window::lookUpCaseRate(this, index, QStringLiteral("INPATIENT"));
     afterModal();
 }
 

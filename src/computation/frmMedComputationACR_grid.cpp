@@ -83,24 +83,9 @@ void frmMedComputationACR::ApplyCaseType(bool roomOnly) {
     geCompute->setCol(1);
     bool fresh = false;
     if (shared::ClaimRecord().Charges.SavedComputation.Load(idNum_)) {
-        switch (storedAmountsChoice(type.letter, strSavedCaseType, blnStoredAmountsShown)) {
-            case StoredAmountsChoice::ShowStored:
-                LoadTempActualAmount();
-                break;
-            case StoredAmountsChoice::ShowStoredAgain:
-                LoadTempActualAmount();
-                blnStoredAmountsShown = false;
-                break;
-            case StoredAmountsChoice::Ask:
-                if (ui::msgBox(QStringLiteral("Do you want to compute under ") + type.name,
-                               ui::Buttons::YesNo, QStringLiteral("REMARKS")) == ui::Answer::Yes) {
-                    LoadTempAmounts(roomOnly);
-                    fresh = true;
-                } else {
-                    LoadTempActualAmount();
-                }
-                break;
-        }
+        fresh = window::showSavedOrCompute(
+            type.letter, type.name, strSavedCaseType, blnStoredAmountsShown, [this] { LoadTempActualAmount(); },
+            [this, roomOnly] { LoadTempAmounts(roomOnly); });
         blnHasStoredAmounts = true;
     } else {
         if (optCataract[0]->isChecked()) setGuardedButtons(false, true, true);

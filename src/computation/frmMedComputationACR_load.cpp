@@ -12,6 +12,7 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "WindowParts.h"
 #include "DoctorGrid.h"
 #include "frmMedComputationACR.h"
 #include "platform/db/DbError.h"
@@ -145,16 +146,7 @@ void frmMedComputationACR::loadSlashingTables() {
     }
     cmdSlashing->setVisible(true);
     ChkRecompute->setVisible(true);
-    const QString form = settings().SlashingForm;
-    if (form == QLatin1String("1")) {
-        if (!shared::SavedComputationExists(idNum_)) {
-            store::deleteDumpCompensable(idNum_, false);
-            store::deleteCompensable(idNum_);
-        }
-    } else if (form == QLatin1String("3")) {
-        if (!shared::SavedComputationExists(idNum_)) store::deleteDumpCompensable(idNum_, false);
-        ChkRecompute->setEnabled(false);
-    }
+    window::clearSlashingTables(idNum_, ChkRecompute);
 }
 
 void frmMedComputationACR::LoadMedicalFees() {

@@ -11,6 +11,7 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "DoctorGrid.h"
 #include "WindowParts.h"
 #include "ComputationSave.h"
 #include "frmMedComputationACR.h"
@@ -63,9 +64,7 @@ SaveInput frmMedComputationACR::saveInput() const {
         in.multiplier[i] = multiplier_[i] <= 0 ? 1 : multiplier_[i];
     }
     in.icdRvs = {firstIcdRvs_, secondIcdRvs_};
-    for (int r = 1; r < geDoctor->Rows(); ++r)
-        in.doctors.push_back({geDoctor->TextMatrix(r, 0), geDoctor->TextMatrix(r, 2),
-                              geDoctor->TextMatrix(r, 3), geDoctor->TextMatrix(r, 4)});
+    in.doctors = doctors::saveRows(*geDoctor);
     in.totalActualPF = txtTotalActualPF->text();
     in.refreshedSlashedItems = blnRefreshSlashedItems;
     return in;
@@ -124,19 +123,8 @@ void frmMedComputationACR::shortenAndLog() {
 void frmMedComputationACR::cmdSave_Click() { runSave(); }
 
 void frmMedComputationACR::requestPart34(int code, std::optional<int> reportType) {
-    const auto [deduction, pf] = store::deductionAndPF(idNum_);
     const auto [hospNum, room] = store::hospNumAndRoom(labelNumber());
-    auto& view = reportviewer::frmView::instance();
-    view.setPatientName(lblPatInfo[0]->text());
-    view.setTotalDeduction(totalText(deduction));
-    view.setTotalPF(totalText(pf));
-    view.setWhatReport(code);
-    if (reportType) view.setReportType(*reportType);
-    view.setUserID(user());
-    view.setIdNum(idNum_);
-    view.setHospNum(hospNum);
-    view.setRoomID(room);
-    ui::showModal(view);
+    window::requestPart34(idNum_, lblPatInfo[0]->text(), code, reportType, hospNum, room);
     afterModal();
 }
 

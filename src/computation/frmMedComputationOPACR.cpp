@@ -338,17 +338,9 @@ void frmMedComputationOPACR::connectHandlers() {
 
 // F1 Part 3 and 4, F2 Save, F3 Close, F4 Slashing, each while its button is enabled.
 void frmMedComputationOPACR::buildKeys() {
-    const std::pair<Qt::Key, QPushButton*> keys[] = {
-        {Qt::Key_F1, cmdPrint34}, {Qt::Key_F2, cmdSave}, {Qt::Key_F3, cmdCancel}, {Qt::Key_F4, cmdSlashing}};
-    for (const auto& [key, target] : keys) {
-        auto* a = new QAction(this);
-        a->setShortcut(QKeySequence(key));
-        a->setShortcutContext(Qt::WindowShortcut);
-        connect(a, &QAction::triggered, this, [target = target] {
-            if (target->isEnabled()) target->click();
-        });
-        addAction(a);
-    }
+    window::addFunctionKeys(this, nullptr,
+                            {{QStringLiteral("Part 3 and 4"), cmdPrint34}, {QStringLiteral("Save"), cmdSave},
+                             {QStringLiteral("Close"), cmdCancel}, {QStringLiteral("Slashing"), cmdSlashing}});
 }
 
 void frmMedComputationOPACR::geCompute_KeyDown(int& keyCode) {
@@ -389,12 +381,6 @@ void frmMedComputationOPACR::resetControls() {
                                                        cmdSlashing, cmdManual, chkPTB})
         w->setEnabled(false);
     doctors::hideReaders(*mnuDoctors);
-    geCompute->Clear();
-    geCompute->setAllowEdit(true);
-    geDoctor->Clear();
-    geDoctor->setAllowEdit(true);
-    grdBenefits->clear();
-    grdBenefits->setRowCount(0);
     setHeightTwips(kDesignHeight);
 }
 

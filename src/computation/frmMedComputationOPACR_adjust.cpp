@@ -60,8 +60,7 @@ void frmMedComputationOPACR::cmdSlashing_Click() {
     bool viewingOnly = false;
     if (!openSlashing(request, viewingOnly)) return;
     if (form == QLatin1String("2") || !viewingOnly) {
-        for (int r = 1; r <= 3; ++r)
-            setCell(r, 4, shared::GetTempActualTotal(idNum_, QString::number(r + 1)).value_or(QString()));
+        window::reloadEligible(geCompute, idNum_, 1, 2, 3);
         LoadTypeFixedAmount();
         geCompute_ValueChanged();
     }
@@ -83,16 +82,13 @@ void frmMedComputationOPACR::cmdManual_Click() {
         ui::msgBox(endorsedMessage(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
         return;
     }
-    AllocationRequest request;
-    request.PackageID = cmbPackageID[0]->currentText();
-    if (lblCaseRates[1]->text() != QLatin1String("NONE")) request.PackageIDSecondary = cmbPackageID[1]->currentText();
-    request.PackageAmount = allocationAmount(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()),
-                                             shared::leadingNumber(txtTotalPackageAmount[1]->currentText()), 0,
-                                             cellAmount(cell(4, 1)));
-    request.Package = lblCaseRates[0]->text();
-    if (lblCaseRates[1]->text().toUpper() != QLatin1String("NONE"))
-        request.Package += QStringLiteral(" and ") + lblCaseRates[1]->text();
-    request.IdNum = idNum_;
+    // The amount is the lesser of the bill and the case rates: there is no room and board here.
+    const AllocationRequest request = window::allocationRequest(
+        idNum_, {cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()},
+        {lblCaseRates[0]->text(), lblCaseRates[1]->text()},
+        {shared::leadingNumber(txtTotalPackageAmount[0]->currentText()),
+         shared::leadingNumber(txtTotalPackageAmount[1]->currentText())},
+        0, cellAmount(cell(4, 1)));
     if (!openManualAllocation(request)) return;
     DistributeAllocatedTotal();
     cmdPrint34->setEnabled(true);

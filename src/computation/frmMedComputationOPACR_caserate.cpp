@@ -56,14 +56,8 @@ void frmMedComputationOPACR::SelectCaseRate(int slot, const QString& packageId) 
         lblCaseRates[slot]->setText(QStringLiteral("NONE"));
         return;
     }
-    const QSignalBlocker quiet(cmbPackage[slot]);
-    cmbPackageID[slot]->setEditText(p->PackageID);
-    cmbPackage[slot]->setEditText(p->Package);
-    lblCaseRates[slot]->setText(p->Package);
-    cmbPackageSlashing[slot]->setEditText(p->IsAllowSlashing);
-    txtTotalPackageAmount[slot]->setEditText(shared::plainNumber(p->Hospital * multiplier_[slot]));
-    txtPF[slot]->setEditText(shared::plainNumber(p->PF * multiplier_[slot]));
-    cmbzbenefit->setEditText(p->isZBenefit);
+    caserates::showPackage({cmbPackage[slot], cmbPackageSlashing[slot], cmbPackageID[slot], txtTotalPackageAmount[slot]},
+                           lblCaseRates[slot], txtPF[slot]->lineEdit(), cmbzbenefit, *p, multiplier_[slot]);
     double amount = 0, pf = 0;
     for (int i = 0; i <= slot; ++i) {
         amount += shared::leadingNumber(txtTotalPackageAmount[i]->currentText());
@@ -73,12 +67,7 @@ void frmMedComputationOPACR::SelectCaseRate(int slot, const QString& packageId) 
     lblPF->setText(shared::formatNumber(pf, kLabelMask));
 }
 
-bool frmMedComputationOPACR::admittedAfterBenefits() const {
-    const QDateTime benefits = shared::app().settings.BenefitsImplementationDate;
-    if (!benefits.isValid()) return true;
-    const QDateTime admitted = db::parseDateTime(shared::GetAdmissionDate(idNum_));
-    return admitted.isValid() && admitted.date() > benefits.date();
-}
+bool frmMedComputationOPACR::admittedAfterBenefits() const { return caserates::admittedAfterBenefits(idNum_); }
 
 double frmMedComputationOPACR::GetCaseRateHospitalShare(int index) {
     const bool first = index == 0;
@@ -94,21 +83,7 @@ void frmMedComputationOPACR::ComputePackage(int index, const QString& packageId)
     lblPackageAmount->setText(shared::formatNumber(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
                                                        shared::leadingNumber(txtTotalPackageAmount[1]->currentText()),
                                                    kLabelMask));
-    if (admittedAfterBenefits()) {
-        const bool none = cmbPackageID[index]->currentText() == QLatin1String("1");
-        if (!none) {
-            fraCompute[0]->setEnabled(false);
-            if (siteIs("QEL"))
-                ZeroInsurerShare();
-            else
-                DistributeHospitalShare();
-        } else {
-            if (siteIs("QEL") && shared::GetBilledCFAmount(idNum_) > 0) ZeroInsurerShare();
-            fraCompute[0]->setEnabled(true);
-            DistributeHospitalShare();
-        }
-        geCompute_ValueChanged();
-    }
+    caserates::applyChosenCaseRate(this, index, true);
     if (siteIs("QEL")) {
         setGuardedButtons(false, false, false);
         cmdManual->setEnabled(true);
@@ -124,17 +99,7 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
         box->setCurrentIndex(position);
     cmbzbenefit->setCurrentIndex(position < 0 ? -1 : position + (index == 1 ? cmbPackage[0]->count() : 0));
     ShowPackageMask();
-    if (admittedAfterBenefits()) {
-        if (cmbPackageID[index]->currentText() != QLatin1String("1")) {
-            fraCompute[0]->setEnabled(false);
-            DistributeHospitalShare();
-        } else {
-            if (siteIs("QEL") && shared::GetBilledCFAmount(idNum_) > 0) ZeroInsurerShare();
-            fraCompute[0]->setEnabled(true);
-            LoadClaimAmounts(idNum_);
-        }
-        geCompute_ValueChanged();
-    }
+    caserates::applyChosenCaseRate(this, index, false);
     if (!siteIs("ZURB")) {
         const bool slashing = isFlagOn(cmbPackageSlashing[index]->currentText());
         setGuardedButtons(slashing, !slashing, !slashing);
@@ -220,12 +185,7 @@ void frmMedComputationOPACR::cmdLookPackage_Click(int index) {
                                         "want to proceed?")
                              .arg(limit)))
         return;
-    frmLookUp& look = frmLookUp::instance();
-    look.strCase = index == 0 ? QStringLiteral("1") : QStringLiteral("2");
-    look.strPatType = QStringLiteral("OUTPATIENT");
-    look.caller = this;
-    ui::showModal(look);
-    (index == 0 ? firstIcdRvs_ : secondIcdRvs_) = look.ICDRVSCode();
+    (index == 0 ? firstIcdRvs_ : secondIcdRvs_) = window::lookUpCaseRate(this, index, QStringLiteral("OUTPATIENT"));
     afterModal();
 }
 

@@ -15,6 +15,7 @@
 #include "ComputationStore.h"
 #include "OutPatientStore.h"
 #include "WindowChecks.h"
+#include "WindowParts.h"
 #include "frmMedComputationOPACR.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
@@ -64,24 +65,9 @@ void frmMedComputationOPACR::ApplyCaseType(bool roomOnly) {
     geCompute->setCol(1);
     bool fresh = false;
     if (shared::ClaimRecord().Charges.SavedComputation.Load(idNum_)) {
-        switch (storedAmountsChoice(type.letter, SavedCaseType, FirstCaseTypePending)) {
-            case StoredAmountsChoice::ShowStored:
-                LoadTempActualAmount();
-                break;
-            case StoredAmountsChoice::ShowStoredAgain:
-                LoadTempActualAmount();
-                FirstCaseTypePending = false;
-                break;
-            case StoredAmountsChoice::Ask:
-                if (ui::msgBox(QStringLiteral("Do you want to compute under ") + type.name, ui::Buttons::YesNo,
-                               QStringLiteral("REMARKS")) == ui::Answer::Yes) {
-                    LoadTempAmounts(roomOnly);
-                    fresh = true;
-                } else {
-                    LoadTempActualAmount();
-                }
-                break;
-        }
+        fresh = window::showSavedOrCompute(
+            type.letter, type.name, SavedCaseType, FirstCaseTypePending, [this] { LoadTempActualAmount(); },
+            [this, roomOnly] { LoadTempAmounts(roomOnly); });
         HasSavedComputation = true;
     } else {
         LoadTempAmounts(roomOnly);

@@ -11,6 +11,7 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "WindowParts.h"
 #include "ComputationStore.h"
 #include "DoctorGrid.h"
 #include "OutPatientStore.h"
@@ -106,16 +107,7 @@ void frmMedComputationOPACR::loadSlashingTables() {
         chkRecompute->setVisible(false);
         return;
     }
-    const QString form = settings().SlashingForm;
-    if (form == QLatin1String("1")) {
-        if (!shared::SavedComputationExists(idNum_)) {
-            store::deleteDumpCompensable(idNum_, false);
-            store::deleteCompensable(idNum_);
-        }
-    } else if (form == QLatin1String("3")) {
-        if (!shared::SavedComputationExists(idNum_)) store::deleteDumpCompensable(idNum_, false);
-        chkRecompute->setEnabled(false);
-    }
+    window::clearSlashingTables(idNum_, chkRecompute);
 }
 
 // Three charge rows and their total; the insurer, patient and eligible columns take amounts.
@@ -245,16 +237,13 @@ void frmMedComputationOPACR::loadOptionsAndButtons() {
         cmdTentative->setVisible(false);
     }
     const bool chosen = lblCaseRates[0]->text() != QLatin1String("NONE");
+    // Save waits for an action of the clerk; Part 3 and 4 needs a case rate, Slashing none.
     if (siteIs("QEL")) {
         LoadClaimAmounts(idNum_);
-        cmdSlashing->setEnabled(false);
+        setGuardedButtons(false, chosen, false);
         cmdManual->setEnabled(false);
-        cmdSave->setEnabled(false);
-        cmdPrint34->setEnabled(chosen);
     } else {
-        cmdSave->setEnabled(false);
-        cmdPrint34->setEnabled(chosen);
-        cmdSlashing->setEnabled(!chosen);
+        setGuardedButtons(!chosen, chosen, false);
     }
     if (!ComputationExists(idNum_) && shared::GetBilledCFAmount(idNum_) > 0) ZeroInsurerShare();
     if (!siteIs("ZURB")) {

@@ -11,6 +11,7 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "DoctorGrid.h"
 #include "WindowParts.h"
 #include "ComputationStore.h"
 #include "OutPatientSave.h"
@@ -62,9 +63,7 @@ OutPatientSaveInput frmMedComputationOPACR::saveInput() const {
         in.multiplier[i] = multiplier_[i];
     }
     in.icdRvs = {firstIcdRvs_, secondIcdRvs_};
-    for (int r = 1; r < geDoctor->Rows(); ++r)
-        in.doctors.push_back({geDoctor->TextMatrix(r, 0), geDoctor->TextMatrix(r, 2), geDoctor->TextMatrix(r, 3),
-                              geDoctor->TextMatrix(r, 4)});
+    in.doctors = doctors::saveRows(*geDoctor);
     in.totalActualPF = txtTotalActualPF->text();
     in.refreshedSlashedItems = RecomputeRequested;
     return in;
@@ -102,21 +101,9 @@ frmMedComputationOPACR::SaveRun frmMedComputationOPACR::runSave() {
 void frmMedComputationOPACR::cmdSave_Click() { runSave(); }
 
 void frmMedComputationOPACR::requestPart34(int code, std::optional<int> reportType) {
-    const auto [deduction, pf] = store::deductionAndPF(idNum_);
     const QString hospNum = opstore::hospNum(idNum_);
-    auto& view = reportviewer::frmView::instance();
-    view.setPatientName(lblPatInfo[0]->text());
-    view.setTotalDeduction(totalText(deduction));
-    view.setTotalPF(totalText(pf));
-    setMainStatusText(QStringLiteral("Generating Report"));
-    view.setWhatReport(code);
-    if (reportType) view.setReportType(*reportType);
-    view.setUserID(user());
-    view.setIdNum(idNum_);
-    view.setHospNum(hospNum);
-    view.setRoomID(hospNum.isEmpty() ? QString() : QStringLiteral("OPD"));
-    ui::showModal(view);
-    setMainStatusText(QString());
+    window::requestPart34(idNum_, lblPatInfo[0]->text(), code, reportType, hospNum,
+                          hospNum.isEmpty() ? QString() : QStringLiteral("OPD"));
     afterModal();
 }
 
