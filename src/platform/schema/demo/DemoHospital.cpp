@@ -831,7 +831,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoEntry(conn, options);
     writeDemoComputation(conn, options, summary);
     const long long printLines = writeDemoClaimPrint(conn, options);
-    writeDemoOutPatient(conn, options);
+    writeDemoOutPatient(conn, options, summary);
     t.commit();
     summary.charges += bill.count() + printLines;
     return summary;

@@ -64,8 +64,9 @@ void writeDemoComputation(db::Connection& conn, const DemoOptions& options, Demo
 // and blood-bag lines, cardiologists and claims with many doctors or diagnoses (DemoClaimPrint.cpp).
 // Answers the number of bill lines it added.
 long long writeDemoClaimPrint(db::Connection& conn, const DemoOptions& options);
-// The out-patient case-rate claims and the options' site and slashing design (DemoOutPatient.cpp).
-void writeDemoOutPatient(db::Connection& conn, const DemoOptions& options);
+// The out-patient case-rate claims and the options' site and slashing design (DemoOutPatient.cpp);
+// the bill lines it adds are counted into the summary.
+void writeDemoOutPatient(db::Connection& conn, const DemoOptions& options, DemoSummary& summary);
 
 // Makes a new data folder holding a demo hospital, whole or not at all: the hospital is made in
 // a folder under a temporary name beside the target and moved into place only when complete, so

@@ -9,7 +9,7 @@
 
 namespace demo {
 
-void writeDemoOutPatient(db::Connection& conn, const DemoOptions& options) {
+void writeDemoOutPatient(db::Connection& conn, const DemoOptions& options, DemoSummary& summary) {
     Rng rng(options.seed + 80081u);
     const QString where = QStringLiteral("demo out-patient claims");
     auto run = [&](const QString& sql, const db::Params& params = {}) { conn.execute(sql, params, where); };
@@ -55,6 +55,7 @@ void writeDemoOutPatient(db::Connection& conn, const DemoOptions& options) {
                 {picked.at(i, 0), picked.at(i, 1), QStringLiteral("OP-%1-%2").arg(i).arg(++n),
                  QString::fromLatin1(l.revenue), QString::fromLatin1(l.item), rng.money(l.lo, l.hi),
                  QString::fromLatin1(l.location)});
+        summary.charges += n;
     }
     // Every item eligible for the billing clerk, so the eligible totals show before any slashing.
     run(QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
