@@ -1,15 +1,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include "ComputationFixture.h"
 #include "computation/ComputationOpenings.h"
 #include "computation/frmMedComputationOPACR.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
 #include "platform/ui/EntryGrid.h"
 #include "reportviewer/frmView.h"
 #include "support/Screenshot.h"
@@ -380,4 +385,55 @@ TEST(OutPatientWindow, RecomputeRebuildsTheItemsFromTheRegistrationsBill) {
     EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_Compensable WHERE IDNum = '5001B' AND IsCompensable = 0"), 4);
     EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedLogs WHERE Action = 'Adm#: 5001B - Click Recompute'"), 1);
     EXPECT_TRUE(r.allAnswered());
+}
+
+TEST(OutPatientWindow, TentativePartsAndChargesPrintWhatTheScreenShows) {
+    OutPatientFixture f;
+    QTemporaryDir program;
+    QDir().mkpath(program.filePath("Reports"));
+    for (const QString& name : QDir(MEDICARE_REPORTS_DIR).entryList({"*.rpt"}, QDir::Files))
+        QFile::copy(QDir(MEDICARE_REPORTS_DIR).filePath(name), program.filePath("Reports/" + name));
+    f.context().programFolder = program.path();
+    ScriptedResponder r;
+    auto& w = f.open();
+    // Keeps the printed pages beside the screenshots, for a developer to look at.
+    auto keep = [](QDialog& d, const QString& name) {
+        auto& v = static_cast<reportviewer::frmView&>(d);
+        const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+        if (!folder.isEmpty() && v.CRViewer1->ReportSource())
+            v.CRViewer1->ReportSource()->writePdf(QDir(folder).filePath(name + ".pdf"));
+    };
+    r.expectModal("frmView", [&](QDialog& d) {
+        auto& v = static_cast<reportviewer::frmView&>(d);
+        EXPECT_EQ(v.WhatReport(), 44);
+        EXPECT_EQ(v.HospNum(), "H1");
+        EXPECT_EQ(v.RoomID(), "OPD");
+        EXPECT_EQ(v.PatientName(), " SANTOS, MARIA REYES");
+        // What is printed is the screen's computation, before any save.
+        ASSERT_NE(v.CRViewer1->ReportSource(), nullptr);
+        const QString printed = v.CRViewer1->ReportSource()->dumpText().join('\n');
+        EXPECT_TRUE(printed.contains("2,000.00")) << printed.toStdString();
+        EXPECT_TRUE(printed.contains("800.00"));
+        keep(d, "opwin_tentative_part34");
+    });
+    w.cmdTentative->click();
+    const auto dump =
+        f.db().query("SELECT HBRoomBoard, HBDrug, MedOthers, PatOR, CaseType FROM Medicare.Medic_DumpActual "
+                     "WHERE IDNum = '5001B' AND UserID = 'CLERK1'");
+    ASSERT_EQ(dump.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(dump.at(0, 0).toDouble(), 0);  // no room and board here
+    EXPECT_DOUBLE_EQ(dump.at(0, 1).toDouble(), 2000);
+    EXPECT_DOUBLE_EQ(dump.at(0, 2).toDouble(), 800);
+    EXPECT_DOUBLE_EQ(dump.at(0, 3).toDouble(), 4000);
+    EXPECT_EQ(dump.at(0, 4).toText(), "O");
+    EXPECT_FALSE(w.CloseAfterSave);  // the next save keeps the window open
+
+    r.expectModal("frmView", [&](QDialog& d) {
+        EXPECT_EQ(static_cast<reportviewer::frmView&>(d).WhatReport(), 1);
+        keep(d, "opwin_charges");
+    });
+    w.cmdCharges->click();
+    EXPECT_GT(f.count("SELECT count(*) FROM Medicare.tbMedChargesWork WHERE IDNum = '5001B'"), 0);
+    EXPECT_TRUE(r.allAnswered());
+    closeQuietly(w);
 }
