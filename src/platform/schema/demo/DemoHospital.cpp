@@ -832,6 +832,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoComputation(conn, options, summary);
     const long long printLines = writeDemoClaimPrint(conn, options);
     writeDemoOutPatient(conn, options, summary);
+    writeDemoAdjustments(conn, options);
     t.commit();
     summary.charges += bill.count() + printLines;
     return summary;
