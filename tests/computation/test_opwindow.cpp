@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include "ComputationFixture.h"
 #include "computation/ComputationOpenings.h"
+#include "computation/frmLookUp.h"
 #include "computation/frmMedComputationOPACR.h"
 #include "platform/report/CRViewer.h"
 #include "platform/report/Report.h"
@@ -436,4 +438,32 @@ TEST(OutPatientWindow, TentativePartsAndChargesPrintWhatTheScreenShows) {
     EXPECT_GT(f.count("SELECT count(*) FROM Medicare.tbMedChargesWork WHERE IDNum = '5001B'"), 0);
     EXPECT_TRUE(r.allAnswered());
     closeQuietly(w);
+}
+
+TEST(OutPatientWindow, TheLookUpWritesTheChosenCaseRateIntoTheWindow) {
+    OutPatientFixture f;
+    f.db().execute("INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID) VALUES "
+                   "('J18.9', 'PNEUMONIA, UNSPECIFIED ORGANISM', 2)");
+    ScriptedResponder r;
+    auto& w = f.open();
+    r.expectModal("frmLookUp", [](QDialog& d) {
+        auto& look = static_cast<frmLookUp&>(d);
+        EXPECT_EQ(look.strPatType, "OUTPATIENT");
+        look.show();
+        look.txtSearch->setText("PNEU");
+        ASSERT_GE(look.flxPackage->rowCount(), 1);
+        look.flxPackage->setCurrentCell(0, 2);
+        look.cmdOptions[1]->click();
+    });
+    w.cmdLookPackage[0]->click();
+    EXPECT_EQ(w.FirstICDRVS(), "J18.9");
+    EXPECT_EQ(w.lblCaseRates[0]->text(), "PNEUMONIA, UNSPECIFIED ORGANISM");
+    EXPECT_EQ(w.cmbPackageID[0]->currentText(), "2");
+    EXPECT_EQ(w.lblPF->text(), "4,500.00");
+    EXPECT_EQ(grid(w, 4, 2), "7000.00");  // a share above the bills: each row its bill
+    EXPECT_TRUE(w.cmdLookPackage[1]->isEnabled());
+    w.cmdSave->click();
+    EXPECT_EQ(f.db().query("SELECT FirstICDRVS FROM Medicare.tbMedActual WHERE IDNum = '5001B'").at(0, 0).toText(),
+              "J18.9");
+    EXPECT_TRUE(r.allAnswered());
 }
