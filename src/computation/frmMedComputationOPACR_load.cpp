@@ -255,6 +255,8 @@ void frmMedComputationOPACR::loadOptionsAndButtons() {
         cmdHBPS->setVisible(true);
         Frame8->setVisible(true);
     }
+    // Confinement History opens the member's benefit list, where the program has one.
+    cmdDetails->setEnabled(static_cast<bool>(openings().benefitList));
 }
 
 void frmMedComputationOPACR::loadConsumedDays() {
