@@ -467,3 +467,23 @@ TEST(OutPatientWindow, TheLookUpWritesTheChosenCaseRateIntoTheWindow) {
               "J18.9");
     EXPECT_TRUE(r.allAnswered());
 }
+
+TEST(OutPatientWindow, AtZQTheCategoriesTakeTheProceduresOwnSplitAndAnEmptyDistributedFlagCounts) {
+    OutPatientFixture f;
+    f.context().settings.SiteCode = "ZQ";
+    ScriptedResponder r;
+    auto& w = f.open();
+    w.ComputePackage(0, "1");
+    // The drugs row takes the procedure's drugs column, not the whole hospital share.
+    EXPECT_EQ(grid(w, 1, 2), "0.00");
+    EXPECT_EQ(grid(w, 3, 2), "0.00");
+
+    // Items distributed, or with the flag not yet written, count as distributed here.
+    const std::pair<const char*, bool> flags[] = {{"NULL", true}, {"1", true}, {"0", false}};
+    for (const auto& [flag, distributed] : flags) {
+        f.db().execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET isDistribute = %1").arg(flag));
+        EXPECT_EQ(w.CheckisDistribute(), distributed) << flag;
+    }
+    EXPECT_TRUE(r.allAnswered());
+    closeQuietly(w);
+}
