@@ -37,26 +37,34 @@ const QString kRegistration = QStringLiteral("9000001B");
 
 void addRegistration(db::Connection& c) {
     db::Transaction t(c);
-    c.execute("INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) SELECT ?, "
-              "HospNum, '2024-03-01 08:00:00', '2024-03-01 15:00:00', 'OPD-1' FROM Patient_Data.tbMaster LIMIT 1",
-              {kRegistration});
-    c.execute("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) SELECT IDNum, HospNum, '1' FROM "
-              "Patient_Data.tbOutPatient WHERE IDNum = ?",
-              {kRegistration});
+    c.execute(
+        "INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) SELECT ?, "
+        "HospNum, '2024-03-01 08:00:00', '2024-03-01 15:00:00', 'OPD-1' FROM Patient_Data.tbMaster LIMIT 1",
+        {kRegistration});
+    c.execute(
+        "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) SELECT IDNum, HospNum, '1' FROM "
+        "Patient_Data.tbOutPatient WHERE IDNum = ?",
+        {kRegistration});
     const char* revenues[] = {"PH", "LB", "XR", "OR"};
     for (int i = 0; i < 500; ++i)
-        c.execute("INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, "
-                  "Amount) VALUES (?, '2024-03-01 10:00:00', ?, ?, ?, 1, ?)",
-                  {kRegistration, QString("OP-%1").arg(i), revenues[i % 4], QString("IT%1").arg(i), 50.0 + i});
-    c.execute("INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, "
-              "UserID) SELECT IDNum, RevenueID, ItemID, CASE RevenueID WHEN 'PH' THEN '2' WHEN 'OR' THEN '4' ELSE "
-              "'3' END, 0, Amount, 'CLERK1' FROM Billing.tbBillOPDailyOut WHERE IDNum = ?",
-              {kRegistration});
+        c.execute(
+            "INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, "
+            "Amount) VALUES (?, '2024-03-01 10:00:00', ?, ?, ?, 1, ?)",
+            {kRegistration, QString("OP-%1").arg(i), revenues[i % 4], QString("IT%1").arg(i), 50.0 + i});
+    c.execute(
+        "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, "
+        "UserID) SELECT IDNum, RevenueID, ItemID, CASE RevenueID WHEN 'PH' THEN '2' WHEN 'OR' THEN '4' ELSE "
+        "'3' END, 0, Amount, 'CLERK1' FROM Billing.tbBillOPDailyOut WHERE IDNum = ?",
+        {kRegistration});
     const db::Recordset doctors = c.query("SELECT DoctorID FROM Build_File.tbcoDoctor LIMIT 10");
     for (int i = 0; i < doctors.recordCount(); ++i)
-        c.execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES (?, ?, "
-                  "?, 3000, 500)",
-                  {kRegistration, doctors.at(i, 0), i == 0 ? QStringLiteral("S") : i == 1 ? QStringLiteral("A") : QString()});
+        c.execute(
+            "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES (?, ?, "
+            "?, 3000, 500)",
+            {kRegistration, doctors.at(i, 0),
+             i == 0   ? QStringLiteral("S")
+             : i == 1 ? QStringLiteral("A")
+                      : QString()});
     t.commit();
 }
 
@@ -117,7 +125,8 @@ void BM_SaveRegistrationWithCaseRateAnd10Doctors(benchmark::State& state) {
     w.ComputePackage(0, "1");  // the package with id 2 spread over the three rows
     for (auto _ : state) {
         const auto result = computation::saveOutPatientComputation(w.saveInput());
-        if (result.outcome != computation::SaveOutcome::Saved) state.SkipWithError(result.message.toStdString().c_str());
+        if (result.outcome != computation::SaveOutcome::Saved)
+            state.SkipWithError(result.message.toStdString().c_str());
     }
     state.counters["ms_goal"] = 100;
     state.counters["messages"] = answering.messages;

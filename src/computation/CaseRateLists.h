@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include <QString>
+#include <array>
 
 #include "ComputationStore.h"
 #include "platform/db/Recordset.h"

@@ -507,7 +507,8 @@ TagDecision decideOutPatientTag(const QString& itemTag, const QString& rowTag,
     }
     if (!elsewhere(itemTag)) return {true, {}};
     const bool kind = itemTag.size() == 1 && QStringLiteral("PSCA").contains(itemTag);
-    return {false, kind ? QStringLiteral("This item is already tag!") : QStringLiteral("This item is already tagged!")};
+    return {false, kind ? QStringLiteral("This item is already tag!")
+                        : QStringLiteral("This item is already tagged!")};
 }
 
 }  // namespace computation

@@ -89,7 +89,8 @@ QString computedLogFor(const QString& idNum, const QString& user, bool refreshed
 }
 
 void storeDoctorFees(db::Connection& c, const QString& idNum, const std::vector<DoctorFeeRow>& doctors,
-                     const QString& user, const QString& totalActualPF, const std::array<QString, 2>& caseRatePF) {
+                     const QString& user, const QString& totalActualPF,
+                     const std::array<QString, 2>& caseRatePF) {
     const bool split = shared::app().settings.isallowSplitCaserate;
     for (const DoctorFeeRow& d : doctors) {
         if (d.code.isEmpty()) continue;
@@ -97,7 +98,8 @@ void storeDoctorFees(db::Connection& c, const QString& idNum, const std::vector<
         c.call(QStringLiteral("Medic_SaveActualDoctorPF"), {idNum, d.code, d.actual, user});
         if (split)
             c.call(QStringLiteral("Medic_SaveDoctorPF_Package"),
-                   {idNum, d.code, d.medicare, user, d.tag, d.actual, totalActualPF, caseRatePF[0], caseRatePF[1]});
+                   {idNum, d.code, d.medicare, user, d.tag, d.actual, totalActualPF, caseRatePF[0],
+                    caseRatePF[1]});
     }
 }
 

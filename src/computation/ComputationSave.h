@@ -81,7 +81,8 @@ QString noCreditMemoNumberMessage();
 QString computedLogFor(const QString& idNum, const QString& user, bool refreshedSlashedItems);
 // The doctors' fees of a save, one row each with a code; with split case rates also their shares.
 void storeDoctorFees(db::Connection& c, const QString& idNum, const std::vector<DoctorFeeRow>& doctors,
-                     const QString& user, const QString& totalActualPF, const std::array<QString, 2>& caseRatePF);
+                     const QString& user, const QString& totalActualPF,
+                     const std::array<QString, 2>& caseRatePF);
 
 // Runs the checks and the save for the signed-in user, by the hospital's options.
 SaveResult saveComputation(const SaveInput& input);

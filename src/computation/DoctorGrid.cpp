@@ -116,8 +116,8 @@ void remindAccreditation(const ui::EntryGrid& g, int row) {
 
 void addRow(ui::EntryGrid& g) {
     if (g.Rows() == 2 && g.TextMatrix(1, 0).isEmpty()) {
-        ui::msgBox(QStringLiteral("Please enter at least one doctor."), ui::Buttons::Ok, QStringLiteral("TITLE"),
-                   ui::Icon::Information);
+        ui::msgBox(QStringLiteral("Please enter at least one doctor."), ui::Buttons::Ok,
+                   QStringLiteral("TITLE"), ui::Icon::Information);
         return;
     }
     if (g.TextMatrix(g.Rows() - 1, 0).isEmpty()) return;

@@ -36,14 +36,16 @@ void storeFlagsAndCaseRates(db::Connection& c, const OutPatientSaveInput& in, co
     p.insert(p.end(), {in.cataract ? 1 : 0, in.packageId[0].trimmed(), in.packageId[1].trimmed(),
                        QString::number(in.multiplier[0]), QString::number(in.multiplier[1]), in.icdRvs[0],
                        in.icdRvs[1], number});
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = ?, %1isCataract = ?, PackageID = ?, "
-                             "PackageIDSecondary = ?, FirstMultiplier = ?, SecondMultiplier = ?, FirstICDRVS = ?, "
-                             "SecondICDRVS = ? WHERE IDNum = ?")
-                  .arg(maximizeKept ? QStringLiteral("isMaximize = ?, ") : QString()),
-              p, kWhere);
+    c.execute(
+        QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = ?, %1isCataract = ?, PackageID = ?, "
+                       "PackageIDSecondary = ?, FirstMultiplier = ?, SecondMultiplier = ?, FirstICDRVS = ?, "
+                       "SecondICDRVS = ? WHERE IDNum = ?")
+            .arg(maximizeKept ? QStringLiteral("isMaximize = ?, ") : QString()),
+        p, kWhere);
     c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = ?, SecondICDRVSAmount = ? "
                              "WHERE IDNum = ?"),
-              {cellAmount(in.packageAmount[0].trimmed()), cellAmount(in.packageAmount[1].trimmed()), number}, kWhere);
+              {cellAmount(in.packageAmount[0].trimmed()), cellAmount(in.packageAmount[1].trimmed()), number},
+              kWhere);
 }
 
 void storeStatementOfAccount(db::Connection& c, const OutPatientSaveInput& in, const QString& user) {
@@ -103,8 +105,9 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
         db::Transaction t(c);
         c.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {in.idNum, user, logText});
         int reserved = 0;
-        shared::ClaimRecord().Charges.SavedComputation.Save(in.recordIdNumber, in.recordHospitalNumber, amounts,
-                                                              user, code, 2, ruv, in.rvsLabel, true, reserved);
+        shared::ClaimRecord().Charges.SavedComputation.Save(in.recordIdNumber, in.recordHospitalNumber,
+                                                            amounts, user, code, 2, ruv, in.rvsLabel, true,
+                                                            reserved);
         if (s.isallowSplitCaserate) {
             db::Params p{in.recordIdNumber, in.recordHospitalNumber};
             for (double a : amounts) p.push_back(a);
@@ -114,12 +117,14 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
         }
         storeFlagsAndCaseRates(c, in, number);
         if (s.isallowSplitCaserate)
-            c.execute(QStringLiteral("UPDATE Medicare.tbMedActual_Package SET PackageID = ?, PackageIDSecondary = ?, "
-                                     "FirstMultiplier = ?, SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ? "
-                                     "WHERE IDNum = ?"),
-                      {in.packageId[0].trimmed(), in.packageId[1].trimmed(), QString::number(in.multiplier[0]),
-                       QString::number(in.multiplier[1]), in.icdRvs[0], in.icdRvs[1], number},
-                      kWhere);
+            c.execute(
+                QStringLiteral(
+                    "UPDATE Medicare.tbMedActual_Package SET PackageID = ?, PackageIDSecondary = ?, "
+                    "FirstMultiplier = ?, SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ? "
+                    "WHERE IDNum = ?"),
+                {in.packageId[0].trimmed(), in.packageId[1].trimmed(), QString::number(in.multiplier[0]),
+                 QString::number(in.multiplier[1]), in.icdRvs[0], in.icdRvs[1], number},
+                kWhere);
         c.call(QStringLiteral("Medic_UpdateCaseType"), {in.idNum, in.caseLetter});
         c.call(QStringLiteral("Medicare..Medic_UpdateMemberType"),
                {in.idNum, QString::number(in.memberTypeIndex + 1)});
@@ -133,13 +138,15 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
             c.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
                    {in.idNum, shared::GetUserName(user), QStringLiteral("2"), QString(), user});
         shared::LateSubmission().UpdateLateSubmission(in.admissionNumber, in.lateTicked);
-        c.execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor WHERE IdNum = ?"), {in.idNum}, kWhere);
+        c.execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor WHERE IdNum = ?"), {in.idNum},
+                  kWhere);
         if (s.isAllowSlashing) storeStatementOfAccount(c, in, user);
         c.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(registrationTable(number)),
                   {number}, kWhere);
         if (s.SiteCode == QLatin1String("KELV"))
-            c.execute(QStringLiteral("DELETE FROM Billing.tbBillOPDailyOut WHERE RevenueID = 'MD' AND IDNum = ?"),
-                      {in.idNum.trimmed()}, kWhere);
+            c.execute(
+                QStringLiteral("DELETE FROM Billing.tbBillOPDailyOut WHERE RevenueID = 'MD' AND IDNum = ?"),
+                {in.idNum.trimmed()}, kWhere);
         if (s.SiteCode == QLatin1String("GWA"))
             c.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), {in.idNum.trimmed()});
         storeDoctorFees(c, in.idNum, in.doctors, user, in.totalActualPF, in.caseRatePF);

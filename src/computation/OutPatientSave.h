@@ -12,9 +12,9 @@
 namespace computation {
 
 struct OutPatientSaveInput {
-    QString idNum;            // the window's IdNum
-    QString admissionNumber;  // the registration's number as the window shows it
-    QString recordIdNumber;   // IDNumber and HospitalNumber of the registration the window opened;
+    QString idNum;                 // the window's IdNum
+    QString admissionNumber;       // the registration's number as the window shows it
+    QString recordIdNumber;        // IDNumber and HospitalNumber of the registration the window opened;
     QString recordHospitalNumber;  // empty when it was not found
 
     // Rows drugs, others, operating room; columns bill, insurer, patient.

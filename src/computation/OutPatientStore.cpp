@@ -16,17 +16,20 @@ db::Recordset q(const QString& sql, const db::Params& params, const char* where)
 }  // namespace
 
 bool checkCompensable(const QString& admissionNumber, const QString& employeeCode) {
-    return !q(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? LIMIT 1"),
+    return !q(QStringLiteral(
+                  "SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? LIMIT 1"),
               {admissionNumber.trimmed(), employeeCode}, "CheckCompensable")
                 .isEmpty();
 }
 
-bool checkOtherConfinement(const QString& idNumber, const QString& hospitalNumber, const QString& registered) {
+bool checkOtherConfinement(const QString& idNumber, const QString& hospitalNumber,
+                           const QString& registered) {
     const QDateTime date = db::parseDateTime(registered.trimmed());
     const db::Recordset rs =
         q(QStringLiteral(
               "SELECT count(A.HospNum) AS AdmList FROM Patient_Data.tbOutPatient A "
-              "LEFT JOIN (SELECT AdmDate AS AdmDate2, HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?) B "
+              "LEFT JOIN (SELECT AdmDate AS AdmDate2, HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = "
+              "?) B "
               "ON A.HospNum = B.HospNum LEFT JOIN Medicare.tbMedActual C ON C.IDNum = A.IDNum "
               "WHERE round(ifnull(C.MedDrug, 0) + ifnull(C.MedOthers, 0) + ifnull(C.MedOR, 0), 4) > 0 "
               "AND A.HospNum = ? AND (strftime('%Y', A.AdmDate) = ? OR "
@@ -47,15 +50,17 @@ db::Recordset benefitsList(const QString& hospitalNumber, const QString& idNum) 
 }
 
 std::optional<std::pair<QDateTime, QDateTime>> billingAndServerDate(const QString& idNum) {
-    const db::Recordset rs = conn().call(QStringLiteral("Medic_GetBillingDateAndSysDateOP"), {idNum.trimmed()});
+    const db::Recordset rs =
+        conn().call(QStringLiteral("Medic_GetBillingDateAndSysDateOP"), {idNum.trimmed()});
     if (rs.isEmpty()) return std::nullopt;
     return std::make_pair(rs[QStringLiteral("Billingdate")].toDateTime(),
                           rs[QStringLiteral("ServerDate")].toDateTime());
 }
 
 QString hospNum(const QString& idNum) {
-    const db::Recordset rs = q(QStringLiteral("SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
-                               {idNum.trimmed()}, "Part 3 and 4 patient");
+    const db::Recordset rs =
+        q(QStringLiteral("SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {idNum.trimmed()},
+          "Part 3 and 4 patient");
     return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
 }
 
@@ -65,9 +70,10 @@ void prepareCharges(const QString& idNum, const QString& employeeCode) {
 }
 
 bool checkIsDistribute(const QString& idNum) {
-    const db::Recordset rs = q(QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? "
-                                              "AND IsCompensable = 0 AND Position IN ('2', '3', '4') LIMIT 1"),
-                               {idNum}, "CheckisDistribute");
+    const db::Recordset rs =
+        q(QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? "
+                         "AND IsCompensable = 0 AND Position IN ('2', '3', '4') LIMIT 1"),
+          {idNum}, "CheckisDistribute");
     if (rs.isEmpty()) return false;
     const db::Value& flag = rs[QStringLiteral("isDistribute")];
     return flag.isNull() || flag.toBool();

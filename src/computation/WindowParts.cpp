@@ -2,21 +2,21 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QMenu>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
-#include "frmLookUp.h"
 #include "ComputationStore.h"
 #include "TwipsLayout.h"
+#include "frmLookUp.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "reportviewer/frmView.h"
@@ -66,7 +66,8 @@ void restoreDesign(QWidget* window, const Design& design) {
     }
 }
 
-void addFunctionKeys(QWidget* window, QMenu* menu, const std::vector<std::pair<QString, QPushButton*>>& buttons) {
+void addFunctionKeys(QWidget* window, QMenu* menu,
+                     const std::vector<std::pair<QString, QPushButton*>>& buttons) {
     int key = Qt::Key_F1;
     for (const auto& [name, target] : buttons) {
         auto* a = menu ? menu->addAction(name) : new QAction(name, window);
@@ -80,8 +81,8 @@ void addFunctionKeys(QWidget* window, QMenu* menu, const std::vector<std::pair<Q
 }
 
 bool exitConfirmed(bool skipPrompt) {
-    return skipPrompt || ui::msgBox(QStringLiteral("Are you sure to exit this window?"), ui::Buttons::YesNo, {},
-                                    ui::Icon::Question) == ui::Answer::Yes;
+    return skipPrompt || ui::msgBox(QStringLiteral("Are you sure to exit this window?"), ui::Buttons::YesNo,
+                                    {}, ui::Icon::Question) == ui::Answer::Yes;
 }
 
 void closeAsked(QDialog& window, bool& skipPrompt, bool saved) {
@@ -100,10 +101,13 @@ bool closeEventAllowed(QCloseEvent* event, bool& skipPrompt) {
 }
 
 void onLeaving(QWidget* context, QWidget* grid, std::function<void()> left) {
-    QObject::connect(qApp, &QApplication::focusChanged, context, [grid, left = std::move(left)](QWidget* from, QWidget* to) {
-        auto inside = [grid](QWidget* w) { return w && (w == grid || grid->isAncestorOf(w)); };
-        if (inside(from) && !inside(to)) left();
-    });
+    QObject::connect(qApp, &QApplication::focusChanged, context,
+                     [grid, left = std::move(left)](QWidget* from, QWidget* to) {
+                         auto inside = [grid](QWidget* w) {
+                             return w && (w == grid || grid->isAncestorOf(w));
+                         };
+                         if (inside(from) && !inside(to)) left();
+                     });
 }
 
 void fillTable(QTableWidget* table, const db::Recordset& rows, const QStringList& captions,
@@ -164,8 +168,8 @@ bool proposeRuv(const QString& idNum, QLabel* rvs, const std::function<void(cons
 }
 
 void askDeleteRuv(QLabel* rvs, QLabel* amount, const std::function<void(const QString&)>& setRuv) {
-    if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::Buttons::YesNo, {}, ui::Icon::Question) !=
-        ui::Answer::Yes)
+    if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::Buttons::YesNo, {},
+                   ui::Icon::Question) != ui::Answer::Yes)
         return;
     setRuv(QString());
     rvs->clear();
@@ -212,8 +216,9 @@ void clearSlashingTables(const QString& idNum, QWidget* refreshBox) {
     }
 }
 
-bool showSavedOrCompute(const QString& letter, const QString& caseName, const QString& savedLetter, bool& pending,
-                        const std::function<void()>& showSaved, const std::function<void()>& compute) {
+bool showSavedOrCompute(const QString& letter, const QString& caseName, const QString& savedLetter,
+                        bool& pending, const std::function<void()>& showSaved,
+                        const std::function<void()>& compute) {
     switch (storedAmountsChoice(letter, savedLetter, pending)) {
         case StoredAmountsChoice::ShowStored:
             showSaved();
@@ -244,22 +249,25 @@ QString lookUpCaseRate(CaseRateCaller* caller, int index, const QString& patient
 }
 
 AllocationRequest allocationRequest(const QString& idNum, const std::array<QString, 2>& packageIds,
-                                    const std::array<QString, 2>& descriptions, const std::array<double, 2>& shares,
-                                    double roomAndBoardMedicare, double totalBill) {
+                                    const std::array<QString, 2>& descriptions,
+                                    const std::array<double, 2>& shares, double roomAndBoardMedicare,
+                                    double totalBill) {
     AllocationRequest request;
     request.PackageID = packageIds[0];
     if (descriptions[1] != QLatin1String("NONE")) request.PackageIDSecondary = packageIds[1];
     request.PackageAmount = allocationAmount(shares[0], shares[1], roomAndBoardMedicare, totalBill);
     request.Package = descriptions[0];
-    if (descriptions[1].toUpper() != QLatin1String("NONE")) request.Package += QStringLiteral(" and ") + descriptions[1];
+    if (descriptions[1].toUpper() != QLatin1String("NONE"))
+        request.Package += QStringLiteral(" and ") + descriptions[1];
     request.IdNum = idNum;
     return request;
 }
 
 void reloadEligible(ui::EntryGrid* grid, const QString& idNum, int firstRow, int firstCategory, int rows) {
     for (int i = 0; i < rows; ++i)
-        grid->setTextMatrix(firstRow + i, 4,
-                            shared::GetTempActualTotal(idNum, QString::number(firstCategory + i)).value_or(QString()));
+        grid->setTextMatrix(
+            firstRow + i, 4,
+            shared::GetTempActualTotal(idNum, QString::number(firstCategory + i)).value_or(QString()));
 }
 
 void requestPart34(const QString& idNum, const QString& patientName, int code, std::optional<int> reportType,

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <optional>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -39,7 +39,8 @@ void restoreDesign(QWidget* window, const Design& design);
 
 // The window's function keys F1, F2, F3, F4 (in that order) run their buttons while those are
 // enabled; the menu, when given, lists them with their names.
-void addFunctionKeys(QWidget* window, QMenu* menu, const std::vector<std::pair<QString, QPushButton*>>& buttons);
+void addFunctionKeys(QWidget* window, QMenu* menu,
+                     const std::vector<std::pair<QString, QPushButton*>>& buttons);
 
 // "Are you sure to exit this window?" unless the window may close without asking.
 bool exitConfirmed(bool skipPrompt);
@@ -95,8 +96,9 @@ void clearSlashingTables(const QString& idNum, QWidget* refreshBox);
 // Shows the saved computation or computes afresh for a case type, asking when the clerk changes to
 // another case type than the saved one after the first change; pending is that first change.
 // True when computed afresh.
-bool showSavedOrCompute(const QString& letter, const QString& caseName, const QString& savedLetter, bool& pending,
-                        const std::function<void()>& showSaved, const std::function<void()>& compute);
+bool showSavedOrCompute(const QString& letter, const QString& caseName, const QString& savedLetter,
+                        bool& pending, const std::function<void()>& showSaved,
+                        const std::function<void()>& compute);
 
 // Opens the case-rate look-up for the caller's first (0) or second (1) case rate; answers the ICD or
 // RVS code it was found by.
@@ -105,8 +107,9 @@ QString lookUpCaseRate(CaseRateCaller* caller, int index, const QString& patient
 // The manual allocation's request: the case rates, their names and the amount to hand out (the
 // lesser of the bill and the case rates, less what room and board already takes).
 AllocationRequest allocationRequest(const QString& idNum, const std::array<QString, 2>& packageIds,
-                                    const std::array<QString, 2>& descriptions, const std::array<double, 2>& shares,
-                                    double roomAndBoardMedicare, double totalBill);
+                                    const std::array<QString, 2>& descriptions,
+                                    const std::array<double, 2>& shares, double roomAndBoardMedicare,
+                                    double totalBill);
 
 // The eligible column after slashing: rows from firstRow of the categories from firstCategory.
 void reloadEligible(ui::EntryGrid* grid, const QString& idNum, int firstRow, int firstCategory, int rows);

@@ -25,9 +25,9 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
-#include "WindowParts.h"
 #include "DoctorGrid.h"
 #include "TwipsLayout.h"
+#include "WindowParts.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/ActionLog.h"
@@ -388,14 +388,17 @@ void frmMedComputationACR::initComputeGrid() {
 }
 
 void frmMedComputationACR::buildMenus() {
-    mnuDoctors = doctors::buildMenu(this, doctorMenuItems(), [this](const QString& tag) { mnuDoctor_Click(tag); });
+    mnuDoctors =
+        doctors::buildMenu(this, doctorMenuItems(), [this](const QString& tag) { mnuDoctor_Click(tag); });
 
     // The hidden Edit menu: its keys run their buttons while those are enabled.
     mnuEdit = new QMenu(QStringLiteral("Edit"), this);
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
     window::addFunctionKeys(this, mnuEdit,
-                            {{QStringLiteral("Part 3 And 4"), cmdPrint34}, {QStringLiteral("Save"), cmdSave},
-                             {QStringLiteral("Exit"), cmdClose}, {QStringLiteral("Slashing"), cmdSlashing}});
+                            {{QStringLiteral("Part 3 And 4"), cmdPrint34},
+                             {QStringLiteral("Save"), cmdSave},
+                             {QStringLiteral("Exit"), cmdClose},
+                             {QStringLiteral("Slashing"), cmdSlashing}});
 }
 
 // ---- Lifecycle ------------------------------------------------------------------------------

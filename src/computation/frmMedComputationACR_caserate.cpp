@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ComputationOpenings.h"
 #include "CaseRateLists.h"
+#include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "WindowParts.h"
 #include "frmLookUp.h"
@@ -49,8 +49,9 @@ void frmMedComputationACR::SelectCaseRate(int slot, const QString& packageId) {
         lblCaseRates[slot]->setText(QStringLiteral("NONE"));
         return;
     }
-    caserates::showPackage({cmbpackage[slot], cmbPackageSlashing[slot], cmbPackageID[slot], txtTotalPackageAmount[slot]},
-                           lblCaseRates[slot], txtPF[slot], cmbzbenefit, *p, multiplier_[slot]);
+    caserates::showPackage(
+        {cmbpackage[slot], cmbPackageSlashing[slot], cmbPackageID[slot], txtTotalPackageAmount[slot]},
+        lblCaseRates[slot], txtPF[slot], cmbzbenefit, *p, multiplier_[slot]);
     const double amount = slot == 0 ? shared::leadingNumber(txtTotalPackageAmount[0]->currentText())
                                     : shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
                                           shared::leadingNumber(txtTotalPackageAmount[1]->currentText());
@@ -163,7 +164,8 @@ void frmMedComputationACR::cmdLookPackage_Click(int index) {
                                   "you want to proceed?"),
                    ui::Buttons::YesNo, QStringLiteral("MESSAGE")) == ui::Answer::No)
         return;
-    (index == 0 ? firstIcdRvs_ : secondIcdRvs_) = window::lookUpCaseRate(this, index, QStringLiteral("INPATIENT"));
+    (index == 0 ? firstIcdRvs_ : secondIcdRvs_) =
+        window::lookUpCaseRate(this, index, QStringLiteral("INPATIENT"));
     afterModal();
 }
 
@@ -171,7 +173,9 @@ void frmMedComputationACR::lblCaseRates_Click(int index) {
     window::showDescription(fraDescription, lblDescription, lblCaseRates[index]->text(), true);
 }
 
-void frmMedComputationACR::cmdHide_Click() { window::showDescription(fraDescription, lblDescription, {}, false); }
+void frmMedComputationACR::cmdHide_Click() {
+    window::showDescription(fraDescription, lblDescription, {}, false);
+}
 
 void frmMedComputationACR::cmdRUV_Click() {
     const bool opened = window::pickRvs(lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); });

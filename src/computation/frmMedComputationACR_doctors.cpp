@@ -12,8 +12,8 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
-#include "WindowParts.h"
 #include "DoctorGrid.h"
+#include "WindowParts.h"
 #include "frmMedComputationACR.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"

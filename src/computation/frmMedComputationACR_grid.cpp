@@ -12,8 +12,8 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
-#include "WindowParts.h"
 #include "WindowChecks.h"
+#include "WindowParts.h"
 #include "frmMedComputationACR.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -84,8 +84,8 @@ void frmMedComputationACR::ApplyCaseType(bool roomOnly) {
     bool fresh = false;
     if (shared::ClaimRecord().Charges.SavedComputation.Load(idNum_)) {
         fresh = window::showSavedOrCompute(
-            type.letter, type.name, strSavedCaseType, blnStoredAmountsShown, [this] { LoadTempActualAmount(); },
-            [this, roomOnly] { LoadTempAmounts(roomOnly); });
+            type.letter, type.name, strSavedCaseType, blnStoredAmountsShown,
+            [this] { LoadTempActualAmount(); }, [this, roomOnly] { LoadTempAmounts(roomOnly); });
         blnHasStoredAmounts = true;
     } else {
         if (optCataract[0]->isChecked()) setGuardedButtons(false, true, true);

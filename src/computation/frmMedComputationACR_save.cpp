@@ -11,9 +11,9 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "ComputationSave.h"
 #include "DoctorGrid.h"
 #include "WindowParts.h"
-#include "ComputationSave.h"
 #include "frmMedComputationACR.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"

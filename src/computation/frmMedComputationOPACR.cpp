@@ -19,17 +19,17 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
-#include "WindowParts.h"
 #include "DoctorGrid.h"
 #include "OutPatientStore.h"
 #include "TwipsLayout.h"
+#include "WindowParts.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/ActionLog.h"
+#include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
 #include "shared/LeadingNumber.h"
-#include "shared/AdmissionLookups.h"
 
 namespace computation {
 
@@ -66,7 +66,9 @@ frmMedComputationOPACR::frmMedComputationOPACR(QWidget* parent) : QDialog(parent
 
 frmMedComputationOPACR::~frmMedComputationOPACR() = default;
 
-void frmMedComputationOPACR::moveTo(QWidget* w, int leftTwips, int topTwips) { w->move(px(leftTwips), px(topTwips)); }
+void frmMedComputationOPACR::moveTo(QWidget* w, int leftTwips, int topTwips) {
+    w->move(px(leftTwips), px(topTwips));
+}
 void frmMedComputationOPACR::setTopTwips(QWidget* w, int topTwips) { w->move(w->x(), px(topTwips)); }
 int frmMedComputationOPACR::topTwips(const QWidget* w) const { return w->y() * kTwips; }
 
@@ -118,9 +120,11 @@ void frmMedComputationOPACR::buildPatientAndOptions() {
     lblPatInfo[2] = valueLabel(Frame1, "lblPatInfo2", 4140, 540, 2380);
     caption(Frame1, QStringLiteral("Account #"), 90, 820, 800)->setObjectName(QStringLiteral("Label1_4"));
     lblPatInfo[1] = valueLabel(Frame1, "lblPatInfo1", 900, 820, 2220);
-    caption(Frame1, QStringLiteral("Days Consumed : "), 3240, 835, 1200)->setObjectName(QStringLiteral("Label1_6"));
+    caption(Frame1, QStringLiteral("Days Consumed : "), 3240, 835, 1200)
+        ->setObjectName(QStringLiteral("Label1_6"));
     txtConsumed = make<QLineEdit>(Frame1, "txtConsumed", 4440, 810, 480, 270);
-    caption(Frame1, QStringLiteral("Days Available : "), 5000, 835, 1080)->setObjectName(QStringLiteral("Label7"));
+    caption(Frame1, QStringLiteral("Days Available : "), 5000, 835, 1080)
+        ->setObjectName(QStringLiteral("Label7"));
     txtAvailable = make<QLineEdit>(Frame1, "txtAvailable", 6060, 810, 460, 270);
     for (QLineEdit* e : {txtConsumed, txtAvailable}) e->setReadOnly(true);
 
@@ -172,7 +176,8 @@ void frmMedComputationOPACR::buildCaseRates() {
 
     fraCompute[3] = frame(this, "fraCompute3", QString(), 3960, 2280, 2700, 1020);
     cmbPackage[0] = make<QComboBox>(fraCompute[3], "cmbPackage0", 90, 150, 1200, 300);
-    caption(fraCompute[3], QStringLiteral("/"), 1320, 180, 120)->setObjectName(QStringLiteral("lblCaseRate1"));
+    caption(fraCompute[3], QStringLiteral("/"), 1320, 180, 120)
+        ->setObjectName(QStringLiteral("lblCaseRate1"));
     cmbPackage[1] = make<QComboBox>(fraCompute[3], "cmbPackage1", 1440, 150, 1200, 300);
     caption(fraCompute[3], QStringLiteral("Cataract"), 90, 600, 800);
     optCataract[3] = make<QRadioButton>(fraCompute[3], "optCataract3", 900, 590, 700, 255);
@@ -273,16 +278,19 @@ void frmMedComputationOPACR::buildCommands() {
     txtHBPS->setReadOnly(true);
 
     // The notices of earlier visits, out of sight below the window until a layout brings them up.
-    auto notice = [this](const char* name, const QString& text, const char* buttonName, const QString& buttonText,
-                         int top) {
+    auto notice = [this](const char* name, const QString& text, const char* buttonName,
+                         const QString& buttonText, int top) {
         QWidget* panel = make<QWidget>(this, name, 60, top, 6600, 420);
-        caption(panel, text, 90, 90, 4800)->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+        caption(panel, text, 90, 90, 4800)
+            ->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
         return std::make_pair(panel, button(panel, buttonName, buttonText, 5400, 30, 1080, 360));
     };
-    std::tie(Picture1, cmdDetails1) = notice("Picture1", QStringLiteral("This patient has previous confinement w/in 90 days"),
-                                              "cmdDetails1", QStringLiteral("Details"), 9930);
-    std::tie(Picture2, cmdlist) = notice("Picture2", QStringLiteral("This patient has previous confinement in other hospital"),
-                                          "cmdlist", QStringLiteral("List"), 9480);
+    std::tie(Picture1, cmdDetails1) =
+        notice("Picture1", QStringLiteral("This patient has previous confinement w/in 90 days"),
+               "cmdDetails1", QStringLiteral("Details"), 9930);
+    std::tie(Picture2, cmdlist) =
+        notice("Picture2", QStringLiteral("This patient has previous confinement in other hospital"),
+               "cmdlist", QStringLiteral("List"), 9480);
 }
 
 void frmMedComputationOPACR::connectHandlers() {
@@ -339,12 +347,15 @@ void frmMedComputationOPACR::connectHandlers() {
 // F1 Part 3 and 4, F2 Save, F3 Close, F4 Slashing, each while its button is enabled.
 void frmMedComputationOPACR::buildKeys() {
     window::addFunctionKeys(this, nullptr,
-                            {{QStringLiteral("Part 3 and 4"), cmdPrint34}, {QStringLiteral("Save"), cmdSave},
-                             {QStringLiteral("Close"), cmdCancel}, {QStringLiteral("Slashing"), cmdSlashing}});
+                            {{QStringLiteral("Part 3 and 4"), cmdPrint34},
+                             {QStringLiteral("Save"), cmdSave},
+                             {QStringLiteral("Close"), cmdCancel},
+                             {QStringLiteral("Slashing"), cmdSlashing}});
 }
 
 void frmMedComputationOPACR::geCompute_KeyDown(int& keyCode) {
-    const std::pair<int, QPushButton*> keys[] = {{112, cmdPrint34}, {113, cmdSave}, {114, cmdCancel}, {115, cmdSlashing}};
+    const std::pair<int, QPushButton*> keys[] = {
+        {112, cmdPrint34}, {113, cmdSave}, {114, cmdCancel}, {115, cmdSlashing}};
     for (const auto& [code, target] : keys)
         if (keyCode == code) {
             keyCode = 0;
@@ -373,12 +384,12 @@ void frmMedComputationOPACR::resetControls() {
         c->setEditText(QStringLiteral("0"));
     }
     // Hidden or disabled as designed.
-    for (QWidget* w : std::initializer_list<QWidget*>{fraDescription, fraDocSpec, fraBenefitsLeft, Frame5, Frame8,
-                                                       cmdHBPS, cmdDistribute, chkPTB, txtHidePackage[0],
-                                                       txtHidePackage[1], txtHidePackage[2]})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             fraDescription, fraDocSpec, fraBenefitsLeft, Frame5, Frame8, cmdHBPS, cmdDistribute, chkPTB,
+             txtHidePackage[0], txtHidePackage[1], txtHidePackage[2]})
         w->setVisible(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmbPackage[1], cmdLookPackage[1], cmdRecompute, cmdDistribute,
-                                                       cmdSlashing, cmdManual, chkPTB})
+    for (QWidget* w : std::initializer_list<QWidget*>{cmbPackage[1], cmdLookPackage[1], cmdRecompute,
+                                                      cmdDistribute, cmdSlashing, cmdManual, chkPTB})
         w->setEnabled(false);
     doctors::hideReaders(*mnuDoctors);
     setHeightTwips(kDesignHeight);
@@ -408,7 +419,8 @@ void frmMedComputationOPACR::activate() {
             ui::msgBox(QStringLiteral("Warning:Patient already consumed the maximum of %1 days in a year for "
                                       "DodaRuzude.\nDo you wish to continue?")
                            .arg(limit),
-                       ui::Buttons::YesNo, QStringLiteral("Warning"), ui::Icon::Information) == ui::Answer::No) {
+                       ui::Buttons::YesNo, QStringLiteral("Warning"),
+                       ui::Icon::Information) == ui::Answer::No) {
             SkipExitPrompt = true;
             IsLoading = false;
             inActivation_ = false;
@@ -458,7 +470,8 @@ void frmMedComputationOPACR::applyConfinementLayout() {
     if (!l) return;
     setTopTwips(Frame2, l->frame2);
     setTopTwips(Frame3, l->frame3);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdSlashing, cmdCancel, cmdPrint34, cmdRecompute, chkLate})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cmdSlashing, cmdCancel, cmdPrint34, cmdRecompute, chkLate})
         setTopTwips(w, l->row1);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdSave, cmdTentative, cmdCalc, cmdDistribute})
         setTopTwips(w, l->row2);
@@ -482,7 +495,8 @@ void frmMedComputationOPACR::LoadBenefitsList() {
 }
 
 void frmMedComputationOPACR::cmdCancel_Click() {
-    shared::WriteLog(shared::app().userSession().EmployeeCode(), QStringLiteral("Exit Automatic Computation"));
+    shared::WriteLog(shared::app().userSession().EmployeeCode(),
+                     QStringLiteral("Exit Automatic Computation"));
     closeWindow();
 }
 
@@ -507,11 +521,15 @@ bool frmMedComputationOPACR::eventFilter(QObject* watched, QEvent* event) {
 // ---- The case-rate look-up's view of the window ----------------------------------------------
 
 QString frmMedComputationOPACR::caseRateDescription(int slot) const { return lblCaseRates[slot]->text(); }
-void frmMedComputationOPACR::setCaseRateDescription(int slot, const QString& d) { lblCaseRates[slot]->setText(d); }
+void frmMedComputationOPACR::setCaseRateDescription(int slot, const QString& d) {
+    lblCaseRates[slot]->setText(d);
+}
 void frmMedComputationOPACR::setProcMultiplier(int slot, int m) { multiplier_[slot] = m; }
 void frmMedComputationOPACR::setSecondLookupEnabled(bool enabled) { cmdLookPackage[1]->setEnabled(enabled); }
 QString frmMedComputationOPACR::caseRatePF(int slot) const { return txtPF[slot]->currentText(); }
-void frmMedComputationOPACR::setCaseRatePF(int slot, const QString& amount) { txtPF[slot]->setEditText(amount); }
+void frmMedComputationOPACR::setCaseRatePF(int slot, const QString& amount) {
+    txtPF[slot]->setEditText(amount);
+}
 void frmMedComputationOPACR::setPFLabel(const QString& text) { lblPF->setText(text); }
 
 }  // namespace computation

@@ -11,9 +11,9 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
-#include "WindowParts.h"
 #include "ComputationSave.h"
 #include "ComputationStore.h"
+#include "WindowParts.h"
 #include "frmMedComputationOPACR.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
@@ -44,7 +44,8 @@ void frmMedComputationOPACR::cmdSlashing_Click() {
             if (chkRecompute->isChecked()) store::deleteDumpCompensable(claimNumber(), true);
             request.Refreshed = chkRecompute->isChecked();
         } else {
-            if (form != QLatin1String("3") && (!shared::SavedComputationExists(idNum_) || chkRecompute->isChecked()))
+            if (form != QLatin1String("3") &&
+                (!shared::SavedComputationExists(idNum_) || chkRecompute->isChecked()))
                 store::deleteDumpCompensable(claimNumber(), false);
             if (cmbType->currentIndex() < 0 && cmbType->count() > 0) cmbType->setCurrentIndex(0);
         }
@@ -83,12 +84,12 @@ void frmMedComputationOPACR::cmdManual_Click() {
         return;
     }
     // The amount is the lesser of the bill and the case rates: there is no room and board here.
-    const AllocationRequest request = window::allocationRequest(
-        idNum_, {cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()},
-        {lblCaseRates[0]->text(), lblCaseRates[1]->text()},
-        {shared::leadingNumber(txtTotalPackageAmount[0]->currentText()),
-         shared::leadingNumber(txtTotalPackageAmount[1]->currentText())},
-        0, cellAmount(cell(4, 1)));
+    const AllocationRequest request =
+        window::allocationRequest(idNum_, {cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()},
+                                  {lblCaseRates[0]->text(), lblCaseRates[1]->text()},
+                                  {shared::leadingNumber(txtTotalPackageAmount[0]->currentText()),
+                                   shared::leadingNumber(txtTotalPackageAmount[1]->currentText())},
+                                  0, cellAmount(cell(4, 1)));
     if (!openManualAllocation(request)) return;
     DistributeAllocatedTotal();
     cmdPrint34->setEnabled(true);

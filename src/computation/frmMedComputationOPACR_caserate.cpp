@@ -12,8 +12,8 @@
 #include "CaseRateLists.h"
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
-#include "WindowParts.h"
 #include "ComputationStore.h"
+#include "WindowParts.h"
 #include "frmLookUp.h"
 #include "frmMedComputationOPACR.h"
 #include "platform/ui/Dialogs.h"
@@ -56,8 +56,9 @@ void frmMedComputationOPACR::SelectCaseRate(int slot, const QString& packageId) 
         lblCaseRates[slot]->setText(QStringLiteral("NONE"));
         return;
     }
-    caserates::showPackage({cmbPackage[slot], cmbPackageSlashing[slot], cmbPackageID[slot], txtTotalPackageAmount[slot]},
-                           lblCaseRates[slot], txtPF[slot]->lineEdit(), cmbzbenefit, *p, multiplier_[slot]);
+    caserates::showPackage(
+        {cmbPackage[slot], cmbPackageSlashing[slot], cmbPackageID[slot], txtTotalPackageAmount[slot]},
+        lblCaseRates[slot], txtPF[slot]->lineEdit(), cmbzbenefit, *p, multiplier_[slot]);
     double amount = 0, pf = 0;
     for (int i = 0; i <= slot; ++i) {
         amount += shared::leadingNumber(txtTotalPackageAmount[i]->currentText());
@@ -67,22 +68,25 @@ void frmMedComputationOPACR::SelectCaseRate(int slot, const QString& packageId) 
     lblPF->setText(shared::formatNumber(pf, kLabelMask));
 }
 
-bool frmMedComputationOPACR::admittedAfterBenefits() const { return caserates::admittedAfterBenefits(idNum_); }
+bool frmMedComputationOPACR::admittedAfterBenefits() const {
+    return caserates::admittedAfterBenefits(idNum_);
+}
 
 double frmMedComputationOPACR::GetCaseRateHospitalShare(int index) {
     const bool first = index == 0;
-    return caserates::hospitalShareOf(store::caseRateComputation(
-        first ? cmbPackageID[0]->currentText() : QStringLiteral("1"),
-        first ? QStringLiteral("1") : cmbPackageID[1]->currentText(), first ? multiplier_[0] : 1,
-        first ? 1 : multiplier_[1]));
+    return caserates::hospitalShareOf(
+        store::caseRateComputation(first ? cmbPackageID[0]->currentText() : QStringLiteral("1"),
+                                   first ? QStringLiteral("1") : cmbPackageID[1]->currentText(),
+                                   first ? multiplier_[0] : 1, first ? 1 : multiplier_[1]));
 }
 
 void frmMedComputationOPACR::ComputePackage(int index, const QString& packageId) {
     cmbPackageID[index]->setEditText(shared::plainNumber(shared::leadingNumber(packageId) + 1));
     txtTotalPackageAmount[index]->setEditText(shared::plainNumber(GetCaseRateHospitalShare(index)));
-    lblPackageAmount->setText(shared::formatNumber(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
-                                                       shared::leadingNumber(txtTotalPackageAmount[1]->currentText()),
-                                                   kLabelMask));
+    lblPackageAmount->setText(
+        shared::formatNumber(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
+                                 shared::leadingNumber(txtTotalPackageAmount[1]->currentText()),
+                             kLabelMask));
     caserates::applyChosenCaseRate(this, index, true);
     if (siteIs("QEL")) {
         setGuardedButtons(false, false, false);
@@ -126,17 +130,19 @@ void frmMedComputationOPACR::DistributeHospitalShare() {
     double billed = 0;
     for (int r = 1; r <= 3; ++r) billed += cellAmount(cell(r, 1));
     if (billed == 0) return;
-    const db::Recordset rs = store::caseRateComputation(cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText(),
-                                                        multiplier_[0], multiplier_[1]);
+    const db::Recordset rs = store::caseRateComputation(
+        cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText(), multiplier_[0], multiplier_[1]);
     if (siteIs("ZQ") && !rs.isEmpty()) {
         // This site takes the procedure's own split of the case rates by category.
         const char* columns[] = {"MedDrugs", "MedOthers", "MedOR"};
         for (int r = 1; r <= 3; ++r)
-            setCell(r, 2, shared::formatNumber(rs[QString::fromLatin1(columns[r - 1])].toDouble(), kCellMask));
+            setCell(r, 2,
+                    shared::formatNumber(rs[QString::fromLatin1(columns[r - 1])].toDouble(), kCellMask));
         geCompute_ValueChanged();
         return;
     }
-    const double share = rs.isEmpty() ? 0.0 : cellAmount(gridAmount(rs[QStringLiteral("MedRoomBoard")].toDouble()));
+    const double share =
+        rs.isEmpty() ? 0.0 : cellAmount(gridAmount(rs[QStringLiteral("MedRoomBoard")].toDouble()));
     spreadInto(share, false);
 }
 
@@ -171,7 +177,9 @@ void frmMedComputationOPACR::lblCaseRates_Click(int index) {
     window::showDescription(fraDescription, lblDescription, lblCaseRates[index]->text(), true);
 }
 
-void frmMedComputationOPACR::cmdHide_Click() { window::showDescription(fraDescription, lblDescription, {}, false); }
+void frmMedComputationOPACR::cmdHide_Click() {
+    window::showDescription(fraDescription, lblDescription, {}, false);
+}
 
 // Asks before going on past the year's days; false when the clerk says No.
 bool frmMedComputationOPACR::daysLimitPasses(bool atLimit, const QString& question) {
@@ -180,12 +188,14 @@ bool frmMedComputationOPACR::daysLimitPasses(bool atLimit, const QString& questi
 
 void frmMedComputationOPACR::cmdLookPackage_Click(int index) {
     const int limit = shared::IsHemodialysisPatient(idNum_) ? 90 : 45;
-    if (!daysLimitPasses(shared::leadingNumber(txtConsumed->text()) >= limit,
-                         QStringLiteral("Patient has already consumed %1 days allowable for DodaRuzude Claims, Do you "
-                                        "want to proceed?")
-                             .arg(limit)))
+    if (!daysLimitPasses(
+            shared::leadingNumber(txtConsumed->text()) >= limit,
+            QStringLiteral("Patient has already consumed %1 days allowable for DodaRuzude Claims, Do you "
+                           "want to proceed?")
+                .arg(limit)))
         return;
-    (index == 0 ? firstIcdRvs_ : secondIcdRvs_) = window::lookUpCaseRate(this, index, QStringLiteral("OUTPATIENT"));
+    (index == 0 ? firstIcdRvs_ : secondIcdRvs_) =
+        window::lookUpCaseRate(this, index, QStringLiteral("OUTPATIENT"));
     afterModal();
 }
 

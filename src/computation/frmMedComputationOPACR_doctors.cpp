@@ -10,9 +10,9 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
-#include "WindowParts.h"
 #include "ComputationStore.h"
 #include "DoctorGrid.h"
+#include "WindowParts.h"
 #include "frmMedComputationOPACR.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
@@ -61,7 +61,9 @@ void frmMedComputationOPACR::geDoctor_LookupRequested() {
 
 void frmMedComputationOPACR::geDoctor_CellLeft() { refreshPFTotal(); }
 
-void frmMedComputationOPACR::geDoctor_CellChanged() { doctors::showSpecialization(*geDoctor, fraDocSpec, lblDocSpec); }
+void frmMedComputationOPACR::geDoctor_CellChanged() {
+    doctors::showSpecialization(*geDoctor, fraDocSpec, lblDocSpec);
+}
 
 void frmMedComputationOPACR::geDoctor_MouseClick(int button, int row, int) {
     if (button != 2 || row < 1 || geDoctor->TextMatrix(row, 1).isEmpty()) return;
@@ -69,14 +71,15 @@ void frmMedComputationOPACR::geDoctor_MouseClick(int button, int row, int) {
     popupMenu(*mnuDoctors, QCursor::pos());
     ApplyRUVFeeCaps();
     const int r = geDoctor->Row();
-    if (shared::leadingNumber(geDoctor->TextMatrix(r, 2)) == 0) geDoctor->setTextMatrix(r, 2, geDoctor->TextMatrix(r, 3));
+    if (shared::leadingNumber(geDoctor->TextMatrix(r, 2)) == 0)
+        geDoctor->setTextMatrix(r, 2, geDoctor->TextMatrix(r, 3));
 }
 
 void frmMedComputationOPACR::mnuDoctor_Click(const QString& tag) {
     const int r = geDoctor->Row();
     if (r < 1) return;
-    const TagDecision d = decideOutPatientTag(tag, geDoctor->TextMatrix(r, 4),
-                                              [this, r](const QString& t) { return IsDoctorTypeTagged(t, r); });
+    const TagDecision d = decideOutPatientTag(
+        tag, geDoctor->TextMatrix(r, 4), [this, r](const QString& t) { return IsDoctorTypeTagged(t, r); });
     if (!d.accepted) {
         ui::msgBox(d.message);
         return;
@@ -119,7 +122,8 @@ void frmMedComputationOPACR::setLabelRuv(const QString& text) {
 void frmMedComputationOPACR::lblRUV_Change() {
     const double ruv = shared::leadingNumber(lblRUV->text());
     lblAmt->setText(ruv == 0 ? QString()
-                             : shared::formatNumber(shared::app().settings.PCF * ruv, QStringLiteral("#,###,###,##0.00")));
+                             : shared::formatNumber(shared::app().settings.PCF * ruv,
+                                                    QStringLiteral("#,###,###,##0.00")));
 }
 
 void frmMedComputationOPACR::lblRVS_Click() {

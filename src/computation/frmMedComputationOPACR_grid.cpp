@@ -35,7 +35,9 @@ const QString kTotalMask = QStringLiteral("######0.00");
 }  // namespace
 
 QString frmMedComputationOPACR::cell(int row, int col) const { return geCompute->TextMatrix(row, col); }
-void frmMedComputationOPACR::setCell(int row, int col, const QString& text) { geCompute->setTextMatrix(row, col, text); }
+void frmMedComputationOPACR::setCell(int row, int col, const QString& text) {
+    geCompute->setTextMatrix(row, col, text);
+}
 
 int frmMedComputationOPACR::selectedCaseOption() const {
     const QRadioButton* options[] = {optOrdinary, optIntensive, optCatastrophic, optD};
@@ -57,7 +59,8 @@ bool frmMedComputationOPACR::loadRates() const {
     const int option = selectedCaseOption();
     const QString letter = option < 0 ? QStringLiteral("O") : caseTypeOfOption(option).letter;
     QString memberType = QString::number(shared::GetClaimMemberType(claimNumber()));
-    return shared::clsNewRates::instance().LoadNewRates(letter, memberType, shared::GetRatesAppliedDate(ratesDate()));
+    return shared::clsNewRates::instance().LoadNewRates(letter, memberType,
+                                                        shared::GetRatesAppliedDate(ratesDate()));
 }
 
 void frmMedComputationOPACR::ApplyCaseType(bool roomOnly) {
@@ -75,7 +78,9 @@ void frmMedComputationOPACR::ApplyCaseType(bool roomOnly) {
     }
     if (fresh)
         for (int r = 1; r <= 3; ++r)
-            setCell(r, 3, shared::formatNumber(shared::leadingNumber(cell(r, 1)) - shared::leadingNumber(cell(r, 2)), kMask));
+            setCell(r, 3,
+                    shared::formatNumber(
+                        shared::leadingNumber(cell(r, 1)) - shared::leadingNumber(cell(r, 2)), kMask));
     geCompute->TotalColumn(1, 4, 1);
 }
 
@@ -111,8 +116,10 @@ void frmMedComputationOPACR::LoadTempAmounts(bool roomOnly) {
 
 void frmMedComputationOPACR::LoadTempActualAmount() {
     const auto& saved = shared::ClaimRecord().Charges.SavedComputation;
-    const double insurer[] = {saved.HospitalClaimDrugs, saved.HospitalClaimOthers, saved.HospitalClaimOperatingRoom};
-    const double patient[] = {saved.PatientClaimDrugs, saved.PatientClaimOthers, saved.PatientClaimOperatingRoom};
+    const double insurer[] = {saved.HospitalClaimDrugs, saved.HospitalClaimOthers,
+                              saved.HospitalClaimOperatingRoom};
+    const double patient[] = {saved.PatientClaimDrugs, saved.PatientClaimOthers,
+                              saved.PatientClaimOperatingRoom};
     for (int r = 1; r <= 3; ++r) {
         setCell(r, 2, shared::formatNumber(insurer[r - 1], kMask));
         setCell(r, 3, shared::formatNumber(patient[r - 1], kMask));
@@ -247,6 +254,8 @@ QString frmMedComputationOPACR::GetPTB() {
     return flags.isPTB;
 }
 
-bool frmMedComputationOPACR::ComputationExists(const QString& idNum) { return store::computationExists(idNum); }
+bool frmMedComputationOPACR::ComputationExists(const QString& idNum) {
+    return store::computationExists(idNum);
+}
 
 }  // namespace computation

@@ -11,10 +11,10 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
-#include "WindowParts.h"
 #include "ComputationStore.h"
 #include "DoctorGrid.h"
 #include "OutPatientStore.h"
+#include "WindowParts.h"
 #include "frmMedComputationOPACR.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
@@ -89,7 +89,8 @@ bool frmMedComputationOPACR::Open() {
         loadConsumedDays();
     } catch (const db::DbError& e) {
         setMainStatusText(QString());
-        ui::msgBox(QStringLiteral("The computation of claim %1 cannot be opened.\n\n%2").arg(idNum_.trimmed(), e.message()),
+        ui::msgBox(QStringLiteral("The computation of claim %1 cannot be opened.\n\n%2")
+                       .arg(idNum_.trimmed(), e.message()),
                    ui::Buttons::Ok, {}, ui::Icon::Critical);
         return false;
     }
@@ -133,12 +134,13 @@ void frmMedComputationOPACR::loadPatientHeader() {
     if (!record.OpenOutPatient(idNum_)) return;
     visit_ = record;
     const hospital::PatientInfo& p = visit_->Patient;
-    lblPatInfo[0]->setText(QStringLiteral(" ") + p.LastName.trimmed() + QStringLiteral(", ") + p.FirstName.trimmed() +
-                           QStringLiteral(" ") + p.MiddleName.trimmed());
+    lblPatInfo[0]->setText(QStringLiteral(" ") + p.LastName.trimmed() + QStringLiteral(", ") +
+                           p.FirstName.trimmed() + QStringLiteral(" ") + p.MiddleName.trimmed());
     lblPatInfo[1]->setText(visit_->Account);
     lblPatInfo[2]->setText(visit_->IDNumber);
     if (visit_->AdmissionDate.isValid())
-        lblPatInfo[3]->setText(shared::formatDate(visit_->AdmissionDate, QStringLiteral("mm/dd/yyyy hh:mm AM/PM")));
+        lblPatInfo[3]->setText(
+            shared::formatDate(visit_->AdmissionDate, QStringLiteral("mm/dd/yyyy hh:mm AM/PM")));
     lblPatInfo[4]->setText(shared::GetAgeText(shared::GetBirthDate(visit_->HospitalNumber)));
 }
 
@@ -182,7 +184,8 @@ void frmMedComputationOPACR::loadActualCharges() {
     auto& summary = shared::ClaimRecord().ChargeSummary;
     if (summary.Load(idNum_, shared::app().userSession().EmployeeCode(), 2)) {
         const double bills[] = {summary.Drugs, summary.Others, summary.OperatingRoom};
-        for (int r = 1; r <= 3; ++r) setCell(r, 1, shared::formatNumber(bills[r - 1], QStringLiteral("########0.00")));
+        for (int r = 1; r <= 3; ++r)
+            setCell(r, 1, shared::formatNumber(bills[r - 1], QStringLiteral("########0.00")));
     }
     for (int r = 1; r <= 3; ++r)
         setCell(r, 4, shared::GetTempActualTotal(idNum_, QString::number(r + 1)).value_or(QString()));
@@ -261,7 +264,8 @@ void frmMedComputationOPACR::loadOptionsAndButtons() {
 
 void frmMedComputationOPACR::loadConsumedDays() {
     const QString hospitalNumber = shared::PatientRecords().clsOutPatient.HospitalNumber;
-    txtConsumed->setText(shared::GetConsumedDays(hospitalNumber, shared::IsPHICMemberPatient(idNum_), idNum_));
+    txtConsumed->setText(
+        shared::GetConsumedDays(hospitalNumber, shared::IsPHICMemberPatient(idNum_), idNum_));
     txtAvailable->setText(QString::number(
         availableDays(shared::leadingNumber(txtConsumed->text()), shared::IsHemodialysisPatient(idNum_))));
 }

@@ -11,11 +11,11 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
-#include "DoctorGrid.h"
-#include "WindowParts.h"
 #include "ComputationStore.h"
+#include "DoctorGrid.h"
 #include "OutPatientSave.h"
 #include "OutPatientStore.h"
+#include "WindowParts.h"
 #include "frmMedComputationOPACR.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
@@ -134,8 +134,9 @@ void frmMedComputationOPACR::SaveTentativeComputation() {
         amounts.push_back(0.0);
         for (int r = 1; r <= 3; ++r) amounts.push_back(cellAmount(cell(r, c)));
     }
-    store::saveTentative(visit_ ? visit_->IDNumber : idNum_.trimmed(), visit_ ? visit_->HospitalNumber : QString(),
-                         amounts, user(), GetCase(), lblRVS->text(), shared::leadingNumber(lblRUV->text()));
+    store::saveTentative(visit_ ? visit_->IDNumber : idNum_.trimmed(),
+                         visit_ ? visit_->HospitalNumber : QString(), amounts, user(), GetCase(),
+                         lblRVS->text(), shared::leadingNumber(lblRUV->text()));
     if (shared::app().settings.SiteCode == QLatin1String("QEL"))
         store::updateDumpMemberType(idNum_, cmbType->currentIndex() + 1, chkMaximize->isChecked());
 }

@@ -282,15 +282,14 @@ db::Recordset Medic_ReSlashing(db::Connection& c, const db::Params& a) {
     db::Transaction t(c);
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {idNum}, where);
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {idNum}, where);
-    c.execute(
-        QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, "
-                       "IsCompensable, isDistribute, "
-                       "Amount, UserID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
-                       "%1, "
-                       "0, 0, B.Amount, ? FROM %2 B JOIN Build_File.tbcoRevenueCode R "
-                       "ON R.RevenueID = B.RevenueID WHERE B.IDNum = ? AND (%1) IS NOT NULL")
-            .arg(hospital::billCategoryOfCentreSql(), billTable(idNum)),
-        {user, idNum}, where);
+    c.execute(QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, "
+                             "IsCompensable, isDistribute, "
+                             "Amount, UserID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
+                             "%1, "
+                             "0, 0, B.Amount, ? FROM %2 B JOIN Build_File.tbcoRevenueCode R "
+                             "ON R.RevenueID = B.RevenueID WHERE B.IDNum = ? AND (%1) IS NOT NULL")
+                  .arg(hospital::billCategoryOfCentreSql(), billTable(idNum)),
+              {user, idNum}, where);
     c.execute(QStringLiteral(
                   "UPDATE Medicare.tbMedPatient SET TransmittalNum = NULL, TagTransmittal = NULL, "
                   "TransDate = NULL, TransBatch = NULL WHERE IDNum = ? AND ifnull(TransmittalNum, '') <> ''"),

@@ -13,7 +13,10 @@ TEST(OutPatientRules, FeeCapsTakeOnlyTheExactSurgeonAndAnaesthetistTags) {
     };
     const Case cases[] = {
         // No fee billed: the cap or what is left of the pool, whatever the cell held.
-        {"", 10000, {{"S", "DR A", "0", "99"}, {"A", "DR B", "", ""}, {"S2", "DR C", "0", "7"}}, {"10000.00", "3000.00", "7"}},
+        {"",
+         10000,
+         {{"S", "DR A", "0", "99"}, {"A", "DR B", "", ""}, {"S2", "DR C", "0", "7"}},
+         {"10000.00", "3000.00", "7"}},
         {"", 20000, {{"S", "DR A", "", ""}, {"A", "DR B", "", ""}}, {"16000.00", "5000.00"}},
         // A fee at or above the cap takes the cap and uses up the pool, below it the fee itself.
         {"QEL", 10000, {{"S", "DR A", "12000", "500"}, {"A", "DR B", "1000", ""}}, {"10000.00", "1000"}},
@@ -41,9 +44,9 @@ TEST(OutPatientRules, DoctorTagsFollowTheOutPatientMenu) {
     EXPECT_EQ(decide("A", 2).message, "This item is already tag!");
     EXPECT_EQ(decide("RT", 2).message, "This item is already tagged!");
     EXPECT_TRUE(decide("P2", 2).accepted);
-    EXPECT_EQ(decide("P2", 1).message, "Physician is still available!");   // the first physician's row
+    EXPECT_EQ(decide("P2", 1).message, "Physician is still available!");  // the first physician's row
     EXPECT_EQ(decide("A2", 3).message, "Anesthesiologist is still available!");
-    EXPECT_EQ(decide("S2", 2).message, "Surgeon is still available!");     // no surgeon yet
+    EXPECT_EQ(decide("S2", 2).message, "Surgeon is still available!");  // no surgeon yet
     EXPECT_TRUE(decide("", 1).accepted);
     EXPECT_EQ(outPatientDoctorMenuItems().size(), 15u);
 }

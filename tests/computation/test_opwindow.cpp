@@ -128,7 +128,7 @@ TEST(OutPatientWindow, SavedAmountsShowWithoutAQuestionAndEachRealChangeRunsOnce
     w.optOrdinary->setChecked(true);  // already chosen: nothing runs
     r.expectMessage("Do you want to compute under Catastrophic Case", ui::Answer::No, "REMARKS");
     w.optCatastrophic->setChecked(true);
-    EXPECT_EQ(grid(w, 2, 2), "333.00");  // No: the saved amounts stay
+    EXPECT_EQ(grid(w, 2, 2), "333.00");   // No: the saved amounts stay
     w.optCatastrophic->setChecked(true);  // once only: the same choice again asks nothing
     r.expectMessage("Do you want to compute under Super Catastrophic Case", ui::Answer::Yes, "REMARKS");
     w.optD->setChecked(true);
@@ -145,8 +145,9 @@ TEST(OutPatientWindow, SaveStoresTheComputationInOneGoAndCloses) {
     w.cmdSave->click();
     EXPECT_TRUE(w.SavedEntry());
     EXPECT_FALSE(w.isVisible());
-    const auto a = f.db().query("SELECT MedDrug, MedOthers, PatOR, PatientType, UserID, CaseType, isPTB, PackageID, "
-                                "HospNum FROM Medicare.tbMedActual WHERE IDNum = '5001B'");
+    const auto a = f.db().query(
+        "SELECT MedDrug, MedOthers, PatOR, PatientType, UserID, CaseType, isPTB, PackageID, "
+        "HospNum FROM Medicare.tbMedActual WHERE IDNum = '5001B'");
     ASSERT_EQ(a.recordCount(), 1);
     EXPECT_DOUBLE_EQ(a.at(0, 0).toDouble(), 2000);
     EXPECT_DOUBLE_EQ(a.at(0, 1).toDouble(), 800);
@@ -157,9 +158,17 @@ TEST(OutPatientWindow, SaveStoresTheComputationInOneGoAndCloses) {
     EXPECT_EQ(a.at(0, 6).toText(), "Y");
     EXPECT_EQ(a.at(0, 7).toText(), "1");
     EXPECT_EQ(a.at(0, 8).toText(), "H1");
-    EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedComputedLog WHERE IDNum = '5001B' AND Remarks = 'Computed!'"), 1);
-    EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedActualDoctor WHERE IdNum = '5001B' AND DoctorID = 'D1'"), 1);
-    EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedLogs WHERE Action = 'Adm#: 5001B - Click Save Computation'"), 1);
+    EXPECT_EQ(
+        f.count(
+            "SELECT count(*) FROM Medicare.tbMedComputedLog WHERE IDNum = '5001B' AND Remarks = 'Computed!'"),
+        1);
+    EXPECT_EQ(
+        f.count("SELECT count(*) FROM Medicare.tbMedActualDoctor WHERE IdNum = '5001B' AND DoctorID = 'D1'"),
+        1);
+    EXPECT_EQ(
+        f.count(
+            "SELECT count(*) FROM Medicare.tbMedLogs WHERE Action = 'Adm#: 5001B - Click Save Computation'"),
+        1);
 
     // The same clerk again, with Recompute ticked: the log says the slashed items were refreshed.
     auto& again = f.open();
@@ -330,7 +339,8 @@ TEST(OutPatientWindow, SlashingHandsTheRegistrationToTheChosenDialogAndTakesBack
     f.context().settings.isAllowSlashing = true;
     f.context().settings.SlashingForm = "2";
     f.db().execute(
-        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID) VALUES "
+        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID) "
+        "VALUES "
         "('5001B', 'PH', 'D1', '20', 1500, 'CLERK1'), ('5001B', 'LB', 'L1', '10', 1000, 'CLERK1')");
     ScriptedResponder r;
     auto& w = f.open();
@@ -384,8 +394,12 @@ TEST(OutPatientWindow, RecomputeRebuildsTheItemsFromTheRegistrationsBill) {
     r.expectMessage("Are you sure to exit this window?", ui::Answer::Yes);
     w.cmdRecompute->click();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_Compensable WHERE IDNum = '5001B' AND IsCompensable = 0"), 4);
-    EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedLogs WHERE Action = 'Adm#: 5001B - Click Recompute'"), 1);
+    EXPECT_EQ(
+        f.count(
+            "SELECT count(*) FROM Medicare.Medic_Compensable WHERE IDNum = '5001B' AND IsCompensable = 0"),
+        4);
+    EXPECT_EQ(
+        f.count("SELECT count(*) FROM Medicare.tbMedLogs WHERE Action = 'Adm#: 5001B - Click Recompute'"), 1);
     EXPECT_TRUE(r.allAnswered());
 }
 
@@ -419,9 +433,9 @@ TEST(OutPatientWindow, TentativePartsAndChargesPrintWhatTheScreenShows) {
         keep(d, "opwin_tentative_part34");
     });
     w.cmdTentative->click();
-    const auto dump =
-        f.db().query("SELECT HBRoomBoard, HBDrug, MedOthers, PatOR, CaseType FROM Medicare.Medic_DumpActual "
-                     "WHERE IDNum = '5001B' AND UserID = 'CLERK1'");
+    const auto dump = f.db().query(
+        "SELECT HBRoomBoard, HBDrug, MedOthers, PatOR, CaseType FROM Medicare.Medic_DumpActual "
+        "WHERE IDNum = '5001B' AND UserID = 'CLERK1'");
     ASSERT_EQ(dump.recordCount(), 1);
     EXPECT_DOUBLE_EQ(dump.at(0, 0).toDouble(), 0);  // no room and board here
     EXPECT_DOUBLE_EQ(dump.at(0, 1).toDouble(), 2000);
@@ -442,8 +456,9 @@ TEST(OutPatientWindow, TentativePartsAndChargesPrintWhatTheScreenShows) {
 
 TEST(OutPatientWindow, TheLookUpWritesTheChosenCaseRateIntoTheWindow) {
     OutPatientFixture f;
-    f.db().execute("INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID) VALUES "
-                   "('J18.9', 'PNEUMONIA, UNSPECIFIED ORGANISM', 2)");
+    f.db().execute(
+        "INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID) VALUES "
+        "('J18.9', 'PNEUMONIA, UNSPECIFIED ORGANISM', 2)");
     ScriptedResponder r;
     auto& w = f.open();
     r.expectModal("frmLookUp", [](QDialog& d) {
@@ -463,8 +478,9 @@ TEST(OutPatientWindow, TheLookUpWritesTheChosenCaseRateIntoTheWindow) {
     EXPECT_EQ(grid(w, 4, 2), "7000.00");  // a share above the bills: each row its bill
     EXPECT_TRUE(w.cmdLookPackage[1]->isEnabled());
     w.cmdSave->click();
-    EXPECT_EQ(f.db().query("SELECT FirstICDRVS FROM Medicare.tbMedActual WHERE IDNum = '5001B'").at(0, 0).toText(),
-              "J18.9");
+    EXPECT_EQ(
+        f.db().query("SELECT FirstICDRVS FROM Medicare.tbMedActual WHERE IDNum = '5001B'").at(0, 0).toText(),
+        "J18.9");
     EXPECT_TRUE(r.allAnswered());
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <array>
-
 #include <QDateTime>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace hospital {

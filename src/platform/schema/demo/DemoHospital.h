@@ -15,8 +15,8 @@ struct DemoOptions {
     int admissions = 400;  // in-patient admissions; the other records scale with it
     quint32 seed = 20141;
     QDate today = QDate::currentDate();  // admissions spread over the three years before it
-    QString site;          // the hospital's site code; empty keeps the demo's own
-    QString slashingForm;  // the slashing design "1", "2" or "3"; empty keeps the demo's own
+    QString site;                        // the hospital's site code; empty keeps the demo's own
+    QString slashingForm;                // the slashing design "1", "2" or "3"; empty keeps the demo's own
 };
 
 // The largest demo that the generator accepts; far beyond what a benchmark or a trial needs.
