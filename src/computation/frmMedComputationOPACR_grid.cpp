@@ -221,7 +221,8 @@ void frmMedComputationOPACR::chkCM_Click() {
         setCell(r, 2, QStringLiteral("0.00"));
         setCell(r, 3, cell(r, 1));
     }
-    for (int c = 1; c <= 3; ++c) geCompute->TotalColumn(c, 4, c);
+    // The eligible column changed too: its total follows it, so the TOTAL row adds up.
+    for (int c = 1; c <= 4; ++c) geCompute->TotalColumn(c, 4, c);
     for (int r = 1; r < geDoctor->Rows(); ++r) geDoctor->setTextMatrix(r, 3, QString());
     geCompute->setAllowEdit(false);
     geDoctor->setAllowEdit(false);

@@ -13,6 +13,7 @@
 
 #include "ComputationFixture.h"
 #include "computation/ComputationOpenings.h"
+#include "computation/ComputationRules.h"
 #include "computation/frmLookUp.h"
 #include "computation/frmMedComputationOPACR.h"
 #include "platform/report/CRViewer.h"
@@ -280,12 +281,14 @@ TEST(OutPatientWindow, CreditMemoMovesTheInsurerSharesToTheEligibleColumn) {
     EXPECT_EQ(grid(w, 1, 4), "1000");
     EXPECT_EQ(grid(w, 2, 4), "250.5");
     EXPECT_EQ(grid(w, 3, 4), "0");
+    EXPECT_EQ(cellAmount(grid(w, 4, 4)), 1250.5);  // the TOTAL row adds up what the rows show
     for (int row = 1; row <= 4; ++row) {
         EXPECT_EQ(grid(w, row, 2), "0.00");
         EXPECT_EQ(grid(w, row, 3), grid(w, row, 1));
     }
     EXPECT_EQ(w.geDoctor->TextMatrix(1, 3), "");
     EXPECT_DOUBLE_EQ(w.dblOthers, 250.5);
+    testing_support::saveScreenshot(w, "frmMedComputationOPACR_creditmemo");
     EXPECT_TRUE(r.allAnswered());
     closeQuietly(w);
 }
@@ -304,6 +307,7 @@ TEST(OutPatientWindow, DaysLimitAndEarlierVisitsDecideTheWindow) {
     EXPECT_NEAR(w.topTwips(w.Picture1), 3930, 12);  // to the pixel
     EXPECT_NEAR(w.topTwips(w.Frame2), 4440, 12);
     EXPECT_EQ(w.grdBenefits->rowCount(), 2);
+    testing_support::saveScreenshot(w, "frmMedComputationOPACR_previous");
     closeQuietly(w);
 
     // Past the year's 45 days: No closes without the exit question and saves nothing.
