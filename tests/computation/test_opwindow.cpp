@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -6,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -504,6 +506,61 @@ TEST(OutPatientWindow, AtZQTheCategoriesTakeTheProceduresOwnSplitAndAnEmptyDistr
         f.db().execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET isDistribute = %1").arg(flag));
         EXPECT_EQ(w.CheckisDistribute(), distributed) << flag;
     }
+    EXPECT_TRUE(r.allAnswered());
+    closeQuietly(w);
+}
+
+TEST(OutPatientWindow, DoctorsAreFoundByCodeTaggedAndCappedByTheRuvAndPcf) {
+    OutPatientFixture f;
+    f.context().settings.PCF = 40;
+    ScriptedResponder r;
+    auto& w = f.open();
+    // An unknown code opens the doctors' list with it; a cancelled pick changes nothing.
+    w.geDoctor->setRows(3);
+    w.geDoctor->setRow(2);
+    w.geDoctor->setCol(0);
+    w.geDoctor->setCellText("ZZZ");
+    QString searched;
+    openings().doctorPick = [&](const QString& text) {
+        searched = text;
+        return text == "O'B" ? QStringLiteral("D'2") : QString();
+    };
+    int enter = 13;
+    w.geDoctor_KeyPressed(enter);
+    EXPECT_EQ(searched, "ZZZ");
+    EXPECT_EQ(w.geDoctor->TextMatrix(2, 1), "");
+    w.geDoctor->setCellText("O'B");  // a name with an apostrophe is searched and found as typed
+    w.geDoctor_KeyPressed(enter);
+    EXPECT_EQ(w.geDoctor->TextMatrix(2, 0), "D'2");
+    EXPECT_EQ(w.geDoctor->TextMatrix(2, 1), "O'BRIEN, ANA");
+    openings().doctorPick = nullptr;
+
+    // Tagged surgeon without a fee: the RUV of 50 at a PCF of 40 pays 2000.
+    w.setLabelRuv(" 50");
+    EXPECT_EQ(w.lblAmt->text(), "2,000.00");
+    w.popupMenu = [](QMenu& menu, const QPoint&) { menu.findChild<QAction*>("mnuSurgeon")->trigger(); };
+    w.geDoctor->setTextMatrix(2, 2, "");
+    w.geDoctor->setRow(2);
+    emit w.geDoctor->MouseClick(2, 2, 1);
+    EXPECT_EQ(w.geDoctor->TextMatrix(2, 4), "S");
+    EXPECT_EQ(w.geDoctor->TextMatrix(2, 3), "2000.00");
+    EXPECT_EQ(w.geDoctor->TextMatrix(2, 2), "2000.00");  // no actual fee: it takes the insurer's
+    EXPECT_EQ(w.SumDoctorsMedicarePF(), 2300);
+    EXPECT_TRUE(r.allAnswered());
+    closeQuietly(w);
+}
+
+TEST(OutPatientWindow, TheTotalRowAddsThePatientSharesAfterTheyAreWorkedOut) {
+    OutPatientFixture f;
+    f.context().settings.isAllowPatientAutomaticCompute = true;
+    ScriptedResponder r;
+    auto& w = f.open();
+    w.geCompute->setTextMatrix(1, 2, "1500");
+    w.geCompute->setRow(1);
+    w.geCompute_ValueChanged();
+    EXPECT_EQ(grid(w, 1, 3), "500.00");
+    EXPECT_EQ(grid(w, 4, 3), "4700.00");  // 500 + 200 + 4000, with the new drugs share
+    EXPECT_EQ(grid(w, 4, 2), "2300.00");
     EXPECT_TRUE(r.allAnswered());
     closeQuietly(w);
 }
