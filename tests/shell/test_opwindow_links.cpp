@@ -4,6 +4,7 @@
 
 #include "MainWindowFixture.h"
 #include "adjustments/frmSlashingNew.h"
+#include "computation/OutPatientSave.h"
 #include "computation/frmMedComputationOPACR.h"
 #include "platform/ui/EntryGrid.h"
 
@@ -38,5 +39,29 @@ TEST_F(MainWindowTest, OutPatientComputationOpensFromTheListAndHandsItsClaimToTh
         op.SkipExitPrompt = true;
     });
     w().mnuAutomaticComputation_Click();
+    EXPECT_TRUE(r.allAnswered());
+}
+
+// The demo's out-patient claims computed by the billing supervisor: a clerk's save records that it
+// recomputed the supervisor's computation, and keeps the registration's case rates and doctors.
+TEST_F(MainWindowTest, ADemoClaimComputedByAnotherClerkIsRecomputedFromTheirs) {
+    const db::Recordset claim = db().query(
+        "SELECT A.IDNum FROM Medicare.tbMedActual A JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum "
+        "WHERE A.UserID = 'SUPER1' AND ifnull(O.InvoiceNumber, '') = '' ORDER BY A.IDNum LIMIT 1");
+    ASSERT_EQ(claim.recordCount(), 1);
+    const QString idNum = claim.at(0, 0).toText();
+    ScriptedResponder r;
+    auto& op = computation::frmMedComputationOPACR::instance();
+    op.setIdNum(idNum);
+    ASSERT_TRUE(op.Open());
+    EXPECT_TRUE(op.HasSavedComputation);
+    EXPECT_FALSE(op.geCompute->TextMatrix(1, 1).isEmpty());  // the demo billed every category
+    EXPECT_FALSE(op.geCompute->TextMatrix(3, 1).isEmpty());
+    const auto result = computation::saveOutPatientComputation(op.saveInput());
+    EXPECT_EQ(result.outcome, computation::SaveOutcome::Saved) << result.message.toStdString();
+    const db::Recordset log = db().query(
+        "SELECT Remarks FROM Medicare.tbMedComputedLog WHERE IDNum = ? AND UserID = 'CLERK1'", {idNum});
+    ASSERT_EQ(log.recordCount(), 1);
+    EXPECT_TRUE(log.at(0, 0).toText().startsWith("Recompute from the last computation of "));
     EXPECT_TRUE(r.allAnswered());
 }
