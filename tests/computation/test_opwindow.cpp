@@ -564,3 +564,43 @@ TEST(OutPatientWindow, TheTotalRowAddsThePatientSharesAfterTheyAreWorkedOut) {
     EXPECT_TRUE(r.allAnswered());
     closeQuietly(w);
 }
+
+TEST(OutPatientWindow, ManualAllocationAtQELSpreadsWhatWasAllocatedOverTheThreeRows) {
+    OutPatientFixture f;
+    f.context().settings.SiteCode = "QEL";
+    ScriptedResponder r;
+    auto& w = f.open();
+    EXPECT_TRUE(w.Frame7->isVisible());
+    EXPECT_FALSE(w.cmdManual->isEnabled());
+    w.ComputePackage(0, "1");
+    w.setCaseRateDescription(0, "PNEUMONIA");
+    EXPECT_EQ(grid(w, 1, 2), "0.00");  // this site allocates the case rate by hand
+    EXPECT_EQ(grid(w, 3, 3), "4000.00");
+    EXPECT_TRUE(w.cmdManual->isEnabled());
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    AllocationRequest seen;
+    openings().manualAllocation = [&](const AllocationRequest& request) {
+        seen = request;
+        f.db().execute(
+            "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID) "
+            "VALUES "
+            "('5001B', 'PH', 'D1', '20', 2000, 'CLERK1'), ('5001B', 'OR', 'O1', '13', 1500, 'CLERK1')");
+        return true;
+    };
+    w.cmdManual->click();
+    openings().manualAllocation = nullptr;
+    EXPECT_EQ(seen.PackageID, "2");
+    EXPECT_EQ(seen.PackageIDSecondary, "");
+    EXPECT_EQ(seen.Package, "PNEUMONIA");
+    EXPECT_DOUBLE_EQ(seen.PackageAmount, 7000);  // the bill, below the case rate's 10,500
+    // 3,500 allocated over bills of 2000, 1000 and 4000 by whole-percent ratios (29, 14, 57), which
+    // already add up to it.
+    EXPECT_EQ(grid(w, 1, 2), "1015.00");
+    EXPECT_EQ(grid(w, 2, 2), "490.00");
+    EXPECT_EQ(grid(w, 3, 2), "1995.00");
+    EXPECT_EQ(grid(w, 3, 4), "1995.00");
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+    EXPECT_TRUE(w.cmdPrint34->isEnabled());
+    EXPECT_TRUE(r.allAnswered());
+    closeQuietly(w);
+}
