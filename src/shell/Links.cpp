@@ -16,6 +16,7 @@
 #include "frmMedicare.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
+#include "reference/WindowHelpers.h"
 #include "reference/frmDiagnosis.h"
 #include "reference/frmDoctorType.h"
 #include "reference/frmListOtherHospital.h"
@@ -23,6 +24,9 @@
 #include "reference/frmProcedures.h"
 #include "reference/frmRVS.h"
 #include "reportviewer/ReportGlobals.h"
+#include "reportviewer/frmViewForm2.h"
+#include "rights/SupervisorValidation.h"
+#include "rights/frmPassword.h"
 #include "shared/HospitalComponents.h"
 
 namespace shell {
@@ -135,7 +139,7 @@ void linkComputation() {
 
 // The slashing window the hospital's SlashingForm names, opened for the computation window that
 // asks, which it writes back into. The adjustment dialogs' own openings: the diagnoses view and
-// the supervisor validation the computation windows use.
+// the supervisor validation.
 void linkAdjustments() {
     computation::openings().slashing = [](const computation::SlashingRequest& r, bool& viewingOnly) {
         return opened([&] {
@@ -180,10 +184,7 @@ void linkAdjustments() {
         view.setIdNum(idNum);
         return opened([&] { view.Show(); });
     };
-    a.supervisorValidation = [](const QString& remarks) {
-        const auto& validate = computation::openings().supervisorValidation;
-        return validate ? validate(remarks) : false;
-    };
+    a.supervisorValidation = rights::supervisorAllows;
 }
 
 // The footnotes of a statement of account, confirmed in the claim printing's dialog: OK stores
@@ -195,6 +196,19 @@ QString askStatementFootnotes(const QString& idNum) {
     return dialog.Footer();
 }
 
+// Every guarded action asks the supervisor validation; the second print of a locked Form II
+// page asks the billing head's password.
+void linkRights() {
+    entry::links::setSupervisorCheck(rights::supervisorAllows);
+    computation::openings().supervisorValidation = rights::supervisorAllows;
+    reference::setSupervisorValidation([](const QString& remarks) { rights::supervisorAllows(remarks); });
+    reportviewer::frmViewForm2::billingHeadPass() = [] {
+        auto& dialog = rights::frmPassword::instance();
+        dialog.Show();
+        return dialog.OKCharge();
+    };
+}
+
 }  // namespace
 
 void installLinks() {
@@ -203,6 +217,7 @@ void installLinks() {
     linkComputation();
     linkAdjustments();
     reportviewer::SOAFooterPrompt() = askStatementFootnotes;
+    linkRights();
 }
 
 }  // namespace shell

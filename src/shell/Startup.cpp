@@ -19,6 +19,7 @@
 #include "procedures.h"
 #include "reference/procedures.h"
 #include "reportviewer/procedures.h"
+#include "rights/procedures.h"
 #include "rights/UserSetting.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
@@ -38,6 +39,7 @@ void registerAllProcedures(db::Connection& connection) {
     adjustments::registerAdjustmentProcedures(connection.procedures());
     reference::registerReferenceProcedures(connection.procedures());
     claimprint::registerClaimPrintProcedures(connection.procedures());
+    rights::registerRightsProcedures(connection.procedures());
 }
 
 std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder) {
