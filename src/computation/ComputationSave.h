@@ -19,24 +19,17 @@ struct DoctorFeeRow {
     QString tag;
 };
 
-// What the save reads from the window, as the window shows it.
-struct SaveInput {
+// What a save of either computation window reads from it, as the window shows it.
+struct ComputationChoices {
     QString idNum;            // the window's IdNum
-    QString admissionNumber;  // the trimmed number of the patient frame
+    QString admissionNumber;  // the number of the patient frame
     QString recordIdNumber;   // IDNumber and HospitalNumber of the record the window opened
     QString recordHospitalNumber;
-    bool outPatientRecord = false;  // the emergency-room registration was opened
-
-    // Rows room and board, drugs, others, operating room; columns bill, insurer, patient.
-    std::array<std::array<QString, 3>, 4> cells;
-    QString totalMedicare;  // the insurer's TOTAL cell
 
     bool hospitalClaim = true;  // Hosp Claim "Yes"
     bool maximize = false;
     bool cataract = false;
     bool lateTicked = false;
-    bool packageTicked = false;
-    bool major = false, medium = false, minor = false;
     int memberTypeIndex = -1;  // the list position; -1 none
     QString caseLetter;        // "O", "I", "C", "D" or ""
     QString ruvLabel;
@@ -44,7 +37,7 @@ struct SaveInput {
 
     bool creditMemo = false;
     QString creditMemoNumber;
-    std::array<double, 4> creditMemoAmounts{};
+    std::array<double, 4> creditMemoAmounts{};  // room and board, drugs, others, operating room
 
     std::array<QString, 2> packageId{QStringLiteral("1"), QStringLiteral("1")};
     std::array<QString, 2> packageAmount;
@@ -56,6 +49,18 @@ struct SaveInput {
     QString totalActualPF;
 
     bool refreshedSlashedItems = false;
+};
+
+// The in-patient save's input: four charge rows and the in-patient window's own choices.
+struct SaveInput : ComputationChoices {
+    bool outPatientRecord = false;  // the emergency-room registration was opened
+
+    // Rows room and board, drugs, others, operating room; columns bill, insurer, patient.
+    std::array<std::array<QString, 3>, 4> cells;
+    QString totalMedicare;  // the insurer's TOTAL cell
+
+    bool packageTicked = false;
+    bool major = false, medium = false, minor = false;
 };
 
 enum class SaveOutcome {

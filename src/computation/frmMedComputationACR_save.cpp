@@ -13,6 +13,7 @@
 #include "ComputationRules.h"
 #include "ComputationSave.h"
 #include "DoctorGrid.h"
+#include "SaveChoices.h"
 #include "WindowParts.h"
 #include "frmMedComputationACR.h"
 #include "platform/db/DbError.h"
@@ -31,7 +32,7 @@ const QString& user() { return shared::app().userSession().EmployeeCode(); }
 
 SaveInput frmMedComputationACR::saveInput() const {
     SaveInput in;
-    in.idNum = idNum_;
+    readChoices(*this, in);
     in.admissionNumber = labelNumber();
     const bool outPatient = erMode_ && outPatient_.has_value();
     const auto& record = outPatient ? outPatient_ : admission_;
@@ -41,31 +42,17 @@ SaveInput frmMedComputationACR::saveInput() const {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c) in.cells[r][c] = cell(r + 1, c + 1);
     in.totalMedicare = cell(5, 2);
-    in.hospitalClaim = optPTB[1]->isChecked();
-    in.maximize = chkMaximize->isChecked();
-    in.cataract = optCataract[0]->isChecked();
-    in.lateTicked = chkLate->isChecked();
     in.packageTicked = chkPackage->isChecked();
     in.major = optMajor->isChecked();
     in.medium = optMedium->isChecked();
     in.minor = optMinor->isChecked();
-    in.memberTypeIndex = cmbType->currentIndex();
-    in.caseLetter = GetCase();
-    in.ruvLabel = lblRUV->text();
-    in.rvsLabel = lblRVS->text();
-    in.creditMemo = chkCM->isChecked();
-    in.creditMemoNumber = txtCM->text();
     in.creditMemoAmounts = dblCM;
+    // No case rate is sent as "1", a repetition below one as one.
     for (int i = 0; i < 2; ++i) {
-        in.packageId[i] = cmbPackageID[i]->currentText().trimmed().isEmpty() ? QStringLiteral("1")
-                                                                             : cmbPackageID[i]->currentText();
-        in.packageAmount[i] = txtTotalPackageAmount[i]->currentText();
+        if (in.packageId[i].trimmed().isEmpty()) in.packageId[i] = QStringLiteral("1");
         in.caseRatePF[i] = txtPF[i]->text();
-        in.multiplier[i] = multiplier_[i] <= 0 ? 1 : multiplier_[i];
+        if (in.multiplier[i] <= 0) in.multiplier[i] = 1;
     }
-    in.icdRvs = {firstIcdRvs_, secondIcdRvs_};
-    in.doctors = doctors::saveRows(*geDoctor);
-    in.totalActualPF = txtTotalActualPF->text();
     in.refreshedSlashedItems = blnRefreshSlashedItems;
     return in;
 }

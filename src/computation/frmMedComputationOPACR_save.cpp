@@ -15,6 +15,7 @@
 #include "DoctorGrid.h"
 #include "OutPatientSave.h"
 #include "OutPatientStore.h"
+#include "SaveChoices.h"
 #include "WindowParts.h"
 #include "frmMedComputationOPACR.h"
 #include "platform/db/DbError.h"
@@ -39,32 +40,14 @@ void showError(const db::DbError& e) {
 
 OutPatientSaveInput frmMedComputationOPACR::saveInput() const {
     OutPatientSaveInput in;
-    in.idNum = idNum_;
+    readChoices(*this, in);
     in.admissionNumber = lblPatInfo[2]->text();
     in.recordIdNumber = visit_ ? visit_->IDNumber : QString();
     in.recordHospitalNumber = visit_ ? visit_->HospitalNumber : QString();
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) in.cells[r][c] = cell(r + 1, c + 1);
-    in.hospitalClaim = optPTB[1]->isChecked();
-    in.maximize = chkMaximize->isChecked();
-    in.cataract = optCataract[0]->isChecked();
-    in.lateTicked = chkLate->isChecked();
-    in.memberTypeIndex = cmbType->currentIndex();
-    in.caseLetter = GetCase();
-    in.ruvLabel = lblRUV->text();
-    in.rvsLabel = lblRVS->text();
-    in.creditMemo = chkCM->isChecked();
-    in.creditMemoNumber = txtCM->text();
     in.creditMemoAmounts = {dblRoomBoard, dblDrug, dblOthers, dblOR};
-    for (int i = 0; i < 2; ++i) {
-        in.packageId[i] = cmbPackageID[i]->currentText();
-        in.packageAmount[i] = txtTotalPackageAmount[i]->currentText();
-        in.caseRatePF[i] = txtPF[i]->currentText();
-        in.multiplier[i] = multiplier_[i];
-    }
-    in.icdRvs = {firstIcdRvs_, secondIcdRvs_};
-    in.doctors = doctors::saveRows(*geDoctor);
-    in.totalActualPF = txtTotalActualPF->text();
+    for (int i = 0; i < 2; ++i) in.caseRatePF[i] = txtPF[i]->currentText();
     in.refreshedSlashedItems = RecomputeRequested;
     return in;
 }
