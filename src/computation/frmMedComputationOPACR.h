@@ -31,6 +31,24 @@ namespace computation {
 
 struct OutPatientSaveInput;
 
+// The state an opening of the out-patient computation window starts from; every opening starts
+// afresh from these values.
+struct OutPatientWindowState {
+    bool SkipExitPrompt = false;       // closing asks nothing
+    bool IsLoading = true;             // until the first activation or the credit memo's load
+    bool FirstCaseTypePending = true;  // no case type applied yet over a saved computation
+    QString SavedCaseType;             // "O", "I", "C" or "D" of the saved computation
+    bool RunActivateChecks = true;
+    bool IsComputedInBilling = false;
+    bool HasSavedComputation = false;
+    bool CloseAfterSave = true;       // the save closes the window
+    bool RecomputeRequested = false;  // Recompute was ticked in this opening
+    bool SavedMaximize = false;
+    bool SavedCataract = false;
+    bool HbpsShown = false;
+    double dblRoomBoard = 0, dblDrug = 0, dblOthers = 0, dblOR = 0;  // the credit memo's amounts
+};
+
 // "Automatic Computation (Out-Patient)": the clerk computes the insurer's and the patient's shares
 // of one out-patient registration in three charge categories (no room and board), under the
 // benefit ceilings or the first and second case rate, caps the doctors' fees and saves. Split by
@@ -38,7 +56,10 @@ struct OutPatientSaveInput;
 // .cpp), loading (_load), the computation grid and its options (_grid), case rates and their
 // spread (_caserate), the doctors' fees (_doctors), saving and prints (_save), adjustments and
 // look-ups (_adjust).
-class frmMedComputationOPACR : public QDialog, public CaseRateCaller, public adjustments::ComputationOpener {
+class frmMedComputationOPACR : public QDialog,
+                               public CaseRateCaller,
+                               public adjustments::ComputationOpener,
+                               public OutPatientWindowState {
     Q_OBJECT
   public:
     explicit frmMedComputationOPACR(QWidget* parent = nullptr);
@@ -160,21 +181,6 @@ class frmMedComputationOPACR : public QDialog, public CaseRateCaller, public adj
     QLabel* lblDescription = nullptr;
     QPushButton* cmdHide = nullptr;
     QLineEdit* txtTotalActualPF = nullptr;
-
-    // ---- Window state, readable by the tests.
-    bool SkipExitPrompt = false;
-    bool IsLoading = true;
-    bool FirstCaseTypePending = true;
-    QString SavedCaseType;
-    bool RunActivateChecks = true;
-    bool IsComputedInBilling = false;
-    bool HasSavedComputation = false;
-    bool CloseAfterSave = true;
-    bool RecomputeRequested = false;
-    bool SavedMaximize = false;
-    bool SavedCataract = false;
-    bool HbpsShown = false;
-    double dblRoomBoard = 0, dblDrug = 0, dblOthers = 0, dblOR = 0;
 
     // ---- Handlers and routines.
   public slots:

@@ -41,20 +41,8 @@ bool siteIs(const char* site) { return settings().SiteCode == QLatin1String(site
 QString frmMedComputationOPACR::claimNumber() const { return lblPatInfo[2]->text().trimmed(); }
 
 void frmMedComputationOPACR::resetState() {
-    SkipExitPrompt = false;
+    static_cast<OutPatientWindowState&>(*this) = OutPatientWindowState{};
     savedEntry_ = false;
-    RecomputeRequested = false;
-    HasSavedComputation = false;
-    FirstCaseTypePending = true;
-    RunActivateChecks = true;
-    IsLoading = true;
-    CloseAfterSave = true;
-    IsComputedInBilling = false;
-    SavedCaseType.clear();
-    SavedMaximize = false;
-    SavedCataract = false;
-    HbpsShown = false;
-    dblRoomBoard = dblDrug = dblOthers = dblOR = 0;
     firstIcdRvs_.clear();
     secondIcdRvs_.clear();
     multiplier_ = {1, 1};
