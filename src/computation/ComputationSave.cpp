@@ -103,6 +103,26 @@ void storeDoctorFees(db::Connection& c, const QString& idNum, const std::vector<
     }
 }
 
+void storeClaimTail(db::Connection& c, const ComputationChoices& in, const QString& user,
+                    const QString& registrationTable, const QString& billTable, const QString& where) {
+    const auto& s = shared::app().settings;
+    const QString number = in.admissionNumber.trimmed();
+    c.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(registrationTable), {number},
+              where);
+    if (s.SiteCode == QLatin1String("KELV"))
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE RevenueID = 'MD' AND IDNum = ?").arg(billTable),
+                  {in.idNum.trimmed()}, where);
+    if (s.SiteCode == QLatin1String("GWA"))
+        c.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), {in.idNum.trimmed()});
+    storeDoctorFees(c, in.idNum, in.doctors, user, in.totalActualPF, in.caseRatePF);
+}
+
+SaveResult failedSave(const QString& number, const QString& reason) {
+    return {SaveOutcome::Failed,
+            QStringLiteral("The computation of %1 was not saved; nothing of it was stored.\n\n%2")
+                .arg(number, reason)};
+}
+
 SaveResult saveComputation(const SaveInput& in) {
     shared::AppContext& ctx = shared::app();
     const auto& s = ctx.settings;
@@ -209,22 +229,12 @@ SaveResult saveComputation(const SaveInput& in) {
             c.call(QStringLiteral("Medic_SavePHICSOA_Package"), {in.idNum, user});
         }
 
-        c.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patientTable(number)),
-                  {number}, QStringLiteral("IP Computation - Save"));
-        if (s.SiteCode == QLatin1String("KELV"))
-            c.execute(
-                QStringLiteral("DELETE FROM Billing.tbBillDailyBill WHERE RevenueID = 'MD' AND IDNum = ?"),
-                {in.idNum.trimmed()}, QStringLiteral("IP Computation - Save"));
-        if (s.SiteCode == QLatin1String("GWA"))
-            c.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), {in.idNum.trimmed()});
-
-        storeDoctorFees(c, in.idNum, in.doctors, user, in.totalActualPF, in.caseRatePF);
+        storeClaimTail(c, in, user, patientTable(number), QStringLiteral("Billing.tbBillDailyBill"),
+                       QStringLiteral("IP Computation - Save"));
         t.commit();
         return {SaveOutcome::Saved, {}};
     } catch (const db::DbError& e) {
-        return {SaveOutcome::Failed,
-                QStringLiteral("The computation of %1 was not saved; nothing of it was stored.\n\n%2")
-                    .arg(number, e.message())};
+        return failedSave(number, e.message());
     }
 }
 

@@ -89,6 +89,13 @@ void storeDoctorFees(db::Connection& c, const QString& idNum, const std::vector<
                      const QString& user, const QString& totalActualPF,
                      const std::array<QString, 2>& caseRatePF);
 
+// The last steps of a save: the registration's adjustment permission given back, the site's own
+// clean-ups of the bill and the doctors, and the doctors' fees.
+void storeClaimTail(db::Connection& c, const ComputationChoices& in, const QString& user,
+                    const QString& registrationTable, const QString& billTable, const QString& where);
+// What the clerk is told when a save failed: nothing of it was stored, and why.
+SaveResult failedSave(const QString& number, const QString& reason);
+
 // Runs the checks and the save for the signed-in user, by the hospital's options.
 SaveResult saveComputation(const SaveInput& input);
 

@@ -141,21 +141,12 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
         c.execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor WHERE IdNum = ?"), {in.idNum},
                   kWhere);
         if (s.isAllowSlashing) storeStatementOfAccount(c, in, user);
-        c.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(registrationTable(number)),
-                  {number}, kWhere);
-        if (s.SiteCode == QLatin1String("KELV"))
-            c.execute(
-                QStringLiteral("DELETE FROM Billing.tbBillOPDailyOut WHERE RevenueID = 'MD' AND IDNum = ?"),
-                {in.idNum.trimmed()}, kWhere);
-        if (s.SiteCode == QLatin1String("GWA"))
-            c.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), {in.idNum.trimmed()});
-        storeDoctorFees(c, in.idNum, in.doctors, user, in.totalActualPF, in.caseRatePF);
+        storeClaimTail(c, in, user, registrationTable(number), QStringLiteral("Billing.tbBillOPDailyOut"),
+                       kWhere);
         t.commit();
         return {SaveOutcome::Saved, {}};
     } catch (const db::DbError& e) {
-        return {SaveOutcome::Failed,
-                QStringLiteral("The computation of %1 was not saved; nothing of it was stored.\n\n%2")
-                    .arg(number.isEmpty() ? in.idNum.trimmed() : number, e.message())};
+        return failedSave(number.isEmpty() ? in.idNum.trimmed() : number, e.message());
     }
 }
 
