@@ -604,3 +604,44 @@ TEST(OutPatientWindow, ManualAllocationAtQELSpreadsWhatWasAllocatedOverTheThreeR
     EXPECT_TRUE(r.allAnswered());
     closeQuietly(w);
 }
+
+TEST(OutPatientWindow, SlashingOptionsDecideTheWorkTablesAndButtons) {
+    OutPatientFixture f;
+    auto& s = f.context().settings;
+    f.db().execute(
+        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, Amount, UserID) VALUES "
+        "('5001B', 'PH', 'D1', 1500, 'CLERK1')");
+    ScriptedResponder r;
+    // Slashing off, distribution on: Slashing and Recompute hidden, Distribute shown but off.
+    s.isAllowSlashing = false;
+    s.isAllowDistributeSlashing = true;
+    auto& w = f.open();
+    EXPECT_FALSE(w.cmdSlashing->isVisible());
+    EXPECT_FALSE(w.chkRecompute->isVisible());
+    EXPECT_TRUE(w.cmdDistribute->isVisible());
+    EXPECT_FALSE(w.cmdDistribute->isEnabled());
+    EXPECT_FALSE(w.cmdTentative->isVisible());
+    closeQuietly(w);
+
+    // The third design keeps the work tables and the refresh box off.
+    s.isAllowSlashing = true;
+    s.isAllowDistributeSlashing = false;
+    s.SlashingForm = "3";
+    f.db().execute(
+        "INSERT INTO Medicare.tbMedActual (IDNum, UserID, CaseType) VALUES ('5001B', 'CLERK1', 'O')");
+    f.open();
+    EXPECT_FALSE(w.chkRecompute->isEnabled());
+    EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_DumpCompensable"), 1);
+    EXPECT_TRUE(w.cmdDistribute->isEnabled());  // a case type and the clerk's slashing rows
+    EXPECT_TRUE(w.cmdTentative->isVisible());
+    closeQuietly(w);
+
+    // The first design on a claim never computed: both work tables lose the claim's rows.
+    s.SlashingForm = "1";
+    f.db().execute("DELETE FROM Medicare.tbMedActual");
+    f.open();
+    EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_DumpCompensable"), 0);
+    EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_Compensable WHERE IDNum = '5001B'"), 0);
+    EXPECT_TRUE(r.allAnswered());
+    closeQuietly(w);
+}
