@@ -450,4 +450,65 @@ bool billClosedInTime(const QDateTime& billingDate, const QDateTime& serverDate)
     return billingDate >= serverDate;
 }
 
+// ---- Out-patient differences ------------------------------------------------------------------
+
+void applyOutPatientRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& siteCode) {
+    const bool skipsBilled = siteCode == QLatin1String("QOR");
+    const bool writesCaps = siteCode != QLatin1String("FENQAT");
+    double surgeonPool = 16000;
+    double anaesthetistPool = 5000;
+    for (FeeRow& row : rows) {
+        if (row.type.isEmpty() || row.name.isEmpty()) continue;
+        const bool surgeon = row.type == QLatin1String("S");
+        if (!surgeon && row.type != QLatin1String("A")) continue;
+        double& pool = surgeon ? surgeonPool : anaesthetistPool;
+        const double cap = surgeon ? ruvFee : 0.3 * ruvFee;
+        const double actual = shared::leadingNumber(row.actual);
+        if (actual > 0) {
+            if (skipsBilled || shared::leadingNumber(row.medicare) > pool) continue;
+            if (actual >= cap) {
+                if (writesCaps) row.medicare = shared::formatNumber(cap, QStringLiteral("##########0.00"));
+                pool -= cap;
+            } else {
+                row.medicare = row.actual;
+                pool -= actual;
+            }
+        } else {
+            row.medicare = shared::formatNumber(std::min(cap, pool), QStringLiteral("########0.00"));
+        }
+    }
+}
+
+const std::vector<std::pair<QString, QString>>& outPatientDoctorMenuItems() {
+    static const std::vector<std::pair<QString, QString>> items = [] {
+        static const QStringList kept{"",   "P",  "S",  "C",   "A",  "P2",  "S2", "C2",
+                                      "A2", "RT", "PR", "ECG", "RR", "ROD", "2D"};
+        std::vector<std::pair<QString, QString>> out;
+        for (const auto& item : doctorMenuItems())
+            if (kept.contains(item.first)) out.push_back(item);
+        return out;
+    }();
+    return items;
+}
+
+TagDecision decideOutPatientTag(const QString& itemTag, const QString& rowTag,
+                                const std::function<bool(const QString&)>& elsewhere) {
+    if (itemTag.isEmpty()) return {true, {}};
+    static const QHash<QString, QString> seconds{
+        {QStringLiteral("P2"), QStringLiteral("Physician is still available!")},
+        {QStringLiteral("S2"), QStringLiteral("Surgeon is still available!")},
+        {QStringLiteral("C2"), QStringLiteral("Cardiologist is still available!")},
+        {QStringLiteral("A2"), QStringLiteral("Anesthesiologist is still available!")},
+    };
+    if (seconds.contains(itemTag)) {
+        const QString first = itemTag.left(1);
+        if (rowTag != first && elsewhere(first) && !elsewhere(itemTag)) return {true, {}};
+        return {false, seconds.value(itemTag)};
+    }
+    if (!elsewhere(itemTag)) return {true, {}};
+    const bool kind = itemTag.size() == 1 && QStringLiteral("PSCA").contains(itemTag);
+    return {false, kind ? QStringLiteral("This item is already tag!")
+                        : QStringLiteral("This item is already tagged!")};
+}
+
 }  // namespace computation

@@ -209,4 +209,18 @@ QString totalText(double amount);
 // server's date is late.
 bool billClosedInTime(const QDateTime& billingDate, const QDateTime& serverDate);
 
+// ---- Out-patient differences ------------------------------------------------------------------
+
+// The out-patient window's fee caps: F is the RUV times the hospital's PCF. Only the exact tags
+// "S" and "A" are capped; a row with an actual fee at or above its cap takes the cap whatever it
+// held (but at the one site that keeps its own fees), one without a fee takes the lesser of its
+// cap and what is left of its pool; the site that skips the caps skips only rows with a fee.
+void applyOutPatientRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& siteCode);
+// The out-patient Doctors menu: the first and second of each kind and the readers.
+const std::vector<std::pair<QString, QString>>& outPatientDoctorMenuItems();
+// What the out-patient Doctors menu does with a requested tag on a row: a second of a kind only on
+// another row than the first of that kind, once the first is tagged.
+TagDecision decideOutPatientTag(const QString& itemTag, const QString& rowTag,
+                                const std::function<bool(const QString&)>& taggedElsewhere);
+
 }  // namespace computation

@@ -81,6 +81,48 @@ bool isEndorsed(const QString& admissionNumber) {
            !rs[QStringLiteral("isAdjust")].isNull() && !rs[QStringLiteral("isAdjust")].toBool();
 }
 
+QString computedLogFor(const QString& idNum, const QString& user, bool refreshed) {
+    if (!shared::SavedComputationExists(idNum)) return computedLogText(false, false, false, {});
+    const QString lastUser = shared::GetComputationUserID(idNum);
+    return computedLogText(true, lastUser.compare(user, Qt::CaseInsensitive) == 0, refreshed,
+                           shared::GetUserName(lastUser));
+}
+
+void storeDoctorFees(db::Connection& c, const QString& idNum, const std::vector<DoctorFeeRow>& doctors,
+                     const QString& user, const QString& totalActualPF,
+                     const std::array<QString, 2>& caseRatePF) {
+    const bool split = shared::app().settings.isallowSplitCaserate;
+    for (const DoctorFeeRow& d : doctors) {
+        if (d.code.isEmpty()) continue;
+        c.call(QStringLiteral("Medic_SaveDoctorPF"), {idNum, d.code, d.medicare, user, d.tag, d.actual});
+        c.call(QStringLiteral("Medic_SaveActualDoctorPF"), {idNum, d.code, d.actual, user});
+        if (split)
+            c.call(QStringLiteral("Medic_SaveDoctorPF_Package"),
+                   {idNum, d.code, d.medicare, user, d.tag, d.actual, totalActualPF, caseRatePF[0],
+                    caseRatePF[1]});
+    }
+}
+
+void storeClaimTail(db::Connection& c, const ComputationChoices& in, const QString& user,
+                    const QString& registrationTable, const QString& billTable, const QString& where) {
+    const auto& s = shared::app().settings;
+    const QString number = in.admissionNumber.trimmed();
+    c.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(registrationTable), {number},
+              where);
+    if (s.SiteCode == QLatin1String("KELV"))
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE RevenueID = 'MD' AND IDNum = ?").arg(billTable),
+                  {in.idNum.trimmed()}, where);
+    if (s.SiteCode == QLatin1String("GWA"))
+        c.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), {in.idNum.trimmed()});
+    storeDoctorFees(c, in.idNum, in.doctors, user, in.totalActualPF, in.caseRatePF);
+}
+
+SaveResult failedSave(const QString& number, const QString& reason) {
+    return {SaveOutcome::Failed,
+            QStringLiteral("The computation of %1 was not saved; nothing of it was stored.\n\n%2")
+                .arg(number, reason)};
+}
+
 SaveResult saveComputation(const SaveInput& in) {
     shared::AppContext& ctx = shared::app();
     const auto& s = ctx.settings;
@@ -92,14 +134,7 @@ SaveResult saveComputation(const SaveInput& in) {
             return {SaveOutcome::RefusedNoCreditMemo, noCreditMemoNumberMessage()};
 
         const QString late = lateSubmissionCode(in.lateTicked, s.isAllowLateSubmission);
-        QString logText;
-        if (shared::SavedComputationExists(in.idNum)) {
-            const QString lastUser = shared::GetComputationUserID(in.idNum);
-            logText = computedLogText(true, lastUser.compare(user, Qt::CaseInsensitive) == 0,
-                                      in.refreshedSlashedItems, shared::GetUserName(lastUser));
-        } else {
-            logText = computedLogText(false, false, false, {});
-        }
+        const QString logText = computedLogFor(in.idNum, user, in.refreshedSlashedItems);
 
         if (isEndorsed(number)) return {SaveOutcome::RefusedEndorsed, endorsedMessage()};
 
@@ -194,31 +229,12 @@ SaveResult saveComputation(const SaveInput& in) {
             c.call(QStringLiteral("Medic_SavePHICSOA_Package"), {in.idNum, user});
         }
 
-        c.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patientTable(number)),
-                  {number}, QStringLiteral("IP Computation - Save"));
-        if (s.SiteCode == QLatin1String("KELV"))
-            c.execute(
-                QStringLiteral("DELETE FROM Billing.tbBillDailyBill WHERE RevenueID = 'MD' AND IDNum = ?"),
-                {in.idNum.trimmed()}, QStringLiteral("IP Computation - Save"));
-        if (s.SiteCode == QLatin1String("GWA"))
-            c.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), {in.idNum.trimmed()});
-
-        for (const DoctorFeeRow& d : in.doctors) {
-            if (d.code.isEmpty()) continue;
-            c.call(QStringLiteral("Medic_SaveDoctorPF"),
-                   {in.idNum, d.code, d.medicare, user, d.tag, d.actual});
-            c.call(QStringLiteral("Medic_SaveActualDoctorPF"), {in.idNum, d.code, d.actual, user});
-            if (s.isallowSplitCaserate)
-                c.call(QStringLiteral("Medic_SaveDoctorPF_Package"),
-                       {in.idNum, d.code, d.medicare, user, d.tag, d.actual, in.totalActualPF,
-                        in.caseRatePF[0], in.caseRatePF[1]});
-        }
+        storeClaimTail(c, in, user, patientTable(number), QStringLiteral("Billing.tbBillDailyBill"),
+                       QStringLiteral("IP Computation - Save"));
         t.commit();
         return {SaveOutcome::Saved, {}};
     } catch (const db::DbError& e) {
-        return {SaveOutcome::Failed,
-                QStringLiteral("The computation of %1 was not saved; nothing of it was stored.\n\n%2")
-                    .arg(number, e.message())};
+        return failedSave(number, e.message());
     }
 }
 

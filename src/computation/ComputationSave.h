@@ -6,6 +6,10 @@
 
 // The save of an in-patient case-rate computation: what the window shows, turned into the stored
 // computed claim. The whole save runs in one transaction: it is stored entirely or not at all.
+namespace db {
+class Connection;
+}
+
 namespace computation {
 
 struct DoctorFeeRow {
@@ -15,24 +19,17 @@ struct DoctorFeeRow {
     QString tag;
 };
 
-// What the save reads from the window, as the window shows it.
-struct SaveInput {
+// What a save of either computation window reads from it, as the window shows it.
+struct ComputationChoices {
     QString idNum;            // the window's IdNum
-    QString admissionNumber;  // the trimmed number of the patient frame
+    QString admissionNumber;  // the number of the patient frame
     QString recordIdNumber;   // IDNumber and HospitalNumber of the record the window opened
     QString recordHospitalNumber;
-    bool outPatientRecord = false;  // the emergency-room registration was opened
-
-    // Rows room and board, drugs, others, operating room; columns bill, insurer, patient.
-    std::array<std::array<QString, 3>, 4> cells;
-    QString totalMedicare;  // the insurer's TOTAL cell
 
     bool hospitalClaim = true;  // Hosp Claim "Yes"
     bool maximize = false;
     bool cataract = false;
     bool lateTicked = false;
-    bool packageTicked = false;
-    bool major = false, medium = false, minor = false;
     int memberTypeIndex = -1;  // the list position; -1 none
     QString caseLetter;        // "O", "I", "C", "D" or ""
     QString ruvLabel;
@@ -40,7 +37,7 @@ struct SaveInput {
 
     bool creditMemo = false;
     QString creditMemoNumber;
-    std::array<double, 4> creditMemoAmounts{};
+    std::array<double, 4> creditMemoAmounts{};  // room and board, drugs, others, operating room
 
     std::array<QString, 2> packageId{QStringLiteral("1"), QStringLiteral("1")};
     std::array<QString, 2> packageAmount;
@@ -52,6 +49,18 @@ struct SaveInput {
     QString totalActualPF;
 
     bool refreshedSlashedItems = false;
+};
+
+// The in-patient save's input: four charge rows and the in-patient window's own choices.
+struct SaveInput : ComputationChoices {
+    bool outPatientRecord = false;  // the emergency-room registration was opened
+
+    // Rows room and board, drugs, others, operating room; columns bill, insurer, patient.
+    std::array<std::array<QString, 3>, 4> cells;
+    QString totalMedicare;  // the insurer's TOTAL cell
+
+    bool packageTicked = false;
+    bool major = false, medium = false, minor = false;
 };
 
 enum class SaveOutcome {
@@ -71,6 +80,21 @@ struct SaveResult {
 QString endorsedMessage();
 QString unpaidMessage();
 QString noCreditMemoNumberMessage();
+
+// The line the claim's computation log takes for this save by the user: a first computation, a
+// recomputation by the same user (with or without refreshing the slashed items) or by another.
+QString computedLogFor(const QString& idNum, const QString& user, bool refreshedSlashedItems);
+// The doctors' fees of a save, one row each with a code; with split case rates also their shares.
+void storeDoctorFees(db::Connection& c, const QString& idNum, const std::vector<DoctorFeeRow>& doctors,
+                     const QString& user, const QString& totalActualPF,
+                     const std::array<QString, 2>& caseRatePF);
+
+// The last steps of a save: the registration's adjustment permission given back, the site's own
+// clean-ups of the bill and the doctors, and the doctors' fees.
+void storeClaimTail(db::Connection& c, const ComputationChoices& in, const QString& user,
+                    const QString& registrationTable, const QString& billTable, const QString& where);
+// What the clerk is told when a save failed: nothing of it was stored, and why.
+SaveResult failedSave(const QString& number, const QString& reason);
 
 // Runs the checks and the save for the signed-in user, by the hospital's options.
 SaveResult saveComputation(const SaveInput& input);

@@ -25,6 +25,9 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "DoctorGrid.h"
+#include "TwipsLayout.h"
+#include "WindowParts.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/ActionLog.h"
@@ -34,50 +37,7 @@
 
 namespace computation {
 
-namespace {
-
-// The window is laid out in twips, shown at 12 twips to the pixel.
-constexpr int kTwips = 12;
-int px(int twips) { return twips / kTwips; }
-
-template <class W>
-W* make(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(px(left), px(top), px(width), px(height));
-    return w;
-}
-
-QLabel* caption(QWidget* parent, const QString& text, int left, int top, int width, int height = 240) {
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(px(left), px(top), px(width), px(height));
-    return l;
-}
-
-QLabel* valueLabel(QWidget* parent, const char* name, int left, int top, int width, int height = 255) {
-    auto* l = make<QLabel>(parent, name, left, top, width, height);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setStyleSheet(QStringLiteral("QLabel { background: white; }"));
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                    int height = 375) {
-    auto* b = make<QPushButton>(parent, name, left, top, width, height);
-    b->setText(text);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QGroupBox* frame(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                 int height) {
-    auto* f = make<QGroupBox>(parent, name, left, top, width, height);
-    f->setTitle(text);
-    return f;
-}
-
-}  // namespace
+using namespace layout;
 
 frmMedComputationACR& frmMedComputationACR::instance() {
     return shared::app().state.instances.get<frmMedComputationACR>();
@@ -378,41 +338,18 @@ void frmMedComputationACR::buildUi() {
     });
     connect(geCompute, &ui::EntryGrid::ValueChanged, this, [this] { geCompute_ValueChanged(); });
     // The grid's validation: leaving the grid after an edit holds drugs and others to the rates.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
-        auto inGrid = [this](QWidget* w) { return w && (w == geCompute || geCompute->isAncestorOf(w)); };
-        if (inGrid(from) && !inGrid(to)) LoadMedAmount();
-        auto inDoctors = [this](QWidget* w) { return w && (w == geDoctor || geDoctor->isAncestorOf(w)); };
-        if (inDoctors(from) && !inDoctors(to)) fraDocSpec->setVisible(false);
-    });
-    connect(geDoctor, &ui::EntryGrid::KeyPressed, this, [this](int& key) { geDoctor_KeyPressed(key); });
-    connect(geDoctor, &ui::EntryGrid::LookupRequested, this, [this] { geDoctor_LookupRequested(); });
-    connect(geDoctor, &ui::EntryGrid::CellLeft, this, [this] { geDoctor_CellLeft(); });
-    connect(geDoctor, &ui::EntryGrid::CellChanged, this, [this] { geDoctor_CellChanged(); });
-    connect(geDoctor, &ui::EntryGrid::MouseClick, this,
-            [this](int b, int r, int c) { geDoctor_MouseClick(b, r, c); });
+    window::onLeaving(this, geCompute, [this] { LoadMedAmount(); });
+    window::connectDoctorGrid(this);
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
 
     setHeightTwips(9225);
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        designGeometry_.push_back({w, w->geometry()});
+    designGeometry_ = window::recordDesign(this);
 }
 
 // Every opening starts from the window as designed: nothing chosen, nothing typed, every control
 // where it was laid out. Nothing here runs a handler.
 void frmMedComputationACR::resetControls() {
-    for (auto& [w, rect] : designGeometry_) w->setGeometry(rect);
-    for (QRadioButton* o : findChildren<QRadioButton*>()) {
-        const QSignalBlocker quiet(o);
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(true);
-    }
-    for (QCheckBox* b : findChildren<QCheckBox*>()) {
-        const QSignalBlocker quiet(b);
-        b->setChecked(false);
-        b->setEnabled(true);
-        b->setVisible(true);
-    }
+    window::restoreDesign(this, designGeometry_);
     {
         const QSignalBlocker quiet(txtDays);
         txtDays->setText(QStringLiteral("1"));
@@ -423,25 +360,10 @@ void frmMedComputationACR::resetControls() {
     for (QLabel* l : lblCaseRates) l->setText(QStringLiteral("NONE"));
     for (QLabel* l : {lblRVS, lblRUV, lblAmt, lblPackageAmount, lblDescription}) l->clear();
     lblPF->setText(QStringLiteral("0.00"));
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setEnabled(true);
-        b->setVisible(true);
-    }
-    for (QGroupBox* g : findChildren<QGroupBox*>()) {
-        g->setEnabled(true);
-        g->setVisible(true);
-    }
     for (QWidget* w : std::initializer_list<QWidget*>{fraDescription, fraDocSpec, fraBenefitsLeft})
         w->setVisible(false);
     for (auto* box : txtHidePackage) box->setVisible(false);
-    for (QAction* a : mnuDoctors->actions())
-        a->setVisible(!QStringList{"RT", "PR", "ECG", "RR", "ROD", "2D"}.contains(a->data().toString()));
-    geCompute->Clear();
-    geCompute->setAllowEdit(true);
-    geDoctor->Clear();
-    geDoctor->setAllowEdit(true);
-    grdBenefits->clear();
-    grdBenefits->setRowCount(0);
+    doctors::hideReaders(*mnuDoctors);
     setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
     setHeightTwips(9225);
 }
@@ -466,44 +388,17 @@ void frmMedComputationACR::initComputeGrid() {
 }
 
 void frmMedComputationACR::buildMenus() {
-    mnuDoctors = new QMenu(QStringLiteral("Doctors"), this);
-    mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
-    static const QHash<QString, QString> names{
-        {"", "mnuBlank"},        {"P", "mnuPhysician"},    {"S", "mnuSurgeon"},     {"C", "mnuCardio"},
-        {"A", "mnuAnes"},        {"P2", "mnuPhysician2"},  {"S2", "mnuSurgeon2"},   {"C2", "mnuCardio2"},
-        {"A2", "mnuAnes2"},      {"P3", "mnuPhysician3"},  {"S3", "mnuSurgeon3"},   {"C3", "mnuCardio3"},
-        {"A3", "mnuAnes3"},      {"P4", "mnuPhysician4"},  {"S4", "mnuSurgeon4"},   {"C4", "mnuCardio4"},
-        {"A4", "mnuAnes4"},      {"P5", "mnuPhysician5"},  {"S5", "mnuSurgeon5"},   {"A5", "mnuAnes5"},
-        {"RT", "mnuRadTech"},    {"PR", "mnuPathoReader"}, {"ECG", "mnuECGReader"}, {"RR", "mnuRadReader"},
-        {"ROD", "mnuRODCharge"}, {"2D", "mnu2DEchoReader"}};
-    for (const auto& [tag, text] : doctorMenuItems()) {
-        QAction* a = mnuDoctors->addAction(text);
-        a->setObjectName(names.value(tag));
-        a->setData(tag);
-        a->setCheckable(isCheckableTag(tag));
-        const bool reader = QStringList{"RT", "PR", "ECG", "RR", "ROD", "2D"}.contains(tag);
-        a->setVisible(!reader);
-        connect(a, &QAction::triggered, this, [this, tag = tag] { mnuDoctor_Click(tag); });
-    }
+    mnuDoctors =
+        doctors::buildMenu(this, doctorMenuItems(), [this](const QString& tag) { mnuDoctor_Click(tag); });
 
     // The hidden Edit menu: its keys run their buttons while those are enabled.
     mnuEdit = new QMenu(QStringLiteral("Edit"), this);
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    const std::pair<const char*, std::pair<QKeySequence, QPushButton*>> items[] = {
-        {"Part 3 And 4", {QKeySequence(Qt::Key_F1), cmdPrint34}},
-        {"Save", {QKeySequence(Qt::Key_F2), cmdSave}},
-        {"Exit", {QKeySequence(Qt::Key_F3), cmdClose}},
-        {"Slashing", {QKeySequence(Qt::Key_F4), cmdSlashing}}};
-    for (const auto& [text, keyAndButton] : items) {
-        QAction* a = mnuEdit->addAction(QString::fromLatin1(text));
-        a->setShortcut(keyAndButton.first);
-        a->setShortcutContext(Qt::WindowShortcut);
-        QPushButton* target = keyAndButton.second;
-        connect(a, &QAction::triggered, this, [target] {
-            if (target->isEnabled()) target->click();
-        });
-        addAction(a);
-    }
+    window::addFunctionKeys(this, mnuEdit,
+                            {{QStringLiteral("Part 3 And 4"), cmdPrint34},
+                             {QStringLiteral("Save"), cmdSave},
+                             {QStringLiteral("Exit"), cmdClose},
+                             {QStringLiteral("Slashing"), cmdSlashing}});
 }
 
 // ---- Lifecycle ------------------------------------------------------------------------------
@@ -573,18 +468,11 @@ void frmMedComputationACR::applyConfinementLayout() {
     if (l.loadBenefits) {
         const db::Recordset rs = store::benefitsList(admission_->HospitalNumber, admission_->IDNumber);
         const bool zq = shared::app().settings.SiteCode == QLatin1String("ZQ");
-        grdBenefits->setColumnCount(7);
-        grdBenefits->setHorizontalHeaderLabels({"IDNum", "Confinement", "Room", "Drugs", "Others", "OR",
-                                                zq ? QStringLiteral("Diagnosis") : QStringLiteral("Days")});
-        if (!rs.isEmpty()) {
-            grdBenefits->setEnabled(true);
-            grdBenefits->setRowCount(rs.recordCount());
-            for (int r = 0; r < rs.recordCount(); ++r)
-                for (int c = 0; c < 7 && c < rs.columnCount(); ++c)
-                    grdBenefits->setItem(r, c, new QTableWidgetItem(rs.at(r, c).toText()));
-        }
-        const int widths[] = {1000, 2000, 1000, 1000, 1000, 1000, zq ? 5000 : 500};
-        for (int c = 0; c < 7; ++c) grdBenefits->setColumnWidth(c, px(widths[c]));
+        window::fillTable(grdBenefits, rs,
+                          {"IDNum", "Confinement", "Room", "Drugs", "Others", "OR",
+                           zq ? QStringLiteral("Diagnosis") : QStringLiteral("Days")},
+                          {1000, 2000, 1000, 1000, 1000, 1000, zq ? 5000 : 500});
+        if (!rs.isEmpty()) grdBenefits->setEnabled(true);
         fraBenefitsLeft->setVisible(true);
     }
     setHeightTwips(l.height + (blnHBPSShown ? 0 : 0));
@@ -600,27 +488,14 @@ void frmMedComputationACR::cmdClose_Click() {
     closeWindow();
 }
 
-bool frmMedComputationACR::confirmClose() {
-    if (blnCloseWithoutPrompt) return true;
-    return ui::msgBox(QStringLiteral("Are you sure to exit this window?"), ui::Buttons::YesNo, {},
-                      ui::Icon::Question) == ui::Answer::Yes;
-}
+bool frmMedComputationACR::confirmClose() { return window::exitConfirmed(blnCloseWithoutPrompt); }
 
-void frmMedComputationACR::closeWindow() {
-    if (!confirmClose()) return;
-    blnCloseWithoutPrompt = true;
-    QDialog::done(savedEntry_ ? QDialog::Accepted : QDialog::Rejected);
-}
+void frmMedComputationACR::closeWindow() { window::closeAsked(*this, blnCloseWithoutPrompt, savedEntry_); }
 
 void frmMedComputationACR::reject() { closeWindow(); }
 
 void frmMedComputationACR::closeEvent(QCloseEvent* event) {
-    if (!blnCloseWithoutPrompt && !confirmClose()) {
-        event->ignore();
-        return;
-    }
-    blnCloseWithoutPrompt = true;
-    QDialog::closeEvent(event);
+    if (window::closeEventAllowed(event, blnCloseWithoutPrompt)) QDialog::closeEvent(event);
 }
 
 void frmMedComputationACR::cmdCalculator_Click() { startCalculator(); }

@@ -11,6 +11,7 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "WindowParts.h"
 #include "ComputationSave.h"
 #include "frmMedComputationACR.h"
 #include "platform/ui/Dialogs.h"
@@ -76,8 +77,7 @@ void frmMedComputationACR::cmdSlashing_Click() {
     bool viewingOnly = false;
     if (!openSlashing(request, viewingOnly)) return;
     if (s.SlashingForm == QLatin1String("2") || !viewingOnly) {
-        for (int r = 1; r <= 4; ++r)
-            setCell(r, 4, shared::GetTempActualTotal(idNum_, QString::number(r)).value_or(QString()));
+        window::reloadEligible(geCompute, idNum_, 1, 1, 4);
         LoadTypeFixedAmount();
         geCompute_ValueChanged();
     }
@@ -89,17 +89,12 @@ void frmMedComputationACR::cmdManual_Click() {
         ui::msgBox(endorsedMessage(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
         return;
     }
-    AllocationRequest request;
-    request.PackageID = cmbPackageID[0]->currentText();
-    if (lblCaseRates[1]->text() != QLatin1String("NONE"))
-        request.PackageIDSecondary = cmbPackageID[1]->currentText();
-    request.PackageAmount = allocationAmount(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()),
-                                             shared::leadingNumber(txtTotalPackageAmount[1]->currentText()),
-                                             cellAmount(cell(1, 2)), cellAmount(cell(5, 1)));
-    request.Package = lblCaseRates[0]->text();
-    if (lblCaseRates[1]->text().toUpper() != QLatin1String("NONE"))
-        request.Package += QStringLiteral(" and ") + lblCaseRates[1]->text();
-    request.IdNum = idNum_;
+    const AllocationRequest request = window::allocationRequest(
+        idNum_, {cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()},
+        {lblCaseRates[0]->text(), lblCaseRates[1]->text()},
+        {shared::leadingNumber(txtTotalPackageAmount[0]->currentText()),
+         shared::leadingNumber(txtTotalPackageAmount[1]->currentText())},
+        cellAmount(cell(1, 2)), cellAmount(cell(5, 1)));
     if (!openManualAllocation(request)) return;
     DistributeAllocatedTotal();
     cmdPrint34->setEnabled(true);

@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "CaseRateLists.h"
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "WindowParts.h"
 #include "frmLookUp.h"
 #include "frmMedComputationACR.h"
 #include "platform/ui/Dialogs.h"
@@ -31,36 +33,13 @@ bool siteIs(const char* site) { return shared::app().settings.SiteCode == QLatin
 }  // namespace
 
 void frmMedComputationACR::LoadFirstCaseRateList() {
-    for (QComboBox* box : {cmbpackage[0], cmbPackageSlashing[0], cmbPackageID[0], txtTotalPackageAmount[0]}) {
-        box->clear();
-        box->setEditText(QString());
-    }
-    cmbzbenefit->clear();
-    for (const auto& p : store::caseRateList(false)) {
-        cmbpackage[0]->addItem(p.Package);
-        cmbPackageSlashing[0]->addItem(p.IsAllowSlashing);
-        cmbPackageID[0]->addItem(p.PackageID);
-        txtTotalPackageAmount[0]->addItem(shared::plainNumber(p.Amount - p.PF));
-        cmbzbenefit->addItem(p.isZBenefit);
-    }
-    for (QComboBox* box : {cmbpackage[0], cmbPackageSlashing[0], cmbPackageID[0], txtTotalPackageAmount[0]})
-        box->setCurrentIndex(-1), box->setEditText(QString());
+    caserates::fillLists({cmbpackage[0], cmbPackageSlashing[0], cmbPackageID[0], txtTotalPackageAmount[0]},
+                         cmbzbenefit, false);
 }
 
 void frmMedComputationACR::LoadSecondCaseRateList() {
-    for (QComboBox* box : {cmbpackage[1], cmbPackageSlashing[1], cmbPackageID[1], txtTotalPackageAmount[1]}) {
-        box->clear();
-        box->setEditText(QString());
-    }
-    for (const auto& p : store::caseRateList(true)) {
-        cmbpackage[1]->addItem(p.Package);
-        cmbPackageSlashing[1]->addItem(p.IsAllowSlashing);
-        cmbPackageID[1]->addItem(p.PackageID);
-        txtTotalPackageAmount[1]->addItem(shared::plainNumber(p.Amount - p.PF));
-        cmbzbenefit->addItem(p.isZBenefit);
-    }
-    for (QComboBox* box : {cmbpackage[1], cmbPackageSlashing[1], cmbPackageID[1], txtTotalPackageAmount[1]})
-        box->setCurrentIndex(-1), box->setEditText(QString());
+    caserates::fillLists({cmbpackage[1], cmbPackageSlashing[1], cmbPackageID[1], txtTotalPackageAmount[1]},
+                         cmbzbenefit, true);
 }
 
 // Puts the stored package of a slot into its controls, its shares times the slot's multiplier.
@@ -70,12 +49,9 @@ void frmMedComputationACR::SelectCaseRate(int slot, const QString& packageId) {
         lblCaseRates[slot]->setText(QStringLiteral("NONE"));
         return;
     }
-    cmbPackageID[slot]->setEditText(p->PackageID);
-    cmbpackage[slot]->setEditText(p->Package);
-    lblCaseRates[slot]->setText(p->Package);
-    cmbPackageSlashing[slot]->setEditText(p->IsAllowSlashing);
-    txtTotalPackageAmount[slot]->setEditText(shared::plainNumber(p->Hospital * multiplier_[slot]));
-    txtPF[slot]->setText(shared::plainNumber(p->PF * multiplier_[slot]));
+    caserates::showPackage(
+        {cmbpackage[slot], cmbPackageSlashing[slot], cmbPackageID[slot], txtTotalPackageAmount[slot]},
+        lblCaseRates[slot], txtPF[slot], cmbzbenefit, *p, multiplier_[slot]);
     const double amount = slot == 0 ? shared::leadingNumber(txtTotalPackageAmount[0]->currentText())
                                     : shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
                                           shared::leadingNumber(txtTotalPackageAmount[1]->currentText());
@@ -84,15 +60,9 @@ void frmMedComputationACR::SelectCaseRate(int slot, const QString& packageId) {
                           : shared::leadingNumber(txtPF[0]->text()) + shared::leadingNumber(txtPF[1]->text());
     lblPackageAmount->setText(shared::formatNumber(amount, kLabelMask));
     lblPF->setText(shared::formatNumber(pf, kLabelMask));
-    cmbzbenefit->setEditText(p->isZBenefit);
 }
 
-bool frmMedComputationACR::admittedAfterBenefits() const {
-    const QDateTime benefits = shared::app().settings.BenefitsImplementationDate;
-    if (!benefits.isValid()) return true;
-    const QDateTime admitted = db::parseDateTime(shared::GetAdmissionDate(idNum_));
-    return admitted.isValid() && admitted.date() > benefits.date();
-}
+bool frmMedComputationACR::admittedAfterBenefits() const { return caserates::admittedAfterBenefits(idNum_); }
 
 double frmMedComputationACR::GetCaseRateHospitalShare(int index) {
     const db::Recordset rs =
@@ -100,11 +70,7 @@ double frmMedComputationACR::GetCaseRateHospitalShare(int index) {
                                                 multiplier_[0], 1)
                    : store::caseRateComputation(QStringLiteral("1"), cmbPackageID[1]->currentText(), 1,
                                                 multiplier_[1]);
-    if (rs.isEmpty()) return 0;
-    double share = 0;
-    for (const char* column : {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"})
-        share += cellAmount(gridAmount(rs[QString::fromLatin1(column)].toDouble()));
-    return share;
+    return caserates::hospitalShareOf(rs);
 }
 
 void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
@@ -114,20 +80,7 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
         shared::formatNumber(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
                                  shared::leadingNumber(txtTotalPackageAmount[1]->currentText()),
                              kLabelMask));
-    if (admittedAfterBenefits()) {
-        if (cmbPackageID[index]->currentText() != QLatin1String("1")) {
-            fraCompute[0]->setEnabled(false);
-            if (siteIs("QEL"))
-                ZeroInsurerShare();
-            else
-                DistributeHospitalShare();
-        } else {
-            if (siteIs("QEL") && shared::GetBilledCFAmount(idNum_) > 0) ZeroInsurerShare();
-            fraCompute[0]->setEnabled(true);
-            DistributeHospitalShare();
-        }
-        geCompute_ValueChanged();
-    }
+    caserates::applyChosenCaseRate(this, index, true);
     if (siteIs("QEL")) {
         cmdSlashing->setEnabled(false);
         cmdManual->setEnabled(true);
@@ -148,17 +101,7 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
     for (QComboBox* box : {cmbPackageSlashing[index], cmbPackageID[index], txtTotalPackageAmount[index]})
         box->setCurrentIndex(position);
     if (index == 1) ShowPackageMask();
-    if (admittedAfterBenefits()) {
-        if (cmbPackageID[index]->currentText() != QLatin1String("1")) {
-            fraCompute[0]->setEnabled(false);
-            DistributeHospitalShare();
-        } else {
-            if (siteIs("QEL") && shared::GetBilledCFAmount(idNum_) > 0) ZeroInsurerShare();
-            fraCompute[0]->setEnabled(true);
-            LoadClaimAmounts(idNum_);
-        }
-        geCompute_ValueChanged();
-    }
+    caserates::applyChosenCaseRate(this, index, false);
     if (!siteIs("ZURB")) {
         const QString flag = cmbPackageSlashing[0]->currentText().trimmed();
         const bool slashing = !flag.isEmpty() && flag != QLatin1String("0") &&
@@ -174,20 +117,8 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
 }
 
 void frmMedComputationACR::ShowPackageMask() {
-    geCompute->setCol(2);
-    if (cmbPackageID[0]->currentText() == QLatin1String("1")) {
-        for (auto* box : txtHidePackage) box->setVisible(false);
-        return;
-    }
-    for (int i = 0; i < 4; ++i) {
-        geCompute->setRow(i + 1);
-        const int k = ui::EntryGrid::TwipsPerPixel;
-        txtHidePackage[i]->setGeometry(geCompute->x() + geCompute->CurrentCellLeft() / k,
-                                       geCompute->y() + geCompute->CurrentCellTop() / k,
-                                       geCompute->CurrentCellWidth() / k, geCompute->CurrentCellHeight() / k);
-        txtHidePackage[i]->raise();
-        txtHidePackage[i]->setVisible(true);
-    }
+    window::placeMasks(geCompute, {txtHidePackage.begin(), txtHidePackage.end()},
+                       cmbPackageID[0]->currentText() != QLatin1String("1"));
 }
 
 // Spreads target over the given rows in proportion to their bills; form as SpreadForm.
@@ -233,37 +164,21 @@ void frmMedComputationACR::cmdLookPackage_Click(int index) {
                                   "you want to proceed?"),
                    ui::Buttons::YesNo, QStringLiteral("MESSAGE")) == ui::Answer::No)
         return;
-    frmLookUp& look = frmLookUp::instance();
-    look.strCase = index == 0 ? QStringLiteral("1") : QStringLiteral("2");
-    look.strPatType = QStringLiteral("INPATIENT");
-    look.caller = this;
-    ui::showModal(look);
-    (index == 0 ? firstIcdRvs_ : secondIcdRvs_) = look.ICDRVSCode();
+    (index == 0 ? firstIcdRvs_ : secondIcdRvs_) =
+        window::lookUpCaseRate(this, index, QStringLiteral("INPATIENT"));
     afterModal();
 }
 
 void frmMedComputationACR::lblCaseRates_Click(int index) {
-    moveTo(fraDescription, 30, 2280);
-    lblDescription->setText(lblCaseRates[index]->text());
-    fraDescription->setVisible(true);
-    fraDescription->raise();
+    window::showDescription(fraDescription, lblDescription, lblCaseRates[index]->text(), true);
 }
 
 void frmMedComputationACR::cmdHide_Click() {
-    moveTo(fraDescription, 6990, 2280);
-    fraDescription->setVisible(false);
+    window::showDescription(fraDescription, lblDescription, {}, false);
 }
 
 void frmMedComputationACR::cmdRUV_Click() {
-    lblRVS->clear();
-    setLabelRuv(QString());
-    QString code;
-    double points = 0;
-    const bool opened = openRvsPicker(code, points);
-    if (opened) {
-        lblRVS->setText(QStringLiteral(" ") + code.trimmed());
-        setLabelRuv(QStringLiteral(" ") + shared::plainNumber(points));
-    }
+    const bool opened = window::pickRvs(lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); });
     ApplyRUVFeeCaps();
     if (opened) afterModal();
 }
@@ -286,12 +201,7 @@ void frmMedComputationACR::lblRUV_Change() {
 }
 
 void frmMedComputationACR::lblRVS_DblClick() {
-    if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::Buttons::YesNo, {},
-                   ui::Icon::Question) != ui::Answer::Yes)
-        return;
-    setLabelRuv(QString());
-    lblRVS->clear();
-    lblAmt->clear();
+    window::askDeleteRuv(lblRVS, lblAmt, [this](const QString& ruv) { setLabelRuv(ruv); });
 }
 
 bool frmMedComputationACR::eventFilter(QObject* watched, QEvent* event) {

@@ -12,6 +12,8 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "DoctorGrid.h"
+#include "WindowParts.h"
 #include "frmMedComputationACR.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
@@ -27,48 +29,12 @@ namespace computation {
 
 namespace {
 bool siteIs(const char* site) { return shared::app().settings.SiteCode == QLatin1String(site); }
-const QString kFee = QStringLiteral("########0.00");
-bool isDoctor(const QString& code) { return shared::DoctorSearch().Find(code); }
+using doctors::isDoctor;
 }  // namespace
 
-void frmMedComputationACR::InitGridDoctor() {
-    geDoctor->setCols(6);
-    geDoctor->setRows(2);
-    geDoctor->setHeader(QStringLiteral("<Code |<Doctor's Name |>Actual |>Medicare |"));
-    for (int c = 0; c < 6; ++c)
-        for (int r = 1; r < 2; ++r) geDoctor->setTextMatrix(r, c, QString());
-    geDoctor->setColumnMaxLength(0, 15);
-    geDoctor->setColumnMaxLength(2, 8);
-    geDoctor->setColumnMaxLength(3, 8);
-    const int w = static_cast<int>(std::lround(geDoctor->WidthTwips() / 5.0 - 75));
-    geDoctor->setColWidth(2, w);
-    geDoctor->setColWidth(0, w - 350);
-    geDoctor->setColWidth(1, 2 * w);
-    geDoctor->setColWidth(3, w);
-    geDoctor->setColWidth(4, 500);
-    geDoctor->setColWidth(5, 0);
-    geDoctor->setColumnKind(0, ui::EntryGrid::CodeOrText);
-    geDoctor->setColumnKind(2, ui::EntryGrid::Amount);
-    geDoctor->setColumnKind(3, ui::EntryGrid::Amount);
-    geDoctor->setLockColumn(1, true);
-    geDoctor->setLockColumn(2, !shared::app().settings.isAllowUpdateDoctorPF);
-    geDoctor->setLockColumn(4, true);
-    geDoctor->setLockColumn(5, true);
-    geDoctor->setLookupColumn(0);
-    geDoctor->setFixedCols(0);
-}
+void frmMedComputationACR::InitGridDoctor() { doctors::layoutGrid(*geDoctor, 6); }
 
-void frmMedComputationACR::fillDoctorRow(const QString& code) {
-    hospital::DoctorSearch& search = shared::DoctorSearch();
-    if (!search.Find(code)) return;
-    const int r = geDoctor->Row();
-    const QString found = search.DoctorCode;
-    geDoctor->setCellText(found);
-    geDoctor->setTextMatrix(r, 0, found);
-    geDoctor->setTextMatrix(r, 1, search.DoctorName);
-    geDoctor->setTextMatrix(r, 2, shared::formatNumber(shared::GetDoctorPF(idNum_, found, 1), kFee));
-    geDoctor->setTextMatrix(r, 3, shared::formatNumber(shared::GetDoctorPF(idNum_, found, 2), kFee));
-}
+void frmMedComputationACR::fillDoctorRow(const QString& code) { doctors::fillRow(*geDoctor, idNum_, code); }
 
 void frmMedComputationACR::refreshPFTotal() {
     txtTotalActualPF->setText(shared::formatNumber(SumDoctorsMedicarePF(), QStringLiteral("#######0.00")));
@@ -80,8 +46,7 @@ void frmMedComputationACR::geDoctor_KeyPressed(int& keyCode) {
         if (geDoctor->Col() == 0) {
             const QString text = geDoctor->CellText().trimmed();
             if (text.isEmpty()) {
-                for (int c = 1; c < geDoctor->Cols(); ++c) geDoctor->setTextMatrix(r, c, QString());
-                geDoctor->setCol(1);
+                doctors::clearRowAfterCode(*geDoctor);
             } else {
                 QString code = text;
                 if (!isDoctor(code)) code = pickDoctor(code);
@@ -110,8 +75,7 @@ void frmMedComputationACR::geDoctor_KeyPressed(int& keyCode) {
 void frmMedComputationACR::geDoctor_LookupRequested() {
     const int r = geDoctor->Row();
     if (geDoctor->CellText().isEmpty() && !geDoctor->TextMatrix(r, 0).isEmpty()) {
-        for (int c = 1; c < geDoctor->Cols(); ++c) geDoctor->setTextMatrix(r, c, QString());
-        geDoctor->setCol(1);
+        doctors::clearRowAfterCode(*geDoctor);
     } else {
         const QString code = pickDoctor(QString());
         if (isDoctor(code)) fillDoctorRow(code);
@@ -135,46 +99,14 @@ void frmMedComputationACR::geDoctor_CellLeft() {
 }
 
 void frmMedComputationACR::geDoctor_CellChanged() {
-    const int r = geDoctor->Row();
-    const QString code = r >= 1 ? geDoctor->TextMatrix(r, 0).trimmed() : QString();
-    if (geDoctor->Col() != 0 || code.isEmpty()) {
-        fraDocSpec->setVisible(false);
-        return;
-    }
-    const QString pmcc = shared::GetDoctorPMCC(code);
-    QFont f = lblDocSpec->font();
-    if (pmcc.isEmpty()) {
-        f.setPointSize(9);
-        lblDocSpec->setText(QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!"));
-    } else {
-        f.setPointSize(12);
-        lblDocSpec->setText(QStringLiteral("Specialization Code: ") + pmcc);
-    }
-    lblDocSpec->setFont(f);
-    fraDocSpec->setVisible(true);
-    fraDocSpec->raise();
+    doctors::showSpecialization(*geDoctor, fraDocSpec, lblDocSpec);
 }
 
-void frmMedComputationACR::accreditationReminder(int row) {
-    const QString code = geDoctor->TextMatrix(row, 0).trimmed();
-    if (code.isEmpty()) return;
-    const QString expiry = shared::GetDoctorPHICExpiry(code);
-    const auto ending = expiryReminderEnding(expiry, QDate::currentDate(), shared::GetDaysToPromptPFExpiry());
-    if (!ending) return;
-    ui::msgBox(QStringLiteral("DodaRuzude Acrreditation License for Dr. ") +
-                   geDoctor->TextMatrix(row, 1).trimmed() + *ending + expiry,
-               ui::Buttons::Ok, QStringLiteral("REMINDERS!!"), ui::Icon::Exclamation);
-}
+void frmMedComputationACR::accreditationReminder(int row) { doctors::remindAccreditation(*geDoctor, row); }
 
 void frmMedComputationACR::geDoctor_MouseClick(int button, int row, int) {
     if (button != 2 || row < 1 || geDoctor->TextMatrix(row, 1).isEmpty()) return;
-    const QString tag = geDoctor->TextMatrix(row, 4);
-    for (QAction* a : mnuDoctors->actions()) {
-        const QString itemTag = a->data().toString();
-        if (isCheckableTag(itemTag)) a->setChecked(itemTag == tag);
-        if (siteIs("KELV") && QStringList{"RT", "PR", "ECG", "RR", "ROD", "2D"}.contains(itemTag))
-            a->setVisible(true);
-    }
+    doctors::prepareMenu(*mnuDoctors, geDoctor->TextMatrix(row, 4), siteIs("KELV"));
     popupMenu(*mnuDoctors, QCursor::pos());
     ApplyRUVFeeCaps();
     const int r = geDoctor->Row();
@@ -211,48 +143,24 @@ void frmMedComputationACR::mnuDoctor_Click(const QString& tag) {
 }
 
 bool frmMedComputationACR::CheckDoctorTag(const QString& tag, int row) const {
-    std::vector<QString> tags;
-    for (int r = 1; r < geDoctor->Rows(); ++r) tags.push_back(geDoctor->TextMatrix(r, 4));
-    return isDoctorTypeTagged(tags, tag, row);
+    return isDoctorTypeTagged(doctors::column(*geDoctor, 4), tag, row);
 }
 
 void frmMedComputationACR::ApplyRUVFeeCaps() {
     const double fee = store::ruvFee(lblRUV->text().trimmed()).value_or(0.0);
-    std::vector<FeeRow> rows;
-    for (int r = 1; r < geDoctor->Rows(); ++r)
-        rows.push_back({geDoctor->TextMatrix(r, 4), geDoctor->TextMatrix(r, 1), geDoctor->TextMatrix(r, 2),
-                        geDoctor->TextMatrix(r, 3)});
+    std::vector<FeeRow> rows = doctors::feeRows(*geDoctor);
     applyRuvFeeCaps(rows, fee, shared::app().settings.SiteCode);
-    for (int r = 1; r < geDoctor->Rows(); ++r) geDoctor->setTextMatrix(r, 3, rows[r - 1].medicare);
+    doctors::writeMedicare(*geDoctor, rows);
 }
 
 bool frmMedComputationACR::LoadAutomaticRUV(const QString& idNum) {
-    const auto proposed = store::automaticRuv(idNum);
-    if (!proposed) return false;
-    lblRVS->setText(QStringLiteral(" ") + proposed->first);
-    setLabelRuv(proposed->second.isEmpty() ? QString() : QStringLiteral(" ") + proposed->second);
+    if (!window::proposeRuv(idNum, lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); })) return false;
     ApplyRUVFeeCaps();
     return true;
 }
 
-double frmMedComputationACR::SumDoctorsMedicarePF() const {
-    std::vector<QString> cells;
-    for (int r = 1; r < geDoctor->Rows(); ++r) cells.push_back(geDoctor->TextMatrix(r, 3));
-    return sumMedicareFees(cells);
-}
+double frmMedComputationACR::SumDoctorsMedicarePF() const { return doctors::sumMedicare(*geDoctor); }
 
-void frmMedComputationACR::cmdAdd_Click() {
-    if (geDoctor->Rows() == 2 && geDoctor->TextMatrix(1, 0).isEmpty()) {
-        ui::msgBox(QStringLiteral("Please enter at least one doctor."), ui::Buttons::Ok,
-                   QStringLiteral("TITLE"), ui::Icon::Information);
-        return;
-    }
-    const int last = geDoctor->Rows() - 1;
-    if (geDoctor->TextMatrix(last, 0).isEmpty()) return;
-    geDoctor->setRows(geDoctor->Rows() + 1);
-    geDoctor->setRow(geDoctor->Rows() - 1);
-    geDoctor->setCol(0);
-    geDoctor->setFocus();
-}
+void frmMedComputationACR::cmdAdd_Click() { doctors::addRow(*geDoctor); }
 
 }  // namespace computation

@@ -12,6 +12,8 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "WindowChecks.h"
+#include "WindowParts.h"
 #include "frmMedComputationACR.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -81,24 +83,9 @@ void frmMedComputationACR::ApplyCaseType(bool roomOnly) {
     geCompute->setCol(1);
     bool fresh = false;
     if (shared::ClaimRecord().Charges.SavedComputation.Load(idNum_)) {
-        switch (storedAmountsChoice(type.letter, strSavedCaseType, blnStoredAmountsShown)) {
-            case StoredAmountsChoice::ShowStored:
-                LoadTempActualAmount();
-                break;
-            case StoredAmountsChoice::ShowStoredAgain:
-                LoadTempActualAmount();
-                blnStoredAmountsShown = false;
-                break;
-            case StoredAmountsChoice::Ask:
-                if (ui::msgBox(QStringLiteral("Do you want to compute under ") + type.name,
-                               ui::Buttons::YesNo, QStringLiteral("REMARKS")) == ui::Answer::Yes) {
-                    LoadTempAmounts(roomOnly);
-                    fresh = true;
-                } else {
-                    LoadTempActualAmount();
-                }
-                break;
-        }
+        fresh = window::showSavedOrCompute(
+            type.letter, type.name, strSavedCaseType, blnStoredAmountsShown,
+            [this] { LoadTempActualAmount(); }, [this, roomOnly] { LoadTempAmounts(roomOnly); });
         blnHasStoredAmounts = true;
     } else {
         if (optCataract[0]->isChecked()) setGuardedButtons(false, true, true);
@@ -266,40 +253,9 @@ void frmMedComputationACR::chkRecompute_Click() {
 
 // Re-slashes the claim under supervision and takes a transmitted claim out of its batch.
 void frmMedComputationACR::cmdRecompute_Click() {
-    const QString number = labelNumber();
-    const QString transmittal = store::transmittalNumber(number);
-    if (!supervisorAllows(QStringLiteral("Computation - Recompute"))) return;
-    if (!transmittal.isEmpty() &&
-        ui::msgBox(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"),
-                   ui::Buttons::YesNo, QStringLiteral("REMINDER")) == ui::Answer::No)
-        return;
-    const QString user = shared::app().userSession().EmployeeCode();
-    try {
-        store::reSlash(number, user);
-    } catch (const db::DbError& e) {
-        ui::msgBox(QStringLiteral("The slashing of claim %1 was not recomputed; nothing was changed.\n\n%2")
-                       .arg(number, e.message()),
-                   ui::Buttons::Ok, QStringLiteral("Message"), ui::Icon::Critical);
-        return;
-    }
-    if (!transmittal.isEmpty())
-        ui::msgBox(QStringLiteral("Patient has been remove from transmittal batch no: ") + transmittal +
-                       QStringLiteral("."),
-                   ui::Buttons::Ok, QStringLiteral("Message"), ui::Icon::Information);
-    ui::msgBox(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), ui::Buttons::Ok,
-               QStringLiteral("Message"), ui::Icon::Information);
-    shared::WriteLog(user, QStringLiteral("Adm#: ") + idNum_ + QStringLiteral(" - Click Recompute"));
-    closeWindow();
+    if (window::recomputeSlashing(labelNumber(), idNum_)) closeWindow();
 }
 
-bool frmMedComputationACR::ComputeOK() {
-    const auto dates = store::billingAndServerDate(idNum_);
-    if (!dates) return false;
-    if (billClosedInTime(dates->first, dates->second)) return true;
-    ui::msgBox(QStringLiteral("Patient's bill was closed last ") + shared::generalDate(dates->first) +
-                   QStringLiteral(". Please make sure that LATE SUBMISSION option is checked."),
-               ui::Buttons::Ok, {}, ui::Icon::Exclamation);
-    return false;
-}
+bool frmMedComputationACR::ComputeOK() { return checks::computeOK(store::billingAndServerDate(idNum_)); }
 
 }  // namespace computation

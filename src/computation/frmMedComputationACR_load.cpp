@@ -12,6 +12,8 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "DoctorGrid.h"
+#include "WindowParts.h"
 #include "frmMedComputationACR.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
@@ -144,16 +146,7 @@ void frmMedComputationACR::loadSlashingTables() {
     }
     cmdSlashing->setVisible(true);
     ChkRecompute->setVisible(true);
-    const QString form = settings().SlashingForm;
-    if (form == QLatin1String("1")) {
-        if (!shared::SavedComputationExists(idNum_)) {
-            store::deleteDumpCompensable(idNum_, false);
-            store::deleteCompensable(idNum_);
-        }
-    } else if (form == QLatin1String("3")) {
-        if (!shared::SavedComputationExists(idNum_)) store::deleteDumpCompensable(idNum_, false);
-        ChkRecompute->setEnabled(false);
-    }
+    window::clearSlashingTables(idNum_, ChkRecompute);
 }
 
 void frmMedComputationACR::LoadMedicalFees() {
@@ -286,19 +279,7 @@ void frmMedComputationACR::loadCaseTypeAndCreditMemo() {
 }
 
 void frmMedComputationACR::loadDoctorFees() {
-    const auto fees = store::doctorFees(idNum_);
-    if (!fees.empty()) {
-        geDoctor->setRows(1);
-        for (const auto& fee : fees) {
-            const int r = geDoctor->Rows();
-            geDoctor->setRows(r + 1);
-            geDoctor->setTextMatrix(r, 0, fee.DoctorID);
-            geDoctor->setTextMatrix(r, 1, fee.DoctorName);
-            geDoctor->setTextMatrix(r, 2, fee.Amount);
-            geDoctor->setTextMatrix(r, 3, fee.Medicare);
-            geDoctor->setTextMatrix(r, 4, fee.DocType);
-        }
-    }
+    doctors::loadRows(*geDoctor, store::doctorFees(idNum_));
     for (int r = 1; r < geDoctor->Rows() && r <= 31; ++r)
         if (!geDoctor->TextMatrix(r, 0).isEmpty())
             dblLoadedActualPF[r - 1] = shared::leadingNumber(geDoctor->TextMatrix(r, 2));

@@ -12,6 +12,9 @@
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "ComputationSave.h"
+#include "DoctorGrid.h"
+#include "SaveChoices.h"
+#include "WindowParts.h"
 #include "frmMedComputationACR.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
@@ -29,7 +32,7 @@ const QString& user() { return shared::app().userSession().EmployeeCode(); }
 
 SaveInput frmMedComputationACR::saveInput() const {
     SaveInput in;
-    in.idNum = idNum_;
+    readChoices(*this, in);
     in.admissionNumber = labelNumber();
     const bool outPatient = erMode_ && outPatient_.has_value();
     const auto& record = outPatient ? outPatient_ : admission_;
@@ -39,33 +42,17 @@ SaveInput frmMedComputationACR::saveInput() const {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c) in.cells[r][c] = cell(r + 1, c + 1);
     in.totalMedicare = cell(5, 2);
-    in.hospitalClaim = optPTB[1]->isChecked();
-    in.maximize = chkMaximize->isChecked();
-    in.cataract = optCataract[0]->isChecked();
-    in.lateTicked = chkLate->isChecked();
     in.packageTicked = chkPackage->isChecked();
     in.major = optMajor->isChecked();
     in.medium = optMedium->isChecked();
     in.minor = optMinor->isChecked();
-    in.memberTypeIndex = cmbType->currentIndex();
-    in.caseLetter = GetCase();
-    in.ruvLabel = lblRUV->text();
-    in.rvsLabel = lblRVS->text();
-    in.creditMemo = chkCM->isChecked();
-    in.creditMemoNumber = txtCM->text();
     in.creditMemoAmounts = dblCM;
+    // No case rate is sent as "1", a repetition below one as one.
     for (int i = 0; i < 2; ++i) {
-        in.packageId[i] = cmbPackageID[i]->currentText().trimmed().isEmpty() ? QStringLiteral("1")
-                                                                             : cmbPackageID[i]->currentText();
-        in.packageAmount[i] = txtTotalPackageAmount[i]->currentText();
+        if (in.packageId[i].trimmed().isEmpty()) in.packageId[i] = QStringLiteral("1");
         in.caseRatePF[i] = txtPF[i]->text();
-        in.multiplier[i] = multiplier_[i] <= 0 ? 1 : multiplier_[i];
+        if (in.multiplier[i] <= 0) in.multiplier[i] = 1;
     }
-    in.icdRvs = {firstIcdRvs_, secondIcdRvs_};
-    for (int r = 1; r < geDoctor->Rows(); ++r)
-        in.doctors.push_back({geDoctor->TextMatrix(r, 0), geDoctor->TextMatrix(r, 2),
-                              geDoctor->TextMatrix(r, 3), geDoctor->TextMatrix(r, 4)});
-    in.totalActualPF = txtTotalActualPF->text();
     in.refreshedSlashedItems = blnRefreshSlashedItems;
     return in;
 }
@@ -123,19 +110,8 @@ void frmMedComputationACR::shortenAndLog() {
 void frmMedComputationACR::cmdSave_Click() { runSave(); }
 
 void frmMedComputationACR::requestPart34(int code, std::optional<int> reportType) {
-    const auto [deduction, pf] = store::deductionAndPF(idNum_);
     const auto [hospNum, room] = store::hospNumAndRoom(labelNumber());
-    auto& view = reportviewer::frmView::instance();
-    view.setPatientName(lblPatInfo[0]->text());
-    view.setTotalDeduction(totalText(deduction));
-    view.setTotalPF(totalText(pf));
-    view.setWhatReport(code);
-    if (reportType) view.setReportType(*reportType);
-    view.setUserID(user());
-    view.setIdNum(idNum_);
-    view.setHospNum(hospNum);
-    view.setRoomID(room);
-    ui::showModal(view);
+    window::requestPart34(idNum_, lblPatInfo[0]->text(), code, reportType, hospNum, room);
     afterModal();
 }
 
@@ -176,31 +152,12 @@ void frmMedComputationACR::cmdTentative_Click() {
 }
 
 void frmMedComputationACR::cmdCharges_Click() {
-    setMainStatusText(QStringLiteral("Gathering Data..."));
-    try {
-        store::prepareCharges(idNum_, user());
-        setMainStatusText(QStringLiteral("Generating Report"));
-        auto& view = reportviewer::frmView::instance();
-        view.setWhatReport(1);
-        view.setIdNum(idNum_);
-        view.setUserID(user());
-        ui::showModal(view);
-    } catch (const db::DbError& e) {
-        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
-    }
-    setMainStatusText(QString());
+    window::printCharges(idNum_, [this](const QString& u) { store::prepareCharges(idNum_, u); });
     afterModal();
 }
 
 void frmMedComputationACR::cmdMedItems_Click() {
-    setMainStatusText(QStringLiteral("Generating Report"));
-    auto& view = reportviewer::frmView::instance();
-    view.setWhatReport(66);
-    view.setUserID(user());
-    view.setIdNum(idNum_);
-    view.setPatientName(lblPatInfo[0]->text());
-    ui::showModal(view);
-    setMainStatusText(QString());
+    window::printMedicareItems(idNum_, lblPatInfo[0]->text());
     afterModal();
 }
 

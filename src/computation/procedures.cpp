@@ -23,6 +23,11 @@ double amountArg(const db::Params& args, std::size_t i) {
     return shared::leadingNumber(text);
 }
 db::Value nowText(db::Connection& c) { return db::isoDateTime(c.now()); }
+// The bill of a claim: an admission's (its number ends in a digit) or an out-patient registration's.
+QString billTable(const QString& idNum) {
+    return !idNum.isEmpty() && idNum.back().isDigit() ? QStringLiteral("Billing.tbBillDailyBill")
+                                                      : QStringLiteral("Billing.tbBillOPDailyOut");
+}
 
 // The twelve amounts of a save, from argument `first` on: bill, insurer and patient shares.
 db::Params twelveAmounts(const db::Params& args, std::size_t first) {
@@ -168,14 +173,14 @@ void markNonCompensable(db::Connection& c, const QString& idNum, const QString& 
                              "IsCompensable, isDistribute, "
                              "Amount, UserID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
                              "%1, "
-                             "1, 0, B.Amount, ? FROM Billing.tbBillDailyBill B JOIN "
+                             "1, 0, B.Amount, ? FROM %2 B JOIN "
                              "Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID "
                              "WHERE B.IDNum = ? AND (%1) IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
                              "Medicare.Medic_Compensable K "
                              "WHERE K.IDNum = B.IDNum AND K.RevenueID = B.RevenueID AND ifnull(K.Code, '') = "
                              "ifnull(B.ItemID, '') "
                              "AND K.IsCompensable = 0)")
-                  .arg(hospital::billCategoryOfCentreSql()),
+                  .arg(hospital::billCategoryOfCentreSql(), billTable(idNum)),
               {user, idNum}, where);
 }
 
@@ -277,15 +282,14 @@ db::Recordset Medic_ReSlashing(db::Connection& c, const db::Params& a) {
     db::Transaction t(c);
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {idNum}, where);
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {idNum}, where);
-    c.execute(
-        QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, "
-                       "IsCompensable, isDistribute, "
-                       "Amount, UserID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
-                       "%1, "
-                       "0, 0, B.Amount, ? FROM Billing.tbBillDailyBill B JOIN Build_File.tbcoRevenueCode R "
-                       "ON R.RevenueID = B.RevenueID WHERE B.IDNum = ? AND (%1) IS NOT NULL")
-            .arg(hospital::billCategoryOfCentreSql()),
-        {user, idNum}, where);
+    c.execute(QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, "
+                             "IsCompensable, isDistribute, "
+                             "Amount, UserID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
+                             "%1, "
+                             "0, 0, B.Amount, ? FROM %2 B JOIN Build_File.tbcoRevenueCode R "
+                             "ON R.RevenueID = B.RevenueID WHERE B.IDNum = ? AND (%1) IS NOT NULL")
+                  .arg(hospital::billCategoryOfCentreSql(), billTable(idNum)),
+              {user, idNum}, where);
     c.execute(QStringLiteral(
                   "UPDATE Medicare.tbMedPatient SET TransmittalNum = NULL, TagTransmittal = NULL, "
                   "TransDate = NULL, TransBatch = NULL WHERE IDNum = ? AND ifnull(TransmittalNum, '') <> ''"),

@@ -13,5 +13,7 @@ void registerProcedures(db::ProcedureRegistry& registry);
 // The look-ups (procedures_lookups.cpp) and the saves (procedures.cpp).
 void registerLookupProcedures(db::ProcedureRegistry& registry);
 void registerSaveProcedures(db::ProcedureRegistry& registry);
+// The out-patient window's look-ups (procedures_op.cpp).
+void registerOutPatientProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace computation

@@ -37,12 +37,13 @@ db::Recordset Medic_GetMemberCaseType(db::Connection& c, const db::Params& args)
 // The case type of a claim not yet computed, as the claim entry kept it, in the captions' letters
 // "A" to "D" (the entry keeps the computation's letters "O", "I", "C", "D").
 db::Recordset Medic_GetCaseType(db::Connection& c, const db::Params& args) {
-    return c.query(QStringLiteral("SELECT CASE CaseType WHEN 'O' THEN 'A' WHEN 'I' THEN 'B' WHEN 'C' THEN 'C' "
-                                  "WHEN 'D' THEN 'D' ELSE CaseType END AS CaseType FROM (SELECT CaseType, 1 AS k FROM "
-                                  "Medicare.tbMedPatient WHERE IDNum = ?1 UNION ALL SELECT CaseType, 2 FROM "
-                                  "Medicare.tbMedActual WHERE IDNum = ?1) WHERE ifnull(CaseType, '') <> '' ORDER BY k "
-                                  "LIMIT 1"),
-                   {textArg(args, 0)}, QStringLiteral("Medic_GetCaseType"));
+    return c.query(
+        QStringLiteral("SELECT CASE CaseType WHEN 'O' THEN 'A' WHEN 'I' THEN 'B' WHEN 'C' THEN 'C' "
+                       "WHEN 'D' THEN 'D' ELSE CaseType END AS CaseType FROM (SELECT CaseType, 1 AS k FROM "
+                       "Medicare.tbMedPatient WHERE IDNum = ?1 UNION ALL SELECT CaseType, 2 FROM "
+                       "Medicare.tbMedActual WHERE IDNum = ?1) WHERE ifnull(CaseType, '') <> '' ORDER BY k "
+                       "LIMIT 1"),
+        {textArg(args, 0)}, QStringLiteral("Medic_GetCaseType"));
 }
 
 // The doctors' fee rows of a claim, in the order they were saved.
@@ -217,6 +218,7 @@ void registerLookupProcedures(db::ProcedureRegistry& registry) {
 void registerProcedures(db::ProcedureRegistry& registry) {
     registerLookupProcedures(registry);
     registerSaveProcedures(registry);
+    registerOutPatientProcedures(registry);
 }
 
 }  // namespace computation

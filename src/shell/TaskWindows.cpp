@@ -6,6 +6,7 @@
 #include "claimprint/ReprintWindow.h"
 #include "claimprint/frmClaimForm3.h"
 #include "computation/frmMedComputationACR.h"
+#include "computation/frmMedComputationOPACR.h"
 #include "entry/acr/frmEntryACR.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -78,9 +79,8 @@ std::optional<bool> showMedComputationOPNew(const QString&) {
 std::optional<bool> showMedComputationACR(const QString& idNum) {
     return computation::frmMedComputationACR::RunFor(idNum);
 }
-std::optional<bool> showMedComputationOPACR(const QString&) {
-    notAvailable(QStringLiteral("The out-patient computation (case rates)"));
-    return std::nullopt;
+std::optional<bool> showMedComputationOPACR(const QString& idNum) {
+    return computation::frmMedComputationOPACR::RunFor(idNum);
 }
 
 void PrintClaimForm2(const QString& idNum, int formType, bool hideDoctor) {

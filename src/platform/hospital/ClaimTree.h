@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace hospital {
@@ -202,6 +203,16 @@ class ClaimSavedComputation : public ClaimCategoryAmounts {
     bool Load(const QString& idNum);
     // Stores the actual charges and the insurer's share of the claim's computation.
     void Save(const QString& idNum);
+
+    // ---- The whole computed claim as a computation window stores it
+    // (ClaimRecord_SavedComputationSave.cpp): the registration's numbers, the twelve amounts
+    // (room and board, drugs, others, operating room; billed, then insurer, then patient), the
+    // user, the hospital-claim code (1, or 2 for late or not a hospital claim), the patient kind
+    // (1 in-patient, 2 out-patient), the RUV and RVS code. Leaves the claim's tbMedActual row with
+    // them, owned by the user. The last two are kept for the callers' sake and not read.
+    void Save(const QString& idNumber, const QString& hospitalNumber, const std::array<double, 12>& amounts,
+              const QString& employeeCode, int hospitalClaimCode, int patientKind, double ruv,
+              const QString& rvs, bool refresh, int& reserved);
 
   private:
     ClaimRecord& owner_;

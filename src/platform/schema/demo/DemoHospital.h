@@ -15,6 +15,8 @@ struct DemoOptions {
     int admissions = 400;  // in-patient admissions; the other records scale with it
     quint32 seed = 20141;
     QDate today = QDate::currentDate();  // admissions spread over the three years before it
+    QString site;                        // the hospital's site code; empty keeps the demo's own
+    QString slashingForm;                // the slashing design "1", "2" or "3"; empty keeps the demo's own
 };
 
 // The largest demo that the generator accepts; far beyond what a benchmark or a trial needs.
@@ -62,6 +64,10 @@ void writeDemoComputation(db::Connection& conn, const DemoOptions& options, Demo
 // and blood-bag lines, cardiologists and claims with many doctors or diagnoses (DemoClaimPrint.cpp).
 // Answers the number of bill lines it added.
 long long writeDemoClaimPrint(db::Connection& conn, const DemoOptions& options);
+// The out-patient case-rate claims and the options' site and slashing design (DemoOutPatient.cpp);
+// the bill lines it adds are counted into the summary.
+void writeDemoOutPatient(db::Connection& conn, const DemoOptions& options, DemoSummary& summary);
+
 // Makes a new data folder holding a demo hospital, whole or not at all: the hospital is made in
 // a folder under a temporary name beside the target and moved into place only when complete, so
 // a maker stopped half-way (even killed) never leaves a hospital without users or data behind.

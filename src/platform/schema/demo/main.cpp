@@ -42,6 +42,16 @@ int main(int argc, char** argv) {
         QStringLiteral("check"),
         QStringLiteral("Makes nothing: says whether the folder holds a complete hospital (exit code 0) or "
                        "what is wrong with it (exit code 1)."));
+    const QCommandLineOption siteOption(
+        QStringLiteral("site"),
+        QStringLiteral("The hospital's site code, which switches per-site behaviour (default DEMO)."),
+        QStringLiteral("CODE"));
+    const QCommandLineOption slashingOption(
+        QStringLiteral("slashing-form"),
+        QStringLiteral("The slashing window design the hospital uses: 1, 2 or 3 (default 1)."),
+        QStringLiteral("N"));
+    parser.addOption(siteOption);
+    parser.addOption(slashingOption);
     parser.addOption(admissionsOption);
     parser.addOption(seedOption);
     parser.addOption(checkOption);
@@ -67,6 +77,13 @@ int main(int argc, char** argv) {
     if (!ok)
         return fail(QStringLiteral("--seed takes a whole number from 0 to 4294967295, not \"%1\".")
                         .arg(parser.value(seedOption)));
+
+    options.site = parser.value(siteOption).trimmed();
+    options.slashingForm = parser.value(slashingOption).trimmed();
+    if (parser.isSet(slashingOption) && !QStringList{"1", "2", "3"}.contains(options.slashingForm))
+        return fail(QStringLiteral("--slashing-form takes 1, 2 or 3, not \"%1\".").arg(options.slashingForm));
+    if (parser.isSet(siteOption) && options.site.isEmpty())
+        return fail(QStringLiteral("--site takes a site code."));
 
     const QString folder = QDir(folders.first()).absolutePath();
     try {

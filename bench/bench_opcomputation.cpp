@@ -1,0 +1,146 @@
+// The out-patient computation on a 100,000-admission demo hospital: opening a registration of 500
+// bill lines (every opening step, the computation included) and saving its computation with a case
+// rate and 10 doctors.
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "computation/OutPatientSave.h"
+#include "computation/frmMedComputationOPACR.h"
+#include "computation/procedures.h"
+#include "platform/db/Connection.h"
+#include "platform/schema/demo/DemoHospital.h"
+#include "platform/ui/Dialogs.h"
+#include "reportviewer/procedures.h"
+#include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
+#include "shared/PasswordScrambler.h"
+#include "shared/procedures.h"
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Answers every box at once and counts them, so that a question cannot stop the run unseen.
+struct Answering : ui::Responder {
+    int messages = 0;
+    ui::Answer message(const ui::MessageRequest&) override {
+        ++messages;
+        return ui::Answer::Yes;
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int showModal(QDialog&) override { return 0; }
+};
+Answering answering;
+
+const QString kRegistration = QStringLiteral("9000001B");
+
+void addRegistration(db::Connection& c) {
+    db::Transaction t(c);
+    c.execute(
+        "INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) SELECT ?, "
+        "HospNum, '2024-03-01 08:00:00', '2024-03-01 15:00:00', 'OPD-1' FROM Patient_Data.tbMaster LIMIT 1",
+        {kRegistration});
+    c.execute(
+        "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) SELECT IDNum, HospNum, '1' FROM "
+        "Patient_Data.tbOutPatient WHERE IDNum = ?",
+        {kRegistration});
+    const char* revenues[] = {"PH", "LB", "XR", "OR"};
+    for (int i = 0; i < 500; ++i)
+        c.execute(
+            "INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, "
+            "Amount) VALUES (?, '2024-03-01 10:00:00', ?, ?, ?, 1, ?)",
+            {kRegistration, QString("OP-%1").arg(i), revenues[i % 4], QString("IT%1").arg(i), 50.0 + i});
+    c.execute(
+        "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, "
+        "UserID) SELECT IDNum, RevenueID, ItemID, CASE RevenueID WHEN 'PH' THEN '2' WHEN 'OR' THEN '4' ELSE "
+        "'3' END, 0, Amount, 'CLERK1' FROM Billing.tbBillOPDailyOut WHERE IDNum = ?",
+        {kRegistration});
+    const db::Recordset doctors = c.query("SELECT DoctorID FROM Build_File.tbcoDoctor LIMIT 10");
+    for (int i = 0; i < doctors.recordCount(); ++i)
+        c.execute(
+            "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES (?, ?, "
+            "?, 3000, 500)",
+            {kRegistration, doctors.at(i, 0),
+             i == 0   ? QStringLiteral("S")
+             : i == 1 ? QStringLiteral("A")
+                      : QString()});
+    t.commit();
+}
+
+// The demo hospital, built once, with the large registration.
+struct Hospital {
+    QTemporaryDir dir;
+    std::unique_ptr<shared::ContextScope> scope;
+
+    Hospital() {
+        {
+            auto conn = db::Connection::create(dir.path());
+            demo::DemoOptions options;
+            options.admissions = 100000;
+            demo::buildDemoHospital(*conn, options);
+            addRegistration(*conn);
+        }
+        scope = std::make_unique<shared::ContextScope>();
+        const QString folder = dir.path();
+        auto& ctx = scope->context();
+        ctx.session = std::make_unique<hospital::UserSession>(
+            [folder] {
+                auto c = db::Connection::open(folder);
+                shared::registerProcedures(c->procedures());
+                reportviewer::registerProcedures(c->procedures());
+                computation::registerProcedures(c->procedures());
+                return c;
+            },
+            [](const QString& plain) { return shared::EncryptDecrypt("E", shared::ScramblerKey, plain); });
+        ctx.session->setPasswordDeptCode("8");
+        ctx.session->openDatabase();
+        ctx.session->logIn("CLERK1", "clerk1");
+        shared::connectHospitalComponents(ctx.db().connectionString());
+    }
+};
+
+Hospital& hospital() {
+    static Hospital h;
+    return h;
+}
+
+void BM_OpenAndComputeRegistrationOf500Lines(benchmark::State& state) {
+    hospital();
+    auto& w = computation::frmMedComputationOPACR::instance();
+    for (auto _ : state) {
+        w.setIdNum(kRegistration);
+        benchmark::DoNotOptimize(w.Open());
+    }
+    state.counters["ms_goal"] = 100;
+    state.counters["messages"] = answering.messages;
+}
+BENCHMARK(BM_OpenAndComputeRegistrationOf500Lines)->Unit(benchmark::kMillisecond);
+
+void BM_SaveRegistrationWithCaseRateAnd10Doctors(benchmark::State& state) {
+    hospital();
+    auto& w = computation::frmMedComputationOPACR::instance();
+    w.setIdNum(kRegistration);
+    w.Open();
+    w.ComputePackage(0, "1");  // the package with id 2 spread over the three rows
+    for (auto _ : state) {
+        const auto result = computation::saveOutPatientComputation(w.saveInput());
+        if (result.outcome != computation::SaveOutcome::Saved)
+            state.SkipWithError(result.message.toStdString().c_str());
+    }
+    state.counters["ms_goal"] = 100;
+    state.counters["messages"] = answering.messages;
+}
+BENCHMARK(BM_SaveRegistrationWithCaseRateAnd10Doctors)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::ResponderScope scope(answering);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,69 @@
+#include "CaseRateLists.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "ComputationRules.h"
+#include "ComputationStore.h"
+#include "shared/AdmissionLookups.h"
+#include "shared/AppContext.h"
+#include "shared/BillingLookups.h"
+#include "shared/Format.h"
+
+namespace computation::caserates {
+
+void fillLists(const SlotLists& lists, QComboBox* zBenefit, bool second) {
+    const std::array<QComboBox*, 4> boxes{lists.package, lists.slashing, lists.id, lists.amount};
+    const QSignalBlocker quietZ(zBenefit);
+    std::array<std::optional<QSignalBlocker>, 4> quiet;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        quiet[i].emplace(boxes[i]);
+        boxes[i]->clear();
+    }
+    if (!second) zBenefit->clear();
+    for (const auto& p : store::caseRateList(second)) {
+        lists.package->addItem(p.Package);
+        lists.slashing->addItem(p.IsAllowSlashing);
+        lists.id->addItem(p.PackageID);
+        lists.amount->addItem(shared::plainNumber(p.Amount - p.PF));
+        zBenefit->addItem(p.isZBenefit);
+    }
+    for (QComboBox* box : boxes) {
+        box->setCurrentIndex(-1);
+        box->setEditText(QString());
+    }
+}
+
+bool isSite(const char* site) { return shared::app().settings.SiteCode == QLatin1String(site); }
+bool billedCF(const QString& idNum) { return shared::GetBilledCFAmount(idNum) > 0; }
+
+void showPackage(const SlotLists& lists, QLabel* description, QLineEdit* pf, QComboBox* zBenefit,
+                 const store::SelectedPackage& p, int multiplier) {
+    const QSignalBlocker quiet(lists.package);
+    lists.id->setEditText(p.PackageID);
+    lists.package->setEditText(p.Package);
+    description->setText(p.Package);
+    lists.slashing->setEditText(p.IsAllowSlashing);
+    lists.amount->setEditText(shared::plainNumber(p.Hospital * multiplier));
+    pf->setText(shared::plainNumber(p.PF * multiplier));
+    zBenefit->setEditText(p.isZBenefit);
+}
+
+bool admittedAfterBenefits(const QString& idNum) {
+    const QDateTime benefits = shared::app().settings.BenefitsImplementationDate;
+    if (!benefits.isValid()) return true;
+    const QDateTime admitted = db::parseDateTime(shared::GetAdmissionDate(idNum));
+    return admitted.isValid() && admitted.date() > benefits.date();
+}
+
+double hospitalShareOf(const db::Recordset& rs) {
+    if (rs.isEmpty()) return 0;
+    double share = 0;
+    for (const char* column : {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"})
+        share += cellAmount(gridAmount(rs[QString::fromLatin1(column)].toDouble()));
+    return share;
+}
+
+}  // namespace computation::caserates

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "ComputationStore.h"
+#include "platform/db/Recordset.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// The case-rate lists both case-rate computation windows keep: per case rate the parallel lists of
+// package names, slashing flags, ids and hospital amounts, and one list of Z-benefit flags.
+namespace computation::caserates {
+
+bool isSite(const char* site);
+// The claim has a billed case-rate fee ('CF').
+bool billedCF(const QString& idNum);
+
+struct SlotLists {
+    QComboBox* package = nullptr;
+    QComboBox* slashing = nullptr;
+    QComboBox* id = nullptr;
+    QComboBox* amount = nullptr;
+};
+
+// Fills a case rate's lists with the active packages (the second case rate's with those allowed
+// second), nothing selected. The Z-benefit list is emptied first for the first case rate and
+// takes the second's after it. Fills quietly: no list's change handler runs.
+void fillLists(const SlotLists& lists, QComboBox* zBenefit, bool second);
+
+// Shows a stored package in a case rate's boxes, its amounts times the case rate's multiplier.
+void showPackage(const SlotLists& lists, QLabel* description, QLineEdit* pf, QComboBox* zBenefit,
+                 const store::SelectedPackage& package, int multiplier);
+
+// The claim was admitted after the hospital's benefits date (always, when it has none): a case
+// rate then drives the charge grid.
+bool admittedAfterBenefits(const QString& idNum);
+
+// The charge grid under the case rate just chosen (index 0 or 1), for a claim admitted after the
+// benefits date: a case rate takes the case-type frame away and spreads its hospital share (at the
+// one site that allocates by hand, the look-up zeroes the share instead); none gives the frame
+// back and spreads again (the look-up) or brings back the saved shares (a pick in the list).
+template <class W>
+void applyChosenCaseRate(W* w, int index, bool fromLookUp) {
+    if (!admittedAfterBenefits(w->IdNum())) return;
+    const bool qel = isSite("QEL");
+    if (w->cmbPackageID[index]->currentText() != QLatin1String("1")) {
+        w->fraCompute[0]->setEnabled(false);
+        if (fromLookUp && qel)
+            w->ZeroInsurerShare();
+        else
+            w->DistributeHospitalShare();
+    } else {
+        if (qel && billedCF(w->IdNum())) w->ZeroInsurerShare();
+        w->fraCompute[0]->setEnabled(true);
+        if (fromLookUp)
+            w->DistributeHospitalShare();
+        else
+            w->LoadClaimAmounts(w->IdNum());
+    }
+    w->geCompute_ValueChanged();
+}
+
+// The hospital amount of a case-rate computation's row: its four categories, each to the cent.
+double hospitalShareOf(const db::Recordset& computation);
+
+}  // namespace computation::caserates

@@ -1,0 +1,192 @@
+#include "DoctorGrid.h"
+
+#include <QAction>
+#include <QHash>
+#include <QLabel>
+#include <QMenu>
+#include <QStringList>
+#include <cmath>
+
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
+#include "shared/AppContext.h"
+#include "shared/DoctorLookups.h"
+#include "shared/Format.h"
+#include "shared/HospitalComponents.h"
+#include "shared/HospitalSettings.h"
+
+namespace computation::doctors {
+
+namespace {
+const QString kFee = QStringLiteral("########0.00");
+const QStringList& readerTags() {
+    static const QStringList tags{"RT", "PR", "ECG", "RR", "ROD", "2D"};
+    return tags;
+}
+}  // namespace
+
+void layoutGrid(ui::EntryGrid& g, int cols) {
+    g.setCols(cols);
+    g.setRows(2);
+    g.setHeader(QStringLiteral("<Code |<Doctor's Name |>Actual |>Medicare |"));
+    for (int c = 0; c < cols; ++c) g.setTextMatrix(1, c, QString());
+    g.setColumnMaxLength(0, 15);
+    g.setColumnMaxLength(2, 8);
+    g.setColumnMaxLength(3, 8);
+    const int w = static_cast<int>(std::lround(g.WidthTwips() / 5.0 - 75));
+    g.setColWidth(2, w);
+    g.setColWidth(0, w - 350);
+    g.setColWidth(1, 2 * w);
+    g.setColWidth(3, w);
+    g.setColWidth(4, 500);
+    for (int c = 5; c < cols; ++c) g.setColWidth(c, 0);
+    g.setColumnKind(0, ui::EntryGrid::CodeOrText);
+    g.setColumnKind(2, ui::EntryGrid::Amount);
+    g.setColumnKind(3, ui::EntryGrid::Amount);
+    g.setLockColumn(1, true);
+    g.setLockColumn(2, !shared::app().settings.isAllowUpdateDoctorPF);
+    for (int c = 4; c < cols; ++c) g.setLockColumn(c, true);
+    g.setLookupColumn(0);
+    g.setFixedCols(0);
+}
+
+void loadRows(ui::EntryGrid& g, const std::vector<store::DoctorFee>& fees) {
+    if (fees.empty()) return;
+    g.setRows(1);
+    for (const auto& fee : fees) {
+        const int r = g.Rows();
+        g.setRows(r + 1);
+        const QString cells[] = {fee.DoctorID, fee.DoctorName, fee.Amount, fee.Medicare, fee.DocType};
+        for (int c = 0; c < 5; ++c) g.setTextMatrix(r, c, cells[c]);
+    }
+}
+
+bool isDoctor(const QString& code) { return shared::DoctorSearch().Find(code); }
+
+bool fillRow(ui::EntryGrid& g, const QString& idNum, const QString& code) {
+    hospital::DoctorSearch& search = shared::DoctorSearch();
+    if (!search.Find(code)) return false;
+    const int r = g.Row();
+    const QString found = search.DoctorCode;
+    g.setCellText(found);
+    g.setTextMatrix(r, 0, found);
+    g.setTextMatrix(r, 1, search.DoctorName);
+    g.setTextMatrix(r, 2, shared::formatNumber(shared::GetDoctorPF(idNum, found, 1), kFee));
+    g.setTextMatrix(r, 3, shared::formatNumber(shared::GetDoctorPF(idNum, found, 2), kFee));
+    return true;
+}
+
+void clearRowAfterCode(ui::EntryGrid& g) {
+    const int r = g.Row();
+    for (int c = 1; c < g.Cols(); ++c) g.setTextMatrix(r, c, QString());
+    g.setCol(1);
+}
+
+void showSpecialization(const ui::EntryGrid& g, QWidget* frame, QLabel* label) {
+    const int r = g.Row();
+    const QString code = r >= 1 ? g.TextMatrix(r, 0).trimmed() : QString();
+    if (g.Col() != 0 || code.isEmpty()) {
+        frame->setVisible(false);
+        return;
+    }
+    const QString pmcc = shared::GetDoctorPMCC(code);
+    QFont f = label->font();
+    if (pmcc.isEmpty()) {
+        f.setPointSize(9);
+        label->setText(QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!"));
+    } else {
+        f.setPointSize(12);
+        label->setText(QStringLiteral("Specialization Code: ") + pmcc);
+    }
+    label->setFont(f);
+    frame->setVisible(true);
+    frame->raise();
+}
+
+void remindAccreditation(const ui::EntryGrid& g, int row) {
+    const QString code = g.TextMatrix(row, 0).trimmed();
+    if (code.isEmpty()) return;
+    const QString expiry = shared::GetDoctorPHICExpiry(code);
+    const auto ending = expiryReminderEnding(expiry, QDate::currentDate(), shared::GetDaysToPromptPFExpiry());
+    if (!ending) return;
+    ui::msgBox(QStringLiteral("DodaRuzude Acrreditation License for Dr. ") + g.TextMatrix(row, 1).trimmed() +
+                   *ending + expiry,
+               ui::Buttons::Ok, QStringLiteral("REMINDERS!!"), ui::Icon::Exclamation);
+}
+
+void addRow(ui::EntryGrid& g) {
+    if (g.Rows() == 2 && g.TextMatrix(1, 0).isEmpty()) {
+        ui::msgBox(QStringLiteral("Please enter at least one doctor."), ui::Buttons::Ok,
+                   QStringLiteral("TITLE"), ui::Icon::Information);
+        return;
+    }
+    if (g.TextMatrix(g.Rows() - 1, 0).isEmpty()) return;
+    g.setRows(g.Rows() + 1);
+    g.setRow(g.Rows() - 1);
+    g.setCol(0);
+    g.setFocus();
+}
+
+std::vector<DoctorFeeRow> saveRows(const ui::EntryGrid& g) {
+    std::vector<DoctorFeeRow> rows;
+    for (int r = 1; r < g.Rows(); ++r)
+        rows.push_back({g.TextMatrix(r, 0), g.TextMatrix(r, 2), g.TextMatrix(r, 3), g.TextMatrix(r, 4)});
+    return rows;
+}
+
+std::vector<QString> column(const ui::EntryGrid& g, int col) {
+    std::vector<QString> cells;
+    for (int r = 1; r < g.Rows(); ++r) cells.push_back(g.TextMatrix(r, col));
+    return cells;
+}
+
+double sumMedicare(const ui::EntryGrid& g) { return sumMedicareFees(column(g, 3)); }
+
+std::vector<FeeRow> feeRows(const ui::EntryGrid& g) {
+    std::vector<FeeRow> rows;
+    for (int r = 1; r < g.Rows(); ++r)
+        rows.push_back({g.TextMatrix(r, 4), g.TextMatrix(r, 1), g.TextMatrix(r, 2), g.TextMatrix(r, 3)});
+    return rows;
+}
+
+void writeMedicare(ui::EntryGrid& g, const std::vector<FeeRow>& rows) {
+    for (int r = 1; r < g.Rows() && r <= static_cast<int>(rows.size()); ++r)
+        g.setTextMatrix(r, 3, rows[r - 1].medicare);
+}
+
+QMenu* buildMenu(QWidget* parent, const std::vector<std::pair<QString, QString>>& items,
+                 const std::function<void(const QString& tag)>& chosen) {
+    auto* menu = new QMenu(QStringLiteral("Doctors"), parent);
+    menu->setObjectName(QStringLiteral("mnuDoctors"));
+    static const QHash<QString, QString> names{
+        {"", "mnuBlank"},        {"P", "mnuPhysician"},    {"S", "mnuSurgeon"},     {"C", "mnuCardio"},
+        {"A", "mnuAnes"},        {"P2", "mnuPhysician2"},  {"S2", "mnuSurgeon2"},   {"C2", "mnuCardio2"},
+        {"A2", "mnuAnes2"},      {"P3", "mnuPhysician3"},  {"S3", "mnuSurgeon3"},   {"C3", "mnuCardio3"},
+        {"A3", "mnuAnes3"},      {"P4", "mnuPhysician4"},  {"S4", "mnuSurgeon4"},   {"C4", "mnuCardio4"},
+        {"A4", "mnuAnes4"},      {"P5", "mnuPhysician5"},  {"S5", "mnuSurgeon5"},   {"A5", "mnuAnes5"},
+        {"RT", "mnuRadTech"},    {"PR", "mnuPathoReader"}, {"ECG", "mnuECGReader"}, {"RR", "mnuRadReader"},
+        {"ROD", "mnuRODCharge"}, {"2D", "mnu2DEchoReader"}};
+    for (const auto& [tag, text] : items) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(names.value(tag));
+        a->setData(tag);
+        a->setCheckable(isCheckableTag(tag));
+        QObject::connect(a, &QAction::triggered, parent, [chosen, tag = tag] { chosen(tag); });
+    }
+    hideReaders(*menu);
+    return menu;
+}
+
+void prepareMenu(QMenu& menu, const QString& rowTag, bool showReaders) {
+    for (QAction* a : menu.actions()) {
+        const QString itemTag = a->data().toString();
+        if (isCheckableTag(itemTag)) a->setChecked(itemTag == rowTag);
+        if (showReaders && readerTags().contains(itemTag)) a->setVisible(true);
+    }
+}
+
+void hideReaders(QMenu& menu) {
+    for (QAction* a : menu.actions()) a->setVisible(!readerTags().contains(a->data().toString()));
+}
+
+}  // namespace computation::doctors

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "ComputationRules.h"
+#include "ComputationSave.h"
+#include "ComputationStore.h"
+
+class QLabel;
+class QMenu;
+class QWidget;
+
+namespace ui {
+class EntryGrid;
+}
+
+// The doctors' professional-fee grid as both case-rate computation windows keep it: columns 0
+// Code, 1 Doctor's Name, 2 Actual, 3 Medicare, 4 the doctor-type tag, and, in-patient, hidden
+// columns after them. Row 0 is the header.
+namespace computation::doctors {
+
+// Lays the grid out with its columns, widths, kinds and locks; one empty doctor row.
+void layoutGrid(ui::EntryGrid& g, int cols);
+// The stored doctors of a claim, one row each; the grid keeps its empty row when there are none.
+void loadRows(ui::EntryGrid& g, const std::vector<store::DoctorFee>& fees);
+
+bool isDoctor(const QString& code);
+// Puts a doctor of the hospital system into the current row: code, name and the claim's actual
+// and insurer fees for the doctor. False, and nothing changes, when the code is no doctor's.
+bool fillRow(ui::EntryGrid& g, const QString& idNum, const QString& code);
+// Empties the current row after its code and moves to the name column.
+void clearRowAfterCode(ui::EntryGrid& g);
+// The doctor's specialization note of the current cell, hidden off the code column.
+void showSpecialization(const ui::EntryGrid& g, QWidget* frame, QLabel* label);
+// Reminds the clerk of a lapsed or lapsing accreditation of the row's doctor.
+void remindAccreditation(const ui::EntryGrid& g, int row);
+// cmdAdd: one more row after a filled last row; a message on a grid without any doctor.
+void addRow(ui::EntryGrid& g);
+
+// The doctor rows a save stores: code, actual fee, insurer fee and tag, as the grid shows them.
+std::vector<DoctorFeeRow> saveRows(const ui::EntryGrid& g);
+std::vector<QString> column(const ui::EntryGrid& g, int col);
+double sumMedicare(const ui::EntryGrid& g);
+std::vector<FeeRow> feeRows(const ui::EntryGrid& g);
+void writeMedicare(ui::EntryGrid& g, const std::vector<FeeRow>& rows);
+
+// The Doctors pop-up menu of the given tags (doctorMenuItems order); the readers' items hidden.
+QMenu* buildMenu(QWidget* parent, const std::vector<std::pair<QString, QString>>& items,
+                 const std::function<void(const QString& tag)>& chosen);
+// Before a pop-up: the check mark on the row's tag, the readers shown at the one site that uses them.
+void prepareMenu(QMenu& menu, const QString& rowTag, bool showReaders);
+void hideReaders(QMenu& menu);
+
+}  // namespace computation::doctors

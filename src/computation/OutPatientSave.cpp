@@ -1,0 +1,153 @@
+#include "OutPatientSave.h"
+
+#include "ComputationRules.h"
+#include "OutPatientStore.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "shared/ActionLog.h"
+#include "shared/AppContext.h"
+#include "shared/ClaimLookups.h"
+#include "shared/HospitalComponents.h"
+#include "shared/LateSubmission.h"
+#include "shared/LeadingNumber.h"
+
+namespace computation {
+
+namespace {
+
+const QString kWhere = QStringLiteral("OP Computation - Save");
+
+bool isNumber(const QString& text) {
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return ok;
+}
+
+// The registration's table: a number that is all digits is an admission.
+QString registrationTable(const QString& admissionNumber) {
+    return isNumber(admissionNumber) ? QStringLiteral("Patient_Data.tbPatient")
+                                     : QStringLiteral("Patient_Data.tbOutPatient");
+}
+
+void storeFlagsAndCaseRates(db::Connection& c, const OutPatientSaveInput& in, const QString& number) {
+    const bool maximizeKept = shared::app().settings.isAllowMaximize;
+    db::Params p{in.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N")};
+    if (maximizeKept) p.push_back(in.maximize ? 1 : 0);
+    p.insert(p.end(), {in.cataract ? 1 : 0, in.packageId[0].trimmed(), in.packageId[1].trimmed(),
+                       QString::number(in.multiplier[0]), QString::number(in.multiplier[1]), in.icdRvs[0],
+                       in.icdRvs[1], number});
+    c.execute(
+        QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = ?, %1isCataract = ?, PackageID = ?, "
+                       "PackageIDSecondary = ?, FirstMultiplier = ?, SecondMultiplier = ?, FirstICDRVS = ?, "
+                       "SecondICDRVS = ? WHERE IDNum = ?")
+            .arg(maximizeKept ? QStringLiteral("isMaximize = ?, ") : QString()),
+        p, kWhere);
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = ?, SecondICDRVSAmount = ? "
+                             "WHERE IDNum = ?"),
+              {cellAmount(in.packageAmount[0].trimmed()), cellAmount(in.packageAmount[1].trimmed()), number},
+              kWhere);
+}
+
+void storeStatementOfAccount(db::Connection& c, const OutPatientSaveInput& in, const QString& user) {
+    const auto& s = shared::app().settings;
+    const db::Params key{in.idNum, user};
+    if (s.SlashingForm == QLatin1String("3")) {
+        c.call(QStringLiteral("Medic_SavePHICSOA"), key);
+        if (s.isallowSplitCaserate) c.call(QStringLiteral("Medic_SavePHICSOA_Package"), key);
+        return;
+    }
+    if (opstore::checkIsDistribute(in.idNum)) {
+        c.call(QStringLiteral("Medic_SavePHICSOANew"), key);
+    } else {
+        c.call(QStringLiteral("Medic_SavePHICSOA"), key);
+        if (s.isallowSplitCaserate) c.call(QStringLiteral("Medic_SavePHICSOA_Package"), key);
+    }
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND IsCompensable = 1"),
+              {in.idNum}, kWhere);
+    if (s.SiteCode == QLatin1String("KELV"))
+        c.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensableNew"), {in.idNum});
+    else
+        c.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensable"), key);
+}
+
+}  // namespace
+
+int outPatientClaimCode(bool lateTicked, bool allowLateSubmission, bool hospitalClaim) {
+    if (allowLateSubmission && lateTicked) return 2;
+    return hospitalClaim ? 1 : 2;
+}
+
+QString registrationNotFoundMessage(const QString& idNum) {
+    return QStringLiteral("The out-patient registration %1 was not found; the computation was not saved.")
+        .arg(idNum.trimmed());
+}
+
+SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
+    shared::AppContext& ctx = shared::app();
+    const auto& s = ctx.settings;
+    db::Connection& c = ctx.db();
+    const QString user = ctx.userSession().EmployeeCode();
+    const QString number = in.admissionNumber.trimmed();
+    try {
+        // A computation is kept under the registration it was opened for, never under an empty number.
+        if (in.recordIdNumber.trimmed().isEmpty() || number.isEmpty())
+            return {SaveOutcome::Failed, registrationNotFoundMessage(in.idNum)};
+        if (isEndorsed(number)) return {SaveOutcome::RefusedEndorsed, endorsedMessage()};
+
+        const int code = outPatientClaimCode(in.lateTicked, s.isAllowLateSubmission, in.hospitalClaim);
+        const QString logText = computedLogFor(in.idNum, user, in.refreshedSlashedItems);
+
+        std::array<double, 12> amounts{};
+        for (int col = 0; col < 3; ++col)
+            for (int row = 0; row < 3; ++row) amounts[col * 4 + row + 1] = cellAmount(in.cells[row][col]);
+        const double ruv = cellAmount(in.ruvLabel.trimmed());
+
+        db::Transaction t(c);
+        c.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {in.idNum, user, logText});
+        int reserved = 0;
+        shared::ClaimRecord().Charges.SavedComputation.Save(in.recordIdNumber, in.recordHospitalNumber,
+                                                            amounts, user, code, 2, ruv, in.rvsLabel, true,
+                                                            reserved);
+        if (s.isallowSplitCaserate) {
+            db::Params p{in.recordIdNumber, in.recordHospitalNumber};
+            for (double a : amounts) p.push_back(a);
+            p.insert(p.end(), {user, QString::number(code), QStringLiteral("2"), ruv, in.rvsLabel.trimmed(),
+                               in.packageAmount[0].trimmed(), in.packageAmount[1].trimmed()});
+            c.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New_Package"), p);
+        }
+        storeFlagsAndCaseRates(c, in, number);
+        if (s.isallowSplitCaserate)
+            c.execute(
+                QStringLiteral(
+                    "UPDATE Medicare.tbMedActual_Package SET PackageID = ?, PackageIDSecondary = ?, "
+                    "FirstMultiplier = ?, SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ? "
+                    "WHERE IDNum = ?"),
+                {in.packageId[0].trimmed(), in.packageId[1].trimmed(), QString::number(in.multiplier[0]),
+                 QString::number(in.multiplier[1]), in.icdRvs[0], in.icdRvs[1], number},
+                kWhere);
+        c.call(QStringLiteral("Medic_UpdateCaseType"), {in.idNum, in.caseLetter});
+        c.call(QStringLiteral("Medicare..Medic_UpdateMemberType"),
+               {in.idNum, QString::number(in.memberTypeIndex + 1)});
+        if (in.creditMemo)
+            c.call(QStringLiteral("Medicare..Medic_SaveCM"),
+                   {in.idNum, in.creditMemoAmounts[0], in.creditMemoAmounts[1], in.creditMemoAmounts[2],
+                    in.creditMemoAmounts[3], in.creditMemoNumber.trimmed(), user});
+        else
+            c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCM WHERE IdNum = ?"), {in.idNum}, kWhere);
+        if (s.SiteCode == QLatin1String("QOR"))
+            c.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
+                   {in.idNum, shared::GetUserName(user), QStringLiteral("2"), QString(), user});
+        shared::LateSubmission().UpdateLateSubmission(in.admissionNumber, in.lateTicked);
+        c.execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor WHERE IdNum = ?"), {in.idNum},
+                  kWhere);
+        if (s.isAllowSlashing) storeStatementOfAccount(c, in, user);
+        storeClaimTail(c, in, user, registrationTable(number), QStringLiteral("Billing.tbBillOPDailyOut"),
+                       kWhere);
+        t.commit();
+        return {SaveOutcome::Saved, {}};
+    } catch (const db::DbError& e) {
+        return failedSave(number.isEmpty() ? in.idNum.trimmed() : number, e.message());
+    }
+}
+
+}  // namespace computation

@@ -1,0 +1,82 @@
+#include "OutPatientStore.h"
+
+#include "platform/db/Connection.h"
+#include "shared/AppContext.h"
+
+namespace computation::opstore {
+
+namespace {
+
+db::Connection& conn() { return shared::app().db(); }
+
+db::Recordset q(const QString& sql, const db::Params& params, const char* where) {
+    return conn().query(sql, params, QString::fromLatin1(where));
+}
+
+}  // namespace
+
+bool checkCompensable(const QString& admissionNumber, const QString& employeeCode) {
+    return !q(QStringLiteral(
+                  "SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? LIMIT 1"),
+              {admissionNumber.trimmed(), employeeCode}, "CheckCompensable")
+                .isEmpty();
+}
+
+bool checkOtherConfinement(const QString& idNumber, const QString& hospitalNumber,
+                           const QString& registered) {
+    const QDateTime date = db::parseDateTime(registered.trimmed());
+    const db::Recordset rs =
+        q(QStringLiteral(
+              "SELECT count(A.HospNum) AS AdmList FROM Patient_Data.tbOutPatient A "
+              "LEFT JOIN (SELECT AdmDate AS AdmDate2, HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = "
+              "?) B "
+              "ON A.HospNum = B.HospNum LEFT JOIN Medicare.tbMedActual C ON C.IDNum = A.IDNum "
+              "WHERE round(ifnull(C.MedDrug, 0) + ifnull(C.MedOthers, 0) + ifnull(C.MedOR, 0), 4) > 0 "
+              "AND A.HospNum = ? AND (strftime('%Y', A.AdmDate) = ? OR "
+              "julianday(date(B.AdmDate2)) - julianday(date(A.AdmDate)) <= 90)"),
+          {idNumber, hospitalNumber, date.isValid() ? QString::number(date.date().year()) : QString()},
+          "CheckOtherConfinement");
+    return !rs.isEmpty() && rs[QStringLiteral("AdmList")].toInt() > 1;
+}
+
+int daysDiffer(const QString& hospitalNumber, const QString& idNum) {
+    const db::Recordset rs =
+        conn().call(QStringLiteral("Medicare..Medic_GetOPConfinedDaysDiffer"), {hospitalNumber, idNum});
+    return rs.isEmpty() ? 0 : rs[QStringLiteral("DaysDiffer")].toInt();
+}
+
+db::Recordset benefitsList(const QString& hospitalNumber, const QString& idNum) {
+    return conn().call(QStringLiteral("Medicare..Medic_GetBenefitsListOP"), {hospitalNumber, idNum});
+}
+
+std::optional<std::pair<QDateTime, QDateTime>> billingAndServerDate(const QString& idNum) {
+    const db::Recordset rs =
+        conn().call(QStringLiteral("Medic_GetBillingDateAndSysDateOP"), {idNum.trimmed()});
+    if (rs.isEmpty()) return std::nullopt;
+    return std::make_pair(rs[QStringLiteral("Billingdate")].toDateTime(),
+                          rs[QStringLiteral("ServerDate")].toDateTime());
+}
+
+QString hospNum(const QString& idNum) {
+    const db::Recordset rs =
+        q(QStringLiteral("SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {idNum.trimmed()},
+          "Part 3 and 4 patient");
+    return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
+}
+
+void prepareCharges(const QString& idNum, const QString& employeeCode) {
+    conn().call(QStringLiteral("Medic_ChargesClearTable"), {idNum, employeeCode});
+    conn().call(QStringLiteral("Medic_ChargesPatientOP"), {idNum, employeeCode});
+}
+
+bool checkIsDistribute(const QString& idNum) {
+    const db::Recordset rs =
+        q(QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? "
+                         "AND IsCompensable = 0 AND Position IN ('2', '3', '4') LIMIT 1"),
+          {idNum}, "CheckisDistribute");
+    if (rs.isEmpty()) return false;
+    const db::Value& flag = rs[QStringLiteral("isDistribute")];
+    return flag.isNull() || flag.toBool();
+}
+
+}  // namespace computation::opstore

@@ -1,0 +1,319 @@
+#include "WindowParts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "ComputationOpenings.h"
+#include "ComputationRules.h"
+#include "ComputationStore.h"
+#include "TwipsLayout.h"
+#include "frmLookUp.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Dialogs.h"
+#include "reportviewer/frmView.h"
+#include "shared/ActionLog.h"
+#include "shared/AppContext.h"
+#include "shared/ClaimLookups.h"
+#include "shared/Format.h"
+
+namespace computation::window {
+
+Design recordDesign(QWidget* window) {
+    Design design;
+    for (QWidget* w : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        design.push_back({w, w->geometry()});
+    return design;
+}
+
+void restoreDesign(QWidget* window, const Design& design) {
+    for (const auto& [w, rect] : design) w->setGeometry(rect);
+    for (QRadioButton* o : window->findChildren<QRadioButton*>()) {
+        const QSignalBlocker quiet(o);
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+    for (QCheckBox* b : window->findChildren<QCheckBox*>()) {
+        const QSignalBlocker quiet(b);
+        b->setChecked(false);
+        b->setEnabled(true);
+        b->setVisible(true);
+    }
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        b->setEnabled(true);
+        b->setVisible(true);
+    }
+    for (QGroupBox* g : window->findChildren<QGroupBox*>()) {
+        g->setEnabled(true);
+        g->setVisible(true);
+    }
+    for (ui::EntryGrid* g : window->findChildren<ui::EntryGrid*>()) {
+        g->Clear();
+        g->setAllowEdit(true);
+    }
+    for (QTableWidget* t : window->findChildren<QTableWidget*>()) {
+        t->clear();
+        t->setRowCount(0);
+    }
+}
+
+void addFunctionKeys(QWidget* window, QMenu* menu,
+                     const std::vector<std::pair<QString, QPushButton*>>& buttons) {
+    int key = Qt::Key_F1;
+    for (const auto& [name, target] : buttons) {
+        auto* a = menu ? menu->addAction(name) : new QAction(name, window);
+        a->setShortcut(QKeySequence(key++));
+        a->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(a, &QAction::triggered, window, [target = target] {
+            if (target->isEnabled()) target->click();
+        });
+        window->addAction(a);
+    }
+}
+
+bool exitConfirmed(bool skipPrompt) {
+    return skipPrompt || ui::msgBox(QStringLiteral("Are you sure to exit this window?"), ui::Buttons::YesNo,
+                                    {}, ui::Icon::Question) == ui::Answer::Yes;
+}
+
+void closeAsked(QDialog& window, bool& skipPrompt, bool saved) {
+    if (!exitConfirmed(skipPrompt)) return;
+    skipPrompt = true;
+    window.done(saved ? QDialog::Accepted : QDialog::Rejected);
+}
+
+bool closeEventAllowed(QCloseEvent* event, bool& skipPrompt) {
+    if (!exitConfirmed(skipPrompt)) {
+        event->ignore();
+        return false;
+    }
+    skipPrompt = true;
+    return true;
+}
+
+void onLeaving(QWidget* context, QWidget* grid, std::function<void()> left) {
+    QObject::connect(qApp, &QApplication::focusChanged, context,
+                     [grid, left = std::move(left)](QWidget* from, QWidget* to) {
+                         auto inside = [grid](QWidget* w) {
+                             return w && (w == grid || grid->isAncestorOf(w));
+                         };
+                         if (inside(from) && !inside(to)) left();
+                     });
+}
+
+void fillTable(QTableWidget* table, const db::Recordset& rows, const QStringList& captions,
+               const std::vector<int>& widthsTwips) {
+    const int columns = static_cast<int>(captions.size());
+    table->setColumnCount(columns);
+    table->setHorizontalHeaderLabels(captions);
+    table->setRowCount(rows.recordCount());
+    for (int r = 0; r < rows.recordCount(); ++r)
+        for (int c = 0; c < columns && c < rows.columnCount(); ++c)
+            table->setItem(r, c, new QTableWidgetItem(rows.at(r, c).toText()));
+    for (int c = 0; c < columns && c < static_cast<int>(widthsTwips.size()); ++c)
+        table->setColumnWidth(c, layout::px(widthsTwips[static_cast<std::size_t>(c)]));
+}
+
+void showDescription(QWidget* panel, QLabel* label, const QString& text, bool show) {
+    panel->move(layout::px(show ? 30 : 6990), panel->y());
+    if (show) {
+        label->setText(text);
+        panel->raise();
+    }
+    panel->setVisible(show);
+}
+
+void placeMasks(ui::EntryGrid* grid, const std::vector<QLineEdit*>& masks, bool show) {
+    grid->setCol(2);
+    const int k = ui::EntryGrid::TwipsPerPixel;
+    for (std::size_t i = 0; i < masks.size(); ++i) {
+        if (!show) {
+            masks[i]->setVisible(false);
+            continue;
+        }
+        grid->setRow(static_cast<int>(i) + 1);
+        masks[i]->setGeometry(grid->x() + grid->CellLeftEdge() / k, grid->y() + grid->CellTop() / k,
+                              grid->CellWidth() / k, grid->CellHeight() / k);
+        masks[i]->raise();
+        masks[i]->setVisible(true);
+    }
+}
+
+bool pickRvs(QLabel* rvs, const std::function<void(const QString&)>& setRuv) {
+    rvs->clear();
+    setRuv(QString());
+    QString code;
+    double points = 0;
+    if (!openRvsPicker(code, points)) return false;
+    rvs->setText(QStringLiteral(" ") + code.trimmed());
+    setRuv(QStringLiteral(" ") + shared::plainNumber(points));
+    return true;
+}
+
+bool proposeRuv(const QString& idNum, QLabel* rvs, const std::function<void(const QString&)>& setRuv) {
+    const auto proposed = store::automaticRuv(idNum);
+    if (!proposed) return false;
+    rvs->setText(QStringLiteral(" ") + proposed->first);
+    setRuv(proposed->second.isEmpty() ? QString() : QStringLiteral(" ") + proposed->second);
+    return true;
+}
+
+void askDeleteRuv(QLabel* rvs, QLabel* amount, const std::function<void(const QString&)>& setRuv) {
+    if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::Buttons::YesNo, {},
+                   ui::Icon::Question) != ui::Answer::Yes)
+        return;
+    setRuv(QString());
+    rvs->clear();
+    amount->clear();
+}
+
+bool recomputeSlashing(const QString& number, const QString& idNum) {
+    const QString transmittal = store::transmittalNumber(number);
+    if (!supervisorAllows(QStringLiteral("Computation - Recompute"))) return false;
+    if (!transmittal.isEmpty() &&
+        ui::msgBox(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"),
+                   ui::Buttons::YesNo, QStringLiteral("REMINDER")) == ui::Answer::No)
+        return false;
+    const QString user = shared::app().userSession().EmployeeCode();
+    try {
+        store::reSlash(number, user);
+    } catch (const db::DbError& e) {
+        ui::msgBox(QStringLiteral("The slashing of claim %1 was not recomputed; nothing was changed.\n\n%2")
+                       .arg(number, e.message()),
+                   ui::Buttons::Ok, QStringLiteral("Message"), ui::Icon::Critical);
+        return false;
+    }
+    // Told only once the claim has really left its batch.
+    if (!transmittal.isEmpty())
+        ui::msgBox(QStringLiteral("Patient has been remove from transmittal batch no: ") + transmittal +
+                       QStringLiteral("."),
+                   ui::Buttons::Ok, QStringLiteral("Message"), ui::Icon::Information);
+    ui::msgBox(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), ui::Buttons::Ok,
+               QStringLiteral("Message"), ui::Icon::Information);
+    shared::WriteLog(user, QStringLiteral("Adm#: ") + idNum + QStringLiteral(" - Click Recompute"));
+    return true;
+}
+
+void clearSlashingTables(const QString& idNum, QWidget* refreshBox) {
+    const QString form = shared::app().settings.SlashingForm;
+    if (form == QLatin1String("1")) {
+        if (!shared::SavedComputationExists(idNum)) {
+            store::deleteDumpCompensable(idNum, false);
+            store::deleteCompensable(idNum);
+        }
+    } else if (form == QLatin1String("3")) {
+        if (!shared::SavedComputationExists(idNum)) store::deleteDumpCompensable(idNum, false);
+        refreshBox->setEnabled(false);
+    }
+}
+
+bool showSavedOrCompute(const QString& letter, const QString& caseName, const QString& savedLetter,
+                        bool& pending, const std::function<void()>& showSaved,
+                        const std::function<void()>& compute) {
+    switch (storedAmountsChoice(letter, savedLetter, pending)) {
+        case StoredAmountsChoice::ShowStored:
+            showSaved();
+            return false;
+        case StoredAmountsChoice::ShowStoredAgain:
+            showSaved();
+            pending = false;
+            return false;
+        case StoredAmountsChoice::Ask:
+            break;
+    }
+    if (ui::msgBox(QStringLiteral("Do you want to compute under ") + caseName, ui::Buttons::YesNo,
+                   QStringLiteral("REMARKS")) != ui::Answer::Yes) {
+        showSaved();
+        return false;
+    }
+    compute();
+    return true;
+}
+
+QString lookUpCaseRate(CaseRateCaller* caller, int index, const QString& patientType) {
+    frmLookUp& look = frmLookUp::instance();
+    look.strCase = index == 0 ? QStringLiteral("1") : QStringLiteral("2");
+    look.strPatType = patientType;
+    look.caller = caller;
+    ui::showModal(look);
+    return look.ICDRVSCode();
+}
+
+AllocationRequest allocationRequest(const QString& idNum, const std::array<QString, 2>& packageIds,
+                                    const std::array<QString, 2>& descriptions,
+                                    const std::array<double, 2>& shares, double roomAndBoardMedicare,
+                                    double totalBill) {
+    AllocationRequest request;
+    request.PackageID = packageIds[0];
+    if (descriptions[1] != QLatin1String("NONE")) request.PackageIDSecondary = packageIds[1];
+    request.PackageAmount = allocationAmount(shares[0], shares[1], roomAndBoardMedicare, totalBill);
+    request.Package = descriptions[0];
+    if (descriptions[1].toUpper() != QLatin1String("NONE"))
+        request.Package += QStringLiteral(" and ") + descriptions[1];
+    request.IdNum = idNum;
+    return request;
+}
+
+void reloadEligible(ui::EntryGrid* grid, const QString& idNum, int firstRow, int firstCategory, int rows) {
+    for (int i = 0; i < rows; ++i)
+        grid->setTextMatrix(
+            firstRow + i, 4,
+            shared::GetTempActualTotal(idNum, QString::number(firstCategory + i)).value_or(QString()));
+}
+
+void requestPart34(const QString& idNum, const QString& patientName, int code, std::optional<int> reportType,
+                   const QString& hospNum, const QString& room) {
+    const auto [deduction, pf] = store::deductionAndPF(idNum);
+    auto& view = reportviewer::frmView::instance();
+    view.setPatientName(patientName);
+    view.setTotalDeduction(totalText(deduction));
+    view.setTotalPF(totalText(pf));
+    setMainStatusText(QStringLiteral("Generating Report"));
+    view.setWhatReport(code);
+    if (reportType) view.setReportType(*reportType);
+    view.setUserID(shared::app().userSession().EmployeeCode());
+    view.setIdNum(idNum);
+    view.setHospNum(hospNum);
+    view.setRoomID(room);
+    ui::showModal(view);
+    setMainStatusText(QString());
+}
+
+void printCharges(const QString& idNum, const std::function<void(const QString& user)>& prepare) {
+    const QString user = shared::app().userSession().EmployeeCode();
+    setMainStatusText(QStringLiteral("Gathering Data..."));
+    try {
+        prepare(user);
+        setMainStatusText(QStringLiteral("Generating Report"));
+        auto& view = reportviewer::frmView::instance();
+        view.setWhatReport(1);
+        view.setIdNum(idNum);
+        view.setUserID(user);
+        ui::showModal(view);
+    } catch (const db::DbError& e) {
+        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+    }
+    setMainStatusText(QString());
+}
+
+void printMedicareItems(const QString& idNum, const QString& patientName) {
+    setMainStatusText(QStringLiteral("Generating Report"));
+    auto& view = reportviewer::frmView::instance();
+    view.setWhatReport(66);
+    view.setUserID(shared::app().userSession().EmployeeCode());
+    view.setIdNum(idNum);
+    view.setPatientName(patientName);
+    ui::showModal(view);
+    setMainStatusText(QString());
+}
+
+}  // namespace computation::window

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QApplication>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "CaseRateCaller.h"
+#include "ComputationOpenings.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/EntryGrid.h"
+
+class QCloseEvent;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+// The parts both case-rate computation windows handle the same way: their design state, closing,
+// the grids' events, the look-ups and prints they request.
+namespace computation::window {
+
+// ---- Design and closing -------------------------------------------------------------------------
+
+using Design = std::vector<std::pair<QWidget*, QRect>>;
+// The window's own controls where they were laid out.
+Design recordDesign(QWidget* window);
+// Every control back where it was laid out; options and boxes cleared, boxes, buttons and frames
+// enabled and shown. No handler runs.
+void restoreDesign(QWidget* window, const Design& design);
+
+// The window's function keys F1, F2, F3, F4 (in that order) run their buttons while those are
+// enabled; the menu, when given, lists them with their names.
+void addFunctionKeys(QWidget* window, QMenu* menu,
+                     const std::vector<std::pair<QString, QPushButton*>>& buttons);
+
+// "Are you sure to exit this window?" unless the window may close without asking.
+bool exitConfirmed(bool skipPrompt);
+// Closes a window the way the close button does; nothing happens when the clerk says No.
+void closeAsked(QDialog& window, bool& skipPrompt, bool saved);
+// The close box: the same question; a No keeps the window.
+bool closeEventAllowed(QCloseEvent* event, bool& skipPrompt);
+
+// ---- Grids --------------------------------------------------------------------------------------
+
+// Leaving a grid for a control outside it.
+void onLeaving(QWidget* context, QWidget* grid, std::function<void()> left);
+
+// The doctors' grid's events, to the window's handlers of the same names.
+template <class W>
+void connectDoctorGrid(W* w) {
+    ui::EntryGrid* g = w->geDoctor;
+    QObject::connect(g, &ui::EntryGrid::KeyPressed, w, [w](int& key) { w->geDoctor_KeyPressed(key); });
+    QObject::connect(g, &ui::EntryGrid::LookupRequested, w, [w] { w->geDoctor_LookupRequested(); });
+    QObject::connect(g, &ui::EntryGrid::CellLeft, w, [w] { w->geDoctor_CellLeft(); });
+    QObject::connect(g, &ui::EntryGrid::CellChanged, w, [w] { w->geDoctor_CellChanged(); });
+    QObject::connect(g, &ui::EntryGrid::MouseClick, w,
+                     [w](int b, int r, int c) { w->geDoctor_MouseClick(b, r, c); });
+    // The specialization note shows only while the doctors' grid has the focus.
+    onLeaving(w, g, [w] { w->fraDocSpec->setVisible(false); });
+}
+
+// A list of the patient's earlier claims in a table: its captions, its rows, column widths in twips.
+void fillTable(QTableWidget* table, const db::Recordset& rows, const QStringList& captions,
+               const std::vector<int>& widthsTwips);
+
+// ---- Case rates, RVS and look-ups ---------------------------------------------------------------
+
+// The description panel of a case rate, opened over the window's left edge or closed to the right.
+void showDescription(QWidget* panel, QLabel* label, const QString& text, bool show);
+// Lays the masks over the insurer cells of the grid's rows 1.. while a first case rate is chosen.
+void placeMasks(ui::EntryGrid* grid, const std::vector<QLineEdit*>& masks, bool show);
+// The RVS picker: the chosen code and units into the labels; false when nothing was chosen.
+bool pickRvs(QLabel* rvs, const std::function<void(const QString&)>& setRuv);
+// The RVS code and RUV the database proposes for the claim; false when none.
+bool proposeRuv(const QString& idNum, QLabel* rvs, const std::function<void(const QString&)>& setRuv);
+// "Are you sure to delete RUV?": on Yes the RVS, RUV and their amount are emptied.
+void askDeleteRuv(QLabel* rvs, QLabel* amount, const std::function<void(const QString&)>& setRuv);
+
+// Recomputes the claim's slashing under supervision; a transmitted claim leaves its batch, which
+// is told once that is done. True when it was done (the window then closes).
+bool recomputeSlashing(const QString& claimNumber, const QString& idNum);
+
+// Empties the claim's slashing work tables by the hospital's slashing design when the claim was
+// never computed; the third design also keeps the refresh box off.
+void clearSlashingTables(const QString& idNum, QWidget* refreshBox);
+
+// Shows the saved computation or computes afresh for a case type, asking when the clerk changes to
+// another case type than the saved one after the first change; pending is that first change.
+// True when computed afresh.
+bool showSavedOrCompute(const QString& letter, const QString& caseName, const QString& savedLetter,
+                        bool& pending, const std::function<void()>& showSaved,
+                        const std::function<void()>& compute);
+
+// Opens the case-rate look-up for the caller's first (0) or second (1) case rate; answers the ICD or
+// RVS code it was found by.
+QString lookUpCaseRate(CaseRateCaller* caller, int index, const QString& patientType);
+
+// The manual allocation's request: the case rates, their names and the amount to hand out (the
+// lesser of the bill and the case rates, less what room and board already takes).
+AllocationRequest allocationRequest(const QString& idNum, const std::array<QString, 2>& packageIds,
+                                    const std::array<QString, 2>& descriptions,
+                                    const std::array<double, 2>& shares, double roomAndBoardMedicare,
+                                    double totalBill);
+
+// The eligible column after slashing: rows from firstRow of the categories from firstCategory.
+void reloadEligible(ui::EntryGrid* grid, const QString& idNum, int firstRow, int firstCategory, int rows);
+
+// ---- Prints -------------------------------------------------------------------------------------
+
+// Parts III and IV (or their tentative form) of the claim, with its totals and the patient's room.
+void requestPart34(const QString& idNum, const QString& patientName, int code, std::optional<int> reportType,
+                   const QString& hospNum, const QString& room);
+
+// The charges statement (report 1) of the rows prepare() writes for the user.
+void printCharges(const QString& idNum, const std::function<void(const QString& user)>& prepare);
+// The insurer-covered items (report 66).
+void printMedicareItems(const QString& idNum, const QString& patientName);
+
+}  // namespace computation::window

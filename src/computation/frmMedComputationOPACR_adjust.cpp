@@ -1,0 +1,137 @@
+// The adjustments reached from the out-patient computation window (slashing, manual allocation,
+// distribution, recompute of the slashing) and its look-ups and detail views.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ComputationOpenings.h"
+#include "ComputationRules.h"
+#include "ComputationSave.h"
+#include "ComputationStore.h"
+#include "WindowParts.h"
+#include "frmMedComputationOPACR.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
+#include "shared/ActionLog.h"
+#include "shared/AppContext.h"
+#include "shared/ClaimLookups.h"
+#include "shared/HospitalComponents.h"
+#include "shared/LeadingNumber.h"
+#include "shared/MemberLookups.h"
+
+namespace computation {
+
+void frmMedComputationOPACR::cmdSlashing_Click() {
+    const QString form = shared::app().settings.SlashingForm;
+    cmdPrint34->setEnabled(true);
+    if (form != QLatin1String("2")) cmdSave->setEnabled(true);
+    cmdDistribute->setEnabled(true);
+    if (selectedCaseOption() >= 0) SavedCaseType = GetCase();
+
+    SlashingRequest request;
+    request.form = form;
+    request.IdNum = claimNumber();
+    request.CaseType = SavedCaseType;
+    try {
+        if (form == QLatin1String("2")) {
+            // The pharmacy's own rows (location 20) stay when the slashed items are refreshed.
+            if (chkRecompute->isChecked()) store::deleteDumpCompensable(claimNumber(), true);
+            request.Refreshed = chkRecompute->isChecked();
+        } else {
+            if (form != QLatin1String("3") &&
+                (!shared::SavedComputationExists(idNum_) || chkRecompute->isChecked()))
+                store::deleteDumpCompensable(claimNumber(), false);
+            if (cmbType->currentIndex() < 0 && cmbType->count() > 0) cmbType->setCurrentIndex(0);
+        }
+    } catch (const db::DbError& e) {
+        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+        return;
+    }
+    request.MedType = QString::number(cmbType->currentIndex() + 1);
+    request.PatientType = QStringLiteral("OUTPATIENT");
+    request.NewCircularPatient = true;
+    request.Department = QStringLiteral("BILLING");
+    request.opener = this;
+    bool viewingOnly = false;
+    if (!openSlashing(request, viewingOnly)) return;
+    if (form == QLatin1String("2") || !viewingOnly) {
+        window::reloadEligible(geCompute, idNum_, 1, 2, 3);
+        LoadTypeFixedAmount();
+        geCompute_ValueChanged();
+    }
+    afterModal();
+}
+
+// The dialogs write back only through these: the charge grid, the three guarded buttons and the
+// Recompute box.
+void frmMedComputationOPACR::setPrint34Enabled(bool on) { cmdPrint34->setEnabled(on); }
+void frmMedComputationOPACR::setSaveEnabled(bool on) { cmdSave->setEnabled(on); }
+void frmMedComputationOPACR::setDistributeEnabled(bool on) { cmdDistribute->setEnabled(on); }
+void frmMedComputationOPACR::setRecomputeChecked(bool checked) { chkRecompute->setChecked(checked); }
+QString frmMedComputationOPACR::chargeCell(int row, int col) const { return cell(row, col); }
+void frmMedComputationOPACR::setChargeCell(int row, int col, const QString& text) { setCell(row, col, text); }
+void frmMedComputationOPACR::refreshChargeGrid() { geCompute->Refresh(); }
+
+void frmMedComputationOPACR::cmdManual_Click() {
+    if (isEndorsed(claimNumber())) {
+        ui::msgBox(endorsedMessage(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+        return;
+    }
+    // The amount is the lesser of the bill and the case rates: there is no room and board here.
+    const AllocationRequest request =
+        window::allocationRequest(idNum_, {cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()},
+                                  {lblCaseRates[0]->text(), lblCaseRates[1]->text()},
+                                  {shared::leadingNumber(txtTotalPackageAmount[0]->currentText()),
+                                   shared::leadingNumber(txtTotalPackageAmount[1]->currentText())},
+                                  0, cellAmount(cell(4, 1)));
+    if (!openManualAllocation(request)) return;
+    DistributeAllocatedTotal();
+    cmdPrint34->setEnabled(true);
+    cmdSave->setEnabled(true);
+    afterModal();
+}
+
+// Saves while keeping the window open, then spreads the insurer's amounts over the items: the
+// distribution opens whether or not the save stored anything.
+void frmMedComputationOPACR::cmdDistribute_Click() {
+    CloseAfterSave = false;
+    runSave();
+    if (openDistribution(idNum_)) afterModal();
+}
+
+// Slashes the claim afresh under supervision; done, the window closes.
+void frmMedComputationOPACR::cmdRecompute_Click() {
+    if (window::recomputeSlashing(claimNumber(), idNum_)) closeWindow();
+}
+
+void frmMedComputationOPACR::cmdDx_Click() {
+    if (openDiagnosisView(idNum_)) afterModal();
+}
+void frmMedComputationOPACR::cmdOP_Click() {
+    if (openProceduresView(idNum_)) afterModal();
+}
+void frmMedComputationOPACR::cmdlist_Click() {
+    if (openOtherHospitalList(idNum_)) afterModal();
+}
+void frmMedComputationOPACR::cmdDetails_Click() {
+    if (openBenefitList(shared::PatientRecords().clsOutPatient.HospitalNumber, idNum_,
+                        shared::GetForm1MemberNumber(idNum_)))
+        afterModal();
+}
+
+void frmMedComputationOPACR::cmdHBPS_Click() {
+    HbpsShown = !HbpsShown;
+    setHeightTwips(HbpsShown ? 10650 : 9225);
+}
+
+void frmMedComputationOPACR::cmdBenefitsExit_Click() { fraBenefitsLeft->setVisible(false); }
+
+void frmMedComputationOPACR::cmdCalc_Click() { startCalculator(); }
+
+}  // namespace computation

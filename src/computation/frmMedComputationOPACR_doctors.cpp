@@ -1,0 +1,140 @@
+// The out-patient doctors' fee grid: the doctor look-up, the accreditation reminder, the
+// specialization, the Doctors menu of role tags, the RUV and the fee caps, and the fee total.
+
+#include <QAction>
+#include <QCursor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "ComputationOpenings.h"
+#include "ComputationRules.h"
+#include "ComputationStore.h"
+#include "DoctorGrid.h"
+#include "WindowParts.h"
+#include "frmMedComputationOPACR.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
+#include "shared/AppContext.h"
+#include "shared/Format.h"
+#include "shared/LeadingNumber.h"
+
+namespace computation {
+
+namespace {
+bool siteIs(const char* site) { return shared::app().settings.SiteCode == QLatin1String(site); }
+}  // namespace
+
+void frmMedComputationOPACR::fillDoctorRow(const QString& code) { doctors::fillRow(*geDoctor, idNum_, code); }
+
+void frmMedComputationOPACR::refreshPFTotal() {
+    txtTotalActualPF->setText(shared::formatNumber(SumDoctorsMedicarePF(), QStringLiteral("#######0.00")));
+}
+
+void frmMedComputationOPACR::geDoctor_KeyPressed(int& keyCode) {
+    if (keyCode == 13) {
+        if (geDoctor->Col() == 0) {
+            const QString text = geDoctor->CellText().trimmed();
+            if (text.isEmpty()) {
+                doctors::clearRowAfterCode(*geDoctor);
+            } else {
+                // An unknown code opens the doctor list on it; a cancelled pick changes nothing.
+                const QString code = doctors::isDoctor(text) ? text : pickDoctor(text);
+                if (doctors::isDoctor(code)) fillDoctorRow(code);
+            }
+        }
+        doctors::remindAccreditation(*geDoctor, geDoctor->Row());
+    }
+    refreshPFTotal();
+}
+
+void frmMedComputationOPACR::geDoctor_LookupRequested() {
+    if (geDoctor->CellText().isEmpty() && !geDoctor->TextMatrix(geDoctor->Row(), 0).isEmpty()) {
+        doctors::clearRowAfterCode(*geDoctor);
+    } else {
+        const QString code = pickDoctor(QString());
+        if (doctors::isDoctor(code)) fillDoctorRow(code);
+    }
+    ApplyRUVFeeCaps();
+}
+
+void frmMedComputationOPACR::geDoctor_CellLeft() { refreshPFTotal(); }
+
+void frmMedComputationOPACR::geDoctor_CellChanged() {
+    doctors::showSpecialization(*geDoctor, fraDocSpec, lblDocSpec);
+}
+
+void frmMedComputationOPACR::geDoctor_MouseClick(int button, int row, int) {
+    if (button != 2 || row < 1 || geDoctor->TextMatrix(row, 1).isEmpty()) return;
+    doctors::prepareMenu(*mnuDoctors, geDoctor->TextMatrix(row, 4), siteIs("KELV"));
+    popupMenu(*mnuDoctors, QCursor::pos());
+    ApplyRUVFeeCaps();
+    const int r = geDoctor->Row();
+    if (shared::leadingNumber(geDoctor->TextMatrix(r, 2)) == 0)
+        geDoctor->setTextMatrix(r, 2, geDoctor->TextMatrix(r, 3));
+}
+
+void frmMedComputationOPACR::mnuDoctor_Click(const QString& tag) {
+    const int r = geDoctor->Row();
+    if (r < 1) return;
+    const TagDecision d = decideOutPatientTag(
+        tag, geDoctor->TextMatrix(r, 4), [this, r](const QString& t) { return IsDoctorTypeTagged(t, r); });
+    if (!d.accepted) {
+        ui::msgBox(d.message);
+        return;
+    }
+    geDoctor->setTextMatrix(r, 4, tag);
+    // One site pays fixed fees: the physician 250, the surgeon 40 a unit, the anaesthetist 30% of that.
+    if (siteIs("FENQAT"))
+        if (const auto fee = fixedTagFee(tag, QStringLiteral("1"), lblRUV->text()))
+            geDoctor->setTextMatrix(r, 3, shared::formatNumber(*fee, QStringLiteral("0.00")));
+}
+
+bool frmMedComputationOPACR::IsDoctorTypeTagged(const QString& code, int skipRow) const {
+    return isDoctorTypeTagged(doctors::column(*geDoctor, 4), code, skipRow);
+}
+
+void frmMedComputationOPACR::ApplyRUVFeeCaps() {
+    std::vector<FeeRow> rows = doctors::feeRows(*geDoctor);
+    applyOutPatientRuvFeeCaps(rows, shared::leadingNumber(lblRUV->text()) * shared::app().settings.PCF,
+                              shared::app().settings.SiteCode);
+    doctors::writeMedicare(*geDoctor, rows);
+}
+
+bool frmMedComputationOPACR::LoadAutomaticRUV(const QString& idNum) {
+    const bool proposed = window::proposeRuv(idNum, lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); });
+    if (proposed) ApplyRUVFeeCaps();
+    return proposed;
+}
+
+double frmMedComputationOPACR::SumDoctorsMedicarePF() const { return doctors::sumMedicare(*geDoctor); }
+
+void frmMedComputationOPACR::cmdAdd_Click() { doctors::addRow(*geDoctor); }
+
+// Every change of the RUV label shows the peso value of the new units.
+void frmMedComputationOPACR::setLabelRuv(const QString& text) {
+    if (lblRUV->text() == text) return;
+    lblRUV->setText(text);
+    lblRUV_Change();
+}
+
+void frmMedComputationOPACR::lblRUV_Change() {
+    const double ruv = shared::leadingNumber(lblRUV->text());
+    lblAmt->setText(ruv == 0 ? QString()
+                             : shared::formatNumber(shared::app().settings.PCF * ruv,
+                                                    QStringLiteral("#,###,###,##0.00")));
+}
+
+void frmMedComputationOPACR::lblRVS_Click() {
+    window::askDeleteRuv(lblRVS, lblAmt, [this](const QString& ruv) { setLabelRuv(ruv); });
+}
+
+// A new RVS code from the picker, and the caps of its units.
+void frmMedComputationOPACR::cmdRUV_Click() {
+    const bool picked = window::pickRvs(lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); });
+    ApplyRUVFeeCaps();
+    if (picked) afterModal();
+}
+
+}  // namespace computation

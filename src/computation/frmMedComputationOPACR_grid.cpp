@@ -1,0 +1,262 @@
+// The out-patient computation grid: the compute-or-load step of the case types, the benefit
+// ceilings and caps of drugs, others and the operating room, the totals after each change, the
+// options, Credit Memo and Recompute, and the window's checks.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ComputationOpenings.h"
+#include "ComputationRules.h"
+#include "ComputationStore.h"
+#include "OutPatientStore.h"
+#include "WindowChecks.h"
+#include "WindowParts.h"
+#include "frmMedComputationOPACR.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
+#include "shared/AppContext.h"
+#include "shared/ClaimLookups.h"
+#include "shared/Format.h"
+#include "shared/HospitalComponents.h"
+#include "shared/LeadingNumber.h"
+#include "shared/MemberLookups.h"
+#include "shared/clsNewRates.h"
+
+namespace computation {
+
+namespace {
+const QString kMask = QStringLiteral("#########0.00");
+const QString kTotalMask = QStringLiteral("######0.00");
+}  // namespace
+
+QString frmMedComputationOPACR::cell(int row, int col) const { return geCompute->TextMatrix(row, col); }
+void frmMedComputationOPACR::setCell(int row, int col, const QString& text) {
+    geCompute->setTextMatrix(row, col, text);
+}
+
+int frmMedComputationOPACR::selectedCaseOption() const {
+    const QRadioButton* options[] = {optOrdinary, optIntensive, optCatastrophic, optD};
+    for (int i = 0; i < 4; ++i)
+        if (options[i]->isChecked()) return i;
+    return -1;
+}
+
+QString frmMedComputationOPACR::GetCase() const { return caseTypeOfOption(selectedCaseOption()).letter; }
+
+// The registration date of the record opened, as the rates are dated.
+QString frmMedComputationOPACR::ratesDate() const {
+    return visit_ ? shared::formatDate(visit_->AdmissionDate, QStringLiteral("MM/DD/YYYY")) : QString();
+}
+
+// The rates of the case type (ordinary when none is chosen), of the claim's member type and of the
+// registration date; false when none are found.
+bool frmMedComputationOPACR::loadRates() const {
+    const int option = selectedCaseOption();
+    const QString letter = option < 0 ? QStringLiteral("O") : caseTypeOfOption(option).letter;
+    QString memberType = QString::number(shared::GetClaimMemberType(claimNumber()));
+    return shared::clsNewRates::instance().LoadNewRates(letter, memberType,
+                                                        shared::GetRatesAppliedDate(ratesDate()));
+}
+
+void frmMedComputationOPACR::ApplyCaseType(bool roomOnly) {
+    const CaseType type = caseTypeOfOption(selectedCaseOption());
+    geCompute->setCol(1);
+    bool fresh = false;
+    if (shared::ClaimRecord().Charges.SavedComputation.Load(idNum_)) {
+        fresh = window::showSavedOrCompute(
+            type.letter, type.name, SavedCaseType, FirstCaseTypePending, [this] { LoadTempActualAmount(); },
+            [this, roomOnly] { LoadTempAmounts(roomOnly); });
+        HasSavedComputation = true;
+    } else {
+        LoadTempAmounts(roomOnly);
+        fresh = true;
+    }
+    if (fresh)
+        for (int r = 1; r <= 3; ++r)
+            setCell(r, 3,
+                    shared::formatNumber(
+                        shared::leadingNumber(cell(r, 1)) - shared::leadingNumber(cell(r, 2)), kMask));
+    geCompute->TotalColumn(1, 4, 1);
+}
+
+void frmMedComputationOPACR::LoadTempAmounts(bool roomOnly) {
+    if (!loadRates()) return;
+    setMainStatusText(QStringLiteral("Computing Medicare Deduction..."));
+    if (!roomOnly) {
+        const int option = selectedCaseOption();
+        std::vector<ChargeRow> rows;
+        for (int r = 1; r <= 3; ++r) rows.push_back({r + 1, cell(r, 1), cell(r, 2), cell(r, 3), cell(r, 4)});
+        if (option >= 0) {
+            const auto& rates = shared::clsNewRates::instance();
+            rows[0].medicare = gridAmount(rates.DrugRates());
+            rows[1].medicare = gridAmount(rates.OtherRates());
+            if (rates.ORRatesCount() > 0) {
+                // Every case type reads the operating room's rate by the RUV from the first band's
+                // table, a blank RUV included; no rate leaves the insurer's share empty.
+                const QString rate = shared::GetNewORRateByRUV(lblRUV->text().trimmed(), QStringLiteral("1"));
+                rows[2].medicare = rate.isEmpty() ? QString() : gridAmount(cellAmount(rate));
+            } else {
+                rows[2].medicare = gridAmount(rates.ORRates(caseTypeOfOption(option).band));
+            }
+        }
+        // Each share held to the row's eligible amount, and the patient pays the rest of the bill.
+        applyCeilings(rows, CeilingParams{});
+        for (int r = 1; r <= 3; ++r) {
+            setCell(r, 2, rows[r - 1].medicare);
+            setCell(r, 3, rows[r - 1].patient);
+        }
+    }
+    setMainStatusText(QString());
+}
+
+void frmMedComputationOPACR::LoadTempActualAmount() {
+    const auto& saved = shared::ClaimRecord().Charges.SavedComputation;
+    const double insurer[] = {saved.HospitalClaimDrugs, saved.HospitalClaimOthers,
+                              saved.HospitalClaimOperatingRoom};
+    const double patient[] = {saved.PatientClaimDrugs, saved.PatientClaimOthers,
+                              saved.PatientClaimOperatingRoom};
+    for (int r = 1; r <= 3; ++r) {
+        setCell(r, 2, shared::formatNumber(insurer[r - 1], kMask));
+        setCell(r, 3, shared::formatNumber(patient[r - 1], kMask));
+    }
+    setLabelRuv(saved.RUV == 0 ? QString() : shared::formatNumber(saved.RUV, QStringLiteral("#########")));
+    lblRVS->setText(saved.RVS);
+}
+
+void frmMedComputationOPACR::LoadTypeFixedAmount() {
+    if (!loadRates() || selectedCaseOption() < 0) return;
+    const auto& rates = shared::clsNewRates::instance();
+    setCell(1, 2, shared::formatNumber(fixedBenefit(rates.DrugRates(), cellAmount(cell(1, 4))), kMask));
+    setCell(2, 2, shared::formatNumber(fixedBenefit(rates.OtherRates(), cellAmount(cell(2, 4))), kMask));
+}
+
+// Leaving the grid holds the drugs' and others' insurer shares to their eligible amounts and rates;
+// the operating room keeps what was typed.
+void frmMedComputationOPACR::CapComputationToRates() {
+    if (!loadRates() || selectedCaseOption() < 0) return;
+    const auto& rates = shared::clsNewRates::instance();
+    const double rate[] = {rates.DrugRates(), rates.OtherRates()};
+    for (int r = 1; r <= 2; ++r)
+        if (const auto capped = capToRate(cellAmount(cell(r, 4)), cellAmount(cell(r, 2)), rate[r - 1]))
+            setCell(r, 2, shared::formatNumber(*capped, kMask));
+}
+
+bool frmMedComputationOPACR::CheckisDistribute() { return opstore::checkIsDistribute(idNum_); }
+
+// After every change: under a first case rate the row's eligible amount follows its insurer share;
+// the patient's shares are worked out first, so that the TOTAL row sums what the rows show.
+void frmMedComputationOPACR::geCompute_ValueChanged() {
+    if (cmbPackageID[0]->currentText() != QLatin1String("1")) {
+        const int row = geCompute->Row();
+        if (row >= 1 && row <= 3) setCell(row, 4, cell(row, 2));
+    }
+    if (shared::app().settings.isAllowPatientAutomaticCompute)
+        for (int r = 1; r <= 3; ++r)
+            setCell(r, 3, shared::formatNumber(cellAmount(cell(r, 1)) - cellAmount(cell(r, 2)), kTotalMask));
+    for (int c = 2; c <= 4; ++c) {
+        double total = 0;
+        for (int r = 1; r <= 3; ++r) total += cellAmount(cell(r, c));
+        setCell(4, c, shared::formatNumber(total, kTotalMask));
+    }
+}
+
+// ---- Options and boxes ------------------------------------------------------------------------
+
+void frmMedComputationOPACR::optCaseType_Click() {
+    ApplyCaseType(false);
+    if (!cmdSlashing->isEnabled()) cmdSlashing->setEnabled(true);
+}
+
+void frmMedComputationOPACR::cmbType_Click() { ApplyCaseType(false); }
+
+void frmMedComputationOPACR::optFP_Click() {
+    if (IsComputedInBilling) return;
+    for (int r = 1; r <= 4; ++r) setCell(r, 4, cell(r, 2));
+}
+
+void frmMedComputationOPACR::optCataract_Click() {
+    const bool yes = optCataract[0]->isChecked();
+    setGuardedButtons(!yes, yes, yes);
+}
+
+void frmMedComputationOPACR::setGuardedButtons(bool slashing, bool part34, bool save) {
+    cmdSlashing->setEnabled(slashing);
+    cmdPrint34->setEnabled(part34);
+    cmdSave->setEnabled(save);
+}
+
+void frmMedComputationOPACR::chkRecompute_Click() {
+    if (chkRecompute->isChecked()) RecomputeRequested = true;
+}
+
+// A credit memo credits the insurer's shares back: they move to the eligible column and the
+// patient is charged the whole bill until the memo is saved.
+void frmMedComputationOPACR::chkCM_Click() {
+    if (!chkCM->isChecked()) {
+        dblRoomBoard = dblDrug = dblOthers = dblOR = 0;
+        txtCM->clear();
+        fraCM->setEnabled(false);
+        return;
+    }
+    if (IsLoading) {
+        IsLoading = false;
+        return;
+    }
+    if (ui::msgBox(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), ui::Buttons::YesNo,
+                   QStringLiteral("MESSAGE"), ui::Icon::Question) == ui::Answer::No) {
+        chkCM->setChecked(false);
+        return;
+    }
+    dblDrug = cellAmount(cell(1, 2));
+    dblOthers = cellAmount(cell(2, 2));
+    dblOR = cellAmount(cell(3, 2));
+    const double credited[] = {dblDrug, dblOthers, dblOR};
+    for (int r = 1; r <= 3; ++r) setCell(r, 4, shared::plainNumber(credited[r - 1]));
+    for (int r = 1; r <= 4; ++r) {
+        setCell(r, 2, QStringLiteral("0.00"));
+        setCell(r, 3, cell(r, 1));
+    }
+    // The eligible column changed too: its total follows it, so the TOTAL row adds up.
+    for (int c = 1; c <= 4; ++c) geCompute->TotalColumn(c, 4, c);
+    for (int r = 1; r < geDoctor->Rows(); ++r) geDoctor->setTextMatrix(r, 3, QString());
+    geCompute->setAllowEdit(false);
+    geDoctor->setAllowEdit(false);
+    fraCM->setEnabled(true);
+    txtCM->setFocus();
+}
+
+// ---- Checks -----------------------------------------------------------------------------------
+
+bool frmMedComputationOPACR::ComputeOK() { return checks::computeOK(opstore::billingAndServerDate(idNum_)); }
+
+bool frmMedComputationOPACR::CheckCompensable() {
+    return opstore::checkCompensable(claimNumber(), shared::app().userSession().EmployeeCode());
+}
+
+bool frmMedComputationOPACR::CheckOtherConfinement() {
+    if (!visit_) return false;
+    return opstore::checkOtherConfinement(visit_->IDNumber, visit_->HospitalNumber,
+                                          db::isoDateTime(visit_->AdmissionDate));
+}
+
+int frmMedComputationOPACR::GetDaysDiffer() {
+    return opstore::daysDiffer(visit_ ? visit_->HospitalNumber : QString(), idNum_);
+}
+
+QString frmMedComputationOPACR::GetPTB() {
+    const store::SavedFlags flags = store::savedFlags(idNum_.trimmed());
+    SavedMaximize = flags.isMaximize;
+    SavedCataract = flags.isCataract;
+    return flags.isPTB;
+}
+
+bool frmMedComputationOPACR::ComputationExists(const QString& idNum) {
+    return store::computationExists(idNum);
+}
+
+}  // namespace computation

@@ -1,0 +1,261 @@
+// The opening of the out-patient computation window: the registration is loaded in a fixed order,
+// and each value the window sets runs its control's handling exactly as the clerk's change would.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ComputationOpenings.h"
+#include "ComputationRules.h"
+#include "ComputationStore.h"
+#include "DoctorGrid.h"
+#include "OutPatientStore.h"
+#include "WindowParts.h"
+#include "frmMedComputationOPACR.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
+#include "shared/ActionLog.h"
+#include "shared/AdmissionLookups.h"
+#include "shared/AppContext.h"
+#include "shared/BillingLookups.h"
+#include "shared/ClaimLookups.h"
+#include "shared/Format.h"
+#include "shared/HospitalComponents.h"
+#include "shared/LateSubmission.h"
+#include "shared/LeadingNumber.h"
+#include "shared/MemberLookups.h"
+
+namespace computation {
+
+namespace {
+const auto& settings() { return shared::app().settings; }
+bool siteIs(const char* site) { return settings().SiteCode == QLatin1String(site); }
+}  // namespace
+
+// The registration's number as the window shows it; empty when the registration was not found.
+QString frmMedComputationOPACR::claimNumber() const { return lblPatInfo[2]->text().trimmed(); }
+
+void frmMedComputationOPACR::resetState() {
+    static_cast<OutPatientWindowState&>(*this) = OutPatientWindowState{};
+    savedEntry_ = false;
+    firstIcdRvs_.clear();
+    secondIcdRvs_.clear();
+    multiplier_ = {1, 1};
+    visit_.reset();
+    shownOnce_ = false;
+}
+
+bool frmMedComputationOPACR::Open() {
+    resetState();
+    resetControls();
+    try {
+        LoadMedicalFees();
+        loadSlashingTables();
+        setMainStatusText(QStringLiteral("Loading Automatic Computation..."));
+        shared::ClaimRecord().ChargeSummary.Prepare(idNum_, shared::app().userSession().EmployeeCode());
+        initComputeGrid();
+        loadPatientHeader();
+        loadCaseRates();
+        loadMemberTypes();
+        loadLateSubmission();
+        loadActualCharges();
+        if (!siteIs("QOR")) optOrdinary->setChecked(true);
+        loadSavedCaseType();
+        cmdRecompute->setEnabled(shared::HasMenuRight(QStringLiteral("211")));
+        setMainStatusText(QString());
+        ApplyCaseType(false);
+        loadDoctorFees();
+        loadSlashingAvailability();
+        geCompute_ValueChanged();
+        LoadAutomaticRUV(idNum_);
+        loadOptionsAndButtons();
+        loadConsumedDays();
+    } catch (const db::DbError& e) {
+        setMainStatusText(QString());
+        ui::msgBox(QStringLiteral("The computation of claim %1 cannot be opened.\n\n%2")
+                       .arg(idNum_.trimmed(), e.message()),
+                   ui::Buttons::Ok, {}, ui::Icon::Critical);
+        return false;
+    }
+    return true;
+}
+
+void frmMedComputationOPACR::LoadMedicalFees() {
+    if (const auto notes = store::dischargeNotes(idNum_)) txtHBPS->setText(notes->first);
+}
+
+void frmMedComputationOPACR::loadSlashingTables() {
+    if (!settings().isAllowSlashing) {
+        cmdSlashing->setVisible(false);
+        cmdDistribute->setVisible(false);
+        chkRecompute->setVisible(false);
+        return;
+    }
+    window::clearSlashingTables(idNum_, chkRecompute);
+}
+
+// Three charge rows and their total; the insurer, patient and eligible columns take amounts.
+void frmMedComputationOPACR::initComputeGrid() {
+    geCompute->setCols(5);
+    geCompute->setRows(5);
+    geCompute->setHeader(QStringLiteral("<Category |>Actual HB |>Medicare |>Patient |>Actual"));
+    const char* rows[] = {"Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"};
+    for (int r = 1; r <= 4; ++r) geCompute->setTextMatrix(r, 0, QString::fromLatin1(rows[r - 1]));
+    const int w = static_cast<int>(std::lround(geCompute->WidthTwips() / 6.0));
+    geCompute->setColWidth(1, w);
+    geCompute->setColWidth(0, 2 * w);
+    for (int c = 2; c <= 4; ++c) geCompute->setColWidth(c, w);
+    for (int c = 1; c <= 4; ++c) geCompute->setColumnKind(c, ui::EntryGrid::Amount);
+    for (int c = 2; c <= 4; ++c) geCompute->setColumnMaxLength(c, 12);
+    geCompute->setLockColumn(1, true);
+    geCompute->setLockColumn(4, true);
+    geCompute->setLockRow(4, true);
+}
+
+void frmMedComputationOPACR::loadPatientHeader() {
+    hospital::OutPatientRecord& record = shared::PatientRecords().clsOutPatient;
+    if (!record.OpenOutPatient(idNum_)) return;
+    visit_ = record;
+    const hospital::PatientInfo& p = visit_->Patient;
+    lblPatInfo[0]->setText(QStringLiteral(" ") + p.LastName.trimmed() + QStringLiteral(", ") +
+                           p.FirstName.trimmed() + QStringLiteral(" ") + p.MiddleName.trimmed());
+    lblPatInfo[1]->setText(visit_->Account);
+    lblPatInfo[2]->setText(visit_->IDNumber);
+    if (visit_->AdmissionDate.isValid())
+        lblPatInfo[3]->setText(
+            shared::formatDate(visit_->AdmissionDate, QStringLiteral("mm/dd/yyyy hh:mm AM/PM")));
+    lblPatInfo[4]->setText(shared::GetAgeText(shared::GetBirthDate(visit_->HospitalNumber)));
+}
+
+void frmMedComputationOPACR::loadCaseRates() {
+    const QString c = claimNumber();
+    multiplier_[0] = store::savedMultiplier(c, false).value_or(1);
+    multiplier_[1] = store::savedMultiplier(c, true).value_or(1);
+    LoadFirstCaseRateList();
+    SelectCaseRate(0, QString::number(shared::GetPackageID(c)));
+    LoadSecondCaseRateList();
+    SelectCaseRate(1, QString::number(shared::GetSecondaryPackageID(c)));
+    if (cmbPackageID[0]->currentText() != QLatin1String("1")) {
+        cmbPackage[1]->setEnabled(true);
+        cmdLookPackage[1]->setEnabled(true);
+    }
+}
+
+void frmMedComputationOPACR::loadMemberTypes() {
+    {
+        const QSignalBlocker quiet(cmbType);
+        cmbType->clear();
+        const hospital::MemberTypeList& types = shared::MemberTypeTable().Types();
+        for (int i = 1; i <= types.Count(); ++i) cmbType->addItem(types.Item(i).TypeName);
+        cmbType->setCurrentIndex(-1);
+    }
+    // Selecting the stored type runs the list's handling, as a clerk's pick would. A stored type
+    // outside the list picks the first entry.
+    const int index = memberTypeIndex(shared::GetClaimMemberType(claimNumber()), cmbType->count());
+    if (cmbType->count() > 0) cmbType->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+void frmMedComputationOPACR::loadLateSubmission() {
+    shared::LateSubmission late;
+    IsComputedInBilling = late.ComputationInBilling(claimNumber());
+    chkLate->setEnabled(!IsComputedInBilling);
+    if (!IsComputedInBilling) chkLate->setChecked(late.IsLateSubmission(claimNumber()));
+}
+
+void frmMedComputationOPACR::loadActualCharges() {
+    setMainStatusText(QStringLiteral("Computing Actual Charges..."));
+    auto& summary = shared::ClaimRecord().ChargeSummary;
+    if (summary.Load(idNum_, shared::app().userSession().EmployeeCode(), 2)) {
+        const double bills[] = {summary.Drugs, summary.Others, summary.OperatingRoom};
+        for (int r = 1; r <= 3; ++r)
+            setCell(r, 1, shared::formatNumber(bills[r - 1], QStringLiteral("########0.00")));
+    }
+    for (int r = 1; r <= 3; ++r)
+        setCell(r, 4, shared::GetTempActualTotal(idNum_, QString::number(r + 1)).value_or(QString()));
+    geCompute_ValueChanged();
+}
+
+void frmMedComputationOPACR::loadSavedCaseType() {
+    const auto saved = store::memberCaseType(idNum_);
+    if (!saved) return;
+    SavedCaseType = saved->CaseType;
+    QRadioButton* options[] = {optOrdinary, optIntensive, optCatastrophic, optD};
+    const int option = optionOfStoredLetter(saved->CaseType);
+    if (option >= 0) options[option]->setChecked(true);
+    if (!saved->CMNumber.isEmpty()) {
+        chkCM->setChecked(true);
+        txtCM->setText(saved->CMNumber);
+        // A stored credit memo keeps its amounts, so that saving again does not zero them.
+        if (const auto amounts = store::creditMemoAmounts(idNum_)) {
+            dblRoomBoard = (*amounts)[0];
+            dblDrug = (*amounts)[1];
+            dblOthers = (*amounts)[2];
+            dblOR = (*amounts)[3];
+        }
+    } else {
+        fraCM->setEnabled(false);
+    }
+}
+
+void frmMedComputationOPACR::loadDoctorFees() {
+    doctors::layoutGrid(*geDoctor, 5);
+    doctors::loadRows(*geDoctor, store::doctorFees(idNum_));
+}
+
+void frmMedComputationOPACR::loadSlashingAvailability() {
+    if (!settings().isAllowSlashing) return;
+    if (selectedCaseOption() >= 0 && CheckCompensable()) {
+        cmdDistribute->setEnabled(true);
+        cmdSave->setEnabled(true);
+        cmdPrint34->setEnabled(true);
+    }
+    if (!shared::LoadHospitalClaimFlag(claimNumber())) chkPTB->setEnabled(true);
+}
+
+void frmMedComputationOPACR::loadOptionsAndButtons() {
+    Frame7->setVisible(siteIs("QEL"));
+    cmdManual->setVisible(siteIs("QEL"));
+    (GetPTB() == QLatin1String("N") ? optPTB[0] : optPTB[1])->setChecked(true);
+    chkMaximize->setChecked(SavedMaximize);
+    (SavedCataract ? optCataract[0] : optCataract[1])->setChecked(true);
+    if (settings().isAllowDistributeSlashing) {
+        cmdDistribute->setVisible(true);
+        cmdTentative->setVisible(false);
+    }
+    const bool chosen = lblCaseRates[0]->text() != QLatin1String("NONE");
+    // Save waits for an action of the clerk; Part 3 and 4 needs a case rate, Slashing none.
+    if (siteIs("QEL")) {
+        LoadClaimAmounts(idNum_);
+        setGuardedButtons(false, chosen, false);
+        cmdManual->setEnabled(false);
+    } else {
+        setGuardedButtons(!chosen, chosen, false);
+    }
+    if (!ComputationExists(idNum_) && shared::GetBilledCFAmount(idNum_) > 0) ZeroInsurerShare();
+    if (!siteIs("ZURB")) {
+        for (QWidget* w : std::initializer_list<QWidget*>{chkCM, fraCM, Frame6}) w->setVisible(false);
+        setTopTwips(Frame1, 510);
+        for (QWidget* w : std::initializer_list<QWidget*>{cmdMedItems, cmdDx, cmdOP}) setTopTwips(w, 60);
+    }
+    if (siteIs("OFRA")) {
+        cmdHBPS->setVisible(true);
+        Frame8->setVisible(true);
+    }
+    // Confinement History opens the member's benefit list, where the program has one.
+    cmdDetails->setEnabled(static_cast<bool>(openings().benefitList));
+}
+
+void frmMedComputationOPACR::loadConsumedDays() {
+    const QString hospitalNumber = shared::PatientRecords().clsOutPatient.HospitalNumber;
+    txtConsumed->setText(
+        shared::GetConsumedDays(hospitalNumber, shared::IsPHICMemberPatient(idNum_), idNum_));
+    txtAvailable->setText(QString::number(
+        availableDays(shared::leadingNumber(txtConsumed->text()), shared::IsHemodialysisPatient(idNum_))));
+}
+
+}  // namespace computation

@@ -1,0 +1,147 @@
+// Saving the out-patient computation, and the prints of the window: Parts III and IV, their
+// tentative form, the charges and the Medicare items.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ComputationOpenings.h"
+#include "ComputationRules.h"
+#include "ComputationStore.h"
+#include "DoctorGrid.h"
+#include "OutPatientSave.h"
+#include "OutPatientStore.h"
+#include "SaveChoices.h"
+#include "WindowParts.h"
+#include "frmMedComputationOPACR.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
+#include "reportviewer/frmView.h"
+#include "shared/ActionLog.h"
+#include "shared/AppContext.h"
+#include "shared/LeadingNumber.h"
+
+namespace computation {
+
+namespace {
+const QString& user() { return shared::app().userSession().EmployeeCode(); }
+void logSave(const QString& idNum) {
+    shared::WriteLog(user(), QStringLiteral("Adm#: ") + idNum + QStringLiteral(" - Click Save Computation"));
+}
+void showError(const db::DbError& e) {
+    ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+}
+}  // namespace
+
+OutPatientSaveInput frmMedComputationOPACR::saveInput() const {
+    OutPatientSaveInput in;
+    readChoices(*this, in);
+    in.admissionNumber = lblPatInfo[2]->text();
+    in.recordIdNumber = visit_ ? visit_->IDNumber : QString();
+    in.recordHospitalNumber = visit_ ? visit_->HospitalNumber : QString();
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) in.cells[r][c] = cell(r + 1, c + 1);
+    in.creditMemoAmounts = {dblRoomBoard, dblDrug, dblOthers, dblOR};
+    for (int i = 0; i < 2; ++i) in.caseRatePF[i] = txtPF[i]->currentText();
+    in.refreshedSlashedItems = RecomputeRequested;
+    return in;
+}
+
+// Runs the save: Saved, Refused (the supervisor or the endorsement said no) or Failed (nothing was
+// stored, the clerk was told why and the window stays open).
+frmMedComputationOPACR::SaveRun frmMedComputationOPACR::runSave() {
+    if (!supervisorAllows(QStringLiteral("OP Computation - Save"))) {
+        logSave(idNum_);
+        return SaveRun::Refused;
+    }
+    setMainStatusText(QStringLiteral("Saving Medicare Computations..."));
+    const SaveResult result = saveOutPatientComputation(saveInput());
+    setMainStatusText(QString());
+    switch (result.outcome) {
+        case SaveOutcome::Saved:
+            break;
+        case SaveOutcome::RefusedEndorsed:
+            ui::msgBox(result.message, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+            return SaveRun::Refused;
+        default:
+            ui::msgBox(result.message, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+            return SaveRun::Failed;
+    }
+    savedEntry_ = true;
+    SkipExitPrompt = true;
+    const bool close = CloseAfterSave;
+    CloseAfterSave = true;
+    if (close) QDialog::done(QDialog::Accepted);
+    logSave(idNum_);
+    return SaveRun::Saved;
+}
+
+void frmMedComputationOPACR::cmdSave_Click() { runSave(); }
+
+void frmMedComputationOPACR::requestPart34(int code, std::optional<int> reportType) {
+    const QString hospNum = opstore::hospNum(idNum_);
+    window::requestPart34(idNum_, lblPatInfo[0]->text(), code, reportType, hospNum,
+                          hospNum.isEmpty() ? QString() : QStringLiteral("OPD"));
+    afterModal();
+}
+
+void frmMedComputationOPACR::cmdPrint34_Click() {
+    if (!supervisorAllows(QStringLiteral("OP Computation - Print Part 2 and 3"))) return;
+    CloseAfterSave = false;
+    runSave();
+    try {
+        const auto& s = shared::app().settings;
+        const bool distributed = s.isAllowDistributeSlashing && CheckisDistribute();
+        if (distributed && s.SiteCode == QLatin1String("KELV")) {
+            if (cmbPackageID[0]->currentText() == QLatin1String("4"))
+                requestPart34(2, 1);
+            else
+                requestPart34(61, std::nullopt);
+        } else {
+            requestPart34(2, std::nullopt);
+        }
+    } catch (const db::DbError& e) {
+        showError(e);
+    }
+}
+
+// The amounts on screen go to the tentative work table, with no room and board.
+void frmMedComputationOPACR::SaveTentativeComputation() {
+    db::Params amounts;
+    for (int c = 1; c <= 3; ++c) {
+        amounts.push_back(0.0);
+        for (int r = 1; r <= 3; ++r) amounts.push_back(cellAmount(cell(r, c)));
+    }
+    store::saveTentative(visit_ ? visit_->IDNumber : idNum_.trimmed(),
+                         visit_ ? visit_->HospitalNumber : QString(), amounts, user(), GetCase(),
+                         lblRVS->text(), shared::leadingNumber(lblRUV->text()));
+    if (shared::app().settings.SiteCode == QLatin1String("QEL"))
+        store::updateDumpMemberType(idNum_, cmbType->currentIndex() + 1, chkMaximize->isChecked());
+}
+
+void frmMedComputationOPACR::cmdTentative_Click() {
+    CloseAfterSave = false;
+    try {
+        SaveTentativeComputation();
+        requestPart34(44, std::nullopt);
+    } catch (const db::DbError& e) {
+        showError(e);
+    }
+}
+
+void frmMedComputationOPACR::cmdCharges_Click() {
+    window::printCharges(idNum_, [this](const QString& u) { opstore::prepareCharges(idNum_, u); });
+    afterModal();
+}
+
+void frmMedComputationOPACR::cmdMedItems_Click() {
+    window::printMedicareItems(idNum_, lblPatInfo[0]->text());
+    afterModal();
+}
+
+}  // namespace computation

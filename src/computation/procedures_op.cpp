@@ -1,0 +1,59 @@
+// The look-ups of the out-patient computation window: the billing date of a registration, the days
+// since the patient's previous visit and the benefits of the patient's earlier computed visits.
+
+#include "platform/db/Connection.h"
+#include "platform/db/ProcedureRegistry.h"
+#include "procedures.h"
+
+namespace computation {
+
+namespace {
+
+QString textArg(const db::Params& args, std::size_t i) { return db::argument(args, i).toText().trimmed(); }
+
+// (IdNum) -> Billingdate, ServerDate: the registration's billing date (null while its bill is
+// open) beside the server's date; no row for an unknown registration.
+db::Recordset Medic_GetBillingDateAndSysDateOP(db::Connection& c, const db::Params& args) {
+    return c.query(
+        QStringLiteral("SELECT BillingDate AS Billingdate, ? AS ServerDate FROM Patient_Data.tbOutPatient "
+                       "WHERE IDNum = ?"),
+        {db::isoDateTime(c.now()), textArg(args, 0)}, QStringLiteral("Medic_GetBillingDateAndSysDateOP"));
+}
+
+// (HospNum, IdNum) -> DaysDiffer: days from the patient's previous visit to this registration; no
+// row for a first visit.
+db::Recordset Medic_GetOPConfinedDaysDiffer(db::Connection& c, const db::Params& args) {
+    return c.query(
+        QStringLiteral(
+            "SELECT CAST(julianday(date(B.AdmDate)) - julianday(date(ifnull(P.DcrDate, P.AdmDate))) AS "
+            "INTEGER) AS DaysDiffer FROM Patient_Data.tbOutPatient B JOIN Patient_Data.tbOutPatient P "
+            "ON P.HospNum = B.HospNum AND P.AdmDate < B.AdmDate WHERE B.HospNum = ? AND B.IDNum = ? "
+            "ORDER BY P.AdmDate DESC LIMIT 1"),
+        {textArg(args, 0), textArg(args, 1)}, QStringLiteral("Medic_GetOPConfinedDaysDiffer"));
+}
+
+// (HospNum, IdNum) -> the patient's other computed visits, latest first: IDNum, Confinement,
+// Room, Drugs, Others, OR, Days, Type (the member type of the claim).
+db::Recordset Medic_GetBenefitsListOP(db::Connection& c, const db::Params& args) {
+    return c.query(
+        QStringLiteral(
+            "SELECT P.IDNum, substr(P.AdmDate, 1, 10) AS Confinement, "
+            "printf('%.2f', ifnull(A.MedRoomBoard, 0)) AS Room, printf('%.2f', ifnull(A.MedDrug, 0)) AS "
+            "Drugs, printf('%.2f', ifnull(A.MedOthers, 0)) AS Others, printf('%.2f', ifnull(A.MedOR, 0)) "
+            "AS OR_, 1 AS Days, ifnull(M.MemberType, '') AS Type "
+            "FROM Patient_Data.tbOutPatient P JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum "
+            "LEFT JOIN Medicare.tbMedPatient M ON M.IDNum = P.IDNum "
+            "WHERE P.HospNum = ? AND P.IDNum <> ? ORDER BY P.AdmDate DESC"),
+        {textArg(args, 0), textArg(args, 1)}, QStringLiteral("Medic_GetBenefitsListOP"));
+}
+
+}  // namespace
+
+void registerOutPatientProcedures(db::ProcedureRegistry& registry) {
+    registry.add(QStringLiteral("Medicare.Medic_GetBillingDateAndSysDateOP"),
+                 Medic_GetBillingDateAndSysDateOP);
+    registry.add(QStringLiteral("Medicare.Medic_GetOPConfinedDaysDiffer"), Medic_GetOPConfinedDaysDiffer);
+    registry.add(QStringLiteral("Medicare.Medic_GetBenefitsListOP"), Medic_GetBenefitsListOP);
+}
+
+}  // namespace computation
