@@ -13,5 +13,7 @@ void registerProcedures(db::ProcedureRegistry& registry);
 // The look-ups (procedures_lookups.cpp) and the saves (procedures.cpp).
 void registerLookupProcedures(db::ProcedureRegistry& registry);
 void registerSaveProcedures(db::ProcedureRegistry& registry);
+// The manual allocation's item list (procedures_allocation.cpp).
+void registerAllocationProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace computation

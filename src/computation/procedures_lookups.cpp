@@ -217,6 +217,7 @@ void registerLookupProcedures(db::ProcedureRegistry& registry) {
 void registerProcedures(db::ProcedureRegistry& registry) {
     registerLookupProcedures(registry);
     registerSaveProcedures(registry);
+    registerAllocationProcedures(registry);
 }
 
 }  // namespace computation

@@ -7,6 +7,7 @@
 #include "claimprint/Form2Print.h"
 #include "claimprint/frmMedSOAFooter.h"
 #include "computation/ComputationOpenings.h"
+#include "computation/frmManualComputation.h"
 #include "entry/acr/EntryLinks.h"
 #include "entry/acr/frmEntryACR.h"
 #include "frmMedicare.h"
@@ -129,6 +130,24 @@ void linkComputation() {
     };
 }
 
+// The manual allocation window of the computation windows. The window reports nothing back: the
+// caller reads the allocations it stored once it has closed, however it was closed.
+void linkAllocation() {
+    auto& o = computation::openings();
+    o.manualAllocation = [](const computation::AllocationRequest& request) {
+        auto& w = computation::frmManualComputation::instance();
+        w.setPackageID(request.PackageID);
+        if (!request.PackageIDSecondary.isEmpty()) w.setPackageIDSecondary(request.PackageIDSecondary);
+        w.setPackageAmount(request.PackageAmount);
+        w.setPackage(request.Package);
+        const QString number = request.IdNum.trimmed();
+        w.setPatientType(!number.isEmpty() && number.back().isDigit() ? QStringLiteral("INPATIENT")
+                                                                       : QStringLiteral("OUTPATIENT"));
+        w.setIdNum(request.IdNum);
+        return opened([&] { w.Show(); });
+    };
+}
+
 // The footnotes of a statement of account, confirmed in the claim printing's dialog: OK stores
 // and prints what was typed, closing otherwise prints the claim's stored footnotes.
 QString askStatementFootnotes(const QString& idNum) {
@@ -144,6 +163,7 @@ void installLinks() {
     linkForm2Print();
     linkEntry();
     linkComputation();
+    linkAllocation();
     reportviewer::SOAFooterPrompt() = askStatementFootnotes;
 }
 
