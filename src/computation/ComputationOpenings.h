@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+#include "adjustments/ComputationOpener.h"
+
 // Where the computation windows reach windows and services of other parts of the program: each
 // opening is one small function here, wired by the part that owns the window. An opening that
 // nothing is wired to yet does nothing and answers that nothing was opened.
@@ -23,6 +25,11 @@ struct SlashingRequest {
     QString CaseType;
     QString MedType;
     bool Refreshed = false;
+    QString PatientType = QStringLiteral("INPATIENT");  // or "OUTPATIENT"
+    bool NewCircularPatient = true;                     // a second-generation or case-rate window
+    QString Department = QStringLiteral("BILLING");
+    // The computation window that opens the dialog: the one window the dialog writes back into.
+    adjustments::ComputationOpener* opener = nullptr;
 };
 // The request of the manual allocation window.
 struct AllocationRequest {

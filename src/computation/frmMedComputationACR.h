@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CaseRateCaller.h"
+#include "adjustments/ComputationOpener.h"
 #include "ComputationSave.h"
 #include "ComputationStore.h"
 #include "platform/hospital/PatientRecords.h"
@@ -38,7 +39,7 @@ namespace computation {
 // prints and adjusts. Split by concern: layout and lifecycle (this file's .cpp), loading
 // (_load), the computation grid (_grid), case rates (_caserate), the doctors' fees (_doctors),
 // saving and prints (_save), adjustments and look-ups (_adjust).
-class frmMedComputationACR : public QDialog, public CaseRateCaller {
+class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjustments::ComputationOpener {
     Q_OBJECT
   public:
     explicit frmMedComputationACR(QWidget* parent = nullptr);
@@ -205,6 +206,15 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller {
 
     // What a save would store, as the window shows it.
     SaveInput saveInput() const;
+
+    // What the adjustment dialogs it opens write back (frmMedComputationACR_opener.cpp).
+    QString chargeCell(int row, int col) const override;
+    void setChargeCell(int row, int col, const QString& text) override;
+    void refreshChargeGrid() override;
+    void setSaveEnabled(bool enabled) override;
+    void setDistributeEnabled(bool enabled) override;
+    void setPrint34Enabled(bool enabled) override;
+    void setRecomputeChecked(bool checked) override;
 
     // Window state, readable by the tests.
     bool blnCloseWithoutPrompt = false;

@@ -68,7 +68,11 @@ void frmMedComputationACR::cmdSlashing_Click() {
             store::deleteDumpCompensable(labelNumber(), false);
         if (cmbType->currentIndex() < 0 && cmbType->count() > 0) cmbType->setCurrentIndex(0);
     }
-    request.MedType = QString::number(cmbType->currentIndex() + 1);
+    request.MedType = QStringLiteral(" %1").arg(cmbType->currentIndex() + 1);
+    request.PatientType = QStringLiteral("INPATIENT");
+    request.NewCircularPatient = true;
+    request.Department = QStringLiteral("BILLING");
+    request.opener = this;
     bool viewingOnly = false;
     if (!openSlashing(request, viewingOnly)) return;
     if (s.SlashingForm == QLatin1String("2") || !viewingOnly) {

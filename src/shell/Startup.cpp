@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "Links.h"
+#include "adjustments/procedures.h"
 #include "claimprint/procedures.h"
 #include "computation/procedures.h"
 #include "entry/acr/procedures.h"
@@ -34,6 +35,7 @@ void registerAllProcedures(db::Connection& connection) {
     shell::registerProcedures(connection.procedures());
     entry::registerEntryProcedures(connection.procedures());
     computation::registerProcedures(connection.procedures());
+    adjustments::registerAdjustmentProcedures(connection.procedures());
     reference::registerReferenceProcedures(connection.procedures());
     claimprint::registerClaimPrintProcedures(connection.procedures());
 }

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "adjustments/procedures.h"
+#include "platform/db/Connection.h"
+#include "support/SignedIn.h"
+
+namespace adjustments_test {
+
+// Column positions of the slashing windows' item list.
+enum ItemColumn {
+    cCode = 1,
+    cDescription = 2,
+    cAmount = 3,
+    cRevenue = 4,
+    cQuantity = 5,
+    cPosition = 6,
+    cTag = 7,
+    cLocation = 10,
+    cRefNum = 11
+};
+
+// A signed-in clerk (CLERK1) over a fresh hospital with the adjustments' procedures and one
+// admission "1001" billed in all four categories: room 3000 (category 1); from the pharmacy
+// (location '20') two lines of drug D1 of 1,500.00 and 250.00 under two references and "Child's
+// syrup" of 500; laboratory 1000 (category 3); operating room 4000 (category 4); and a doctor's
+// fee, which belongs to no category.
+class AdjustmentsFixture : public testing_support::SignedIn {
+  public:
+    AdjustmentsFixture() {
+        adjustments::registerAdjustmentProcedures(db().procedures());
+        db().executeScript(R"(
+            INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP) VALUES
+              ('RB', 'Room', 'R'), ('PH', 'Pharmacy', 'D'), ('LB', 'Laboratory', 'L'), ('OR', 'Operating Room', 'O'),
+              ('FD', 'Doctors', 'F');
+            INSERT INTO Build_File.tbcoChargeItem (Department, ItemCode, Description, RevenueID) VALUES
+              ('INV', 'D1', 'PARACETAMOL 500MG', 'PH'), ('INV', 'S1', 'Child''s syrup', 'PH'), ('LB', 'L1', 'CBC', 'LB');
+            INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H1', 'O''BRIEN', 'ANA', 'REYES');
+            INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum)
+              VALUES ('1001', 'H1', '2024-03-01 08:00:00', '2024-03-05 10:00:00', '55501');
+            INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, Amount, LocationID) VALUES
+              ('1001', '2024-03-01 09:00:00', 'RB-1', 'RB', 'R1', 1, 3000, '10'),
+              ('1001', '2024-03-01 10:00:00', 'PH-1', 'PH', 'D1', 3, 1500, '20'),
+              ('1001', '2024-03-02 10:00:00', 'PH-2', 'PH', 'D1', 1, 250, '20'),
+              ('1001', '2024-03-02 11:00:00', 'PH-3', 'PH', 'S1', 1, 500, '20'),
+              ('1001', '2024-03-02 12:00:00', 'LB-1', 'LB', 'L1', 1, 1000, '30'),
+              ('1001', '2024-03-03 08:00:00', 'OR-1', 'OR', 'O1', 1, 4000, '40'),
+              ('1001', '2024-03-03 09:00:00', 'FD-1', 'FD', 'DR1', 1, 5000, '50');
+        )");
+    }
+
+    // Creates `user`'s copy of the claim from the bill, as a slashing window's ACTIVATE does.
+    void activate(const QString& user, bool perUser = true) {
+        const db::Recordset items =
+            db().call(QStringLiteral("Medicare..Medic_GetCompensable"), {"1001", user});
+        for (int r = 0; r < items.recordCount(); ++r)
+            db().call(
+                perUser ? QStringLiteral("Medicare..Medic_InsertCompensable")
+                        : QStringLiteral("Medicare..Medic_InsertCompensableNew"),
+                {items.at(r, 1), items.at(r, 2), items.at(r, 5), items.at(r, 3), items.at(r, 4),
+                 items.at(r, 6), "1001", user, items.at(r, 8), items.at(r, 10), "O", "1", items.at(r, 11)});
+    }
+};
+
+}  // namespace adjustments_test
