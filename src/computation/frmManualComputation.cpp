@@ -62,6 +62,8 @@ QTableWidget* makeGrid(QWidget* parent, const char* name) {
     grid->setWordWrap(false);
     grid->horizontalHeader()->setHighlightSections(false);
     grid->horizontalHeader()->setStretchLastSection(false);
+    // The designed captions carry runs of blanks after them: read from the left they fit.
+    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return grid;
 }
 
@@ -288,7 +290,7 @@ void frmManualComputation::InitGrids() {
     grdRevenueCenters->setColumnWidth(0, 45);
     grdRevenueCenters->horizontalHeader()->setStretchLastSection(true);
 
-    const int widths[ColumnCount] = {270, 900, 3900, 1400, 0, 1300, 0, 250, 0, 0};
+    const int widths[ColumnCount] = {270, 900, 3650, 1300, 0, 1250, 0, 250, 0, 0};
     for (int c = 0; c < ColumnCount; ++c) {
         grdManualAllocation->setColumnHidden(c, widths[c] == 0);
         if (widths[c] > 0) grdManualAllocation->setColumnWidth(c, px(widths[c]));

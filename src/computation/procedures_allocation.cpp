@@ -11,7 +11,7 @@ namespace {
 QString textArg(const db::Params& args, std::size_t i) { return db::argument(args, i).toText().trimmed(); }
 
 // (IdNum, user, revenue centre, package id): the claim's billed items of one revenue centre, one
-// row per item code and location, in the window's column order: the senior mark (drawn by the
+// row per item code and location (the bill line's, else its revenue centre's), in the window's column order: the senior mark (drawn by the
 // window), Code, Description, the amount allocated to the item so far, LocationID, the billed
 // amount (the most that may be allocated), the discount base (the billed amount), a spare column,
 // and the discount flags. The bill keeps no discount per item, so no item comes with one; the
@@ -20,7 +20,7 @@ QString textArg(const db::Params& args, std::size_t i) { return db::argument(arg
 db::Recordset Medic_GetLoadRev(db::Connection& c, const db::Params& args) {
     const QString idNum = textArg(args, 0);
     const bool inPatient = !idNum.isEmpty() && idNum.back().isDigit();
-    const QString location = QStringLiteral("ifnull(R.LocationID, '')");
+    const QString location = QStringLiteral("ifnull(B.LocationID, ifnull(R.LocationID, ''))");
     return c.query(
         QStringLiteral(
             "SELECT '' AS Senior, ifnull(B.ItemID, '') AS Code, ifnull((SELECT I.Description FROM "

@@ -136,7 +136,6 @@ class AllocationFixture : public ::testing::Test, public ComputationFixture {
 TEST_F(AllocationFixture, OpensWithTheClaimsCentresItemsAndWhatIsLeft) {
     ScriptedResponder script;
     auto& w = open();
-    testing_support::saveScreenshot(w, QStringLiteral("frmManualComputation"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Manual Computation"));
     EXPECT_EQ(w.lblPackageName->text(), QStringLiteral("PNEUMONIA"));
     EXPECT_EQ(w.lblPackageAmount->text(), QStringLiteral("1000"));
@@ -154,6 +153,8 @@ TEST_F(AllocationFixture, OpensWithTheClaimsCentresItemsAndWhatIsLeft) {
     EXPECT_EQ(cell(w, syrup, 3), QStringLiteral("0.00"));
     EXPECT_EQ(cell(w, syrup, 5), QStringLiteral("1500"));
     EXPECT_FALSE(w.lblSenior->isVisible());
+    w.grdManualAllocation->setCurrentCell(syrup, 3);
+    testing_support::saveScreenshot(w, QStringLiteral("frmManualComputation"));
     w.close();
 }
 
@@ -372,6 +373,31 @@ TEST_F(AllocationFixture, SaveNoticeShowsAfterAStoreForThreeSeconds) {
     w.tmrSave_Timer();
     EXPECT_FALSE(w.lblAlert->isVisible());
     EXPECT_FALSE(w.tmrSave->isActive());
+    w.close();
+}
+
+}  // namespace
+
+namespace {
+
+// A claim with a package lists the revenue centres of its prepared charge lines that the insurer
+// pays apart from drugs, supplies, laboratory and fees.
+TEST_F(AllocationFixture, APackageListsTheCentresOfItsPreparedLines) {
+    db().executeScript(R"(
+        INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP) VALUES
+          ('XR', 'X-Ray', 'O'), ('HS', 'Heart Station', 'O'), ('AA', 'Admitting', 'O'), ('EC', 'ECG', 'O');
+        INSERT INTO Billing.tbBillExamListing (ItemID, RevenueID, NM_MedicareType) VALUES ('E1', 'EC', '4');
+        INSERT INTO Medicare.medic_dumptable (IDNum, RevenueID, Code, Position) VALUES
+          ('1001', 'XR', 'X1', '3'), ('1001', 'OR', 'O1', '4'), ('1001', 'PH', 'D1', '2'),
+          ('1001', 'HS', 'H1', 'N'), ('1001', 'EC', 'E1', 'N'), ('1001', 'AA', 'A1', '3'),
+          ('1001', 'RA', 'R9', '1'), ('1001', 'LB', 'L1', '3'), ('1001', 'XR', 'X2', 'P');
+    )");
+    ScriptedResponder script;
+    auto& w = open(1000, QStringLiteral("2"));
+    QStringList centres;
+    for (int r = 0; r < w.grdRevenueCenters->rowCount(); ++r) centres << w.grdRevenueCenters->item(r, 0)->text();
+    centres.sort();
+    EXPECT_EQ(centres, (QStringList{"HS", "OR", "XR"}));
     w.close();
 }
 
