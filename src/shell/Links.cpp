@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "adjustments/AdjustmentOpenings.h"
+#include "adjustments/frmOverMedication.h"
+#include "adjustments/frmOverMedicationNew.h"
 #include "claimprint/Form2Print.h"
 #include "claimprint/frmMedSOAFooter.h"
 #include "computation/ComputationOpenings.h"
@@ -144,6 +147,20 @@ void linkAllocation() {
         w.setPatientType(!number.isEmpty() && number.back().isDigit() ? QStringLiteral("INPATIENT")
                                                                        : QStringLiteral("OUTPATIENT"));
         w.setIdNum(request.IdNum);
+        return opened([&] { w.Show(); });
+    };
+    // The over-medication windows of the slashing windows' "Update Charges".
+    auto& a = adjustments::openings();
+    a.overMedication = [](const QString& department, const QString& idNum) {
+        auto& w = adjustments::frmOverMedication::instance();
+        w.setIdNum(idNum);
+        w.setDepartment(department);
+        return opened([&] { w.Show(); });
+    };
+    a.overMedicationNew = [](const QString& userID, const QString& idNum) {
+        auto& w = adjustments::frmOverMedicationNew::instance();
+        w.setUserID(userID);
+        w.setIdNum(idNum);
         return opened([&] { w.Show(); });
     };
 }
