@@ -7,6 +7,7 @@
 #include "adjustments/AdjustmentOpenings.h"
 #include "adjustments/frmOverMedication.h"
 #include "adjustments/frmOverMedicationNew.h"
+#include "adjustments/frmPHICAmountNew.h"
 #include "claimprint/Form2Print.h"
 #include "claimprint/frmMedSOAFooter.h"
 #include "computation/ComputationOpenings.h"
@@ -147,6 +148,11 @@ void linkAllocation() {
         w.setPatientType(!number.isEmpty() && number.back().isDigit() ? QStringLiteral("INPATIENT")
                                                                        : QStringLiteral("OUTPATIENT"));
         w.setIdNum(request.IdNum);
+        return opened([&] { w.Show(); });
+    };
+    o.distribution = [](const QString& idNum) {
+        auto& w = adjustments::frmPHICAmountNew::instance();
+        w.setIdNum(idNum);
         return opened([&] { w.Show(); });
     };
     // The over-medication windows of the slashing windows' "Update Charges".
