@@ -21,11 +21,12 @@ void saveUserAllowances(const QString& idNum, const QString& userId, const std::
     db::Connection& c = conn();
     db::Transaction t(c);
     for (const AllowanceRow& r : rows)
-        c.execute(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = ?, AmountAllowed = ? "
-                                 "WHERE Code = ? AND RevenueID = ? AND ifnull(RefNum, '') = ? AND UserID = ? AND "
-                                 "IDNum = ?"),
-                  {r.quantity, r.amount, r.code, r.revenueId, r.refNum, userId, idNum},
-                  QStringLiteral("Update Over Medication"));
+        c.execute(
+            QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = ?, AmountAllowed = ? "
+                           "WHERE Code = ? AND RevenueID = ? AND ifnull(RefNum, '') = ? AND UserID = ? AND "
+                           "IDNum = ?"),
+            {r.quantity, r.amount, r.code, r.revenueId, r.refNum, userId, idNum},
+            QStringLiteral("Update Over Medication"));
     t.commit();
 }
 
@@ -33,11 +34,12 @@ void saveClaimAllowances(const QString& idNum, const std::vector<AllowanceRow>& 
     db::Connection& c = conn();
     db::Transaction t(c);
     for (const AllowanceRow& r : rows)
-        c.execute(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = ?, AmountAllowed = ?, "
-                                 "isHMO = ? WHERE Code = ? AND RevenueID = ? AND IDNum = ? AND "
-                                 "ifnull(LocationID, '') = ? AND ifnull(RefNum, '') = ?"),
-                  {r.quantity, r.amount, r.hmo ? 1 : 0, r.code, r.revenueId, idNum, r.locationId, r.refNum},
-                  QStringLiteral("Update Over Medication"));
+        c.execute(
+            QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = ?, AmountAllowed = ?, "
+                           "isHMO = ? WHERE Code = ? AND RevenueID = ? AND IDNum = ? AND "
+                           "ifnull(LocationID, '') = ? AND ifnull(RefNum, '') = ?"),
+            {r.quantity, r.amount, r.hmo ? 1 : 0, r.code, r.revenueId, idNum, r.locationId, r.refNum},
+            QStringLiteral("Update Over Medication"));
     t.commit();
 }
 

@@ -26,10 +26,11 @@ void save(const QString& idNum, const std::vector<ItemAmount>& rows, const QStri
     db::Connection& c = conn();
     db::Transaction t(c);
     for (const ItemAmount& r : rows)
-        c.execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 WHERE "
-                                 "IDNum = ? AND Code = ? AND RevenueID = ? AND ifnull(RefNum, '') = ? AND "
-                                 "IsCompensable = 0"),
-                  {r.amount, idNum, r.code, r.revenueId, r.refNum}, where);
+        c.execute(
+            QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 WHERE "
+                           "IDNum = ? AND Code = ? AND RevenueID = ? AND ifnull(RefNum, '') = ? AND "
+                           "IsCompensable = 0"),
+            {r.amount, idNum, r.code, r.revenueId, r.refNum}, where);
     c.call(QStringLiteral("Medic_SavePHICSOANew"), {idNum, user});
     t.commit();
 }

@@ -30,7 +30,8 @@ PatientHeader patientHeader(const QString& idNum) {
         a.OpenAdmission(idNum);
         if (!a.Found) return h;
         h.name = QStringLiteral(" ") + fullName(a.Patient);
-        if (a.AdmissionDate.isValid()) h.admissionDate = QStringLiteral(" ") + shared::generalDate(a.AdmissionDate);
+        if (a.AdmissionDate.isValid())
+            h.admissionDate = QStringLiteral(" ") + shared::generalDate(a.AdmissionDate);
         const QString discharged = shared::GetDischargeDate(idNum);
         if (!discharged.isEmpty()) h.dischargeDate = QStringLiteral(" ") + discharged;
         h.idNum = QStringLiteral(" ") + a.IDNumber;

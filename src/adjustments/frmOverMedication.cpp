@@ -4,7 +4,9 @@
 
 namespace adjustments {
 
-frmOverMedication& frmOverMedication::instance() { return shared::app().state.instances.get<frmOverMedication>(); }
+frmOverMedication& frmOverMedication::instance() {
+    return shared::app().state.instances.get<frmOverMedication>();
+}
 
 frmOverMedication::frmOverMedication(QWidget* parent)
     : frmOverMedicationNew(

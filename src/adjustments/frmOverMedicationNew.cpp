@@ -29,8 +29,19 @@ namespace {
 // Twips of the designed grid, shown at 12 to the pixel.
 int px(int twips) { return twips / 12; }
 
-enum Column { Num = 0, Revenue = 1, Code = 2, Description = 3, Quantity = 4, Amount = 5, MedType = 6, MedQty = 7,
-              MedAmount = 8, Location = 9, Hmo = 10 };
+enum Column {
+    Num = 0,
+    Revenue = 1,
+    Code = 2,
+    Description = 3,
+    Quantity = 4,
+    Amount = 5,
+    MedType = 6,
+    MedQty = 7,
+    MedAmount = 8,
+    Location = 9,
+    Hmo = 10
+};
 
 QLabel* caption(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
 
@@ -49,13 +60,14 @@ frmOverMedicationNew& frmOverMedicationNew::instance() {
 }
 
 frmOverMedicationNew::frmOverMedicationNew(QWidget* parent)
-    : frmOverMedicationNew(Design{false, QStringLiteral("Update Over Medication"),
-                                  QStringLiteral("Updated Over Medication")},
-                           parent) {}
+    : frmOverMedicationNew(
+          Design{false, QStringLiteral("Update Over Medication"), QStringLiteral("Updated Over Medication")},
+          parent) {}
 
 frmOverMedicationNew::frmOverMedicationNew(const Design& design, QWidget* parent)
     : QDialog(parent), design_(design) {
-    setObjectName(design.byDepartment ? QStringLiteral("frmOverMedication") : QStringLiteral("frmOverMedicationNew"));
+    setObjectName(design.byDepartment ? QStringLiteral("frmOverMedication")
+                                      : QStringLiteral("frmOverMedicationNew"));
     buildUi();
 }
 
@@ -129,7 +141,8 @@ void frmOverMedicationNew::buildUi() {
         buttons->addWidget(cmdSave);
         connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     }
-    cmdUpdate = new QPushButton(design_.byDepartment ? QStringLiteral("Update") : QStringLiteral("Update/&Exit"), this);
+    cmdUpdate = new QPushButton(
+        design_.byDepartment ? QStringLiteral("Update") : QStringLiteral("Update/&Exit"), this);
     cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
@@ -210,9 +223,10 @@ void frmOverMedicationNew::Grid_Init() {
     const int n = columnCount();
     ColLocked.assign(n, false);
     grdMedication->setColumnCount(n);
-    QStringList captions = {QStringLiteral("# "),        QStringLiteral("Revenue "),  QStringLiteral("Item ID "),
-                            QStringLiteral("Description "), QStringLiteral("Quantity "), QStringLiteral("Amount "),
-                            QStringLiteral("Med. Type "), QStringLiteral("Med. Qty "), QStringLiteral("Med. Amount")};
+    QStringList captions = {
+        QStringLiteral("# "),           QStringLiteral("Revenue "),  QStringLiteral("Item ID "),
+        QStringLiteral("Description "), QStringLiteral("Quantity "), QStringLiteral("Amount "),
+        QStringLiteral("Med. Type "),   QStringLiteral("Med. Qty "), QStringLiteral("Med. Amount")};
     while (captions.size() < n) captions << QString();
     if (design_.byDepartment) captions[Hmo] = QStringLiteral("HM");
     grdMedication->setHorizontalHeaderLabels(captions);
@@ -317,7 +331,8 @@ bool frmOverMedicationNew::eventFilter(QObject* watched, QEvent* event) {
 void frmOverMedicationNew::moveBy(int rowStep, int columnStep) {
     const int row = grdMedication->currentRow() + rowStep;
     const int column = grdMedication->currentColumn() + columnStep;
-    if (row < 0 || row >= grdMedication->rowCount() || column < 1 || column >= grdMedication->columnCount()) return;
+    if (row < 0 || row >= grdMedication->rowCount() || column < 1 || column >= grdMedication->columnCount())
+        return;
     grdMedication->setCurrentCell(row, column);
     grdMedication_EnterCell();
 }
@@ -334,7 +349,8 @@ void frmOverMedicationNew::commitEntry() {
 }
 
 void frmOverMedicationNew::ComputeAllowedAmount(int row) {
-    const Allowance a = computeAllowance(text(row, MedQty), text(row, MedAmount), text(row, Quantity), text(row, Amount));
+    const Allowance a =
+        computeAllowance(text(row, MedQty), text(row, MedAmount), text(row, Quantity), text(row, Amount));
     setText(row, MedQty, a.quantity);
     setText(row, MedAmount, a.amount);
 }
@@ -377,8 +393,9 @@ bool frmOverMedicationNew::saveRows(bool every) {
         else
             overmedication::saveUserAllowances(idNum_, userId_, rows);
     } catch (const db::DbError& e) {
-        ui::msgBox(QStringLiteral("The allowances were not saved; nothing of them was stored.\n\n") + e.message(),
-                   ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+        ui::msgBox(
+            QStringLiteral("The allowances were not saved; nothing of them was stored.\n\n") + e.message(),
+            ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
         return false;
     }
     // What is stored now is what the next "Update" compares with.

@@ -17,8 +17,7 @@ Allowance computeAllowance(const QString& allowedQuantity, const QString& allowe
                            const QString& billedQuantity, const QString& billedAmount) {
     const double q = cellNumber(allowedQuantity);
     const double billedQ = cellNumber(billedQuantity);
-    if (q > 0 && q < billedQ)
-        return {allowedQuantity, fixed2(cellNumber(billedAmount) / billedQ * q)};
+    if (q > 0 && q < billedQ) return {allowedQuantity, fixed2(cellNumber(billedAmount) / billedQ * q)};
     return {shared::plainNumber(billedQ), fixed2(cellNumber(allowedAmount))};
 }
 

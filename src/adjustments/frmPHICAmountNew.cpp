@@ -33,8 +33,19 @@ namespace {
 // Twips of the designed grid, shown at 12 to the pixel.
 int px(int twips) { return twips / 12; }
 
-enum Column { Num = 0, Revenue = 1, Code = 2, Description = 3, Quantity = 4, Amount = 5, Line = 6, Category = 7,
-              Phic = 8, Type = 9, ColumnCount = 10 };
+enum Column {
+    Num = 0,
+    Revenue = 1,
+    Code = 2,
+    Description = 3,
+    Quantity = 4,
+    Amount = 5,
+    Line = 6,
+    Category = 7,
+    Phic = 8,
+    Type = 9,
+    ColumnCount = 10
+};
 
 QLabel* caption(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
 
@@ -61,11 +72,14 @@ QString totalText(double amount) {
 
 }  // namespace
 
-frmPHICAmountNew& frmPHICAmountNew::instance() { return shared::app().state.instances.get<frmPHICAmountNew>(); }
+frmPHICAmountNew& frmPHICAmountNew::instance() {
+    return shared::app().state.instances.get<frmPHICAmountNew>();
+}
 
 frmPHICAmountNew::frmPHICAmountNew(QWidget* parent) : frmPHICAmountNew(false, parent) {}
 
-frmPHICAmountNew::frmPHICAmountNew(bool earlierDesign, QWidget* parent) : QDialog(parent), earlier_(earlierDesign) {
+frmPHICAmountNew::frmPHICAmountNew(bool earlierDesign, QWidget* parent)
+    : QDialog(parent), earlier_(earlierDesign) {
     setObjectName(earlier_ ? QStringLiteral("frmPHICAmount") : QStringLiteral("frmPHICAmountNew"));
     buildUi();
 }
@@ -116,7 +130,8 @@ void frmPHICAmountNew::buildUi() {
     filter->addWidget(caption(page, QStringLiteral("Search by:")));
     cmbSearch = new QComboBox(page);
     cmbSearch->setObjectName(QStringLiteral("cmbSearch"));
-    cmbSearch->addItems({QStringLiteral("All"), QStringLiteral("Drugs"), QStringLiteral("Others"), QStringLiteral("OR")});
+    cmbSearch->addItems(
+        {QStringLiteral("All"), QStringLiteral("Drugs"), QStringLiteral("Others"), QStringLiteral("OR")});
     filter->addWidget(cmbSearch);
     if (!earlier_) {
         cmbSearch->setVisible(false);
@@ -286,10 +301,10 @@ void frmPHICAmountNew::LoadGrid() {
 
 void frmPHICAmountNew::Grid_Init() {
     grdPHICAmount->setColumnCount(ColumnCount);
-    grdPHICAmount->setHorizontalHeaderLabels({QStringLiteral("# "), QStringLiteral("Revenue "),
-                                              QStringLiteral("Item ID "), QStringLiteral("Description "),
-                                              QStringLiteral("Quantity "), QStringLiteral("Amount "), QString(),
-                                              QString(), QStringLiteral("PHIC "), QStringLiteral("Type")});
+    grdPHICAmount->setHorizontalHeaderLabels(
+        {QStringLiteral("# "), QStringLiteral("Revenue "), QStringLiteral("Item ID "),
+         QStringLiteral("Description "), QStringLiteral("Quantity "), QStringLiteral("Amount "), QString(),
+         QString(), QStringLiteral("PHIC "), QStringLiteral("Type")});
     const int widths[ColumnCount] = {300, 1000, 1000, 3000, 1100, 1100, 0, 0, 1100, 900};
     for (int c = 0; c < ColumnCount; ++c) {
         grdPHICAmount->setColumnHidden(c, widths[c] == 0);
@@ -373,7 +388,8 @@ void frmPHICAmountNew::grdPHICAmount_EnterCell() {
 }
 
 void frmPHICAmountNew::ComputeAmount(int row) {
-    const distribution::Labels l = distribution::categoryLabels(rows(), row, categoryTexts_, lblPHICAmount->text());
+    const distribution::Labels l =
+        distribution::categoryLabels(rows(), row, categoryTexts_, lblPHICAmount->text());
     lblPHICAmount->setText(l.phicAmount);
     lblTotalCompensable->setText(l.totalCompensable);
     if (lblAmountLeft) lblAmountLeft->setText(l.amountLeft);
@@ -466,9 +482,9 @@ void frmPHICAmountNew::cmdPart34_Click() {
         view.setPatientName(lblName->text().trimmed());
         view.setTotalDeduction(totals ? totalText(totals->medicare) : QString());
         view.setTotalPF(totals ? totalText(totals->pf) : QString());
-        const distribution::Part34 report = distribution::part34Report(
-            s.isAllowDistributeSlashing, s.SiteCode, shared::GetPackageID(idNum_),
-            shared::IsNonCompensableDistributed(idNum_), earlier_);
+        const distribution::Part34 report =
+            distribution::part34Report(s.isAllowDistributeSlashing, s.SiteCode, shared::GetPackageID(idNum_),
+                                       shared::IsNonCompensableDistributed(idNum_), earlier_);
         view.setWhatReport(report.code);
         if (report.reportType) view.setReportType(*report.reportType);
         view.setUserID(shared::app().userSession().EmployeeCode());

@@ -38,20 +38,24 @@ db::Recordset Medic_LoadCompensable(db::Connection& c, const db::Params& a) {
     if (a.size() > 1) {
         const QString category = textArg(a, 2);
         const bool all = category.isEmpty() || category == QLatin1String("0");
-        return c.query(columns + QStringLiteral("ifnull(K.RefNum, '') AS RefNum FROM Medicare.Medic_DumpCompensable K "
-                                                "WHERE K.IDNum = ?1 AND K.UserID = ?2 AND ifnull(K.isCompensable, 0) = 0") +
-                           (all ? QString() : QStringLiteral(" AND K.Position = ?3")) + order,
-                       all ? db::Params{idNum, textArg(a, 1)} : db::Params{idNum, textArg(a, 1), category}, where);
+        return c.query(
+            columns +
+                QStringLiteral("ifnull(K.RefNum, '') AS RefNum FROM Medicare.Medic_DumpCompensable K "
+                               "WHERE K.IDNum = ?1 AND K.UserID = ?2 AND ifnull(K.isCompensable, 0) = 0") +
+                (all ? QString() : QStringLiteral(" AND K.Position = ?3")) + order,
+            all ? db::Params{idNum, textArg(a, 1)} : db::Params{idNum, textArg(a, 1), category}, where);
     }
     // One row per bill line: the latest copy row of the line, whoever made it.
-    return c.query(columns + QStringLiteral("ifnull(K.LocationID, '') AS LocationID, "
-                                            "CASE WHEN ifnull(K.isHMO, 0) <> 0 THEN 'Y' ELSE 'N' END AS HMO, "
-                                            "ifnull(K.RefNum, '') AS RefNum FROM Medicare.Medic_DumpCompensable K "
-                                            "WHERE K.rowid IN (SELECT max(rowid) FROM Medicare.Medic_DumpCompensable "
-                                            "WHERE IDNum = ?1 GROUP BY Code, RevenueID, RefNum) "
-                                            "AND ifnull(K.isCompensable, 0) = 0") +
-                       order,
-                   {idNum}, where);
+    return c.query(
+        columns +
+            QStringLiteral("ifnull(K.LocationID, '') AS LocationID, "
+                           "CASE WHEN ifnull(K.isHMO, 0) <> 0 THEN 'Y' ELSE 'N' END AS HMO, "
+                           "ifnull(K.RefNum, '') AS RefNum FROM Medicare.Medic_DumpCompensable K "
+                           "WHERE K.rowid IN (SELECT max(rowid) FROM Medicare.Medic_DumpCompensable "
+                           "WHERE IDNum = ?1 GROUP BY Code, RevenueID, RefNum) "
+                           "AND ifnull(K.isCompensable, 0) = 0") +
+            order,
+        {idNum}, where);
 }
 
 // (IdNum, category, selector): the claim's compensable items of the drug, others and operating
@@ -64,11 +68,12 @@ db::Recordset Medic_LoadCompensable(db::Connection& c, const db::Params& a) {
 db::Recordset Medic_GetCompensablePHIC(db::Connection& c, const db::Params& a) {
     const QString idNum = textArg(a, 0);
     const QString category = textArg(a, 1);
-    const bool one = category == QLatin1String("2") || category == QLatin1String("3") ||
-                     category == QLatin1String("4");
+    const bool one =
+        category == QLatin1String("2") || category == QLatin1String("3") || category == QLatin1String("4");
     const QString copyRow = QStringLiteral(
         "(SELECT %1 FROM Medicare.Medic_DumpCompensable K WHERE K.IDNum = C.IDNum AND K.Code = C.Code AND "
-        "K.RevenueID = C.RevenueID AND ifnull(K.RefNum, '') = ifnull(C.RefNum, '') ORDER BY K.rowid DESC LIMIT 1)");
+        "K.RevenueID = C.RevenueID AND ifnull(K.RefNum, '') = ifnull(C.RefNum, '') ORDER BY K.rowid DESC "
+        "LIMIT 1)");
     return c.query(
         QStringLiteral(
             "SELECT '' AS Num, ifnull(C.RevenueID, '') AS RevenueID, ifnull(C.Code, '') AS Code, "

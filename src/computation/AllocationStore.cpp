@@ -9,9 +9,7 @@ namespace {
 
 db::Connection& conn() { return shared::app().db(); }
 
-double firstAmount(const db::Recordset& rs) {
-    return rs.isEmpty() ? 0.0 : rs.at(0, 0).toDouble();
-}
+double firstAmount(const db::Recordset& rs) { return rs.isEmpty() ? 0.0 : rs.at(0, 0).toDouble(); }
 
 // The key columns of an item's rows; a row stored without a location matches an empty one.
 const char* const kItemWhere =
@@ -96,12 +94,14 @@ void storeItems(const QString& idNum, const std::vector<ItemAmount>& rows, const
     db::Transaction t(c);
     for (const ItemAmount& row : rows) {
         // One row per item: whatever was stored for it, by this window or another, is replaced.
-        c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE ") + QLatin1String(kItemWhere),
-                  itemParams(idNum, row.key), where);
+        c.execute(
+            QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE ") + QLatin1String(kItemWhere),
+            itemParams(idNum, row.key), where);
         if (row.amount > 0)
-            c.execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (RevenueID, Amount, IDNum, Code, "
-                                     "LocationID, Quantity, UserID) VALUES (?, ?, ?, ?, ?, 0, ?)"),
-                      {row.key.revenueId, row.amount, idNum, row.key.code, row.key.locationId, user}, where);
+            c.execute(
+                QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (RevenueID, Amount, IDNum, Code, "
+                               "LocationID, Quantity, UserID) VALUES (?, ?, ?, ?, ?, 0, ?)"),
+                {row.key.revenueId, row.amount, idNum, row.key.code, row.key.locationId, user}, where);
     }
     t.commit();
 }

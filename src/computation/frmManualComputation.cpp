@@ -32,8 +32,19 @@ namespace {
 // Twips of the designed layout, shown at 15 to the pixel.
 int px(int twips) { return twips / 15; }
 
-enum Column { Mark = 0, Code = 1, Description = 2, Phic = 3, Location = 4, Billed = 5, DiscountBase = 6,
-              Spare = 7, Senior = 8, InitialSenior = 9, ColumnCount = 10 };
+enum Column {
+    Mark = 0,
+    Code = 1,
+    Description = 2,
+    Phic = 3,
+    Location = 4,
+    Billed = 5,
+    DiscountBase = 6,
+    Spare = 7,
+    Senior = 8,
+    InitialSenior = 9,
+    ColumnCount = 10
+};
 
 // The legend's 16 x 16 pictures: a ticked box for an item with the senior-citizen discount, an
 // empty one for an item without.
@@ -227,7 +238,8 @@ void frmManualComputation::buildUi() {
     tmrSave->setInterval(100);
 
     connect(grdRevenueCenters, &QTableWidget::cellClicked, this, [this] { grdRevenueCenters_Click(); });
-    connect(grdManualAllocation, &QTableWidget::cellClicked, this, [this] { grdManualAllocation_EnterCell(); });
+    connect(grdManualAllocation, &QTableWidget::cellClicked, this,
+            [this] { grdManualAllocation_EnterCell(); });
     connect(grdManualAllocation, &QTableWidget::currentCellChanged, this,
             [this](int row, int column, int previousRow, int previousColumn) {
                 if (loading_) return;
@@ -421,7 +433,8 @@ void frmManualComputation::txtPHICAmount_Change() {
 }
 
 bool frmManualComputation::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != txtPHICAmount || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    if (watched != txtPHICAmount || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {
         case Qt::Key_Return:
@@ -478,8 +491,8 @@ bool frmManualComputation::SaveCurrentItem() {
     try {
         const double needed = otherItemsAllocated(idNum_, key) + amountOf(text(row, Phic));
         if (amountOf(lblPackageAmount->text()) < needed) {
-            ui::msgBox(QStringLiteral("Insufficient allocatable amount!"), ui::Buttons::Ok, QStringLiteral("MESSAGE"),
-                       ui::Icon::Information);
+            ui::msgBox(QStringLiteral("Insufficient allocatable amount!"), ui::Buttons::Ok,
+                       QStringLiteral("MESSAGE"), ui::Icon::Information);
             setText(row, Phic, shared::plainNumber(itemAllocated(idNum_, key)));
             return false;
         }
@@ -529,8 +542,8 @@ void frmManualComputation::cmdSave_Click() {
     try {
         const double needed = GetGridAllocatedTotal() + otherCentresAllocated(idNum_, revenue);
         if (amountOf(lblPackageAmount->text()) < needed) {
-            ui::msgBox(QStringLiteral("Insufficient allocatable amount!"), ui::Buttons::Ok, QStringLiteral("MESSAGE"),
-                       ui::Icon::Information);
+            ui::msgBox(QStringLiteral("Insufficient allocatable amount!"), ui::Buttons::Ok,
+                       QStringLiteral("MESSAGE"), ui::Icon::Information);
             return;
         }
         std::vector<ItemAmount> rows;
@@ -543,7 +556,8 @@ void frmManualComputation::cmdSave_Click() {
         }
         storeItems(idNum_, rows, shared::app().userSession().EmployeeCode());
     } catch (const db::DbError& e) {
-        reportFailure(QStringLiteral("The allocations were not saved; nothing of them was stored."), e.message());
+        reportFailure(QStringLiteral("The allocations were not saved; nothing of them was stored."),
+                      e.message());
         return;
     }
     lblAlert->setText(QStringLiteral("Successfully saved items.."));

@@ -11,10 +11,10 @@ namespace {
 QString textArg(const db::Params& args, std::size_t i) { return db::argument(args, i).toText().trimmed(); }
 
 // (IdNum, user, revenue centre, package id): the claim's billed items of one revenue centre, one
-// row per item code and location (the bill line's, else its revenue centre's), in the window's column order: the senior mark (drawn by the
-// window), Code, Description, the amount allocated to the item so far, LocationID, the billed
-// amount (the most that may be allocated), the discount base (the billed amount), a spare column,
-// and the discount flags. The bill keeps no discount per item, so no item comes with one; the
+// row per item code and location (the bill line's, else its revenue centre's), in the window's column order:
+// the senior mark (drawn by the window), Code, Description, the amount allocated to the item so far,
+// LocationID, the billed amount (the most that may be allocated), the discount base (the billed amount), a
+// spare column, and the discount flags. The bill keeps no discount per item, so no item comes with one; the
 // clerk marks it in the window. Allocations are the claim's, whoever stored them, so the user and
 // the package do not narrow the list.
 db::Recordset Medic_GetLoadRev(db::Connection& c, const db::Params& args) {
@@ -33,7 +33,8 @@ db::Recordset Medic_GetLoadRev(db::Connection& c, const db::Params& args) {
             "FROM Billing.%1 B LEFT JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID "
             "WHERE B.IDNum = ?1 AND B.RevenueID = ?2 GROUP BY ifnull(B.ItemID, ''), %2 "
             "ORDER BY Description, Code, LocationID")
-            .arg(inPatient ? QStringLiteral("tbBillDailyBill") : QStringLiteral("tbBillOPDailyOut"), location),
+            .arg(inPatient ? QStringLiteral("tbBillDailyBill") : QStringLiteral("tbBillOPDailyOut"),
+                 location),
         {idNum, textArg(args, 2)}, QStringLiteral("Medic_GetLoadRev"));
 }
 

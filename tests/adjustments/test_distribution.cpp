@@ -1,11 +1,11 @@
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,7 +57,8 @@ TEST(DistributionRules, OnePassPerCategoryInGridOrder) {
     EXPECT_DOUBLE_EQ(left, 10);
 
     // Each category draws on its own pool; other codes are left alone.
-    std::vector<distribution::Row> mixed = {{"2", "80", ""}, {"3", "80", ""}, {"1", "80", "7"}, {"2", "80", ""}};
+    std::vector<distribution::Row> mixed = {
+        {"2", "80", ""}, {"3", "80", ""}, {"1", "80", "7"}, {"2", "80", ""}};
     std::array<double, 3> pools{100, 50, 0};
     distribution::distribute(mixed, pools);
     EXPECT_EQ(phics(mixed), (QStringList{"80", "50.00", "7", "20.00"}));
@@ -80,12 +81,13 @@ TEST(DistributionRules, OnePassPerCategoryInGridOrder) {
         int code;
         int type;  // 0 none
     };
-    for (const Report& r : {Report{false, "KELV", 4, true, false, 2, 0}, Report{true, "KELV", 4, false, false, 2, 1},
-                            Report{true, "KELV", 2, false, false, 61, 0}, Report{true, "DORQA", 1, true, false, 2, 0},
-                            Report{true, "DORQA", 1, true, true, 61, 0}, Report{true, "QEL", 1, true, false, 61, 0},
-                            Report{true, "QEL", 1, false, false, 2, 0}}) {
-        const distribution::Part34 p = distribution::part34Report(r.distribute, QString::fromLatin1(r.site), r.package,
-                                                                  r.before, r.earlier);
+    for (const Report& r :
+         {Report{false, "KELV", 4, true, false, 2, 0}, Report{true, "KELV", 4, false, false, 2, 1},
+          Report{true, "KELV", 2, false, false, 61, 0}, Report{true, "DORQA", 1, true, false, 2, 0},
+          Report{true, "DORQA", 1, true, true, 61, 0}, Report{true, "QEL", 1, true, false, 61, 0},
+          Report{true, "QEL", 1, false, false, 2, 0}}) {
+        const distribution::Part34 p = distribution::part34Report(r.distribute, QString::fromLatin1(r.site),
+                                                                  r.package, r.before, r.earlier);
         EXPECT_EQ(p.code, r.code) << r.site << r.package;
         EXPECT_EQ(p.reportType.value_or(0), r.type) << r.site << r.package;
     }
@@ -117,7 +119,9 @@ class DistributionFixture : public ::testing::Test, public adjustments_test::Adj
             if (g->item(r, 6)->text() == refNum) return r;
         return -1;
     }
-    static QString cell(QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
+    static QString cell(QTableWidget* g, int r, int c) {
+        return g->item(r, c) ? g->item(r, c)->text() : QString();
+    }
     QString stored(const QString& refNum) {
         const db::Recordset rs =
             db().query(QStringLiteral("SELECT PHICAmount, isDistribute FROM Medicare.Medic_Compensable WHERE "
@@ -145,8 +149,10 @@ TEST_F(DistributionFixture, OpensDistributesAndSavesEachLineIntoItsOwnItem) {
     w.cmdDistribute->click();
     EXPECT_EQ(cell(w.grdPHICAmount, first, 8), QStringLiteral("1000.00"));
     EXPECT_EQ(cell(w.grdPHICAmount, second, 8), QStringLiteral("0.00"));
-    EXPECT_EQ(cell(w.grdPHICAmount, rowOf(w.grdPHICAmount, QStringLiteral("LB-1")), 8), QStringLiteral("600.00"));
-    EXPECT_EQ(cell(w.grdPHICAmount, rowOf(w.grdPHICAmount, QStringLiteral("OR-1")), 8), QStringLiteral("3000.00"));
+    EXPECT_EQ(cell(w.grdPHICAmount, rowOf(w.grdPHICAmount, QStringLiteral("LB-1")), 8),
+              QStringLiteral("600.00"));
+    EXPECT_EQ(cell(w.grdPHICAmount, rowOf(w.grdPHICAmount, QStringLiteral("OR-1")), 8),
+              QStringLiteral("3000.00"));
     EXPECT_FALSE(w.cmdDistribute->isEnabled());
     EXPECT_TRUE(w.cmdSave->isEnabled());
 
@@ -172,10 +178,11 @@ TEST_F(DistributionFixture, OpensDistributesAndSavesEachLineIntoItsOwnItem) {
     EXPECT_EQ(stored(QStringLiteral("PH-2")), QStringLiteral("250/1"));
     EXPECT_EQ(stored(QStringLiteral("OR-1")), QStringLiteral("3000/1"));
     // The insurer's statement of account is rebuilt from the distributed amounts.
-    EXPECT_DOUBLE_EQ(db().query(QStringLiteral("SELECT sum(PhicAmount) FROM Medicare.tbMedSOA WHERE IDNum = '1001'"))
-                         .at(0, 0)
-                         .toDouble(),
-                     4600);
+    EXPECT_DOUBLE_EQ(
+        db().query(QStringLiteral("SELECT sum(PhicAmount) FROM Medicare.tbMedSOA WHERE IDNum = '1001'"))
+            .at(0, 0)
+            .toDouble(),
+        4600);
     EXPECT_TRUE(script.allAnswered());
 
     // Reopened, the claim shows what was distributed and may be saved at once.

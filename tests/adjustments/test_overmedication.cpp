@@ -30,12 +30,14 @@ TEST(OverMedicationRules, AllowancesFollowTheQuantity) {
         const char* newQty;
         const char* newAmount;
     };
-    for (const Case& c : {Case{"4", "1000", "10", "1000", "4", "400.00"}, Case{"3", "100", "7", "100", "3", "42.86"},
-                          Case{"0", "75.5", "10", "1000", "10", "75.50"}, Case{"-2", "1000", "10", "1000", "10", "1000.00"},
-                          Case{"10", "900", "10", "1000", "10", "900.00"}, Case{"15", "1000", "10", "1000", "10", "1000.00"},
-                          Case{"2", "1,500", "3", "1,500", "2", "1000.00"}}) {
-        const Allowance a = computeAllowance(QString::fromLatin1(c.qty), QString::fromLatin1(c.amount),
-                                             QString::fromLatin1(c.billedQty), QString::fromLatin1(c.billedAmount));
+    for (const Case& c :
+         {Case{"4", "1000", "10", "1000", "4", "400.00"}, Case{"3", "100", "7", "100", "3", "42.86"},
+          Case{"0", "75.5", "10", "1000", "10", "75.50"}, Case{"-2", "1000", "10", "1000", "10", "1000.00"},
+          Case{"10", "900", "10", "1000", "10", "900.00"}, Case{"15", "1000", "10", "1000", "10", "1000.00"},
+          Case{"2", "1,500", "3", "1,500", "2", "1000.00"}}) {
+        const Allowance a =
+            computeAllowance(QString::fromLatin1(c.qty), QString::fromLatin1(c.amount),
+                             QString::fromLatin1(c.billedQty), QString::fromLatin1(c.billedAmount));
         EXPECT_EQ(a.quantity, QString::fromLatin1(c.newQty)) << c.qty;
         EXPECT_EQ(a.amount, QString::fromLatin1(c.newAmount)) << c.qty;
     }
@@ -62,10 +64,13 @@ class OverMedicationFixture : public ::testing::Test, public adjustments_test::A
 
     static int rowOf(QTableWidget* g, const QString& code, const QString& refNum, int refColumn) {
         for (int r = 0; r < g->rowCount(); ++r)
-            if (g->item(r, 2) && g->item(r, 2)->text() == code && g->item(r, refColumn)->text() == refNum) return r;
+            if (g->item(r, 2) && g->item(r, 2)->text() == code && g->item(r, refColumn)->text() == refNum)
+                return r;
         return -1;
     }
-    static QString cell(QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
+    static QString cell(QTableWidget* g, int r, int c) {
+        return g->item(r, c) ? g->item(r, c)->text() : QString();
+    }
     // Types into the editor over a cell and presses Enter.
     static void type(frmOverMedicationNew& w, int row, int column, const QString& text) {
         w.grdMedication->setCurrentCell(row, column);
@@ -76,8 +81,9 @@ class OverMedicationFixture : public ::testing::Test, public adjustments_test::A
     }
     std::pair<double, double> allowed(const QString& refNum, const QString& user = QStringLiteral("CLERK1")) {
         const db::Recordset rs = db().query(
-            QStringLiteral("SELECT QtyAllowed, AmountAllowed FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' "
-                           "AND RefNum = ? AND UserID = ?"),
+            QStringLiteral(
+                "SELECT QtyAllowed, AmountAllowed FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' "
+                "AND RefNum = ? AND UserID = ?"),
             {refNum, user});
         return {rs.at(0, 0).toDouble(), rs.at(0, 1).toDouble()};
     }
@@ -214,15 +220,17 @@ TEST_F(OverMedicationFixture, EarlierDesignShowsOneDepartmentWithItsHmoMark) {
     w.cmdUpdate->click();
     EXPECT_FALSE(w.isVisible());
     // Every user's copy of that line, and no other line.
-    EXPECT_EQ(db().query(QStringLiteral("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE isHMO = 1 AND "
-                                        "RefNum = 'PH-2'"))
-                  .at(0, 0)
-                  .toInt(),
-              2);
-    EXPECT_EQ(db().query(QStringLiteral("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE isHMO = 1"))
-                  .at(0, 0)
-                  .toInt(),
-              2);
+    EXPECT_EQ(
+        db().query(QStringLiteral("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE isHMO = 1 AND "
+                                  "RefNum = 'PH-2'"))
+            .at(0, 0)
+            .toInt(),
+        2);
+    EXPECT_EQ(
+        db().query(QStringLiteral("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE isHMO = 1"))
+            .at(0, 0)
+            .toInt(),
+        2);
 }
 
 }  // namespace

@@ -28,16 +28,16 @@ TEST(AllocationRules, AmountsAndEditorKeys) {
     EXPECT_EQ(fixed2(1500), QStringLiteral("1500.00"));
     // Each partial sum is taken to cents as shown: 0.005 + 0.005 gives 0.01 + 0.01.
     EXPECT_DOUBLE_EQ(gridTotal({QStringLiteral("0.005"), QStringLiteral("0.005")}), 0.02);
-    EXPECT_DOUBLE_EQ(gridTotal({QStringLiteral("100"), QString(), QStringLiteral("abc"), QStringLiteral("2.5")}),
-                     102.5);
+    EXPECT_DOUBLE_EQ(
+        gridTotal({QStringLiteral("100"), QString(), QStringLiteral("abc"), QStringLiteral("2.5")}), 102.5);
 
     struct Commit {
         const char* typed;
         const char* amount;
         const char* kept;
     };
-    for (const Commit& c : {Commit{"300", "250", "250"}, Commit{"200", "250", "200"}, Commit{"", "250", "0.00"},
-                            Commit{"250", "250", "250"}})
+    for (const Commit& c : {Commit{"300", "250", "250"}, Commit{"200", "250", "200"},
+                            Commit{"", "250", "0.00"}, Commit{"250", "250", "250"}})
         EXPECT_EQ(committedAmount(QString::fromLatin1(c.typed), QString::fromLatin1(c.amount)),
                   QString::fromLatin1(c.kept))
             << c.typed;
@@ -119,15 +119,17 @@ class AllocationFixture : public ::testing::Test, public ComputationFixture {
     }
     double stored(const QString& revenue, const QString& code, const QString& location) {
         const db::Recordset rs = db().query(
-            QStringLiteral("SELECT count(*), ifnull(sum(Amount), -1) FROM Medicare.Medic_DumpCompensable WHERE "
-                           "IDNum = '1001' AND RevenueID = ? AND Code = ? AND LocationID = ?"),
+            QStringLiteral(
+                "SELECT count(*), ifnull(sum(Amount), -1) FROM Medicare.Medic_DumpCompensable WHERE "
+                "IDNum = '1001' AND RevenueID = ? AND Code = ? AND LocationID = ?"),
             {revenue, code, location});
         return rs.at(0, 0).toInt() == 0 ? -1 : rs.at(0, 1).toDouble();
     }
     int rowCount(const QString& revenue, const QString& code) {
-        return db().query(QStringLiteral("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' "
-                                         "AND RevenueID = ? AND Code = ?"),
-                          {revenue, code})
+        return db()
+            .query(QStringLiteral("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' "
+                                  "AND RevenueID = ? AND Code = ?"),
+                   {revenue, code})
             .at(0, 0)
             .toInt();
     }
@@ -141,7 +143,8 @@ TEST_F(AllocationFixture, OpensWithTheClaimsCentresItemsAndWhatIsLeft) {
     EXPECT_EQ(w.lblPackageAmount->text(), QStringLiteral("1000"));
     EXPECT_EQ(w.lblAllocatableAmount->text(), QStringLiteral("300.00"));
     QStringList centres;
-    for (int r = 0; r < w.grdRevenueCenters->rowCount(); ++r) centres << w.grdRevenueCenters->item(r, 0)->text();
+    for (int r = 0; r < w.grdRevenueCenters->rowCount(); ++r)
+        centres << w.grdRevenueCenters->item(r, 0)->text();
     centres.sort();
     EXPECT_EQ(centres, (QStringList{"LB", "PH", "WS"}));  // never the room allowance "RA"
 
@@ -163,7 +166,8 @@ TEST_F(AllocationFixture, EnterHoldsTheItemToThePackageAndToItsAmount) {
     auto& w = open();
     chooseCentre(w, QStringLiteral("PH"));
     const int syrup = rowOf(w, QStringLiteral("D1"), QStringLiteral("20"));
-    script.expectMessage(QStringLiteral("Insufficient allocatable amount!"), ui::Answer::Ok, QStringLiteral("MESSAGE"));
+    script.expectMessage(QStringLiteral("Insufficient allocatable amount!"), ui::Answer::Ok,
+                         QStringLiteral("MESSAGE"));
     enter(w, syrup, QStringLiteral("400"));
     EXPECT_EQ(cell(w, syrup, 3), QStringLiteral("0"));  // back to what is stored for it
     EXPECT_EQ(stored(QStringLiteral("PH"), QStringLiteral("D1"), QStringLiteral("20")), 0);
@@ -243,7 +247,8 @@ TEST_F(AllocationFixture, SaveStoresEveryRowInOneGoOrNothing) {
     w.Form_Load();
     chooseCentre(w, QStringLiteral("PH"));
     w.cmdAutoAllocate->click();
-    script.expectMessage(QStringLiteral("Insufficient allocatable amount!"), ui::Answer::Ok, QStringLiteral("MESSAGE"));
+    script.expectMessage(QStringLiteral("Insufficient allocatable amount!"), ui::Answer::Ok,
+                         QStringLiteral("MESSAGE"));
     w.cmdSave->click();
     EXPECT_EQ(stored(QStringLiteral("PH"), QStringLiteral("D2"), QStringLiteral("20")), -1);
 
@@ -266,8 +271,10 @@ TEST_F(AllocationFixture, SaveStoresEveryRowInOneGoOrNothing) {
 
 TEST_F(AllocationFixture, SeniorDiscountToggles) {
     ScriptedResponder script;
-    db().executeScript("UPDATE Billing.tbBillDailyBill SET Amount = 100 WHERE ItemID = 'D2';"
-                       "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES ('1001', 'CF', 'SC', -20);");
+    db().executeScript(
+        "UPDATE Billing.tbBillDailyBill SET Amount = 100 WHERE ItemID = 'D2';"
+        "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES ('1001', 'CF', 'SC', "
+        "-20);");
     auto& w = open();
     EXPECT_TRUE(w.lblSenior->isVisible());
     chooseCentre(w, QStringLiteral("PH"));
@@ -327,10 +334,11 @@ TEST_F(AllocationFixture, RecomputeDeletesEveryRowOnceValidated) {
     allow = true;
     w.cmdRecompute->click();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(db().query(QStringLiteral("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001'"))
-                  .at(0, 0)
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        db().query(QStringLiteral("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001'"))
+            .at(0, 0)
+            .toInt(),
+        0);
 }
 
 TEST_F(AllocationFixture, AChangedPackageAsksOnceAboutEarlierAllocations) {
@@ -395,7 +403,8 @@ TEST_F(AllocationFixture, APackageListsTheCentresOfItsPreparedLines) {
     ScriptedResponder script;
     auto& w = open(1000, QStringLiteral("2"));
     QStringList centres;
-    for (int r = 0; r < w.grdRevenueCenters->rowCount(); ++r) centres << w.grdRevenueCenters->item(r, 0)->text();
+    for (int r = 0; r < w.grdRevenueCenters->rowCount(); ++r)
+        centres << w.grdRevenueCenters->item(r, 0)->text();
     centres.sort();
     EXPECT_EQ(centres, (QStringList{"HS", "OR", "XR"}));
     w.close();
