@@ -162,13 +162,14 @@ db::Recordset Medic_SavePHICSOA_Package(db::Connection& c, const db::Params& a) 
     return {};
 }
 
-// Marks as cut every billed item of the claim that is not among its compensable items.
+// Marks as cut every billed item of the claim that is not among its compensable items. Each item
+// keeps its bill line, so that an amount distributed later lands on that line alone.
 void markNonCompensable(db::Connection& c, const QString& idNum, const QString& user, const QString& where) {
     c.execute(QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, "
                              "IsCompensable, isDistribute, "
-                             "Amount, UserID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
+                             "Amount, UserID, RefNum, LocationID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
                              "%1, "
-                             "1, 0, B.Amount, ? FROM Billing.tbBillDailyBill B JOIN "
+                             "1, 0, B.Amount, ?, B.RefNum, B.LocationID FROM Billing.tbBillDailyBill B JOIN "
                              "Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID "
                              "WHERE B.IDNum = ? AND (%1) IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
                              "Medicare.Medic_Compensable K "
@@ -267,9 +268,9 @@ db::Recordset Medic_InsertDumpActual(db::Connection& c, const db::Params& a) {
     return {};
 }
 
-// Slashes a claim again from its bill: every billed item of the four categories becomes a
-// compensable item of the user once more, and a transmitted claim leaves its batch. All of it or
-// nothing.
+// Slashes a claim again from its bill: every billed line of the four categories becomes a
+// compensable item of the user once more, keeping its bill line, and a transmitted claim leaves
+// its batch. All of it or nothing.
 db::Recordset Medic_ReSlashing(db::Connection& c, const db::Params& a) {
     const QString where = QStringLiteral("Medic_ReSlashing");
     const QString idNum = textArg(a, 0);
@@ -280,9 +281,10 @@ db::Recordset Medic_ReSlashing(db::Connection& c, const db::Params& a) {
     c.execute(
         QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, "
                        "IsCompensable, isDistribute, "
-                       "Amount, UserID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
+                       "Amount, UserID, RefNum, LocationID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
                        "%1, "
-                       "0, 0, B.Amount, ? FROM Billing.tbBillDailyBill B JOIN Build_File.tbcoRevenueCode R "
+                       "0, 0, B.Amount, ?, B.RefNum, B.LocationID FROM Billing.tbBillDailyBill B JOIN "
+                       "Build_File.tbcoRevenueCode R "
                        "ON R.RevenueID = B.RevenueID WHERE B.IDNum = ? AND (%1) IS NOT NULL")
             .arg(hospital::billCategoryOfCentreSql()),
         {user, idNum}, where);
