@@ -331,8 +331,9 @@ bool frmOverMedicationNew::eventFilter(QObject* watched, QEvent* event) {
 void frmOverMedicationNew::moveBy(int rowStep, int columnStep) {
     const int row = grdMedication->currentRow() + rowStep;
     const int column = grdMedication->currentColumn() + columnStep;
-    if (row < 0 || row >= grdMedication->rowCount() || column < 1 || column >= grdMedication->columnCount())
-        return;
+    // The bill line's column, hidden past the designed ones, is never reached.
+    const int lastColumn = design_.byDepartment ? Hmo : Location;
+    if (row < 0 || row >= grdMedication->rowCount() || column < 1 || column > lastColumn) return;
     grdMedication->setCurrentCell(row, column);
     grdMedication_EnterCell();
 }
