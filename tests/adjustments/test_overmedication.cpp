@@ -140,6 +140,18 @@ TEST_F(OverMedicationFixture, EditsMoveAlongAndUpdateWritesEachChangedLine) {
     QTest::keyClicks(w.txtEntry, QStringLiteral("9"));
     QTest::keyClick(w.txtEntry, Qt::Key_Up);
     EXPECT_EQ(cell(w.grdMedication, first, 8), QStringLiteral("500.00"));
+    // Right from Med. Amount reaches the hidden column: Enter there writes nothing and goes on to
+    // the next row's Med. Qty.
+    w.grdMedication->setCurrentCell(first, 8);
+    w.grdMedication_EnterCell();
+    QTest::keyClick(w.txtEntry, Qt::Key_Right);
+    EXPECT_EQ(w.grdMedication->currentColumn(), 9);
+    w.txtEntry->selectAll();
+    QTest::keyClicks(w.txtEntry, QStringLiteral("77"));
+    QTest::keyClick(w.txtEntry, Qt::Key_Return);
+    EXPECT_EQ(cell(w.grdMedication, first, 8), QStringLiteral("500.00"));
+    EXPECT_EQ(w.grdMedication->currentRow(), first + 1);
+    EXPECT_EQ(w.grdMedication->currentColumn(), 7);
 
     w.cmdSave->click();
     EXPECT_TRUE(w.isVisible());
