@@ -1,5 +1,7 @@
 #include "AdjustmentOpenings.h"
 
+#include "platform/ui/Dialogs.h"
+#include "reportviewer/frmView.h"
 #include "shared/AppContext.h"
 
 namespace adjustments {
@@ -28,8 +30,12 @@ bool openOverMedicationNew(const QString& userID, const QString& idNum) {
     return f && f(userID, idNum);
 }
 bool openPharmacyChargesReport(const QString& idNum) {
-    const auto& f = openings().pharmacyChargesReport;
-    return f && f(idNum);
+    if (const auto& f = openings().pharmacyChargesReport) return f(idNum);
+    auto& view = reportviewer::frmView::instance();
+    view.setWhatReport(60);
+    view.setIdNum(idNum);
+    ui::showModal(view);
+    return true;
 }
 
 }  // namespace adjustments

@@ -15,7 +15,7 @@ struct AdjustmentOpenings {
     // frmOverMedication (by department) and frmOverMedicationNew (by the working user's copy).
     std::function<bool(const QString& department, const QString& idNum)> overMedication;
     std::function<bool(const QString& userID, const QString& idNum)> overMedicationNew;
-    // The pharmacy charges of a claim in the report viewer.
+    // The pharmacy charges of a claim; unset, the report viewer shows them.
     std::function<bool(const QString& idNum)> pharmacyChargesReport;
 };
 AdjustmentOpenings& openings();

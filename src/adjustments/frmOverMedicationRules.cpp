@@ -1,15 +1,8 @@
 #include "frmOverMedicationRules.h"
 
 #include "shared/Format.h"
-#include "shared/LeadingNumber.h"
 
 namespace adjustments {
-
-double cellNumber(const QString& text) {
-    QString t = text;
-    t.remove(QLatin1Char(','));
-    return shared::leadingNumber(t);
-}
 
 QString fixed2(double amount) { return shared::formatNumber(amount, QStringLiteral("#######0.00")); }
 

@@ -9,7 +9,8 @@ namespace adjustments {
 
 // The number a grid cell or label starts with. Thousands separators mean what they show
 // ("1,500" is 1500); blanks are skipped, the first other character ends the number ("12abc" is
-// 12) and a text without a leading number is 0.
+// 12) and a text without a leading number is 0. The one rule of the adjustment dialogs, kept
+// with the slashing rules (SlashingRules.cpp).
 double cellNumber(const QString& text);
 
 // "#######0.00": two decimals, halves away from zero, no grouping.

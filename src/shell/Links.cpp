@@ -8,6 +8,9 @@
 #include "adjustments/frmOverMedication.h"
 #include "adjustments/frmOverMedicationNew.h"
 #include "adjustments/frmPHICAmountNew.h"
+#include "adjustments/frmNewSlashing.h"
+#include "adjustments/frmSlashing.h"
+#include "adjustments/frmSlashingNew.h"
 #include "claimprint/Form2Print.h"
 #include "claimprint/frmMedSOAFooter.h"
 #include "computation/ComputationOpenings.h"
@@ -171,6 +174,59 @@ void linkAllocation() {
     };
 }
 
+// The slashing window the hospital's SlashingForm names, opened for the computation window that
+// asks, which it writes back into. The adjustment dialogs' own openings: the diagnoses view and
+// the supervisor validation the computation windows use.
+void linkAdjustments() {
+    computation::openings().slashing = [](const computation::SlashingRequest& r, bool& viewingOnly) {
+        return opened([&] {
+            viewingOnly = false;
+            if (r.form == QLatin1String("2")) {
+                auto& w = adjustments::frmSlashingNew::instance();
+                w.setIdNum(r.IdNum);
+                w.setCaseType(r.CaseType);
+                w.setMedType(r.MedType);
+                w.setPatientType(r.PatientType);
+                w.setDepartment(r.Department);
+                w.setRefreshed(r.Refreshed);
+                w.setNewCircularPatient(r.NewCircularPatient);
+                w.setOpener(r.opener);
+                w.Show();
+            } else if (r.form == QLatin1String("3")) {
+                auto& w = adjustments::frmNewSlashing::instance();
+                w.setIdNum(r.IdNum);
+                w.setCaseType(r.CaseType);
+                w.setMedType(r.MedType);
+                w.setPatientType(r.PatientType);
+                w.setNewCircularPatient(r.NewCircularPatient);
+                w.setOpener(r.opener);
+                w.Show();
+                viewingOnly = w.ViewingOnly();
+            } else {
+                auto& w = adjustments::frmSlashing::instance();
+                w.setIdNum(r.IdNum);
+                w.setCaseType(r.CaseType);
+                w.setMedType(r.MedType);
+                w.setPatientType(r.PatientType);
+                w.setNewCircularPatient(r.NewCircularPatient);
+                w.setOpener(r.opener);
+                w.Show();
+                viewingOnly = w.ViewingOnly();
+            }
+        });
+    };
+    auto& a = adjustments::openings();
+    a.diagnosisView = [](const QString& idNum) {
+        auto& view = reference::frmDiagnosis::instance();
+        view.setIdNum(idNum);
+        return opened([&] { view.Show(); });
+    };
+    a.supervisorValidation = [](const QString& remarks) {
+        const auto& validate = computation::openings().supervisorValidation;
+        return validate ? validate(remarks) : false;
+    };
+}
+
 // The footnotes of a statement of account, confirmed in the claim printing's dialog: OK stores
 // and prints what was typed, closing otherwise prints the claim's stored footnotes.
 QString askStatementFootnotes(const QString& idNum) {
@@ -186,6 +242,7 @@ void installLinks() {
     linkForm2Print();
     linkEntry();
     linkComputation();
+    linkAdjustments();
     linkAllocation();
     reportviewer::SOAFooterPrompt() = askStatementFootnotes;
 }

@@ -1,6 +1,7 @@
 #include "TaskWindows.h"
 
 #include "DispatchRules.h"
+#include "adjustments/frmSlashingInfo.h"
 #include "claimprint/Form2Print.h"
 #include "claimprint/ReprintWindow.h"
 #include "claimprint/frmClaimForm3.h"
@@ -147,7 +148,13 @@ void showPatientAccount(const std::optional<QString>&) {
 }
 void showBatchUpdateDeniedClaims() { notAvailable(QStringLiteral("Batch update of denied claims")); }
 void showMaternity(const QString&) { notAvailable(QStringLiteral("Maternity data entry")); }
-void showSlashingInfo(const QString&) { notAvailable(QStringLiteral("Slashing for pharmacy")); }
+void showSlashingInfo(const QString& idNum) {
+    guarded([&] {
+        auto& w = adjustments::frmSlashingInfo::instance();
+        w.setIdNum(idNum);
+        w.Show();
+    });
+}
 void showForm1Entry(const QString& hospNum, const QString& idNum) {
     auto& state = shared::app().state;
     state.Form1HospNum = hospNum;

@@ -87,6 +87,13 @@ class PatientRecords : public Component {
     AdmissionRecord clsAdmission{*this};
     OutPatientRecord clsOutPatient{*this};
 
+    // ---- What the charge-item adjustments read (PatientRecordsAdjust.cpp): the admission or the
+    // visit they open by claim number, answering whether it was found, and the company of an
+    // account (a visit's guarantor), empty when the account names none.
+    bool OpenAdmission(const QString& idNum);
+    bool OpenOutPatient(const QString& idNum);
+    QString AccountCompany(const QString& accountNum) const;
+
   private:
     friend class AdmissionRecord;
     friend class OutPatientRecord;

@@ -831,6 +831,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoEntry(conn, options);
     writeDemoComputation(conn, options, summary);
     const long long printLines = writeDemoClaimPrint(conn, options);
+    writeDemoAdjustments(conn, options);
     writeDemoAllocation(conn, options);
     t.commit();
     summary.charges += bill.count() + printLines;

@@ -77,4 +77,8 @@ DemoSummary makeDemoHospital(const QString& folder, const DemoOptions& options);
 // otherwise what is wrong with it, in plain words naming the file.
 QString incompleteHospital(const QString& folder);
 
+// The charge-item adjustments' records: bill-line locations, slashing copies, package charge
+// lines, confirmed case types and endorsed registrations (DemoAdjustments.cpp).
+void writeDemoAdjustments(db::Connection& conn, const DemoOptions& options);
+
 }  // namespace demo

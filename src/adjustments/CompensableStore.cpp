@@ -1,0 +1,189 @@
+#include "CompensableStore.h"
+
+#include <QDateTime>
+
+#include "platform/db/Connection.h"
+#include "shared/AppContext.h"
+
+namespace adjustments::store {
+
+namespace {
+
+db::Connection& conn() { return shared::app().db(); }
+db::Recordset q(const QString& sql, const db::Params& params, const char* where) {
+    return conn().query(sql, params, QString::fromLatin1(where));
+}
+
+db::Params itemArgs(const QString& idNum, const ItemRow& r, const QString& caseType, const QString& medType) {
+    // Values are bound, so a description keeps its apostrophes ("Child's syrup").
+    return {r.code, r.description, r.quantity,   r.amount,           r.revenueId,       r.position, idNum,
+            r.user, r.passOn,      r.locationId, caseType.trimmed(), medType.trimmed(), r.refNum};
+}
+
+void recomputeClaim(const QString& idNum) {
+    auto& c = conn();
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {idNum},
+              "RecomputeCompensable");
+    c.call(QStringLiteral("Medicare..Medic_AutoComputeCompensableNew"), {idNum});
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCharges WHERE IDNum = ?"), {idNum},
+              "RecomputeCompensable");
+    const db::Recordset charges = c.call(QStringLiteral("Medicare..Medic_GetDumpChargesNew"), {idNum});
+    for (int r = 0; r < charges.recordCount(); ++r) {
+        db::Params p = charges.row(r);
+        for (std::size_t i : {19u, 20u, 21u})
+            if (p[i].isNull()) p[i] = 0.0;
+        c.call(QStringLiteral("Medicare..Medic_InsertDumpCharges"), p);
+    }
+}
+
+void recomputeUser(const QString& idNum, const QString& user) {
+    auto& c = conn();
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {idNum},
+              "RecomputeCompensable");
+    c.call(QStringLiteral("Medicare..Medic_AutoComputeCompensable"), {idNum, user});
+}
+
+// The allowances that go with a tag: nothing for a cut item, its billed quantity and amount
+// for a compensable one.
+db::Params allowances(const ItemRow& r) {
+    return r.cut ? db::Params{0.0, 0.0} : db::Params{r.quantity, r.amount};
+}
+
+}  // namespace
+
+std::optional<QString> postingUser(const QString& idNum) {
+    const db::Recordset rs =
+        q(QStringLiteral(
+              "SELECT ifnull(UserID, '') AS UserID FROM Medicare.tbMedActual WHERE IDNum = ? LIMIT 1"),
+          {idNum}, "CheckMedActual");
+    if (rs.isEmpty()) return std::nullopt;
+    return rs[QStringLiteral("UserID")].toText();
+}
+
+bool hasCopy(const QString& idNum, const QString& user) {
+    return !q(QStringLiteral(
+                  "SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? LIMIT 1"),
+              {idNum.trimmed(), user.trimmed()}, "CheckCompensable")
+                .isEmpty();
+}
+
+QString copySlashedDate(const QString& idNum, const QString& user) {
+    const db::Recordset rs =
+        q(QStringLiteral("SELECT SlashedDate FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? "
+                         "AND UserID = ? ORDER BY rowid LIMIT 1"),
+          {idNum, user}, "CheckCompensable");
+    if (rs.isEmpty()) return {};
+    const QString date = rs[QStringLiteral("SlashedDate")].toText();
+    return date.isEmpty() ? db::isoDateTime(conn().now()) : date;
+}
+
+bool hasDumpCharges(const QString& idNum, const QString& user) {
+    return !q(QStringLiteral(
+                  "SELECT 1 FROM Medicare.Medic_DumpCharges WHERE IDNum = ? AND UserID = ? LIMIT 1"),
+              {idNum, user}, "CheckDumpCharges")
+                .isEmpty();
+}
+
+db::Recordset itemList(const QString& procedure, const db::Params& args) {
+    return conn().call(procedure, args);
+}
+
+void activate(const QString& idNum, const QString& insertProcedure, const std::vector<ItemRow>& rows,
+              const QString& caseType, const QString& medType, Rebuild rebuild, const QString& employeeCode,
+              const std::function<void(int)>& progress) {
+    db::Transaction t(conn());
+    int n = 0;
+    for (const ItemRow& r : rows) {
+        conn().call(insertProcedure, itemArgs(idNum, r, caseType, medType));
+        if (progress) progress(++n);
+    }
+    if (rebuild == Rebuild::Claim) recomputeClaim(idNum);
+    if (rebuild == Rebuild::PerUser) recomputeUser(idNum, employeeCode);
+    t.commit();
+}
+
+void tagLineOfClaim(const QString& idNum, const ItemRow& row) {
+    db::Transaction t(conn());
+    db::Params p{row.cut ? 1 : 0};
+    const db::Params a = allowances(row);
+    p.insert(p.end(), a.begin(), a.end());
+    p.insert(p.end(), {idNum, row.code.trimmed(), row.revenueId.trimmed(), row.refNum});
+    conn().execute(
+        QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?, QtyAllowed = ?, "
+                       "AmountAllowed = ? WHERE IDNum = ? AND Code = ? AND RevenueID = ? AND RefNum = ?"),
+        p, "Tagging");
+    recomputeClaim(idNum);
+    t.commit();
+}
+
+void tagLineOfUser(const QString& idNum, const QString& user, const ItemRow& row) {
+    db::Transaction t(conn());
+    conn().execute(
+        QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ? WHERE IDNum = ? AND "
+                       "UserID = ? AND Code = ? AND RevenueID = ? AND RefNum = ?"),
+        {row.cut ? 1 : 0, idNum, user, row.code, row.revenueId, row.refNum}, "Tagging");
+    recomputeUser(idNum, user);
+    t.commit();
+}
+
+void rebuildClaim(const QString& idNum) {
+    db::Transaction t(conn());
+    recomputeClaim(idNum);
+    t.commit();
+}
+
+void rebuildForUser(const QString& idNum, const QString& user) {
+    db::Transaction t(conn());
+    recomputeUser(idNum, user);
+    t.commit();
+}
+
+double categoryInsurerAmount(const QString& idNum, const QString& position) {
+    const db::Recordset rs =
+        q(QStringLiteral("SELECT sum(PHICAmount2) AS Amount FROM Medicare.Medic_DumpCharges "
+                         "WHERE Position = ? AND IDNum = ?"),
+          {position, idNum}, "LoadCategoryPHICAmount");
+    return rs.isEmpty() ? 0.0 : rs[QStringLiteral("Amount")].toDouble();
+}
+
+// Each listed row writes its own line of the copy: the reference names the bill line, so two
+// lines of one item never take each other's tag.
+void saveTags(const QString& idNum, const QString& user, const std::vector<ItemRow>& rows) {
+    db::Transaction t(conn());
+    for (const ItemRow& r : rows) {
+        db::Params p{r.cut ? 1 : 0};
+        const db::Params a = allowances(r);
+        p.insert(p.end(), a.begin(), a.end());
+        p.insert(p.end(), {idNum, user, r.code.trimmed(), r.revenueId.trimmed(), r.refNum});
+        conn().execute(
+            QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?, QtyAllowed = ?, "
+                           "AmountAllowed = ? WHERE IDNum = ? AND UserID = ? AND Code = ? AND "
+                           "RevenueID = ? AND RefNum = ?"),
+            p, "Save Slashed Items");
+    }
+    t.commit();
+}
+
+void deleteCopy(const QString& idNum, const QString& user) {
+    conn().execute(
+        QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"),
+        {idNum, user}, "Recompute Slashed Items");
+}
+
+QString caseType(const QString& idNum) {
+    const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_GetPatientCaseType"), {idNum});
+    return rs.isEmpty() ? QStringLiteral("O") : rs[QStringLiteral("CaseType")].toText();
+}
+
+void storeCaseTypeAndRefresh(const QString& idNum, const QString& caseLetter, bool refreshPharmacy,
+                             const QString& refreshIdNum) {
+    db::Transaction t(conn());
+    conn().call(QStringLiteral("Medicare..Medic_InsertUpdatePatientCase"), {idNum, caseLetter});
+    if (refreshPharmacy)
+        conn().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND "
+                                      "ifnull(LocationID, '') = '20'"),
+                       {refreshIdNum}, "Refresh Slashed Item");
+    t.commit();
+}
+
+}  // namespace adjustments::store

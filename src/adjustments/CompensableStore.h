@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/db/Recordset.h"
+
+// The statements of the slashing windows. Every writing action runs in one transaction: all of
+// it is stored or none of it, and a failure is thrown to the window as a db::DbError.
+namespace adjustments::store {
+
+// One item row of a slashing window's list, as the inserts and saves take it.
+struct ItemRow {
+    QString code;
+    QString description;
+    double quantity = 0;
+    double amount = 0;
+    QString revenueId;
+    QString position;
+    QString passOn;  // list column 8, handed back unchanged
+    QString locationId;
+    QString refNum;
+    QString user;  // whose copy the row goes to
+    bool cut = false;
+};
+
+// The user who saved the claim's computation; none when it has no saved computation.
+std::optional<QString> postingUser(const QString& idNum);
+// Whether the user's copy of the claim holds rows.
+bool hasCopy(const QString& idNum, const QString& user);
+// The slashing date of the user's copy (ISO text); the current date and time when the copy's
+// first row has none; empty when there is no copy.
+QString copySlashedDate(const QString& idNum, const QString& user);
+// Whether the charge summary holds the user's rows of the claim.
+bool hasDumpCharges(const QString& idNum, const QString& user);
+
+// An item procedure's result ("Medicare..Medic_GetCompensable" and its kin).
+db::Recordset itemList(const QString& procedure, const db::Params& args);
+
+// ACTIVATE: one insert per row through the given procedure, then, for a second-design window,
+// the rebuild of the compensable items and the charge summary, or the per-user rebuild for
+// `recomputeUser` when given. `progress` hears each row's number.
+enum class Rebuild { None, PerUser, Claim };
+void activate(const QString& idNum, const QString& insertProcedure, const std::vector<ItemRow>& rows,
+              const QString& caseType, const QString& medType, Rebuild rebuild, const QString& employeeCode,
+              const std::function<void(int)>& progress = {});
+
+// A tag of the second design: the line's tag and allowances for the claim whoever made the row,
+// then the claim's rebuild.
+void tagLineOfClaim(const QString& idNum, const ItemRow& row);
+// A tag of the first design: the line's tag in the user's copy, then the user's rebuild.
+void tagLineOfUser(const QString& idNum, const QString& user, const ItemRow& row);
+// The rebuilds on their own (after the over-medication dialog).
+void rebuildClaim(const QString& idNum);
+void rebuildForUser(const QString& idNum, const QString& user);
+
+// The insurer's amount of one category in the charge summary.
+double categoryInsurerAmount(const QString& idNum, const QString& position);
+
+// The third design's Save: every listed row's tag and allowances in the user's copy.
+void saveTags(const QString& idNum, const QString& user, const std::vector<ItemRow>& rows);
+// The third design's Recompute: drops the user's copy.
+void deleteCopy(const QString& idNum, const QString& user);
+
+// The pharmacy entry: the claim's case type, and the refresh of the pharmacy's rows.
+QString caseType(const QString& idNum);
+void storeCaseTypeAndRefresh(const QString& idNum, const QString& caseLetter, bool refreshPharmacy,
+                             const QString& refreshIdNum);
+
+}  // namespace adjustments::store

@@ -1,0 +1,442 @@
+#include "frmNewSlashing.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "AdjustmentOpenings.h"
+#include "CompensableStore.h"
+#include "ComputationOpener.h"
+#include "ItemGrid.h"
+#include "SlashingRules.h"
+#include "SlashingWidgets.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Dialogs.h"
+#include "shared/AppContext.h"
+#include "shared/Format.h"
+
+namespace adjustments {
+
+namespace {
+constexpr int kColumns = 13;
+QString employeeCode() { return shared::app().userSession().EmployeeCode(); }
+struct BusyCursor {
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+}  // namespace
+
+frmNewSlashing::frmNewSlashing(QWidget* parent) : QDialog(parent) { buildUi(); }
+
+frmNewSlashing& frmNewSlashing::instance() { return shared::app().state.instances.get<frmNewSlashing>(); }
+
+void frmNewSlashing::buildUi() {
+    setObjectName(QStringLiteral("frmNewSlashing"));
+    setWindowTitle(QStringLiteral("SLASHING OF ITEMS"));
+    auto* main = new QVBoxLayout(this);
+
+    fraCompensable = new QGroupBox(QStringLiteral("List of Slashed Items"), this);
+    fraCompensable->setObjectName(QStringLiteral("fraCompensable"));
+    auto* listBox = new QVBoxLayout(fraCompensable);
+    grdCompensable = new ItemGrid(fraCompensable);
+    grdCompensable->setObjectName(QStringLiteral("grdCompensable"));
+    grdCompensable->setMinimumSize(680, 260);
+    listBox->addWidget(grdCompensable);
+    main->addWidget(fraCompensable, 3);
+
+    auto* middle = new QHBoxLayout;
+    auto* legend = new QGroupBox(QStringLiteral("Legend:"), this);
+    auto* legendBox = new QVBoxLayout(legend);
+    legendBox->addWidget(
+        tagLegend(legend, QStringLiteral("Double Click the selected Items to tag Non-Compensable  Item"),
+                  imgCheck, imgCross));
+    middle->addWidget(legend, 1);
+    auto* totals = new QGridLayout;
+    totals->addWidget(new QLabel(QStringLiteral("TOTAL OF NONCOMPENSABLE"), this), 0, 0);
+    lblTOTAL = totalLabel(this, QStringLiteral("lblTOTAL"));
+    totals->addWidget(lblTOTAL, 0, 1);
+    totals->addWidget(new QLabel(QStringLiteral("TOTAL OF COMPENSABLE"), this), 1, 0);
+    lblTotal1 = totalLabel(this, QStringLiteral("lblTotal1"));
+    totals->addWidget(lblTotal1, 1, 1);
+    middle->addLayout(totals);
+    main->addLayout(middle);
+
+    auto* options = new QHBoxLayout;
+    const std::array<QString, 5> captions{QStringLiteral("All"), QStringLiteral("Room And Board"),
+                                          QStringLiteral("Drugs"), QStringLiteral("Xray, Lab. && Others"),
+                                          QStringLiteral("OR")};
+    for (int i = 0; i < 5; ++i) {
+        // A doubled ampersand shows as one.
+        OptSearch[i] = new QRadioButton(captions[i], this);
+        OptSearch[i]->setObjectName(QStringLiteral("OptSearch_%1").arg(i));
+        options->addWidget(OptSearch[i]);
+        connect(OptSearch[i], &QRadioButton::clicked, this, [this, i] { OptSearch_Click(i); });
+    }
+    options->addStretch(1);
+    cmdActivate = new QPushButton(QStringLiteral("ACTIVATE"), this);
+    cmdActivate->setObjectName(QStringLiteral("cmdActivate"));
+    cmdActivate->setAutoDefault(false);
+    cmdActivate->setMinimumWidth(110);
+    options->addWidget(cmdActivate);
+    main->addLayout(options);
+
+    fraLateCharges = new QGroupBox(QStringLiteral("List of Late Charges After Slashing"), this);
+    fraLateCharges->setObjectName(QStringLiteral("fraLateCharges"));
+    auto* lateBox = new QVBoxLayout(fraLateCharges);
+    grdLateCharges = new ItemGrid(fraLateCharges);
+    grdLateCharges->setObjectName(QStringLiteral("grdLateCharges"));
+    grdLateCharges->setMinimumHeight(110);
+    lateBox->addWidget(grdLateCharges);
+    main->addWidget(fraLateCharges, 1);
+
+    auto* bottom = new QHBoxLayout;
+    pb1 = new QProgressBar(this);
+    pb1->setObjectName(QStringLiteral("pb1"));
+    bottom->addWidget(pb1, 1);
+    bottom->addStretch(1);
+    picButton = new QFrame(this);
+    picButton->setObjectName(QStringLiteral("picButton"));
+    picButton->setFrameShape(QFrame::StyledPanel);
+    auto* buttons = new QHBoxLayout(picButton);
+    buttons->setContentsMargins(4, 4, 4, 4);
+    auto button = [&](QToolButton*& b, const char* name, QStyle::StandardPixmap icon, const QString& tip) {
+        b = new QToolButton(picButton);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setIcon(style()->standardIcon(icon));
+        b->setIconSize(QSize(24, 24));
+        b->setToolTip(tip);
+        buttons->addWidget(b);
+    };
+    button(cmdDx, "cmdDx", QStyle::SP_FileDialogDetailedView, QStringLiteral("Patient Diagnosis"));
+    button(cmdUpdate, "cmdUpdate", QStyle::SP_FileDialogContentsView, QStringLiteral("Update Charges"));
+    button(cmdRecompute, "cmdRecompute", QStyle::SP_BrowserReload, QStringLiteral("Recompute"));
+    button(cmdSave, "cmdSave", QStyle::SP_DialogSaveButton, QStringLiteral("Save"));
+    button(cmdExit, "cmdExit", QStyle::SP_DialogCloseButton, QStringLiteral("Exit"));
+    bottom->addWidget(picButton);
+    main->addLayout(bottom);
+    sbSlashing = slashingStatusBar(this, 6);
+    sbSlashing->setObjectName(QStringLiteral("sbSlashing"));
+    main->addWidget(sbSlashing);
+
+    connect(cmdActivate, &QPushButton::clicked, this, [this] { cmdActivate_Click(); });
+    connect(grdCompensable, &ItemGrid::TagRequested, this, [this] { grdCompensable_Tag(); });
+    connect(cmdSave, &QToolButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdRecompute, &QToolButton::clicked, this, [this] { cmdRecompute_Click(); });
+    connect(cmdUpdate, &QToolButton::clicked, this, [this] { cmdUpdate_Click(); });
+    connect(cmdDx, &QToolButton::clicked, this, [this] { cmdDx_Click(); });
+    connect(cmdExit, &QToolButton::clicked, this, [this] { closeWindow(); });
+    resize(820, 660);
+}
+
+QLabel* frmNewSlashing::panel(int index) const { return statusPanel(sbSlashing, index); }
+QString frmNewSlashing::workingUser() const { return viewingOnly_ ? postingUser_ : employeeCode(); }
+
+int frmNewSlashing::Show() {
+    Form_Load();
+    return ui::showModal(*this);
+}
+
+void frmNewSlashing::setWorking(bool working) {
+    cmdActivate->setVisible(!working);
+    fraCompensable->setEnabled(working);
+    fraLateCharges->setEnabled(working);
+    picButton->setEnabled(working);
+}
+
+void frmNewSlashing::setProgressRange() {
+    pb1->setRange(0, std::max(1, grdCompensable->itemCount()));
+    pb1->setValue(0);
+}
+
+void frmNewSlashing::Form_Load() {
+    setWorking(false);
+    pb1->setVisible(false);
+    cmdSave->setEnabled(true);
+    cmdUpdate->setEnabled(true);
+    cmdRecompute->setEnabled(false);
+    cmdExit->setEnabled(true);
+    for (QRadioButton* o : OptSearch) o->setChecked(false);
+    lblTOTAL->setText(QStringLiteral("0.00"));
+    lblTotal1->setText(QStringLiteral("0.00"));
+    grdLateCharges->setRowCount(0);
+    postingUser_.clear();
+    slashedDate_.clear();
+    awaitingActivation_ = false;
+    const QDateTime now = shared::app().db().now();
+    panel(4)->setText(QStringLiteral("CAPS"));
+    panel(5)->setText(shared::formatDate(now, QStringLiteral("hh:mm AM/PM")));
+    panel(6)->setText(shared::formatDate(now, QStringLiteral("mm/dd/yyyy")));
+
+    panel(2)->setText(shared::app().userSession().Initial());
+    viewingOnly_ = false;
+    saved_ = true;
+    panel(3)->setText(QStringLiteral("Saving Mode..."));
+    const bool stored = CheckMedActual();
+    if (!stored) {
+        loadItemList(employeeCode());
+        setProgressRange();
+    } else if (postingUser_ == employeeCode()) {
+        panel(3)->setText(QStringLiteral("Editing Mode..."));
+        loadItemList(employeeCode());
+        if (CheckUserCompensable(postingUser_)) {
+            setWorking(true);
+            pb1->setVisible(false);
+        } else {
+            setProgressRange();
+        }
+        FormatLateChargesGrid();
+        LoadLateCharges(postingUser_);
+    } else if (askViewOnly(postingUser_)) {
+        panel(3)->setText(QStringLiteral("Viewing Mode"));
+        viewingOnly_ = true;
+        loadItemList(postingUser_);
+        cmdExit->setEnabled(true);
+        fraCompensable->setEnabled(true);
+        cmdActivate->setVisible(false);
+        cmdSave->setEnabled(false);
+        cmdRecompute->setEnabled(false);
+        cmdUpdate->setEnabled(false);
+        fraLateCharges->setEnabled(false);
+        picButton->setEnabled(true);
+        pb1->setVisible(false);
+        FormatLateChargesGrid();
+        LoadLateCharges(postingUser_);
+    } else {
+        loadItemList(employeeCode());
+        setProgressRange();
+    }
+}
+
+bool frmNewSlashing::CheckMedActual() {
+    const auto user = store::postingUser(idNum_);
+    if (user) postingUser_ = *user;
+    return user.has_value();
+}
+
+bool frmNewSlashing::CheckCompensable() {
+    const QString date = store::copySlashedDate(idNum_, workingUser());
+    if (date.isEmpty()) return false;
+    slashedDate_ = date;
+    return true;
+}
+
+bool frmNewSlashing::CheckUserCompensable(const QString& user) { return store::hasCopy(idNum_, user); }
+
+void frmNewSlashing::loadItemList(const QString& user) {
+    FormatItemGrid();
+    LoadCompensableItems(user);
+    ShowTagPictures();
+    ComputeTotals();
+}
+
+void frmNewSlashing::FormatItemGrid() { grdCompensable->format(itemListWidths(kColumns, 4750)); }
+
+void frmNewSlashing::FormatLateChargesGrid() {
+    grdLateCharges->format(itemListWidths(kColumns, 4750));
+    grdLateCharges->setHorizontalHeaderLabels(
+        {QStringLiteral("#"), QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("Amount"),
+         QStringLiteral("Revenue ID"), QStringLiteral("Quantity"), QStringLiteral("Position")});
+}
+
+void frmNewSlashing::LoadCompensableItems(const QString& user) {
+    const db::Recordset items =
+        store::itemList(QStringLiteral("Medicare..Medic_GetCompensable"), {idNum_, user});
+    if (!items.isEmpty()) grdCompensable->setEnabled(true);
+    grdCompensable->bind(items);
+}
+
+void frmNewSlashing::ReloadCompensableItems() {
+    grdCompensable->bind(
+        store::itemList(QStringLiteral("Medicare..Medic_GetLoadCompensable"), {idNum_, workingUser()}));
+}
+
+void frmNewSlashing::SearchCompensableItems(const QString& user, int category) {
+    const db::Recordset items =
+        store::itemList(QStringLiteral("Medicare..Medic_SearchCompensable"),
+                        {idNum_.trimmed(), user.trimmed(), QString::number(category)});
+    if (items.isEmpty()) {
+        grdCompensable->clearUnbound();
+    } else {
+        grdCompensable->setEnabled(true);
+        grdCompensable->bind(items);
+    }
+    ShowTagPictures();
+    ComputeTotals();
+}
+
+void frmNewSlashing::LoadLateCharges(const QString& user) {
+    const db::Recordset late = store::itemList(QStringLiteral("Medicare..Medic_GetLateCompensable"),
+                                               {idNum_.trimmed(), user.trimmed(), slashedDate_.trimmed()});
+    if (late.isEmpty()) return;
+    grdLateCharges->setEnabled(true);
+    grdLateCharges->bind(late);
+    grdLateCharges->setHorizontalHeaderLabels(
+        {QStringLiteral("#"), QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("Amount"),
+         QStringLiteral("Revenue ID"), QStringLiteral("Quantity"), QStringLiteral("Position")});
+    if (!viewingOnly_) cmdRecompute->setEnabled(true);
+}
+
+void frmNewSlashing::ShowTagPictures() {
+    const bool copy = CheckCompensable();
+    grdCompensable->setUpdatesEnabled(false);
+    for (int r = 1; r < grdCompensable->Rows(); ++r) {
+        const QString flag = grdCompensable->TextMatrix(r, colFlag);
+        if (flag.isEmpty())
+            grdCompensable->clearTagPicture(r);
+        else
+            grdCompensable->setTagPicture(r, copy && cellNumber(flag) != 0);
+    }
+    grdCompensable->setUpdatesEnabled(true);
+}
+
+void frmNewSlashing::ComputeTotals() {
+    const Totals t = itemTotals(*grdCompensable, true);
+    lblTOTAL->setText(shared::formatNumber(t.nonCompensable, QStringLiteral("###,##0.00")));
+    lblTotal1->setText(shared::formatNumber(t.compensable, QStringLiteral("###,##0.00")));
+}
+
+void frmNewSlashing::cmdActivate_Click() {
+    cmdActivate->setVisible(false);
+    pb1->setVisible(true);
+    fraCompensable->setEnabled(true);
+    picButton->setEnabled(true);
+    fraLateCharges->setEnabled(true);
+    try {
+        BusyCursor busy;
+        store::activate(idNum_, QStringLiteral("Medicare..Medic_InsertCompensable"),
+                        itemRowsOf(*grdCompensable, employeeCode()), caseType_, medType_,
+                        store::Rebuild::None, employeeCode(),
+                        [this](int n) { pb1->setValue(std::min(n, pb1->maximum())); });
+    } catch (const db::DbError& e) {
+        reportFailure(e);
+        setWorking(false);
+        pb1->setVisible(false);
+        return;
+    }
+    pb1->setVisible(false);
+    awaitingActivation_ = false;
+}
+
+void frmNewSlashing::grdCompensable_Tag() {
+    if (viewingOnly_) {
+        ui::msgBox(QStringLiteral("You are not allowed to slash! This is a Viewing Only!"), ui::Buttons::Ok,
+                   QStringLiteral("Slashing Message"));
+        return;
+    }
+    const int row = grdCompensable->Row();
+    if (row < 1) return;
+    if (isViewOnlyPosition(grdCompensable->TextMatrix(row, colPosition))) {
+        ui::msgBox(QStringLiteral("This item is Viewing only!"));
+        return;
+    }
+    const bool cut = grdCompensable->TextMatrix(row, colFlag) == QLatin1String("0");
+    grdCompensable->setTextMatrix(row, colFlag, cut ? QStringLiteral("1") : QStringLiteral("0"));
+    grdCompensable->setTagPicture(row, cut);
+    ComputeTotals();
+    grdCompensable->setRow(row);
+    saved_ = false;
+}
+
+void frmNewSlashing::OptSearch_Click(int index) {
+    if (viewingOnly_) {
+        SearchCompensableItems(postingUser_, index);
+        return;
+    }
+    if (awaitingActivation_) return;
+    if (!saved_) {
+        if (ui::msgBox(QStringLiteral("Changes have been made! Do you want to save it?"), ui::Buttons::YesNo,
+                       QString(), ui::Icon::Question) == ui::Answer::Yes) {
+            // A refused save keeps the tags in the list rather than dropping them with a reload.
+            if (!cmdSave_Click()) return;
+        } else {
+            saved_ = true;
+        }
+    }
+    SearchCompensableItems(employeeCode(), index);
+}
+
+bool frmNewSlashing::cmdSave_Click() {
+    if (!supervisorAllows(QStringLiteral("Save Slashed Items"))) return false;
+    try {
+        BusyCursor busy;
+        store::saveTags(idNum_, employeeCode(), itemRowsOf(*grdCompensable, employeeCode()));
+    } catch (const db::DbError& e) {
+        reportFailure(e);
+        return false;
+    }
+    ui::msgBox(QStringLiteral("Data saved successfully!"), ui::Buttons::Ok, QStringLiteral("MESSAGE"));
+    saved_ = true;
+    return true;
+}
+
+void frmNewSlashing::cmdRecompute_Click() {
+    if (!supervisorAllows(QStringLiteral("Recompute Slashed Items"))) return;
+    if (ui::msgBox(
+            QStringLiteral("Late charges has been found! Charges will be consolidated and it will require "
+                           "reslashing of the items.\nAre you sure do you want to recompute charges?"),
+            ui::Buttons::YesNo, QStringLiteral("WARNING"), ui::Icon::Critical) != ui::Answer::Yes)
+        return;
+    try {
+        store::deleteCopy(idNum_, employeeCode());
+    } catch (const db::DbError& e) {
+        reportFailure(e);
+        return;
+    }
+    loadItemList(employeeCode());
+    awaitingActivation_ = true;
+    saved_ = true;
+    setProgressRange();
+    setWorking(false);
+    OptSearch[0]->setChecked(true);
+}
+
+void frmNewSlashing::cmdUpdate_Click() {
+    if (!openOverMedicationNew(workingUser(), idNum_)) return;
+    FormatItemGrid();
+    ReloadCompensableItems();
+    ShowTagPictures();
+    ComputeTotals();
+}
+
+void frmNewSlashing::cmdDx_Click() { openDiagnosisView(idNum_); }
+
+bool frmNewSlashing::closeWindow() {
+    if (viewingOnly_) {
+        if (opener_) {
+            opener_->setSaveEnabled(false);
+            opener_->setPrint34Enabled(false);
+        }
+    } else {
+        if (!saved_ &&
+            ui::msgBox(QStringLiteral("Changes have been made! Do you want to save it?"), ui::Buttons::YesNo,
+                       QString(), ui::Icon::Question) == ui::Answer::Yes &&
+            !cmdSave_Click()) {
+            // The clerk asked for the tags to be kept: closing now would lose them.
+            ui::msgBox(
+                QStringLiteral("The slashed items were not saved. The window stays open so that your tags "
+                               "are not lost."),
+                ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Exclamation);
+            return false;
+        }
+        if (opener_) {
+            opener_->setSaveEnabled(true);
+            opener_->setPrint34Enabled(true);
+        }
+    }
+    QDialog::reject();
+    return true;
+}
+
+void frmNewSlashing::reject() { closeWindow(); }
+
+}  // namespace adjustments

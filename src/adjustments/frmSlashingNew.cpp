@@ -1,0 +1,396 @@
+#include "frmSlashingNew.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <set>
+
+#include "AdjustmentOpenings.h"
+#include "CompensableStore.h"
+#include "ComputationOpener.h"
+#include "ItemGrid.h"
+#include "SlashingRules.h"
+#include "SlashingWidgets.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Dialogs.h"
+#include "shared/AppContext.h"
+#include "shared/ClaimLookups.h"
+#include "shared/Format.h"
+
+namespace adjustments {
+
+namespace {
+constexpr int kColumns = 14;
+QString employeeCode() { return shared::app().userSession().EmployeeCode(); }
+
+// The pointer shows the hourglass while a long step runs.
+struct BusyCursor {
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+}  // namespace
+
+frmSlashingNew::frmSlashingNew(QWidget* parent) : QDialog(parent) { buildUi(); }
+
+frmSlashingNew& frmSlashingNew::instance() { return shared::app().state.instances.get<frmSlashingNew>(); }
+
+void frmSlashingNew::buildUi() {
+    setObjectName(QStringLiteral("frmSlashingNew"));
+    setWindowTitle(QStringLiteral("Slashing of Items"));
+    auto* main = new QVBoxLayout(this);
+
+    fraActivate = new QGroupBox(this);
+    fraActivate->setObjectName(QStringLiteral("fraActivate"));
+    auto* activateRow = new QHBoxLayout(fraActivate);
+    auto* hint = new QLabel(QStringLiteral("Click Activate to proceed"), fraActivate);
+    QFont bold = hint->font();
+    bold.setBold(true);
+    hint->setFont(bold);
+    activateRow->addWidget(hint);
+    activateRow->addStretch(1);
+    cmdActivate = new QPushButton(QStringLiteral("ACTIVATE"), fraActivate);
+    cmdActivate->setObjectName(QStringLiteral("cmdActivate"));
+    cmdActivate->setMinimumWidth(110);
+    activateRow->addWidget(cmdActivate);
+    main->addWidget(fraActivate);
+
+    fraCompensable = new QGroupBox(this);
+    fraCompensable->setObjectName(QStringLiteral("fraCompensable"));
+    auto* listBox = new QVBoxLayout(fraCompensable);
+    grdCompensable = new ItemGrid(fraCompensable);
+    grdCompensable->setObjectName(QStringLiteral("grdCompensable"));
+    grdCompensable->setMinimumSize(620, 320);
+    listBox->addWidget(grdCompensable);
+    listBox->addWidget(tagLegend(
+        fraCompensable, QStringLiteral("Double Click the selected items to tag as Non-Compensable  Item"),
+        imgCheck, imgCross));
+    main->addWidget(fraCompensable, 1);
+
+    auto* bottom = new QGridLayout;
+    bottom->addWidget(new QLabel(QStringLiteral("SEARCH"), this), 0, 0);
+    cmbSearch = new QComboBox(this);
+    cmbSearch->setObjectName(QStringLiteral("cmbSearch"));
+    cmbSearch->addItems(
+        {QStringLiteral("PHARMACY"), QStringLiteral("OTHERS"), QStringLiteral("OR"), QStringLiteral("ALL")});
+    cmbSearch->setCurrentIndex(-1);
+    cmbSearch->setMinimumWidth(140);
+    bottom->addWidget(cmbSearch, 0, 1);
+    bottom->setColumnStretch(2, 1);
+    bottom->addWidget(new QLabel(QStringLiteral("TOTAL OF COMPENSABLE"), this), 0, 3);
+    lblTotal1 = totalLabel(this, QStringLiteral("lblTotal1"));
+    bottom->addWidget(lblTotal1, 0, 4);
+    bottom->addWidget(new QLabel(QStringLiteral("TOTAL OF NONCOMPENSABLE"), this), 1, 3);
+    lblTOTAL = totalLabel(this, QStringLiteral("lblTOTAL"));
+    bottom->addWidget(lblTOTAL, 1, 4);
+    main->addLayout(bottom);
+
+    auto* buttons = new QHBoxLayout;
+    pb1 = new QProgressBar(this);
+    pb1->setObjectName(QStringLiteral("pb1"));
+    buttons->addWidget(pb1, 1);
+    buttons->addStretch(1);
+    cmdUpdate = new QPushButton(QStringLiteral("Update Charges"), this);
+    cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
+    cmdPrint = new QPushButton(QStringLiteral("Print Charges"), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdExit = new QPushButton(QStringLiteral("Close"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    for (QPushButton* b : {cmdUpdate, cmdPrint, cmdExit}) {
+        b->setAutoDefault(false);
+        b->setMinimumWidth(110);
+        buttons->addWidget(b);
+    }
+    cmdActivate->setAutoDefault(false);
+    main->addLayout(buttons);
+
+    sbSlashing = slashingStatusBar(this);
+    sbSlashing->setObjectName(QStringLiteral("sbSlashing"));
+    main->addWidget(sbSlashing);
+
+    connect(cmdActivate, &QPushButton::clicked, this, [this] { cmdActivate_Click(); });
+    connect(grdCompensable, &ItemGrid::TagRequested, this, [this] { grdCompensable_Tag(); });
+    connect(cmbSearch, &QComboBox::activated, this, [this](int) { cmbSearch_Click(); });
+    connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    resize(760, 600);
+}
+
+QLabel* frmSlashingNew::panel(int index) const { return statusPanel(sbSlashing, index); }
+
+QString frmSlashingNew::workingUser() const { return viewingOnly_ ? postingUser_ : employeeCode(); }
+
+int frmSlashingNew::Show() {
+    Form_Load();
+    return ui::showModal(*this);
+}
+
+void frmSlashingNew::Form_Load() {
+    // Every opening starts from the window's design state.
+    fraActivate->setVisible(true);
+    cmdActivate->setVisible(true);
+    cmdActivate->setEnabled(true);
+    fraCompensable->setEnabled(false);
+    cmbSearch->setEnabled(false);
+    cmbSearch->setCurrentIndex(-1);
+    cmdUpdate->setVisible(false);
+    cmdPrint->setVisible(false);
+    cmdExit->setEnabled(false);
+    pb1->setVisible(true);
+    lblTotal1->setText(QStringLiteral("0.00"));
+    lblTOTAL->setText(QStringLiteral("0.00"));
+    postingUser_.clear();
+
+    panel(2)->setText(shared::app().userSession().Initial());
+    viewingOnly_ = false;
+    panel(3)->setText(QStringLiteral("Saving Mode..."));
+    const bool saved = CheckMedActual();
+    if (saved && postingUser_ == employeeCode()) {
+        panel(3)->setText(QStringLiteral("Editing Mode..."));
+        FormatItemGrid();
+        LoadCompensableItems();
+        ShowTagPictures();
+        ComputeTotals();
+        setProgressRange();
+    } else if (saved && askViewOnly(postingUser_)) {
+        panel(3)->setText(QStringLiteral("Viewing Mode"));
+        viewingOnly_ = true;
+        FormatItemGrid();
+        LoadCompensableItems();
+        ShowTagPictures();
+        ComputeTotals();
+        pb1->setVisible(false);
+        cmdActivate->setEnabled(false);
+        cmdActivate->setVisible(false);
+        fraActivate->setVisible(false);
+        cmdExit->setEnabled(true);
+        fraCompensable->setEnabled(true);
+        cmbSearch->setEnabled(true);
+    } else {
+        FormatItemGrid();
+        LoadCompensableItems();
+        ShowTagPictures();
+        HideOtherDepartmentRows();
+        ComputeTotals();
+        setProgressRange();
+    }
+    refreshed_ = false;
+}
+
+void frmSlashingNew::setProgressRange() {
+    pb1->setRange(0, std::max(1, grdCompensable->itemCount()));
+    pb1->setValue(0);
+}
+
+bool frmSlashingNew::CheckMedActual() {
+    const auto user = store::postingUser(idNum_);
+    if (user) postingUser_ = *user;
+    return user.has_value();
+}
+bool frmSlashingNew::CheckCompensable() { return store::hasCopy(idNum_, workingUser()); }
+bool frmSlashingNew::CheckDumpCharges() { return store::hasDumpCharges(idNum_, employeeCode()); }
+
+void frmSlashingNew::FormatItemGrid() { grdCompensable->format(itemListWidths(kColumns)); }
+
+void frmSlashingNew::LoadCompensableItems() {
+    db::Recordset items;
+    if (refreshed_ && department_ == QLatin1String("BILLING"))
+        items = store::itemList(QStringLiteral("Medicare..Medic_GetNewCompensable"),
+                                {idNum_, QStringLiteral("1")});
+    else if (refreshed_ && department_ == QLatin1String("PHARMA"))
+        items = store::itemList(QStringLiteral("Medicare..Medic_GetNewCompensable"),
+                                {idNum_, QStringLiteral("2")});
+    else
+        items = store::itemList(QStringLiteral("Medicare..Medic_GetCompensableNew"), {idNum_});
+    grdCompensable->bind(items);
+    if (!items.isEmpty()) grdCompensable->setEnabled(true);
+}
+
+void frmSlashingNew::ReloadCompensableItems() {
+    const db::Recordset items =
+        store::itemList(QStringLiteral("Medicare..Medic_GetLoadCompensable"), {idNum_});
+    grdCompensable->bind(items);
+    if (!items.isEmpty()) grdCompensable->setEnabled(true);
+}
+
+// The copy is looked for once: it is the same for every row.
+void frmSlashingNew::ShowTagPictures() {
+    const bool copy = CheckCompensable();
+    grdCompensable->setUpdatesEnabled(false);
+    for (int r = 1; r < grdCompensable->Rows(); ++r) {
+        const bool cut = copy && cellNumber(grdCompensable->TextMatrix(r, colFlag)) != 0;
+        grdCompensable->setTagPicture(r, cut);
+        grdCompensable->setRowBackColor(r, cut ? cutRowColor() : QColor(Qt::white));
+    }
+    grdCompensable->setUpdatesEnabled(true);
+}
+
+void frmSlashingNew::HideOtherDepartmentRows() {
+    if (viewingOnly_) return;
+    const bool billing = department_ == QLatin1String("BILLING");
+    const bool pharma = department_ == QLatin1String("PHARMA");
+    if (!billing && !pharma) return;
+    for (int r = 1; r < grdCompensable->Rows(); ++r) {
+        const bool pharmacyRow = grdCompensable->TextMatrix(r, colLocation) == QLatin1String("20");
+        if ((billing && pharmacyRow) || (pharma && !pharmacyRow)) grdCompensable->setItemRowHidden(r, true);
+    }
+}
+
+void frmSlashingNew::ComputeTotals() {
+    const Totals t = itemTotals(*grdCompensable);
+    lblTOTAL->setText(shared::formatNumber(t.nonCompensable, QStringLiteral("###,##0.00")));
+    lblTotal1->setText(shared::formatNumber(t.compensable, QStringLiteral("###,##0.00")));
+}
+
+void frmSlashingNew::LoadCategoryPHICAmount(const QString& position) {
+    if (!opener_) return;
+    if (position != QLatin1String("2") && position != QLatin1String("3")) return;
+    writeCategoryShare(*opener_, position, store::categoryInsurerAmount(idNum_, position), inPatient());
+}
+
+// One rewrite per category the list holds, as a rewrite per row would write the same cells.
+void frmSlashingNew::AutoComputation() {
+    if (!CheckDumpCharges()) return;
+    std::set<QString> positions;
+    for (int r = 1; r < grdCompensable->Rows(); ++r)
+        positions.insert(grdCompensable->TextMatrix(r, colPosition));
+    for (const QString& p : positions) LoadCategoryPHICAmount(p);
+}
+
+void frmSlashingNew::ShowPrint() {
+    cmdPrint->setVisible(department_ == QLatin1String("PHARMA"));
+    cmdUpdate->setVisible(true);
+}
+
+void frmSlashingNew::cmdActivate_Click() {
+    fraActivate->setVisible(false);
+    cmbSearch->setEnabled(true);
+    fraCompensable->setEnabled(true);
+    pb1->setVisible(true);
+    std::vector<store::ItemRow> rows = itemRowsOf(*grdCompensable, employeeCode());
+    for (int r = 1; r < grdCompensable->Rows(); ++r) {
+        const QString drugUser = grdCompensable->TextMatrix(r, colDrugUser);
+        if (grdCompensable->TextMatrix(r, colPosition) == QLatin1String("2") && !drugUser.isEmpty())
+            rows[static_cast<std::size_t>(r - 1)].user = drugUser;
+    }
+    try {
+        BusyCursor busy;
+        // The inserts and the rebuild that follows them are stored together or not at all.
+        store::activate(idNum_, QStringLiteral("Medicare..Medic_InsertCompensableNew"), rows, caseType_,
+                        medType_, store::Rebuild::Claim, employeeCode(),
+                        [this](int n) { pb1->setValue(std::min(n, pb1->maximum())); });
+    } catch (const db::DbError& e) {
+        reportFailure(e);
+        fraActivate->setVisible(true);
+        cmbSearch->setEnabled(false);
+        fraCompensable->setEnabled(false);
+        return;
+    }
+    if (!CheckMedActual() && !shared::CompensableDumpExists(idNum_)) AutoComputation();
+    FormatItemGrid();
+    ReloadCompensableItems();
+    ShowTagPictures();
+    HideOtherDepartmentRows();
+    ComputeTotals();
+    ShowPrint();
+    pb1->setVisible(false);
+    cmdActivate->setEnabled(false);
+    cmdActivate->setVisible(false);
+    cmdExit->setEnabled(true);
+}
+
+void frmSlashingNew::grdCompensable_Tag() {
+    if (viewingOnly_) {
+        ui::msgBox(QStringLiteral("You are not allowed to slash! This is a Viewing Only!"), ui::Buttons::Ok,
+                   QStringLiteral("Slashing Message"));
+        return;
+    }
+    const int row = grdCompensable->Row();
+    if (row < 1 || (grdCompensable->TextMatrix(row, colCode).isEmpty() &&
+                    grdCompensable->TextMatrix(row, colRevenue).isEmpty()))
+        return;
+    const QString position = grdCompensable->TextMatrix(row, colPosition);
+    if (isViewOnlyPosition(position)) {
+        ui::msgBox(QStringLiteral("This item is Viewing only!"));
+        return;
+    }
+    store::ItemRow item = itemRowOf(*grdCompensable, row, employeeCode());
+    item.cut = grdCompensable->TextMatrix(row, colFlag) == QLatin1String("0");
+    try {
+        BusyCursor busy;
+        store::tagLineOfClaim(idNum_, item);
+    } catch (const db::DbError& e) {
+        reportFailure(e);
+        return;
+    }
+    grdCompensable->setTextMatrix(row, colFlag, item.cut ? QStringLiteral("1") : QStringLiteral("0"));
+    grdCompensable->setTagPicture(row, item.cut);
+    grdCompensable->setRowBackColor(row, item.cut ? cutRowColor() : QColor(Qt::white));
+    if (department_ != QLatin1String("PHARMA")) LoadCategoryPHICAmount(position);
+    ComputeTotals();
+    grdCompensable->setRow(row);
+}
+
+void frmSlashingNew::cmbSearch_Click() {
+    const QString choice = cmbSearch->currentText();
+    if ((department_ == QLatin1String("PHARMA") && choice != QLatin1String("PHARMACY")) ||
+        (department_ == QLatin1String("BILLING") && choice == QLatin1String("PHARMACY"))) {
+        ui::msgBox(QStringLiteral("Sorry you cannot search this option!"), ui::Buttons::Ok, {},
+                   ui::Icon::Information);
+        return;
+    }
+    const db::Recordset items =
+        store::itemList(QStringLiteral("Medicare..Medic_GetSearchCompensable"),
+                        {idNum_, workingUser(), QString::number(cmbSearch->currentIndex() + 2)});
+    if (!items.isEmpty()) grdCompensable->setEnabled(true);
+    grdCompensable->bind(items);
+    ShowTagPictures();
+    ComputeTotals();
+}
+
+void frmSlashingNew::cmdUpdate_Click() {
+    if (!supervisorAllows(QStringLiteral("Update Charges"))) return;
+    if (!openOverMedication(department_, idNum_)) return;
+    FormatItemGrid();
+    ReloadCompensableItems();
+    ShowTagPictures();
+    HideOtherDepartmentRows();
+    ComputeTotals();
+    ShowPrint();
+    try {
+        store::rebuildClaim(idNum_);
+    } catch (const db::DbError& e) {
+        reportFailure(e);
+    }
+}
+
+void frmSlashingNew::cmdPrint_Click() {
+    try {
+        openPharmacyChargesReport(idNum_);
+    } catch (const db::DbError& e) {
+        reportFailure(e);
+    }
+}
+
+void frmSlashingNew::cmdExit_Click() {
+    if (department_ != QLatin1String("PHARMA") && opener_) {
+        if (viewingOnly_) {
+            opener_->setSaveEnabled(false);
+            opener_->setDistributeEnabled(false);
+            opener_->setPrint34Enabled(false);
+        } else {
+            writeTotalRow(*opener_, inPatient());
+            opener_->setRecomputeChecked(false);
+        }
+    }
+    accept();
+}
+
+}  // namespace adjustments

@@ -1,0 +1,159 @@
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <QtTest/QTest>
+
+#include "AdjustmentsFixture.h"
+#include "FakeOpener.h"
+#include "adjustments/AdjustmentOpenings.h"
+#include "adjustments/ItemGrid.h"
+#include "adjustments/frmSlashing.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedResponder.h"
+#include <gtest/gtest.h>
+
+namespace adjustments_test {
+namespace {
+
+using adjustments::frmSlashing;
+using testing_support::ScriptedResponder;
+
+int rowOf(const adjustments::ItemGrid& grid, const QString& refNum) {
+    for (int r = 1; r < grid.Rows(); ++r)
+        if (grid.TextMatrix(r, cRefNum) == refNum) return r;
+    return -1;
+}
+void tagRow(frmSlashing& w, const QString& refNum) {
+    w.grdCompensable->setRow(rowOf(*w.grdCompensable, refNum));
+    QTest::keyClick(w.grdCompensable, Qt::Key_Space);
+}
+
+class SlashingWindow : public testing::Test, public AdjustmentsFixture {
+  protected:
+    FakeOpener opener;
+    ~SlashingWindow() override { adjustments::openings() = {}; }
+    frmSlashing& window(const QString& idNum = QStringLiteral("1001")) {
+        auto& w = frmSlashing::instance();
+        w.setIdNum(idNum);
+        w.setCaseType(QStringLiteral("O"));
+        w.setMedType(QStringLiteral(" 1"));
+        w.setPatientType(QStringLiteral("INPATIENT"));
+        w.setNewCircularPatient(true);
+        w.setOpener(&opener);
+        return w;
+    }
+    QString eligible(const QString& category, const QString& user) {
+        const db::Recordset rs =
+            db().call(QStringLiteral("Medicare..Medic_GetTempActualMedAmounts"), {category, "1001", user});
+        return rs.isEmpty() ? QStringLiteral("none")
+                            : QString::number(rs[QStringLiteral("Total")].toDouble());
+    }
+};
+
+TEST_F(SlashingWindow, EachUserTagsHisOwnCopyAndEveryTagRebuildsTheEligibleAmounts) {
+    activate(QStringLiteral("SUPER1"));
+    QString diagnosed;
+    adjustments::openings().diagnosisView = [&](const QString& idNum) {
+        diagnosed = idNum;
+        return true;
+    };
+    ScriptedResponder responder;
+    responder.expectModal("frmSlashing", [&](QDialog&) {
+        auto& w = frmSlashing::instance();
+        EXPECT_EQ(w.panel(3)->text(), "Saving Mode...");
+        EXPECT_FALSE(w.cmdExit->isEnabled());
+        w.cmdActivate->click();
+        EXPECT_EQ(
+            db().query("SELECT Description FROM Medicare.Medic_DumpCompensable WHERE UserID = 'CLERK1' AND "
+                       "Code = 'S1'")
+                .at(0, 0)
+                .toText(),
+            "Child's syrup");
+        EXPECT_TRUE(w.cmdDx->isVisible());
+        EXPECT_FALSE(w.cmdUpdate->isVisible());  // the hospital does not allow updating charges
+        tagRow(w, "PH-1");
+        EXPECT_EQ(eligible("2", "CLERK1"), "750");
+        EXPECT_EQ(w.lblTOTAL->text(), "1,500.00");
+        EXPECT_EQ(w.lblTotal1->text(), "8,750.00");
+        EXPECT_TRUE(w.grdCompensable->showsCross(rowOf(*w.grdCompensable, "PH-1")));
+        testing_support::saveScreenshot(w, "frmSlashing");
+        tagRow(w, "PH-1");
+        EXPECT_EQ(eligible("2", "CLERK1"), "2250");
+        EXPECT_EQ(w.lblTOTAL->text(), "0.00");
+        tagRow(w, "LB-1");
+        w.cmdDx->click();
+        w.cmdExit->click();
+    });
+    window().Show();
+    EXPECT_TRUE(responder.allAnswered());
+    EXPECT_EQ(diagnosed, "1001");
+    EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE UserID = 'SUPER1' AND "
+                         "isCompensable = 1")
+                  .at(0, 0)
+                  .toInt(),
+              0);
+    // The opener's category cells were all empty: the total row reads ".00".
+    EXPECT_EQ(opener.cells[5][2], ".00");
+    EXPECT_EQ(opener.cells[5][3], ".00");
+    EXPECT_FALSE(opener.recompute);
+    EXPECT_FALSE(window().ViewingOnly());
+}
+
+TEST_F(SlashingWindow, AnotherUsersComputationIsViewedFromHisCopyOrWorkedOnInOwnCopy) {
+    activate(QStringLiteral("SUPER1"));
+    db().execute("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = 1 WHERE RefNum = 'LB-1'");
+    db().execute("INSERT INTO Medicare.tbMedActual (IDNum, UserID) VALUES ('1001', 'SUPER1')");
+    {
+        ScriptedResponder responder;
+        responder.expectMessage("Items already been post by", ui::Answer::Yes, "Notice");
+        responder.expectModal("frmSlashing", [&](QDialog&) {
+            auto& w = frmSlashing::instance();
+            EXPECT_EQ(w.panel(3)->text(), "Viewing Mode");
+            EXPECT_EQ(w.lblTOTAL->text(), "1,000.00");
+            EXPECT_TRUE(w.grdCompensable->showsCross(rowOf(*w.grdCompensable, "LB-1")));
+            tagRow(w, "PH-1");
+            w.cmdExit->click();
+        });
+        responder.expectMessage("You are not allowed to slash! This is a Viewing Only!", ui::Answer::Ok,
+                                "Slashing Message");
+        window().Show();
+        EXPECT_TRUE(responder.allAnswered());
+        EXPECT_TRUE(window().ViewingOnly());
+        EXPECT_FALSE(opener.save || opener.distribute || opener.print34);
+    }
+    {
+        ScriptedResponder responder;
+        responder.expectMessage("Items already been post by", ui::Answer::No, "Notice");
+        responder.expectModal("frmSlashing", [&](QDialog&) {
+            auto& w = frmSlashing::instance();
+            EXPECT_EQ(w.panel(3)->text(), "Saving Mode...");
+            EXPECT_EQ(w.lblTOTAL->text(), "0.00");  // the clerk's own list, not yet slashed
+            EXPECT_TRUE(w.cmdActivate->isVisible());
+            w.reject();
+        });
+        window().Show();
+        EXPECT_TRUE(responder.allAnswered());
+        EXPECT_FALSE(window().ViewingOnly());
+    }
+}
+
+TEST_F(SlashingWindow, AClaimWithoutItemsStaysBeforeActivation) {
+    ScriptedResponder responder;
+    responder.expectModal("frmSlashing", [&](QDialog&) {
+        auto& w = frmSlashing::instance();
+        EXPECT_EQ(w.grdCompensable->Rows(), 2);
+        w.cmdActivate->click();
+        EXPECT_TRUE(w.cmdActivate->isVisible());
+        EXPECT_FALSE(w.cmdExit->isEnabled());
+        w.reject();
+    });
+    window(QStringLiteral("2002")).Show();
+    EXPECT_TRUE(responder.allAnswered());
+    EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.Medic_DumpCompensable").at(0, 0).toInt(), 0);
+    EXPECT_TRUE(opener.recompute);
+}
+
+}  // namespace
+}  // namespace adjustments_test
