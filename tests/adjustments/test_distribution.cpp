@@ -177,12 +177,13 @@ TEST_F(DistributionFixture, OpensDistributesAndSavesEachLineIntoItsOwnItem) {
     EXPECT_EQ(stored(QStringLiteral("PH-1")), QStringLiteral("750/1"));
     EXPECT_EQ(stored(QStringLiteral("PH-2")), QStringLiteral("250/1"));
     EXPECT_EQ(stored(QStringLiteral("OR-1")), QStringLiteral("3000/1"));
-    // The insurer's statement of account is rebuilt from the distributed amounts.
+    // The insurer's statement of account is rebuilt from the distributed amounts; the room,
+    // which is not distributed, keeps its amount.
     EXPECT_DOUBLE_EQ(
         db().query(QStringLiteral("SELECT sum(PhicAmount) FROM Medicare.tbMedSOA WHERE IDNum = '1001'"))
             .at(0, 0)
             .toDouble(),
-        4600);
+        4600 + 3000);
     EXPECT_TRUE(script.allAnswered());
 
     // Reopened, the claim shows what was distributed and may be saved at once.
@@ -263,6 +264,20 @@ TEST_F(DistributionFixture, PartThreeAndFourFollowsTheSave) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(code, 61);  // the items are distributed now
     EXPECT_EQ(idNum, QStringLiteral("1001"));
+
+    // The insurer-covered items, from the statement of account the save rebuilt.
+    auto& view = reportviewer::frmView::instance();
+    view.setWhatReport(66);
+    view.setIdNum(QStringLiteral("1001"));
+    view.setUserID(QStringLiteral("CLERK1"));
+    view.setPatientName(QStringLiteral("O'BRIEN, ANA REYES"));
+    script.expectModal(QStringLiteral("frmView"), [&](QDialog&) {
+        report::Report* shown = view.CRViewer1->ReportSource();
+        ASSERT_NE(shown, nullptr);
+        const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+        if (!folder.isEmpty()) shown->writePdf(QDir(folder).filePath("report-66-after-distribution.pdf"));
+    });
+    ui::showModal(view);
     EXPECT_TRUE(script.allAnswered());
 }
 
