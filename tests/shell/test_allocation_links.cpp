@@ -5,6 +5,9 @@
 #include <QTableWidget>
 
 #include "MainWindowFixture.h"
+#include "adjustments/AdjustmentOpenings.h"
+#include "adjustments/frmOverMedication.h"
+#include "adjustments/frmOverMedicationNew.h"
 #include "adjustments/frmPHICAmountNew.h"
 #include "computation/frmManualComputation.h"
 #include "computation/frmMedComputationACR.h"
@@ -59,5 +62,22 @@ TEST_F(MainWindowTest, TheComputationWindowOpensManualAllocationAndDistribution)
         computation.cmdDistribute_Click();
     });
     w().mnuAutomaticComputation_Click();
+    EXPECT_TRUE(r.allAnswered());
+}
+
+TEST_F(MainWindowTest, TheSlashingWindowsReachTheOverMedicationWindows) {
+    ScriptedResponder r;
+    r.expectModal("frmOverMedication", [](QDialog& d) {
+        auto& w = static_cast<adjustments::frmOverMedication&>(d);
+        EXPECT_EQ(w.Department(), "PHARMA");
+        EXPECT_EQ(w.IdNum(), "1000001");
+    });
+    EXPECT_TRUE(adjustments::openOverMedication("PHARMA", "1000001"));
+    r.expectModal("frmOverMedicationNew", [](QDialog& d) {
+        auto& w = static_cast<adjustments::frmOverMedicationNew&>(d);
+        EXPECT_EQ(w.UserID(), "CLERK1");
+        EXPECT_EQ(w.IdNum(), "1000001");
+    });
+    EXPECT_TRUE(adjustments::openOverMedicationNew("CLERK1", "1000001"));
     EXPECT_TRUE(r.allAnswered());
 }
