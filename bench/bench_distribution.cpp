@@ -77,7 +77,8 @@ struct Hospital {
                 "RefNum, LocationID FROM Billing.tbBillDailyBill WHERE IDNum = ?",
                 {kClaim});
             conn->execute(
-                "INSERT INTO Medicare.tbMedActual (IDNum, HospNum, MedDrug, MedOthers, MedOR, UserID, PackageID) "
+                "INSERT INTO Medicare.tbMedActual (IDNum, HospNum, MedDrug, MedOthers, MedOR, UserID, "
+                "PackageID) "
                 "SELECT IDNum, HospNum, 20000, 30000, 15000, 'CLERK1', 1 FROM Medicare.tbMedPatient "
                 "WHERE IDNum = ?",
                 {kClaim});

@@ -5,10 +5,10 @@
 #include <QPlainTextEdit>
 
 #include "adjustments/AdjustmentOpenings.h"
+#include "adjustments/frmNewSlashing.h"
 #include "adjustments/frmOverMedication.h"
 #include "adjustments/frmOverMedicationNew.h"
 #include "adjustments/frmPHICAmountNew.h"
-#include "adjustments/frmNewSlashing.h"
 #include "adjustments/frmSlashing.h"
 #include "adjustments/frmSlashingNew.h"
 #include "claimprint/Form2Print.h"
@@ -149,7 +149,7 @@ void linkAllocation() {
         w.setPackage(request.Package);
         const QString number = request.IdNum.trimmed();
         w.setPatientType(!number.isEmpty() && number.back().isDigit() ? QStringLiteral("INPATIENT")
-                                                                       : QStringLiteral("OUTPATIENT"));
+                                                                      : QStringLiteral("OUTPATIENT"));
         w.setIdNum(request.IdNum);
         return opened([&] { w.Show(); });
     };

@@ -18,10 +18,11 @@ void writeDemoAllocation(db::Connection& conn, const DemoOptions& options) {
 
     // The examinations of the radiology and the emergency room, one of them paid with a fee.
     run(QStringLiteral(
-        "INSERT OR IGNORE INTO Billing.tbBillExamListing (ItemID, RevenueID, Description, NM_MedicareType) "
-        "SELECT ItemID, RevenueID, ItemID, CASE WHEN (min(rowid) + ?) % 2 = 0 THEN '4' ELSE '3' END "
-        "FROM Billing.tbBillDailyBill WHERE RevenueID IN ('XR', 'ER') AND ItemID IS NOT NULL "
-        "GROUP BY RevenueID, ItemID"),
+            "INSERT OR IGNORE INTO Billing.tbBillExamListing (ItemID, RevenueID, Description, "
+            "NM_MedicareType) "
+            "SELECT ItemID, RevenueID, ItemID, CASE WHEN (min(rowid) + ?) % 2 = 0 THEN '4' ELSE '3' END "
+            "FROM Billing.tbBillDailyBill WHERE RevenueID IN ('XR', 'ER') AND ItemID IS NOT NULL "
+            "GROUP BY RevenueID, ItemID"),
         {salt});
 
     // Package claims whose package amount went to their items by hand: half of each item outside
@@ -57,16 +58,20 @@ void writeDemoAllocation(db::Connection& conn, const DemoOptions& options) {
     run(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum IN (%1)").arg(picked), {salt});
     run(QStringLiteral(
             "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
-            "isDistribute, Amount, UserID, RefNum, LocationID) SELECT B.IDNum, B.RevenueID, B.ItemID, %1, 0, 1, "
-            "B.Amount, A.UserID, B.RefNum, B.LocationID FROM Medicare.tbMedActual A JOIN Billing.tbBillDailyBill B "
+            "isDistribute, Amount, UserID, RefNum, LocationID) SELECT B.IDNum, B.RevenueID, B.ItemID, %1, 0, "
+            "1, "
+            "B.Amount, A.UserID, B.RefNum, B.LocationID FROM Medicare.tbMedActual A JOIN "
+            "Billing.tbBillDailyBill B "
             "ON B.IDNum = A.IDNum JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID "
             "WHERE A.IDNum IN (%2) AND (%1) IS NOT NULL AND B.Amount > 0")
             .arg(hospital::billCategoryOfCentreSql(), picked),
         {salt});
     run(QStringLiteral(
             "UPDATE Medicare.Medic_Compensable SET PHICAmount = round(Amount * min(1.0, ifnull((SELECT CASE "
-            "Medic_Compensable.Position WHEN '2' THEN A.MedDrug WHEN '3' THEN A.MedOthers WHEN '4' THEN A.MedOR "
-            "END FROM Medicare.tbMedActual A WHERE A.IDNum = Medic_Compensable.IDNum), 0) / (SELECT sum(T.Amount) "
+            "Medic_Compensable.Position WHEN '2' THEN A.MedDrug WHEN '3' THEN A.MedOthers WHEN '4' THEN "
+            "A.MedOR "
+            "END FROM Medicare.tbMedActual A WHERE A.IDNum = Medic_Compensable.IDNum), 0) / (SELECT "
+            "sum(T.Amount) "
             "FROM Medicare.Medic_Compensable T WHERE T.IDNum = Medic_Compensable.IDNum AND T.Position = "
             "Medic_Compensable.Position)), 2) WHERE Position IN ('2', '3', '4') AND IDNum IN (%1)")
             .arg(picked),
