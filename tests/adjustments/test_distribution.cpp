@@ -302,3 +302,17 @@ TEST_F(DistributionFixture, EarlierDesignFiltersByListAndClosesOnSave) {
 }
 
 }  // namespace
+
+namespace {
+
+// A claim slashed again from its bill keeps each bill line apart, so that its distribution still
+// saves every line into its own item.
+TEST_F(DistributionFixture, AClaimSlashedAgainKeepsItsBillLines) {
+    db().call(QStringLiteral("Medicare..Medic_ReSlashing"), {"1001", "CLERK1"});
+    const db::Recordset items = db().call(QStringLiteral("Medic_GetCompensablePHIC"), {"1001", "2", "2"});
+    QStringList lines;
+    for (int r = 0; r < items.recordCount(); ++r) lines << items.at(r, 6).toText();
+    EXPECT_EQ(lines, (QStringList{"PH-1", "PH-2", "PH-3"}));
+}
+
+}  // namespace
