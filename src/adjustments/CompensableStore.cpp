@@ -28,12 +28,17 @@ void recomputeClaim(const QString& idNum) {
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCharges WHERE IDNum = ?"), {idNum},
               "RecomputeCompensable");
     const db::Recordset charges = c.call(QStringLiteral("Medicare..Medic_GetDumpChargesNew"), {idNum});
+    if (charges.isEmpty()) return;
+    // The whole summary in one call: the amounts of a row that has none count 0.
+    db::Params all;
+    all.reserve(static_cast<std::size_t>(charges.recordCount()) * 22);
     for (int r = 0; r < charges.recordCount(); ++r) {
         db::Params p = charges.row(r);
         for (std::size_t i : {19u, 20u, 21u})
             if (p[i].isNull()) p[i] = 0.0;
-        c.call(QStringLiteral("Medicare..Medic_InsertDumpCharges"), p);
+        all.insert(all.end(), p.begin(), p.end());
     }
+    c.call(QStringLiteral("Medicare..Medic_InsertDumpCharges"), all);
 }
 
 void recomputeUser(const QString& idNum, const QString& user) {

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -135,10 +136,22 @@ void frmNewSlashing::buildUi() {
     connect(cmdUpdate, &QToolButton::clicked, this, [this] { cmdUpdate_Click(); });
     connect(cmdDx, &QToolButton::clicked, this, [this] { cmdDx_Click(); });
     connect(cmdExit, &QToolButton::clicked, this, [this] { closeWindow(); });
+    auto* clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, [this] { showClock(); });
+    clock->start(15000);
     resize(820, 660);
 }
 
 QLabel* frmNewSlashing::panel(int index) const { return statusPanel(sbSlashing, index); }
+
+// The Caps Lock panel is greyed: the program cannot ask the keyboard for its lock state.
+void frmNewSlashing::showClock() {
+    const QDateTime now = shared::app().db().now();
+    panel(4)->setText(QStringLiteral("CAPS"));
+    panel(4)->setEnabled(false);
+    panel(5)->setText(shared::formatDate(now, QStringLiteral("hh:mm AM/PM")));
+    panel(6)->setText(shared::formatDate(now, QStringLiteral("mm/dd/yyyy")));
+}
 QString frmNewSlashing::workingUser() const { return viewingOnly_ ? postingUser_ : employeeCode(); }
 
 int frmNewSlashing::Show() {
@@ -172,10 +185,7 @@ void frmNewSlashing::Form_Load() {
     postingUser_.clear();
     slashedDate_.clear();
     awaitingActivation_ = false;
-    const QDateTime now = shared::app().db().now();
-    panel(4)->setText(QStringLiteral("CAPS"));
-    panel(5)->setText(shared::formatDate(now, QStringLiteral("hh:mm AM/PM")));
-    panel(6)->setText(shared::formatDate(now, QStringLiteral("mm/dd/yyyy")));
+    showClock();
 
     panel(2)->setText(shared::app().userSession().Initial());
     viewingOnly_ = false;

@@ -96,6 +96,7 @@ class frmNewSlashing : public QDialog {
     void ComputeTotals();
     void setProgressRange();
     void setWorking(bool working);
+    void showClock();
 
     QString idNum_, patientType_, caseType_, medType_;
     bool newCircular_ = false;

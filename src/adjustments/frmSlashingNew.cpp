@@ -143,7 +143,7 @@ void frmSlashingNew::Form_Load() {
     cmdUpdate->setVisible(false);
     cmdPrint->setVisible(false);
     cmdExit->setEnabled(false);
-    pb1->setVisible(true);
+    pb1->setVisible(false);  // shown while the items are inserted
     lblTotal1->setText(QStringLiteral("0.00"));
     lblTOTAL->setText(QStringLiteral("0.00"));
     postingUser_.clear();
@@ -291,6 +291,7 @@ void frmSlashingNew::cmdActivate_Click() {
         fraActivate->setVisible(true);
         cmbSearch->setEnabled(false);
         fraCompensable->setEnabled(false);
+        pb1->setVisible(false);
         return;
     }
     if (!CheckMedActual() && !shared::CompensableDumpExists(idNum_)) AutoComputation();

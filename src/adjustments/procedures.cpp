@@ -13,6 +13,7 @@
 #include "procedures.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <array>
 #include <cmath>
 
@@ -356,22 +357,38 @@ db::Recordset Medic_GetDumpChargesNew(db::Connection& c, const db::Params& a) {
     return out;
 }
 
-// One row of the charge summary, from the 22 fields of a Medic_GetDumpChargesNew row.
+// Rows of the charge summary, from the 22 fields of each Medic_GetDumpChargesNew row, one row's
+// fields after the other: a rebuild writes its whole summary in one call, a few statements of
+// many rows each rather than one statement per row.
 db::Recordset Medic_InsertDumpCharges(db::Connection& c, const db::Params& a) {
-    db::Params p;
-    p.reserve(22);
-    for (std::size_t i = 0; i < 22; ++i) {
-        const bool text = i <= 1 || i == 4 || i == 5 || i == 6 || i == 7 || i == 17;
-        const db::Value& v = db::argument(a, i);
-        p.push_back(text ? db::Value(v.toText()) : v.isNull() ? db::Value() : db::Value(numberArg(a, i)));
+    constexpr std::size_t kFields = 22;
+    constexpr std::size_t kRowsPerStatement = 40;
+    const std::size_t rows = std::max<std::size_t>(1, (a.size() + kFields - 1) / kFields);
+    const QString one = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (std::size_t first = 0; first < rows; first += kRowsPerStatement) {
+        const std::size_t count = std::min(kRowsPerStatement, rows - first);
+        db::Params p;
+        p.reserve(count * kFields);
+        QStringList values;
+        for (std::size_t r = first; r < first + count; ++r) {
+            for (std::size_t f = 0; f < kFields; ++f) {
+                const std::size_t i = r * kFields + f;
+                const bool text = f <= 1 || f == 4 || f == 5 || f == 6 || f == 7 || f == 17;
+                const db::Value& v = db::argument(a, i);
+                p.push_back(text         ? db::Value(v.toText())
+                            : v.isNull() ? db::Value()
+                                         : db::Value(numberArg(a, i)));
+            }
+            values << one;
+        }
+        c.execute(QStringLiteral(
+                      "INSERT INTO Medicare.Medic_DumpCharges (Code, Description, Quantity, Amount, "
+                      "RevenueID, Position, IDNum, UserID, ActualDrug, ActualOthers, PatDrug, PatOthers, "
+                      "MedDrug, MedOthers, TotalActualDed, ClaimMedDrug, ClaimMedOthers, Category, "
+                      "Counter, TotalAmount, PHICAmount, PHICAmount2) VALUES ") +
+                      values.join(QStringLiteral(", ")),
+                  p, QStringLiteral("Medic_InsertDumpCharges"));
     }
-    c.execute(QStringLiteral(
-                  "INSERT INTO Medicare.Medic_DumpCharges (Code, Description, Quantity, Amount, RevenueID, "
-                  "Position, IDNum, UserID, ActualDrug, ActualOthers, PatDrug, PatOthers, MedDrug, "
-                  "MedOthers, TotalActualDed, ClaimMedDrug, ClaimMedOthers, Category, Counter, "
-                  "TotalAmount, PHICAmount, PHICAmount2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                  "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              p, QStringLiteral("Medic_InsertDumpCharges"));
     return {};
 }
 

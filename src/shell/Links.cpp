@@ -20,6 +20,7 @@
 #include "frmMedicare.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
+#include "reference/WindowHelpers.h"
 #include "reference/frmDiagnosis.h"
 #include "reference/frmDoctorType.h"
 #include "reference/frmListOtherHospital.h"
@@ -27,6 +28,9 @@
 #include "reference/frmProcedures.h"
 #include "reference/frmRVS.h"
 #include "reportviewer/ReportGlobals.h"
+#include "reportviewer/frmViewForm2.h"
+#include "rights/SupervisorValidation.h"
+#include "rights/frmPassword.h"
 #include "shared/HospitalComponents.h"
 
 namespace shell {
@@ -176,7 +180,7 @@ void linkAllocation() {
 
 // The slashing window the hospital's SlashingForm names, opened for the computation window that
 // asks, which it writes back into. The adjustment dialogs' own openings: the diagnoses view and
-// the supervisor validation the computation windows use.
+// the supervisor validation.
 void linkAdjustments() {
     computation::openings().slashing = [](const computation::SlashingRequest& r, bool& viewingOnly) {
         return opened([&] {
@@ -221,10 +225,7 @@ void linkAdjustments() {
         view.setIdNum(idNum);
         return opened([&] { view.Show(); });
     };
-    a.supervisorValidation = [](const QString& remarks) {
-        const auto& validate = computation::openings().supervisorValidation;
-        return validate ? validate(remarks) : false;
-    };
+    a.supervisorValidation = rights::supervisorAllows;
 }
 
 // The footnotes of a statement of account, confirmed in the claim printing's dialog: OK stores
@@ -236,6 +237,19 @@ QString askStatementFootnotes(const QString& idNum) {
     return dialog.Footer();
 }
 
+// Every guarded action asks the supervisor validation; the second print of a locked Form II
+// page asks the billing head's password.
+void linkRights() {
+    entry::links::setSupervisorCheck(rights::supervisorAllows);
+    computation::openings().supervisorValidation = rights::supervisorAllows;
+    reference::setSupervisorValidation([](const QString& remarks) { rights::supervisorAllows(remarks); });
+    reportviewer::frmViewForm2::billingHeadPass() = [] {
+        auto& dialog = rights::frmPassword::instance();
+        dialog.Show();
+        return dialog.OKCharge();
+    };
+}
+
 }  // namespace
 
 void installLinks() {
@@ -245,6 +259,7 @@ void installLinks() {
     linkAdjustments();
     linkAllocation();
     reportviewer::SOAFooterPrompt() = askStatementFootnotes;
+    linkRights();
 }
 
 }  // namespace shell

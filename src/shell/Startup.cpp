@@ -20,6 +20,7 @@
 #include "procedures.h"
 #include "reference/procedures.h"
 #include "reportviewer/procedures.h"
+#include "rights/procedures.h"
 #include "rights/UserSetting.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
@@ -40,6 +41,7 @@ void registerAllProcedures(db::Connection& connection) {
     adjustments::registerAllocationAdjustmentProcedures(connection.procedures());
     reference::registerReferenceProcedures(connection.procedures());
     claimprint::registerClaimPrintProcedures(connection.procedures());
+    rights::registerRightsProcedures(connection.procedures());
 }
 
 std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder) {

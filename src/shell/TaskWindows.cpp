@@ -19,6 +19,8 @@
 #include "reference/frmPurging.h"
 #include "reference/frmSignatory.h"
 #include "reference/frmVwCompenseMed.h"
+#include "rights/frmPassword.h"
+#include "rights/frmUserSetting.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
 
@@ -198,9 +200,13 @@ void showDeleteMember(bool deleteMember) {
 }
 
 bool showPassword() {
-    notAvailable(QStringLiteral("The billing head's password"));
-    return false;
+    auto& dialog = rights::frmPassword::instance();
+    dialog.Show();
+    return dialog.OKCharge();
 }
-void showUserSetting() { notAvailable(QStringLiteral("The user rights editor")); }
+void showUserSetting() {
+    rights::frmUserSetting editor;
+    guarded([&] { editor.Show(); });
+}
 
 }  // namespace shell::windows

@@ -118,6 +118,32 @@ TEST_F(NewSlashingWindow, UnsavedTagsAreAskedForAndARefusedSaveOnCloseKeepsTheWi
     EXPECT_TRUE(opener.save && opener.print34);
 }
 
+TEST_F(NewSlashingWindow, AFailedSaveStoresNoTagAndSaysNothingWasSaved) {
+    ScriptedResponder responder;
+    responder.expectModal("frmNewSlashing", [&](QDialog&) {
+        auto& w = frmNewSlashing::instance();
+        w.cmdActivate->click();
+        tagRow(w, "PH-1");
+        tagRow(w, "LB-1");
+        // The last line of the list cannot be written: the lines before it must not stay written.
+        db().execute(
+            "CREATE TRIGGER Medicare.refuse_or BEFORE UPDATE ON Medic_DumpCompensable WHEN NEW.RefNum = "
+            "'OR-1' BEGIN SELECT RAISE(ABORT, 'the line is locked'); END");
+        EXPECT_FALSE(w.cmdSave_Click());
+        EXPECT_FALSE(w.isSaved());
+        EXPECT_EQ(stored("PH-1"), "0 3 1500");
+        EXPECT_EQ(stored("LB-1"), "0 1 1000");
+        db().execute("DROP TRIGGER Medicare.refuse_or");
+        EXPECT_TRUE(w.cmdSave_Click());
+        EXPECT_EQ(stored("PH-1"), "1 0 0");
+        w.cmdExit->click();
+    });
+    responder.expectMessage("the line is locked", ui::Answer::Ok, "ERROR");
+    responder.expectMessage("Data saved successfully!", ui::Answer::Ok, "MESSAGE");
+    window().Show();
+    EXPECT_TRUE(responder.allAnswered());
+}
+
 TEST_F(NewSlashingWindow, LateChargesOfferRecomputeWhichDropsTheCopyUntilActivation) {
     db().setClock([] { return QDateTime(QDate(2024, 3, 4), QTime(8, 0)); });
     activate(QStringLiteral("CLERK1"));

@@ -139,6 +139,24 @@ TEST_F(SlashingWindow, AnotherUsersComputationIsViewedFromHisCopyOrWorkedOnInOwn
     }
 }
 
+TEST_F(SlashingWindow, AFailedActivationLeavesNoCopyAndTheWindowBeforeActivation) {
+    db().execute(
+        "CREATE TRIGGER Medicare.refuse_or BEFORE INSERT ON Medic_DumpCompensable WHEN NEW.RefNum = 'OR-1' "
+        "BEGIN SELECT RAISE(ABORT, 'the line is locked'); END");
+    ScriptedResponder responder;
+    responder.expectModal("frmSlashing", [&](QDialog&) {
+        auto& w = frmSlashing::instance();
+        w.cmdActivate->click();
+        EXPECT_TRUE(w.cmdActivate->isVisible());
+        EXPECT_FALSE(w.fraCompensable->isEnabled());
+        w.reject();
+    });
+    responder.expectMessage("the line is locked", ui::Answer::Ok, "ERROR");
+    window().Show();
+    EXPECT_TRUE(responder.allAnswered());
+    EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.Medic_DumpCompensable").at(0, 0).toInt(), 0);
+}
+
 TEST_F(SlashingWindow, AClaimWithoutItemsStaysBeforeActivation) {
     ScriptedResponder responder;
     responder.expectModal("frmSlashing", [&](QDialog&) {

@@ -1,7 +1,10 @@
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <QtTest/QTest>
 
@@ -9,6 +12,11 @@
 #include "FakeOpener.h"
 #include "adjustments/ItemGrid.h"
 #include "adjustments/frmSlashingNew.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
+#include "reportviewer/frmView.h"
+#include "reportviewer/procedures.h"
+#include "shared/AppContext.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
@@ -183,6 +191,40 @@ TEST_F(SlashingNewWindow, AnOutPatientOpenerTakesTheDrugsInRowOneAndItsTotalInRo
     EXPECT_EQ(opener.cells[1][3], "500.00");
     EXPECT_EQ(opener.cells[4][2], "6,750.00");
     EXPECT_EQ(opener.cells[5][2], "untouched");
+}
+
+TEST_F(SlashingNewWindow, ThePharmacyTagsItsLinesWritesNoOpenerAndPrintsItsCharges) {
+    reportviewer::registerProcedures(db().procedures());
+    QTemporaryDir program;
+    QFile::link(QStringLiteral(MEDICARE_REPORTS_DIR),
+                QDir(program.path()).filePath(QStringLiteral("Reports")));
+    shared::app().programFolder = program.path();
+    ScriptedResponder responder;
+    responder.expectModal("frmSlashingNew", [&](QDialog&) {
+        auto& w = frmSlashingNew::instance();
+        EXPECT_TRUE(w.grdCompensable->isItemRowHidden(rowOf(*w.grdCompensable, "LB-1")));
+        EXPECT_FALSE(w.grdCompensable->isItemRowHidden(rowOf(*w.grdCompensable, "PH-1")));
+        w.cmdActivate->click();
+        EXPECT_TRUE(w.cmdPrint->isVisible());
+        tagRow(w, "PH-3");
+        w.cmdPrint->click();
+        w.cmdExit->click();
+    });
+    responder.expectModal("frmView", [&](QDialog& d) {
+        auto& view = static_cast<reportviewer::frmView&>(d);
+        EXPECT_EQ(view.WhatReport(), 60);
+        EXPECT_EQ(view.IdNum(), "1001");
+        testing_support::saveScreenshot(d, "frmView-pharmacy-charges");
+        const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+        if (!folder.isEmpty() && view.CRViewer1->ReportSource())
+            view.CRViewer1->ReportSource()->writePdf(QDir(folder).filePath("pharmacy-charges.pdf"));
+    });
+    auto& w = window();
+    w.setDepartment(QStringLiteral("PHARMA"));
+    w.setOpener(nullptr);
+    w.Show();
+    EXPECT_TRUE(responder.allAnswered());
+    EXPECT_EQ(cutCount("PH-3"), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QtTest/QTest>
 
 #include "MainWindowFixture.h"
+#include "adjustments/AdjustmentOpenings.h"
 #include "adjustments/ItemGrid.h"
 #include "adjustments/frmSlashingInfo.h"
 #include "adjustments/frmSlashingNew.h"
@@ -90,5 +91,13 @@ TEST_F(MainWindowTest, SlashingForPharmacyOpensThePharmacyEntryForTheClaim) {
         EXPECT_EQ(info.lblPatInfo[3]->text().trimmed(), idNum);
     });
     w().mnuSlashing_Click();
+    EXPECT_TRUE(r.allAnswered());
+}
+
+TEST_F(MainWindowTest, TheSlashingWindowsAskTheSupervisorValidation) {
+    shared::app().settings.isAllowUserVerification = true;
+    ScriptedResponder r;
+    r.expectModal("frmTransaction_UserValidation", {});  // closed without a check: refused
+    EXPECT_FALSE(adjustments::supervisorAllows(QStringLiteral("Update Charges")));
     EXPECT_TRUE(r.allAnswered());
 }

@@ -39,6 +39,8 @@ TEST_F(MainWindowTest, TheComputationWindowOpensManualAllocationAndDistribution)
     ASSERT_GE(row, 0);
     pick(3, row);
     const QString idNum = text(3, row, 1);
+    // The supervisor's validation of the save before a distribution is the rights' own test.
+    shared::app().settings.isAllowUserVerification = false;
 
     ScriptedResponder r;
     r.expectModal("frmMedComputationACR", [&](QDialog& d) {

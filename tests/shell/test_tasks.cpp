@@ -242,7 +242,7 @@ TEST_F(MainWindowTest, ReturnedClaimsNeedATransmittedClaimAndTheRightsEditorAnAd
     r.expectMessage("Access Denied!", ui::Answer::Ok, "Message");
     w().mnuUserSetting_Click();
     shared::app().settings.SiteCode = "KELV";
-    r.expectMessage("password is not available yet");
+    r.expectModal("frmPassword", {});  // closed without the billing head's pass
     r.expectMessage("Access Denied", ui::Answer::Ok, "Message");
     w().mnuUserSetting_Click();
 }

@@ -1,0 +1,60 @@
+#include "procedures.h"
+
+#include <QHash>
+
+#include "RightsGroups.h"
+#include "UserSetting.h"
+#include "platform/db/Connection.h"
+
+namespace rights {
+
+namespace {
+
+QString textArg(const db::Params& args, std::size_t i) { return db::argument(args, i).toText(); }
+
+// One row per MenuID of a group (employee code, group letter, level), held or not, in the order
+// the editor shows them: an empty picture column, the MenuID, its description, and "1" when the
+// employee holds the right, else "0".
+db::Recordset Medic_GetUserMenu(db::Connection& c, const db::Params& args) {
+    const QString employee = textArg(args, 0).trimmed();
+    const db::Recordset stored =
+        c.query(QStringLiteral("SELECT menuid, status FROM Medicare.tbMedUserSetting WHERE EmployeeID = ?"),
+                {employee}, QStringLiteral("Medic_GetUserMenu"));
+    QHash<QString, bool> held;
+    for (int i = 0; i < stored.recordCount(); ++i)
+        held.insert(stored.at(i, 0).toText().trimmed(), granted(stored.at(i, 1)));
+
+    db::Recordset rs;
+    rs.setColumns({QStringLiteral("Pic"), QStringLiteral("MenuID"), QStringLiteral("Description"),
+                   QStringLiteral("Status")});
+    for (const MenuEntry* e : menusOfGroup(textArg(args, 1).trimmed(), textArg(args, 2).trimmed())) {
+        const QString id = QString::number(e->MenuID);
+        rs.addRow({QString(), id, rightDescription(*e),
+                   held.value(id, false) ? QStringLiteral("1") : QStringLiteral("0")});
+    }
+    return rs;
+}
+
+// Grants (1) or revokes (0) one menu right of an employee.
+db::Recordset Medic_SaveUserRights(db::Connection& c, const db::Params& args) {
+    const QString employee = textArg(args, 0).trimmed();
+    const QString menuId = textArg(args, 1).trimmed();
+    if (employee.isEmpty() || menuId.isEmpty())
+        throw db::DbError(QStringLiteral("A menu right needs an employee code and a MenuID."), {},
+                          QStringLiteral("Medic_SaveUserRights"));
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, menuid, status) VALUES (?, ?, ?) "
+                       "ON CONFLICT (EmployeeID, menuid) DO UPDATE SET status = excluded.status"),
+        {employee, menuId, db::argument(args, 2).toInt() != 0 ? 1 : 0},
+        QStringLiteral("Medic_SaveUserRights"));
+    return {};
+}
+
+}  // namespace
+
+void registerRightsProcedures(db::ProcedureRegistry& registry) {
+    registry.add(QStringLiteral("Medicare.Medic_GetUserMenu"), Medic_GetUserMenu);
+    registry.add(QStringLiteral("Medicare.Medic_SaveUserRights"), Medic_SaveUserRights);
+}
+
+}  // namespace rights
