@@ -7,7 +7,11 @@
 
 namespace computation::allocation {
 
-double amountOf(const QString& text) { return shared::leadingNumber(text); }
+double amountOf(const QString& text) {
+    QString plain = text;
+    plain.remove(QLatin1Char(','));
+    return shared::leadingNumber(plain);
+}
 
 double roundEven2(double amount) {
     // Taken to 15 significant digits first, so that 0.125 stays a half and 2.675 (stored as

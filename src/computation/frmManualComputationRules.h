@@ -6,7 +6,7 @@
 
 // The amount rules of the manual allocation window, apart from the window so they can be tested
 // alone. Cells and labels hold texts; an amount is the number a text starts with ("" and "abc"
-// are 0).
+// are 0), thousands separators meaning what they show ("1,500" pasted into a cell is 1500).
 namespace computation::allocation {
 
 // The number at the start of a cell or label text.

@@ -26,6 +26,8 @@ TEST(AllocationRules, AmountsAndEditorKeys) {
     EXPECT_DOUBLE_EQ(roundEven2(2.675), 2.68);
     EXPECT_DOUBLE_EQ(roundEven2(10.004), 10.0);
     EXPECT_EQ(fixed2(1500), QStringLiteral("1500.00"));
+    EXPECT_DOUBLE_EQ(amountOf(QStringLiteral("1,500")), 1500);
+    EXPECT_DOUBLE_EQ(amountOf(QStringLiteral("12abc")), 12);
     // Each partial sum is taken to cents as shown: 0.005 + 0.005 gives 0.01 + 0.01.
     EXPECT_DOUBLE_EQ(gridTotal({QStringLiteral("0.005"), QStringLiteral("0.005")}), 0.02);
     EXPECT_DOUBLE_EQ(
