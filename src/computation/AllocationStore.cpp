@@ -1,5 +1,7 @@
 #include "AllocationStore.h"
 
+#include <cmath>
+
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
 
@@ -93,6 +95,17 @@ void storeItems(const QString& idNum, const std::vector<ItemAmount>& rows, const
     db::Connection& c = conn();
     db::Transaction t(c);
     for (const ItemAmount& row : rows) {
+        // An item whose rows already hold the amount is left as it is, so that storing what
+        // did not change never touches the rows other windows keep for it.
+        const db::Recordset now = c.query(
+            QStringLiteral(
+                "SELECT count(*), ifnull(sum(Amount), 0) FROM Medicare.Medic_DumpCompensable WHERE ") +
+                QLatin1String(kItemWhere),
+            itemParams(idNum, row.key), where);
+        const int stored = now.at(0, 0).toInt();
+        const bool same =
+            stored == 0 ? row.amount <= 0 : std::abs(now.at(0, 1).toDouble() - row.amount) < 0.005;
+        if (same) continue;
         // One row per item: whatever was stored for it, by this window or another, is replaced.
         c.execute(
             QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE ") + QLatin1String(kItemWhere),

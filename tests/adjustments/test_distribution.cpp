@@ -278,6 +278,15 @@ TEST_F(DistributionFixture, PartThreeAndFourFollowsTheSave) {
         if (!folder.isEmpty()) shown->writePdf(QDir(folder).filePath("report-66-after-distribution.pdf"));
     });
     ui::showModal(view);
+    // The pharmacy charges with the amounts distributed to them.
+    view.setWhatReport(60);
+    script.expectModal(QStringLiteral("frmView"), [&](QDialog&) {
+        report::Report* shown = view.CRViewer1->ReportSource();
+        ASSERT_NE(shown, nullptr);
+        const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+        if (!folder.isEmpty()) shown->writePdf(QDir(folder).filePath("report-60-after-distribution.pdf"));
+    });
+    ui::showModal(view);
     EXPECT_TRUE(script.allAnswered());
 }
 

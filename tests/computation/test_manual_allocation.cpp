@@ -413,3 +413,31 @@ TEST_F(AllocationFixture, APackageListsTheCentresOfItsPreparedLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// Storing an item whose amount did not change leaves the rows other windows keep for it; a new
+// amount replaces them with the allocation's one row.
+TEST_F(AllocationFixture, AnUnchangedItemKeepsItsRows) {
+    db().executeScript(R"(
+        INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, Quantity, UserID, RefNum)
+          VALUES ('1001', 'PH', 'D2', '20', 200, 1, 'CLERK1', 'R-1'), ('1001', 'PH', 'D2', '20', 300, 1, 'SUPER1', 'R-2');
+    )");
+    ScriptedResponder script;
+    auto& w = open(5000);
+    chooseCentre(w, QStringLiteral("PH"));
+    const int d2 = rowOf(w, QStringLiteral("D2"), QStringLiteral("20"));
+    EXPECT_EQ(cell(w, d2, 3), QStringLiteral("500"));
+    w.grdManualAllocation->setCurrentCell(d2, 3);
+    w.cmdExit->click();
+    EXPECT_EQ(rowCount(QStringLiteral("PH"), QStringLiteral("D2")), 2);
+
+    open(5000);
+    chooseCentre(w, QStringLiteral("PH"));
+    enter(w, d2, QStringLiteral("400"));
+    EXPECT_EQ(rowCount(QStringLiteral("PH"), QStringLiteral("D2")), 1);
+    EXPECT_EQ(stored(QStringLiteral("PH"), QStringLiteral("D2"), QStringLiteral("20")), 400);
+    w.close();
+}
+
+}  // namespace
