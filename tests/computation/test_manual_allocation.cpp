@@ -286,6 +286,7 @@ TEST_F(AllocationFixture, SeniorDiscountToggles) {
     EXPECT_EQ(cell(w, d2, 3), QStringLiteral("80"));
     EXPECT_EQ(cell(w, d2, 8), QStringLiteral("True"));
     EXPECT_EQ(w.lblTotalAmount->text(), QStringLiteral("80.00"));
+    testing_support::saveScreenshot(w, QStringLiteral("frmManualComputation-senior"));
     w.grdManualAllocation_DblClick();
     EXPECT_EQ(cell(w, d2, 3), QStringLiteral("100"));
     EXPECT_EQ(cell(w, d2, 8), QStringLiteral("False"));
