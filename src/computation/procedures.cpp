@@ -141,16 +141,28 @@ db::Recordset Medic_SaveCM(db::Connection& c, const db::Params& a) {
 }
 
 // Rebuilds the claim's statement of account from its compensable items: each item the insurer
-// pays, with its amount or, once the insurer's amounts were distributed, its distributed share.
+// pays, named and counted as billed, with its amount or, once the insurer's amounts were
+// distributed over it, its distributed share (room and board, never distributed, keeps its amount).
 void rebuildSoa(db::Connection& c, const QString& idNum, const QString& user, bool distributed,
                 const QString& where) {
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {idNum}, where);
     c.execute(
         QStringLiteral(
-            "INSERT INTO Medicare.tbMedSOA (IDNum, LineNum, RevenueID, ItemID, Amount, PhicAmount, UserID) "
-            "SELECT IDNum, row_number() OVER (ORDER BY Position, RevenueID, Code), RevenueID, Code, "
-            "Amount, %1, ? FROM Medicare.Medic_Compensable WHERE IDNum = ? AND IsCompensable = 0")
-            .arg(distributed ? QStringLiteral("ifnull(PHICAmount, 0)") : QStringLiteral("Amount")),
+            "INSERT INTO Medicare.tbMedSOA (IDNum, LineNum, RevenueID, ItemID, Description, Quantity, "
+            "Amount, "
+            "PhicAmount, UserID) "
+            "SELECT C.IDNum, row_number() OVER (ORDER BY C.Position, C.RevenueID, C.Code, C.RefNum), "
+            "C.RevenueID, "
+            "C.Code, ifnull((SELECT I.Description FROM Build_File.tbcoChargeItem I WHERE I.RevenueID = "
+            "C.RevenueID AND I.ItemCode = C.Code LIMIT 1), C.Code), (SELECT B.Quantity FROM Billing.%2 B "
+            "WHERE B.IDNum = C.IDNum AND B.RevenueID = C.RevenueID AND B.RefNum = C.RefNum LIMIT 1), "
+            "C.Amount, %1, ? FROM Medicare.Medic_Compensable C WHERE C.IDNum = ? AND C.IsCompensable = 0")
+            .arg(distributed
+                     ? QStringLiteral("CASE WHEN ifnull(C.isDistribute, 0) <> 0 THEN ifnull(C.PHICAmount, 0) "
+                                      "ELSE C.Amount END")
+                     : QStringLiteral("C.Amount"),
+                 !idNum.isEmpty() && idNum.back().isDigit() ? QStringLiteral("tbBillDailyBill")
+                                                            : QStringLiteral("tbBillOPDailyOut")),
         {user, idNum}, where);
 }
 
@@ -167,13 +179,14 @@ db::Recordset Medic_SavePHICSOA_Package(db::Connection& c, const db::Params& a) 
     return {};
 }
 
-// Marks as cut every billed item of the claim that is not among its compensable items.
+// Marks as cut every billed item of the claim that is not among its compensable items. Each item
+// keeps its bill line, so that an amount distributed later lands on that line alone.
 void markNonCompensable(db::Connection& c, const QString& idNum, const QString& user, const QString& where) {
     c.execute(QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, "
                              "IsCompensable, isDistribute, "
-                             "Amount, UserID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
+                             "Amount, UserID, RefNum, LocationID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
                              "%1, "
-                             "1, 0, B.Amount, ? FROM %2 B JOIN "
+                             "1, 0, B.Amount, ?, B.RefNum, B.LocationID FROM %2 B JOIN "
                              "Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID "
                              "WHERE B.IDNum = ? AND (%1) IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
                              "Medicare.Medic_Compensable K "
@@ -272,9 +285,9 @@ db::Recordset Medic_InsertDumpActual(db::Connection& c, const db::Params& a) {
     return {};
 }
 
-// Slashes a claim again from its bill: every billed item of the four categories becomes a
-// compensable item of the user once more, and a transmitted claim leaves its batch. All of it or
-// nothing.
+// Slashes a claim again from its bill: every billed line of the four categories becomes a
+// compensable item of the user once more, keeping its bill line, and a transmitted claim leaves
+// its batch. All of it or nothing.
 db::Recordset Medic_ReSlashing(db::Connection& c, const db::Params& a) {
     const QString where = QStringLiteral("Medic_ReSlashing");
     const QString idNum = textArg(a, 0);
@@ -284,9 +297,9 @@ db::Recordset Medic_ReSlashing(db::Connection& c, const db::Params& a) {
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {idNum}, where);
     c.execute(QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, "
                              "IsCompensable, isDistribute, "
-                             "Amount, UserID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
+                             "Amount, UserID, RefNum, LocationID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
                              "%1, "
-                             "0, 0, B.Amount, ? FROM %2 B JOIN Build_File.tbcoRevenueCode R "
+                             "0, 0, B.Amount, ?, B.RefNum, B.LocationID FROM %2 B JOIN Build_File.tbcoRevenueCode R "
                              "ON R.RevenueID = B.RevenueID WHERE B.IDNum = ? AND (%1) IS NOT NULL")
                   .arg(hospital::billCategoryOfCentreSql(), billTable(idNum)),
               {user, idNum}, where);

@@ -15,5 +15,7 @@ void registerLookupProcedures(db::ProcedureRegistry& registry);
 void registerSaveProcedures(db::ProcedureRegistry& registry);
 // The out-patient window's look-ups (procedures_op.cpp).
 void registerOutPatientProcedures(db::ProcedureRegistry& registry);
+// The manual allocation's item list (procedures_allocation.cpp).
+void registerAllocationProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace computation

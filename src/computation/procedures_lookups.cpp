@@ -219,6 +219,7 @@ void registerProcedures(db::ProcedureRegistry& registry) {
     registerLookupProcedures(registry);
     registerSaveProcedures(registry);
     registerOutPatientProcedures(registry);
+    registerAllocationProcedures(registry);
 }
 
 }  // namespace computation

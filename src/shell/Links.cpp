@@ -6,11 +6,15 @@
 
 #include "adjustments/AdjustmentOpenings.h"
 #include "adjustments/frmNewSlashing.h"
+#include "adjustments/frmOverMedication.h"
+#include "adjustments/frmOverMedicationNew.h"
+#include "adjustments/frmPHICAmountNew.h"
 #include "adjustments/frmSlashing.h"
 #include "adjustments/frmSlashingNew.h"
 #include "claimprint/Form2Print.h"
 #include "claimprint/frmMedSOAFooter.h"
 #include "computation/ComputationOpenings.h"
+#include "computation/frmManualComputation.h"
 #include "entry/acr/EntryLinks.h"
 #include "entry/acr/frmEntryACR.h"
 #include "frmMedicare.h"
@@ -137,6 +141,43 @@ void linkComputation() {
     };
 }
 
+// The manual allocation window of the computation windows. The window reports nothing back: the
+// caller reads the allocations it stored once it has closed, however it was closed.
+void linkAllocation() {
+    auto& o = computation::openings();
+    o.manualAllocation = [](const computation::AllocationRequest& request) {
+        auto& w = computation::frmManualComputation::instance();
+        w.setPackageID(request.PackageID);
+        if (!request.PackageIDSecondary.isEmpty()) w.setPackageIDSecondary(request.PackageIDSecondary);
+        w.setPackageAmount(request.PackageAmount);
+        w.setPackage(request.Package);
+        const QString number = request.IdNum.trimmed();
+        w.setPatientType(!number.isEmpty() && number.back().isDigit() ? QStringLiteral("INPATIENT")
+                                                                      : QStringLiteral("OUTPATIENT"));
+        w.setIdNum(request.IdNum);
+        return opened([&] { w.Show(); });
+    };
+    o.distribution = [](const QString& idNum) {
+        auto& w = adjustments::frmPHICAmountNew::instance();
+        w.setIdNum(idNum);
+        return opened([&] { w.Show(); });
+    };
+    // The over-medication windows of the slashing windows' "Update Charges".
+    auto& a = adjustments::openings();
+    a.overMedication = [](const QString& department, const QString& idNum) {
+        auto& w = adjustments::frmOverMedication::instance();
+        w.setIdNum(idNum);
+        w.setDepartment(department);
+        return opened([&] { w.Show(); });
+    };
+    a.overMedicationNew = [](const QString& userID, const QString& idNum) {
+        auto& w = adjustments::frmOverMedicationNew::instance();
+        w.setUserID(userID);
+        w.setIdNum(idNum);
+        return opened([&] { w.Show(); });
+    };
+}
+
 // The slashing window the hospital's SlashingForm names, opened for the computation window that
 // asks, which it writes back into. The adjustment dialogs' own openings: the diagnoses view and
 // the supervisor validation.
@@ -216,6 +257,7 @@ void installLinks() {
     linkEntry();
     linkComputation();
     linkAdjustments();
+    linkAllocation();
     reportviewer::SOAFooterPrompt() = askStatementFootnotes;
     linkRights();
 }

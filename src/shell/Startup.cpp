@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "Links.h"
+#include "adjustments/AllocationProcedures.h"
 #include "adjustments/procedures.h"
 #include "claimprint/procedures.h"
 #include "computation/procedures.h"
@@ -37,6 +38,7 @@ void registerAllProcedures(db::Connection& connection) {
     entry::registerEntryProcedures(connection.procedures());
     computation::registerProcedures(connection.procedures());
     adjustments::registerAdjustmentProcedures(connection.procedures());
+    adjustments::registerAllocationAdjustmentProcedures(connection.procedures());
     reference::registerReferenceProcedures(connection.procedures());
     claimprint::registerClaimPrintProcedures(connection.procedures());
     rights::registerRightsProcedures(connection.procedures());

@@ -833,6 +833,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     const long long printLines = writeDemoClaimPrint(conn, options);
     writeDemoOutPatient(conn, options, summary);
     writeDemoAdjustments(conn, options);
+    writeDemoAllocation(conn, options);
     t.commit();
     summary.charges += bill.count() + printLines;
     return summary;

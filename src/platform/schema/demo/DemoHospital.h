@@ -68,6 +68,10 @@ long long writeDemoClaimPrint(db::Connection& conn, const DemoOptions& options);
 // the bill lines it adds are counted into the summary.
 void writeDemoOutPatient(db::Connection& conn, const DemoOptions& options, DemoSummary& summary);
 
+
+// What the allocation windows read: listed examinations, allocations by hand, over-medication
+// allowances and claims distributed before (DemoAllocation.cpp).
+void writeDemoAllocation(db::Connection& conn, const DemoOptions& options);
 // Makes a new data folder holding a demo hospital, whole or not at all: the hospital is made in
 // a folder under a temporary name beside the target and moved into place only when complete, so
 // a maker stopped half-way (even killed) never leaves a hospital without users or data behind.

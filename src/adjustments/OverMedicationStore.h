@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "platform/db/Recordset.h"
+
+// What the over-medication dialogs read and write: the allowances of the claim's slashing copy.
+namespace adjustments::overmedication {
+
+// The items of one user's copy, of one category ("0" all, "1" to "4").
+db::Recordset userItems(const QString& idNum, const QString& userId, const QString& category);
+// The items of the claim's copy, whoever made it, with their location and HMO mark.
+db::Recordset claimItems(const QString& idNum);
+
+// One grid row's allowances, with the bill line it belongs to.
+struct AllowanceRow {
+    QString code;
+    QString revenueId;
+    QString refNum;
+    QString locationId;
+    double quantity = 0;
+    double amount = 0;
+    bool hmo = false;
+};
+
+// Writes the allowances into the user's copy, each row into its own bill line's row; one
+// transaction, all rows or none.
+void saveUserAllowances(const QString& idNum, const QString& userId, const std::vector<AllowanceRow>& rows);
+// Writes the allowances and HMO marks into every user's copy of each bill line; one transaction.
+void saveClaimAllowances(const QString& idNum, const std::vector<AllowanceRow>& rows);
+
+}  // namespace adjustments::overmedication

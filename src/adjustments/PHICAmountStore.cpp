@@ -1,0 +1,44 @@
+#include "PHICAmountStore.h"
+
+#include "platform/db/Connection.h"
+#include "shared/AppContext.h"
+
+namespace adjustments::phic {
+
+namespace {
+db::Connection& conn() { return shared::app().db(); }
+}  // namespace
+
+std::optional<std::array<double, 3>> computedShares(const QString& idNum) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum},
+        QStringLiteral("Distribution: computed shares"));
+    if (rs.isEmpty()) return std::nullopt;
+    return std::array<double, 3>{rs.at(0, 0).toDouble(), rs.at(0, 1).toDouble(), rs.at(0, 2).toDouble()};
+}
+
+db::Recordset items(const QString& idNum, const QString& category, const QString& selector) {
+    return conn().call(QStringLiteral("Medic_GetCompensablePHIC"), {idNum, category, selector});
+}
+
+void save(const QString& idNum, const std::vector<ItemAmount>& rows, const QString& user) {
+    const QString where = QStringLiteral("Save PHIC Amount");
+    db::Connection& c = conn();
+    db::Transaction t(c);
+    for (const ItemAmount& r : rows)
+        c.execute(
+            QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 WHERE "
+                           "IDNum = ? AND Code = ? AND RevenueID = ? AND ifnull(RefNum, '') = ? AND "
+                           "IsCompensable = 0"),
+            {r.amount, idNum, r.code, r.revenueId, r.refNum}, where);
+    c.call(QStringLiteral("Medic_SavePHICSOANew"), {idNum, user});
+    t.commit();
+}
+
+std::optional<Totals> deductionAndPF(const QString& idNum) {
+    const db::Recordset rs = conn().call(QStringLiteral("Medic_GetDeductionAndPF"), {idNum});
+    if (rs.isEmpty()) return std::nullopt;
+    return Totals{rs[QStringLiteral("TotalMedicare")].toDouble(), rs[QStringLiteral("TotalPF")].toDouble()};
+}
+
+}  // namespace adjustments::phic

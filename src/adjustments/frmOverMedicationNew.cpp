@@ -1,0 +1,417 @@
+#include "frmOverMedicationNew.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "AdjustmentOpenings.h"
+#include "OverMedicationStore.h"
+#include "PatientHeader.h"
+#include "frmOverMedicationRules.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Dialogs.h"
+#include "shared/AppContext.h"
+#include "shared/Format.h"
+
+namespace adjustments {
+
+namespace {
+
+// Twips of the designed grid, shown at 12 to the pixel.
+int px(int twips) { return twips / 12; }
+
+enum Column {
+    Num = 0,
+    Revenue = 1,
+    Code = 2,
+    Description = 3,
+    Quantity = 4,
+    Amount = 5,
+    MedType = 6,
+    MedQty = 7,
+    MedAmount = 8,
+    Location = 9,
+    Hmo = 10
+};
+
+QLabel* caption(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
+
+QLabel* value(QWidget* parent, const char* name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setMinimumWidth(200);
+    l->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
+    return l;
+}
+
+}  // namespace
+
+frmOverMedicationNew& frmOverMedicationNew::instance() {
+    return shared::app().state.instances.get<frmOverMedicationNew>();
+}
+
+frmOverMedicationNew::frmOverMedicationNew(QWidget* parent)
+    : frmOverMedicationNew(
+          Design{false, QStringLiteral("Update Over Medication"), QStringLiteral("Updated Over Medication")},
+          parent) {}
+
+frmOverMedicationNew::frmOverMedicationNew(const Design& design, QWidget* parent)
+    : QDialog(parent), design_(design) {
+    setObjectName(design.byDepartment ? QStringLiteral("frmOverMedication")
+                                      : QStringLiteral("frmOverMedicationNew"));
+    buildUi();
+}
+
+int frmOverMedicationNew::columnCount() const { return design_.byDepartment ? 12 : 10; }
+// The bill line of a row: the last field of the item list, hidden.
+int frmOverMedicationNew::keyColumn() const { return design_.byDepartment ? 11 : 9; }
+
+void frmOverMedicationNew::buildUi() {
+    setWindowTitle(design_.caption);
+    auto* top = new QVBoxLayout(this);
+
+    auto* header = new QGroupBox(this);
+    auto* headerLayout = new QGridLayout(header);
+    lblIDNum = value(header, "lblIDNum");
+    lblName = value(header, "lblName");
+    lblAdmDate = value(header, "lblAdmDate");
+    lblDcrDate = value(header, "lblDcrDate");
+    headerLayout->addWidget(caption(header, QStringLiteral("Admission #   :")), 0, 0);
+    headerLayout->addWidget(lblIDNum, 0, 1);
+    headerLayout->addWidget(caption(header, QStringLiteral("Patient Name:")), 1, 0);
+    headerLayout->addWidget(lblName, 1, 1);
+    headerLayout->addWidget(caption(header, QStringLiteral("Adm. Date   :")), 0, 2);
+    headerLayout->addWidget(lblAdmDate, 0, 3);
+    headerLayout->addWidget(caption(header, QStringLiteral("Dcr. Date     :")), 1, 2);
+    headerLayout->addWidget(lblDcrDate, 1, 3);
+    headerLayout->setColumnStretch(1, 1);
+    headerLayout->setColumnStretch(3, 1);
+    top->addWidget(header);
+
+    if (!design_.byDepartment) {
+        auto* search = new QHBoxLayout;
+        search->addWidget(caption(this, QStringLiteral("Search by:")));
+        const char* captions[] = {"All", "Room and Board", "Drugs", "Xray/Lab/Others", "OR"};
+        for (int i = 0; i < 5; ++i) {
+            optSearch[i] = new QRadioButton(QString::fromLatin1(captions[i]), this);
+            optSearch[i]->setObjectName(QStringLiteral("optSearch%1").arg(i));
+            search->addWidget(optSearch[i]);
+            connect(optSearch[i], &QRadioButton::clicked, this, [this] { optSearch_Click(); });
+        }
+        search->addStretch(1);
+        top->addLayout(search);
+    }
+
+    fraMed = new QFrame(this);
+    fraMed->setObjectName(QStringLiteral("fraMed"));
+    auto* medLayout = new QVBoxLayout(fraMed);
+    medLayout->setContentsMargins(0, 0, 0, 0);
+    grdMedication = new QTableWidget(fraMed);
+    grdMedication->setObjectName(QStringLiteral("grdMedication"));
+    grdMedication->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdMedication->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdMedication->verticalHeader()->setVisible(false);
+    grdMedication->verticalHeader()->setDefaultSectionSize(20);
+    grdMedication->setWordWrap(false);
+    grdMedication->horizontalHeader()->setHighlightSections(false);
+    medLayout->addWidget(grdMedication);
+    top->addWidget(fraMed, 1);
+    txtEntry = new QLineEdit(grdMedication->viewport());
+    txtEntry->setObjectName(QStringLiteral("txtEntry"));
+    txtEntry->setFrame(false);
+    txtEntry->setStyleSheet(QStringLiteral("background: #ffffc0;"));
+    txtEntry->setVisible(false);
+    txtEntry->installEventFilter(this);
+    grdMedication->installEventFilter(this);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    if (!design_.byDepartment) {
+        cmdSave = new QPushButton(QStringLiteral("&Update"), this);
+        cmdSave->setObjectName(QStringLiteral("cmdSave"));
+        buttons->addWidget(cmdSave);
+        connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    }
+    cmdUpdate = new QPushButton(
+        design_.byDepartment ? QStringLiteral("Update") : QStringLiteral("Update/&Exit"), this);
+    cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    for (QPushButton* b : {cmdSave, cmdUpdate, cmdCancel})
+        if (b) {
+            b->setAutoDefault(false);
+            b->setMinimumWidth(100);
+        }
+    buttons->addWidget(cmdUpdate);
+    buttons->addWidget(cmdCancel);
+    top->addLayout(buttons);
+    resize(880, 500);
+
+    connect(grdMedication, &QTableWidget::cellClicked, this, [this] { grdMedication_EnterCell(); });
+    connect(grdMedication, &QTableWidget::currentCellChanged, this, [this] { grdMedication_EnterCell(); });
+    connect(grdMedication, &QTableWidget::cellDoubleClicked, this, [this] { grdMedication_DblClick(); });
+    connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+}
+
+int frmOverMedicationNew::Show() {
+    Form_Load();
+    return ui::showModal(*this);
+}
+
+void frmOverMedicationNew::Form_Load() {
+    txtEntry->setVisible(false);
+    if (optSearch[0]) optSearch[0]->setChecked(true);
+    resetGrid();
+    LoadInfo();
+    Load_Grid();
+    Grid_Init();
+    if (design_.byDepartment) HideOtherDepartmentRows();
+}
+
+// A fresh opening shows the header row and one empty row until items come.
+void frmOverMedicationNew::resetGrid() {
+    grdMedication->clear();
+    grdMedication->setColumnCount(columnCount());
+    grdMedication->setRowCount(1);
+    loaded_.assign(1, Loaded{});
+}
+
+void frmOverMedicationNew::LoadInfo() {
+    const PatientHeader h = patientHeader(idNum_);
+    lblName->setText(h.name);
+    lblIDNum->setText(h.idNum);
+    lblAdmDate->setText(h.admissionDate);
+    lblDcrDate->setText(h.dischargeDate);
+}
+
+void frmOverMedicationNew::Load_Grid() {
+    QString category = QStringLiteral("0");
+    for (int i = 1; i < 5; ++i)
+        if (optSearch[i] && optSearch[i]->isChecked()) category = QString::number(i);
+    const db::Recordset rows = design_.byDepartment ? overmedication::claimItems(idNum_)
+                                                    : overmedication::userItems(idNum_, userId_, category);
+    if (rows.isEmpty()) return;  // the grid keeps what it showed
+    bind(rows);
+}
+
+void frmOverMedicationNew::bind(const db::Recordset& rows) {
+    grdMedication->setEnabled(true);
+    grdMedication->clearContents();
+    grdMedication->setRowCount(rows.recordCount());
+    loaded_.assign(rows.recordCount(), Loaded{});
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        for (int c = 0; c < columnCount() && c < rows.columnCount(); ++c) {
+            const db::Value& v = rows.at(r, c);
+            setText(r, c, v.isReal() || v.isInteger() ? shared::plainNumber(v.toDouble()) : v.toText());
+        }
+        loaded_[r] = {cellNumber(text(r, MedQty)), cellNumber(text(r, MedAmount)),
+                      design_.byDepartment ? text(r, Hmo) : QString()};
+    }
+}
+
+void frmOverMedicationNew::Grid_Init() {
+    const int n = columnCount();
+    ColLocked.assign(n, false);
+    grdMedication->setColumnCount(n);
+    QStringList captions = {
+        QStringLiteral("# "),           QStringLiteral("Revenue "),  QStringLiteral("Item ID "),
+        QStringLiteral("Description "), QStringLiteral("Quantity "), QStringLiteral("Amount "),
+        QStringLiteral("Med. Type "),   QStringLiteral("Med. Qty "), QStringLiteral("Med. Amount")};
+    while (captions.size() < n) captions << QString();
+    if (design_.byDepartment) captions[Hmo] = QStringLiteral("HM");
+    grdMedication->setHorizontalHeaderLabels(captions);
+    std::vector<int> widths = {300, 800, 800, 3000, 800, 1000, 1000, 1000, 1200, 0};
+    if (design_.byDepartment) {
+        widths[Description] = 2700;
+        widths.push_back(300);  // HM
+        widths.push_back(0);    // the bill line
+    }
+    for (int c = 0; c < n; ++c) {
+        grdMedication->setColumnHidden(c, widths[c] == 0);
+        if (widths[c] > 0) grdMedication->setColumnWidth(c, px(widths[c]));
+        if (QTableWidgetItem* h = grdMedication->horizontalHeaderItem(c))
+            h->setTextAlignment((c <= 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+    for (int r = 0; r < grdMedication->rowCount(); ++r) {
+        setText(r, Num, QStringLiteral(" ") + QString::number(r + 1));
+        grdMedication->item(r, Num)->setTextAlignment(Qt::AlignCenter);
+    }
+    for (int c = 0; c < n; ++c) ColLocked[c] = c != MedQty && c != MedAmount;
+}
+
+// Only the department's own lines are shown: the pharmacy's (location "20") or the others.
+void frmOverMedicationNew::HideOtherDepartmentRows() {
+    for (int r = 0; r < grdMedication->rowCount(); ++r) {
+        const bool pharmacy = text(r, Location).trimmed() == QLatin1String("20");
+        bool hide = false;
+        if (department_ == QLatin1String("PHARMA")) hide = !pharmacy;
+        if (department_ == QLatin1String("BILLING")) hide = pharmacy;
+        grdMedication->setRowHidden(r, hide);
+    }
+}
+
+QString frmOverMedicationNew::text(int row, int column) const {
+    const QTableWidgetItem* item = grdMedication->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void frmOverMedicationNew::setText(int row, int column, const QString& v) {
+    if (QTableWidgetItem* item = grdMedication->item(row, column)) {
+        item->setText(v);
+        return;
+    }
+    grdMedication->setItem(row, column, new QTableWidgetItem(v));
+}
+
+bool frmOverMedicationNew::editable(int row, int column) const {
+    if (column < 0 || column >= static_cast<int>(ColLocked.size()) || ColLocked[column]) return false;
+    return !design_.byDepartment || !grdMedication->isRowHidden(row);
+}
+
+void frmOverMedicationNew::optSearch_Click() {
+    Load_Grid();
+    Grid_Init();
+}
+
+void frmOverMedicationNew::grdMedication_EnterCell() {
+    const int row = grdMedication->currentRow();
+    const int column = grdMedication->currentColumn();
+    if (row < 0 || !editable(row, column)) return;  // the editor stays where it was
+    const QRect cell = grdMedication->visualRect(grdMedication->model()->index(row, column));
+    txtEntry->setGeometry(cell.adjusted(1, 1, -1, -1));
+    txtEntry->setText(text(row, column));
+    txtEntry->setVisible(true);
+    txtEntry->selectAll();
+    txtEntry->setFocus();
+}
+
+bool frmOverMedicationNew::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    if (watched == grdMedication) {
+        // Space on the grid toggles the HMO mark, as a double-click does.
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Space || !design_.byDepartment) return false;
+        grdMedication_DblClick();
+        return true;
+    }
+    if (watched != txtEntry) return QDialog::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            commitEntry();
+            return true;
+        case Qt::Key_Up:
+            moveBy(-1, 0);
+            return true;
+        case Qt::Key_Down:
+            moveBy(1, 0);
+            return true;
+        case Qt::Key_Left:
+            moveBy(0, -1);
+            return true;
+        case Qt::Key_Right:
+            moveBy(0, 1);
+            return true;
+        default:
+            return false;
+    }
+}
+
+// An arrow key moves the cursor one cell while it stays within the item rows and past the row
+// numbers; what was typed and not committed is not written.
+void frmOverMedicationNew::moveBy(int rowStep, int columnStep) {
+    const int row = grdMedication->currentRow() + rowStep;
+    const int column = grdMedication->currentColumn() + columnStep;
+    // The bill line's column, hidden past the designed ones, is never reached.
+    const int lastColumn = design_.byDepartment ? Hmo : Location;
+    if (row < 0 || row >= grdMedication->rowCount() || column < 1 || column > lastColumn) return;
+    grdMedication->setCurrentCell(row, column);
+    grdMedication_EnterCell();
+}
+
+void frmOverMedicationNew::commitEntry() {
+    const int row = grdMedication->currentRow();
+    const int column = grdMedication->currentColumn();
+    if (row >= 0 && (column == MedQty || column == MedAmount)) {
+        setText(row, column, shared::plainNumber(cellNumber(txtEntry->text())));
+        ComputeAllowedAmount(row);
+    }
+    MoveToNextCell();
+    grdMedication_EnterCell();
+}
+
+void frmOverMedicationNew::ComputeAllowedAmount(int row) {
+    const Allowance a =
+        computeAllowance(text(row, MedQty), text(row, MedAmount), text(row, Quantity), text(row, Amount));
+    setText(row, MedQty, a.quantity);
+    setText(row, MedAmount, a.amount);
+}
+
+void frmOverMedicationNew::MoveToNextCell() {
+    const int row = grdMedication->currentRow();
+    const auto [nextRow, nextColumn] =
+        nextCell(row, grdMedication->currentColumn(), grdMedication->rowCount() - 1, ColLocked, MedQty);
+    // The earlier design does not move onto a hidden row at all.
+    if (design_.byDepartment && nextRow != row && grdMedication->isRowHidden(nextRow)) return;
+    grdMedication->setCurrentCell(nextRow, nextColumn);
+}
+
+void frmOverMedicationNew::grdMedication_DblClick() {
+    if (!design_.byDepartment || grdMedication->currentColumn() != Hmo) return;
+    const int row = grdMedication->currentRow();
+    if (row < 0) return;
+    setText(row, Hmo, text(row, Hmo) == QLatin1String("Y") ? QStringLiteral("N") : QStringLiteral("Y"));
+}
+
+bool frmOverMedicationNew::saveRows(bool every) {
+    if (!supervisorAllows(design_.remarks)) return false;
+    std::vector<overmedication::AllowanceRow> rows;
+    std::vector<int> written;
+    for (int r = 0; r < grdMedication->rowCount(); ++r) {
+        if (text(r, Code).trimmed().isEmpty() && text(r, Revenue).trimmed().isEmpty()) continue;  // no item
+        const double quantity = cellNumber(text(r, MedQty));
+        const double amount = cellNumber(text(r, MedAmount));
+        const QString hmo = design_.byDepartment ? text(r, Hmo) : QString();
+        const Loaded& was = loaded_[r];
+        if (!every && quantity == was.quantity && amount == was.amount && hmo == was.hmo) continue;
+        rows.push_back({text(r, Code).trimmed(), text(r, Revenue).trimmed(), text(r, keyColumn()).trimmed(),
+                        design_.byDepartment ? text(r, Location).trimmed() : QString(), quantity, amount,
+                        hmo == QLatin1String("Y")});
+        written.push_back(r);
+    }
+    try {
+        if (design_.byDepartment)
+            overmedication::saveClaimAllowances(idNum_, rows);
+        else
+            overmedication::saveUserAllowances(idNum_, userId_, rows);
+    } catch (const db::DbError& e) {
+        ui::msgBox(
+            QStringLiteral("The allowances were not saved; nothing of them was stored.\n\n") + e.message(),
+            ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+        return false;
+    }
+    // What is stored now is what the next "Update" compares with.
+    for (int r : written)
+        loaded_[r] = {cellNumber(text(r, MedQty)), cellNumber(text(r, MedAmount)),
+                      design_.byDepartment ? text(r, Hmo) : QString()};
+    return true;
+}
+
+void frmOverMedicationNew::cmdSave_Click() { saveRows(false); }
+
+void frmOverMedicationNew::cmdUpdate_Click() {
+    if (saveRows(!design_.byDepartment)) accept();
+}
+
+void frmOverMedicationNew::cmdCancel_Click() { reject(); }
+
+}  // namespace adjustments

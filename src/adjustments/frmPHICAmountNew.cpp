@@ -1,0 +1,500 @@
+#include "frmPHICAmountNew.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "AdjustmentOpenings.h"
+#include "PHICAmountStore.h"
+#include "PatientHeader.h"
+#include "frmOverMedicationRules.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Dialogs.h"
+#include "reportviewer/frmView.h"
+#include "shared/AppContext.h"
+#include "shared/ClaimLookups.h"
+#include "shared/Format.h"
+
+namespace adjustments {
+
+namespace {
+
+// Twips of the designed grid, shown at 12 to the pixel.
+int px(int twips) { return twips / 12; }
+
+enum Column {
+    Num = 0,
+    Revenue = 1,
+    Code = 2,
+    Description = 3,
+    Quantity = 4,
+    Amount = 5,
+    Line = 6,
+    Category = 7,
+    Phic = 8,
+    Type = 9,
+    ColumnCount = 10
+};
+
+QLabel* caption(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
+
+QLabel* value(QWidget* parent, const char* name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setMinimumWidth(200);
+    l->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
+    return l;
+}
+
+QLabel* red(QWidget* parent, const QString& text, const char* name) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    l->setVisible(false);
+    if (text.isEmpty()) l->setMinimumWidth(70);
+    return l;
+}
+
+QString totalText(double amount) {
+    return amount == 0 ? QString() : shared::formatNumber(amount, QStringLiteral("###,###,##0.00"));
+}
+
+}  // namespace
+
+frmPHICAmountNew& frmPHICAmountNew::instance() {
+    return shared::app().state.instances.get<frmPHICAmountNew>();
+}
+
+frmPHICAmountNew::frmPHICAmountNew(QWidget* parent) : frmPHICAmountNew(false, parent) {}
+
+frmPHICAmountNew::frmPHICAmountNew(bool earlierDesign, QWidget* parent)
+    : QDialog(parent), earlier_(earlierDesign) {
+    setObjectName(earlier_ ? QStringLiteral("frmPHICAmount") : QStringLiteral("frmPHICAmountNew"));
+    buildUi();
+}
+
+void frmPHICAmountNew::buildUi() {
+    setWindowTitle(earlier_ ? QStringLiteral("Distribution of PHIC Amount/Discount")
+                            : QStringLiteral("Distribution of PHIC Amount"));
+    auto* top = new QVBoxLayout(this);
+    QWidget* page = this;
+    QVBoxLayout* body = top;
+    if (earlier_) {
+        tabDistribution = new QTabWidget(this);
+        tabDistribution->setObjectName(QStringLiteral("tabDistribution"));
+        page = new QWidget(tabDistribution);
+        body = new QVBoxLayout(page);
+        tabDistribution->addTab(page, QStringLiteral("PHIC AMOUNT"));
+        auto* discount = new QWidget(tabDistribution);
+        auto* discountLayout = new QVBoxLayout(discount);
+        txtDiscount = new QLineEdit(discount);
+        txtDiscount->setObjectName(QStringLiteral("txtDiscount"));
+        grdDiscount = new QTableWidget(discount);
+        grdDiscount->setObjectName(QStringLiteral("grdDiscount"));
+        discountLayout->addWidget(txtDiscount);
+        discountLayout->addWidget(grdDiscount, 1);
+        tabDistribution->addTab(discount, QStringLiteral("DISCOUNT"));
+        top->addWidget(tabDistribution, 1);
+    }
+
+    auto* header = new QGroupBox(page);
+    auto* headerLayout = new QGridLayout(header);
+    lblName = value(header, "lblName");
+    lblIDNum = value(header, "lblIDNum");
+    lblAdmDate = value(header, "lblAdmDate");
+    lblDcrDate = value(header, "lblDcrDate");
+    headerLayout->addWidget(caption(header, QStringLiteral("Patient Name:")), 0, 0);
+    headerLayout->addWidget(lblName, 0, 1);
+    headerLayout->addWidget(caption(header, QStringLiteral("Admission #   :")), 1, 0);
+    headerLayout->addWidget(lblIDNum, 1, 1);
+    headerLayout->addWidget(caption(header, QStringLiteral("Adm. Date   :")), 0, 2);
+    headerLayout->addWidget(lblAdmDate, 0, 3);
+    headerLayout->addWidget(caption(header, QStringLiteral("Dcr. Date     :")), 1, 2);
+    headerLayout->addWidget(lblDcrDate, 1, 3);
+    headerLayout->setColumnStretch(1, 1);
+    headerLayout->setColumnStretch(3, 1);
+    body->addWidget(header);
+
+    auto* filter = new QHBoxLayout;
+    filter->addWidget(caption(page, QStringLiteral("Search by:")));
+    cmbSearch = new QComboBox(page);
+    cmbSearch->setObjectName(QStringLiteral("cmbSearch"));
+    cmbSearch->addItems(
+        {QStringLiteral("All"), QStringLiteral("Drugs"), QStringLiteral("Others"), QStringLiteral("OR")});
+    filter->addWidget(cmbSearch);
+    if (!earlier_) {
+        cmbSearch->setVisible(false);
+        const char* captions[] = {"All", "Drugs", "X-ray, Lab. && Others", "OR"};  // && shows one &
+        for (int i = 0; i < 4; ++i) {
+            OptSearch[i] = new QRadioButton(QString::fromLatin1(captions[i]), page);
+            OptSearch[i]->setObjectName(QStringLiteral("OptSearch%1").arg(i));
+            filter->addWidget(OptSearch[i]);
+            connect(OptSearch[i], &QRadioButton::clicked, this, [this] { OptSearch_Click(); });
+        }
+    }
+    filter->addStretch(1);
+    body->addLayout(filter);
+
+    auto* labels = new QHBoxLayout;
+    lblPhic = red(page, QStringLiteral("PHIC AMOUNT:"), "lblPhic");
+    lblPHICAmount = red(page, QString(), "lblPHICAmount");
+    labels->addWidget(lblPhic);
+    labels->addWidget(lblPHICAmount);
+    labels->addSpacing(20);
+    if (!earlier_) {
+        lblAmount = red(page, QStringLiteral("AMOUNT LEFT:"), "lblAmount");
+        lblAmountLeft = red(page, QString(), "lblAmountLeft");
+        labels->addWidget(lblAmount);
+        labels->addWidget(lblAmountLeft);
+        labels->addSpacing(20);
+    }
+    lblCompensable = red(page, QStringLiteral("Total Compensable :"), "lblCompensable");
+    lblTotalCompensable = red(page, QString(), "lblTotalCompensable");
+    labels->addWidget(lblCompensable);
+    labels->addWidget(lblTotalCompensable);
+    labels->addStretch(1);
+    body->addLayout(labels);
+
+    fraMed = new QFrame(page);
+    fraMed->setObjectName(QStringLiteral("fraMed"));
+    auto* medLayout = new QVBoxLayout(fraMed);
+    medLayout->setContentsMargins(0, 0, 0, 0);
+    grdPHICAmount = new QTableWidget(fraMed);
+    grdPHICAmount->setObjectName(QStringLiteral("grdPHICAmount"));
+    grdPHICAmount->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdPHICAmount->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdPHICAmount->verticalHeader()->setVisible(false);
+    grdPHICAmount->verticalHeader()->setDefaultSectionSize(20);
+    grdPHICAmount->setWordWrap(false);
+    grdPHICAmount->horizontalHeader()->setHighlightSections(false);
+    medLayout->addWidget(grdPHICAmount);
+    body->addWidget(fraMed, 1);
+    txtEntry = new QLineEdit(grdPHICAmount->viewport());
+    txtEntry->setObjectName(QStringLiteral("txtEntry"));
+    txtEntry->setFrame(false);
+    txtEntry->setStyleSheet(QStringLiteral("background: #ffffc0;"));
+    txtEntry->setVisible(false);
+    txtEntry->installEventFilter(this);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    cmdDistribute = new QPushButton(QStringLiteral("&Distribute"), this);
+    cmdDistribute->setObjectName(QStringLiteral("cmdDistribute"));
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdPart34 = new QPushButton(QStringLiteral("&Part 3 && 4"), this);
+    cmdPart34->setObjectName(QStringLiteral("cmdPart34"));
+    cmdCancel = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    for (QPushButton* b : {cmdDistribute, cmdSave, cmdPart34, cmdCancel}) {
+        b->setAutoDefault(false);
+        b->setMinimumWidth(100);
+        buttons->addWidget(b);
+    }
+    top->addLayout(buttons);
+    resize(860, 520);
+
+    connect(cmbSearch, QOverload<int>::of(&QComboBox::activated), this, [this] { OptSearch_Click(); });
+    connect(grdPHICAmount, &QTableWidget::cellClicked, this, [this] { grdPHICAmount_EnterCell(); });
+    connect(grdPHICAmount, &QTableWidget::currentCellChanged, this, [this] { grdPHICAmount_EnterCell(); });
+    connect(cmdDistribute, &QPushButton::clicked, this, [this] { cmdDistribute_Click(); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdPart34, &QPushButton::clicked, this, [this] { cmdPart34_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+}
+
+int frmPHICAmountNew::Show() {
+    Form_Load();
+    return ui::showModal(*this);
+}
+
+void frmPHICAmountNew::Form_Load() {
+    // Nothing of an earlier opening stays: another claim's rows must never be saved under this one.
+    grdPHICAmount->clear();
+    grdPHICAmount->setRowCount(0);
+    grdPHICAmount->setColumnCount(ColumnCount);
+    pools_ = {};
+    categoryTexts_ = {};
+    for (QLabel* l : {lblPhic, lblPHICAmount, lblAmount, lblAmountLeft, lblCompensable, lblTotalCompensable})
+        if (l) {
+            l->setVisible(false);
+            if (l == lblPHICAmount || l == lblAmountLeft || l == lblTotalCompensable) l->clear();
+        }
+    cmbSearch->setCurrentIndex(0);
+    if (OptSearch[0]) OptSearch[0]->setChecked(true);
+    OptSearch_Click();
+    if (!earlier_) OptSearch[0]->setEnabled(shared::app().settings.SiteCode == QLatin1String("KELV"));
+    LoadMedActual();
+    LoadInfo();
+    LoadGrid();
+    Grid_Init();
+    if (!earlier_ && shared::IsNonCompensableDistributed(idNum_)) setButtons(false);
+}
+
+bool frmPHICAmountNew::allEnabled() const { return OptSearch[0] && OptSearch[0]->isEnabled(); }
+
+void frmPHICAmountNew::setButtons(bool distribute) {
+    cmdDistribute->setEnabled(distribute);
+    cmdSave->setEnabled(!distribute);
+    cmdPart34->setEnabled(!distribute);
+}
+
+void frmPHICAmountNew::LoadInfo() {
+    const PatientHeader h = patientHeader(idNum_);
+    lblName->setText(h.name);
+    lblIDNum->setText(h.idNum);
+    lblAdmDate->setText(h.admissionDate);
+    lblDcrDate->setText(h.dischargeDate);
+}
+
+void frmPHICAmountNew::filterPair(QString& category, QString& selector) const {
+    int choice = -1;
+    if (earlier_) {
+        choice = cmbSearch->currentIndex();
+    } else {
+        for (int i = 0; i < 4; ++i)
+            if (OptSearch[i]->isChecked()) choice = i;
+    }
+    switch (choice) {
+        case 0:
+            category.clear();
+            selector = QStringLiteral("1");
+            return;
+        case 1:
+        case 2:
+        case 3:
+            category = QString::number(choice + 1);
+            // The earlier design asks every category with the selector "2".
+            selector = earlier_ ? QStringLiteral("2") : category;
+            return;
+        default:
+            category.clear();
+            selector.clear();
+    }
+}
+
+void frmPHICAmountNew::LoadGrid() {
+    QString category, selector;
+    filterPair(category, selector);
+    const db::Recordset rs = phic::items(idNum_, category, selector);
+    if (rs.isEmpty()) return;  // the grid keeps the rows it showed
+    grdPHICAmount->setEnabled(true);
+    grdPHICAmount->clearContents();
+    grdPHICAmount->setRowCount(rs.recordCount());
+    for (int r = 0; r < rs.recordCount(); ++r)
+        for (int c = 0; c < ColumnCount && c < rs.columnCount(); ++c) {
+            const db::Value& v = rs.at(r, c);
+            setText(r, c, v.isReal() || v.isInteger() ? shared::plainNumber(v.toDouble()) : v.toText());
+        }
+}
+
+void frmPHICAmountNew::Grid_Init() {
+    grdPHICAmount->setColumnCount(ColumnCount);
+    grdPHICAmount->setHorizontalHeaderLabels(
+        {QStringLiteral("# "), QStringLiteral("Revenue "), QStringLiteral("Item ID "),
+         QStringLiteral("Description "), QStringLiteral("Quantity "), QStringLiteral("Amount "), QString(),
+         QString(), QStringLiteral("PHIC "), QStringLiteral("Type")});
+    const int widths[ColumnCount] = {300, 1000, 1000, 3000, 1100, 1100, 0, 0, 1100, 900};
+    for (int c = 0; c < ColumnCount; ++c) {
+        grdPHICAmount->setColumnHidden(c, widths[c] == 0);
+        if (widths[c] > 0) grdPHICAmount->setColumnWidth(c, px(widths[c]));
+        if (QTableWidgetItem* h = grdPHICAmount->horizontalHeaderItem(c))
+            h->setTextAlignment((c <= 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+    for (int r = 0; r < grdPHICAmount->rowCount(); ++r) {
+        setText(r, Num, QString::number(r + 1));
+        const QString type = distribution::typeText(text(r, Category));
+        if (!type.isEmpty()) setText(r, Type, type);
+    }
+    ColLocked.assign(11, true);
+    ColLocked[Phic] = false;
+}
+
+void frmPHICAmountNew::LoadMedActual() {
+    if (const auto shares = phic::computedShares(idNum_)) pools_ = *shares;
+}
+
+void frmPHICAmountNew::GetTotalPHIC() {
+    if (const auto shares = phic::computedShares(idNum_))
+        for (int k = 0; k < 3; ++k) categoryTexts_[k] = fixed2((*shares)[k]);
+}
+
+void frmPHICAmountNew::OptSearch_Click() {
+    txtEntry->setVisible(false);
+    setButtons(true);
+    LoadGrid();
+    Grid_Init();
+    LoadMedActual();
+    GetTotalPHIC();
+}
+
+QString frmPHICAmountNew::text(int row, int column) const {
+    const QTableWidgetItem* item = grdPHICAmount->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void frmPHICAmountNew::setText(int row, int column, const QString& v) {
+    if (QTableWidgetItem* item = grdPHICAmount->item(row, column)) {
+        item->setText(v);
+        return;
+    }
+    auto* item = new QTableWidgetItem(v);
+    if (column == Quantity || column == Amount || column == Phic)
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grdPHICAmount->setItem(row, column, item);
+}
+
+std::vector<distribution::Row> frmPHICAmountNew::rows() const {
+    std::vector<distribution::Row> out;
+    for (int r = 0; r < grdPHICAmount->rowCount(); ++r)
+        out.push_back({text(r, Category), text(r, Amount), text(r, Phic)});
+    return out;
+}
+
+void frmPHICAmountNew::cmdDistribute_Click() {
+    std::vector<distribution::Row> spread = rows();
+    distribution::distribute(spread, pools_);
+    for (int r = 0; r < static_cast<int>(spread.size()); ++r)
+        if (distribution::poolOf(spread[r].category)) setText(r, Phic, spread[r].phic);
+    setButtons(false);
+}
+
+void frmPHICAmountNew::grdPHICAmount_EnterCell() {
+    const int row = grdPHICAmount->currentRow();
+    const int column = grdPHICAmount->currentColumn();
+    if (row < 0 || column < 0 || column >= static_cast<int>(ColLocked.size()) || ColLocked[column]) return;
+    const QRect cell = grdPHICAmount->visualRect(grdPHICAmount->model()->index(row, column));
+    txtEntry->setGeometry(cell.adjusted(1, 1, -1, -1));
+    txtEntry->setText(text(row, column));
+    txtEntry->setVisible(true);
+    txtEntry->selectAll();
+    txtEntry->setFocus();
+    for (QLabel* l : {lblPHICAmount, lblAmountLeft, lblTotalCompensable})
+        if (l) l->clear();
+    for (QLabel* l : {lblPhic, lblPHICAmount, lblAmount, lblAmountLeft, lblCompensable, lblTotalCompensable})
+        if (l) l->setVisible(true);
+    ComputeAmount(row);
+}
+
+void frmPHICAmountNew::ComputeAmount(int row) {
+    const distribution::Labels l =
+        distribution::categoryLabels(rows(), row, categoryTexts_, lblPHICAmount->text());
+    lblPHICAmount->setText(l.phicAmount);
+    lblTotalCompensable->setText(l.totalCompensable);
+    if (lblAmountLeft) lblAmountLeft->setText(l.amountLeft);
+}
+
+bool frmPHICAmountNew::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != txtEntry || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            commitEntry();
+            return true;
+        case Qt::Key_Up:
+            moveBy(-1, 0);
+            return true;
+        case Qt::Key_Down:
+            moveBy(1, 0);
+            return true;
+        case Qt::Key_Left:
+            moveBy(0, -1);
+            return true;
+        case Qt::Key_Right:
+            moveBy(0, 1);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void frmPHICAmountNew::moveBy(int rowStep, int columnStep) {
+    const int row = grdPHICAmount->currentRow() + rowStep;
+    const int column = grdPHICAmount->currentColumn() + columnStep;
+    if (row < 0 || row >= grdPHICAmount->rowCount() || column < 1 || column >= ColumnCount) return;
+    grdPHICAmount->setCurrentCell(row, column);
+    grdPHICAmount_EnterCell();
+}
+
+void frmPHICAmountNew::commitEntry() {
+    const int row = grdPHICAmount->currentRow();
+    if (row >= 0 && grdPHICAmount->currentColumn() == Phic) {
+        // Thousands separators mean what they show: "1,500" is 1500.
+        setText(row, Phic, shared::plainNumber(cellNumber(txtEntry->text())));
+        ComputeAmount(row);
+    }
+    MoveToNextCell();
+    grdPHICAmount_EnterCell();
+}
+
+void frmPHICAmountNew::MoveToNextCell() {
+    const auto [row, column] = nextCell(grdPHICAmount->currentRow(), grdPHICAmount->currentColumn(),
+                                        grdPHICAmount->rowCount() - 1, ColLocked, Phic);
+    grdPHICAmount->setCurrentCell(row, column);
+}
+
+frmPHICAmountNew::SaveResult frmPHICAmountNew::save() {
+    if (!supervisorAllows(QStringLiteral("Save PHIC Amount"))) return SaveResult::Stopped;
+    if (!earlier_ && lblAmountLeft && cellNumber(lblAmountLeft->text()) != 0 && !allEnabled()) {
+        ui::msgBox(QStringLiteral("Unable to save succesfully! Please distribute the remaining amount left!"),
+                   ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+        return SaveResult::Stopped;
+    }
+    std::vector<phic::ItemAmount> amounts;
+    for (int r = 0; r < grdPHICAmount->rowCount(); ++r)
+        amounts.push_back({text(r, Code).trimmed(), text(r, Revenue).trimmed(), text(r, Line).trimmed(),
+                           cellNumber(text(r, Phic))});
+    try {
+        phic::save(idNum_, amounts, shared::app().userSession().EmployeeCode());
+    } catch (const db::DbError& e) {
+        ui::msgBox(QStringLiteral("The insurer's amounts were not saved; nothing of them was stored.\n\n") +
+                       e.message(),
+                   ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+        return SaveResult::Failed;
+    }
+    if (earlier_ || ui::msgBox(QStringLiteral("Successfully saved! Do you want to exit?"), ui::Buttons::YesNo,
+                               QStringLiteral("MESSAGE"), ui::Icon::Question) == ui::Answer::Yes)
+        accept();
+    return SaveResult::Saved;
+}
+
+void frmPHICAmountNew::cmdSave_Click() { save(); }
+
+// Parts III and IV follow the save whether it stored or was stopped; a save that failed prints
+// nothing, so that a print never stands for amounts that were not stored.
+void frmPHICAmountNew::cmdPart34_Click() {
+    if (save() == SaveResult::Failed) return;
+    const auto& s = shared::app().settings;
+    try {
+        const std::optional<phic::Totals> totals = phic::deductionAndPF(idNum_);
+        auto& view = reportviewer::frmView::instance();
+        view.setPatientName(lblName->text().trimmed());
+        view.setTotalDeduction(totals ? totalText(totals->medicare) : QString());
+        view.setTotalPF(totals ? totalText(totals->pf) : QString());
+        const distribution::Part34 report =
+            distribution::part34Report(s.isAllowDistributeSlashing, s.SiteCode, shared::GetPackageID(idNum_),
+                                       shared::IsNonCompensableDistributed(idNum_), earlier_);
+        view.setWhatReport(report.code);
+        if (report.reportType) view.setReportType(*report.reportType);
+        view.setUserID(shared::app().userSession().EmployeeCode());
+        view.setIdNum(idNum_);
+        ui::showModal(view);
+    } catch (const db::DbError& e) {
+        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+    }
+}
+
+void frmPHICAmountNew::cmdCancel_Click() { reject(); }
+
+}  // namespace adjustments

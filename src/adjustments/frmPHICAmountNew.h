@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "frmPHICAmountRules.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace adjustments {
+
+// "Distribution of PHIC Amount": the clerk spreads the insurer's share of a computed claim, by
+// category, over the claim's compensable items, may overwrite any item's amount, and saves them
+// with the insurer's statement of account rebuilt from them. frmPHICAmount, the earlier design,
+// shares this window's grid, pools and editor.
+class frmPHICAmountNew : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frmPHICAmountNew(QWidget* parent = nullptr);
+
+    // The program's one window, made on first use.
+    static frmPHICAmountNew& instance();
+
+    // The claim, set before Show(); it keeps its text to the next opening.
+    const QString& IdNum() const { return idNum_; }
+    void setIdNum(const QString& v) { idNum_ = v; }
+
+    // Loads the window afresh and shows it modal.
+    int Show();
+
+    void LoadInfo();
+    void LoadGrid();
+    void Grid_Init();
+    void LoadMedActual();
+    void GetTotalPHIC();
+    void ComputeAmount(int row);
+
+    QLabel* lblName = nullptr;
+    QLabel* lblIDNum = nullptr;
+    QLabel* lblAdmDate = nullptr;
+    QLabel* lblDcrDate = nullptr;
+    std::array<QRadioButton*, 4> OptSearch{};  // All, Drugs, X-ray, Lab. & Others, OR
+    QComboBox* cmbSearch = nullptr;
+    QLabel* lblPhic = nullptr;
+    QLabel* lblPHICAmount = nullptr;
+    QLabel* lblAmount = nullptr;
+    QLabel* lblAmountLeft = nullptr;
+    QLabel* lblCompensable = nullptr;
+    QLabel* lblTotalCompensable = nullptr;
+    QFrame* fraMed = nullptr;
+    QTableWidget* grdPHICAmount = nullptr;
+    QLineEdit* txtEntry = nullptr;
+    QPushButton* cmdDistribute = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdPart34 = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+  public slots:
+    void Form_Load();
+    void OptSearch_Click();
+    void cmdDistribute_Click();
+    void cmdSave_Click();
+    void cmdPart34_Click();
+    void cmdCancel_Click();
+    void grdPHICAmount_EnterCell();
+
+  protected:
+    // The earlier design: tabs with an unused discount page, a visible filter list, no amount
+    // left, and a save that closes without asking.
+    explicit frmPHICAmountNew(bool earlierDesign, QWidget* parent);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QTabWidget* tabDistribution = nullptr;  // earlier design only
+    QLineEdit* txtDiscount = nullptr;
+    QTableWidget* grdDiscount = nullptr;
+
+  private:
+    enum class SaveResult { Saved, Stopped, Failed };
+    void buildUi();
+    SaveResult save();
+    void filterPair(QString& category, QString& selector) const;
+    void setButtons(bool distribute);
+    void showCategoryLabels();
+    void commitEntry();
+    void moveBy(int rowStep, int columnStep);
+    void MoveToNextCell();
+    std::vector<distribution::Row> rows() const;
+    QString text(int row, int column) const;
+    void setText(int row, int column, const QString& value);
+    bool allEnabled() const;
+
+    const bool earlier_;
+    QString idNum_;
+    std::array<double, 3> pools_{};
+    std::array<QString, 3> categoryTexts_;
+    std::vector<bool> ColLocked;
+};
+
+}  // namespace adjustments

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "platform/db/Recordset.h"
+
+// What the manual allocation window reads and writes. An allocation is one row of
+// Medic_DumpCompensable, found by claim, revenue centre, item code and location, so that two
+// items of one code billed at two locations, or under two revenue centres, keep their own amount.
+namespace computation::allocation {
+
+// One item's key within a claim.
+struct ItemKey {
+    QString revenueId;
+    QString code;
+    QString locationId;
+};
+
+// The claim's revenue centres to allocate over (Code, Revenue Center): with no package ("1"), the
+// centres of the claim's work rows; with a package, those of its prepared charge lines that count
+// for the insurer. The room-and-board centre "RA" is never listed.
+db::Recordset revenueCentres(const QString& idNum, const QString& packageId);
+
+// The billed items of one revenue centre, in the layout of the allocation grid.
+db::Recordset items(const QString& idNum, const QString& user, const QString& revenueId,
+                    const QString& packageId);
+
+// The package of the claim's saved computation, when it has one.
+struct SavedPackage {
+    QString packageId;
+    QString package;
+};
+std::optional<SavedPackage> savedPackage(const QString& idNum);
+
+// Everything stored for the claim.
+double allocatedTotal(const QString& idNum);
+// Stored for the claim's other items (every row but this item's).
+double otherItemsAllocated(const QString& idNum, const ItemKey& item);
+// Stored for the claim in the other revenue centres.
+double otherCentresAllocated(const QString& idNum, const QString& revenueId);
+// Stored for this item; 0 when nothing is.
+double itemAllocated(const QString& idNum, const ItemKey& item);
+
+// One row of a Save: an amount above zero replaces the item's allocation, zero removes it.
+struct ItemAmount {
+    ItemKey key;
+    double amount = 0;
+};
+// Stores the rows in one transaction: all of them or none.
+void storeItems(const QString& idNum, const std::vector<ItemAmount>& rows, const QString& user);
+
+// Deletes every work row of the claim, of every revenue centre.
+void removeAll(const QString& idNum);
+
+}  // namespace computation::allocation

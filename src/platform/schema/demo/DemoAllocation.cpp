@@ -1,0 +1,81 @@
+// The demo's allocations over the computed claims: the examinations the billing lists with the
+// insurer's class, package amounts allocated by hand to a few claims' items, capped allowances
+// and HMO marks in the slashing copies, and claims whose insurer amounts were distributed over
+// their items.
+
+#include "DemoHospital.h"
+#include "DemoRandom.h"
+#include "platform/db/Connection.h"
+#include "platform/hospital/BillCategory.h"
+
+namespace demo {
+
+void writeDemoAllocation(db::Connection& conn, const DemoOptions& options) {
+    Rng rng(options.seed + 10103u);
+    const QString where = QStringLiteral("demo allocation");
+    auto run = [&](const QString& sql, const db::Params& params = {}) { conn.execute(sql, params, where); };
+    const int salt = rng.between(1, 97);
+
+    // The examinations of the radiology and the emergency room, one of them paid with a fee.
+    run(QStringLiteral(
+            "INSERT OR IGNORE INTO Billing.tbBillExamListing (ItemID, RevenueID, Description, "
+            "NM_MedicareType) "
+            "SELECT ItemID, RevenueID, ItemID, CASE WHEN (min(rowid) + ?) % 2 = 0 THEN '4' ELSE '3' END "
+            "FROM Billing.tbBillDailyBill WHERE RevenueID IN ('XR', 'ER') AND ItemID IS NOT NULL "
+            "GROUP BY RevenueID, ItemID"),
+        {salt});
+
+    // Package claims whose package amount went to their items by hand: half of each item outside
+    // drugs, supplies, laboratory, fees and room, for the clerk who computed the claim.
+    run(QStringLiteral(
+            "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, "
+            "Quantity, UserID) SELECT B.IDNum, B.RevenueID, ifnull(B.ItemID, ''), "
+            "ifnull(B.LocationID, ifnull(R.LocationID, '')), round(sum(B.Amount) / 2, 2), 0, A.UserID "
+            "FROM Medicare.tbMedActual A JOIN Billing.tbBillDailyBill B ON B.IDNum = A.IDNum "
+            "JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID "
+            "WHERE ifnull(A.PackageID, 1) > 1 AND (A.rowid + ?) % 37 = 0 AND B.Amount > 0 AND "
+            "ifnull(R.LGRP, '') NOT IN ('D', 'S', 'L', 'F') AND B.RevenueID <> 'RA' "
+            "AND NOT EXISTS (SELECT 1 FROM Medicare.Medic_DumpCompensable K WHERE K.IDNum = A.IDNum) "
+            "GROUP BY B.IDNum, B.RevenueID, B.ItemID, ifnull(B.LocationID, ifnull(R.LocationID, ''))"),
+        {salt});
+
+    // Over-medication in the slashing copies: some drug lines allowed one less than billed, pro
+    // rata, and a few marked as HMO items.
+    run(QStringLiteral(
+            "UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = Quantity - 1, AmountAllowed = "
+            "round(Amount / Quantity * (Quantity - 1), 2) WHERE RefNum IS NOT NULL AND Position = '2' AND "
+            "Quantity > 1 AND ifnull(isCompensable, 0) = 0 AND (rowid + ?) % 6 = 0"),
+        {salt});
+    run(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isHMO = 1 WHERE RefNum IS NOT NULL AND "
+                       "(rowid + ?) % 29 = 0"),
+        {salt});
+
+    // Claims distributed before: their items taken again from the bill, line by line, and each
+    // category's insurer share spread over them in proportion to their amounts.
+    const QString picked = QStringLiteral(
+        "SELECT IDNum FROM Medicare.tbMedActual WHERE substr(IDNum, -1) BETWEEN '0' AND '9' AND "
+        "(rowid + ?) % 17 = 0");
+    run(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum IN (%1)").arg(picked), {salt});
+    run(QStringLiteral(
+            "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
+            "isDistribute, Amount, UserID, RefNum, LocationID) SELECT B.IDNum, B.RevenueID, B.ItemID, %1, 0, "
+            "1, "
+            "B.Amount, A.UserID, B.RefNum, B.LocationID FROM Medicare.tbMedActual A JOIN "
+            "Billing.tbBillDailyBill B "
+            "ON B.IDNum = A.IDNum JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID "
+            "WHERE A.IDNum IN (%2) AND (%1) IS NOT NULL AND B.Amount > 0")
+            .arg(hospital::billCategoryOfCentreSql(), picked),
+        {salt});
+    run(QStringLiteral(
+            "UPDATE Medicare.Medic_Compensable SET PHICAmount = round(Amount * min(1.0, ifnull((SELECT CASE "
+            "Medic_Compensable.Position WHEN '2' THEN A.MedDrug WHEN '3' THEN A.MedOthers WHEN '4' THEN "
+            "A.MedOR "
+            "END FROM Medicare.tbMedActual A WHERE A.IDNum = Medic_Compensable.IDNum), 0) / (SELECT "
+            "sum(T.Amount) "
+            "FROM Medicare.Medic_Compensable T WHERE T.IDNum = Medic_Compensable.IDNum AND T.Position = "
+            "Medic_Compensable.Position)), 2) WHERE Position IN ('2', '3', '4') AND IDNum IN (%1)")
+            .arg(picked),
+        {salt});
+}
+
+}  // namespace demo

@@ -1,0 +1,327 @@
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "AdjustmentsFixture.h"
+#include "adjustments/AdjustmentOpenings.h"
+#include "adjustments/AllocationProcedures.h"
+#include "adjustments/frmPHICAmount.h"
+#include "adjustments/frmPHICAmountNew.h"
+#include "adjustments/frmPHICAmountRules.h"
+#include "computation/procedures.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
+#include "reportviewer/frmView.h"
+#include "reportviewer/procedures.h"
+#include "shared/HospitalComponents.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedResponder.h"
+#include <gtest/gtest.h>
+
+using namespace adjustments;
+using testing_support::ScriptedResponder;
+
+namespace {
+
+std::vector<distribution::Row> spread(const char* category, std::initializer_list<const char*> amounts,
+                                      double pool, double& left) {
+    std::vector<distribution::Row> rows;
+    for (const char* a : amounts) rows.push_back({QString::fromLatin1(category), QString::fromLatin1(a), {}});
+    std::array<double, 3> pools{pool, pool, pool};
+    distribution::distribute(rows, pools);
+    left = pools[*distribution::poolOf(QString::fromLatin1(category))];
+    return rows;
+}
+
+QStringList phics(const std::vector<distribution::Row>& rows) {
+    QStringList out;
+    for (const auto& r : rows) out << r.phic;
+    return out;
+}
+
+TEST(DistributionRules, OnePassPerCategoryInGridOrder) {
+    double left = 0;
+    EXPECT_EQ(phics(spread("2", {"60", "50", "30"}, 100, left)), (QStringList{"60", "40.00", "0.00"}));
+    EXPECT_DOUBLE_EQ(left, 0);
+    EXPECT_EQ(phics(spread("3", {"30", "20"}, 100, left)), (QStringList{"30", "20"}));
+    EXPECT_DOUBLE_EQ(left, 50);
+    EXPECT_EQ(phics(spread("4", {"10", "0", "-5"}, 0, left)), (QStringList{"0.00", "0", "-5"}));
+    EXPECT_EQ(phics(spread("2", {"120", "-20", "10"}, 100, left)), (QStringList{"100.00", "-20", "10"}));
+    EXPECT_DOUBLE_EQ(left, 10);
+
+    // Each category draws on its own pool; other codes are left alone.
+    std::vector<distribution::Row> mixed = {
+        {"2", "80", ""}, {"3", "80", ""}, {"1", "80", "7"}, {"2", "80", ""}};
+    std::array<double, 3> pools{100, 50, 0};
+    distribution::distribute(mixed, pools);
+    EXPECT_EQ(phics(mixed), (QStringList{"80", "50.00", "7", "20.00"}));
+
+    const std::array<QString, 3> texts{"100.00", "50.00", "0.00"};
+    const distribution::Labels drugs = distribution::categoryLabels(mixed, 0, texts, {});
+    EXPECT_EQ(drugs.phicAmount, "100.00");
+    EXPECT_EQ(drugs.totalCompensable, "100.00");
+    EXPECT_EQ(drugs.amountLeft, "0.00");
+    const distribution::Labels other = distribution::categoryLabels(mixed, 2, texts, "100.00");
+    EXPECT_EQ(other.totalCompensable, "0.00");
+    EXPECT_EQ(other.amountLeft, "100.00");
+
+    struct Report {
+        bool distribute;
+        const char* site;
+        int package;
+        bool before;
+        bool earlier;
+        int code;
+        int type;  // 0 none
+    };
+    for (const Report& r :
+         {Report{false, "KELV", 4, true, false, 2, 0}, Report{true, "KELV", 4, false, false, 2, 1},
+          Report{true, "KELV", 2, false, false, 61, 0}, Report{true, "DORQA", 1, true, false, 2, 0},
+          Report{true, "DORQA", 1, true, true, 61, 0}, Report{true, "QEL", 1, true, false, 61, 0},
+          Report{true, "QEL", 1, false, false, 2, 0}}) {
+        const distribution::Part34 p = distribution::part34Report(r.distribute, QString::fromLatin1(r.site),
+                                                                  r.package, r.before, r.earlier);
+        EXPECT_EQ(p.code, r.code) << r.site << r.package;
+        EXPECT_EQ(p.reportType.value_or(0), r.type) << r.site << r.package;
+    }
+}
+
+// CLERK1's copy of the fixture's claim rebuilt into compensable items, and a computation that
+// gives the insurer 1000 of the drugs, 600 of the others and 3000 of the operating room.
+class DistributionFixture : public ::testing::Test, public adjustments_test::AdjustmentsFixture {
+  public:
+    DistributionFixture() {
+        registerAllocationAdjustmentProcedures(db().procedures());
+        computation::registerProcedures(db().procedures());
+        reportviewer::registerProcedures(db().procedures());
+        shared::PatientRecords().OpenConnection(db().connectionString());
+        activate(QStringLiteral("CLERK1"));
+        db().call(QStringLiteral("Medicare..Medic_AutoComputeCompensable"), {"1001", "CLERK1"});
+        db().executeScript(R"(INSERT INTO Medicare.tbMedActual (IDNum, MedDrug, MedOthers, MedOR, UserID)
+                              VALUES ('1001', 1000, 600, 3000, 'CLERK1');)");
+    }
+    template <class W>
+    W& open(W& w) {
+        w.setIdNum(QStringLiteral("1001"));
+        w.Form_Load();
+        w.show();
+        return w;
+    }
+    static int rowOf(QTableWidget* g, const QString& refNum) {
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->item(r, 6)->text() == refNum) return r;
+        return -1;
+    }
+    static QString cell(QTableWidget* g, int r, int c) {
+        return g->item(r, c) ? g->item(r, c)->text() : QString();
+    }
+    QString stored(const QString& refNum) {
+        const db::Recordset rs =
+            db().query(QStringLiteral("SELECT PHICAmount, isDistribute FROM Medicare.Medic_Compensable WHERE "
+                                      "IDNum = '1001' AND RefNum = ?"),
+                       {refNum});
+        return rs.at(0, 0).toText() + QStringLiteral("/") + rs.at(0, 1).toText();
+    }
+};
+
+TEST_F(DistributionFixture, OpensDistributesAndSavesEachLineIntoItsOwnItem) {
+    ScriptedResponder script;
+    auto& w = open(frmPHICAmountNew::instance());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Distribution of PHIC Amount"));
+    EXPECT_EQ(w.lblName->text(), QStringLiteral(" O'BRIEN, ANA REYES"));
+    EXPECT_TRUE(w.OptSearch[0]->isChecked());
+    EXPECT_FALSE(w.OptSearch[0]->isEnabled());
+    EXPECT_TRUE(w.cmdDistribute->isEnabled());
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    ASSERT_EQ(w.grdPHICAmount->rowCount(), 5);  // drugs, others and OR; not the room
+    const int first = rowOf(w.grdPHICAmount, QStringLiteral("PH-1"));
+    const int second = rowOf(w.grdPHICAmount, QStringLiteral("PH-2"));
+    EXPECT_EQ(cell(w.grdPHICAmount, first, 9), QStringLiteral("DRUGS"));
+    EXPECT_EQ(cell(w.grdPHICAmount, first, 8), QString());
+
+    w.cmdDistribute->click();
+    EXPECT_EQ(cell(w.grdPHICAmount, first, 8), QStringLiteral("1000.00"));
+    EXPECT_EQ(cell(w.grdPHICAmount, second, 8), QStringLiteral("0.00"));
+    EXPECT_EQ(cell(w.grdPHICAmount, rowOf(w.grdPHICAmount, QStringLiteral("LB-1")), 8),
+              QStringLiteral("600.00"));
+    EXPECT_EQ(cell(w.grdPHICAmount, rowOf(w.grdPHICAmount, QStringLiteral("OR-1")), 8),
+              QStringLiteral("3000.00"));
+    EXPECT_FALSE(w.cmdDistribute->isEnabled());
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+
+    // Moving a part of the drugs to the second line of the same drug.
+    w.grdPHICAmount->setCurrentCell(first, 8);
+    w.txtEntry->selectAll();
+    QTest::keyClicks(w.txtEntry, QStringLiteral("750"));
+    QTest::keyClick(w.txtEntry, Qt::Key_Return);
+    EXPECT_EQ(w.grdPHICAmount->currentRow(), first + 1);  // Enter goes down the PHIC column
+    w.txtEntry->selectAll();
+    QTest::keyClicks(w.txtEntry, QStringLiteral("250"));
+    QTest::keyClick(w.txtEntry, Qt::Key_Return);
+    EXPECT_EQ(w.lblPHICAmount->text(), QStringLiteral("1000.00"));
+    EXPECT_EQ(w.lblTotalCompensable->text(), QStringLiteral("1000.00"));
+    EXPECT_EQ(w.lblAmountLeft->text(), QStringLiteral("0.00"));
+    testing_support::saveScreenshot(w, QStringLiteral("frmPHICAmountNew"));
+
+    script.expectMessage(QStringLiteral("Successfully saved! Do you want to exit?"), ui::Answer::No,
+                         QStringLiteral("MESSAGE"));
+    w.cmdSave->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(stored(QStringLiteral("PH-1")), QStringLiteral("750/1"));
+    EXPECT_EQ(stored(QStringLiteral("PH-2")), QStringLiteral("250/1"));
+    EXPECT_EQ(stored(QStringLiteral("OR-1")), QStringLiteral("3000/1"));
+    // The insurer's statement of account is rebuilt from the distributed amounts; the room,
+    // which is not distributed, keeps its amount.
+    EXPECT_DOUBLE_EQ(
+        db().query(QStringLiteral("SELECT sum(PhicAmount) FROM Medicare.tbMedSOA WHERE IDNum = '1001'"))
+            .at(0, 0)
+            .toDouble(),
+        4600 + 3000);
+    EXPECT_TRUE(script.allAnswered());
+
+    // Reopened, the claim shows what was distributed and may be saved at once.
+    open(w);
+    EXPECT_FALSE(w.cmdDistribute->isEnabled());
+    EXPECT_TRUE(w.cmdPart34->isEnabled());
+    EXPECT_EQ(cell(w.grdPHICAmount, first, 8), QStringLiteral("750"));
+    w.close();
+}
+
+TEST_F(DistributionFixture, SaveRefusesWhatIsLeftOrUnverifiedAndStoresNothingOnFailure) {
+    ScriptedResponder script;
+    auto& w = open(frmPHICAmountNew::instance());
+    w.cmdDistribute->click();
+    const int second = rowOf(w.grdPHICAmount, QStringLiteral("PH-2"));
+    w.grdPHICAmount->setCurrentCell(second, 8);
+    w.txtEntry->selectAll();
+    QTest::keyClicks(w.txtEntry, QStringLiteral("1,500"));
+    QTest::keyClick(w.txtEntry, Qt::Key_Return);
+    EXPECT_EQ(cell(w.grdPHICAmount, second, 8), QStringLiteral("1500"));
+    EXPECT_EQ(w.lblAmountLeft->text(), QStringLiteral("-1500.00"));
+    script.expectMessage(QStringLiteral("Please distribute the remaining amount left!"));
+    w.cmdSave->click();
+    EXPECT_EQ(stored(QStringLiteral("PH-2")), QStringLiteral("/0"));
+
+    // Put right, but the validation is refused.
+    w.grdPHICAmount->setCurrentCell(second, 8);
+    w.txtEntry->selectAll();
+    QTest::keyClicks(w.txtEntry, QStringLiteral("0"));
+    QTest::keyClick(w.txtEntry, Qt::Key_Return);
+    shared::app().settings.isAllowUserVerification = true;
+    bool allow = false;
+    adjustments::openings().supervisorValidation = [&](const QString& remarks) {
+        EXPECT_EQ(remarks, QStringLiteral("Save PHIC Amount"));
+        return allow;
+    };
+    w.cmdSave->click();
+    EXPECT_EQ(stored(QStringLiteral("PH-1")), QStringLiteral("/0"));
+
+    // A failing row leaves every item and the statement of account as they were.
+    allow = true;
+    db().executeScript(R"(CREATE TRIGGER Medicare.failOR BEFORE UPDATE ON Medic_Compensable
+                          WHEN NEW.Code = 'O1' BEGIN SELECT RAISE(ABORT, 'disk full'); END;)");
+    script.expectMessage(QStringLiteral("nothing of them was stored"));
+    w.cmdSave->click();
+    EXPECT_EQ(stored(QStringLiteral("PH-1")), QStringLiteral("/0"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(script.allAnswered());
+    w.close();
+}
+
+TEST_F(DistributionFixture, PartThreeAndFourFollowsTheSave) {
+    QTemporaryDir program;
+    QDir().mkpath(program.filePath("Reports"));
+    for (const QString& name : QDir(MEDICARE_REPORTS_DIR).entryList({"*.rpt"}, QDir::Files))
+        QFile::copy(QDir(MEDICARE_REPORTS_DIR).filePath(name), program.filePath("Reports/" + name));
+    context().programFolder = program.path();
+    context().settings.FormsImplementationDate = QDateTime(QDate(2025, 1, 1), QTime(0, 0));
+    db().executeScript("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum) VALUES ('1001', 'H1');");
+    ScriptedResponder script;
+    shared::app().settings.isAllowDistributeSlashing = true;
+    shared::app().settings.SiteCode = QStringLiteral("QEL");
+    auto& w = open(frmPHICAmountNew::instance());
+    w.cmdDistribute->click();
+    int code = 0;
+    QString idNum;
+    script.expectMessage(QStringLiteral("Successfully saved!"), ui::Answer::Yes);
+    script.expectModal(QStringLiteral("frmView"), [&](QDialog& d) {
+        auto& view = static_cast<reportviewer::frmView&>(d);
+        code = view.WhatReport();
+        idNum = view.IdNum();
+        EXPECT_EQ(view.PatientName(), QStringLiteral("O'BRIEN, ANA REYES"));
+        const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+        if (!folder.isEmpty() && view.CRViewer1->ReportSource())
+            view.CRViewer1->ReportSource()->writePdf(QDir(folder).filePath("frmPHICAmountNew-part34.pdf"));
+    });
+    w.cmdPart34->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(code, 61);  // the items are distributed now
+    EXPECT_EQ(idNum, QStringLiteral("1001"));
+
+    // The insurer-covered items, from the statement of account the save rebuilt.
+    auto& view = reportviewer::frmView::instance();
+    view.setWhatReport(66);
+    view.setIdNum(QStringLiteral("1001"));
+    view.setUserID(QStringLiteral("CLERK1"));
+    view.setPatientName(QStringLiteral("O'BRIEN, ANA REYES"));
+    script.expectModal(QStringLiteral("frmView"), [&](QDialog&) {
+        report::Report* shown = view.CRViewer1->ReportSource();
+        ASSERT_NE(shown, nullptr);
+        const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+        if (!folder.isEmpty()) shown->writePdf(QDir(folder).filePath("report-66-after-distribution.pdf"));
+    });
+    ui::showModal(view);
+    // The pharmacy charges with the amounts distributed to them.
+    view.setWhatReport(60);
+    script.expectModal(QStringLiteral("frmView"), [&](QDialog&) {
+        report::Report* shown = view.CRViewer1->ReportSource();
+        ASSERT_NE(shown, nullptr);
+        const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+        if (!folder.isEmpty()) shown->writePdf(QDir(folder).filePath("report-60-after-distribution.pdf"));
+    });
+    ui::showModal(view);
+    EXPECT_TRUE(script.allAnswered());
+}
+
+TEST_F(DistributionFixture, EarlierDesignFiltersByListAndClosesOnSave) {
+    ScriptedResponder script;
+    auto& w = open(frmPHICAmount::instance());
+    testing_support::saveScreenshot(w, QStringLiteral("frmPHICAmount"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Distribution of PHIC Amount/Discount"));
+    EXPECT_EQ(w.lblAmountLeft, nullptr);
+    EXPECT_EQ(w.findChild<QTabWidget*>()->tabText(1), QStringLiteral("DISCOUNT"));
+    w.cmbSearch->setCurrentIndex(2);  // Others
+    emit w.cmbSearch->activated(2);
+    ASSERT_EQ(w.grdPHICAmount->rowCount(), 1);
+    w.cmdDistribute->click();
+    w.grdPHICAmount->setCurrentCell(0, 8);
+    w.txtEntry->selectAll();
+    QTest::keyClicks(w.txtEntry, QStringLiteral("100"));
+    QTest::keyClick(w.txtEntry, Qt::Key_Return);
+    w.cmdSave->click();  // no amount-left check, no question
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(stored(QStringLiteral("LB-1")), QStringLiteral("100/1"));
+}
+
+}  // namespace
+
+namespace {
+
+// A claim slashed again from its bill keeps each bill line apart, so that its distribution still
+// saves every line into its own item.
+TEST_F(DistributionFixture, AClaimSlashedAgainKeepsItsBillLines) {
+    db().call(QStringLiteral("Medicare..Medic_ReSlashing"), {"1001", "CLERK1"});
+    const db::Recordset items = db().call(QStringLiteral("Medic_GetCompensablePHIC"), {"1001", "2", "2"});
+    QStringList lines;
+    for (int r = 0; r < items.recordCount(); ++r) lines << items.at(r, 6).toText();
+    EXPECT_EQ(lines, (QStringList{"PH-1", "PH-2", "PH-3"}));
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "AdjustmentsFixture.h"
+#include "adjustments/AdjustmentOpenings.h"
+#include "adjustments/AllocationProcedures.h"
+#include "adjustments/frmOverMedication.h"
+#include "adjustments/frmOverMedicationNew.h"
+#include "adjustments/frmOverMedicationRules.h"
+#include "shared/HospitalComponents.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedResponder.h"
+#include <gtest/gtest.h>
+
+using namespace adjustments;
+using testing_support::ScriptedResponder;
+
+namespace {
+
+TEST(OverMedicationRules, AllowancesFollowTheQuantity) {
+    struct Case {
+        const char* qty;
+        const char* amount;
+        const char* billedQty;
+        const char* billedAmount;
+        const char* newQty;
+        const char* newAmount;
+    };
+    for (const Case& c :
+         {Case{"4", "1000", "10", "1000", "4", "400.00"}, Case{"3", "100", "7", "100", "3", "42.86"},
+          Case{"0", "75.5", "10", "1000", "10", "75.50"}, Case{"-2", "1000", "10", "1000", "10", "1000.00"},
+          Case{"10", "900", "10", "1000", "10", "900.00"}, Case{"15", "1000", "10", "1000", "10", "1000.00"},
+          Case{"2", "1,500", "3", "1,500", "2", "1000.00"}}) {
+        const Allowance a =
+            computeAllowance(QString::fromLatin1(c.qty), QString::fromLatin1(c.amount),
+                             QString::fromLatin1(c.billedQty), QString::fromLatin1(c.billedAmount));
+        EXPECT_EQ(a.quantity, QString::fromLatin1(c.newQty)) << c.qty;
+        EXPECT_EQ(a.amount, QString::fromLatin1(c.newAmount)) << c.qty;
+    }
+    EXPECT_DOUBLE_EQ(cellNumber(QStringLiteral("1,500")), 1500);
+    EXPECT_DOUBLE_EQ(cellNumber(QStringLiteral("1,200.50")), 1200.5);
+    EXPECT_DOUBLE_EQ(cellNumber(QStringLiteral(" 12abc")), 12);
+    EXPECT_DOUBLE_EQ(cellNumber(QStringLiteral("abc")), 0);
+
+    const std::vector<bool> locked = {true, true, true, true, true, true, true, false, false, true};
+    EXPECT_EQ(nextCell(0, 7, 3, locked, 7), std::make_pair(0, 8));
+    EXPECT_EQ(nextCell(0, 8, 3, locked, 7), std::make_pair(1, 7));
+    EXPECT_EQ(nextCell(3, 8, 3, locked, 7), std::make_pair(3, 7));
+    EXPECT_EQ(nextCell(1, 9, 3, locked, 7), std::make_pair(2, 7));
+}
+
+// The fixture's claim with CLERK1's copy made, and the patient records connected.
+class OverMedicationFixture : public ::testing::Test, public adjustments_test::AdjustmentsFixture {
+  public:
+    OverMedicationFixture() {
+        registerAllocationAdjustmentProcedures(db().procedures());
+        shared::PatientRecords().OpenConnection(db().connectionString());
+        activate(QStringLiteral("CLERK1"));
+    }
+
+    static int rowOf(QTableWidget* g, const QString& code, const QString& refNum, int refColumn) {
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->item(r, 2) && g->item(r, 2)->text() == code && g->item(r, refColumn)->text() == refNum)
+                return r;
+        return -1;
+    }
+    static QString cell(QTableWidget* g, int r, int c) {
+        return g->item(r, c) ? g->item(r, c)->text() : QString();
+    }
+    // Types into the editor over a cell and presses Enter.
+    static void type(frmOverMedicationNew& w, int row, int column, const QString& text) {
+        w.grdMedication->setCurrentCell(row, column);
+        w.grdMedication_EnterCell();
+        w.txtEntry->selectAll();
+        QTest::keyClicks(w.txtEntry, text);
+        QTest::keyClick(w.txtEntry, Qt::Key_Return);
+    }
+    std::pair<double, double> allowed(const QString& refNum, const QString& user = QStringLiteral("CLERK1")) {
+        const db::Recordset rs = db().query(
+            QStringLiteral(
+                "SELECT QtyAllowed, AmountAllowed FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' "
+                "AND RefNum = ? AND UserID = ?"),
+            {refNum, user});
+        return {rs.at(0, 0).toDouble(), rs.at(0, 1).toDouble()};
+    }
+};
+
+TEST_F(OverMedicationFixture, LoadsTheUsersCopyByCategory) {
+    ScriptedResponder script;
+    auto& w = frmOverMedicationNew::instance();
+    w.setUserID(QStringLiteral("CLERK1"));
+    w.setIdNum(QStringLiteral("1001"));
+    w.Form_Load();
+    w.show();
+    testing_support::saveScreenshot(w, QStringLiteral("frmOverMedicationNew"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Update Over Medication"));
+    EXPECT_EQ(w.lblName->text(), QStringLiteral(" O'BRIEN, ANA REYES"));
+    EXPECT_EQ(w.lblIDNum->text(), QStringLiteral(" 1001"));
+    EXPECT_TRUE(w.optSearch[0]->isChecked());
+    EXPECT_EQ(w.grdMedication->rowCount(), 6);  // every category's lines, not the doctor's fee
+    EXPECT_EQ(cell(w.grdMedication, 0, 0), QStringLiteral(" 1"));
+    w.optSearch[2]->click();
+    ASSERT_EQ(w.grdMedication->rowCount(), 3);
+    const int line = rowOf(w.grdMedication, QStringLiteral("D1"), QStringLiteral("PH-1"), 9);
+    ASSERT_GE(line, 0);
+    EXPECT_EQ(cell(w.grdMedication, line, 3), QStringLiteral("PARACETAMOL 500MG"));
+    EXPECT_EQ(cell(w.grdMedication, line, 6), QStringLiteral("DRUGS"));
+    EXPECT_EQ(cell(w.grdMedication, line, 7), QStringLiteral("3"));
+    EXPECT_EQ(cell(w.grdMedication, line, 8), QStringLiteral("1500"));
+    // A category without items keeps the rows shown.
+    db().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE Position = '4'"));
+    w.optSearch[4]->click();
+    EXPECT_EQ(w.grdMedication->rowCount(), 3);
+    w.close();
+}
+
+TEST_F(OverMedicationFixture, EditsMoveAlongAndUpdateWritesEachChangedLine) {
+    ScriptedResponder script;
+    auto& w = frmOverMedicationNew::instance();
+    w.setUserID(QStringLiteral("CLERK1"));
+    w.setIdNum(QStringLiteral("1001"));
+    w.Form_Load();
+    w.show();
+    w.optSearch[2]->click();
+    const int first = rowOf(w.grdMedication, QStringLiteral("D1"), QStringLiteral("PH-1"), 9);
+    const int second = rowOf(w.grdMedication, QStringLiteral("D1"), QStringLiteral("PH-2"), 9);
+    type(w, first, 7, QStringLiteral("1"));
+    EXPECT_EQ(cell(w.grdMedication, first, 8), QStringLiteral("500.00"));
+    EXPECT_EQ(w.grdMedication->currentColumn(), 8);  // Enter on Med. Qty goes to Med. Amount
+    // Thousands separators mean what they show.
+    type(w, second, 8, QStringLiteral("1,200"));
+    EXPECT_EQ(cell(w.grdMedication, second, 8), QStringLiteral("1200.00"));
+    // An arrow key leaves what was typed unwritten.
+    w.grdMedication->setCurrentCell(first, 8);
+    w.grdMedication_EnterCell();
+    QTest::keyClicks(w.txtEntry, QStringLiteral("9"));
+    QTest::keyClick(w.txtEntry, Qt::Key_Up);
+    EXPECT_EQ(cell(w.grdMedication, first, 8), QStringLiteral("500.00"));
+    // Right from Med. Amount reaches the hidden column: Enter there writes nothing and goes on to
+    // the next row's Med. Qty.
+    w.grdMedication->setCurrentCell(first, 8);
+    w.grdMedication_EnterCell();
+    QTest::keyClick(w.txtEntry, Qt::Key_Right);
+    EXPECT_EQ(w.grdMedication->currentColumn(), 9);
+    w.txtEntry->selectAll();
+    QTest::keyClicks(w.txtEntry, QStringLiteral("77"));
+    QTest::keyClick(w.txtEntry, Qt::Key_Return);
+    EXPECT_EQ(cell(w.grdMedication, first, 8), QStringLiteral("500.00"));
+    EXPECT_EQ(w.grdMedication->currentRow(), first + 1);
+    EXPECT_EQ(w.grdMedication->currentColumn(), 7);
+
+    w.cmdSave->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(allowed(QStringLiteral("PH-1")), std::make_pair(1.0, 500.0));
+    EXPECT_EQ(allowed(QStringLiteral("PH-2")), std::make_pair(1.0, 1200.0));  // its own line only
+
+    // Set back to the billed values, the line is written again.
+    type(w, first, 7, QStringLiteral("3"));
+    type(w, first, 8, QStringLiteral("1500"));
+    w.cmdSave->click();
+    EXPECT_EQ(allowed(QStringLiteral("PH-1")), std::make_pair(3.0, 1500.0));
+    EXPECT_EQ(allowed(QStringLiteral("PH-2")), std::make_pair(1.0, 1200.0));
+    w.close();
+}
+
+TEST_F(OverMedicationFixture, UpdateIsValidatedAndAllOrNothing) {
+    ScriptedResponder script;
+    shared::app().settings.isAllowUserVerification = true;
+    bool allow = false;
+    QString remarks;
+    adjustments::openings().supervisorValidation = [&](const QString& r) {
+        remarks = r;
+        return allow;
+    };
+    auto& w = frmOverMedicationNew::instance();
+    w.setUserID(QStringLiteral("CLERK1"));
+    w.setIdNum(QStringLiteral("1001"));
+    w.Form_Load();
+    w.show();
+    const int first = rowOf(w.grdMedication, QStringLiteral("D1"), QStringLiteral("PH-1"), 9);
+    const int other = rowOf(w.grdMedication, QStringLiteral("L1"), QStringLiteral("LB-1"), 9);
+    type(w, first, 7, QStringLiteral("2"));
+    type(w, other, 8, QStringLiteral("800"));
+    w.cmdUpdate->click();
+    EXPECT_EQ(remarks, QStringLiteral("Updated Over Medication"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(allowed(QStringLiteral("PH-1")), std::make_pair(3.0, 1500.0));
+
+    allow = true;
+    db().executeScript(R"(CREATE TRIGGER Medicare.failLab BEFORE UPDATE ON Medic_DumpCompensable
+                          WHEN NEW.Code = 'L1' BEGIN SELECT RAISE(ABORT, 'disk full'); END;)");
+    script.expectMessage(QStringLiteral("nothing of them was stored"));
+    w.cmdUpdate->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(allowed(QStringLiteral("PH-1")), std::make_pair(3.0, 1500.0));
+
+    db().execute(QStringLiteral("DROP TRIGGER Medicare.failLab"));
+    w.cmdUpdate->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(allowed(QStringLiteral("PH-1")), std::make_pair(2.0, 1000.0));
+    EXPECT_EQ(allowed(QStringLiteral("LB-1")), std::make_pair(1.0, 800.0));
+}
+
+TEST_F(OverMedicationFixture, EarlierDesignShowsOneDepartmentWithItsHmoMark) {
+    ScriptedResponder script;
+    activate(QStringLiteral("SUPER1"));
+    auto& w = frmOverMedication::instance();
+    w.setDepartment(QStringLiteral("PHARMA"));
+    w.setIdNum(QStringLiteral("1001"));
+    w.Form_Load();
+    w.show();
+    testing_support::saveScreenshot(w, QStringLiteral("frmOverMedication"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Updates Over Medication"));
+    EXPECT_EQ(w.cmdSave, nullptr);
+    EXPECT_EQ(w.cmdUpdate->text(), QStringLiteral("Update"));
+    int shown = 0;
+    for (int r = 0; r < w.grdMedication->rowCount(); ++r)
+        if (!w.grdMedication->isRowHidden(r)) {
+            ++shown;
+            EXPECT_EQ(cell(w.grdMedication, r, 9), QStringLiteral("20"));
+        }
+    EXPECT_EQ(shown, 3);
+    const int line = rowOf(w.grdMedication, QStringLiteral("D1"), QStringLiteral("PH-2"), 11);
+    ASSERT_GE(line, 0);
+    w.grdMedication->setCurrentCell(line, 10);
+    w.grdMedication_DblClick();
+    EXPECT_EQ(cell(w.grdMedication, line, 10), QStringLiteral("Y"));
+    w.cmdUpdate->click();
+    EXPECT_FALSE(w.isVisible());
+    // Every user's copy of that line, and no other line.
+    EXPECT_EQ(
+        db().query(QStringLiteral("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE isHMO = 1 AND "
+                                  "RefNum = 'PH-2'"))
+            .at(0, 0)
+            .toInt(),
+        2);
+    EXPECT_EQ(
+        db().query(QStringLiteral("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE isHMO = 1"))
+            .at(0, 0)
+            .toInt(),
+        2);
+}
+
+}  // namespace

@@ -1,0 +1,444 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "ComputationFixture.h"
+#include "computation/ComputationOpenings.h"
+#include "computation/frmManualComputation.h"
+#include "computation/frmManualComputationRules.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedResponder.h"
+#include <gtest/gtest.h>
+
+using namespace computation;
+using computation_test::ComputationFixture;
+using testing_support::ScriptedResponder;
+
+namespace {
+
+TEST(AllocationRules, AmountsAndEditorKeys) {
+    using namespace computation::allocation;
+    EXPECT_DOUBLE_EQ(roundEven2(0.125), 0.12);
+    EXPECT_DOUBLE_EQ(roundEven2(0.135), 0.14);
+    EXPECT_DOUBLE_EQ(roundEven2(2.675), 2.68);
+    EXPECT_DOUBLE_EQ(roundEven2(10.004), 10.0);
+    EXPECT_EQ(fixed2(1500), QStringLiteral("1500.00"));
+    EXPECT_DOUBLE_EQ(amountOf(QStringLiteral("1,500")), 1500);
+    EXPECT_DOUBLE_EQ(amountOf(QStringLiteral("12abc")), 12);
+    // Each partial sum is taken to cents as shown: 0.005 + 0.005 gives 0.01 + 0.01.
+    EXPECT_DOUBLE_EQ(gridTotal({QStringLiteral("0.005"), QStringLiteral("0.005")}), 0.02);
+    EXPECT_DOUBLE_EQ(
+        gridTotal({QStringLiteral("100"), QString(), QStringLiteral("abc"), QStringLiteral("2.5")}), 102.5);
+
+    struct Commit {
+        const char* typed;
+        const char* amount;
+        const char* kept;
+    };
+    for (const Commit& c : {Commit{"300", "250", "250"}, Commit{"200", "250", "200"},
+                            Commit{"", "250", "0.00"}, Commit{"250", "250", "250"}})
+        EXPECT_EQ(committedAmount(QString::fromLatin1(c.typed), QString::fromLatin1(c.amount)),
+                  QString::fromLatin1(c.kept))
+            << c.typed;
+
+    EXPECT_EQ(seniorAmount(QStringLiteral("100"), true), QStringLiteral("80"));
+    EXPECT_EQ(seniorAmount(QStringLiteral("100"), false), QStringLiteral("100"));
+    EXPECT_EQ(seniorAmount(QStringLiteral("99.99"), true), QStringLiteral("79.99"));
+
+    QString typed;
+    for (QChar ch : QStringLiteral("1.2.3-a,"))
+        if (acceptsCharacter(typed, ch)) typed += ch;
+    EXPECT_EQ(typed, QStringLiteral("1.23"));
+
+    EXPECT_TRUE(flagOf(QStringLiteral("True")));
+    EXPECT_TRUE(flagOf(QStringLiteral("1")));
+    EXPECT_FALSE(flagOf(QStringLiteral("False")));
+    EXPECT_FALSE(flagOf(QStringLiteral("0")));
+}
+
+// A claim without a package whose pharmacy items are one drug billed at two locations (the
+// pharmacy '20' and a ward stock '31') and a second drug; 700 of the package already went to the
+// laboratory.
+class AllocationFixture : public ::testing::Test, public ComputationFixture {
+  public:
+    AllocationFixture() {
+        db().executeScript(R"(
+            INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP, LocationID) VALUES
+              ('RA', 'Room Allowance', 'R', NULL), ('WS', 'Ward Stock', 'D', '31');
+            UPDATE Build_File.tbcoRevenueCode SET LocationID = '20' WHERE RevenueID = 'PH';
+            INSERT INTO Build_File.tbcoChargeItem (Department, ItemCode, Description, RevenueID) VALUES
+              ('INV', 'D1', 'Child''s syrup', 'PH'), ('INV', 'D2', 'PARACETAMOL 500MG', 'PH');
+            INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES
+              ('1001', 'WS', 'D1', 250);
+            INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, Quantity, UserID) VALUES
+              ('1001', 'LB', 'L1', '', 700, 0, 'CLERK1'), ('1001', 'PH', 'D1', '20', 0, 0, 'CLERK1'),
+              ('1001', 'WS', 'D1', '31', 0, 0, 'CLERK1'), ('1001', 'RA', 'R9', '', 0, 0, 'CLERK1');
+        )");
+    }
+
+    frmManualComputation& open(double packageAmount = 1000, const QString& packageId = QStringLiteral("1")) {
+        auto& w = frmManualComputation::instance();
+        w.setPackageID(packageId);
+        w.setPackageAmount(packageAmount);
+        w.setPackage(QStringLiteral("PNEUMONIA"));
+        w.setPatientType(QStringLiteral("INPATIENT"));
+        w.setIdNum(QStringLiteral("1001"));
+        w.Form_Load();
+        w.show();
+        return w;
+    }
+
+    // Clicks a revenue centre by its code.
+    static void chooseCentre(frmManualComputation& w, const QString& code) {
+        for (int r = 0; r < w.grdRevenueCenters->rowCount(); ++r)
+            if (w.grdRevenueCenters->item(r, 0)->text() == code) {
+                w.grdRevenueCenters->setCurrentCell(r, 0);
+                w.grdRevenueCenters_Click();
+                return;
+            }
+        ADD_FAILURE() << "no revenue centre " << code.toStdString();
+    }
+    static int rowOf(frmManualComputation& w, const QString& code, const QString& location) {
+        for (int r = 0; r < w.grdManualAllocation->rowCount(); ++r)
+            if (w.grdManualAllocation->item(r, 1)->text() == code &&
+                w.grdManualAllocation->item(r, 4)->text() == location)
+                return r;
+        return -1;
+    }
+    static QString cell(frmManualComputation& w, int row, int column) {
+        return w.grdManualAllocation->item(row, column)->text();
+    }
+    // Types an amount into the PHIC cell of a row and commits it with Enter.
+    static void enter(frmManualComputation& w, int row, const QString& typed) {
+        w.grdManualAllocation->setCurrentCell(row, 3);
+        w.grdManualAllocation_EnterCell();  // as a click on the cell
+        w.txtPHICAmount->clear();
+        QTest::keyClicks(w.txtPHICAmount, typed);
+        QTest::keyClick(w.txtPHICAmount, Qt::Key_Return);
+    }
+    double stored(const QString& revenue, const QString& code, const QString& location) {
+        const db::Recordset rs = db().query(
+            QStringLiteral(
+                "SELECT count(*), ifnull(sum(Amount), -1) FROM Medicare.Medic_DumpCompensable WHERE "
+                "IDNum = '1001' AND RevenueID = ? AND Code = ? AND LocationID = ?"),
+            {revenue, code, location});
+        return rs.at(0, 0).toInt() == 0 ? -1 : rs.at(0, 1).toDouble();
+    }
+    int rowCount(const QString& revenue, const QString& code) {
+        return db()
+            .query(QStringLiteral("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' "
+                                  "AND RevenueID = ? AND Code = ?"),
+                   {revenue, code})
+            .at(0, 0)
+            .toInt();
+    }
+};
+
+TEST_F(AllocationFixture, OpensWithTheClaimsCentresItemsAndWhatIsLeft) {
+    ScriptedResponder script;
+    auto& w = open();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Manual Computation"));
+    EXPECT_EQ(w.lblPackageName->text(), QStringLiteral("PNEUMONIA"));
+    EXPECT_EQ(w.lblPackageAmount->text(), QStringLiteral("1000"));
+    EXPECT_EQ(w.lblAllocatableAmount->text(), QStringLiteral("300.00"));
+    QStringList centres;
+    for (int r = 0; r < w.grdRevenueCenters->rowCount(); ++r)
+        centres << w.grdRevenueCenters->item(r, 0)->text();
+    centres.sort();
+    EXPECT_EQ(centres, (QStringList{"LB", "PH", "WS"}));  // never the room allowance "RA"
+
+    chooseCentre(w, QStringLiteral("PH"));
+    ASSERT_EQ(w.grdManualAllocation->rowCount(), 2);
+    const int syrup = rowOf(w, QStringLiteral("D1"), QStringLiteral("20"));
+    ASSERT_GE(syrup, 0);
+    EXPECT_EQ(cell(w, syrup, 2), QStringLiteral("Child's syrup"));
+    EXPECT_EQ(cell(w, syrup, 3), QStringLiteral("0.00"));
+    EXPECT_EQ(cell(w, syrup, 5), QStringLiteral("1500"));
+    EXPECT_FALSE(w.lblSenior->isVisible());
+    w.grdManualAllocation->setCurrentCell(syrup, 3);
+    testing_support::saveScreenshot(w, QStringLiteral("frmManualComputation"));
+    w.close();
+}
+
+TEST_F(AllocationFixture, EnterHoldsTheItemToThePackageAndToItsAmount) {
+    ScriptedResponder script;
+    auto& w = open();
+    chooseCentre(w, QStringLiteral("PH"));
+    const int syrup = rowOf(w, QStringLiteral("D1"), QStringLiteral("20"));
+    script.expectMessage(QStringLiteral("Insufficient allocatable amount!"), ui::Answer::Ok,
+                         QStringLiteral("MESSAGE"));
+    enter(w, syrup, QStringLiteral("400"));
+    EXPECT_EQ(cell(w, syrup, 3), QStringLiteral("0"));  // back to what is stored for it
+    EXPECT_EQ(stored(QStringLiteral("PH"), QStringLiteral("D1"), QStringLiteral("20")), 0);
+
+    enter(w, syrup, QStringLiteral("300"));
+    EXPECT_EQ(stored(QStringLiteral("PH"), QStringLiteral("D1"), QStringLiteral("20")), 300);
+    EXPECT_EQ(w.lblAllocatableAmount->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(w.lblTotalAmount->text(), QStringLiteral("300.00"));
+    EXPECT_EQ(w.lblAlert->text(), QStringLiteral("Successfully updated an item.."));
+    // The ward's line of the same drug kept its own row.
+    EXPECT_EQ(stored(QStringLiteral("WS"), QStringLiteral("D1"), QStringLiteral("31")), 0);
+
+    // More than the item's amount is cut to it.
+    chooseCentre(w, QStringLiteral("WS"));
+    w.setPackageAmount(5000);
+    w.Form_Load();
+    chooseCentre(w, QStringLiteral("WS"));
+    enter(w, 0, QStringLiteral("300"));
+    EXPECT_EQ(cell(w, 0, 3), QStringLiteral("250"));
+    EXPECT_EQ(stored(QStringLiteral("WS"), QStringLiteral("D1"), QStringLiteral("31")), 250);
+
+    // Setting a stored item to 0 with Enter removes its row.
+    enter(w, 0, QStringLiteral("0"));
+    EXPECT_EQ(stored(QStringLiteral("WS"), QStringLiteral("D1"), QStringLiteral("31")), -1);
+    EXPECT_TRUE(script.allAnswered());
+    w.close();
+}
+
+TEST_F(AllocationFixture, EditorKeysMoveAndFilter) {
+    ScriptedResponder script;
+    auto& w = open();
+    chooseCentre(w, QStringLiteral("PH"));
+    w.grdManualAllocation->setCurrentCell(0, 3);
+    ASSERT_FALSE(w.txtPHICAmount->isHidden());
+    w.txtPHICAmount->clear();
+    QTest::keyClicks(w.txtPHICAmount, QStringLiteral("1.2.3-x"));
+    EXPECT_EQ(w.txtPHICAmount->text(), QStringLiteral("1.23"));
+    EXPECT_EQ(cell(w, 0, 3), QStringLiteral("1.23"));  // copied at once, not stored
+    QTest::keyClick(w.txtPHICAmount, Qt::Key_Up);
+    EXPECT_EQ(w.grdManualAllocation->currentRow(), 0);
+    QTest::keyClick(w.txtPHICAmount, Qt::Key_Down);
+    EXPECT_EQ(w.grdManualAllocation->currentRow(), 1);
+    EXPECT_FALSE(w.txtPHICAmount->isHidden());
+    QTest::keyClick(w.txtPHICAmount, Qt::Key_Down);
+    EXPECT_EQ(w.grdManualAllocation->currentRow(), 1);
+    EXPECT_EQ(rowCount(QStringLiteral("PH"), QStringLiteral("D2")), 0);
+    w.grdManualAllocation->setCurrentCell(1, 2);
+    EXPECT_TRUE(w.txtPHICAmount->isHidden());
+    // Another revenue centre drops what was typed and not stored.
+    chooseCentre(w, QStringLiteral("PH"));
+    EXPECT_EQ(cell(w, rowOf(w, QStringLiteral("D1"), QStringLiteral("20")), 3), QStringLiteral("0.00"));
+    w.close();
+}
+
+TEST_F(AllocationFixture, SaveStoresEveryRowInOneGoOrNothing) {
+    ScriptedResponder script;
+    auto& w = open(3000);
+    chooseCentre(w, QStringLiteral("PH"));
+    w.cmdAutoAllocate->click();
+    EXPECT_EQ(w.lblTotalAmount->text(), QStringLiteral("2000.00"));
+    // 2000 here and 700 elsewhere fit 3000.
+    w.cmdSave->click();
+    EXPECT_EQ(stored(QStringLiteral("PH"), QStringLiteral("D1"), QStringLiteral("20")), 1500);
+    EXPECT_EQ(stored(QStringLiteral("PH"), QStringLiteral("D2"), QStringLiteral("20")), 500);
+    EXPECT_EQ(rowCount(QStringLiteral("PH"), QStringLiteral("D1")), 1);
+    EXPECT_EQ(w.lblAlert->text(), QStringLiteral("Successfully saved items.."));
+    EXPECT_EQ(w.lblAllocatableAmount->text(), QStringLiteral("300.00"));
+    // An item set to 0.00 and saved gives up its row, as Enter does.
+    const int d2 = rowOf(w, QStringLiteral("D2"), QStringLiteral("20"));
+    w.grdManualAllocation->item(d2, 3)->setText(QStringLiteral("0.00"));
+    w.cmdSave->click();
+    EXPECT_EQ(stored(QStringLiteral("PH"), QStringLiteral("D2"), QStringLiteral("20")), -1);
+    EXPECT_EQ(stored(QStringLiteral("PH"), QStringLiteral("D1"), QStringLiteral("20")), 1500);
+
+    // Over the package: refused, nothing changes.
+    w.setPackageAmount(2000);
+    w.Form_Load();
+    chooseCentre(w, QStringLiteral("PH"));
+    w.cmdAutoAllocate->click();
+    script.expectMessage(QStringLiteral("Insufficient allocatable amount!"), ui::Answer::Ok,
+                         QStringLiteral("MESSAGE"));
+    w.cmdSave->click();
+    EXPECT_EQ(stored(QStringLiteral("PH"), QStringLiteral("D2"), QStringLiteral("20")), -1);
+
+    // A failing row stores none of the rows and shows no success.
+    w.setPackageAmount(5000);
+    w.Form_Load();
+    chooseCentre(w, QStringLiteral("PH"));
+    w.cmdAutoAllocate->click();
+    db().executeScript(R"(CREATE TRIGGER Medicare.failD2 BEFORE INSERT ON Medic_DumpCompensable
+                          WHEN NEW.Code = 'D2' BEGIN SELECT RAISE(ABORT, 'disk full'); END;)");
+    w.lblAlert->setText(QString());
+    script.expectMessage(QStringLiteral("nothing of them was stored"), ui::Answer::Ok);
+    w.cmdSave->click();
+    EXPECT_EQ(stored(QStringLiteral("PH"), QStringLiteral("D1"), QStringLiteral("20")), 1500);
+    EXPECT_EQ(w.lblAlert->text(), QString());
+    EXPECT_FALSE(w.tmrSave->isActive());
+    EXPECT_TRUE(script.allAnswered());
+    w.close();
+}
+
+TEST_F(AllocationFixture, SeniorDiscountToggles) {
+    ScriptedResponder script;
+    db().executeScript(
+        "UPDATE Billing.tbBillDailyBill SET Amount = 100 WHERE ItemID = 'D2';"
+        "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES ('1001', 'CF', 'SC', "
+        "-20);");
+    auto& w = open();
+    EXPECT_TRUE(w.lblSenior->isVisible());
+    chooseCentre(w, QStringLiteral("PH"));
+    const int d2 = rowOf(w, QStringLiteral("D2"), QStringLiteral("20"));
+    w.grdManualAllocation->setCurrentCell(d2, 1);
+    w.grdManualAllocation_DblClick();
+    EXPECT_EQ(cell(w, d2, 3), QStringLiteral("80"));
+    EXPECT_EQ(cell(w, d2, 8), QStringLiteral("True"));
+    EXPECT_EQ(w.lblTotalAmount->text(), QStringLiteral("80.00"));
+    testing_support::saveScreenshot(w, QStringLiteral("frmManualComputation-senior"));
+    w.grdManualAllocation_DblClick();
+    EXPECT_EQ(cell(w, d2, 3), QStringLiteral("100"));
+    EXPECT_EQ(cell(w, d2, 8), QStringLiteral("False"));
+    // An item that came with the discount keeps it.
+    w.grdManualAllocation->item(d2, 9)->setText(QStringLiteral("True"));
+    w.grdManualAllocation_DblClick();
+    EXPECT_EQ(cell(w, d2, 3), QStringLiteral("100"));
+    EXPECT_EQ(rowCount(QStringLiteral("PH"), QStringLiteral("D2")), 0);  // a double-click stores nothing
+    w.close();
+}
+
+TEST_F(AllocationFixture, ExitStoresTheCurrentRowAndClosesWhatever) {
+    ScriptedResponder script;
+    auto& w = open();
+    chooseCentre(w, QStringLiteral("PH"));
+    const int syrup = rowOf(w, QStringLiteral("D1"), QStringLiteral("20"));
+    w.grdManualAllocation->setCurrentCell(syrup, 3);
+    QTest::keyClicks(w.txtPHICAmount, QStringLiteral("120"));
+    w.cmdExit->click();
+    EXPECT_EQ(stored(QStringLiteral("PH"), QStringLiteral("D1"), QStringLiteral("20")), 120);
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+
+    open();
+    chooseCentre(w, QStringLiteral("PH"));
+    w.grdManualAllocation->setCurrentCell(syrup, 3);
+    w.txtPHICAmount->clear();
+    QTest::keyClicks(w.txtPHICAmount, QStringLiteral("900"));
+    script.expectMessage(QStringLiteral("Insufficient allocatable amount!"));
+    w.cmdExit->click();
+    EXPECT_EQ(stored(QStringLiteral("PH"), QStringLiteral("D1"), QStringLiteral("20")), 120);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(AllocationFixture, RecomputeDeletesEveryRowOnceValidated) {
+    ScriptedResponder script;
+    shared::app().settings.isAllowUserVerification = true;
+    bool allow = false;
+    QString remarks;
+    openings().supervisorValidation = [&](const QString& r) {
+        remarks = r;
+        return allow;
+    };
+    auto& w = open();
+    w.cmdRecompute->click();
+    EXPECT_EQ(remarks, QStringLiteral("Computation - Recompute"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(rowCount(QStringLiteral("LB"), QStringLiteral("L1")), 1);
+    allow = true;
+    w.cmdRecompute->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(
+        db().query(QStringLiteral("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001'"))
+            .at(0, 0)
+            .toInt(),
+        0);
+}
+
+TEST_F(AllocationFixture, AChangedPackageAsksOnceAboutEarlierAllocations) {
+    db().executeScript(R"(
+        INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('1001', 10);
+        INSERT INTO Medicare.tbMedSOA (IDNum, LineNum, RevenueID, ItemID, Amount) VALUES ('1001', 1, 'PH', 'D1', 1500);
+    )");
+    {
+        ScriptedResponder script;
+        script.expectMessage(QStringLiteral("The type of package has been changed."), ui::Answer::No);
+        auto& w = open();
+        EXPECT_EQ(w.lblPackageName->text(), QStringLiteral("CESAREAN SECTION"));
+        EXPECT_EQ(w.lblPackageAmount->text(), QStringLiteral("1000"));
+        EXPECT_EQ(db().query(QStringLiteral("SELECT count(*) FROM Medicare.tbMedSOA")).at(0, 0).toInt(), 1);
+        w.close();
+    }
+    ScriptedResponder script;
+    script.expectMessage(QStringLiteral("The type of package has been changed."), ui::Answer::Yes);
+    auto& w = open();
+    EXPECT_EQ(w.lblPackageName->text(), QStringLiteral("PNEUMONIA"));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT count(*) FROM Medicare.tbMedSOA")).at(0, 0).toInt(), 0);
+    EXPECT_EQ(rowCount(QStringLiteral("LB"), QStringLiteral("L1")), 1);  // allocations stay
+    // The same package asks nothing.
+    w.close();
+    w.setPackageID(QStringLiteral("10"));
+    w.Form_Load();
+    EXPECT_TRUE(script.allAnswered());
+}
+
+TEST_F(AllocationFixture, SaveNoticeShowsAfterAStoreForThreeSeconds) {
+    ScriptedResponder script;
+    auto& w = open(5000);
+    chooseCentre(w, QStringLiteral("PH"));
+    w.cmdSave->click();
+    EXPECT_TRUE(w.tmrSave->isActive());
+    EXPECT_FALSE(w.lblAlert->isVisible());
+    w.tmrSave_Timer();
+    EXPECT_TRUE(w.lblAlert->isVisible());
+    EXPECT_EQ(w.tmrSave->interval(), 3000);
+    w.tmrSave_Timer();
+    EXPECT_FALSE(w.lblAlert->isVisible());
+    EXPECT_FALSE(w.tmrSave->isActive());
+    w.close();
+}
+
+}  // namespace
+
+namespace {
+
+// A claim with a package lists the revenue centres of its prepared charge lines that the insurer
+// pays apart from drugs, supplies, laboratory and fees.
+TEST_F(AllocationFixture, APackageListsTheCentresOfItsPreparedLines) {
+    db().executeScript(R"(
+        INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP) VALUES
+          ('XR', 'X-Ray', 'O'), ('HS', 'Heart Station', 'O'), ('AA', 'Admitting', 'O'), ('EC', 'ECG', 'O');
+        INSERT INTO Billing.tbBillExamListing (ItemID, RevenueID, NM_MedicareType) VALUES ('E1', 'EC', '4');
+        INSERT INTO Medicare.medic_dumptable (IDNum, RevenueID, Code, Position) VALUES
+          ('1001', 'XR', 'X1', '3'), ('1001', 'OR', 'O1', '4'), ('1001', 'PH', 'D1', '2'),
+          ('1001', 'HS', 'H1', 'N'), ('1001', 'EC', 'E1', 'N'), ('1001', 'AA', 'A1', '3'),
+          ('1001', 'RA', 'R9', '1'), ('1001', 'LB', 'L1', '3'), ('1001', 'XR', 'X2', 'P');
+    )");
+    ScriptedResponder script;
+    auto& w = open(1000, QStringLiteral("2"));
+    QStringList centres;
+    for (int r = 0; r < w.grdRevenueCenters->rowCount(); ++r)
+        centres << w.grdRevenueCenters->item(r, 0)->text();
+    centres.sort();
+    EXPECT_EQ(centres, (QStringList{"HS", "OR", "XR"}));
+    w.close();
+}
+
+}  // namespace
+
+namespace {
+
+// Storing an item whose amount did not change leaves the rows other windows keep for it; a new
+// amount replaces them with the allocation's one row.
+TEST_F(AllocationFixture, AnUnchangedItemKeepsItsRows) {
+    db().executeScript(R"(
+        INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, Quantity, UserID, RefNum)
+          VALUES ('1001', 'PH', 'D2', '20', 200, 1, 'CLERK1', 'R-1'), ('1001', 'PH', 'D2', '20', 300, 1, 'SUPER1', 'R-2');
+    )");
+    ScriptedResponder script;
+    auto& w = open(5000);
+    chooseCentre(w, QStringLiteral("PH"));
+    const int d2 = rowOf(w, QStringLiteral("D2"), QStringLiteral("20"));
+    EXPECT_EQ(cell(w, d2, 3), QStringLiteral("500"));
+    w.grdManualAllocation->setCurrentCell(d2, 3);
+    w.cmdExit->click();
+    EXPECT_EQ(rowCount(QStringLiteral("PH"), QStringLiteral("D2")), 2);
+
+    open(5000);
+    chooseCentre(w, QStringLiteral("PH"));
+    enter(w, d2, QStringLiteral("400"));
+    EXPECT_EQ(rowCount(QStringLiteral("PH"), QStringLiteral("D2")), 1);
+    EXPECT_EQ(stored(QStringLiteral("PH"), QStringLiteral("D2"), QStringLiteral("20")), 400);
+    w.close();
+}
+
+}  // namespace
