@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "DispatchRules.h"
 #include "adjustments/AdjustmentOpenings.h"
 #include "adjustments/frmNewSlashing.h"
 #include "adjustments/frmOverMedication.h"
@@ -151,9 +152,8 @@ void linkAllocation() {
         if (!request.PackageIDSecondary.isEmpty()) w.setPackageIDSecondary(request.PackageIDSecondary);
         w.setPackageAmount(request.PackageAmount);
         w.setPackage(request.Package);
-        const QString number = request.IdNum.trimmed();
-        w.setPatientType(!number.isEmpty() && number.back().isDigit() ? QStringLiteral("INPATIENT")
-                                                                      : QStringLiteral("OUTPATIENT"));
+        w.setPatientType(rules::isNumericIdNum(request.IdNum) ? QStringLiteral("INPATIENT")
+                                                              : QStringLiteral("OUTPATIENT"));
         w.setIdNum(request.IdNum);
         return opened([&] { w.Show(); });
     };
