@@ -15,14 +15,22 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/EntryGrid.h"
 
+class QCheckBox;
 class QCloseEvent;
+class QComboBox;
 class QDialog;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QRadioButton;
 class QTableWidget;
 class QWidget;
+
+namespace db {
+class DbError;
+}
 
 // The parts both case-rate computation windows handle the same way: their design state, closing,
 // the grids' events, the look-ups and prints they request.
@@ -113,6 +121,27 @@ AllocationRequest allocationRequest(const QString& idNum, const std::array<QStri
 
 // The eligible column after slashing: rows from firstRow of the categories from firstCategory.
 void reloadEligible(ui::EntryGrid* grid, const QString& idNum, int firstRow, int firstCategory, int rows);
+
+// The first of the options that is checked; -1 when none is.
+int checkedIndex(std::initializer_list<const QRadioButton*> options);
+
+// A failure of the database, told the clerk as it stands.
+void showError(const db::DbError& error);
+
+// The credit memo box was clicked: unticked, the credited amounts are dropped (clearCredited) and
+// the memo's number is emptied and locked; ticked while the saved computation loads (loading, then
+// reset), nothing more; ticked by the clerk, the clerk confirms. True when the memo goes ahead.
+bool creditMemoAsked(QCheckBox* chkCM, QLineEdit* txtCM, QGroupBox* fraCM, bool& loading,
+                     const std::function<void()>& clearCredited);
+// The credited grids locked: the doctors' insurer fees emptied, neither grid editable, and the
+// memo's number open for typing.
+void lockForCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, QGroupBox* fraCM, QLineEdit* txtCM);
+
+// The manual allocation of the claim's case rates (an endorsed claim is refused with a message);
+// true when the clerk allocated.
+bool runManualAllocation(const QString& claimNumber, const QString& idNum, const std::array<QComboBox*, 2>& packageIds,
+                         const std::array<QLabel*, 2>& descriptions, const std::array<QComboBox*, 2>& amounts,
+                         double roomAndBoardMedicare, double totalBill);
 
 // ---- Prints -------------------------------------------------------------------------------------
 

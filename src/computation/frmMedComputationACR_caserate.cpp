@@ -52,14 +52,8 @@ void frmMedComputationACR::SelectCaseRate(int slot, const QString& packageId) {
     caserates::showPackage(
         {cmbpackage[slot], cmbPackageSlashing[slot], cmbPackageID[slot], txtTotalPackageAmount[slot]},
         lblCaseRates[slot], txtPF[slot], cmbzbenefit, *p, multiplier_[slot]);
-    const double amount = slot == 0 ? shared::leadingNumber(txtTotalPackageAmount[0]->currentText())
-                                    : shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
-                                          shared::leadingNumber(txtTotalPackageAmount[1]->currentText());
-    const double pf = slot == 0
-                          ? shared::leadingNumber(txtPF[0]->text())
-                          : shared::leadingNumber(txtPF[0]->text()) + shared::leadingNumber(txtPF[1]->text());
-    lblPackageAmount->setText(shared::formatNumber(amount, kLabelMask));
-    lblPF->setText(shared::formatNumber(pf, kLabelMask));
+    caserates::showPackageTotals(slot, txtTotalPackageAmount, {txtPF[0]->text(), txtPF[1]->text()},
+                                 lblPackageAmount, lblPF);
 }
 
 bool frmMedComputationACR::admittedAfterBenefits() const { return caserates::admittedAfterBenefits(idNum_); }

@@ -46,10 +46,7 @@ void frmMedComputationACR::setCell(int row, int col, const QString& text) {
 }
 
 int frmMedComputationACR::selectedCaseOption() const {
-    const QRadioButton* options[] = {optOrdinary, optIntensive, optCatastrophic, optD};
-    for (int i = 0; i < 4; ++i)
-        if (options[i]->isChecked()) return i;
-    return -1;
+    return window::checkedIndex({optOrdinary, optIntensive, optCatastrophic, optD});
 }
 
 QString frmMedComputationACR::GetCase() const { return caseTypeOfOption(selectedCaseOption()).letter; }

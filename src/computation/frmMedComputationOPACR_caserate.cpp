@@ -59,13 +59,8 @@ void frmMedComputationOPACR::SelectCaseRate(int slot, const QString& packageId) 
     caserates::showPackage(
         {cmbPackage[slot], cmbPackageSlashing[slot], cmbPackageID[slot], txtTotalPackageAmount[slot]},
         lblCaseRates[slot], txtPF[slot]->lineEdit(), cmbzbenefit, *p, multiplier_[slot]);
-    double amount = 0, pf = 0;
-    for (int i = 0; i <= slot; ++i) {
-        amount += shared::leadingNumber(txtTotalPackageAmount[i]->currentText());
-        pf += shared::leadingNumber(txtPF[i]->currentText());
-    }
-    lblPackageAmount->setText(shared::formatNumber(amount, kLabelMask));
-    lblPF->setText(shared::formatNumber(pf, kLabelMask));
+    caserates::showPackageTotals(slot, txtTotalPackageAmount, {txtPF[0]->currentText(), txtPF[1]->currentText()},
+                                 lblPackageAmount, lblPF);
 }
 
 bool frmMedComputationOPACR::admittedAfterBenefits() const {
