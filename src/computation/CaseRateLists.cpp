@@ -67,6 +67,17 @@ double hospitalShareOf(const db::Recordset& rs) {
     return share;
 }
 
+bool showStoredPackage(int slot, const QString& packageId, const SlotLists& lists, QLabel* description,
+                       QLineEdit* pf, QComboBox* zBenefit, int multiplier) {
+    const auto p = store::selectedPackage(packageId, slot == 1);
+    if (!p) {
+        description->setText(QStringLiteral("NONE"));
+        return false;
+    }
+    showPackage(lists, description, pf, zBenefit, *p, multiplier);
+    return true;
+}
+
 void showPackageTotals(int slot, const std::array<QComboBox*, 2>& amounts, const std::array<QString, 2>& pfTexts,
                        QLabel* packageAmount, QLabel* pf) {
     double amount = 0, fee = 0;

@@ -44,14 +44,11 @@ void frmMedComputationACR::LoadSecondCaseRateList() {
 
 // Puts the stored package of a slot into its controls, its shares times the slot's multiplier.
 void frmMedComputationACR::SelectCaseRate(int slot, const QString& packageId) {
-    const auto p = store::selectedPackage(packageId, slot == 1);
-    if (!p) {
-        lblCaseRates[slot]->setText(QStringLiteral("NONE"));
+    if (!caserates::showStoredPackage(
+            slot, packageId,
+            {cmbpackage[slot], cmbPackageSlashing[slot], cmbPackageID[slot], txtTotalPackageAmount[slot]},
+            lblCaseRates[slot], txtPF[slot], cmbzbenefit, multiplier_[slot]))
         return;
-    }
-    caserates::showPackage(
-        {cmbpackage[slot], cmbPackageSlashing[slot], cmbPackageID[slot], txtTotalPackageAmount[slot]},
-        lblCaseRates[slot], txtPF[slot], cmbzbenefit, *p, multiplier_[slot]);
     caserates::showPackageTotals(slot, txtTotalPackageAmount, {txtPF[0]->text(), txtPF[1]->text()},
                                  lblPackageAmount, lblPF);
 }
