@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "computation/procedures.h"
 #include "platform/db/Connection.h"
 #include "reportviewer/procedures.h"
@@ -14,6 +18,15 @@ namespace computation_test {
 // 4000), two case-rate packages and two doctors.
 class ComputationFixture : public testing_support::SignedIn {
   public:
+    // The report templates copied into a Reports folder of program, the program's folder, where
+    // the prints look for them.
+    void useReportsIn(const QTemporaryDir& program) {
+        QDir().mkpath(program.filePath("Reports"));
+        for (const QString& name : QDir(MEDICARE_REPORTS_DIR).entryList({"*.rpt"}, QDir::Files))
+            QFile::copy(QDir(MEDICARE_REPORTS_DIR).filePath(name), program.filePath("Reports/" + name));
+        context().programFolder = program.path();
+    }
+
     ComputationFixture() {
         computation::registerProcedures(db().procedures());
         reportviewer::registerProcedures(db().procedures());

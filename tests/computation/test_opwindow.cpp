@@ -412,10 +412,7 @@ TEST(OutPatientWindow, RecomputeRebuildsTheItemsFromTheRegistrationsBill) {
 TEST(OutPatientWindow, TentativePartsAndChargesPrintWhatTheScreenShows) {
     OutPatientFixture f;
     QTemporaryDir program;
-    QDir().mkpath(program.filePath("Reports"));
-    for (const QString& name : QDir(MEDICARE_REPORTS_DIR).entryList({"*.rpt"}, QDir::Files))
-        QFile::copy(QDir(MEDICARE_REPORTS_DIR).filePath(name), program.filePath("Reports/" + name));
-    f.context().programFolder = program.path();
+    f.useReportsIn(program);
     ScriptedResponder r;
     auto& w = f.open();
     // Keeps the printed pages beside the screenshots, for a developer to look at.

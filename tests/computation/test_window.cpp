@@ -272,10 +272,7 @@ TEST(ComputationWindow, EveryOpeningStartsAfreshAndAFailingQueryKeepsItClosed) {
 TEST(ComputationWindow, PartThreeAndFourSavesThenRequestsTheClaimPartsUnlessTheSaveFailed) {
     WindowFixture f;
     QTemporaryDir program;
-    QDir().mkpath(program.filePath("Reports"));
-    for (const QString& name : QDir(MEDICARE_REPORTS_DIR).entryList({"*.rpt"}, QDir::Files))
-        QFile::copy(QDir(MEDICARE_REPORTS_DIR).filePath(name), program.filePath("Reports/" + name));
-    f.context().programFolder = program.path();
+    f.useReportsIn(program);
     ScriptedResponder r;
     auto& w = f.open();
     w.ComputePackage(0, "1");  // the package with id 2: more than the bills, so each category its bill
