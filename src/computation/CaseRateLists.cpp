@@ -78,8 +78,8 @@ bool showStoredPackage(int slot, const QString& packageId, const SlotLists& list
     return true;
 }
 
-void showPackageTotals(int slot, const std::array<QComboBox*, 2>& amounts, const std::array<QString, 2>& pfTexts,
-                       QLabel* packageAmount, QLabel* pf) {
+void showPackageTotals(int slot, const std::array<QComboBox*, 2>& amounts,
+                       const std::array<QString, 2>& pfTexts, QLabel* packageAmount, QLabel* pf) {
     double amount = 0, fee = 0;
     for (int i = 0; i <= slot; ++i) {
         amount += shared::leadingNumber(amounts[static_cast<std::size_t>(i)]->currentText());

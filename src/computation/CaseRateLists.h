@@ -41,8 +41,8 @@ bool showStoredPackage(int slot, const QString& packageId, const SlotLists& list
 
 // The package amount and the professional fee of the case rates up to slot (the first alone, or
 // both added), into their labels.
-void showPackageTotals(int slot, const std::array<QComboBox*, 2>& amounts, const std::array<QString, 2>& pfTexts,
-                       QLabel* packageAmount, QLabel* pf);
+void showPackageTotals(int slot, const std::array<QComboBox*, 2>& amounts,
+                       const std::array<QString, 2>& pfTexts, QLabel* packageAmount, QLabel* pf);
 
 // The claim was admitted after the hospital's benefits date (always, when it has none): a case
 // rate then drives the charge grid.

@@ -332,6 +332,12 @@ void showError(const db::DbError& error) {
     ui::msgBox(error.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
 }
 
+void showOpenFailure(const QString& idNum, const db::DbError& error) {
+    ui::msgBox(QStringLiteral("The computation of claim %1 cannot be opened.\n\n%2")
+                   .arg(idNum.trimmed(), error.message()),
+               ui::Buttons::Ok, {}, ui::Icon::Critical);
+}
+
 bool creditMemoAsked(QCheckBox* chkCM, QLineEdit* txtCM, QGroupBox* fraCM, bool& loading,
                      const std::function<void()>& clearCredited) {
     if (!chkCM->isChecked()) {
@@ -360,7 +366,8 @@ void lockForCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, QGroupBox
     txtCM->setFocus();
 }
 
-bool runManualAllocation(const QString& claimNumber, const QString& idNum, const std::array<QComboBox*, 2>& packageIds,
+bool runManualAllocation(const QString& claimNumber, const QString& idNum,
+                         const std::array<QComboBox*, 2>& packageIds,
                          const std::array<QLabel*, 2>& descriptions, const std::array<QComboBox*, 2>& amounts,
                          double roomAndBoardMedicare, double totalBill) {
     if (isEndorsed(claimNumber)) {

@@ -127,6 +127,8 @@ int checkedIndex(std::initializer_list<const QRadioButton*> options);
 
 // A failure of the database, told the clerk as it stands.
 void showError(const db::DbError& error);
+// The claim's computation could not be loaded: the clerk is told why.
+void showOpenFailure(const QString& idNum, const db::DbError& error);
 
 // The credit memo box was clicked: unticked, the credited amounts are dropped (clearCredited) and
 // the memo's number is emptied and locked; ticked while the saved computation loads (loading, then
@@ -139,7 +141,8 @@ void lockForCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, QGroupBox
 
 // The manual allocation of the claim's case rates (an endorsed claim is refused with a message);
 // true when the clerk allocated.
-bool runManualAllocation(const QString& claimNumber, const QString& idNum, const std::array<QComboBox*, 2>& packageIds,
+bool runManualAllocation(const QString& claimNumber, const QString& idNum,
+                         const std::array<QComboBox*, 2>& packageIds,
                          const std::array<QLabel*, 2>& descriptions, const std::array<QComboBox*, 2>& amounts,
                          double roomAndBoardMedicare, double totalBill);
 

@@ -80,8 +80,8 @@ void frmMedComputationOPACR::refreshChargeGrid() { geCompute->Refresh(); }
 
 void frmMedComputationOPACR::cmdManual_Click() {
     // The amount is the lesser of the bill and the case rates: there is no room and board here.
-    if (!window::runManualAllocation(claimNumber(), idNum_, cmbPackageID, lblCaseRates, txtTotalPackageAmount, 0,
-                                     cellAmount(cell(4, 1))))
+    if (!window::runManualAllocation(claimNumber(), idNum_, cmbPackageID, lblCaseRates, txtTotalPackageAmount,
+                                     0, cellAmount(cell(4, 1))))
         return;
     DistributeAllocatedTotal();
     cmdPrint34->setEnabled(true);

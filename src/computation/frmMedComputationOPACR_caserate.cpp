@@ -56,8 +56,8 @@ void frmMedComputationOPACR::SelectCaseRate(int slot, const QString& packageId) 
             {cmbPackage[slot], cmbPackageSlashing[slot], cmbPackageID[slot], txtTotalPackageAmount[slot]},
             lblCaseRates[slot], txtPF[slot]->lineEdit(), cmbzbenefit, multiplier_[slot]))
         return;
-    caserates::showPackageTotals(slot, txtTotalPackageAmount, {txtPF[0]->currentText(), txtPF[1]->currentText()},
-                                 lblPackageAmount, lblPF);
+    caserates::showPackageTotals(slot, txtTotalPackageAmount,
+                                 {txtPF[0]->currentText(), txtPF[1]->currentText()}, lblPackageAmount, lblPF);
 }
 
 bool frmMedComputationOPACR::admittedAfterBenefits() const {

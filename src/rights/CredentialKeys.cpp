@@ -6,8 +6,8 @@
 
 namespace rights {
 
-bool takeCredentialKey(QDialog& dialog, QObject* watched, const QKeyEvent& key, QLineEdit* id, QLineEdit* password,
-                       const std::function<void()>& enter) {
+bool takeCredentialKey(QDialog& dialog, QObject* watched, const QKeyEvent& key, QLineEdit* id,
+                       QLineEdit* password, const std::function<void()>& enter) {
     if (key.key() == Qt::Key_Escape) {
         dialog.reject();
         return true;
