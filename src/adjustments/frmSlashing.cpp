@@ -87,10 +87,7 @@ void frmSlashing::Form_Load() {
             panel(3)->setText(QStringLiteral("Editing Mode..."));
         } else if (askViewOnly(postingUser_)) {
             enterViewingMode();
-            FormatItemGrid();
-            LoadCompensableItems();
-            ShowTagPictures();
-            if (itemsLoaded_) ComputeTotals();
+            showLoadedItems();
             pb1->setVisible(false);
             cmdActivate->setEnabled(false);
             cmdActivate->setVisible(false);
@@ -101,10 +98,7 @@ void frmSlashing::Form_Load() {
             return;
         }
     }
-    FormatItemGrid();
-    LoadCompensableItems();
-    ShowTagPictures();
-    if (itemsLoaded_) ComputeTotals();
+    showLoadedItems();
     pb1->setRange(0, std::max(1, grdCompensable->Rows() - 1));
     pb1->setValue(0);
 }
@@ -138,6 +132,20 @@ void frmSlashing::ShowTagPictures() {
 
 void frmSlashing::ComputeTotals() { showTotals(); }
 
+void frmSlashing::showLoadedItems() {
+    FormatItemGrid();
+    LoadCompensableItems();
+    ShowTagPictures();
+    if (itemsLoaded_) ComputeTotals();
+}
+
+void frmSlashing::showReloadedItems() {
+    FormatItemGrid();
+    ReloadCompensableItems();
+    ShowTagPictures();
+    ComputeTotals();
+}
+
 void frmSlashing::cmdActivate_Click() {
     if (!itemsLoaded_) {
         FormatItemGrid();
@@ -154,10 +162,7 @@ void frmSlashing::cmdActivate_Click() {
         reportFailure(e);
         return;
     }
-    FormatItemGrid();
-    ReloadCompensableItems();
-    ShowTagPictures();
-    ComputeTotals();
+    showReloadedItems();
     fraActivate->setVisible(false);
     cmbSearch->setEnabled(true);
     fraCompensable->setEnabled(true);
@@ -199,10 +204,7 @@ void frmSlashing::cmbSearch_Click() {
 void frmSlashing::cmdUpdate_Click() {
     if (!supervisorAllows(QStringLiteral("Update Charges"))) return;
     if (!openOverMedicationNew(workingUser(), idNum_)) return;
-    FormatItemGrid();
-    ReloadCompensableItems();
-    ShowTagPictures();
-    ComputeTotals();
+    showReloadedItems();
     try {
         store::rebuildForUser(idNum_, employeeCode());
     } catch (const db::DbError& e) {

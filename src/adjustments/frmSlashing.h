@@ -46,6 +46,10 @@ class frmSlashing : public SlashingDialog {
     void ReloadCompensableItems();
     void ShowTagPictures();
     void ComputeTotals();
+    // The list as stored, its tags and (when it has items) its totals.
+    void showLoadedItems();
+    // The list of the working copy again, its tags and totals.
+    void showReloadedItems();
 
     bool itemsLoaded_ = false;
 };

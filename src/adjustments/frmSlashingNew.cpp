@@ -84,17 +84,11 @@ void frmSlashingNew::Form_Load() {
     const bool saved = CheckMedActual();
     if (saved && postingUser_ == employeeCode()) {
         panel(3)->setText(QStringLiteral("Editing Mode..."));
-        FormatItemGrid();
-        LoadCompensableItems();
-        ShowTagPictures();
-        ComputeTotals();
+        showLoadedItems();
         setProgressRange();
     } else if (saved && askViewOnly(postingUser_)) {
         enterViewingMode();
-        FormatItemGrid();
-        LoadCompensableItems();
-        ShowTagPictures();
-        ComputeTotals();
+        showLoadedItems();
         pb1->setVisible(false);
         cmdActivate->setEnabled(false);
         cmdActivate->setVisible(false);
@@ -184,6 +178,22 @@ void frmSlashingNew::ShowPrint() {
     cmdUpdate->setVisible(true);
 }
 
+void frmSlashingNew::showLoadedItems() {
+    FormatItemGrid();
+    LoadCompensableItems();
+    ShowTagPictures();
+    ComputeTotals();
+}
+
+void frmSlashingNew::showReloadedItems() {
+    FormatItemGrid();
+    ReloadCompensableItems();
+    ShowTagPictures();
+    HideOtherDepartmentRows();
+    ComputeTotals();
+    ShowPrint();
+}
+
 void frmSlashingNew::cmdActivate_Click() {
     fraActivate->setVisible(false);
     cmbSearch->setEnabled(true);
@@ -209,12 +219,7 @@ void frmSlashingNew::cmdActivate_Click() {
         return;
     }
     if (!CheckMedActual() && !shared::CompensableDumpExists(idNum_)) AutoComputation();
-    FormatItemGrid();
-    ReloadCompensableItems();
-    ShowTagPictures();
-    HideOtherDepartmentRows();
-    ComputeTotals();
-    ShowPrint();
+    showReloadedItems();
     pb1->setVisible(false);
     cmdActivate->setEnabled(false);
     cmdActivate->setVisible(false);
@@ -266,12 +271,7 @@ void frmSlashingNew::cmbSearch_Click() {
 void frmSlashingNew::cmdUpdate_Click() {
     if (!supervisorAllows(QStringLiteral("Update Charges"))) return;
     if (!openOverMedication(department_, idNum_)) return;
-    FormatItemGrid();
-    ReloadCompensableItems();
-    ShowTagPictures();
-    HideOtherDepartmentRows();
-    ComputeTotals();
-    ShowPrint();
+    showReloadedItems();
     try {
         store::rebuildClaim(idNum_);
     } catch (const db::DbError& e) {

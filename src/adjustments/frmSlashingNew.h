@@ -60,6 +60,10 @@ class frmSlashingNew : public SlashingDialog {
     void ShowTagPictures();
     void HideOtherDepartmentRows();
     void ComputeTotals();
+    // The list as stored, its tags and totals.
+    void showLoadedItems();
+    // The list of the claim's copy again, its tags, totals and the buttons of the department.
+    void showReloadedItems();
     void LoadCategoryPHICAmount(const QString& position);
 
     QString department_;

@@ -13,6 +13,7 @@
 #include "CaseRateCaller.h"
 #include "ComputationOpenings.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 
 class QCheckBox;
@@ -56,6 +57,17 @@ bool exitConfirmed(bool skipPrompt);
 void closeAsked(QDialog& window, bool& skipPrompt, bool saved);
 // The close box: the same question; a No keeps the window.
 bool closeEventAllowed(QCloseEvent* event, bool& skipPrompt);
+
+// What the main window's Automatic Computation does with a computation window: sets its IdNum,
+// opens it and shows it modal; answers SavedEntry once it has closed, false when it could not open.
+template <class W>
+bool runFor(const QString& idNum) {
+    W& w = W::instance();
+    w.setIdNum(idNum);
+    if (!w.Open()) return false;
+    ui::showModal(w);
+    return w.SavedEntry();
+}
 
 // ---- Grids --------------------------------------------------------------------------------------
 
