@@ -266,6 +266,24 @@ AllocationRequest allocationRequest(const QString& idNum, const std::array<QStri
     return request;
 }
 
+void fillPatientShares(ui::EntryGrid* grid, int rows) {
+    for (int r = 1; r <= rows; ++r)
+        grid->setTextMatrix(r, 3,
+                            shared::formatNumber(shared::leadingNumber(grid->TextMatrix(r, 1)) -
+                                                     shared::leadingNumber(grid->TextMatrix(r, 2)),
+                                                 QStringLiteral("#########0.00")));
+}
+
+void showSavedShares(ui::EntryGrid* grid, const std::vector<double>& insurer,
+                     const std::vector<double>& patient) {
+    const QString mask = QStringLiteral("#########0.00");
+    for (std::size_t i = 0; i < insurer.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        grid->setTextMatrix(r, 2, shared::formatNumber(insurer[i], mask));
+        grid->setTextMatrix(r, 3, shared::formatNumber(patient[i], mask));
+    }
+}
+
 void reloadEligible(ui::EntryGrid* grid, const QString& idNum, int firstRow, int firstCategory, int rows) {
     for (int i = 0; i < rows; ++i)
         grid->setTextMatrix(

@@ -131,6 +131,12 @@ AllocationRequest allocationRequest(const QString& idNum, const std::array<QStri
                                     const std::array<double, 2>& shares, double roomAndBoardMedicare,
                                     double totalBill);
 
+// The patient's share of the category rows 1..rows: each row's bill less the insurer's share.
+void fillPatientShares(ui::EntryGrid* grid, int rows);
+// A saved computation's shares in the category rows 1..: the insurer's and the patient's.
+void showSavedShares(ui::EntryGrid* grid, const std::vector<double>& insurer,
+                     const std::vector<double>& patient);
+
 // The eligible column after slashing: rows from firstRow of the categories from firstCategory.
 void reloadEligible(ui::EntryGrid* grid, const QString& idNum, int firstRow, int firstCategory, int rows);
 

@@ -73,11 +73,7 @@ void frmMedComputationOPACR::ApplyCaseType(bool roomOnly) {
         LoadTempAmounts(roomOnly);
         fresh = true;
     }
-    if (fresh)
-        for (int r = 1; r <= 3; ++r)
-            setCell(r, 3,
-                    shared::formatNumber(
-                        shared::leadingNumber(cell(r, 1)) - shared::leadingNumber(cell(r, 2)), kMask));
+    if (fresh) window::fillPatientShares(geCompute, 3);
     geCompute->TotalColumn(1, 4, 1);
 }
 
@@ -113,14 +109,9 @@ void frmMedComputationOPACR::LoadTempAmounts(bool roomOnly) {
 
 void frmMedComputationOPACR::LoadTempActualAmount() {
     const auto& saved = shared::ClaimRecord().Charges.SavedComputation;
-    const double insurer[] = {saved.HospitalClaimDrugs, saved.HospitalClaimOthers,
-                              saved.HospitalClaimOperatingRoom};
-    const double patient[] = {saved.PatientClaimDrugs, saved.PatientClaimOthers,
-                              saved.PatientClaimOperatingRoom};
-    for (int r = 1; r <= 3; ++r) {
-        setCell(r, 2, shared::formatNumber(insurer[r - 1], kMask));
-        setCell(r, 3, shared::formatNumber(patient[r - 1], kMask));
-    }
+    window::showSavedShares(
+        geCompute, {saved.HospitalClaimDrugs, saved.HospitalClaimOthers, saved.HospitalClaimOperatingRoom},
+        {saved.PatientClaimDrugs, saved.PatientClaimOthers, saved.PatientClaimOperatingRoom});
     setLabelRuv(saved.RUV == 0 ? QString() : shared::formatNumber(saved.RUV, QStringLiteral("#########")));
     lblRVS->setText(saved.RVS);
 }
