@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QPushButton>
 #include <QString>
 #include <functional>
 
@@ -112,5 +114,14 @@ class SlashingDialog : public QDialog {
     QString postingUser_;
     bool viewingOnly_ = false;
 };
+
+// The search list, Update Charges and Close of a window that has them, to its handlers of the
+// same names.
+template <class W>
+void connectSearchUpdateClose(W* w) {
+    QObject::connect(w->cmbSearch, &QComboBox::activated, w, [w](int) { w->cmbSearch_Click(); });
+    QObject::connect(w->cmdUpdate, &QPushButton::clicked, w, [w] { w->cmdUpdate_Click(); });
+    QObject::connect(w->cmdExit, &QPushButton::clicked, w, [w] { w->cmdExit_Click(); });
+}
 
 }  // namespace adjustments

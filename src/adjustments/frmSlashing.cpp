@@ -62,10 +62,8 @@ void frmSlashing::buildUi() {
     main->addWidget(makeStatusBar());
 
     connectCommon();
-    connect(cmbSearch, &QComboBox::activated, this, [this](int) { cmbSearch_Click(); });
-    connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
+    connectSearchUpdateClose(this);
     connect(cmdDx, &QPushButton::clicked, this, [this] { cmdDx_Click(); });
-    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     resize(760, 600);
 }
 

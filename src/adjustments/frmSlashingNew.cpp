@@ -61,10 +61,8 @@ void frmSlashingNew::buildUi() {
     main->addWidget(makeStatusBar());
 
     connectCommon();
-    connect(cmbSearch, &QComboBox::activated, this, [this](int) { cmbSearch_Click(); });
-    connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
+    connectSearchUpdateClose(this);
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
-    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     resize(760, 600);
 }
 

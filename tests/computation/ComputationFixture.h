@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
 #include "support/SignedIn.h"
+#include <gtest/gtest.h>
 
 namespace computation_test {
 
@@ -18,6 +20,17 @@ namespace computation_test {
 // 4000), two case-rate packages and two doctors.
 class ComputationFixture : public testing_support::SignedIn {
   public:
+    // Opens a claim's computation window and shows it, as the main window's command does.
+    template <class W>
+    W& openWindow(const QString& idNum) {
+        auto& w = W::instance();
+        w.setIdNum(idNum);
+        EXPECT_TRUE(w.Open());
+        w.show();
+        QApplication::processEvents();
+        return w;
+    }
+
     // The report templates copied into a Reports folder of program, the program's folder, where
     // the prints look for them.
     void useReportsIn(const QTemporaryDir& program) {

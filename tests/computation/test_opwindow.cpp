@@ -58,12 +58,7 @@ class OutPatientFixture : public ComputationFixture {
     }
 
     frmMedComputationOPACR& open(const QString& idNum = QStringLiteral("5001B")) {
-        auto& w = frmMedComputationOPACR::instance();
-        w.setIdNum(idNum);
-        EXPECT_TRUE(w.Open());
-        w.show();
-        QApplication::processEvents();
-        return w;
+        return openWindow<frmMedComputationOPACR>(idNum);
     }
 
     int count(const char* sql) { return db().query(QString::fromLatin1(sql)).at(0, 0).toInt(); }

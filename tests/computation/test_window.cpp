@@ -55,12 +55,7 @@ class WindowFixture : public ComputationFixture {
 
     // Opens the claim's window and shows it, as the main window's command does.
     frmMedComputationACR& open(const QString& idNum = QStringLiteral("1001")) {
-        auto& w = frmMedComputationACR::instance();
-        w.setIdNum(idNum);
-        EXPECT_TRUE(w.Open());
-        w.show();
-        QApplication::processEvents();
-        return w;
+        return openWindow<frmMedComputationACR>(idNum);
     }
 };
 
