@@ -1,6 +1,5 @@
 #include "frmNewSlashing.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,14 +29,9 @@ namespace adjustments {
 
 namespace {
 constexpr int kColumns = 13;
-QString employeeCode() { return shared::app().userSession().EmployeeCode(); }
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 }  // namespace
 
-frmNewSlashing::frmNewSlashing(QWidget* parent) : QDialog(parent) { buildUi(); }
+frmNewSlashing::frmNewSlashing(QWidget* parent) : SlashingDialog(parent) { buildUi(); }
 
 frmNewSlashing& frmNewSlashing::instance() { return shared::app().state.instances.get<frmNewSlashing>(); }
 
@@ -63,12 +57,8 @@ void frmNewSlashing::buildUi() {
                   imgCheck, imgCross));
     middle->addWidget(legend, 1);
     auto* totals = new QGridLayout;
-    totals->addWidget(new QLabel(QStringLiteral("TOTAL OF NONCOMPENSABLE"), this), 0, 0);
-    lblTOTAL = totalLabel(this, QStringLiteral("lblTOTAL"));
-    totals->addWidget(lblTOTAL, 0, 1);
-    totals->addWidget(new QLabel(QStringLiteral("TOTAL OF COMPENSABLE"), this), 1, 0);
-    lblTotal1 = totalLabel(this, QStringLiteral("lblTotal1"));
-    totals->addWidget(lblTotal1, 1, 1);
+    lblTOTAL = addTotal(totals, 0, 0, QStringLiteral("TOTAL OF NONCOMPENSABLE"), QStringLiteral("lblTOTAL"));
+    lblTotal1 = addTotal(totals, 1, 0, QStringLiteral("TOTAL OF COMPENSABLE"), QStringLiteral("lblTotal1"));
     middle->addLayout(totals);
     main->addLayout(middle);
 
@@ -84,11 +74,7 @@ void frmNewSlashing::buildUi() {
         connect(OptSearch[i], &QRadioButton::clicked, this, [this, i] { OptSearch_Click(i); });
     }
     options->addStretch(1);
-    cmdActivate = new QPushButton(QStringLiteral("ACTIVATE"), this);
-    cmdActivate->setObjectName(QStringLiteral("cmdActivate"));
-    cmdActivate->setAutoDefault(false);
-    cmdActivate->setMinimumWidth(110);
-    options->addWidget(cmdActivate);
+    options->addWidget(makeActivateButton(this));
     main->addLayout(options);
 
     fraLateCharges = new QGroupBox(QStringLiteral("List of Late Charges After Slashing"), this);
@@ -100,11 +86,7 @@ void frmNewSlashing::buildUi() {
     lateBox->addWidget(grdLateCharges);
     main->addWidget(fraLateCharges, 1);
 
-    auto* bottom = new QHBoxLayout;
-    pb1 = new QProgressBar(this);
-    pb1->setObjectName(QStringLiteral("pb1"));
-    bottom->addWidget(pb1, 1);
-    bottom->addStretch(1);
+    auto* bottom = makeProgressRow();
     picButton = new QFrame(this);
     picButton->setObjectName(QStringLiteral("picButton"));
     picButton->setFrameShape(QFrame::StyledPanel);
@@ -125,12 +107,9 @@ void frmNewSlashing::buildUi() {
     button(cmdExit, "cmdExit", QStyle::SP_DialogCloseButton, QStringLiteral("Exit"));
     bottom->addWidget(picButton);
     main->addLayout(bottom);
-    sbSlashing = slashingStatusBar(this, 6);
-    sbSlashing->setObjectName(QStringLiteral("sbSlashing"));
-    main->addWidget(sbSlashing);
+    main->addWidget(makeStatusBar(6));
 
-    connect(cmdActivate, &QPushButton::clicked, this, [this] { cmdActivate_Click(); });
-    connect(grdCompensable, &ItemGrid::TagRequested, this, [this] { grdCompensable_Tag(); });
+    connectCommon();
     connect(cmdSave, &QToolButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdRecompute, &QToolButton::clicked, this, [this] { cmdRecompute_Click(); });
     connect(cmdUpdate, &QToolButton::clicked, this, [this] { cmdUpdate_Click(); });
@@ -142,8 +121,6 @@ void frmNewSlashing::buildUi() {
     resize(820, 660);
 }
 
-QLabel* frmNewSlashing::panel(int index) const { return statusPanel(sbSlashing, index); }
-
 // The Caps Lock panel is greyed: the program cannot ask the keyboard for its lock state.
 void frmNewSlashing::showClock() {
     const QDateTime now = shared::app().db().now();
@@ -152,23 +129,12 @@ void frmNewSlashing::showClock() {
     panel(5)->setText(shared::formatDate(now, QStringLiteral("hh:mm AM/PM")));
     panel(6)->setText(shared::formatDate(now, QStringLiteral("mm/dd/yyyy")));
 }
-QString frmNewSlashing::workingUser() const { return viewingOnly_ ? postingUser_ : employeeCode(); }
-
-int frmNewSlashing::Show() {
-    Form_Load();
-    return ui::showModal(*this);
-}
 
 void frmNewSlashing::setWorking(bool working) {
     cmdActivate->setVisible(!working);
     fraCompensable->setEnabled(working);
     fraLateCharges->setEnabled(working);
     picButton->setEnabled(working);
-}
-
-void frmNewSlashing::setProgressRange() {
-    pb1->setRange(0, std::max(1, grdCompensable->itemCount()));
-    pb1->setValue(0);
 }
 
 void frmNewSlashing::Form_Load() {
@@ -179,18 +145,12 @@ void frmNewSlashing::Form_Load() {
     cmdRecompute->setEnabled(false);
     cmdExit->setEnabled(true);
     for (QRadioButton* o : OptSearch) o->setChecked(false);
-    lblTOTAL->setText(QStringLiteral("0.00"));
-    lblTotal1->setText(QStringLiteral("0.00"));
     grdLateCharges->setRowCount(0);
-    postingUser_.clear();
     slashedDate_.clear();
     awaitingActivation_ = false;
-    showClock();
-
-    panel(2)->setText(shared::app().userSession().Initial());
-    viewingOnly_ = false;
     saved_ = true;
-    panel(3)->setText(QStringLiteral("Saving Mode..."));
+    showClock();
+    startOpening();
     const bool stored = CheckMedActual();
     if (!stored) {
         loadItemList(employeeCode());
@@ -207,8 +167,7 @@ void frmNewSlashing::Form_Load() {
         FormatLateChargesGrid();
         LoadLateCharges(postingUser_);
     } else if (askViewOnly(postingUser_)) {
-        panel(3)->setText(QStringLiteral("Viewing Mode"));
-        viewingOnly_ = true;
+        enterViewingMode();
         loadItemList(postingUser_);
         cmdExit->setEnabled(true);
         fraCompensable->setEnabled(true);
@@ -225,12 +184,6 @@ void frmNewSlashing::Form_Load() {
         loadItemList(employeeCode());
         setProgressRange();
     }
-}
-
-bool frmNewSlashing::CheckMedActual() {
-    const auto user = store::postingUser(idNum_);
-    if (user) postingUser_ = *user;
-    return user.has_value();
 }
 
 bool frmNewSlashing::CheckCompensable() {
@@ -309,11 +262,7 @@ void frmNewSlashing::ShowTagPictures() {
     grdCompensable->setUpdatesEnabled(true);
 }
 
-void frmNewSlashing::ComputeTotals() {
-    const Totals t = itemTotals(*grdCompensable, true);
-    lblTOTAL->setText(shared::formatNumber(t.nonCompensable, QStringLiteral("###,##0.00")));
-    lblTotal1->setText(shared::formatNumber(t.compensable, QStringLiteral("###,##0.00")));
-}
+void frmNewSlashing::ComputeTotals() { showTotals(true); }
 
 void frmNewSlashing::cmdActivate_Click() {
     cmdActivate->setVisible(false);
@@ -325,8 +274,7 @@ void frmNewSlashing::cmdActivate_Click() {
         BusyCursor busy;
         store::activate(idNum_, QStringLiteral("Medicare..Medic_InsertCompensable"),
                         itemRowsOf(*grdCompensable, employeeCode()), caseType_, medType_,
-                        store::Rebuild::None, employeeCode(),
-                        [this](int n) { pb1->setValue(std::min(n, pb1->maximum())); });
+                        store::Rebuild::None, employeeCode(), progressStep());
     } catch (const db::DbError& e) {
         reportFailure(e);
         setWorking(false);
@@ -338,17 +286,9 @@ void frmNewSlashing::cmdActivate_Click() {
 }
 
 void frmNewSlashing::grdCompensable_Tag() {
-    if (viewingOnly_) {
-        ui::msgBox(QStringLiteral("You are not allowed to slash! This is a Viewing Only!"), ui::Buttons::Ok,
-                   QStringLiteral("Slashing Message"));
-        return;
-    }
+    if (refuseTagWhileViewing()) return;
     const int row = grdCompensable->Row();
-    if (row < 1) return;
-    if (isViewOnlyPosition(grdCompensable->TextMatrix(row, colPosition))) {
-        ui::msgBox(QStringLiteral("This item is Viewing only!"));
-        return;
-    }
+    if (row < 1 || refuseViewOnlyRow(row)) return;
     const bool cut = grdCompensable->TextMatrix(row, colFlag) == QLatin1String("0");
     grdCompensable->setTextMatrix(row, colFlag, cut ? QStringLiteral("1") : QStringLiteral("0"));
     grdCompensable->setTagPicture(row, cut);

@@ -1,6 +1,5 @@
 #include "frmSlashingNew.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,16 +27,9 @@ namespace adjustments {
 
 namespace {
 constexpr int kColumns = 14;
-QString employeeCode() { return shared::app().userSession().EmployeeCode(); }
-
-// The pointer shows the hourglass while a long step runs.
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 }  // namespace
 
-frmSlashingNew::frmSlashingNew(QWidget* parent) : QDialog(parent) { buildUi(); }
+frmSlashingNew::frmSlashingNew(QWidget* parent) : SlashingDialog(parent) { buildUi(); }
 
 frmSlashingNew& frmSlashingNew::instance() { return shared::app().state.instances.get<frmSlashingNew>(); }
 
@@ -46,90 +38,32 @@ void frmSlashingNew::buildUi() {
     setWindowTitle(QStringLiteral("Slashing of Items"));
     auto* main = new QVBoxLayout(this);
 
-    fraActivate = new QGroupBox(this);
-    fraActivate->setObjectName(QStringLiteral("fraActivate"));
-    auto* activateRow = new QHBoxLayout(fraActivate);
-    auto* hint = new QLabel(QStringLiteral("Click Activate to proceed"), fraActivate);
-    QFont bold = hint->font();
-    bold.setBold(true);
-    hint->setFont(bold);
-    activateRow->addWidget(hint);
-    activateRow->addStretch(1);
-    cmdActivate = new QPushButton(QStringLiteral("ACTIVATE"), fraActivate);
-    cmdActivate->setObjectName(QStringLiteral("cmdActivate"));
-    cmdActivate->setMinimumWidth(110);
-    activateRow->addWidget(cmdActivate);
+    fraActivate = makeActivateFrame(true);
     main->addWidget(fraActivate);
 
-    fraCompensable = new QGroupBox(this);
-    fraCompensable->setObjectName(QStringLiteral("fraCompensable"));
-    auto* listBox = new QVBoxLayout(fraCompensable);
-    grdCompensable = new ItemGrid(fraCompensable);
-    grdCompensable->setObjectName(QStringLiteral("grdCompensable"));
-    grdCompensable->setMinimumSize(620, 320);
-    listBox->addWidget(grdCompensable);
-    listBox->addWidget(tagLegend(
-        fraCompensable, QStringLiteral("Double Click the selected items to tag as Non-Compensable  Item"),
-        imgCheck, imgCross));
-    main->addWidget(fraCompensable, 1);
+    main->addWidget(makeItemListFrame(), 1);
 
     auto* bottom = new QGridLayout;
     bottom->addWidget(new QLabel(QStringLiteral("SEARCH"), this), 0, 0);
-    cmbSearch = new QComboBox(this);
-    cmbSearch->setObjectName(QStringLiteral("cmbSearch"));
-    cmbSearch->addItems(
-        {QStringLiteral("PHARMACY"), QStringLiteral("OTHERS"), QStringLiteral("OR"), QStringLiteral("ALL")});
+    cmbSearch = makeSearchCombo();
     cmbSearch->setCurrentIndex(-1);
-    cmbSearch->setMinimumWidth(140);
     bottom->addWidget(cmbSearch, 0, 1);
     bottom->setColumnStretch(2, 1);
-    bottom->addWidget(new QLabel(QStringLiteral("TOTAL OF COMPENSABLE"), this), 0, 3);
-    lblTotal1 = totalLabel(this, QStringLiteral("lblTotal1"));
-    bottom->addWidget(lblTotal1, 0, 4);
-    bottom->addWidget(new QLabel(QStringLiteral("TOTAL OF NONCOMPENSABLE"), this), 1, 3);
-    lblTOTAL = totalLabel(this, QStringLiteral("lblTOTAL"));
-    bottom->addWidget(lblTOTAL, 1, 4);
+    lblTotal1 = addTotal(bottom, 0, 3, QStringLiteral("TOTAL OF COMPENSABLE"), QStringLiteral("lblTotal1"));
+    lblTOTAL = addTotal(bottom, 1, 3, QStringLiteral("TOTAL OF NONCOMPENSABLE"), QStringLiteral("lblTOTAL"));
     main->addLayout(bottom);
 
-    auto* buttons = new QHBoxLayout;
-    pb1 = new QProgressBar(this);
-    pb1->setObjectName(QStringLiteral("pb1"));
-    buttons->addWidget(pb1, 1);
-    buttons->addStretch(1);
-    cmdUpdate = new QPushButton(QStringLiteral("Update Charges"), this);
-    cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
-    cmdPrint = new QPushButton(QStringLiteral("Print Charges"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdExit = new QPushButton(QStringLiteral("Close"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    for (QPushButton* b : {cmdUpdate, cmdPrint, cmdExit}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(110);
-        buttons->addWidget(b);
-    }
-    cmdActivate->setAutoDefault(false);
+    auto* buttons = makeProgressRow();
+    cmdUpdate = addRowButton(buttons, QStringLiteral("Update Charges"), QStringLiteral("cmdUpdate"));
+    cmdPrint = addRowButton(buttons, QStringLiteral("Print Charges"), QStringLiteral("cmdPrint"));
+    cmdExit = addRowButton(buttons, QStringLiteral("Close"), QStringLiteral("cmdExit"));
     main->addLayout(buttons);
+    main->addWidget(makeStatusBar());
 
-    sbSlashing = slashingStatusBar(this);
-    sbSlashing->setObjectName(QStringLiteral("sbSlashing"));
-    main->addWidget(sbSlashing);
-
-    connect(cmdActivate, &QPushButton::clicked, this, [this] { cmdActivate_Click(); });
-    connect(grdCompensable, &ItemGrid::TagRequested, this, [this] { grdCompensable_Tag(); });
-    connect(cmbSearch, &QComboBox::activated, this, [this](int) { cmbSearch_Click(); });
-    connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
+    connectCommon();
+    connectSearchUpdateClose(this);
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
-    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     resize(760, 600);
-}
-
-QLabel* frmSlashingNew::panel(int index) const { return statusPanel(sbSlashing, index); }
-
-QString frmSlashingNew::workingUser() const { return viewingOnly_ ? postingUser_ : employeeCode(); }
-
-int frmSlashingNew::Show() {
-    Form_Load();
-    return ui::showModal(*this);
 }
 
 void frmSlashingNew::Form_Load() {
@@ -144,28 +78,15 @@ void frmSlashingNew::Form_Load() {
     cmdPrint->setVisible(false);
     cmdExit->setEnabled(false);
     pb1->setVisible(false);  // shown while the items are inserted
-    lblTotal1->setText(QStringLiteral("0.00"));
-    lblTOTAL->setText(QStringLiteral("0.00"));
-    postingUser_.clear();
-
-    panel(2)->setText(shared::app().userSession().Initial());
-    viewingOnly_ = false;
-    panel(3)->setText(QStringLiteral("Saving Mode..."));
+    startOpening();
     const bool saved = CheckMedActual();
     if (saved && postingUser_ == employeeCode()) {
         panel(3)->setText(QStringLiteral("Editing Mode..."));
-        FormatItemGrid();
-        LoadCompensableItems();
-        ShowTagPictures();
-        ComputeTotals();
+        showLoadedItems();
         setProgressRange();
     } else if (saved && askViewOnly(postingUser_)) {
-        panel(3)->setText(QStringLiteral("Viewing Mode"));
-        viewingOnly_ = true;
-        FormatItemGrid();
-        LoadCompensableItems();
-        ShowTagPictures();
-        ComputeTotals();
+        enterViewingMode();
+        showLoadedItems();
         pb1->setVisible(false);
         cmdActivate->setEnabled(false);
         cmdActivate->setVisible(false);
@@ -184,16 +105,6 @@ void frmSlashingNew::Form_Load() {
     refreshed_ = false;
 }
 
-void frmSlashingNew::setProgressRange() {
-    pb1->setRange(0, std::max(1, grdCompensable->itemCount()));
-    pb1->setValue(0);
-}
-
-bool frmSlashingNew::CheckMedActual() {
-    const auto user = store::postingUser(idNum_);
-    if (user) postingUser_ = *user;
-    return user.has_value();
-}
 bool frmSlashingNew::CheckCompensable() { return store::hasCopy(idNum_, workingUser()); }
 bool frmSlashingNew::CheckDumpCharges() { return store::hasDumpCharges(idNum_, employeeCode()); }
 
@@ -243,11 +154,7 @@ void frmSlashingNew::HideOtherDepartmentRows() {
     }
 }
 
-void frmSlashingNew::ComputeTotals() {
-    const Totals t = itemTotals(*grdCompensable);
-    lblTOTAL->setText(shared::formatNumber(t.nonCompensable, QStringLiteral("###,##0.00")));
-    lblTotal1->setText(shared::formatNumber(t.compensable, QStringLiteral("###,##0.00")));
-}
+void frmSlashingNew::ComputeTotals() { showTotals(); }
 
 void frmSlashingNew::LoadCategoryPHICAmount(const QString& position) {
     if (!opener_) return;
@@ -269,6 +176,22 @@ void frmSlashingNew::ShowPrint() {
     cmdUpdate->setVisible(true);
 }
 
+void frmSlashingNew::showLoadedItems() {
+    FormatItemGrid();
+    LoadCompensableItems();
+    ShowTagPictures();
+    ComputeTotals();
+}
+
+void frmSlashingNew::showReloadedItems() {
+    FormatItemGrid();
+    ReloadCompensableItems();
+    ShowTagPictures();
+    HideOtherDepartmentRows();
+    ComputeTotals();
+    ShowPrint();
+}
+
 void frmSlashingNew::cmdActivate_Click() {
     fraActivate->setVisible(false);
     cmbSearch->setEnabled(true);
@@ -284,8 +207,7 @@ void frmSlashingNew::cmdActivate_Click() {
         BusyCursor busy;
         // The inserts and the rebuild that follows them are stored together or not at all.
         store::activate(idNum_, QStringLiteral("Medicare..Medic_InsertCompensableNew"), rows, caseType_,
-                        medType_, store::Rebuild::Claim, employeeCode(),
-                        [this](int n) { pb1->setValue(std::min(n, pb1->maximum())); });
+                        medType_, store::Rebuild::Claim, employeeCode(), progressStep());
     } catch (const db::DbError& e) {
         reportFailure(e);
         fraActivate->setVisible(true);
@@ -295,12 +217,7 @@ void frmSlashingNew::cmdActivate_Click() {
         return;
     }
     if (!CheckMedActual() && !shared::CompensableDumpExists(idNum_)) AutoComputation();
-    FormatItemGrid();
-    ReloadCompensableItems();
-    ShowTagPictures();
-    HideOtherDepartmentRows();
-    ComputeTotals();
-    ShowPrint();
+    showReloadedItems();
     pb1->setVisible(false);
     cmdActivate->setEnabled(false);
     cmdActivate->setVisible(false);
@@ -308,20 +225,13 @@ void frmSlashingNew::cmdActivate_Click() {
 }
 
 void frmSlashingNew::grdCompensable_Tag() {
-    if (viewingOnly_) {
-        ui::msgBox(QStringLiteral("You are not allowed to slash! This is a Viewing Only!"), ui::Buttons::Ok,
-                   QStringLiteral("Slashing Message"));
-        return;
-    }
+    if (refuseTagWhileViewing()) return;
     const int row = grdCompensable->Row();
     if (row < 1 || (grdCompensable->TextMatrix(row, colCode).isEmpty() &&
                     grdCompensable->TextMatrix(row, colRevenue).isEmpty()))
         return;
+    if (refuseViewOnlyRow(row)) return;
     const QString position = grdCompensable->TextMatrix(row, colPosition);
-    if (isViewOnlyPosition(position)) {
-        ui::msgBox(QStringLiteral("This item is Viewing only!"));
-        return;
-    }
     store::ItemRow item = itemRowOf(*grdCompensable, row, employeeCode());
     item.cut = grdCompensable->TextMatrix(row, colFlag) == QLatin1String("0");
     try {
@@ -359,12 +269,7 @@ void frmSlashingNew::cmbSearch_Click() {
 void frmSlashingNew::cmdUpdate_Click() {
     if (!supervisorAllows(QStringLiteral("Update Charges"))) return;
     if (!openOverMedication(department_, idNum_)) return;
-    FormatItemGrid();
-    ReloadCompensableItems();
-    ShowTagPictures();
-    HideOtherDepartmentRows();
-    ComputeTotals();
-    ShowPrint();
+    showReloadedItems();
     try {
         store::rebuildClaim(idNum_);
     } catch (const db::DbError& e) {

@@ -11,6 +11,7 @@
 #include "shared/AppContext.h"
 #include "shared/BillingLookups.h"
 #include "shared/Format.h"
+#include "shared/LeadingNumber.h"
 
 namespace computation::caserates {
 
@@ -64,6 +65,29 @@ double hospitalShareOf(const db::Recordset& rs) {
     for (const char* column : {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"})
         share += cellAmount(gridAmount(rs[QString::fromLatin1(column)].toDouble()));
     return share;
+}
+
+bool showStoredPackage(int slot, const QString& packageId, const SlotLists& lists, QLabel* description,
+                       QLineEdit* pf, QComboBox* zBenefit, int multiplier) {
+    const auto p = store::selectedPackage(packageId, slot == 1);
+    if (!p) {
+        description->setText(QStringLiteral("NONE"));
+        return false;
+    }
+    showPackage(lists, description, pf, zBenefit, *p, multiplier);
+    return true;
+}
+
+void showPackageTotals(int slot, const std::array<QComboBox*, 2>& amounts,
+                       const std::array<QString, 2>& pfTexts, QLabel* packageAmount, QLabel* pf) {
+    double amount = 0, fee = 0;
+    for (int i = 0; i <= slot; ++i) {
+        amount += shared::leadingNumber(amounts[static_cast<std::size_t>(i)]->currentText());
+        fee += shared::leadingNumber(pfTexts[static_cast<std::size_t>(i)]);
+    }
+    const QString mask = QStringLiteral("###,###,##0.00");
+    packageAmount->setText(shared::formatNumber(amount, mask));
+    pf->setText(shared::formatNumber(fee, mask));
 }
 
 }  // namespace computation::caserates

@@ -34,6 +34,16 @@ void fillLists(const SlotLists& lists, QComboBox* zBenefit, bool second);
 void showPackage(const SlotLists& lists, QLabel* description, QLineEdit* pf, QComboBox* zBenefit,
                  const store::SelectedPackage& package, int multiplier);
 
+// Shows the stored package of a case rate (slot 0 or 1) in its boxes; a package that is not active
+// only shows "NONE" as its description, and answers false.
+bool showStoredPackage(int slot, const QString& packageId, const SlotLists& lists, QLabel* description,
+                       QLineEdit* pf, QComboBox* zBenefit, int multiplier);
+
+// The package amount and the professional fee of the case rates up to slot (the first alone, or
+// both added), into their labels.
+void showPackageTotals(int slot, const std::array<QComboBox*, 2>& amounts,
+                       const std::array<QString, 2>& pfTexts, QLabel* packageAmount, QLabel* pf);
+
 // The claim was admitted after the hospital's benefits date (always, when it has none): a case
 // rate then drives the charge grid.
 bool admittedAfterBenefits(const QString& idNum);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "ComputationSave.h"
 #include "ComputationStore.h"
 #include "TwipsLayout.h"
 #include "frmLookUp.h"
@@ -24,6 +26,7 @@
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
 #include "shared/Format.h"
+#include "shared/LeadingNumber.h"
 
 namespace computation::window {
 
@@ -263,6 +266,24 @@ AllocationRequest allocationRequest(const QString& idNum, const std::array<QStri
     return request;
 }
 
+void fillPatientShares(ui::EntryGrid* grid, int rows) {
+    for (int r = 1; r <= rows; ++r)
+        grid->setTextMatrix(r, 3,
+                            shared::formatNumber(shared::leadingNumber(grid->TextMatrix(r, 1)) -
+                                                     shared::leadingNumber(grid->TextMatrix(r, 2)),
+                                                 QStringLiteral("#########0.00")));
+}
+
+void showSavedShares(ui::EntryGrid* grid, const std::vector<double>& insurer,
+                     const std::vector<double>& patient) {
+    const QString mask = QStringLiteral("#########0.00");
+    for (std::size_t i = 0; i < insurer.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        grid->setTextMatrix(r, 2, shared::formatNumber(insurer[i], mask));
+        grid->setTextMatrix(r, 3, shared::formatNumber(patient[i], mask));
+    }
+}
+
 void reloadEligible(ui::EntryGrid* grid, const QString& idNum, int firstRow, int firstCategory, int rows) {
     for (int i = 0; i < rows; ++i)
         grid->setTextMatrix(
@@ -314,6 +335,68 @@ void printMedicareItems(const QString& idNum, const QString& patientName) {
     view.setPatientName(patientName);
     ui::showModal(view);
     setMainStatusText(QString());
+}
+
+int checkedIndex(std::initializer_list<const QRadioButton*> options) {
+    int i = 0;
+    for (const QRadioButton* o : options) {
+        if (o->isChecked()) return i;
+        ++i;
+    }
+    return -1;
+}
+
+void showError(const db::DbError& error) {
+    ui::msgBox(error.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+}
+
+void showOpenFailure(const QString& idNum, const db::DbError& error) {
+    ui::msgBox(QStringLiteral("The computation of claim %1 cannot be opened.\n\n%2")
+                   .arg(idNum.trimmed(), error.message()),
+               ui::Buttons::Ok, {}, ui::Icon::Critical);
+}
+
+bool creditMemoAsked(QCheckBox* chkCM, QLineEdit* txtCM, QGroupBox* fraCM, bool& loading,
+                     const std::function<void()>& clearCredited) {
+    if (!chkCM->isChecked()) {
+        clearCredited();
+        txtCM->clear();
+        fraCM->setEnabled(false);
+        return false;
+    }
+    if (loading) {
+        loading = false;
+        return false;
+    }
+    if (ui::msgBox(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), ui::Buttons::YesNo,
+                   QStringLiteral("MESSAGE"), ui::Icon::Question) == ui::Answer::No) {
+        chkCM->setChecked(false);
+        return false;
+    }
+    return true;
+}
+
+void lockForCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, QGroupBox* fraCM, QLineEdit* txtCM) {
+    for (int r = 1; r < doctors->Rows(); ++r) doctors->setTextMatrix(r, 3, QString());
+    compute->setAllowEdit(false);
+    doctors->setAllowEdit(false);
+    fraCM->setEnabled(true);
+    txtCM->setFocus();
+}
+
+bool runManualAllocation(const QString& claimNumber, const QString& idNum,
+                         const std::array<QComboBox*, 2>& packageIds,
+                         const std::array<QLabel*, 2>& descriptions, const std::array<QComboBox*, 2>& amounts,
+                         double roomAndBoardMedicare, double totalBill) {
+    if (isEndorsed(claimNumber)) {
+        ui::msgBox(endorsedMessage(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+        return false;
+    }
+    return openManualAllocation(allocationRequest(
+        idNum, {packageIds[0]->currentText(), packageIds[1]->currentText()},
+        {descriptions[0]->text(), descriptions[1]->text()},
+        {shared::leadingNumber(amounts[0]->currentText()), shared::leadingNumber(amounts[1]->currentText())},
+        roomAndBoardMedicare, totalBill));
 }
 
 }  // namespace computation::window

@@ -13,16 +13,25 @@
 #include "CaseRateCaller.h"
 #include "ComputationOpenings.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 
+class QCheckBox;
 class QCloseEvent;
+class QComboBox;
 class QDialog;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QRadioButton;
 class QTableWidget;
 class QWidget;
+
+namespace db {
+class DbError;
+}
 
 // The parts both case-rate computation windows handle the same way: their design state, closing,
 // the grids' events, the look-ups and prints they request.
@@ -48,6 +57,17 @@ bool exitConfirmed(bool skipPrompt);
 void closeAsked(QDialog& window, bool& skipPrompt, bool saved);
 // The close box: the same question; a No keeps the window.
 bool closeEventAllowed(QCloseEvent* event, bool& skipPrompt);
+
+// What the main window's Automatic Computation does with a computation window: sets its IdNum,
+// opens it and shows it modal; answers SavedEntry once it has closed, false when it could not open.
+template <class W>
+bool runFor(const QString& idNum) {
+    W& w = W::instance();
+    w.setIdNum(idNum);
+    if (!w.Open()) return false;
+    ui::showModal(w);
+    return w.SavedEntry();
+}
 
 // ---- Grids --------------------------------------------------------------------------------------
 
@@ -111,8 +131,38 @@ AllocationRequest allocationRequest(const QString& idNum, const std::array<QStri
                                     const std::array<double, 2>& shares, double roomAndBoardMedicare,
                                     double totalBill);
 
+// The patient's share of the category rows 1..rows: each row's bill less the insurer's share.
+void fillPatientShares(ui::EntryGrid* grid, int rows);
+// A saved computation's shares in the category rows 1..: the insurer's and the patient's.
+void showSavedShares(ui::EntryGrid* grid, const std::vector<double>& insurer,
+                     const std::vector<double>& patient);
+
 // The eligible column after slashing: rows from firstRow of the categories from firstCategory.
 void reloadEligible(ui::EntryGrid* grid, const QString& idNum, int firstRow, int firstCategory, int rows);
+
+// The first of the options that is checked; -1 when none is.
+int checkedIndex(std::initializer_list<const QRadioButton*> options);
+
+// A failure of the database, told the clerk as it stands.
+void showError(const db::DbError& error);
+// The claim's computation could not be loaded: the clerk is told why.
+void showOpenFailure(const QString& idNum, const db::DbError& error);
+
+// The credit memo box was clicked: unticked, the credited amounts are dropped (clearCredited) and
+// the memo's number is emptied and locked; ticked while the saved computation loads (loading, then
+// reset), nothing more; ticked by the clerk, the clerk confirms. True when the memo goes ahead.
+bool creditMemoAsked(QCheckBox* chkCM, QLineEdit* txtCM, QGroupBox* fraCM, bool& loading,
+                     const std::function<void()>& clearCredited);
+// The credited grids locked: the doctors' insurer fees emptied, neither grid editable, and the
+// memo's number open for typing.
+void lockForCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, QGroupBox* fraCM, QLineEdit* txtCM);
+
+// The manual allocation of the claim's case rates (an endorsed claim is refused with a message);
+// true when the clerk allocated.
+bool runManualAllocation(const QString& claimNumber, const QString& idNum,
+                         const std::array<QComboBox*, 2>& packageIds,
+                         const std::array<QLabel*, 2>& descriptions, const std::array<QComboBox*, 2>& amounts,
+                         double roomAndBoardMedicare, double totalBill);
 
 // ---- Prints -------------------------------------------------------------------------------------
 

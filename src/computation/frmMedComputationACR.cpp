@@ -44,11 +44,7 @@ frmMedComputationACR& frmMedComputationACR::instance() {
 }
 
 bool frmMedComputationACR::RunFor(const QString& idNum) {
-    frmMedComputationACR& w = instance();
-    w.setIdNum(idNum);
-    if (!w.Open()) return false;
-    ui::showModal(w);
-    return w.SavedEntry();
+    return window::runFor<frmMedComputationACR>(idNum);
 }
 
 frmMedComputationACR::frmMedComputationACR(QWidget* parent) : QDialog(parent) {

@@ -24,32 +24,14 @@
 namespace computation {
 
 void frmMedComputationACR::chkCM_Click() {
-    if (!chkCM->isChecked()) {
-        dblCM.fill(0);
-        txtCM->clear();
-        fraCM->setEnabled(false);
-        return;
-    }
-    if (blnLoadingCM) {
-        blnLoadingCM = false;
-        return;
-    }
-    if (ui::msgBox(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), ui::Buttons::YesNo,
-                   QStringLiteral("MESSAGE"), ui::Icon::Question) == ui::Answer::No) {
-        chkCM->setChecked(false);
-        return;
-    }
+    if (!window::creditMemoAsked(chkCM, txtCM, fraCM, blnLoadingCM, [this] { dblCM.fill(0); })) return;
     for (int r = 1; r <= 4; ++r) {
         dblCM[r - 1] = cellAmount(cell(r, 2));
         setCell(r, 2, QStringLiteral("0.00"));
         setCell(r, 3, cell(r, 1));
     }
     for (int c = 2; c <= 4; ++c) geCompute->TotalColumn(c, 5, c);
-    for (int r = 1; r < geDoctor->Rows(); ++r) geDoctor->setTextMatrix(r, 3, QString());
-    geCompute->setAllowEdit(false);
-    geDoctor->setAllowEdit(false);
-    fraCM->setEnabled(true);
-    txtCM->setFocus();
+    window::lockForCreditMemo(geCompute, geDoctor, fraCM, txtCM);
 }
 
 void frmMedComputationACR::cmdSlashing_Click() {
@@ -85,17 +67,9 @@ void frmMedComputationACR::cmdSlashing_Click() {
 }
 
 void frmMedComputationACR::cmdManual_Click() {
-    if (isEndorsed(labelNumber())) {
-        ui::msgBox(endorsedMessage(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+    if (!window::runManualAllocation(labelNumber(), idNum_, cmbPackageID, lblCaseRates, txtTotalPackageAmount,
+                                     cellAmount(cell(1, 2)), cellAmount(cell(5, 1))))
         return;
-    }
-    const AllocationRequest request = window::allocationRequest(
-        idNum_, {cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()},
-        {lblCaseRates[0]->text(), lblCaseRates[1]->text()},
-        {shared::leadingNumber(txtTotalPackageAmount[0]->currentText()),
-         shared::leadingNumber(txtTotalPackageAmount[1]->currentText())},
-        cellAmount(cell(1, 2)), cellAmount(cell(5, 1)));
-    if (!openManualAllocation(request)) return;
     DistributeAllocatedTotal();
     cmdPrint34->setEnabled(true);
     cmdSave->setEnabled(true);

@@ -44,22 +44,13 @@ void frmMedComputationACR::LoadSecondCaseRateList() {
 
 // Puts the stored package of a slot into its controls, its shares times the slot's multiplier.
 void frmMedComputationACR::SelectCaseRate(int slot, const QString& packageId) {
-    const auto p = store::selectedPackage(packageId, slot == 1);
-    if (!p) {
-        lblCaseRates[slot]->setText(QStringLiteral("NONE"));
+    if (!caserates::showStoredPackage(
+            slot, packageId,
+            {cmbpackage[slot], cmbPackageSlashing[slot], cmbPackageID[slot], txtTotalPackageAmount[slot]},
+            lblCaseRates[slot], txtPF[slot], cmbzbenefit, multiplier_[slot]))
         return;
-    }
-    caserates::showPackage(
-        {cmbpackage[slot], cmbPackageSlashing[slot], cmbPackageID[slot], txtTotalPackageAmount[slot]},
-        lblCaseRates[slot], txtPF[slot], cmbzbenefit, *p, multiplier_[slot]);
-    const double amount = slot == 0 ? shared::leadingNumber(txtTotalPackageAmount[0]->currentText())
-                                    : shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
-                                          shared::leadingNumber(txtTotalPackageAmount[1]->currentText());
-    const double pf = slot == 0
-                          ? shared::leadingNumber(txtPF[0]->text())
-                          : shared::leadingNumber(txtPF[0]->text()) + shared::leadingNumber(txtPF[1]->text());
-    lblPackageAmount->setText(shared::formatNumber(amount, kLabelMask));
-    lblPF->setText(shared::formatNumber(pf, kLabelMask));
+    caserates::showPackageTotals(slot, txtTotalPackageAmount, {txtPF[0]->text(), txtPF[1]->text()},
+                                 lblPackageAmount, lblPF);
 }
 
 bool frmMedComputationACR::admittedAfterBenefits() const { return caserates::admittedAfterBenefits(idNum_); }

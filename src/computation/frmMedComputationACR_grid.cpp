@@ -46,10 +46,7 @@ void frmMedComputationACR::setCell(int row, int col, const QString& text) {
 }
 
 int frmMedComputationACR::selectedCaseOption() const {
-    const QRadioButton* options[] = {optOrdinary, optIntensive, optCatastrophic, optD};
-    for (int i = 0; i < 4; ++i)
-        if (options[i]->isChecked()) return i;
-    return -1;
+    return window::checkedIndex({optOrdinary, optIntensive, optCatastrophic, optD});
 }
 
 QString frmMedComputationACR::GetCase() const { return caseTypeOfOption(selectedCaseOption()).letter; }
@@ -92,11 +89,7 @@ void frmMedComputationACR::ApplyCaseType(bool roomOnly) {
         LoadTempAmounts(roomOnly);
         fresh = true;
     }
-    if (fresh)
-        for (int r = 1; r <= 4; ++r)
-            setCell(r, 3,
-                    shared::formatNumber(
-                        shared::leadingNumber(cell(r, 1)) - shared::leadingNumber(cell(r, 2)), kMask));
+    if (fresh) window::fillPatientShares(geCompute, 4);
     geCompute->TotalColumn(1, 5, 1);
     geCompute_ValueChanged();
 }
@@ -158,14 +151,11 @@ void frmMedComputationACR::LoadTempAmounts(bool roomOnly) {
 
 void frmMedComputationACR::LoadTempActualAmount() {
     const auto& saved = shared::ClaimRecord().Charges.SavedComputation;
-    const double insurer[] = {saved.HospitalClaimRoomAndBoard, saved.HospitalClaimDrugs,
-                              saved.HospitalClaimOthers, saved.HospitalClaimOperatingRoom};
-    const double patient[] = {saved.PatientClaimRoomAndBoard, saved.PatientClaimDrugs,
-                              saved.PatientClaimOthers, saved.PatientClaimOperatingRoom};
-    for (int r = 1; r <= 4; ++r) {
-        setCell(r, 2, shared::formatNumber(insurer[r - 1], kMask));
-        setCell(r, 3, shared::formatNumber(patient[r - 1], kMask));
-    }
+    window::showSavedShares(geCompute,
+                            {saved.HospitalClaimRoomAndBoard, saved.HospitalClaimDrugs,
+                             saved.HospitalClaimOthers, saved.HospitalClaimOperatingRoom},
+                            {saved.PatientClaimRoomAndBoard, saved.PatientClaimDrugs,
+                             saved.PatientClaimOthers, saved.PatientClaimOperatingRoom});
     setLabelRuv(saved.RUV == 0 ? QString() : shared::formatNumber(saved.RUV, QStringLiteral("#########")));
     lblRVS->setText(saved.RVS);
     blnStoredAmountsShown = true;

@@ -126,7 +126,7 @@ void frmMedComputationACR::cmdPrint34_Click() {
     try {
         requestPart34(report.code, report.reportType);
     } catch (const db::DbError& e) {
-        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+        window::showError(e);
     }
 }
 
@@ -147,7 +147,7 @@ void frmMedComputationACR::cmdTentative_Click() {
         SaveTentativeComputation();
         requestPart34(44, std::nullopt);
     } catch (const db::DbError& e) {
-        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+        window::showError(e);
     }
 }
 

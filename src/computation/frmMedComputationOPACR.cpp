@@ -51,11 +51,7 @@ frmMedComputationOPACR& frmMedComputationOPACR::instance() {
 }
 
 bool frmMedComputationOPACR::RunFor(const QString& idNum) {
-    frmMedComputationOPACR& w = instance();
-    w.setIdNum(idNum);
-    if (!w.Open()) return false;
-    ui::showModal(w);
-    return w.SavedEntry();
+    return window::runFor<frmMedComputationOPACR>(idNum);
 }
 
 frmMedComputationOPACR::frmMedComputationOPACR(QWidget* parent) : QDialog(parent) {

@@ -79,18 +79,10 @@ void frmMedComputationOPACR::setChargeCell(int row, int col, const QString& text
 void frmMedComputationOPACR::refreshChargeGrid() { geCompute->Refresh(); }
 
 void frmMedComputationOPACR::cmdManual_Click() {
-    if (isEndorsed(claimNumber())) {
-        ui::msgBox(endorsedMessage(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
-        return;
-    }
     // The amount is the lesser of the bill and the case rates: there is no room and board here.
-    const AllocationRequest request =
-        window::allocationRequest(idNum_, {cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()},
-                                  {lblCaseRates[0]->text(), lblCaseRates[1]->text()},
-                                  {shared::leadingNumber(txtTotalPackageAmount[0]->currentText()),
-                                   shared::leadingNumber(txtTotalPackageAmount[1]->currentText())},
-                                  0, cellAmount(cell(4, 1)));
-    if (!openManualAllocation(request)) return;
+    if (!window::runManualAllocation(claimNumber(), idNum_, cmbPackageID, lblCaseRates, txtTotalPackageAmount,
+                                     0, cellAmount(cell(4, 1))))
+        return;
     DistributeAllocatedTotal();
     cmdPrint34->setEnabled(true);
     cmdSave->setEnabled(true);

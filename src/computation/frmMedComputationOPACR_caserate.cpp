@@ -51,21 +51,13 @@ void frmMedComputationOPACR::LoadSecondCaseRateList() {
 // Puts the stored package of a case rate into its boxes, its amounts times the case rate's
 // multiplier. A package that is not active leaves the id empty and the description "NONE".
 void frmMedComputationOPACR::SelectCaseRate(int slot, const QString& packageId) {
-    const auto p = store::selectedPackage(packageId, slot == 1);
-    if (!p) {
-        lblCaseRates[slot]->setText(QStringLiteral("NONE"));
+    if (!caserates::showStoredPackage(
+            slot, packageId,
+            {cmbPackage[slot], cmbPackageSlashing[slot], cmbPackageID[slot], txtTotalPackageAmount[slot]},
+            lblCaseRates[slot], txtPF[slot]->lineEdit(), cmbzbenefit, multiplier_[slot]))
         return;
-    }
-    caserates::showPackage(
-        {cmbPackage[slot], cmbPackageSlashing[slot], cmbPackageID[slot], txtTotalPackageAmount[slot]},
-        lblCaseRates[slot], txtPF[slot]->lineEdit(), cmbzbenefit, *p, multiplier_[slot]);
-    double amount = 0, pf = 0;
-    for (int i = 0; i <= slot; ++i) {
-        amount += shared::leadingNumber(txtTotalPackageAmount[i]->currentText());
-        pf += shared::leadingNumber(txtPF[i]->currentText());
-    }
-    lblPackageAmount->setText(shared::formatNumber(amount, kLabelMask));
-    lblPF->setText(shared::formatNumber(pf, kLabelMask));
+    caserates::showPackageTotals(slot, txtTotalPackageAmount,
+                                 {txtPF[0]->currentText(), txtPF[1]->currentText()}, lblPackageAmount, lblPF);
 }
 
 bool frmMedComputationOPACR::admittedAfterBenefits() const {

@@ -40,10 +40,7 @@ void frmMedComputationOPACR::setCell(int row, int col, const QString& text) {
 }
 
 int frmMedComputationOPACR::selectedCaseOption() const {
-    const QRadioButton* options[] = {optOrdinary, optIntensive, optCatastrophic, optD};
-    for (int i = 0; i < 4; ++i)
-        if (options[i]->isChecked()) return i;
-    return -1;
+    return window::checkedIndex({optOrdinary, optIntensive, optCatastrophic, optD});
 }
 
 QString frmMedComputationOPACR::GetCase() const { return caseTypeOfOption(selectedCaseOption()).letter; }
@@ -76,11 +73,7 @@ void frmMedComputationOPACR::ApplyCaseType(bool roomOnly) {
         LoadTempAmounts(roomOnly);
         fresh = true;
     }
-    if (fresh)
-        for (int r = 1; r <= 3; ++r)
-            setCell(r, 3,
-                    shared::formatNumber(
-                        shared::leadingNumber(cell(r, 1)) - shared::leadingNumber(cell(r, 2)), kMask));
+    if (fresh) window::fillPatientShares(geCompute, 3);
     geCompute->TotalColumn(1, 4, 1);
 }
 
@@ -116,14 +109,9 @@ void frmMedComputationOPACR::LoadTempAmounts(bool roomOnly) {
 
 void frmMedComputationOPACR::LoadTempActualAmount() {
     const auto& saved = shared::ClaimRecord().Charges.SavedComputation;
-    const double insurer[] = {saved.HospitalClaimDrugs, saved.HospitalClaimOthers,
-                              saved.HospitalClaimOperatingRoom};
-    const double patient[] = {saved.PatientClaimDrugs, saved.PatientClaimOthers,
-                              saved.PatientClaimOperatingRoom};
-    for (int r = 1; r <= 3; ++r) {
-        setCell(r, 2, shared::formatNumber(insurer[r - 1], kMask));
-        setCell(r, 3, shared::formatNumber(patient[r - 1], kMask));
-    }
+    window::showSavedShares(
+        geCompute, {saved.HospitalClaimDrugs, saved.HospitalClaimOthers, saved.HospitalClaimOperatingRoom},
+        {saved.PatientClaimDrugs, saved.PatientClaimOthers, saved.PatientClaimOperatingRoom});
     setLabelRuv(saved.RUV == 0 ? QString() : shared::formatNumber(saved.RUV, QStringLiteral("#########")));
     lblRVS->setText(saved.RVS);
 }
@@ -197,21 +185,9 @@ void frmMedComputationOPACR::chkRecompute_Click() {
 // A credit memo credits the insurer's shares back: they move to the eligible column and the
 // patient is charged the whole bill until the memo is saved.
 void frmMedComputationOPACR::chkCM_Click() {
-    if (!chkCM->isChecked()) {
-        dblRoomBoard = dblDrug = dblOthers = dblOR = 0;
-        txtCM->clear();
-        fraCM->setEnabled(false);
+    if (!window::creditMemoAsked(chkCM, txtCM, fraCM, IsLoading,
+                                 [this] { dblRoomBoard = dblDrug = dblOthers = dblOR = 0; }))
         return;
-    }
-    if (IsLoading) {
-        IsLoading = false;
-        return;
-    }
-    if (ui::msgBox(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), ui::Buttons::YesNo,
-                   QStringLiteral("MESSAGE"), ui::Icon::Question) == ui::Answer::No) {
-        chkCM->setChecked(false);
-        return;
-    }
     dblDrug = cellAmount(cell(1, 2));
     dblOthers = cellAmount(cell(2, 2));
     dblOR = cellAmount(cell(3, 2));
@@ -223,11 +199,7 @@ void frmMedComputationOPACR::chkCM_Click() {
     }
     // The eligible column changed too: its total follows it, so the TOTAL row adds up.
     for (int c = 1; c <= 4; ++c) geCompute->TotalColumn(c, 4, c);
-    for (int r = 1; r < geDoctor->Rows(); ++r) geDoctor->setTextMatrix(r, 3, QString());
-    geCompute->setAllowEdit(false);
-    geDoctor->setAllowEdit(false);
-    fraCM->setEnabled(true);
-    txtCM->setFocus();
+    window::lockForCreditMemo(geCompute, geDoctor, fraCM, txtCM);
 }
 
 // ---- Checks -----------------------------------------------------------------------------------

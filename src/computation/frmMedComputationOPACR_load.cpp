@@ -77,9 +77,7 @@ bool frmMedComputationOPACR::Open() {
         loadConsumedDays();
     } catch (const db::DbError& e) {
         setMainStatusText(QString());
-        ui::msgBox(QStringLiteral("The computation of claim %1 cannot be opened.\n\n%2")
-                       .arg(idNum_.trimmed(), e.message()),
-                   ui::Buttons::Ok, {}, ui::Icon::Critical);
+        window::showOpenFailure(idNum_, e);
         return false;
     }
     return true;

@@ -33,9 +33,7 @@ const QString& user() { return shared::app().userSession().EmployeeCode(); }
 void logSave(const QString& idNum) {
     shared::WriteLog(user(), QStringLiteral("Adm#: ") + idNum + QStringLiteral(" - Click Save Computation"));
 }
-void showError(const db::DbError& e) {
-    ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
-}
+using window::showError;
 }  // namespace
 
 OutPatientSaveInput frmMedComputationOPACR::saveInput() const {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "CredentialKeys.h"
 #include "password_store.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
@@ -90,19 +91,8 @@ void PasswordDialog::Form_Load() {
 bool PasswordDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || (watched != txtUserID && watched != txtPassword))
         return QDialog::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Escape) {
-        reject();
-        return true;
-    }
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        if (watched == txtUserID)
-            txtPassword->setFocus(Qt::TabFocusReason);
-        else
-            cmdEnter_Click();
-        return true;
-    }
-    return false;
+    return takeCredentialKey(*this, watched, *static_cast<QKeyEvent*>(event), txtUserID, txtPassword,
+                             [this] { cmdEnter_Click(); });
 }
 
 bool PasswordDialog::GetPassword(const QString& employeeId, const QString& password) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "CredentialKeys.h"
 #include "password_store.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
@@ -89,20 +90,9 @@ void frmTransaction_UserValidation::Form_Load() {
 bool frmTransaction_UserValidation::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || (watched != txtUserID && watched != txtAccessCode))
         return QDialog::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
+    const auto* key = static_cast<QKeyEvent*>(event);
     if (key->text() == QLatin1String("'")) return true;
-    if (key->key() == Qt::Key_Escape) {
-        reject();
-        return true;
-    }
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        if (watched == txtUserID)
-            txtAccessCode->setFocus(Qt::TabFocusReason);
-        else
-            cmdOK_Click();
-        return true;
-    }
-    return false;
+    return takeCredentialKey(*this, watched, *key, txtUserID, txtAccessCode, [this] { cmdOK_Click(); });
 }
 
 bool frmTransaction_UserValidation::ValidateUser(const QString& userCode, const QString& accessCode) {

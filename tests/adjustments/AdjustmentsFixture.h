@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QtTest/QTest>
+
+#include "FakeOpener.h"
+#include "adjustments/ItemGrid.h"
+#include "adjustments/SlashingDialog.h"
 #include "adjustments/procedures.h"
 #include "platform/db/Connection.h"
 #include "support/SignedIn.h"
@@ -18,6 +23,29 @@ enum ItemColumn {
     cLocation = 10,
     cRefNum = 11
 };
+
+// The row of a slashing window's list holding a bill line; -1 when none does.
+inline int rowOf(const adjustments::ItemGrid& grid, const QString& refNum) {
+    for (int r = 1; r < grid.Rows(); ++r)
+        if (grid.TextMatrix(r, cRefNum) == refNum) return r;
+    return -1;
+}
+// Tags a bill line in a slashing window's list as the clerk does, from the keyboard.
+inline void tagRow(adjustments::SlashingDialog& w, const QString& refNum) {
+    w.grdCompensable->setRow(rowOf(*w.grdCompensable, refNum));
+    QTest::keyClick(w.grdCompensable, Qt::Key_Space);
+}
+// A slashing window asked for an ordinary in-patient claim of a new circular patient, opened from
+// the computation window `opener`.
+inline void requestClaim(adjustments::SlashingDialog& w, FakeOpener* opener,
+                         const QString& idNum = QStringLiteral("1001")) {
+    w.setIdNum(idNum);
+    w.setCaseType(QStringLiteral("O"));
+    w.setMedType(QStringLiteral(" 1"));
+    w.setPatientType(QStringLiteral("INPATIENT"));
+    w.setNewCircularPatient(true);
+    w.setOpener(opener);
+}
 
 // A signed-in clerk (CLERK1) over a fresh hospital with the adjustments' procedures and one
 // admission "1001" billed in all four categories: room 3000 (category 1); from the pharmacy

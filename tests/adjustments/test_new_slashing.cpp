@@ -21,28 +21,13 @@ namespace {
 using adjustments::frmNewSlashing;
 using testing_support::ScriptedResponder;
 
-int rowOf(const adjustments::ItemGrid& grid, const QString& refNum) {
-    for (int r = 1; r < grid.Rows(); ++r)
-        if (grid.TextMatrix(r, cRefNum) == refNum) return r;
-    return -1;
-}
-void tagRow(frmNewSlashing& w, const QString& refNum) {
-    w.grdCompensable->setRow(rowOf(*w.grdCompensable, refNum));
-    QTest::keyClick(w.grdCompensable, Qt::Key_Space);
-}
-
 class NewSlashingWindow : public testing::Test, public AdjustmentsFixture {
   protected:
     FakeOpener opener;
     NewSlashingWindow() { opener.save = opener.print34 = false; }
     frmNewSlashing& window() {
         auto& w = frmNewSlashing::instance();
-        w.setIdNum(QStringLiteral("1001"));
-        w.setCaseType(QStringLiteral("O"));
-        w.setMedType(QStringLiteral(" 1"));
-        w.setPatientType(QStringLiteral("INPATIENT"));
-        w.setNewCircularPatient(true);
-        w.setOpener(&opener);
+        requestClaim(w, &opener);
         return w;
     }
     QString stored(const QString& refNum) {

@@ -20,28 +20,13 @@ namespace {
 using adjustments::frmSlashing;
 using testing_support::ScriptedResponder;
 
-int rowOf(const adjustments::ItemGrid& grid, const QString& refNum) {
-    for (int r = 1; r < grid.Rows(); ++r)
-        if (grid.TextMatrix(r, cRefNum) == refNum) return r;
-    return -1;
-}
-void tagRow(frmSlashing& w, const QString& refNum) {
-    w.grdCompensable->setRow(rowOf(*w.grdCompensable, refNum));
-    QTest::keyClick(w.grdCompensable, Qt::Key_Space);
-}
-
 class SlashingWindow : public testing::Test, public AdjustmentsFixture {
   protected:
     FakeOpener opener;
     ~SlashingWindow() override { adjustments::openings() = {}; }
     frmSlashing& window(const QString& idNum = QStringLiteral("1001")) {
         auto& w = frmSlashing::instance();
-        w.setIdNum(idNum);
-        w.setCaseType(QStringLiteral("O"));
-        w.setMedType(QStringLiteral(" 1"));
-        w.setPatientType(QStringLiteral("INPATIENT"));
-        w.setNewCircularPatient(true);
-        w.setOpener(&opener);
+        requestClaim(w, &opener, idNum);
         return w;
     }
     QString eligible(const QString& category, const QString& user) {

@@ -27,29 +27,14 @@ namespace {
 using adjustments::frmSlashingNew;
 using testing_support::ScriptedResponder;
 
-int rowOf(const adjustments::ItemGrid& grid, const QString& refNum) {
-    for (int r = 1; r < grid.Rows(); ++r)
-        if (grid.TextMatrix(r, cRefNum) == refNum) return r;
-    return -1;
-}
-void tagRow(frmSlashingNew& w, const QString& refNum) {
-    w.grdCompensable->setRow(rowOf(*w.grdCompensable, refNum));
-    QTest::keyClick(w.grdCompensable, Qt::Key_Space);
-}
-
 class SlashingNewWindow : public testing::Test, public AdjustmentsFixture {
   protected:
     FakeOpener opener;
     frmSlashingNew& window() {
         auto& w = frmSlashingNew::instance();
-        w.setIdNum(QStringLiteral("1001"));
-        w.setCaseType(QStringLiteral("O"));
-        w.setMedType(QStringLiteral(" 1"));
-        w.setPatientType(QStringLiteral("INPATIENT"));
+        requestClaim(w, &opener);
         w.setDepartment(QStringLiteral("BILLING"));
         w.setRefreshed(false);
-        w.setNewCircularPatient(true);
-        w.setOpener(&opener);
         return w;
     }
     int cutCount(const QString& refNum) {

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "computation/procedures.h"
 #include "platform/db/Connection.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
 #include "support/SignedIn.h"
+#include <gtest/gtest.h>
 
 namespace computation_test {
 
@@ -14,6 +20,26 @@ namespace computation_test {
 // 4000), two case-rate packages and two doctors.
 class ComputationFixture : public testing_support::SignedIn {
   public:
+    // Opens a claim's computation window and shows it, as the main window's command does.
+    template <class W>
+    W& openWindow(const QString& idNum) {
+        auto& w = W::instance();
+        w.setIdNum(idNum);
+        EXPECT_TRUE(w.Open());
+        w.show();
+        QApplication::processEvents();
+        return w;
+    }
+
+    // The report templates copied into a Reports folder of program, the program's folder, where
+    // the prints look for them.
+    void useReportsIn(const QTemporaryDir& program) {
+        QDir().mkpath(program.filePath("Reports"));
+        for (const QString& name : QDir(MEDICARE_REPORTS_DIR).entryList({"*.rpt"}, QDir::Files))
+            QFile::copy(QDir(MEDICARE_REPORTS_DIR).filePath(name), program.filePath("Reports/" + name));
+        context().programFolder = program.path();
+    }
+
     ComputationFixture() {
         computation::registerProcedures(db().procedures());
         reportviewer::registerProcedures(db().procedures());

@@ -58,12 +58,7 @@ class OutPatientFixture : public ComputationFixture {
     }
 
     frmMedComputationOPACR& open(const QString& idNum = QStringLiteral("5001B")) {
-        auto& w = frmMedComputationOPACR::instance();
-        w.setIdNum(idNum);
-        EXPECT_TRUE(w.Open());
-        w.show();
-        QApplication::processEvents();
-        return w;
+        return openWindow<frmMedComputationOPACR>(idNum);
     }
 
     int count(const char* sql) { return db().query(QString::fromLatin1(sql)).at(0, 0).toInt(); }
@@ -412,10 +407,7 @@ TEST(OutPatientWindow, RecomputeRebuildsTheItemsFromTheRegistrationsBill) {
 TEST(OutPatientWindow, TentativePartsAndChargesPrintWhatTheScreenShows) {
     OutPatientFixture f;
     QTemporaryDir program;
-    QDir().mkpath(program.filePath("Reports"));
-    for (const QString& name : QDir(MEDICARE_REPORTS_DIR).entryList({"*.rpt"}, QDir::Files))
-        QFile::copy(QDir(MEDICARE_REPORTS_DIR).filePath(name), program.filePath("Reports/" + name));
-    f.context().programFolder = program.path();
+    f.useReportsIn(program);
     ScriptedResponder r;
     auto& w = f.open();
     // Keeps the printed pages beside the screenshots, for a developer to look at.

@@ -55,12 +55,7 @@ class WindowFixture : public ComputationFixture {
 
     // Opens the claim's window and shows it, as the main window's command does.
     frmMedComputationACR& open(const QString& idNum = QStringLiteral("1001")) {
-        auto& w = frmMedComputationACR::instance();
-        w.setIdNum(idNum);
-        EXPECT_TRUE(w.Open());
-        w.show();
-        QApplication::processEvents();
-        return w;
+        return openWindow<frmMedComputationACR>(idNum);
     }
 };
 
@@ -272,10 +267,7 @@ TEST(ComputationWindow, EveryOpeningStartsAfreshAndAFailingQueryKeepsItClosed) {
 TEST(ComputationWindow, PartThreeAndFourSavesThenRequestsTheClaimPartsUnlessTheSaveFailed) {
     WindowFixture f;
     QTemporaryDir program;
-    QDir().mkpath(program.filePath("Reports"));
-    for (const QString& name : QDir(MEDICARE_REPORTS_DIR).entryList({"*.rpt"}, QDir::Files))
-        QFile::copy(QDir(MEDICARE_REPORTS_DIR).filePath(name), program.filePath("Reports/" + name));
-    f.context().programFolder = program.path();
+    f.useReportsIn(program);
     ScriptedResponder r;
     auto& w = f.open();
     w.ComputePackage(0, "1");  // the package with id 2: more than the bills, so each category its bill

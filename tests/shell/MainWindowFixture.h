@@ -12,8 +12,10 @@
 
 #include "platform/schema/demo/DemoHospital.h"
 #include "rights/UserSetting.h"
+#include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
+#include "shell/DispatchRules.h"
 #include "shell/Links.h"
 #include "shell/Startup.h"
 #include "shell/frmMedicare.h"
@@ -78,6 +80,20 @@ struct MainWindowTest : ::testing::Test {
     shell::frmMedicare& w() { return shell::frmMedicare::instance(); }
     QTableView* list(int tab) { return w().flexMSHList[static_cast<size_t>(tab)]; }
     void showTab(int tab) { w().ssTabMed->setCurrentIndex(tab); }
+
+    // The first row of a list whose claim is an in-patient admission of the case-rate forms; -1
+    // when there is none.
+    int firstCaseRateInPatient(int tab, int column) {
+        const QDate acr = shared::app().settings.ACRFormsImplementationDate.date();
+        const shell::ListModel& m = w().listModel(tab);
+        for (int row = 0; row < m.resultRows(); ++row) {
+            const QString idNum = m.text(row, column);
+            if (!shell::rules::isNumericIdNum(idNum)) continue;
+            const QDate admitted = QDate::fromString(shared::GetAdmissionDate(idNum), "MM/dd/yyyy");
+            if (admitted.isValid() && admitted >= acr) return row;
+        }
+        return -1;
+    }
     void search(int tab, const QString& text) {
         showTab(tab);
         w().txtSearch[static_cast<size_t>(tab)]->setText(text);

@@ -17,28 +17,12 @@
 
 using testing_support::ScriptedResponder;
 
-namespace {
-
-int caseRateInPatientRow(shell::frmMedicare& w, int tab, int column) {
-    const QDate acr = shared::app().settings.ACRFormsImplementationDate.date();
-    const shell::ListModel& m = w.listModel(tab);
-    for (int row = 0; row < m.resultRows(); ++row) {
-        const QString idNum = m.text(row, column);
-        if (!shell::rules::isNumericIdNum(idNum)) continue;
-        const QDate admitted = QDate::fromString(shared::GetAdmissionDate(idNum), "MM/dd/yyyy");
-        if (admitted.isValid() && admitted >= acr) return row;
-    }
-    return -1;
-}
-
-}  // namespace
-
 TEST_F(MainWindowTest, TheSlashingWindowWritesBackIntoTheComputationWindowThatOpenedIt) {
     auto& settings = shared::app().settings;
     settings.isAllowSlashing = true;
     settings.SlashingForm = "2";
     search(3, "");
-    const int row = caseRateInPatientRow(w(), 3, 1);
+    const int row = firstCaseRateInPatient(3, 1);
     ASSERT_GE(row, 0);
     pick(3, row);
     const QString idNum = text(3, row, 1);
@@ -80,7 +64,7 @@ TEST_F(MainWindowTest, TheSlashingWindowWritesBackIntoTheComputationWindowThatOp
 
 TEST_F(MainWindowTest, SlashingForPharmacyOpensThePharmacyEntryForTheClaim) {
     search(3, "");
-    const int row = caseRateInPatientRow(w(), 3, 1);
+    const int row = firstCaseRateInPatient(3, 1);
     ASSERT_GE(row, 0);
     pick(3, row);
     const QString idNum = text(3, row, 1);

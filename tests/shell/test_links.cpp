@@ -34,19 +34,6 @@ using testing_support::ScriptedResponder;
 
 namespace {
 
-// The first row of a list whose claim is an in-patient admission of the case-rate forms.
-int firstCaseRateInPatient(shell::frmMedicare& w, int tab, int column) {
-    const QDate acr = shared::app().settings.ACRFormsImplementationDate.date();
-    const shell::ListModel& m = w.listModel(tab);
-    for (int row = 0; row < m.resultRows(); ++row) {
-        const QString idNum = m.text(row, column);
-        if (!shell::rules::isNumericIdNum(idNum)) continue;
-        const QDate admitted = QDate::fromString(shared::GetAdmissionDate(idNum), "MM/dd/yyyy");
-        if (admitted.isValid() && admitted >= acr) return row;
-    }
-    return -1;
-}
-
 int count(db::Connection& c, const QString& sql, const db::Params& params) {
     return c.query(sql, params).at(0, 0).toInt();
 }
@@ -103,7 +90,7 @@ TEST_F(MainWindowTest, TheEntryWindowReachesThePickersAndPrintsFormIIAndItsCaseR
     s.isAllowUserVerification = false;
     s.isPart34onEntry = true;
     search(4, "");
-    const int row = firstCaseRateInPatient(w(), 4, 4);
+    const int row = firstCaseRateInPatient(4, 4);
     ASSERT_GE(row, 0);
     pick(4, row);
     const QString idNum = text(4, row, 4).trimmed();
@@ -168,7 +155,7 @@ TEST_F(MainWindowTest, TheEntryWindowReachesThePickersAndPrintsFormIIAndItsCaseR
 
 TEST_F(MainWindowTest, TheComputationWindowReachesTheViewsPickersAndStatusBar) {
     search(3, "");
-    const int row = firstCaseRateInPatient(w(), 3, 1);
+    const int row = firstCaseRateInPatient(3, 1);
     ASSERT_GE(row, 0);
     pick(3, row);
     const QString idNum = text(3, row, 1);
@@ -223,7 +210,7 @@ TEST_F(MainWindowTest, TheComputationWindowReachesTheViewsPickersAndStatusBar) {
 
 TEST_F(MainWindowTest, ClaimPartsRebuildTheWorkTablesAndNeedABill) {
     search(3, "");
-    const int row = firstCaseRateInPatient(w(), 3, 1);
+    const int row = firstCaseRateInPatient(3, 1);
     ASSERT_GE(row, 0);
     pick(3, row);
     const QString idNum = text(3, row, 1);

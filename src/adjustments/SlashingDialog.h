@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QString>
+#include <functional>
+
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+
+namespace adjustments {
+
+class ComputationOpener;
+class ItemGrid;
+
+// The pointer shows the hourglass while a long step runs.
+struct BusyCursor {
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+// The user signed in.
+QString employeeCode();
+
+// What the slashing windows have in common: the claim they were opened for, the computation
+// window to write back into, the item list with its totals, the progress bar and the status bar,
+// and the steps every one of them takes alike. Each window lays out and loads itself.
+class SlashingDialog : public QDialog {
+    Q_OBJECT
+  public:
+    QString IdNum() const { return idNum_; }
+    void setIdNum(const QString& v) { idNum_ = v; }
+    QString PatientType() const { return patientType_; }
+    void setPatientType(const QString& v) { patientType_ = v; }
+    QString CaseType() const { return caseType_; }
+    void setCaseType(const QString& v) { caseType_ = v; }
+    QString MedType() const { return medType_; }
+    void setMedType(const QString& v) { medType_ = v; }
+    bool NewCircularPatient() const { return newCircular_; }
+    void setNewCircularPatient(bool v) { newCircular_ = v; }
+    // The computation window to write back into; none when opened from elsewhere.
+    void setOpener(ComputationOpener* opener) { opener_ = opener; }
+
+    // Loads and shows the window modal.
+    int Show();
+    virtual void Form_Load() = 0;
+    // True when the claim's computation is stored; its user is kept as the posting user.
+    bool CheckMedActual();
+
+    QGroupBox* fraCompensable = nullptr;
+    ItemGrid* grdCompensable = nullptr;
+    QLabel* imgCheck = nullptr;
+    QLabel* imgCross = nullptr;
+    QLabel* lblTOTAL = nullptr;
+    QLabel* lblTotal1 = nullptr;
+    QPushButton* cmdActivate = nullptr;
+    QProgressBar* pb1 = nullptr;
+    QStatusBar* sbSlashing = nullptr;
+    QLabel* panel(int index) const;
+
+  protected:
+    explicit SlashingDialog(QWidget* parent);
+
+    // The posting user's items while only looking, the clerk's own otherwise.
+    QString workingUser() const;
+
+    // Construction of the common parts; each sets the members it makes.
+    // The frame with "Click Activate to proceed" and ACTIVATE, the button pushed right or not.
+    QGroupBox* makeActivateFrame(bool pushButtonRight);
+    QPushButton* makeActivateButton(QWidget* parent);
+    // The item list group, its list above the legend.
+    QGroupBox* makeItemListFrame();
+    // The search choices PHARMACY, OTHERS, OR, ALL.
+    QComboBox* makeSearchCombo();
+    // A caption and its amount label on one row of the totals.
+    QLabel* addTotal(QGridLayout* grid, int row, int column, const QString& caption, const QString& name);
+    // The bottom row: the progress bar, a stretch, then the buttons added to it.
+    QHBoxLayout* makeProgressRow();
+    QPushButton* addRowButton(QHBoxLayout* row, const QString& caption, const QString& name);
+    QStatusBar* makeStatusBar(int panels = 3);
+    // The double click on a row and ACTIVATE.
+    void connectCommon();
+    virtual void cmdActivate_Click() = 0;
+    virtual void grdCompensable_Tag() = 0;
+
+    // Every opening starts with zero totals, no posting user and the "Saving Mode..." of the
+    // clerk signed in (his initials in the second panel).
+    void startOpening();
+    // The opening only looks at the posting user's items.
+    void enterViewingMode();
+
+    // Both totals of the list, the non-compensable and the compensable.
+    void showTotals(bool onlyCodedOrRA = false);
+    // The progress bar counts the listed items.
+    void setProgressRange();
+    // Moves the progress bar as rows are stored.
+    std::function<void(int)> progressStep();
+    // Says no to a tag while only looking at another user's items; true when refused.
+    bool refuseTagWhileViewing() const;
+    // Says no to a tag of a row that can only be looked at; true when refused.
+    bool refuseViewOnlyRow(int row) const;
+
+    QString idNum_, patientType_, caseType_, medType_;
+    bool newCircular_ = false;
+    ComputationOpener* opener_ = nullptr;
+    QString postingUser_;
+    bool viewingOnly_ = false;
+};
+
+// The search list, Update Charges and Close of a window that has them, to its handlers of the
+// same names.
+template <class W>
+void connectSearchUpdateClose(W* w) {
+    QObject::connect(w->cmbSearch, &QComboBox::activated, w, [w](int) { w->cmbSearch_Click(); });
+    QObject::connect(w->cmdUpdate, &QPushButton::clicked, w, [w] { w->cmdUpdate_Click(); });
+    QObject::connect(w->cmdExit, &QPushButton::clicked, w, [w] { w->cmdExit_Click(); });
+}
+
+}  // namespace adjustments
