@@ -11,31 +11,12 @@
 #include "adjustments/frmPHICAmountNew.h"
 #include "computation/frmManualComputation.h"
 #include "computation/frmMedComputationACR.h"
-#include "shared/AdmissionLookups.h"
-#include "shell/DispatchRules.h"
 
 using testing_support::ScriptedResponder;
 
-namespace {
-
-// The first computed in-patient claim of the case-rate forms on the computed list.
-int firstCaseRateInPatient(shell::frmMedicare& w, int tab, int column) {
-    const QDate acr = shared::app().settings.ACRFormsImplementationDate.date();
-    const shell::ListModel& m = w.listModel(tab);
-    for (int row = 0; row < m.resultRows(); ++row) {
-        const QString idNum = m.text(row, column);
-        if (!shell::rules::isNumericIdNum(idNum)) continue;
-        const QDate admitted = QDate::fromString(shared::GetAdmissionDate(idNum), "MM/dd/yyyy");
-        if (admitted.isValid() && admitted >= acr) return row;
-    }
-    return -1;
-}
-
-}  // namespace
-
 TEST_F(MainWindowTest, TheComputationWindowOpensManualAllocationAndDistribution) {
     search(3, "");
-    const int row = firstCaseRateInPatient(w(), 3, 1);
+    const int row = firstCaseRateInPatient(3, 1);
     ASSERT_GE(row, 0);
     pick(3, row);
     const QString idNum = text(3, row, 1);
