@@ -2,41 +2,18 @@
 // bill lines (every opening step, the computation included) and saving its computation with a case
 // rate and 10 doctors.
 
-#include <QApplication>
-#include <QTemporaryDir>
-#include <memory>
-
 #include "computation/OutPatientSave.h"
 #include "computation/frmMedComputationOPACR.h"
 #include "computation/procedures.h"
-#include "platform/db/Connection.h"
-#include "platform/schema/demo/DemoHospital.h"
-#include "platform/ui/Dialogs.h"
 #include "reportviewer/procedures.h"
-#include "shared/AppContext.h"
-#include "shared/HospitalComponents.h"
-#include "shared/PasswordScrambler.h"
-#include "shared/procedures.h"
+#include "support/BenchHospital.h"
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// Answers every box at once and counts them, so that a question cannot stop the run unseen.
-struct Answering : ui::Responder {
-    int messages = 0;
-    ui::Answer message(const ui::MessageRequest&) override {
-        ++messages;
-        return ui::Answer::Yes;
-    }
-    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-    int showModal(QDialog&) override { return 0; }
-};
-Answering answering;
-
 const QString kRegistration = QStringLiteral("9000001B");
 
 void addRegistration(db::Connection& c) {
-    db::Transaction t(c);
     c.execute(
         "INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) SELECT ?, "
         "HospNum, '2024-03-01 08:00:00', '2024-03-01 15:00:00', 'OPD-1' FROM Patient_Data.tbMaster LIMIT 1",
@@ -65,43 +42,14 @@ void addRegistration(db::Connection& c) {
              i == 0   ? QStringLiteral("S")
              : i == 1 ? QStringLiteral("A")
                       : QString()});
-    t.commit();
 }
 
 // The demo hospital, built once, with the large registration.
-struct Hospital {
-    QTemporaryDir dir;
-    std::unique_ptr<shared::ContextScope> scope;
-
-    Hospital() {
-        {
-            auto conn = db::Connection::create(dir.path());
-            demo::DemoOptions options;
-            options.admissions = 100000;
-            demo::buildDemoHospital(*conn, options);
-            addRegistration(*conn);
-        }
-        scope = std::make_unique<shared::ContextScope>();
-        const QString folder = dir.path();
-        auto& ctx = scope->context();
-        ctx.session = std::make_unique<hospital::UserSession>(
-            [folder] {
-                auto c = db::Connection::open(folder);
-                shared::registerProcedures(c->procedures());
-                reportviewer::registerProcedures(c->procedures());
-                computation::registerProcedures(c->procedures());
-                return c;
-            },
-            [](const QString& plain) { return shared::EncryptDecrypt("E", shared::ScramblerKey, plain); });
-        ctx.session->setPasswordDeptCode("8");
-        ctx.session->openDatabase();
-        ctx.session->logIn("CLERK1", "clerk1");
-        shared::connectHospitalComponents(ctx.db().connectionString());
-    }
-};
-
-Hospital& hospital() {
-    static Hospital h;
+bench::DemoHospital& hospital() {
+    static bench::DemoHospital h(addRegistration, [](db::ProcedureRegistry& r) {
+        reportviewer::registerProcedures(r);
+        computation::registerProcedures(r);
+    });
     return h;
 }
 
@@ -113,7 +61,7 @@ void BM_OpenAndComputeRegistrationOf500Lines(benchmark::State& state) {
         benchmark::DoNotOptimize(w.Open());
     }
     state.counters["ms_goal"] = 100;
-    state.counters["messages"] = answering.messages;
+    state.counters["messages"] = bench::quiet().messages;
 }
 BENCHMARK(BM_OpenAndComputeRegistrationOf500Lines)->Unit(benchmark::kMillisecond);
 
@@ -129,18 +77,10 @@ void BM_SaveRegistrationWithCaseRateAnd10Doctors(benchmark::State& state) {
             state.SkipWithError(result.message.toStdString().c_str());
     }
     state.counters["ms_goal"] = 100;
-    state.counters["messages"] = answering.messages;
+    state.counters["messages"] = bench::quiet().messages;
 }
 BENCHMARK(BM_SaveRegistrationWithCaseRateAnd10Doctors)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::ResponderScope scope(answering);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::runBenchmarks(argc, argv); }

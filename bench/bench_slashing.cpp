@@ -3,36 +3,16 @@
 // compensable items and the charge summary), and one tag with its rebuild and the opener's
 // category rewrite.
 
-#include <QApplication>
-#include <QTemporaryDir>
 #include <array>
-#include <memory>
 
 #include "adjustments/ComputationOpener.h"
 #include "adjustments/ItemGrid.h"
 #include "adjustments/frmSlashingNew.h"
 #include "adjustments/procedures.h"
-#include "platform/db/Connection.h"
-#include "platform/schema/demo/DemoHospital.h"
-#include "platform/ui/Dialogs.h"
-#include "shared/AppContext.h"
-#include "shared/HospitalComponents.h"
-#include "shared/PasswordScrambler.h"
-#include "shared/procedures.h"
+#include "support/BenchHospital.h"
 #include <benchmark/benchmark.h>
 
 namespace {
-
-struct QuietResponder : ui::Responder {
-    int messages = 0;
-    ui::Answer message(const ui::MessageRequest&) override {
-        ++messages;
-        return ui::Answer::Yes;
-    }
-    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-    int showModal(QDialog&) override { return 0; }
-};
-QuietResponder quiet;
 
 // The computation window the slashing window writes back into.
 struct Opener : adjustments::ComputationOpener {
@@ -49,55 +29,24 @@ Opener opener;
 
 const QString kClaim = QStringLiteral("9000001");
 
-struct Hospital {
-    QTemporaryDir dir;
-    std::unique_ptr<shared::ContextScope> scope;
-
-    Hospital() {
-        {
-            auto conn = db::Connection::create(dir.path());
-            demo::DemoOptions options;
-            options.admissions = 100000;
-            demo::buildDemoHospital(*conn, options);
-            db::Transaction t(*conn);
-            conn->execute(
-                "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) "
-                "SELECT ?, HospNum, '2024-03-01 08:00:00', '2024-03-08 10:00:00', '880001' FROM "
-                "Patient_Data.tbMaster LIMIT 1",
-                {kClaim});
-            const char* revenues[] = {"RA", "PH", "LB", "OR", "PH"};
-            for (int i = 0; i < 500; ++i) {
-                const char* revenue = revenues[i % 5];
-                conn->execute(
-                    "INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, "
-                    "Quantity, "
-                    "Amount, LocationID) VALUES (?, '2024-03-02 10:00:00', ?, ?, ?, 1, ?, ?)",
-                    {kClaim, QString("B-%1").arg(i), revenue, QString("IT%1").arg(i % 250), 100.0 + i,
-                     QString::fromLatin1(revenue) == "PH" ? "20" : "30"});
-            }
-            t.commit();
-        }
-        scope = std::make_unique<shared::ContextScope>();
-        const QString folder = dir.path();
-        auto& ctx = scope->context();
-        ctx.session = std::make_unique<hospital::UserSession>(
-            [folder] {
-                auto c = db::Connection::open(folder);
-                shared::registerProcedures(c->procedures());
-                adjustments::registerAdjustmentProcedures(c->procedures());
-                return c;
-            },
-            [](const QString& plain) { return shared::EncryptDecrypt("E", shared::ScramblerKey, plain); });
-        ctx.session->setPasswordDeptCode("8");
-        ctx.session->openDatabase();
-        ctx.session->logIn("CLERK1", "clerk1");
-        shared::connectHospitalComponents(ctx.db().connectionString());
-        for (int r = 1; r <= 4; ++r) opener.cells[r][1] = QStringLiteral("25,000.00");
+// The demo hospital, built once, with an admission of 500 bill lines, a fifth of them drugs.
+void addClaim(db::Connection& c) {
+    bench::addAdmission(c, kClaim, false);
+    const char* revenues[] = {"RA", "PH", "LB", "OR", "PH"};
+    for (int i = 0; i < 500; ++i) {
+        const char* revenue = revenues[i % 5];
+        c.execute(
+            "INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, "
+            "Quantity, "
+            "Amount, LocationID) VALUES (?, '2024-03-02 10:00:00', ?, ?, ?, 1, ?, ?)",
+            {kClaim, QString("B-%1").arg(i), revenue, QString("IT%1").arg(i % 250), 100.0 + i,
+             QString::fromLatin1(revenue) == "PH" ? "20" : "30"});
     }
-};
+}
 
-Hospital& hospital() {
-    static Hospital h;
+bench::DemoHospital& hospital() {
+    static bench::DemoHospital h(
+        addClaim, [](db::ProcedureRegistry& r) { adjustments::registerAdjustmentProcedures(r); });
     return h;
 }
 
@@ -110,6 +59,7 @@ adjustments::frmSlashingNew& window() {
     w.setDepartment("BILLING");
     w.setRefreshed(false);
     w.setOpener(&opener);
+    for (int r = 1; r <= 4; ++r) opener.cells[r][1] = QStringLiteral("25,000.00");
     return w;
 }
 
@@ -132,7 +82,7 @@ void BM_OpenAndActivateClaimOf500Lines(benchmark::State& state) {
     }
     if (w.grdCompensable->itemCount() != 500) state.SkipWithError("the list does not hold the 500 lines");
     state.counters["ms_goal"] = 250;
-    state.counters["messages"] = quiet.messages;
+    state.counters["messages"] = bench::quiet().messages;
 }
 BENCHMARK(BM_OpenAndActivateClaimOf500Lines)->Unit(benchmark::kMillisecond);
 
@@ -149,18 +99,10 @@ void BM_OneTagWithItsRebuild(benchmark::State& state) {
         w.grdCompensable_Tag();
     }
     state.counters["ms_goal"] = 30;
-    state.counters["messages"] = quiet.messages;
+    state.counters["messages"] = bench::quiet().messages;
 }
 BENCHMARK(BM_OneTagWithItsRebuild)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::ResponderScope scope(quiet);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::runBenchmarks(argc, argv); }

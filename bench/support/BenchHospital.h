@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "platform/db/Connection.h"
+#include "platform/ui/Dialogs.h"
+#include "shared/AppContext.h"
+
+// What the window benchmarks share: a large demo hospital with the benchmark's own claim in it,
+// the clerk signed in, and message boxes answered at once.
+namespace bench {
+
+// Answers every box at once, so that an unexpected question cannot stop the run; counts them so
+// that a benchmark can show how many there were.
+struct QuietResponder : ui::Responder {
+    int messages = 0;
+    ui::Answer answer = ui::Answer::Yes;
+    ui::Answer message(const ui::MessageRequest&) override {
+        ++messages;
+        return answer;
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int showModal(QDialog&) override { return 0; }
+};
+QuietResponder& quiet();
+
+// A 100,000-admission demo hospital in a temporary folder. `addClaim` writes the benchmark's own
+// claim into it, in one transaction; every connection then opened registers the procedures
+// `registerProcedures` names. CLERK1 is signed in and the hospital-system components connected.
+class DemoHospital {
+  public:
+    DemoHospital(const std::function<void(db::Connection&)>& addClaim,
+                 const std::function<void(db::ProcedureRegistry&)>& registerProcedures);
+
+  private:
+    QTemporaryDir dir_;
+    std::unique_ptr<shared::ContextScope> scope_;
+};
+
+// An in-patient admission of the first patient of the master list, admitted on 1 March 2024 and
+// discharged a week later; with `asClaim` also its claim row.
+void addAdmission(db::Connection& c, const QString& idNum, bool asClaim);
+
+// The body of a benchmark program's main(): offscreen, boxes answered with `answer`.
+int runBenchmarks(int argc, char** argv, ui::Answer answer = ui::Answer::Yes);
+
+}  // namespace bench
