@@ -183,37 +183,31 @@ void linkAllocation() {
 // the supervisor validation.
 void linkAdjustments() {
     computation::openings().slashing = [](const computation::SlashingRequest& r, bool& viewingOnly) {
+        // What every design takes of the request; the second design also the department and refresh.
+        const auto request = [&r](adjustments::SlashingDialog& w) {
+            w.setIdNum(r.IdNum);
+            w.setCaseType(r.CaseType);
+            w.setMedType(r.MedType);
+            w.setPatientType(r.PatientType);
+            w.setNewCircularPatient(r.NewCircularPatient);
+            w.setOpener(r.opener);
+        };
         return opened([&] {
             viewingOnly = false;
             if (r.form == QLatin1String("2")) {
                 auto& w = adjustments::frmSlashingNew::instance();
-                w.setIdNum(r.IdNum);
-                w.setCaseType(r.CaseType);
-                w.setMedType(r.MedType);
-                w.setPatientType(r.PatientType);
+                request(w);
                 w.setDepartment(r.Department);
                 w.setRefreshed(r.Refreshed);
-                w.setNewCircularPatient(r.NewCircularPatient);
-                w.setOpener(r.opener);
                 w.Show();
             } else if (r.form == QLatin1String("3")) {
                 auto& w = adjustments::frmNewSlashing::instance();
-                w.setIdNum(r.IdNum);
-                w.setCaseType(r.CaseType);
-                w.setMedType(r.MedType);
-                w.setPatientType(r.PatientType);
-                w.setNewCircularPatient(r.NewCircularPatient);
-                w.setOpener(r.opener);
+                request(w);
                 w.Show();
                 viewingOnly = w.ViewingOnly();
             } else {
                 auto& w = adjustments::frmSlashing::instance();
-                w.setIdNum(r.IdNum);
-                w.setCaseType(r.CaseType);
-                w.setMedType(r.MedType);
-                w.setPatientType(r.PatientType);
-                w.setNewCircularPatient(r.NewCircularPatient);
-                w.setOpener(r.opener);
+                request(w);
                 w.Show();
                 viewingOnly = w.ViewingOnly();
             }
