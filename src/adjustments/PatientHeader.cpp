@@ -1,5 +1,9 @@
 #include "PatientHeader.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+
 #include "shared/AdmissionLookups.h"
 #include "shared/Format.h"
 #include "shared/HospitalComponents.h"
@@ -44,6 +48,44 @@ PatientHeader patientHeader(const QString& idNum) {
     h.admissionDate = shared::generalDate(o.AdmissionDate);
     h.dischargeDate = h.admissionDate;
     return h;
+}
+
+QLabel* caption(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
+
+QLabel* valueLabel(QWidget* parent, const char* name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setMinimumWidth(200);
+    l->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
+    return l;
+}
+
+PatientBox buildPatientBox(QWidget* parent, bool nameFirst) {
+    PatientBox p;
+    p.box = new QGroupBox(parent);
+    auto* grid = new QGridLayout(p.box);
+    const auto make = [&](const char* name) { return valueLabel(p.box, name); };
+    if (nameFirst) {
+        p.lblName = make("lblName");
+        p.lblIDNum = make("lblIDNum");
+    } else {
+        p.lblIDNum = make("lblIDNum");
+        p.lblName = make("lblName");
+    }
+    p.lblAdmDate = make("lblAdmDate");
+    p.lblDcrDate = make("lblDcrDate");
+    const int nameRow = nameFirst ? 0 : 1;
+    grid->addWidget(caption(p.box, QStringLiteral("Admission #   :")), 1 - nameRow, 0);
+    grid->addWidget(p.lblIDNum, 1 - nameRow, 1);
+    grid->addWidget(caption(p.box, QStringLiteral("Patient Name:")), nameRow, 0);
+    grid->addWidget(p.lblName, nameRow, 1);
+    grid->addWidget(caption(p.box, QStringLiteral("Adm. Date   :")), 0, 2);
+    grid->addWidget(p.lblAdmDate, 0, 3);
+    grid->addWidget(caption(p.box, QStringLiteral("Dcr. Date     :")), 1, 2);
+    grid->addWidget(p.lblDcrDate, 1, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    return p;
 }
 
 }  // namespace adjustments

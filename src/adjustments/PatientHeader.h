@@ -2,6 +2,10 @@
 
 #include <QString>
 
+class QGroupBox;
+class QLabel;
+class QWidget;
+
 namespace adjustments {
 
 // The patient box of the over-medication and distribution dialogs: texts as the labels show
@@ -17,5 +21,20 @@ struct PatientHeader {
 // the claim's. Any other is an out-patient visit: no leading blanks, and its visit date stands
 // for both dates.
 PatientHeader patientHeader(const QString& idNum);
+
+// The patient box as both dialogs lay it out: number and name on the left (the name first when
+// `nameFirst`), the two dates on the right, each value a bold label of its own.
+struct PatientBox {
+    QGroupBox* box = nullptr;
+    QLabel* lblIDNum = nullptr;
+    QLabel* lblName = nullptr;
+    QLabel* lblAdmDate = nullptr;
+    QLabel* lblDcrDate = nullptr;
+};
+PatientBox buildPatientBox(QWidget* parent, bool nameFirst);
+
+// A caption of the dialogs, and a value label named `name`.
+QLabel* caption(QWidget* parent, const QString& text);
+QLabel* valueLabel(QWidget* parent, const char* name);
 
 }  // namespace adjustments

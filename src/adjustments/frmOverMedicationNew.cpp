@@ -43,16 +43,6 @@ enum Column {
     Hmo = 10
 };
 
-QLabel* caption(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
-
-QLabel* value(QWidget* parent, const char* name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setMinimumWidth(200);
-    l->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
-    return l;
-}
-
 }  // namespace
 
 frmOverMedicationNew& frmOverMedicationNew::instance() {
@@ -79,23 +69,12 @@ void frmOverMedicationNew::buildUi() {
     setWindowTitle(design_.caption);
     auto* top = new QVBoxLayout(this);
 
-    auto* header = new QGroupBox(this);
-    auto* headerLayout = new QGridLayout(header);
-    lblIDNum = value(header, "lblIDNum");
-    lblName = value(header, "lblName");
-    lblAdmDate = value(header, "lblAdmDate");
-    lblDcrDate = value(header, "lblDcrDate");
-    headerLayout->addWidget(caption(header, QStringLiteral("Admission #   :")), 0, 0);
-    headerLayout->addWidget(lblIDNum, 0, 1);
-    headerLayout->addWidget(caption(header, QStringLiteral("Patient Name:")), 1, 0);
-    headerLayout->addWidget(lblName, 1, 1);
-    headerLayout->addWidget(caption(header, QStringLiteral("Adm. Date   :")), 0, 2);
-    headerLayout->addWidget(lblAdmDate, 0, 3);
-    headerLayout->addWidget(caption(header, QStringLiteral("Dcr. Date     :")), 1, 2);
-    headerLayout->addWidget(lblDcrDate, 1, 3);
-    headerLayout->setColumnStretch(1, 1);
-    headerLayout->setColumnStretch(3, 1);
-    top->addWidget(header);
+    const PatientBox patient = buildPatientBox(this, false);
+    lblIDNum = patient.lblIDNum;
+    lblName = patient.lblName;
+    lblAdmDate = patient.lblAdmDate;
+    lblDcrDate = patient.lblDcrDate;
+    top->addWidget(patient.box);
 
     if (!design_.byDepartment) {
         auto* search = new QHBoxLayout;

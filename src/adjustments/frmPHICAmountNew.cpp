@@ -47,16 +47,6 @@ enum Column {
     ColumnCount = 10
 };
 
-QLabel* caption(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
-
-QLabel* value(QWidget* parent, const char* name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setMinimumWidth(200);
-    l->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
-    return l;
-}
-
 QLabel* red(QWidget* parent, const QString& text, const char* name) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
@@ -108,23 +98,12 @@ void frmPHICAmountNew::buildUi() {
         top->addWidget(tabDistribution, 1);
     }
 
-    auto* header = new QGroupBox(page);
-    auto* headerLayout = new QGridLayout(header);
-    lblName = value(header, "lblName");
-    lblIDNum = value(header, "lblIDNum");
-    lblAdmDate = value(header, "lblAdmDate");
-    lblDcrDate = value(header, "lblDcrDate");
-    headerLayout->addWidget(caption(header, QStringLiteral("Patient Name:")), 0, 0);
-    headerLayout->addWidget(lblName, 0, 1);
-    headerLayout->addWidget(caption(header, QStringLiteral("Admission #   :")), 1, 0);
-    headerLayout->addWidget(lblIDNum, 1, 1);
-    headerLayout->addWidget(caption(header, QStringLiteral("Adm. Date   :")), 0, 2);
-    headerLayout->addWidget(lblAdmDate, 0, 3);
-    headerLayout->addWidget(caption(header, QStringLiteral("Dcr. Date     :")), 1, 2);
-    headerLayout->addWidget(lblDcrDate, 1, 3);
-    headerLayout->setColumnStretch(1, 1);
-    headerLayout->setColumnStretch(3, 1);
-    body->addWidget(header);
+    const PatientBox patient = buildPatientBox(page, true);
+    lblIDNum = patient.lblIDNum;
+    lblName = patient.lblName;
+    lblAdmDate = patient.lblAdmDate;
+    lblDcrDate = patient.lblDcrDate;
+    body->addWidget(patient.box);
 
     auto* filter = new QHBoxLayout;
     filter->addWidget(caption(page, QStringLiteral("Search by:")));

@@ -3,6 +3,7 @@
 #include <QtTest/QTest>
 
 #include "FakeOpener.h"
+#include "adjustments/AdjustmentOpenings.h"
 #include "adjustments/ItemGrid.h"
 #include "adjustments/SlashingDialog.h"
 #include "adjustments/procedures.h"
@@ -54,7 +55,11 @@ inline void requestClaim(adjustments::SlashingDialog& w, FakeOpener* opener,
 // fee, which belongs to no category.
 class AdjustmentsFixture : public testing_support::SignedIn {
   public:
+    // The dialogs' openings are the program's, not the hospital's: every test starts from none and
+    // leaves none behind for the next.
+    ~AdjustmentsFixture() { adjustments::openings() = {}; }
     AdjustmentsFixture() {
+        adjustments::openings() = {};
         adjustments::registerAdjustmentProcedures(db().procedures());
         db().executeScript(R"(
             INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP) VALUES
