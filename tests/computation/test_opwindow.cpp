@@ -286,6 +286,13 @@ TEST(OutPatientWindow, CreditMemoMovesTheInsurerSharesToTheEligibleColumn) {
     EXPECT_EQ(w.geDoctor->TextMatrix(1, 3), "");
     EXPECT_DOUBLE_EQ(w.dblOthers, 250.5);
     testing_support::saveScreenshot(w, "frmMedComputationOPACR_creditmemo");
+    // The memo's number is kept as typed, apostrophe and all.
+    w.txtCM->setText("CM'01");
+    w.cmdSave->setEnabled(true);
+    w.cmdSave->click();
+    EXPECT_TRUE(w.SavedEntry());
+    EXPECT_EQ(f.db().query("SELECT CMNumber FROM Medicare.tbMedCM WHERE IdNum = '5001B'").at(0, 0).toText(),
+              "CM'01");
     EXPECT_TRUE(r.allAnswered());
     closeQuietly(w);
 }
