@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "AdjustmentOpenings.h"
+#include "EntryKeys.h"
 #include "OverMedicationStore.h"
 #include "PatientHeader.h"
 #include "frmOverMedicationRules.h"
@@ -283,26 +284,9 @@ bool frmOverMedicationNew::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (watched != txtEntry) return QDialog::eventFilter(watched, event);
-    switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            commitEntry();
-            return true;
-        case Qt::Key_Up:
-            moveBy(-1, 0);
-            return true;
-        case Qt::Key_Down:
-            moveBy(1, 0);
-            return true;
-        case Qt::Key_Left:
-            moveBy(0, -1);
-            return true;
-        case Qt::Key_Right:
-            moveBy(0, 1);
-            return true;
-        default:
-            return false;
-    }
+    return takeEntryKey(
+        *static_cast<QKeyEvent*>(event), [this] { commitEntry(); },
+        [this](int rowStep, int columnStep) { moveBy(rowStep, columnStep); });
 }
 
 // An arrow key moves the cursor one cell while it stays within the item rows and past the row

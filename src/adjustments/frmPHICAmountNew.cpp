@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "AdjustmentOpenings.h"
+#include "EntryKeys.h"
 #include "PHICAmountStore.h"
 #include "PatientHeader.h"
 #include "frmOverMedicationRules.h"
@@ -376,26 +377,9 @@ void frmPHICAmountNew::ComputeAmount(int row) {
 
 bool frmPHICAmountNew::eventFilter(QObject* watched, QEvent* event) {
     if (watched != txtEntry || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-    switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            commitEntry();
-            return true;
-        case Qt::Key_Up:
-            moveBy(-1, 0);
-            return true;
-        case Qt::Key_Down:
-            moveBy(1, 0);
-            return true;
-        case Qt::Key_Left:
-            moveBy(0, -1);
-            return true;
-        case Qt::Key_Right:
-            moveBy(0, 1);
-            return true;
-        default:
-            return false;
-    }
+    return takeEntryKey(
+        *static_cast<QKeyEvent*>(event), [this] { commitEntry(); },
+        [this](int rowStep, int columnStep) { moveBy(rowStep, columnStep); });
 }
 
 void frmPHICAmountNew::moveBy(int rowStep, int columnStep) {
