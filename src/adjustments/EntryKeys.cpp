@@ -1,6 +1,11 @@
 #include "EntryKeys.h"
 
+#include <QFrame>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace adjustments {
 
@@ -26,6 +31,30 @@ bool takeEntryKey(const QKeyEvent& key, const std::function<void()>& commit,
         default:
             return false;
     }
+}
+
+EntryGridFrame buildEntryGrid(QWidget* parent, const QString& gridName, QObject* keyFilter) {
+    EntryGridFrame f;
+    f.frame = new QFrame(parent);
+    f.frame->setObjectName(QStringLiteral("fraMed"));
+    auto* layout = new QVBoxLayout(f.frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    f.grid = new QTableWidget(f.frame);
+    f.grid->setObjectName(gridName);
+    f.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    f.grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    f.grid->verticalHeader()->setVisible(false);
+    f.grid->verticalHeader()->setDefaultSectionSize(20);
+    f.grid->setWordWrap(false);
+    f.grid->horizontalHeader()->setHighlightSections(false);
+    layout->addWidget(f.grid);
+    f.entry = new QLineEdit(f.grid->viewport());
+    f.entry->setObjectName(QStringLiteral("txtEntry"));
+    f.entry->setFrame(false);
+    f.entry->setStyleSheet(QStringLiteral("background: #ffffc0;"));
+    f.entry->setVisible(false);
+    f.entry->installEventFilter(keyFilter);
+    return f;
 }
 
 }  // namespace adjustments

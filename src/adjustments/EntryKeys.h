@@ -2,7 +2,13 @@
 
 #include <functional>
 
+class QFrame;
 class QKeyEvent;
+class QLineEdit;
+class QObject;
+class QString;
+class QTableWidget;
+class QWidget;
 
 namespace adjustments {
 
@@ -10,5 +16,14 @@ namespace adjustments {
 // moves one cell (rows, columns). Answers whether the key was one of these.
 bool takeEntryKey(const QKeyEvent& key, const std::function<void()>& commit,
                   const std::function<void(int rowStep, int columnStep)>& moveBy);
+
+// The framed item grid of a dialog with its cell entry box: a read-only grid of single
+// selection, and over its cells a box hidden until a cell is entered, whose keys `keyFilter` sees.
+struct EntryGridFrame {
+    QFrame* frame = nullptr;
+    QTableWidget* grid = nullptr;
+    QLineEdit* entry = nullptr;
+};
+EntryGridFrame buildEntryGrid(QWidget* parent, const QString& gridName, QObject* keyFilter);
 
 }  // namespace adjustments

@@ -91,26 +91,11 @@ void frmOverMedicationNew::buildUi() {
         top->addLayout(search);
     }
 
-    fraMed = new QFrame(this);
-    fraMed->setObjectName(QStringLiteral("fraMed"));
-    auto* medLayout = new QVBoxLayout(fraMed);
-    medLayout->setContentsMargins(0, 0, 0, 0);
-    grdMedication = new QTableWidget(fraMed);
-    grdMedication->setObjectName(QStringLiteral("grdMedication"));
-    grdMedication->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdMedication->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdMedication->verticalHeader()->setVisible(false);
-    grdMedication->verticalHeader()->setDefaultSectionSize(20);
-    grdMedication->setWordWrap(false);
-    grdMedication->horizontalHeader()->setHighlightSections(false);
-    medLayout->addWidget(grdMedication);
+    const EntryGridFrame entryGrid = buildEntryGrid(this, QStringLiteral("grdMedication"), this);
+    fraMed = entryGrid.frame;
+    grdMedication = entryGrid.grid;
+    txtEntry = entryGrid.entry;
     top->addWidget(fraMed, 1);
-    txtEntry = new QLineEdit(grdMedication->viewport());
-    txtEntry->setObjectName(QStringLiteral("txtEntry"));
-    txtEntry->setFrame(false);
-    txtEntry->setStyleSheet(QStringLiteral("background: #ffffc0;"));
-    txtEntry->setVisible(false);
-    txtEntry->installEventFilter(this);
     grdMedication->installEventFilter(this);
 
     auto* buttons = new QHBoxLayout;

@@ -146,26 +146,11 @@ void frmPHICAmountNew::buildUi() {
     labels->addStretch(1);
     body->addLayout(labels);
 
-    fraMed = new QFrame(page);
-    fraMed->setObjectName(QStringLiteral("fraMed"));
-    auto* medLayout = new QVBoxLayout(fraMed);
-    medLayout->setContentsMargins(0, 0, 0, 0);
-    grdPHICAmount = new QTableWidget(fraMed);
-    grdPHICAmount->setObjectName(QStringLiteral("grdPHICAmount"));
-    grdPHICAmount->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdPHICAmount->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdPHICAmount->verticalHeader()->setVisible(false);
-    grdPHICAmount->verticalHeader()->setDefaultSectionSize(20);
-    grdPHICAmount->setWordWrap(false);
-    grdPHICAmount->horizontalHeader()->setHighlightSections(false);
-    medLayout->addWidget(grdPHICAmount);
+    const EntryGridFrame entryGrid = buildEntryGrid(page, QStringLiteral("grdPHICAmount"), this);
+    fraMed = entryGrid.frame;
+    grdPHICAmount = entryGrid.grid;
+    txtEntry = entryGrid.entry;
     body->addWidget(fraMed, 1);
-    txtEntry = new QLineEdit(grdPHICAmount->viewport());
-    txtEntry->setObjectName(QStringLiteral("txtEntry"));
-    txtEntry->setFrame(false);
-    txtEntry->setStyleSheet(QStringLiteral("background: #ffffc0;"));
-    txtEntry->setVisible(false);
-    txtEntry->installEventFilter(this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
