@@ -30,6 +30,9 @@ function(_medicare_pch_base name links headers)
   endif()
   add_library(${name} STATIC ${source})
   target_link_libraries(${name} PRIVATE ${links})
+  if("GTest::gtest" IN_LIST links)
+    target_compile_options(${name} PRIVATE ${MEDICARE_TEST_COMPILE_OPTIONS})
+  endif()
   target_precompile_headers(${name} PRIVATE ${headers})
 endfunction()
 
@@ -50,12 +53,20 @@ function(_medicare_pch_links target property out)
   set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
+# Test code is compiled without optimisation: it is mostly calls into the libraries, which keep
+# theirs, and optimising it costs more build time than it saves test time. The precompiled header
+# of the tests is made with the same option, or the compiler would refuse it.
+set(MEDICARE_TEST_COMPILE_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-O0>)
+
 function(medicare_pch target)
+  set(links)
+  _medicare_pch_links(${target} LINK_LIBRARIES links)
+  if("GTest::gtest" IN_LIST links)
+    target_compile_options(${target} PRIVATE ${MEDICARE_TEST_COMPILE_OPTIONS})
+  endif()
   if(NOT MEDICARE_PCH)
     return()
   endif()
-  set(links)
-  _medicare_pch_links(${target} LINK_LIBRARIES links)
   if("Qt6::Widgets" IN_LIST links AND "GTest::gtest" IN_LIST links)
     _medicare_pch_base(medicare_pch_tests "Qt6::Widgets;GTest::gtest"
                        "${MEDICARE_PCH_CORE_HEADERS};${MEDICARE_PCH_WIDGETS_HEADERS};<gtest/gtest.h>")
