@@ -5,11 +5,12 @@
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
 
+using shared::conn;
+
 namespace adjustments::store {
 
 namespace {
 
-db::Connection& conn() { return shared::app().db(); }
 db::Recordset q(const QString& sql, const db::Params& params, const char* where) {
     return conn().query(sql, params, QString::fromLatin1(where));
 }

@@ -3,11 +3,9 @@
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
 
-namespace adjustments::overmedication {
+using shared::conn;
 
-namespace {
-db::Connection& conn() { return shared::app().db(); }
-}  // namespace
+namespace adjustments::overmedication {
 
 db::Recordset userItems(const QString& idNum, const QString& userId, const QString& category) {
     return conn().call(QStringLiteral("Medicare..Medic_LoadCompensable"), {idNum, userId, category});

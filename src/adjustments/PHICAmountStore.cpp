@@ -3,11 +3,9 @@
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
 
-namespace adjustments::phic {
+using shared::conn;
 
-namespace {
-db::Connection& conn() { return shared::app().db(); }
-}  // namespace
+namespace adjustments::phic {
 
 std::optional<std::array<double, 3>> computedShares(const QString& idNum) {
     const db::Recordset rs = conn().query(

@@ -7,11 +7,11 @@
 #include "shared/Format.h"
 #include "shared/HospitalComponents.h"
 
+using shared::conn;
+
 namespace claimprint {
 
 namespace {
-
-db::Connection& conn() { return shared::app().db(); }
 
 class DatabaseClaimSource : public ClaimSource {
   public:

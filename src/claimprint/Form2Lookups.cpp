@@ -7,11 +7,12 @@
 #include "shared/AppContext.h"
 #include "shared/Format.h"
 
+using shared::conn;
+
 namespace claimprint {
 
 namespace {
 
-db::Connection& conn() { return shared::app().db(); }
 shared::Form2PrintState& state() { return shared::app().state.form2; }
 bool inPatient(const QString& IdNum) { return !IdNum.isEmpty() && IdNum.back().isDigit(); }
 

@@ -4,11 +4,9 @@
 #include "shared/AppContext.h"
 #include "shared/Format.h"
 
-namespace claimprint {
+using shared::conn;
 
-namespace {
-db::Connection& conn() { return shared::app().db(); }
-}  // namespace
+namespace claimprint {
 
 std::optional<QString> loadSOAFooter(const QString& IdNum) {
     const db::Recordset rs =

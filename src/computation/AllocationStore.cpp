@@ -5,11 +5,11 @@
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
 
+using shared::conn;
+
 namespace computation::allocation {
 
 namespace {
-
-db::Connection& conn() { return shared::app().db(); }
 
 double firstAmount(const db::Recordset& rs) { return rs.isEmpty() ? 0.0 : rs.at(0, 0).toDouble(); }
 

@@ -4,11 +4,11 @@
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
 
+using shared::conn;
+
 namespace computation::store {
 
 namespace {
-
-db::Connection& conn() { return shared::app().db(); }
 
 db::Recordset q(const QString& sql, const db::Params& params, const char* where) {
     return conn().query(sql, params, QString::fromLatin1(where));

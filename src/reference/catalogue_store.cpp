@@ -4,11 +4,11 @@
 #include "platform/db/DbError.h"
 #include "shared/AppContext.h"
 
+using shared::conn;
+
 namespace reference {
 
 namespace {
-
-db::Connection& conn() { return shared::app().db(); }
 
 QString codeTable(CodeKind kind) {
     return kind == CodeKind::ICD ? QStringLiteral("Medicare.tbMed_MedicalCaseRates")

@@ -1,13 +1,14 @@
 #include "classification_store.h"
 
 #include "platform/db/Connection.h"
+#include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
+
+using shared::conn;
 
 namespace reference {
 
 namespace {
-
-db::Connection& conn() { return shared::app().db(); }
 
 hospital::BuildFileCatalog::Category catalogueOf(int tab) {
     const hospital::BuildFileCatalog& c = shared::BuildFileCatalog();

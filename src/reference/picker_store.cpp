@@ -3,11 +3,9 @@
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
 
-namespace reference {
+using shared::conn;
 
-namespace {
-db::Connection& conn() { return shared::app().db(); }
-}  // namespace
+namespace reference {
 
 db::Recordset diagnosisRows(const QString& idNum) {
     return conn().call(QStringLiteral("Medic_GetDiagnosisNew"), {idNum.trimmed()});

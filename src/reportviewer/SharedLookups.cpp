@@ -4,13 +4,9 @@
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
 
+using shared::conn;
+
 namespace reportviewer::lookups {
-
-namespace {
-
-db::Connection& conn() { return shared::app().db(); }
-
-}  // namespace
 
 QString SignatoryName() { return shared::ClaimRecord().Signatory().SignatoryName; }
 QString SignatoryPosition() { return shared::ClaimRecord().Signatory().SignatoryPosition; }

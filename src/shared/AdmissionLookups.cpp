@@ -10,8 +10,6 @@ namespace shared {
 
 namespace {
 
-db::Connection& conn() { return app().db(); }
-
 bool endsInDigit(const QString& idNum) { return !idNum.isEmpty() && idNum.back().isDigit(); }
 
 // The table that holds an admission number by the in-patient / out-patient rule: a last digit

@@ -30,6 +30,9 @@ class AppContext {
 // The current context.
 AppContext& app();
 
+// The current context's connection: the one every store of the program runs its statements on.
+inline db::Connection& conn() { return app().db(); }
+
 // Makes a fresh context current for the life of the scope, then restores the one before.
 class ContextScope {
   public:

@@ -11,8 +11,6 @@ namespace shared {
 
 namespace {
 
-db::Connection& conn() { return app().db(); }
-
 bool atSite(const char* code) { return app().settings.SiteCode == QLatin1String(code); }
 
 bool endsInDigit(const QString& idNum) {

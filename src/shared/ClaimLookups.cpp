@@ -12,8 +12,6 @@ namespace shared {
 
 namespace {
 
-db::Connection& conn() { return app().db(); }
-
 db::Recordset byClaim(const QString& sql, const QString& idNum, const QString& where) {
     return conn().query(sql, {idNum}, where);
 }

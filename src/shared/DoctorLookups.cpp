@@ -11,8 +11,6 @@ namespace shared {
 
 namespace {
 
-db::Connection& conn() { return app().db(); }
-
 QString firstText(const db::Recordset& rs, const char* column) {
     return rs.isEmpty() ? QString() : rs[QLatin1String(column)].toText();
 }

@@ -75,7 +75,6 @@ const OptionColumn kOptions[] = {
     {"isallowSplitCaserate", &HospitalSettings::isallowSplitCaserate},
 };
 
-db::Connection& conn() { return app().db(); }
 
 }  // namespace
 

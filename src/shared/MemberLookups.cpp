@@ -5,12 +5,6 @@
 
 namespace shared {
 
-namespace {
-
-db::Connection& conn() { return app().db(); }
-
-}  // namespace
-
 short GetClaimMemberType(const QString& IdNum) {
     const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_GetMemberType"), {IdNum});
     if (rs.isEmpty()) return 1;

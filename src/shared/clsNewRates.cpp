@@ -10,8 +10,6 @@ namespace shared {
 
 namespace {
 
-db::Connection& conn() { return app().db(); }
-
 // The four operating-room bands of relative unit values, in slot order from slot 1.
 struct Band {
     double from;

@@ -4,11 +4,11 @@
 #include "shared/AppContext.h"
 #include "shared/Format.h"
 
+using shared::conn;
+
 namespace shell::store {
 
 namespace {
-
-db::Connection& db() { return shared::app().db(); }
 
 bool startsWithDigit(const QString& text) {
     const QString t = text.trimmed();
@@ -27,7 +27,7 @@ bool isInPatient(const QString& idNum) {
 }  // namespace
 
 db::ListQuery computedListQuery(const QString& searchText, int sex, int patientType, int computedToday) {
-    return shell::computedListQuery(db(), {searchText, sex, patientType, computedToday},
+    return shell::computedListQuery(conn(), {searchText, sex, patientType, computedToday},
                                     startsWithDigit(searchText));
 }
 
@@ -42,19 +42,19 @@ db::Recordset computedList(const QString& searchText, int sex, int patientType, 
     const QString procedure = startsWithDigit(searchText)
                                   ? QStringLiteral("Medicare..Medic_PatientComputedListInOutByID")
                                   : QStringLiteral("Medicare..Medic_PatientComputedInOutList");
-    return db().call(procedure, {searchText, sex, patientType, computedToday});
+    return conn().call(procedure, {searchText, sex, patientType, computedToday});
 }
 
 db::Recordset postedList(const QString& searchText, int memberType, int patientType, int withPayments) {
     const QString procedure = startsWithDigit(searchText)
                                   ? QStringLiteral("Medicare..Medic_PatientPostedListIPByID")
                                   : QStringLiteral("Medicare..Medic_PatientPostedIPList");
-    if (memberType <= 0) return db().call(procedure, {searchText, 1, QString(), patientType, withPayments});
-    return db().call(procedure, {searchText, 2, memberType, patientType, withPayments});
+    if (memberType <= 0) return conn().call(procedure, {searchText, 1, QString(), patientType, withPayments});
+    return conn().call(procedure, {searchText, 2, memberType, patientType, withPayments});
 }
 
 bool hasForm1(const QString& idNum) {
-    return !db().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedForm1 WHERE IDNum = ?"), {idNum},
+    return !conn().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedForm1 WHERE IDNum = ?"), {idNum},
                        QStringLiteral("CheckIfPapersComplete"))
                 .isEmpty();
 }
@@ -62,7 +62,7 @@ bool hasForm1(const QString& idNum) {
 std::optional<Treatment> readTreatment(const QString& idNum, bool outPatient) {
     const QString table =
         outPatient ? QStringLiteral("Patient_Data.tbOutPatient") : QStringLiteral("Patient_Data.tbPatient");
-    const db::Recordset rs = db().query(
+    const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(IsHemodialysis, 0) AS IsHemodialysis, ifnull(IsChemo, 0) AS IsChemo, "
                        "ifnull(IsRadiotherapy, 0) AS IsRadiotherapy FROM %1 WHERE IDNum = ?")
             .arg(table),
@@ -79,14 +79,14 @@ void storeTreatment(const QString& idNum, bool outPatient, const QString& column
     const QString col = column == QLatin1String("IsChemo")          ? QStringLiteral("IsChemo")
                         : column == QLatin1String("IsRadiotherapy") ? QStringLiteral("IsRadiotherapy")
                                                                     : QStringLiteral("IsHemodialysis");
-    db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE IDNum = ?").arg(table, col), {on ? 1 : 0, idNum},
+    conn().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE IDNum = ?").arg(table, col), {on ? 1 : 0, idNum},
                  QStringLiteral("treatment flags"));
 }
 
 QString hospNumOf(const QString& idNum) {
     const QString table = isInPatient(idNum) ? QStringLiteral("Patient_Data.tbPatient")
                                              : QStringLiteral("Patient_Data.tbOutPatient");
-    const db::Recordset rs = db().query(QStringLiteral("SELECT HospNum FROM %1 WHERE IDNum = ?").arg(table),
+    const db::Recordset rs = conn().query(QStringLiteral("SELECT HospNum FROM %1 WHERE IDNum = ?").arg(table),
                                         {idNum}, QStringLiteral("GetSelectedHospNum"));
     return rs.isEmpty() ? QString() : rs[QStringLiteral("HospNum")].toText();
 }
@@ -94,19 +94,19 @@ QString hospNumOf(const QString& idNum) {
 bool CheckAdmDate(const QString& idNum) {
     const QString t = idNum;
     if (!t.isEmpty() && t.back().isDigit()) {
-        return !db().query(QStringLiteral(
+        return !conn().query(QStringLiteral(
                                "SELECT IDNum FROM Patient_Data.tbPatient WHERE "
                                "julianday(date(DcrDate)) - julianday(date(AdmDate)) <= 1 AND IDNum = ?"),
                            {idNum}, QStringLiteral("CheckAdmDate"))
                     .isEmpty();
     }
-    return !db().query(QStringLiteral("SELECT IDNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {idNum},
+    return !conn().query(QStringLiteral("SELECT IDNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {idNum},
                        QStringLiteral("CheckAdmDate"))
                 .isEmpty();
 }
 
 QString GetPTB(const QString& idNum) {
-    const db::Recordset rs = db().query(
+    const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(isPTB, 'Y') AS PTB FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum},
         QStringLiteral("GetPTB"));
     return rs.isEmpty() ? QString() : rs[QStringLiteral("PTB")].toText();
@@ -116,9 +116,9 @@ HospNumAndRoom hospNumAndRoom(const QString& idNum) {
     const QString id = idNum.trimmed();
     const db::Recordset rs =
         isInPatient(id)
-            ? db().query(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+            ? conn().query(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"),
                          {id}, QStringLiteral("claim parts"))
-            : db().query(
+            : conn().query(
                   QStringLiteral(
                       "SELECT HospNum, 'OPD' AS RoomID FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
                   {id}, QStringLiteral("claim parts"));
@@ -127,7 +127,7 @@ HospNumAndRoom hospNumAndRoom(const QString& idNum) {
 }
 
 DeductionAndPF deductionAndPF(const QString& idNum) {
-    const db::Recordset rs = db().call(QStringLiteral("Medic_GetDeductionAndPF"), {idNum});
+    const db::Recordset rs = conn().call(QStringLiteral("Medic_GetDeductionAndPF"), {idNum});
     if (rs.isEmpty()) return {};
     const auto text = [](double v) {
         return v == 0.0 ? QString() : shared::formatNumber(v, QStringLiteral("###,###,##0.00"));
@@ -136,22 +136,22 @@ DeductionAndPF deductionAndPF(const QString& idNum) {
             text(rs[QStringLiteral("TotalPF")].toDouble())};
 }
 
-bool hasReturnedClaims() { return !db().call(QStringLiteral("Medicare..Medic_CheckRTHClaims")).isEmpty(); }
+bool hasReturnedClaims() { return !conn().call(QStringLiteral("Medicare..Medic_CheckRTHClaims")).isEmpty(); }
 
 bool hasNearlyElapsedClaims() {
-    return !db().call(QStringLiteral("Medicare..Medic_CheckNearlyElapsedClaims"), {QString()}).isEmpty();
+    return !conn().call(QStringLiteral("Medicare..Medic_CheckNearlyElapsedClaims"), {QString()}).isEmpty();
 }
 
 void deleteDirectFiling(const QString& idNum) {
-    db().call(QStringLiteral("Medicare..Medic_DeleteDirectFiling"), {idNum.trimmed()});
+    conn().call(QStringLiteral("Medicare..Medic_DeleteDirectFiling"), {idNum.trimmed()});
 }
 
 void chargesClearTable(const QString& idNum, const QString& user) {
-    db().call(QStringLiteral("Medic_ChargesClearTable"), {idNum, user});
+    conn().call(QStringLiteral("Medic_ChargesClearTable"), {idNum, user});
 }
 
 void chargesPatient(const QString& idNum, const QString& user) {
-    db().call(isInPatient(idNum) ? QStringLiteral("Medic_ChargesPatient")
+    conn().call(isInPatient(idNum) ? QStringLiteral("Medic_ChargesPatient")
                                  : QStringLiteral("Medic_ChargesPatientOP"),
               {idNum, user});
 }

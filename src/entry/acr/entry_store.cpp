@@ -3,22 +3,23 @@
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
 
+using shared::conn;
+
 namespace entry::store {
 
 namespace {
 
-db::Connection& c() { return shared::app().db(); }
 const QString where = QStringLiteral("frmEntryACR");
 
 bool hasComputedRow(const QString& idNum) {
-    return !c().query(QStringLiteral("SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum}, where)
+    return !conn().query(QStringLiteral("SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum}, where)
                 .isEmpty();
 }
 
 }  // namespace
 
 std::vector<Package> caseRatePackages() {
-    const db::Recordset rs = c().query(
+    const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(Package, '1') AS Package, PackageID, ifnull(Amount, 0) AS Amount, "
                        "ifnull(PF, 0) AS PF "
                        "FROM Medicare.tbMedPackage WHERE Status = 1 AND isACR = 1 ORDER BY PackageID"),
@@ -33,7 +34,7 @@ std::vector<Package> caseRatePackages() {
 
 bool findCaseRatePackage(const QString& id, Package* out) {
     const db::Recordset rs =
-        c().query(QStringLiteral("SELECT ifnull(Package, '1'), PackageID, ifnull(Amount, 0), ifnull(PF, 0) "
+        conn().query(QStringLiteral("SELECT ifnull(Package, '1'), PackageID, ifnull(Amount, 0), ifnull(PF, 0) "
                                  "FROM Medicare.tbMedPackage "
                                  "WHERE Status = 1 AND PackageID = ? AND isACR = 1"),
                   {id.trimmed()}, where);
@@ -61,14 +62,14 @@ void writeClaimChoices(const QString& idNum, const std::vector<ClaimChoice>& cho
     }
     values.emplace_back(id);
     if (hasComputedRow(id)) {
-        c().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET %1 WHERE IDNum = ?")
+        conn().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET %1 WHERE IDNum = ?")
                         .arg(sets.join(QStringLiteral(", "))),
                     values, where);
         return;
     }
-    c().execute(QStringLiteral("INSERT OR IGNORE INTO Medicare.tbMedClaimEntry (IDNum) VALUES (?)"), {id},
+    conn().execute(QStringLiteral("INSERT OR IGNORE INTO Medicare.tbMedClaimEntry (IDNum) VALUES (?)"), {id},
                 where);
-    c().execute(QStringLiteral("UPDATE Medicare.tbMedClaimEntry SET %1 WHERE IDNum = ?")
+    conn().execute(QStringLiteral("UPDATE Medicare.tbMedClaimEntry SET %1 WHERE IDNum = ?")
                     .arg(sets.join(QStringLiteral(", "))),
                 values, where);
 }
@@ -77,7 +78,7 @@ db::Value readClaimChoice(const QString& idNum, const QString& column, bool* fou
     const QString id = idNum.trimmed();
     for (const char* table : {"Medicare.tbMedActual", "Medicare.tbMedClaimEntry"}) {
         const db::Recordset rs =
-            c().query(QStringLiteral("SELECT %1 FROM %2 WHERE IDNum = ?").arg(column, QLatin1String(table)),
+            conn().query(QStringLiteral("SELECT %1 FROM %2 WHERE IDNum = ?").arg(column, QLatin1String(table)),
                       {id}, where);
         if (!rs.isEmpty()) {
             if (found) *found = true;
@@ -90,7 +91,7 @@ db::Value readClaimChoice(const QString& idNum, const QString& column, bool* fou
 
 bool caseRateCodes(const QString& idNum, CaseRateCodes* out) {
     const db::Recordset rs =
-        c().query(QStringLiteral("SELECT ifnull(FirstICDRVS, ''), ifnull(SecondICDRVS, '') FROM "
+        conn().query(QStringLiteral("SELECT ifnull(FirstICDRVS, ''), ifnull(SecondICDRVS, '') FROM "
                                  "Medicare.tbMedPatient WHERE IDNum = ?"),
                   {idNum.trimmed()}, where);
     if (rs.isEmpty()) return false;
@@ -101,10 +102,10 @@ bool caseRateCodes(const QString& idNum, CaseRateCodes* out) {
 
 bool rvsInfo(const QString& idNum, bool found, QString* illnessCode, QString* rvs) {
     const db::Recordset rs =
-        found ? c().query(QStringLiteral("SELECT ifnull(IllnessCode, ''), ifnull(RVS, '') FROM "
+        found ? conn().query(QStringLiteral("SELECT ifnull(IllnessCode, ''), ifnull(RVS, '') FROM "
                                          "Medicare.tbMedPatient WHERE IDNum = ?"),
                           {idNum.trimmed()}, where)
-              : c().query(
+              : conn().query(
                     QStringLiteral("SELECT '', ifnull(RVS, '') FROM Medicare.tbMedActual WHERE IDNum = ?"),
                     {idNum.trimmed()}, where);
     if (rs.isEmpty()) return false;
@@ -114,7 +115,7 @@ bool rvsInfo(const QString& idNum, bool found, QString* illnessCode, QString* rv
 }
 
 bool caseType(const QString& idNum, QString* type, QString* isPTB) {
-    const db::Recordset rs = c().query(
+    const db::Recordset rs = conn().query(
         QStringLiteral(
             "SELECT ifnull(CaseType, ''), ifnull(isPTB, 'Y') FROM Medicare.tbMedActual WHERE IDNum = ?"),
         {idNum.trimmed()}, where);
@@ -124,7 +125,7 @@ bool caseType(const QString& idNum, QString* type, QString* isPTB) {
         return true;
     }
     const db::Recordset entry =
-        c().query(QStringLiteral("SELECT ifnull(CaseType, '') FROM Medicare.tbMedClaimEntry WHERE IDNum = ?"),
+        conn().query(QStringLiteral("SELECT ifnull(CaseType, '') FROM Medicare.tbMedClaimEntry WHERE IDNum = ?"),
                   {idNum.trimmed()}, where);
     if (entry.isEmpty()) return false;
     *type = entry.at(0, 0).toText();
@@ -133,57 +134,57 @@ bool caseType(const QString& idNum, QString* type, QString* isPTB) {
 
 int patientDays(const QString& idNum) {
     const db::Recordset rs =
-        c().query(QStringLiteral("SELECT ifnull(PatientDays, 0) FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        conn().query(QStringLiteral("SELECT ifnull(PatientDays, 0) FROM Medicare.tbMedPatient WHERE IDNum = ?"),
                   {idNum.trimmed()}, where);
     return rs.isEmpty() ? 0 : static_cast<int>(std::nearbyint(rs.at(0, 0).toDouble()));
 }
 
 QString transmittalCategory(const QString& idNum) {
-    const db::Recordset rs = c().query(
+    const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(TransMemberType, '') FROM Medicare.tbMedPatient WHERE IDNum = ?"),
         {idNum.trimmed()}, where);
     return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
 }
 
 void setTransmittalCategory(const QString& idNum, const QString& code) {
-    c().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransMemberType = ? WHERE IDNum = ?"),
+    conn().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransMemberType = ? WHERE IDNum = ?"),
                 {code, idNum.trimmed()}, where);
 }
 
 bool phicCodeExists(const QString& code) {
-    return !c().query(QStringLiteral("SELECT PHICCode FROM Medicare.tbAdmPHICTable WHERE PHICCode = ?"),
+    return !conn().query(QStringLiteral("SELECT PHICCode FROM Medicare.tbAdmPHICTable WHERE PHICCode = ?"),
                       {code}, where)
                 .isEmpty();
 }
 
 void setCashMeds(const QString& idNum, bool cashMeds) {
-    c().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"),
+    conn().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"),
                 {cashMeds ? 1 : 0, idNum.trimmed()}, where);
 }
 
 void setCodes(const QString& idNum, const QString& illnessCode, const QString& rvs) {
-    c().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
+    conn().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
                 {illnessCode, rvs, idNum.trimmed()}, where);
 }
 
 void setCaseRateCodes(const QString& idNum, const QString& first, const QString& second) {
-    c().execute(
+    conn().execute(
         QStringLiteral("UPDATE Medicare.tbMedPatient SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
         {first, second, idNum.trimmed()}, where);
 }
 
 void setPatientDays(const QString& idNum, const db::Value& days) {
-    c().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
+    conn().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
                 {days, idNum.trimmed()}, where);
 }
 
 void setForm2Printed(const QString& idNum) {
-    c().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"),
+    conn().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"),
                 {idNum.trimmed()}, where);
 }
 
 bool setTrackingNumber(const QString& idNum, const QString& trackingNumber) {
-    return c().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"),
+    return conn().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"),
                        {trackingNumber, idNum.trimmed()}, where) > 0;
 }
 
@@ -191,14 +192,14 @@ bool finalDiagnosis(const QString& idNum, QString* text) {
     const QString id = idNum.trimmed();
     const db::Recordset rs =
         id.endsWith(QLatin1Char('B'))
-            ? c().query(
+            ? conn().query(
                   QStringLiteral(
                       "SELECT substr(ifnull(Findings, ''), 1, 250) || CASE WHEN ifnull(DiagnosisID1, '') = "
                       "'' "
                       "THEN '' ELSE '(' || DiagnosisID1 || ')' END FROM Patient_Data.tbOutPatientHistory "
                       "WHERE IDNum = ?"),
                   {id}, where)
-            : c().query(
+            : conn().query(
                   QStringLiteral(
                       "SELECT ifnull(FinalDiagnosis, '') FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"),
                   {id}, where);
@@ -209,7 +210,7 @@ bool finalDiagnosis(const QString& idNum, QString* text) {
 
 bool patientHistory(const QString& idNum, QString* admitting, QString* final) {
     const db::Recordset rs =
-        c().query(QStringLiteral("SELECT ifnull(AdmDiagnosis, ''), ifnull(FinalDiagnosis, '') FROM "
+        conn().query(QStringLiteral("SELECT ifnull(AdmDiagnosis, ''), ifnull(FinalDiagnosis, '') FROM "
                                  "Patient_Data.tbPatientHistory WHERE IDNum = ?"),
                   {idNum.trimmed()}, where);
     if (rs.isEmpty()) return false;
@@ -219,7 +220,7 @@ bool patientHistory(const QString& idNum, QString* admitting, QString* final) {
 }
 
 bool diagnosisDetails(const QString& idNum, const QString& diagId, DiagnosisDetails* out) {
-    const db::Recordset rs = c().query(
+    const db::Recordset rs = conn().query(
         QStringLiteral(
             "SELECT ifnull(Laterality, ''), ifnull(RVSCode, ''), ifnull(RelatedOperation, ''), "
             "ifnull(DateOfOperation, '') FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"),
@@ -230,7 +231,7 @@ bool diagnosisDetails(const QString& idNum, const QString& diagId, DiagnosisDeta
 }
 
 void saveDiagnosisDetails(const QString& idNum, int diagId, const DiagnosisDetails& d) {
-    c().execute(
+    conn().execute(
         QStringLiteral(
             "INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, RVSCode, RelatedOperation, DateOfOperation, "
             "Laterality) VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (IDNum, DiagID) DO UPDATE SET "
@@ -246,9 +247,9 @@ bool admissionExists(const QString& idNum) {
     if (id.isEmpty()) return false;
     const QString table = id.endsWith(QLatin1Char('B')) ? QStringLiteral("Patient_Data.tbOutPatient")
                                                         : QStringLiteral("Patient_Data.tbPatient");
-    if (!c().query(QStringLiteral("SELECT 1 FROM %1 WHERE IDNum = ?").arg(table), {id}, where).isEmpty())
+    if (!conn().query(QStringLiteral("SELECT 1 FROM %1 WHERE IDNum = ?").arg(table), {id}, where).isEmpty())
         return true;
-    return !c().query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id}, where)
+    return !conn().query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id}, where)
                 .isEmpty();
 }
 
