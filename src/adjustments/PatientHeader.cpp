@@ -12,11 +12,6 @@ namespace adjustments {
 
 namespace {
 
-QString fullName(const hospital::PatientInfo& p) {
-    return p.LastName.trimmed() + QStringLiteral(", ") + p.FirstName.trimmed() + QStringLiteral(" ") +
-           p.MiddleName.trimmed();
-}
-
 bool allDigits(const QString& text) {
     if (text.isEmpty()) return false;
     for (QChar ch : text)
@@ -26,6 +21,11 @@ bool allDigits(const QString& text) {
 
 }  // namespace
 
+QString patientName(const hospital::PatientInfo& p) {
+    return p.LastName.trimmed() + QStringLiteral(", ") + p.FirstName.trimmed() + QStringLiteral(" ") +
+           p.MiddleName.trimmed();
+}
+
 PatientHeader patientHeader(const QString& idNum) {
     PatientHeader h;
     hospital::PatientRecords& records = shared::PatientRecords();
@@ -33,7 +33,7 @@ PatientHeader patientHeader(const QString& idNum) {
         hospital::AdmissionRecord& a = records.clsAdmission;
         a.OpenAdmission(idNum);
         if (!a.Found) return h;
-        h.name = QStringLiteral(" ") + fullName(a.Patient);
+        h.name = QStringLiteral(" ") + patientName(a.Patient);
         if (a.AdmissionDate.isValid())
             h.admissionDate = QStringLiteral(" ") + shared::generalDate(a.AdmissionDate);
         const QString discharged = shared::GetDischargeDate(idNum);
@@ -43,7 +43,7 @@ PatientHeader patientHeader(const QString& idNum) {
     }
     hospital::OutPatientRecord& o = records.clsOutPatient;
     if (!o.OpenOutPatient(idNum)) return h;
-    h.name = QStringLiteral(" ") + fullName(o.Patient);
+    h.name = QStringLiteral(" ") + patientName(o.Patient);
     h.idNum = o.IDNumber;
     h.admissionDate = shared::generalDate(o.AdmissionDate);
     h.dischargeDate = h.admissionDate;

@@ -6,6 +6,10 @@ class QGroupBox;
 class QLabel;
 class QWidget;
 
+namespace hospital {
+struct PatientInfo;
+}
+
 namespace adjustments {
 
 // The patient box of the over-medication and distribution dialogs: texts as the labels show
@@ -16,6 +20,9 @@ struct PatientHeader {
     QString admissionDate;
     QString dischargeDate;
 };
+
+// The patient's name as the dialogs show it, "LAST, FIRST MIDDLE".
+QString patientName(const hospital::PatientInfo& p);
 
 // An all-digit number is an admission: its texts carry a leading blank, the discharge date is
 // the claim's. Any other is an out-patient visit: no leading blanks, and its visit date stands

@@ -28,7 +28,7 @@
 namespace adjustments {
 
 namespace {
-constexpr int kColumns = 13;
+constexpr int kNewSlashingColumns = 13;
 }  // namespace
 
 frmNewSlashing::frmNewSlashing(QWidget* parent) : SlashingDialog(parent) { buildUi(); }
@@ -202,10 +202,10 @@ void frmNewSlashing::loadItemList(const QString& user) {
     ComputeTotals();
 }
 
-void frmNewSlashing::FormatItemGrid() { grdCompensable->format(itemListWidths(kColumns, 4750)); }
+void frmNewSlashing::FormatItemGrid() { grdCompensable->format(itemListWidths(kNewSlashingColumns, 4750)); }
 
 void frmNewSlashing::FormatLateChargesGrid() {
-    grdLateCharges->format(itemListWidths(kColumns, 4750));
+    grdLateCharges->format(itemListWidths(kNewSlashingColumns, 4750));
     grdLateCharges->setHorizontalHeaderLabels(
         {QStringLiteral("#"), QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("Amount"),
          QStringLiteral("Revenue ID"), QStringLiteral("Quantity"), QStringLiteral("Position")});

@@ -24,7 +24,7 @@
 namespace adjustments {
 
 namespace {
-constexpr int kColumns = 13;
+constexpr int kSlashingColumns = 13;
 }  // namespace
 
 frmSlashing::frmSlashing(QWidget* parent) : SlashingDialog(parent) { buildUi(); }
@@ -103,7 +103,7 @@ void frmSlashing::Form_Load() {
 
 bool frmSlashing::CheckCompensable() { return store::hasCopy(idNum_, workingUser()); }
 
-void frmSlashing::FormatItemGrid() { grdCompensable->format(itemListWidths(kColumns)); }
+void frmSlashing::FormatItemGrid() { grdCompensable->format(itemListWidths(kSlashingColumns)); }
 
 void frmSlashing::LoadCompensableItems() {
     const db::Recordset items =

@@ -20,6 +20,7 @@
 #include "shared/Format.h"
 #include "shared/HospitalComponents.h"
 #include "shared/MemberLookups.h"
+#include "PatientHeader.h"
 
 namespace adjustments {
 
@@ -30,10 +31,7 @@ bool isNumeric(const QString& text) {
         if (!c.isDigit()) return false;
     return true;
 }
-QString fullName(const hospital::PatientInfo& p) {
-    return QStringLiteral(" %1, %2 %3")
-        .arg(p.LastName.trimmed(), p.FirstName.trimmed(), p.MiddleName.trimmed());
-}
+
 }  // namespace
 
 frmSlashingInfo::frmSlashingInfo(QWidget* parent) : QDialog(parent) { buildUi(); }
@@ -127,7 +125,7 @@ void frmSlashingInfo::loadPatient() {
     if (isNumeric(idNum_)) {
         if (!records.OpenAdmission(idNum_)) return;
         const auto& a = records.clsAdmission;
-        lblPatInfo[0]->setText(fullName(a.Patient));
+        lblPatInfo[0]->setText(QStringLiteral(" ") + patientName(a.Patient));
         if (a.AdmissionDate.isValid())
             lblPatInfo[1]->setText(QLatin1Char(' ') + shared::generalDate(a.AdmissionDate));
         const QString discharge = shared::GetDischargeDate(idNum_);
@@ -137,7 +135,7 @@ void frmSlashingInfo::loadPatient() {
     } else {
         if (!records.OpenOutPatient(idNum_)) return;
         const auto& v = records.clsOutPatient;
-        lblPatInfo[0]->setText(fullName(v.Patient));
+        lblPatInfo[0]->setText(QStringLiteral(" ") + patientName(v.Patient));
         lblPatInfo[4]->setText(records.AccountCompany(v.Account));
         lblPatInfo[3]->setText(v.IDNumber);
         const QString date = v.AdmissionDate.isValid() ? shared::generalDate(v.AdmissionDate) : QString();

@@ -26,7 +26,7 @@
 namespace adjustments {
 
 namespace {
-constexpr int kColumns = 14;
+constexpr int kSlashingNewColumns = 14;
 }  // namespace
 
 frmSlashingNew::frmSlashingNew(QWidget* parent) : SlashingDialog(parent) { buildUi(); }
@@ -108,7 +108,7 @@ void frmSlashingNew::Form_Load() {
 bool frmSlashingNew::CheckCompensable() { return store::hasCopy(idNum_, workingUser()); }
 bool frmSlashingNew::CheckDumpCharges() { return store::hasDumpCharges(idNum_, employeeCode()); }
 
-void frmSlashingNew::FormatItemGrid() { grdCompensable->format(itemListWidths(kColumns)); }
+void frmSlashingNew::FormatItemGrid() { grdCompensable->format(itemListWidths(kSlashingNewColumns)); }
 
 void frmSlashingNew::LoadCompensableItems() {
     db::Recordset items;

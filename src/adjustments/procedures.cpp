@@ -22,12 +22,12 @@
 #include "platform/hospital/BillCategory.h"
 #include "shared/LeadingNumber.h"
 #include "shared/Money.h"
+#include "platform/hospital/AdmissionNumber.h"
 
 namespace adjustments {
 
 namespace {
 
-QString textArg(const db::Params& args, std::size_t i) { return db::argument(args, i).toText().trimmed(); }
 
 // An amount or quantity handed over as a number or as text; empty and null count 0, and text
 // with thousands separators means what it shows.
@@ -39,9 +39,8 @@ double numberArg(const db::Params& args, std::size_t i) {
     return shared::leadingNumber(text);
 }
 
-bool isInPatient(const QString& idNum) { return !idNum.isEmpty() && idNum.back().isDigit(); }
 QString billTable(const QString& idNum) {
-    return isInPatient(idNum) ? QStringLiteral("Billing.tbBillDailyBill")
+    return hospital::isAdmissionNumber(idNum) ? QStringLiteral("Billing.tbBillDailyBill")
                               : QStringLiteral("Billing.tbBillOPDailyOut");
 }
 
@@ -92,13 +91,13 @@ const QString kUserTag = QStringLiteral(" AND K.UserID = ?2");
 
 // The claim's items with the tags of the user's copy (IdNum, user).
 db::Recordset Medic_GetCompensable(db::Connection& c, const db::Params& a) {
-    const QString idNum = textArg(a, 0);
-    return billList(c, idNum, kUserTag, {}, {idNum, textArg(a, 1)}, QStringLiteral("Medic_GetCompensable"));
+    const QString idNum = trimmedTextArg(a, 0);
+    return billList(c, idNum, kUserTag, {}, {idNum, trimmedTextArg(a, 1)}, QStringLiteral("Medic_GetCompensable"));
 }
 
 // The claim's items without a user: the tag of whichever copy holds the line (IdNum).
 db::Recordset Medic_GetCompensableNew(db::Connection& c, const db::Params& a) {
-    const QString idNum = textArg(a, 0);
+    const QString idNum = trimmedTextArg(a, 0);
     return billList(c, idNum, {}, {}, {idNum}, QStringLiteral("Medic_GetCompensableNew"));
 }
 
@@ -106,16 +105,16 @@ db::Recordset Medic_GetCompensableNew(db::Connection& c, const db::Params& a) {
 // pharmacy): every line of the bill, the other department's with the tags they kept. The window
 // hides the other department's lines itself.
 db::Recordset Medic_GetNewCompensable(db::Connection& c, const db::Params& a) {
-    const QString idNum = textArg(a, 0);
+    const QString idNum = trimmedTextArg(a, 0);
     return billList(c, idNum, {}, {}, {idNum}, QStringLiteral("Medic_GetNewCompensable"));
 }
 
 // The copy as it stands (IdNum[, user]): with a user that user's rows, without one the claim's
 // rows, one per bill line.
 db::Recordset Medic_GetLoadCompensable(db::Connection& c, const db::Params& a) {
-    const QString idNum = textArg(a, 0);
+    const QString idNum = trimmedTextArg(a, 0);
     if (a.size() > 1)
-        return copyList(c, QStringLiteral("K.IDNum = ?1 AND K.UserID = ?2"), {idNum, textArg(a, 1)},
+        return copyList(c, QStringLiteral("K.IDNum = ?1 AND K.UserID = ?2"), {idNum, trimmedTextArg(a, 1)},
                         QStringLiteral("Medic_GetLoadCompensable"));
     return copyList(c,
                     QStringLiteral("K.rowid IN (SELECT max(rowid) FROM Medicare.Medic_DumpCompensable "
@@ -127,8 +126,8 @@ db::Recordset Medic_GetLoadCompensable(db::Connection& c, const db::Params& a) {
 // lines, '3' the other departments' lines outside the operating room, '4' the operating room,
 // '5' (or anything else) all.
 db::Recordset Medic_GetSearchCompensable(db::Connection& c, const db::Params& a) {
-    const QString idNum = textArg(a, 0);
-    const QString group = textArg(a, 2);
+    const QString idNum = trimmedTextArg(a, 0);
+    const QString group = trimmedTextArg(a, 2);
     const QString category = hospital::billCategoryOfCentreSql();
     QString filter;
     if (group == QLatin1String("2"))
@@ -137,16 +136,16 @@ db::Recordset Medic_GetSearchCompensable(db::Connection& c, const db::Params& a)
         filter = QStringLiteral(" AND ifnull(B.LocationID, '') <> '20' AND (%1) <> '4'").arg(category);
     else if (group == QLatin1String("4"))
         filter = QStringLiteral(" AND (%1) = '4'").arg(category);
-    return billList(c, idNum, kUserTag, filter, {idNum, textArg(a, 1)},
+    return billList(c, idNum, kUserTag, filter, {idNum, trimmedTextArg(a, 1)},
                     QStringLiteral("Medic_GetSearchCompensable"));
 }
 
 // One category of the claim's items with the user's tags (IdNum, user, '0' all or '1' to '4').
 db::Recordset Medic_SearchCompensable(db::Connection& c, const db::Params& a) {
-    const QString idNum = textArg(a, 0);
-    const QString category = textArg(a, 2);
+    const QString idNum = trimmedTextArg(a, 0);
+    const QString category = trimmedTextArg(a, 2);
     QString filter;
-    db::Params p{idNum, textArg(a, 1)};
+    db::Params p{idNum, trimmedTextArg(a, 1)};
     if (category != QLatin1String("0") && !category.isEmpty()) {
         filter = QStringLiteral(" AND (%1) = ?3").arg(hospital::billCategoryOfCentreSql());
         p.push_back(category);
@@ -157,12 +156,12 @@ db::Recordset Medic_SearchCompensable(db::Connection& c, const db::Params& a) {
 // The lines billed after the user's copy was made (IdNum, user, slashed date): lines the copy
 // does not hold whose bill date is later than the slashing (or unknown).
 db::Recordset Medic_GetLateCompensable(db::Connection& c, const db::Params& a) {
-    const QString idNum = textArg(a, 0);
-    const QDateTime slashed = db::parseDateTime(textArg(a, 2));
+    const QString idNum = trimmedTextArg(a, 0);
+    const QDateTime slashed = db::parseDateTime(trimmedTextArg(a, 2));
     const QString since = slashed.isValid() ? db::isoDateTime(slashed) : QStringLiteral("0000");
     return billList(c, idNum, kUserTag,
                     QStringLiteral(" AND T.rowid IS NULL AND ifnull(B.TransDate, '9999') > ?3"),
-                    {idNum, textArg(a, 1), since}, QStringLiteral("Medic_GetLateCompensable"));
+                    {idNum, trimmedTextArg(a, 1), since}, QStringLiteral("Medic_GetLateCompensable"));
 }
 
 // One row of a slashing copy from the 13 item arguments: Code, Description, Quantity, Amount,
@@ -171,21 +170,21 @@ db::Recordset Medic_GetLateCompensable(db::Connection& c, const db::Params& a) {
 // one starts compensable, allowed its billed quantity and amount. `perUser` keys the copy by
 // user; without it the claim has one copy, which the inserting user takes over.
 void insertCompensable(db::Connection& c, const db::Params& a, bool perUser, const QString& where) {
-    const QString code = textArg(a, 0);
-    const QString revenue = textArg(a, 4);
-    const QString idNum = textArg(a, 6);
-    const QString user = textArg(a, 7);
-    const QString refNum = textArg(a, 12);
+    const QString code = trimmedTextArg(a, 0);
+    const QString revenue = trimmedTextArg(a, 4);
+    const QString idNum = trimmedTextArg(a, 6);
+    const QString user = trimmedTextArg(a, 7);
+    const QString refNum = trimmedTextArg(a, 12);
     const double quantity = numberArg(a, 2);
     const double amount = numberArg(a, 3);
     const db::Params rest{db::argument(a, 1).toText(),
                           quantity,
                           amount,
-                          textArg(a, 5),
-                          textArg(a, 9),
-                          textArg(a, 10),
-                          textArg(a, 11),
-                          textArg(a, 8),
+                          trimmedTextArg(a, 5),
+                          trimmedTextArg(a, 9),
+                          trimmedTextArg(a, 10),
+                          trimmedTextArg(a, 11),
+                          trimmedTextArg(a, 8),
                           user};
     db::Params update = rest;
     update.insert(update.end(), {idNum, code, revenue, refNum});
@@ -236,7 +235,7 @@ void rebuildCompensable(db::Connection& c, const QString& filter, const db::Para
 
 // Rebuilds the claim's compensable items from the user's copy (IdNum, user).
 db::Recordset Medic_AutoComputeCompensable(db::Connection& c, const db::Params& a) {
-    rebuildCompensable(c, QStringLiteral("K.IDNum = ? AND K.UserID = ?"), {textArg(a, 0), textArg(a, 1)},
+    rebuildCompensable(c, QStringLiteral("K.IDNum = ? AND K.UserID = ?"), {trimmedTextArg(a, 0), trimmedTextArg(a, 1)},
                        QStringLiteral("Medic_AutoComputeCompensable"));
     return {};
 }
@@ -247,7 +246,7 @@ db::Recordset Medic_AutoComputeCompensableNew(db::Connection& c, const db::Param
     rebuildCompensable(c,
                        QStringLiteral("K.rowid IN (SELECT max(rowid) FROM Medicare.Medic_DumpCompensable "
                                       "WHERE IDNum = ? GROUP BY Code, RevenueID, RefNum)"),
-                       {textArg(a, 0)}, QStringLiteral("Medic_AutoComputeCompensableNew"));
+                       {trimmedTextArg(a, 0)}, QStringLiteral("Medic_AutoComputeCompensableNew"));
     return {};
 }
 
@@ -262,7 +261,7 @@ const std::array<QString, 4> kCategoryNames{QStringLiteral("Room and Board"), QS
 // category's PHIC Amount2 adds up to its share exactly.
 db::Recordset Medic_GetDumpChargesNew(db::Connection& c, const db::Params& a) {
     const QString where = QStringLiteral("Medic_GetDumpChargesNew");
-    const QString idNum = textArg(a, 0);
+    const QString idNum = trimmedTextArg(a, 0);
     std::array<double, 4> ceiling{};
     bool capped = false;
     db::Recordset computed =
@@ -398,7 +397,7 @@ db::Recordset Medic_InsertUpdatePatientCase(db::Connection& c, const db::Params&
         QStringLiteral("INSERT INTO Medicare.tbMedPatientCase (IDNum, CaseType, UpdateDate) VALUES (?, ?, ?) "
                        "ON CONFLICT (IDNum) DO UPDATE SET CaseType = excluded.CaseType, "
                        "UpdateDate = excluded.UpdateDate"),
-        {textArg(a, 0), textArg(a, 1), db::isoDateTime(c.now())},
+        {trimmedTextArg(a, 0), trimmedTextArg(a, 1), db::isoDateTime(c.now())},
         QStringLiteral("Medic_InsertUpdatePatientCase"));
     return {};
 }
@@ -412,7 +411,7 @@ db::Recordset Medic_GetPatientCaseType(db::Connection& c, const db::Params& a) {
             "UNION ALL SELECT CaseType, 2 FROM Medicare.tbMedActual WHERE IDNum = ?1 "
             "UNION ALL SELECT CaseType, 3 FROM Medicare.tbMedPatient WHERE IDNum = ?1) "
             "WHERE ifnull(CaseType, '') <> '' ORDER BY o LIMIT 1"),
-        {textArg(a, 0)}, QStringLiteral("Medic_GetPatientCaseType"));
+        {trimmedTextArg(a, 0)}, QStringLiteral("Medic_GetPatientCaseType"));
 }
 
 }  // namespace

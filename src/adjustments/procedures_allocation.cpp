@@ -9,7 +9,6 @@ namespace adjustments {
 
 namespace {
 
-QString textArg(const db::Params& args, std::size_t i) { return db::argument(args, i).toText().trimmed(); }
 
 // The short name of a benefit category, as the over-medication and distribution grids show it.
 const char* const kCategoryText =
@@ -24,7 +23,7 @@ const char* const kCategoryText =
 // each grid row is saved into its own row of the copy.
 db::Recordset Medic_LoadCompensable(db::Connection& c, const db::Params& a) {
     const QString where = QStringLiteral("Medic_LoadCompensable");
-    const QString idNum = textArg(a, 0);
+    const QString idNum = trimmedTextArg(a, 0);
     const QString columns =
         QStringLiteral(
             "SELECT '' AS Num, ifnull(K.RevenueID, '') AS RevenueID, ifnull(K.Code, '') AS Code, "
@@ -36,14 +35,14 @@ db::Recordset Medic_LoadCompensable(db::Connection& c, const db::Params& a) {
             .arg(QString::fromLatin1(kCategoryText).arg(QStringLiteral("K.Position")));
     const QString order = QStringLiteral(" ORDER BY K.Position, K.RevenueID, Description, K.rowid");
     if (a.size() > 1) {
-        const QString category = textArg(a, 2);
+        const QString category = trimmedTextArg(a, 2);
         const bool all = category.isEmpty() || category == QLatin1String("0");
         return c.query(
             columns +
                 QStringLiteral("ifnull(K.RefNum, '') AS RefNum FROM Medicare.Medic_DumpCompensable K "
                                "WHERE K.IDNum = ?1 AND K.UserID = ?2 AND ifnull(K.isCompensable, 0) = 0") +
                 (all ? QString() : QStringLiteral(" AND K.Position = ?3")) + order,
-            all ? db::Params{idNum, textArg(a, 1)} : db::Params{idNum, textArg(a, 1), category}, where);
+            all ? db::Params{idNum, trimmedTextArg(a, 1)} : db::Params{idNum, trimmedTextArg(a, 1), category}, where);
     }
     // One row per bill line: the latest copy row of the line, whoever made it.
     return c.query(
@@ -66,8 +65,8 @@ db::Recordset Medic_LoadCompensable(db::Connection& c, const db::Params& a) {
 // (empty before), 9 the category's short name. Items arrive by category, revenue centre and
 // code.
 db::Recordset Medic_GetCompensablePHIC(db::Connection& c, const db::Params& a) {
-    const QString idNum = textArg(a, 0);
-    const QString category = textArg(a, 1);
+    const QString idNum = trimmedTextArg(a, 0);
+    const QString category = trimmedTextArg(a, 1);
     const bool one =
         category == QLatin1String("2") || category == QLatin1String("3") || category == QLatin1String("4");
     const QString copyRow = QStringLiteral(

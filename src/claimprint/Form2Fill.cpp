@@ -18,16 +18,13 @@
 #include "shared/clsAnesthesiologist.h"
 #include "shared/clsCardiologist.h"
 #include "shared/clsPhysician.h"
+#include "platform/hospital/AdmissionNumber.h"
 
 namespace claimprint {
 
 namespace {
 
-shared::AppContext& ctx() { return shared::app(); }
 shared::Form2PrintState& st() { return shared::app().state.form2; }
-const QString& site() { return shared::app().settings.SiteCode; }
-bool atSite(const char* code) { return site() == QLatin1String(code); }
-
 const QString kNA = QStringLiteral("n/a");
 const QString kMoney = QStringLiteral("##,###,##0.00");
 const QString kMoneyWide = QStringLiteral("###,###,##0.00");
@@ -62,22 +59,22 @@ const std::vector<Form2Doctor>& doctors(Kind k) {
 }
 
 double& pfOf(Kind k) {
-    auto& s = ctx().state;
+    auto& s = shared::app().state;
     return k == Kind::Physician ? s.Form2PhysicianPF
            : k == Kind::Surgeon ? s.Form2SurgeonPF
                                 : s.Form2AnesthesiologistPF;
 }
 
 void recomputeTotalPF() {
-    auto& s = ctx().state;
+    auto& s = shared::app().state;
     s.Form2TotalPF = currency(s.Form2PhysicianPF + s.Form2SurgeonPF + s.Form2AnesthesiologistPF);
 }
 
 // Services text with the long-text rule of site QOR.
 QString servicesText(const QString& services, const QDate& admission) {
-    if (!atSite("QOR")) return services;
+    if (!shared::atSite("QOR")) return services;
     const int length = services.trimmed().size();
-    if (length > 137 || (length > 110 && isFrom(admission, ctx().settings.FormsImplementationDate))) {
+    if (length > 137 || (length > 110 && isFrom(admission, shared::app().settings.FormsImplementationDate))) {
         st().Form2ServicesAttached = true;
         return QStringLiteral("SEE ATTACHED");
     }
@@ -88,8 +85,8 @@ void fillRow(report::Report& r, Kind kind, int index) {
     const RowPlan plan = kind == Kind::Physician ? RowPlan{53, 109, 120, "P"}
                          : kind == Kind::Surgeon ? RowPlan{60, 99, 122, "S"}
                                                  : RowPlan{67, 100, 124, "A"};
-    auto& settings = ctx().settings;
-    auto& state = ctx().state;
+    auto& settings = shared::app().settings;
+    auto& state = shared::app().state;
     if (kind == Kind::Physician) st().Form2ServicesAttached = false;
     const QDate admission = form2AdmissionDate(state.CurrentIdNum);
     const bool beforeForms = isBefore(admission, settings.FormsImplementationDate);
@@ -100,13 +97,13 @@ void fillRow(report::Report& r, Kind kind, int index) {
     const auto noDoctor = [&](bool pastEnd) {
         for (int p = plan.first; p < plan.first + 7; ++p) setPosition(r, p, kNA);
         if (kind == Kind::Physician) {
-            if (atSite("QOR") && !beforeForms) setPosition(r, 109, kNA);
+            if (shared::atSite("QOR") && !beforeForms) setPosition(r, 109, kNA);
         } else {
             setPosition(r, plan.datePos, kNA);
             if (kind == Kind::Surgeon && pastEnd && settings.isAllowOperationDate)
                 setPosition(r, 93, QString());
         }
-        if (atSite("KELV") && beforeForms) {
+        if (shared::atSite("KELV") && beforeForms) {
             setPosition(r, plan.hmoPos, QStringLiteral("0.00"));
             setPosition(r, plan.hmoPos + 1, QStringLiteral("0.00"));
         }
@@ -145,7 +142,7 @@ void fillRow(report::Report& r, Kind kind, int index) {
     setPosition(r, plan.first + 5, money(d.InsurerPF));
 
     if (kind == Kind::Physician) {
-        if (atSite("QOR") && !beforeEither) {
+        if (shared::atSite("QOR") && !beforeEither) {
             auto& list5 = shared::clsPhysician::instance();
             list5.setIdNum(state.CurrentIdNum);
             setPosition(r, 109, list5.LoadPhysicianInfo() ? doctorDateText(list5.DatePeformed(index)) : kNA);
@@ -163,7 +160,7 @@ void fillRow(report::Report& r, Kind kind, int index) {
             setPosition(r, plan.datePos, kNA);
     }
 
-    const bool kelvNet = atSite("KELV") && (kind == Kind::Physician ? beforeEither : beforeForms);
+    const bool kelvNet = shared::atSite("KELV") && (kind == Kind::Physician ? beforeEither : beforeForms);
     if (kelvNet) {
         const double hmo = shared::GetDoctorHMOAmount(state.CurrentIdNum, d.DoctorCode);
         const double billed = shared::GetDoctorBilledFee(state.CurrentIdNum, d.DoctorCode);
@@ -182,9 +179,9 @@ void fillRow(report::Report& r, Kind kind, int index) {
         setPosition(r, plan.first + 6, money(d.PatientPF));
     }
 
-    if (kind == Kind::Physician && atSite("QEL"))
+    if (kind == Kind::Physician && shared::atSite("QEL"))
         setPosition(r, 94, index <= 2 ? QStringLiteral("Medical Fee") : QStringLiteral("Referral Date"));
-    if (kind == Kind::Surgeon && !atSite("QOR")) {
+    if (kind == Kind::Surgeon && !shared::atSite("QOR")) {
         setPosition(r, 93,
                     settings.IsAllowShowPerformedDate
                         ? shared::formatDate(d.AssignedDatePerformed, QStringLiteral("mm/dd/yyyy"))
@@ -210,10 +207,10 @@ QDate form2AdmissionDate(const QString& IdNum) {
 }
 
 bool isFromFormsDate(const QDate& admission) {
-    return isFrom(admission, ctx().settings.FormsImplementationDate);
+    return isFrom(admission, shared::app().settings.FormsImplementationDate);
 }
 bool isFromCaseRateDate(const QDate& admission) {
-    return isFrom(admission, ctx().settings.ACRFormsImplementationDate);
+    return isFrom(admission, shared::app().settings.ACRFormsImplementationDate);
 }
 
 QString doctorDateText(const QDateTime& date) {
@@ -235,7 +232,7 @@ void FillForm2CardiologistRow(report::Report& r, int index, const QString& IdNum
         setPosition(r, 101, list.DocName(index));
         setPosition(r, 102, list.PHICNumber(index));
         const QString services = list.ServicePerformed(index);
-        if (services.trimmed().size() > 110 && atSite("QOR")) {
+        if (services.trimmed().size() > 110 && shared::atSite("QOR")) {
             setPosition(r, 103, QStringLiteral("SEE ATTACHED"));
             st().Form2ServicesAttached = true;
         } else {
@@ -252,7 +249,7 @@ void FillForm2CardiologistRow(report::Report& r, int index, const QString& IdNum
 
 void LoadForm2ConfinementInfo(report::Report& r, const QString& IdNum) {
     const db::Recordset rs =
-        ctx().db().call(QStringLiteral("Medicare..Medic_GetConfinementInfo"), {IdNum.trimmed()});
+        shared::app().db().call(QStringLiteral("Medicare..Medic_GetConfinementInfo"), {IdNum.trimmed()});
     if (rs.isEmpty()) return;
     enum K { T, F, D };
     struct Col {
@@ -316,8 +313,8 @@ void LoadForm2ConfinementInfo(report::Report& r, const QString& IdNum) {
 }
 
 void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
-    auto& settings = ctx().settings;
-    auto& state = ctx().state;
+    auto& settings = shared::app().settings;
+    auto& state = shared::app().state;
     auto& s = st();
     const Form2Claim& c = claimRecord();
 
@@ -347,7 +344,7 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
     const QString age = c.Age;
     bool numeric = false;
     const double ageNumber = age.trimmed().toDouble(&numeric);
-    if (atSite("BESK")) {
+    if (shared::atSite("BESK")) {
         shared::GetBirthDate(c.HospNum);
         if (age.contains(QLatin1Char('D')) || age.contains(QLatin1Char('M')) || !numeric)
             setPosition(r, 21, 0);
@@ -376,8 +373,8 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
                     : kNA);
     const bool cashMeds = settings.isAllowCashMeds && shared::IsCashMedsClaim(state.CurrentIdNum);
     QString days;
-    const bool outPatient = state.CurrentIdNum.isEmpty() || !state.CurrentIdNum.back().isDigit();
-    if (atSite("QEL") && outPatient) {
+    const bool outPatient = !hospital::isAdmissionNumber(state.CurrentIdNum);
+    if (shared::atSite("QEL") && outPatient) {
         days = QStringLiteral("0");
     } else if (settings.IsAllowEditPatientDays && GetClaimPatientDays(state.CurrentIdNum) > 0) {
         days = QString::number(GetClaimPatientDays(state.CurrentIdNum));
@@ -396,14 +393,14 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
         patientClaim = currency(patientClaim + a[i].PatientClaim);
     }
     double total = actual;
-    if (atSite("FENQAT") && s.isMaternityForm2) {
+    if (shared::atSite("FENQAT") && s.isMaternityForm2) {
         const auto temp = shared::GetTempActualTotal(state.CurrentIdNum, QStringLiteral("5"));
         total = currency(actual - (temp ? shared::parseAmount(*temp) : 0.0));
-    } else if (atSite("QOR") && cashMeds && isFromFormsDate(admission)) {
+    } else if (shared::atSite("QOR") && cashMeds && isFromFormsDate(admission)) {
         total = currency(actual - a[4].Actual);
-    } else if ((atSite("DORQA") || atSite("KELV")) && shared::HasPackage(state.CurrentIdNum)) {
+    } else if ((shared::atSite("DORQA") || shared::atSite("KELV")) && shared::HasPackage(state.CurrentIdNum)) {
         total = currency(actual + GetTotalActualPF(state.CurrentIdNum));
-    } else if (atSite("ZEK") && shared::HasPackage(state.CurrentIdNum)) {
+    } else if (shared::atSite("ZEK") && shared::HasPackage(state.CurrentIdNum)) {
         total = currency(actual + GetTotalPFWithBilledMD(state.CurrentIdNum));
     }
     setPosition(r, 45, money(total));
@@ -415,14 +412,14 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
     } else {
         setPosition(r, 46, money(hospitalClaim));
     }
-    if (!atSite("KELV")) {
+    if (!shared::atSite("KELV")) {
         for (int i = 0; i < 5; ++i) setPosition(r, 40 + i, money(a[i].PatientClaim));
         setPosition(r, 47, money(patientClaim));
     }
     s.Form2PatientClaimTotal = shared::parseAmount(money(patientClaim));
     // 8. Signatory and date.
     setPosition(r, 48,
-                settings.isAllowSignatoryUserAccount ? ctx().userSession().EmployeeName()
+                settings.isAllowSignatoryUserAccount ? shared::app().userSession().EmployeeName()
                                                      : c.Signatory.SignatoryName);
     setPosition(r, 49, shared::formatDate(QDate::currentDate(), QStringLiteral("mm/dd/yyyy")));
     setPosition(r, 50, c.Signatory.SignatoryPosition);
@@ -486,18 +483,18 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
     setPosition(r, 86, state.CurrentIdNum);
     setPosition(r, 91, static_cast<double>(c.Diagnoses.size()));
     const bool fromForms = isFromFormsDate(admission);
-    if (fromForms || !atSite("DORQA")) setPosition(r, 92, membership);
+    if (fromForms || !shared::atSite("DORQA")) setPosition(r, 92, membership);
     if (settings.isAllowCashMeds) setPosition(r, 93, cashMeds);
     s.ClaimRVS.clear();
     s.ClaimIllnessCode.clear();
     LoadRVSAndIllnessCode(state.CurrentIdNum);
-    if (!atSite("KELV") || fromForms) {
+    if (!shared::atSite("KELV") || fromForms) {
         setPosition(r, 95, s.ClaimRVS);
         setPosition(r, 96, s.ClaimIllnessCode);
         setPosition(r, 97, shared::GetUserInitial().trimmed());
         setPosition(r, 98, state.PatientBirthDate.trimmed());
         if (!fromForms || caseRate) return;
-        if (atSite("ZURB")) {
+        if (shared::atSite("ZURB")) {
             const QString id = state.CurrentIdNum;
             setPosition(r, 111, shared::GetPayServiceOption());
             setPosition(r, 112, shared::GetPayToOption());

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
 #include "shared/Format.h"
+#include "platform/hospital/AdmissionNumber.h"
 
 using shared::conn;
 
@@ -14,8 +15,6 @@ namespace claimprint {
 namespace {
 
 shared::Form2PrintState& state() { return shared::app().state.form2; }
-bool inPatient(const QString& IdNum) { return !IdNum.isEmpty() && IdNum.back().isDigit(); }
-
 // A whole-number text without trailing ".0" ("12", "2.5"); empty for null.
 QString quantityText(const db::Value& v) {
     if (v.isNull()) return {};
@@ -91,7 +90,7 @@ QString GetSessionsText(const QString& IdNum) {
 }
 
 QString GetBloodBagsText(const QString& IdNum) {
-    const QString bill = inPatient(IdNum) ? QStringLiteral("Billing.tbBillDailyBill")
+    const QString bill = hospital::isAdmissionNumber(IdNum) ? QStringLiteral("Billing.tbBillDailyBill")
                                           : QStringLiteral("Billing.tbBillOPDailyOut");
     const db::Recordset rs =
         conn().query(QStringLiteral("SELECT sum(ifnull(a.Quantity, 0)) AS Quantity FROM %1 a "
@@ -104,7 +103,7 @@ QString GetBloodBagsText(const QString& IdNum) {
 }
 
 bool HasEAOrECCharges(const QString& IdNum) {
-    const QString bill = inPatient(IdNum) ? QStringLiteral("Billing.tbBillDailyBill")
+    const QString bill = hospital::isAdmissionNumber(IdNum) ? QStringLiteral("Billing.tbBillDailyBill")
                                           : QStringLiteral("Billing.tbBillOPDailyOut");
     return !conn()
                 .query(
@@ -179,7 +178,7 @@ double GetTotalActualPF(const QString& IdNum) {
 
 double GetTotalPFWithBilledMD(const QString& IdNum) {
     const QString id = IdNum.trimmed();
-    const QString bill = inPatient(id) ? QStringLiteral("Billing.tbBillDailyBill")
+    const QString bill = hospital::isAdmissionNumber(id) ? QStringLiteral("Billing.tbBillDailyBill")
                                        : QStringLiteral("Billing.tbBillOPDailyOut");
     const db::Recordset rs = conn().query(
         QStringLiteral(

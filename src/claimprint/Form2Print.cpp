@@ -22,13 +22,12 @@
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
 #include "shared/Format.h"
+#include "platform/hospital/AdmissionNumber.h"
 
 namespace claimprint {
 
 namespace {
 
-shared::AppContext& ctx() { return shared::app(); }
-bool atSite(const char* code) { return ctx().settings.SiteCode == QLatin1String(code); }
 bool before(const QDate& d, const QDateTime& setting) { return setting.isValid() && d < setting.date(); }
 
 void showError(const QString& text) { ui::msgBox(text, ui::Buttons::Ok, {}, ui::Icon::Critical); }
@@ -54,7 +53,7 @@ void showView(reportviewer::frmView& view) { ui::showModal(view); }
 // report 73 of the report window.
 void defaultCaseRateParts(const QString& IdNum) {
     auto& view = reportviewer::frmView::instance();
-    const db::Recordset rs = ctx().db().call(QStringLiteral("Medic_GetDeductionAndPF"), {IdNum.trimmed()});
+    const db::Recordset rs = shared::app().db().call(QStringLiteral("Medic_GetDeductionAndPF"), {IdNum.trimmed()});
     const auto amount = [&](const char* column) {
         if (rs.isEmpty()) return QString();
         const double v = rs[QLatin1String(column)].toDouble();
@@ -70,8 +69,8 @@ void defaultCaseRateParts(const QString& IdNum) {
 }
 
 QString partVType(const QString& IdNum) {
-    if (ctx().state.form2.isPreprinted) return QStringLiteral("1");
-    if (!IdNum.isEmpty() && IdNum.back().isDigit()) return QStringLiteral("2");
+    if (shared::app().state.form2.isPreprinted) return QStringLiteral("1");
+    if (hospital::isAdmissionNumber(IdNum)) return QStringLiteral("2");
     return ui::msgBox(QStringLiteral("Do you want Preprinted Part 5?"), ui::Buttons::YesNo, {},
                       ui::Icon::Question) == ui::Answer::Yes
                ? QStringLiteral("4")
@@ -92,8 +91,8 @@ void fillCopy(report::Report& r, const QString& IdNum, const QDate& admission, i
     LoadForm2Fields(r, newFormat, hideDoctor);
     if (formType == 5 || formType == 6) setPosition(r, 84, QString());
     if (formType == 3 || formType == 4) fillHospitalClaim(r, IdNum);
-    if (!atSite("QOR") && !atSite("KELV") && !atSite("QEL")) setPosition(r, 94, QStringLiteral("1"));
-    if (atSite("KELV") && !isFromFormsDate(admission)) {
+    if (!shared::atSite("QOR") && !shared::atSite("KELV") && !shared::atSite("QEL")) setPosition(r, 94, QStringLiteral("1"));
+    if (shared::atSite("KELV") && !isFromFormsDate(admission)) {
         setPosition(r, 108, QStringLiteral("1"));
         setPosition(r, 109, QStringLiteral("1"));
     }
@@ -108,7 +107,7 @@ Form2Links& form2Links() {
 }
 
 QString form2TemplateFor(int FormType, const QDate& today, const QDate& admission) {
-    const auto& s = ctx().settings;
+    const auto& s = shared::app().settings;
     const bool todayBeforeForms = before(today, s.FormsImplementationDate);
     const bool acr = isFromCaseRateDate(admission);
     const bool forms = isFromFormsDate(admission);
@@ -173,8 +172,8 @@ QString blankFormTemplate(int which) {
 
 report::Report& openForm2Template(const QString& fileName) {
     const QString path =
-        QDir(QDir(ctx().programFolder).filePath(QStringLiteral("Reports"))).filePath(fileName);
-    report::ReportEngine engine(ctx().db());
+        QDir(QDir(shared::app().programFolder).filePath(QStringLiteral("Reports"))).filePath(fileName);
+    report::ReportEngine engine(shared::app().db());
     std::shared_ptr<report::Report> opened(engine.OpenReport(path).release());
     reportviewer::Form2Report() = opened;
     return *opened;
@@ -196,7 +195,7 @@ void applyTrackingNumber(report::Report& r, const QString& IdNum) {
 }
 
 void fillHospitalClaim(report::Report& r, const QString& IdNum) {
-    auto& state = ctx().state;
+    auto& state = shared::app().state;
     if (shared::LoadHospitalClaimFlag(IdNum)) {
         state.isHospitalClaim = ui::msgBox(QStringLiteral("Is it Hospital Claim?"), ui::Buttons::YesNo, {},
                                            ui::Icon::Question) == ui::Answer::Yes
@@ -219,8 +218,8 @@ void showForm2Viewer(int whatReport, const QString& IdNum, const QString& index)
 }
 
 void runFollowUps(const FollowUps& f) {
-    auto& s = ctx().settings;
-    auto& state = ctx().state;
+    auto& s = shared::app().settings;
+    auto& state = shared::app().state;
     auto& view = reportviewer::frmView::instance();
     if (f.caseRateParts) {
         form2Links().closeEntryWindow();
@@ -248,12 +247,12 @@ void runFollowUps(const FollowUps& f) {
         view.setWhatReport(48);
         showView(view);
     }
-    if (atSite("QOR") && state.form2.Form2ServicesAttached) {
+    if (shared::atSite("QOR") && state.form2.Form2ServicesAttached) {
         view.setIdNum(f.IdNum);
         view.setWhatReport(56);
         showView(view);
     }
-    if (!atSite("KELV")) return;
+    if (!shared::atSite("KELV")) return;
     if (before(f.admission, s.FormsImplementationDate) &&
         state.form2.Form2DiagnosisCount > s.AllowedPrintOutDiagnosis) {
         report::Report& r = openForm2Template(QStringLiteral("NewClaimWithICD.rpt"));
@@ -271,10 +270,10 @@ void runFollowUps(const FollowUps& f) {
     const QString user = shared::GetComputationUserID(f.IdNum).trimmed();
     {
         // The work tables and the print count are stored together or not at all.
-        db::Connection& c = ctx().db();
+        db::Connection& c = shared::app().db();
         db::Transaction t(c);
         c.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {id, user});
-        c.call(!id.isEmpty() && id.back().isDigit() ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
+        c.call(hospital::isAdmissionNumber(id) ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
                                                     : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
                {id, user});
         c.execute(f.incrementCount
@@ -300,8 +299,8 @@ void runFollowUps(const FollowUps& f) {
 }
 
 void runPrintClaimForm2(const QString& IdNum, int FormType, int HideDoctor) {
-    auto& s = ctx().settings;
-    auto& state = ctx().state;
+    auto& s = shared::app().settings;
+    auto& state = shared::app().state;
     if (FormType < 1 || FormType > 12) form2TemplateFor(FormType, {}, {});  // tells the clerk
     if (!loadClaimRecord(IdNum)) return;
     const Form2Claim& claim = claimRecord();
@@ -320,7 +319,7 @@ void runPrintClaimForm2(const QString& IdNum, int FormType, int HideDoctor) {
         ui::showModal(chooser);
         return;
     }
-    const QDate today = ctx().db().now().date();
+    const QDate today = shared::app().db().now().date();
     const bool newFormat = FormType >= 3 && FormType <= 8;
     for (int page = 1; page <= copies; ++page) {
         report::Report& r = openForm2Template(form2TemplateFor(FormType, today, admission));
@@ -332,7 +331,7 @@ void runPrintClaimForm2(const QString& IdNum, int FormType, int HideDoctor) {
     f.admission = admission;
     f.caseRateParts = s.isPart34onEntry && caseRate;
     f.blankPart4 = !caseRate && s.IsAllowSeparatePart45;
-    f.partV = before(admission, s.FormsImplementationDate) && s.isAllowPrintPartV && !atSite("DORQA");
+    f.partV = before(admission, s.FormsImplementationDate) && s.isAllowPrintPartV && !shared::atSite("DORQA");
     f.diagnosisPage = !caseRate && s.isAllowPrintOutDiagnosis &&
                       state.form2.Form2DiagnosisCount > s.AllowedPrintOutDiagnosis;
     f.hideDoctor = HideDoctor == -1;

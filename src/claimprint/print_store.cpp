@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
 #include "shared/Format.h"
+#include "platform/hospital/AdmissionNumber.h"
 
 using shared::conn;
 
@@ -38,7 +39,7 @@ bool isAlreadyPrinted(const QString& IdNum) {
 ReprintValues prepareReprint(const QString& IdNum, const QString& UserID, bool withTotals) {
     ReprintValues v;
     const QString id = IdNum.trimmed();
-    const bool inPatient = !id.isEmpty() && id.back().isDigit();
+    const bool inPatient = hospital::isAdmissionNumber(id);
     db::Transaction t(conn());
     conn().call(QStringLiteral("Medicare..Medic_CreateTempTable"), {IdNum, UserID});
     conn().call(inPatient ? QStringLiteral("Medicare..Medic_AutoComputeCharges")

@@ -8,17 +8,9 @@ using shared::conn;
 
 namespace computation::store {
 
-namespace {
-
-db::Recordset q(const QString& sql, const db::Params& params, const char* where) {
-    return conn().query(sql, params, QString::fromLatin1(where));
-}
-
-}  // namespace
-
 std::optional<std::pair<QString, QString>> dischargeNotes(const QString& idNum) {
     const db::Recordset rs =
-        q(QStringLiteral("SELECT ifnull(MedicalFees, '') AS MedicalFees, ifnull(Remarks, '') AS Remarks "
+        conn().query(QStringLiteral("SELECT ifnull(MedicalFees, '') AS MedicalFees, ifnull(Remarks, '') AS Remarks "
                          "FROM Station.tbNurseDischargeNotice WHERE IDNum = ? LIMIT 1"),
           {idNum}, "LoadMedicalFees");
     if (rs.isEmpty()) return std::nullopt;
@@ -39,7 +31,7 @@ QString caseType(const QString& idNum) {
 
 std::optional<std::array<double, 4>> creditMemoAmounts(const QString& idNum) {
     const db::Recordset rs =
-        q(QStringLiteral("SELECT RoomBoard, Drug, Others, OR_ FROM Medicare.tbMedCM WHERE IdNum = ?"),
+        conn().query(QStringLiteral("SELECT RoomBoard, Drug, Others, OR_ FROM Medicare.tbMedCM WHERE IdNum = ?"),
           {idNum.trimmed()}, "Credit memo");
     if (rs.isEmpty()) return std::nullopt;
     return std::array<double, 4>{rs.at(0, 0).toDouble(), rs.at(0, 1).toDouble(), rs.at(0, 2).toDouble(),
@@ -59,7 +51,7 @@ std::vector<DoctorFee> doctorFees(const QString& idNum) {
 
 std::optional<std::array<QString, 2>> enteredPackages(const QString& idNum) {
     const db::Recordset rs =
-        q(QStringLiteral("SELECT PackageID, PackageIDSecondary FROM Medicare.tbMedClaimEntry "
+        conn().query(QStringLiteral("SELECT PackageID, PackageIDSecondary FROM Medicare.tbMedClaimEntry "
                          "WHERE IDNum = ?"),
           {idNum.trimmed()}, "Entered packages");
     if (rs.isEmpty()) return std::nullopt;
@@ -74,7 +66,7 @@ std::optional<std::array<QString, 2>> enteredPackages(const QString& idNum) {
 }
 
 std::vector<PackageEntry> caseRateList(bool second) {
-    const db::Recordset rs = q(
+    const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(Package, '1') AS Package, ifnull(PackageID, '1') AS PackageID, "
                        "ifnull(Amount, 0) AS "
                        "Amount, ifnull(PF, 0) AS PF, IsAllowSlashing, isZBenefit FROM Medicare.tbMedPackage "
@@ -99,7 +91,7 @@ std::optional<SelectedPackage> selectedPackage(const QString& packageId, bool se
                      "100.0 "
                      "ELSE ifnull(Amount, 0) * ifnull(PFPercentage, 0) / 100.0 END AS PF")
                : QStringLiteral("ifnull(Amount, 0) - ifnull(PF, 0) AS Hospital, ifnull(PF, 0) AS PF");
-    const db::Recordset rs = q(
+    const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(Package, '1') AS Package, ifnull(PackageID, '1') AS PackageID, %1, "
                        "IsAllowSlashing, "
                        "ifnull(isZBenefit, 0) AS isZBenefit FROM Medicare.tbMedPackage WHERE Status = 1 AND "
@@ -115,7 +107,7 @@ std::optional<SelectedPackage> selectedPackage(const QString& packageId, bool se
 
 std::optional<int> savedMultiplier(const QString& idNum, bool second) {
     const db::Recordset rs =
-        q(QStringLiteral("SELECT ifnull(%1, 1) AS Multiplier FROM Medicare.tbMedActual WHERE IDNum = ?")
+        conn().query(QStringLiteral("SELECT ifnull(%1, 1) AS Multiplier FROM Medicare.tbMedActual WHERE IDNum = ?")
               .arg(second ? QStringLiteral("SecondMultiplier") : QStringLiteral("FirstMultiplier")),
           {idNum}, "LoadMultiplier");
     if (rs.isEmpty()) return std::nullopt;
@@ -129,14 +121,14 @@ db::Recordset caseRateComputation(const QString& first, const QString& second, i
 }
 
 bool computationExists(const QString& idNum) {
-    return !q(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum},
+    return !conn().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum},
               "ComputationExists")
                 .isEmpty();
 }
 
 std::optional<std::array<double, 4>> savedInsurerAmounts(const QString& idNum) {
     const db::Recordset rs =
-        q(QStringLiteral("SELECT ifnull(MedRoomBoard, 0), ifnull(MedDrug, 0), ifnull(MedOthers, 0), "
+        conn().query(QStringLiteral("SELECT ifnull(MedRoomBoard, 0), ifnull(MedDrug, 0), ifnull(MedOthers, 0), "
                          "ifnull(MedOR, 0) FROM Medicare.tbMedActual WHERE IDNum = ?"),
           {idNum}, "LoadClaimAmounts");
     if (rs.isEmpty()) return std::nullopt;
@@ -146,7 +138,7 @@ std::optional<std::array<double, 4>> savedInsurerAmounts(const QString& idNum) {
 
 SavedFlags savedFlags(const QString& idNumber) {
     const db::Recordset rs =
-        q(QStringLiteral("SELECT ifnull(isPTB, 'Y') AS isPTB, ifnull(isMaximize, 0) AS isMaximize, "
+        conn().query(QStringLiteral("SELECT ifnull(isPTB, 'Y') AS isPTB, ifnull(isMaximize, 0) AS isMaximize, "
                          "ifnull(isCataract, 0) AS isCataract FROM Medicare.tbMedActual WHERE IDNum = ?"),
           {idNumber}, "GetPTB");
     if (rs.isEmpty()) return {};
@@ -156,7 +148,7 @@ SavedFlags savedFlags(const QString& idNumber) {
 
 bool checkIsDistribute(const QString& idNum) {
     const db::Recordset rs =
-        q(QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? AND "
+        conn().query(QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? AND "
                          "IsCompensable = 0 AND Position IN ('2', '3', '4') LIMIT 1"),
           {idNum}, "CheckisDistribute");
     return !rs.isEmpty() && rs[QStringLiteral("isDistribute")].toBool();
@@ -165,7 +157,7 @@ bool checkIsDistribute(const QString& idNum) {
 bool checkCompensable(const QString& idNum, const QString& admissionNumber) {
     const QString table =
         shared::HasPackage(idNum) ? QStringLiteral("tbMedSOA") : QStringLiteral("Medic_DumpCompensable");
-    return !q(QStringLiteral("SELECT 1 FROM Medicare.%1 WHERE IDNum = ? AND UserID = ? LIMIT 1").arg(table),
+    return !conn().query(QStringLiteral("SELECT 1 FROM Medicare.%1 WHERE IDNum = ? AND UserID = ? LIMIT 1").arg(table),
               {admissionNumber.trimmed(), shared::app().userSession().EmployeeCode()}, "CheckCompensable")
                 .isEmpty();
 }
@@ -174,7 +166,7 @@ bool checkOtherConfinement(const QString& idNumber, const QString& hospitalNumbe
                            const QString& admissionDate) {
     const QDateTime adm = db::parseDateTime(admissionDate.trimmed());
     const db::Recordset rs =
-        q(QStringLiteral(
+        conn().query(QStringLiteral(
               "SELECT count(A.HospNum) AS AdmList FROM Patient_Data.tbPatient A "
               "LEFT JOIN (SELECT AdmDate AS AdmDate2, HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?) B "
               "ON A.HospNum = B.HospNum LEFT JOIN Medicare.tbMedActual C ON C.IDNum = A.IDNum "
@@ -221,7 +213,7 @@ std::optional<double> ruvFee(const QString& ruv) {
 
 QString transmittalNumber(const QString& admissionNumber) {
     const db::Recordset rs =
-        q(QStringLiteral("SELECT ifnull(TransmittalNum, '') AS TransmittalNum FROM Medicare.tbMedPatient "
+        conn().query(QStringLiteral("SELECT ifnull(TransmittalNum, '') AS TransmittalNum FROM Medicare.tbMedPatient "
                          "WHERE IDNum = ?"),
           {admissionNumber.trimmed()}, "Recompute");
     return rs.isEmpty() ? QString() : rs[QStringLiteral("TransmittalNum")].toText();
@@ -239,7 +231,7 @@ std::pair<double, double> deductionAndPF(const QString& idNum) {
 
 std::pair<QString, QString> hospNumAndRoom(const QString& admissionNumber) {
     const db::Recordset rs =
-        q(QStringLiteral("SELECT ifnull(HospNum, '') AS HospNum, ifnull(RoomID, '') AS RoomID "
+        conn().query(QStringLiteral("SELECT ifnull(HospNum, '') AS HospNum, ifnull(RoomID, '') AS RoomID "
                          "FROM Patient_Data.tbPatient WHERE IDNum = ?"),
           {admissionNumber.trimmed()}, "Part 3 and 4 room");
     if (rs.isEmpty()) return {};
@@ -279,7 +271,7 @@ void deleteCompensable(const QString& idNum) {
 
 double allocatedTotal(const QString& idNum) {
     const db::Recordset rs =
-        q(QStringLiteral("SELECT ifnull(sum(Amount), 0) AS Amount FROM Medicare.Medic_DumpCompensable "
+        conn().query(QStringLiteral("SELECT ifnull(sum(Amount), 0) AS Amount FROM Medicare.Medic_DumpCompensable "
                          "WHERE IDNum = ? AND RevenueID <> 'RA'"),
           {idNum}, "DistributeAllocatedTotal");
     return rs.isEmpty() ? 0.0 : rs[QStringLiteral("Amount")].toDouble();

@@ -7,16 +7,8 @@ using shared::conn;
 
 namespace computation::opstore {
 
-namespace {
-
-db::Recordset q(const QString& sql, const db::Params& params, const char* where) {
-    return conn().query(sql, params, QString::fromLatin1(where));
-}
-
-}  // namespace
-
 bool checkCompensable(const QString& admissionNumber, const QString& employeeCode) {
-    return !q(QStringLiteral(
+    return !conn().query(QStringLiteral(
                   "SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? LIMIT 1"),
               {admissionNumber.trimmed(), employeeCode}, "CheckCompensable")
                 .isEmpty();
@@ -26,7 +18,7 @@ bool checkOtherConfinement(const QString& idNumber, const QString& hospitalNumbe
                            const QString& registered) {
     const QDateTime date = db::parseDateTime(registered.trimmed());
     const db::Recordset rs =
-        q(QStringLiteral(
+        conn().query(QStringLiteral(
               "SELECT count(A.HospNum) AS AdmList FROM Patient_Data.tbOutPatient A "
               "LEFT JOIN (SELECT AdmDate AS AdmDate2, HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = "
               "?) B "
@@ -59,7 +51,7 @@ std::optional<std::pair<QDateTime, QDateTime>> billingAndServerDate(const QStrin
 
 QString hospNum(const QString& idNum) {
     const db::Recordset rs =
-        q(QStringLiteral("SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {idNum.trimmed()},
+        conn().query(QStringLiteral("SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {idNum.trimmed()},
           "Part 3 and 4 patient");
     return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
 }
@@ -71,7 +63,7 @@ void prepareCharges(const QString& idNum, const QString& employeeCode) {
 
 bool checkIsDistribute(const QString& idNum) {
     const db::Recordset rs =
-        q(QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? "
+        conn().query(QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? "
                          "AND IsCompensable = 0 AND Position IN ('2', '3', '4') LIMIT 1"),
           {idNum}, "CheckisDistribute");
     if (rs.isEmpty()) return false;

@@ -14,6 +14,11 @@ namespace computation::layout {
 constexpr int kTwips = 12;
 inline int px(int twips) { return twips / kTwips; }
 
+// The smaller dialogs of the computation (the case-rate look-up, the manual allocation) are shown
+// at the common 15 twips to the pixel.
+constexpr int kDialogTwips = 15;
+inline int dialogPx(int twips) { return twips / kDialogTwips; }
+
 template <class W>
 W* make(QWidget* parent, const char* name, int left, int top, int width, int height) {
     auto* w = new W(parent);

@@ -37,6 +37,11 @@ class DbError;
 // the grids' events, the look-ups and prints they request.
 namespace computation::window {
 
+// The masks of the computation windows' amounts: the labels' with thousands separators, the
+// grid cells' without.
+inline const QString kAmountLabelMask = QStringLiteral("###,###,##0.00");
+inline const QString kGridAmountMask = QStringLiteral("#########0.00");
+
 // ---- Design and closing -------------------------------------------------------------------------
 
 using Design = std::vector<std::pair<QWidget*, QRect>>;

@@ -18,11 +18,11 @@
 #include "shared/AppContext.h"
 #include "shared/Format.h"
 #include "shared/LeadingNumber.h"
+#include "TwipsLayout.h"
 
 namespace computation {
 
 namespace {
-constexpr int kTwips = 15;
 }
 
 frmLookUp& frmLookUp::instance() { return shared::app().state.instances.get<frmLookUp>(); }
@@ -147,7 +147,7 @@ void frmLookUp::fill(const db::Recordset& rows, bool fullListHeader, bool hideCo
     const int widths[] = {0, hideCode ? 0 : 900, 10550, 900, 900, 0};
     for (int c = 0; c < 6; ++c) {
         flxPackage->setColumnHidden(c, widths[c] == 0);
-        if (widths[c] > 0) flxPackage->setColumnWidth(c, widths[c] / kTwips);
+        if (widths[c] > 0) flxPackage->setColumnWidth(c, layout::dialogPx(widths[c]));
     }
     flxPackage->horizontalHeader()->setStretchLastSection(false);
     flxPackage->setCurrentCell(0, 2);

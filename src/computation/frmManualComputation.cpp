@@ -22,6 +22,7 @@
 #include "shared/BillingLookups.h"
 #include "shared/ClaimLookups.h"
 #include "shared/Format.h"
+#include "TwipsLayout.h"
 
 namespace computation {
 
@@ -30,8 +31,6 @@ using namespace allocation;
 namespace {
 
 // Twips of the designed layout, shown at 15 to the pixel.
-int px(int twips) { return twips / 15; }
-
 enum Column {
     Mark = 0,
     Code = 1,
@@ -98,7 +97,7 @@ frmManualComputation::frmManualComputation(QWidget* parent) : QDialog(parent) {
 void frmManualComputation::buildUi() {
     setWindowTitle(QStringLiteral("Manual Computation"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(px(10905), px(8880));
+    setFixedSize(layout::dialogPx(10905), layout::dialogPx(8880));
 
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 4);
@@ -112,7 +111,7 @@ void frmManualComputation::buildUi() {
     bandPalette.setColor(QPalette::Window, QColor(0, 0, 128));
     bandPalette.setColor(QPalette::WindowText, Qt::white);
     band->setPalette(bandPalette);
-    band->setFixedHeight(px(2145));
+    band->setFixedHeight(layout::dialogPx(2145));
     auto* bandLayout = new QGridLayout(band);
     bandLayout->setContentsMargins(10, 8, 10, 8);
     QFont big = font();
@@ -153,7 +152,7 @@ void frmManualComputation::buildUi() {
     middle->setContentsMargins(4, 0, 4, 0);
     grdRevenueCenters = makeGrid(this, "grdRevenueCenters");
     grdRevenueCenters->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdRevenueCenters->setFixedWidth(px(2715));
+    grdRevenueCenters->setFixedWidth(layout::dialogPx(2715));
     grdManualAllocation = makeGrid(this, "grdManualAllocation");
     grdManualAllocation->setSelectionBehavior(QAbstractItemView::SelectItems);
     middle->addWidget(grdRevenueCenters);
@@ -219,9 +218,9 @@ void frmManualComputation::buildUi() {
     cmdExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     cmdExit->setIconSize(QSize(24, 24));
     cmdExit->setToolTip(QStringLiteral("Exit"));
-    cmdExit->setFixedSize(px(555), px(555));
+    cmdExit->setFixedSize(layout::dialogPx(555), layout::dialogPx(555));
     for (QPushButton* b : {cmdRecompute, cmdSave, cmdAutoAllocate}) {
-        b->setMinimumHeight(px(555));
+        b->setMinimumHeight(layout::dialogPx(555));
         b->setAutoDefault(false);
     }
     cmdExit->setAutoDefault(false);
@@ -305,7 +304,7 @@ void frmManualComputation::InitGrids() {
     const int widths[ColumnCount] = {270, 900, 3650, 1300, 0, 1250, 0, 250, 0, 0};
     for (int c = 0; c < ColumnCount; ++c) {
         grdManualAllocation->setColumnHidden(c, widths[c] == 0);
-        if (widths[c] > 0) grdManualAllocation->setColumnWidth(c, px(widths[c]));
+        if (widths[c] > 0) grdManualAllocation->setColumnWidth(c, layout::dialogPx(widths[c]));
     }
 }
 

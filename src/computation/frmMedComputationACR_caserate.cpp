@@ -28,8 +28,6 @@
 namespace computation {
 
 namespace {
-const QString kLabelMask = QStringLiteral("###,###,##0.00");
-bool siteIs(const char* site) { return shared::app().settings.SiteCode == QLatin1String(site); }
 }  // namespace
 
 void frmMedComputationACR::LoadFirstCaseRateList() {
@@ -70,14 +68,14 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
     lblPackageAmount->setText(
         shared::formatNumber(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
                                  shared::leadingNumber(txtTotalPackageAmount[1]->currentText()),
-                             kLabelMask));
+                             window::kAmountLabelMask));
     caserates::applyChosenCaseRate(this, index, true);
-    if (siteIs("QEL")) {
+    if (shared::atSite("QEL")) {
         cmdSlashing->setEnabled(false);
         cmdManual->setEnabled(true);
         cmdSave->setEnabled(false);
         cmdPrint34->setEnabled(false);
-    } else if (!siteIs("ZURB")) {
+    } else if (!shared::atSite("ZURB")) {
         setGuardedButtons(false, true, true);
     }
     if (index == 0) {
@@ -93,7 +91,7 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
         box->setCurrentIndex(position);
     if (index == 1) ShowPackageMask();
     caserates::applyChosenCaseRate(this, index, false);
-    if (!siteIs("ZURB")) {
+    if (!shared::atSite("ZURB")) {
         const QString flag = cmbPackageSlashing[0]->currentText().trimmed();
         const bool slashing = !flag.isEmpty() && flag != QLatin1String("0") &&
                               flag.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0;
@@ -136,7 +134,7 @@ void frmMedComputationACR::DistributeHospitalShare() {
         target = kept[0];
     }
     spreadInto({1, 2, 3, 4}, target, static_cast<int>(SpreadForm::HospitalShare));
-    if (siteIs("ZQ")) {
+    if (shared::atSite("ZQ")) {
         geCompute_ValueChanged();
         for (int r = 1; r <= 4; ++r) setCell(r, 2, shared::plainNumber(kept[r - 1]));
         geCompute_ValueChanged();

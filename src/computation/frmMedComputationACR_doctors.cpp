@@ -28,7 +28,6 @@
 namespace computation {
 
 namespace {
-bool siteIs(const char* site) { return shared::app().settings.SiteCode == QLatin1String(site); }
 using doctors::isDoctor;
 }  // namespace
 
@@ -58,7 +57,7 @@ void frmMedComputationACR::geDoctor_KeyPressed(int& keyCode) {
         }
         if (geDoctor->TextMatrix(r, 2).isEmpty() && shared::app().settings.isAllowUpdateDoctorPF) {
             geDoctor->setTextMatrix(r, 2, geDoctor->TextMatrix(r, 3));
-            if (siteIs("FENQAT")) {
+            if (shared::atSite("FENQAT")) {
                 geDoctor->setTextMatrix(r, 5, geDoctor->TextMatrix(r, 2));
                 geDoctor->setTextMatrix(
                     r, 2,
@@ -106,16 +105,16 @@ void frmMedComputationACR::accreditationReminder(int row) { doctors::remindAccre
 
 void frmMedComputationACR::geDoctor_MouseClick(int button, int row, int) {
     if (button != 2 || row < 1 || geDoctor->TextMatrix(row, 1).isEmpty()) return;
-    doctors::prepareMenu(*mnuDoctors, geDoctor->TextMatrix(row, 4), siteIs("KELV"));
+    doctors::prepareMenu(*mnuDoctors, geDoctor->TextMatrix(row, 4), shared::atSite("KELV"));
     popupMenu(*mnuDoctors, QCursor::pos());
     ApplyRUVFeeCaps();
     const int r = geDoctor->Row();
     const bool remembered = r >= 1 && r <= 31;
     if (shared::leadingNumber(geDoctor->TextMatrix(r, 2)) == 0) {
-        if (siteIs("FENQAT")) geDoctor->setTextMatrix(r, 5, geDoctor->TextMatrix(r, 2));
+        if (shared::atSite("FENQAT")) geDoctor->setTextMatrix(r, 5, geDoctor->TextMatrix(r, 2));
         geDoctor->setTextMatrix(r, 2, geDoctor->TextMatrix(r, 3));
         if (remembered) dblCopiedActualPF[r - 1] = shared::leadingNumber(geDoctor->TextMatrix(r, 3));
-    } else if (siteIs("FENQAT")) {
+    } else if (shared::atSite("FENQAT")) {
         const double own = !remembered                     ? 0.0
                            : dblLoadedActualPF[r - 1] != 0 ? dblLoadedActualPF[r - 1]
                                                            : dblCopiedActualPF[r - 1];
@@ -137,7 +136,7 @@ void frmMedComputationACR::mnuDoctor_Click(const QString& tag) {
         return;
     }
     geDoctor->setTextMatrix(r, 4, tag);
-    if (siteIs("FENQAT"))
+    if (shared::atSite("FENQAT"))
         if (const auto fee = fixedTagFee(tag, txtDays->text(), lblRUV->text()))
             geDoctor->setTextMatrix(r, 3, shared::formatNumber(*fee, QStringLiteral("0.00")));
 }

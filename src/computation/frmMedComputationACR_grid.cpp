@@ -33,7 +33,6 @@ namespace computation {
 
 namespace {
 
-const QString kMask = QStringLiteral("#########0.00");
 double through(const QString& text, const char* mask) {
     return cellAmount(shared::formatNumber(cellAmount(text), QString::fromLatin1(mask)));
 }
@@ -170,7 +169,7 @@ void frmMedComputationACR::LoadMedAmount() {
     const double rate[] = {rates.DrugRates(), rates.OtherRates()};
     for (int r = 2; r <= 3; ++r)
         if (const auto capped = capToRate(cellAmount(cell(r, 4)), cellAmount(cell(r, 2)), rate[r - 2]))
-            setCell(r, 2, shared::formatNumber(*capped, kMask));
+            setCell(r, 2, shared::formatNumber(*capped, window::kGridAmountMask));
 }
 
 void frmMedComputationACR::LoadTypeFixedAmount() {
@@ -178,8 +177,8 @@ void frmMedComputationACR::LoadTypeFixedAmount() {
     const QString letter = option < 0 ? QStringLiteral("O") : caseTypeOfOption(option).letter;
     if (!loadRates(letter, labelNumber(), ratesDateOf(lblPatInfo[1]->text())) || option < 0) return;
     const auto& rates = shared::clsNewRates::instance();
-    setCell(2, 2, shared::formatNumber(fixedBenefit(rates.DrugRates(), cellAmount(cell(2, 4))), kMask));
-    setCell(3, 2, shared::formatNumber(fixedBenefit(rates.OtherRates(), cellAmount(cell(3, 4))), kMask));
+    setCell(2, 2, shared::formatNumber(fixedBenefit(rates.DrugRates(), cellAmount(cell(2, 4))), window::kGridAmountMask));
+    setCell(3, 2, shared::formatNumber(fixedBenefit(rates.OtherRates(), cellAmount(cell(3, 4))), window::kGridAmountMask));
 }
 
 void frmMedComputationACR::ZeroInsurerShare() {
@@ -208,7 +207,7 @@ void frmMedComputationACR::optCaseType_Click() {
 }
 
 void frmMedComputationACR::optOperation_Click(double ceiling) {
-    if (shared::leadingNumber(cell(4, 1)) > 0) setCell(4, 2, shared::formatNumber(ceiling, kMask));
+    if (shared::leadingNumber(cell(4, 1)) > 0) setCell(4, 2, shared::formatNumber(ceiling, window::kGridAmountMask));
     geCompute_ValueChanged();
 }
 

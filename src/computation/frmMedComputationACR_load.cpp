@@ -33,9 +33,6 @@ namespace computation {
 
 namespace {
 
-const auto& settings() { return shared::app().settings; }
-bool siteIs(const char* site) { return settings().SiteCode == QLatin1String(site); }
-
 QString shortDate(const QDateTime& dt) { return QLocale::system().toString(dt, QLocale::ShortFormat); }
 
 // The general date text of the look-ups: "1/15/2020 3:45:00 PM", or the date alone at midnight.
@@ -91,17 +88,17 @@ bool frmMedComputationACR::Open() {
         InitGridDoctor();
         LoadAutomaticRUV(idNum_);
         ApplyCaseType(false);
-        if (settings().isallowSplitCaserate)
+        if (shared::app().settings.isallowSplitCaserate)
             txtTotalActualPF->setText(
                 shared::formatNumber(SumDoctorsMedicarePF(), QStringLiteral("#######0.00")));
-        fraCompute[4]->setVisible(siteIs("QEL"));
+        fraCompute[4]->setVisible(shared::atSite("QEL"));
         loadDoctorFees();
         loadSlashingAvailability();
         loadHospitalClaimOptions();
-        if (settings().isAllowMaximize) moveTo(chkMaximize, 90, 8400);
-        chkPackage->setVisible(siteIs("QOR") || siteIs("JALP"));
-        if (siteIs("JALP")) chkPackage->setEnabled(true);
-        if (settings().isAllowDistributeSlashing) {
+        if (shared::app().settings.isAllowMaximize) moveTo(chkMaximize, 90, 8400);
+        chkPackage->setVisible(shared::atSite("QOR") || shared::atSite("JALP"));
+        if (shared::atSite("JALP")) chkPackage->setEnabled(true);
+        if (shared::app().settings.isAllowDistributeSlashing) {
             cmdDistribute->setVisible(true);
             cmdTentative->setVisible(false);
         } else {
@@ -110,7 +107,7 @@ bool frmMedComputationACR::Open() {
         cmdRecompute->setEnabled(shared::HasMenuRight(QStringLiteral("211")));
         loadCommandStates();
         if (!store::computationExists(idNum_) && shared::GetBilledCFAmount(idNum_) > 0) ZeroInsurerShare();
-        if (!siteIs("ZURB")) {
+        if (!shared::atSite("ZURB")) {
             chkCM->setVisible(false);
             fraCM->setVisible(false);
             fraProcessing->setVisible(false);
@@ -119,7 +116,7 @@ bool frmMedComputationACR::Open() {
             moveTo(cmdDx, 4530, 60);
             moveTo(cmdOP, 5460, 60);
         }
-        const bool ofra = siteIs("OFRA");
+        const bool ofra = shared::atSite("OFRA");
         cmdHBPS->setVisible(ofra);
         fraHBPS->setVisible(ofra);
         loadConsumedDays();
@@ -136,7 +133,7 @@ bool frmMedComputationACR::Open() {
 
 void frmMedComputationACR::loadSlashingTables() {
     ChkRecompute->setEnabled(true);
-    if (!settings().isAllowSlashing) {
+    if (!shared::app().settings.isAllowSlashing) {
         cmdSlashing->setVisible(false);
         cmdDistribute->setVisible(false);
         ChkRecompute->setVisible(false);
@@ -177,7 +174,7 @@ void frmMedComputationACR::loadPatientHeader() {
         if (admission) lblPatInfo[4]->setText(QStringLiteral(" ") + r.Account);
     };
     const QString trimmed = idNum_.trimmed();
-    erMode_ = siteIs("ZURB") && shared::GetERTag(trimmed) == QLatin1String("W/ ER") && !idNum_.isEmpty() &&
+    erMode_ = shared::atSite("ZURB") && shared::GetERTag(trimmed) == QLatin1String("W/ ER") && !idNum_.isEmpty() &&
               !idNum_.back().isDigit();
     if (erMode_) {
         setWindowTitle(QStringLiteral("Automatic Computation (ER-Patient)"));
@@ -252,7 +249,7 @@ void frmMedComputationACR::loadActualCharges() {
 }
 
 void frmMedComputationACR::loadCaseTypeAndCreditMemo() {
-    if (!siteIs("QOR")) optOrdinary->setChecked(true);
+    if (!shared::atSite("QOR")) optOrdinary->setChecked(true);
     const auto saved = store::memberCaseType(idNum_);
     QRadioButton* options[] = {optOrdinary, optIntensive, optCatastrophic, optD};
     if (!saved) {
@@ -285,10 +282,10 @@ void frmMedComputationACR::loadDoctorFees() {
 
 void frmMedComputationACR::loadSlashingAvailability() {
     const bool caseChosen = selectedCaseOption() >= 0;
-    if (settings().isAllowSlashing) {
+    if (shared::app().settings.isAllowSlashing) {
         if (store::checkCompensable(idNum_, labelNumber()) && caseChosen) {
             cmdSave->setEnabled(true);
-            if (!siteIs("KELV")) cmdPrint34->setEnabled(true);
+            if (!shared::atSite("KELV")) cmdPrint34->setEnabled(true);
             cmdDistribute->setEnabled(true);
         }
     } else {
@@ -314,7 +311,7 @@ void frmMedComputationACR::loadHospitalClaimOptions() {
 
 void frmMedComputationACR::loadCommandStates() {
     const bool chosen = lblCaseRates[0]->text() != QLatin1String("NONE");
-    if (siteIs("QEL")) {
+    if (shared::atSite("QEL")) {
         LoadClaimAmounts(idNum_);
         cmdSlashing->setEnabled(false);
         cmdManual->setEnabled(false);

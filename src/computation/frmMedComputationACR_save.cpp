@@ -27,7 +27,6 @@
 namespace computation {
 
 namespace {
-const QString& user() { return shared::app().userSession().EmployeeCode(); }
 }  // namespace
 
 SaveInput frmMedComputationACR::saveInput() const {
@@ -88,7 +87,7 @@ frmMedComputationACR::SaveRun frmMedComputationACR::runSave() {
     blnCloseWithoutPrompt = true;
     if (blnUnloadAfterSave) {
         blnUnloadAfterSave = true;
-        shared::WriteLog(user(),
+        shared::WriteLog(shared::employeeCode(),
                          QStringLiteral("Adm#: ") + idNum_ + QStringLiteral(" - Click Save Computation"));
         QDialog::done(QDialog::Accepted);
         return SaveRun::Saved;
@@ -104,7 +103,7 @@ void frmMedComputationACR::shortenAndLog() {
     if (s.frameAt8760) moveTo(fraHBPS, 60, 8760);
     blnHBPSShown = false;
     setHeightTwips(s.height);
-    shared::WriteLog(user(), QStringLiteral("Adm#: ") + idNum_ + QStringLiteral(" - Click Save Computation"));
+    shared::WriteLog(shared::employeeCode(), QStringLiteral("Adm#: ") + idNum_ + QStringLiteral(" - Click Save Computation"));
 }
 
 void frmMedComputationACR::cmdSave_Click() { runSave(); }
@@ -135,7 +134,7 @@ void frmMedComputationACR::SaveTentativeComputation() {
     for (int c = 1; c <= 3; ++c)
         for (int r = 1; r <= 4; ++r) amounts.push_back(cellAmount(cell(r, c)));
     const QString number = admission_ ? admission_->IDNumber : idNum_.trimmed();
-    store::saveTentative(number, admission_ ? admission_->HospitalNumber : QString(), amounts, user(),
+    store::saveTentative(number, admission_ ? admission_->HospitalNumber : QString(), amounts, shared::employeeCode(),
                          GetCase(), lblRVS->text(), shared::leadingNumber(lblRUV->text()));
     if (shared::app().settings.SiteCode == QLatin1String("QEL"))
         store::updateDumpMemberType(idNum_, cmbType->currentIndex() + 1, chkMaximize->isChecked());

@@ -29,9 +29,7 @@
 namespace computation {
 
 namespace {
-const QString kLabelMask = QStringLiteral("###,###,##0.00");
 const QString kCellMask = QStringLiteral("########0.00");
-bool siteIs(const char* site) { return shared::app().settings.SiteCode == QLatin1String(site); }
 bool isFlagOn(const QString& text) {
     const QString t = text.trimmed();
     return t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || t == QLatin1String("1");
@@ -78,12 +76,12 @@ void frmMedComputationOPACR::ComputePackage(int index, const QString& packageId)
     lblPackageAmount->setText(
         shared::formatNumber(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
                                  shared::leadingNumber(txtTotalPackageAmount[1]->currentText()),
-                             kLabelMask));
+                             window::kAmountLabelMask));
     caserates::applyChosenCaseRate(this, index, true);
-    if (siteIs("QEL")) {
+    if (shared::atSite("QEL")) {
         setGuardedButtons(false, false, false);
         cmdManual->setEnabled(true);
-    } else if (!siteIs("ZURB")) {
+    } else if (!shared::atSite("ZURB")) {
         setGuardedButtons(false, true, true);
     }
     if (index == 0) cmbPackage[1]->setEnabled(shared::leadingNumber(cmbPackageID[0]->currentText()) != 1);
@@ -96,7 +94,7 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
     cmbzbenefit->setCurrentIndex(position < 0 ? -1 : position + (index == 1 ? cmbPackage[0]->count() : 0));
     ShowPackageMask();
     caserates::applyChosenCaseRate(this, index, false);
-    if (!siteIs("ZURB")) {
+    if (!shared::atSite("ZURB")) {
         const bool slashing = isFlagOn(cmbPackageSlashing[index]->currentText());
         setGuardedButtons(slashing, !slashing, !slashing);
     }
@@ -124,7 +122,7 @@ void frmMedComputationOPACR::DistributeHospitalShare() {
     if (billed == 0) return;
     const db::Recordset rs = store::caseRateComputation(
         cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText(), multiplier_[0], multiplier_[1]);
-    if (siteIs("ZQ") && !rs.isEmpty()) {
+    if (shared::atSite("ZQ") && !rs.isEmpty()) {
         // This site takes the procedure's own split of the case rates by category.
         const char* columns[] = {"MedDrugs", "MedOthers", "MedOR"};
         for (int r = 1; r <= 3; ++r)

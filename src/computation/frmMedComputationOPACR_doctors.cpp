@@ -23,7 +23,6 @@
 namespace computation {
 
 namespace {
-bool siteIs(const char* site) { return shared::app().settings.SiteCode == QLatin1String(site); }
 }  // namespace
 
 void frmMedComputationOPACR::fillDoctorRow(const QString& code) { doctors::fillRow(*geDoctor, idNum_, code); }
@@ -67,7 +66,7 @@ void frmMedComputationOPACR::geDoctor_CellChanged() {
 
 void frmMedComputationOPACR::geDoctor_MouseClick(int button, int row, int) {
     if (button != 2 || row < 1 || geDoctor->TextMatrix(row, 1).isEmpty()) return;
-    doctors::prepareMenu(*mnuDoctors, geDoctor->TextMatrix(row, 4), siteIs("KELV"));
+    doctors::prepareMenu(*mnuDoctors, geDoctor->TextMatrix(row, 4), shared::atSite("KELV"));
     popupMenu(*mnuDoctors, QCursor::pos());
     ApplyRUVFeeCaps();
     const int r = geDoctor->Row();
@@ -86,7 +85,7 @@ void frmMedComputationOPACR::mnuDoctor_Click(const QString& tag) {
     }
     geDoctor->setTextMatrix(r, 4, tag);
     // One site pays fixed fees: the physician 250, the surgeon 40 a unit, the anaesthetist 30% of that.
-    if (siteIs("FENQAT"))
+    if (shared::atSite("FENQAT"))
         if (const auto fee = fixedTagFee(tag, QStringLiteral("1"), lblRUV->text()))
             geDoctor->setTextMatrix(r, 3, shared::formatNumber(*fee, QStringLiteral("0.00")));
 }

@@ -30,7 +30,6 @@
 namespace computation {
 
 namespace {
-const QString kMask = QStringLiteral("#########0.00");
 const QString kTotalMask = QStringLiteral("######0.00");
 }  // namespace
 
@@ -119,8 +118,8 @@ void frmMedComputationOPACR::LoadTempActualAmount() {
 void frmMedComputationOPACR::LoadTypeFixedAmount() {
     if (!loadRates() || selectedCaseOption() < 0) return;
     const auto& rates = shared::clsNewRates::instance();
-    setCell(1, 2, shared::formatNumber(fixedBenefit(rates.DrugRates(), cellAmount(cell(1, 4))), kMask));
-    setCell(2, 2, shared::formatNumber(fixedBenefit(rates.OtherRates(), cellAmount(cell(2, 4))), kMask));
+    setCell(1, 2, shared::formatNumber(fixedBenefit(rates.DrugRates(), cellAmount(cell(1, 4))), window::kGridAmountMask));
+    setCell(2, 2, shared::formatNumber(fixedBenefit(rates.OtherRates(), cellAmount(cell(2, 4))), window::kGridAmountMask));
 }
 
 // Leaving the grid holds the drugs' and others' insurer shares to their eligible amounts and rates;
@@ -131,7 +130,7 @@ void frmMedComputationOPACR::CapComputationToRates() {
     const double rate[] = {rates.DrugRates(), rates.OtherRates()};
     for (int r = 1; r <= 2; ++r)
         if (const auto capped = capToRate(cellAmount(cell(r, 4)), cellAmount(cell(r, 2)), rate[r - 1]))
-            setCell(r, 2, shared::formatNumber(*capped, kMask));
+            setCell(r, 2, shared::formatNumber(*capped, window::kGridAmountMask));
 }
 
 bool frmMedComputationOPACR::CheckisDistribute() { return opstore::checkIsDistribute(idNum_); }

@@ -33,8 +33,6 @@
 namespace computation {
 
 namespace {
-const auto& settings() { return shared::app().settings; }
-bool siteIs(const char* site) { return settings().SiteCode == QLatin1String(site); }
 }  // namespace
 
 // The registration's number as the window shows it; empty when the registration was not found.
@@ -64,7 +62,7 @@ bool frmMedComputationOPACR::Open() {
         loadMemberTypes();
         loadLateSubmission();
         loadActualCharges();
-        if (!siteIs("QOR")) optOrdinary->setChecked(true);
+        if (!shared::atSite("QOR")) optOrdinary->setChecked(true);
         loadSavedCaseType();
         cmdRecompute->setEnabled(shared::HasMenuRight(QStringLiteral("211")));
         setMainStatusText(QString());
@@ -88,7 +86,7 @@ void frmMedComputationOPACR::LoadMedicalFees() {
 }
 
 void frmMedComputationOPACR::loadSlashingTables() {
-    if (!settings().isAllowSlashing) {
+    if (!shared::app().settings.isAllowSlashing) {
         cmdSlashing->setVisible(false);
         cmdDistribute->setVisible(false);
         chkRecompute->setVisible(false);
@@ -206,7 +204,7 @@ void frmMedComputationOPACR::loadDoctorFees() {
 }
 
 void frmMedComputationOPACR::loadSlashingAvailability() {
-    if (!settings().isAllowSlashing) return;
+    if (!shared::app().settings.isAllowSlashing) return;
     if (selectedCaseOption() >= 0 && CheckCompensable()) {
         cmdDistribute->setEnabled(true);
         cmdSave->setEnabled(true);
@@ -216,18 +214,18 @@ void frmMedComputationOPACR::loadSlashingAvailability() {
 }
 
 void frmMedComputationOPACR::loadOptionsAndButtons() {
-    Frame7->setVisible(siteIs("QEL"));
-    cmdManual->setVisible(siteIs("QEL"));
+    Frame7->setVisible(shared::atSite("QEL"));
+    cmdManual->setVisible(shared::atSite("QEL"));
     (GetPTB() == QLatin1String("N") ? optPTB[0] : optPTB[1])->setChecked(true);
     chkMaximize->setChecked(SavedMaximize);
     (SavedCataract ? optCataract[0] : optCataract[1])->setChecked(true);
-    if (settings().isAllowDistributeSlashing) {
+    if (shared::app().settings.isAllowDistributeSlashing) {
         cmdDistribute->setVisible(true);
         cmdTentative->setVisible(false);
     }
     const bool chosen = lblCaseRates[0]->text() != QLatin1String("NONE");
     // Save waits for an action of the clerk; Part 3 and 4 needs a case rate, Slashing none.
-    if (siteIs("QEL")) {
+    if (shared::atSite("QEL")) {
         LoadClaimAmounts(idNum_);
         setGuardedButtons(false, chosen, false);
         cmdManual->setEnabled(false);
@@ -235,12 +233,12 @@ void frmMedComputationOPACR::loadOptionsAndButtons() {
         setGuardedButtons(!chosen, chosen, false);
     }
     if (!ComputationExists(idNum_) && shared::GetBilledCFAmount(idNum_) > 0) ZeroInsurerShare();
-    if (!siteIs("ZURB")) {
+    if (!shared::atSite("ZURB")) {
         for (QWidget* w : std::initializer_list<QWidget*>{chkCM, fraCM, Frame6}) w->setVisible(false);
         setTopTwips(Frame1, 510);
         for (QWidget* w : std::initializer_list<QWidget*>{cmdMedItems, cmdDx, cmdOP}) setTopTwips(w, 60);
     }
-    if (siteIs("OFRA")) {
+    if (shared::atSite("OFRA")) {
         cmdHBPS->setVisible(true);
         Frame8->setVisible(true);
     }

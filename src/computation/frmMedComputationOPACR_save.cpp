@@ -29,9 +29,8 @@
 namespace computation {
 
 namespace {
-const QString& user() { return shared::app().userSession().EmployeeCode(); }
 void logSave(const QString& idNum) {
-    shared::WriteLog(user(), QStringLiteral("Adm#: ") + idNum + QStringLiteral(" - Click Save Computation"));
+    shared::WriteLog(shared::employeeCode(), QStringLiteral("Adm#: ") + idNum + QStringLiteral(" - Click Save Computation"));
 }
 using window::showError;
 }  // namespace
@@ -116,7 +115,7 @@ void frmMedComputationOPACR::SaveTentativeComputation() {
         for (int r = 1; r <= 3; ++r) amounts.push_back(cellAmount(cell(r, c)));
     }
     store::saveTentative(visit_ ? visit_->IDNumber : idNum_.trimmed(),
-                         visit_ ? visit_->HospitalNumber : QString(), amounts, user(), GetCase(),
+                         visit_ ? visit_->HospitalNumber : QString(), amounts, shared::employeeCode(), GetCase(),
                          lblRVS->text(), shared::leadingNumber(lblRUV->text()));
     if (shared::app().settings.SiteCode == QLatin1String("QEL"))
         store::updateDumpMemberType(idNum_, cmbType->currentIndex() + 1, chkMaximize->isChecked());

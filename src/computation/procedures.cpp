@@ -8,12 +8,12 @@
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/hospital/BillCategory.h"
 #include "shared/LeadingNumber.h"
+#include "platform/hospital/AdmissionNumber.h"
 
 namespace computation {
 
 namespace {
 
-QString textArg(const db::Params& args, std::size_t i) { return db::argument(args, i).toText().trimmed(); }
 // An amount handed over as text or number; empty and null count 0.
 double amountArg(const db::Params& args, std::size_t i) {
     const db::Value& v = db::argument(args, i);
@@ -25,7 +25,7 @@ double amountArg(const db::Params& args, std::size_t i) {
 db::Value nowText(db::Connection& c) { return db::isoDateTime(c.now()); }
 // The bill of a claim: an admission's (its number ends in a digit) or an out-patient registration's.
 QString billTable(const QString& idNum) {
-    return !idNum.isEmpty() && idNum.back().isDigit() ? QStringLiteral("Billing.tbBillDailyBill")
+    return hospital::isAdmissionNumber(idNum) ? QStringLiteral("Billing.tbBillDailyBill")
                                                       : QStringLiteral("Billing.tbBillOPDailyOut");
 }
 
@@ -75,15 +75,15 @@ void storeActual(db::Connection& c, const QString& idNum, const QString& hospNum
 }
 
 db::Recordset Medic_SaveActualComputation_New(db::Connection& c, const db::Params& a) {
-    storeActual(c, textArg(a, 0), textArg(a, 1), twelveAmounts(a, 2), textArg(a, 14), textArg(a, 15),
-                textArg(a, 16), amountArg(a, 17), textArg(a, 18),
+    storeActual(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), twelveAmounts(a, 2), trimmedTextArg(a, 14), trimmedTextArg(a, 15),
+                trimmedTextArg(a, 16), amountArg(a, 17), trimmedTextArg(a, 18),
                 QStringLiteral("Medic_SaveActualComputation_New"));
     return {};
 }
 
 // The save of a claim that is not a hospital claim: the same without the late code and kind.
 db::Recordset Medic_SaveActualComputationNew(db::Connection& c, const db::Params& a) {
-    storeActual(c, textArg(a, 0), textArg(a, 1), twelveAmounts(a, 2), textArg(a, 14), db::Null{}, db::Null{},
+    storeActual(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), twelveAmounts(a, 2), trimmedTextArg(a, 14), db::Null{}, db::Null{},
                 amountArg(a, 15), db::argument(a, 16).toText(),
                 QStringLiteral("Medic_SaveActualComputationNew"));
     return {};
@@ -91,10 +91,10 @@ db::Recordset Medic_SaveActualComputationNew(db::Connection& c, const db::Params
 
 db::Recordset Medic_SaveActualComputation_New_Package(db::Connection& c, const db::Params& a) {
     const QString where = QStringLiteral("Medic_SaveActualComputation_New_Package");
-    db::Params p{textArg(a, 0), textArg(a, 1)};
+    db::Params p{trimmedTextArg(a, 0), trimmedTextArg(a, 1)};
     const db::Params amounts = twelveAmounts(a, 2);
     p.insert(p.end(), amounts.begin(), amounts.end());
-    p.insert(p.end(), {textArg(a, 14), textArg(a, 15), textArg(a, 16), amountArg(a, 17), textArg(a, 18),
+    p.insert(p.end(), {trimmedTextArg(a, 14), trimmedTextArg(a, 15), trimmedTextArg(a, 16), amountArg(a, 17), trimmedTextArg(a, 18),
                        amountArg(a, 19), amountArg(a, 20), nowText(c)});
     c.execute(
         QStringLiteral(
@@ -120,7 +120,7 @@ db::Recordset Medic_SaveComputedLog(db::Connection& c, const db::Params& a) {
     c.execute(
         QStringLiteral(
             "INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES (?, ?, ?, ?)"),
-        {textArg(a, 0), textArg(a, 1), db::argument(a, 2).toText(), nowText(c)},
+        {trimmedTextArg(a, 0), trimmedTextArg(a, 1), db::argument(a, 2).toText(), nowText(c)},
         QStringLiteral("Medic_SaveComputedLog"));
     return {};
 }
@@ -134,8 +134,8 @@ db::Recordset Medic_SaveCM(db::Connection& c, const db::Params& a) {
             "excluded.RoomBoard, "
             "Drug = excluded.Drug, Others = excluded.Others, OR_ = excluded.OR_, "
             "CMNumber = excluded.CMNumber, UserID = excluded.UserID, CMDate = excluded.CMDate"),
-        {textArg(a, 0), amountArg(a, 1), amountArg(a, 2), amountArg(a, 3), amountArg(a, 4),
-         db::argument(a, 5).toText(), textArg(a, 6), nowText(c)},
+        {trimmedTextArg(a, 0), amountArg(a, 1), amountArg(a, 2), amountArg(a, 3), amountArg(a, 4),
+         db::argument(a, 5).toText(), trimmedTextArg(a, 6), nowText(c)},
         QStringLiteral("Medic_SaveCM"));
     return {};
 }
@@ -161,21 +161,21 @@ void rebuildSoa(db::Connection& c, const QString& idNum, const QString& user, bo
                      ? QStringLiteral("CASE WHEN ifnull(C.isDistribute, 0) <> 0 THEN ifnull(C.PHICAmount, 0) "
                                       "ELSE C.Amount END")
                      : QStringLiteral("C.Amount"),
-                 !idNum.isEmpty() && idNum.back().isDigit() ? QStringLiteral("tbBillDailyBill")
+                 hospital::isAdmissionNumber(idNum) ? QStringLiteral("tbBillDailyBill")
                                                             : QStringLiteral("tbBillOPDailyOut")),
         {user, idNum}, where);
 }
 
 db::Recordset Medic_SavePHICSOA(db::Connection& c, const db::Params& a) {
-    rebuildSoa(c, textArg(a, 0), textArg(a, 1), false, QStringLiteral("Medic_SavePHICSOA"));
+    rebuildSoa(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), false, QStringLiteral("Medic_SavePHICSOA"));
     return {};
 }
 db::Recordset Medic_SavePHICSOANew(db::Connection& c, const db::Params& a) {
-    rebuildSoa(c, textArg(a, 0), textArg(a, 1), true, QStringLiteral("Medic_SavePHICSOANew"));
+    rebuildSoa(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), true, QStringLiteral("Medic_SavePHICSOANew"));
     return {};
 }
 db::Recordset Medic_SavePHICSOA_Package(db::Connection& c, const db::Params& a) {
-    rebuildSoa(c, textArg(a, 0), textArg(a, 1), false, QStringLiteral("Medic_SavePHICSOA_Package"));
+    rebuildSoa(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), false, QStringLiteral("Medic_SavePHICSOA_Package"));
     return {};
 }
 
@@ -198,23 +198,23 @@ void markNonCompensable(db::Connection& c, const QString& idNum, const QString& 
 }
 
 db::Recordset Medic_AutoComputeNonCompensable(db::Connection& c, const db::Params& a) {
-    markNonCompensable(c, textArg(a, 0), textArg(a, 1), QStringLiteral("Medic_AutoComputeNonCompensable"));
+    markNonCompensable(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), QStringLiteral("Medic_AutoComputeNonCompensable"));
     return {};
 }
 db::Recordset Medic_AutoComputeNonCompensableNew(db::Connection& c, const db::Params& a) {
-    markNonCompensable(c, textArg(a, 0), QString(), QStringLiteral("Medic_AutoComputeNonCompensableNew"));
+    markNonCompensable(c, trimmedTextArg(a, 0), QString(), QStringLiteral("Medic_AutoComputeNonCompensableNew"));
     return {};
 }
 
 db::Recordset Medic_UpdateCaseType(db::Connection& c, const db::Params& a) {
     c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CaseType = ? WHERE IDNum = ?"),
-              {textArg(a, 1), textArg(a, 0)}, QStringLiteral("Medic_UpdateCaseType"));
+              {trimmedTextArg(a, 1), trimmedTextArg(a, 0)}, QStringLiteral("Medic_UpdateCaseType"));
     return {};
 }
 
 db::Recordset Medic_UpdateMemberType(db::Connection& c, const db::Params& a) {
     c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberType = ? WHERE IDNum = ?"),
-              {textArg(a, 1), textArg(a, 0)}, QStringLiteral("Medic_UpdateMemberType"));
+              {trimmedTextArg(a, 1), trimmedTextArg(a, 0)}, QStringLiteral("Medic_UpdateMemberType"));
     return {};
 }
 
@@ -225,7 +225,7 @@ db::Recordset Medic_SaveDoctorPF(db::Connection& c, const db::Params& a) {
             "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF, DocType, ActualPF) "
             "VALUES (?, ?, ?, ?, ?) ON CONFLICT (IDNum, DocCode) DO UPDATE SET "
             "MedicarePF = excluded.MedicarePF, DocType = excluded.DocType, ActualPF = excluded.ActualPF"),
-        {textArg(a, 0), db::argument(a, 1).toText(), amountArg(a, 2), db::argument(a, 4).toText(),
+        {trimmedTextArg(a, 0), db::argument(a, 1).toText(), amountArg(a, 2), db::argument(a, 4).toText(),
          amountArg(a, 5)},
         QStringLiteral("Medic_SaveDoctorPF"));
     return {};
@@ -236,7 +236,7 @@ db::Recordset Medic_SaveActualDoctorPF(db::Connection& c, const db::Params& a) {
     c.execute(QStringLiteral(
                   "INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID, ActualPF, UserID, SavedDate) "
                   "VALUES (?, ?, ?, ?, ?)"),
-              {textArg(a, 0), db::argument(a, 1).toText(), amountArg(a, 2), textArg(a, 3), nowText(c)},
+              {trimmedTextArg(a, 0), db::argument(a, 1).toText(), amountArg(a, 2), trimmedTextArg(a, 3), nowText(c)},
               QStringLiteral("Medic_SaveActualDoctorPF"));
     return {};
 }
@@ -246,19 +246,19 @@ db::Recordset Medic_SaveDoctorPF_Package(db::Connection& c, const db::Params& a)
     const QString where = QStringLiteral("Medic_SaveDoctorPF_Package");
     c.execute(
         QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor_Package WHERE IdNum = ? AND DoctorID = ?"),
-        {textArg(a, 0), db::argument(a, 1).toText()}, where);
+        {trimmedTextArg(a, 0), db::argument(a, 1).toText()}, where);
     c.execute(
         QStringLiteral(
             "INSERT INTO Medicare.tbMedActualDoctor_Package (IdNum, DoctorID, MedicarePF, UserID, DocType, "
             "ActualPF, TotalPF, FirstCaseRatePF, SecondCaseRatePF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {textArg(a, 0), db::argument(a, 1).toText(), amountArg(a, 2), textArg(a, 3),
+        {trimmedTextArg(a, 0), db::argument(a, 1).toText(), amountArg(a, 2), trimmedTextArg(a, 3),
          db::argument(a, 4).toText(), amountArg(a, 5), amountArg(a, 6), amountArg(a, 7), amountArg(a, 8)},
         where);
     return {};
 }
 
 db::Recordset Medic_DeleteDoctor(db::Connection& c, const db::Params& a) {
-    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {textArg(a, 0)},
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {trimmedTextArg(a, 0)},
               QStringLiteral("Medic_DeleteDoctor"));
     return {};
 }
@@ -269,12 +269,12 @@ db::Recordset Medic_InsertDumpActual(db::Connection& c, const db::Params& a) {
     const QString where = QStringLiteral("Medic_InsertDumpActual");
     db::Transaction t(c);
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpActual WHERE IDNum = ? AND UserID = ?"),
-              {textArg(a, 0), textArg(a, 14)}, where);
-    db::Params p{textArg(a, 0), textArg(a, 1)};
+              {trimmedTextArg(a, 0), trimmedTextArg(a, 14)}, where);
+    db::Params p{trimmedTextArg(a, 0), trimmedTextArg(a, 1)};
     const db::Params amounts = twelveAmounts(a, 2);
     p.insert(p.end(), amounts.begin(), amounts.end());
     p.insert(p.end(),
-             {textArg(a, 14), textArg(a, 15), db::argument(a, 16).toText(), amountArg(a, 17), nowText(c)});
+             {trimmedTextArg(a, 14), trimmedTextArg(a, 15), db::argument(a, 16).toText(), amountArg(a, 17), nowText(c)});
     c.execute(
         QStringLiteral(
             "INSERT INTO Medicare.Medic_DumpActual (IDNum, HospNum, HBRoomBoard, HBDrug, HBOthers, HBOR, "
@@ -290,8 +290,8 @@ db::Recordset Medic_InsertDumpActual(db::Connection& c, const db::Params& a) {
 // its batch. All of it or nothing.
 db::Recordset Medic_ReSlashing(db::Connection& c, const db::Params& a) {
     const QString where = QStringLiteral("Medic_ReSlashing");
-    const QString idNum = textArg(a, 0);
-    const QString user = textArg(a, 1);
+    const QString idNum = trimmedTextArg(a, 0);
+    const QString user = trimmedTextArg(a, 1);
     db::Transaction t(c);
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {idNum}, where);
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {idNum}, where);

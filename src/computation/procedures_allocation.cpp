@@ -3,12 +3,12 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "procedures.h"
+#include "platform/hospital/AdmissionNumber.h"
 
 namespace computation {
 
 namespace {
 
-QString textArg(const db::Params& args, std::size_t i) { return db::argument(args, i).toText().trimmed(); }
 
 // (IdNum, user, revenue centre, package id): the claim's billed items of one revenue centre, one
 // row per item code and location (the bill line's, else its revenue centre's), in the window's column order:
@@ -18,8 +18,8 @@ QString textArg(const db::Params& args, std::size_t i) { return db::argument(arg
 // clerk marks it in the window. Allocations are the claim's, whoever stored them, so the user and
 // the package do not narrow the list.
 db::Recordset Medic_GetLoadRev(db::Connection& c, const db::Params& args) {
-    const QString idNum = textArg(args, 0);
-    const bool inPatient = !idNum.isEmpty() && idNum.back().isDigit();
+    const QString idNum = trimmedTextArg(args, 0);
+    const bool inPatient = hospital::isAdmissionNumber(idNum);
     const QString location = QStringLiteral("ifnull(B.LocationID, ifnull(R.LocationID, ''))");
     return c.query(
         QStringLiteral(
@@ -35,7 +35,7 @@ db::Recordset Medic_GetLoadRev(db::Connection& c, const db::Params& args) {
             "ORDER BY Description, Code, LocationID")
             .arg(inPatient ? QStringLiteral("tbBillDailyBill") : QStringLiteral("tbBillOPDailyOut"),
                  location),
-        {idNum, textArg(args, 2)}, QStringLiteral("Medic_GetLoadRev"));
+        {idNum, trimmedTextArg(args, 2)}, QStringLiteral("Medic_GetLoadRev"));
 }
 
 }  // namespace

@@ -7,21 +7,21 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "procedures.h"
+#include "platform/hospital/AdmissionNumber.h"
 
 namespace computation {
 
 namespace {
 
-QString textArg(const db::Params& args, std::size_t i) { return db::argument(args, i).toText().trimmed(); }
 
 // A package id or multiplier argument: "1" stands for an empty side, and so do null and empty.
 QString packageArg(const db::Params& args, std::size_t i) {
-    const QString text = textArg(args, i);
+    const QString text = trimmedTextArg(args, i);
     return text.isEmpty() ? QStringLiteral("1") : text;
 }
 
 int multiplierArg(const db::Params& args, std::size_t i) {
-    const int n = textArg(args, i).toInt();
+    const int n = trimmedTextArg(args, i).toInt();
     return n <= 0 ? 1 : n;
 }
 
@@ -31,7 +31,7 @@ db::Recordset Medic_GetMemberCaseType(db::Connection& c, const db::Params& args)
         QStringLiteral("SELECT ifnull(A.CaseType, '') AS CaseType, ifnull(M.CMNumber, '') AS CMNumber, "
                        "ifnull(A.OperationType, '') AS OperationType FROM Medicare.tbMedActual A "
                        "LEFT JOIN Medicare.tbMedCM M ON M.IdNum = A.IDNum WHERE A.IDNum = ?"),
-        {textArg(args, 0)}, QStringLiteral("Medic_GetMemberCaseType"));
+        {trimmedTextArg(args, 0)}, QStringLiteral("Medic_GetMemberCaseType"));
 }
 
 // The case type of a claim not yet computed, as the claim entry kept it, in the captions' letters
@@ -43,7 +43,7 @@ db::Recordset Medic_GetCaseType(db::Connection& c, const db::Params& args) {
                        "Medicare.tbMedPatient WHERE IDNum = ?1 UNION ALL SELECT CaseType, 2 FROM "
                        "Medicare.tbMedActual WHERE IDNum = ?1) WHERE ifnull(CaseType, '') <> '' ORDER BY k "
                        "LIMIT 1"),
-        {textArg(args, 0)}, QStringLiteral("Medic_GetCaseType"));
+        {trimmedTextArg(args, 0)}, QStringLiteral("Medic_GetCaseType"));
 }
 
 // The doctors' fee rows of a claim, in the order they were saved.
@@ -56,7 +56,7 @@ db::Recordset Medic_GetDoctorPF(db::Connection& c, const db::Params& args) {
             "printf('%.2f', ifnull(M.MedicarePF, 0)) AS Medicare, ifnull(M.DocType, '') AS DocType "
             "FROM Medicare.tbMedDoctors M LEFT JOIN Build_File.tbcoDoctor D ON D.DoctorID = M.DocCode "
             "WHERE M.IDNum = ? ORDER BY M.rowid"),
-        {textArg(args, 0)}, QStringLiteral("Medic_GetDoctorPF"));
+        {trimmedTextArg(args, 0)}, QStringLiteral("Medic_GetDoctorPF"));
 }
 
 // The hospital and fee shares of one or two case rates with their multipliers. The whole
@@ -112,13 +112,13 @@ db::Recordset Medic_GetDeductionAndPF(db::Connection& c, const db::Params& args)
             "ifnull(MedOR, 0) FROM Medicare.tbMedActual WHERE IDNum = ?1), 0) AS TotalMedicare, "
             "ifnull((SELECT sum(ifnull(MedicarePF, 0)) FROM Medicare.tbMedDoctors WHERE IDNum = ?1), 0) "
             "AS TotalPF"),
-        {textArg(args, 0)}, QStringLiteral("Medic_GetDeductionAndPF"));
+        {trimmedTextArg(args, 0)}, QStringLiteral("Medic_GetDeductionAndPF"));
 }
 
 // The date the patient's bill was closed (null while open) and the server's date.
 db::Recordset Medic_GetBillingDateAndSysDate(db::Connection& c, const db::Params& args) {
-    const QString idNum = textArg(args, 0);
-    const bool inPatient = !idNum.isEmpty() && idNum.back().isDigit();
+    const QString idNum = trimmedTextArg(args, 0);
+    const bool inPatient = hospital::isAdmissionNumber(idNum);
     return c.query(
         QStringLiteral(
             "SELECT BillingDate AS Billingdate, ? AS ServerDate FROM Patient_Data.%1 WHERE IDNum = ?")
@@ -135,7 +135,7 @@ db::Recordset Medic_GetConfinedDaysDiffer(db::Connection& c, const db::Params& a
             "AS DaysDiffer FROM Patient_Data.tbPatient B JOIN Patient_Data.tbPatient P "
             "ON P.HospNum = B.HospNum AND P.AdmDate < B.AdmDate WHERE B.HospNum = ? AND B.IDNum = ? "
             "ORDER BY P.AdmDate DESC LIMIT 1"),
-        {textArg(args, 0), textArg(args, 1)}, QStringLiteral("Medic_GetConfinedDaysDiffer"));
+        {trimmedTextArg(args, 0), trimmedTextArg(args, 1)}, QStringLiteral("Medic_GetConfinedDaysDiffer"));
 }
 
 // The patient's earlier computed confinements with the benefits used in each.
@@ -151,13 +151,13 @@ db::Recordset Medic_GetBenefitsList(db::Connection& c, const db::Params& args) {
             "Days "
             "FROM Patient_Data.tbPatient P JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum "
             "WHERE P.HospNum = ? AND P.IDNum <> ? ORDER BY P.AdmDate DESC"),
-        {textArg(args, 0), textArg(args, 1)}, QStringLiteral("Medic_GetBenefitsList"));
+        {trimmedTextArg(args, 0), trimmedTextArg(args, 1)}, QStringLiteral("Medic_GetBenefitsList"));
 }
 
 // The insurer's fee for a relative unit value: the value times the fee of a unit of its band.
 db::Recordset Medic_GetNewRVUPts(db::Connection& c, const db::Params& args) {
     bool ok = false;
-    const double ruv = textArg(args, 0).toDouble(&ok);
+    const double ruv = trimmedTextArg(args, 0).toDouble(&ok);
     if (!ok) return db::Recordset({QStringLiteral("Amount")}, {});
     return c.query(QStringLiteral("SELECT ? * AmountPerUnit AS Amount FROM Medicare.tbMedRVURates "
                                   "WHERE ? BETWEEN FromRUV AND ToRUV ORDER BY FromRUV LIMIT 1"),
@@ -169,7 +169,7 @@ db::Recordset Medic_GetNewRVUPts(db::Connection& c, const db::Params& args) {
 // the claim, or of the code its first case rate was found by.
 db::Recordset Medic_GetAutomaticRUVPoint(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_GetAutomaticRUVPoint");
-    const QString idNum = textArg(args, 0);
+    const QString idNum = trimmedTextArg(args, 0);
     db::Recordset saved =
         c.query(QStringLiteral("SELECT RVS AS code, RUV AS Unit FROM Medicare.tbMedActual "
                                "WHERE IDNum = ? AND ifnull(RVS, '') <> '' AND ifnull(RUV, 0) > 0"),
@@ -187,8 +187,8 @@ db::Recordset Medic_GetAutomaticRUVPoint(db::Connection& c, const db::Params& ar
 
 // The patient's unpaid balance on the bill and the bill's account number.
 db::Recordset Medic_ComputeAccounts(db::Connection& c, const db::Params& args) {
-    const QString idNum = textArg(args, 0);
-    const bool inPatient = !idNum.isEmpty() && idNum.back().isDigit();
+    const QString idNum = trimmedTextArg(args, 0);
+    const bool inPatient = hospital::isAdmissionNumber(idNum);
     return c.query(
         QStringLiteral(
             "SELECT (SELECT ifnull(sum(Amount), 0) FROM Billing.%1 WHERE IDNum = P.IDNum) AS Amount, "

@@ -9,7 +9,6 @@ namespace computation {
 
 namespace {
 
-QString textArg(const db::Params& args, std::size_t i) { return db::argument(args, i).toText().trimmed(); }
 
 // (IdNum) -> Billingdate, ServerDate: the registration's billing date (null while its bill is
 // open) beside the server's date; no row for an unknown registration.
@@ -17,7 +16,7 @@ db::Recordset Medic_GetBillingDateAndSysDateOP(db::Connection& c, const db::Para
     return c.query(
         QStringLiteral("SELECT BillingDate AS Billingdate, ? AS ServerDate FROM Patient_Data.tbOutPatient "
                        "WHERE IDNum = ?"),
-        {db::isoDateTime(c.now()), textArg(args, 0)}, QStringLiteral("Medic_GetBillingDateAndSysDateOP"));
+        {db::isoDateTime(c.now()), trimmedTextArg(args, 0)}, QStringLiteral("Medic_GetBillingDateAndSysDateOP"));
 }
 
 // (HospNum, IdNum) -> DaysDiffer: days from the patient's previous visit to this registration; no
@@ -29,7 +28,7 @@ db::Recordset Medic_GetOPConfinedDaysDiffer(db::Connection& c, const db::Params&
             "INTEGER) AS DaysDiffer FROM Patient_Data.tbOutPatient B JOIN Patient_Data.tbOutPatient P "
             "ON P.HospNum = B.HospNum AND P.AdmDate < B.AdmDate WHERE B.HospNum = ? AND B.IDNum = ? "
             "ORDER BY P.AdmDate DESC LIMIT 1"),
-        {textArg(args, 0), textArg(args, 1)}, QStringLiteral("Medic_GetOPConfinedDaysDiffer"));
+        {trimmedTextArg(args, 0), trimmedTextArg(args, 1)}, QStringLiteral("Medic_GetOPConfinedDaysDiffer"));
 }
 
 // (HospNum, IdNum) -> the patient's other computed visits, latest first: IDNum, Confinement,
@@ -44,7 +43,7 @@ db::Recordset Medic_GetBenefitsListOP(db::Connection& c, const db::Params& args)
             "FROM Patient_Data.tbOutPatient P JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum "
             "LEFT JOIN Medicare.tbMedPatient M ON M.IDNum = P.IDNum "
             "WHERE P.HospNum = ? AND P.IDNum <> ? ORDER BY P.AdmDate DESC"),
-        {textArg(args, 0), textArg(args, 1)}, QStringLiteral("Medic_GetBenefitsListOP"));
+        {trimmedTextArg(args, 0), trimmedTextArg(args, 1)}, QStringLiteral("Medic_GetBenefitsListOP"));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "shared/AppContext.h"
 #include "shared/PickWidgets.h"
 #include "shared/TextHelpers.h"
+#include "shared/ErrorBox.h"
 
 namespace reference {
 
@@ -153,7 +154,7 @@ void BuildFilesWindow::LoadList(int tab) {
     try {
         rows = classificationList(tab, txtSearch[tab]->text());
     } catch (const db::DbError& e) {
-        ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
+        shared::showDbError(e);
         return;
     }
     setColumnWidths(grid, tab);
@@ -219,7 +220,7 @@ void BuildFilesWindow::flexMSHList_Click(int row, int column) {
         t.commit();
     } catch (const db::DbError& e) {
         // Nothing was stored: the marks stay as they were.
-        ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
+        shared::showDbError(e);
         return;
     }
     for (int c = 2; c < 12; ++c) grid.item(row, c)->setText(cells[c]);

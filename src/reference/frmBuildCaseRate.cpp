@@ -20,6 +20,7 @@
 #include "shared/AppContext.h"
 #include "shared/Format.h"
 #include "shared/PickWidgets.h"
+#include "shared/ErrorBox.h"
 
 namespace reference {
 
@@ -226,7 +227,7 @@ void frmBuildCaseRate::cmdAdd_Click() {
         else
             insertEditorPackage(p);
     } catch (const db::DbError& e) {
-        ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
+        shared::showDbError(e);
         return;
     }
     const bool updated = !packageId_.isEmpty();

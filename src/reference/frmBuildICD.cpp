@@ -17,6 +17,7 @@
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
 #include "shared/Format.h"
+#include "shared/ErrorBox.h"
 
 namespace reference {
 
@@ -403,7 +404,7 @@ void frmBuildICD::save() {
             clearForm();
         }
     } catch (const db::DbError& e) {
-        ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
+        shared::showDbError(e);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "shared/AppContext.h"
 #include "shared/PickWidgets.h"
 #include "shared/TextHelpers.h"
+#include "shared/ErrorBox.h"
 
 namespace reference {
 
@@ -103,7 +104,7 @@ void frmDeleteMember::txtSearch_Change() {
     try {
         rows = memberOrEmployerList(deleteType_, txtSearch->text());
     } catch (const db::DbError& e) {
-        ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
+        shared::showDbError(e);
         return;
     }
     fillGrid(*flexMSHList, rows, false);
@@ -129,7 +130,7 @@ void frmDeleteMember::cmdDelete_Click() {
     try {
         deleteMemberOrEmployer(deleteType_, key);
     } catch (const db::DbError& e) {
-        ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
+        shared::showDbError(e);
         return;
     }
     txtSearch_Change();

@@ -18,6 +18,7 @@
 #include "shared/AppContext.h"
 #include "shared/Format.h"
 #include "shared/PickWidgets.h"
+#include "shared/ErrorBox.h"
 
 namespace reference {
 
@@ -188,7 +189,7 @@ void frmDoctorType::cmdUpdate_Click() {
     try {
         saveDoctorOrders(idNum_, orders);
     } catch (const db::DbError& e) {
-        ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
+        shared::showDbError(e);
         return;
     }
     accept();

@@ -12,6 +12,7 @@
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
 #include "signatory_store.h"
+#include "shared/ErrorBox.h"
 
 namespace reference {
 
@@ -77,7 +78,7 @@ void frmEntrySignatory::cmdSave_Click() {
         else
             editSignatory(name, capacity, code_);
     } catch (const db::DbError& e) {
-        ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
+        shared::showDbError(e);
         return;
     }
     updated_ = true;

@@ -23,6 +23,7 @@
 #include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
 #include "shared/ListPatients.h"
+#include "shared/ErrorBox.h"
 
 namespace reference {
 
@@ -298,7 +299,7 @@ void frmHospInfo::cmdSave_Click() {
         shared::LoadHospitalOptions();
         shared::LoadPhaseSettings();
     } catch (const db::DbError& e) {
-        ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
+        shared::showDbError(e);
         return;
     }
     accept();

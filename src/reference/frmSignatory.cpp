@@ -14,6 +14,7 @@
 #include "shared/HospitalComponents.h"
 #include "shared/PickWidgets.h"
 #include "signatory_store.h"
+#include "shared/ErrorBox.h"
 
 namespace reference {
 
@@ -108,7 +109,7 @@ void frmSignatory::MarkActive() {
     try {
         activateSignatory(current(3).trimmed());
     } catch (const db::DbError& e) {
-        ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
+        shared::showDbError(e);
         return;
     }
     shared::ClaimRecord().setSignatory({current(0).trimmed(), current(1).trimmed()});
@@ -124,7 +125,7 @@ void frmSignatory::cmdDelete_Click() {
     try {
         deleteSignatory(current(3).trimmed());
     } catch (const db::DbError& e) {
-        ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
+        shared::showDbError(e);
         return;
     }
     LoadList();

@@ -6,7 +6,6 @@ namespace reference {
 
 namespace {
 
-QString textArg(const db::Params& args, std::size_t i) { return db::argument(args, i).toText(); }
 
 // The relative value scale's sections (argument 1) or codes (argument 2), parents first.
 db::Recordset Med_ListRVSTree(db::Connection& c, const db::Params& args) {

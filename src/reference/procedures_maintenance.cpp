@@ -7,7 +7,6 @@ namespace reference {
 
 namespace {
 
-QString textArg(const db::Params& args, std::size_t i) { return db::argument(args, i).toText(); }
 
 // A date as the windows pass it ("mm/dd/yyyy") in the stored form; empty text for no date.
 QString storedDate(const QString& text) {

@@ -17,14 +17,6 @@ namespace reportviewer {
 
 namespace {
 
-const QString& site() { return shared::app().settings.SiteCode; }
-
-bool siteIs(std::initializer_list<const char*> codes) {
-    for (const char* code : codes)
-        if (site() == QLatin1String(code)) return true;
-    return false;
-}
-
 // The claim's admission date as a date. An admission that cannot be found (empty text) or a
 // text that is no date stops the load with a message that says so.
 QDate admissionDate(const QString& text, const QString& idNum) {
@@ -74,17 +66,17 @@ void frmView::loadStatementOfAccounts() {
 
 void frmView::loadClaimParts() {
     ConfinementInfo info;
-    if (siteIs({"QEL", "ZURB", "ZQ"})) info = readConfinementInfo();
+    if (shared::atSite({"QEL", "ZURB", "ZQ"})) info = readConfinementInfo();
     const QString admText = shared::GetAdmissionDate(IdNum());
     const QDate admitted = admissionDate(admText, IdNum());
 
     QString caption = QStringLiteral("Form 2 and 3");
     QString file = QStringLiteral("Part2And3.rpt");
     if (!onOrAfter(admitted, shared::app().settings.FormsImplementationDate) ||
-        site() == QLatin1String("ZQ")) {
+        shared::siteCode() == QLatin1String("ZQ")) {
         caption = QStringLiteral("Form 3 and 4");
         file = QStringLiteral("Part3And4.rpt");
-    } else if (site() == QLatin1String("KELV")) {
+    } else if (shared::siteCode() == QLatin1String("KELV")) {
         if (!shared::HasPackage(IdNum()))
             file = QStringLiteral("Part2And3_OLD.rpt");
         else if (ReportType() == 1)
@@ -97,7 +89,7 @@ void frmView::loadClaimParts() {
 
 void frmView::loadClaimPartsOldFormat() {
     ConfinementInfo info;
-    const bool qel = site() == QLatin1String("QEL");
+    const bool qel = shared::siteCode() == QLatin1String("QEL");
     if (qel) info = readConfinementInfo();
     setWindowTitle(QStringLiteral("Form 3 and 4 (Old Format)"));
     report::Report& main = openTemplate(QStringLiteral("Part3And4_Old.rpt"));
@@ -145,7 +137,7 @@ void frmView::setReportParameter(const QString& strAdmDate, const QString& strTe
     const auto add = [&values](std::initializer_list<std::pair<QString, QVariant>> more) {
         values.insert(values.end(), more);
     };
-    if (site() == QLatin1String("ZQ")) {
+    if (shared::siteCode() == QLatin1String("ZQ")) {
         // The templates print ACCOUNTNUM as the account the bill is charged to, at ZQ as anywhere.
         add({{QStringLiteral("HOSPNUMBER"), HospNum()},
              {QStringLiteral("ROOMID"), RoomID()},
@@ -154,7 +146,7 @@ void frmView::setReportParameter(const QString& strAdmDate, const QString& strTe
              {QStringLiteral("DCRDATE"), strTempDcr},
              {QStringLiteral("CONFINEMENT"), strTempConfinement}});
     }
-    if (siteIs({"HOBEX", "QEL"})) {
+    if (shared::atSite({"HOBEX", "QEL"})) {
         add({{QStringLiteral("HOSPNUMBER"), HospNum()},
              {QStringLiteral("ROOMID"), RoomID()},
              {QStringLiteral("ACCOUNTNUM"), strTempCompany},
@@ -162,10 +154,10 @@ void frmView::setReportParameter(const QString& strAdmDate, const QString& strTe
              {QStringLiteral("ADMDATE"), strTempAdm},
              {QStringLiteral("DCRDATE"), strTempDcr}});
     }
-    if (site() == QLatin1String("VOQT"))
+    if (shared::siteCode() == QLatin1String("VOQT"))
         add({{QStringLiteral("USERNAME"), shared::app().userSession().EmployeeName()}});
-    if (site() == QLatin1String("ZURB")) add({{QStringLiteral("CONFINEMENT"), strTempConfinement}});
-    if (site() == QLatin1String("GROV")) {
+    if (shared::siteCode() == QLatin1String("ZURB")) add({{QStringLiteral("CONFINEMENT"), strTempConfinement}});
+    if (shared::siteCode() == QLatin1String("GROV")) {
         add({{QStringLiteral("HOSPNUMBER"), HospNum()},
              {QStringLiteral("ROOMID"), RoomID()},
              {QStringLiteral("ACCOUNTNUM"), strTempCompany},
@@ -177,7 +169,7 @@ void frmView::setReportParameter(const QString& strAdmDate, const QString& strTe
         add({{QStringLiteral("SIGNATORY"), lookups::SignatoryName()},
              {QStringLiteral("CAPACITY"), lookups::SignatoryPosition()}});
     }
-    if (newForm && site() == QLatin1String("QOR")) {
+    if (newForm && shared::siteCode() == QLatin1String("QOR")) {
         // Looked up only when the template asks for them.
         bool wantsCashMeds = false;
         for (const auto& field : Report->ParameterFields()) {

@@ -11,7 +11,6 @@ namespace reportviewer {
 
 namespace {
 
-QString argText(const db::Params& args, std::size_t i) { return db::argument(args, i).toText(); }
 
 // The summary line a bill line counts under, by its revenue centre's ledger group. Receipts and
 // the insurer's share ('SS') are payments, not charges, and stay off the statement.
@@ -37,7 +36,7 @@ WHERE b.IDNum = ? AND b.RevenueID NOT IN ('SS', 'CP', 'MU', 'PM')
 // Empties the user's statement lines of one claim.
 db::Recordset Medic_ChargesClearTable(db::Connection& c, const db::Params& args) {
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedChargesWork WHERE IDNum = ? AND UserID = ?"),
-              {argText(args, 0).trimmed(), argText(args, 1).trimmed()},
+              {textArg(args, 0).trimmed(), textArg(args, 1).trimmed()},
               QStringLiteral("Medic_ChargesClearTable"));
     return {};
 }
@@ -45,8 +44,8 @@ db::Recordset Medic_ChargesClearTable(db::Connection& c, const db::Params& args)
 // Copies the claim's bill lines into the user's statement lines, replacing any left from before.
 db::Recordset fillCharges(db::Connection& c, const db::Params& args, const QString& billTable,
                           const QString& where) {
-    const QString idNum = argText(args, 0).trimmed();
-    const QString user = argText(args, 1).trimmed();
+    const QString idNum = textArg(args, 0).trimmed();
+    const QString user = textArg(args, 1).trimmed();
     db::Transaction t(c);
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedChargesWork WHERE IDNum = ? AND UserID = ?"),
               {idNum, user}, where);
@@ -72,7 +71,7 @@ db::Recordset Medic_ChargesPatientOP(db::Connection& c, const db::Params& args) 
 // the bill is charged to, and the admission and discharge date-times. One row, or none when the
 // admission number is unknown.
 db::Recordset MedicRep_AddInfo_Part34(db::Connection& c, const db::Params& args) {
-    const QString idNum = argText(args, 0).trimmed();
+    const QString idNum = textArg(args, 0).trimmed();
     const QString table = idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive)
                               ? QStringLiteral("Patient_Data.tbOutPatient")
                               : QStringLiteral("Patient_Data.tbPatient");
@@ -101,8 +100,8 @@ db::Recordset MedicRep_AddInfo_Part34(db::Connection& c, const db::Params& args)
 // come together (departments in the order first billed, lines as billed within each), so that
 // each department prints once with one subtotal however its lines fell among the others.
 db::Recordset MedicRep_Charges(db::Connection& c, const db::Params& args) {
-    const QString idNum = argText(args, 0).trimmed();
-    const QString user = argText(args, 1).trimmed();
+    const QString idNum = textArg(args, 0).trimmed();
+    const QString user = textArg(args, 1).trimmed();
     return c.query(QStringLiteral(R"(
 WITH stay AS (
     SELECT IDNum, HospNum, AdmDate, DcrDate, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?
@@ -133,7 +132,7 @@ QString doctorRole(const QString& docType) {
 // was computed with); section 2, the professional fees of the claim's doctors (actual fee and the
 // insurer's share). Each row also carries the admission and discharge date-times.
 db::Recordset MedicRep_ClaimParts(db::Connection& c, const db::Params& args) {
-    const QString idNum = argText(args, 0).trimmed();
+    const QString idNum = textArg(args, 0).trimmed();
     const bool outPatient = idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive);
     const QString where = QStringLiteral("MedicRep_ClaimParts");
     // A direct filer has no admission in the hospital's records: its dates are on the claim.
@@ -227,12 +226,12 @@ WHERE d.IDNum = ? ORDER BY d.rowid)"),
 // them and the copy naming the numbers of its physician, surgeon and anaesthesiologist places;
 // each with the actual fee and the insurer's share.
 db::Recordset MedicRep_Part34ACR(db::Connection& c, const db::Params& args) {
-    const QString idNum = argText(args, 0).trimmed();
+    const QString idNum = textArg(args, 0).trimmed();
     const QString where = QStringLiteral("MedicRep_Part34ACR");
     QList<int> positions;
     for (std::size_t i = 1; i <= 3; ++i) {
         bool ok = false;
-        const int position = argText(args, i).trimmed().toInt(&ok);
+        const int position = textArg(args, i).trimmed().toInt(&ok);
         if (ok && position > 0) positions.push_back(position);
     }
     const QString stayTable =

@@ -11,7 +11,6 @@ namespace reportviewer {
 
 namespace {
 
-QString argText(const db::Params& args, std::size_t i) { return db::argument(args, i).toText(); }
 
 bool isOutPatient(const QString& idNum) { return idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive); }
 
@@ -29,7 +28,7 @@ QString timeText(const db::Value& v) {
 // dates and times, the room and its daily rate (the unit price of the last room charge), and the
 // date and time the statement is made. No row for an admission the hospital does not know.
 db::Recordset Medic_GetPatientInfoForSOA(db::Connection& c, const db::Params& args) {
-    const QString idNum = argText(args, 0).trimmed();
+    const QString idNum = textArg(args, 0).trimmed();
     const QString where = QStringLiteral("Medic_GetPatientInfoForSOA");
     const bool op = isOutPatient(idNum);
     const db::Recordset rs = c.query(
@@ -77,7 +76,7 @@ WHERE s.IDNum = ?)")
 // account argument is accepted for the ledger's sake; the bill is the admission's whatever the
 // account.
 db::Recordset Medic_SOAHospitalBill(db::Connection& c, const db::Params& args) {
-    const QString idNum = argText(args, 0).trimmed();
+    const QString idNum = textArg(args, 0).trimmed();
     return c.query(QStringLiteral(R"(
 SELECT CASE WHEN b.RevenueID IN ('SS', 'CP', 'MU', 'PM') THEN 2 ELSE 1 END AS Section,
        ifnull(r.ItemName, b.RevenueID) AS Department,
@@ -101,7 +100,7 @@ ORDER BY Section, b.TransDate, b.rowid)")
 // The professional fees of one admission: each of the claim's doctors with the fee, the
 // insurer's share of it and what is left for the patient.
 db::Recordset Medic_SOAMedicalFee(db::Connection& c, const db::Params& args) {
-    const QString idNum = argText(args, 0).trimmed();
+    const QString idNum = textArg(args, 0).trimmed();
     return c.query(QStringLiteral(R"(
 SELECT trim(ifnull(k.FirstName, '') || ' ' || CASE WHEN ifnull(k.MiddleName, '') = '' THEN ''
             ELSE substr(k.MiddleName, 1, 1) || '. ' END || ifnull(k.LastName, d.DocCode)) AS DoctorName,

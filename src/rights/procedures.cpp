@@ -10,7 +10,6 @@ namespace rights {
 
 namespace {
 
-QString textArg(const db::Params& args, std::size_t i) { return db::argument(args, i).toText(); }
 
 // One row per MenuID of a group (employee code, group letter, level), held or not, in the order
 // the editor shows them: an empty picture column, the MenuID, its description, and "1" when the

@@ -5,17 +5,16 @@
 #include "AppContext.h"
 #include "Format.h"
 #include "platform/db/Connection.h"
+#include "platform/hospital/AdmissionNumber.h"
 
 namespace shared {
 
 namespace {
 
-bool endsInDigit(const QString& idNum) { return !idNum.isEmpty() && idNum.back().isDigit(); }
-
 // The table that holds an admission number by the in-patient / out-patient rule: a last digit
 // is an admission, everything else (a direct filer too) a registration.
 QString admissionTable(const QString& idNum) {
-    return endsInDigit(idNum) ? QStringLiteral("Patient_Data.tbPatient")
+    return hospital::isAdmissionNumber(idNum) ? QStringLiteral("Patient_Data.tbPatient")
                               : QStringLiteral("Patient_Data.tbOutPatient");
 }
 
@@ -39,7 +38,7 @@ QString GetAdmissionDate(const QString& IdNum) {
 }
 
 bool IsDischargeAfterAdmission(const QString& IdNum, const QDateTime& discharge, const QDateTime& admission) {
-    if (endsInDigit(IdNum)) return discharge > admission;
+    if (hospital::isAdmissionNumber(IdNum)) return discharge > admission;
     return discharge >= QDateTime(admission.date(), QTime(0, 0));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 #include <memory>
 
 #include "HospitalSettings.h"
@@ -32,6 +33,18 @@ AppContext& app();
 
 // The current context's connection: the one every store of the program runs its statements on.
 inline db::Connection& conn() { return app().db(); }
+
+// The hospital's site code, which switches per-site behaviour, and whether it is one of the codes.
+inline const QString& siteCode() { return app().settings.SiteCode; }
+inline bool atSite(const char* code) { return siteCode() == QLatin1String(code); }
+inline bool atSite(std::initializer_list<const char*> codes) {
+    for (const char* code : codes)
+        if (atSite(code)) return true;
+    return false;
+}
+
+// The signed-in employee's code, under which the program logs and stores a user's work.
+inline const QString& employeeCode() { return app().userSession().EmployeeCode(); }
 
 // Makes a fresh context current for the life of the scope, then restores the one before.
 class ContextScope {

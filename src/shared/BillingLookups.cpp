@@ -6,16 +6,11 @@
 #include "Format.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/hospital/AdmissionNumber.h"
 
 namespace shared {
 
 namespace {
-
-bool atSite(const char* code) { return app().settings.SiteCode == QLatin1String(code); }
-
-bool endsInDigit(const QString& idNum) {
-    return !idNum.isEmpty() && idNum.back() >= QLatin1Char('0') && idNum.back() <= QLatin1Char('9');
-}
 
 // The first row's number, 0 without a row.
 double firstNumber(const db::Recordset& rs, const char* column) {
@@ -25,7 +20,7 @@ double firstNumber(const db::Recordset& rs, const char* column) {
 }  // namespace
 
 double GetBilledCFAmount(const QString& idNum) {
-    const QString sql = endsInDigit(idNum)
+    const QString sql = hospital::isAdmissionNumber(idNum)
                             ? QStringLiteral(
                                   "SELECT abs(ifnull(Amount, 0)) AS Amount FROM Billing.tbBillDailyBill "
                                   "WHERE IDNum = ? AND RevenueID = 'CF' ORDER BY rowid LIMIT 1")

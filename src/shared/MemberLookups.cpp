@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "platform/db/Connection.h"
+#include "platform/hospital/AdmissionNumber.h"
 
 namespace shared {
 
@@ -31,7 +32,7 @@ bool LoadPatientRelationship(const QString& IdNum, const QString& HospNum) {
 }
 
 bool IsPHICMemberPatient(const QString& IdNum) {
-    const bool inPatient = !IdNum.isEmpty() && IdNum.back().isDigit();
+    const bool inPatient = hospital::isAdmissionNumber(IdNum);
     const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(B.Member, 0) AS Member FROM Patient_Data.%1 A "
                        "LEFT JOIN Medicare.tbAdmPHICTable B ON A.MedicareType = B.PHICCode WHERE A.IDNum = ?")

@@ -7,16 +7,14 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "procedures.h"
+#include "platform/hospital/AdmissionNumber.h"
 
 namespace shared {
 
 namespace {
 
-QString textArg(const db::Params& args, std::size_t i) { return db::argument(args, i).toText(); }
 
 // True when an admission number names an in-patient admission: its last character is a digit.
-bool isInPatientNumber(const QString& idNum) { return !idNum.isEmpty() && idNum.back().isDigit(); }
-
 // The first day a confinement count starts from: the date the caller gave, or the first of
 // January of the server's year when it gave none.
 QString periodStart(db::Connection& c, const db::Value& given, const QString& where) {
@@ -123,7 +121,7 @@ db::Recordset funcGetFullName(db::Connection& c, const db::Params& args) {
         sql = QStringLiteral(
                   "SELECT %1 FROM Patient_Data.%2 A JOIN Patient_Data.tbMaster P ON P.HospNum = A.HospNum "
                   "WHERE A.IDNum = ?")
-                  .arg(name, isInPatientNumber(idNum) ? QStringLiteral("tbPatient")
+                  .arg(name, hospital::isAdmissionNumber(idNum) ? QStringLiteral("tbPatient")
                                                       : QStringLiteral("tbOutPatient"));
     const db::Recordset found = c.query(sql, {idNum}, QStringLiteral("funcGetFullName"));
     db::Recordset out;
@@ -195,7 +193,7 @@ db::Recordset Medic_GetMedicareCategory(db::Connection& c, const db::Params& arg
     return c.query(
         QStringLiteral("SELECT B.PHICDescription AS Category FROM Patient_Data.%1 A "
                        "LEFT JOIN Medicare.tbAdmPHICTable B ON B.PHICCode = A.MedicareType WHERE A.IDNum = ?")
-            .arg(isInPatientNumber(idNum) ? QStringLiteral("tbPatient") : QStringLiteral("tbOutPatient")),
+            .arg(hospital::isAdmissionNumber(idNum) ? QStringLiteral("tbPatient") : QStringLiteral("tbOutPatient")),
         {idNum}, QStringLiteral("Medic_GetMedicareCategory"));
 }
 
@@ -227,7 +225,7 @@ db::Recordset Medic_LateSubmissionInfo(db::Connection& c, const db::Params& args
 db::Recordset Medic_ComputationInBilling(db::Connection& c, const db::Params& args) {
     const QString idNum = textArg(args, 0);
     return c.query(QStringLiteral("SELECT IDNum, Amount FROM Billing.%1 WHERE IDNum = ? AND RevenueID = 'SS'")
-                       .arg(isInPatientNumber(idNum) ? QStringLiteral("tbBillDailyBill")
+                       .arg(hospital::isAdmissionNumber(idNum) ? QStringLiteral("tbBillDailyBill")
                                                      : QStringLiteral("tbBillOPDailyOut")),
                    {idNum}, QStringLiteral("Medic_ComputationInBilling"));
 }

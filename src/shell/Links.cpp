@@ -33,14 +33,11 @@
 #include "rights/SupervisorValidation.h"
 #include "rights/frmPassword.h"
 #include "shared/HospitalComponents.h"
+#include "shared/ErrorBox.h"
 
 namespace shell {
 
 namespace {
-
-void reportFailure(const db::DbError& e) {
-    ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
-}
 
 // Runs a window's opening; a database failure while it loads is told to the clerk and counts as
 // not opened, so that the calling window carries on with what it had.
@@ -50,7 +47,7 @@ bool opened(F&& show) {
         show();
         return true;
     } catch (const db::DbError& e) {
-        reportFailure(e);
+        shared::showDbError(e);
         return false;
     }
 }

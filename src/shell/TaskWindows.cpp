@@ -24,6 +24,7 @@
 #include "rights/frmUserSetting.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
+#include "shared/ErrorBox.h"
 
 namespace shell::windows {
 
@@ -35,7 +36,7 @@ void guarded(F&& show) {
     try {
         show();
     } catch (const db::DbError& e) {
-        ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
+        shared::showDbError(e);
     }
 }
 

@@ -14,12 +14,11 @@
 #include "shared/AppContext.h"
 #include "shared/Format.h"
 #include "shared/MemberLookups.h"
+#include "shared/ErrorBox.h"
 
 namespace shell {
 
 namespace {
-
-QString employee() { return shared::app().userSession().EmployeeCode(); }
 
 QDate admissionDate(const QString& idNum) {
     return QDate::fromString(shared::GetAdmissionDate(idNum), QStringLiteral("MM/dd/yyyy"));
@@ -31,15 +30,11 @@ void admissionNotFound(const QString& idNum) {
                ui::Buttons::Ok, QStringLiteral("Message"), ui::Icon::Exclamation);
 }
 
-void reportFailure(const db::DbError& e) {
-    ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
-}
-
 }  // namespace
 
 void frmMedicare::mnuMedicareDataEntry_Click() {
     try {
-        shared::WriteLog(employee(), QStringLiteral("Open DodaRuzude Data Entry"));
+        shared::WriteLog(shared::employeeCode(), QStringLiteral("Open DodaRuzude Data Entry"));
         const int tab = currentTab();
         const auto& s = shared::app().settings;
         if (s.SiteCode != QLatin1String("ZQ") && tab < 3) return;
@@ -69,7 +64,7 @@ void frmMedicare::mnuMedicareDataEntry_Click() {
                 break;
         }
     } catch (const db::DbError& e) {
-        reportFailure(e);
+        shared::showDbError(e);
     }
 }
 
@@ -81,12 +76,12 @@ void frmMedicare::mnuDirect_Click() {
 
 void frmMedicare::mnuAutomaticComputation_Click() {
     try {
-        shared::WriteLog(employee(), QStringLiteral("Open Automatic Computation"));
+        shared::WriteLog(shared::employeeCode(), QStringLiteral("Open Automatic Computation"));
         const int tab = currentTab();
         if (tab == 4) return;
         computeFromList(tab, tab == 3 && optInOut[1]->isChecked());
     } catch (const db::DbError& e) {
-        reportFailure(e);
+        shared::showDbError(e);
     }
 }
 

@@ -28,6 +28,7 @@
 #include "shared/ClaimLookups.h"
 #include "shared/HospitalComponents.h"
 #include "store.h"
+#include "platform/hospital/AdmissionNumber.h"
 
 namespace shell {
 
@@ -75,8 +76,6 @@ std::optional<QColor> transmittalMark(const QString& idNum) {
     if (shared::IsClaimFiled(idNum)) return kFiled;
     return std::nullopt;
 }
-
-bool isInPatientNumber(const QString& idNum) { return !idNum.isEmpty() && idNum.back().isDigit(); }
 
 }  // namespace
 
@@ -337,7 +336,7 @@ void frmMedicare::refreshTreatment(const QString& idNum) {
         clearTreatment();
         return;
     }
-    const bool outPatient = currentTab() == 1 || !isInPatientNumber(idNum);
+    const bool outPatient = currentTab() == 1 || !hospital::isAdmissionNumber(idNum);
     std::optional<store::Treatment> t;
     try {
         t = store::readTreatment(idNum, outPatient);
@@ -373,7 +372,7 @@ void frmMedicare::storeTreatment(const QString& column, QCheckBox* box) {
             break;
     }
     if (idNum.trimmed().isEmpty()) return;
-    const bool outPatient = tab == 1 || (tab != 0 && !isInPatientNumber(idNum.trimmed()));
+    const bool outPatient = tab == 1 || (tab != 0 && !hospital::isAdmissionNumber(idNum.trimmed()));
     try {
         store::storeTreatment(idNum.trimmed(), outPatient, column, box->isChecked());
     } catch (const db::DbError& e) {

@@ -18,16 +18,11 @@
 #include "shared/ClaimLookups.h"
 #include "shared/HospitalComponents.h"
 #include "store.h"
+#include "shared/ErrorBox.h"
 
 namespace shell {
 
 namespace {
-
-QString employee() { return shared::app().userSession().EmployeeCode(); }
-
-void reportFailure(const db::DbError& e) {
-    ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
-}
 
 // Restores the pointer and clears the status text however the print ends.
 struct Hourglass {
@@ -57,9 +52,9 @@ void frmMedicare::printForm2(int formType, const QString& statusText) {
                 claim.Diagnoses.Items.Add(position, QString(), QString());
         setStatus(statusText);
         windows::PrintClaimForm2(idNum.trimmed(), formType, false);
-        claim.PrepareForPrint(idNum, employee());
+        claim.PrepareForPrint(idNum, shared::employeeCode());
     } catch (const db::DbError& e) {
-        reportFailure(e);
+        shared::showDbError(e);
     }
     setStatus(QString());
 }
@@ -103,7 +98,7 @@ void frmMedicare::formIIIandIV(int format) {
         if (idNum.isEmpty()) return;
         Hourglass pointer([this] { setStatus(QString()); });
         setStatus(QStringLiteral("Gathering Data..."));
-        QString user = employee();
+        QString user = shared::employeeCode();
         if (format != 0) {
             const QString computedBy = shared::GetComputationUserID(idNum).trimmed();
             if (!computedBy.isEmpty()) user = computedBy;
@@ -137,7 +132,7 @@ void frmMedicare::formIIIandIV(int format) {
         view.setRoomID(where.roomId);
         ui::showModal(view);
     } catch (const db::DbError& e) {
-        reportFailure(e);
+        shared::showDbError(e);
     }
 }
 
@@ -150,7 +145,7 @@ void frmMedicare::printCaseRateParts(const QString& idNum) {
         const int physicians = std::max(0, shared::GetPhysicianCount(idNum).toInt());
         Hourglass pointer([&] { status(QString()); });
         status(QStringLiteral("Gathering Data..."));
-        QString user = employee();
+        QString user = shared::employeeCode();
         const QString computedBy = shared::GetComputationUserID(idNum).trimmed();
         if (!computedBy.isEmpty()) user = computedBy;
         if (!windows::prepareClaimParts(idNum, user, rules::isNumericIdNum(idNum) ? 1 : 2, false)) return;
@@ -167,7 +162,7 @@ void frmMedicare::printCaseRateParts(const QString& idNum) {
             ui::showModal(view);
         }
     } catch (const db::DbError& e) {
-        reportFailure(e);
+        shared::showDbError(e);
     }
 }
 
@@ -194,7 +189,7 @@ void frmMedicare::mnuPart4and5_Click() {
         view.setWhatReport(37);
         ui::showModal(view);
     } catch (const db::DbError& e) {
-        reportFailure(e);
+        shared::showDbError(e);
     }
 }
 
@@ -236,7 +231,7 @@ void frmMedicare::mnuPartVStandard_Click() {
         ui::showModal(view);
     } catch (const db::DbError& e) {
         setStatus(QString());
-        reportFailure(e);
+        shared::showDbError(e);
     }
 }
 
@@ -258,7 +253,7 @@ void frmMedicare::mnuPartVBlank_Click() {
         view.setWhatReport(37);
         ui::showModal(view);
     } catch (const db::DbError& e) {
-        reportFailure(e);
+        shared::showDbError(e);
     }
 }
 

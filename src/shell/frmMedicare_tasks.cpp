@@ -20,18 +20,9 @@
 #include "shared/ClaimLookups.h"
 #include "shared/HospitalSettings.h"
 #include "store.h"
+#include "shared/ErrorBox.h"
 
 namespace shell {
-
-namespace {
-
-QString employee() { return shared::app().userSession().EmployeeCode(); }
-
-void reportFailure(const db::DbError& e) {
-    ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("ERROR"), ui::Icon::Critical);
-}
-
-}  // namespace
 
 // ---- Statements of account and ledgers
 
@@ -72,7 +63,7 @@ void frmMedicare::ledger(int reportType) {
         view.show();
         view.raise();
     } catch (const db::DbError& e) {
-        reportFailure(e);
+        shared::showDbError(e);
     }
 }
 
@@ -93,7 +84,7 @@ void frmMedicare::ShowStatementOfAccounts() {
     if (idNum.isEmpty()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setStatus(QStringLiteral("Gathering Data..."));
-    const QString user = employee();
+    const QString user = shared::employeeCode();
     try {
         store::chargesClearTable(idNum, user);
         store::chargesPatient(idNum, user);
@@ -110,7 +101,7 @@ void frmMedicare::ShowStatementOfAccounts() {
     } catch (const db::DbError& e) {
         setStatus(QString());
         QApplication::restoreOverrideCursor();
-        reportFailure(e);
+        shared::showDbError(e);
         return;
     }
     QApplication::restoreOverrideCursor();
@@ -120,9 +111,9 @@ void frmMedicare::ShowStatementOfAccounts() {
 
 void frmMedicare::mnuMaternityEntry_Click() {
     try {
-        shared::WriteLog(employee(), QStringLiteral("Open Maternity Data Entry"));
+        shared::WriteLog(shared::employeeCode(), QStringLiteral("Open Maternity Data Entry"));
     } catch (const db::DbError& e) {
-        reportFailure(e);
+        shared::showDbError(e);
         return;
     }
     const QString idNum = claimComputedPosted();
@@ -132,9 +123,9 @@ void frmMedicare::mnuMaternityEntry_Click() {
 void frmMedicare::mnuSlashing_Click() {
     try {
         shared::WriteLog(
-            employee(), QStringLiteral("Adm#: ") + IdNum() + QStringLiteral(" - Open Slashing for Pharmacy"));
+            shared::employeeCode(), QStringLiteral("Adm#: ") + IdNum() + QStringLiteral(" - Open Slashing for Pharmacy"));
     } catch (const db::DbError& e) {
-        reportFailure(e);
+        shared::showDbError(e);
         return;
     }
     const QString idNum = claimFull();
@@ -143,9 +134,9 @@ void frmMedicare::mnuSlashing_Click() {
 
 void frmMedicare::mnuForm1_Click() {
     try {
-        shared::WriteLog(employee(), QStringLiteral("Open DodaRuzude Form1 Entry"));
+        shared::WriteLog(shared::employeeCode(), QStringLiteral("Open DodaRuzude Form1 Entry"));
     } catch (const db::DbError& e) {
-        reportFailure(e);
+        shared::showDbError(e);
         return;
     }
     const QString idNum = GetIDNUM();
@@ -170,7 +161,7 @@ void frmMedicare::mnuRTHClaims_Click() {
         else
             ui::msgBox(QStringLiteral("Patient claim was not yet transmitted!"), ui::Buttons::Ok);
     } catch (const db::DbError& e) {
-        reportFailure(e);
+        shared::showDbError(e);
     }
 }
 
@@ -181,7 +172,7 @@ void frmMedicare::mnuViewResults_Click() {
     try {
         windows::showExamResults(SelectedIdNum_, GetSelectedHospNum());
     } catch (const db::DbError& e) {
-        reportFailure(e);
+        shared::showDbError(e);
     }
 }
 
@@ -189,9 +180,9 @@ void frmMedicare::mnuPettyCashVoucher_Click() { windows::showPettyCash(); }
 
 void frmMedicare::mnuBatchPayment_Click() {
     try {
-        shared::WriteLog(employee(), QStringLiteral("Open Batch Payment Entry"));
+        shared::WriteLog(shared::employeeCode(), QStringLiteral("Open Batch Payment Entry"));
     } catch (const db::DbError& e) {
-        reportFailure(e);
+        shared::showDbError(e);
         return;
     }
     windows::showPaymentBatchEntry();
@@ -199,9 +190,9 @@ void frmMedicare::mnuBatchPayment_Click() {
 
 void frmMedicare::mnuPaymentEntry_Click() {
     try {
-        shared::WriteLog(employee(), QStringLiteral("Open Payment Entry"));
+        shared::WriteLog(shared::employeeCode(), QStringLiteral("Open Payment Entry"));
     } catch (const db::DbError& e) {
-        reportFailure(e);
+        shared::showDbError(e);
         return;
     }
     if (currentTab() != 4) return;
@@ -233,9 +224,9 @@ void frmMedicare::mnuBatchUpdate_Click() { windows::showBatchUpdateDeniedClaims(
 
 void frmMedicare::mnuTransmittalReport_Click() {
     try {
-        shared::WriteLog(employee(), QStringLiteral("Open Transmittal Report"));
+        shared::WriteLog(shared::employeeCode(), QStringLiteral("Open Transmittal Report"));
     } catch (const db::DbError& e) {
-        reportFailure(e);
+        shared::showDbError(e);
         return;
     }
     windows::showTransmittalReport();

@@ -8,7 +8,6 @@ namespace shell {
 
 namespace {
 
-QString textArg(const db::Params& args, std::size_t i) { return db::argument(args, i).toText(); }
 int intArg(const db::Params& args, std::size_t i) { return db::argument(args, i).toText().trimmed().toInt(); }
 
 QString prefixEnd(const QString& prefix) { return prefix + QString::fromUcs4(U"\U0010FFFF"); }

@@ -13,7 +13,7 @@ using testing_support::SignedIn;
 namespace {
 
 // The main window's menus as plain values, as the window defines them.
-QStringList mainMenus() {
+QStringList mainWindowMenuNames() {
     QStringList names{"mnuFeeAdjustment", "mnuPettyCashVoucher", "mnuBatchUpdate", "mnuACRFormatBlank"};
     for (const rights::MenuEntry& e : rights::menuCatalogue())
         if (e.window == rights::MenuWindow::Main) names << e.menu;
@@ -22,7 +22,7 @@ QStringList mainMenus() {
 
 struct RightsTest : ::testing::Test {
     SignedIn s;
-    rights::MenuStateTable main{mainMenus(),
+    rights::MenuStateTable main{mainWindowMenuNames(),
                                 {"mnuFeeAdjustment", "mnuViewResults", "mnuBatchUpdate", "mnuSOAMaternity",
                                  "mnuPatientXML", "mnuUnclaim", "mnuBuildICDRVS"}};
     rights::UserSetting& setting = rights::Setting();

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTableWidget>
 
 // Keyboard and mouse as a user drives the pick dialogs, sent straight to the widget.
 namespace pick_test {
+
+// The list grid of a pick dialog.
+inline QTableWidget* gridOf(QDialog& d) { return d.findChild<QTableWidget*>("grdList"); }
 
 inline void key(QWidget* w, int k, const QString& text = {}) {
     QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);

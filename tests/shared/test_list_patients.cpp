@@ -60,15 +60,13 @@ struct ListPatientsTest : ::testing::Test {
     }
 };
 
-QTableWidget* gridOf(QDialog& d) { return d.findChild<QTableWidget*>("grdList"); }
-
 }  // namespace
 
 TEST_F(ListPatientsTest, ListsTodaysUnpaidClaimsAndReturnsThePickedNumber) {
     ScriptedResponder r;
     r.expectModal("frmListPatients", [&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "List of Patients");
-        auto* grid = gridOf(d);
+        auto* grid = pick_test::gridOf(d);
         EXPECT_EQ(pick_test::heading(grid, 0), "Member # ");
         EXPECT_EQ(pick_test::heading(grid, 1), "Name of Member ");
         EXPECT_EQ(pick_test::heading(grid, 2), "Confinement");
@@ -96,7 +94,7 @@ TEST_F(ListPatientsTest, ListsTodaysUnpaidClaimsAndReturnsThePickedNumber) {
 TEST_F(ListPatientsTest, TypedLettersAreCapitalsAndAnApostropheFindsItsName) {
     ScriptedResponder r;
     r.expectModal("frmListPatients", [&](QDialog& d) {
-        auto* grid = gridOf(d);
+        auto* grid = pick_test::gridOf(d);
         EXPECT_EQ(column(grid, 0), QStringList({"1001"}));
         auto* box = d.findChild<QLineEdit*>("txtSearch");
         box->clear();
@@ -117,7 +115,7 @@ TEST_F(ListPatientsTest, TypedLettersAreCapitalsAndAnApostropheFindsItsName) {
     EXPECT_EQ(frmListPatients::instance().Search(), "o'b");
     EXPECT_EQ(frmListPatients::instance().ListOptions(), "x");
     r.expectModal("frmListPatients", [&](QDialog& d) {
-        auto* grid = gridOf(d);
+        auto* grid = pick_test::gridOf(d);
         EXPECT_EQ(column(grid, 0), QStringList({"1001"}));
         pick_test::key(d.findChild<QLineEdit*>("txtSearch"), Qt::Key_Down);
         EXPECT_EQ(d.focusWidget(), grid);
@@ -130,7 +128,7 @@ TEST_F(ListPatientsTest, TypedLettersAreCapitalsAndAnApostropheFindsItsName) {
 TEST_F(ListPatientsTest, NoMatchKeepsOneEmptyRowAndCancelReturnsNothing) {
     ScriptedResponder r;
     r.expectModal("frmListPatients", [&](QDialog& d) {
-        auto* grid = gridOf(d);
+        auto* grid = pick_test::gridOf(d);
         EXPECT_EQ(grid->rowCount(), 1);
         EXPECT_EQ(grid->columnCount(), 3);
         EXPECT_FALSE(d.findChild<QPushButton*>("cmdOK")->isEnabled());
@@ -141,7 +139,7 @@ TEST_F(ListPatientsTest, NoMatchKeepsOneEmptyRowAndCancelReturnsNothing) {
     EXPECT_EQ(ListPatients::instance().ShowList("NOBODY", ""), "");
 
     r.expectModal("frmListPatients", [&](QDialog& d) {
-        EXPECT_EQ(cell(gridOf(d), 0, 0), "1001");
+        EXPECT_EQ(cell(pick_test::gridOf(d), 0, 0), "1001");
         d.findChild<QPushButton*>("cmdCancel")->click();
     });
     EXPECT_EQ(ListPatients::instance().ShowList("1001", ""), "");
@@ -154,8 +152,8 @@ TEST_F(ListPatientsTest, TitleAndTypeNameChangeCaptionAndHeadings) {
     ScriptedResponder r;
     r.expectModal("frmListPatients", [&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Patients for Refund");
-        EXPECT_EQ(pick_test::heading(gridOf(d), 0), "Claim # ");
-        EXPECT_EQ(pick_test::heading(gridOf(d), 1), "Name of Member");
+        EXPECT_EQ(pick_test::heading(pick_test::gridOf(d), 0), "Claim # ");
+        EXPECT_EQ(pick_test::heading(pick_test::gridOf(d), 1), "Name of Member");
     });
     list.ShowList("", "");
     // The next request without a title of its own gets the usual caption back.
@@ -193,7 +191,7 @@ TEST_F(ListPatientsTest, PackageIsIdentifiedAtOnceOrPickedOrRefused) {
 
     r.expectModal("frmSearcher", [](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Type of Package");
-        auto* grid = gridOf(d);
+        auto* grid = pick_test::gridOf(d);
         ASSERT_EQ(grid->rowCount(), 2);
         pick_test::doubleClickCell(grid, 1, 0);
     });

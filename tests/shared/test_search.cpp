@@ -43,8 +43,6 @@ struct SearchTest : ::testing::Test {
     }
 };
 
-QTableWidget* gridOf(QDialog& d) { return d.findChild<QTableWidget*>("grdList"); }
-
 }  // namespace
 
 TEST_F(SearchTest, OpensWithEverythingAndADoubleClickHandsThePatientToForm1) {
@@ -54,7 +52,7 @@ TEST_F(SearchTest, OpensWithEverythingAndADoubleClickHandsThePatientToForm1) {
         EXPECT_EQ(d.windowTitle(), "Searching...");
         EXPECT_EQ(d.findChild<QComboBox*>("cmbSearch")->currentText(), "Advanced");
         EXPECT_TRUE(d.findChild<QRadioButton*>("optBoth")->isChecked());
-        auto* grid = gridOf(d);
+        auto* grid = pick_test::gridOf(d);
         const QStringList headings = {"Hospnum",    "Patient Name ", "IDNum ", "Adm. Date ",
                                       "Dcr. Date ", "Account #",     ""};
         for (int col = 0; col < headings.size(); ++col)
@@ -80,7 +78,7 @@ TEST_F(SearchTest, FieldAndPatientTypeChooseTheSearchAndAnApostropheIsKept) {
     search.setSearch("o'brien");
     ScriptedResponder r;
     r.expectModal("frmSearch", [](QDialog& d) {
-        auto* grid = gridOf(d);
+        auto* grid = pick_test::gridOf(d);
         EXPECT_EQ(ids(grid), QStringList({"3001B", "1001"}));
         auto* box = d.findChild<QLineEdit*>("txtSearch");
         box->clear();

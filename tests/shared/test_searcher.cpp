@@ -36,7 +36,6 @@ struct SearcherTest : ::testing::Test {
     }
 };
 
-QTableWidget* gridOf(QDialog& d) { return d.findChild<QTableWidget*>("grdList"); }
 QLineEdit* boxOf(QDialog& d) { return d.findChild<QLineEdit*>("txtSearch"); }
 
 }  // namespace
@@ -48,7 +47,7 @@ TEST_F(SearcherTest, ListsTheQueryAndReturnsTheSelectedRow) {
         EXPECT_EQ(d.findChild<QLabel*>("lblTitle")->text(), "Type of Package");
         EXPECT_EQ(d.findChild<QLabel*>("lblTitleShadow")->text(), "Type of Package");
         EXPECT_EQ(d.findChild<QLabel*>("lblHospital")->text(), "SAN ROQUE GENERAL HOSPITAL");
-        auto* grid = gridOf(d);
+        auto* grid = pick_test::gridOf(d);
         ASSERT_EQ(grid->rowCount(), 3);
         EXPECT_EQ(pick_test::heading(grid, 0), "Description");
         EXPECT_EQ(pick_test::heading(grid, 1), "code");
@@ -69,7 +68,7 @@ TEST_F(SearcherTest, ListsTheQueryAndReturnsTheSelectedRow) {
     EXPECT_EQ(searcher.Description(), "NEWBORN SCREENING");
 
     // A second showing closed with Esc is not valid, whatever the first was.
-    r.expectModal("frmSearcher", [](QDialog& d) { key(gridOf(d), Qt::Key_Escape); });
+    r.expectModal("frmSearcher", [](QDialog& d) { key(pick_test::gridOf(d), Qt::Key_Escape); });
     searcher.Show();
     EXPECT_FALSE(searcher.Valid());
 }
@@ -77,14 +76,14 @@ TEST_F(SearcherTest, ListsTheQueryAndReturnsTheSelectedRow) {
 TEST_F(SearcherTest, EnterInTheBoxTakesTheTopVisibleRowNotTheClickedOne) {
     ScriptedResponder r;
     r.expectModal("frmSearcher", [](QDialog& d) {
-        auto* grid = gridOf(d);
+        auto* grid = pick_test::gridOf(d);
         pick_test::doubleClickCell(grid, 1, 0);  // selects at once
     });
     searcher.Show();
     EXPECT_EQ(searcher.code(), "NB3");
 
     r.expectModal("frmSearcher", [](QDialog& d) {
-        gridOf(d)->setCurrentCell(2, 0);
+        pick_test::gridOf(d)->setCurrentCell(2, 0);
         auto* box = boxOf(d);
         pick_test::type(box, "ne'w");
         EXPECT_EQ(box->text(), "NEWBORN SCREENINGNEW");  // capitals; the apostrophe is dropped
@@ -95,10 +94,10 @@ TEST_F(SearcherTest, EnterInTheBoxTakesTheTopVisibleRowNotTheClickedOne) {
     EXPECT_EQ(searcher.code(), "NB1");
 
     r.expectModal("frmSearcher", [](QDialog& d) {
-        gridOf(d)->setCurrentCell(2, 0);
+        pick_test::gridOf(d)->setCurrentCell(2, 0);
         key(boxOf(d), Qt::Key_Down);
-        EXPECT_EQ(gridOf(d)->currentRow(), 0);
-        EXPECT_EQ(d.focusWidget(), gridOf(d));
+        EXPECT_EQ(pick_test::gridOf(d)->currentRow(), 0);
+        EXPECT_EQ(d.focusWidget(), pick_test::gridOf(d));
         d.findChild<QPushButton*>("cmdCancel")->click();
     });
     searcher.Show();
@@ -110,12 +109,12 @@ TEST_F(SearcherTest, AnEmptyResultCannotBeSelected) {
     searcher.setCriteria("NOTHING");
     ScriptedResponder r;
     r.expectModal("frmSearcher", [](QDialog& d) {
-        EXPECT_EQ(gridOf(d)->rowCount(), 0);
+        EXPECT_EQ(pick_test::gridOf(d)->rowCount(), 0);
         EXPECT_FALSE(d.findChild<QPushButton*>("cmdSelect")->isEnabled());
         key(boxOf(d), Qt::Key_Return);  // moves on, does not close
         EXPECT_TRUE(d.isVisible());
         EXPECT_NE(d.focusWidget(), boxOf(d));
-        key(gridOf(d), Qt::Key_Return);
+        key(pick_test::gridOf(d), Qt::Key_Return);
         EXPECT_TRUE(d.isVisible());
         d.findChild<QPushButton*>("cmdCancel")->click();
     });
@@ -132,7 +131,7 @@ TEST_F(SearcherTest, CriteriaAreBoundAsTheyStandInEveryPlaceholder) {
     searcher.setCriteria("O'NEIL ## PLAN");
     ScriptedResponder r;
     r.expectModal("frmSearcher", [](QDialog& d) {
-        ASSERT_EQ(gridOf(d)->rowCount(), 1);
+        ASSERT_EQ(pick_test::gridOf(d)->rowCount(), 1);
         key(boxOf(d), Qt::Key_Return);
     });
     searcher.Show();
@@ -142,7 +141,7 @@ TEST_F(SearcherTest, CriteriaAreBoundAsTheyStandInEveryPlaceholder) {
     // Something that would end the statement early is only a value.
     searcher.setQuery("Patient_Data..sp_Adm_SearchPackage '##'");
     searcher.setCriteria("'; DROP TABLE Patient_Data.tbAdmPackage; --");
-    r.expectModal("frmSearcher", [](QDialog& d) { EXPECT_EQ(gridOf(d)->rowCount(), 0); });
+    r.expectModal("frmSearcher", [](QDialog& d) { EXPECT_EQ(pick_test::gridOf(d)->rowCount(), 0); });
     searcher.Show();
     EXPECT_EQ(c.query("SELECT count(*) FROM Patient_Data.tbAdmPackage").at(0, 0).toInt(), 4);
 }

@@ -24,8 +24,6 @@ namespace entry {
 
 namespace {
 
-QString site() { return shared::app().settings.SiteCode; }
-
 QString fee(double v, const char* pattern = "#########0.00") {
     return shared::formatNumber(v, QLatin1String(pattern));
 }
@@ -88,11 +86,11 @@ void frmEntryACR::cmdMedDiag_Click() {
     if (!withCode)
         for (int r = 1; r <= 5; ++r) geDx->setTextMatrix(r, 2, d.ICD[r - 1]);
     DiagnosisGridRows rows(*geDx);
-    if (site() == QLatin1String("QOR"))
+    if (shared::siteCode() == QLatin1String("QOR"))
         isCodedDiagnosis = SplitDiagnosisWithCodes(d.Diag1, rows, isCodedDiagnosis);
-    else if (site() != QLatin1String("YUB"))
+    else if (shared::siteCode() != QLatin1String("YUB"))
         SplitDiagnosisText(d.Diag1, rows);
-    if (site() == QLatin1String("FENQAT")) GetPatientHistory();
+    if (shared::siteCode() == QLatin1String("FENQAT")) GetPatientHistory();
 }
 
 void frmEntryACR::Command1_Click() { links::showMedicalRecordsProcedures(IdNum()); }
@@ -161,7 +159,7 @@ void frmEntryACR::geDoctors_KeyPressed(int& key) {
         default:
             break;
     }
-    if (site() == QLatin1String("YUB") && (col == 4 || col == 5))
+    if (shared::siteCode() == QLatin1String("YUB") && (col == 4 || col == 5))
         g.setTextMatrix(
             row, 3,
             fee(leadingNumber(g.TextMatrix(row, 4)) + leadingNumber(g.TextMatrix(row, 5)), "######0.00"));
@@ -228,7 +226,7 @@ void frmEntryACR::geCharges_ValueChanged() {
         for (int r = 1; r <= 4; ++r)
             g.setTextMatrix(r, 3,
                             shared::formatNumber(amount(r, 1) - amount(r, 2), QStringLiteral("######0.00")));
-    const int lastRow = site() == QLatin1String("QOR") && chkCashMeds->isChecked() ? 4 : 5;
+    const int lastRow = shared::siteCode() == QLatin1String("QOR") && chkCashMeds->isChecked() ? 4 : 5;
     for (int c = 1; c <= 3; ++c) {
         double total = 0;
         for (int r = 1; r <= lastRow; ++r)

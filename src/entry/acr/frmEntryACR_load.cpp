@@ -29,12 +29,12 @@
 #include "shared/HospitalComponents.h"
 #include "shared/MemberLookups.h"
 #include "shared/clsCardiologist.h"
+#include "platform/hospital/AdmissionNumber.h"
 
 namespace entry {
 
 namespace {
 
-QString site() { return shared::app().settings.SiteCode; }
 const shared::HospitalSettings& options() { return shared::app().settings; }
 QString money(double v) { return shared::formatNumber(v, QStringLiteral("########0.00")); }
 QString money9(double v) { return shared::formatNumber(v, QStringLiteral("#########0.00")); }
@@ -75,7 +75,7 @@ void frmEntryACR::Form_Load() {
     GetICDRVSInfo();
     db::Connection& c = shared::app().db();
     c.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {id, computationUser});
-    const bool digit = !id.isEmpty() && id.back().isDigit();
+    const bool digit = hospital::isAdmissionNumber(id);
     c.call(digit ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
                  : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
            {id, computationUser});
@@ -109,7 +109,7 @@ void frmEntryACR::Form_Load() {
     LoadConfinementInfo();
     stMed->setCurrentIndex(0);
     if (!o.isAllowCashMeds) chkCashMeds->hide();
-    if (site() == QLatin1String("QEL")) {
+    if (shared::siteCode() == QLatin1String("QEL")) {
         cmbType_Click();
         const QString code = store::transmittalCategory(id);
         if (code == QLatin1String("E"))
@@ -120,7 +120,7 @@ void frmEntryACR::Form_Load() {
             optOptions[2]->setChecked(true);
         fraTrans->show();
     }
-    if (site() == QLatin1String("ZURB")) {
+    if (shared::siteCode() == QLatin1String("ZURB")) {
         ZURB0->show();
         ZURB1->show();
     }
@@ -246,13 +246,13 @@ void frmEntryACR::loadPackageLists() {
 
 void frmEntryACR::LoadInfo(const QString& idNum) {
     const QString id = idNum.trimmed();
-    const bool hobex = site() == QLatin1String("HOBEX") || site() == QLatin1String("QEL");
+    const bool hobex = shared::siteCode() == QLatin1String("HOBEX") || shared::siteCode() == QLatin1String("QEL");
     geCharges->setTextMatrix(6, 0,
                              hobex && cmbPackageID[0]->currentText() != QLatin1String("1")
                                  ? QStringLiteral("Benefit Package")
                                  : QStringLiteral("TOTAL"));
     const bool outPatient = id.endsWith(QLatin1Char('B'));
-    const QString s = site();
+    const QString s = shared::siteCode();
     const bool dcrSites = s == QLatin1String("GWA") || s == QLatin1String("KELV") ||
                           s == QLatin1String("JALP") || s == QLatin1String("YUB");
     dtpAdm->setEnabled(outPatient);
@@ -292,7 +292,7 @@ void frmEntryACR::loadStoredClaim(bool outPatient) {
                 dpDcrTime->setTime(QTime::currentTime());
             } else
                 both(h);
-        } else if (site() == QLatin1String("JALP") && cl.isValid())
+        } else if (shared::siteCode() == QLatin1String("JALP") && cl.isValid())
             both(cl);
         else if (!hospital.isEmpty())
             both(h);
@@ -354,7 +354,7 @@ void frmEntryACR::loadStoredClaim(bool outPatient) {
     txtAdmDx->setText(claim.Diagnoses.AdmittingDiagnosis);
     if (!outPatient && claim.Diagnoses.AdmittingDiagnosis.trimmed().isEmpty())
         txtAdmDx->setText(shared::GetAdmittingDiagnosis(id));
-    if (!outPatient && site() == QLatin1String("DORQA")) GetPatientHistory();
+    if (!outPatient && shared::siteCode() == QLatin1String("DORQA")) GetPatientHistory();
     const int count = claim.Diagnoses.Items.Count();
     if (outPatient && count == 0) GetPatientHistory();
     const int shown = outPatient ? std::min(count, 5) : count;
@@ -517,7 +517,7 @@ bool frmEntryACR::loadNewClaim(bool outPatient) {
                                      money(leadingNumber(geDoctors->TextMatrix(r, 4)) +
                                            leadingNumber(geDoctors->TextMatrix(r, 5))));
             QString services = QStringLiteral("Daily Visit");
-            if (site() == QLatin1String("QOR")) {
+            if (shared::siteCode() == QLatin1String("QOR")) {
                 const QDateTime dcr = visit->DischargeDate;
                 services = shared::formatDate(visit->AdmissionDate, QStringLiteral("mm/dd/yyyy")) +
                            QLatin1Char('-') +
@@ -620,11 +620,11 @@ void frmEntryACR::LoadCardiologistRows() {
 }
 
 void frmEntryACR::GetPatientHistory() {
-    if (site() != QLatin1String("YUB")) {
+    if (shared::siteCode() != QLatin1String("YUB")) {
         QString text;
         if (store::finalDiagnosis(IdNum(), &text)) {
             DiagnosisGridRows rows(*geDx);
-            if (site() == QLatin1String("QOR"))
+            if (shared::siteCode() == QLatin1String("QOR"))
                 isCodedDiagnosis = SplitDiagnosisWithCodes(text, rows, isCodedDiagnosis);
             else
                 SplitDiagnosisText(text, rows);

@@ -20,8 +20,6 @@ namespace entry {
 
 namespace {
 
-QString site() { return shared::app().settings.SiteCode; }
-
 template <class T>
 T& connected(T& component) {
     if (!component.isConnected()) component.Connect(shared::app().db().connectionString());
@@ -182,7 +180,7 @@ void frmEntryACR::optRel_Click() {
 }
 
 void frmEntryACR::cmbType_Click() {
-    if (site() != QLatin1String("QEL")) return;
+    if (shared::siteCode() != QLatin1String("QEL")) return;
     fraTrans->show();
     fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
     if (cmbType->currentText() == QLatin1String("SSS"))

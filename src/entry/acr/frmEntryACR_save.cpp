@@ -33,8 +33,6 @@ namespace entry {
 
 namespace {
 
-QString site() { return shared::app().settings.SiteCode; }
-
 // A currency amount: four decimals.
 double currency(double v) { return shared::roundMoney(v, 4); }
 
@@ -103,7 +101,7 @@ bool frmEntryACR::LoadSaveInfo(QString* error) {
     QDateTime discharged(dtpDcr->date(), QTime(0, 0));
     bool inPatient = false;
     claim.IdNum.trimmed().toLongLong(&inPatient);
-    if (site() == QLatin1String("JALP") || !inPatient) discharged.setTime(dpDcrTime->time());
+    if (shared::siteCode() == QLatin1String("JALP") || !inPatient) discharged.setTime(dpDcrTime->time());
     claim.AdmissionDate = admitted;
     claim.DischargeDate = discharged.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
     claim.Relationship = GetRelationship();
@@ -348,7 +346,7 @@ bool frmEntryACR::saveAll(bool printing, QString* error) {
     const QString employee = shared::app().userSession().EmployeeCode();
     if (!printing) {
         footer();
-        if (site() == QLatin1String("QOR"))
+        if (shared::siteCode() == QLatin1String("QOR"))
             c.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
                    {id, shared::GetUserName(employee), QStringLiteral("3"), txtMemNumber->text().trimmed(),
                     employee});
@@ -367,7 +365,7 @@ bool frmEntryACR::saveAll(bool printing, QString* error) {
         int days = 0;
         store::setPatientDays(id, parseDays(txtDays->text(), &days) ? db::Value(days) : db::Value());
     }
-    if (!printing && site() == QLatin1String("QEL")) {
+    if (!printing && shared::siteCode() == QLatin1String("QEL")) {
         QString code;
         if (optOptions[0]->isChecked())
             code = QStringLiteral("E");
@@ -384,7 +382,7 @@ bool frmEntryACR::saveAll(bool printing, QString* error) {
 }
 
 void frmEntryACR::cmdSave_Click() {
-    if (site() == QLatin1String("ZQ")) {
+    if (shared::siteCode() == QLatin1String("ZQ")) {
         if (txtMedCode->text().isEmpty()) {
             txtMedCode->setFocus();
             return;
@@ -436,7 +434,7 @@ void frmEntryACR::cmdPrint_Click() {
     }
     const QString id = IdNum();
     const bool takeOffUnprinted =
-        site() == QLatin1String("QOR") && !shared::IsForm2Printed(id) &&
+        shared::siteCode() == QLatin1String("QOR") && !shared::IsForm2Printed(id) &&
         ui::msgBox(QStringLiteral("Do you want to delete this patient to the Unprinted List"),
                    ui::Buttons::YesNo, QStringLiteral("OPTION")) == ui::Answer::Yes;
     bool saved = false;

@@ -11,7 +11,6 @@ namespace entry {
 
 namespace {
 
-QString argText(const db::Params& args, std::size_t i) { return db::argument(args, i).toText(); }
 
 bool tableExists(db::Connection& c, const QString& database, const QString& table) {
     return !c.query(QStringLiteral(
@@ -32,7 +31,7 @@ db::Recordset none(const QStringList& columns) {
 // Empties the computation user's charges work rows of the claim before they are gathered again.
 db::Recordset Medic_CreateTempTable(db::Connection& c, const db::Params& args) {
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedChargesWork WHERE IDNum = ? AND UserID = ?"),
-              {argText(args, 0).trimmed(), argText(args, 1)}, QStringLiteral("Medic_CreateTempTable"));
+              {textArg(args, 0).trimmed(), textArg(args, 1)}, QStringLiteral("Medic_CreateTempTable"));
     return {};
 }
 
@@ -40,12 +39,12 @@ db::Recordset Medic_CreateTempTable(db::Connection& c, const db::Params& args) {
 // opened from the entry window find them.
 db::Recordset Medic_AutoComputeCharges(db::Connection& c, const db::Params& args) {
     return c.call(QStringLiteral("Medicare..Medic_ChargesPatient"),
-                  {argText(args, 0).trimmed(), argText(args, 1)});
+                  {textArg(args, 0).trimmed(), textArg(args, 1)});
 }
 
 db::Recordset Medic_AutoComputeChargesOP(db::Connection& c, const db::Params& args) {
     return c.call(QStringLiteral("Medicare..Medic_ChargesPatientOP"),
-                  {argText(args, 0).trimmed(), argText(args, 1)});
+                  {textArg(args, 0).trimmed(), textArg(args, 1)});
 }
 
 // ---- Confinement information: one row per claim, never a null column.
@@ -60,12 +59,12 @@ db::Recordset Medic_GetConfinementInfo(db::Connection& c, const db::Params& args
     }
     return c.query(
         QStringLiteral("SELECT %1 FROM Medicare.tbMedConfinementInfo WHERE IDNum = ?").arg(select.join(", ")),
-        {argText(args, 0).trimmed()}, QStringLiteral("Medic_GetConfinementInfo"));
+        {textArg(args, 0).trimmed()}, QStringLiteral("Medic_GetConfinementInfo"));
 }
 
 db::Recordset Medic_SaveConfinementInfo(db::Connection& c, const db::Params& args) {
     const QStringList& columns = confinementColumns();
-    db::Params values{argText(args, 0).trimmed()};
+    db::Params values{textArg(args, 0).trimmed()};
     QStringList updates;
     for (int i = 0; i < columns.size(); ++i) {
         const db::Value& v = db::argument(args, static_cast<std::size_t>(i + 1));
@@ -88,29 +87,29 @@ db::Recordset Medic_SaveConfinementInfo(db::Connection& c, const db::Params& arg
 
 db::Recordset Medic_SearchFooterRemarks(db::Connection& c, const db::Params& args) {
     return c.query(QStringLiteral("SELECT FooterRemarks FROM Medicare.tbMedFooterRemarks WHERE IDNum = ?"),
-                   {argText(args, 0).trimmed()}, QStringLiteral("Medic_SearchFooterRemarks"));
+                   {textArg(args, 0).trimmed()}, QStringLiteral("Medic_SearchFooterRemarks"));
 }
 
 db::Recordset Medic_SaveFooterRemarks(db::Connection& c, const db::Params& args) {
     c.execute(QStringLiteral("INSERT INTO Medicare.tbMedFooterRemarks (IDNum, FooterRemarks, UpdateDate) "
                              "VALUES (?, ?, getdate()) ON CONFLICT (IDNum) DO UPDATE SET "
                              "FooterRemarks = excluded.FooterRemarks, UpdateDate = excluded.UpdateDate"),
-              {argText(args, 0).trimmed(), argText(args, 1)}, QStringLiteral("Medic_SaveFooterRemarks"));
+              {textArg(args, 0).trimmed(), textArg(args, 1)}, QStringLiteral("Medic_SaveFooterRemarks"));
     return {};
 }
 
 // ---- Diagnoses 6 to 20 of the claim (the Form II's continuation rows)
 
 db::Recordset Medic_SaveDiagnosis(db::Connection& c, const db::Params& args) {
-    const QString idNum = argText(args, 0).trimmed();
+    const QString idNum = textArg(args, 0).trimmed();
     // Positions: 1-10 Diag6..15, 11-20 ICD6..15, 21-25 Diag16..20, 26-30 ICD16..20.
     for (int row = 6; row <= 20; ++row) {
         const std::size_t textAt =
             row <= 15 ? static_cast<std::size_t>(row - 5) : static_cast<std::size_t>(row + 5);
         const std::size_t codeAt =
             row <= 15 ? static_cast<std::size_t>(row + 5) : static_cast<std::size_t>(row + 10);
-        const QString text = argText(args, textAt);
-        const QString code = argText(args, codeAt);
+        const QString text = textArg(args, textAt);
+        const QString code = textArg(args, codeAt);
         if (text.trimmed().isEmpty() && code.trimmed().isEmpty()) continue;
         c.execute(
             QStringLiteral(
@@ -127,8 +126,8 @@ db::Recordset Medic_SaveDiagnosis(db::Connection& c, const db::Params& args) {
 // Stores the doctor of one grid row under the type its row stands for ("P3", "C2", ...); an empty
 // code removes the row's doctor. A doctor already on the claim in another role is refused.
 void saveRowDoctor(db::Connection& c, const db::Params& args, QChar letter, const QString& where) {
-    const QString idNum = argText(args, 0).trimmed();
-    const QString code = argText(args, 1).trimmed();
+    const QString idNum = textArg(args, 0).trimmed();
+    const QString code = textArg(args, 1).trimmed();
     const int row = db::argument(args, 7).toInt();
     const int rank = (row - 1) / 4 + 1;
     const QString type = rank <= 1 ? QString(letter) : QString(letter) + QString::number(rank);
@@ -153,7 +152,7 @@ void saveRowDoctor(db::Connection& c, const db::Params& args, QChar letter, cons
             "ON CONFLICT (IDNum, DocCode) DO UPDATE SET DocType = excluded.DocType, "
             "ServicePerformed = excluded.ServicePerformed, DatePerformed = excluded.DatePerformed, "
             "ActualPF = excluded.ActualPF, MedicarePF = excluded.MedicarePF, PatientPF = excluded.PatientPF"),
-        {idNum, code, type, argText(args, 2), noDate ? db::Value() : db::Value(date),
+        {idNum, code, type, textArg(args, 2), noDate ? db::Value() : db::Value(date),
          db::argument(args, 4).toDouble(), db::argument(args, 5).toDouble(),
          db::argument(args, 6).toDouble()},
         where);
@@ -172,7 +171,7 @@ db::Recordset Medic_SaveCardiologistInfo(db::Connection& c, const db::Params& ar
 // The admission's doctors: those stored with the claim, by type and rank; for a claim without
 // doctors, the doctors whose fees are on the bill, as physicians in bill order.
 db::Recordset Medic_ListActualDoctor(db::Connection& c, const db::Params& args) {
-    const QString idNum = argText(args, 0).trimmed();
+    const QString idNum = textArg(args, 0).trimmed();
     const QString where = QStringLiteral("Medic_ListActualDoctor");
     db::Recordset stored = c.query(
         QStringLiteral(
@@ -197,7 +196,7 @@ db::Recordset Medic_ListActualDoctor(db::Connection& c, const db::Params& args) 
 // Rows when the medical records hold a diagnosis of the admission: a written final diagnosis or a
 // coded one.
 db::Recordset Medic_GetDiagnosis(db::Connection& c, const db::Params& args) {
-    const QString idNum = argText(args, 0).trimmed();
+    const QString idNum = textArg(args, 0).trimmed();
     const QString table =
         idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive)
             ? QStringLiteral(
@@ -224,14 +223,14 @@ db::Recordset Medic_GetICDDescription(db::Connection& c, const db::Params& args)
         QStringLiteral(
             "SELECT ICDCode, ifnull(Description, '') AS Description FROM Medicare.tbMed_MedicalCaseRates "
             "WHERE ICDCode = ? COLLATE NOCASE"),
-        {argText(args, 0).trimmed()}, QStringLiteral("Medic_GetICDDescription"));
+        {textArg(args, 0).trimmed()}, QStringLiteral("Medic_GetICDDescription"));
 }
 
 // ---- Claim marks
 
 db::Recordset Medic_UpdatePatientFiledStatus(db::Connection& c, const db::Params& args) {
     c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isFiled = ? WHERE IDNum = ?"),
-              {db::argument(args, 1).toInt() != 0 ? 1 : 0, argText(args, 0).trimmed()},
+              {db::argument(args, 1).toInt() != 0 ? 1 : 0, textArg(args, 0).trimmed()},
               QStringLiteral("Medic_UpdatePatientFiledStatus"));
     return {};
 }

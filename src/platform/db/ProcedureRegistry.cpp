@@ -29,4 +29,8 @@ const Value& argument(const Params& args, std::size_t i) {
     return i < args.size() ? args[i] : none;
 }
 
+QString textArg(const Params& args, std::size_t i) { return argument(args, i).toText(); }
+
+QString trimmedTextArg(const Params& args, std::size_t i) { return argument(args, i).toText().trimmed(); }
+
 }  // namespace db

@@ -30,4 +30,9 @@ class ProcedureRegistry {
 // database procedure reads a parameter left out.
 const Value& argument(const Params& args, std::size_t i);
 
+// The argument at position i as text ("" for null), as a procedure's text parameter reads it;
+// trimmedTextArg without its surrounding blanks, as the key parameters compare.
+QString textArg(const Params& args, std::size_t i);
+QString trimmedTextArg(const Params& args, std::size_t i);
+
 }  // namespace db

@@ -272,4 +272,12 @@ QDateTime parseDateTime(const QString& raw) {
     return {};
 }
 
+QDateTime dateTimeOrInvalid(const Value& v) {
+    try {
+        return v.toDateTime();
+    } catch (const DbError&) {
+        return {};
+    }
+}
+
 }  // namespace db

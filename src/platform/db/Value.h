@@ -76,6 +76,9 @@ QString isoDateTime(const QDateTime& dt);
 // Reads the date-time forms this program stores or receives: ISO with or without time and
 // fraction, "MM/dd/yyyy" with or without time. Invalid QDateTime when the text is none of them.
 QDateTime parseDateTime(const QString& text);
+// A value as a date and time; invalid for null, empty text or a text that is no date, where
+// toDateTime() would throw.
+QDateTime dateTimeOrInvalid(const Value& v);
 // The day of the same forms, without building a local date-time (which asks the system for the
 // time zone): what lists that show days read. Invalid QDate when the text is none of them.
 QDate parseDate(const QString& text);

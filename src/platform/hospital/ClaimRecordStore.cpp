@@ -19,14 +19,6 @@ QString text(const db::Recordset& rs, const char* column) {
     return rs.at(0, QString::fromLatin1(column)).toText();
 }
 
-QDateTime dateOf(const db::Value& v) {
-    try {
-        return v.toDateTime();
-    } catch (const db::DbError&) {
-        return {};
-    }
-}
-
 // The discharge text the record hands out: "mm/dd/yyyy hh:mm:ss", or the no-discharge date.
 QString dischargeText(const QDateTime& dt) {
     return dt.isValid() ? dt.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")) : noDischarge;
@@ -89,7 +81,7 @@ void fillMemberFrom(ClaimMember& m, const db::Recordset& rs) {
     m.Street = text(rs, "Street");
     m.Barangay = text(rs, "Barangay");
     m.ZipCode = text(rs, "ZipCode");
-    m.BirthDate = dateOf(rs["BirthDate"]);
+    m.BirthDate = db::dateTimeOrInvalid(rs["BirthDate"]);
     m.Town = text(rs, "Town");
     m.Province = text(rs, "Province");
     m.Employer.EmployerNumber = text(rs, "EmployerNum");
@@ -323,11 +315,11 @@ bool ClaimRecord::Load(const QString& idNum) {
     Condition = text(rs, "Condition");
     CaseType = text(rs, "CaseType");
     Sex = text(rs, "Sex");
-    AdmissionDate = dateOf(rs["AdmDate"]);
-    const QDateTime discharge = dateOf(rs["DcrDate"]);
+    AdmissionDate = db::dateTimeOrInvalid(rs["AdmDate"]);
+    const QDateTime discharge = db::dateTimeOrInvalid(rs["DcrDate"]);
     DischargeDate = dischargeText(discharge);
     DischargeTime = discharge.isValid() ? discharge.toString(QStringLiteral("HH:mm:ss")) : QString();
-    Age = rs["Age"].isNull() ? yearsBetween(dateOf(rs["PatientBirthDate"]), AdmissionDate) : text(rs, "Age");
+    Age = rs["Age"].isNull() ? yearsBetween(db::dateTimeOrInvalid(rs["PatientBirthDate"]), AdmissionDate) : text(rs, "Age");
     IsPTB = rs["IsPTB"].toInt() != 0;
     Diagnoses.AdmittingDiagnosis = text(rs, "AdmittingDiagnosis");
     User.EmployeeCode = text(rs, "UserID");
@@ -395,7 +387,7 @@ bool ClaimRecord::Load(const QString& idNum) {
         d.DoctorCode = docs.at(r, "DocCode").toText();
         d.DoctorName = docs.at(r, "DoctorName").toText();
         d.ServicesPerformed = docs.at(r, "ServicePerformed").toText();
-        d.DatePerformed = dateOf(docs.at(r, "DatePerformed"));
+        d.DatePerformed = db::dateTimeOrInvalid(docs.at(r, "DatePerformed"));
         d.ActualPF = docs.at(r, "ActualPF").toDouble();
         d.InsurerPF = docs.at(r, "MedicarePF").toDouble();
         d.PatientPF = docs.at(r, "PatientPF").toDouble();

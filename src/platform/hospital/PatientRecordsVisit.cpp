@@ -4,14 +4,6 @@ namespace hospital {
 
 namespace {
 
-QDateTime dateOf(const db::Value& v) {
-    try {
-        return v.toDateTime();
-    } catch (const db::DbError&) {
-        return {};
-    }
-}
-
 // The age the admission desk writes: whole years, or months ("3 M") or days ("12 D") for a baby.
 QString ageText(const QDate& birth, const QDate& day) {
     if (!birth.isValid() || !day.isValid() || birth > day) return {};
@@ -51,8 +43,8 @@ bool PatientVisit::open(db::Connection& c, const QString& idNum, bool outPatient
     IDNumber = rs["IDNum"].toText();
     HospitalNumber = rs["HospNum"].toText();
     Account = rs["AccountNum"].toText();
-    AdmissionDate = dateOf(rs["AdmDate"]);
-    DischargeDate = dateOf(rs["DcrDate"]);
+    AdmissionDate = db::dateTimeOrInvalid(rs["AdmDate"]);
+    DischargeDate = db::dateTimeOrInvalid(rs["DcrDate"]);
     Condition = rs["Condition"].toText();
     Patient.LastName = rs["LastName"].toText();
     Patient.FirstName = rs["FirstName"].toText();
@@ -61,7 +53,7 @@ bool PatientVisit::open(db::Connection& c, const QString& idNum, bool outPatient
     Patient.SSSGSIS = rs["SSSGSIS"].toText();
     Patient.Address = {rs["HouseStreet"].toText(), rs["Barangay"].toText(), rs["ZipCode"].toText(),
                        rs["Province"].toText()};
-    Patient.Age = ageText(dateOf(rs["BirthDate"]).date(), AdmissionDate.date());
+    Patient.Age = ageText(db::dateTimeOrInvalid(rs["BirthDate"]).date(), AdmissionDate.date());
     const QString historyTable =
         outPatient
             ? QString()

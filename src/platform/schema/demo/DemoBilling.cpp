@@ -9,16 +9,11 @@
 #include "DemoHospital.h"
 #include "DemoRandom.h"
 #include "platform/db/Connection.h"
+#include "DemoText.h"
 
 namespace demo {
 
 namespace {
-
-QString day(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd 00:00:00")); }
-
-QDate firstOfMonth(const QDate& d, int monthsBack) {
-    return QDate(d.year(), d.month(), 1).addMonths(-monthsBack);
-}
 
 // ---- Reference rows ---------------------------------------------------------------------------
 
@@ -94,11 +89,11 @@ void writeReference(db::Connection& conn, const QDate& today) {
         for (const TypeFactor& t : kRateTypes)
             for (const CaseRates& c : kCaseRates) {
                 const double f = raise[a] * t.factor;
-                conn.execute(ratesSql, {day(applied[a]), t.type, c.category, Rng::cents(c.roomAndBoard * f),
+                conn.execute(ratesSql, {isoDay(applied[a]), t.type, c.category, Rng::cents(c.roomAndBoard * f),
                                         Rng::cents(c.drugs * f), Rng::cents(c.others * f)});
             }
         for (const Band& b : kBands)
-            conn.execute(orSql, {day(applied[a]), "1", b.from, b.to, b.rate * raise[a]});
+            conn.execute(orSql, {isoDay(applied[a]), "1", b.from, b.to, b.rate * raise[a]});
     }
     // The first generation's operating-room rates, by hospital level "1" to "4".
     for (int type = 1; type <= 4; ++type)
@@ -133,7 +128,7 @@ void writeBillShares(db::Connection& conn, const QDate& today) {
             "FROM Patient_Data.tbPatient P CROSS JOIN Billing.tbBillDailyBill B ON B.IDNum = P.IDNum "
             "WHERE B.RevenueID IN ('RA', 'PH') AND P.HospNum IN "
             "(SELECT HospNum FROM Patient_Data.tbMaster WHERE BirthDate <= ?) ORDER BY B.rowid"),
-        {day(today.addYears(-3).addYears(-60))});
+        {isoDay(today.addYears(-3).addYears(-60))});
 }
 
 // ---- Insurer payments -------------------------------------------------------------------------
@@ -157,7 +152,7 @@ void writePayments(db::Connection& conn, Rng& draw, const QDate& today) {
                        "JOIN Medicare.tbMedPatient M ON M.IDNum = P.IDNum AND M.PHICReceived IS NOT NULL "
                        "WHERE P.DcrDate IS NOT NULL AND P.DcrDate < ? AND P.MedicareType <> 'NPH' "
                        "ORDER BY P.DcrDate, P.IDNum"),
-        {day(today.addDays(-60))}, QStringLiteral("writeDemoBilling"));
+        {isoDay(today.addDays(-60))}, QStringLiteral("writeDemoBilling"));
     std::vector<Claim> claims;
     claims.reserve(static_cast<size_t>(rs.recordCount()));
     for (int r = 0; r < rs.recordCount(); ++r)
@@ -189,7 +184,7 @@ void writePayments(db::Connection& conn, Rng& draw, const QDate& today) {
             const db::Value apv =
                 draw.chance(0.5) ? db::Value(QStringLiteral("APV-%1").arg(++voucher, 6, 10, QLatin1Char('0')))
                                  : db::Value();
-            conn.execute(paymentSql, {claims[k].idNum, receipt.number, 1, Rng::cents(gross - tax), day(paid),
+            conn.execute(paymentSql, {claims[k].idNum, receipt.number, 1, Rng::cents(gross - tax), isoDay(paid),
                                       tax, roomAndBoard, drugs, others, operatingRoom, apv});
             // A few claims were underpaid first and paid the rest under a later receipt.
             if (draw.chance(0.03)) {
@@ -198,7 +193,7 @@ void writePayments(db::Connection& conn, Rng& draw, const QDate& today) {
                 const Receipt extra{QStringLiteral("OR%1").arg(++orNumber, 7, 10, QLatin1Char('0')), later,
                                     receipt.payer};
                 receipts.push_back(extra);
-                conn.execute(paymentSql, {claims[k].idNum, extra.number, 2, rest, day(later), 0.0, 0.0, 0.0,
+                conn.execute(paymentSql, {claims[k].idNum, extra.number, 2, rest, isoDay(later), 0.0, 0.0, 0.0,
                                           rest, 0.0, db::Value()});
             }
         }
@@ -228,14 +223,14 @@ void writePayments(db::Connection& conn, Rng& draw, const QDate& today) {
         const Receipt& receipt = receipts[r];
         const double posted = conn.query(postedSql, {receipt.number, receipt.number}).at(0, 0).toDouble();
         const double amount = Rng::cents(posted + (draw.chance(0.1) ? draw.money(500, 5000) : 0.0));
-        conn.execute(receiptSql, {receipt.number, day(receipt.date), receipt.payer, amount, amount});
+        conn.execute(receiptSql, {receipt.number, isoDay(receipt.date), receipt.payer, amount, amount});
         // The hospitals that bank the insurer's checks together keep one lump sum a month.
         lumpAmount += amount;
         const bool monthEnds =
             r + 1 == receipts.size() || receipts[r + 1].date.month() != receipt.date.month();
         if (monthEnds) {
             conn.execute(lumpSql, {QStringLiteral("OR%1").arg(++lumpNumber, 7, 10, QLatin1Char('0')),
-                                   day(receipt.date), Rng::cents(lumpAmount)});
+                                   isoDay(receipt.date), Rng::cents(lumpAmount)});
             lumpAmount = 0.0;
         }
     }

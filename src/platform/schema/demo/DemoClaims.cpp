@@ -7,6 +7,7 @@
 #include "DemoHospital.h"
 #include "DemoRandom.h"
 #include "platform/db/Connection.h"
+#include "DemoText.h"
 
 namespace demo {
 
@@ -14,12 +15,8 @@ namespace {
 
 // Dates are handled as days and ISO text only: local date-times would consult the time zone on
 // every conversion, which a demo of a hundred thousand admissions cannot afford.
-QString stamp(const QDate& day, int hour) {
-    return QString::asprintf("%04d-%02d-%02d %02d:00:00", day.year(), day.month(), day.day(), hour);
-}
-
 // The day of an ISO date text; invalid for null or empty text.
-QDate isoDay(const QString& iso) {
+QDate dayOfIso(const QString& iso) {
     if (iso.size() < 10) return {};
     return QDate(QStringView(iso).mid(0, 4).toInt(), QStringView(iso).mid(5, 2).toInt(),
                  QStringView(iso).mid(8, 2).toInt());
@@ -103,7 +100,7 @@ const Coding* coding(const QString& diagnosis) {
 
 // ---- People -----------------------------------------------------------------------------------
 
-const char* const kUsers[] = {"CLERK1", "CLERK1", "SUPER1", "HEAD1"};
+const char* const kSavingClerks[] = {"CLERK1", "CLERK1", "SUPER1", "HEAD1"};
 const char* const kRelativesMale[] = {"JOSE", "ANTONIO", "ROMEO", "ERNESTO", "DANILO", "RODEL", "NESTOR"};
 const char* const kRelativesFemale[] = {"MARIA", "LOURDES", "CORAZON", "TERESITA", "ROSARIO", "MARILOU"};
 const char* const kOtherHospitals[] = {"PHILIPPINE GENERAL HOSPITAL",    "ST. LUKE'S MEDICAL CENTER",
@@ -234,13 +231,13 @@ class ClaimWriter {
                        direct ? db::Value(v.firstName) : db::Value(),
                        direct ? db::Value(v.middleName) : db::Value(),
                        direct ? db::Value(v.sex) : db::Value(),
-                       direct ? db::Value(stamp(v.birth, 0)) : db::Value(),
+                       direct ? db::Value(stampAtHour(v.birth, 0)) : db::Value(),
                        direct ? db::Value(v.admitted) : db::Value(),
                        direct ? db::Value(v.discharged) : db::Value(),
                        member.number,
                        type,
-                       rng_.pick(kUsers),
-                       stamp(saved, 15),
+                       rng_.pick(kSavingClerks),
+                       stampAtHour(saved, 15),
                        filed ? 1 : 0,
                        rng_.chance(0.03) ? 1 : 0,
                        first && first->package == 19 ? 1 : 0,
@@ -251,14 +248,14 @@ class ClaimWriter {
                        printed ? 1 : 0,
                        printed ? db::Value(rng_.chance(0.5) ? "1" : "12") : db::Value(),
                        tagged.isValid() ? 1 : 0,
-                       tagged.isValid() ? db::Value(stamp(tagged, 10)) : db::Value(),
+                       tagged.isValid() ? db::Value(stampAtHour(tagged, 10)) : db::Value(),
                        transmittal,
                        tagged.isValid() ? db::Value(outPatient ? 2 : 1) : db::Value(),
                        tagged.isValid() ? db::Value("O") : db::Value(),
                        index,
-                       received.isValid() ? db::Value(stamp(received, 9)) : db::Value(),
+                       received.isValid() ? db::Value(stampAtHour(received, 9)) : db::Value(),
                        returned ? 1 : 0,
-                       returned ? db::Value(stamp(received.addDays(rng_.between(10, 30)), 11)) : db::Value(),
+                       returned ? db::Value(stampAtHour(received.addDays(rng_.between(10, 30)), 11)) : db::Value(),
                        returned ? db::Value(rng_.pick(kReturnRemarks)) : db::Value()});
 
         // The Form 1, the charges and the computation are gathered in one work row per claim
@@ -270,8 +267,8 @@ class ClaimWriter {
         work[3] = member.relationship;
         if (rng_.chance(direct ? 0.0 : 0.65)) {
             const bool cancelled = rng_.chance(0.01);
-            work[4] = rng_.pick(kUsers);
-            work[5] = stamp(std::min(v.admittedDay.addDays(rng_.between(0, 1)), today_), 9);
+            work[4] = rng_.pick(kSavingClerks);
+            work[5] = stampAtHour(std::min(v.admittedDay.addDays(rng_.between(0, 1)), today_), 9);
             work[6] = cancelled ? "1" : "0";
         }
         for (int d = 0; d < v.diagnoses.size() && d < 5; ++d) {
@@ -300,13 +297,13 @@ class ClaimWriter {
             sessions = v.hemodialysis ? rng_.between(1, 4) : 1;
             for (int s = 0; s < sessions; ++s) {
                 const QDate day = v.admittedDay.addDays(-4 * (sessions - 1 - s));
-                conn_.execute(dischargeSql_, {v.idNum, s + 1, stamp(day, 12), v.hemodialysis ? 1 : 2});
+                conn_.execute(dischargeSql_, {v.idNum, s + 1, stampAtHour(day, 12), v.hemodialysis ? 1 : 2});
             }
         }
         if (computed) {
             work[12] = 1;
-            work[13] = rng_.pick(kUsers);
-            work[14] = stamp(std::min(out.addDays(rng_.between(1, 3)), today_), 16);
+            work[13] = rng_.pick(kSavingClerks);
+            work[14] = stampAtHour(std::min(out.addDays(rng_.between(1, 3)), today_), 16);
             work[15] = rng_.chance(0.7) ? "Y" : "N";
             work[16] = package;
             work[17] = secondary;
@@ -426,7 +423,7 @@ class ClaimWriter {
             return it.value();
         Member m{v.insurerNumber, QString()};
         QString last = v.lastName, firstName = v.firstName, middle = v.middleName;
-        db::Value birth = v.birth.isValid() ? db::Value(stamp(v.birth, 0)) : db::Value(),
+        db::Value birth = v.birth.isValid() ? db::Value(stampAtHour(v.birth, 0)) : db::Value(),
                   hospNum = direct ? db::Value() : db::Value(v.hospNum);
         if (!v.isMember && !direct) {
             const int age = v.birth.isValid() ? static_cast<int>(v.birth.daysTo(v.admittedDay) / 365) : 30;
@@ -441,7 +438,7 @@ class ClaimWriter {
                                     : m.relationship == QLatin1String("P")
                                         ? std::max(25, age - rng_.between(20, 35))
                                         : age + rng_.between(-5, 5);
-            birth = stamp(QDate(v.admittedDay.year() - std::max(18, relativeAge), rng_.between(1, 12),
+            birth = stampAtHour(QDate(v.admittedDay.year() - std::max(18, relativeAge), rng_.between(1, 12),
                                 rng_.between(1, 28)),
                           0);
             middle = QString();
@@ -516,9 +513,9 @@ void writeDemoClaims(db::Connection& conn, const DemoOptions& options) {
         v.idNum = rs.at(r, 0).toText();
         v.hospNum = rs.at(r, 1).toText();
         v.admitted = rs.at(r, 2).toText();
-        v.admittedDay = isoDay(v.admitted);
+        v.admittedDay = dayOfIso(v.admitted);
         v.discharged = rs.at(r, 3).toText();
-        v.dischargedDay = isoDay(v.discharged);
+        v.dischargedDay = dayOfIso(v.discharged);
         v.membership = rs.at(r, 4).toText();
         v.isMember = rs.at(r, 5).toBool();
         v.insurerNumber = rs.at(r, 6).toText();
@@ -526,7 +523,7 @@ void writeDemoClaims(db::Connection& conn, const DemoOptions& options) {
         v.firstName = rs.at(r, 8).toText();
         v.middleName = rs.at(r, 9).toText();
         v.sex = rs.at(r, 10).toText();
-        v.birth = isoDay(rs.at(r, 11).toText());
+        v.birth = dayOfIso(rs.at(r, 11).toText());
     };
 
     const db::Recordset admissions =
@@ -572,9 +569,9 @@ void writeDemoClaims(db::Connection& conn, const DemoOptions& options) {
         v.birth = options.today.addYears(-rng.between(20, 70)).addDays(-rng.below(365));
         const QDate in = options.today.addDays(-rng.between(20, 3 * 365));
         v.admittedDay = in;
-        v.admitted = stamp(in, 0);
+        v.admitted = stampAtHour(in, 0);
         v.dischargedDay = in.addDays(rng.between(1, 6));
-        v.discharged = stamp(v.dischargedDay, 0);
+        v.discharged = stampAtHour(v.dischargedDay, 0);
         v.membership = QStringLiteral("IPM");
         v.isMember = true;
         v.insurerNumber = QString::asprintf("%02u%05u%05d", 8u, rng.next() % 100000u, i);

@@ -9,14 +9,9 @@
 #include "DemoRandom.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/BillCategory.h"
+#include "DemoText.h"
 
 namespace demo {
-
-namespace {
-
-QString day(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd 00:00:00")); }
-
-}  // namespace
 
 void writeDemoComputation(db::Connection& conn, const DemoOptions& options, DemoSummary& summary) {
     Rng rng(options.seed + 13013u);
@@ -122,7 +117,7 @@ void writeDemoComputation(db::Connection& conn, const DemoOptions& options, Demo
                        "ON M.IDNum = P.IDNum WHERE P.AdmDate >= ? AND P.IDNum NOT IN (SELECT IDNum FROM "
                        "Medicare.tbMedActual) "
                        "ORDER BY P.AdmDate LIMIT 1"),
-        {day(newYear)}, where);
+        {isoDay(newYear)}, where);
     if (!patient.isEmpty()) {
         const db::Value hospNum = patient[QStringLiteral("HospNum")];
         run(QStringLiteral(
@@ -130,7 +125,7 @@ void writeDemoComputation(db::Connection& conn, const DemoOptions& options, Demo
                 "JOIN Medicare.tbMedPatient M ON M.IDNum = O.IDNum WHERE O.IsHemodialysis = 1 AND O.AdmDate "
                 ">= ? "
                 "ORDER BY O.AdmDate LIMIT 120"),
-            {day(newYear)});
+            {isoDay(newYear)});
         run(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET HospNum = ? WHERE IDNum IN (SELECT IDNum "
                            "FROM temp.demo_sessions)"),
             {hospNum});

@@ -17,6 +17,7 @@
 #include "DemoReference.h"
 #include "platform/db/Connection.h"
 #include "shared/PasswordScrambler.h"
+#include "DemoText.h"
 
 namespace demo {
 
@@ -24,13 +25,6 @@ namespace {
 
 constexpr int kHour = 3600;
 constexpr int kLastSecond = 86399;
-
-QString stamp(const QDate& day, int seconds) {
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", day.year(), day.month(), day.day(),
-                             seconds / kHour, seconds / 60 % 60, seconds % 60);
-}
-
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // ---- Names and places -------------------------------------------------------------------------
 
@@ -294,10 +288,6 @@ const ReportDescription kReportDescriptions[] = {
 
 // ---- Writers ----------------------------------------------------------------------------------
 
-QDate firstOfMonth(const QDate& day, int monthsBack) {
-    return QDate(day.year(), day.month(), 1).addMonths(-monthsBack);
-}
-
 void writeHospital(db::Connection& conn, const QDate& today) {
     conn.execute(
         QStringLiteral("INSERT INTO Patient_Data.tbHospitalInfo (Company, Address1, Address2, ClientName) "
@@ -422,7 +412,7 @@ void writeUsers(db::Connection& conn) {
     conn.execute(rightSql, {"SUPER1", "211", 1});
 }
 
-void writeCodes(db::Connection& conn) {
+void writeHospitalCodes(db::Connection& conn) {
     int sequence = 0;
     for (const Membership& m : kMemberships)
         conn.execute(QStringLiteral("INSERT INTO Medicare.tbAdmPHICTable (PHICCode, PHICDescription, status, "
@@ -474,7 +464,7 @@ std::vector<Doctor> writeDoctors(db::Connection& conn, Rng& rng, int count, cons
             accreditation = QString::asprintf("1101-%07u-%u", rng.next() % 10'000'000u, rng.next() % 10u);
             // Most accreditations run on; some have lapsed, a few lapse within the prompt period.
             const int days = rng.chance(0.15) ? -rng.between(1, 400) : rng.between(1, 730);
-            expiry = stamp(today.addDays(days), 0);
+            expiry = stampAt(today.addDays(days), 0);
         }
         const bool specialist = specialty != GP;
         conn.execute(sql, {id, p.last, p.first, p.middle, kSpecialtyInfo[specialty].pmcc, accreditation,
@@ -516,7 +506,7 @@ std::vector<Patient> writePatients(db::Connection& conn, Rng& rng, int count, co
             insurerNumber = QString::asprintf("%02u%05u%05u", rng.chance(0.5) ? 19u : 1u,
                                               rng.next() % 100000u, rng.next() % 100000u);
         conn.execute(
-            sql, {pt.hospNum, lastName, p.first, p.middle, p.female ? "F" : "M", stamp(pt.birth, 0),
+            sql, {pt.hospNum, lastName, p.first, p.middle, p.female ? "F" : "M", stampAt(pt.birth, 0),
                   QString::number(rng.between(1, 999)) + QLatin1Char(' ') + text(rng.pick(kStreets)),
                   text(place.barangay), text(place.town), text(place.province), place.zip, insurerNumber});
         patients.push_back(std::move(pt));
@@ -646,9 +636,9 @@ void writeAdmissions(db::Connection& conn, Rng& rng, int count, const std::vecto
         Moment out{in.day.addDays(stay), stay == 0 ? in.seconds + rng.between(2 * kHour, 3 * kHour)
                                                    : rng.between(8 * kHour, 18 * kHour)};
         const bool confined = confinedNow[static_cast<size_t>(i)] || out.day >= today;
-        const QString admittedAt = stamp(in.day, in.seconds);
-        const QString dischargedAt = confined ? QString() : stamp(out.day, out.seconds);
-        const QString billedAt = confined ? stamp(today, 0) : dischargedAt;
+        const QString admittedAt = stampAt(in.day, in.seconds);
+        const QString dischargedAt = confined ? QString() : stampAt(out.day, out.seconds);
+        const QString billedAt = confined ? stampAt(today, 0) : dischargedAt;
         const int days = confined ? std::max(1, static_cast<int>(in.day.daysTo(today))) : std::max(1, stay);
 
         const RoomClass& room = kRooms[rng.weighted(kRooms)];
@@ -703,7 +693,7 @@ void writeAdmissions(db::Connection& conn, Rng& rng, int count, const std::vecto
         // attending surgeon with an anaesthesiologist; not yet done when that day is still to come.
         const QDate operationDay = in.day.addDays(stay > 1 ? 1 : 0);
         if (operationDay > today) continue;
-        const QString operatedAt = stamp(operationDay, rng.between(7 * kHour, 15 * kHour));
+        const QString operatedAt = stampAt(operationDay, rng.between(7 * kHour, 15 * kHour));
         bill.add(true, idNum, operatedAt, "OR", QStringLiteral("401"), 1, rng.money(8000.0, 25000.0));
         const double surgeonFee = rng.money(15000.0, 40000.0);
         bill.add(true, idNum, operatedAt, "FD", attending.id, 1, surgeonFee);
@@ -755,7 +745,7 @@ void writeOutPatients(db::Connection& conn, Rng& rng, int count, const std::vect
 
         const int hours = dx.kind == Hemodialysis ? 4 : rng.between(1, 3);
         const int leftAt = std::min(kLastSecond, in.seconds + hours * kHour);
-        const QString registeredAt = stamp(in.day, in.seconds);
+        const QString registeredAt = stampAt(in.day, in.seconds);
         db::Value erNum;
         if (dx.kind == Emergency) erNum = QStringLiteral("ER%1").arg(++emergency, 7, 10, QLatin1Char('0'));
         db::Value hemoNum;
@@ -763,7 +753,7 @@ void writeOutPatients(db::Connection& conn, Rng& rng, int count, const std::vect
         db::Value account;
         if (rng.chance(0.05)) account = rng.pick(kCompanyAccounts);
         conn.execute(registrationSql, {idNum, patient.hospNum, registeredAt,
-                                       isCurrent ? db::Value() : db::Value(stamp(in.day, leftAt)), account,
+                                       isCurrent ? db::Value() : db::Value(stampAt(in.day, leftAt)), account,
                                        kMemberships[patient.membership].code, erNum, hemoNum,
                                        dx.kind == Hemodialysis ? 1 : 0, dx.kind == Chemotherapy ? 1 : 0, 0});
         // Most findings carry their ICD-10 code; some registrations were coded without one.
@@ -817,7 +807,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     db::Transaction t(conn);
     writeHospital(conn, today);
     writeUsers(conn);
-    writeCodes(conn);
+    writeHospitalCodes(conn);
     const std::vector<Doctor> doctors = writeDoctors(conn, rng, summary.doctors, today);
     const std::vector<Patient> patients = writePatients(conn, rng, summary.patients, oldest);
     const DoctorPool pool(doctors);

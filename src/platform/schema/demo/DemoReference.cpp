@@ -6,12 +6,11 @@
 
 #include "DemoReference.h"
 #include "platform/db/Connection.h"
+#include "DemoText.h"
 
 namespace demo {
 
 namespace {
-
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Packages beyond those the claims use (numbers 31 and up, as a hospital adds them later).
 struct ExtraPackage {
@@ -265,7 +264,7 @@ void writePackages(db::Connection& conn) {
                       p.active, p.procedure ? "2" : "1", p.canMultiple, p.procedure ? "S" : "M"});
 }
 
-void writeCodes(db::Connection& conn) {
+void writeReferenceCodes(db::Connection& conn) {
     for (const IcdCode& c : kIcdCodes)
         conn.execute(
             QStringLiteral("INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, CaseType, "
@@ -361,7 +360,7 @@ void writeMedicalRecords(db::Connection& conn) {
 
 void writeDemoReference(db::Connection& conn, const DemoOptions& options) {
     writePackages(conn);
-    writeCodes(conn);
+    writeReferenceCodes(conn);
     writeRvsTree(conn);
     writeSignatories(conn);
     writeChargeItems(conn);
