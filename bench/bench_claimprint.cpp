@@ -11,12 +11,12 @@
 #include "computation/procedures.h"
 #include "entry/acr/procedures.h"
 #include "platform/db/Connection.h"
+#include "platform/hospital/PasswordScrambler.h"
 #include "platform/report/Report.h"
 #include "platform/schema/demo/DemoHospital.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalSettings.h"
-#include "shared/PasswordScrambler.h"
 #include "shared/procedures.h"
 #include <benchmark/benchmark.h>
 
@@ -42,7 +42,9 @@ struct Hospital {
         auto& ctx = scope.context();
         ctx.session = std::make_unique<hospital::UserSession>(
             [connection] { return std::move(*connection); },
-            [](const QString& plain) { return shared::EncryptDecrypt("E", shared::ScramblerKey, plain); });
+            [](const QString& plain) {
+                return hospital::EncryptDecrypt("E", hospital::ScramblerKey, plain);
+            });
         ctx.session->setPasswordDeptCode(QStringLiteral("8"));
         ctx.session->openDatabase();
         ctx.session->logIn(QStringLiteral("CLERK1"), QStringLiteral("clerk1"));

@@ -7,13 +7,13 @@
 #include "entry/acr/frmEntryACR.h"
 #include "entry/acr/procedures.h"
 #include "platform/db/Connection.h"
+#include "platform/hospital/PasswordScrambler.h"
 #include "platform/schema/demo/DemoHospital.h"
 #include "platform/ui/Dialogs.h"
 #include "reference/procedures.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
-#include "shared/PasswordScrambler.h"
 #include "shared/procedures.h"
 #include <benchmark/benchmark.h>
 
@@ -58,7 +58,9 @@ struct Hospital {
                 reference::registerReferenceProcedures(c->procedures());
                 return c;
             },
-            [](const QString& plain) { return shared::EncryptDecrypt("E", shared::ScramblerKey, plain); });
+            [](const QString& plain) {
+                return hospital::EncryptDecrypt("E", hospital::ScramblerKey, plain);
+            });
         app.session->setPasswordDeptCode(QStringLiteral("8"));
         app.session->openDatabase();
         app.session->logIn(QStringLiteral("CLERK1"), QStringLiteral("clerk1"));

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
+#include "platform/hospital/PasswordScrambler.h"
 #include "platform/schema/demo/DemoHospital.h"
 #include "shared/HospitalComponents.h"
-#include "shared/PasswordScrambler.h"
 #include "shared/procedures.h"
 #include <benchmark/benchmark.h>
 
@@ -36,7 +36,7 @@ DemoHospital::DemoHospital(const std::function<void(db::Connection&)>& addClaim,
             registerProcedures(c->procedures());
             return c;
         },
-        [](const QString& plain) { return shared::EncryptDecrypt("E", shared::ScramblerKey, plain); });
+        [](const QString& plain) { return hospital::EncryptDecrypt("E", hospital::ScramblerKey, plain); });
     ctx.session->setPasswordDeptCode("8");
     ctx.session->openDatabase();
     ctx.session->logIn("CLERK1", "clerk1");

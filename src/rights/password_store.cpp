@@ -1,14 +1,14 @@
 #include "password_store.h"
 
 #include "platform/db/Connection.h"
+#include "platform/hospital/PasswordScrambler.h"
 #include "shared/ActionLog.h"
 #include "shared/AppContext.h"
-#include "shared/PasswordScrambler.h"
 
 namespace rights::store {
 
 bool authorisedLogIn(const QString& userId, const QString& password, const QStringList& departments) {
-    const QString scrambled = shared::EncryptDecrypt(QStringLiteral("E"), shared::ScramblerKey, password);
+    const QString scrambled = hospital::EncryptDecrypt(QStringLiteral("E"), hospital::ScramblerKey, password);
     // A password the stored form cannot hold has no scrambled form, and matches nobody.
     if (scrambled.isEmpty() || departments.isEmpty()) return false;
     db::Params params;

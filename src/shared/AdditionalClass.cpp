@@ -2,8 +2,8 @@
 
 #include "AppContext.h"
 #include "Format.h"
-#include "PasswordScrambler.h"
 #include "platform/db/Connection.h"
+#include "platform/hospital/PasswordScrambler.h"
 
 namespace shared {
 
@@ -27,8 +27,8 @@ void AdditionalClass::GetPassword(const QString& employeeId) {
         return;
     }
     userCode_ = rs[QStringLiteral("EmployeeID")].toText();
-    userPassword_ =
-        EncryptDecrypt(QStringLiteral("D"), ScramblerKey, rs[QStringLiteral("Password")].toText());
+    userPassword_ = hospital::EncryptDecrypt(QStringLiteral("D"), hospital::ScramblerKey,
+                                             rs[QStringLiteral("Password")].toText());
 }
 
 void AdditionalClass::InsertPettycash(const QString& strIdNum, const QString& strORNumber,

@@ -28,8 +28,8 @@ QString searchPackageQuery() { return QStringLiteral("Patient_Data..sp_Adm_Searc
 
 namespace {
 
-const QString kPlaceholder = QStringLiteral("##");
-const QString kWhere = QStringLiteral("runCriteriaQuery");
+const QString kCriteriaPlaceholder = QStringLiteral("##");
+const QString kCriteriaQuerySource = QStringLiteral("runCriteriaQuery");
 
 // Reads the quoted text that starts at pos (on its opening quote), a doubled quote standing for
 // one; leaves pos after the closing quote.
@@ -47,11 +47,14 @@ QString readQuoted(const QString& query, qsizetype& pos) {
         }
         text += query[pos];
     }
-    throw db::DbError(QStringLiteral("The query has a quote that is not closed"), query, kWhere);
+    throw db::DbError(QStringLiteral("The query has a quote that is not closed"), query,
+                      kCriteriaQuerySource);
 }
 
 // Every "##" of the caller's text becomes the criteria, once: criteria holding "##" stay as they are.
-QString withCriteria(QString text, const QString& criteria) { return text.replace(kPlaceholder, criteria); }
+QString withCriteria(QString text, const QString& criteria) {
+    return text.replace(kCriteriaPlaceholder, criteria);
+}
 
 db::Recordset callProcedure(const QString& query, const QString& name, qsizetype pos,
                             const QString& criteria) {
@@ -71,7 +74,7 @@ db::Recordset callProcedure(const QString& query, const QString& name, qsizetype
         if (pos < query.size()) {
             if (query[pos] != QLatin1Char(','))
                 throw db::DbError(QStringLiteral("The procedure's arguments are not separated by commas"),
-                                  query, kWhere);
+                                  query, kCriteriaQuerySource);
             ++pos;
         }
     }
@@ -85,7 +88,7 @@ db::Recordset runStatement(const QString& query, const QString& criteria) {
         if (query[pos] == QLatin1Char('\'')) {
             params.emplace_back(withCriteria(readQuoted(query, pos), criteria));
             sql += QStringLiteral("?");
-        } else if (query.mid(pos, 2) == kPlaceholder) {
+        } else if (query.mid(pos, 2) == kCriteriaPlaceholder) {
             params.emplace_back(criteria);
             sql += QStringLiteral("?");
             pos += 2;
@@ -93,7 +96,7 @@ db::Recordset runStatement(const QString& query, const QString& criteria) {
             sql += query[pos++];
         }
     }
-    return app().db().query(sql, params, kWhere);
+    return app().db().query(sql, params, kCriteriaQuerySource);
 }
 
 }  // namespace

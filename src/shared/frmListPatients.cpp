@@ -5,12 +5,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -18,47 +16,29 @@
 #include "PatientPickStore.h"
 #include "PickWidgets.h"
 #include "TextHelpers.h"
-#include "platform/db/DbError.h"
-#include "platform/ui/Dialogs.h"
 
 namespace shared {
 
-frmListPatients::frmListPatients(QWidget* parent) : QDialog(parent) { buildUi(); }
+frmListPatients::frmListPatients(QWidget* parent) : PickDialog(QStringLiteral("frmListPatients"), parent) {
+    buildUi();
+}
 
 frmListPatients& frmListPatients::instance() { return app().state.instances.get<frmListPatients>(); }
 
 QString frmListPatients::DefaultCaption() { return QStringLiteral("List of Patients"); }
 
 void frmListPatients::buildUi() {
-    setObjectName(QStringLiteral("frmListPatients"));
     setWindowTitle(DefaultCaption());
 
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    new UpperCaseTyping(*txtSearch);
-    txtSearch->installEventFilter(this);
+    makeSearchBox();
     fraSearch = new QGroupBox(QStringLiteral("&1. Type first few letters of name or Member Number"), this);
     fraSearch->setObjectName(QStringLiteral("fraSearch"));
     auto* searchLayout = new QVBoxLayout(fraSearch);
     searchLayout->addWidget(txtSearch);
 
-    grdList = new QTableWidget(this);
-    grdList->setObjectName(QStringLiteral("grdList"));
-    grdList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdList->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdList->setAlternatingRowColors(true);
-    grdList->setWordWrap(false);
+    makeList(QStringLiteral("2. Select patient then click OK."));
     grdList->verticalHeader()->hide();
-    // The confinement takes what the other two leave, so no rounding brings up a scroll bar.
-    grdList->horizontalHeader()->setStretchLastSection(true);
-    grdList->verticalHeader()->setDefaultSectionSize(grdList->fontMetrics().height() + 6);
-    grdList->installEventFilter(this);
     grdList->viewport()->installEventFilter(this);  // the columns share out the grid's width
-    fraList = new QGroupBox(QStringLiteral("2. Select patient then click OK."), this);
-    fraList->setObjectName(QStringLiteral("fraList"));
-    auto* listLayout = new QVBoxLayout(fraList);
-    listLayout->addWidget(grdList);
 
     chkDischarges = new QCheckBox(QStringLiteral("Discharges Range"), this);
     chkDischarges->setObjectName(QStringLiteral("chkDischarges"));
@@ -84,19 +64,10 @@ void frmListPatients::buildUi() {
     chkWithoutPayment = new QCheckBox(QStringLiteral("Without Payment"), this);
     chkWithoutPayment->setObjectName(QStringLiteral("chkWithoutPayment"));
 
-    // Picture buttons: the tool tip and accessible name say what each does.
-    cmdOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setToolTip(QStringLiteral("OK"));
-    cmdOK->setAccessibleName(QStringLiteral("OK"));
-    cmdOK->setIconSize(QSize(24, 24));
-    cmdOK->setAutoDefault(false);
-    cmdCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setToolTip(QStringLiteral("Cancel"));
-    cmdCancel->setAccessibleName(QStringLiteral("Cancel"));
-    cmdCancel->setIconSize(QSize(24, 24));
-    cmdCancel->setAutoDefault(false);
+    cmdOK = makePictureButton(QStyle::SP_DialogOkButton, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    cmdCancel = makePictureButton(QStyle::SP_DialogCancelButton, QStringLiteral("cmdCancel"),
+                                  QStringLiteral("Cancel"));
+    for (QPushButton* button : {cmdOK, cmdCancel}) button->setIconSize(QSize(24, 24));
 
     auto* options = new QHBoxLayout;
     options->addWidget(chkDischarges);
@@ -120,7 +91,6 @@ void frmListPatients::buildUi() {
     connect(chkDischarges, &QCheckBox::toggled, fraDates, &QWidget::setEnabled);
     connect(cmdOK, &QPushButton::clicked, this, &frmListPatients::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmListPatients::cmdCancel_Click);
-    connect(grdList, &QTableWidget::cellDoubleClicked, this, &frmListPatients::cmdOK_Click);
     connect(grdList, &QTableWidget::currentCellChanged, this, [this] { ResetCellForeColor(*grdList); });
 
     setTabOrder(txtSearch, grdList);
@@ -130,11 +100,6 @@ void frmListPatients::buildUi() {
     setTabOrder(dtpEnd, chkWithoutPayment);
     setTabOrder(chkWithoutPayment, cmdOK);
     setTabOrder(cmdOK, cmdCancel);
-}
-
-int frmListPatients::Show() {
-    Form_Load();
-    return ui::showModal(*this);
 }
 
 void frmListPatients::Form_Load() {
@@ -159,20 +124,16 @@ void frmListPatients::formatGrid() {
     grdList->setColumnCount(3);
     grdList->setRowCount(1);
     const bool typed = !typeName_.isEmpty();
-    const QStringList headings = {
-        typed ? typeName_.trimmed() + QStringLiteral(" # ") : QStringLiteral("Member # "),
-        typed ? QStringLiteral("Name of Member") : QStringLiteral("Name of Member "),
-        QStringLiteral("Confinement")};
-    for (int c = 0; c < 3; ++c) {
-        auto* heading = new QTableWidgetItem(headings[c]);
-        if (c > 0) heading->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        grdList->setHorizontalHeaderItem(c, heading);
-    }
+    setHeading(0, typed ? typeName_.trimmed() + QStringLiteral(" # ") : QStringLiteral("Member # "),
+               Qt::AlignHCenter);
+    setHeading(1, typed ? QStringLiteral("Name of Member") : QStringLiteral("Name of Member "));
+    setHeading(2, QStringLiteral("Confinement"));
     setColumnWidths();
 }
 
 void frmListPatients::setColumnWidths() {
-    // One sixth of the grid for the number, three for the name, the rest (two) for the confinement.
+    // One sixth of the grid for the number, three for the name, the rest (two) for the confinement:
+    // the last column takes what the others leave, so no rounding brings up a scroll bar.
     const int sixth = qRound(grdList->viewport()->width() / 6.0);
     grdList->setColumnWidth(0, sixth);
     grdList->setColumnWidth(1, sixth * 3);
@@ -190,11 +151,7 @@ void frmListPatients::LoadList() {
 }
 
 void frmListPatients::reload() {
-    try {
-        LoadList();
-    } catch (const db::DbError& e) {
-        ui::msgBox(e.describe(), ui::Buttons::Ok, windowTitle(), ui::Icon::Critical);
-    }
+    showingErrors([this] { LoadList(); });
 }
 
 void frmListPatients::cmdOK_Click() {
@@ -208,21 +165,17 @@ void frmListPatients::cmdCancel_Click() {
     reject();
 }
 
+void frmListPatients::listChosen() { cmdOK_Click(); }
+
+bool frmListPatients::searchBoxKey(int key) {
+    if (key != Qt::Key_Down) return false;
+    if (!cellText(*grdList, 0, 0).isEmpty() && !cellText(*grdList, 0, 1).isEmpty()) grdList->setFocus();
+    return true;
+}
+
 bool frmListPatients::eventFilter(QObject* watched, QEvent* event) {
     if (grdList && watched == grdList->viewport() && event->type() == QEvent::Resize) setColumnWidths();
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (watched == txtSearch && key == Qt::Key_Down) {
-            if (!cellText(*grdList, 0, 0).isEmpty() && !cellText(*grdList, 0, 1).isEmpty())
-                grdList->setFocus();
-            return true;
-        }
-        if (watched == grdList && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            cmdOK_Click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    return PickDialog::eventFilter(watched, event);
 }
 
 }  // namespace shared

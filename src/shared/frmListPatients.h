@@ -1,22 +1,20 @@
 #pragma once
 
-#include <QDialog>
+#include "PickDialog.h"
 
 class QCheckBox;
 class QDateEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QTableWidget;
 
 namespace shared {
 
 // Finds a discharged patient's claim by the first letters of a name or number, within a range of
 // discharge dates and, when asked, only among claims without payment. The chosen number is left
 // in MemberNumber (empty when the user chose none). One instance, which keeps its properties.
-class frmListPatients : public QDialog {
+class frmListPatients : public PickDialog {
     Q_OBJECT
   public:
     explicit frmListPatients(QWidget* parent = nullptr);
@@ -34,17 +32,13 @@ class frmListPatients : public QDialog {
     void setTypeName(const QString& value) { typeName_ = value; }
     const QString& MemberNumber() const { return memberNumber_; }
 
-    // Opens the dialog for a search and shows it modal. A list that cannot be read at the opening
-    // throws db::DbError before anything is shown; later reloads say so in a message.
-    int Show();
-    void Form_Load();
+    // Show() opens the dialog for a search and shows it modal. A list that cannot be read at the
+    // opening throws db::DbError before anything is shown; later reloads say so in a message.
+    void Form_Load() override;
     // Lists the claims for the search text, the dates and the payment choice.
     void LoadList();
 
     QGroupBox* fraSearch = nullptr;
-    QLineEdit* txtSearch = nullptr;
-    QGroupBox* fraList = nullptr;
-    QTableWidget* grdList = nullptr;
     QCheckBox* chkDischarges = nullptr;
     QFrame* fraDates = nullptr;
     QDateEdit* dtpStart = nullptr;
@@ -60,6 +54,8 @@ class frmListPatients : public QDialog {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void listChosen() override;
+    bool searchBoxKey(int key) override;
 
   private:
     void buildUi();

@@ -4,12 +4,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <array>
@@ -17,8 +15,6 @@
 #include "AppContext.h"
 #include "PatientPickStore.h"
 #include "PickWidgets.h"
-#include "platform/db/DbError.h"
-#include "platform/ui/Dialogs.h"
 
 namespace shared {
 
@@ -26,12 +22,12 @@ namespace {
 
 // The result's seven columns after the row header, with their widths in twips; the last one is
 // kept out of sight.
-struct Column {
+struct PatientSearchColumn {
     const char* heading;
     int twips;
     Qt::Alignment align;
 };
-const std::array<Column, 7> kColumns = {{
+const std::array<PatientSearchColumn, 7> kPatientSearchColumns = {{
     {"Hospnum", 800, Qt::AlignLeft},
     {"Patient Name ", 4150, Qt::AlignLeft},
     {"IDNum ", 1000, Qt::AlignLeft},
@@ -40,33 +36,26 @@ const std::array<Column, 7> kColumns = {{
     {"Account #", 1200, Qt::AlignLeft},
     {"", 0, Qt::AlignLeft},
 }};
-constexpr int kRowHeaderTwips = 250;
-constexpr int kHospNumColumn = 0;
-constexpr int kIdNumColumn = 2;
+constexpr int kPatientSearchRowHeaderTwips = 250;
+constexpr int kPatientSearchHospNumColumn = 0;
+constexpr int kPatientSearchIdNumColumn = 2;
 
 }  // namespace
 
-frmSearch::frmSearch(QWidget* parent) : QDialog(parent) { buildUi(); }
+frmSearch::frmSearch(QWidget* parent) : PickDialog(QStringLiteral("frmSearch"), parent) { buildUi(); }
 
 frmSearch& frmSearch::instance() { return app().state.instances.get<frmSearch>(); }
 
 void frmSearch::buildUi() {
-    setObjectName(QStringLiteral("frmSearch"));
     setWindowTitle(QStringLiteral("Searching..."));
 
     cmbSearch = new QComboBox(this);
     cmbSearch->setObjectName(QStringLiteral("cmbSearch"));
     cmbSearch->addItems({QStringLiteral("Advanced"), QStringLiteral("IDNum"), QStringLiteral("Lastname")});
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
     // Capitals as typed; an apostrophe stays, so that O'BRIEN finds O'BRIEN.
-    new UpperCaseTyping(*txtSearch);
-    txtSearch->installEventFilter(this);
-    cmdSearch = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), QString(), this);
-    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
-    cmdSearch->setToolTip(QStringLiteral("Search"));
-    cmdSearch->setAccessibleName(QStringLiteral("Search"));
-    cmdSearch->setAutoDefault(false);
+    makeSearchBox();
+    cmdSearch = makePictureButton(QStyle::SP_FileDialogContentsView, QStringLiteral("cmdSearch"),
+                                  QStringLiteral("Search"));
     auto* searchFrame = new QGroupBox(this);
     searchFrame->setObjectName(QStringLiteral("fraSearch"));
     auto* searchLayout = new QHBoxLayout(searchFrame);
@@ -74,18 +63,7 @@ void frmSearch::buildUi() {
     searchLayout->addWidget(txtSearch, 1);
     searchLayout->addWidget(cmdSearch);
 
-    grdList = new QTableWidget(this);
-    grdList->setObjectName(QStringLiteral("grdList"));
-    grdList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdList->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdList->setAlternatingRowColors(true);
-    grdList->setWordWrap(false);
-    grdList->verticalHeader()->setDefaultSectionSize(grdList->fontMetrics().height() + 6);
-    fraList = new QGroupBox(QStringLiteral("List of Patients"), this);
-    fraList->setObjectName(QStringLiteral("fraList"));
-    auto* listLayout = new QVBoxLayout(fraList);
-    listLayout->addWidget(grdList);
+    makeList(QStringLiteral("List of Patients"));
 
     lblPatientType = new QLabel(QStringLiteral("Patient Type:"), this);
     lblPatientType->setObjectName(QStringLiteral("lblPatientType"));
@@ -115,17 +93,11 @@ void frmSearch::buildUi() {
     connect(cmdSearch, &QPushButton::clicked, this, &frmSearch::search);
     for (QRadioButton* option : {optInpatient, optBoth, optOutpatient})
         connect(option, &QRadioButton::clicked, this, &frmSearch::search);
-    connect(grdList, &QTableWidget::cellDoubleClicked, this, [this](int row) { choose(row); });
 
     setTabOrder(cmbSearch, txtSearch);
     setTabOrder(txtSearch, cmdSearch);
     setTabOrder(cmdSearch, grdList);
     setTabOrder(grdList, optInpatient);
-}
-
-int frmSearch::Show() {
-    Form_Load();
-    return ui::showModal(*this);
 }
 
 void frmSearch::Form_Load() {
@@ -139,28 +111,26 @@ void frmSearch::Form_Load() {
 }
 
 void frmSearch::formatGrid() {
-    grdList->setColumnCount(int(kColumns.size()));
-    for (int c = 0; c < int(kColumns.size()); ++c) {
-        auto* heading = new QTableWidgetItem(QString::fromLatin1(kColumns[c].heading));
-        heading->setTextAlignment(kColumns[c].align | Qt::AlignVCenter);
-        grdList->setHorizontalHeaderItem(c, heading);
-        if (kColumns[c].twips == 0) {
+    grdList->setColumnCount(int(kPatientSearchColumns.size()));
+    for (int c = 0; c < int(kPatientSearchColumns.size()); ++c) {
+        const QString heading = QString::fromLatin1(kPatientSearchColumns[c].heading);
+        setHeading(c, heading, kPatientSearchColumns[c].align);
+        if (kPatientSearchColumns[c].twips == 0) {
             grdList->setColumnHidden(c, true);
         } else {
             grdList->setColumnHidden(c, false);
             // Never narrower than its heading, whatever the screen's resolution.
             const int headingWidth =
-                grdList->horizontalHeader()->fontMetrics().horizontalAdvance(heading->text()) + 16;
-            grdList->setColumnWidth(c, std::max(twipsToPixels(*grdList, kColumns[c].twips), headingWidth));
+                grdList->horizontalHeader()->fontMetrics().horizontalAdvance(heading) + 16;
+            grdList->setColumnWidth(
+                c, std::max(twipsToPixels(*grdList, kPatientSearchColumns[c].twips), headingWidth));
         }
     }
-    for (int r = 0; r < grdList->rowCount(); ++r) {
-        grdList->setVerticalHeaderItem(r, new QTableWidgetItem());
-        for (int c = 0; c < int(kColumns.size()); ++c)
+    for (int r = 0; r < grdList->rowCount(); ++r)
+        for (int c = 0; c < int(kPatientSearchColumns.size()); ++c)
             if (QTableWidgetItem* item = grdList->item(r, c))
-                item->setTextAlignment(kColumns[c].align | Qt::AlignVCenter);
-    }
-    grdList->verticalHeader()->setFixedWidth(twipsToPixels(*grdList, kRowHeaderTwips));
+                item->setTextAlignment(kPatientSearchColumns[c].align | Qt::AlignVCenter);
+    setBlankRowHeaders(kPatientSearchRowHeaderTwips);
 }
 
 void frmSearch::RunSearch() {
@@ -184,28 +154,23 @@ void frmSearch::RunSearch() {
 }
 
 void frmSearch::search() {
-    try {
-        RunSearch();
-    } catch (const db::DbError& e) {
-        ui::msgBox(e.describe(), ui::Buttons::Ok, windowTitle(), ui::Icon::Critical);
-    }
+    showingErrors([this] { RunSearch(); });
 }
 
-void frmSearch::choose(int row) {
-    app().state.Form1HospNum = cellText(*grdList, row, kHospNumColumn);
-    app().state.Form1IdNum = cellText(*grdList, row, kIdNumColumn);
+void frmSearch::listChosen() {
+    const int row = grdList->currentRow();
+    app().state.Form1HospNum = cellText(*grdList, row, kPatientSearchHospNumColumn);
+    app().state.Form1IdNum = cellText(*grdList, row, kPatientSearchIdNumColumn);
     accept();
 }
 
-bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtSearch && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            search();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+bool frmSearch::searchBoxKey(int key) {
+    if (!isEnter(key)) return false;
+    search();
+    return true;
 }
+
+// Only a double click chooses a patient here.
+bool frmSearch::listKey(int) { return false; }
 
 }  // namespace shared

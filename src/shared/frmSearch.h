@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QDialog>
+#include "PickDialog.h"
 
 class QComboBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 
 namespace shared {
 
@@ -16,7 +13,7 @@ namespace shared {
 // fields and a kind of patient. A double click on a row leaves the patient's hospital number and
 // admission number in the program state's Form1HospNum and Form1IdNum and closes the dialog;
 // closing it any other way leaves them as they were. One instance, which keeps Search.
-class frmSearch : public QDialog {
+class frmSearch : public PickDialog {
     Q_OBJECT
   public:
     explicit frmSearch(QWidget* parent = nullptr);
@@ -25,32 +22,29 @@ class frmSearch : public QDialog {
     // The text put in the search box when the dialog opens.
     void setSearch(const QString& value) { search_ = value; }
 
-    // Opens the dialog with its first search and shows it modal. A search that fails at the
-    // opening throws db::DbError before anything is shown; later searches say so in a message.
-    int Show();
-    void Form_Load();
+    // Show() opens the dialog with its first search and shows it modal. A search that fails at
+    // the opening throws db::DbError before anything is shown; later searches say so in a message.
+    void Form_Load() override;
     // Searches with the chosen field, the box's text and the chosen kind of patient; with no
     // field chosen, runs the last search again.
     void RunSearch();
 
     QComboBox* cmbSearch = nullptr;
-    QLineEdit* txtSearch = nullptr;
     QPushButton* cmdSearch = nullptr;
-    QGroupBox* fraList = nullptr;
-    QTableWidget* grdList = nullptr;
     QLabel* lblPatientType = nullptr;
     QRadioButton* optInpatient = nullptr;
     QRadioButton* optBoth = nullptr;
     QRadioButton* optOutpatient = nullptr;
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void listChosen() override;
+    bool searchBoxKey(int key) override;
+    bool listKey(int key) override;
 
   private:
     void buildUi();
     void formatGrid();
     void search();
-    void choose(int row);
 
     QString search_;
     // The last search run: its text and number.

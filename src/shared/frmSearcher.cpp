@@ -1,32 +1,26 @@
 #include "frmSearcher.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "AppContext.h"
 #include "PatientPickStore.h"
 #include "PickWidgets.h"
-#include "platform/ui/Dialogs.h"
 
 namespace shared {
 
-frmSearcher::frmSearcher(QWidget* parent) : QDialog(parent) { buildUi(); }
+frmSearcher::frmSearcher(QWidget* parent) : PickDialog(QStringLiteral("frmSearcher"), parent) { buildUi(); }
 
 frmSearcher& frmSearcher::instance() { return app().state.instances.get<frmSearcher>(); }
 
 void frmSearcher::buildUi() {
-    setObjectName(QStringLiteral("frmSearcher"));
-
     imgTitle = new QLabel(this);
     imgTitle->setObjectName(QStringLiteral("imgTitle"));
     imgTitle->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(32, 32));
@@ -62,36 +56,12 @@ void frmSearcher::buildUi() {
     header->addLayout(titles, 1);
     header->addWidget(imgHelp, 0, Qt::AlignTop);
 
-    grdList = new QTableWidget(this);
-    grdList->setObjectName(QStringLiteral("grdList"));
-    grdList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdList->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdList->setAlternatingRowColors(true);
-    grdList->setWordWrap(false);
-    grdList->horizontalHeader()->setStretchLastSection(true);
-    grdList->verticalHeader()->setDefaultSectionSize(grdList->fontMetrics().height() + 6);
-    grdList->installEventFilter(this);
-    fraList = new QGroupBox(QStringLiteral("Records List"), this);
-    fraList->setObjectName(QStringLiteral("fraList"));
-    auto* listLayout = new QVBoxLayout(fraList);
-    listLayout->addWidget(grdList);
-
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    new UpperCaseTyping(*txtSearch, QStringLiteral("'"));
-    txtSearch->installEventFilter(this);
-
-    cmdSelect =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("&Select"), this);
-    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    cmdSelect->setFlat(true);
-    cmdSelect->setAutoDefault(false);
-    cmdCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setFlat(true);
-    cmdCancel->setAutoDefault(false);
+    makeList(QStringLiteral("Records List"));
+    makeSearchBox(QStringLiteral("'"));  // an apostrophe is swallowed
+    cmdSelect = makePictureButton(QStyle::SP_DialogApplyButton, QStringLiteral("cmdSelect"),
+                                  QStringLiteral("&Select"), Caption::Shown);
+    cmdCancel = makePictureButton(QStyle::SP_DialogCancelButton, QStringLiteral("cmdCancel"),
+                                  QStringLiteral("&Cancel"), Caption::Shown);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(txtSearch, 1);
@@ -106,20 +76,12 @@ void frmSearcher::buildUi() {
 
     connect(cmdSelect, &QPushButton::clicked, this, &frmSearcher::cmdSelect_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmSearcher::cmdCancel_Click);
-    connect(grdList, &QTableWidget::cellDoubleClicked, this, [this] {
-        if (cmdSelect->isEnabled()) cmdSelect_Click();
-    });
     // The box always shows the description of the row the user is on.
     connect(grdList, &QTableWidget::currentCellChanged, this,
             [this](int row) { txtSearch->setText(row >= 0 ? cellText(*grdList, row, 0) : QString()); });
     setTabOrder(txtSearch, cmdSelect);
     setTabOrder(cmdSelect, cmdCancel);
     setTabOrder(cmdCancel, grdList);
-}
-
-int frmSearcher::Show() {
-    Form_Load();
-    return ui::showModal(*this);
 }
 
 void frmSearcher::Form_Load() {
@@ -130,7 +92,7 @@ void frmSearcher::Form_Load() {
     grdList->setColumnCount(std::max(2, rows.columnCount()));
     grdList->setHorizontalHeaderLabels(rows.columns());
     bindGrid(*grdList, rows);
-    for (int r = 0; r < grdList->rowCount(); ++r) grdList->setVerticalHeaderItem(r, new QTableWidgetItem());
+    setBlankRowHeaders(200);
     cmdSelect->setEnabled(grdList->rowCount() > 0);
 
     lblHospital->setText(app().settings.HospitalName);
@@ -145,7 +107,6 @@ void frmSearcher::Form_Load() {
     txtSearch->clear();
     if (grdList->rowCount() > 0) grdList->setCurrentCell(0, 0);
 
-    grdList->verticalHeader()->setFixedWidth(twipsToPixels(*grdList, 200));
     grdList->setColumnWidth(0, twipsToPixels(*grdList, 4150));
     grdList->setColumnWidth(1, twipsToPixels(*grdList, 2000));
 }
@@ -174,30 +135,24 @@ void frmSearcher::cmdCancel_Click() {
     reject();
 }
 
-bool frmSearcher::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (watched == txtSearch) {
-        if (key == Qt::Key_Down) {
-            selectTopRow();
-            grdList->setFocus();
-            return true;
-        }
-        if (enter) {
-            if (grdList->rowCount() > 0) {
-                selectTopRow();
-                cmdSelect_Click();
-            } else {
-                focusNextChild();
-            }
-            return true;
-        }
-    } else if (watched == grdList && enter) {
-        if (cmdSelect->isEnabled()) cmdSelect_Click();
+void frmSearcher::listChosen() {
+    if (cmdSelect->isEnabled()) cmdSelect_Click();
+}
+
+bool frmSearcher::searchBoxKey(int key) {
+    if (key == Qt::Key_Down) {
+        selectTopRow();
+        grdList->setFocus();
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    if (!isEnter(key)) return false;
+    if (grdList->rowCount() > 0) {
+        selectTopRow();
+        cmdSelect_Click();
+    } else {
+        focusNextChild();
+    }
+    return true;
 }
 
 }  // namespace shared

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "PickDialog.h"
 
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QTableWidget;
 
 namespace shared {
 
@@ -14,7 +11,7 @@ namespace shared {
 // pick one. The query's first column is the description, its second the code. The caller sets
 // Query, Criteria and SearchCaption, calls Show() and then reads Valid, and code and Description
 // when Valid is true. One instance, which keeps its properties between showings.
-class frmSearcher : public QDialog {
+class frmSearcher : public PickDialog {
     Q_OBJECT
   public:
     explicit frmSearcher(QWidget* parent = nullptr);
@@ -27,20 +24,15 @@ class frmSearcher : public QDialog {
     const QString& code() const { return code_; }
     const QString& Description() const { return description_; }
 
-    // Runs the query and shows the dialog modal; answers how it was closed. A query that fails
-    // throws db::DbError before anything is shown.
-    int Show();
-    // Runs the query and fills the dialog for a showing.
-    void Form_Load();
+    // Runs the query and fills the dialog for a showing; Show() runs this and shows the dialog
+    // modal. A query that fails throws db::DbError before anything is shown.
+    void Form_Load() override;
 
     QLabel* imgTitle = nullptr;
     QLabel* lblTitle = nullptr;
     QLabel* lblTitleShadow = nullptr;
     QLabel* lblHospital = nullptr;
     QLabel* imgHelp = nullptr;
-    QGroupBox* fraList = nullptr;
-    QTableWidget* grdList = nullptr;
-    QLineEdit* txtSearch = nullptr;
     QPushButton* cmdSelect = nullptr;
     QPushButton* cmdCancel = nullptr;
 
@@ -49,7 +41,8 @@ class frmSearcher : public QDialog {
     void cmdCancel_Click();
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void listChosen() override;
+    bool searchBoxKey(int key) override;
     void showEvent(QShowEvent* event) override;
 
   private:

@@ -16,6 +16,7 @@
 #include "frmMedicare.h"
 #include "frmSplash.h"
 #include "platform/db/DbError.h"
+#include "platform/hospital/PasswordScrambler.h"
 #include "platform/ui/Dialogs.h"
 #include "procedures.h"
 #include "reference/procedures.h"
@@ -26,7 +27,6 @@
 #include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Money.h"
-#include "shared/PasswordScrambler.h"
 #include "shared/procedures.h"
 
 namespace shell {
@@ -58,11 +58,11 @@ QString defaultDataFolder() {
 }
 
 std::unique_ptr<hospital::UserSession> makeSession(const QString& dataFolder) {
-    return std::make_unique<hospital::UserSession>([dataFolder] { return openHospitalDatabases(dataFolder); },
-                                                   [](const QString& plain) {
-                                                       return shared::EncryptDecrypt(
-                                                           QStringLiteral("E"), shared::ScramblerKey, plain);
-                                                   });
+    return std::make_unique<hospital::UserSession>(
+        [dataFolder] { return openHospitalDatabases(dataFolder); },
+        [](const QString& plain) {
+            return hospital::EncryptDecrypt(QStringLiteral("E"), hospital::ScramblerKey, plain);
+        });
 }
 
 void LoadPCF() {

@@ -3,12 +3,12 @@
 
 #include "entry/acr/frmEntryACR.h"
 #include "entry/acr/procedures.h"
+#include "platform/hospital/PasswordScrambler.h"
 #include "platform/schema/demo/DemoHospital.h"
 #include "platform/ui/EntryGrid.h"
 #include "reference/procedures.h"
 #include "reportviewer/procedures.h"
 #include "shared/HospitalComponents.h"
-#include "shared/PasswordScrambler.h"
 #include "shared/procedures.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"

@@ -1,6 +1,6 @@
+#include "platform/hospital/PasswordScrambler.h"
 #include "shared/AdditionalClass.h"
 #include "shared/AppContext.h"
-#include "shared/PasswordScrambler.h"
 #include "support/SignedIn.h"
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <memory>
 
+#include "platform/hospital/PasswordScrambler.h"
 #include "shared/HospitalComponents.h"
-#include "shared/PasswordScrambler.h"
 #include "shared/procedures.h"
 
 namespace testing_support {
@@ -15,7 +15,7 @@ std::unique_ptr<hospital::UserSession> makeSession(std::unique_ptr<db::Connectio
     auto held = std::make_shared<std::unique_ptr<db::Connection>>(std::move(connection));
     return std::make_unique<hospital::UserSession>(
         [held] { return std::move(*held); },
-        [](const QString& plain) { return shared::EncryptDecrypt("E", shared::ScramblerKey, plain); });
+        [](const QString& plain) { return hospital::EncryptDecrypt("E", hospital::ScramblerKey, plain); });
 }
 
 std::function<void(QDialog&)> typeLogIn(const QString& code, const QString& password) {
@@ -36,8 +36,8 @@ void SignedIn::addUser(db::Connection& c, const QString& code, const QString& pa
     c.execute(
         "INSERT INTO Password.tbPasswordMain (EmployeeID, DepartmentID, Password, LastName, FirstName, "
         "Right_Code1, Right_Code2, CheckUserSettings) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-        {code, department, shared::EncryptDecrypt("E", shared::ScramblerKey, password), "DELA CRUZ", "JUAN",
-         right1, right2, checkUserSettings});
+        {code, department, hospital::EncryptDecrypt("E", hospital::ScramblerKey, password), "DELA CRUZ",
+         "JUAN", right1, right2, checkUserSettings});
 }
 
 SignedIn::SignedIn() {

@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "platform/hospital/LoginDialog.h"
+#include "platform/hospital/PasswordScrambler.h"
 #include "platform/hospital/UserSession.h"
-#include "shared/PasswordScrambler.h"
 #include "support/CapturedLog.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
@@ -120,8 +120,8 @@ TEST(Session, ALogInTracedForSupportShowsNoPasswordPlainOrScrambled) {
     const QString traced = log.text();
     ASSERT_TRUE(traced.contains("tbPasswordMain")) << "the trace is not on";
     for (const QString& secret : {QString("wrong-one"), QString("clerk1'"),
-                                  shared::EncryptDecrypt("E", shared::ScramblerKey, "wrong-one"),
-                                  shared::EncryptDecrypt("E", shared::ScramblerKey, "clerk1")})
+                                  hospital::EncryptDecrypt("E", hospital::ScramblerKey, "wrong-one"),
+                                  hospital::EncryptDecrypt("E", hospital::ScramblerKey, "clerk1")})
         EXPECT_FALSE(traced.contains(secret)) << secret.toStdString() << " in\n" << traced.toStdString();
 }
 

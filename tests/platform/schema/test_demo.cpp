@@ -8,8 +8,8 @@
 #include <stdexcept>
 
 #include "platform/db/Connection.h"
+#include "platform/hospital/PasswordScrambler.h"
 #include "platform/schema/demo/DemoHospital.h"
-#include "shared/PasswordScrambler.h"
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
 
@@ -199,7 +199,7 @@ TEST(DemoHospital, UsersLogInWithTheListedPasswordsAndRights) {
         ASSERT_EQ(row.recordCount(), 1);
         const QString stored = row["Password"].toText();
         EXPECT_NE(stored, u.password);
-        EXPECT_EQ(shared::EncryptDecrypt("D", shared::ScramblerKey, stored), u.password);
+        EXPECT_EQ(hospital::EncryptDecrypt("D", hospital::ScramblerKey, stored), u.password);
         EXPECT_EQ(row["DepartmentID"].toText(), u.department);
         EXPECT_EQ(row["Right_Code1"].toText(), u.right1);
         EXPECT_EQ(row["Right_Code2"].toText(), u.right2);

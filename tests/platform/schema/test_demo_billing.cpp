@@ -1,13 +1,13 @@
 #include <QTemporaryDir>
 
 #include "platform/db/Connection.h"
+#include "platform/hospital/PasswordScrambler.h"
 #include "platform/hospital/UserSession.h"
 #include "platform/schema/demo/DemoHospital.h"
 #include "shared/AppContext.h"
 #include "shared/BillingLookups.h"
 #include "shared/DoctorLookups.h"
 #include "shared/Format.h"
-#include "shared/PasswordScrambler.h"
 #include "shared/clsNewRates.h"
 #include "shared/procedures.h"
 #include <gtest/gtest.h>
@@ -29,7 +29,9 @@ class DemoOpened {
                 shared::registerProcedures(c->procedures());
                 return c;
             },
-            [](const QString& plain) { return shared::EncryptDecrypt("E", shared::ScramblerKey, plain); });
+            [](const QString& plain) {
+                return hospital::EncryptDecrypt("E", hospital::ScramblerKey, plain);
+            });
         scope_.context().session->openDatabase();
     }
     shared::AppContext& context() { return scope_.context(); }

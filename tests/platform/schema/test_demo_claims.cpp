@@ -1,13 +1,13 @@
 #include <QTemporaryDir>
 
 #include "platform/db/Connection.h"
+#include "platform/hospital/PasswordScrambler.h"
 #include "platform/schema/demo/DemoHospital.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
 #include "shared/LateSubmission.h"
 #include "shared/MemberLookups.h"
-#include "shared/PasswordScrambler.h"
 #include "shared/procedures.h"
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
@@ -29,7 +29,9 @@ class DemoClaims : public ::testing::Test {
         auto held = std::make_shared<std::unique_ptr<db::Connection>>(std::move(conn));
         scope_.context().session = std::make_unique<hospital::UserSession>(
             [held] { return std::move(*held); },
-            [](const QString& plain) { return EncryptDecrypt("E", ScramblerKey, plain); });
+            [](const QString& plain) {
+                return hospital::EncryptDecrypt("E", hospital::ScramblerKey, plain);
+            });
         scope_.context().session->setPasswordDeptCode("8");
         ASSERT_TRUE(scope_.context().session->openDatabase());
         ASSERT_TRUE(scope_.context().session->logIn("CLERK1", "clerk1"));

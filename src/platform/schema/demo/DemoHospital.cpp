@@ -16,8 +16,8 @@
 #include "DemoRandom.h"
 #include "DemoReference.h"
 #include "platform/db/Connection.h"
-#include "shared/PasswordScrambler.h"
 #include "DemoText.h"
+#include "platform/hospital/PasswordScrambler.h"
 
 namespace demo {
 
@@ -392,7 +392,7 @@ void writeHospital(db::Connection& conn, const QDate& today) {
 
 void writeUsers(db::Connection& conn) {
     for (const DemoUser& u : kUsers) {
-        if (const QString problem = shared::PasswordProblem(text(u.password)); !problem.isEmpty())
+        if (const QString problem = hospital::PasswordProblem(text(u.password)); !problem.isEmpty())
             throw db::DbError(problem, {}, QStringLiteral("demo user %1").arg(text(u.employeeId)));
         conn.execute(QStringLiteral("INSERT INTO Password.tbPasswordMaster (EmployeeID, LastName, FirstName, "
                                     "MiddleName, Initial) VALUES (?, ?, ?, ?, ?)"),
@@ -402,7 +402,8 @@ void writeUsers(db::Connection& conn) {
                            "LastName, FirstName, MiddleName, Right_Code1, Right_Code2, CheckUserSettings) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {u.employeeId, u.department,
-             db::secret(shared::EncryptDecrypt(QStringLiteral("E"), shared::ScramblerKey, text(u.password))),
+             db::secret(
+                 hospital::EncryptDecrypt(QStringLiteral("E"), hospital::ScramblerKey, text(u.password))),
              u.lastName, u.firstName, u.middleName, u.right1, u.right2, u.checkUserSettings});
     }
     // The recompute right (menu 211): the supervisor has it, the clerk does not.

@@ -1,6 +1,6 @@
 #include "PasswordScrambler.h"
 
-namespace shared {
+namespace hospital {
 
 const QString ScramblerKey = QStringLiteral("QORVANTIRMEDK");
 
@@ -86,4 +86,4 @@ QString PasswordProblem(const QString& password) {
     return {};
 }
 
-}  // namespace shared
+}  // namespace hospital

@@ -1,10 +1,10 @@
 #include <random>
 
-#include "shared/PasswordScrambler.h"
+#include "platform/hospital/PasswordScrambler.h"
 #include <gtest/gtest.h>
 
-using shared::EncryptDecrypt;
-using shared::ScramblerKey;
+using hospital::EncryptDecrypt;
+using hospital::ScramblerKey;
 
 TEST(PasswordScrambler, EmptyDataGivesOnlyTheStartField) {
     const QString start = EncryptDecrypt("E", ScramblerKey, "");
@@ -68,7 +68,7 @@ TEST(PasswordScrambler, DifferentPasswordsNeverShareAStoredForm) {
     const QString cyrillic = QString::fromUtf8("ЖЖЖЖЖЖ");
     const QString emoji = QString::fromUtf8("pass\U0001F600");
     for (const QString& p : {russian, cyrillic, emoji, QString(QChar(0)) + "x"}) {
-        EXPECT_FALSE(shared::CanScramble(p));
+        EXPECT_FALSE(hospital::CanScramble(p));
         EXPECT_EQ(EncryptDecrypt("E", ScramblerKey, p), "") << p.toStdString();
     }
     const QString asked = EncryptDecrypt("E", ScramblerKey, "??????");
@@ -76,14 +76,14 @@ TEST(PasswordScrambler, DifferentPasswordsNeverShareAStoredForm) {
     EXPECT_EQ(EncryptDecrypt("D", ScramblerKey, asked), "??????");
     // Latin-1 letters keep their stored form (and are told apart from each other).
     const QString latin = QString::fromUtf8("contraseña ÿ");
-    EXPECT_TRUE(shared::CanScramble(latin));
+    EXPECT_TRUE(hospital::CanScramble(latin));
     EXPECT_EQ(EncryptDecrypt("D", ScramblerKey, EncryptDecrypt("E", ScramblerKey, latin)), latin);
 }
 
 TEST(PasswordScrambler, ANewPasswordItCannotHoldIsRefusedNamingTheCharacter) {
-    EXPECT_EQ(shared::PasswordProblem("clerk1 O'BRIEN ñ"), "");
-    const QString problem = shared::PasswordProblem(QString::fromUtf8("abЖc"));
+    EXPECT_EQ(hospital::PasswordProblem("clerk1 O'BRIEN ñ"), "");
+    const QString problem = hospital::PasswordProblem(QString::fromUtf8("abЖc"));
     EXPECT_TRUE(problem.contains(QString::fromUtf8("\"Ж\" (character 3)"))) << problem.toStdString();
-    EXPECT_TRUE(shared::PasswordProblem(QString::fromUtf8("\U0001F600"))
+    EXPECT_TRUE(hospital::PasswordProblem(QString::fromUtf8("\U0001F600"))
                     .contains(QString::fromUtf8("\"\U0001F600\"")));
 }

@@ -2,7 +2,10 @@
 
 #include <QString>
 
-namespace shared {
+namespace hospital {
+
+// The form in which the hospital system's password file stores a password: a keyed scrambling
+// that the log-in, the supervisor checks and the demo hospital's users all go through.
 
 // The key with which the hospital system scrambles the passwords it stores.
 extern const QString ScramblerKey;
@@ -21,4 +24,4 @@ bool CanScramble(const QString& password);
 // first character that cannot be held.
 QString PasswordProblem(const QString& password);
 
-}  // namespace shared
+}  // namespace hospital
