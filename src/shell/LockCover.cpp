@@ -9,7 +9,7 @@ namespace shell {
 namespace {
 
 // The events by which a person reaches a window: keys, the mouse, the wheel, touch and drops.
-bool isInputEvent(QEvent::Type type) {
+bool isInputLockedOut(QEvent::Type type) {
     switch (type) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
@@ -89,7 +89,7 @@ bool LockCover::isBehindTheLock(const QObject* receiver) const {
 bool LockCover::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_ && event->type() == QEvent::Resize && cover_) cover_->setGeometry(window_.rect());
     // Installed after the main window's own watch of the keys, this filter runs before it.
-    if (isInputEvent(event->type()) && isBehindTheLock(watched)) return true;
+    if (isInputLockedOut(event->type()) && isBehindTheLock(watched)) return true;
     return QObject::eventFilter(watched, event);
 }
 

@@ -13,7 +13,7 @@ using testing_support::ScriptedResponder;
 namespace {
 
 // Whether every pixel of the picture is of that colour: nothing of the window can be read.
-bool isPlain(const QImage& picture, const QColor& colour) {
+bool isOneFlatColour(const QImage& picture, const QColor& colour) {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -52,7 +52,7 @@ TEST_F(MainWindowTest, TheLockHidesTheWorkAndTakesNoInputUntilSomeoneSignsInAgai
     ScriptedResponder r;
     r.expectModal("frmSplash", [&](QDialog& splash) {
         // Out of sight: the whole window is one flat cover, the other window is hidden.
-        EXPECT_TRUE(isPlain(w().grab().toImage(), shell::LockCover::colour()));
+        EXPECT_TRUE(isOneFlatColour(w().grab().toImage(), shell::LockCover::colour()));
         EXPECT_FALSE(taskWindow.isVisible());
         saveLockedScreen(w(), splash);
         // Out of reach: no key, click or Escape gets to the lists, the search or the menus.
@@ -65,7 +65,7 @@ TEST_F(MainWindowTest, TheLockHidesTheWorkAndTakesNoInputUntilSomeoneSignsInAgai
 
         auto& lock = static_cast<shell::frmSplash&>(splash);
         lock.cmdExit->click();  // a cancelled sign-in keeps it all locked
-        EXPECT_TRUE(isPlain(w().grab().toImage(), shell::LockCover::colour()));
+        EXPECT_TRUE(isOneFlatColour(w().grab().toImage(), shell::LockCover::colour()));
         EXPECT_FALSE(taskWindow.isVisible());
         lock.cmdExit->click();
     });
@@ -92,10 +92,10 @@ TEST_F(MainWindowTest, TheLockCoversTheWindowAtAnySizeAndEveryTimeItIsLocked) {
         w().resize(size);
         ScriptedResponder r;
         r.expectModal("frmSplash", [&](QDialog& splash) {
-            EXPECT_TRUE(isPlain(w().grab().toImage(), shell::LockCover::colour()));
+            EXPECT_TRUE(isOneFlatColour(w().grab().toImage(), shell::LockCover::colour()));
             // A window made larger while locked stays covered.
             w().resize(size + QSize(120, 80));
-            EXPECT_TRUE(isPlain(w().grab().toImage(), shell::LockCover::colour()));
+            EXPECT_TRUE(isOneFlatColour(w().grab().toImage(), shell::LockCover::colour()));
             static_cast<shell::frmSplash&>(splash).cmdExit->click();
         });
         r.expectModal("frmLogin", testing_support::typeLogIn("CLERK1", "clerk1"));

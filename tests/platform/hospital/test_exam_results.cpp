@@ -65,7 +65,7 @@ INSERT INTO Patient_Data.tbPatientExamResult (IDNum, RefNum, RevenueID, ItemID, 
     }
 };
 
-QStringList rowTexts(const QTableWidget& grid, int row) {
+QStringList examRowTexts(const QTableWidget& grid, int row) {
     QStringList texts;
     for (int c = 0; c < grid.columnCount(); ++c) texts << grid.item(row, c)->text();
     return texts;
@@ -83,11 +83,11 @@ TEST_F(ExamResults, ShowTheAdmissionsBilledExaminationsWithTheirLatestResultRead
         EXPECT_EQ(w.txtDischarged->text(), "03/05/2024 10:30 AM");
         // The listed items of its own bill, by date; no drug, no credit, nothing of another bill.
         ASSERT_EQ(w.grdExams->rowCount(), 3);
-        EXPECT_EQ(rowTexts(*w.grdExams, 0),
+        EXPECT_EQ(examRowTexts(*w.grdExams, 0),
                   QStringList({"03/01/2024", "CHEST X-RAY PA", "RADIOLOGY", "no result on file"}));
-        EXPECT_EQ(rowTexts(*w.grdExams, 1),
+        EXPECT_EQ(examRowTexts(*w.grdExams, 1),
                   QStringList({"03/02/2024", "COMPLETE BLOOD COUNT", "LABORATORY", "Hgb 101 g/L (repeat)"}));
-        EXPECT_EQ(rowTexts(*w.grdExams, 2),
+        EXPECT_EQ(examRowTexts(*w.grdExams, 2),
                   QStringList({"03/03/2024", "DENGUE NS1 ANTIGEN", "LABORATORY", "no result on file"}));
         EXPECT_EQ(w.lblNote->text(), "3 examinations billed on this admission.");
         testing_support::saveScreenshot(w, "ExamResultsDialog");
@@ -133,7 +133,8 @@ TEST_F(ExamResults, SayWhenThereIsNothingToShow) {
     // An item the listing names without a description shows its code, a centre without a name
     // its code.
     view("2001B", [](hospital::ExamResultsDialog& w) {
-        EXPECT_EQ(rowTexts(*w.grdExams, 0), QStringList({"03/09/2024", "601", "ER", "no result on file"}));
+        EXPECT_EQ(examRowTexts(*w.grdExams, 0),
+                  QStringList({"03/09/2024", "601", "ER", "no result on file"}));
     });
 }
 

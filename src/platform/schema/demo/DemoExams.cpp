@@ -1,6 +1,8 @@
 // The demo's examinations: the laboratory, imaging and emergency-room items of the bills named in
 // the billing department's exam listing, and the results the sections reported for most of them.
 
+#include <QStringList>
+
 #include "DemoHospital.h"
 #include "DemoRandom.h"
 #include "platform/db/Connection.h"
@@ -53,27 +55,41 @@ void writeDemoExams(db::Connection& conn, const DemoOptions& options) {
     Rng rng(options.seed + 20112u);
     const QString where = QStringLiteral("demo examinations");
     const int salt = rng.between(1, 97);
-    const QString today = options.today.toString(QStringLiteral("yyyy-MM-dd"));
+    // The examinations as rows of a table the statements below join, every text bound.
+    QStringList rows;
+    db::Params exams;
     for (const DemoExam& e : kDemoExams) {
-        // The listing may hold the item already, with the insurer's class the allocation gave it:
-        // only its name is added.
-        conn.execute(QStringLiteral("INSERT INTO Billing.tbBillExamListing (ItemID, RevenueID, Description, "
-                                    "NM_MedicareType) VALUES (?, ?, ?, CASE WHEN ? = 'LB' THEN '3' END) "
-                                    "ON CONFLICT (RevenueID, ItemID) DO UPDATE SET Description = "
-                                    "excluded.Description"),
-                     {e.item, e.revenue, e.description, e.revenue}, where);
-        // Results for the examinations billed before today, but for one in six; one in four of
-        // them out of the usual.
-        for (const char* bill : {"tbBillDailyBill", "tbBillOPDailyOut"})
-            conn.execute(
-                QStringLiteral("INSERT INTO Patient_Data.tbPatientExamResult (IDNum, RefNum, RevenueID, "
-                               "ItemID, ResultDate, Result) SELECT IDNum, RefNum, RevenueID, ItemID, "
-                               "TransDate, CASE WHEN (rowid + ?) % 4 = 0 THEN ? ELSE ? END FROM Billing.%1 "
-                               "WHERE RevenueID = ? AND ItemID = ? AND ifnull(Amount, 0) >= 0 AND "
-                               "date(TransDate) < ? AND (rowid + ?) % 6 <> 0")
-                    .arg(QLatin1String(bill)),
-                {salt, e.unusual, e.usual, e.revenue, e.item, today, salt}, where);
+        rows << QStringLiteral("(?, ?, ?, ?, ?)");
+        exams.insert(exams.end(), {e.revenue, e.item, e.description, e.usual, e.unusual});
     }
+    const QString examTable =
+        QStringLiteral("WITH E (RevenueID, ItemID, Description, Usual, Unusual) AS (VALUES %1) ")
+            .arg(rows.join(QStringLiteral(", ")));
+
+    // The listing may hold an item already, with the insurer's class the allocation gave it: only
+    // its name is added. A new laboratory item is of the insurer's "others".
+    conn.execute(
+        examTable +
+            QStringLiteral("INSERT INTO Billing.tbBillExamListing (ItemID, RevenueID, Description, "
+                           "NM_MedicareType) SELECT ItemID, RevenueID, Description, CASE WHEN RevenueID "
+                           "= 'LB' THEN '3' END FROM E WHERE true ON CONFLICT (RevenueID, ItemID) DO "
+                           "UPDATE SET Description = excluded.Description"),
+        exams, where);
+    // Results for the examinations billed before today, but for one in six; one in four of them
+    // out of the usual.
+    db::Params params = exams;
+    params.insert(params.end(), {salt, options.today.toString(QStringLiteral("yyyy-MM-dd")), salt});
+    for (const char* bill : {"tbBillDailyBill", "tbBillOPDailyOut"})
+        conn.execute(
+            examTable + QStringLiteral("INSERT INTO Patient_Data.tbPatientExamResult (IDNum, RefNum, "
+                                       "RevenueID, ItemID, ResultDate, Result) SELECT B.IDNum, "
+                                       "B.RefNum, B.RevenueID, B.ItemID, B.TransDate, CASE WHEN "
+                                       "(B.rowid + ?) % 4 = 0 THEN E.Unusual ELSE E.Usual END "
+                                       "FROM Billing.%1 B JOIN E ON E.RevenueID = B.RevenueID AND "
+                                       "E.ItemID = B.ItemID WHERE ifnull(B.Amount, 0) >= 0 AND "
+                                       "date(B.TransDate) < ? AND (B.rowid + ?) % 6 <> 0")
+                            .arg(QLatin1String(bill)),
+            params, where);
 }
 
 }  // namespace demo
