@@ -10,6 +10,7 @@
 #include "entry/acr/frmEntryACR.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/hospital/ExamResultsViewer.h"
 #include "platform/ui/Dialogs.h"
 #include "reference/frmBuildFileLogs.h"
 #include "reference/frmBuildFiles.h"
@@ -165,8 +166,13 @@ void showForm1Entry(const QString& hospNum, const QString& idNum) {
     notAvailable(QStringLiteral("Form 1 entry"));
 }
 void showCancellation() { notAvailable(QStringLiteral("Form 1 cancellation")); }
-void showExamResults(const QString&, const QString&) {
-    notAvailable(QStringLiteral("The examination results viewer"));
+void showExamResults(const QString& idNum, const QString& hospNum) {
+    // The hospital system's viewer, a new one for each request.
+    hospital::ExamResultsViewer viewer;
+    viewer.mvarIDNum = idNum;
+    viewer.user = shared::app().session.get();
+    viewer.mvarHospNum = hospNum;
+    viewer.ShowForm();
 }
 
 void showBuildFilesNew() {

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include "LockCover.h"
 #include "TaskWindows.h"
 #include "frmMedicare.h"
 #include "frmSplash.h"
@@ -293,7 +294,9 @@ void frmMedicare::mnuDeleteMember_Click() { windows::showDeleteMember(true); }
 void frmMedicare::mnuDeleteEmployer_Click() { windows::showDeleteMember(false); }
 
 void frmMedicare::mnuLock_Click() {
-    frmSplash splash;
+    // Nothing of the work shows or answers behind the lock screen, until someone signs in again.
+    const LockCover cover(*this);
+    frmSplash splash(this);
     splash.setFormType(QStringLiteral("StandBy"));
     splash.Form_Load();
     ui::showModal(splash);

@@ -825,6 +825,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoOutPatient(conn, options, summary);
     writeDemoAdjustments(conn, options);
     writeDemoAllocation(conn, options);
+    writeDemoExams(conn, options);
     t.commit();
     summary.charges += bill.count() + printLines;
     return summary;
