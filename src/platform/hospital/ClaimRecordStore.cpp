@@ -27,9 +27,11 @@ QDateTime dateOf(const db::Value& v) {
     }
 }
 
-// The discharge text the record hands out: "mm/dd/yyyy hh:mm:ss", or the no-discharge date.
+// The discharge text the record hands out: "mm/dd/yyyy hh:mm:ss", or the no-discharge date, also
+// for a discharge stored as that date or earlier.
 QString dischargeText(const QDateTime& dt) {
-    return dt.isValid() ? dt.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")) : noDischarge;
+    return dt.isValid() && dt.date() > QDate(1900, 1, 1) ? dt.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"))
+                                                         : noDischarge;
 }
 
 // Reads the discharge text the window writes: "mm/dd/yyyy hh:mm:ss" or the general date form.
@@ -326,7 +328,7 @@ bool ClaimRecord::Load(const QString& idNum) {
     AdmissionDate = dateOf(rs["AdmDate"]);
     const QDateTime discharge = dateOf(rs["DcrDate"]);
     DischargeDate = dischargeText(discharge);
-    DischargeTime = discharge.isValid() ? discharge.toString(QStringLiteral("HH:mm:ss")) : QString();
+    DischargeTime = DischargeDate == noDischarge ? QString() : discharge.toString(QStringLiteral("HH:mm:ss"));
     Age = rs["Age"].isNull() ? yearsBetween(dateOf(rs["PatientBirthDate"]), AdmissionDate) : text(rs, "Age");
     IsPTB = rs["IsPTB"].toInt() != 0;
     Diagnoses.AdmittingDiagnosis = text(rs, "AdmittingDiagnosis");
