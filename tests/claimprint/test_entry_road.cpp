@@ -307,12 +307,13 @@ class ComputedRoad : public EntryRoad {
         EXPECT_EQ(page.at(39), money(outside[0]));
         EXPECT_EQ(page.at(44), money(outside[1]));
         EXPECT_EQ(page.at(47), money(patientTotal + outside[1]));
-        // With a case rate the hospital's total is the package's amount; without one, the rows'.
-        const bool package =
-            one("SELECT ifnull(PackageID, 1) > 1 FROM Medicare.tbMedActual WHERE IDNum = ?", {id}) == "1";
-        if (!package) {
-            EXPECT_EQ(page.at(46), money(insurerTotal + outside[0]));
-        }
+        // With a case rate the hospital's total is the case rate's whole amount, its professional
+        // fees included; without one, the rows'.
+        const QString package =
+            one("SELECT P.Amount FROM Medicare.tbMedActual A JOIN Medicare.tbMedPackage P ON P.PackageID = "
+                "A.PackageID AND P.Status = 1 WHERE A.IDNum = ? AND A.PackageID > 1",
+                {id});
+        EXPECT_EQ(page.at(46), money(package == "<none>" ? insurerTotal + outside[0] : package.toDouble()));
     }
 };
 
@@ -336,6 +337,7 @@ TEST_F(ComputedRoad, TheEntryAndFormTwoCarryTheComputedShares) {
     };
     for (const auto& o : orders) {
         SCOPED_TRACE(std::string(o.name) + " " + o.id.toStdString());
+        clerk_.pdfName = QStringLiteral("form2-computed-%1").arg(o.id);
         ASSERT_NE(o.id, "<none>");
         if (o.enterFirst) {
             enter(o.id);
