@@ -532,6 +532,15 @@ TEST_F(EntryWindowTest, TheDischargeShownForAStoredInPatientClaim) {
         }
         EXPECT_EQ(w->txtDays->text(), QString::number(QDate(2024, 3, 1).daysTo(day))) << what;
     }
+
+    // Saved again, the discharge keeps the time of day it was shown with.
+    context().settings.SiteCode.clear();
+    db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = '2024-03-06 09:00:00' WHERE IDNum = '1001'");
+    db().execute("UPDATE Medicare.tbMedPatient SET DcrDate = '2024-03-04 10:00:00' WHERE IDNum = '1001'");
+    auto w = open("1001");
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->blnEntrySaved);
+    EXPECT_EQ(one("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "2024-03-06 09:00:00");
 }
 
 }  // namespace
