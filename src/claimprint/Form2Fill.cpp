@@ -5,6 +5,7 @@
 #include "Form2Claim.h"
 #include "Form2Lookups.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/report/Report.h"
 #include "shared/ActionLog.h"
 #include "shared/AdmissionLookups.h"
@@ -183,13 +184,30 @@ void fillRow(report::Report& r, Kind kind, int index) {
         setPosition(r, 94, index <= 2 ? QStringLiteral("Medical Fee") : QStringLiteral("Referral Date"));
     if (kind == Kind::Surgeon && !shared::atSite("QOR")) {
         setPosition(r, 93,
-                    settings.IsAllowShowPerformedDate
-                        ? shared::formatDate(d.AssignedDatePerformed, QStringLiteral("mm/dd/yyyy"))
-                        : shared::GetOperationDate(claim.IdNum, d.DoctorCode));
+                    settings.IsAllowShowPerformedDate ? formDateText(d.AssignedDatePerformed)
+                                                      : shared::GetOperationDate(claim.IdNum, d.DoctorCode));
     }
 }
 
 QString amountOf(const db::Value& v) { return v.toText(); }
+
+// A date, or none for 01/01/1900 and earlier, which the older tools wrote for none.
+QDateTime form2RealDate(const QDateTime& date) {
+    return date.isValid() && date.date() > QDate(1900, 1, 1) ? date : QDateTime();
+}
+
+// The patient's birth date as the fill keeps it ("mm/dd/yyyy"). One that the hospital's records
+// hold as something other than a date, or as the blank date, counts as none, as an empty one does.
+QString patientBirthDate(const QString& hospNum) {
+    QString birth;
+    try {
+        birth = shared::GetBirthDate(hospNum);
+    } catch (const db::ConversionError&) {
+    }
+    birth = formDateText(db::parseDateTime(birth));
+    ctx().state.PatientBirthDate = birth;
+    return birth;
+}
 
 }  // namespace
 
@@ -213,9 +231,18 @@ bool isFromCaseRateDate(const QDate& admission) {
     return isFrom(admission, shared::app().settings.ACRFormsImplementationDate);
 }
 
+QString formDateText(const QDateTime& date) {
+    return shared::formatDate(form2RealDate(date), QStringLiteral("MM/dd/yyyy"));
+}
+
 QString doctorDateText(const QDateTime& date) {
-    if (!date.isValid() || date.date() <= QDate(1900, 1, 1)) return kNA;
-    return shared::formatDate(date, QStringLiteral("MM/dd/yyyy"));
+    const QString text = formDateText(date);
+    return text.isEmpty() ? kNA : text;
+}
+
+QString operationDateText(const QString& stored) {
+    const QDateTime date = db::parseDateTime(stored);
+    return date.isValid() ? formDateText(date) : stored;
 }
 
 void FillForm2PhysicianRow(report::Report& report, int index) { fillRow(report, Kind::Physician, index); }
@@ -345,13 +372,13 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
     bool numeric = false;
     const double ageNumber = age.trimmed().toDouble(&numeric);
     if (shared::atSite("BESK")) {
-        shared::GetBirthDate(c.HospNum);
+        patientBirthDate(c.HospNum);
         if (age.contains(QLatin1Char('D')) || age.contains(QLatin1Char('M')) || !numeric)
             setPosition(r, 21, 0);
         else
             setPosition(r, 21, age);
     } else {
-        QString birth = shared::GetBirthDate(c.HospNum);
+        QString birth = patientBirthDate(c.HospNum);
         const QString months = GetAgeInMonthsText(birth, admissionText);
         setPosition(r, 21, (!numeric || ageNumber == 0) ? months : age);
     }
@@ -362,15 +389,13 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
     for (int i = 0; i < 9; ++i) setPosition(r, 9 + i, member[i]);
     // 6. Confinement.
     setPosition(r, 23, c.AdmittingDiagnosis.left(254));
-    const QDateTime discharge = db::parseDateTime(c.DischargeDate);
-    setPosition(r, 24, shared::formatDate(c.AdmissionDate, QStringLiteral("mm/dd/yyyy")));
-    setPosition(r, 25, shared::formatDate(discharge, QStringLiteral("mm/dd/yyyy")));
-    setPosition(r, 26, shared::formatDate(c.AdmissionDate, QStringLiteral("hh:mm AM/PM")));
+    const QDateTime admitted = form2RealDate(c.AdmissionDate);
+    const QDateTime discharge = form2RealDate(db::parseDateTime(c.DischargeDate));
+    setPosition(r, 24, formDateText(admitted));
+    setPosition(r, 25, formDateText(discharge));
+    setPosition(r, 26, shared::formatDate(admitted, QStringLiteral("hh:mm AM/PM")));
     setPosition(r, 27, shared::formatDate(discharge, QStringLiteral("hh:mm AM/PM")));
-    setPosition(r, 29,
-                c.Condition == QLatin1String("E")
-                    ? shared::formatDate(discharge, QStringLiteral("mm/dd/yyyy"))
-                    : kNA);
+    setPosition(r, 29, c.Condition == QLatin1String("E") ? formDateText(discharge) : kNA);
     const bool cashMeds = settings.isAllowCashMeds && shared::IsCashMedsClaim(state.CurrentIdNum);
     QString days;
     const bool outPatient = !hospital::isAdmissionNumber(state.CurrentIdNum);
@@ -378,8 +403,8 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
         days = QStringLiteral("0");
     } else if (settings.IsAllowEditPatientDays && GetClaimPatientDays(state.CurrentIdNum) > 0) {
         days = QString::number(GetClaimPatientDays(state.CurrentIdNum));
-    } else if (c.AdmissionDate.isValid() && discharge.isValid()) {
-        const qint64 d = c.AdmissionDate.date().daysTo(discharge.date());
+    } else if (admitted.isValid() && discharge.isValid()) {
+        const qint64 d = admitted.date().daysTo(discharge.date());
         days = d == 0 ? QString() : QString::number(d);
     }
     setPosition(r, 28, days);
@@ -475,7 +500,7 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
             setPosition(r, 153 + i, s.Laterality[i]);
             setPosition(r, 163 + i, s.RelatedOperation[i]);
             setPosition(r, 173 + i, s.DiagRVSCode[i]);
-            setPosition(r, 183 + i, s.DateOfOperation[i]);
+            setPosition(r, 183 + i, operationDateText(s.DateOfOperation[i]));
         }
         setPosition(r, 194, s.Form2FirstICDRVS);
         setPosition(r, 195, s.Form2SecondICDRVS);

@@ -49,7 +49,13 @@ void LoadForm2ConfinementInfo(report::Report& report, const QString& IdNum);
 // diagnosis table, case-rate codes, membership and the generation's and site's extras.
 void LoadForm2Fields(report::Report& report, bool newFormat, bool hideDoctor);
 
+// A date box of the form, "MM/dd/yyyy": empty for none, and for 01/01/1900 or earlier, which the
+// older tools wrote for none.
+QString formDateText(const QDateTime& date);
 // The date a doctor's service prints with: "n/a" for none or one on or before 01/01/1900.
 QString doctorDateText(const QDateTime& date);
+// A diagnosis's date of operation, typed as free text: a text that reads as a date prints as
+// "MM/dd/yyyy" whatever form it was stored in (empty for the blank date); any other text as typed.
+QString operationDateText(const QString& stored);
 
 }  // namespace claimprint

@@ -63,15 +63,27 @@ void storeActual(db::Connection& c, const QString& idNum, const QString& hospNum
                   "LateSubmission), "
                   "PatientType = ifnull(?, PatientType), RUV = ?, RVS = ? WHERE IDNum = ?"),
               p, where);
-    // The bill the shares were computed on, which the claim parts print beside them.
+    // The claim's amounts as the entry and the claim forms read them: the bill the shares were
+    // computed on and the shares themselves, so that a claim entered before its computation
+    // shows what was computed. What was bought outside the hospital stays as the entry kept it.
+    db::Params claim{idNum};
+    claim.insert(claim.end(), amounts.begin(), amounts.end());
     c.execute(
         QStringLiteral(
-            "INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR) "
-            "VALUES (?, ?, ?, ?, ?) ON CONFLICT (IDNum) DO UPDATE SET ActualRoomBoard = "
-            "excluded.ActualRoomBoard, "
-            "ActualDrug = excluded.ActualDrug, ActualOthers = excluded.ActualOthers, ActualOR = "
-            "excluded.ActualOR"),
-        {idNum, amounts[0], amounts[1], amounts[2], amounts[3]}, where);
+            "INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
+            "HospitalClaimRoomBoard, HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, "
+            "PatientClaimRoomBoard, PatientClaimDrug, PatientClaimOthers, PatientClaimOR) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (IDNum) DO UPDATE SET "
+            "ActualRoomBoard = excluded.ActualRoomBoard, ActualDrug = excluded.ActualDrug, "
+            "ActualOthers = excluded.ActualOthers, ActualOR = excluded.ActualOR, "
+            "HospitalClaimRoomBoard = excluded.HospitalClaimRoomBoard, "
+            "HospitalClaimDrug = excluded.HospitalClaimDrug, "
+            "HospitalClaimOthers = excluded.HospitalClaimOthers, "
+            "HospitalClaimOR = excluded.HospitalClaimOR, "
+            "PatientClaimRoomBoard = excluded.PatientClaimRoomBoard, "
+            "PatientClaimDrug = excluded.PatientClaimDrug, "
+            "PatientClaimOthers = excluded.PatientClaimOthers, PatientClaimOR = excluded.PatientClaimOR"),
+        claim, where);
 }
 
 db::Recordset Medic_SaveActualComputation_New(db::Connection& c, const db::Params& a) {

@@ -13,6 +13,8 @@ namespace report {
 class Report;
 }
 
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 // A signed-in clerk at a hospital with claims of the three generations (forms date 09/01/2013,
 // case-rate date 01/01/2014): "1001" first generation, "2001" second generation with two
 // physicians, "3001" case rate with seven diagnoses and a tracking number, "3002" case rate with

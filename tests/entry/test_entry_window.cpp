@@ -156,7 +156,15 @@ TEST_F(EntryWindowTest, AFailingStepStoresNothingAndKeepsTheWindowOpen) {
 
 TEST_F(EntryWindowTest, PrintSavesThenHandsTheClaimToFormTwo) {
     auto w = open("1001");
-    w->txtDays->clear();  // printing has no days check and stores no days
+    // The print stores the claim first, so it checks the stay as Save does: refused, it stores
+    // and prints nothing.
+    w->txtDays->clear();
+    responder_.expectMessage("Unable to save. Please check (Confinement Days)!");
+    w->cmdPrint_Click();
+    EXPECT_TRUE(printed.empty());
+    EXPECT_FALSE(w->blnEntrySaved);
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient"), "0");
+    w->txtDays->setText("4");
     w->cmdPrint_Click();
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printed[0].idNum, "1001");
@@ -486,17 +494,25 @@ TEST_F(EntryWindowTest, SiteFramesAndTheTransmittalCategory) {
 namespace {
 
 TEST_F(EntryWindowTest, TheDischargeShownForAStoredInPatientClaim) {
+    // Admitted 03/01/2024 08:30.
     const struct {
         const char* site;
         const char* claimDischarge;     // stored with the claim; empty for none
         const char* hospitalDischarge;  // of the admission; empty while confined
-        QDate shown;                    // invalid: today
+        QDateTime shown;                // invalid: today
     } cases[] = {
-        {"", "2024-03-05 14:00:00", "2024-03-05 14:00:00", QDate(2024, 3, 5)},
-        {"", "2024-03-04 10:00:00", "2024-03-06 09:00:00", QDate(2024, 3, 6)},
-        {"JALP", "2024-03-04 10:00:00", "2024-03-06 09:00:00", QDate(2024, 3, 4)},
-        {"", "", "", QDate()},
-        {"", "", "2024-03-07 08:00:00", QDate(2024, 3, 7)},
+        {"", "2024-03-05 14:00:00", "2024-03-05 14:00:00", QDateTime(QDate(2024, 3, 5), QTime(14, 0))},
+        {"", "2024-03-04 10:00:00", "2024-03-06 09:00:00", QDateTime(QDate(2024, 3, 6), QTime(9, 0))},
+        {"JALP", "2024-03-04 10:00:00", "2024-03-06 09:00:00", QDateTime(QDate(2024, 3, 4), QTime(10, 0))},
+        {"", "", "2024-03-07 08:00:00", QDateTime(QDate(2024, 3, 7), QTime(8, 0))},
+        // Still confined: the discharge the claim was saved with, or today when it has none that
+        // can be a discharge (no date, the blank date, or one before the admission).
+        {"", "2024-03-06 10:15:00", "", QDateTime(QDate(2024, 3, 6), QTime(10, 15))},
+        {"", "2024-03-06 00:00:00", "", QDateTime(QDate(2024, 3, 6), QTime(0, 0))},
+        {"", "", "", QDateTime()},
+        {"", "1900-01-01 00:00:00", "", QDateTime()},
+        {"", "2024-02-28 00:00:00", "", QDateTime()},
+        {"", "not a date", "", QDateTime()},
     };
     for (const auto& k : cases) {
         context().settings.SiteCode = k.site;
@@ -508,9 +524,23 @@ TEST_F(EntryWindowTest, TheDischargeShownForAStoredInPatientClaim) {
             "('1001', 'H1', '2024-03-01 08:30:00', nullif(?, ''))",
             {QString(k.claimDischarge)});
         auto w = open("1001");
-        EXPECT_EQ(w->dtpDcr->date(), k.shown.isValid() ? k.shown : QDate::currentDate())
-            << k.site << " " << k.claimDischarge << " / " << k.hospitalDischarge;
+        const QDate day = k.shown.isValid() ? k.shown.date() : QDate::currentDate();
+        const std::string what = std::string(k.site) + " " + k.claimDischarge + " / " + k.hospitalDischarge;
+        EXPECT_EQ(w->dtpDcr->date(), day) << what;
+        if (k.shown.isValid()) {
+            EXPECT_EQ(w->dpDcrTime->time(), k.shown.time()) << what;
+        }
+        EXPECT_EQ(w->txtDays->text(), QString::number(QDate(2024, 3, 1).daysTo(day))) << what;
     }
+
+    // Saved again, the discharge keeps the time of day it was shown with.
+    context().settings.SiteCode.clear();
+    db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = '2024-03-06 09:00:00' WHERE IDNum = '1001'");
+    db().execute("UPDATE Medicare.tbMedPatient SET DcrDate = '2024-03-04 10:00:00' WHERE IDNum = '1001'");
+    auto w = open("1001");
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->blnEntrySaved);
+    EXPECT_EQ(one("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "2024-03-06 09:00:00");
 }
 
 }  // namespace

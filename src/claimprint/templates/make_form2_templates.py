@@ -265,11 +265,12 @@ def common(f, generation, new_format, heading):
         for i, lab in enumerate(labels):
             f.cell(124 + i, lab + " dates", (i % 4) * 51, y + (i // 4) * 8, 51)
         y += 16
-        f.cell(132, "Z-Benefit", 0, y, 24)
-        for i, lab in enumerate(["Day 0", "Day 3", "Day 7", "RIG", "Others"]):
-            f.cell(133 + i, "Animal bite " + lab, 24 + i * 23, y, 23)
+        # The animal-bite doses and the check-ups: each box holds a whole date, mm-dd-yyyy.
+        f.cell(132, "Z-Benefit", 0, y, 18)
+        for i, lab in enumerate(["day 0", "day 3", "day 7", "RIG", "others"]):
+            f.cell(133 + i, "Bite, " + lab, 18 + i * 20, y, 20)
         for i in range(4):
-            f.cell(150 + i, "Check-up %d" % (i + 1), 139 + i * 16.25, y, 16.25)
+            f.cell(150 + i, "Check-up %d" % (i + 1), 118 + i * 21.5, y, 21.5)
         y += 8
         for i in range(9):
             f.cell(138 + i, "Newborn %d" % (i + 1), i * 22.6, y, 22.6)
@@ -527,9 +528,10 @@ def write_blank_and_attachments():
              '<formula x="0" y="178" width="540" height="11">"Admitted " &amp; {?ADMDATE} &amp; "   Discharged " '
              '&amp; {?DCRDATE}</formula>']
     simple("PartialPart3And4.rpt", "Form 3 and 4", partial, ("3in", body),
-           data="SELECT c.ActualRoomBoard, c.ActualDrug, c.ActualOthers, c.ActualOR, a.MedRoomBoard, a.MedDrug, "
-                "a.MedOthers, a.MedOR FROM (SELECT {?IDNUM} AS IDNum) k LEFT JOIN Medicare.tbMedClaim c "
-                "ON c.IDNum = k.IDNum LEFT JOIN Medicare.tbMedActual a ON a.IDNum = k.IDNum")
+           data="SELECT d.HBRoomBoard AS ActualRoomBoard, d.HBDrug AS ActualDrug, d.HBOthers AS ActualOthers, "
+                "d.HBOR AS ActualOR, d.MedRoomBoard, d.MedDrug, d.MedOthers, d.MedOR FROM (SELECT {?@STRIDNUM} "
+                "AS IDNum, {?@STRUSERID} AS UserID) k LEFT JOIN Medicare.Medic_DumpActual d ON d.IDNum = k.IDNum "
+                "AND d.UserID = k.UserID")
     # Claim Form 3, the patient's clinical record.
     form3 = ("SELECT %s AS Patient, (SELECT group_concat(Diagnosis, '; ') FROM Medicare.tbMedDiagnosis "
              "WHERE IDNum = {?@IDNUM}) AS Diagnoses" % PATIENT)

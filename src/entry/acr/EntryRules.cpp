@@ -81,6 +81,19 @@ QDateTime readDateTime(const QString& text) {
     return dt;
 }
 
+DischargeStart storedDischargeStart(const QString& hospital, const QString& claim, const QDateTime& admitted,
+                                    bool atJalp) {
+    const QDateTime h = readDateTime(hospital);
+    const QDateTime c = readDateTime(claim);
+    if (h.isValid() && c.isValid() && h == c) return DischargeStart::Claim;
+    if (c.isValid() && c < admitted) return h.isValid() ? DischargeStart::Hospital : DischargeStart::Today;
+    if (atJalp && c.isValid()) return DischargeStart::Claim;
+    if (h.isValid()) return DischargeStart::Hospital;
+    // Still confined: the discharge the claim was saved with, as long as it is a real one; a
+    // picker left at its blank start would count the stay from a date that means nothing.
+    return c.isValid() && c.date() > QDate(1900, 1, 1) ? DischargeStart::Claim : DischargeStart::Today;
+}
+
 QString claimAge(const QString& ageText) {
     if (ageText.contains(QLatin1Char('D')) || ageText.contains(QLatin1Char('M'))) return QStringLiteral("0");
     return ageText;

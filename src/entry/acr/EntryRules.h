@@ -44,6 +44,13 @@ bool parseDays(const QString& text, int* days);
 // date text ("3/5/2024 2:00:00 PM"). Invalid when it is none of them.
 QDateTime readDateTime(const QString& text);
 
+// Where the discharge pickers of a stored in-patient claim start: the claim's own discharge, the
+// hospital's, or today while the patient is still confined. hospital is the hospital's discharge
+// text (empty while confined), claim the claim's ("01/01/1900" when it has none).
+enum class DischargeStart { Claim, Hospital, Today };
+DischargeStart storedDischargeStart(const QString& hospital, const QString& claim, const QDateTime& admitted,
+                                    bool atJalp);
+
 // The age as the claim record keeps it: "0" for an age in days or months ("3 M", "10 D").
 QString claimAge(const QString& ageText);
 

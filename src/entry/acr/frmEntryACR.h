@@ -250,6 +250,8 @@ class frmEntryACR : public QDialog {
     void fillDoctorRow(int row, bool withServices);
     bool placeDoctor(const entry::Placement& p, const QString& doctorId);
     void setDaysFromPickers();
+    void showDischarge(const QDateTime& discharge);
+    void showDischargeToday();
 
     // Saving (frmEntryACR_save.cpp).
     bool LoadSaveInfo(QString* error);
@@ -261,6 +263,7 @@ class frmEntryACR : public QDialog {
     ConfinementRecord confinementFromWindow() const;
     bool checkDoctorDates(QString* error) const;
     bool hasClaimToSave(QString* error) const;
+    bool confinementDaysPass();
 
     // Grids (frmEntryACR_grids.cpp).
     void geDx_KeyPressed(int& key);

@@ -266,6 +266,19 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
         loadNewClaim(outPatient);
 }
 
+// The discharge picker carries the time of day with its date, as the claim stores it; the time
+// picker shows it.
+void frmEntryACR::showDischarge(const QDateTime& discharge) {
+    dtpDcr->setDateTime(discharge);
+    dpDcrTime->setTime(discharge.time());
+}
+
+// A patient still confined: today's date, and the time of day now in the time picker.
+void frmEntryACR::showDischargeToday() {
+    dtpDcr->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    dpDcrTime->setTime(QTime::currentTime());
+}
+
 void frmEntryACR::setDaysFromPickers() {
     txtDays->setText(QString::number(dtpAdm->date().daysTo(dtpDcr->date())));
 }
@@ -278,24 +291,18 @@ void frmEntryACR::loadStoredClaim(bool outPatient) {
     if (!outPatient) {
         dtpAdm->setDate(claim.AdmissionDate.date());
         const QString hospital = shared::LoadDischargeDate(id);
-        const QDateTime h = dateTimeOf(hospital);
-        const QDateTime cl = dateTimeOf(claim.DischargeDate);
-        auto both = [this](const QDateTime& dt) {
-            dtpDcr->setDate(dt.date());
-            dpDcrTime->setTime(dt.time());
-        };
-        if (h.isValid() && cl.isValid() && h == cl)
-            both(cl);
-        else if (cl.isValid() && cl < claim.AdmissionDate) {
-            if (hospital.isEmpty()) {
-                dtpDcr->setDate(QDate::currentDate());
-                dpDcrTime->setTime(QTime::currentTime());
-            } else
-                both(h);
-        } else if (shared::siteCode() == QLatin1String("JALP") && cl.isValid())
-            both(cl);
-        else if (!hospital.isEmpty())
-            both(h);
+        switch (storedDischargeStart(hospital, claim.DischargeDate, claim.AdmissionDate,
+                                     shared::siteCode() == QLatin1String("JALP"))) {
+            case DischargeStart::Claim:
+                showDischarge(dateTimeOf(claim.DischargeDate));
+                break;
+            case DischargeStart::Hospital:
+                showDischarge(dateTimeOf(hospital));
+                break;
+            case DischargeStart::Today:
+                showDischargeToday();
+                break;
+        }
         dpAdmTime->setTime(claim.AdmissionDate.time());
     } else {
         dtpAdm->setDate(claim.AdmissionDate.date());
@@ -305,10 +312,10 @@ void frmEntryACR::loadStoredClaim(bool outPatient) {
             if (t.isValid()) dpAdmTime->setTime(t);
         }
         if (claim.DischargeDate != QLatin1String("01/01/1900")) {
-            dtpDcr->setDate(dateTimeOf(claim.DischargeDate).date());
+            dtpDcr->setDateTime(dateTimeOf(claim.DischargeDate));
             dpDcrTime->setTime(QTime::fromString(claim.DischargeTime, QStringLiteral("HH:mm:ss")));
         } else
-            dtpDcr->setDate(claim.AdmissionDate.date());
+            dtpDcr->setDateTime(claim.AdmissionDate);
     }
     const int stored = options().IsAllowEditPatientDays ? store::patientDays(id) : 0;
     if (stored >= 1)
@@ -436,14 +443,18 @@ bool frmEntryACR::loadNewClaim(bool outPatient) {
     dtpAdm->setDate(visit->AdmissionDate.date());
     dpAdmTime->setTime(visit->AdmissionDate.time());
     if (!outPatient) {
-        const QString discharge = shared::LoadDischargeDate(id);
-        const QDateTime d = dateTimeOf(discharge);
-        dtpDcr->setDate(d.isValid() ? d.date() : QDate::currentDate());
-        dpDcrTime->setTime(d.isValid() ? d.time() : QTime::currentTime());
+        const QDateTime d = dateTimeOf(shared::LoadDischargeDate(id));
+        if (d.isValid()) {
+            // The date alone: the time of day stays in its own picker.
+            dtpDcr->setDateTime(QDateTime(d.date(), QTime(0, 0)));
+            dpDcrTime->setTime(d.time());
+        } else {
+            showDischargeToday();
+        }
         dtpDcr->setEnabled(false);
         setDaysFromPickers();
     } else {
-        dtpDcr->setDate(visit->AdmissionDate.date());
+        dtpDcr->setDateTime(visit->AdmissionDate);
         dtpDcr->setEnabled(false);
         if (!shared::GetERTag(id).isEmpty() && visit->DischargeDate.isValid())
             dpDcrTime->setTime(visit->DischargeDate.time());

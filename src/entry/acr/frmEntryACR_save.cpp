@@ -98,7 +98,9 @@ bool frmEntryACR::LoadSaveInfo(QString* error) {
     claim.MiddleName = txtPatInfo[9]->text();
     claim.Member.MemberNumber = txtMemNumber->text();
     const QDateTime admitted(dtpAdm->date(), dpAdmTime->time());
-    QDateTime discharged(dtpDcr->date(), QTime(0, 0));
+    // An in-patient's discharge is the discharge picker's own value, the time of day it was given
+    // included; elsewhere the time picker's time goes with its date.
+    QDateTime discharged(dtpDcr->date(), dtpDcr->time());
     bool inPatient = false;
     claim.IdNum.trimmed().toLongLong(&inPatient);
     if (shared::siteCode() == QLatin1String("JALP") || !inPatient) discharged.setTime(dpDcrTime->time());
@@ -381,6 +383,20 @@ bool frmEntryACR::saveAll(bool printing, QString* error) {
     return true;
 }
 
+// The entry check before anything is stored: the days box must hold a stay of 0 days or more.
+// Tells the clerk and answers false when it does not.
+bool frmEntryACR::confinementDaysPass() {
+    CheckRequiredFields();
+    if (blnFieldsValid && !parseDays(txtDays->text(), nullptr)) {
+        blnFieldsValid = false;
+        strInvalidField = QStringLiteral("(Confinement Days)");
+    }
+    if (blnFieldsValid) return true;
+    ui::msgBox(QStringLiteral("Unable to save. Please check ") + strInvalidField + QStringLiteral("!"),
+               ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+    return false;
+}
+
 void frmEntryACR::cmdSave_Click() {
     if (shared::siteCode() == QLatin1String("ZQ")) {
         if (txtMedCode->text().isEmpty()) {
@@ -393,16 +409,7 @@ void frmEntryACR::cmdSave_Click() {
         }
     }
     if (!links::supervisorAllows(QStringLiteral("Save CF2"))) return;
-    CheckRequiredFields();
-    if (blnFieldsValid && !parseDays(txtDays->text(), nullptr)) {
-        blnFieldsValid = false;
-        strInvalidField = QStringLiteral("(Confinement Days)");
-    }
-    if (!blnFieldsValid) {
-        ui::msgBox(QStringLiteral("Unable to save. Please check ") + strInvalidField + QStringLiteral("!"),
-                   ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
-        return;
-    }
+    if (!confinementDaysPass()) return;
     QString error;
     if (!hasClaimToSave(&error)) {
         ui::msgBox(error, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
@@ -427,6 +434,9 @@ void frmEntryACR::cmdSave_Click() {
 void frmEntryACR::cmdPrint_Click() {
     shared::app().state.TransDates.clear();
     if (!links::supervisorAllows(QStringLiteral("Print CF2"))) return;
+    // The print stores the claim first: it stores only what Save would, and a refused check
+    // stores and prints nothing.
+    if (!confinementDaysPass()) return;
     QString error;
     if (!hasClaimToSave(&error)) {
         ui::msgBox(error, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);

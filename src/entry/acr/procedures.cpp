@@ -49,17 +49,35 @@ db::Recordset Medic_AutoComputeChargesOP(db::Connection& c, const db::Params& ar
 
 // ---- Confinement information: one row per claim, never a null column.
 
+bool isConfinementDateColumn(const QString& column) {
+    return column.startsWith(QLatin1String("ABPackage")) || column.startsWith(QLatin1String("MCPPackage"));
+}
+
+// A dose or check-up date as the hospital's server hands it out, "mm/dd/yyyy", whatever form it
+// is stored in; empty text for none (no date, the blank date 01/01/1900 or earlier, or a text
+// that is no date).
+QString confinementDateText(const db::Value& stored) {
+    const QDateTime date = db::parseDateTime(stored.toText());
+    return date.isValid() && date.date() > QDate(1900, 1, 1) ? date.toString(QStringLiteral("MM/dd/yyyy"))
+                                                             : QString();
+}
+
 db::Recordset Medic_GetConfinementInfo(db::Connection& c, const db::Params& args) {
     QStringList select;
-    for (const QString& column : confinementColumns()) {
-        const bool date =
-            column.startsWith(QLatin1String("ABPackage")) || column.startsWith(QLatin1String("MCPPackage"));
-        select << (date ? QStringLiteral("ifnull(substr(%1, 1, 10), '') AS %1").arg(column)
-                        : QStringLiteral("ifnull(%1, '') AS %1").arg(column));
-    }
-    return c.query(
+    for (const QString& column : confinementColumns())
+        select << QStringLiteral("ifnull(%1, '') AS %1").arg(column);
+    db::Recordset rs = c.query(
         QStringLiteral("SELECT %1 FROM Medicare.tbMedConfinementInfo WHERE IDNum = ?").arg(select.join(", ")),
         {textArg(args, 0).trimmed()}, QStringLiteral("Medic_GetConfinementInfo"));
+    const QStringList columns = rs.columns();
+    const QString statement = rs.statement();
+    std::vector<std::vector<db::Value>> rows = rs.takeRows();
+    for (std::vector<db::Value>& row : rows)
+        for (int i = 0; i < columns.size(); ++i)
+            if (isConfinementDateColumn(columns[i]))
+                row[static_cast<std::size_t>(i)] =
+                    db::Value(confinementDateText(row[static_cast<std::size_t>(i)]));
+    return db::Recordset(columns, std::move(rows), statement);
 }
 
 db::Recordset Medic_SaveConfinementInfo(db::Connection& c, const db::Params& args) {
@@ -68,8 +86,7 @@ db::Recordset Medic_SaveConfinementInfo(db::Connection& c, const db::Params& arg
     QStringList updates;
     for (int i = 0; i < columns.size(); ++i) {
         const db::Value& v = db::argument(args, static_cast<std::size_t>(i + 1));
-        const bool date = columns[i].startsWith(QLatin1String("ABPackage")) ||
-                          columns[i].startsWith(QLatin1String("MCPPackage"));
+        const bool date = isConfinementDateColumn(columns[i]);
         // A column the caller left out keeps the record's default rather than becoming null.
         values.push_back(v.isNull() && !date ? db::Value(QString()) : v);
         updates << QStringLiteral("%1 = excluded.%1").arg(columns[i]);

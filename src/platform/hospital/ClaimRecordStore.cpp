@@ -19,9 +19,11 @@ QString text(const db::Recordset& rs, const char* column) {
     return rs.at(0, QString::fromLatin1(column)).toText();
 }
 
-// The discharge text the record hands out: "mm/dd/yyyy hh:mm:ss", or the no-discharge date.
+// The discharge text the record hands out: "mm/dd/yyyy hh:mm:ss", or the no-discharge date, also
+// for a discharge stored as that date or earlier.
 QString dischargeText(const QDateTime& dt) {
-    return dt.isValid() ? dt.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")) : noDischarge;
+    return dt.isValid() && dt.date() > QDate(1900, 1, 1) ? dt.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"))
+                                                         : noDischarge;
 }
 
 // Reads the discharge text the window writes: "mm/dd/yyyy hh:mm:ss" or the general date form.
@@ -186,7 +188,8 @@ bool ClaimSavedComputation::Load(const QString& idNum) {
         QStringLiteral(
             "SELECT ifnull(C.ActualRoomBoard, 0), ifnull(C.ActualDrug, 0), ifnull(C.ActualOthers, 0), "
             "ifnull(C.ActualOR, 0), ifnull(A.MedRoomBoard, 0), ifnull(A.MedDrug, 0), "
-            "ifnull(A.MedOthers, 0), ifnull(A.MedOR, 0), ifnull(A.RUV, 0), ifnull(A.RVS, '') "
+            "ifnull(A.MedOthers, 0), ifnull(A.MedOR, 0), ifnull(A.RUV, 0), ifnull(A.RVS, ''), "
+            "A.PatRoomBoard, A.PatDrug, A.PatOthers, A.PatOR "
             "FROM Medicare.tbMedActual A LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum "
             "WHERE A.IDNum = ?"),
         {idNum.trimmed()}, QStringLiteral("ClaimRecord.Charges.SavedComputation.Load"));
@@ -201,10 +204,16 @@ bool ClaimSavedComputation::Load(const QString& idNum) {
     HospitalClaimOperatingRoom = rs.at(0, 7).toDouble();
     RUV = rs.at(0, 8).toDouble();
     RVS = rs.at(0, 9).toText();
-    PatientClaimRoomAndBoard = ActualRoomAndBoard - HospitalClaimRoomAndBoard;
-    PatientClaimDrugs = ActualDrugs - HospitalClaimDrugs;
-    PatientClaimOthers = ActualOthers - HospitalClaimOthers;
-    PatientClaimOperatingRoom = ActualOperatingRoom - HospitalClaimOperatingRoom;
+    // The patient's shares as the computation saved them (the clerk may have typed them); the
+    // bill less the insurer's share where a row holds none.
+    const auto patient = [&rs](int column, double actual, double insurer) {
+        const db::Value& v = rs.at(0, column);
+        return v.isNull() ? actual - insurer : v.toDouble();
+    };
+    PatientClaimRoomAndBoard = patient(10, ActualRoomAndBoard, HospitalClaimRoomAndBoard);
+    PatientClaimDrugs = patient(11, ActualDrugs, HospitalClaimDrugs);
+    PatientClaimOthers = patient(12, ActualOthers, HospitalClaimOthers);
+    PatientClaimOperatingRoom = patient(13, ActualOperatingRoom, HospitalClaimOperatingRoom);
     return true;
 }
 
@@ -318,7 +327,7 @@ bool ClaimRecord::Load(const QString& idNum) {
     AdmissionDate = db::dateTimeOrInvalid(rs["AdmDate"]);
     const QDateTime discharge = db::dateTimeOrInvalid(rs["DcrDate"]);
     DischargeDate = dischargeText(discharge);
-    DischargeTime = discharge.isValid() ? discharge.toString(QStringLiteral("HH:mm:ss")) : QString();
+    DischargeTime = DischargeDate == noDischarge ? QString() : discharge.toString(QStringLiteral("HH:mm:ss"));
     Age = rs["Age"].isNull() ? yearsBetween(db::dateTimeOrInvalid(rs["PatientBirthDate"]), AdmissionDate) : text(rs, "Age");
     IsPTB = rs["IsPTB"].toInt() != 0;
     Diagnoses.AdmittingDiagnosis = text(rs, "AdmittingDiagnosis");

@@ -1,0 +1,356 @@
+// The clerk's road on the demo hospital: a claim entered, saved, opened again, saved, printed on
+// Form II, and computed before or after its entry. What is stored and what the form prints are
+// read back at every step.
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+
+#include "ClaimPrintFixture.h"
+#include "claimprint/Form2Print.h"
+#include "claimprint/procedures.h"
+#include "computation/frmMedComputationACR.h"
+#include "computation/frmMedComputationOPACR.h"
+#include "computation/procedures.h"
+#include "entry/acr/EntryLinks.h"
+#include "entry/acr/frmEntryACR.h"
+#include "entry/acr/procedures.h"
+#include "platform/db/Connection.h"
+#include "platform/report/Report.h"
+#include "platform/schema/demo/DemoHospital.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
+#include "reference/procedures.h"
+#include "reportviewer/ReportGlobals.h"
+#include "reportviewer/procedures.h"
+#include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
+#include "shared/HospitalSettings.h"
+#include "shared/procedures.h"
+#include "support/Screenshot.h"
+#include "support/SignedIn.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers Yes and OK, closes every window it is shown and keeps the positions of each Form II
+// page; with MEDICARE_SCREENSHOTS set the pages are written there as PDF files too.
+class RoadClerk : public ui::Responder {
+  public:
+    std::vector<std::map<int, QString>> pages;
+    QStringList messages;
+    QString pdfName;
+    ui::Answer message(const ui::MessageRequest& r) override {
+        messages << r.text;
+        return r.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int showModal(QDialog& d) override {
+        if (d.objectName() == QLatin1String("frmViewForm2") && reportviewer::Form2Report()) {
+            report::Report& r = *reportviewer::Form2Report();
+            std::map<int, QString> page;
+            const auto& fields = r.ParameterFields();
+            for (int p = 1; p <= static_cast<int>(fields.size()); ++p)
+                page[p] = fields[static_cast<std::size_t>(p - 1)].value().toString();
+            pages.push_back(page);
+            const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+            if (!folder.isEmpty() && !pdfName.isEmpty())
+                r.writePdf(QDir(folder).filePath(QStringLiteral("%1-%2.pdf").arg(pdfName).arg(pages.size())));
+        }
+        return QDialog::Rejected;
+    }
+};
+
+class EntryRoad : public ::testing::Test {
+  protected:
+    EntryRoad() {
+        demo::buildDemoHospital(database_.db(), demo::DemoOptions{});
+        context_.context().session = testing_support::makeSession(database_.take());
+        context_.context().session->setPasswordDeptCode("8");
+        context_.context().session->openDatabase();
+        EXPECT_TRUE(context_.context().session->logIn("CLERK1", "clerk1"));
+        db::Connection& c = db();
+        c.setClock([] { return QDateTime::currentDateTime(); });  // the demo's dates run up to today
+        shared::registerProcedures(c.procedures());
+        reportviewer::registerProcedures(c.procedures());
+        entry::registerEntryProcedures(c.procedures());
+        reference::registerReferenceProcedures(c.procedures());
+        claimprint::registerClaimPrintProcedures(c.procedures());
+        computation::registerProcedures(c.procedures());
+        shared::LoadHospitalOptions();
+        shared::connectHospitalComponents(c.connectionString());
+        // Supervisor validation has tests of its own; here the clerk works alone.
+        context_.context().settings.isAllowUserVerification = false;
+        context_.context().programFolder = program_.path();
+        QDir(program_.path()).mkpath("Reports");
+        for (const QString& f : QDir(QStringLiteral(MEDICARE_REPORTS_DIR)).entryList({"*.rpt"}))
+            QFile::copy(QDir(QStringLiteral(MEDICARE_REPORTS_DIR)).filePath(f),
+                        QDir(program_.path()).filePath("Reports/" + f));
+        entry::links::setForm2Printer([](const QString& id, int type, bool hide) {
+            claimprint::PrintClaimForm2(id, type, hide ? -1 : 0);
+        });
+    }
+    ~EntryRoad() override { entry::links::setForm2Printer({}); }
+
+    db::Connection& db() { return context_.context().db(); }
+    QString one(const QString& sql, const db::Params& params = {}) {
+        const db::Recordset rs = db().query(sql, params);
+        return rs.isEmpty() ? QStringLiteral("<none>") : rs.at(0, 0).toText();
+    }
+    QDate caseRateForms() { return context_.context().settings.ACRFormsImplementationDate.date(); }
+    // A claim never entered nor computed, admitted under the case-rate forms, that the SQL condition
+    // on the admission A picks.
+    QString freshClaim(const QString& table, const QString& condition, int skip = 0) {
+        return one(
+            QStringLiteral("SELECT A.IDNum FROM Patient_Data.%1 A WHERE A.AdmDate >= ? AND %2 "
+                           "AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPatient P WHERE P.IDNum = A.IDNum) "
+                           "AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedActual P WHERE P.IDNum = A.IDNum) "
+                           "ORDER BY A.rowid LIMIT 1 OFFSET %3")
+                .arg(table, condition)
+                .arg(skip),
+            {db::isoDateTime(QDateTime(caseRateForms(), QTime(0, 0)))});
+    }
+    std::unique_ptr<entry::frmEntryACR> openEntry(const QString& id) {
+        auto w = std::make_unique<entry::frmEntryACR>();
+        w->setIdNum(id);
+        w->resize(884, 702);
+        w->Form_Load();
+        return w;
+    }
+    // The last Form II page printed.
+    const std::map<int, QString>& lastPage() {
+        static const std::map<int, QString> none;
+        return clerk_.pages.empty() ? none : clerk_.pages.back();
+    }
+
+    RoadClerk clerk_;
+
+  private:
+    testing_support::TestDatabase database_;
+    shared::ContextScope context_;
+    QTemporaryDir program_;
+    ui::ResponderScope scope_{clerk_};
+};
+
+QString mdy(const QDate& d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
+
+// A patient still confined keeps the discharge the claim was saved with: opened again, saved
+// again and printed, the stay never turns negative and the stored date never moves.
+TEST_F(EntryRoad, AClaimOfAPatientStillConfinedKeepsItsDischarge) {
+    const QString id = freshClaim(QStringLiteral("tbPatient"), QStringLiteral("A.DcrDate IS NULL"));
+    ASSERT_NE(id, "<none>");
+    const QDate admitted =
+        db::parseDateTime(one("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?", {id})).date();
+    const QDate today = QDate::currentDate();
+    const QString days = QString::number(admitted.daysTo(today));
+    const auto storedDischarge = [&] {
+        return one("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = ?", {id});
+    };
+
+    auto first = openEntry(id);
+    EXPECT_EQ(first->dtpDcr->date(), today);
+    EXPECT_EQ(first->txtDays->text(), days);
+    // The confinement block's dates, to see them on the form.
+    first->dpABPackage[0]->setDate(admitted);
+    first->dpMCPPackage[1]->setDate(QDate(2017, 3, 15));
+    first->cmdSave_Click();
+    ASSERT_TRUE(first->blnEntrySaved) << clerk_.messages.join('\n').toStdString();
+    const QString saved = storedDischarge();
+    EXPECT_EQ(db::parseDateTime(saved), QDateTime(today, QTime(0, 0)));
+
+    for (int round = 1; round <= 2; ++round) {
+        auto again = openEntry(id);
+        EXPECT_EQ(again->dtpDcr->date(), today) << round;
+        EXPECT_EQ(again->txtDays->text(), days) << round;
+        if (round == 1) {
+            again->show();
+            testing_support::saveScreenshot(*again, QStringLiteral("frmEntryACR-reopened-confined"));
+            again->hide();
+        }
+        again->cmdSave_Click();
+        ASSERT_TRUE(again->blnEntrySaved) << round << clerk_.messages.join('\n').toStdString();
+        EXPECT_EQ(storedDischarge(), saved) << round;
+    }
+
+    clerk_.pdfName = QStringLiteral("form2-confined");
+    auto printing = openEntry(id);
+    printing->cmdPrintClaim_Click();
+    EXPECT_EQ(storedDischarge(), saved);
+    ASSERT_FALSE(clerk_.pages.empty()) << clerk_.messages.join('\n').toStdString();
+    EXPECT_EQ(lastPage().at(25), mdy(today));
+    EXPECT_EQ(lastPage().at(28), days == QLatin1String("0") ? QString() : days);
+    EXPECT_EQ(lastPage().at(133), admitted.toString(QStringLiteral("MM-dd-yyyy")));
+    EXPECT_EQ(lastPage().at(151), QStringLiteral("03-15-2017"));
+    EXPECT_EQ(lastPage().at(150), QString());
+
+    // A print the days check refuses stores nothing and prints nothing.
+    const std::size_t pages = clerk_.pages.size();
+    const QString footer =
+        one("SELECT ifnull(FooterRemarks, '') FROM Medicare.tbMedFooterRemarks WHERE IDNum = ?", {id});
+    auto refused = openEntry(id);
+    refused->txtDays->clear();
+    refused->txtFooter->setText("NOT STORED");
+    refused->cmdPrintClaim_Click();
+    EXPECT_EQ(clerk_.pages.size(), pages);
+    EXPECT_TRUE(clerk_.messages.contains("Unable to save. Please check (Confinement Days)!"));
+    EXPECT_EQ(one("SELECT ifnull(FooterRemarks, '') FROM Medicare.tbMedFooterRemarks WHERE IDNum = ?", {id}),
+              footer);
+    EXPECT_EQ(storedDischarge(), saved);
+}
+
+// The shares a computation saved, by row (room and board, drugs, others, operating room).
+struct Shares {
+    std::array<double, 4> insurer{}, patient{};
+};
+
+class ComputedRoad : public EntryRoad {
+  protected:
+    // Saves the claim's computation in its window, choosing the first case rate when the claim
+    // has none yet.
+    void compute(const QString& id) {
+        const bool outPatient = id.endsWith(QLatin1Char('B'));
+        clerk_.messages.clear();
+        if (outPatient) {
+            auto& w = computation::frmMedComputationOPACR::instance();
+            w.setIdNum(id);
+            ASSERT_TRUE(w.Open()) << clerk_.messages.join('\n').toStdString();
+            w.show();
+            // Without a case rate the first one the window lets the clerk save with.
+            for (int k = 1; !w.cmdSave->isEnabled() && k < w.cmbPackage[0]->count(); ++k) {
+                w.cmbPackage[0]->setCurrentIndex(k);
+                w.cmbPackage_Click(0);
+            }
+            ASSERT_TRUE(w.cmdSave->isEnabled()) << id.toStdString();
+            w.cmdSave->click();
+            ASSERT_TRUE(w.SavedEntry()) << clerk_.messages.join('\n').toStdString();
+        } else {
+            auto& w = computation::frmMedComputationACR::instance();
+            w.setIdNum(id);
+            ASSERT_TRUE(w.Open()) << clerk_.messages.join('\n').toStdString();
+            w.show();
+            // The case rate the claim has, or the first one; chosen again so that its hospital share
+            // is spread over the rows, as the clerk does.
+            if (w.geCompute->TextMatrix(5, 2).remove(',').toDouble() == 0) {
+                if (w.cmbpackage[0]->currentIndex() < 1) w.cmbpackage[0]->setCurrentIndex(1);
+                w.cmbpackage_Click(0);
+            }
+            ASSERT_TRUE(w.cmdSave->isEnabled()) << id.toStdString();
+            w.cmdSave->click();
+            ASSERT_TRUE(w.SavedEntry()) << clerk_.messages.join('\n').toStdString();
+        }
+    }
+    // Enters the claim as the entry window starts it, with a case rate and something bought
+    // outside the hospital, and saves it.
+    void enter(const QString& id) {
+        auto w = openEntry(id);
+        if (w->cmbpackage[0]->currentIndex() < 0) {
+            w->cmbpackage[0]->setCurrentIndex(1);
+            w->cmbpackage_Click(0);
+        }
+        if (w->txtDays->text().isEmpty()) w->txtDays->setText("0");  // a visit's stay is typed
+        w->geCharges->setTextMatrix(5, 1, "500.00");
+        w->geCharges->setTextMatrix(5, 2, "300.00");
+        w->geCharges->setTextMatrix(5, 3, "200.00");
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved) << clerk_.messages.join('\n').toStdString();
+    }
+    Shares computed(const QString& id) {
+        const db::Recordset rs = db().query(
+            "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR "
+            "FROM Medicare.tbMedActual WHERE IDNum = ?",
+            {id});
+        Shares s;
+        if (rs.isEmpty()) return s;
+        for (int i = 0; i < 4; ++i) {
+            s.insurer[static_cast<std::size_t>(i)] = rs.at(0, i).toDouble();
+            s.patient[static_cast<std::size_t>(i)] = rs.at(0, 4 + i).toDouble();
+        }
+        return s;
+    }
+    // The entry window and Form II show the computed shares, with what was bought outside as the
+    // entry kept it.
+    void expectComputedSharesShown(const QString& id) {
+        const Shares s = computed(id);
+        double insurerTotal = 0, patientTotal = 0;
+        for (int i = 0; i < 4; ++i) {
+            insurerTotal += s.insurer[static_cast<std::size_t>(i)];
+            patientTotal += s.patient[static_cast<std::size_t>(i)];
+        }
+        EXPECT_GT(insurerTotal, 0) << id.toStdString();
+        const double outside[2] = {300.0, 200.0};
+        const auto plain = [](double v) { return QString::number(v, 'f', 2); };
+        const auto money = [](double v) { return QLocale(QLocale::English).toString(v, 'f', 2); };
+
+        auto w = openEntry(id);
+        for (int r = 1; r <= 4; ++r) {
+            EXPECT_EQ(w->geCharges->TextMatrix(r, 2), plain(s.insurer[static_cast<std::size_t>(r - 1)]))
+                << id.toStdString() << " row " << r;
+            EXPECT_EQ(w->geCharges->TextMatrix(r, 3), plain(s.patient[static_cast<std::size_t>(r - 1)]))
+                << id.toStdString() << " row " << r;
+        }
+        EXPECT_EQ(w->geCharges->TextMatrix(5, 2), plain(outside[0])) << id.toStdString();
+        EXPECT_DOUBLE_EQ(w->geCharges->TextMatrix(6, 2).remove(',').toDouble(), insurerTotal + outside[0]);
+
+        w->cmdPrintClaim_Click();
+        ASSERT_FALSE(clerk_.pages.empty()) << clerk_.messages.join('\n').toStdString();
+        const auto& page = lastPage();
+        for (int r = 0; r < 4; ++r) {
+            EXPECT_EQ(page.at(35 + r), money(s.insurer[static_cast<std::size_t>(r)])) << id.toStdString();
+            EXPECT_EQ(page.at(40 + r), money(s.patient[static_cast<std::size_t>(r)])) << id.toStdString();
+        }
+        EXPECT_EQ(page.at(39), money(outside[0]));
+        EXPECT_EQ(page.at(44), money(outside[1]));
+        EXPECT_EQ(page.at(47), money(patientTotal + outside[1]));
+        // With a case rate the hospital's total is the case rate's whole amount, its professional
+        // fees included; without one, the rows'.
+        const QString package =
+            one("SELECT P.Amount FROM Medicare.tbMedActual A JOIN Medicare.tbMedPackage P ON P.PackageID = "
+                "A.PackageID AND P.Status = 1 WHERE A.IDNum = ? AND A.PackageID > 1",
+                {id});
+        EXPECT_EQ(page.at(46), money(package == "<none>" ? insurerTotal + outside[0] : package.toDouble()));
+    }
+};
+
+// Whichever comes first, the claim's entry or its computation, the entry window and Form II
+// carry the shares the computation saved, for an admission and an out-patient visit.
+TEST_F(ComputedRoad, TheEntryAndFormTwoCarryTheComputedShares) {
+    const QString billed = QStringLiteral(
+        "ifnull(A.InvoiceNumber, '') = '' AND EXISTS (SELECT 1 FROM Billing.%1 B WHERE B.IDNum = A.IDNum "
+        "AND B.RevenueID <> 'FD')");
+    const QString inPatient = QStringLiteral("A.DcrDate IS NOT NULL AND ") + billed.arg("tbBillDailyBill");
+    const QString outPatient = billed.arg("tbBillOPDailyOut");
+    const struct {
+        const char* name;
+        QString id;
+        bool enterFirst;
+    } orders[] = {
+        {"admission entered, then computed", freshClaim("tbPatient", inPatient, 0), true},
+        {"admission computed, then entered", freshClaim("tbPatient", inPatient, 1), false},
+        {"visit entered, then computed", freshClaim("tbOutPatient", outPatient, 0), true},
+        {"visit computed, then entered", freshClaim("tbOutPatient", outPatient, 1), false},
+    };
+    for (const auto& o : orders) {
+        SCOPED_TRACE(std::string(o.name) + " " + o.id.toStdString());
+        clerk_.pdfName = QStringLiteral("form2-computed-%1").arg(o.id);
+        ASSERT_NE(o.id, "<none>");
+        if (o.enterFirst) {
+            enter(o.id);
+            compute(o.id);
+        } else {
+            compute(o.id);
+            enter(o.id);
+        }
+        expectComputedSharesShown(o.id);
+        // Computed again after both: the entry follows the newer computation.
+        compute(o.id);
+        expectComputedSharesShown(o.id);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// Every date that claim Form II prints, read back from a filled form for each way a date can be
+// stored: the form's own format, and for no date a blank or "n/a", never the stored text.
+
+#include "ClaimPrintFixture.h"
+#include "claimprint/Form2Claim.h"
+#include "claimprint/Form2Fill.h"
+#include "claimprint/Form2Print.h"
+#include "platform/db/Connection.h"
+#include "platform/report/Report.h"
+#include "shared/AppContext.h"
+
+using namespace claimprint;
+
+namespace {
+
+using Form2Dates = ClaimPrintFixture;
+
+// Claim 3001 (case rate, admitted 05/10/2014 14:15) filled into the case-rate form as one copy
+// of the print run fills it.
+std::map<int, QString> fillCaseRateClaim(shared::AppContext& ctx) {
+    EXPECT_TRUE(loadClaimRecord("3001"));
+    ctx.state.CurrentIdNum = "3001";
+    report::Report& r = openForm2Template("NewClaimForm2ACR.rpt");
+    FillForm2PhysicianRow(r, 1);
+    FillForm2SurgeonRow(r, 1);
+    FillForm2AnesthesiologistRow(r, 1);
+    LoadForm2ConfinementInfo(r, "3001");
+    LoadForm2Fields(r, true, true);
+    std::map<int, QString> shown;
+    for (int p = 1; p <= 200; ++p) shown[p] = ClaimPrintFixture::position(r, p).toString();
+    return shown;
+}
+
+}  // namespace
+
+TEST_F(Form2Dates, EveryDatePositionPrintsInItsFormat) {
+    const char* kDateColumns[] = {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven",
+                                  "ABPackageRIG",     "ABPackageOthers",   "MCPPackageFirst",
+                                  "MCPPackageSecond", "MCPPackageThird",   "MCPPackageFourth"};
+    const int kConfinementPositions[] = {133, 134, 135, 136, 137, 150, 151, 152, 153};
+    db().execute("INSERT INTO Medicare.tbMedConfinementInfo (IDNum) VALUES ('3001')");
+    db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = NULL WHERE IDNum = '3001'");
+    db().execute("UPDATE Medicare.tbMedPatient SET Condition = 'E' WHERE IDNum = '3001'");
+    db().execute(
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, DatePerformed) VALUES ('3001', 'D2', "
+        "'A', "
+        "'2014-05-11 00:00:00')");
+    db().execute(
+        "INSERT INTO Station.tbNurseDischargeNotice (IDNum, OperationDate) VALUES ('3001', '2014-05-11 "
+        "00:00:00')");
+
+    const struct {
+        const char* stored;  // every date of the claim stored so; null for none
+        QString date;        // what a date box prints
+        QString dashed;      // what a confinement date box prints
+        QString time;        // the discharge time
+        QString days;
+        QString doctor;     // a doctor's date performed
+        QString operation;  // a diagnosis's date of operation, typed as free text
+    } cases[] = {
+        {"2014-05-13 16:45:00", "05/13/2014", "05-13-2014", "04:45 PM", "3", "05/13/2014", "05/13/2014"},
+        {"2014-05-13", "05/13/2014", "05-13-2014", "12:00 AM", "3", "05/13/2014", "05/13/2014"},
+        {"05/13/2014", "05/13/2014", "05-13-2014", "12:00 AM", "3", "05/13/2014", "05/13/2014"},
+        {nullptr, "", "", "", "", "n/a", ""},
+        {"", "", "", "", "", "n/a", ""},
+        {"1900-01-01 00:00:00", "", "", "", "", "n/a", ""},
+        {"not a date", "", "", "", "", "n/a", "not a date"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.stored ? k.stored : "null");
+        const db::Value stored = k.stored ? db::Value(QString::fromUtf8(k.stored)) : db::Value();
+        db().execute("UPDATE Medicare.tbMedPatient SET DcrDate = ? WHERE IDNum = '3001'", {stored});
+        db().execute(
+            "UPDATE Medicare.tbMedDoctors SET DatePerformed = ? WHERE IDNum = '3001' AND DocCode = 'D3'",
+            {stored});
+        db().execute("UPDATE Patient_Data.tbMaster SET BirthDate = ? WHERE HospNum = 'H3'", {stored});
+        db().execute(
+            "UPDATE Medicare.tbMedDiagnosis SET DateOfOperation = ? WHERE IDNum = '3001' AND DiagID = '1'",
+            {stored});
+        for (const char* column : kDateColumns)
+            db().execute(
+                QStringLiteral("UPDATE Medicare.tbMedConfinementInfo SET %1 = ? WHERE IDNum = '3001'")
+                    .arg(QLatin1String(column)),
+                {stored});
+        for (const bool performedDate : {true, false}) {
+            context().settings.IsAllowShowPerformedDate = performedDate;
+            const std::map<int, QString> shown = fillCaseRateClaim(context());
+            EXPECT_EQ(shown.at(24), "05/10/2014");
+            EXPECT_EQ(shown.at(26), "02:15 PM");
+            EXPECT_EQ(shown.at(25), k.date);
+            EXPECT_EQ(shown.at(27), k.time);
+            EXPECT_EQ(shown.at(28), k.days);
+            EXPECT_EQ(shown.at(29), k.date);  // the date of death of an expired patient
+            EXPECT_EQ(shown.at(49), QDate::currentDate().toString("MM/dd/yyyy"));
+            EXPECT_EQ(shown.at(98), k.date);  // the patient's birth date
+            EXPECT_EQ(shown.at(99), k.doctor);
+            EXPECT_EQ(shown.at(100), "05/11/2014");
+            // The surgeon's own date, or the nurse's operation date.
+            EXPECT_EQ(shown.at(93), performedDate ? k.date : "05/11/2014");
+            EXPECT_EQ(shown.at(184), k.operation);
+            for (int p : kConfinementPositions) EXPECT_EQ(shown.at(p), k.dashed) << p;
+        }
+    }
+}
