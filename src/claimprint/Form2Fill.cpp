@@ -205,7 +205,7 @@ QString patientBirthDate(const QString& hospNum) {
     } catch (const db::ConversionError&) {
     }
     birth = formDateText(db::parseDateTime(birth));
-    ctx().state.PatientBirthDate = birth;
+    shared::app().state.PatientBirthDate = birth;
     return birth;
 }
 
