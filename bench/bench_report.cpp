@@ -28,7 +28,8 @@ struct Hospital {
         connection = db::Connection::open(folder);
     }
     long long billLines() {
-        return connection->query(QStringLiteral("SELECT count(*) AS n FROM Billing.tbBillDailyBill"))["n"].toInt64();
+        return connection->query(QStringLiteral("SELECT count(*) AS n FROM Billing.tbBillDailyBill"))["n"]
+            .toInt64();
     }
 };
 
@@ -113,9 +114,7 @@ BENCHMARK(BM_FirstPageInViewer)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)-
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Built before anything is timed.
-    hospital();
-    largeHospital();
+    hospital();  // built before anything is timed; the large one when its benchmark sets up
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

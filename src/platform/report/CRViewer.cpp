@@ -6,13 +6,13 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIntValidator>
 #include <QHideEvent>
+#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
@@ -81,7 +81,8 @@ void CRViewer::buildUi() {
     pageCountLabel_->setObjectName(QStringLiteral("lblPageCount"));
     pageCountLabel_->setContentsMargins(4, 0, 4, 0);
     // Room for the count of a report of many thousand pages, from the first page on.
-    pageCountLabel_->setMinimumWidth(pageCountLabel_->fontMetrics().horizontalAdvance(tr("of %1").arg(QStringLiteral("000000+"))) + 8);
+    pageCountLabel_->setMinimumWidth(
+        pageCountLabel_->fontMetrics().horizontalAdvance(tr("of %1").arg(QStringLiteral("000000+"))) + 8);
     toolbar_->addWidget(pageCountLabel_);
     connect(pageBox_, &QLineEdit::returnPressed, this, [this] { showPage(pageBox_->text().toInt() - 1); });
     pageAction(QStyle::SP_MediaSeekForward, tr("Next Page"), "cmdNextPage", &CRViewer::showNextPage);

@@ -442,7 +442,8 @@ void Layout::place(ReportData& d, BandInstance bi, int index, double xOffset, in
             ReportData sub(d.report().OpenSubreport(o->subreport), linked);
             const int startPage = static_cast<int>(pages_.size()) - 1;
             y_ = top + o->rect.top();
-            for (int i = 0; const auto si = sub.instance(i); ++i) place(sub, *si, i, xOffset + o->rect.left(), depth + 1);
+            for (int i = 0; const auto si = sub.instance(i); ++i)
+                place(sub, *si, i, xOffset + o->rect.left(), depth + 1);
             if (static_cast<int>(pages_.size()) - 1 == startPage) y_ = std::max(y_, top + height);
             if (y_ > top + height) fresh_ = false;
         }
@@ -451,7 +452,8 @@ void Layout::place(ReportData& d, BandInstance bi, int index, double xOffset, in
     if (bi.kind == BandMark::GroupHeader && main) {
         openHeaders_[bi.level] = index;
         if (bi.groupEntry >= 0) {
-            if (static_cast<int>(entryPage_.size()) <= bi.groupEntry) entryPage_.resize(bi.groupEntry + 1, -1);
+            if (static_cast<int>(entryPage_.size()) <= bi.groupEntry)
+                entryPage_.resize(bi.groupEntry + 1, -1);
             entryPage_[bi.groupEntry] = static_cast<int>(pages_.size()) - 1;
         }
     }

@@ -426,8 +426,8 @@ int ReportData::groupNumber(int row) const {
 QVariant ReportData::summary(int index, int row, const PageState* page) {
     if (index < 0 || index >= static_cast<int>(t_.summaries.size())) return {};
     const SummaryDef& def = t_.summaries[index];
-    const QVariant none = def.function == ObjectDef::Sum || def.function == ObjectDef::Count ? QVariant(0.0)
-                                                                                            : QVariant();
+    const QVariant none =
+        def.function == ObjectDef::Sum || def.function == ObjectDef::Count ? QVariant(0.0) : QVariant();
     if (def.scope == ObjectDef::PageScope) {
         if (page && index < static_cast<int>(page->pageSummaries.size())) return page->pageSummaries[index];
         return none;

@@ -70,7 +70,7 @@ class ReportData {
     Report& report() { return report_; }
     const Template& templ() const { return t_; }
     int rowCount() const { return static_cast<int>(order_.size()); }  // records read so far
-    bool complete() const { return flowDone_; }                         // every record read
+    bool complete() const { return flowDone_; }                       // every record read
 
     // The band instance at a place of the flow, reading records as far as it needs; none past
     // the end of the flow. May throw Reordered.
@@ -113,12 +113,12 @@ class ReportData {
     Report& report_;
     const Template& t_;
     QHash<QString, QVariant> linked_;
-    std::unique_ptr<db::Cursor> cursor_;              // the query while rows remain
-    std::vector<std::vector<db::Value>> rows_;        // records read, in the data source's order
-    QHash<QString, int> columns_;                     // lower-cased name -> column
-    mutable QHash<QString, int> columnsAsWritten_;    // name as a formula writes it -> column
-    bool hasColumns_ = false;                         // false: no data source
-    bool sorted_ = false;                             // read whole and sorted by the groups
+    std::unique_ptr<db::Cursor> cursor_;            // the query while rows remain
+    std::vector<std::vector<db::Value>> rows_;      // records read, in the data source's order
+    QHash<QString, int> columns_;                   // lower-cased name -> column
+    mutable QHash<QString, int> columnsAsWritten_;  // name as a formula writes it -> column
+    bool hasColumns_ = false;                       // false: no data source
+    bool sorted_ = false;                           // read whole and sorted by the groups
     bool flowDone_ = false;
     bool handedOut_ = false;                          // an instance has left for the pager
     std::vector<int> order_;                          // position in the report -> record of rows_
@@ -127,7 +127,7 @@ class ReportData {
     std::vector<std::vector<Accumulator>> groupAcc_;  // [summary][group instance]
     std::vector<Accumulator> reportAcc_;              // [summary]
     std::vector<BandInstance> instances_;
-    std::vector<int> openHeader_;                     // [level] -> open header instance
+    std::vector<int> openHeader_;  // [level] -> open header instance
     std::vector<Report::GroupEntry> entries_;
     QHash<QString, int> formulaIndex_;
     int formulaDepth_ = 0;

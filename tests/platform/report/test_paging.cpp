@@ -21,13 +21,14 @@ void addPagingLines(db::Connection& c, const std::vector<std::pair<QString, doub
     int lineNo = 0;
     for (const auto& [category, quantity] : lines) {
         ++lineNo;
-        c.execute(QStringLiteral("INSERT INTO Medicare.tbRptLines VALUES ('5005', ?, ?, ?, '2014-03-04', 10, ?, 0)"),
+        c.execute(QStringLiteral(
+                      "INSERT INTO Medicare.tbRptLines VALUES ('5005', ?, ?, ?, '2014-03-04', 10, ?, 0)"),
                   {lineNo, category, QStringLiteral("Item %1").arg(lineNo), quantity});
     }
     t.commit();
 }
 
-std::vector<std::pair<QString, double>> manyLines(int n, const QString& category) {
+std::vector<std::pair<QString, double>> samePagingLines(int n, const QString& category) {
     return std::vector<std::pair<QString, double>>(static_cast<size_t>(n), {category, 1.0});
 }
 
@@ -54,17 +55,20 @@ class PagingTest : public ReportFixture {
     PagingTest() { report::setPrintFolder(tempPath(QStringLiteral("printed"))); }
     ~PagingTest() override { report::setPrintFolder({}); }
     std::unique_ptr<report::Report> openPaging() {
-        return engine().OpenReport(writeTemplate(QStringLiteral("Paging.rpt"), QString::fromUtf8(kPagingTemplate)));
+        return engine().OpenReport(
+            writeTemplate(QStringLiteral("Paging.rpt"), QString::fromUtf8(kPagingTemplate)));
     }
     void idle(const report::Report& r) {
         for (int i = 0; i < 10000 && !r.isPageCountKnown(); ++i) QCoreApplication::processEvents();
     }
-    void trigger(CRViewer& viewer, const char* action) { viewer.findChild<QAction*>(QLatin1String(action))->trigger(); }
+    void trigger(CRViewer& viewer, const char* action) {
+        viewer.findChild<QAction*>(QLatin1String(action))->trigger();
+    }
 };
 
 TEST_F(PagingTest, RecordsFoundOutOfTheirGroupsOrderLateAreLaidOutAfreshInOrder) {
     // Room lines first, then one Drugs line: the first page is laid out before the Drugs line is read.
-    auto lines = manyLines(400, QStringLiteral("Room"));
+    auto lines = samePagingLines(400, QStringLiteral("Room"));
     lines.push_back({QStringLiteral("Drugs"), 1});
     addPagingLines(db(), lines);
 
@@ -83,7 +87,7 @@ TEST_F(PagingTest, RecordsFoundOutOfTheirGroupsOrderLateAreLaidOutAfreshInOrder)
 }
 
 TEST_F(PagingTest, AFailureOnALaterPageKeepsTheEarlierPagesAndPrintsNothing) {
-    auto lines = manyLines(400, QStringLiteral("Room"));
+    auto lines = samePagingLines(400, QStringLiteral("Room"));
     lines[349].second = 0;
     addPagingLines(db(), lines);
     auto r = openPaging();
@@ -105,7 +109,7 @@ TEST_F(PagingTest, AFailureOnALaterPageKeepsTheEarlierPagesAndPrintsNothing) {
 }
 
 TEST_F(PagingTest, TheViewerTellsALaterFailureOnceAndKeepsThePagesItShows) {
-    auto lines = manyLines(400, QStringLiteral("Room"));
+    auto lines = samePagingLines(400, QStringLiteral("Room"));
     lines[349].second = 0;
     addPagingLines(db(), lines);
     auto r = openPaging();
@@ -129,7 +133,7 @@ TEST_F(PagingTest, TheViewerTellsALaterFailureOnceAndKeepsThePagesItShows) {
 }
 
 TEST_F(PagingTest, TheLastPageIsThereWhenAskedAndAReportWithoutRecordsHasItsPageAtOnce) {
-    addPagingLines(db(), manyLines(600, QStringLiteral("Room")));
+    addPagingLines(db(), samePagingLines(600, QStringLiteral("Room")));
     auto r = openPaging();
     CRViewer viewer;
     viewer.setReportSource(r.get());
@@ -151,7 +155,7 @@ TEST_F(PagingTest, TheLastPageIsThereWhenAskedAndAReportWithoutRecordsHasItsPage
 }
 
 TEST_F(PagingTest, ClosingTheViewerStopsTheWorkAndLetsGoOfTheDatabase) {
-    addPagingLines(db(), manyLines(3000, QStringLiteral("Room")));
+    addPagingLines(db(), samePagingLines(3000, QStringLiteral("Room")));
     auto r = openPaging();
     auto other = db::Connection::open(dataFolder());
     other->setCommandTimeout(0);
@@ -179,7 +183,8 @@ TEST_F(PagingTest, AGroupKeptTogetherStartsANewPageWhenItFitsOnOne) {
     QString text = QString::fromUtf8(kPagingTemplate);
     text.replace(QLatin1String(R"(<details height="14">)"), QLatin1String(R"(<details height="100">)"));
     const QString apart = writeTemplate(QStringLiteral("Apart.rpt"), text);
-    text.replace(QLatin1String(R"(<group on="{Category}">)"), QLatin1String(R"(<group on="{Category}" keepTogether="true">)"));
+    text.replace(QLatin1String(R"(<group on="{Category}">)"),
+                 QLatin1String(R"(<group on="{Category}" keepTogether="true">)"));
     const QString together = writeTemplate(QStringLiteral("Together.rpt"), text);
     // Group A ends 578 points down the page, whose body ends at 742; group B needs 328.
     const QStringList apartPage1 = dumpPageRows(engine().OpenReport(apart)->dumpText(), 1);
