@@ -9,29 +9,46 @@
 #include "platform/schema/demo/DemoHospital.h"
 #include <benchmark/benchmark.h>
 
-// A demo hospital big enough for a report of a thousand pages of bill lines.
+// The bill lines of demo hospitals: one whose report is a thousand pages long, and one with ten
+// times its lines, to show what grows with the report and what does not.
 namespace {
 
 struct Hospital {
     QTemporaryDir dir;
     std::unique_ptr<db::Connection> connection;
-    Hospital() {
-        // BENCH_HOSPITAL names a folder to keep the demo in from one run to the next.
-        const QString kept = qEnvironmentVariable("BENCH_HOSPITAL");
-        const QString folder = kept.isEmpty() ? dir.path() : kept;
+    Hospital(const QString& keptIn, int admissions) {
+        const QString folder = keptIn.isEmpty() ? dir.path() : keptIn;
         if (!QFileInfo::exists(QDir(folder).filePath(db::Connection::fileName(QStringLiteral("Medicare"))))) {
             demo::DemoOptions options;
-            options.admissions = 7000;
+            options.admissions = admissions;
             options.today = QDate(2014, 3, 5);
             QDir().mkpath(folder);
             demo::makeDemoHospital(folder, options);
         }
         connection = db::Connection::open(folder);
     }
+    long long billLines() {
+        return connection->query(QStringLiteral("SELECT count(*) AS n FROM Billing.tbBillDailyBill"))["n"]
+            .toInt64();
+    }
 };
 
+// BENCH_HOSPITAL names a folder to keep the thousand-page demo in from one run to the next; the
+// larger one is kept beside it, in the same name with "-x10".
+QString keptFolder(const char* suffix) {
+    const QString kept = qEnvironmentVariable("BENCH_HOSPITAL");
+    return kept.isEmpty() ? kept : kept + QLatin1String(suffix);
+}
+
 Hospital& hospital() {
-    static Hospital h;
+    static Hospital h(keptFolder(""), 7000);
+    return h;
+}
+
+// Ten times the small hospital's admissions, a little more so that it surely has ten times its
+// bill lines.
+Hospital& largeHospital() {
+    static Hospital h(keptFolder("-x10"), 72000);
     return h;
 }
 
@@ -39,10 +56,24 @@ QString templatePath() {
     return QDir(QStringLiteral(MEDICARE_TEST_REPORTS)).filePath(QStringLiteral("BillLines.rpt"));
 }
 
-std::unique_ptr<report::Report> openBillLines(report::ReportEngine& engine) {
+// The report of every bill line of the small hospital (times = 1), or of ten times as many lines
+// of the large one (times = 10).
+struct BillLinesReport {
+    db::Connection* connection = nullptr;
+    long long lines = 0;
+};
+
+BillLinesReport billLines(int times) {
+    const long long lines = hospital().billLines() * times;
+    Hospital& h = times == 1 ? hospital() : largeHospital();
+    if (h.billLines() < lines) throw std::runtime_error("the large demo hospital has too few bill lines");
+    return {h.connection.get(), lines};
+}
+
+std::unique_ptr<report::Report> openBillLines(report::ReportEngine& engine, long long lines) {
     auto r = engine.OpenReport(templatePath());
     r->setHeaderName(QStringLiteral("Demo General Hospital"));
-    r->setParameterValue(QStringLiteral("@MaxLines"), 61500);
+    r->setParameterValue(QStringLiteral("@MaxLines"), static_cast<double>(lines));
     return r;
 }
 
@@ -50,11 +81,12 @@ std::unique_ptr<report::Report> openBillLines(report::ReportEngine& engine) {
 
 // Every page of the report, read, laid out and written to a PDF file.
 static void BM_ReportToPdf(benchmark::State& state) {
-    report::ReportEngine engine(*hospital().connection);
+    const BillLinesReport source = billLines(1);
+    report::ReportEngine engine(*source.connection);
     QTemporaryDir out;
     int pages = 0;
     for (auto _ : state) {
-        auto r = openBillLines(engine);
+        auto r = openBillLines(engine, source.lines);
         r->writePdf(QDir(out.path()).filePath(QStringLiteral("bill-lines.pdf")));
         pages = r->pageCount();
     }
@@ -62,24 +94,27 @@ static void BM_ReportToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportToPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// From opening the template to the first page drawn in the viewer.
+// From opening the template to the first page drawn in the viewer, for the report of the small
+// hospital (argument 1) and of ten times its lines (argument 10).
 static void BM_FirstPageInViewer(benchmark::State& state) {
-    report::ReportEngine engine(*hospital().connection);
+    const BillLinesReport source = billLines(static_cast<int>(state.range(0)));
+    report::ReportEngine engine(*source.connection);
     for (auto _ : state) {
-        auto r = openBillLines(engine);
+        auto r = openBillLines(engine, source.lines);
         report::CRViewer viewer;
         viewer.resize(900, 700);
         viewer.setReportSource(r.get());
         viewer.ViewReport();
         benchmark::DoNotOptimize(viewer.grab());
     }
+    state.counters["lines"] = static_cast<double>(source.lines);
 }
-BENCHMARK(BM_FirstPageInViewer)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FirstPageInViewer)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    hospital();  // built before anything is timed
+    hospital();  // built before anything is timed; the large one when its benchmark sets up
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

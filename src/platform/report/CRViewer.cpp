@@ -2,12 +2,16 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -27,7 +31,11 @@ namespace report {
 
 namespace {
 constexpr int kZooms[] = {400, 300, 200, 150, 100, 75, 50, 25};
-}
+// One piece of the work done while the viewer is idle: short enough that the window answers
+// the clerk at once.
+constexpr int kIdleSliceMs = 20;
+constexpr int kRecordsReadAhead = 2000;
+}  // namespace
 
 CRViewer::CRViewer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CRViewer"));
@@ -72,6 +80,9 @@ void CRViewer::buildUi() {
     pageCountLabel_ = new QLabel(toolbar_);
     pageCountLabel_->setObjectName(QStringLiteral("lblPageCount"));
     pageCountLabel_->setContentsMargins(4, 0, 4, 0);
+    // Room for the count of a report of many thousand pages, from the first page on.
+    pageCountLabel_->setMinimumWidth(
+        pageCountLabel_->fontMetrics().horizontalAdvance(tr("of %1").arg(QStringLiteral("000000+"))) + 8);
     toolbar_->addWidget(pageCountLabel_);
     connect(pageBox_, &QLineEdit::returnPressed, this, [this] { showPage(pageBox_->text().toInt() - 1); });
     pageAction(QStyle::SP_MediaSeekForward, tr("Next Page"), "cmdNextPage", &CRViewer::showNextPage);
@@ -141,23 +152,78 @@ void CRViewer::buildUi() {
 }
 
 void CRViewer::layOutWhileIdle() {
-    bool more = false;
+    QElapsedTimer clock;
+    clock.start();
+    bool more = report_ && !failureTold_ && !report_->isPageCountKnown();
     try {
-        more = report_ && report_->layOutMore(10);
-    } catch (const std::exception&) {
-        more = false;  // the page that fails says so when it is shown
+        // The rest of the data first, so that its query ends soon; then the pages.
+        bool reading = more;
+        while (reading && clock.elapsed() < kIdleSliceMs) reading = report_->readAhead(kRecordsReadAhead);
+        while (more && !reading && clock.elapsed() < kIdleSliceMs) more = report_->layOutMore(1);
+    } catch (const std::exception& e) {
+        more = false;
+        layoutFailed(e);
     }
     if (!more) {
         idle_->stop();
         view_->update();  // a page count shown as "n+" can now be shown whole
     }
+    repaintIfLaidOutAfresh();
     updateStatus();
+}
+
+bool CRViewer::laidOutWhole() const { return !report_ || report_->isPageCountKnown(); }
+
+void CRViewer::layOutUpTo(int index) {
+    if (laidOutWhole() || failureTold_ || (index >= 0 && index < report_->pagesLaidOut())) return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    QElapsedTimer shown;
+    shown.start();
+    while (!report_->isPageCountKnown() && (index < 0 || report_->pagesLaidOut() <= index)) {
+        report_->layOutMore(10);
+        if (shown.elapsed() >= 100) {
+            status_->setText(tr("Laying out page %1...").arg(report_->pagesLaidOut() + 1));
+            status_->repaint();
+            shown.restart();
+        }
+    }
+    repaintIfLaidOutAfresh();
+}
+
+void CRViewer::layoutFailed(const std::exception& error) {
+    idle_->stop();
+    if (failureTold_) return;
+    failureTold_ = true;
+    showError(error);
+}
+
+void CRViewer::repaintIfLaidOutAfresh() {
+    if (!report_ || report_->layoutRestarts() == restartsSeen_) return;
+    restartsSeen_ = report_->layoutRestarts();
+    view_->update();
+}
+
+void CRViewer::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (viewing_ && !laidOutWhole() && !failureTold_) idle_->start();
+}
+
+void CRViewer::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (event->spontaneous()) return;  // minimised: the work goes on
+    // Closed: the work stops, and an unfinished layout lets go of the query it reads.
+    idle_->stop();
+    if (report_) report_->dropUnfinishedLayout();
 }
 
 void CRViewer::setReportSource(Report* report) {
     idle_->stop();
     report_ = report;
     page_ = 0;
+    viewing_ = false;
+    failureTold_ = false;
+    restartsSeen_ = report ? report->layoutRestarts() : 0;
     treeFilled_ = false;
     groupTree_->clear();
     view_->setPage(nullptr, 0, zoom_ / 100.0);
@@ -217,8 +283,16 @@ void CRViewer::ViewReport() {
         updateStatus();
         return;
     }
-    report_->hasPage(0);  // reads the data and lays out the first page only; throws ReportError
-    if (showGroupTree_) fillGroupTree();
+    viewing_ = true;
+    failureTold_ = false;
+    try {
+        report_->hasPage(0);  // reads the first records and lays out the first page only
+        if (showGroupTree_) fillGroupTree();
+    } catch (const std::exception&) {
+        failureTold_ = true;  // the caller tells it
+        throw;
+    }
+    restartsSeen_ = report_->layoutRestarts();
     view_->setPage(report_, 0, zoom_ / 100.0);
     updateStatus();
     if (!report_->isPageCountKnown()) idle_->start();
@@ -241,16 +315,19 @@ void CRViewer::clickPrintButton() {
 
 void CRViewer::showPage(int index) {
     if (!report_) return;
+    index = std::max(0, index);
     try {
-        if (index < 0) index = 0;
+        layOutUpTo(index);
         // Past the end: the last page there is.
         if (!report_->hasPage(index)) index = std::max(0, report_->pageCount() - 1);
-        page_ = index;
-        view_->setPage(report_, page_, zoom_ / 100.0);
-        scroll_->verticalScrollBar()->setValue(0);
     } catch (const std::exception& e) {
-        showError(e);
+        // Only the pages laid out before the failure can be shown.
+        layoutFailed(e);
+        index = std::min(index, std::max(0, report_->pagesLaidOut() - 1));
     }
+    page_ = index;
+    view_->setPage(report_, page_, zoom_ / 100.0);
+    scroll_->verticalScrollBar()->setValue(0);
     updateStatus();
 }
 
@@ -261,10 +338,11 @@ void CRViewer::showNextPage() { showPage(page_ + 1); }
 void CRViewer::showLastPage() {
     if (!report_) return;
     try {
-        showPage(report_->pageCount() - 1);
+        layOutUpTo(-1);
     } catch (const std::exception& e) {
-        showError(e);
+        layoutFailed(e);
     }
+    showPage(report_->pagesLaidOut() - 1);
 }
 
 void CRViewer::setZoom(int percent) {

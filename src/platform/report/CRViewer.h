@@ -12,6 +12,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QAction;
 class QTimer;
+class QShowEvent;
+class QHideEvent;
 
 namespace report {
 
@@ -20,7 +22,12 @@ class PageView;
 
 // The report viewer control: shows a report page by page with a toolbar (first, previous,
 // next, last page, page number, zoom, print, group tree), the group-tree panel and a status bar.
-// Pages are laid out as they are shown, so the first one appears at once.
+// Pages are laid out as they are shown, so the first one appears at once; the rest of the data is
+// read and the later pages laid out in short pieces while the viewer is idle, the page count
+// showing "n+" until it is known. Going to a page not laid out yet lays out up to it there and
+// then, under the busy pointer, the status bar counting the pages. A failure while laying out
+// later pages is told once; the pages before it can still be read. Hiding the viewer (closing its
+// window) stops that work and lets go of an unfinished layout.
 //
 // The two switches addressed by dispatch id:
 //   257 (DispatchToolbar)   shows the toolbar;
@@ -65,18 +72,31 @@ class CRViewer : public QWidget {
   signals:
     void PrintButtonClicked(bool* UseDefault);
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
   private:
     void buildUi();
     void updateStatus();
     void fillGroupTree();
     void showError(const std::exception& error);
     void layOutWhileIdle();
+    // Lays out the pages up to index (all of them for -1), telling the user while it takes long.
+    void layOutUpTo(int index);
+    // A failure of the layout, told only the first time.
+    void layoutFailed(const std::exception& error);
+    bool laidOutWhole() const;
+    void repaintIfLaidOutAfresh();
 
     Report* report_ = nullptr;
     int page_ = 0;
     int zoom_ = 100;
     bool showGroupTree_ = false;
     bool treeFilled_ = false;
+    bool viewing_ = false;  // ViewReport has shown the report
+    bool failureTold_ = false;
+    int restartsSeen_ = 0;
     QToolBar* toolbar_ = nullptr;
     QLineEdit* pageBox_ = nullptr;
     QLabel* pageCountLabel_ = nullptr;

@@ -63,39 +63,82 @@ Layout::Layout(Report& report) : report_(report), t_(report.templ()) {
     measureDevice_ = QImage(1, 1, QImage::Format_RGB32);
     measureDevice_.setDotsPerMeterX(std::lround(72 / 0.0254));
     measureDevice_.setDotsPerMeterY(std::lround(72 / 0.0254));
-    data_ = std::make_unique<ReportData>(report);
+    data_ = std::make_unique<ReportData>(report, QHash<QString, QVariant>{}, true);
     openHeaders_.assign(t_.groups.size(), -1);
-    entryPage_.assign(data_->groupEntries().size(), -1);
 }
 
 Layout::~Layout() = default;
 
+template <typename Work>
+void Layout::guarded(const Work& work) {
+    if (failure_) throw *failure_;
+    try {
+        work();
+    } catch (const ReportData::Reordered&) {
+        restart();
+    } catch (const ReportError& e) {
+        failure_ = e;
+        throw;
+    } catch (const std::exception& e) {
+        failure_ = ReportError(QString::fromUtf8(e.what()), t_.path);
+        throw *failure_;
+    }
+}
+
+void Layout::restart() {
+    // The data is sorted now; what was placed from it before is placed again.
+    ++restarts_;
+    pages_.clear();
+    cursor_ = 0;
+    done_ = false;
+    fresh_ = true;
+    pendingBreak_ = false;
+    y_ = 0;
+    bottom_ = 0;
+    nextRow_ = -1;
+    lastRow_ = -1;
+    pageState_ = PageState();
+    openHeaders_.assign(t_.groups.size(), -1);
+    entryPage_.clear();
+}
+
 bool Layout::ensurePage(int index) {
-    while (!done_ && static_cast<int>(pages_.size()) < index + 2) step();
+    while (!done_ && static_cast<int>(pages_.size()) < index + 2) guarded([this] { step(); });
     return index >= 0 && index < pagesLaidOut();
 }
 
 void Layout::finish() {
-    while (!done_) step();
+    while (!done_) guarded([this] { step(); });
+}
+
+const std::vector<Report::GroupEntry>& Layout::groupEntries() {
+    while (!data_->complete()) guarded([this] { data_->readAll(); });
+    return data_->groupEntries();
+}
+
+bool Layout::readAhead(int rows) {
+    if (!data_->complete()) guarded([this, rows] { data_->readMore(rows); });
+    return !data_->complete();
 }
 
 int Layout::pageOfGroup(int entry) {
-    if (entry < 0 || entry >= static_cast<int>(entryPage_.size())) return -1;
-    while (!done_ && entryPage_[entry] < 0) step();
-    return entryPage_[entry];
+    if (entry < 0) return -1;
+    if (entry >= static_cast<int>(groupEntries().size())) return -1;
+    const auto placed = [&] { return entry < static_cast<int>(entryPage_.size()) && entryPage_[entry] >= 0; };
+    while (!done_ && !placed()) guarded([this] { step(); });
+    return placed() ? entryPage_[entry] : -1;
 }
 
 void Layout::step() {
-    const auto& flow = data_->instances();
     if (cursor_ == 0) {
         openPage(false);
-        place(*data_, flow[0], 0, 0);  // the report header comes above the first page header
+        place(*data_, *data_->instance(0), 0, 0, 0);  // the report header comes above the first page header
         ++cursor_;
         placePageHeader();
         return;
     }
-    if (cursor_ < flow.size()) {
-        place(*data_, flow[cursor_], 0, 0);
+    if (const auto bi = data_->instance(cursor_)) {
+        place(*data_, *bi, static_cast<int>(cursor_), 0, 0);
         ++cursor_;
         return;
     }
@@ -319,10 +362,9 @@ void Layout::placePageHeader() {
     Built b = build(*data_, ph);
     if (!b.suppressed && t_.pageHeader.present) put(b, BandMark::PageHeader, 0, 0);
     // Open groups that ask for it show their header again on every page they continue on.
-    const auto& flow = data_->instances();
     for (size_t l = 0; l < openHeaders_.size(); ++l) {
         if (openHeaders_[l] < 0 || !t_.groups[l].repeatHeader) continue;
-        BandInstance h = flow[openHeaders_[l]];
+        BandInstance h = *data_->instance(openHeaders_[l]);
         h.row = std::max(h.row, nextRow_ >= 0 ? nextRow_ : h.row);
         Built hb = build(*data_, h);
         if (!hb.suppressed) put(hb, BandMark::GroupHeader, static_cast<int>(l), 0);
@@ -343,7 +385,7 @@ void Layout::newPage() {
     openPage(true);
 }
 
-void Layout::place(ReportData& d, const BandInstance& bi, double xOffset, int depth) {
+void Layout::place(ReportData& d, BandInstance bi, int index, double xOffset, int depth) {
     const BandDef& band = *bi.band;
     const bool main = depth == 0;
     if (main && bi.row >= 0) nextRow_ = bi.row;
@@ -356,20 +398,23 @@ void Layout::place(ReportData& d, const BandInstance& bi, double xOffset, int de
     if (bi.kind == BandMark::GroupHeader && main) {
         const GroupDef& g = t_.groups[bi.level];
         if (g.newPageBefore && !fresh_) newPage();
-        const auto& flow = d.instances();
         const double body = bottom_ - t_.margins.top();
-        if (!fresh_ && g.keepTogether && bi.footer > 0) {
-            // The whole group on one page, when it fits on one.
+        if (!fresh_ && g.keepTogether) {
+            // The whole group on one page, when it fits on one: the bands up to its own footer
+            // (the first footer of its level after it).
             double total = 0;
-            for (int i = static_cast<int>(&bi - flow.data()); i <= bi.footer && total <= body; ++i)
-                total += heightOf(d, flow[i]);
+            for (int i = index; total <= body; ++i) {
+                const auto next = d.instance(i);
+                if (!next) break;
+                total += heightOf(d, *next);
+                if (i > index && next->kind == BandMark::GroupFooter && next->level == bi.level) break;
+            }
             if (total <= body && y_ + total > bottom_) newPage();
         }
         if (!fresh_) {
             // Never a group header alone at the foot of a page.
-            const size_t next = static_cast<size_t>(&bi - flow.data()) + 1;
             double need = heightOf(d, bi);
-            if (next < flow.size()) need += heightOf(d, flow[next]);
+            if (const auto next = d.instance(index + 1)) need += heightOf(d, *next);
             if (y_ + need > bottom_ && need <= body) newPage();
         }
     }
@@ -397,16 +442,20 @@ void Layout::place(ReportData& d, const BandInstance& bi, double xOffset, int de
             ReportData sub(d.report().OpenSubreport(o->subreport), linked);
             const int startPage = static_cast<int>(pages_.size()) - 1;
             y_ = top + o->rect.top();
-            for (const BandInstance& si : sub.instances())
-                place(sub, si, xOffset + o->rect.left(), depth + 1);
+            for (int i = 0; const auto si = sub.instance(i); ++i)
+                place(sub, *si, i, xOffset + o->rect.left(), depth + 1);
             if (static_cast<int>(pages_.size()) - 1 == startPage) y_ = std::max(y_, top + height);
             if (y_ > top + height) fresh_ = false;
         }
         (void)pageIndex;
     }
     if (bi.kind == BandMark::GroupHeader && main) {
-        openHeaders_[bi.level] = static_cast<int>(&bi - d.instances().data());
-        if (bi.groupEntry >= 0) entryPage_[bi.groupEntry] = static_cast<int>(pages_.size()) - 1;
+        openHeaders_[bi.level] = index;
+        if (bi.groupEntry >= 0) {
+            if (static_cast<int>(entryPage_.size()) <= bi.groupEntry)
+                entryPage_.resize(bi.groupEntry + 1, -1);
+            entryPage_[bi.groupEntry] = static_cast<int>(pages_.size()) - 1;
+        }
     }
     if (main && bi.kind == BandMark::Details && bi.row >= 0) {
         d.accumulatePage(pageState_, bi.row);

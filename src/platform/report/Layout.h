@@ -3,22 +3,27 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Page.h"
 #include "Report.h"
 #include "ReportData.h"
+#include "ReportError.h"
 
 namespace report {
 
 // Places a report's bands on pages, one page at a time as the pages are asked for: page header
 // and footer on every page, group headers kept with what follows them (and with the whole group
 // when it asks), repeated group headers, sub-reports flowing in their containing band's place.
+// The data is read as the pages need it. A failure (ReportError) while laying out stops the
+// layout: the pages complete before it stay, and whatever needs a later page throws it again.
 class Layout {
   public:
-    explicit Layout(Report& report);  // reads the data; throws ReportError
+    explicit Layout(Report& report);  // opens the data source; throws ReportError
     ~Layout();
 
     // Lays out pages until page index is complete; false when the report has fewer pages.
@@ -26,11 +31,18 @@ class Layout {
     void finish();
     bool done() const { return done_; }
     int pagesLaidOut() const {
-        return done_ ? static_cast<int>(pages_.size()) : static_cast<int>(pages_.size()) - 1;
+        if (done_) return static_cast<int>(pages_.size());
+        return std::max(0, static_cast<int>(pages_.size()) - 1);
     }
     const Page& page(int index) const { return pages_[index]; }
-    const std::vector<Report::GroupEntry>& groupEntries() const { return data_->groupEntries(); }
+    // Every group header of the report (reads all of the data).
+    const std::vector<Report::GroupEntry>& groupEntries();
     int pageOfGroup(int entry);
+    // Reads up to rows more records ahead of the pages; false once every record is read.
+    bool readAhead(int rows);
+    // How many times the pages were laid out afresh: records came out of their groups' order
+    // after pages had been laid out from the first ones.
+    int restarts() const { return restarts_; }
 
   private:
     struct Built {
@@ -40,8 +52,13 @@ class Layout {
         bool suppressed = false;
     };
 
+    // Runs a piece of the work: lays out afresh when the data had to be sorted, keeps a failure.
+    template <typename Work>
+    void guarded(const Work& work);
+    void restart();
     void step();
-    void place(ReportData& d, const BandInstance& bi, double xOffset, int depth);
+    // index: the instance's place in the data's flow.
+    void place(ReportData& d, BandInstance bi, int index, double xOffset, int depth);
     Built build(ReportData& d, const BandInstance& bi);
     double heightOf(ReportData& d, const BandInstance& bi);
     void put(Built& b, BandMark::Kind kind, int level, double xOffset);
@@ -80,6 +97,8 @@ class Layout {
     PageState pageState_;
     std::vector<int> openHeaders_;  // main report: the open group header instance per level
     std::vector<int> entryPage_;
+    int restarts_ = 0;
+    std::optional<ReportError> failure_;
     QImage measureDevice_;
     QHash<const TextStyle*, std::shared_ptr<Measure>> metrics_;
     QHash<const TextStyle*, std::shared_ptr<const TextStyle>> alignedLeft_, alignedRight_;

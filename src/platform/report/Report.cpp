@@ -192,6 +192,14 @@ bool Report::layOutMore(int pages) {
     return !isPageCountKnown();
 }
 
+bool Report::readAhead(int records) { return layout().readAhead(records); }
+
+int Report::layoutRestarts() const { return layout_ ? layout_->restarts() : 0; }
+
+void Report::dropUnfinishedLayout() {
+    if (layout_ && !layout_->done()) invalidate();
+}
+
 void Report::refresh() { invalidate(); }
 
 void Report::writePdf(const QString& path) {

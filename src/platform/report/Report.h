@@ -107,6 +107,16 @@ class Report {
     void paintPage(QPainter& painter, int index, bool countSoFar = false);
     // Lays out up to pages more pages; false once every page is known.
     bool layOutMore(int pages);
+    // Reads up to records more records of the data ahead of the pages laid out; false once every
+    // record is read. The rest of a long report is read before it is laid out, so that its query
+    // holds the database's read lock no longer than reading takes.
+    bool readAhead(int records);
+    // Changes when pages laid out before were laid out afresh: the records came out of their
+    // groups' order only after the first pages were laid out from them.
+    int layoutRestarts() const;
+    // Lets go of a layout that is not complete, and with it of the query still being read (its
+    // statement and the database's read lock); the pages are laid out again when asked for.
+    void dropUnfinishedLayout();
     // Forgets the rendered document: the data is read again on the next use.
     void refresh();
 

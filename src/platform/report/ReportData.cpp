@@ -12,6 +12,9 @@ namespace report {
 
 namespace {
 
+// Records read from a query at a time: enough for a page or two, few enough to come at once.
+constexpr int kReportRowsAtATime = 256;
+
 QVariant fromDb(const db::Value& v) {
     if (v.isNull()) return {};
     if (v.isInteger()) return static_cast<qlonglong>(v.toInt64());
@@ -126,15 +129,21 @@ class RowContext : public EvalContext {
     const PageState* page_;
 };
 
-ReportData::ReportData(Report& report, const QHash<QString, QVariant>& linked)
+ReportData::ReportData(Report& report, const QHash<QString, QVariant>& linked, bool stream)
     : report_(report), t_(report.templ()), linked_(linked) {
     for (int i = 0; i < static_cast<int>(t_.formulas.size()); ++i)
         formulaIndex_.insert(t_.formulas[i].name.toLower(), i);
-    read();
-    order();
-    summarise();
-    buildFlow();
+    const size_t levels = t_.groups.size();
+    keys_.assign(levels, {});
+    groupOf_.assign(levels, {});
+    openHeader_.assign(levels, -1);
+    groupAcc_.assign(t_.summaries.size(), {});
+    reportAcc_.assign(t_.summaries.size(), {});
+    open();
+    if (!stream) readAll();
 }
+
+ReportData::~ReportData() = default;
 
 void ReportData::fail(const QString& what, int line) const {
     if (line > 0)
@@ -157,13 +166,13 @@ QVariant ReportData::field(int row, const QString& name) const {
     if (it == columnsAsWritten_.constEnd()) {
         const auto c = columns_.constFind(name.toLower());
         if (c == columns_.constEnd()) {
-            if (rs_.columnCount() == 0) return {};  // no data source: every field is empty
+            if (!hasColumns_) return {};  // no data source: every field is empty
             throw ExprError(QStringLiteral("the data has no field %1").arg(name), 0);
         }
         it = columnsAsWritten_.insert(name, *c);
     }
     if (row < 0 || row >= rowCount()) return {};
-    return fromDb(rs_.at(order_[row], *it));
+    return fromDb(rows_[order_[row]][*it]);
 }
 
 QVariant ReportData::parameter(const QString& name) const {
@@ -190,9 +199,10 @@ QString ReportData::tableReference(const QString& name) const {
     fail(QStringLiteral("the query reads {%1}, which <tables> does not declare").arg(name), t_.data.line);
 }
 
-void ReportData::read() {
+void ReportData::open() {
     const DataDef& d = t_.data;
     db::Connection& conn = report_.connection();
+    QStringList columnNames;
     try {
         if (d.kind == DataDef::Query) {
             // {Table} becomes the table's current location, {?Parameter} a bound value. Quoted
@@ -228,7 +238,7 @@ void ReportData::read() {
                 }
                 i = close;
             }
-            rs_ = conn.query(sql, params, t_.path);
+            cursor_ = conn.openCursor(sql, params, t_.path);
         } else if (d.kind == DataDef::Procedure) {
             QString name = d.procedure;
             if (!d.procedureTable.isEmpty()) {
@@ -242,68 +252,170 @@ void ReportData::read() {
             }
             db::Params args;
             for (const auto& a : d.args) args.push_back(toDb(eval(*a, -1, nullptr, d.line)));
-            rs_ = conn.call(name, args);
+            db::Recordset rs = conn.call(name, args);
+            for (const QString& c : rs.columns()) columnNames << c;
+            rows_ = rs.takeRows();
         }
     } catch (const db::DbError& e) {
         fail(QStringLiteral("reading the report's data failed: %1").arg(QString::fromUtf8(e.what())), d.line);
     }
-    for (int c = 0; c < rs_.columnCount(); ++c) {
-        const QString key = rs_.columns()[c].toLower();
+    if (cursor_) columnNames = cursor_->columns();
+    hasColumns_ = !columnNames.isEmpty();
+    for (int c = 0; c < columnNames.size(); ++c) {
+        const QString key = columnNames[c].toLower();
         if (!columns_.contains(key)) columns_.insert(key, c);
     }
-    order_.resize(rs_.recordCount());
-    for (int i = 0; i < rs_.recordCount(); ++i) order_[i] = i;
 }
 
-void ReportData::order() {
-    const int levels = static_cast<int>(t_.groups.size());
-    groupOf_.assign(levels, {});
-    if (levels == 0 || order_.empty()) {
-        for (auto& g : groupOf_) g.assign(order_.size(), 0);
-        return;
+void ReportData::fetch(size_t rows) {
+    if (!cursor_) return;
+    try {
+        cursor_->fetch(static_cast<int>(std::min<size_t>(rows, 1 << 30)), rows_);
+    } catch (const db::DbError& e) {
+        cursor_.reset();
+        fail(QStringLiteral("reading the report's data failed: %1").arg(QString::fromUtf8(e.what())),
+             t_.data.line);
     }
-    // Group keys of every record, read once.
-    const int n = static_cast<int>(order_.size());
-    std::vector<std::vector<QVariant>> keys(levels, std::vector<QVariant>(n));
+    // Read to its end: the statement goes back at once, and with it the database's read lock.
+    if (cursor_->atEnd()) cursor_.reset();
+}
+
+bool ReportData::before(int a, int b) const {
+    for (size_t l = 0; l < t_.groups.size(); ++l) {
+        const GroupDef& g = t_.groups[l];
+        if (g.order == GroupDef::Original) continue;
+        const int c = compareValues(keys_[l][a], keys_[l][b]);
+        if (c != 0) return g.order == GroupDef::Ascending ? c < 0 : c > 0;
+    }
+    return false;
+}
+
+bool ReportData::groupScoped(int summary) const {
+    const SummaryDef& def = t_.summaries[summary];
+    return def.scope == ObjectDef::Group && def.groupLevel >= 0 &&
+           def.groupLevel < static_cast<int>(t_.groups.size());
+}
+
+std::optional<BandInstance> ReportData::instance(size_t index) {
+    while (index >= instances_.size() && readMore(kReportRowsAtATime)) {
+    }
+    if (index >= instances_.size()) return std::nullopt;
+    handedOut_ = true;
+    return instances_[index];
+}
+
+bool ReportData::readMore(int rows) {
+    if (flowDone_) return false;
+    const size_t wanted = order_.size() + static_cast<size_t>(std::max(rows, 1));
+    if (rows_.size() < wanted) fetch(wanted - rows_.size());
+    while (order_.size() < std::min(wanted, rows_.size())) {
+        if (!consume(static_cast<int>(order_.size()))) {
+            sortWhole();
+            if (handedOut_) throw Reordered{};
+            return false;
+        }
+    }
+    if (order_.size() == rows_.size() && !cursor_) finishFlow();
+    return !flowDone_;
+}
+
+void ReportData::readAll() {
+    while (readMore(1 << 20)) {
+    }
+}
+
+bool ReportData::consume(int position) {
+    // Keys, group numbers, totals and band instances of the next record; false (and nothing
+    // added but its key) when it comes before the record read last in the groups' order.
+    const int p = position;
+    const int levels = static_cast<int>(t_.groups.size());
+    if (static_cast<int>(order_.size()) == p) order_.push_back(p);
     for (int l = 0; l < levels; ++l)
-        for (int i = 0; i < n; ++i) keys[l][i] = eval(*t_.groups[l].key, i, nullptr);
+        if (static_cast<int>(keys_[l].size()) == p) keys_[l].push_back(eval(*t_.groups[l].key, p, nullptr));
+    if (!sorted_ && p > 0 && before(p, p - 1)) return false;
+
+    // A group starts where its key, or an outer group's, changes.
+    int changed = p == 0 ? 0 : levels;
+    for (int l = 0; p > 0 && l < levels; ++l)
+        if (compareValues(keys_[l][p], keys_[l][p - 1]) != 0) {
+            changed = l;
+            break;
+        }
+    for (int l = 0; l < levels; ++l)
+        groupOf_[l].push_back(p == 0 ? 0 : groupOf_[l][p - 1] + (l >= changed ? 1 : 0));
+
+    for (int s = 0; s < static_cast<int>(t_.summaries.size()); ++s) {
+        const SummaryDef& def = t_.summaries[s];
+        if (def.scope == ObjectDef::PageScope) continue;
+        const QVariant v = eval(*def.value, p, nullptr);
+        if (groupScoped(s)) {
+            auto& acc = groupAcc_[s];
+            const size_t g = static_cast<size_t>(groupOf_[def.groupLevel][p]);
+            if (acc.size() <= g) acc.resize(g + 1);
+            acc[g].add(v);
+        } else {
+            reportAcc_[s].add(v);
+        }
+    }
+
+    if (p == 0) instances_.push_back({&t_.reportHeader, BandMark::ReportHeader, 0, 0});
+    if (p > 0 && changed < levels) closeGroupsFrom(changed, p - 1);
+    for (int l = changed; l < levels; ++l) {
+        BandInstance h{&t_.groups[l].header, BandMark::GroupHeader, l, p};
+        h.groupEntry = static_cast<int>(entries_.size());
+        entries_.push_back({l, toText(keys_[l][p])});
+        openHeader_[l] = static_cast<int>(instances_.size());
+        instances_.push_back(h);
+    }
+    instances_.push_back({&t_.details, BandMark::Details, levels, p});
+    return true;
+}
+
+void ReportData::closeGroupsFrom(int level, int lastRow) {
+    for (int l = static_cast<int>(t_.groups.size()) - 1; l >= level; --l) {
+        instances_.push_back({&t_.groups[l].footer, BandMark::GroupFooter, l, lastRow});
+        if (openHeader_[l] >= 0) instances_[openHeader_[l]].footer = static_cast<int>(instances_.size()) - 1;
+        openHeader_[l] = -1;
+    }
+}
+
+void ReportData::finishFlow() {
+    const int n = rowCount();
+    if (n == 0)
+        instances_.push_back({&t_.reportHeader, BandMark::ReportHeader, 0, -1});
+    else
+        closeGroupsFrom(0, n - 1);
+    instances_.push_back({&t_.reportFooter, BandMark::ReportFooter, 0, n ? n - 1 : -1});
+    flowDone_ = true;
+}
+
+void ReportData::sortWhole() {
+    // Every record, in the data source's order, with its keys; then a stable sort by the groups,
+    // and the totals and the flow made again in that order.
+    while (cursor_) fetch(1 << 20);
+    const int n = static_cast<int>(rows_.size());
+    const int levels = static_cast<int>(t_.groups.size());
+    for (int p = static_cast<int>(order_.size()); p < n; ++p) order_.push_back(p);
+    for (int l = 0; l < levels; ++l)
+        for (int p = static_cast<int>(keys_[l].size()); p < n; ++p)
+            keys_[l].push_back(eval(*t_.groups[l].key, p, nullptr));
     std::vector<int> perm(n);
     for (int i = 0; i < n; ++i) perm[i] = i;
-    const auto before = [&](int a, int b) {
-        for (int l = 0; l < levels; ++l) {
-            const GroupDef& g = t_.groups[l];
-            if (g.order == GroupDef::Original) continue;
-            const int c = compareValues(keys[l][a], keys[l][b]);
-            if (c != 0) return g.order == GroupDef::Ascending ? c < 0 : c > 0;
-        }
-        return false;
-    };
-    // The data source mostly gives the records in the groups' order already; then the stable
-    // sort would leave them as they are.
-    bool sorted = true;
-    for (int i = 1; i < n && sorted; ++i) sorted = !before(i, i - 1);
-    if (!sorted) std::stable_sort(perm.begin(), perm.end(), before);
-    std::vector<int> newOrder(n);
+    std::stable_sort(perm.begin(), perm.end(), [this](int a, int b) { return before(a, b); });
     std::vector<std::vector<QVariant>> sortedKeys(levels, std::vector<QVariant>(n));
-    for (int i = 0; i < n; ++i) {
-        newOrder[i] = order_[perm[i]];
-        for (int l = 0; l < levels; ++l) sortedKeys[l][i] = keys[l][perm[i]];
-    }
-    order_ = std::move(newOrder);
-    // A group starts where its key, or an outer group's, changes.
-    for (int l = 0; l < levels; ++l) {
-        groupOf_[l].assign(n, 0);
-        int g = 0;
-        for (int i = 1; i < n; ++i) {
-            bool change = false;
-            for (int k = 0; k <= l && !change; ++k)
-                change = compareValues(sortedKeys[k][i], sortedKeys[k][i - 1]) != 0;
-            if (change) ++g;
-            groupOf_[l][i] = g;
-        }
-    }
-    // The group tree shows each group's key.
-    groupKeys_ = std::move(sortedKeys);
+    for (int l = 0; l < levels; ++l)
+        for (int i = 0; i < n; ++i) sortedKeys[l][i] = std::move(keys_[l][perm[i]]);
+    order_ = std::move(perm);
+    keys_ = std::move(sortedKeys);
+    sorted_ = true;
+    for (auto& g : groupOf_) g.clear();
+    for (auto& acc : groupAcc_) acc.clear();
+    reportAcc_.assign(t_.summaries.size(), {});
+    instances_.clear();
+    entries_.clear();
+    openHeader_.assign(levels, -1);
+    for (int p = 0; p < n; ++p) consume(p);
+    finishFlow();
 }
 
 int ReportData::groupNumber(int row) const {
@@ -311,45 +423,28 @@ int ReportData::groupNumber(int row) const {
     return groupOf_.back()[row] + 1;
 }
 
-void ReportData::summarise() {
-    const int count = static_cast<int>(t_.summaries.size());
-    groupTotals_.assign(count, {});
-    reportTotals_.assign(count, {});
-    const int n = rowCount();
-    for (int s = 0; s < count; ++s) {
-        const SummaryDef& def = t_.summaries[s];
-        if (def.scope == ObjectDef::PageScope) continue;
-        if (def.scope == ObjectDef::Group && def.groupLevel >= 0 &&
-            def.groupLevel < static_cast<int>(groupOf_.size())) {
-            const auto& gof = groupOf_[def.groupLevel];
-            std::vector<Accumulator> acc(n ? gof.back() + 1 : 0);
-            for (int i = 0; i < n; ++i) acc[gof[i]].add(eval(*def.value, i, nullptr));
-            groupTotals_[s].reserve(acc.size());
-            for (const Accumulator& a : acc) groupTotals_[s].push_back(a.result(def.function));
-        } else {
-            Accumulator acc;
-            for (int i = 0; i < n; ++i) acc.add(eval(*def.value, i, nullptr));
-            reportTotals_[s] = acc.result(def.function);
-        }
-    }
-}
-
-QVariant ReportData::summary(int index, int row, const PageState* page) const {
+QVariant ReportData::summary(int index, int row, const PageState* page) {
     if (index < 0 || index >= static_cast<int>(t_.summaries.size())) return {};
     const SummaryDef& def = t_.summaries[index];
+    const QVariant none =
+        def.function == ObjectDef::Sum || def.function == ObjectDef::Count ? QVariant(0.0) : QVariant();
     if (def.scope == ObjectDef::PageScope) {
         if (page && index < static_cast<int>(page->pageSummaries.size())) return page->pageSummaries[index];
-        return def.function == ObjectDef::Sum || def.function == ObjectDef::Count ? QVariant(0.0)
-                                                                                  : QVariant();
+        return none;
     }
-    if (def.scope == ObjectDef::Group && def.groupLevel >= 0 && !groupTotals_[index].empty()) {
+    if (groupScoped(index)) {
+        // Complete once a record of the next group, or the end, has been read.
+        if (rowCount() == 0) readMore(1);
+        if (rowCount() == 0) return none;
         if (row < 0 || row >= rowCount()) return {};
-        return groupTotals_[index][groupOf_[def.groupLevel][row]];
+        const auto& groupOf = groupOf_[def.groupLevel];
+        while (groupOf.back() == groupOf[row] && readMore(kReportRowsAtATime)) {
+        }
+        return groupAcc_[index][groupOf[row]].result(def.function);
     }
-    if (def.scope == ObjectDef::Group && rowCount() == 0)
-        return def.function == ObjectDef::Sum || def.function == ObjectDef::Count ? QVariant(0.0)
-                                                                                  : QVariant();
-    return reportTotals_[index];
+    readAll();
+    if (def.scope == ObjectDef::Group && rowCount() == 0) return none;
+    return reportAcc_[index].result(def.function);
 }
 
 void ReportData::accumulatePage(PageState& page, int row) {
@@ -362,42 +457,6 @@ void ReportData::accumulatePage(PageState& page, int row) {
         page.accumulators[s].add(eval(*def.value, row, &page));
         page.pageSummaries[s] = page.accumulators[s].result(def.function);
     }
-}
-
-void ReportData::buildFlow() {
-    const int n = rowCount();
-    const int levels = static_cast<int>(t_.groups.size());
-    instances_.reserve(
-        n + 2 + (levels ? 2 * (groupOf_.back().empty() ? 0 : groupOf_.back().back() + 1) * levels : 0));
-    instances_.push_back({&t_.reportHeader, BandMark::ReportHeader, 0, n ? 0 : -1});
-    std::vector<int> openHeader(levels, -1);
-    const auto closeFrom = [&](int level, int lastRow) {
-        for (int l = levels - 1; l >= level; --l) {
-            instances_.push_back({&t_.groups[l].footer, BandMark::GroupFooter, l, lastRow});
-            if (openHeader[l] >= 0)
-                instances_[openHeader[l]].footer = static_cast<int>(instances_.size()) - 1;
-            openHeader[l] = -1;
-        }
-    };
-    for (int i = 0; i < n; ++i) {
-        int changed = levels;
-        for (int l = 0; l < levels; ++l)
-            if (i == 0 || groupOf_[l][i] != groupOf_[l][i - 1]) {
-                changed = l;
-                break;
-            }
-        if (i > 0 && changed < levels) closeFrom(changed, i - 1);
-        for (int l = changed; l < levels; ++l) {
-            BandInstance h{&t_.groups[l].header, BandMark::GroupHeader, l, i};
-            h.groupEntry = static_cast<int>(entries_.size());
-            entries_.push_back({l, toText(groupKeys_[l][i])});
-            openHeader[l] = static_cast<int>(instances_.size());
-            instances_.push_back(h);
-        }
-        instances_.push_back({&t_.details, BandMark::Details, levels, i});
-    }
-    if (n > 0) closeFrom(0, n - 1);
-    instances_.push_back({&t_.reportFooter, BandMark::ReportFooter, 0, n ? n - 1 : -1});
 }
 
 }  // namespace report

@@ -19,6 +19,7 @@ class ReportFixture : public ::testing::Test {
     ReportFixture();
 
     db::Connection& db() { return database_.db(); }
+    QString dataFolder() const { return database_.folder(); }
     report::ReportEngine& engine() { return engine_; }
     // Writes a template into a temporary folder and answers its path.
     QString writeTemplate(const QString& name, const QString& text);
