@@ -56,7 +56,7 @@ endfunction()
 # Test code is compiled without optimisation: it is mostly calls into the libraries, which keep
 # theirs, and optimising it costs more build time than it saves test time. The precompiled header
 # of the tests is made with the same option, or the compiler would refuse it.
-set(MEDICARE_TEST_COMPILE_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-O0> -Wno-subobject-linkage)
+set(MEDICARE_TEST_COMPILE_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-O0>)
 
 function(medicare_pch target)
   set(links)
