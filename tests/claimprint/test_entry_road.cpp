@@ -353,4 +353,27 @@ TEST_F(ComputedRoad, TheEntryAndFormTwoCarryTheComputedShares) {
     }
 }
 
+// A claim entered with a case rate and never computed opens its computation with that case rate's
+// hospital share already spread over the rows: saved without another pick, the insurer is asked
+// for the share, not for nothing.
+TEST_F(ComputedRoad, TheEntrysCaseRateIsSpreadWhenTheComputationOpens) {
+    const QString id = freshClaim("tbPatient",
+                                  "A.DcrDate IS NOT NULL AND ifnull(A.InvoiceNumber, '') = '' AND EXISTS (SELECT 1 "
+                                  "FROM Billing.tbBillDailyBill B WHERE B.IDNum = A.IDNum AND B.RevenueID <> 'FD')",
+                                  2);
+    ASSERT_NE(id, "<none>");
+    enter(id);
+    auto& w = computation::frmMedComputationACR::instance();
+    w.setIdNum(id);
+    ASSERT_TRUE(w.Open()) << clerk_.messages.join('\n').toStdString();
+    ASSERT_NE(w.cmbPackageID[0]->currentText(), "1");
+    const double shown = w.geCompute->TextMatrix(5, 2).remove(',').toDouble();
+    EXPECT_GT(shown, 0);
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    w.cmdSave->click();
+    ASSERT_TRUE(w.SavedEntry()) << clerk_.messages.join('\n').toStdString();
+    const Shares s = computed(id);
+    EXPECT_NEAR(s.insurer[0] + s.insurer[1] + s.insurer[2] + s.insurer[3], shown, 0.005);
+}
+
 }  // namespace
