@@ -23,6 +23,7 @@
 #include "shared/HospitalComponents.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
+#include "support/WindowFit.h"
 #include <gtest/gtest.h>
 
 using namespace adjustments;
@@ -178,7 +179,7 @@ TEST_F(DistributionFixture, OpensDistributesAndSavesEachLineIntoItsOwnItem) {
     EXPECT_EQ(w.lblPHICAmount->text(), QStringLiteral("1000.00"));
     EXPECT_EQ(w.lblTotalCompensable->text(), QStringLiteral("1000.00"));
     EXPECT_EQ(w.lblAmountLeft->text(), QStringLiteral("0.00"));
-    testing_support::saveScreenshot(w, QStringLiteral("frmPHICAmountNew"));
+    testing_support::expectGridsShownWhole(w, QStringLiteral("frmPHICAmountNew"));
 
     script.expectMessage(QStringLiteral("Successfully saved! Do you want to exit?"), ui::Answer::No,
                          QStringLiteral("MESSAGE"));
@@ -411,7 +412,7 @@ TEST_F(DistributionFixture, PartThreeAndFourFollowsTheSave) {
 TEST_F(DistributionFixture, EarlierDesignFiltersByListAndClosesOnSave) {
     ScriptedResponder script;
     auto& w = open(frmPHICAmount::instance());
-    testing_support::saveScreenshot(w, QStringLiteral("frmPHICAmount"));
+    testing_support::expectGridsShownWhole(w, QStringLiteral("frmPHICAmount"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Distribution of PHIC Amount/Discount"));
     EXPECT_EQ(w.lblAmountLeft, nullptr);
     EXPECT_EQ(w.findChild<QTabWidget*>()->tabText(1), QStringLiteral("DISCOUNT"));

@@ -14,6 +14,7 @@
 #include "shared/HospitalComponents.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
+#include "support/WindowFit.h"
 #include <gtest/gtest.h>
 
 using namespace adjustments;
@@ -96,7 +97,7 @@ TEST_F(OverMedicationFixture, LoadsTheUsersCopyByCategory) {
     w.setIdNum(QStringLiteral("1001"));
     w.Form_Load();
     w.show();
-    testing_support::saveScreenshot(w, QStringLiteral("frmOverMedicationNew"));
+    testing_support::expectGridsShownWhole(w, QStringLiteral("frmOverMedicationNew"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Update Over Medication"));
     EXPECT_EQ(w.lblName->text(), QStringLiteral(" O'BRIEN, ANA REYES"));
     EXPECT_EQ(w.lblIDNum->text(), QStringLiteral(" 1001"));
@@ -233,7 +234,7 @@ TEST_F(OverMedicationFixture, EarlierDesignShowsOneDepartmentWithItsHmoMark) {
     w.setIdNum(QStringLiteral("1001"));
     w.Form_Load();
     w.show();
-    testing_support::saveScreenshot(w, QStringLiteral("frmOverMedication"));
+    testing_support::expectGridsShownWhole(w, QStringLiteral("frmOverMedication"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Updates Over Medication"));
     EXPECT_EQ(w.cmdSave, nullptr);
     EXPECT_EQ(w.cmdUpdate->text(), QStringLiteral("Update"));
