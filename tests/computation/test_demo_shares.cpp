@@ -1,7 +1,12 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "adjustments/AllocationProcedures.h"
 #include "adjustments/frmPHICAmountNew.h"
@@ -11,8 +16,11 @@
 #include "computation/frmMedComputationACR.h"
 #include "computation/procedures.h"
 #include "platform/db/Connection.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
 #include "platform/schema/demo/DemoHospital.h"
 #include "platform/ui/EntryGrid.h"
+#include "reportviewer/frmView.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
@@ -122,7 +130,8 @@ TEST_F(DemoRoad, ACaseRateClaimStoresWhatTheWindowComputes) {
 
 // Every computed claim of the demo obeys the rules its computation does: no category gives the
 // insurer more than it billed, the patient pays the rest, and a claim with a single case rate
-// asks no more than that case rate's hospital share.
+// asks no more than that case rate's hospital share for the hospital, nor more than its
+// professional-fee share for the doctors.
 TEST_F(DemoRoad, EveryComputedClaimKeepsWithinItsBillAndItsCaseRate) {
     const db::Recordset wrong = db().query(
         "SELECT A.IDNum FROM Medicare.tbMedActual A LEFT JOIN Medicare.tbMedPackage K ON K.PackageID = "
@@ -132,8 +141,10 @@ TEST_F(DemoRoad, EveryComputedClaimKeepsWithinItsBillAndItsCaseRate) {
         "abs(A.HBDrug - A.MedDrug - A.PatDrug) > 0.005 OR abs(A.HBOthers - A.MedOthers - A.PatOthers) > "
         "0.005 OR "
         "(A.PackageID > 1 AND ifnull(A.PackageIDSecondary, 1) = 1 AND "
-        " A.MedRoomBoard + A.MedDrug + A.MedOthers + A.MedOR > (K.Amount - K.PF) * ifnull(A.FirstMultiplier, "
-        "1) + 0.005)");
+        " (A.MedRoomBoard + A.MedDrug + A.MedOthers + A.MedOR > (K.Amount - K.PF) * A.FirstMultiplier + "
+        "0.005 "
+        "  OR (SELECT sum(D.MedicarePF) FROM Medicare.tbMedDoctors D WHERE D.IDNum = A.IDNum) > "
+        "     K.PF * A.FirstMultiplier + 0.005))");
     EXPECT_EQ(wrong.recordCount(), 0)
         << (wrong.isEmpty() ? std::string() : wrong.at(0, 0).toText().toStdString());
     EXPECT_GT(db().query("SELECT count(*) FROM Medicare.tbMedActual WHERE PackageID > 1").at(0, 0).toInt(),
@@ -159,6 +170,76 @@ TEST_F(DemoRoad, ADistributedClaimSavesAsItStands) {
         EXPECT_TRUE(script.allAnswered()) << idNum.toStdString();
         EXPECT_FALSE(w.isVisible());
     }
+}
+
+// The distribution's road on a demo claim: distribute, move an amount from one drug line to
+// another, save, open it again, save again and print Parts III and IV.
+TEST_F(DemoRoad, ADistributionTypedSavedReopenedSavedAndPrinted) {
+    const QString idNum =
+        ids("SELECT A.IDNum FROM Medicare.tbMedActual A WHERE A.PackageID > 1 AND A.MedDrug > 0 AND "
+            "A.IDNum NOT IN (SELECT IDNum FROM Medicare.Medic_Compensable WHERE isDistribute = 1) AND "
+            "(SELECT count(*) FROM Medicare.Medic_Compensable C WHERE C.IDNum = A.IDNum AND C.Position = '2' "
+            " AND C.IsCompensable = 0) >= 2 ORDER BY A.rowid LIMIT 1")
+            .value(0);
+    ASSERT_FALSE(idNum.isEmpty());
+    QTemporaryDir program;
+    QDir().mkpath(program.filePath("Reports"));
+    for (const QString& name : QDir(MEDICARE_REPORTS_DIR).entryList({"*.rpt"}, QDir::Files))
+        QFile::copy(QDir(MEDICARE_REPORTS_DIR).filePath(name), program.filePath("Reports/" + name));
+    scope_.context().programFolder = program.path();
+    auto& w = adjustments::frmPHICAmountNew::instance();
+    QTableWidget* g = w.grdPHICAmount;
+    const auto number = [&](int r, int c) { return g->item(r, c)->text().toDouble(); };
+    w.setIdNum(idNum);
+    w.Form_Load();
+    w.show();
+    w.cmdDistribute->click();
+    // A drug line with something to give and another with room to take it.
+    int from = -1, to = -1;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        if (g->item(r, 9)->text() != "DRUGS") continue;
+        if (from < 0 && number(r, 8) > 0)
+            from = r;
+        else if (to < 0 && number(r, 8) < number(r, 5))
+            to = r;
+    }
+    ASSERT_GE(from, 0);
+    ASSERT_GE(to, 0);
+    const double moved = std::min({number(from, 8), number(to, 5) - number(to, 8), 10.0});
+    const QString fromAmount = computation::gridAmount(number(from, 8) - moved);
+    const QString toAmount = computation::gridAmount(number(to, 8) + moved);
+    for (const auto& [row, text] : {std::pair{from, fromAmount}, std::pair{to, toAmount}}) {
+        g->setCurrentCell(row, 8);
+        w.txtEntry->selectAll();
+        QTest::keyClicks(w.txtEntry, text);
+        QTest::keyClick(w.txtEntry, Qt::Key_Return);
+    }
+    ScriptedResponder script;
+    script.expectMessage("Successfully saved!", ui::Answer::No);
+    w.cmdSave->click();
+    w.Form_Load();  // opened again
+    EXPECT_FALSE(w.cmdDistribute->isEnabled());
+    EXPECT_EQ(g->item(from, 8)->text(), fromAmount);
+    EXPECT_EQ(g->item(to, 8)->text(), toAmount);
+    script.expectMessage("Successfully saved!", ui::Answer::No);
+    w.cmdSave->click();
+    int printed = 0;
+    script.expectMessage("Successfully saved!", ui::Answer::Yes);
+    script.expectModal("frmView", [&](QDialog& d) {
+        report::Report* shown = static_cast<reportviewer::frmView&>(d).CRViewer1->ReportSource();
+        ASSERT_NE(shown, nullptr);
+        printed = 1;
+        const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+        if (!folder.isEmpty()) shown->writePdf(QDir(folder).filePath("demo-distribution-part34.pdf"));
+    });
+    w.cmdPart34->click();
+    EXPECT_EQ(printed, 1);
+    EXPECT_TRUE(script.allAnswered());
+    const db::Recordset stored = db().query(
+        "SELECT sum(PHICAmount), (SELECT MedDrug FROM Medicare.tbMedActual WHERE IDNum = ?1) FROM "
+        "Medicare.Medic_Compensable WHERE IDNum = ?1 AND Position = '2' AND isDistribute = 1",
+        {idNum});
+    EXPECT_NEAR(stored.at(0, 0).toDouble(), stored.at(0, 1).toDouble(), 0.001);
 }
 
 // The demo hospital lets the slashing window update charges, so the over-medication window is

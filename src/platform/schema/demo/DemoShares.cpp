@@ -44,6 +44,25 @@ class ProgramProcedures {
     db::ProcedureRegistry registry_;
 };
 
+// The doctors of a claim with a case rate ask the insurer for the case rate's professional-fee
+// share at most: spread over them by their actual fees, as the hospital share is over the bill.
+void spreadFees(db::Connection& conn, const QString& idNum, double fees) {
+    const QString where = QStringLiteral("demo doctors' shares");
+    const db::Recordset doctors = conn.query(
+        QStringLiteral(
+            "SELECT rowid, ifnull(ActualPF, 0) FROM Medicare.tbMedDoctors WHERE IDNum = ? ORDER BY rowid"),
+        {idNum}, where);
+    std::vector<double> actual;
+    for (int d = 0; d < doctors.recordCount(); ++d) actual.push_back(doctors.at(d, 1).toDouble());
+    const computation::SpreadResult spread =
+        computation::spreadProportionally(actual, fees, computation::SpreadForm::HospitalShare);
+    if (!spread.changed) return;
+    for (int d = 0; d < doctors.recordCount(); ++d)
+        conn.execute(
+            QStringLiteral("UPDATE Medicare.tbMedDoctors SET MedicarePF = ? WHERE rowid = ?"),
+            {computation::cellAmount(spread.medicare[static_cast<std::size_t>(d)]), doctors.at(d, 0)}, where);
+}
+
 }  // namespace
 
 void writeComputedShares(db::Connection& conn) {
@@ -59,9 +78,14 @@ void writeComputedShares(db::Connection& conn) {
                        "EXISTS (SELECT 1 FROM Patient_Data.tbOutPatient O WHERE O.IDNum = A.IDNum) "
                        "FROM Medicare.tbMedActual A ORDER BY A.rowid"),
         {}, where);
-    // The hospital share of each pair of case rates, as the window's case-rate split asks for it.
-    std::map<std::tuple<QString, QString, QString, QString>, double> shares;
-    const auto shareOf = [&](int r) {
+    // The hospital and professional-fee shares of each pair of case rates, as the window's
+    // case-rate split asks for them.
+    struct Shares {
+        double hospital = 0;
+        double fees = 0;
+    };
+    std::map<std::tuple<QString, QString, QString, QString>, Shares> shares;
+    const auto sharesOf = [&](int r) {
         const auto key = std::make_tuple(claims.at(r, 1).toText(), claims.at(r, 2).toText(),
                                          claims.at(r, 3).toText(), claims.at(r, 4).toText());
         auto found = shares.find(key);
@@ -69,10 +93,12 @@ void writeComputedShares(db::Connection& conn) {
             const db::Recordset rs =
                 procedures.call(conn, "Medicare.Medic_CaseRateComputation",
                                 {std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key)});
-            const double share = rs.isEmpty() ? 0.0
-                                              : computation::cellAmount(computation::gridAmount(
-                                                    rs[QStringLiteral("MedRoomBoard")].toDouble()));
-            found = shares.emplace(key, share).first;
+            const auto amount = [&rs](const char* column) {
+                return rs.isEmpty() ? 0.0
+                                    : computation::cellAmount(computation::gridAmount(
+                                          rs[QString::fromLatin1(column)].toDouble()));
+            };
+            found = shares.emplace(key, Shares{amount("MedRoomBoard"), amount("PF")}).first;
         }
         return found->second;
     };
@@ -90,11 +116,12 @@ void writeComputedShares(db::Connection& conn) {
         if (claims.at(r, 1).toInt() > 1) {
             const int first = admission ? 0 : 1;
             const std::vector<double> bills(billed.begin() + first, billed.end());
-            const computation::SpreadResult spread =
-                computation::spreadProportionally(bills, shareOf(r), computation::SpreadForm::HospitalShare);
+            const computation::SpreadResult spread = computation::spreadProportionally(
+                bills, sharesOf(r).hospital, computation::SpreadForm::HospitalShare);
             if (spread.changed)
                 for (std::size_t k = 0; k < spread.medicare.size(); ++k)
                     insurer[first + k] = computation::cellAmount(spread.medicare[k]);
+            spreadFees(conn, idNum, sharesOf(r).fees);
         }
         db::Params values;
         for (double b : billed) values.push_back(b);
