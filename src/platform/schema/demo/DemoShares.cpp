@@ -107,12 +107,14 @@ void writeComputedShares(db::Connection& conn) {
         const bool admission = !claims.at(r, 14).toBool();
         // A direct filer's claim has no bill of the hospital: its charges are the ones filed. An
         // out-patient visit has no room and board.
-        std::array<double, 4> billed = {claims.at(r, 10).toDouble(), claims.at(r, 11).toDouble(),
-                                        claims.at(r, 12).toDouble(), claims.at(r, 13).toDouble()};
+        const std::array<double, 4> stored = {claims.at(r, 10).toDouble(), claims.at(r, 11).toDouble(),
+                                              claims.at(r, 12).toDouble(), claims.at(r, 13).toDouble()};
+        std::array<double, 4> billed = stored;
         if (bill.Load(idNum, claims.at(r, 9).toText(), admission ? 1 : 2))
             billed = {admission ? bill.RoomAndBoard : 0.0, bill.Drugs, bill.Others, bill.OperatingRoom};
-        std::array<double, 4> insurer = {claims.at(r, 5).toDouble(), claims.at(r, 6).toDouble(),
-                                         claims.at(r, 7).toDouble(), claims.at(r, 8).toDouble()};
+        const std::array<double, 4> computed = {claims.at(r, 5).toDouble(), claims.at(r, 6).toDouble(),
+                                                claims.at(r, 7).toDouble(), claims.at(r, 8).toDouble()};
+        std::array<double, 4> insurer = computed;
         if (claims.at(r, 1).toInt() > 1) {
             const int first = admission ? 0 : 1;
             const std::vector<double> bills(billed.begin() + first, billed.end());
@@ -123,6 +125,7 @@ void writeComputedShares(db::Connection& conn) {
                     insurer[first + k] = computation::cellAmount(spread.medicare[k]);
             spreadFees(conn, idNum, sharesOf(r).fees);
         }
+        if (billed == stored && insurer == computed) continue;  // as stored already
         db::Params values;
         for (double b : billed) values.push_back(b);
         for (double m : insurer) values.push_back(m);
