@@ -10,7 +10,7 @@
 namespace adjustments {
 
 bool takeEntryKey(const QKeyEvent& key, const std::function<void()>& commit,
-                  const std::function<void(int rowStep, int columnStep)>& moveBy) {
+                  const std::function<void(int rowStep, int columnStep)>& moveBy, QLineEdit& entry) {
     switch (key.key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -27,6 +27,15 @@ bool takeEntryKey(const QKeyEvent& key, const std::function<void()>& commit,
             return true;
         case Qt::Key_Right:
             moveBy(0, 1);
+            return true;
+        case Qt::Key_Escape:
+            entry.setVisible(false);
+            // The box lies on the grid's viewport; the grid takes the keys again.
+            for (QWidget* w = entry.parentWidget(); w; w = w->parentWidget())
+                if (auto* grid = qobject_cast<QTableWidget*>(w)) {
+                    grid->setFocus();
+                    break;
+                }
             return true;
         default:
             return false;

@@ -13,9 +13,10 @@ class QWidget;
 namespace adjustments {
 
 // What a key typed in a dialog's cell entry box does: Enter commits what was typed, an arrow key
-// moves one cell (rows, columns). Answers whether the key was one of these.
+// moves one cell (rows, columns), Esc leaves the box without writing anything (the dialog, which
+// Esc would close, never sees it). Answers whether the key was one of these.
 bool takeEntryKey(const QKeyEvent& key, const std::function<void()>& commit,
-                  const std::function<void(int rowStep, int columnStep)>& moveBy);
+                  const std::function<void(int rowStep, int columnStep)>& moveBy, QLineEdit& entry);
 
 // The framed item grid of a dialog with its cell entry box: a read-only grid of single
 // selection, and over its cells a box hidden until a cell is entered, whose keys `keyFilter` sees.

@@ -177,7 +177,12 @@ void frmOverMedicationNew::bind(const db::Recordset& rows) {
     for (int r = 0; r < rows.recordCount(); ++r) {
         for (int c = 0; c < columnCount() && c < rows.columnCount(); ++c) {
             const db::Value& v = rows.at(r, c);
-            setText(r, c, v.isReal() || v.isInteger() ? shared::plainNumber(v.toDouble()) : v.toText());
+            const bool number = v.isReal() || v.isInteger();
+            // The amounts show in the form the window writes them ("549.60", never "549.6").
+            if (number && (c == Amount || c == MedAmount))
+                setText(r, c, fixed2(v.toDouble()));
+            else
+                setText(r, c, number ? shared::plainNumber(v.toDouble()) : v.toText());
         }
         loaded_[r] = {cellNumber(text(r, MedQty)), cellNumber(text(r, MedAmount)),
                       design_.byDepartment ? text(r, Hmo) : QString()};
@@ -271,7 +276,7 @@ bool frmOverMedicationNew::eventFilter(QObject* watched, QEvent* event) {
     if (watched != txtEntry) return QDialog::eventFilter(watched, event);
     return takeEntryKey(
         *static_cast<QKeyEvent*>(event), [this] { commitEntry(); },
-        [this](int rowStep, int columnStep) { moveBy(rowStep, columnStep); });
+        [this](int rowStep, int columnStep) { moveBy(rowStep, columnStep); }, *txtEntry);
 }
 
 // An arrow key moves the cursor one cell while it stays within the item rows and past the row
@@ -286,15 +291,37 @@ void frmOverMedicationNew::moveBy(int rowStep, int columnStep) {
     grdMedication_EnterCell();
 }
 
+// Enter writes what was typed and works out the row's allowance. An allowed amount the item
+// cannot carry (below 0 or above what was billed) is refused: the row keeps what it held and the
+// box stays over the cell with the text for correction.
 void frmOverMedicationNew::commitEntry() {
     const int row = grdMedication->currentRow();
     const int column = grdMedication->currentColumn();
     if (row >= 0 && (column == MedQty || column == MedAmount)) {
+        const QString quantityWas = text(row, MedQty);
+        const QString amountWas = text(row, MedAmount);
         setText(row, column, shared::plainNumber(cellNumber(txtEntry->text())));
         ComputeAllowedAmount(row);
+        if (const QString refusal = outsideBill(row); !refusal.isEmpty()) {
+            setText(row, MedQty, quantityWas);
+            setText(row, MedAmount, amountWas);
+            ui::msgBox(refusal, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Exclamation);
+            txtEntry->setFocus();
+            txtEntry->selectAll();
+            return;
+        }
     }
     MoveToNextCell();
     grdMedication_EnterCell();
+}
+
+QString frmOverMedicationNew::outsideBill(int row) const {
+    const double billed = cellNumber(text(row, Amount));
+    if (withinBill(shared::Money::fromPesos(cellNumber(text(row, MedAmount))),
+                   shared::Money::fromPesos(billed)))
+        return {};
+    return QStringLiteral("The allowed amount of %1 is from 0.00 up to its billed amount, %2.")
+        .arg(text(row, Description).trimmed(), shared::formatNumber(billed, QStringLiteral("#,##0.00")));
 }
 
 void frmOverMedicationNew::ComputeAllowedAmount(int row) {
@@ -331,6 +358,12 @@ bool frmOverMedicationNew::saveRows(bool every) {
         const QString hmo = design_.byDepartment ? text(r, Hmo) : QString();
         const Loaded& was = loaded_[r];
         if (!every && quantity == was.quantity && amount == was.amount && hmo == was.hmo) continue;
+        if (const QString refusal = outsideBill(r); !refusal.isEmpty()) {
+            grdMedication->setCurrentCell(r, MedAmount);
+            ui::msgBox(QStringLiteral("Nothing was saved. ") + refusal, ui::Buttons::Ok,
+                       QStringLiteral("MESSAGE"), ui::Icon::Exclamation);
+            return false;
+        }
         rows.push_back({text(r, Code).trimmed(), text(r, Revenue).trimmed(), text(r, keyColumn()).trimmed(),
                         design_.byDepartment ? text(r, Location).trimmed() : QString(), quantity, amount,
                         hmo == QLatin1String("Y")});

@@ -86,6 +86,8 @@ class frmOverMedicationNew : public QDialog {
     void moveBy(int rowStep, int columnStep);
     void MoveToNextCell();
     bool editable(int row, int column) const;
+    // Why the row's allowed amount cannot be kept; empty when it lies within the bill.
+    QString outsideBill(int row) const;
     QString text(int row, int column) const;
     void setText(int row, int column, const QString& value);
     // Writes the rows that differ from what was loaded (all rows when `every`); false when

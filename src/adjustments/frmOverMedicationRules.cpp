@@ -6,6 +6,11 @@ namespace adjustments {
 
 QString fixed2(double amount) { return shared::formatNumber(amount, QStringLiteral("#######0.00")); }
 
+bool withinBill(shared::Money amount, shared::Money billed) {
+    const shared::Money zero;
+    return billed >= zero ? amount >= zero && amount <= billed : amount >= billed && amount <= zero;
+}
+
 Allowance computeAllowance(const QString& allowedQuantity, const QString& allowedAmount,
                            const QString& billedQuantity, const QString& billedAmount) {
     const double q = cellNumber(allowedQuantity);

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "shared/Money.h"
+
 // The amount rules of the over-medication and distribution grids, apart from the windows.
 namespace adjustments {
 
@@ -15,6 +17,10 @@ double cellNumber(const QString& text);
 
 // "#######0.00": two decimals, halves away from zero, no grouping.
 QString fixed2(double amount);
+
+// Whether an item may carry an amount for the insurer (allowed, or distributed to it): from 0 up
+// to what it was billed; for a line billed below 0 (a return), from its amount up to 0.
+bool withinBill(shared::Money amount, shared::Money billed);
 
 // The allowed quantity and amount after an edit of a row. A quantity above 0 and below the billed
 // one allows the billed amount pro rata; any other quantity puts the billed quantity back and

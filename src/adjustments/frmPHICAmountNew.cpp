@@ -191,6 +191,7 @@ void frmPHICAmountNew::Form_Load() {
     grdPHICAmount->setColumnCount(ColumnCount);
     pools_ = {};
     categoryTexts_ = {};
+    unsaved_ = false;
     for (QLabel* l : {lblPhic, lblPHICAmount, lblAmount, lblAmountLeft, lblCompensable, lblTotalCompensable})
         if (l) {
             l->setVisible(false);
@@ -260,7 +261,13 @@ void frmPHICAmountNew::LoadGrid() {
     for (int r = 0; r < rs.recordCount(); ++r)
         for (int c = 0; c < ColumnCount && c < rs.columnCount(); ++c) {
             const db::Value& v = rs.at(r, c);
-            setText(r, c, v.isReal() || v.isInteger() ? shared::plainNumber(v.toDouble()) : v.toText());
+            const bool number = v.isReal() || v.isInteger();
+            // Amounts show in the form the window writes them, so that every cell of a column
+            // reads alike ("549.60", never "549.6" beside "40.00").
+            if (number && (c == Amount || c == Phic))
+                setText(r, c, fixed2(v.toDouble()));
+            else
+                setText(r, c, number ? shared::plainNumber(v.toDouble()) : v.toText());
         }
 }
 
@@ -287,7 +294,8 @@ void frmPHICAmountNew::Grid_Init() {
 }
 
 void frmPHICAmountNew::LoadMedActual() {
-    if (const auto shares = phic::computedShares(idNum_)) pools_ = *shares;
+    if (const auto shares = phic::computedShares(idNum_))
+        for (int k = 0; k < 3; ++k) pools_[k] = shared::Money::fromPesos((*shares)[k]);
 }
 
 void frmPHICAmountNew::GetTotalPHIC() {
@@ -297,6 +305,7 @@ void frmPHICAmountNew::GetTotalPHIC() {
 
 void frmPHICAmountNew::OptSearch_Click() {
     txtEntry->setVisible(false);
+    unsaved_ = false;  // the rows are loaded afresh from what is stored
     setButtons(true);
     LoadGrid();
     Grid_Init();
@@ -332,6 +341,7 @@ void frmPHICAmountNew::cmdDistribute_Click() {
     distribution::distribute(spread, pools_);
     for (int r = 0; r < static_cast<int>(spread.size()); ++r)
         if (distribution::poolOf(spread[r].category)) setText(r, Phic, spread[r].phic);
+    unsaved_ = true;
     setButtons(false);
 }
 
@@ -364,7 +374,7 @@ bool frmPHICAmountNew::eventFilter(QObject* watched, QEvent* event) {
     if (watched != txtEntry || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     return takeEntryKey(
         *static_cast<QKeyEvent*>(event), [this] { commitEntry(); },
-        [this](int rowStep, int columnStep) { moveBy(rowStep, columnStep); });
+        [this](int rowStep, int columnStep) { moveBy(rowStep, columnStep); }, *txtEntry);
 }
 
 void frmPHICAmountNew::moveBy(int rowStep, int columnStep) {
@@ -375,15 +385,41 @@ void frmPHICAmountNew::moveBy(int rowStep, int columnStep) {
     grdPHICAmount_EnterCell();
 }
 
+// Enter stores what was typed into the item's PHIC cell, in the form the grid shows its amounts,
+// and moves down. Text that is no amount, or an amount the item cannot carry, is refused: the
+// cell keeps what it held and the box stays over it with the text for correction.
 void frmPHICAmountNew::commitEntry() {
     const int row = grdPHICAmount->currentRow();
     if (row >= 0 && grdPHICAmount->currentColumn() == Phic) {
         // Thousands separators mean what they show: "1,500" is 1500.
-        setText(row, Phic, shared::plainNumber(cellNumber(txtEntry->text())));
+        const std::optional<double> typed = distribution::typedAmount(txtEntry->text());
+        if (!typed) {
+            keepEntry(QStringLiteral("\"%1\" is not an amount. Type the item's PHIC amount in figures, for "
+                                     "example 1,500.00.")
+                          .arg(txtEntry->text().trimmed()));
+            return;
+        }
+        const shared::Money amount = shared::Money::fromPesos(*typed);
+        const double billed = cellNumber(text(row, Amount));
+        if (!withinBill(amount, shared::Money::fromPesos(billed))) {
+            keepEntry(QStringLiteral("The PHIC amount of an item is from 0.00 up to its billed amount, %1.")
+                          .arg(shared::formatNumber(billed, QStringLiteral("#,##0.00"))));
+            return;
+        }
+        const QString shown = fixed2(amount.pesos());
+        if (shown != text(row, Phic)) unsaved_ = true;
+        setText(row, Phic, shown);
         ComputeAmount(row);
     }
     MoveToNextCell();
     grdPHICAmount_EnterCell();
+}
+
+void frmPHICAmountNew::keepEntry(const QString& message) {
+    ui::msgBox(message, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Exclamation);
+    txtEntry->setVisible(true);
+    txtEntry->setFocus();
+    txtEntry->selectAll();
 }
 
 void frmPHICAmountNew::MoveToNextCell() {
@@ -392,13 +428,48 @@ void frmPHICAmountNew::MoveToNextCell() {
     grdPHICAmount->setCurrentCell(row, column);
 }
 
-frmPHICAmountNew::SaveResult frmPHICAmountNew::save() {
-    if (!supervisorAllows(QStringLiteral("Save PHIC Amount"))) return SaveResult::Stopped;
-    if (!earlier_ && lblAmountLeft && cellNumber(lblAmountLeft->text()) != 0 && !allEnabled()) {
+// Whether the grid may be stored: every item within its bill, and every category of the grid
+// given its share whole (what its items can take when their bills come to less). At site KELV,
+// where "All" is offered, and in the earlier design, a category may keep part of its share, but
+// never receive more. A refusal puts the cursor on the row or category at fault.
+bool frmPHICAmountNew::saveAllowed() {
+    const std::vector<distribution::Row> grid = rows();
+    if (const std::optional<int> row = distribution::firstRowOutsideItsBill(grid)) {
+        grdPHICAmount->setCurrentCell(*row, Phic);
+        grdPHICAmount_EnterCell();
+        ui::msgBox(
+            QStringLiteral("Unable to save succesfully! The PHIC amount of %1 (line %2), %3, is not from "
+                           "0.00 up to its billed amount, %4.")
+                .arg(text(*row, Description).trimmed(), QString::number(*row + 1), text(*row, Phic).trimmed(),
+                     shared::formatNumber(cellNumber(text(*row, Amount)), QStringLiteral("#,##0.00"))),
+            ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Exclamation);
+        return false;
+    }
+    const bool overOnly = earlier_ || allEnabled();
+    const std::optional<distribution::Uneven> uneven =
+        distribution::unevenCategory(grid, categoryTexts_, overOnly);
+    if (!uneven) return true;
+    grdPHICAmount->setCurrentCell(uneven->firstRow, Phic);
+    grdPHICAmount_EnterCell();  // the labels show the category and what is left of it
+    if (!overOnly) {
         ui::msgBox(QStringLiteral("Unable to save succesfully! Please distribute the remaining amount left!"),
                    ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
-        return SaveResult::Stopped;
+    } else {
+        const QString money = QStringLiteral("#,##0.00");
+        ui::msgBox(
+            QStringLiteral("Unable to save succesfully! The PHIC amounts of %1 add up to %2, more than its "
+                           "PHIC amount of %3.")
+                .arg(distribution::typeText(text(uneven->firstRow, Category)),
+                     shared::formatNumber(uneven->distributed.pesos(), money),
+                     shared::formatNumber(uneven->share.pesos(), money)),
+            ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
     }
+    return false;
+}
+
+frmPHICAmountNew::SaveResult frmPHICAmountNew::save() {
+    if (!supervisorAllows(QStringLiteral("Save PHIC Amount"))) return SaveResult::Stopped;
+    if (!saveAllowed()) return SaveResult::Stopped;
     std::vector<phic::ItemAmount> amounts;
     for (int r = 0; r < grdPHICAmount->rowCount(); ++r)
         amounts.push_back({text(r, Code).trimmed(), text(r, Revenue).trimmed(), text(r, Line).trimmed(),
@@ -411,6 +482,7 @@ frmPHICAmountNew::SaveResult frmPHICAmountNew::save() {
                    ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
         return SaveResult::Failed;
     }
+    unsaved_ = false;
     if (earlier_ || ui::msgBox(QStringLiteral("Successfully saved! Do you want to exit?"), ui::Buttons::YesNo,
                                QStringLiteral("MESSAGE"), ui::Icon::Question) == ui::Answer::Yes)
         accept();
@@ -419,10 +491,10 @@ frmPHICAmountNew::SaveResult frmPHICAmountNew::save() {
 
 void frmPHICAmountNew::cmdSave_Click() { save(); }
 
-// Parts III and IV follow the save whether it stored or was stopped; a save that failed prints
-// nothing, so that a print never stands for amounts that were not stored.
+// Parts III and IV print only after a save that stored the amounts: a print never stands for
+// amounts that were refused, not verified or not stored.
 void frmPHICAmountNew::cmdPart34_Click() {
-    if (save() == SaveResult::Failed) return;
+    if (save() != SaveResult::Saved) return;
     const auto& s = shared::app().settings;
     try {
         const std::optional<phic::Totals> totals = phic::deductionAndPF(idNum_);
@@ -444,5 +516,15 @@ void frmPHICAmountNew::cmdPart34_Click() {
 }
 
 void frmPHICAmountNew::cmdCancel_Click() { reject(); }
+
+void frmPHICAmountNew::reject() {
+    if (unsaved_ &&
+        ui::msgBox(QStringLiteral("The PHIC amounts in the grid are not saved. Close without saving "
+                                  "them?"),
+                   ui::Buttons::YesNo, QStringLiteral("MESSAGE"), ui::Icon::Question) != ui::Answer::Yes)
+        return;
+    unsaved_ = false;
+    QDialog::reject();
+}
 
 }  // namespace adjustments

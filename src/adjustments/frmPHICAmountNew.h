@@ -73,6 +73,10 @@ class frmPHICAmountNew : public QDialog {
     void cmdCancel_Click();
     void grdPHICAmount_EnterCell();
 
+    // Closing with amounts typed or distributed and not saved asks first (Exit, Esc, the close
+    // box).
+    void reject() override;
+
   protected:
     // The earlier design: tabs with an unused discount page, a visible filter list, no amount
     // left, and a save that closes without asking.
@@ -91,6 +95,8 @@ class frmPHICAmountNew : public QDialog {
     void setButtons(bool distribute);
     void showCategoryLabels();
     void commitEntry();
+    void keepEntry(const QString& message);
+    bool saveAllowed();
     void moveBy(int rowStep, int columnStep);
     void MoveToNextCell();
     std::vector<distribution::Row> rows() const;
@@ -100,9 +106,10 @@ class frmPHICAmountNew : public QDialog {
 
     const bool earlier_;
     QString idNum_;
-    std::array<double, 3> pools_{};
+    distribution::Pools pools_{};
     std::array<QString, 3> categoryTexts_;
     std::vector<bool> ColLocked;
+    bool unsaved_ = false;  // the grid holds amounts that Save has not stored
 };
 
 }  // namespace adjustments

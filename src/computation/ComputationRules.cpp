@@ -159,6 +159,7 @@ SpreadResult spreadProportionally(const std::vector<double>& bills, double targe
     for (;;) {
         ++result.passes;
         std::int64_t sum = 0;
+        bool aboveItsBill = false;
         for (std::size_t k = 0; k < bills.size(); ++k) {
             for (;;) {
                 const double b = bills[k];
@@ -169,12 +170,14 @@ SpreadResult spreadProportionally(const std::vector<double>& bills, double targe
                 if (b < cellAmount(part)) {
                     ++p;
                     if (form == SpreadForm::AllocatedTotal && p < kLastPrecision) continue;
+                    aboveItsBill = true;
                 }
                 break;
             }
         }
         result.precision = p;
-        if (sum == goal || p >= kLastPrecision) break;
+        // Parts that add up are not enough: a category never gives the insurer more than it billed.
+        if ((sum == goal && !aboveItsBill) || p >= kLastPrecision) break;
         ++p;
     }
     return result;

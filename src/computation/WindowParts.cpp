@@ -6,11 +6,13 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 
 #include "ComputationOpenings.h"
@@ -124,6 +126,28 @@ void fillTable(QTableWidget* table, const db::Recordset& rows, const QStringList
             table->setItem(r, c, new QTableWidgetItem(rows.at(r, c).toText()));
     for (int c = 0; c < columns && c < static_cast<int>(widthsTwips.size()); ++c)
         table->setColumnWidth(c, layout::px(widthsTwips[static_cast<std::size_t>(c)]));
+    fitTableWidth(table);
+}
+
+void fitTableWidth(QTableWidget* table) {
+    QWidget* frame = table->parentWidget();
+    QWidget* window = frame ? frame->parentWidget() : nullptr;
+    if (!window || table->columnCount() == 0) return;
+    constexpr int kScreenWidth = 1366;
+    const int margin = table->x();
+    const int chrome = 2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int widest = kScreenWidth - frame->x() - 2 * margin - layout::px(120);
+    int needed = table->horizontalHeader()->length() + chrome;
+    if (needed > widest) {
+        const int last = table->columnCount() - 1;
+        table->setColumnWidth(last, std::max(layout::px(500), table->columnWidth(last) - (needed - widest)));
+        needed = table->horizontalHeader()->length() + chrome;
+    }
+    table->resize(needed, table->height());
+    frame->resize(needed + 2 * margin, frame->height());
+    // The frame's close button stays at its right edge.
+    for (QPushButton* b : frame->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (b->text() == QLatin1String("x")) b->move(frame->width() - b->width() - margin, b->y());
 }
 
 void showDescription(QWidget* panel, QLabel* label, const QString& text, bool show) {
@@ -286,9 +310,43 @@ void showSavedShares(ui::EntryGrid* grid, const std::vector<double>& insurer,
 
 void reloadEligible(ui::EntryGrid* grid, const QString& idNum, int firstRow, int firstCategory, int rows) {
     for (int i = 0; i < rows; ++i)
-        grid->setTextMatrix(
-            firstRow + i, 4,
-            shared::GetTempActualTotal(idNum, QString::number(firstCategory + i)).value_or(QString()));
+        grid->setTextMatrix(firstRow + i, 4, eligibleAmount(idNum, QString::number(firstCategory + i)));
+}
+
+QString eligibleAmount(const QString& idNum, const QString& category) {
+    const std::optional<QString> total = shared::GetTempActualTotal(idNum, category);
+    return total ? gridAmount(cellAmount(*total)) : QString();
+}
+
+void spreadCategoryColumns(ui::EntryGrid* grid, int amountColumns) {
+    const int inside = (grid->width() - 2 * grid->frameWidth()) * ui::EntryGrid::TwipsPerPixel;
+    const int unit = inside / (amountColumns + 2);
+    grid->setColWidth(0, 2 * unit);
+    for (int c = 1; c <= amountColumns; ++c) grid->setColWidth(c, unit);
+    for (int c = amountColumns + 1; c < grid->Cols(); ++c) grid->setColWidth(c, 0);
+}
+
+void fitCategoryRows(ui::EntryGrid* grid) {
+    const int inside = grid->height() - 2 * grid->frameWidth();
+    if (grid->Rows() > 0) grid->verticalHeader()->setDefaultSectionSize(inside / grid->Rows());
+}
+
+void showTypedAmount(ui::EntryGrid* grid, int lastCategoryRow) {
+    const int row = grid->Row();
+    const int col = grid->Col();
+    if (row < 1 || row > lastCategoryRow || grid->ColumnKind(col) != ui::EntryGrid::Amount) return;
+    grid->setTextMatrix(row, col, gridAmount(cellAmount(grid->TextMatrix(row, col))));
+}
+
+QString dateText(const QDateTime& value) { return shared::generalDate(value); }
+
+QDateTime fromDateText(const QString& text) {
+    const QLocale c = QLocale::c();
+    for (const char* format : {"M/d/yyyy h:mm:ss AP", "M/d/yyyy"}) {
+        const QDateTime dt = c.toDateTime(text.trimmed(), QString::fromLatin1(format));
+        if (dt.isValid()) return dt;
+    }
+    return db::parseDateTime(text.trimmed());
 }
 
 void requestPart34(const QString& idNum, const QString& patientName, int code, std::optional<int> reportType,

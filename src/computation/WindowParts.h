@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDateTime>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -94,8 +95,11 @@ void connectDoctorGrid(W* w) {
 }
 
 // A list of the patient's earlier claims in a table: its captions, its rows, column widths in twips.
+// The table, and the frame it lies in, widen to show every column; on a screen 1366 pixels wide
+// the last column gives up what does not fit.
 void fillTable(QTableWidget* table, const db::Recordset& rows, const QStringList& captions,
                const std::vector<int>& widthsTwips);
+void fitTableWidth(QTableWidget* table);
 
 // ---- Case rates, RVS and look-ups ---------------------------------------------------------------
 
@@ -144,6 +148,29 @@ void showSavedShares(ui::EntryGrid* grid, const std::vector<double>& insurer,
 
 // The eligible column after slashing: rows from firstRow of the categories from firstCategory.
 void reloadEligible(ui::EntryGrid* grid, const QString& idNum, int firstRow, int firstCategory, int rows);
+// The eligible amount of a benefit category ("1" to "4") in the grid's form ("16800.00", like every
+// other amount of the grid); empty when there is none.
+QString eligibleAmount(const QString& idNum, const QString& category);
+
+// The computation grid's columns across its whole width: the captions twice as wide as each of
+// the amount columns 1..amountColumns, every one of them in view; the columns after them, which
+// carry nothing, hidden.
+void spreadCategoryColumns(ui::EntryGrid* grid, int amountColumns);
+// Its rows, the total row too, all in view: each as high as the grid allows.
+void fitCategoryRows(ui::EntryGrid* grid);
+
+// After the clerk typed into an amount cell of a category row: the cell shows the amount the
+// window reads from it, in the grid's form, so that what the clerk reads is what the computation
+// uses ("1,500" shows 1500.00; "12,3", whose comma groups thousands as everywhere, 123.00).
+void showTypedAmount(ui::EntryGrid* grid, int lastCategoryRow);
+
+// ---- Dates --------------------------------------------------------------------------------------
+
+// A date as the patient labels show it: the general date "3/1/2024 8:00:00 AM" (the date alone
+// at midnight), as the hospital's records read everywhere in the program.
+QString dateText(const QDateTime& value);
+// The date of such a text (or of a stored one); invalid when it is none.
+QDateTime fromDateText(const QString& text);
 
 // The first of the options that is checked; -1 when none is.
 int checkedIndex(std::initializer_list<const QRadioButton*> options);

@@ -57,14 +57,16 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : QDialog(parent) {
 frmMedComputationACR::~frmMedComputationACR() = default;
 
 void frmMedComputationACR::moveTo(QWidget* w, int leftTwips, int topTwips) {
-    w->move(px(leftTwips), px(topTwips));
+    w->move(px(leftTwips), py(topTwips));
 }
 
 void frmMedComputationACR::setHeightTwips(int twips) {
     heightTwips_ = twips;
-    // The designed heights count the title bar (480 twips); the client area is the rest.
-    const int width = fraBenefitsLeft && fraBenefitsLeft->isVisible() ? 11900 : 6720;
-    setFixedSize(px(width), px(twips - 480));
+    // The designed heights count the title bar (480 twips); the client area is the rest, and never
+    // less than the controls a layout moved down need. The benefits list widens the window.
+    const bool benefits = fraBenefitsLeft && !fraBenefitsLeft->isHidden();
+    setFixedSize(benefits ? fraBenefitsLeft->geometry().right() + 1 + px(120) : px(6720),
+                 clientHeight(this, twips - 480));
 }
 
 void frmMedComputationACR::buildUi() {
@@ -332,7 +334,10 @@ void frmMedComputationACR::buildUi() {
         fraBenefitsLeft->setVisible(false);
         setHeightTwips(heightTwips_);
     });
-    connect(geCompute, &ui::EntryGrid::ValueChanged, this, [this] { geCompute_ValueChanged(); });
+    connect(geCompute, &ui::EntryGrid::ValueChanged, this, [this] {
+        window::showTypedAmount(geCompute, 4);
+        geCompute_ValueChanged();
+    });
     // The grid's validation: leaving the grid after an edit holds drugs and others to the rates.
     window::onLeaving(this, geCompute, [this] { LoadMedAmount(); });
     window::connectDoctorGrid(this);
@@ -367,15 +372,13 @@ void frmMedComputationACR::resetControls() {
 // The computation grid as the window opens it: categories, captions, amount columns and locks.
 void frmMedComputationACR::initComputeGrid() {
     geCompute->setCols(8);
-    geCompute->verticalHeader()->setDefaultSectionSize(19);
     geCompute->setRows(6);
+    window::fitCategoryRows(geCompute);
     geCompute->setHeader(QStringLiteral("<Category |>Actual HB |>Medicare |>Patient |>Actual |>Refund"));
     const char* rows[] = {"Room and Board", "Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"};
     for (int r = 1; r <= 5; ++r) geCompute->setTextMatrix(r, 0, QString::fromLatin1(rows[r - 1]));
-    const int w = static_cast<int>(std::lround(geCompute->WidthTwips() / 6.0));
-    geCompute->setColWidth(1, w);
-    geCompute->setColWidth(0, 2 * w);
-    for (int c = 2; c <= 4; ++c) geCompute->setColWidth(c, w);
+    // Refund is in view too, and the two columns after it, which carry nothing, are not.
+    window::spreadCategoryColumns(geCompute, 5);
     geCompute->setLockColumn(1, true);
     geCompute->setLockColumn(4, true);
     geCompute->setLockRow(5, true);
@@ -443,8 +446,8 @@ void frmMedComputationACR::afterModal() { activationChecks(); }
 // The layout by the patient's earlier confinements, with the notices they bring.
 void frmMedComputationACR::applyConfinementLayout() {
     if (!admission_) return;
-    const bool earlier =
-        store::checkOtherConfinement(admission_->IDNumber, admission_->HospitalNumber, lblPatInfo[1]->text());
+    const bool earlier = store::checkOtherConfinement(admission_->IDNumber, admission_->HospitalNumber,
+                                                      db::isoDateTime(admission_->AdmissionDate));
     const bool other = shared::HasConfinementInOtherHospital(idNum_);
     const int differ = earlier ? store::daysDiffer(admission_->HospitalNumber, admission_->IDNumber) : 0;
     const ConfinementLayout l = confinementLayout(earlier, other, differ);
@@ -456,8 +459,8 @@ void frmMedComputationACR::applyConfinementLayout() {
     // Days, boxes and commands follow the fee frame.
     const int shift = l.feeTop + 1980 + 90 - 7440;
     for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        const int top = w->y() * kTwips;
-        if (top >= 7400 && top < 8700 && w != fraHBPS) w->move(w->x(), px(top + shift));
+        const int top = topTwips(w);
+        if (top >= 7400 && top < 8700 && w != fraHBPS) w->move(w->x(), py(top + shift));
     }
     moveTo(fraHBPS, 60, 8760 + shift);
     if (l.maximizeTop > 0 && shared::app().settings.isAllowMaximize) moveTo(chkMaximize, 90, l.maximizeTop);

@@ -103,10 +103,8 @@ bool loadRates(const QString& letter, const QString& claimNumber, const QString&
 }
 
 QString ratesDateOf(const QString& label) {
-    const QDateTime dt = db::parseDateTime(label.trimmed());
-    if (dt.isValid()) return shared::formatDate(dt, QStringLiteral("MM/DD/YYYY"));
-    const QDateTime shown = QLocale::system().toDateTime(label.trimmed(), QLocale::ShortFormat);
-    return shown.isValid() ? shared::formatDate(shown, QStringLiteral("MM/DD/YYYY")) : label.trimmed();
+    const QDateTime dt = window::fromDateText(label);
+    return dt.isValid() ? shared::formatDate(dt, QStringLiteral("MM/DD/YYYY")) : label.trimmed();
 }
 
 }  // namespace
@@ -195,7 +193,7 @@ void frmMedComputationACR::LoadClaimAmounts(const QString& idNum) {
     if (!amounts) return;
     for (int r = 1; r <= 4; ++r) {
         setCell(r, 2, shared::formatNumber((*amounts)[r - 1], QStringLiteral("########0.00")));
-        setCell(r, 4, shared::GetTempActualTotal(idNum, QString::number(r)).value_or(QString()));
+        setCell(r, 4, window::eligibleAmount(idNum, QString::number(r)));
     }
 }
 

@@ -33,17 +33,6 @@ namespace computation {
 
 namespace {
 
-QString shortDate(const QDateTime& dt) { return QLocale::system().toString(dt, QLocale::ShortFormat); }
-
-// The general date text of the look-ups: "1/15/2020 3:45:00 PM", or the date alone at midnight.
-QDateTime fromGeneralDate(const QString& text) {
-    const QLocale c = QLocale::c();
-    for (const char* format : {"M/d/yyyy h:mm:ss AP", "M/d/yyyy"}) {
-        const QDateTime dt = c.toDateTime(text.trimmed(), QString::fromLatin1(format));
-        if (dt.isValid()) return dt;
-    }
-    return db::parseDateTime(text);
-}
 
 }  // namespace
 
@@ -165,15 +154,15 @@ void frmMedComputationACR::loadPatientHeader() {
     auto fillFrom = [&](const hospital::PatientVisit& r, bool admission) {
         lblPatInfo[0]->setText(name(r));
         if (r.AdmissionDate.isValid() && r.AdmissionDate.date() > QDate(1900, 1, 1))
-            lblPatInfo[1]->setText(QStringLiteral(" ") + shortDate(r.AdmissionDate));
+            lblPatInfo[1]->setText(QStringLiteral(" ") + window::dateText(r.AdmissionDate));
         lblPatInfo[3]->setText(QStringLiteral(" ") + r.IDNumber);
         lblPatInfo[5]->setText(shared::GetAgeText(shared::GetBirthDate(r.HospitalNumber)));
         const QString discharge = shared::GetDischargeDate(idNum_);
         if (discharge.isEmpty()) {
             if (admission) txtDays->setText(QString::number(confinementDays(r.AdmissionDate.date(), today)));
         } else {
-            const QDateTime dcr = fromGeneralDate(discharge);
-            lblPatInfo[2]->setText(QStringLiteral(" ") + shortDate(dcr));
+            const QDateTime dcr = window::fromDateText(discharge);
+            lblPatInfo[2]->setText(QStringLiteral(" ") + window::dateText(dcr));
             txtDays->setText(QString::number(confinementDays(r.AdmissionDate.date(), dcr.date())));
         }
         if (admission) lblPatInfo[4]->setText(QStringLiteral(" ") + r.Account);
@@ -247,8 +236,7 @@ void frmMedComputationACR::loadActualCharges() {
             setCell(r + 1, 1, shared::formatNumber(bills[r], QStringLiteral("########0.00")));
     }
     if (loaded || kind == 2) {
-        for (int r = 1; r <= 4; ++r)
-            setCell(r, 4, shared::GetTempActualTotal(idNum_, QString::number(r)).value_or(QString()));
+        for (int r = 1; r <= 4; ++r) setCell(r, 4, window::eligibleAmount(idNum_, QString::number(r)));
         geCompute_ValueChanged();
     }
 }

@@ -63,15 +63,16 @@ frmMedComputationOPACR::frmMedComputationOPACR(QWidget* parent) : QDialog(parent
 frmMedComputationOPACR::~frmMedComputationOPACR() = default;
 
 void frmMedComputationOPACR::moveTo(QWidget* w, int leftTwips, int topTwips) {
-    w->move(px(leftTwips), px(topTwips));
+    w->move(px(leftTwips), py(topTwips));
 }
-void frmMedComputationOPACR::setTopTwips(QWidget* w, int topTwips) { w->move(w->x(), px(topTwips)); }
-int frmMedComputationOPACR::topTwips(const QWidget* w) const { return w->y() * kTwips; }
+void frmMedComputationOPACR::setTopTwips(QWidget* w, int topTwips) { w->move(w->x(), py(topTwips)); }
+int frmMedComputationOPACR::topTwips(const QWidget* w) const { return layout::topTwips(w); }
 
 void frmMedComputationOPACR::setHeightTwips(int twips) {
     heightTwips_ = twips;
-    // The designed heights count the title bar (480 twips); the client area is the rest.
-    setFixedSize(px(6780), px(twips - 480));
+    // The designed heights count the title bar (480 twips); the client area is the rest, and never
+    // less than the controls a layout moved down need.
+    setFixedSize(px(6780), clientHeight(this, twips - 480));
 }
 
 void frmMedComputationOPACR::buildUi() {
@@ -333,7 +334,10 @@ void frmMedComputationOPACR::connectHandlers() {
     };
     for (const auto& [b, handler] : buttons) connect(b, &QPushButton::clicked, this, handler);
 
-    connect(geCompute, &ui::EntryGrid::ValueChanged, this, [this] { geCompute_ValueChanged(); });
+    connect(geCompute, &ui::EntryGrid::ValueChanged, this, [this] {
+        window::showTypedAmount(geCompute, 3);
+        geCompute_ValueChanged();
+    });
     connect(geCompute, &ui::EntryGrid::KeyDown, this, [this](int& key, int) { geCompute_KeyDown(key); });
     // The grid's validation: leaving it holds drugs and others to the rates.
     window::onLeaving(this, geCompute, [this] { CapComputationToRates(); });

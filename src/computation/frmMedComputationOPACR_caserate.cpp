@@ -154,7 +154,7 @@ void frmMedComputationOPACR::LoadClaimAmounts(const QString& idNum) {
     if (!amounts) return;
     for (int r = 1; r <= 3; ++r) {
         setCell(r, 2, shared::formatNumber((*amounts)[r], kCellMask));
-        setCell(r, 4, shared::GetTempActualTotal(idNum_, QString::number(r + 1)).value_or(QString()));
+        setCell(r, 4, window::eligibleAmount(idNum_, QString::number(r + 1)));
     }
 }
 

@@ -99,13 +99,11 @@ void frmMedComputationOPACR::loadSlashingTables() {
 void frmMedComputationOPACR::initComputeGrid() {
     geCompute->setCols(5);
     geCompute->setRows(5);
+    window::fitCategoryRows(geCompute);
     geCompute->setHeader(QStringLiteral("<Category |>Actual HB |>Medicare |>Patient |>Actual"));
     const char* rows[] = {"Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"};
     for (int r = 1; r <= 4; ++r) geCompute->setTextMatrix(r, 0, QString::fromLatin1(rows[r - 1]));
-    const int w = static_cast<int>(std::lround(geCompute->WidthTwips() / 6.0));
-    geCompute->setColWidth(1, w);
-    geCompute->setColWidth(0, 2 * w);
-    for (int c = 2; c <= 4; ++c) geCompute->setColWidth(c, w);
+    window::spreadCategoryColumns(geCompute, 4);
     for (int c = 1; c <= 4; ++c) geCompute->setColumnKind(c, ui::EntryGrid::Amount);
     for (int c = 2; c <= 4; ++c) geCompute->setColumnMaxLength(c, 12);
     geCompute->setLockColumn(1, true);
@@ -122,9 +120,7 @@ void frmMedComputationOPACR::loadPatientHeader() {
                            p.FirstName.trimmed() + QStringLiteral(" ") + p.MiddleName.trimmed());
     lblPatInfo[1]->setText(visit_->Account);
     lblPatInfo[2]->setText(visit_->IDNumber);
-    if (visit_->AdmissionDate.isValid())
-        lblPatInfo[3]->setText(
-            shared::formatDate(visit_->AdmissionDate, QStringLiteral("mm/dd/yyyy hh:mm AM/PM")));
+    if (visit_->AdmissionDate.isValid()) lblPatInfo[3]->setText(window::dateText(visit_->AdmissionDate));
     lblPatInfo[4]->setText(shared::GetAgeText(shared::GetBirthDate(visit_->HospitalNumber)));
 }
 
@@ -171,8 +167,7 @@ void frmMedComputationOPACR::loadActualCharges() {
         for (int r = 1; r <= 3; ++r)
             setCell(r, 1, shared::formatNumber(bills[r - 1], QStringLiteral("########0.00")));
     }
-    for (int r = 1; r <= 3; ++r)
-        setCell(r, 4, shared::GetTempActualTotal(idNum_, QString::number(r + 1)).value_or(QString()));
+    for (int r = 1; r <= 3; ++r) setCell(r, 4, window::eligibleAmount(idNum_, QString::number(r + 1)));
     geCompute_ValueChanged();
 }
 

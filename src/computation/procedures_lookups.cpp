@@ -142,8 +142,8 @@ db::Recordset Medic_GetConfinedDaysDiffer(db::Connection& c, const db::Params& a
 db::Recordset Medic_GetBenefitsList(db::Connection& c, const db::Params& args) {
     return c.query(
         QStringLiteral(
-            "SELECT P.IDNum, substr(P.AdmDate, 1, 10) || ' - ' || ifnull(substr(P.DcrDate, 1, 10), '') AS "
-            "Confinement, "
+            "SELECT P.IDNum, strftime('%m/%d/%Y', P.AdmDate) || ' - ' || ifnull(strftime('%m/%d/%Y', "
+            "P.DcrDate), '') AS Confinement, "
             "printf('%.2f', ifnull(A.MedRoomBoard, 0)) AS Room, printf('%.2f', ifnull(A.MedDrug, 0)) AS "
             "Drugs, "
             "printf('%.2f', ifnull(A.MedOthers, 0)) AS Others, printf('%.2f', ifnull(A.MedOR, 0)) AS OR_, "

@@ -36,7 +36,7 @@ db::Recordset Medic_GetOPConfinedDaysDiffer(db::Connection& c, const db::Params&
 db::Recordset Medic_GetBenefitsListOP(db::Connection& c, const db::Params& args) {
     return c.query(
         QStringLiteral(
-            "SELECT P.IDNum, substr(P.AdmDate, 1, 10) AS Confinement, "
+            "SELECT P.IDNum, strftime('%m/%d/%Y', P.AdmDate) AS Confinement, "
             "printf('%.2f', ifnull(A.MedRoomBoard, 0)) AS Room, printf('%.2f', ifnull(A.MedDrug, 0)) AS "
             "Drugs, printf('%.2f', ifnull(A.MedOthers, 0)) AS Others, printf('%.2f', ifnull(A.MedOR, 0)) "
             "AS OR_, 1 AS Days, ifnull(M.MemberType, '') AS Type "

@@ -12,4 +12,9 @@ double roundMoney(double amount, int decimals) {
     return std::round(scaled) / scale;
 }
 
+Money Money::fromPesos(double pesos) {
+    if (!std::isfinite(pesos)) return {};
+    return fromCentavos(std::llround(roundMoney(pesos) * 100.0));
+}
+
 }  // namespace shared

@@ -23,6 +23,7 @@
 #include "shared/HospitalComponents.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
+#include "support/WindowFit.h"
 #include <gtest/gtest.h>
 
 using namespace adjustments;
@@ -30,13 +31,16 @@ using testing_support::ScriptedResponder;
 
 namespace {
 
+using shared::Money;
+
 std::vector<distribution::Row> spread(const char* category, std::initializer_list<const char*> amounts,
                                       double pool, double& left) {
     std::vector<distribution::Row> rows;
     for (const char* a : amounts) rows.push_back({QString::fromLatin1(category), QString::fromLatin1(a), {}});
-    std::array<double, 3> pools{pool, pool, pool};
+    distribution::Pools pools;
+    pools.fill(Money::fromPesos(pool));
     distribution::distribute(rows, pools);
-    left = pools[*distribution::poolOf(QString::fromLatin1(category))];
+    left = pools[*distribution::poolOf(QString::fromLatin1(category))].pesos();
     return rows;
 }
 
@@ -48,20 +52,27 @@ QStringList phics(const std::vector<distribution::Row>& rows) {
 
 TEST(DistributionRules, OnePassPerCategoryInGridOrder) {
     double left = 0;
-    EXPECT_EQ(phics(spread("2", {"60", "50", "30"}, 100, left)), (QStringList{"60", "40.00", "0.00"}));
+    EXPECT_EQ(phics(spread("2", {"60", "50", "30"}, 100, left)), (QStringList{"60.00", "40.00", "0.00"}));
     EXPECT_DOUBLE_EQ(left, 0);
-    EXPECT_EQ(phics(spread("3", {"30", "20"}, 100, left)), (QStringList{"30", "20"}));
+    EXPECT_EQ(phics(spread("3", {"30", "20"}, 100, left)), (QStringList{"30.00", "20.00"}));
     EXPECT_DOUBLE_EQ(left, 50);
-    EXPECT_EQ(phics(spread("4", {"10", "0", "-5"}, 0, left)), (QStringList{"0.00", "0", "-5"}));
-    EXPECT_EQ(phics(spread("2", {"120", "-20", "10"}, 100, left)), (QStringList{"100.00", "-20", "10"}));
+    EXPECT_EQ(phics(spread("4", {"10", "0", "-5"}, 0, left)), (QStringList{"0.00", "0.00", "-5.00"}));
+    EXPECT_EQ(phics(spread("2", {"120", "-20", "10"}, 100, left)),
+              (QStringList{"100.00", "-20.00", "10.00"}));
     EXPECT_DOUBLE_EQ(left, 10);
+    // Ten thousand centavo amounts take a pool of 100.00 to the centavo.
+    std::vector<distribution::Row> many(10000, {"2", "0.01", {}});
+    distribution::Pools hundred{Money::fromPesos(100), {}, {}};
+    distribution::distribute(many, hundred);
+    EXPECT_EQ(hundred[0], Money());
+    EXPECT_EQ(distribution::categoryLabels(many, 0, {"100.00", "", ""}, {}).amountLeft, "0.00");
 
     // Each category draws on its own pool; other codes are left alone.
     std::vector<distribution::Row> mixed = {
         {"2", "80", ""}, {"3", "80", ""}, {"1", "80", "7"}, {"2", "80", ""}};
-    std::array<double, 3> pools{100, 50, 0};
+    distribution::Pools pools{Money::fromPesos(100), Money::fromPesos(50), Money()};
     distribution::distribute(mixed, pools);
-    EXPECT_EQ(phics(mixed), (QStringList{"80", "50.00", "7", "20.00"}));
+    EXPECT_EQ(phics(mixed), (QStringList{"80.00", "50.00", "7", "20.00"}));
 
     const std::array<QString, 3> texts{"100.00", "50.00", "0.00"};
     const distribution::Labels drugs = distribution::categoryLabels(mixed, 0, texts, {});
@@ -168,7 +179,7 @@ TEST_F(DistributionFixture, OpensDistributesAndSavesEachLineIntoItsOwnItem) {
     EXPECT_EQ(w.lblPHICAmount->text(), QStringLiteral("1000.00"));
     EXPECT_EQ(w.lblTotalCompensable->text(), QStringLiteral("1000.00"));
     EXPECT_EQ(w.lblAmountLeft->text(), QStringLiteral("0.00"));
-    testing_support::saveScreenshot(w, QStringLiteral("frmPHICAmountNew"));
+    testing_support::expectGridsShownWhole(w, QStringLiteral("frmPHICAmountNew"));
 
     script.expectMessage(QStringLiteral("Successfully saved! Do you want to exit?"), ui::Answer::No,
                          QStringLiteral("MESSAGE"));
@@ -190,30 +201,100 @@ TEST_F(DistributionFixture, OpensDistributesAndSavesEachLineIntoItsOwnItem) {
     open(w);
     EXPECT_FALSE(w.cmdDistribute->isEnabled());
     EXPECT_TRUE(w.cmdPart34->isEnabled());
-    EXPECT_EQ(cell(w.grdPHICAmount, first, 8), QStringLiteral("750"));
+    EXPECT_EQ(cell(w.grdPHICAmount, first, 8), QStringLiteral("750.00"));
+    EXPECT_EQ(cell(w.grdPHICAmount, first, 5), QStringLiteral("1500.00"));
     w.close();
 }
 
-TEST_F(DistributionFixture, SaveRefusesWhatIsLeftOrUnverifiedAndStoresNothingOnFailure) {
+// Types into the PHIC cell of a row as the clerk does and presses Enter.
+void typePhic(frmPHICAmountNew& w, int row, const QString& text) {
+    w.grdPHICAmount->setCurrentCell(row, 8);
+    w.txtEntry->selectAll();
+    QTest::keyClicks(w.txtEntry, text);
+    QTest::keyClick(w.txtEntry, Qt::Key_Return);
+}
+
+TEST_F(DistributionFixture, EnterRefusesWhatAnItemCannotCarryAndKeepsTheCell) {
     ScriptedResponder script;
     auto& w = open(frmPHICAmountNew::instance());
     w.cmdDistribute->click();
-    const int second = rowOf(w.grdPHICAmount, QStringLiteral("PH-2"));
+    const int second = rowOf(w.grdPHICAmount, QStringLiteral("PH-2"));  // billed 250.00
+    struct Case {
+        const char* typed;
+        const char* message;
+    };
+    for (const Case& c : {Case{"12abc", "\"12abc\" is not an amount"}, Case{"1,500.5.5", "is not an amount"},
+                          Case{"-500", "from 0.00 up to its billed amount, 250.00"},
+                          Case{"1,236.96", "from 0.00 up to its billed amount, 250.00"}}) {
+        script.expectMessage(QString::fromLatin1(c.message), ui::Answer::Ok, QStringLiteral("MESSAGE"));
+        typePhic(w, second, QString::fromLatin1(c.typed));
+        EXPECT_EQ(cell(w.grdPHICAmount, second, 8), QStringLiteral("0.00")) << c.typed;
+        EXPECT_EQ(w.grdPHICAmount->currentRow(), second) << c.typed;  // the box stays for correction
+        EXPECT_TRUE(w.txtEntry->isVisible());
+        EXPECT_EQ(w.txtEntry->text(), QString::fromLatin1(c.typed));
+    }
+    // Thousands separators mean what they show; the cell shows the amount taken.
+    typePhic(w, rowOf(w.grdPHICAmount, QStringLiteral("PH-1")), QStringLiteral("1,000"));
+    EXPECT_EQ(cell(w.grdPHICAmount, rowOf(w.grdPHICAmount, QStringLiteral("PH-1")), 8),
+              QStringLiteral("1000.00"));
+    typePhic(w, second, QStringLiteral("187.355"));
+    EXPECT_EQ(cell(w.grdPHICAmount, second, 8), QStringLiteral("187.36"));
+    EXPECT_TRUE(script.allAnswered());
+
+    // Esc leaves the box, not the window; closing with unsaved amounts asks first.
     w.grdPHICAmount->setCurrentCell(second, 8);
-    w.txtEntry->selectAll();
-    QTest::keyClicks(w.txtEntry, QStringLiteral("1,500"));
-    QTest::keyClick(w.txtEntry, Qt::Key_Return);
-    EXPECT_EQ(cell(w.grdPHICAmount, second, 8), QStringLiteral("1500"));
-    EXPECT_EQ(w.lblAmountLeft->text(), QStringLiteral("-1500.00"));
+    QTest::keyClicks(w.txtEntry, QStringLiteral("5"));
+    QTest::keyClick(w.txtEntry, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.txtEntry->isVisible());
+    EXPECT_EQ(cell(w.grdPHICAmount, second, 8), QStringLiteral("187.36"));
+    script.expectMessage(QStringLiteral("not saved. Close without saving them?"), ui::Answer::No);
+    w.cmdCancel->click();
+    EXPECT_TRUE(w.isVisible());
+    script.expectMessage(QStringLiteral("not saved. Close without saving them?"), ui::Answer::No);
+    QTest::keyClick(w.grdPHICAmount, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    script.expectMessage(QStringLiteral("not saved. Close without saving them?"), ui::Answer::Yes);
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(script.allAnswered());
+    EXPECT_EQ(stored(QStringLiteral("PH-2")), QStringLiteral("/0"));
+}
+
+// The share of every category is checked, not only of the one entered last: 500.00 more on the
+// drugs and a laboratory line entered last (showing nothing left) is still refused.
+TEST_F(DistributionFixture, SaveChecksEveryCategoryAndStoresNothingUnlessAllIsSound) {
+    ScriptedResponder script;
+    auto& w = open(frmPHICAmountNew::instance());
+    w.cmdDistribute->click();
+    const int first = rowOf(w.grdPHICAmount, QStringLiteral("PH-1"));
+    const int syrup = rowOf(w.grdPHICAmount, QStringLiteral("PH-3"));
+    const int lab = rowOf(w.grdPHICAmount, QStringLiteral("LB-1"));
+    typePhic(w, syrup, QStringLiteral("500"));
+    w.grdPHICAmount->setCurrentCell(lab, 8);
+    EXPECT_EQ(w.lblAmountLeft->text(), QStringLiteral("0.00"));
     script.expectMessage(QStringLiteral("Please distribute the remaining amount left!"));
     w.cmdSave->click();
-    EXPECT_EQ(stored(QStringLiteral("PH-2")), QStringLiteral("/0"));
+    EXPECT_EQ(w.grdPHICAmount->currentRow(), std::min(first, syrup));  // the drugs' first line
+    EXPECT_EQ(w.lblAmountLeft->text(), QStringLiteral("-500.00"));
+    EXPECT_EQ(stored(QStringLiteral("PH-3")), QStringLiteral("/0"));
+
+    // Part 3 & 4 prints nothing for a refused save.
+    script.expectMessage(QStringLiteral("Please distribute the remaining amount left!"));
+    w.cmdPart34->click();
+    EXPECT_TRUE(script.allAnswered());
+
+    // An amount stored earlier above its item's bill is refused too.
+    typePhic(w, syrup, QStringLiteral("0"));
+    w.grdPHICAmount->item(lab, 8)->setText(QStringLiteral("1236.96"));
+    script.expectMessage(QStringLiteral("CBC (line %1), 1236.96, is not from 0.00 up to its billed amount, "
+                                        "1,000.00")
+                             .arg(lab + 1));
+    w.cmdSave->click();
+    EXPECT_EQ(w.grdPHICAmount->currentRow(), lab);
+    typePhic(w, lab, QStringLiteral("600"));
 
     // Put right, but the validation is refused.
-    w.grdPHICAmount->setCurrentCell(second, 8);
-    w.txtEntry->selectAll();
-    QTest::keyClicks(w.txtEntry, QStringLiteral("0"));
-    QTest::keyClick(w.txtEntry, Qt::Key_Return);
     shared::app().settings.isAllowUserVerification = true;
     bool allow = false;
     adjustments::openings().supervisorValidation = [&](const QString& remarks) {
@@ -227,12 +308,50 @@ TEST_F(DistributionFixture, SaveRefusesWhatIsLeftOrUnverifiedAndStoresNothingOnF
     allow = true;
     db().executeScript(R"(CREATE TRIGGER Medicare.failOR BEFORE UPDATE ON Medic_Compensable
                           WHEN NEW.Code = 'O1' BEGIN SELECT RAISE(ABORT, 'disk full'); END;)");
+    const auto statement = [&] {
+        return db()
+            .query(QStringLiteral("SELECT count(*), sum(PhicAmount) FROM Medicare.tbMedSOA"))
+            .at(0, 1)
+            .toText();
+    };
+    const QString statementBefore = statement();
     script.expectMessage(QStringLiteral("nothing of them was stored"));
     w.cmdSave->click();
     EXPECT_EQ(stored(QStringLiteral("PH-1")), QStringLiteral("/0"));
+    EXPECT_EQ(statement(), statementBefore);
     EXPECT_TRUE(w.isVisible());
+
+    // Once it stores, every line holds what the grid shows, to the centavo.
+    db().execute(QStringLiteral("DROP TRIGGER Medicare.failOR"));
+    script.expectMessage(QStringLiteral("Successfully saved!"), ui::Answer::No);
+    w.cmdSave->click();
+    EXPECT_EQ(stored(QStringLiteral("PH-1")), QStringLiteral("1000/1"));
+    EXPECT_EQ(stored(QStringLiteral("LB-1")), QStringLiteral("600/1"));
     EXPECT_TRUE(script.allAnswered());
-    w.close();
+    w.close();  // nothing unsaved: no question
+    EXPECT_FALSE(w.isVisible());
+}
+
+// At KELV a category may keep part of its share, as the earlier design always may; neither may
+// give a category more than its share.
+TEST_F(DistributionFixture, WhereAShareMayStayPartlyUndistributedNoCategoryGetsMore) {
+    ScriptedResponder script;
+    shared::app().settings.SiteCode = QStringLiteral("KELV");
+    auto& w = open(frmPHICAmountNew::instance());
+    EXPECT_TRUE(w.OptSearch[0]->isEnabled());
+    w.cmdDistribute->click();
+    const int lab = rowOf(w.grdPHICAmount, QStringLiteral("LB-1"));
+    typePhic(w, lab, QStringLiteral("700"));
+    script.expectMessage(
+        QStringLiteral("The PHIC amounts of XLO add up to 700.00, more than its PHIC amount of "
+                       "600.00."));
+    w.cmdSave->click();
+    EXPECT_EQ(stored(QStringLiteral("LB-1")), QStringLiteral("/0"));
+    typePhic(w, lab, QStringLiteral("400"));
+    script.expectMessage(QStringLiteral("Successfully saved!"), ui::Answer::Yes);
+    w.cmdSave->click();
+    EXPECT_EQ(stored(QStringLiteral("LB-1")), QStringLiteral("400/1"));
+    EXPECT_TRUE(script.allAnswered());
 }
 
 TEST_F(DistributionFixture, PartThreeAndFourFollowsTheSave) {
@@ -293,7 +412,7 @@ TEST_F(DistributionFixture, PartThreeAndFourFollowsTheSave) {
 TEST_F(DistributionFixture, EarlierDesignFiltersByListAndClosesOnSave) {
     ScriptedResponder script;
     auto& w = open(frmPHICAmount::instance());
-    testing_support::saveScreenshot(w, QStringLiteral("frmPHICAmount"));
+    testing_support::expectGridsShownWhole(w, QStringLiteral("frmPHICAmount"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Distribution of PHIC Amount/Discount"));
     EXPECT_EQ(w.lblAmountLeft, nullptr);
     EXPECT_EQ(w.findChild<QTabWidget*>()->tabText(1), QStringLiteral("DISCOUNT"));

@@ -13,6 +13,7 @@
 #include "shared/AppContext.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
+#include "support/WindowFit.h"
 #include <gtest/gtest.h>
 
 namespace adjustments_test {
@@ -57,7 +58,7 @@ TEST_F(NewSlashingWindow, SaveStoresEachListedLineOwnTagAndAllowances) {
         w.cmdSave->click();
         EXPECT_EQ(stored("PH-2"), "1 0 0");
         EXPECT_EQ(stored("PH-1"), "0 3 1500");  // the other line of the same drug keeps its own
-        testing_support::saveScreenshot(w, "frmNewSlashing");
+        testing_support::expectGridsShownWhole(w, "frmNewSlashing");
         // After the Drugs filter, Save writes only the drug lines shown.
         db().execute("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = 1 WHERE RefNum = 'LB-1'");
         w.OptSearch[2]->click();

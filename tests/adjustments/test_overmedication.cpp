@@ -14,6 +14,7 @@
 #include "shared/HospitalComponents.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
+#include "support/WindowFit.h"
 #include <gtest/gtest.h>
 
 using namespace adjustments;
@@ -96,7 +97,7 @@ TEST_F(OverMedicationFixture, LoadsTheUsersCopyByCategory) {
     w.setIdNum(QStringLiteral("1001"));
     w.Form_Load();
     w.show();
-    testing_support::saveScreenshot(w, QStringLiteral("frmOverMedicationNew"));
+    testing_support::expectGridsShownWhole(w, QStringLiteral("frmOverMedicationNew"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Update Over Medication"));
     EXPECT_EQ(w.lblName->text(), QStringLiteral(" O'BRIEN, ANA REYES"));
     EXPECT_EQ(w.lblIDNum->text(), QStringLiteral(" 1001"));
@@ -110,7 +111,8 @@ TEST_F(OverMedicationFixture, LoadsTheUsersCopyByCategory) {
     EXPECT_EQ(cell(w.grdMedication, line, 3), QStringLiteral("PARACETAMOL 500MG"));
     EXPECT_EQ(cell(w.grdMedication, line, 6), QStringLiteral("DRUGS"));
     EXPECT_EQ(cell(w.grdMedication, line, 7), QStringLiteral("3"));
-    EXPECT_EQ(cell(w.grdMedication, line, 8), QStringLiteral("1500"));
+    EXPECT_EQ(cell(w.grdMedication, line, 5), QStringLiteral("1500.00"));
+    EXPECT_EQ(cell(w.grdMedication, line, 8), QStringLiteral("1500.00"));
     // A category without items keeps the rows shown.
     db().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE Position = '4'"));
     w.optSearch[4]->click();
@@ -131,9 +133,28 @@ TEST_F(OverMedicationFixture, EditsMoveAlongAndUpdateWritesEachChangedLine) {
     type(w, first, 7, QStringLiteral("1"));
     EXPECT_EQ(cell(w.grdMedication, first, 8), QStringLiteral("500.00"));
     EXPECT_EQ(w.grdMedication->currentColumn(), 8);  // Enter on Med. Qty goes to Med. Amount
+    // No more than was billed (250.00), nor less than nothing: the line keeps its amount and the
+    // box stays for correction.
+    for (const char* typed : {"1,200", "-5"}) {
+        script.expectMessage(
+            QStringLiteral("The allowed amount of PARACETAMOL 500MG is from 0.00 up to its "
+                           "billed amount, 250.00."));
+        type(w, second, 8, QString::fromLatin1(typed));
+        EXPECT_EQ(cell(w.grdMedication, second, 8), QStringLiteral("250.00")) << typed;
+        EXPECT_EQ(w.grdMedication->currentRow(), second);
+        EXPECT_EQ(w.grdMedication->currentColumn(), 8);
+    }
+    type(w, second, 8, QStringLiteral("200"));
+    EXPECT_EQ(cell(w.grdMedication, second, 8), QStringLiteral("200.00"));
     // Thousands separators mean what they show.
-    type(w, second, 8, QStringLiteral("1,200"));
-    EXPECT_EQ(cell(w.grdMedication, second, 8), QStringLiteral("1200.00"));
+    type(w, first, 8, QStringLiteral("1,200"));
+    EXPECT_EQ(cell(w.grdMedication, first, 8), QStringLiteral("500.00"));  // a reduced quantity's share
+    // Esc leaves the box, not the window.
+    w.grdMedication->setCurrentCell(first, 7);
+    w.grdMedication_EnterCell();
+    QTest::keyClick(w.txtEntry, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.txtEntry->isVisible());
     // An arrow key leaves what was typed unwritten.
     w.grdMedication->setCurrentCell(first, 8);
     w.grdMedication_EnterCell();
@@ -156,14 +177,14 @@ TEST_F(OverMedicationFixture, EditsMoveAlongAndUpdateWritesEachChangedLine) {
     w.cmdSave->click();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(allowed(QStringLiteral("PH-1")), std::make_pair(1.0, 500.0));
-    EXPECT_EQ(allowed(QStringLiteral("PH-2")), std::make_pair(1.0, 1200.0));  // its own line only
+    EXPECT_EQ(allowed(QStringLiteral("PH-2")), std::make_pair(1.0, 200.0));  // its own line only
 
     // Set back to the billed values, the line is written again.
     type(w, first, 7, QStringLiteral("3"));
     type(w, first, 8, QStringLiteral("1500"));
     w.cmdSave->click();
     EXPECT_EQ(allowed(QStringLiteral("PH-1")), std::make_pair(3.0, 1500.0));
-    EXPECT_EQ(allowed(QStringLiteral("PH-2")), std::make_pair(1.0, 1200.0));
+    EXPECT_EQ(allowed(QStringLiteral("PH-2")), std::make_pair(1.0, 200.0));
     w.close();
 }
 
@@ -213,7 +234,7 @@ TEST_F(OverMedicationFixture, EarlierDesignShowsOneDepartmentWithItsHmoMark) {
     w.setIdNum(QStringLiteral("1001"));
     w.Form_Load();
     w.show();
-    testing_support::saveScreenshot(w, QStringLiteral("frmOverMedication"));
+    testing_support::expectGridsShownWhole(w, QStringLiteral("frmOverMedication"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Updates Over Medication"));
     EXPECT_EQ(w.cmdSave, nullptr);
     EXPECT_EQ(w.cmdUpdate->text(), QStringLiteral("Update"));

@@ -12,6 +12,7 @@
 #include "adjustments/frmSlashing.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
+#include "support/WindowFit.h"
 #include <gtest/gtest.h>
 
 namespace adjustments_test {
@@ -63,7 +64,7 @@ TEST_F(SlashingWindow, EachUserTagsHisOwnCopyAndEveryTagRebuildsTheEligibleAmoun
         EXPECT_EQ(w.lblTOTAL->text(), "1,500.00");
         EXPECT_EQ(w.lblTotal1->text(), "8,750.00");
         EXPECT_TRUE(w.grdCompensable->showsCross(rowOf(*w.grdCompensable, "PH-1")));
-        testing_support::saveScreenshot(w, "frmSlashing");
+        testing_support::expectGridsShownWhole(w, "frmSlashing");
         tagRow(w, "PH-1");
         EXPECT_EQ(eligible("2", "CLERK1"), "2250");
         EXPECT_EQ(w.lblTOTAL->text(), "0.00");

@@ -19,6 +19,7 @@
 #include "shared/AppContext.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
+#include "support/WindowFit.h"
 #include <gtest/gtest.h>
 
 namespace adjustments_test {
@@ -72,7 +73,7 @@ TEST_F(SlashingNewWindow, BillingTagsOneLineRewritesTheDrugsRowAndTotalsTheOpene
         EXPECT_EQ(w.lblTotal1->text(), "10,000.00");
         EXPECT_EQ(opener.cells[2][2], "2,000.00");
         EXPECT_EQ(opener.cells[2][3], "250.00");  // 2,250.00 less 2,000.00, not 2 less it
-        testing_support::saveScreenshot(w, "frmSlashingNew");
+        testing_support::expectGridsShownWhole(w, "frmSlashingNew");
         // Tagged again, the line is compensable once more, with its billed quantity and amount.
         tagRow(w, "PH-2");
         EXPECT_EQ(cutCount("PH-2"), 0);

@@ -11,6 +11,7 @@
 #include "computation/frmManualComputationRules.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
+#include "support/WindowFit.h"
 #include <gtest/gtest.h>
 
 using namespace computation;
@@ -159,7 +160,7 @@ TEST_F(AllocationFixture, OpensWithTheClaimsCentresItemsAndWhatIsLeft) {
     EXPECT_EQ(cell(w, syrup, 5), QStringLiteral("1500"));
     EXPECT_FALSE(w.lblSenior->isVisible());
     w.grdManualAllocation->setCurrentCell(syrup, 3);
-    testing_support::saveScreenshot(w, QStringLiteral("frmManualComputation"));
+    testing_support::expectGridsShownWhole(w, QStringLiteral("frmManualComputation"));
     w.close();
 }
 

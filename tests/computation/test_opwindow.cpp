@@ -24,6 +24,7 @@
 #include "reportviewer/frmView.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
+#include "support/WindowFit.h"
 #include <gtest/gtest.h>
 
 using namespace computation;
@@ -105,7 +106,7 @@ TEST(OutPatientWindow, OpensTheRegistrationWithBillsCeilingsAndDoctors) {
     EXPECT_FALSE(w.IsLoading);
     EXPECT_EQ(w.txtAvailable->text().toInt() + w.txtConsumed->text().toInt(), 45);
     EXPECT_TRUE(r.allAnswered());
-    testing_support::saveScreenshot(w, "frmMedComputationOPACR");
+    testing_support::expectGridsShownWhole(w, "frmMedComputationOPACR");
     closeQuietly(w);
 }
 
@@ -311,7 +312,7 @@ TEST(OutPatientWindow, DaysLimitAndEarlierVisitsDecideTheWindow) {
     EXPECT_NEAR(w.topTwips(w.Picture1), 3930, 12);  // to the pixel
     EXPECT_NEAR(w.topTwips(w.Frame2), 4440, 12);
     EXPECT_EQ(w.grdBenefits->rowCount(), 2);
-    testing_support::saveScreenshot(w, "frmMedComputationOPACR_previous");
+    testing_support::expectGridsShownWhole(w, "frmMedComputationOPACR_previous");
     closeQuietly(w);
 
     // Past the year's 45 days: No closes without the exit question and saves nothing.
@@ -377,8 +378,8 @@ TEST(OutPatientWindow, SlashingHandsTheRegistrationToTheChosenDialogAndTakesBack
     EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE IDNum = '5001B'"), 1);
     EXPECT_FALSE(w.chkRecompute->isChecked());
     EXPECT_TRUE(w.cmdSave->isEnabled());
-    EXPECT_EQ(grid(w, 1, 4), "1,800.00");  // taken back: 1500 + 300
-    EXPECT_EQ(grid(w, 1, 2), "1800.00");   // held to the catastrophic drugs rate of 6000
+    EXPECT_EQ(grid(w, 1, 4), "1800.00");  // taken back: 1500 + 300
+    EXPECT_EQ(grid(w, 1, 2), "1800.00");  // held to the catastrophic drugs rate of 6000
 
     // The first design read back as viewing only: the eligible column stays.
     f.context().settings.SlashingForm = "1";
@@ -386,7 +387,7 @@ TEST(OutPatientWindow, SlashingHandsTheRegistrationToTheChosenDialogAndTakesBack
     f.db().execute("UPDATE Medicare.Medic_Compensable SET Amount = 100 WHERE Code = 'D2'");
     w.cmdSlashing->setEnabled(true);
     w.cmdSlashing->click();
-    EXPECT_EQ(grid(w, 1, 4), "1,800.00");
+    EXPECT_EQ(grid(w, 1, 4), "1800.00");
     openings().slashing = nullptr;
     EXPECT_TRUE(r.allAnswered());
     closeQuietly(w);

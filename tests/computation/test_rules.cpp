@@ -151,6 +151,11 @@ TEST(Spread, TargetAboveBillsGivesEveryRowItsBill) {
         // Thirds never add up exactly, yet the spread ends.
         const auto thirds = spreadProportionally({100, 100, 100}, 5000, form);
         EXPECT_TRUE(thirds.changed);
+        // Parts that add up to the bills while one of them is above its own bill do not end it.
+        EXPECT_EQ(spreadProportionally({5600, 2358.17, 1052.9, 0}, 9800, form).medicare,
+                  (std::vector<QString>{"5600.00", "2358.17", "1052.90", "0.00"}));
+        EXPECT_EQ(spreadProportionally({4500, 78.12, 650, 0}, 11200, form).medicare,
+                  (std::vector<QString>{"4500.00", "78.12", "650.00", "0.00"}));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include "reportviewer/frmView.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
+#include "support/WindowFit.h"
 #include <gtest/gtest.h>
 
 using namespace computation;
@@ -72,7 +74,7 @@ TEST(ComputationWindow, OpensTheClaimWithBillEligibleAmountsAndCeilings) {
     EXPECT_EQ(w.lblPatInfo[3]->text(), " 1001");
     EXPECT_EQ(w.txtDays->text(), "4");
     EXPECT_EQ(grid(w, 1, 1), "3000.00");
-    EXPECT_EQ(grid(w, 2, 4), "2,000.00");
+    EXPECT_EQ(grid(w, 2, 4), "2000.00");  // in the grid's form, as every amount of it
     EXPECT_EQ(grid(w, 1, 2), "3000.00");  // 4 days x 800 is held to the eligible 3,000.00
     EXPECT_EQ(grid(w, 2, 2), "2000.00");  // the drugs ceiling of 2500 is held too
     EXPECT_EQ(grid(w, 3, 2), "1000.00");
@@ -85,7 +87,44 @@ TEST(ComputationWindow, OpensTheClaimWithBillEligibleAmountsAndCeilings) {
     EXPECT_TRUE(w.cmdSlashing->isEnabled());
     EXPECT_FALSE(w.chkLate->isChecked());
     EXPECT_EQ(w.txtAvailable->text(), "41");  // these 4 days count already
-    testing_support::saveScreenshot(w, "frmMedComputationACR");
+    EXPECT_EQ(w.lblPatInfo[1]->text(), " 3/1/2024 8:00:00 AM");
+    EXPECT_EQ(w.lblPatInfo[2]->text(), " 3/5/2024 10:00:00 AM");
+    // Every column and row of the computation grid, Refund too, is in view.
+    testing_support::expectGridsShownWhole(w, "frmMedComputationACR");
+    EXPECT_LE(w.geCompute->verticalHeader()->length(), w.geCompute->viewport()->height());
+    EXPECT_FALSE(w.geCompute->isColumnHidden(5));
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+}
+
+// A typed amount shows, once Enter is pressed, as the amount the computation takes from it; the
+// grid's own filter drops the letters and a comma groups thousands, so "12abc,3x" is 123.00.
+TEST(ComputationWindow, ATypedAmountShowsAsTheAmountUsed) {
+    WindowFixture f;
+    f.context().settings.isAllowPatientAutomaticCompute = true;
+    ScriptedResponder r;
+    auto& w = f.open();
+    struct Case {
+        int row;
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& c : {Case{3, "12abc,3x", "123.00"}, Case{2, "1,500", "1500.00"},
+                          Case{4, "250.5", "250.50"}, Case{1, "-", "0.00"}}) {
+        w.geCompute->setRow(c.row);
+        w.geCompute->setCol(2);
+        for (const QChar ch : QString::fromLatin1(c.typed)) {
+            QWidget* target = w.geCompute->isEditing() ? w.geCompute->findChild<QLineEdit*>("entryGridEditor")
+                                                       : static_cast<QWidget*>(w.geCompute);
+            QTest::keyClicks(target, QString(ch));
+        }
+        QTest::keyClick(w.geCompute->findChild<QLineEdit*>("entryGridEditor"), Qt::Key_Return);
+        EXPECT_EQ(grid(w, c.row, 2), c.shown) << c.typed;
+    }
+    // The patient's shares and the totals follow what the cells show.
+    EXPECT_EQ(grid(w, 2, 3), "500.00");   // a bill of 2000.00 less 1500.00
+    EXPECT_EQ(grid(w, 3, 3), "877.00");   // 1000.00 less 123.00
+    EXPECT_EQ(grid(w, 5, 2), "1873.50");  // 0 + 1500 + 123 + 250.50
     w.blnCloseWithoutPrompt = true;
     w.close();
 }
@@ -202,6 +241,10 @@ TEST(ComputationWindow, NoticesHbpsAndAStoredCreditMemo) {
     ScriptedResponder r;
     auto& w = f.open();
     EXPECT_EQ(w.heightTwips(), 9645);  // an earlier confinement 10 days before
+    EXPECT_EQ(w.grdBenefits->item(0, 1)->text(), "01/20/2024 - 02/20/2024");
+    // The list of earlier claims beside, and the buttons moved down under the fees, all in view.
+    testing_support::expectGridsShownWhole(w, "frmMedComputationACR_notices");
+    EXPECT_LE(w.cmdClose->geometry().bottom(), w.height());
     EXPECT_TRUE(w.Picture1->y() * 15 < 9000);
     EXPECT_TRUE(w.txtHBPS->toPlainText().startsWith(QString("Medical Fees: 500") + QString(17, ' ')));
     EXPECT_TRUE(w.txtHBPS->toPlainText().endsWith("Remarks: "));
@@ -210,7 +253,8 @@ TEST(ComputationWindow, NoticesHbpsAndAStoredCreditMemo) {
     EXPECT_TRUE(w.chkLate->isChecked());  // a credit memo number marks the claim late
     w.cmdHBPS->click();
     EXPECT_EQ(w.heightTwips(), 10995);
-    testing_support::saveScreenshot(w, "frmMedComputationACR_notices_hbps");
+    testing_support::expectGridsShownWhole(w, "frmMedComputationACR_notices_hbps");
+    EXPECT_LE(w.txtHBPS->parentWidget()->geometry().bottom(), w.height());
     w.cmdHBPS->click();
     EXPECT_EQ(w.heightTwips(), 9645);
     w.blnCloseWithoutPrompt = true;

@@ -16,6 +16,9 @@ void writeDemoAllocation(db::Connection& conn, const DemoOptions& options) {
     auto run = [&](const QString& sql, const db::Params& params = {}) { conn.execute(sql, params, where); };
     const int salt = rng.between(1, 97);
 
+    // Every bill line is written now: the computed claims take what the program saves for them.
+    writeComputedShares(conn);
+
     // The examinations of the radiology and the emergency room, one of them paid with a fee.
     run(QStringLiteral(
             "INSERT OR IGNORE INTO Billing.tbBillExamListing (ItemID, RevenueID, Description, "
@@ -51,7 +54,7 @@ void writeDemoAllocation(db::Connection& conn, const DemoOptions& options) {
         {salt});
 
     // Claims distributed before: their items taken again from the bill, line by line, and each
-    // category's insurer share spread over them in proportion to their amounts.
+    // category's insurer share spread over them in their order, as the distribution window does.
     const QString picked = QStringLiteral(
         "SELECT IDNum FROM Medicare.tbMedActual WHERE substr(IDNum, -1) BETWEEN '0' AND '9' AND "
         "(rowid + ?) % 17 = 0");
@@ -66,16 +69,10 @@ void writeDemoAllocation(db::Connection& conn, const DemoOptions& options) {
             "WHERE A.IDNum IN (%2) AND (%1) IS NOT NULL AND B.Amount > 0")
             .arg(hospital::billCategoryOfCentreSql(), picked),
         {salt});
-    run(QStringLiteral(
-            "UPDATE Medicare.Medic_Compensable SET PHICAmount = round(Amount * min(1.0, ifnull((SELECT CASE "
-            "Medic_Compensable.Position WHEN '2' THEN A.MedDrug WHEN '3' THEN A.MedOthers WHEN '4' THEN "
-            "A.MedOR "
-            "END FROM Medicare.tbMedActual A WHERE A.IDNum = Medic_Compensable.IDNum), 0) / (SELECT "
-            "sum(T.Amount) "
-            "FROM Medicare.Medic_Compensable T WHERE T.IDNum = Medic_Compensable.IDNum AND T.Position = "
-            "Medic_Compensable.Position)), 2) WHERE Position IN ('2', '3', '4') AND IDNum IN (%1)")
-            .arg(picked),
-        {salt});
+    const db::Recordset distributed = conn.query(picked + QStringLiteral(" ORDER BY rowid"), {salt}, where);
+    QStringList idNums;
+    for (int r = 0; r < distributed.recordCount(); ++r) idNums << distributed.at(r, 0).toText();
+    distributeDemoShares(conn, idNums);
 }
 
 }  // namespace demo

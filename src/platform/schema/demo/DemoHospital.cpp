@@ -312,7 +312,7 @@ void writeHospital(db::Connection& conn, const QDate& today) {
         {"AdminTitle", "Medical Center Chief"},
         {"isAllowCashMeds", 1},
         {"isAllowOperationDate", 1},
-        {"isAllowUpdateSlashingCharges", 0},
+        {"isAllowUpdateSlashingCharges", 1},
         {"isAllowDistributeSlashing", 1},
         {"isAllowPrintOutDiagnosis", 1},
         {"AllowedPrintOutDiagnosis", 5},

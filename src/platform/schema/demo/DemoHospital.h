@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace db {
@@ -68,7 +69,6 @@ long long writeDemoClaimPrint(db::Connection& conn, const DemoOptions& options);
 // the bill lines it adds are counted into the summary.
 void writeDemoOutPatient(db::Connection& conn, const DemoOptions& options, DemoSummary& summary);
 
-
 // What the allocation windows read: listed examinations, allocations by hand, over-medication
 // allowances and claims distributed before (DemoAllocation.cpp).
 void writeDemoAllocation(db::Connection& conn, const DemoOptions& options);
@@ -85,6 +85,14 @@ DemoSummary makeDemoHospital(const QString& folder, const DemoOptions& options);
 // Empty when the folder holds a complete hospital (its seven files open, and it has users);
 // otherwise what is wrong with it, in plain words naming the file.
 QString incompleteHospital(const QString& folder);
+
+// The computed claims as the program saves them, once every bill line is written
+// (DemoShares.cpp): each with its bill by category, a claim with a case rate given its hospital
+// share spread over its categories by their bills, the patient the rest; and the claims `idNums`
+// distributed over their items as the distribution window does it, with their statements of
+// account.
+void writeComputedShares(db::Connection& conn);
+void distributeDemoShares(db::Connection& conn, const QStringList& idNums);
 
 // The charge-item adjustments' records: bill-line locations, slashing copies, package charge
 // lines, confirmed case types and endorsed registrations (DemoAdjustments.cpp).

@@ -1,0 +1,272 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "adjustments/AllocationProcedures.h"
+#include "adjustments/frmPHICAmountNew.h"
+#include "adjustments/frmSlashing.h"
+#include "adjustments/procedures.h"
+#include "computation/ComputationRules.h"
+#include "computation/frmMedComputationACR.h"
+#include "computation/procedures.h"
+#include "platform/db/Connection.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
+#include "platform/schema/demo/DemoHospital.h"
+#include "platform/ui/EntryGrid.h"
+#include "reportviewer/frmView.h"
+#include "reportviewer/procedures.h"
+#include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
+#include "shared/HospitalSettings.h"
+#include "shared/procedures.h"
+#include "support/ScriptedResponder.h"
+#include "support/SignedIn.h"
+#include "support/TestDatabase.h"
+#include <gtest/gtest.h>
+
+using testing_support::ScriptedResponder;
+
+namespace {
+
+// Answers every notice of an opening Yes (go on), and records what it was told.
+class GoingOn : public ui::Responder {
+  public:
+    ui::Answer message(const ui::MessageRequest& r) override {
+        told << r.text;
+        return r.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int showModal(QDialog&) override { return QDialog::Rejected; }
+    QStringList told;
+};
+
+// The demo hospital with its billing clerk signed in and the hospital's options loaded, as the
+// program opens it.
+class DemoRoad : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto conn = db::Connection::create(dir_.path());
+        conn->setClock(testing_support::fixedNow);
+        demo::DemoOptions options;
+        options.today = testing_support::fixedNow().date();
+        demo::buildDemoHospital(*conn, options);
+        shared::registerProcedures(conn->procedures());
+        computation::registerProcedures(conn->procedures());
+        reportviewer::registerProcedures(conn->procedures());
+        adjustments::registerAdjustmentProcedures(conn->procedures());
+        adjustments::registerAllocationAdjustmentProcedures(conn->procedures());
+        scope_.context().session = testing_support::makeSession(std::move(conn));
+        scope_.context().session->setPasswordDeptCode("8");
+        ASSERT_TRUE(scope_.context().session->openDatabase());
+        ASSERT_TRUE(scope_.context().session->logIn("CLERK1", "clerk1"));
+        shared::connectHospitalComponents(db().connectionString());
+        shared::ClaimRecord().Connect(db().connectionString());
+        shared::LoadHospitalCode();
+        shared::LoadHospitalOptions();
+        shared::LoadBuildFileSetting();
+        // The clerk's own checks are not what these tests are about.
+        scope_.context().settings.isAllowUserVerification = false;
+    }
+    db::Connection& db() { return scope_.context().db(); }
+    QStringList ids(const QString& sql) {
+        const db::Recordset rs = db().query(sql);
+        QStringList out;
+        for (int r = 0; r < rs.recordCount(); ++r) out << rs.at(r, 0).toText();
+        return out;
+    }
+
+    QTemporaryDir dir_;
+    shared::ContextScope scope_;
+};
+
+// What the demo stored for a claim with a case rate is what the computation window works out when
+// the clerk takes the same case rate again: the hospital share spread over the four categories.
+TEST_F(DemoRoad, ACaseRateClaimStoresWhatTheWindowComputes) {
+    const QStringList claims =
+        ids("SELECT A.IDNum FROM Medicare.tbMedActual A JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
+            "WHERE A.PackageID > 1 AND P.DcrDate IS NOT NULL ORDER BY A.rowid LIMIT 6");
+    ASSERT_EQ(claims.size(), 6);
+    for (const QString& idNum : claims) {
+        const db::Recordset stored = db().query(
+            "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, HBRoomBoard + HBDrug + HBOthers + HBOR, "
+            "(SELECT Amount - PF FROM Medicare.tbMedPackage K WHERE K.PackageID = A.PackageID) "
+            "FROM Medicare.tbMedActual A WHERE IDNum = ?",
+            {idNum});
+        GoingOn notices;  // the opening's own notices are not looked at here
+        const ui::ResponderScope answering(notices);
+        auto& w = computation::frmMedComputationACR::instance();
+        w.setIdNum(idNum);
+        if (!w.Open()) continue;
+        w.show();
+        QApplication::processEvents();
+        double total = 0;
+        for (int r = 1; r <= 4; ++r) {
+            EXPECT_EQ(w.geCompute->TextMatrix(r, 2), computation::gridAmount(stored.at(0, r - 1).toDouble()))
+                << idNum.toStdString() << " stored, row " << r;
+            total += stored.at(0, r - 1).toDouble();
+        }
+        // Never more than the case rate's hospital share, nor than the bill.
+        EXPECT_LE(total, std::min(stored.at(0, 4).toDouble(), stored.at(0, 5).toDouble()) + 0.005)
+            << idNum.toStdString();
+        // The clerk picks the same case rate in the list again: it is split afresh.
+        const int at = w.cmbpackage[0]->findText(w.cmbpackage[0]->currentText());
+        ASSERT_GE(at, 0) << idNum.toStdString();
+        w.cmbpackage[0]->setCurrentIndex(at);
+        emit w.cmbpackage[0]->activated(at);
+        for (int r = 1; r <= 4; ++r)
+            EXPECT_EQ(w.geCompute->TextMatrix(r, 2), computation::gridAmount(stored.at(0, r - 1).toDouble()))
+                << idNum.toStdString() << " computed, row " << r;
+        w.blnCloseWithoutPrompt = true;
+        w.close();
+    }
+}
+
+// Every computed claim of the demo obeys the rules its computation does: no category gives the
+// insurer more than it billed, the patient pays the rest, and a claim with a single case rate
+// asks no more than that case rate's hospital share for the hospital, nor more than its
+// professional-fee share for the doctors.
+TEST_F(DemoRoad, EveryComputedClaimKeepsWithinItsBillAndItsCaseRate) {
+    const db::Recordset wrong = db().query(
+        "SELECT A.IDNum FROM Medicare.tbMedActual A LEFT JOIN Medicare.tbMedPackage K ON K.PackageID = "
+        "A.PackageID "
+        "WHERE A.MedRoomBoard > A.HBRoomBoard + 0.005 OR A.MedDrug > A.HBDrug + 0.005 OR "
+        "A.MedOthers > A.HBOthers + 0.005 OR A.MedOR > A.HBOR + 0.005 OR "
+        "abs(A.HBDrug - A.MedDrug - A.PatDrug) > 0.005 OR abs(A.HBOthers - A.MedOthers - A.PatOthers) > "
+        "0.005 OR "
+        "(A.PackageID > 1 AND ifnull(A.PackageIDSecondary, 1) = 1 AND "
+        " (A.MedRoomBoard + A.MedDrug + A.MedOthers + A.MedOR > (K.Amount - K.PF) * A.FirstMultiplier + "
+        "0.005 "
+        "  OR (SELECT sum(D.MedicarePF) FROM Medicare.tbMedDoctors D WHERE D.IDNum = A.IDNum) > "
+        "     K.PF * A.FirstMultiplier + 0.005))");
+    EXPECT_EQ(wrong.recordCount(), 0)
+        << (wrong.isEmpty() ? std::string() : wrong.at(0, 0).toText().toStdString());
+    EXPECT_GT(db().query("SELECT count(*) FROM Medicare.tbMedActual WHERE PackageID > 1").at(0, 0).toInt(),
+              50);
+}
+
+// A claim the demo distributed opens ready to save, and its save is not refused: every category
+// holds its share, every item at most its bill.
+TEST_F(DemoRoad, ADistributedClaimSavesAsItStands) {
+    const QStringList claims =
+        ids("SELECT DISTINCT IDNum FROM Medicare.Medic_Compensable WHERE isDistribute = 1 ORDER BY IDNum "
+            "LIMIT 3");
+    ASSERT_FALSE(claims.isEmpty());
+    for (const QString& idNum : claims) {
+        ScriptedResponder script;
+        auto& w = adjustments::frmPHICAmountNew::instance();
+        w.setIdNum(idNum);
+        w.Form_Load();
+        w.show();
+        EXPECT_FALSE(w.cmdDistribute->isEnabled());
+        script.expectMessage("Successfully saved!", ui::Answer::Yes);
+        w.cmdSave->click();
+        EXPECT_TRUE(script.allAnswered()) << idNum.toStdString();
+        EXPECT_FALSE(w.isVisible());
+    }
+}
+
+// The distribution's road on a demo claim: distribute, move an amount from one drug line to
+// another, save, open it again, save again and print Parts III and IV.
+TEST_F(DemoRoad, ADistributionTypedSavedReopenedSavedAndPrinted) {
+    const QString idNum =
+        ids("SELECT A.IDNum FROM Medicare.tbMedActual A WHERE A.PackageID > 1 AND A.MedDrug > 0 AND "
+            "A.IDNum NOT IN (SELECT IDNum FROM Medicare.Medic_Compensable WHERE isDistribute = 1) AND "
+            "(SELECT count(*) FROM Medicare.Medic_Compensable C WHERE C.IDNum = A.IDNum AND C.Position = '2' "
+            " AND C.IsCompensable = 0) >= 2 ORDER BY A.rowid LIMIT 1")
+            .value(0);
+    ASSERT_FALSE(idNum.isEmpty());
+    QTemporaryDir program;
+    QDir().mkpath(program.filePath("Reports"));
+    for (const QString& name : QDir(MEDICARE_REPORTS_DIR).entryList({"*.rpt"}, QDir::Files))
+        QFile::copy(QDir(MEDICARE_REPORTS_DIR).filePath(name), program.filePath("Reports/" + name));
+    scope_.context().programFolder = program.path();
+    auto& w = adjustments::frmPHICAmountNew::instance();
+    QTableWidget* g = w.grdPHICAmount;
+    const auto number = [&](int r, int c) { return g->item(r, c)->text().toDouble(); };
+    w.setIdNum(idNum);
+    w.Form_Load();
+    w.show();
+    w.cmdDistribute->click();
+    // A drug line with something to give and another with room to take it.
+    int from = -1, to = -1;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        if (g->item(r, 9)->text() != "DRUGS") continue;
+        if (from < 0 && number(r, 8) > 0)
+            from = r;
+        else if (to < 0 && number(r, 8) < number(r, 5))
+            to = r;
+    }
+    ASSERT_GE(from, 0);
+    ASSERT_GE(to, 0);
+    const double moved = std::min({number(from, 8), number(to, 5) - number(to, 8), 10.0});
+    const QString fromAmount = computation::gridAmount(number(from, 8) - moved);
+    const QString toAmount = computation::gridAmount(number(to, 8) + moved);
+    for (const auto& [row, text] : {std::pair{from, fromAmount}, std::pair{to, toAmount}}) {
+        g->setCurrentCell(row, 8);
+        w.txtEntry->selectAll();
+        QTest::keyClicks(w.txtEntry, text);
+        QTest::keyClick(w.txtEntry, Qt::Key_Return);
+    }
+    ScriptedResponder script;
+    script.expectMessage("Successfully saved!", ui::Answer::No);
+    w.cmdSave->click();
+    w.Form_Load();  // opened again
+    EXPECT_FALSE(w.cmdDistribute->isEnabled());
+    EXPECT_EQ(g->item(from, 8)->text(), fromAmount);
+    EXPECT_EQ(g->item(to, 8)->text(), toAmount);
+    script.expectMessage("Successfully saved!", ui::Answer::No);
+    w.cmdSave->click();
+    int printed = 0;
+    script.expectMessage("Successfully saved!", ui::Answer::Yes);
+    script.expectModal("frmView", [&](QDialog& d) {
+        report::Report* shown = static_cast<reportviewer::frmView&>(d).CRViewer1->ReportSource();
+        ASSERT_NE(shown, nullptr);
+        printed = 1;
+        const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+        if (!folder.isEmpty()) shown->writePdf(QDir(folder).filePath("demo-distribution-part34.pdf"));
+    });
+    w.cmdPart34->click();
+    EXPECT_EQ(printed, 1);
+    EXPECT_TRUE(script.allAnswered());
+    const db::Recordset stored = db().query(
+        "SELECT sum(PHICAmount), (SELECT MedDrug FROM Medicare.tbMedActual WHERE IDNum = ?1) FROM "
+        "Medicare.Medic_Compensable WHERE IDNum = ?1 AND Position = '2' AND isDistribute = 1",
+        {idNum});
+    EXPECT_NEAR(stored.at(0, 0).toDouble(), stored.at(0, 1).toDouble(), 0.001);
+}
+
+// The demo hospital lets the slashing window update charges, so the over-medication window is
+// reached from its "Update Charges".
+TEST_F(DemoRoad, TheSlashingWindowOffersUpdateCharges) {
+    EXPECT_TRUE(scope_.context().settings.isAllowUpdateSlashingCharges);
+    EXPECT_EQ(scope_.context().settings.SlashingForm, "1");
+    const QString idNum =
+        ids("SELECT A.IDNum FROM Medicare.tbMedActual A JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
+            "ORDER BY A.rowid LIMIT 1")
+            .value(0);
+    ASSERT_FALSE(idNum.isEmpty());
+    ScriptedResponder script;
+    script.expectModal("frmSlashing", [](QDialog&) {
+        auto& w = adjustments::frmSlashing::instance();
+        w.cmdActivate->click();
+        EXPECT_TRUE(w.cmdUpdate->isVisible());
+        w.cmdExit->click();
+    });
+    auto& w = adjustments::frmSlashing::instance();
+    w.setIdNum(idNum);
+    w.setCaseType("O");
+    w.setMedType("1");
+    w.setPatientType("INPATIENT");
+    w.setNewCircularPatient(true);
+    w.Show();
+    EXPECT_TRUE(script.allAnswered());
+}
+
+}  // namespace
