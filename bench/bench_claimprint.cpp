@@ -13,7 +13,7 @@
 #include "platform/db/Connection.h"
 #include "platform/hospital/PasswordScrambler.h"
 #include "platform/report/Report.h"
-#include "platform/schema/demo/DemoHospital.h"
+#include "demo/DemoHospital.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalSettings.h"

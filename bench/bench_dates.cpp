@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "platform/db/Connection.h"
-#include "platform/schema/demo/DemoHospital.h"
+#include "demo/DemoHospital.h"
 #include "shared/procedures.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -8,7 +8,7 @@
 #include "entry/acr/procedures.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/PasswordScrambler.h"
-#include "platform/schema/demo/DemoHospital.h"
+#include "demo/DemoHospital.h"
 #include "platform/ui/Dialogs.h"
 #include "reference/procedures.h"
 #include "reportviewer/procedures.h"

@@ -6,7 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/report/CRViewer.h"
 #include "platform/report/ReportEngine.h"
-#include "platform/schema/demo/DemoHospital.h"
+#include "demo/DemoHospital.h"
 #include <benchmark/benchmark.h>
 
 // The bill lines of demo hospitals: one whose report is a thousand pages long, and one with ten

@@ -1,7 +1,7 @@
 # Checks that every #include "..." under src/ runs down the layers of the house:
 #
 #   platform/db  <  platform/ui, platform/hospital, platform/report, platform/schema
-#                <  shared  <  the subsystems  <  shell
+#                <  shared  <  the subsystems  <  shell, demo
 #
 # A file may include its own folder's headers, and a header of another folder only when that
 # folder is on a lower layer or on the same one, and its folder's library links the other
@@ -28,9 +28,10 @@ foreach(folder rights reference reportviewer entry computation adjustments claim
   set(layer_${folder} 3)
 endforeach()
 set(layer_shell 4)
+set(layer_demo 4)
 set(folders platform/db platform/ui platform/hospital platform/report platform/schema shared rights
             reference reportviewer entry computation adjustments claimprint transmittal payments
-            reports directfiling shell)
+            reports directfiling shell demo)
 
 # The folder (of the list above) that holds a path relative to src/, or "" for none.
 function(folder_of path out)

@@ -31,7 +31,7 @@ for arg in "$@"; do
 done
 
 scripts/setup.sh medicare medicare-demo
-maker=build/src/platform/schema/medicare-demo
+maker=build/src/demo/medicare-demo
 data="${MEDICARE_DATA:-$(mktemp -d /tmp/medicare-demo.XXXXXX)}"
 if [ -d "$data" ] && [ -n "$(ls -A "$data")" ] && ! why=$("$maker" --check "$data" 2>&1); then
   aside="$data.incomplete-$(date +%Y%m%d-%H%M%S)"

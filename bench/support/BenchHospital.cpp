@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "platform/hospital/PasswordScrambler.h"
-#include "platform/schema/demo/DemoHospital.h"
+#include "demo/DemoHospital.h"
 #include "shared/HospitalComponents.h"
 #include "shared/procedures.h"
 #include <benchmark/benchmark.h>

@@ -31,11 +31,6 @@
 
 namespace computation {
 
-namespace {
-
-
-}  // namespace
-
 QString frmMedComputationACR::labelNumber() const { return lblPatInfo[3]->text().trimmed(); }
 
 void frmMedComputationACR::resetState() {

@@ -8,7 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/report/PrintOutput.h"
 #include "platform/report/Report.h"
-#include "platform/schema/demo/DemoHospital.h"
+#include "demo/DemoHospital.h"
 #include "platform/ui/Dialogs.h"
 #include "reportviewer/ReportGlobals.h"
 #include "reportviewer/frmViewForm2.h"

@@ -23,7 +23,7 @@
 #include "entry/acr/procedures.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
-#include "platform/schema/demo/DemoHospital.h"
+#include "demo/DemoHospital.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "reference/procedures.h"

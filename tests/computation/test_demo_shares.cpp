@@ -18,7 +18,7 @@
 #include "platform/db/Connection.h"
 #include "platform/report/CRViewer.h"
 #include "platform/report/Report.h"
-#include "platform/schema/demo/DemoHospital.h"
+#include "demo/DemoHospital.h"
 #include "platform/ui/EntryGrid.h"
 #include "reportviewer/frmView.h"
 #include "reportviewer/procedures.h"

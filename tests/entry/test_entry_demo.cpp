@@ -4,7 +4,7 @@
 #include "entry/acr/frmEntryACR.h"
 #include "entry/acr/procedures.h"
 #include "platform/hospital/PasswordScrambler.h"
-#include "platform/schema/demo/DemoHospital.h"
+#include "demo/DemoHospital.h"
 #include "platform/ui/EntryGrid.h"
 #include "reference/procedures.h"
 #include "reportviewer/procedures.h"

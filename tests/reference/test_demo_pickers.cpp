@@ -4,7 +4,7 @@
 #include <QTreeWidget>
 
 #include "ReferenceFixture.h"
-#include "platform/schema/demo/DemoHospital.h"
+#include "demo/DemoHospital.h"
 #include "reference/frmBuildFilesNew.h"
 #include "reference/frmCaseRateTypes.h"
 #include "reference/frmDiagnosis.h"

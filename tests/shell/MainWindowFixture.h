@@ -10,7 +10,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
-#include "platform/schema/demo/DemoHospital.h"
+#include "demo/DemoHospital.h"
 #include "rights/UserSetting.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"

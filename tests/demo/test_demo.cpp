@@ -9,7 +9,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/hospital/PasswordScrambler.h"
-#include "platform/schema/demo/DemoHospital.h"
+#include "demo/DemoHospital.h"
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <QTemporaryDir>
 
 #include "platform/db/Connection.h"
-#include "platform/schema/demo/DemoHospital.h"
+#include "demo/DemoHospital.h"
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
 

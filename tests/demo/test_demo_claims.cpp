@@ -2,7 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/hospital/PasswordScrambler.h"
-#include "platform/schema/demo/DemoHospital.h"
+#include "demo/DemoHospital.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"

@@ -3,7 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/hospital/PasswordScrambler.h"
 #include "platform/hospital/UserSession.h"
-#include "platform/schema/demo/DemoHospital.h"
+#include "demo/DemoHospital.h"
 #include "shared/AppContext.h"
 #include "shared/BillingLookups.h"
 #include "shared/DoctorLookups.h"
