@@ -27,4 +27,7 @@ struct EntryGridFrame {
 };
 EntryGridFrame buildEntryGrid(QWidget* parent, const QString& gridName, QObject* keyFilter);
 
+// The dialogs' grids are designed in twips and shown at 12 twips to the pixel.
+inline int gridPx(int twips) { return twips / 12; }
+
 }  // namespace adjustments

@@ -27,21 +27,21 @@ namespace adjustments {
 
 namespace {
 
-// Twips of the designed grid, shown at 12 to the pixel.
-int px(int twips) { return twips / 12; }
-
-enum Column {
-    Num = 0,
-    Revenue = 1,
-    Code = 2,
-    Description = 3,
-    Quantity = 4,
-    Amount = 5,
-    MedType = 6,
-    MedQty = 7,
-    MedAmount = 8,
-    Location = 9,
-    Hmo = 10
+// The grid's columns.
+struct OverMedCol {
+    enum : int {
+        Num = 0,
+        Revenue = 1,
+        Code = 2,
+        Description = 3,
+        Quantity = 4,
+        Amount = 5,
+        MedType = 6,
+        MedQty = 7,
+        MedAmount = 8,
+        Location = 9,
+        Hmo = 10
+    };
 };
 
 }  // namespace
@@ -179,13 +179,13 @@ void frmOverMedicationNew::bind(const db::Recordset& rows) {
             const db::Value& v = rows.at(r, c);
             const bool number = v.isReal() || v.isInteger();
             // The amounts show in the form the window writes them ("549.60", never "549.6").
-            if (number && (c == Amount || c == MedAmount))
+            if (number && (c == OverMedCol::Amount || c == OverMedCol::MedAmount))
                 setText(r, c, fixed2(v.toDouble()));
             else
                 setText(r, c, number ? shared::plainNumber(v.toDouble()) : v.toText());
         }
-        loaded_[r] = {cellNumber(text(r, MedQty)), cellNumber(text(r, MedAmount)),
-                      design_.byDepartment ? text(r, Hmo) : QString()};
+        loaded_[r] = {cellNumber(text(r, OverMedCol::MedQty)), cellNumber(text(r, OverMedCol::MedAmount)),
+                      design_.byDepartment ? text(r, OverMedCol::Hmo) : QString()};
     }
 }
 
@@ -198,31 +198,31 @@ void frmOverMedicationNew::Grid_Init() {
         QStringLiteral("Description "), QStringLiteral("Quantity "), QStringLiteral("Amount "),
         QStringLiteral("Med. Type "),   QStringLiteral("Med. Qty "), QStringLiteral("Med. Amount")};
     while (captions.size() < n) captions << QString();
-    if (design_.byDepartment) captions[Hmo] = QStringLiteral("HM");
+    if (design_.byDepartment) captions[OverMedCol::Hmo] = QStringLiteral("HM");
     grdMedication->setHorizontalHeaderLabels(captions);
     std::vector<int> widths = {300, 800, 800, 3000, 800, 1000, 1000, 1000, 1200, 0};
     if (design_.byDepartment) {
-        widths[Description] = 2700;
+        widths[OverMedCol::Description] = 2700;
         widths.push_back(300);  // HM
         widths.push_back(0);    // the bill line
     }
     for (int c = 0; c < n; ++c) {
         grdMedication->setColumnHidden(c, widths[c] == 0);
-        if (widths[c] > 0) grdMedication->setColumnWidth(c, px(widths[c]));
+        if (widths[c] > 0) grdMedication->setColumnWidth(c, gridPx(widths[c]));
         if (QTableWidgetItem* h = grdMedication->horizontalHeaderItem(c))
             h->setTextAlignment((c <= 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
     }
     for (int r = 0; r < grdMedication->rowCount(); ++r) {
-        setText(r, Num, QStringLiteral(" ") + QString::number(r + 1));
-        grdMedication->item(r, Num)->setTextAlignment(Qt::AlignCenter);
+        setText(r, OverMedCol::Num, QStringLiteral(" ") + QString::number(r + 1));
+        grdMedication->item(r, OverMedCol::Num)->setTextAlignment(Qt::AlignCenter);
     }
-    for (int c = 0; c < n; ++c) ColLocked[c] = c != MedQty && c != MedAmount;
+    for (int c = 0; c < n; ++c) ColLocked[c] = c != OverMedCol::MedQty && c != OverMedCol::MedAmount;
 }
 
 // Only the department's own lines are shown: the pharmacy's (location "20") or the others.
 void frmOverMedicationNew::HideOtherDepartmentRows() {
     for (int r = 0; r < grdMedication->rowCount(); ++r) {
-        const bool pharmacy = text(r, Location).trimmed() == QLatin1String("20");
+        const bool pharmacy = text(r, OverMedCol::Location).trimmed() == QLatin1String("20");
         bool hide = false;
         if (department_ == QLatin1String("PHARMA")) hide = !pharmacy;
         if (department_ == QLatin1String("BILLING")) hide = pharmacy;
@@ -285,7 +285,7 @@ void frmOverMedicationNew::moveBy(int rowStep, int columnStep) {
     const int row = grdMedication->currentRow() + rowStep;
     const int column = grdMedication->currentColumn() + columnStep;
     // The bill line's column, hidden past the designed ones, is never reached.
-    const int lastColumn = design_.byDepartment ? Hmo : Location;
+    const int lastColumn = design_.byDepartment ? OverMedCol::Hmo : OverMedCol::Location;
     if (row < 0 || row >= grdMedication->rowCount() || column < 1 || column > lastColumn) return;
     grdMedication->setCurrentCell(row, column);
     grdMedication_EnterCell();
@@ -297,14 +297,14 @@ void frmOverMedicationNew::moveBy(int rowStep, int columnStep) {
 void frmOverMedicationNew::commitEntry() {
     const int row = grdMedication->currentRow();
     const int column = grdMedication->currentColumn();
-    if (row >= 0 && (column == MedQty || column == MedAmount)) {
-        const QString quantityWas = text(row, MedQty);
-        const QString amountWas = text(row, MedAmount);
+    if (row >= 0 && (column == OverMedCol::MedQty || column == OverMedCol::MedAmount)) {
+        const QString quantityWas = text(row, OverMedCol::MedQty);
+        const QString amountWas = text(row, OverMedCol::MedAmount);
         setText(row, column, shared::plainNumber(cellNumber(txtEntry->text())));
         ComputeAllowedAmount(row);
         if (const QString refusal = outsideBill(row); !refusal.isEmpty()) {
-            setText(row, MedQty, quantityWas);
-            setText(row, MedAmount, amountWas);
+            setText(row, OverMedCol::MedQty, quantityWas);
+            setText(row, OverMedCol::MedAmount, amountWas);
             ui::msgBox(refusal, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Exclamation);
             txtEntry->setFocus();
             txtEntry->selectAll();
@@ -316,35 +316,37 @@ void frmOverMedicationNew::commitEntry() {
 }
 
 QString frmOverMedicationNew::outsideBill(int row) const {
-    const double billed = cellNumber(text(row, Amount));
-    if (withinBill(shared::Money::fromPesos(cellNumber(text(row, MedAmount))),
+    const double billed = cellNumber(text(row, OverMedCol::Amount));
+    if (withinBill(shared::Money::fromPesos(cellNumber(text(row, OverMedCol::MedAmount))),
                    shared::Money::fromPesos(billed)))
         return {};
     return QStringLiteral("The allowed amount of %1 is from 0.00 up to its billed amount, %2.")
-        .arg(text(row, Description).trimmed(), shared::formatNumber(billed, QStringLiteral("#,##0.00")));
+        .arg(text(row, OverMedCol::Description).trimmed(),
+             shared::formatNumber(billed, QStringLiteral("#,##0.00")));
 }
 
 void frmOverMedicationNew::ComputeAllowedAmount(int row) {
-    const Allowance a =
-        computeAllowance(text(row, MedQty), text(row, MedAmount), text(row, Quantity), text(row, Amount));
-    setText(row, MedQty, a.quantity);
-    setText(row, MedAmount, a.amount);
+    const Allowance a = computeAllowance(text(row, OverMedCol::MedQty), text(row, OverMedCol::MedAmount),
+                                         text(row, OverMedCol::Quantity), text(row, OverMedCol::Amount));
+    setText(row, OverMedCol::MedQty, a.quantity);
+    setText(row, OverMedCol::MedAmount, a.amount);
 }
 
 void frmOverMedicationNew::MoveToNextCell() {
     const int row = grdMedication->currentRow();
-    const auto [nextRow, nextColumn] =
-        nextCell(row, grdMedication->currentColumn(), grdMedication->rowCount() - 1, ColLocked, MedQty);
+    const auto [nextRow, nextColumn] = nextCell(row, grdMedication->currentColumn(),
+                                                grdMedication->rowCount() - 1, ColLocked, OverMedCol::MedQty);
     // The earlier design does not move onto a hidden row at all.
     if (design_.byDepartment && nextRow != row && grdMedication->isRowHidden(nextRow)) return;
     grdMedication->setCurrentCell(nextRow, nextColumn);
 }
 
 void frmOverMedicationNew::grdMedication_DblClick() {
-    if (!design_.byDepartment || grdMedication->currentColumn() != Hmo) return;
+    if (!design_.byDepartment || grdMedication->currentColumn() != OverMedCol::Hmo) return;
     const int row = grdMedication->currentRow();
     if (row < 0) return;
-    setText(row, Hmo, text(row, Hmo) == QLatin1String("Y") ? QStringLiteral("N") : QStringLiteral("Y"));
+    setText(row, OverMedCol::Hmo,
+            text(row, OverMedCol::Hmo) == QLatin1String("Y") ? QStringLiteral("N") : QStringLiteral("Y"));
 }
 
 bool frmOverMedicationNew::saveRows(bool every) {
@@ -352,21 +354,23 @@ bool frmOverMedicationNew::saveRows(bool every) {
     std::vector<overmedication::AllowanceRow> rows;
     std::vector<int> written;
     for (int r = 0; r < grdMedication->rowCount(); ++r) {
-        if (text(r, Code).trimmed().isEmpty() && text(r, Revenue).trimmed().isEmpty()) continue;  // no item
-        const double quantity = cellNumber(text(r, MedQty));
-        const double amount = cellNumber(text(r, MedAmount));
-        const QString hmo = design_.byDepartment ? text(r, Hmo) : QString();
+        if (text(r, OverMedCol::Code).trimmed().isEmpty() && text(r, OverMedCol::Revenue).trimmed().isEmpty())
+            continue;  // no item
+        const double quantity = cellNumber(text(r, OverMedCol::MedQty));
+        const double amount = cellNumber(text(r, OverMedCol::MedAmount));
+        const QString hmo = design_.byDepartment ? text(r, OverMedCol::Hmo) : QString();
         const Loaded& was = loaded_[r];
         if (!every && quantity == was.quantity && amount == was.amount && hmo == was.hmo) continue;
         if (const QString refusal = outsideBill(r); !refusal.isEmpty()) {
-            grdMedication->setCurrentCell(r, MedAmount);
+            grdMedication->setCurrentCell(r, OverMedCol::MedAmount);
             ui::msgBox(QStringLiteral("Nothing was saved. ") + refusal, ui::Buttons::Ok,
                        QStringLiteral("MESSAGE"), ui::Icon::Exclamation);
             return false;
         }
-        rows.push_back({text(r, Code).trimmed(), text(r, Revenue).trimmed(), text(r, keyColumn()).trimmed(),
-                        design_.byDepartment ? text(r, Location).trimmed() : QString(), quantity, amount,
-                        hmo == QLatin1String("Y")});
+        rows.push_back({text(r, OverMedCol::Code).trimmed(), text(r, OverMedCol::Revenue).trimmed(),
+                        text(r, keyColumn()).trimmed(),
+                        design_.byDepartment ? text(r, OverMedCol::Location).trimmed() : QString(), quantity,
+                        amount, hmo == QLatin1String("Y")});
         written.push_back(r);
     }
     try {
@@ -382,8 +386,8 @@ bool frmOverMedicationNew::saveRows(bool every) {
     }
     // What is stored now is what the next "Update" compares with.
     for (int r : written)
-        loaded_[r] = {cellNumber(text(r, MedQty)), cellNumber(text(r, MedAmount)),
-                      design_.byDepartment ? text(r, Hmo) : QString()};
+        loaded_[r] = {cellNumber(text(r, OverMedCol::MedQty)), cellNumber(text(r, OverMedCol::MedAmount)),
+                      design_.byDepartment ? text(r, OverMedCol::Hmo) : QString()};
     return true;
 }
 

@@ -31,21 +31,21 @@ namespace adjustments {
 
 namespace {
 
-// Twips of the designed grid, shown at 12 to the pixel.
-int px(int twips) { return twips / 12; }
-
-enum Column {
-    Num = 0,
-    Revenue = 1,
-    Code = 2,
-    Description = 3,
-    Quantity = 4,
-    Amount = 5,
-    Line = 6,
-    Category = 7,
-    Phic = 8,
-    Type = 9,
-    ColumnCount = 10
+// The grid's columns.
+struct DistCol {
+    enum : int {
+        Num = 0,
+        Revenue = 1,
+        Code = 2,
+        Description = 3,
+        Quantity = 4,
+        Amount = 5,
+        Line = 6,
+        Category = 7,
+        Phic = 8,
+        Type = 9,
+        ColumnCount = 10
+    };
 };
 
 QLabel* red(QWidget* parent, const QString& text, const char* name) {
@@ -188,7 +188,7 @@ void frmPHICAmountNew::Form_Load() {
     // Nothing of an earlier opening stays: another claim's rows must never be saved under this one.
     grdPHICAmount->clear();
     grdPHICAmount->setRowCount(0);
-    grdPHICAmount->setColumnCount(ColumnCount);
+    grdPHICAmount->setColumnCount(DistCol::ColumnCount);
     pools_ = {};
     categoryTexts_ = {};
     unsaved_ = false;
@@ -259,12 +259,12 @@ void frmPHICAmountNew::LoadGrid() {
     grdPHICAmount->clearContents();
     grdPHICAmount->setRowCount(rs.recordCount());
     for (int r = 0; r < rs.recordCount(); ++r)
-        for (int c = 0; c < ColumnCount && c < rs.columnCount(); ++c) {
+        for (int c = 0; c < DistCol::ColumnCount && c < rs.columnCount(); ++c) {
             const db::Value& v = rs.at(r, c);
             const bool number = v.isReal() || v.isInteger();
             // Amounts show in the form the window writes them, so that every cell of a column
             // reads alike ("549.60", never "549.6" beside "40.00").
-            if (number && (c == Amount || c == Phic))
+            if (number && (c == DistCol::Amount || c == DistCol::Phic))
                 setText(r, c, fixed2(v.toDouble()));
             else
                 setText(r, c, number ? shared::plainNumber(v.toDouble()) : v.toText());
@@ -272,25 +272,25 @@ void frmPHICAmountNew::LoadGrid() {
 }
 
 void frmPHICAmountNew::Grid_Init() {
-    grdPHICAmount->setColumnCount(ColumnCount);
+    grdPHICAmount->setColumnCount(DistCol::ColumnCount);
     grdPHICAmount->setHorizontalHeaderLabels(
         {QStringLiteral("# "), QStringLiteral("Revenue "), QStringLiteral("Item ID "),
          QStringLiteral("Description "), QStringLiteral("Quantity "), QStringLiteral("Amount "), QString(),
          QString(), QStringLiteral("PHIC "), QStringLiteral("Type")});
-    const int widths[ColumnCount] = {300, 1000, 1000, 3000, 1100, 1100, 0, 0, 1100, 900};
-    for (int c = 0; c < ColumnCount; ++c) {
+    const int widths[DistCol::ColumnCount] = {300, 1000, 1000, 3000, 1100, 1100, 0, 0, 1100, 900};
+    for (int c = 0; c < DistCol::ColumnCount; ++c) {
         grdPHICAmount->setColumnHidden(c, widths[c] == 0);
-        if (widths[c] > 0) grdPHICAmount->setColumnWidth(c, px(widths[c]));
+        if (widths[c] > 0) grdPHICAmount->setColumnWidth(c, gridPx(widths[c]));
         if (QTableWidgetItem* h = grdPHICAmount->horizontalHeaderItem(c))
             h->setTextAlignment((c <= 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
     }
     for (int r = 0; r < grdPHICAmount->rowCount(); ++r) {
-        setText(r, Num, QString::number(r + 1));
-        const QString type = distribution::typeText(text(r, Category));
-        if (!type.isEmpty()) setText(r, Type, type);
+        setText(r, DistCol::Num, QString::number(r + 1));
+        const QString type = distribution::typeText(text(r, DistCol::Category));
+        if (!type.isEmpty()) setText(r, DistCol::Type, type);
     }
     ColLocked.assign(11, true);
-    ColLocked[Phic] = false;
+    ColLocked[DistCol::Phic] = false;
 }
 
 void frmPHICAmountNew::LoadMedActual() {
@@ -324,7 +324,7 @@ void frmPHICAmountNew::setText(int row, int column, const QString& v) {
         return;
     }
     auto* item = new QTableWidgetItem(v);
-    if (column == Quantity || column == Amount || column == Phic)
+    if (column == DistCol::Quantity || column == DistCol::Amount || column == DistCol::Phic)
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grdPHICAmount->setItem(row, column, item);
 }
@@ -332,7 +332,7 @@ void frmPHICAmountNew::setText(int row, int column, const QString& v) {
 std::vector<distribution::Row> frmPHICAmountNew::rows() const {
     std::vector<distribution::Row> out;
     for (int r = 0; r < grdPHICAmount->rowCount(); ++r)
-        out.push_back({text(r, Category), text(r, Amount), text(r, Phic)});
+        out.push_back({text(r, DistCol::Category), text(r, DistCol::Amount), text(r, DistCol::Phic)});
     return out;
 }
 
@@ -340,7 +340,7 @@ void frmPHICAmountNew::cmdDistribute_Click() {
     std::vector<distribution::Row> spread = rows();
     distribution::distribute(spread, pools_);
     for (int r = 0; r < static_cast<int>(spread.size()); ++r)
-        if (distribution::poolOf(spread[r].category)) setText(r, Phic, spread[r].phic);
+        if (distribution::poolOf(spread[r].category)) setText(r, DistCol::Phic, spread[r].phic);
     unsaved_ = true;
     setButtons(false);
 }
@@ -380,7 +380,7 @@ bool frmPHICAmountNew::eventFilter(QObject* watched, QEvent* event) {
 void frmPHICAmountNew::moveBy(int rowStep, int columnStep) {
     const int row = grdPHICAmount->currentRow() + rowStep;
     const int column = grdPHICAmount->currentColumn() + columnStep;
-    if (row < 0 || row >= grdPHICAmount->rowCount() || column < 1 || column >= ColumnCount) return;
+    if (row < 0 || row >= grdPHICAmount->rowCount() || column < 1 || column >= DistCol::ColumnCount) return;
     grdPHICAmount->setCurrentCell(row, column);
     grdPHICAmount_EnterCell();
 }
@@ -390,7 +390,7 @@ void frmPHICAmountNew::moveBy(int rowStep, int columnStep) {
 // cell keeps what it held and the box stays over it with the text for correction.
 void frmPHICAmountNew::commitEntry() {
     const int row = grdPHICAmount->currentRow();
-    if (row >= 0 && grdPHICAmount->currentColumn() == Phic) {
+    if (row >= 0 && grdPHICAmount->currentColumn() == DistCol::Phic) {
         // Thousands separators mean what they show: "1,500" is 1500.
         const std::optional<double> typed = distribution::typedAmount(txtEntry->text());
         if (!typed) {
@@ -400,15 +400,15 @@ void frmPHICAmountNew::commitEntry() {
             return;
         }
         const shared::Money amount = shared::Money::fromPesos(*typed);
-        const double billed = cellNumber(text(row, Amount));
+        const double billed = cellNumber(text(row, DistCol::Amount));
         if (!withinBill(amount, shared::Money::fromPesos(billed))) {
             keepEntry(QStringLiteral("The PHIC amount of an item is from 0.00 up to its billed amount, %1.")
                           .arg(shared::formatNumber(billed, QStringLiteral("#,##0.00"))));
             return;
         }
         const QString shown = fixed2(amount.pesos());
-        if (shown != text(row, Phic)) unsaved_ = true;
-        setText(row, Phic, shown);
+        if (shown != text(row, DistCol::Phic)) unsaved_ = true;
+        setText(row, DistCol::Phic, shown);
         ComputeAmount(row);
     }
     MoveToNextCell();
@@ -424,7 +424,7 @@ void frmPHICAmountNew::keepEntry(const QString& message) {
 
 void frmPHICAmountNew::MoveToNextCell() {
     const auto [row, column] = nextCell(grdPHICAmount->currentRow(), grdPHICAmount->currentColumn(),
-                                        grdPHICAmount->rowCount() - 1, ColLocked, Phic);
+                                        grdPHICAmount->rowCount() - 1, ColLocked, DistCol::Phic);
     grdPHICAmount->setCurrentCell(row, column);
 }
 
@@ -435,13 +435,15 @@ void frmPHICAmountNew::MoveToNextCell() {
 bool frmPHICAmountNew::saveAllowed() {
     const std::vector<distribution::Row> grid = rows();
     if (const std::optional<int> row = distribution::firstRowOutsideItsBill(grid)) {
-        grdPHICAmount->setCurrentCell(*row, Phic);
+        grdPHICAmount->setCurrentCell(*row, DistCol::Phic);
         grdPHICAmount_EnterCell();
         ui::msgBox(
             QStringLiteral("Unable to save succesfully! The PHIC amount of %1 (line %2), %3, is not from "
                            "0.00 up to its billed amount, %4.")
-                .arg(text(*row, Description).trimmed(), QString::number(*row + 1), text(*row, Phic).trimmed(),
-                     shared::formatNumber(cellNumber(text(*row, Amount)), QStringLiteral("#,##0.00"))),
+                .arg(text(*row, DistCol::Description).trimmed(), QString::number(*row + 1),
+                     text(*row, DistCol::Phic).trimmed(),
+                     shared::formatNumber(cellNumber(text(*row, DistCol::Amount)),
+                                          QStringLiteral("#,##0.00"))),
             ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Exclamation);
         return false;
     }
@@ -449,7 +451,7 @@ bool frmPHICAmountNew::saveAllowed() {
     const std::optional<distribution::Uneven> uneven =
         distribution::unevenCategory(grid, categoryTexts_, overOnly);
     if (!uneven) return true;
-    grdPHICAmount->setCurrentCell(uneven->firstRow, Phic);
+    grdPHICAmount->setCurrentCell(uneven->firstRow, DistCol::Phic);
     grdPHICAmount_EnterCell();  // the labels show the category and what is left of it
     if (!overOnly) {
         ui::msgBox(QStringLiteral("Unable to save succesfully! Please distribute the remaining amount left!"),
@@ -459,7 +461,7 @@ bool frmPHICAmountNew::saveAllowed() {
         ui::msgBox(
             QStringLiteral("Unable to save succesfully! The PHIC amounts of %1 add up to %2, more than its "
                            "PHIC amount of %3.")
-                .arg(distribution::typeText(text(uneven->firstRow, Category)),
+                .arg(distribution::typeText(text(uneven->firstRow, DistCol::Category)),
                      shared::formatNumber(uneven->distributed.pesos(), money),
                      shared::formatNumber(uneven->share.pesos(), money)),
             ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
@@ -472,8 +474,8 @@ frmPHICAmountNew::SaveResult frmPHICAmountNew::save() {
     if (!saveAllowed()) return SaveResult::Stopped;
     std::vector<phic::ItemAmount> amounts;
     for (int r = 0; r < grdPHICAmount->rowCount(); ++r)
-        amounts.push_back({text(r, Code).trimmed(), text(r, Revenue).trimmed(), text(r, Line).trimmed(),
-                           cellNumber(text(r, Phic))});
+        amounts.push_back({text(r, DistCol::Code).trimmed(), text(r, DistCol::Revenue).trimmed(),
+                           text(r, DistCol::Line).trimmed(), cellNumber(text(r, DistCol::Phic))});
     try {
         phic::save(idNum_, amounts, shared::app().userSession().EmployeeCode());
     } catch (const db::DbError& e) {
