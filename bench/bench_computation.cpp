@@ -3,7 +3,7 @@
 // claim of 10 doctors, and the case-rate look-up's list and search over 10,000 codes.
 
 #include "computation/ComputationSave.h"
-#include "computation/LookUpStore.h"
+#include "computation/lookup_store.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/procedures.h"
 #include "platform/ui/EntryGrid.h"

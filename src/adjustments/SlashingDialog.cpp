@@ -10,7 +10,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "CompensableStore.h"
+#include "compensable_store.h"
 #include "ItemGrid.h"
 #include "SlashingRules.h"
 #include "SlashingWidgets.h"

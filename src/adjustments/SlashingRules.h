@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "CompensableStore.h"
+#include "compensable_store.h"
 
 namespace db {
 class DbError;

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "AdjustmentOpenings.h"
-#include "CompensableStore.h"
+#include "compensable_store.h"
 #include "ComputationOpener.h"
 #include "ItemGrid.h"
 #include "SlashingRules.h"

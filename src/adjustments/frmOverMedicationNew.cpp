@@ -15,7 +15,7 @@
 
 #include "AdjustmentOpenings.h"
 #include "EntryKeys.h"
-#include "OverMedicationStore.h"
+#include "over_medication_store.h"
 #include "PatientHeader.h"
 #include "frmOverMedicationRules.h"
 #include "platform/db/DbError.h"

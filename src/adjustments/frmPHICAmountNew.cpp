@@ -17,7 +17,7 @@
 
 #include "AdjustmentOpenings.h"
 #include "EntryKeys.h"
-#include "PHICAmountStore.h"
+#include "phic_amount_store.h"
 #include "PatientHeader.h"
 #include "frmOverMedicationRules.h"
 #include "platform/db/DbError.h"

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "CompensableStore.h"
+#include "compensable_store.h"
 #include "SlashingRules.h"
 #include "frmSlashingNew.h"
 #include "platform/db/DbError.h"

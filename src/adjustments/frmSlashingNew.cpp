@@ -12,7 +12,7 @@
 #include <set>
 
 #include "AdjustmentOpenings.h"
-#include "CompensableStore.h"
+#include "compensable_store.h"
 #include "ComputationOpener.h"
 #include "ItemGrid.h"
 #include "SlashingRules.h"

@@ -6,7 +6,7 @@
 #include <QSignalBlocker>
 
 #include "ComputationRules.h"
-#include "ComputationStore.h"
+#include "computation_store.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/BillingLookups.h"

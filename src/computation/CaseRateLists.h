@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-#include "ComputationStore.h"
+#include "computation_store.h"
 #include "platform/db/Recordset.h"
 
 class QComboBox;

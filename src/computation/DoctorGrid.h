@@ -6,7 +6,7 @@
 
 #include "ComputationRules.h"
 #include "ComputationSave.h"
-#include "ComputationStore.h"
+#include "computation_store.h"
 
 class QLabel;
 class QMenu;

@@ -1,7 +1,7 @@
 #include "OutPatientSave.h"
 
 #include "ComputationRules.h"
-#include "OutPatientStore.h"
+#include "outpatient_store.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "shared/ActionLog.h"

@@ -18,7 +18,7 @@
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "ComputationSave.h"
-#include "ComputationStore.h"
+#include "computation_store.h"
 #include "TwipsLayout.h"
 #include "frmLookUp.h"
 #include "platform/db/DbError.h"

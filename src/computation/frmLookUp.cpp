@@ -13,7 +13,7 @@
 
 #include "CaseRateCaller.h"
 #include "ComputationRules.h"
-#include "LookUpStore.h"
+#include "lookup_store.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
 #include "shared/Format.h"

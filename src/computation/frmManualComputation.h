@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "AllocationStore.h"
+#include "allocation_store.h"
 
 class QLabel;
 class QLineEdit;

@@ -11,7 +11,7 @@
 #include "CaseRateCaller.h"
 #include "adjustments/ComputationOpener.h"
 #include "ComputationSave.h"
-#include "ComputationStore.h"
+#include "computation_store.h"
 #include "platform/hospital/PatientRecords.h"
 
 class QAction;

@@ -20,7 +20,7 @@
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "DoctorGrid.h"
-#include "OutPatientStore.h"
+#include "outpatient_store.h"
 #include "TwipsLayout.h"
 #include "WindowParts.h"
 #include "platform/ui/Dialogs.h"

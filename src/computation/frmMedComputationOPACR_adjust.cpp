@@ -12,7 +12,7 @@
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "ComputationSave.h"
-#include "ComputationStore.h"
+#include "computation_store.h"
 #include "WindowParts.h"
 #include "frmMedComputationOPACR.h"
 #include "platform/db/DbError.h"

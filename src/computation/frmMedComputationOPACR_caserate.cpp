@@ -12,7 +12,7 @@
 #include "CaseRateLists.h"
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
-#include "ComputationStore.h"
+#include "computation_store.h"
 #include "WindowParts.h"
 #include "frmLookUp.h"
 #include "frmMedComputationOPACR.h"

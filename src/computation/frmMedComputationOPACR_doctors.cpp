@@ -10,7 +10,7 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
-#include "ComputationStore.h"
+#include "computation_store.h"
 #include "DoctorGrid.h"
 #include "WindowParts.h"
 #include "frmMedComputationOPACR.h"

@@ -12,8 +12,8 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
-#include "ComputationStore.h"
-#include "OutPatientStore.h"
+#include "computation_store.h"
+#include "outpatient_store.h"
 #include "WindowChecks.h"
 #include "WindowParts.h"
 #include "frmMedComputationOPACR.h"

@@ -11,9 +11,9 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
-#include "ComputationStore.h"
+#include "computation_store.h"
 #include "DoctorGrid.h"
-#include "OutPatientStore.h"
+#include "outpatient_store.h"
 #include "WindowParts.h"
 #include "frmMedComputationOPACR.h"
 #include "platform/db/DbError.h"

@@ -11,10 +11,10 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
-#include "ComputationStore.h"
+#include "computation_store.h"
 #include "DoctorGrid.h"
 #include "OutPatientSave.h"
-#include "OutPatientStore.h"
+#include "outpatient_store.h"
 #include "SaveChoices.h"
 #include "WindowParts.h"
 #include "frmMedComputationOPACR.h"

@@ -1,7 +1,7 @@
 #include "ListPatients.h"
 
 #include "AppContext.h"
-#include "PatientPickStore.h"
+#include "patient_pick_store.h"
 #include "frmListPatients.h"
 #include "frmSearcher.h"
 #include "platform/db/Connection.h"

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "AppContext.h"
-#include "PatientPickStore.h"
+#include "patient_pick_store.h"
 #include "PickWidgets.h"
 #include "TextHelpers.h"
 

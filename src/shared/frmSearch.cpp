@@ -13,7 +13,7 @@
 #include <array>
 
 #include "AppContext.h"
-#include "PatientPickStore.h"
+#include "patient_pick_store.h"
 #include "PickWidgets.h"
 
 namespace shared {

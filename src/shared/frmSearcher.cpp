@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "AppContext.h"
-#include "PatientPickStore.h"
+#include "patient_pick_store.h"
 #include "PickWidgets.h"
 
 namespace shared {

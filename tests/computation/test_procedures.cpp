@@ -1,5 +1,5 @@
 #include "ComputationFixture.h"
-#include "computation/ComputationStore.h"
+#include "computation/computation_store.h"
 #include "hospital_charge_summary_access.h"
 #include "shared/ClaimLookups.h"
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "pick_test_support.h"
 #include "shared/AppContext.h"
-#include "shared/PatientPickStore.h"
+#include "shared/patient_pick_store.h"
 #include "shared/frmSearch.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"

@@ -1,4 +1,4 @@
-#include "OverMedicationStore.h"
+#include "over_medication_store.h"
 
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"

@@ -1,4 +1,4 @@
-#include "ComputationStore.h"
+#include "computation_store.h"
 
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"

@@ -1,4 +1,4 @@
-#include "PHICAmountStore.h"
+#include "phic_amount_store.h"
 
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"

@@ -1,4 +1,4 @@
-#include "LookUpStore.h"
+#include "lookup_store.h"
 
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"

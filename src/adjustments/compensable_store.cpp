@@ -1,4 +1,4 @@
-#include "CompensableStore.h"
+#include "compensable_store.h"
 
 #include <QDateTime>
 

@@ -1,4 +1,4 @@
-#include "PatientPickStore.h"
+#include "patient_pick_store.h"
 
 #include <QRegularExpression>
 

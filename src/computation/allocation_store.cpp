@@ -1,4 +1,4 @@
-#include "AllocationStore.h"
+#include "allocation_store.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "OutPatientStore.h"
+#include "outpatient_store.h"
 
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"

@@ -9,7 +9,7 @@
 #include "platform/db/Recordset.h"
 
 // The statements the out-patient computation window reads and writes beyond those it shares with
-// the in-patient window (ComputationStore.h): the out-patient registrations, their billing date,
+// the in-patient window (computation_store.h): the out-patient registrations, their billing date,
 // earlier visits, and the charges work rows. Every value is bound.
 namespace computation::opstore {
 
