@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "entry/acr/frmEntryACR.h"
-#include "entry/acr/procedures.h"
+#include "entry/common/procedures.h"
 #include "platform/db/Connection.h"
 #include "platform/schema/demo/DemoHospital.h"
 #include "platform/ui/Dialogs.h"

@@ -4,7 +4,7 @@
 #include "claimprint/Form2Print.h"
 #include "claimprint/procedures.h"
 #include "computation/procedures.h"
-#include "entry/acr/procedures.h"
+#include "entry/common/procedures.h"
 #include "platform/db/Connection.h"
 #include "platform/report/PrintOutput.h"
 #include "platform/report/Report.h"

@@ -1,7 +1,7 @@
 #include "EntryFixture.h"
 
 #include "entry/acr/frmEntryACR.h"
-#include "entry/acr/procedures.h"
+#include "entry/common/procedures.h"
 #include "reference/procedures.h"
 #include "reportviewer/procedures.h"
 #include "shared/HospitalComponents.h"

@@ -2,7 +2,7 @@
 #include <QTabWidget>
 
 #include "entry/acr/frmEntryACR.h"
-#include "entry/acr/procedures.h"
+#include "entry/common/procedures.h"
 #include "platform/schema/demo/DemoHospital.h"
 #include "platform/ui/EntryGrid.h"
 #include "reference/procedures.h"

@@ -1,10 +1,10 @@
 #include <QStringList>
 #include <vector>
 
-#include "entry/acr/ConfinementRecord.h"
-#include "entry/acr/DiagnosisSplitter.h"
-#include "entry/acr/DoctorPlacement.h"
-#include "entry/acr/EntryRules.h"
+#include "entry/common/ConfinementRecord.h"
+#include "entry/common/DiagnosisSplitter.h"
+#include "entry/common/DoctorPlacement.h"
+#include "entry/common/EntryRules.h"
 #include <gtest/gtest.h>
 
 using namespace entry;

@@ -17,9 +17,9 @@
 #include <QToolButton>
 
 #include "EntryFixture.h"
-#include "entry/acr/BarcodeLabel.h"
-#include "entry/acr/EntryLinks.h"
 #include "entry/acr/frmEntryACR.h"
+#include "entry/common/BarcodeLabel.h"
+#include "entry/common/EntryLinks.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/HospitalComponents.h"

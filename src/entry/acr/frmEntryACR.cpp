@@ -20,8 +20,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "EntryRules.h"
-#include "entry_store.h"
+#include "entry/common/EntryRules.h"
+#include "entry/common/entry_store.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AppContext.h"

@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <array>
 
-#include "ConfinementRecord.h"
-#include "DoctorPlacement.h"
+#include "entry/common/ConfinementRecord.h"
+#include "entry/common/DoctorPlacement.h"
 
 class QCheckBox;
 class QComboBox;

@@ -8,10 +8,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "DiagnosisGridRows.h"
-#include "DiagnosisSplitter.h"
-#include "EntryLinks.h"
-#include "EntryRules.h"
+#include "entry/common/DiagnosisGridRows.h"
+#include "entry/common/DiagnosisSplitter.h"
+#include "entry/common/EntryLinks.h"
+#include "entry/common/EntryRules.h"
 #include "frmEntryACR.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/EntryGrid.h"

@@ -12,11 +12,11 @@
 #include <QTabWidget>
 #include <QTimeEdit>
 
-#include "BarcodeLabel.h"
-#include "DiagnosisGridRows.h"
-#include "DiagnosisSplitter.h"
-#include "EntryRules.h"
-#include "entry_store.h"
+#include "entry/common/BarcodeLabel.h"
+#include "entry/common/DiagnosisGridRows.h"
+#include "entry/common/DiagnosisSplitter.h"
+#include "entry/common/EntryRules.h"
+#include "entry/common/entry_store.h"
 #include "frmEntryACR.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "EntryLinks.h"
-#include "entry_store.h"
+#include "entry/common/EntryLinks.h"
+#include "entry/common/entry_store.h"
 #include "frmEntryACR.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"

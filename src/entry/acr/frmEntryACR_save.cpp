@@ -13,10 +13,10 @@
 #include <QSettings>
 #include <QTimeEdit>
 
-#include "BarcodeLabel.h"
-#include "EntryLinks.h"
-#include "EntryRules.h"
-#include "entry_store.h"
+#include "entry/common/BarcodeLabel.h"
+#include "entry/common/EntryLinks.h"
+#include "entry/common/EntryRules.h"
+#include "entry/common/entry_store.h"
 #include "frmEntryACR.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"

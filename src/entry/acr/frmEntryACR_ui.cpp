@@ -18,7 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "BarcodeLabel.h"
+#include "entry/common/BarcodeLabel.h"
 #include "frmEntryACR.h"
 #include "platform/ui/EntryGrid.h"
 

@@ -1,4 +1,4 @@
-#include "EntryRules.h"
+#include "entry/common/EntryRules.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "DoctorPlacement.h"
+#include "entry/common/DoctorPlacement.h"
 
 #include <initializer_list>
 #include <utility>
