@@ -126,14 +126,24 @@ TEST_F(EntryWindowTest, ANewInPatientClaimIsStartedFromTheAdmissionAndSavedAsTyp
 }
 
 TEST_F(EntryWindowTest, DaysMustBeAWholeNumberBeforeSaving) {
-    for (const char* days : {"", ".", "99999"}) {
+    // Blank days are always refused; other text only where the days are stored.
+    const struct {
+        const char* days;
+        bool editable;
+        bool refused;
+    } cases[] = {{"", false, true}, {"", true, true},       {".", true, true},
+                 {"99999", true, true}, {"2.5", true, true}, {"2.5", false, false}};
+    for (const auto& k : cases) {
+        context().settings.IsAllowEditPatientDays = k.editable;
+        db().execute("DELETE FROM Medicare.tbMedPatient");
         auto w = open("1001");
-        w->txtDays->setText(QLatin1String(days));
-        responder_.expectMessage("Unable to save. Please check (Confinement Days)!", ui::Answer::Ok,
-                                 "MESSAGE");
+        w->txtDays->setText(QLatin1String(k.days));
+        if (k.refused)
+            responder_.expectMessage("Unable to save. Please check (Confinement Days)!", ui::Answer::Ok,
+                                     "MESSAGE");
         w->cmdSave_Click();
-        EXPECT_FALSE(w->blnEntrySaved) << days;
-        EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient"), "0") << days;
+        EXPECT_EQ(w->blnEntrySaved, !k.refused) << k.days << k.editable;
+        EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient"), k.refused ? "0" : "1") << k.days;
     }
 }
 

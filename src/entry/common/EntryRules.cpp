@@ -51,6 +51,14 @@ double leadingNumber(const QString& text) {
     return std::isfinite(v) ? v : 0;
 }
 
+double amountOf(const QString& text) {
+    static const QRegularExpression grouping(QStringLiteral("(?<=\\d),(?=\\d{3}(\\D|$))"));
+    QString t = text;
+    t.remove(QLatin1Char(' '));
+    t.remove(grouping);
+    return leadingNumber(t);
+}
+
 bool isNumberText(const QString& text) {
     static const QRegularExpression number(
         QStringLiteral("^\\s*[+-]?(\\d{1,3}(,\\d{3})+|\\d+)?(\\.\\d*)?\\s*$"));
