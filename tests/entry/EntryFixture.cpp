@@ -2,6 +2,7 @@
 
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/procedures.h"
+#include "entry/second/frmEntry.h"
 #include "reference/procedures.h"
 #include "reportviewer/procedures.h"
 #include "shared/HospitalComponents.h"
@@ -46,10 +47,23 @@ EntryFixture::EntryFixture() {
 
 EntryFixture::~EntryFixture() = default;
 
-std::unique_ptr<entry::frmEntryACR> EntryFixture::open(const QString& idNum) {
-    auto w = std::make_unique<entry::frmEntryACR>();
+namespace {
+
+template <class Window>
+std::unique_ptr<Window> openEntryWindow(const QString& idNum) {
+    auto w = std::make_unique<Window>();
     w->setIdNum(idNum);
     w->resize(1100, 760);
     w->Form_Load();
     return w;
+}
+
+}  // namespace
+
+std::unique_ptr<entry::frmEntryACR> EntryFixture::open(const QString& idNum) {
+    return openEntryWindow<entry::frmEntryACR>(idNum);
+}
+
+std::unique_ptr<entry::frmEntry> EntryFixture::openSecond(const QString& idNum) {
+    return openEntryWindow<entry::frmEntry>(idNum);
 }

@@ -6,7 +6,8 @@
 
 namespace entry {
 class frmEntryACR;
-}
+class frmEntry;
+}  // namespace entry
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -21,6 +22,8 @@ class EntryFixture : public ::testing::Test {
     shared::AppContext& context() { return signedIn_.context(); }
     // Opens the entry window on an admission number, as the main window does (without showing).
     std::unique_ptr<entry::frmEntryACR> open(const QString& idNum);
+    // The same for the window of the claims between the two forms dates.
+    std::unique_ptr<entry::frmEntry> openSecond(const QString& idNum);
     testing_support::ScriptedResponder responder_;
 
   private:

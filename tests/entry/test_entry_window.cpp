@@ -131,7 +131,7 @@ TEST_F(EntryWindowTest, DaysMustBeAWholeNumberBeforeSaving) {
         const char* days;
         bool editable;
         bool refused;
-    } cases[] = {{"", false, true}, {"", true, true},       {".", true, true},
+    } cases[] = {{"", false, true},     {"", true, true},    {".", true, true},
                  {"99999", true, true}, {"2.5", true, true}, {"2.5", false, false}};
     for (const auto& k : cases) {
         context().settings.IsAllowEditPatientDays = k.editable;
