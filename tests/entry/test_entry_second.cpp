@@ -1,6 +1,8 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -8,10 +10,13 @@
 #include <QTimeEdit>
 
 #include "EntryFixture.h"
+#include "entry/common/BarcodeLabel.h"
 #include "entry/common/EntryLinks.h"
 #include "entry/second/frmEntry.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/EntryGrid.h"
+#include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
 #include "support/Screenshot.h"
 
 using entry::frmEntry;
@@ -106,6 +111,118 @@ TEST_F(SecondEntryTest, ANewClaimIsEnteredSavedReopenedAndPrinted) {
     EXPECT_EQ(printed[0].formType, 5);
     EXPECT_TRUE(printed[0].hideDoctor);
     EXPECT_TRUE(shared::app().state.TransDates.isEmpty());
+}
+
+TEST_F(SecondEntryTest, AStoredConditionAndAnInactivePackageAreKept) {
+    {
+        auto w = openSecond("1001");
+        w->cmbpackage[0]->setCurrentIndex(1);
+        w->cmbpackage_Click(0);
+        w->cmdSave_Click();
+    }
+    db().execute("UPDATE Medicare.tbMedPatient SET Condition = '' WHERE IDNum = '1001'");
+    db().execute("UPDATE Medicare.tbMedPackage SET Status = 0 WHERE PackageID = 12");
+    auto w = openSecond("1001");
+    EXPECT_FALSE(w->optCondition[0]->isChecked());
+    EXPECT_FALSE(w->optCondition[1]->isChecked());
+    EXPECT_EQ(w->cmbPackageID[0]->currentText(), "");
+    w->cmdSave_Click();
+    EXPECT_EQ(one("SELECT Condition FROM Medicare.tbMedPatient"), "");
+    EXPECT_EQ(one("SELECT PackageID FROM Medicare.tbMedClaimEntry"), "12");
+    // Print keeps it too; a package the clerk picks replaces it.
+    auto again = openSecond("1001");
+    again->cmdPrintClaim_Click();
+    EXPECT_EQ(one("SELECT PackageID FROM Medicare.tbMedClaimEntry"), "12");
+    again->cmbpackage[0]->setCurrentIndex(0);
+    again->cmbpackage_Click(0);
+    again->cmdPrintClaim_Click();
+    EXPECT_EQ(one("SELECT PackageID FROM Medicare.tbMedClaimEntry"), "1");
+}
+
+TEST_F(SecondEntryTest, AStoredOutPatientClaimShowsFiveDiagnosesAndItsVisitDate) {
+    context().settings.SiteCode = "QOR";
+    {
+        auto w = openSecond("2001B");
+        // A visit with a hemodialysis number starts as one.
+        EXPECT_EQ(w->geDx->TextMatrix(1, 1), "ESRD ON HD");
+        EXPECT_EQ(w->txtAdmDx->text(), "ESRD ON HD");
+        w->txtDays->setText("0");
+        for (int r = 1; r <= 7; ++r) {
+            if (r >= w->geDx->Rows()) w->geDx->setRows(r + 1);
+            w->geDx->setTextMatrix(r, 1, QStringLiteral("DIAGNOSIS %1").arg(r));
+        }
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+    }
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedDiagnosis WHERE IDNum = '2001B' AND Diagnosis <> ''"),
+              "7");
+    // A visit not yet ended: the claim holds no discharge ("01/01/1900").
+    db().execute("UPDATE Medicare.tbMedPatient SET DcrDate = NULL WHERE IDNum = '2001B'");
+    db().execute("UPDATE Patient_Data.tbOutPatient SET DcrDate = NULL WHERE IDNum = '2001B'");
+    auto w = openSecond("2001B");
+    EXPECT_EQ(w->geDx->TextMatrix(5, 1), "DIAGNOSIS 5");
+    EXPECT_EQ(w->geDx->TextMatrix(6, 1), "");
+    EXPECT_EQ(w->dtpDcr->date(), QDate(2024, 4, 2));
+    EXPECT_TRUE(w->geCharges->LockRow(1));
+    // The out-patient discharge time may be edited at the sites that keep it.
+    EXPECT_TRUE(w->dpDcrTime->isEnabled());
+    context().settings.SiteCode = "HOBEX";
+    EXPECT_FALSE(openSecond("2001B")->dpDcrTime->isEnabled());
+}
+
+TEST_F(SecondEntryTest, TheAttendingDoctorTakesRowOneAndTheRecordsLeaveTheAdmittingDiagnosis) {
+    db().execute(
+        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, Condition, AttendingDoctor1) "
+        "VALUES ('1002', 'H2', '2024-05-01 08:00:00', '2024-05-03 10:00:00', '1', 'D2')");
+    auto w = openSecond("1002");
+    EXPECT_EQ(w->geDoctors->TextMatrix(1, 1), "D2");
+    EXPECT_EQ(w->geDoctors->TextMatrix(1, 2), "ANA CRUZ");
+    EXPECT_EQ(w->geDoctors->TextMatrix(1, 3), "0.00");
+    EXPECT_EQ(w->geDoctors->TextMatrix(1, 6), "Daily Visit");
+    for (int r = 2; r <= 16; ++r) EXPECT_EQ(w->geDoctors->TextMatrix(r, 1), "") << r;
+
+    entry::links::setMedicalRecordsDiagnosis([](const QString&) {
+        entry::links::MedicalRecordsDiagnosis d;
+        d.admittingDiagnosis = "FROM THE RECORDS";
+        d.Diag1 = "ASTHMA; COPD";
+        return d;
+    });
+    w->txtAdmDx->setText("TYPED");
+    w->cmdMedDiag_Click();
+    entry::links::setMedicalRecordsDiagnosis({});
+    EXPECT_EQ(w->txtAdmDx->text(), "TYPED");
+    EXPECT_EQ(w->geDx->TextMatrix(2, 1), "COPD");
+}
+
+TEST_F(SecondEntryTest, ETrackingNumberSendsTheGridsTotalAndAFailedCallKeepsTheButton) {
+    context().settings.ActivatePhase1_2 = true;
+    context().settings.HospitalCode = "H0042";
+    db().execute(
+        "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, TrackingNumber) VALUES ('1001', 'H1', 'OLD1')");
+    auto w = openSecond("1001");
+    EXPECT_TRUE(w->cmdPrintClaim->isHidden());
+    EXPECT_EQ(w->BarCode->value(), "OLD1");
+    w->geCharges->setTextMatrix(6, 1, "5000.00");
+    w->geCharges->setTextMatrix(6, 2, "3200.00");
+    hospital::OnlineMemberCheck& check = shared::OnlineMemberCheck();
+    check.setUnreachable(true);
+    responder_.expectMessage("could not be reached");
+    w->cmdChkMDR_Click();
+    check.setUnreachable(false);
+    EXPECT_EQ(one("SELECT TrackingNumber FROM Medicare.tbMedPatient"), "OLD1");
+    EXPECT_FALSE(w->cmdChkMDR->isHidden());
+    EXPECT_TRUE(w->cmdChkMDR->isEnabled());
+    EXPECT_TRUE(w->fraWait->isHidden());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    w->txtMemNumber->setText("01-0512345678/");
+    w->cmdChkMDR_Click();
+    EXPECT_DOUBLE_EQ(check.TotalClaim, 3200);
+    EXPECT_DOUBLE_EQ(check.TotalActualCharges, 5000);
+    EXPECT_EQ(check.MemberNumber, "01-0512345678");
+    EXPECT_EQ(check.MemberDigits, "010512345678");
+    EXPECT_EQ(one("SELECT TrackingNumber FROM Medicare.tbMedPatient"), "H0042010512345678");
+    EXPECT_TRUE(w->cmdChkMDR->isHidden());
+    EXPECT_FALSE(w->cmdPrintClaim->isHidden());
 }
 
 }  // namespace

@@ -517,7 +517,8 @@ bool EntryWindow::loadNewClaim(bool outPatient) {
         if (!outPatient && !visit->AttendingDoctor1.code.isEmpty()) {
             geDoctors->setTextMatrix(1, 1, visit->AttendingDoctor1.code);
             geDoctors->setTextMatrix(1, 2, visit->AttendingDoctor1.CompleteName);
-            const int r = std::max(geDoctors->Row(), 1);
+            // Fees and services go with the code to row 1, wherever the grid's cursor stands.
+            const int r = 1;
             geDoctors->setTextMatrix(r, 5, money(shared::GetDoctorPF(id, geDoctors->TextMatrix(r, 1), 1)));
             geDoctors->setTextMatrix(
                 r, 3, money(amountOf(geDoctors->TextMatrix(r, 4)) + amountOf(geDoctors->TextMatrix(r, 5))));
