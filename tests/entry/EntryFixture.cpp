@@ -1,6 +1,7 @@
 #include "EntryFixture.h"
 
 #include "entry/acr/frmEntryACR.h"
+#include "entry/common/EntryLinks.h"
 #include "entry/common/procedures.h"
 #include "entry/second/frmEntry.h"
 #include "reference/procedures.h"
@@ -8,6 +9,9 @@
 #include "shared/HospitalComponents.h"
 
 EntryFixture::EntryFixture() {
+    entry::links::setForm2Printer([this](const QString& id, int type, bool hide) {
+        printed.push_back({id, type, hide});
+    });
     reportviewer::registerProcedures(db().procedures());
     entry::registerEntryProcedures(db().procedures());
     reference::registerReferenceProcedures(db().procedures());
@@ -45,7 +49,15 @@ EntryFixture::EntryFixture() {
         "1);"));
 }
 
-EntryFixture::~EntryFixture() = default;
+EntryFixture::~EntryFixture() {
+    entry::links::setForm2Printer({});
+    entry::links::setSupervisorCheck({});
+}
+
+QString EntryFixture::one(const QString& sql, const db::Params& params) {
+    const db::Recordset rs = db().query(sql, params);
+    return rs.isEmpty() ? QStringLiteral("<none>") : rs.at(0, 0).toText();
+}
 
 namespace {
 

@@ -18,6 +18,15 @@ class EntryFixture : public ::testing::Test {
   public:
     EntryFixture();
     ~EntryFixture() override;
+    // What claim Form II was asked to print, in place of printing it.
+    struct Form2Call {
+        QString idNum;
+        int formType = 0;
+        bool hideDoctor = false;
+    };
+    std::vector<Form2Call> printed;
+    // The first column of the first row of a query, "<none>" without a row.
+    QString one(const QString& sql, const db::Params& params = {});
     db::Connection& db() { return signedIn_.db(); }
     shared::AppContext& context() { return signedIn_.context(); }
     // Opens the entry window on an admission number, as the main window does (without showing).

@@ -23,28 +23,7 @@ using entry::frmEntry;
 
 namespace {
 
-class SecondEntryTest : public EntryFixture {
-  protected:
-    struct Form2Call {
-        QString idNum;
-        int formType = 0;
-        bool hideDoctor = false;
-    };
-    std::vector<Form2Call> printed;
-    void SetUp() override {
-        entry::links::setForm2Printer([this](const QString& id, int type, bool hide) {
-            printed.push_back({id, type, hide});
-        });
-    }
-    void TearDown() override {
-        entry::links::setForm2Printer({});
-        entry::links::setSupervisorCheck({});
-    }
-    QString one(const QString& sql, const db::Params& params = {}) {
-        const db::Recordset rs = db().query(sql, params);
-        return rs.isEmpty() ? QStringLiteral("<none>") : rs.at(0, 0).toText();
-    }
-};
+class SecondEntryTest : public EntryFixture {};
 
 TEST_F(SecondEntryTest, ANewClaimIsEnteredSavedReopenedAndPrinted) {
     auto w = openSecond("1001");

@@ -29,29 +29,7 @@ using entry::frmEntryACR;
 
 namespace {
 
-struct Form2Call {
-    QString idNum;
-    int formType = 0;
-    bool hideDoctor = false;
-};
-
-class EntryWindowTest : public EntryFixture {
-  protected:
-    std::vector<Form2Call> printed;
-    void SetUp() override {
-        entry::links::setForm2Printer([this](const QString& id, int type, bool hide) {
-            printed.push_back({id, type, hide});
-        });
-    }
-    void TearDown() override {
-        entry::links::setForm2Printer({});
-        entry::links::setSupervisorCheck({});
-    }
-    QString one(const QString& sql, const db::Params& params = {}) {
-        const db::Recordset rs = db().query(sql, params);
-        return rs.isEmpty() ? QStringLiteral("<none>") : rs.at(0, 0).toText();
-    }
-};
+class EntryWindowTest : public EntryFixture {};
 
 TEST_F(EntryWindowTest, ANewInPatientClaimIsStartedFromTheAdmissionAndSavedAsTyped) {
     auto w = open("1001");

@@ -39,9 +39,7 @@ frmEntryACR::frmEntryACR(QWidget* parent) : EntryWindow(caseRateProfile(), paren
 frmEntryACR::~frmEntryACR() = default;
 
 int frmEntryACR::showFor(const QString& idNum, QWidget* parent) {
-    frmEntryACR window(parent);
-    window.setIdNum(idNum);
-    return ui::showModal(window);
+    return showWindowFor<frmEntryACR>(idNum, parent);
 }
 
 void frmEntryACR::connectGenerationHandlers() {

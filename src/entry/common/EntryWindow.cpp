@@ -32,6 +32,8 @@ EntryWindow::EntryWindow(const EntryProfile& profile, QWidget* parent) : QDialog
 
 EntryWindow::~EntryWindow() = default;
 
+int EntryWindow::showEntryModal(QDialog& window) { return ui::showModal(window); }
+
 QString EntryWindow::IdNum() const { return shared::app().state.CurrentIdNum; }
 
 void EntryWindow::setIdNum(const QString& idNum) { shared::app().state.CurrentIdNum = idNum; }

@@ -39,6 +39,8 @@ struct EntryProfile {
     int diagnosisColumns = 3;
     // Case-rate packages the claim carries: one or a first and a second.
     int packages = 1;
+    // The package list holds the case-rate packages only, or every active package.
+    bool caseRatePackagesOnly = true;
     QString lastTabCaption;
     QString rvsCaption;
     // Medical Records Diagnosis also takes the admitting diagnosis of the records.
@@ -63,6 +65,15 @@ class EntryWindow : public QDialog {
     ~EntryWindow() override;
 
     const EntryProfile& profile() const { return profile_; }
+
+    // Opens a generation's window on a claim as the main window's data entry does: the number,
+    // then a modal show. Each showing starts from a freshly laid-out window, as closing unloads it.
+    template <class Window>
+    static int showWindowFor(const QString& idNum, QWidget* parent) {
+        Window window(parent);
+        window.setIdNum(idNum);
+        return showEntryModal(window);
+    }
 
     // The claim in hand; kept in the program's CurrentIdNum.
     QString IdNum() const;
@@ -208,6 +219,7 @@ class EntryWindow : public QDialog {
     void cmbType_Click();
 
   protected:
+    static int showEntryModal(QDialog& window);
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;

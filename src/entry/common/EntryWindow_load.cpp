@@ -217,7 +217,7 @@ void EntryWindow::DoctorsGrid_Init() {
 }
 
 void EntryWindow::loadPackageLists() {
-    const std::vector<store::Package> packages = store::caseRatePackages();
+    const std::vector<store::Package> packages = store::caseRatePackages(profile_.caseRatePackagesOnly);
     for (int i = 0; i < profile_.packages; ++i) {
         const QSignalBlocker b1(cmbpackage[i]);
         cmbpackage[i]->clear();
@@ -231,7 +231,7 @@ void EntryWindow::loadPackageLists() {
         store::Package chosen;
         storedPackageId_[i] = store::packageId(IdNum(), i == 1);
         packagePicked_[i] = false;
-        if (store::findCaseRatePackage(storedPackageId_[i], &chosen)) {
+        if (store::findCaseRatePackage(storedPackageId_[i], &chosen, profile_.caseRatePackagesOnly)) {
             cmbPackageID[i]->setCurrentText(chosen.id);
             cmbPackageID[i]->setCurrentIndex(cmbPackageID[i]->findText(chosen.id));
             cmbpackage[i]->setCurrentIndex(cmbPackageID[i]->currentIndex());

@@ -19,12 +19,13 @@ bool hasComputedRow(const QString& idNum) {
 
 }  // namespace
 
-std::vector<Package> caseRatePackages() {
+std::vector<Package> caseRatePackages(bool caseRateOnly) {
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT ifnull(Package, '1') AS Package, PackageID, ifnull(Amount, 0) AS Amount, "
-                       "ifnull(PF, 0) AS PF "
-                       "FROM Medicare.tbMedPackage WHERE Status = 1 AND isACR = 1 ORDER BY PackageID"),
-        {}, where);
+        QStringLiteral(
+            "SELECT ifnull(Package, '1') AS Package, PackageID, ifnull(Amount, 0) AS Amount, "
+            "ifnull(PF, 0) AS PF "
+            "FROM Medicare.tbMedPackage WHERE Status = 1 AND (isACR = 1 OR ? = 0) ORDER BY PackageID"),
+        {caseRateOnly ? 1 : 0}, where);
     std::vector<Package> out;
     out.reserve(static_cast<std::size_t>(rs.recordCount()));
     for (int r = 0; r < rs.recordCount(); ++r)
@@ -33,12 +34,12 @@ std::vector<Package> caseRatePackages() {
     return out;
 }
 
-bool findCaseRatePackage(const QString& id, Package* out) {
+bool findCaseRatePackage(const QString& id, Package* out, bool caseRateOnly) {
     const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(Package, '1'), PackageID, ifnull(Amount, 0), ifnull(PF, 0) "
                        "FROM Medicare.tbMedPackage "
-                       "WHERE Status = 1 AND PackageID = ? AND isACR = 1"),
-        {id.trimmed()}, where);
+                       "WHERE Status = 1 AND PackageID = ? AND (isACR = 1 OR ? = 0)"),
+        {id.trimmed(), caseRateOnly ? 1 : 0}, where);
     if (rs.isEmpty()) return false;
     *out = {rs.at(0, 0).toText(), rs.at(0, 1).toText(), rs.at(0, 2).toDouble(), rs.at(0, 3).toDouble()};
     return true;

@@ -1,6 +1,5 @@
 #include "frmEntry.h"
 
-#include "platform/ui/Dialogs.h"
 
 namespace entry {
 
@@ -11,6 +10,7 @@ EntryProfile formsProfile() {
     p.objectName = QStringLiteral("frmEntry");
     p.diagnosisColumns = 3;
     p.packages = 1;
+    p.caseRatePackagesOnly = false;
     p.lastTabCaption = QStringLiteral("Package Details");
     p.rvsCaption = QStringLiteral("Relative Values Scale");
     p.medicalRecordsTakeAdmittingDiagnosis = false;
@@ -27,9 +27,7 @@ frmEntry::frmEntry(QWidget* parent) : EntryWindow(formsProfile(), parent) { buil
 frmEntry::~frmEntry() = default;
 
 int frmEntry::showFor(const QString& idNum, QWidget* parent) {
-    frmEntry window(parent);
-    window.setIdNum(idNum);
-    return ui::showModal(window);
+    return showWindowFor<frmEntry>(idNum, parent);
 }
 
 }  // namespace entry

@@ -14,8 +14,7 @@ class frmEntry : public EntryWindow {
     explicit frmEntry(QWidget* parent = nullptr);
     ~frmEntry() override;
 
-    // Opens the window on a claim as the main window's data entry does: the number, then a modal
-    // show. Each showing starts from a freshly laid-out window, as closing unloads it.
+    // Data entry's opening of the window on a claim.
     static int showFor(const QString& idNum, QWidget* parent = nullptr);
 };
 
