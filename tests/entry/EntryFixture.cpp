@@ -1,5 +1,8 @@
 #include "EntryFixture.h"
 
+#include <QDir>
+#include <QFile>
+
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/EntryLinks.h"
 #include "entry/common/procedures.h"
@@ -52,6 +55,15 @@ EntryFixture::EntryFixture() {
 EntryFixture::~EntryFixture() {
     entry::links::setForm2Printer({});
     entry::links::setSupervisorCheck({});
+}
+
+void EntryFixture::installReports() {
+    programFolder_ = std::make_unique<QTemporaryDir>();
+    const QDir program(programFolder_->path());
+    QDir().mkpath(program.filePath("Reports"));
+    for (const QString& f : QDir(MEDICARE_REPORTS_DIR).entryList(QDir::Files))
+        QFile::copy(QDir(MEDICARE_REPORTS_DIR).filePath(f), program.filePath("Reports/" + f));
+    context().programFolder = program.path();
 }
 
 QString EntryFixture::one(const QString& sql, const db::Params& params) {

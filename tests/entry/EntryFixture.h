@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QTemporaryDir>
+#include <memory>
+
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
 #include <gtest/gtest.h>
@@ -25,6 +28,8 @@ class EntryFixture : public ::testing::Test {
         bool hideDoctor = false;
     };
     std::vector<Form2Call> printed;
+    // Gives the program a folder holding the report templates, as the installed program has.
+    void installReports();
     // The first column of the first row of a query, "<none>" without a row.
     QString one(const QString& sql, const db::Params& params = {});
     db::Connection& db() { return signedIn_.db(); }
@@ -37,4 +42,5 @@ class EntryFixture : public ::testing::Test {
 
   private:
     testing_support::SignedIn signedIn_;
+    std::unique_ptr<QTemporaryDir> programFolder_;
 };

@@ -204,4 +204,50 @@ TEST_F(SecondEntryTest, ETrackingNumberSendsTheGridsTotalAndAFailedCallKeepsTheB
     EXPECT_FALSE(w->cmdPrintClaim->isHidden());
 }
 
+TEST_F(SecondEntryTest, PrintChargesOfAVisitFillsAndEmptiesTheOutPatientWorkRows) {
+    db().execute(
+        "INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount, Quantity, TransDate) VALUES "
+        "('2001B', 'LB', 'CBC', 350, 1, '2024-04-02 10:00:00')");
+    installReports();
+    auto w = openSecond("2001B");
+    int rowsWhileShown = -1;
+    responder_.expectModal("frmView", [&](QDialog& view) {
+        rowsWhileShown =
+            one("SELECT count(*) FROM Medicare.tbMedChargesWork WHERE UserID = 'CLERK1'").toInt();
+        view.resize(900, 700);
+        testing_support::saveScreenshot(view, "frmEntry-print-charges");
+    });
+    w->cmdCharges_Click();
+    EXPECT_GT(rowsWhileShown, 0);
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedChargesWork WHERE UserID = 'CLERK1'"), "0");
+}
+
+// Every site the window knows: enter, save, open again and print, in-patient and out-patient.
+TEST_F(SecondEntryTest, EverySiteSavesAndPrintsItsClaims) {
+    context().settings.IsAllowEditPatientDays = true;
+    for (const char* site :
+         {"QEL", "QOR", "ZURB", "JALP", "YUB", "DORQA", "FENQAT", "GWA", "HOBEX", "KELV"}) {
+        context().settings.SiteCode = QLatin1String(site);
+        for (const char* id : {"1001", "2001B"}) {
+            db().execute("DELETE FROM Medicare.tbMedPatient");
+            printed.clear();
+            {
+                auto w = openSecond(QLatin1String(id));
+                w->txtDays->setText("2");
+                w->cmdSave_Click();
+                EXPECT_TRUE(w->blnEntrySaved) << site << id;
+            }
+            auto again = openSecond(QLatin1String(id));
+            EXPECT_EQ(again->txtDays->text(), "2") << site << id;
+            EXPECT_EQ(again->ZURB0->isHidden(), QLatin1String(site) != QLatin1String("ZURB")) << site;
+            EXPECT_EQ(again->fraTrans->isHidden(), QLatin1String(site) != QLatin1String("QEL")) << site;
+            if (QLatin1String(site) == QLatin1String("QOR"))
+                responder_.expectMessage("Do you want to delete this patient to the Unprinted List",
+                                         ui::Answer::Yes, "OPTION");
+            again->cmdPrintClaim_Click();
+            EXPECT_EQ(printed.size(), 1u) << site << id;
+        }
+    }
+}
+
 }  // namespace

@@ -509,12 +509,7 @@ TEST_F(EntryWindowTest, PrintChargesGathersTheUsersRowsForTheStatementAndClearsT
     db().execute(
         "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, TransDate) VALUES "
         "('1001', 'LB', 'CBC', 350, 1, '2024-03-02 10:00:00')");
-    // The program's folder holds the report templates.
-    QTemporaryDir program;
-    QDir().mkpath(QDir(program.path()).filePath("Reports"));
-    for (const QString& f : QDir(MEDICARE_REPORTS_DIR).entryList(QDir::Files))
-        QFile::copy(QDir(MEDICARE_REPORTS_DIR).filePath(f), QDir(program.path()).filePath("Reports/" + f));
-    context().programFolder = program.path();
+    installReports();
     auto w = open("1001");
     int rowsWhileShown = -1;
     responder_.expectModal("frmView", [&](QDialog& view) {
