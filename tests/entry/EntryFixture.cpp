@@ -10,6 +10,7 @@
 #include "reference/procedures.h"
 #include "reportviewer/procedures.h"
 #include "shared/HospitalComponents.h"
+#include "support/Screenshot.h"
 
 EntryFixture::EntryFixture() {
     entry::links::setForm2Printer([this](const QString& id, int type, bool hide) {
@@ -64,6 +65,18 @@ void EntryFixture::installReports() {
     for (const QString& f : QDir(MEDICARE_REPORTS_DIR).entryList(QDir::Files))
         QFile::copy(QDir(MEDICARE_REPORTS_DIR).filePath(f), program.filePath("Reports/" + f));
     context().programFolder = program.path();
+}
+
+int EntryFixture::chargesRowsWhileShown(entry::EntryWindow& w, const QString& screenshot) {
+    installReports();
+    int rows = -1;
+    responder_.expectModal("frmView", [&](QDialog& view) {
+        rows = one("SELECT count(*) FROM Medicare.tbMedChargesWork WHERE UserID = 'CLERK1'").toInt();
+        view.resize(900, 700);
+        testing_support::saveScreenshot(view, screenshot);
+    });
+    w.cmdCharges_Click();
+    return rows;
 }
 
 QString EntryFixture::one(const QString& sql, const db::Params& params) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace entry {
+class EntryWindow;
 class frmEntryACR;
 class frmEntry;
 }  // namespace entry
@@ -30,6 +31,8 @@ class EntryFixture : public ::testing::Test {
     std::vector<Form2Call> printed;
     // Gives the program a folder holding the report templates, as the installed program has.
     void installReports();
+    // Runs Print Charges; answers how many work rows of the clerk the report was shown with.
+    int chargesRowsWhileShown(entry::EntryWindow& w, const QString& screenshot);
     // The first column of the first row of a query, "<none>" without a row.
     QString one(const QString& sql, const db::Params& params = {});
     db::Connection& db() { return signedIn_.db(); }

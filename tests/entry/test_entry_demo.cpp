@@ -42,6 +42,15 @@ struct DemoClerk {
     db::Connection& db() { return scope.context().db(); }
 };
 
+// Opens a window on a claim with sixteen doctors: every doctor has its row.
+void loadFullGrid(entry::EntryWindow& w, const QString& id) {
+    w.setIdNum(id);
+    w.resize(884, 702);
+    w.Form_Load();
+    EXPECT_TRUE(w.unplacedDoctors.isEmpty());
+    for (int row = 1; row <= 16; ++row) EXPECT_FALSE(w.geDoctors->TextMatrix(row, 1).isEmpty()) << row;
+}
+
 // The window as the clerk sees it, at its designed size, each tab in a screenshot.
 void showTabs(entry::EntryWindow& w, const QString& names) {
     w.show();
@@ -66,11 +75,7 @@ TEST(EntryOnTheDemo, TheClaimWithSixteenDoctorsFillsTheWholeDoctorGrid) {
 
     testing_support::ScriptedResponder responder;
     entry::frmEntryACR w;
-    w.setIdNum(id);
-    w.resize(884, 702);
-    w.Form_Load();
-    EXPECT_TRUE(w.unplacedDoctors.isEmpty());
-    for (int row = 1; row <= 16; ++row) EXPECT_FALSE(w.geDoctors->TextMatrix(row, 1).isEmpty()) << row;
+    loadFullGrid(w, id);
     // The window as the clerk sees it, at its designed size.
     showTabs(w, QStringLiteral("frmEntryACR-demo-tab%1"));
 
@@ -125,11 +130,7 @@ TEST(EntryOnTheDemo, TheSecondGenerationsClaimsOpenAsStored) {
     testing_support::ScriptedResponder responder;
     {
         entry::frmEntry w;
-        w.setIdNum(full);
-        w.resize(884, 702);
-        w.Form_Load();
-        EXPECT_TRUE(w.unplacedDoctors.isEmpty());
-        for (int row = 1; row <= 16; ++row) EXPECT_FALSE(w.geDoctors->TextMatrix(row, 1).isEmpty()) << row;
+        loadFullGrid(w, full);
         EXPECT_EQ(w.geDx->Rows(), 32);
         EXPECT_EQ(w.geDx->TextMatrix(31, 2), "J18.9");
         showTabs(w, QStringLiteral("frmEntry-demo-tab%1"));
@@ -195,9 +196,11 @@ TEST(EntryOnTheDemo, TheSecondGenerationsClaimsOpenAsStored) {
         n.Form_Load();
         int filled = 0;
         for (int row = 1; row <= 16; ++row) filled += n.geDoctors->TextMatrix(row, 1).isEmpty() ? 0 : 1;
-        if (f.listed) EXPECT_GE(filled, 2);
-        if (f.attending) EXPECT_EQ(filled, 1);
-        if (!f.listed && !f.attending) EXPECT_EQ(filled, 0);
+        // Listed doctors fill two rows or more; the attending doctor row 1 alone; neither none.
+        const int least = f.listed ? 2 : f.attending ? 1 : 0;
+        const int most = f.listed ? 16 : least;
+        EXPECT_GE(filled, least);
+        EXPECT_LE(filled, most);
     }
     const db::Recordset visit = c.query(
         "SELECT A.IDNum FROM Patient_Data.tbOutPatient A WHERE ifnull(A.HemoNum, '') <> '' AND" + unclaimed,

@@ -208,17 +208,8 @@ TEST_F(SecondEntryTest, PrintChargesOfAVisitFillsAndEmptiesTheOutPatientWorkRows
     db().execute(
         "INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount, Quantity, TransDate) VALUES "
         "('2001B', 'LB', 'CBC', 350, 1, '2024-04-02 10:00:00')");
-    installReports();
     auto w = openSecond("2001B");
-    int rowsWhileShown = -1;
-    responder_.expectModal("frmView", [&](QDialog& view) {
-        rowsWhileShown =
-            one("SELECT count(*) FROM Medicare.tbMedChargesWork WHERE UserID = 'CLERK1'").toInt();
-        view.resize(900, 700);
-        testing_support::saveScreenshot(view, "frmEntry-print-charges");
-    });
-    w->cmdCharges_Click();
-    EXPECT_GT(rowsWhileShown, 0);
+    EXPECT_GT(chargesRowsWhileShown(*w, "frmEntry-print-charges"), 0);
     EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedChargesWork WHERE UserID = 'CLERK1'"), "0");
 }
 

@@ -509,17 +509,8 @@ TEST_F(EntryWindowTest, PrintChargesGathersTheUsersRowsForTheStatementAndClearsT
     db().execute(
         "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, TransDate) VALUES "
         "('1001', 'LB', 'CBC', 350, 1, '2024-03-02 10:00:00')");
-    installReports();
     auto w = open("1001");
-    int rowsWhileShown = -1;
-    responder_.expectModal("frmView", [&](QDialog& view) {
-        rowsWhileShown =
-            one("SELECT count(*) FROM Medicare.tbMedChargesWork WHERE UserID = 'CLERK1'").toInt();
-        view.resize(900, 700);
-        testing_support::saveScreenshot(view, "frmEntryACR-print-charges");
-    });
-    w->cmdCharges_Click();
-    EXPECT_GT(rowsWhileShown, 0);
+    EXPECT_GT(chargesRowsWhileShown(*w, "frmEntryACR-print-charges"), 0);
     EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedChargesWork WHERE UserID = 'CLERK1'"), "0");
     EXPECT_TRUE(w->lblStatus->text().isEmpty());
 }

@@ -16,25 +16,22 @@
 
 namespace entry {
 
-namespace {
-
-EntryProfile caseRateProfile() {
-    EntryProfile p;
-    p.objectName = QStringLiteral("frmEntryACR");
-    p.diagnosisColumns = 9;
-    p.packages = 2;
-    p.lastTabCaption = QStringLiteral("&5. Special Consideration");
-    p.rvsCaption = QStringLiteral("RVS");
-    p.medicalRecordsTakeAdmittingDiagnosis = true;
-    p.outPatientDischargeTimeAtMoreSites = false;
-    p.newClaimRanks = kCaseRateNewClaimRanks;
-    p.listedRanks = kCaseRateListedRanks;
-    return p;
+// Nine diagnosis columns, a first and a second package of the case-rate catalogue, the special
+// considerations on the last tab, the case-rate window's own doctor tables.
+frmEntryACR::frmEntryACR(QWidget* parent)
+    : EntryWindow({.objectName = QStringLiteral("frmEntryACR"),
+                   .diagnosisColumns = 9,
+                   .packages = 2,
+                   .caseRatePackagesOnly = true,
+                   .lastTabCaption = QStringLiteral("&5. Special Consideration"),
+                   .rvsCaption = QStringLiteral("RVS"),
+                   .medicalRecordsTakeAdmittingDiagnosis = true,
+                   .outPatientDischargeTimeAtMoreSites = false,
+                   .newClaimRanks = kCaseRateNewClaimRanks,
+                   .listedRanks = kCaseRateListedRanks},
+                  parent) {
+    buildUi();
 }
-
-}  // namespace
-
-frmEntryACR::frmEntryACR(QWidget* parent) : EntryWindow(caseRateProfile(), parent) { buildUi(); }
 
 frmEntryACR::~frmEntryACR() = default;
 

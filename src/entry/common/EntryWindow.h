@@ -31,7 +31,8 @@ namespace entry {
 
 class BarcodeLabel;
 
-// What sets one generation's claim entry window apart from another's, as data.
+// What sets one generation's claim entry window apart from another's, as data. The defaults are
+// the window of the claims between the forms date and the case-rate forms date.
 struct EntryProfile {
     QString objectName;
     // The diagnosis grid's columns: 3 (number, diagnosis, code) or 9 (with RVS, procedures,
@@ -40,17 +41,17 @@ struct EntryProfile {
     // Case-rate packages the claim carries: one or a first and a second.
     int packages = 1;
     // The package list holds the case-rate packages only, or every active package.
-    bool caseRatePackagesOnly = true;
-    QString lastTabCaption;
-    QString rvsCaption;
+    bool caseRatePackagesOnly = false;
+    QString lastTabCaption = QStringLiteral("Package Details");
+    QString rvsCaption = QStringLiteral("Relative Values Scale");
     // Medical Records Diagnosis also takes the admitting diagnosis of the records.
     bool medicalRecordsTakeAdmittingDiagnosis = false;
     // The out-patient discharge time may be edited at the sites that keep it (QOR, BESK besides the
     // discharge-date sites), not only where the discharge date may be.
-    bool outPatientDischargeTimeAtMoreSites = false;
+    bool outPatientDischargeTimeAtMoreSites = true;
     // Where the admission's listed doctors go: on a new in-patient claim, and after Update Order.
-    RankTable newClaimRanks;
-    RankTable listedRanks;
+    RankTable newClaimRanks = kFormsRanks;
+    RankTable listedRanks = kFormsRanks;
 };
 
 // The claim entry window that the generations share: patient frame, member, diagnosis, charges
