@@ -100,10 +100,12 @@ TEST_F(SecondEntryTest, AStoredConditionAndAnInactivePackageAreKept) {
         w->cmdSave_Click();
     }
     db().execute("UPDATE Medicare.tbMedPatient SET Condition = '' WHERE IDNum = '1001'");
+    db().execute("UPDATE Medicare.tbMedRelationship SET Relationship = 'X' WHERE IDNum = '1001'");
     db().execute("UPDATE Medicare.tbMedPackage SET Status = 0 WHERE PackageID = 12");
     auto w = openSecond("1001");
     EXPECT_FALSE(w->optCondition[0]->isChecked());
     EXPECT_FALSE(w->optCondition[1]->isChecked());
+    for (QRadioButton* o : w->optRel) EXPECT_FALSE(o->isChecked());  // a code the window does not know
     EXPECT_EQ(w->cmbPackageID[0]->currentText(), "");
     w->cmdSave_Click();
     EXPECT_EQ(one("SELECT Condition FROM Medicare.tbMedPatient"), "");
@@ -202,6 +204,46 @@ TEST_F(SecondEntryTest, ETrackingNumberSendsTheGridsTotalAndAFailedCallKeepsTheB
     EXPECT_EQ(one("SELECT TrackingNumber FROM Medicare.tbMedPatient"), "H0042010512345678");
     EXPECT_TRUE(w->cmdChkMDR->isHidden());
     EXPECT_FALSE(w->cmdPrintClaim->isHidden());
+}
+
+// A supervisor who does not sign off keeps Save and Print from storing anything, without a message
+// of the window's own; the window stays open and still asks before closing.
+TEST_F(SecondEntryTest, RefusedValidationStoresAndPrintsNothing) {
+    QStringList asked;
+    entry::links::setSupervisorCheck([&](const QString& remarks) {
+        asked << remarks;
+        return false;
+    });
+    auto w = openSecond("1001");
+    w->cmdSave_Click();
+    w->cmdPrintClaim_Click();
+    EXPECT_EQ(asked, (QStringList{"Save CF2", "Print CF2"}));
+    EXPECT_FALSE(w->blnEntrySaved);
+    EXPECT_TRUE(printed.empty());
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient"), "0");
+}
+
+// The totals of the charges grid: amounts with thousands separators count in full, and at QOR a
+// claim whose medicines were bought in cash leaves the purchases outside the hospital out.
+TEST_F(SecondEntryTest, ChargesTotalsFollowTheSiteAndTheCashMedicines) {
+    context().settings.isAllowEntryAutomaticCompute = true;
+    context().settings.isAllowCashMeds = true;
+    for (const char* site : {"QOR", "HOBEX"}) {
+        context().settings.SiteCode = QLatin1String(site);
+        auto w = openSecond("1001");
+        w->chkCashMeds->setChecked(true);
+        w->geCharges->setTextMatrix(1, 1, "1,200.00");
+        w->geCharges->setTextMatrix(1, 2, "700");
+        w->geCharges->setTextMatrix(5, 1, "300");
+        w->geCharges_ValueChanged();
+        const bool qor = QLatin1String(site) == QLatin1String("QOR");
+        EXPECT_EQ(w->geCharges->TextMatrix(6, 1), qor ? "1200.00" : "1500.00") << site;
+        EXPECT_EQ(w->geCharges->TextMatrix(1, 3), "") << site;  // cash medicines: no recomputation
+        w->chkCashMeds->setChecked(false);
+        w->geCharges_ValueChanged();
+        EXPECT_EQ(w->geCharges->TextMatrix(1, 3), "500.00") << site;
+        EXPECT_EQ(w->geCharges->TextMatrix(6, 1), "1500.00") << site;
+    }
 }
 
 TEST_F(SecondEntryTest, PrintChargesOfAVisitFillsAndEmptiesTheOutPatientWorkRows) {
