@@ -37,6 +37,8 @@ TEST_F(SecondEntryTest, ANewClaimIsEnteredSavedReopenedAndPrinted) {
     EXPECT_EQ(w->stMed->tabText(4), "Package Details");
     EXPECT_EQ(w->cmbpackage[1], nullptr);
     EXPECT_EQ(w->cmbpackage[0]->objectName(), "cmbPackage");
+    EXPECT_EQ(w->txtMember[6]->maxLength(), 70);
+    EXPECT_EQ(w->txtMemNumber->maxLength(), 20);
     w->stMed->setCurrentIndex(4);
     for (QWidget* page : w->frmMain) EXPECT_FALSE(page->isEnabled());
     w->stMed->setCurrentIndex(0);

@@ -25,6 +25,7 @@ frmEntryACR::frmEntryACR(QWidget* parent)
                    .caseRatePackagesOnly = true,
                    .lastTabCaption = QStringLiteral("&5. Special Consideration"),
                    .rvsCaption = QStringLiteral("RVS"),
+                   .employerAddressLength = 100,
                    .medicalRecordsTakeAdmittingDiagnosis = true,
                    .outPatientDischargeTimeAtMoreSites = false,
                    .newClaimRanks = kCaseRateNewClaimRanks,

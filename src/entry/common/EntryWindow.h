@@ -44,6 +44,8 @@ struct EntryProfile {
     bool caseRatePackagesOnly = false;
     QString lastTabCaption = QStringLiteral("Package Details");
     QString rvsCaption = QStringLiteral("Relative Values Scale");
+    // The most characters of the employer's address.
+    int employerAddressLength = 70;
     // Medical Records Diagnosis also takes the admitting diagnosis of the records.
     bool medicalRecordsTakeAdmittingDiagnosis = false;
     // The out-patient discharge time may be edited at the sites that keep it (QOR, BESK besides the

@@ -199,7 +199,7 @@ QWidget* EntryWindow::buildMemberTab() {
     auto* m = new QGridLayout(fraMember);
     txtMemNumber = lineEdit(fraMember, QStringLiteral("txtMemNumber"), 20);
     cmdMemberList = dots(fraMember, QStringLiteral("cmdMemberList"));
-    const int lengths[9] = {60, 60, 60, 4, 0, 60, 100, 60, 60};
+    const int lengths[9] = {60, 60, 60, 4, 0, 60, profile_.employerAddressLength, 60, 60};
     for (int i = 0; i < 9; ++i) txtMember[i] = lineEdit(frmMain[0], indexed("txtMember", i), lengths[i]);
     cmdMemFindZip = dots(fraMember, QStringLiteral("cmdMemFindZip"));
     dtpBday = datePicker(fraMember, QStringLiteral("dtpBday"));
