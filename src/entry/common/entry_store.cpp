@@ -9,7 +9,7 @@ namespace entry::store {
 
 namespace {
 
-const QString where = QStringLiteral("frmEntryACR");
+const QString where = QStringLiteral("entry::store");
 
 bool hasComputedRow(const QString& idNum) {
     return !conn()
