@@ -9,7 +9,7 @@
 #include "claimprint/print_store.h"
 #include "claimprint/procedures.h"
 #include "computation/procedures.h"
-#include "entry/acr/procedures.h"
+#include "entry/common/procedures.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/PasswordScrambler.h"
 #include "platform/report/Report.h"

@@ -5,7 +5,8 @@
 #include <QTemporaryDir>
 
 #include "entry/acr/frmEntryACR.h"
-#include "entry/acr/procedures.h"
+#include "entry/common/procedures.h"
+#include "entry/second/frmEntry.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/PasswordScrambler.h"
 #include "demo/DemoHospital.h"
@@ -17,8 +18,9 @@
 #include "shared/procedures.h"
 #include <benchmark/benchmark.h>
 
-// The claim entry window on a demo hospital of 100,000 admissions: opening it on a stored claim
-// with 25 diagnoses and 16 doctors and on a new claim, and saving a claim.
+// The claim entry windows on a demo hospital of 100,000 admissions: opening each on a stored claim
+// with 16 doctors (25 diagnoses for the case-rate one, 31 for the second generation's) and on a new
+// claim of its generation, and saving a claim.
 namespace {
 
 // Answers every message with OK, so that a save or an opening never waits for a person.
@@ -36,6 +38,9 @@ struct Hospital {
     ui::ResponderScope responder{silent};
     QString storedClaim;
     QString newClaim;
+    // The same for the claims between the forms date and the case-rate forms date.
+    QString storedSecond;
+    QString newSecond;
 
     Hospital() {
         // BENCH_HOSPITAL names a folder to keep the demo in from one run to the next.
@@ -85,26 +90,44 @@ struct Hospital {
                                "ORDER BY A.IDNum DESC LIMIT 1"))
                        .at(0, 0)
                        .toText();
+        const db::Recordset dates = c.query(QStringLiteral(
+            "SELECT FormsImplementationDate, ACRFormsImplementationDate FROM Medicare.tbMedHospital"));
+        storedSecond =
+            c.query(QStringLiteral("SELECT D.IDNum FROM Medicare.tbMedDoctors D JOIN Patient_Data.tbPatient "
+                                   "A ON A.IDNum = D.IDNum WHERE A.AdmDate >= ? AND A.AdmDate < ? "
+                                   "GROUP BY D.IDNum HAVING count(*) = 16 LIMIT 1"),
+                    {dates.at(0, 0), dates.at(0, 1)})
+                .at(0, 0)
+                .toText();
+        newSecond =
+            c.query(QStringLiteral("SELECT A.IDNum FROM Patient_Data.tbPatient A WHERE A.AdmDate >= ? AND "
+                                   "A.AdmDate < ? AND A.DcrDate IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                                   "Medicare.tbMedPatient P WHERE P.IDNum = A.IDNum) "
+                                   "ORDER BY A.IDNum DESC LIMIT 1"),
+                    {dates.at(0, 0), dates.at(0, 1)})
+                .at(0, 0)
+                .toText();
     }
 };
 
 // Made on first use and released before the application ends.
 std::unique_ptr<Hospital> theHospital;
-std::unique_ptr<entry::frmEntryACR> theWindow;
+std::unique_ptr<entry::frmEntryACR> theCaseRateWindow;
+std::unique_ptr<entry::frmEntry> theSecondWindow;
 
 Hospital& hospital() {
     if (!theHospital) theHospital = std::make_unique<Hospital>();
     return *theHospital;
 }
 
-entry::frmEntryACR& window() {
+template <class Window>
+Window& window(std::unique_ptr<Window>& kept) {
     hospital();
-    if (!theWindow) theWindow = std::make_unique<entry::frmEntryACR>();
-    return *theWindow;
+    if (!kept) kept = std::make_unique<Window>();
+    return *kept;
 }
 
-void open(benchmark::State& state, const QString& idNum) {
-    entry::frmEntryACR& w = window();
+void open(benchmark::State& state, entry::EntryWindow& w, const QString& idNum) {
     for (auto _ : state) {
         w.setIdNum(idNum);
         w.Form_Load();
@@ -112,14 +135,10 @@ void open(benchmark::State& state, const QString& idNum) {
     }
 }
 
-void BM_OpenStoredClaim(benchmark::State& state) { open(state, hospital().storedClaim); }
-void BM_OpenNewClaim(benchmark::State& state) { open(state, hospital().newClaim); }
-
-void BM_SaveClaim(benchmark::State& state) {
-    entry::frmEntryACR& w = window();
+void save(benchmark::State& state, entry::EntryWindow& w, const QString& idNum) {
     for (auto _ : state) {
         state.PauseTiming();
-        w.setIdNum(hospital().storedClaim);
+        w.setIdNum(idNum);
         w.Form_Load();
         state.ResumeTiming();
         w.cmdSave_Click();
@@ -127,11 +146,31 @@ void BM_SaveClaim(benchmark::State& state) {
     }
 }
 
+void BM_OpenStoredClaim(benchmark::State& state) {
+    open(state, window(theCaseRateWindow), hospital().storedClaim);
+}
+void BM_OpenNewClaim(benchmark::State& state) { open(state, window(theCaseRateWindow), hospital().newClaim); }
+void BM_SaveClaim(benchmark::State& state) { save(state, window(theCaseRateWindow), hospital().storedClaim); }
+
+// Goals: opening under 100 ms, saving under 50 ms.
+void BM_SecondOpenStoredClaim(benchmark::State& state) {
+    open(state, window(theSecondWindow), hospital().storedSecond);
+}
+void BM_SecondOpenNewClaim(benchmark::State& state) {
+    open(state, window(theSecondWindow), hospital().newSecond);
+}
+void BM_SecondSaveClaim(benchmark::State& state) {
+    save(state, window(theSecondWindow), hospital().storedSecond);
+}
+
 }  // namespace
 
 BENCHMARK(BM_OpenStoredClaim)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenNewClaim)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveClaim)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SecondOpenStoredClaim)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SecondOpenNewClaim)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SecondSaveClaim)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -139,7 +178,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    theWindow.reset();
+    theCaseRateWindow.reset();
+    theSecondWindow.reset();
     theHospital.reset();
     return 0;
 }

@@ -69,6 +69,10 @@ long long writeDemoClaimPrint(db::Connection& conn, const DemoOptions& options);
 // the bill lines it adds are counted into the summary.
 void writeDemoOutPatient(db::Connection& conn, const DemoOptions& options, DemoSummary& summary);
 
+// The second generation's claims and admissions, between the forms date and the case-rate forms
+// date (DemoSecondEntry.cpp).
+void writeDemoSecondEntry(db::Connection& conn, const DemoOptions& options);
+
 // What the allocation windows read: listed examinations, allocations by hand, over-medication
 // allowances and claims distributed before (DemoAllocation.cpp).
 void writeDemoAllocation(db::Connection& conn, const DemoOptions& options);

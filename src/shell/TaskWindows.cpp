@@ -8,6 +8,7 @@
 #include "computation/frmMedComputationACR.h"
 #include "computation/frmMedComputationOPACR.h"
 #include "entry/acr/frmEntryACR.h"
+#include "entry/second/frmEntry.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/hospital/ExamResultsViewer.h"
@@ -58,7 +59,9 @@ void notAvailable(const QString& what) {
 void showEntryACR(const QString& idNum) {
     guarded([&] { entry::frmEntryACR::showFor(idNum); });
 }
-void showEntry(const QString&) { notAvailable(QStringLiteral("The claim entry (second generation)")); }
+void showEntry(const QString& idNum) {
+    guarded([&] { entry::frmEntry::showFor(idNum); });
+}
 void showOldEntry(const QString&) { notAvailable(QStringLiteral("The claim entry (first generation)")); }
 void showDirect(const QString&) { notAvailable(QStringLiteral("Direct filing")); }
 

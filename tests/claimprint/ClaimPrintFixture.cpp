@@ -7,7 +7,7 @@
 
 #include "claimprint/procedures.h"
 #include "computation/procedures.h"
-#include "entry/acr/procedures.h"
+#include "entry/common/procedures.h"
 #include "platform/report/PrintOutput.h"
 #include "platform/report/Report.h"
 #include "reportviewer/procedures.h"

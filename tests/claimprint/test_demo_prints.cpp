@@ -1,19 +1,25 @@
 #include <QDir>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "claimprint/Form2Print.h"
 #include "claimprint/procedures.h"
 #include "computation/procedures.h"
-#include "entry/acr/procedures.h"
+#include "entry/common/EntryLinks.h"
+#include "entry/common/procedures.h"
+#include "entry/second/frmEntry.h"
 #include "platform/db/Connection.h"
 #include "platform/report/PrintOutput.h"
 #include "platform/report/Report.h"
 #include "demo/DemoHospital.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
 #include "reportviewer/ReportGlobals.h"
 #include "reportviewer/frmViewForm2.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
 #include "support/SignedIn.h"
@@ -49,35 +55,50 @@ class ClerkWhoPrints : public ui::Responder {
 
 }  // namespace
 
+// The demo hospital, its billing clerk signed in, the report templates in the program's folder and
+// prints going to a folder.
+struct PrintingDemo {
+    testing_support::TestDatabase database;
+    shared::ContextScope context;
+    QTemporaryDir program;
+    ClerkWhoPrints clerk;
+    std::optional<ui::ResponderScope> scope;
+    bool signedIn = false;
+
+    PrintingDemo() {
+        demo::DemoOptions options;
+        options.admissions = 400;
+        options.today = QDate(2015, 6, 30);
+        demo::buildDemoHospital(database.db(), options);
+        context.context().session = testing_support::makeSession(database.take());
+        context.context().session->setPasswordDeptCode("8");
+        context.context().session->openDatabase();
+        signedIn = context.context().session->logIn("CLERK1", "clerk1");
+        db::Connection& c = context.context().db();
+        shared::registerProcedures(c.procedures());
+        reportviewer::registerProcedures(c.procedures());
+        entry::registerEntryProcedures(c.procedures());
+        claimprint::registerClaimPrintProcedures(c.procedures());
+        computation::registerProcedures(c.procedures());
+        shared::LoadHospitalOptions();
+        context.context().programFolder = program.path();
+        QDir(program.path()).mkpath("Reports");
+        for (const QString& f : QDir(QStringLiteral(MEDICARE_REPORTS_DIR)).entryList({"*.rpt"}))
+            QFile::copy(QDir(QStringLiteral(MEDICARE_REPORTS_DIR)).filePath(f),
+                        QDir(program.path()).filePath("Reports/" + f));
+        report::setPrintFolder(QDir(program.path()).filePath("printed"));
+        scope.emplace(clerk);
+    }
+    ~PrintingDemo() { report::setPrintFolder({}); }
+};
+
 // The demo hospital's claims of the three generations print without a fault.
 TEST(DemoPrints, ClaimsOfEveryGenerationPrint) {
-    testing_support::TestDatabase database;
-    demo::DemoOptions options;
-    options.admissions = 400;
-    options.today = QDate(2015, 6, 30);
-    demo::buildDemoHospital(database.db(), options);
-    shared::ContextScope context;
-    context.context().session = testing_support::makeSession(database.take());
-    context.context().session->setPasswordDeptCode("8");
-    context.context().session->openDatabase();
-    ASSERT_TRUE(context.context().session->logIn("CLERK1", "clerk1"));
-    db::Connection& c = context.context().db();
-    shared::registerProcedures(c.procedures());
-    reportviewer::registerProcedures(c.procedures());
-    entry::registerEntryProcedures(c.procedures());
-    claimprint::registerClaimPrintProcedures(c.procedures());
-    computation::registerProcedures(c.procedures());
-    shared::LoadHospitalOptions();
-    QTemporaryDir program;
-    context.context().programFolder = program.path();
-    QDir(program.path()).mkpath("Reports");
-    for (const QString& f : QDir(QStringLiteral(MEDICARE_REPORTS_DIR)).entryList({"*.rpt"}))
-        QFile::copy(QDir(QStringLiteral(MEDICARE_REPORTS_DIR)).filePath(f),
-                    QDir(program.path()).filePath("Reports/" + f));
-    report::setPrintFolder(QDir(program.path()).filePath("printed"));
-    ClerkWhoPrints clerk;
-    ui::ResponderScope scope(clerk);
-    const auto& s = context.context().settings;
+    PrintingDemo demo;
+    ASSERT_TRUE(demo.signedIn);
+    db::Connection& c = demo.context.context().db();
+    ClerkWhoPrints& clerk = demo.clerk;
+    const auto& s = demo.context.context().settings;
     const db::Value forms = db::isoDateTime(s.FormsImplementationDate);
     const db::Value acr = db::isoDateTime(s.ACRFormsImplementationDate);
     const std::pair<const char*, db::Params> periods[] = {{"a.AdmDate < ?", {forms}},
@@ -106,5 +127,46 @@ TEST(DemoPrints, ClaimsOfEveryGenerationPrint) {
     EXPECT_TRUE(clerk.windows.contains("frmView")) << clerk.windows.join(' ').toStdString();
     for (const QString& m : clerk.messages)
         EXPECT_TRUE(m.contains("Hospital Claim") || m.contains("Preprinted Part 5")) << m.toStdString();
-    report::setPrintFolder({});
+}
+
+// A claim between the two forms dates, entered and printed from its entry window: claim Form II of
+// the printed form with its doctors hidden, every diagnosis read from the stored claim.
+TEST(DemoPrints, TheSecondGenerationsEntryPrintsFormTwo) {
+    PrintingDemo demo;
+    ASSERT_TRUE(demo.signedIn);
+    db::Connection& c = demo.context.context().db();
+    const auto& s = demo.context.context().settings;
+    const QString id =
+        c.query(QStringLiteral("SELECT a.IDNum FROM Patient_Data.tbPatient a JOIN Medicare.tbMedPatient "
+                               "p ON p.IDNum = a.IDNum WHERE a.AdmDate >= ? AND a.AdmDate < ? "
+                               "ORDER BY a.AdmDate LIMIT 1"),
+                {db::isoDateTime(s.FormsImplementationDate), db::isoDateTime(s.ACRFormsImplementationDate)})
+            .at(0, 0)
+            .toText();
+    ASSERT_FALSE(id.isEmpty());
+    shared::connectHospitalComponents(c.connectionString());
+    entry::links::setForm2Printer([](const QString& idNum, int formType, bool hideDoctor) {
+        claimprint::PrintClaimForm2(idNum, formType, hideDoctor ? -1 : 0);
+    });
+    entry::frmEntry w;
+    w.setIdNum(id);
+    w.Form_Load();
+    w.txtPatInfo[2]->setText("O'BRIEN");
+    w.geDx->setRows(22);
+    for (int r = 1; r <= 20; ++r) {
+        w.geDx->setTextMatrix(r, 1, QStringLiteral("DIAGNOSIS NUMBER %1").arg(r));
+        w.geDx->setTextMatrix(r, 2, QStringLiteral("J18.%1").arg(r % 10));
+    }
+    const int before = demo.clerk.pages;
+    w.cmdPrintClaim_Click();
+    entry::links::setForm2Printer({});
+    EXPECT_TRUE(w.blnEntrySaved);
+    EXPECT_GT(demo.clerk.pages, before);
+    EXPECT_EQ(c.query(QStringLiteral(
+                          "SELECT count(*) FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = '20' "
+                          "AND Diagnosis = 'DIAGNOSIS NUMBER 20'"),
+                      {id})
+                  .at(0, 0)
+                  .toInt(),
+              1);
 }

@@ -1,12 +1,21 @@
 #include "EntryFixture.h"
 
+#include <QDir>
+#include <QFile>
+
 #include "entry/acr/frmEntryACR.h"
-#include "entry/acr/procedures.h"
+#include "entry/common/EntryLinks.h"
+#include "entry/common/procedures.h"
+#include "entry/second/frmEntry.h"
 #include "reference/procedures.h"
 #include "reportviewer/procedures.h"
 #include "shared/HospitalComponents.h"
+#include "support/Screenshot.h"
 
 EntryFixture::EntryFixture() {
+    entry::links::setForm2Printer([this](const QString& id, int type, bool hide) {
+        printed.push_back({id, type, hide});
+    });
     reportviewer::registerProcedures(db().procedures());
     entry::registerEntryProcedures(db().procedures());
     reference::registerReferenceProcedures(db().procedures());
@@ -44,12 +53,54 @@ EntryFixture::EntryFixture() {
         "1);"));
 }
 
-EntryFixture::~EntryFixture() = default;
+EntryFixture::~EntryFixture() {
+    entry::links::setForm2Printer({});
+    entry::links::setSupervisorCheck({});
+}
 
-std::unique_ptr<entry::frmEntryACR> EntryFixture::open(const QString& idNum) {
-    auto w = std::make_unique<entry::frmEntryACR>();
+void EntryFixture::installReports() {
+    programFolder_ = std::make_unique<QTemporaryDir>();
+    const QDir program(programFolder_->path());
+    QDir().mkpath(program.filePath("Reports"));
+    for (const QString& f : QDir(MEDICARE_REPORTS_DIR).entryList(QDir::Files))
+        QFile::copy(QDir(MEDICARE_REPORTS_DIR).filePath(f), program.filePath("Reports/" + f));
+    context().programFolder = program.path();
+}
+
+int EntryFixture::chargesRowsWhileShown(entry::EntryWindow& w, const QString& screenshot) {
+    installReports();
+    int rows = -1;
+    responder_.expectModal("frmView", [&](QDialog& view) {
+        rows = one("SELECT count(*) FROM Medicare.tbMedChargesWork WHERE UserID = 'CLERK1'").toInt();
+        view.resize(900, 700);
+        testing_support::saveScreenshot(view, screenshot);
+    });
+    w.cmdCharges_Click();
+    return rows;
+}
+
+QString EntryFixture::one(const QString& sql, const db::Params& params) {
+    const db::Recordset rs = db().query(sql, params);
+    return rs.isEmpty() ? QStringLiteral("<none>") : rs.at(0, 0).toText();
+}
+
+namespace {
+
+template <class Window>
+std::unique_ptr<Window> openEntryWindow(const QString& idNum) {
+    auto w = std::make_unique<Window>();
     w->setIdNum(idNum);
     w->resize(1100, 760);
     w->Form_Load();
     return w;
+}
+
+}  // namespace
+
+std::unique_ptr<entry::frmEntryACR> EntryFixture::open(const QString& idNum) {
+    return openEntryWindow<entry::frmEntryACR>(idNum);
+}
+
+std::unique_ptr<entry::frmEntry> EntryFixture::openSecond(const QString& idNum) {
+    return openEntryWindow<entry::frmEntry>(idNum);
 }

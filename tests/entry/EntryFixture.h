@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QTemporaryDir>
+#include <memory>
+
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
 #include <gtest/gtest.h>
 
 namespace entry {
+class EntryWindow;
 class frmEntryACR;
-}
+class frmEntry;
+}  // namespace entry
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -17,12 +22,28 @@ class EntryFixture : public ::testing::Test {
   public:
     EntryFixture();
     ~EntryFixture() override;
+    // What claim Form II was asked to print, in place of printing it.
+    struct Form2Call {
+        QString idNum;
+        int formType = 0;
+        bool hideDoctor = false;
+    };
+    std::vector<Form2Call> printed;
+    // Gives the program a folder holding the report templates, as the installed program has.
+    void installReports();
+    // Runs Print Charges; answers how many work rows of the clerk the report was shown with.
+    int chargesRowsWhileShown(entry::EntryWindow& w, const QString& screenshot);
+    // The first column of the first row of a query, "<none>" without a row.
+    QString one(const QString& sql, const db::Params& params = {});
     db::Connection& db() { return signedIn_.db(); }
     shared::AppContext& context() { return signedIn_.context(); }
     // Opens the entry window on an admission number, as the main window does (without showing).
     std::unique_ptr<entry::frmEntryACR> open(const QString& idNum);
+    // The same for the window of the claims between the two forms dates.
+    std::unique_ptr<entry::frmEntry> openSecond(const QString& idNum);
     testing_support::ScriptedResponder responder_;
 
   private:
     testing_support::SignedIn signedIn_;
+    std::unique_ptr<QTemporaryDir> programFolder_;
 };

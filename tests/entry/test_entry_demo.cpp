@@ -2,9 +2,10 @@
 #include <QTabWidget>
 
 #include "entry/acr/frmEntryACR.h"
-#include "entry/acr/procedures.h"
-#include "platform/hospital/PasswordScrambler.h"
 #include "demo/DemoHospital.h"
+#include "entry/common/procedures.h"
+#include "entry/second/frmEntry.h"
+#include "platform/hospital/PasswordScrambler.h"
 #include "platform/ui/EntryGrid.h"
 #include "reference/procedures.h"
 #include "reportviewer/procedures.h"
@@ -18,36 +19,40 @@
 
 namespace {
 
-// The entry window on the demo hospital, signed in as its billing clerk.
-TEST(EntryOnTheDemo, TheClaimWithSixteenDoctorsFillsTheWholeDoctorGrid) {
+// The demo hospital, its billing clerk signed in.
+struct DemoClerk {
     testing_support::TestDatabase database;
-    demo::DemoOptions options;
-    options.today = QDate(2014, 3, 5);
-    demo::buildDemoHospital(database.db(), options);
     shared::ContextScope scope;
-    auto connection = database.take();
-    shared::registerProcedures(connection->procedures());
-    reportviewer::registerProcedures(connection->procedures());
-    entry::registerEntryProcedures(connection->procedures());
-    reference::registerReferenceProcedures(connection->procedures());
-    scope.context().session = testing_support::makeSession(std::move(connection));
-    scope.context().session->setPasswordDeptCode("8");
-    ASSERT_TRUE(scope.context().session->openDatabase());
-    ASSERT_TRUE(scope.context().session->logIn("CLERK1", "clerk1"));
-    db::Connection& c = scope.context().db();
-    shared::connectHospitalComponents(c.connectionString());
-    const QString id = c.query("SELECT IDNum FROM Medicare.tbMedDoctors GROUP BY IDNum HAVING count(*) = 16")
-                           .at(0, 0)
-                           .toText();
+    bool signedIn = false;
+    DemoClerk() {
+        demo::DemoOptions options;
+        options.today = QDate(2014, 3, 5);
+        demo::buildDemoHospital(database.db(), options);
+        auto connection = database.take();
+        shared::registerProcedures(connection->procedures());
+        reportviewer::registerProcedures(connection->procedures());
+        entry::registerEntryProcedures(connection->procedures());
+        reference::registerReferenceProcedures(connection->procedures());
+        scope.context().session = testing_support::makeSession(std::move(connection));
+        scope.context().session->setPasswordDeptCode("8");
+        signedIn =
+            scope.context().session->openDatabase() && scope.context().session->logIn("CLERK1", "clerk1");
+        if (signedIn) shared::connectHospitalComponents(db().connectionString());
+    }
+    db::Connection& db() { return scope.context().db(); }
+};
 
-    testing_support::ScriptedResponder responder;
-    entry::frmEntryACR w;
+// Opens a window on a claim with sixteen doctors: every doctor has its row.
+void loadFullGrid(entry::EntryWindow& w, const QString& id) {
     w.setIdNum(id);
     w.resize(884, 702);
     w.Form_Load();
     EXPECT_TRUE(w.unplacedDoctors.isEmpty());
     for (int row = 1; row <= 16; ++row) EXPECT_FALSE(w.geDoctors->TextMatrix(row, 1).isEmpty()) << row;
-    // The window as the clerk sees it, at its designed size.
+}
+
+// The window as the clerk sees it, at its designed size, each tab in a screenshot.
+void showTabs(entry::EntryWindow& w, const QString& names) {
     w.show();
     w.resize(884, 702);
     // It fits a clerk's screen; the tab pages scroll where they hold more.
@@ -55,8 +60,24 @@ TEST(EntryOnTheDemo, TheClaimWithSixteenDoctorsFillsTheWholeDoctorGrid) {
     EXPECT_LE(w.height(), 740);
     for (int tab = 0; tab < 5; ++tab) {
         w.stMed->setCurrentIndex(tab);
-        testing_support::saveScreenshot(w, QStringLiteral("frmEntryACR-demo-tab%1").arg(tab + 1));
+        testing_support::saveScreenshot(w, names.arg(tab + 1));
     }
+}
+
+// The entry window on the demo hospital, signed in as its billing clerk.
+TEST(EntryOnTheDemo, TheClaimWithSixteenDoctorsFillsTheWholeDoctorGrid) {
+    DemoClerk clerk;
+    ASSERT_TRUE(clerk.signedIn);
+    db::Connection& c = clerk.db();
+    const QString id = c.query("SELECT IDNum FROM Medicare.tbMedDoctors GROUP BY IDNum HAVING count(*) = 16")
+                           .at(0, 0)
+                           .toText();
+
+    testing_support::ScriptedResponder responder;
+    entry::frmEntryACR w;
+    loadFullGrid(w, id);
+    // The window as the clerk sees it, at its designed size.
+    showTabs(w, QStringLiteral("frmEntryACR-demo-tab%1"));
 
     // New claims: an admission, a hemodialysis visit and an emergency-room visit never entered.
     const struct {
@@ -90,6 +111,106 @@ TEST(EntryOnTheDemo, TheClaimWithSixteenDoctorsFillsTheWholeDoctorGrid) {
         testing_support::saveScreenshot(n,
                                         QStringLiteral("frmEntryACR-demo-new-%1").arg(QLatin1String(f.name)));
     }
+}
+
+// The second generation's window on the demo's claims between the two forms dates.
+TEST(EntryOnTheDemo, TheSecondGenerationsClaimsOpenAsStored) {
+    DemoClerk clerk;
+    ASSERT_TRUE(clerk.signedIn);
+    db::Connection& c = clerk.db();
+    const QString forms =
+        c.query("SELECT FormsImplementationDate FROM Medicare.tbMedHospital").at(0, 0).toText();
+    const QString full =
+        c.query(
+             "SELECT D.IDNum FROM Medicare.tbMedDoctors D JOIN Patient_Data.tbPatient A ON A.IDNum = D.IDNum "
+             "WHERE A.AdmDate >= ? GROUP BY D.IDNum HAVING count(*) = 16 ORDER BY A.AdmDate LIMIT 1",
+             {forms})
+            .at(0, 0)
+            .toText();
+    testing_support::ScriptedResponder responder;
+    {
+        entry::frmEntry w;
+        loadFullGrid(w, full);
+        EXPECT_EQ(w.geDx->Rows(), 32);
+        EXPECT_EQ(w.geDx->TextMatrix(31, 2), "J18.9");
+        showTabs(w, QStringLiteral("frmEntry-demo-tab%1"));
+    }
+    // A fifth surgeon is named for the clerk and keeps its stored row.
+    const QString fifth =
+        c.query("SELECT IDNum FROM Medicare.tbMedDoctors WHERE DocType = 'S5'").at(0, 0).toText();
+    {
+        responder.expectMessage("left out", ui::Answer::Ok);
+        entry::frmEntry w;
+        w.setIdNum(fifth);
+        w.Form_Load();
+        EXPECT_EQ(w.unplacedDoctors.size(), 1);
+        EXPECT_EQ(w.geDoctors->TextMatrix(14, 1).isEmpty(), false);
+        w.cmdSave_Click();
+        EXPECT_TRUE(w.blnEntrySaved);
+    }
+    EXPECT_EQ(
+        c.query("SELECT count(*) FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocType = 'S5'", {fifth})
+            .at(0, 0)
+            .toInt(),
+        1);
+    // O'BRIEN's claim, his footer and his member number with dashes.
+    {
+        entry::frmEntry w;
+        w.setIdNum(
+            c.query("SELECT IDNum FROM Medicare.tbMedFooterRemarks WHERE FooterRemarks = 'Doctor''s note'")
+                .at(0, 0)
+                .toText());
+        w.Form_Load();
+        EXPECT_EQ(w.txtPatInfo[2]->text(), "O'BRIEN");
+        EXPECT_EQ(w.txtMemNumber->text(), "07-000112233-4");
+        EXPECT_EQ(w.txtMember[0]->text(), "O'BRIEN");
+        w.cmdPrintClaim_Click();
+        EXPECT_TRUE(w.blnEntrySaved);
+    }
+    // New admissions: with listed doctors, with an attending doctor only, with neither; and a
+    // hemodialysis visit.
+    const QString unclaimed = QStringLiteral(
+        " NOT EXISTS (SELECT 1 FROM Medicare.tbMedPatient P WHERE P.IDNum = A.IDNum) AND A.AdmDate >= ? AND "
+        "A.AdmDate < (SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital) ORDER BY A.AdmDate "
+        "LIMIT 1");
+    const QString bills = QStringLiteral(
+        "EXISTS (SELECT 1 FROM Billing.tbBillDailyBill B WHERE B.IDNum = A.IDNum AND B.RevenueID = 'FD') "
+        "AND");
+    const struct {
+        QString sql;
+        bool listed, attending;
+    } fresh[] = {
+        {"SELECT A.IDNum FROM Patient_Data.tbPatient A WHERE " + bills + unclaimed, true, false},
+        {"SELECT A.IDNum FROM Patient_Data.tbPatient A WHERE NOT " + bills +
+             " ifnull(A.AttendingDoctor1, '') <> '' AND" + unclaimed,
+         false, true},
+        {"SELECT A.IDNum FROM Patient_Data.tbPatient A WHERE NOT " + bills +
+             " ifnull(A.AttendingDoctor1, '') = '' AND" + unclaimed,
+         false, false},
+    };
+    for (const auto& f : fresh) {
+        const db::Recordset rs = c.query(f.sql, {forms});
+        ASSERT_FALSE(rs.isEmpty()) << f.sql.toStdString();
+        entry::frmEntry n;
+        n.setIdNum(rs.at(0, 0).toText());
+        n.Form_Load();
+        int filled = 0;
+        for (int row = 1; row <= 16; ++row) filled += n.geDoctors->TextMatrix(row, 1).isEmpty() ? 0 : 1;
+        // Listed doctors fill two rows or more; the attending doctor row 1 alone; neither none.
+        const int least = f.listed ? 2 : f.attending ? 1 : 0;
+        const int most = f.listed ? 16 : least;
+        EXPECT_GE(filled, least);
+        EXPECT_LE(filled, most);
+    }
+    const db::Recordset visit = c.query(
+        "SELECT A.IDNum FROM Patient_Data.tbOutPatient A WHERE ifnull(A.HemoNum, '') <> '' AND" + unclaimed,
+        {forms});
+    ASSERT_FALSE(visit.isEmpty());
+    entry::frmEntry hemo;
+    hemo.setIdNum(visit.at(0, 0).toText());
+    hemo.Form_Load();
+    EXPECT_EQ(hemo.txtAdmDx->text(), "ESRD ON HD");
+    EXPECT_EQ(hemo.geDx->TextMatrix(1, 2), "N-18.0");
 }
 
 }  // namespace

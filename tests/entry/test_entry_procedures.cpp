@@ -1,5 +1,5 @@
 #include "EntryFixture.h"
-#include "entry/acr/ConfinementRecord.h"
+#include "entry/common/ConfinementRecord.h"
 #include "platform/db/Connection.h"
 
 namespace {

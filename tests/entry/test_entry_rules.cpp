@@ -1,10 +1,10 @@
 #include <QStringList>
 #include <vector>
 
-#include "entry/acr/ConfinementRecord.h"
-#include "entry/acr/DiagnosisSplitter.h"
-#include "entry/acr/DoctorPlacement.h"
-#include "entry/acr/EntryRules.h"
+#include "entry/common/ConfinementRecord.h"
+#include "entry/common/DiagnosisSplitter.h"
+#include "entry/common/DoctorPlacement.h"
+#include "entry/common/EntryRules.h"
 #include <gtest/gtest.h>
 
 using namespace entry;
@@ -103,13 +103,57 @@ TEST(DoctorPlacement, TheTwoTablesPlaceAsTheirListsSay) {
     EXPECT_EQ(rowOfKind(DoctorKind::Anesthesiologist, 3), 12);
 }
 
+// The second generation's one ranked table: the ordered list's, with "P4" placed on counter 4 only.
+TEST(DoctorPlacement, TheFormsTablePlacesEveryListAlike) {
+    const struct {
+        QStringList types;
+        QList<int> rows;
+    } cases[] = {
+        {{"P", "S", "A", "P2"}, {1, 2, 4, 5}},
+        {{"S", "S", "S2"}, {2, 0, 10}},  // "S2" as the third surgeon is surgeon 3
+        {{"P", "P2", "P3", "P4"}, {1, 5, 9, 13}},
+        {{"P4", "P", "P4"}, {0, 5, 0}},
+        {{"A", "A2", "A3", "A4"}, {4, 8, 12, 16}},
+        {{"A", "A2", "A4"}, {4, 8, 0}},
+        {{"C", "C2", "C3", "C4", "C"}, {3, 7, 11, 15, 0}},
+        {{"X", "P", "P", "P", "P"}, {1, 5, 9, 13, 13}},
+    };
+    for (const auto& k : cases) {
+        for (bool listed : {false, true}) {
+            DoctorCounters counters;
+            QList<int> rows;
+            for (const QString& t : k.types)
+                rows << (listed ? placeListedDoctor(t, counters, kFormsRanks)
+                                : placeNewClaimDoctor(t, counters, false, kFormsRanks))
+                            .row;
+            EXPECT_EQ(rows, k.rows) << k.types.join(QLatin1Char(',')).toStdString();
+        }
+    }
+    // An out-patient claim counts its doctors by kind; only "S", "A" and "C" are not physicians.
+    DoctorCounters counters;
+    EXPECT_EQ(placeNewClaimDoctor("S", counters, true, kFormsRanks).row, 2);
+    EXPECT_EQ(placeNewClaimDoctor("S2", counters, true, kFormsRanks).row, 1);
+}
+
+TEST(EntryRules, AmountsTypedWithThousandsSeparatorsCountInFull) {
+    const struct {
+        const char* text;
+        double amount;
+    } cases[] = {{"1,250.00", 1250}, {"12,345,678.90", 12345678.9},
+                 {" 1 250", 1250},   {"1,25", 1},
+                 {"-2,000", -2000},  {"", 0},
+                 {"abc", 0},         {"900.50x", 900.5}};
+    for (const auto& k : cases) EXPECT_DOUBLE_EQ(amountOf(QLatin1String(k.text)), k.amount) << k.text;
+}
+
 TEST(EntryRules, FeeCapByCaseAndDays) {
     const struct {
         double fee, days;
         char letter;
         double share;
     } cases[] = {{5000, 3, 'A', 1500}, {1000, 3, 'A', 1000},  {9000, 10, 'A', 2000}, {9000, 10, 'B', 3600},
-                 {9000, 5, 'C', 3500}, {9000, 20, 'D', 8000}, {9000, 2, 'x', 1600},  {0, 4, 'B', 0}};
+                 {9000, 5, 'C', 3500}, {9000, 20, 'D', 8000}, {9000, 2, 'x', 1600},  {0, 4, 'B', 0},
+                 {900, 1, 'B', 600},   {400, 1, 'B', 400},    {600, 1, 'B', 600},    {900, 0, 'B', 0}};
     for (const auto& k : cases)
         EXPECT_DOUBLE_EQ(cappedInsurerFee(k.fee, k.days, QLatin1Char(k.letter)), k.share) << k.letter;
 }

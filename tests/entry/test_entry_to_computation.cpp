@@ -13,11 +13,6 @@
 
 namespace {
 
-QString one(db::Connection& c, const QString& sql) {
-    const db::Recordset rs = c.query(sql);
-    return rs.isEmpty() ? QStringLiteral("<none>") : rs.at(0, 0).toText();
-}
-
 // The claim entry's choices for a claim that was never computed are what its computation opens
 // with, and its first computation keeps them where every later save and entry reads them.
 class EnteredThenComputed : public EntryFixture {
@@ -42,9 +37,9 @@ class EnteredThenComputed : public EntryFixture {
         return w;
     }
     QString entryRow() {
-        return one(db(),
-                   "SELECT PackageID || '/' || CaseType || '/' || PaidBy || '/' || DocPaidBy || '/' || "
-                   "DrugsOutside || '/' || LabOutside FROM Medicare.tbMedClaimEntry WHERE IDNum = '1001'");
+        return one(
+            "SELECT PackageID || '/' || CaseType || '/' || PaidBy || '/' || DocPaidBy || '/' || "
+            "DrugsOutside || '/' || LabOutside FROM Medicare.tbMedClaimEntry WHERE IDNum = '1001'");
     }
 };
 
@@ -65,18 +60,17 @@ TEST_F(EnteredThenComputed, TheFirstSavedComputationTakesOverTheEntrysChoices) {
         "RAISE(ABORT, 'disk full'); END;");
     responder_.expectMessage("was not saved");
     w.cmdSave->click();
-    EXPECT_EQ(one(db(), "SELECT count(*) FROM Medicare.tbMedActual"), "0");
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedActual"), "0");
     EXPECT_EQ(entryRow(), "12/I/MBC/AHC/1250.5/300.0");
 
     db().executeScript("DROP TRIGGER Patient_Data.failAdjust;");
     w.cmdSave->click();
     EXPECT_TRUE(w.SavedEntry());
     EXPECT_TRUE(responder_.allAnswered());
-    EXPECT_EQ(one(db(),
-                  "SELECT PackageID || '/' || CaseType || '/' || PaidBy || '/' || DocPaidBy || '/' || "
+    EXPECT_EQ(one("SELECT PackageID || '/' || CaseType || '/' || PaidBy || '/' || DocPaidBy || '/' || "
                   "DrugsOutside || '/' || LabOutside FROM Medicare.tbMedActual WHERE IDNum = '1001'"),
               "12/I/MBC/AHC/1250.5/300.0");
-    EXPECT_EQ(one(db(), "SELECT count(*) FROM Medicare.tbMedClaimEntry"), "0");
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedClaimEntry"), "0");
 
     // The entry shows them again from the computed claim.
     auto again = open("1001");

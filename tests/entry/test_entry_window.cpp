@@ -17,9 +17,9 @@
 #include <QToolButton>
 
 #include "EntryFixture.h"
-#include "entry/acr/BarcodeLabel.h"
-#include "entry/acr/EntryLinks.h"
 #include "entry/acr/frmEntryACR.h"
+#include "entry/common/BarcodeLabel.h"
+#include "entry/common/EntryLinks.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/HospitalComponents.h"
@@ -29,29 +29,7 @@ using entry::frmEntryACR;
 
 namespace {
 
-struct Form2Call {
-    QString idNum;
-    int formType = 0;
-    bool hideDoctor = false;
-};
-
-class EntryWindowTest : public EntryFixture {
-  protected:
-    std::vector<Form2Call> printed;
-    void SetUp() override {
-        entry::links::setForm2Printer([this](const QString& id, int type, bool hide) {
-            printed.push_back({id, type, hide});
-        });
-    }
-    void TearDown() override {
-        entry::links::setForm2Printer({});
-        entry::links::setSupervisorCheck({});
-    }
-    QString one(const QString& sql, const db::Params& params = {}) {
-        const db::Recordset rs = db().query(sql, params);
-        return rs.isEmpty() ? QStringLiteral("<none>") : rs.at(0, 0).toText();
-    }
-};
+class EntryWindowTest : public EntryFixture {};
 
 TEST_F(EntryWindowTest, ANewInPatientClaimIsStartedFromTheAdmissionAndSavedAsTyped) {
     auto w = open("1001");
@@ -126,14 +104,24 @@ TEST_F(EntryWindowTest, ANewInPatientClaimIsStartedFromTheAdmissionAndSavedAsTyp
 }
 
 TEST_F(EntryWindowTest, DaysMustBeAWholeNumberBeforeSaving) {
-    for (const char* days : {"", ".", "99999"}) {
+    // Blank days are always refused; other text only where the days are stored.
+    const struct {
+        const char* days;
+        bool editable;
+        bool refused;
+    } cases[] = {{"", false, true},     {"", true, true},    {".", true, true},
+                 {"99999", true, true}, {"2.5", true, true}, {"2.5", false, false}};
+    for (const auto& k : cases) {
+        context().settings.IsAllowEditPatientDays = k.editable;
+        db().execute("DELETE FROM Medicare.tbMedPatient");
         auto w = open("1001");
-        w->txtDays->setText(QLatin1String(days));
-        responder_.expectMessage("Unable to save. Please check (Confinement Days)!", ui::Answer::Ok,
-                                 "MESSAGE");
+        w->txtDays->setText(QLatin1String(k.days));
+        if (k.refused)
+            responder_.expectMessage("Unable to save. Please check (Confinement Days)!", ui::Answer::Ok,
+                                     "MESSAGE");
         w->cmdSave_Click();
-        EXPECT_FALSE(w->blnEntrySaved) << days;
-        EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient"), "0") << days;
+        EXPECT_EQ(w->blnEntrySaved, !k.refused) << k.days << k.editable;
+        EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient"), k.refused ? "0" : "1") << k.days;
     }
 }
 
@@ -551,22 +539,8 @@ TEST_F(EntryWindowTest, PrintChargesGathersTheUsersRowsForTheStatementAndClearsT
     db().execute(
         "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, TransDate) VALUES "
         "('1001', 'LB', 'CBC', 350, 1, '2024-03-02 10:00:00')");
-    // The program's folder holds the report templates.
-    QTemporaryDir program;
-    QDir().mkpath(QDir(program.path()).filePath("Reports"));
-    for (const QString& f : QDir(MEDICARE_REPORTS_DIR).entryList(QDir::Files))
-        QFile::copy(QDir(MEDICARE_REPORTS_DIR).filePath(f), QDir(program.path()).filePath("Reports/" + f));
-    context().programFolder = program.path();
     auto w = open("1001");
-    int rowsWhileShown = -1;
-    responder_.expectModal("frmView", [&](QDialog& view) {
-        rowsWhileShown =
-            one("SELECT count(*) FROM Medicare.tbMedChargesWork WHERE UserID = 'CLERK1'").toInt();
-        view.resize(900, 700);
-        testing_support::saveScreenshot(view, "frmEntryACR-print-charges");
-    });
-    w->cmdCharges_Click();
-    EXPECT_GT(rowsWhileShown, 0);
+    EXPECT_GT(chargesRowsWhileShown(*w, "frmEntryACR-print-charges"), 0);
     EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedChargesWork WHERE UserID = 'CLERK1'"), "0");
     EXPECT_TRUE(w->lblStatus->text().isEmpty());
 }

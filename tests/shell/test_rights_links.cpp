@@ -7,7 +7,7 @@
 
 #include "MainWindowFixture.h"
 #include "computation/ComputationOpenings.h"
-#include "entry/acr/EntryLinks.h"
+#include "entry/common/EntryLinks.h"
 #include "reference/WindowHelpers.h"
 #include "reportviewer/frmViewForm2.h"
 #include "rights/frmUserSetting.h"

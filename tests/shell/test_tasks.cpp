@@ -10,6 +10,7 @@
 #include "MainWindowFixture.h"
 #include "computation/frmMedComputationACR.h"
 #include "entry/acr/frmEntryACR.h"
+#include "entry/second/frmEntry.h"
 #include "reportviewer/frmView.h"
 #include "reportviewer/frmViewForm2.h"
 #include "rights/RightsFlags.h"
@@ -116,13 +117,15 @@ TEST_F(MainWindowTest, DataEntryOpensTheClaimOfTheComputedListAndLogsEveryRun) {
     }
     EXPECT_EQ(shared::app().state.CurrentIdNum, idNum);
     EXPECT_EQ(logRows(db(), "CLERK1", "Open DodaRuzude Data Entry"), 2);
-    // A claim of an earlier generation has no entry window here.
+    // A claim between the two forms dates opens the second generation's entry window.
     {
         const int second = rowOfGeneration(w(), rules::Generation::Second);
         ASSERT_GE(second, 0);
         pick(3, second);
+        const QString secondId = text(3, second, 1);
         ScriptedResponder r;
-        r.expectMessage("generation) is not available", ui::Answer::Ok, "Message");
+        r.expectModal("frmEntry",
+                      [&](QDialog& d) { EXPECT_EQ(static_cast<entry::frmEntry&>(d).IdNum(), secondId); });
         w().mnuMedicareDataEntry_Click();
     }
     pick(3, row);

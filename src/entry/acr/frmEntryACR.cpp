@@ -1,124 +1,52 @@
 #include "frmEntryACR.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QFocusEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QScreen>
-#include <QSpinBox>
-#include <QTabWidget>
-#include <QTimeEdit>
 #include <QTimer>
-#include <QToolButton>
 
-#include "EntryRules.h"
-#include "entry_store.h"
+#include "entry/common/EntryRules.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AppContext.h"
+#include "shared/Format.h"
 
 namespace entry {
 
-frmEntryACR::frmEntryACR(QWidget* parent) : QDialog(parent) { buildUi(); }
+// Nine diagnosis columns, a first and a second package of the case-rate catalogue, the special
+// considerations on the last tab, the case-rate window's own doctor tables.
+frmEntryACR::frmEntryACR(QWidget* parent)
+    : EntryWindow({.objectName = QStringLiteral("frmEntryACR"),
+                   .diagnosisColumns = 9,
+                   .packages = 2,
+                   .caseRatePackagesOnly = true,
+                   .lastTabCaption = QStringLiteral("&5. Special Consideration"),
+                   .rvsCaption = QStringLiteral("RVS"),
+                   .employerAddressLength = 100,
+                   .medicalRecordsTakeAdmittingDiagnosis = true,
+                   .outPatientDischargeTimeAtMoreSites = false,
+                   .newClaimRanks = kCaseRateNewClaimRanks,
+                   .listedRanks = kCaseRateListedRanks},
+                  parent) {
+    buildUi();
+}
 
 frmEntryACR::~frmEntryACR() = default;
 
 int frmEntryACR::showFor(const QString& idNum, QWidget* parent) {
-    frmEntryACR window(parent);
-    window.setIdNum(idNum);
-    return ui::showModal(window);
+    return showWindowFor<frmEntryACR>(idNum, parent);
 }
 
-QString frmEntryACR::IdNum() const { return shared::app().state.CurrentIdNum; }
-
-void frmEntryACR::setIdNum(const QString& idNum) { shared::app().state.CurrentIdNum = idNum; }
-
-QString frmEntryACR::GetSex() const {
-    return optPatFemale->isChecked() ? QStringLiteral("F") : QStringLiteral("M");
-}
-
-QString frmEntryACR::GetRelationship() const {
-    if (optRel[3]->isChecked()) return QStringLiteral("P");
-    if (optRel[2]->isChecked()) return QStringLiteral("C");
-    if (optRel[1]->isChecked()) return QStringLiteral("S");
-    return {};
-}
-
-QString frmEntryACR::GetCondition() const {
-    if (optCondition[1]->isChecked()) return QStringLiteral("E");
-    if (optCondition[0]->isChecked()) return QStringLiteral("D");
-    return {};
-}
-
-QString frmEntryACR::GetCase() const {
-    const char* codes[4] = {"O", "I", "C", "D"};
-    for (int i = 0; i < 4; ++i)
-        if (optCase[i]->isChecked()) return QLatin1String(codes[i]);
-    return {};
-}
-
-bool frmEntryACR::GetPTB() const { return optPTBYes->isChecked() && !optPTBNo->isChecked(); }
-
-void frmEntryACR::connectHandlers() {
-    connect(cmdSave, &QPushButton::clicked, this, &frmEntryACR::cmdSave_Click);
-    connect(cmdPrintClaim, &QPushButton::clicked, this, &frmEntryACR::cmdPrintClaim_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmEntryACR::cmdPrint_Click);
-    connect(Command3, &QPushButton::clicked, this, &frmEntryACR::Command3_Click);
-    connect(cmdCharges, &QPushButton::clicked, this, &frmEntryACR::cmdCharges_Click);
-    connect(cmdChkMDR, &QPushButton::clicked, this, &frmEntryACR::cmdChkMDR_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmEntryACR::cmdCancel_Click);
-    connect(cmdOrder, &QPushButton::clicked, this, &frmEntryACR::cmdOrder_Click);
-    connect(cmdMedDiag, &QPushButton::clicked, this, &frmEntryACR::cmdMedDiag_Click);
-    connect(cmdICDSearch, &QPushButton::clicked, this, &frmEntryACR::cmdICDSearch_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmEntryACR::Command1_Click);
-    connect(cmdMemberList, &QToolButton::clicked, this, &frmEntryACR::cmdMemberList_Click);
-    connect(cmdEmployerList, &QToolButton::clicked, this, &frmEntryACR::cmdEmployerList_Click);
-    connect(cmdFindZip, &QToolButton::clicked, this, &frmEntryACR::cmdFindZip_Click);
-    connect(cmdMemFindZip, &QToolButton::clicked, this, &frmEntryACR::cmdMemFindZip_Click);
-    connect(cmdHelp, &QToolButton::clicked, this, &frmEntryACR::cmdHelp_Click);
-    connect(cmdUpdateMedicare, &QPushButton::clicked, this, &frmEntryACR::cmdUpdateMedicare_Click);
-    connect(chkFiled, &QCheckBox::toggled, this, &frmEntryACR::chkFiled_Click);
-    connect(txtDays, &QLineEdit::textChanged, this, &frmEntryACR::txtDays_Change);
-    connect(stMed, &QTabWidget::currentChanged, this, &frmEntryACR::stMed_Click);
+void frmEntryACR::connectGenerationHandlers() {
     for (QRadioButton* o : optDisposition)
         connect(o, &QRadioButton::toggled, this, [this](bool on) {
             if (on) optDisposition_Click();
         });
     for (int i = 0; i < 8; ++i)
         connect(chkProcedure[i], &QCheckBox::toggled, this, [this, i] { chkProcedure_Click(i); });
-    for (int i = 0; i < 2; ++i) {
-        connect(cmbpackage[i], &QComboBox::currentIndexChanged, this, [this, i] { cmbpackage_Change(i); });
-        connect(cmbpackage[i], &QComboBox::activated, this, [this, i] { cmbpackage_Click(i); });
-    }
-    for (QRadioButton* o : optRel)
-        connect(o, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) optRel_Click();
-        });
-    connect(cmbType, &QComboBox::currentIndexChanged, this, &frmEntryACR::cmbType_Click);
-    connect(txtMember[3], &QLineEdit::textChanged, this, [this] { txtMember_Change(3); });
-    connect(txtPatInfo[5], &QLineEdit::textChanged, this, [this] { txtPatInfo_Change(5); });
-    connect(UpDownAge, &QSpinBox::valueChanged, this, [this](int v) {
-        // The up-down only steps the age box; it keeps no value of its own.
-        const QSignalBlocker block(UpDownAge);
-        UpDownAge->setValue(0);
-        const double age = leadingNumber(txtPatInfo[7]->text());
-        if (v > 0)
-            txtPatInfo[7]->setText(QString::number(static_cast<long long>(age) + 1));
-        else if (v < 0 && age > 0)
-            txtPatInfo[7]->setText(QString::number(static_cast<long long>(age) - 1));
-    });
-    connect(geCharges, &ui::EntryGrid::ValueChanged, this, &frmEntryACR::geCharges_ValueChanged);
-    connect(geDx, &ui::EntryGrid::KeyPressed, this, [this](int& key) { geDx_KeyPressed(key); });
-    connect(geDx, &ui::EntryGrid::CellLeft, this, [this] { geDx_CellLeft(); });
     // A click that moves onto a laterality cell toggles it through the move; a click on the cell
     // already current toggles it by itself.
     connect(geDx, &ui::EntryGrid::CellChanged, this, [this] {
@@ -130,177 +58,21 @@ void frmEntryACR::connectHandlers() {
         if (button == 1 && col >= 6 && !toggledByMove_) geDx_CellChanged();
         toggledByMove_ = false;
     });
-    connect(geDoctors, &ui::EntryGrid::KeyPressed, this, [this](int& key) { geDoctors_KeyPressed(key); });
-    connect(geDoctors, &ui::EntryGrid::CellLeft, this, [this] { geDoctors_CellLeft(); });
-    connect(geDoctors, &ui::EntryGrid::LookupRequested, this, [this] { geDoctors_LookupRequested(); });
-
-    // Enter moves on like Tab in the text boxes, pickers and options; the box's own Enter
-    // handling runs first.
-    for (QWidget* w : findChildren<QWidget*>()) {
-        // The grids' own edit boxes handle their keys themselves.
-        bool inGrid = false;
-        for (QWidget* p = w->parentWidget(); p && !inGrid; p = p->parentWidget())
-            inGrid = qobject_cast<ui::EntryGrid*>(p);
-        if (inGrid) continue;
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QDateEdit*>(w) || qobject_cast<QTimeEdit*>(w) ||
-            qobject_cast<QRadioButton*>(w) || qobject_cast<QComboBox*>(w))
-            w->installEventFilter(this);
-    }
-    cmdEmployerList->installEventFilter(this);
-    // Upper case where the clerk types names and numbers.
-    auto upper = [](QLineEdit* box) {
-        connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
-            if (text == text.toUpper()) return;
-            const int at = box->cursorPosition();
-            box->setText(text.toUpper());
-            box->setCursorPosition(at);
-        });
-    };
-    upper(txtMemNumber);
-    for (int i : {0, 1, 2, 4, 5, 6, 7, 8}) upper(txtMember[i]);
-    for (QLineEdit* box : txtPatInfo) upper(box);
-    connect(txtMember[3], &QLineEdit::textEdited, txtMember[3], [this](const QString& text) {
-        QString digits;
-        for (QChar ch : text)
-            if (ch.isDigit()) digits += ch;
-        if (digits != text) txtMember[3]->setText(digits);
-    });
-    connect(txtDays, &QLineEdit::textEdited, txtDays, [this](const QString& text) {
-        // Digits and one decimal point.
-        QString kept;
-        bool point = false;
-        for (QChar ch : text) {
-            if (ch.isDigit())
-                kept += ch;
-            else if (ch == QLatin1Char('.') && !point) {
-                kept += ch;
-                point = true;
-            }
-        }
-        if (kept != text) txtDays->setText(kept);
-    });
 }
 
 bool frmEntryACR::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        // The membership type is chosen from its list, not typed.
-        if (watched == cmbType && !key->text().isEmpty() && key->text().at(0).isPrint()) return true;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            auto* box = qobject_cast<QLineEdit*>(watched);
-            if ((box == txtTotalDrugs || box == txtTotalLab) && !outsidePurchaseLeft(box)) return true;
-            if (box == txtMemNumber)
-                txtMemNumber_Enter();
-            else if (box == txtEmplrNumber)
-                txtEmplrNumber_Enter();
-            else if (box == txtMedCode) {
-                if (store::phicCodeExists(txtMedCode->text()))
-                    cmdUpdateMedicare_Click();
-                else
-                    cmdHelp_Click();
-                return true;
-            } else if (box == txtAdmDx) {
-                geDx->setFocus();
-                return true;
-            } else {
-                for (int i = 0; i < 9; ++i)
-                    if (box == txtMember[i]) {
-                        txtMember_Enter(i);
-                        if (i == 3 || i == 6) return true;
-                    }
-                for (int i = 0; i < 10; ++i)
-                    if (box == txtPatInfo[i] && i == 5) {
-                        txtPatInfo_Enter(i);
-                        return true;
-                    }
-            }
-            if (box == txtMemNumber || box == txtEmplrNumber) return true;
-            focusNextChild();
-            return true;
-        }
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    const bool purchase = box && (box == txtTotalDrugs || box == txtTotalLab);
+    if (purchase && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !outsidePurchaseLeft(box)) return true;
     }
-    if (event->type() == QEvent::FocusOut && watched == txtMemNumber && !loading_ &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-        // Leaving the member number looks it up as Enter does, unless the focus went to its list.
-        if (QApplication::focusWidget() != cmdMemberList && QApplication::focusWidget() != nullptr)
-            txtMemNumber_Enter();
-    }
-    if (event->type() == QEvent::FocusOut && (watched == txtTotalDrugs || watched == txtTotalLab)) {
+    if (purchase && event->type() == QEvent::FocusOut) {
         // Only a move within the window counts as leaving the box, not a message box over it.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            outsidePurchaseLeft(static_cast<QLineEdit*>(watched));
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) outsidePurchaseLeft(box);
     }
-    if (event->type() == QEvent::FocusIn && watched == cmdEmployerList && blnEmployerNumberFocus) {
-        txtEmplrNumber->setFocus();
-        return true;
-    }
-    if (event->type() == QEvent::FocusIn) {
-        // The member, employer and patient boxes select their whole text when entered.
-        auto* box = qobject_cast<QLineEdit*>(watched);
-        const bool selects =
-            box && (box == txtMemNumber || box == txtEmplrNumber ||
-                    std::find(txtMember.begin(), txtMember.end(), box) != txtMember.end() ||
-                    std::find(txtPatInfo.begin(), txtPatInfo.end(), box) != txtPatInfo.end());
-        if (selects) QTimer::singleShot(0, box, [box] { box->selectAll(); });
-    }
-    if (event->type() == QEvent::FocusIn && watched == txtMember[6] && blnEmployerEntered) {
-        blnEmployerEntered = false;
-        txtMember[5]->setFocus();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void frmEntryACR::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // Centred across the screen, at its top.
-    if (const QScreen* screen = this->screen())
-        move(std::max(0, (screen->availableGeometry().width() - width()) / 2), 0);
-    if (!shownOnce_) {
-        shownOnce_ = true;
-        Form_Load();
-    }
-}
-
-void frmEntryACR::closeEvent(QCloseEvent* event) {
-    if (!blnEntrySaved && ui::msgBox(QStringLiteral("Are you sure to close this form?"), ui::Buttons::YesNo,
-                                     QStringLiteral("Medicare"), ui::Icon::Question) != ui::Answer::Yes) {
-        event->ignore();
-        return;
-    }
-    shownOnce_ = false;
-    event->accept();
-}
-
-void frmEntryACR::reject() {
-    if (!blnEntrySaved && ui::msgBox(QStringLiteral("Are you sure to close this form?"), ui::Buttons::YesNo,
-                                     QStringLiteral("Medicare"), ui::Icon::Question) != ui::Answer::Yes)
-        return;
-    shownOnce_ = false;
-    QDialog::reject();
-}
-
-void frmEntryACR::cmdCancel_Click() { reject(); }
-
-void frmEntryACR::Command3_Click() { fraPrint->hide(); }
-
-void frmEntryACR::stMed_Click() {
-    const int tab = stMed->currentIndex();
-    for (int i = 0; i < 4; ++i) frmMain[i]->setEnabled(i == tab);
-    if (blnFirstTabActivation) {
-        blnFirstTabActivation = false;
-        return;
-    }
-    if (tab == 0 && txtMemNumber->isEnabled())
-        txtMemNumber->setFocus();
-    else if (tab == 1 && txtAdmDx->isEnabled())
-        txtAdmDx->setFocus();
-    else if (tab == 2 && geCharges->isEnabled())
-        geCharges->setFocus();
-    else if (tab == 3 && geDoctors->isEnabled())
-        geDoctors->setFocus();
+    return EntryWindow::eventFilter(watched, event);
 }
 
 void frmEntryACR::optDisposition_Click() {
@@ -317,23 +89,6 @@ void frmEntryACR::chkProcedure_Click(int index) {
     if (!on) txtProcedures[index]->clear();
 }
 
-void frmEntryACR::txtDays_Change() {
-    QString text = txtDays->text();
-    while (text.endsWith(QLatin1Char(' '))) text.chop(1);
-    const QString colour = text.isEmpty() ? QStringLiteral("color: red;") : QString();
-    Frame3->setStyleSheet(text.isEmpty() ? QStringLiteral("QGroupBox { color: red; }") : QString());
-    lblDays->setStyleSheet(colour);
-    if (text.isEmpty()) {
-        blnFieldsValid = false;
-        strInvalidField = QStringLiteral("(Confinement Days)");
-    }
-}
-
-void frmEntryACR::CheckRequiredFields() {
-    blnFieldsValid = true;
-    txtDays_Change();
-}
-
 bool frmEntryACR::outsidePurchaseLeft(QLineEdit* box) {
     if (loading_ || checkingPurchase_ || !isVisible() || isNumberText(box->text())) return true;
     const QScopedValueRollback<bool> busy(checkingPurchase_, true);
@@ -341,6 +96,24 @@ bool frmEntryACR::outsidePurchaseLeft(QLineEdit* box) {
     box->clear();
     box->setFocus();
     return false;
+}
+
+double frmEntryACR::eClaimsTotalClaim() const {
+    return leadingNumber(shared::formatNumber(leadingNumber(txtPF->text()), QStringLiteral("######0.00"))) +
+           amountOf(geCharges->TextMatrix(6, 2));
+}
+
+bool frmEntryACR::readyToSave() {
+    if (shared::app().settings.SiteCode != QLatin1String("ZQ")) return true;
+    if (txtMedCode->text().isEmpty()) {
+        txtMedCode->setFocus();
+        return false;
+    }
+    if (txtMedDescription->text().isEmpty()) {
+        txtMedDescription->setFocus();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace entry

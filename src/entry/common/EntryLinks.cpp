@@ -1,6 +1,6 @@
-#include "EntryLinks.h"
+#include "entry/common/EntryLinks.h"
 
-#include "entry_store.h"
+#include "entry/common/entry_store.h"
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
 

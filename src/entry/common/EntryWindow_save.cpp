@@ -13,11 +13,12 @@
 #include <QSettings>
 #include <QTimeEdit>
 
-#include "BarcodeLabel.h"
-#include "EntryLinks.h"
-#include "EntryRules.h"
-#include "entry_store.h"
-#include "frmEntryACR.h"
+#include "entry/common/BarcodeLabel.h"
+#include "entry/common/EntryHelpers.h"
+#include "entry/common/EntryLinks.h"
+#include "entry/common/EntryRules.h"
+#include "entry/common/EntryWindow.h"
+#include "entry/common/entry_store.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
@@ -33,27 +34,6 @@ namespace entry {
 
 namespace {
 
-// A currency amount: four decimals.
-double currency(double v) { return shared::roundMoney(v, 4); }
-
-// The hourglass and a status text for the length of a step; both restored however it ends.
-class BusyScope {
-  public:
-    BusyScope(QLabel* status, const QString& text) : status_(status) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        status_->setText(text);
-    }
-    ~BusyScope() {
-        QApplication::restoreOverrideCursor();
-        status_->clear();
-    }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-  private:
-    QLabel* status_;
-};
-
 // A doctor's date cell as a date: "mm/dd/yyyy" or the other forms the program reads.
 QDateTime cellDate(const QString& text) { return readDateTime(text); }
 
@@ -66,7 +46,9 @@ void storeTrackingNumberChoice(bool withTrackingNumber) {
 
 }  // namespace
 
-bool frmEntryACR::hasClaimToSave(QString* error) const {
+using namespace helpers;
+
+bool EntryWindow::hasClaimToSave(QString* error) const {
     const QString id = txtPatInfo[0]->text().trimmed();
     if (!id.isEmpty() && store::admissionExists(id)) return true;
     *error =
@@ -75,7 +57,7 @@ bool frmEntryACR::hasClaimToSave(QString* error) const {
     return false;
 }
 
-bool frmEntryACR::checkDoctorDates(QString* error) const {
+bool EntryWindow::checkDoctorDates(QString* error) const {
     for (int row = 1; row <= 16 && row < geDoctors->Rows(); ++row) {
         const QString text = geDoctors->TextMatrix(row, 7).trimmed();
         if (text.isEmpty() || cellDate(text).isValid()) continue;
@@ -89,7 +71,7 @@ bool frmEntryACR::checkDoctorDates(QString* error) const {
 }
 
 // Copies the window into the claim record. Only the case type reaches the database here.
-bool frmEntryACR::LoadSaveInfo(QString* error) {
+bool EntryWindow::LoadSaveInfo(QString* error) {
     hospital::ClaimRecord& claim = shared::ClaimRecord();
     claim.IdNum = txtPatInfo[0]->text();
     claim.HospNum = txtPatInfo[1]->text();
@@ -142,9 +124,7 @@ bool frmEntryACR::LoadSaveInfo(QString* error) {
     }
     items.RemoveAfter(lastRow);
 
-    auto amount = [this](int row, int col) {
-        return currency(leadingNumber(geCharges->TextMatrix(row, col)));
-    };
+    auto amount = [this](int row, int col) { return currency(amountOf(geCharges->TextMatrix(row, col))); };
     auto& a = claim.Charges.ClaimAmounts;
     a.HospitalClaimRoomAndBoard = amount(1, 2);
     a.HospitalClaimDrugs = amount(2, 2);
@@ -180,9 +160,9 @@ bool frmEntryACR::LoadSaveInfo(QString* error) {
             search.Find(code.trimmed());
             const QString cell = geDoctors->TextMatrix(row, 7).trimmed();
             const QDateTime date = cellDate(cell);
-            const double actual = leadingNumber(geDoctors->TextMatrix(row, 3));
-            const double insurer = leadingNumber(geDoctors->TextMatrix(row, 4));
-            const double patient = leadingNumber(geDoctors->TextMatrix(row, 5));
+            const double actual = amountOf(geDoctors->TextMatrix(row, 3));
+            const double insurer = amountOf(geDoctors->TextMatrix(row, 4));
+            const double patient = amountOf(geDoctors->TextMatrix(row, 5));
             if (i > count) {
                 const QDateTime none =
                     k.kind == DoctorKind::Physician ? QDateTime(QDate(1900, 1, 1), QTime(0, 0)) : QDateTime();
@@ -224,7 +204,7 @@ bool frmEntryACR::LoadSaveInfo(QString* error) {
     return true;
 }
 
-void frmEntryACR::SaveDiagnosis() {
+void EntryWindow::SaveDiagnosis() {
     db::Params args{txtPatInfo[0]->text().trimmed()};
     QStringList diag, icd;
     for (int k = 6; k <= 20; ++k) {
@@ -237,95 +217,36 @@ void frmEntryACR::SaveDiagnosis() {
     for (int i = 10; i < 15; ++i) args.emplace_back(icd[i]);
     shared::app().db().call(QStringLiteral("Medicare..Medic_SaveDiagnosis"), args);
 
-    const QString id = txtPatInfo[0]->text().trimmed();
-    for (int r = 1; r < geDx->Rows(); ++r) {
-        store::DiagnosisDetails d{QString(), geDx->TextMatrix(r, 3), geDx->TextMatrix(r, 4),
-                                  geDx->TextMatrix(r, 5)};
-        if (geDx->TextMatrix(r, 1).isEmpty() && geDx->TextMatrix(r, 2).isEmpty() && d.rvsCode.isEmpty() &&
-            d.relatedOperation.isEmpty())
-            continue;
-        for (int c = 6; c <= 8; ++c)
-            if (geDx->TextMatrix(r, c) == QLatin1String("X")) {
-                d.laterality = QString(QStringLiteral("LRB").at(c - 6));
-                break;
-            }
-        store::saveDiagnosisDetails(id, r, d);
-    }
+    saveDiagnosisDetails();
 }
 
-void frmEntryACR::SavePhysician() {
+void EntryWindow::SavePhysician() {
     for (int row : {9, 13}) {
         const QDateTime date = cellDate(geDoctors->TextMatrix(row, 7));
         shared::app().db().call(
             QStringLiteral("Medicare..Medic_SavePhysicianInfo"),
             {txtPatInfo[0]->text(), geDoctors->TextMatrix(row, 1), geDoctors->TextMatrix(row, 6),
              date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : QStringLiteral("01/01/1900"),
-             leadingNumber(geDoctors->TextMatrix(row, 3)), leadingNumber(geDoctors->TextMatrix(row, 4)),
-             leadingNumber(geDoctors->TextMatrix(row, 5)), row});
+             amountOf(geDoctors->TextMatrix(row, 3)), amountOf(geDoctors->TextMatrix(row, 4)),
+             amountOf(geDoctors->TextMatrix(row, 5)), row});
     }
 }
 
-void frmEntryACR::SaveCardiologist() {
+void EntryWindow::SaveCardiologist() {
     for (int row : {3, 7, 11, 15}) {
         const QDateTime date = cellDate(geDoctors->TextMatrix(row, 7));
         shared::app().db().call(
             QStringLiteral("Medicare..Medic_SaveCardiologistInfo"),
             {txtPatInfo[0]->text(), geDoctors->TextMatrix(row, 1), geDoctors->TextMatrix(row, 6),
              date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : QStringLiteral("01/01/1900"),
-             leadingNumber(geDoctors->TextMatrix(row, 3)), leadingNumber(geDoctors->TextMatrix(row, 4)),
-             leadingNumber(geDoctors->TextMatrix(row, 5)), row});
+             amountOf(geDoctors->TextMatrix(row, 3)), amountOf(geDoctors->TextMatrix(row, 4)),
+             amountOf(geDoctors->TextMatrix(row, 5)), row});
     }
-}
-
-ConfinementRecord frmEntryACR::confinementFromWindow() const {
-    ConfinementRecord r;
-    r.IdNum = txtPatInfo[0]->text();
-    r.isPatientReferred = optReferred[0]->isChecked();
-    r.NameOfReferralHCI = txtReferringHCI->text();
-    r.ReferralAddress = txtReferringHCIAddress->text();
-    r.ReferralReason = txtReferralReason->text();
-    r.PatientDisposition = QLatin1Char('T');
-    for (int i = 0; i < 5; ++i)
-        if (optDisposition[i]->isChecked()) r.PatientDisposition = QStringLiteral("IRHAE").at(i);
-    r.AccomodationType = optAccomodation[0]->isChecked() ? QLatin1Char('P') : QLatin1Char('N');
-    for (int i = 0; i < 8; ++i) {
-        r.procedures[static_cast<std::size_t>(i)] = chkProcedure[i]->isChecked();
-        r.procedureDates[static_cast<std::size_t>(i)] = txtProcedures[i]->text();
-    }
-    r.ZBPCode = txtZBenefit->text();
-    for (int i = 0; i < 5; ++i)
-        r.animalBite[static_cast<std::size_t>(i)] =
-            dpABPackage[i]->date() == dpABPackage[i]->minimumDate() ? QDate() : dpABPackage[i]->date();
-    for (int i = 0; i < 4; ++i)
-        r.prenatal[static_cast<std::size_t>(i)] =
-            dpMCPPackage[i]->date() == dpMCPPackage[i]->minimumDate() ? QDate() : dpMCPPackage[i]->date();
-    for (int i = 0; i < 9; ++i)
-        r.essentialNewborn[static_cast<std::size_t>(i)] = chkEssentialNBCare[i]->isChecked();
-    r.TBDotsPackge = optTBDots[0]->isChecked()   ? QStringLiteral("I")
-                     : optTBDots[1]->isChecked() ? QStringLiteral("M")
-                                                 : QString();
-    for (int i = 0; i < 3; ++i) r.newbornCare[static_cast<std::size_t>(i)] = chkNewbornCP[i]->isChecked();
-    r.LaboratoryNumber = txtLaboratoryNumber->text();
-    return r;
-}
-
-void frmEntryACR::SaveConfinementInfo() {
-    shared::app().db().call(QStringLiteral("Medicare..Medic_SaveConfinementInfo"),
-                            confinementFromWindow().toParams());
-    auto code = [](const std::array<QCheckBox*, 3>& boxes) {
-        return threeLetterCode({boxes[0]->isChecked(), boxes[1]->isChecked(), boxes[2]->isChecked()},
-                               kPaidByLetters);
-    };
-    store::writeClaimChoices(txtPatInfo[0]->text(),
-                             {{QStringLiteral("PaidBy"), code(optPaidBy)},
-                              {QStringLiteral("DocPaidBy"), code(optDocPaidBy)},
-                              {QStringLiteral("DrugsOutside"), shared::parseAmount(txtTotalDrugs->text())},
-                              {QStringLiteral("LabOutside"), shared::parseAmount(txtTotalLab->text())}});
 }
 
 // Every saving step of Save or of Print, in the order of each, in one transaction: all of it is
 // stored or none of it.
-bool frmEntryACR::saveAll(bool printing, QString* error) {
+bool EntryWindow::saveAll(bool printing, QString* error) {
     const QString id = IdNum();
     db::Connection& c = shared::app().db();
     db::Transaction t(c);
@@ -340,7 +261,7 @@ bool frmEntryACR::saveAll(bool printing, QString* error) {
         SavePhysician();
     }
     SaveCardiologist();
-    SaveConfinementInfo();
+    saveGenerationParts(printing);
     auto footer = [&] {
         c.call(QStringLiteral("Medicare..Medic_SaveFooterRemarks"),
                {id.trimmed(), txtFooter->text().trimmed()});
@@ -355,14 +276,13 @@ bool frmEntryACR::saveAll(bool printing, QString* error) {
     }
     if (shared::app().settings.isAllowCashMeds) store::setCashMeds(id, chkCashMeds->isChecked());
     store::setCodes(id, txtIllnessCode->text().trimmed(), txtRVS->text().trimmed());
-    store::setCaseRateCodes(id, txtICDFirst->text().trimmed(), txtICDSecond->text().trimmed());
     if (printing) {
         claim.PrepareForPrint(id, employee);
         footer();
     }
-    store::writeClaimChoices(
-        id, {{QStringLiteral("PackageID"), cmbPackageID[0]->currentText().trimmed()},
-             {QStringLiteral("PackageIDSecondary"), cmbPackageID[1]->currentText().trimmed()}});
+    std::vector<store::ClaimChoice> packages{{QStringLiteral("PackageID"), packageToStore(0)}};
+    if (profile_.packages > 1) packages.push_back({QStringLiteral("PackageIDSecondary"), packageToStore(1)});
+    store::writeClaimChoices(id, packages);
     if (shared::app().settings.IsAllowEditPatientDays) {
         int days = 0;
         store::setPatientDays(id, parseDays(txtDays->text(), &days) ? db::Value(days) : db::Value());
@@ -383,11 +303,11 @@ bool frmEntryACR::saveAll(bool printing, QString* error) {
     return true;
 }
 
-// The entry check before anything is stored: the days box must hold a stay of 0 days or more.
-// Tells the clerk and answers false when it does not.
-bool frmEntryACR::confinementDaysPass() {
+// The entry check before anything is stored: where the hospital lets the clerk edit the days,
+// the days box must hold a stay of 0 days or more. Tells the clerk and answers false otherwise.
+bool EntryWindow::confinementDaysPass() {
     CheckRequiredFields();
-    if (blnFieldsValid && !parseDays(txtDays->text(), nullptr)) {
+    if (blnFieldsValid && options().IsAllowEditPatientDays && !parseDays(txtDays->text(), nullptr)) {
         blnFieldsValid = false;
         strInvalidField = QStringLiteral("(Confinement Days)");
     }
@@ -397,17 +317,13 @@ bool frmEntryACR::confinementDaysPass() {
     return false;
 }
 
-void frmEntryACR::cmdSave_Click() {
-    if (shared::siteCode() == QLatin1String("ZQ")) {
-        if (txtMedCode->text().isEmpty()) {
-            txtMedCode->setFocus();
-            return;
-        }
-        if (txtMedDescription->text().isEmpty()) {
-            txtMedDescription->setFocus();
-            return;
-        }
-    }
+QString EntryWindow::packageToStore(int index) const {
+    if (cmbPackageID[index]->currentIndex() < 0 && !packagePicked_[index]) return storedPackageId_[index];
+    return cmbPackageID[index]->currentText().trimmed();
+}
+
+void EntryWindow::cmdSave_Click() {
+    if (!readyToSave()) return;
     if (!links::supervisorAllows(QStringLiteral("Save CF2"))) return;
     if (!confinementDaysPass()) return;
     QString error;
@@ -431,7 +347,7 @@ void frmEntryACR::cmdSave_Click() {
     accept();
 }
 
-void frmEntryACR::cmdPrint_Click() {
+void EntryWindow::cmdPrint_Click() {
     shared::app().state.TransDates.clear();
     if (!links::supervisorAllows(QStringLiteral("Print CF2"))) return;
     // The print stores the claim first: it stores only what Save would, and a refused check
@@ -475,7 +391,7 @@ void frmEntryACR::cmdPrint_Click() {
     fraPrint->hide();
 }
 
-void frmEntryACR::cmdCharges_Click() {
+void EntryWindow::cmdCharges_Click() {
     const QString id = IdNum();
     const QString employee = shared::app().userSession().EmployeeCode();
     db::Connection& c = shared::app().db();
@@ -498,7 +414,7 @@ void frmEntryACR::cmdCharges_Click() {
     c.call(QStringLiteral("Medic_ChargesClearTable"), {id, employee});
 }
 
-void frmEntryACR::cmdChkMDR_Click() {
+void EntryWindow::cmdChkMDR_Click() {
     CheckRequiredFields();
     if (!blnFieldsValid) {
         ui::msgBox(QStringLiteral("Please check ") + strInvalidField + QStringLiteral("!"), ui::Buttons::Ok,
@@ -508,27 +424,38 @@ void frmEntryACR::cmdChkMDR_Click() {
     hospital::OnlineMemberCheck& check = shared::OnlineMemberCheck();
     check.Session = &shared::app().userSession();
     QString trackingNumber;
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        fraWait->show();
-        cmdChkMDR->setEnabled(false);
+    try {
+        // The wait frame, the button and the pointer come back however the call ends.
+        struct Waiting {
+            QWidget* frame;
+            QPushButton* button;
+            Waiting(QWidget* f, QPushButton* b) : frame(f), button(b) {
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                frame->show();
+                button->setEnabled(false);
+            }
+            ~Waiting() {
+                frame->hide();
+                button->setEnabled(true);
+                QApplication::restoreOverrideCursor();
+            }
+        } waiting(fraWait, cmdChkMDR);
         QString member = txtMemNumber->text().trimmed();
         member.remove(QLatin1Char('/'));
         check.MemberNumber = member;
         member.remove(QLatin1Char('-'));
         check.MemberDigits = member;
-        check.TotalActualCharges = currency(leadingNumber(geCharges->TextMatrix(6, 1)));
-        check.TotalClaim = currency(
-            leadingNumber(shared::formatNumber(leadingNumber(txtPF->text()), QStringLiteral("######0.00"))) +
-            leadingNumber(geCharges->TextMatrix(6, 2)));
+        check.TotalActualCharges = currency(amountOf(geCharges->TextMatrix(6, 1)));
+        check.TotalClaim = currency(eClaimsTotalClaim());
         check.Mode = 1;
         check.HospitalCode = shared::app().settings.HospitalCode;
         check.HospitalName = shared::ClaimRecord().Hospital().HospitalName;
         trackingNumber = check.TrackingNumber();
         trackingNumber.remove(QLatin1Char('-'));
-        fraWait->hide();
-        cmdChkMDR->setEnabled(true);
-        QApplication::restoreOverrideCursor();
+    } catch (const std::exception& e) {
+        ui::msgBox(QStringLiteral("No tracking number was received: %1").arg(QString::fromUtf8(e.what())),
+                   ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+        return;
     }
     // Without a number the stored one stays, and the clerk is told why.
     if (trackingNumber.isEmpty()) {

@@ -1,4 +1,4 @@
-#include "DoctorPlacement.h"
+#include "entry/common/DoctorPlacement.h"
 
 #include <initializer_list>
 #include <utility>
@@ -28,9 +28,9 @@ int physicianRow(int counter) {
     }
 }
 
-// The rows shared by both lists; `fourth` is the counter the "A4", "C4" codes ask for (the new
-// claim's list asks for 3, the ordered list for 4), `p4` whether "P4" has a line of its own.
-Placement placeByTable(const QString& code, DoctorCounters& counters, int fourth, bool p4) {
+// The rows every ranked list shares, with the variants of the table.
+Placement placeByTable(const QString& code, DoctorCounters& counters, RankTable ranks) {
+    const int fourth = ranks.fourth;
     auto take = [&](DoctorKind kind, Rows rows) {
         int& c = counters.next[static_cast<int>(kind)];
         const Placement p{kind, pick(rows, c)};
@@ -52,7 +52,8 @@ Placement placeByTable(const QString& code, DoctorCounters& counters, int fourth
     if (code == QLatin1String("C4")) return take(K::Cardiologist, {{fourth, 15}});
     if (code == QLatin1String("P2")) return take(K::Physician, {{2, 5}});
     if (code == QLatin1String("P3")) return take(K::Physician, {{3, 9}});
-    if (p4 && code == QLatin1String("P4")) return take(K::Physician, {{3, 13}});
+    if (ranks.p4Counter > 0 && code == QLatin1String("P4"))
+        return take(K::Physician, {{ranks.p4Counter, 13}});
     int& c = counters.next[0];
     const Placement p{K::Physician, physicianRow(c)};
     ++c;
@@ -65,8 +66,9 @@ DoctorKind kindOfRow(int row) { return static_cast<DoctorKind>((row - 1) % 4); }
 
 int rowOfKind(DoctorKind kind, int ordinal) { return (ordinal - 1) * 4 + static_cast<int>(kind) + 1; }
 
-Placement placeNewClaimDoctor(const QString& docType, DoctorCounters& counters, bool outPatient) {
-    if (!outPatient) return placeByTable(docType, counters, 3, true);
+Placement placeNewClaimDoctor(const QString& docType, DoctorCounters& counters, bool outPatient,
+                              RankTable ranks) {
+    if (!outPatient) return placeByTable(docType, counters, ranks);
     DoctorKind kind = DoctorKind::Physician;
     if (docType == QLatin1String("S"))
         kind = DoctorKind::Surgeon;
@@ -80,8 +82,8 @@ Placement placeNewClaimDoctor(const QString& docType, DoctorCounters& counters, 
     return {kind, row};
 }
 
-Placement placeListedDoctor(const QString& docType, DoctorCounters& counters) {
-    return placeByTable(docType, counters, 4, false);
+Placement placeListedDoctor(const QString& docType, DoctorCounters& counters, RankTable ranks) {
+    return placeByTable(docType, counters, ranks);
 }
 
 int placeListedCardiologist(const QString& docType, int& counter) {

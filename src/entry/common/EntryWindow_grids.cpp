@@ -8,11 +8,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "DiagnosisGridRows.h"
-#include "DiagnosisSplitter.h"
-#include "EntryLinks.h"
-#include "EntryRules.h"
-#include "frmEntryACR.h"
+#include "entry/common/DiagnosisGridRows.h"
+#include "entry/common/DiagnosisSplitter.h"
+#include "entry/common/EntryHelpers.h"
+#include "entry/common/EntryLinks.h"
+#include "entry/common/EntryRules.h"
+#include "entry/common/EntryWindow.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AdmissionLookups.h"
@@ -22,17 +23,11 @@
 
 namespace entry {
 
-namespace {
-
-QString fee(double v, const char* pattern = "#########0.00") {
-    return shared::formatNumber(v, QLatin1String(pattern));
-}
-
-}  // namespace
+using namespace helpers;
 
 // ---- Diagnosis grid
 
-bool frmEntryACR::validateDiagnosisCode(bool onEnter) {
+bool EntryWindow::validateDiagnosisCode(bool onEnter) {
     ui::EntryGrid& g = *geDx;
     const int row = g.Row();
     if (g.Col() != 2 || !g.TextMatrix(row, 1).trimmed().isEmpty() || g.TextMatrix(row, 2).trimmed().isEmpty())
@@ -46,28 +41,13 @@ bool frmEntryACR::validateDiagnosisCode(bool onEnter) {
     return true;
 }
 
-void frmEntryACR::geDx_KeyPressed(int& key) {
+void EntryWindow::geDx_KeyPressed(int& key) {
     if (key == 13) validateDiagnosisCode(true);
 }
 
-void frmEntryACR::geDx_CellLeft() { validateDiagnosisCode(false); }
+void EntryWindow::geDx_CellLeft() { validateDiagnosisCode(false); }
 
-void frmEntryACR::geDx_CellChanged() {
-    ui::EntryGrid& g = *geDx;
-    const int clicked = g.Col();
-    if (clicked < 6 || clicked > 8) return;
-    const int row = g.Row();
-    for (int c = 6; c <= 8; ++c) {
-        g.setCol(c);
-        if (c == clicked)
-            g.setTextMatrix(row, c,
-                            g.TextMatrix(row, c) == QLatin1String("X") ? QString() : QStringLiteral("X"));
-        else
-            g.setTextMatrix(row, c, QString());
-    }
-}
-
-void frmEntryACR::cmdICDSearch_Click() {
+void EntryWindow::cmdICDSearch_Click() {
     hospital::DiagnosisCodeFinder& finder = shared::DiagnosisCodeFinder();
     if (!finder.ValidateICDCode(shared::app().db(), QStringLiteral("Diagnosis"), QString())) return;
     const int row = std::max(geDx->Row(), 1);
@@ -78,9 +58,9 @@ void frmEntryACR::cmdICDSearch_Click() {
     geDx->setRow(5);
 }
 
-void frmEntryACR::cmdMedDiag_Click() {
+void EntryWindow::cmdMedDiag_Click() {
     const links::MedicalRecordsDiagnosis d = links::showMedicalRecordsDiagnosis(IdNum());
-    txtAdmDx->setText(d.admittingDiagnosis);
+    if (profile_.medicalRecordsTakeAdmittingDiagnosis) txtAdmDx->setText(d.admittingDiagnosis);
     bool withCode = false;
     for (int r = 1; r < geDx->Rows() && !withCode; ++r) withCode = !geDx->TextMatrix(r, 2).isEmpty();
     if (!withCode)
@@ -93,16 +73,16 @@ void frmEntryACR::cmdMedDiag_Click() {
     if (shared::siteCode() == QLatin1String("FENQAT")) GetPatientHistory();
 }
 
-void frmEntryACR::Command1_Click() { links::showMedicalRecordsProcedures(IdNum()); }
+void EntryWindow::Command1_Click() { links::showMedicalRecordsProcedures(IdNum()); }
 
 // ---- Doctor grid
 
-void frmEntryACR::clearDoctorRow(int row) {
+void EntryWindow::clearDoctorRow(int row) {
     for (int c = 1; c <= 7; ++c) geDoctors->setTextMatrix(row, c, QString());
 }
 
 // The row's code and name from the doctor search, when it knows the code; fees stay.
-void frmEntryACR::fillDoctorFromSearch(const QString& code) {
+void EntryWindow::fillDoctorFromSearch(const QString& code) {
     hospital::DoctorSearch& search = shared::DoctorSearch();
     search.Connect(shared::app().db().connectionString());
     if (!search.Find(code)) return;
@@ -112,7 +92,7 @@ void frmEntryACR::fillDoctorFromSearch(const QString& code) {
     geDoctors->setTextMatrix(row, 2, search.DoctorName);
 }
 
-void frmEntryACR::geDoctors_KeyPressed(int& key) {
+void EntryWindow::geDoctors_KeyPressed(int& key) {
     if (key != 13) return;
     ui::EntryGrid& g = *geDoctors;
     const int row = g.Row();
@@ -144,28 +124,26 @@ void frmEntryACR::geDoctors_KeyPressed(int& key) {
                     break;
                 }
             const double share =
-                cappedInsurerFee(leadingNumber(g.TextMatrix(row, 3)), leadingNumber(txtDays->text()), letter);
-            g.setTextMatrix(row, 4, fee(share));
+                cappedInsurerFee(amountOf(g.TextMatrix(row, 3)), leadingNumber(txtDays->text()), letter);
+            g.setTextMatrix(row, 4, money9(share));
             break;
         }
         case 4:
-            g.setTextMatrix(row, 5,
-                            fee(leadingNumber(g.TextMatrix(row, 3)) - leadingNumber(g.TextMatrix(row, 4))));
+            g.setTextMatrix(row, 5, money9(amountOf(g.TextMatrix(row, 3)) - amountOf(g.TextMatrix(row, 4))));
             break;
         case 5:
-            g.setTextMatrix(row, 3,
-                            fee(leadingNumber(g.TextMatrix(row, 4)) + leadingNumber(g.TextMatrix(row, 5))));
+            g.setTextMatrix(row, 3, money9(amountOf(g.TextMatrix(row, 4)) + amountOf(g.TextMatrix(row, 5))));
             break;
         default:
             break;
     }
     if (shared::siteCode() == QLatin1String("YUB") && (col == 4 || col == 5))
-        g.setTextMatrix(
-            row, 3,
-            fee(leadingNumber(g.TextMatrix(row, 4)) + leadingNumber(g.TextMatrix(row, 5)), "######0.00"));
+        g.setTextMatrix(row, 3,
+                        shared::formatNumber(amountOf(g.TextMatrix(row, 4)) + amountOf(g.TextMatrix(row, 5)),
+                                             QStringLiteral("######0.00")));
 }
 
-void frmEntryACR::geDoctors_CellLeft() {
+void EntryWindow::geDoctors_CellLeft() {
     ui::EntryGrid& g = *geDoctors;
     if (g.Col() != 1 || g.CellText().isEmpty()) return;
     hospital::DoctorSearch& search = shared::DoctorSearch();
@@ -185,7 +163,7 @@ void frmEntryACR::geDoctors_CellLeft() {
     fillDoctorFromSearch(text);
 }
 
-void frmEntryACR::geDoctors_LookupRequested() {
+void EntryWindow::geDoctors_LookupRequested() {
     ui::EntryGrid& g = *geDoctors;
     const int row = g.Row();
     if (!g.CellText().isEmpty() || g.TextMatrix(row, 1).isEmpty()) {
@@ -199,7 +177,7 @@ void frmEntryACR::geDoctors_LookupRequested() {
     g.setCol(1);
 }
 
-void frmEntryACR::cmdOrder_Click() {
+void EntryWindow::cmdOrder_Click() {
     links::showDoctorTypes(IdNum());
     geDoctors->Clear();
     DoctorsGrid_Init();
@@ -209,7 +187,7 @@ void frmEntryACR::cmdOrder_Click() {
 
 // ---- Charges grid and packages
 
-void frmEntryACR::geCharges_ValueChanged() {
+void EntryWindow::geCharges_ValueChanged() {
     ui::EntryGrid& g = *geCharges;
     const auto& o = shared::app().settings;
     PatientClaimSwitches s;
@@ -220,7 +198,7 @@ void frmEntryACR::geCharges_ValueChanged() {
     s.directAutoCompute = o.isAllowDirectAutomaticCompute;
     auto amount = [&g](int r, int c) {
         return leadingNumber(
-            shared::formatNumber(leadingNumber(g.TextMatrix(r, c)), QStringLiteral("######0.00")));
+            shared::formatNumber(amountOf(g.TextMatrix(r, c)), QStringLiteral("######0.00")));
     };
     if (recomputesPatientClaims(s))
         for (int r = 1; r <= 4; ++r)
@@ -235,11 +213,12 @@ void frmEntryACR::geCharges_ValueChanged() {
     }
 }
 
-void frmEntryACR::cmbpackage_Change(int index) {
+void EntryWindow::cmbpackage_Change(int index) {
+    if (!loading_) packagePicked_[index] = true;
     cmbPackageID[index]->setCurrentIndex(cmbpackage[index]->currentIndex());
 }
 
-void frmEntryACR::cmbpackage_Click(int index) {
+void EntryWindow::cmbpackage_Click(int index) {
     cmbpackage_Change(index);
     const QDateTime admitted = readDateTime(shared::GetAdmissionDate(IdNum()));
     const QDateTime since = shared::app().settings.BenefitsImplementationDate;
@@ -247,7 +226,7 @@ void frmEntryACR::cmbpackage_Click(int index) {
     fraCase->setEnabled(cmbPackageID[index]->currentText() == QLatin1String("1"));
 }
 
-void frmEntryACR::chkFiled_Click() {
+void EntryWindow::chkFiled_Click() {
     shared::app().db().call(QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus"),
                             {IdNum(), chkFiled->isChecked() ? 1 : 0});
 }

@@ -33,6 +33,10 @@ int form2Type(bool preprinted, int page, bool maternity);
 // stops at the first character that cannot continue the number; no number gives 0.
 double leadingNumber(const QString& text);
 
+// An amount as a cell or box holds it: the leading number, thousands separators read as such
+// ("1,250.00" is 1250), 0 for none.
+double amountOf(const QString& text);
+
 // Whether a text is a number as the outside-purchase boxes want it: digits with an optional sign,
 // decimals and thousands separators ("1,250.50"). Empty text is not a number.
 bool isNumberText(const QString& text);

@@ -1,4 +1,4 @@
-#include "ConfinementRecord.h"
+#include "entry/common/ConfinementRecord.h"
 
 namespace entry {
 

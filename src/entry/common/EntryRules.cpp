@@ -1,4 +1,4 @@
-#include "EntryRules.h"
+#include "entry/common/EntryRules.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -49,6 +49,14 @@ double leadingNumber(const QString& text) {
     if (!m.hasMatch()) return 0;
     const double v = m.captured(0).toDouble();
     return std::isfinite(v) ? v : 0;
+}
+
+double amountOf(const QString& text) {
+    static const QRegularExpression grouping(QStringLiteral("(?<=\\d),(?=\\d{3}(\\D|$))"));
+    QString t = text;
+    t.remove(QLatin1Char(' '));
+    t.remove(grouping);
+    return leadingNumber(t);
 }
 
 bool isNumberText(const QString& text) {

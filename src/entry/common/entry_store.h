@@ -18,10 +18,11 @@ struct Package {
     double amount = 0;
     double pf = 0;
 };
-// The active case-rate packages, in catalogue order.
-std::vector<Package> caseRatePackages();
-// The active case-rate package with this id, if any.
-bool findCaseRatePackage(const QString& id, Package* out);
+// The active case-rate packages, in catalogue order; with caseRateOnly false every active package
+// of the catalogue, those of the claims before the case-rate forms included.
+std::vector<Package> caseRatePackages(bool caseRateOnly = true);
+// The active package with this id, if any.
+bool findCaseRatePackage(const QString& id, Package* out, bool caseRateOnly = true);
 
 // The first and second package of the claim: from its computed row, else from what the entry
 // kept before the claim was computed; "1" (no package) when there is neither.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DiagnosisSplitter.h"
+#include "entry/common/DiagnosisSplitter.h"
 #include "platform/ui/EntryGrid.h"
 
 namespace entry {

@@ -1,4 +1,4 @@
-#include "BarcodeLabel.h"
+#include "entry/common/BarcodeLabel.h"
 
 #include <QPainter>
 

@@ -12,12 +12,13 @@
 #include <QTabWidget>
 #include <QTimeEdit>
 
-#include "BarcodeLabel.h"
-#include "DiagnosisGridRows.h"
-#include "DiagnosisSplitter.h"
-#include "EntryRules.h"
-#include "entry_store.h"
-#include "frmEntryACR.h"
+#include "entry/common/BarcodeLabel.h"
+#include "entry/common/DiagnosisGridRows.h"
+#include "entry/common/DiagnosisSplitter.h"
+#include "entry/common/EntryHelpers.h"
+#include "entry/common/EntryRules.h"
+#include "entry/common/EntryWindow.h"
+#include "entry/common/entry_store.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
@@ -35,10 +36,6 @@ namespace entry {
 
 namespace {
 
-const shared::HospitalSettings& options() { return shared::app().settings; }
-QString money(double v) { return shared::formatNumber(v, QStringLiteral("########0.00")); }
-QString money9(double v) { return shared::formatNumber(v, QStringLiteral("#########0.00")); }
-
 // The saved computation's actual, hospital and patient amounts of the four benefit categories,
 // in columns 1 to 3 of the charges grid.
 void showSavedComputation(ui::EntryGrid& grid, const hospital::ClaimSavedComputation& a,
@@ -51,13 +48,12 @@ void showSavedComputation(ui::EntryGrid& grid, const hospital::ClaimSavedComputa
     for (int c = 0; c < 3; ++c)
         for (int r = 0; r < 4; ++r) grid.setTextMatrix(r + 1, c + 1, format(amounts[c][r]));
 }
-QString plain(double v) { return shared::plainNumber(v); }
-
-QDateTime dateTimeOf(const QString& text) { return readDateTime(text); }
 
 }  // namespace
 
-void frmEntryACR::Form_Load() {
+using namespace helpers;
+
+void EntryWindow::Form_Load() {
     shownOnce_ = true;
     loading_ = true;
     const QString id = IdNum();
@@ -72,7 +68,6 @@ void frmEntryACR::Form_Load() {
         BarCode->setValue(shared::GetTrackingNumber(id));
     }
     const QString computationUser = shared::GetComputationUserID(id);
-    GetICDRVSInfo();
     db::Connection& c = shared::app().db();
     c.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {id, computationUser});
     const bool digit = hospital::isAdmissionNumber(id);
@@ -106,7 +101,7 @@ void frmEntryACR::Form_Load() {
         c.call(QStringLiteral("Medicare..Medic_SearchFooterRemarks"), {id.trimmed()});
     txtFooter->setText(footer.isEmpty() ? QString() : footer.at(0, 0).toText());
     LoadAdmMedicareType();
-    LoadConfinementInfo();
+    loadGenerationParts();
     stMed->setCurrentIndex(0);
     if (!o.isAllowCashMeds) chkCashMeds->hide();
     if (shared::siteCode() == QLatin1String("QEL")) {
@@ -139,30 +134,31 @@ void frmEntryACR::Form_Load() {
             ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
 }
 
-void frmEntryACR::layoutDiagnosisGrid() {
+void EntryWindow::layoutDiagnosisGrid() {
     ui::EntryGrid& g = *geDx;
     g.Clear();
-    g.setCols(9);
+    g.setCols(profile_.diagnosisColumns);
     g.setRows(30);
     g.setFixedRows(1);
     g.setFixedCols(1);
-    g.setHeader(QStringLiteral(
-        "<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures |<Date of Operation "
-        "|<Left |<Right |<Both"));
-    const int widths[9] = {500, 8000, 1500, 1500, 5000, 1500, 700, 700, 700};
-    for (int c = 0; c < 9; ++c) g.setColWidth(c, widths[c]);
+    layoutDiagnosisColumns();
     for (int r = 1; r <= 25; ++r) g.setTextMatrix(r, 0, QString::number(r));
-    for (int c = 1; c <= 5; ++c) g.setTextMatrix(g.Row() < 0 ? 1 : g.Row(), c, QString());
-    for (int c = 6; c <= 8; ++c) g.setLockColumn(c, true);
-    for (int c = 1; c <= 6; ++c) g.setColumnKind(c, ui::EntryGrid::CodeOrText);
+    for (int c = 1; c < std::min(g.Cols(), 6); ++c) g.setTextMatrix(g.Row() < 0 ? 1 : g.Row(), c, QString());
     g.setColumnMaxLength(1, 250);
-    geDx2->setCols(9);
-    geDx2->setRows(6);
-    geDx2->setHeader(g.Header());
-    for (int c = 0; c < 9; ++c) geDx2->setColWidth(c, widths[c]);
 }
 
-void frmEntryACR::layoutChargesGrid() {
+// Number, diagnosis and its ICD-10 code.
+void EntryWindow::layoutDiagnosisColumns() {
+    ui::EntryGrid& g = *geDx;
+    g.setHeader(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code"));
+    g.setColWidth(0, 500);
+    g.setColWidth(1, std::max(g.WidthTwips(), 12000) - 2100);
+    g.setColWidth(2, 1500);
+    g.setColumnKind(1, ui::EntryGrid::FreeText);
+    g.setColumnMaxLength(2, 20);
+}
+
+void EntryWindow::layoutChargesGrid() {
     ui::EntryGrid& g = *geCharges;
     g.Clear();
     g.setCols(4);
@@ -190,7 +186,7 @@ void frmEntryACR::layoutChargesGrid() {
     g.setLockRow(6, true);
 }
 
-void frmEntryACR::DoctorsGrid_Init() {
+void EntryWindow::DoctorsGrid_Init() {
     ui::EntryGrid& g = *geDoctors;
     g.setCols(8);
     g.setRows(17);
@@ -221,9 +217,9 @@ void frmEntryACR::DoctorsGrid_Init() {
     g.setLookupColumn(1);
 }
 
-void frmEntryACR::loadPackageLists() {
-    const std::vector<store::Package> packages = store::caseRatePackages();
-    for (int i = 0; i < 2; ++i) {
+void EntryWindow::loadPackageLists() {
+    const std::vector<store::Package> packages = store::caseRatePackages(profile_.caseRatePackagesOnly);
+    for (int i = 0; i < profile_.packages; ++i) {
         const QSignalBlocker b1(cmbpackage[i]);
         cmbpackage[i]->clear();
         cmbPackageID[i]->clear();
@@ -234,7 +230,9 @@ void frmEntryACR::loadPackageLists() {
         cmbpackage[i]->setCurrentIndex(-1);
         cmbPackageID[i]->setCurrentIndex(-1);
         store::Package chosen;
-        if (store::findCaseRatePackage(store::packageId(IdNum(), i == 1), &chosen)) {
+        storedPackageId_[i] = store::packageId(IdNum(), i == 1);
+        packagePicked_[i] = false;
+        if (store::findCaseRatePackage(storedPackageId_[i], &chosen, profile_.caseRatePackagesOnly)) {
             cmbPackageID[i]->setCurrentText(chosen.id);
             cmbPackageID[i]->setCurrentIndex(cmbPackageID[i]->findText(chosen.id));
             cmbpackage[i]->setCurrentIndex(cmbPackageID[i]->currentIndex());
@@ -244,7 +242,7 @@ void frmEntryACR::loadPackageLists() {
     }
 }
 
-void frmEntryACR::LoadInfo(const QString& idNum) {
+void EntryWindow::LoadInfo(const QString& idNum) {
     const QString id = idNum.trimmed();
     const bool hobex = shared::siteCode() == QLatin1String("HOBEX") || shared::siteCode() == QLatin1String("QEL");
     geCharges->setTextMatrix(6, 0,
@@ -258,7 +256,9 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
     dtpAdm->setEnabled(outPatient);
     dtpDcr->setEnabled(outPatient || dcrSites);
     dpAdmTime->setEnabled(outPatient || s == QLatin1String("GWA"));
-    dpDcrTime->setEnabled(dcrSites);
+    const bool keepsTime = s == QLatin1String("QOR") || s == QLatin1String("BESK");
+    dpDcrTime->setEnabled(dcrSites ||
+                          (outPatient && profile_.outPatientDischargeTimeAtMoreSites && keepsTime));
     hospital::ClaimRecord& claim = shared::ClaimRecord();
     if (claim.Load(IdNum()))
         loadStoredClaim(outPatient);
@@ -268,22 +268,22 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
 
 // The discharge picker carries the time of day with its date, as the claim stores it; the time
 // picker shows it.
-void frmEntryACR::showDischarge(const QDateTime& discharge) {
+void EntryWindow::showDischarge(const QDateTime& discharge) {
     dtpDcr->setDateTime(discharge);
     dpDcrTime->setTime(discharge.time());
 }
 
 // A patient still confined: today's date, and the time of day now in the time picker.
-void frmEntryACR::showDischargeToday() {
+void EntryWindow::showDischargeToday() {
     dtpDcr->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
     dpDcrTime->setTime(QTime::currentTime());
 }
 
-void frmEntryACR::setDaysFromPickers() {
+void EntryWindow::setDaysFromPickers() {
     txtDays->setText(QString::number(dtpAdm->date().daysTo(dtpDcr->date())));
 }
 
-void frmEntryACR::loadStoredClaim(bool outPatient) {
+void EntryWindow::loadStoredClaim(bool outPatient) {
     hospital::ClaimRecord& claim = shared::ClaimRecord();
     const QString id = IdNum();
     txtPatInfo[0]->setText(claim.IdNum);
@@ -294,10 +294,10 @@ void frmEntryACR::loadStoredClaim(bool outPatient) {
         switch (storedDischargeStart(hospital, claim.DischargeDate, claim.AdmissionDate,
                                      shared::siteCode() == QLatin1String("JALP"))) {
             case DischargeStart::Claim:
-                showDischarge(dateTimeOf(claim.DischargeDate));
+                showDischarge(readDateTime(claim.DischargeDate));
                 break;
             case DischargeStart::Hospital:
-                showDischarge(dateTimeOf(hospital));
+                showDischarge(readDateTime(hospital));
                 break;
             case DischargeStart::Today:
                 showDischargeToday();
@@ -312,7 +312,7 @@ void frmEntryACR::loadStoredClaim(bool outPatient) {
             if (t.isValid()) dpAdmTime->setTime(t);
         }
         if (claim.DischargeDate != QLatin1String("01/01/1900")) {
-            dtpDcr->setDateTime(dateTimeOf(claim.DischargeDate));
+            dtpDcr->setDateTime(readDateTime(claim.DischargeDate));
             dpDcrTime->setTime(QTime::fromString(claim.DischargeTime, QStringLiteral("HH:mm:ss")));
         } else
             dtpDcr->setDateTime(claim.AdmissionDate);
@@ -344,7 +344,14 @@ void frmEntryACR::loadStoredClaim(bool outPatient) {
     else if (claim.Relationship == QLatin1String("P"))
         optRel[3]->setChecked(true);
     if (outPatient) fraCondition->setEnabled(true);
-    optCondition[claim.Condition == QLatin1String("D") ? 0 : 1]->setChecked(true);
+    // A claim stored without a condition opens without one, so that a save keeps it so.
+    for (QRadioButton* o : optCondition) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+    if (!claim.Condition.isEmpty())
+        optCondition[claim.Condition == QLatin1String("D") ? 0 : 1]->setChecked(true);
     const int caseIndex = QStringList{"O", "I", "C", "D"}.indexOf(claim.CaseType);
     if (caseIndex >= 0) optCase[caseIndex]->setChecked(true);
     (claim.IsPTB ? optPTBYes : optPTBNo)->setChecked(true);
@@ -371,7 +378,7 @@ void frmEntryACR::loadStoredClaim(bool outPatient) {
         const hospital::ClaimDiagnosis& d = claim.Diagnoses.Items.Item(i);
         geDx->setTextMatrix(i, 1, d.DiagnosisText);
         geDx->setTextMatrix(i, 2, d.IcdCode);
-        GetDiagnosisLaterality(txtPatInfo[0]->text(), QString::number(d.DiagId > 0 ? d.DiagId : i), i);
+        loadDiagnosisDetails(txtPatInfo[0]->text(), QString::number(d.DiagId > 0 ? d.DiagId : i), i);
     }
     if (options().isAllowCashMeds) chkCashMeds->setChecked(shared::IsCashMedsClaim(id));
 
@@ -425,7 +432,7 @@ void frmEntryACR::loadStoredClaim(bool outPatient) {
     GetRVSInfo(true);
 }
 
-bool frmEntryACR::loadNewClaim(bool outPatient) {
+bool EntryWindow::loadNewClaim(bool outPatient) {
     hospital::PatientRecords& records = shared::PatientRecords();
     records.Connect(shared::app().db().connectionString());
     const QString id = IdNum();
@@ -443,7 +450,7 @@ bool frmEntryACR::loadNewClaim(bool outPatient) {
     dtpAdm->setDate(visit->AdmissionDate.date());
     dpAdmTime->setTime(visit->AdmissionDate.time());
     if (!outPatient) {
-        const QDateTime d = dateTimeOf(shared::LoadDischargeDate(id));
+        const QDateTime d = readDateTime(shared::LoadDischargeDate(id));
         if (d.isValid()) {
             // The date alone: the time of day stays in its own picker.
             dtpDcr->setDateTime(QDateTime(d.date(), QTime(0, 0)));
@@ -522,11 +529,11 @@ bool frmEntryACR::loadNewClaim(bool outPatient) {
         if (!outPatient && !visit->AttendingDoctor1.code.isEmpty()) {
             geDoctors->setTextMatrix(1, 1, visit->AttendingDoctor1.code);
             geDoctors->setTextMatrix(1, 2, visit->AttendingDoctor1.CompleteName);
-            const int r = std::max(geDoctors->Row(), 1);
+            // Fees and services go with the code to row 1, wherever the grid's cursor stands.
+            const int r = 1;
             geDoctors->setTextMatrix(r, 5, money(shared::GetDoctorPF(id, geDoctors->TextMatrix(r, 1), 1)));
-            geDoctors->setTextMatrix(r, 3,
-                                     money(leadingNumber(geDoctors->TextMatrix(r, 4)) +
-                                           leadingNumber(geDoctors->TextMatrix(r, 5))));
+            geDoctors->setTextMatrix(
+                r, 3, money(amountOf(geDoctors->TextMatrix(r, 4)) + amountOf(geDoctors->TextMatrix(r, 5))));
             QString services = QStringLiteral("Daily Visit");
             if (shared::siteCode() == QLatin1String("QOR")) {
                 const QDateTime dcr = visit->DischargeDate;
@@ -541,8 +548,8 @@ bool frmEntryACR::loadNewClaim(bool outPatient) {
     }
     DoctorCounters counters;
     for (int r = 0; r < doctors.recordCount(); ++r) {
-        const Placement place =
-            placeNewClaimDoctor(doctors.at(r, QStringLiteral("DocType")).toText(), counters, outPatient);
+        const Placement place = placeNewClaimDoctor(doctors.at(r, QStringLiteral("DocType")).toText(),
+                                                    counters, outPatient, profile_.newClaimRanks);
         if (placeDoctor(place, doctors.at(r, QStringLiteral("DoctorID")).toText()) && !outPatient)
             fillDoctorRow(place.row, true);
     }
@@ -551,7 +558,7 @@ bool frmEntryACR::loadNewClaim(bool outPatient) {
 
 // Puts a listed doctor into its row when the row is free; a doctor without a free row is named
 // for the clerk instead of overwriting another doctor.
-bool frmEntryACR::placeDoctor(const Placement& p, const QString& doctorId) {
+bool EntryWindow::placeDoctor(const Placement& p, const QString& doctorId) {
     hospital::DoctorSearch& search = shared::DoctorSearch();
     search.Connect(shared::app().db().connectionString());
     if (!search.Find(doctorId)) return false;
@@ -567,18 +574,17 @@ bool frmEntryACR::placeDoctor(const Placement& p, const QString& doctorId) {
 }
 
 // Code, name and fees of the doctor the search holds; the services text on a physician row.
-void frmEntryACR::fillDoctorRow(int row, bool withServices) {
+void EntryWindow::fillDoctorRow(int row, bool withServices) {
     hospital::DoctorSearch& search = shared::DoctorSearch();
     const QString id = IdNum();
     if (!withServices) {
         geDoctors->setTextMatrix(row, 1, search.DoctorCode);
         geDoctors->setTextMatrix(row, 2, search.DoctorName);
         geDoctors->setTextMatrix(row, 3, money(shared::GetDoctorPF(id, search.DoctorCode, 1)));
-        if (leadingNumber(geDoctors->TextMatrix(row, 4)) == 0)
+        if (amountOf(geDoctors->TextMatrix(row, 4)) == 0)
             geDoctors->setTextMatrix(row, 4, money(shared::GetDoctorPF(id, search.DoctorCode, 2)));
-        geDoctors->setTextMatrix(row, 5,
-                                 money(leadingNumber(geDoctors->TextMatrix(row, 3)) -
-                                       leadingNumber(geDoctors->TextMatrix(row, 4))));
+        geDoctors->setTextMatrix(
+            row, 5, money(amountOf(geDoctors->TextMatrix(row, 3)) - amountOf(geDoctors->TextMatrix(row, 4))));
         return;
     }
     if (kindOfRow(row) != DoctorKind::Physician || !geDoctors->TextMatrix(row, 6).isEmpty()) return;
@@ -587,17 +593,18 @@ void frmEntryACR::fillDoctorRow(int row, bool withServices) {
     geDoctors->setTextMatrix(row, 6, row == 1 ? QStringLiteral("DAILY VISIT ") + dates : dates);
 }
 
-void frmEntryACR::LoadDoctorInfo() {
+void EntryWindow::LoadDoctorInfo() {
     const db::Recordset doctors =
         shared::app().db().call(QStringLiteral("Medicare..Medic_ListActualDoctor"), {IdNum()});
     DoctorCounters counters;
     for (int r = 0; r < doctors.recordCount(); ++r) {
-        const Placement p = placeListedDoctor(doctors.at(r, QStringLiteral("DocType")).toText(), counters);
+        const Placement p = placeListedDoctor(doctors.at(r, QStringLiteral("DocType")).toText(), counters,
+                                              profile_.listedRanks);
         if (placeDoctor(p, doctors.at(r, QStringLiteral("DoctorID")).toText())) fillDoctorRow(p.row, true);
     }
 }
 
-void frmEntryACR::LoadCardiologistRows() {
+void EntryWindow::LoadCardiologistRows() {
     shared::clsCardiologist& cardio = shared::clsCardiologist::instance();
     cardio.setIdNum(IdNum());
     if (cardio.LoadCardioInfo()) {
@@ -630,7 +637,7 @@ void frmEntryACR::LoadCardiologistRows() {
     }
 }
 
-void frmEntryACR::GetPatientHistory() {
+void EntryWindow::GetPatientHistory() {
     if (shared::siteCode() != QLatin1String("YUB")) {
         QString text;
         if (store::finalDiagnosis(IdNum(), &text)) {
@@ -650,88 +657,21 @@ void frmEntryACR::GetPatientHistory() {
     }
 }
 
-void frmEntryACR::GetDiagnosisLaterality(const QString& idNum, const QString& diagId, int row) {
-    store::DiagnosisDetails d;
-    if (!store::diagnosisDetails(idNum, diagId, &d)) return;
-    geDx->setTextMatrix(row, 3, d.rvsCode);
-    geDx->setTextMatrix(row, 4, d.relatedOperation);
-    geDx->setTextMatrix(row, 5, d.dateOfOperation);
-    const int column = d.laterality == QLatin1String("L")   ? 6
-                       : d.laterality == QLatin1String("R") ? 7
-                       : d.laterality == QLatin1String("B") ? 8
-                                                            : 0;
-    if (column > 0) geDx->setTextMatrix(row, column, QStringLiteral("X"));
-}
-
-void frmEntryACR::LoadConfinementInfo() {
-    ConfinementRecord r;
-    if (r.fromRecordset(shared::app().db().call(QStringLiteral("Medicare..Medic_GetConfinementInfo"),
-                                                {IdNum().trimmed()}))) {
-        optReferred[r.isPatientReferred ? 0 : 1]->setChecked(true);
-        const int d = QStringLiteral("IRHAE").indexOf(r.PatientDisposition);
-        optDisposition[d >= 0 ? d : 5]->setChecked(true);
-        optAccomodation[r.AccomodationType == QLatin1Char('P') ? 0 : 1]->setChecked(true);
-        for (int i = 0; i < 8; ++i) chkProcedure[i]->setChecked(r.procedures[static_cast<std::size_t>(i)]);
-        for (int i = 0; i < 9; ++i)
-            chkEssentialNBCare[i]->setChecked(r.essentialNewborn[static_cast<std::size_t>(i)]);
-        if (r.TBDotsPackge == QLatin1String("I"))
-            optTBDots[0]->setChecked(true);
-        else if (r.TBDotsPackge == QLatin1String("M"))
-            optTBDots[1]->setChecked(true);
-        for (int i = 0; i < 3; ++i) chkNewbornCP[i]->setChecked(r.newbornCare[static_cast<std::size_t>(i)]);
-        txtReferringHCI->setText(r.NameOfReferralHCI);
-        txtReferringHCIAddress->setText(r.ReferralAddress);
-        txtReferralReason->setText(r.ReferralReason);
-        for (int i = 0; i < 8; ++i) txtProcedures[i]->setText(r.procedureDates[static_cast<std::size_t>(i)]);
-        txtZBenefit->setText(r.ZBPCode);
-        for (int i = 0; i < 5; ++i) {
-            const QDate date = r.animalBite[static_cast<std::size_t>(i)];
-            dpABPackage[i]->setDate(date.isValid() ? date : dpABPackage[i]->minimumDate());
-        }
-        for (int i = 0; i < 4; ++i) {
-            const QDate date = r.prenatal[static_cast<std::size_t>(i)];
-            dpMCPPackage[i]->setDate(date.isValid() ? date : dpMCPPackage[i]->minimumDate());
-        }
-        txtLaboratoryNumber->setText(r.LaboratoryNumber);
-    }
-    bool found = false;
-    const QString id = IdNum();
-    const QString paidBy = store::readClaimChoice(id, QStringLiteral("PaidBy"), &found).toText();
-    if (!found) return;
-    const QString docPaidBy = store::readClaimChoice(id, QStringLiteral("DocPaidBy")).toText();
-    const auto tick = [](const QString& code, std::array<QCheckBox*, 3>& boxes) {
-        if (code.startsWith(QLatin1Char('M'))) boxes[0]->setChecked(true);
-        if (code.size() >= 2 && code.at(1) == QLatin1Char('H')) boxes[1]->setChecked(true);
-        if (code.endsWith(QLatin1Char('O'))) boxes[2]->setChecked(true);
-    };
-    tick(paidBy, optPaidBy);
-    tick(docPaidBy, optDocPaidBy);
-    txtTotalDrugs->setText(plain(store::readClaimChoice(id, QStringLiteral("DrugsOutside")).toDouble()));
-    txtTotalLab->setText(plain(store::readClaimChoice(id, QStringLiteral("LabOutside")).toDouble()));
-}
-
-void frmEntryACR::LoadAdmMedicareType() {
+void EntryWindow::LoadAdmMedicareType() {
     const db::Recordset rs =
         shared::app().db().call(QStringLiteral("Medicare..Medic_GetAdmMedicareType"), {IdNum().trimmed()});
     txtMedCode->setText(rs.isEmpty() ? QString() : rs.at(0, QStringLiteral("code")).toText());
     txtMedDescription->setText(rs.isEmpty() ? QString() : rs.at(0, QStringLiteral("Description")).toText());
 }
 
-void frmEntryACR::GetICDRVSInfo() {
-    store::CaseRateCodes codes;
-    if (!store::caseRateCodes(IdNum(), &codes)) return;
-    txtICDFirst->setText(codes.first);
-    txtICDSecond->setText(codes.second);
-}
-
-void frmEntryACR::GetRVSInfo(bool found) {
+void EntryWindow::GetRVSInfo(bool found) {
     QString illness, rvs;
     if (!store::rvsInfo(IdNum(), found, &illness, &rvs)) return;
     txtRVS->setText(rvs);
     if (found) txtIllnessCode->setText(illness);
 }
 
-QString frmEntryACR::GetCaseType() {
+QString EntryWindow::GetCaseType() {
     QString type, ptb;
     if (store::caseType(IdNum(), &type, &ptb) && !ptb.isEmpty()) strIsPTB = ptb;
     return type.isEmpty() ? QStringLiteral("O") : type;

@@ -2,9 +2,9 @@
 // information, the footer remarks, the diagnoses and doctors it keeps beside the claim record,
 // the medical-records look-ups and the claim's filed and quality-objective marks.
 
-#include "procedures.h"
+#include "entry/common/procedures.h"
 
-#include "ConfinementRecord.h"
+#include "entry/common/ConfinementRecord.h"
 #include "platform/db/Connection.h"
 
 namespace entry {

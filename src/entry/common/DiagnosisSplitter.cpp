@@ -1,4 +1,4 @@
-#include "DiagnosisSplitter.h"
+#include "entry/common/DiagnosisSplitter.h"
 
 #include <algorithm>
 #include <functional>

@@ -18,67 +18,18 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "BarcodeLabel.h"
-#include "frmEntryACR.h"
+#include "entry/common/BarcodeLabel.h"
+#include "entry/common/EntryWidgets.h"
+#include "entry/common/EntryWindow.h"
 #include "platform/ui/EntryGrid.h"
 
 namespace entry {
 
-namespace {
+using namespace widgets;
 
-QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
-template <class W>
-W* named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-QLineEdit* lineEdit(QWidget* parent, const QString& name, int maxLength = 0) {
-    auto* e = named(new QLineEdit(parent), name);
-    if (maxLength > 0) e->setMaxLength(maxLength);
-    return e;
-}
-
-QToolButton* dots(QWidget* parent, const QString& name) {
-    auto* b = named(new QToolButton(parent), name);
-    b->setText(QStringLiteral("..."));
-    return b;
-}
-
-QDateEdit* datePicker(QWidget* parent, const QString& name, bool mayBeEmpty = false) {
-    auto* d = named(new QDateEdit(parent), name);
-    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    d->setCalendarPopup(true);
-    if (mayBeEmpty) {
-        // The earliest date stands for none and shows empty.
-        d->setMinimumDate(QDate(1900, 1, 1));
-        d->setSpecialValueText(QStringLiteral(" "));
-        d->setDate(d->minimumDate());
-    }
-    return d;
-}
-
-QLabel* label(const QString& text, QWidget* buddy, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    if (buddy) l->setBuddy(buddy);
-    return l;
-}
-
-// A tab page that scrolls when the window is smaller than the page.
-QWidget* scrolled(QWidget* page) {
-    auto* area = new QScrollArea;
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidget(page);
-    return area;
-}
-
-}  // namespace
-
-void frmEntryACR::buildUi() {
+void EntryWindow::buildUi() {
     setWindowTitle(QStringLiteral("Medicare Data Entry"));
-    setObjectName(QStringLiteral("frmEntryACR"));
+    setObjectName(profile_.objectName);
     resize(13260 / 15, 10530 / 15);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -88,14 +39,15 @@ void frmEntryACR::buildUi() {
     stMed->addTab(scrolled(buildDiagnosisTab()), QStringLiteral("&2. Diagnosis"));
     stMed->addTab(scrolled(buildChargesTab()), QStringLiteral("&3. Charges"));
     stMed->addTab(scrolled(buildDoctorsTab()), QStringLiteral("&4. Doctors"));
-    stMed->addTab(scrolled(buildSpecialTab()), QStringLiteral("&5. Special Consideration"));
+    stMed->addTab(scrolled(buildLastTab()), profile_.lastTabCaption);
     layout->addWidget(stMed, 1);
     layout->addWidget(buildCommandStrip());
     buildHiddenControls();
     connectHandlers();
+    connectGenerationHandlers();
 }
 
-QWidget* frmEntryACR::buildPatientFrame() {
+QWidget* EntryWindow::buildPatientFrame() {
     fraPatInfo =
         named(new QGroupBox(QStringLiteral("&Patient Information"), this), QStringLiteral("fraPatInfo"));
     auto* g = new QGridLayout(fraPatInfo);
@@ -235,7 +187,7 @@ QWidget* frmEntryACR::buildPatientFrame() {
     return fraPatInfo;
 }
 
-QWidget* frmEntryACR::buildMemberTab() {
+QWidget* EntryWindow::buildMemberTab() {
     auto* page = new QWidget(this);
     auto* outer = new QVBoxLayout(page);
     frmMain[0] = named(new QWidget(page), indexed("frmMain", 0));
@@ -247,7 +199,7 @@ QWidget* frmEntryACR::buildMemberTab() {
     auto* m = new QGridLayout(fraMember);
     txtMemNumber = lineEdit(fraMember, QStringLiteral("txtMemNumber"), 20);
     cmdMemberList = dots(fraMember, QStringLiteral("cmdMemberList"));
-    const int lengths[9] = {60, 60, 60, 4, 0, 60, 100, 60, 60};
+    const int lengths[9] = {60, 60, 60, 4, 0, 60, profile_.employerAddressLength, 60, 60};
     for (int i = 0; i < 9; ++i) txtMember[i] = lineEdit(frmMain[0], indexed("txtMember", i), lengths[i]);
     cmdMemFindZip = dots(fraMember, QStringLiteral("cmdMemFindZip"));
     dtpBday = datePicker(fraMember, QStringLiteral("dtpBday"));
@@ -330,57 +282,7 @@ QWidget* frmEntryACR::buildMemberTab() {
     fraTrans->hide();
     grid->addWidget(fraTrans, 2, 1);
 
-    auto* accomodation =
-        named(new QGroupBox(QStringLiteral("Type of Accomodation"), frmMain[0]), indexed("Frame14", 1));
-    auto* ac = new QHBoxLayout(accomodation);
-    optAccomodation[0] =
-        named(new QRadioButton(QStringLiteral("Private"), accomodation), indexed("optAccomodation", 0));
-    optAccomodation[1] =
-        named(new QRadioButton(QStringLiteral("Non-Private Charity/Service) "), accomodation),
-              indexed("optAccomodation", 1));
-    optAccomodation[0]->setChecked(true);
-    ac->addWidget(optAccomodation[0]);
-    ac->addWidget(optAccomodation[1]);
-    grid->addWidget(accomodation, 3, 0);
-
-    auto* referred =
-        named(new QGroupBox(QStringLiteral("Was patient referred by another Health Care Institution (HCI)?"),
-                            frmMain[0]),
-              QStringLiteral("Frame13"));
-    auto* rf = new QHBoxLayout(referred);
-    optReferred[0] = named(new QRadioButton(QStringLiteral("YES"), referred), indexed("optReferred", 0));
-    optReferred[1] = named(new QRadioButton(QStringLiteral("NO"), referred), indexed("optReferred", 1));
-    optReferred[1]->setChecked(true);
-    rf->addWidget(optReferred[0]);
-    rf->addWidget(optReferred[1]);
-    rf->addStretch();
-    grid->addWidget(referred, 3, 1);
-
-    auto* disposition =
-        named(new QGroupBox(QStringLiteral("Patient Disposition"), frmMain[0]), indexed("Frame14", 0));
-    auto* d = new QGridLayout(disposition);
-    const char* dispositions[6] = {"Improved",  "Recovered", "Home/Discharged Against Medical Advise",
-                                   "Absconded", "Expired",   "Transferred/Referred"};
-    for (int i = 0; i < 6; ++i) {
-        optDisposition[i] = named(new QRadioButton(QLatin1String(dispositions[i]), disposition),
-                                  indexed("optDisposition", i));
-        d->addWidget(optDisposition[i], i / 3, i % 3);
-    }
-    optDisposition[0]->setChecked(true);
-    txtReferringHCI = lineEdit(disposition, QStringLiteral("txtReferringHCI"), 60);
-    txtReferringHCIAddress = lineEdit(disposition, QStringLiteral("txtReferringHCIAddress"), 60);
-    txtReferringHCIAddress->setPlaceholderText(
-        QStringLiteral("(Building Number and Street Name, City/Municipality, Province, Zipcode)"));
-    txtReferralReason = lineEdit(disposition, QStringLiteral("txtReferralReason"), 60);
-    d->addWidget(label(QStringLiteral("Name of Referral HCI : "), txtReferringHCI, disposition), 2, 0);
-    d->addWidget(txtReferringHCI, 2, 1, 1, 2);
-    d->addWidget(label(QStringLiteral("Address : "), txtReferringHCIAddress, disposition), 3, 0);
-    d->addWidget(txtReferringHCIAddress, 3, 1, 1, 2);
-    d->addWidget(label(QStringLiteral("Reason/s for Referral : "), txtReferralReason, disposition), 4, 0);
-    d->addWidget(txtReferralReason, 4, 1, 1, 2);
-    for (QLineEdit* box : {txtReferringHCI, txtReferringHCIAddress, txtReferralReason})
-        box->setReadOnly(true);
-    grid->addWidget(disposition, 4, 0, 1, 2);
+    addMemberTabParts(grid);
     outer->addWidget(frmMain[0]);
 
     ZURB1 = named(new QGroupBox(page), indexed("ZURB", 1));
@@ -396,28 +298,19 @@ QWidget* frmEntryACR::buildMemberTab() {
     return page;
 }
 
-QWidget* frmEntryACR::buildDiagnosisTab() {
+QWidget* EntryWindow::buildDiagnosisTab() {
     auto* page = new QWidget(this);
     auto* outer = new QVBoxLayout(page);
     frmMain[1] = named(new QWidget(page), indexed("frmMain", 1));
     auto* v = new QVBoxLayout(frmMain[1]);
     v->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout;
-    auto* codes =
-        named(new QGroupBox(QStringLiteral("ICD 10  or RVS Code"), frmMain[1]), indexed("Frame2", 0));
-    auto* c = new QHBoxLayout(codes);
-    txtICDFirst = lineEdit(codes, QStringLiteral("txtICDFirst"));
-    txtICDSecond = lineEdit(codes, QStringLiteral("txtICDSecond"));
-    c->addWidget(label(QStringLiteral("First Case Rate :"), txtICDFirst, codes));
-    c->addWidget(txtICDFirst);
-    c->addWidget(label(QStringLiteral("Second Case Rate : "), txtICDSecond, codes));
-    c->addWidget(txtICDSecond);
-    top->addWidget(codes);
+    addDiagnosisCodeParts(top);
     txtIllnessCode = lineEdit(frmMain[1], QStringLiteral("txtIllnessCode"));
     txtRVS = lineEdit(frmMain[1], QStringLiteral("txtRVS"));
     top->addWidget(label(QStringLiteral("Illness Code"), txtIllnessCode, frmMain[1]));
     top->addWidget(txtIllnessCode);
-    top->addWidget(label(QStringLiteral("RVS"), txtRVS, frmMain[1]));
+    top->addWidget(label(profile_.rvsCaption, txtRVS, frmMain[1]));
     top->addWidget(txtRVS);
     v->addLayout(top);
     auto* adm = new QHBoxLayout;
@@ -436,20 +329,13 @@ QWidget* frmEntryACR::buildDiagnosisTab() {
     geDx = named(new ui::EntryGrid(dx), QStringLiteral("geDx"));
     dxl->addWidget(geDx);
     v->addWidget(dx, 3);
-    auto* dx2 = named(new QGroupBox(QStringLiteral("&2nd Case Rate Diagnosis"), frmMain[1]),
-                      QStringLiteral("fraDiagnosis2"));
-    auto* dx2l = new QVBoxLayout(dx2);
-    geDx2 = named(new ui::EntryGrid(dx2), QStringLiteral("geDx2"));
-    // The second grid is never filled; the diagnoses get the room.
-    geDx2->setMaximumHeight(70);
     geDx->setMinimumHeight(170);
-    dx2l->addWidget(geDx2);
-    v->addWidget(dx2, 1);
+    addDiagnosisTabParts(v);
     outer->addWidget(frmMain[1]);
     return page;
 }
 
-QWidget* frmEntryACR::buildChargesTab() {
+QWidget* EntryWindow::buildChargesTab() {
     auto* page = new QWidget(this);
     auto* outer = new QVBoxLayout(page);
     frmMain[2] = named(new QWidget(page), indexed("frmMain", 2));
@@ -463,37 +349,7 @@ QWidget* frmEntryACR::buildChargesTab() {
     fl->addWidget(geCharges);
     v->addWidget(fra);
 
-    auto* bottom = new QHBoxLayout;
-    auto* f16 =
-        named(new QGroupBox(
-                  QStringLiteral("Purchases/Expenses NOT included in the Health Care Institution Charges "),
-                  frmMain[2]),
-              QStringLiteral("Frame16"));
-    auto* f16l = new QVBoxLayout(f16);
-    txtTotalDrugs = lineEdit(f16, QStringLiteral("txtTotalDrugs"));
-    txtTotalLab = lineEdit(f16, QStringLiteral("txtTotalLab"));
-    auto* drugs = new QGroupBox(
-        QStringLiteral("Total cost of purchase/s for drugs/medicines and/or medical supplies."), f16);
-    auto* dl = new QHBoxLayout(drugs);
-    dl->addWidget(label(QStringLiteral("Total Amount : "), txtTotalDrugs, drugs));
-    dl->addWidget(txtTotalDrugs);
-    auto* lab =
-        new QGroupBox(QStringLiteral("Total cost of diagnostic/laboratory examinations paid for."), f16);
-    auto* ll = new QHBoxLayout(lab);
-    ll->addWidget(label(QStringLiteral("Total Amount : "), txtTotalLab, lab));
-    ll->addWidget(txtTotalLab);
-    f16l->addWidget(drugs);
-    f16l->addWidget(lab);
-    bottom->addWidget(f16, 2);
-    auto* f19 = named(new QGroupBox(QStringLiteral("Paid by:"), frmMain[2]), QStringLiteral("Frame19"));
-    auto* f19l = new QVBoxLayout(f19);
-    const char* payers[3] = {"Member/Patient", "HMO", "(Others i.e., PCSO, Promissory note, etc."};
-    for (int i = 0; i < 3; ++i) {
-        optPaidBy[i] = named(new QCheckBox(QLatin1String(payers[i]), f19), indexed("optPaidBy", i));
-        f19l->addWidget(optPaidBy[i]);
-    }
-    bottom->addWidget(f19, 1);
-    v->addLayout(bottom);
+    addChargesTabParts(v);
     auto* footer = new QHBoxLayout;
     txtFooter = lineEdit(frmMain[2], QStringLiteral("txtFooter"));
     footer->addWidget(label(QStringLiteral("Footer Remarks"), txtFooter, frmMain[2]));
@@ -504,7 +360,7 @@ QWidget* frmEntryACR::buildChargesTab() {
     return page;
 }
 
-QWidget* frmEntryACR::buildDoctorsTab() {
+QWidget* EntryWindow::buildDoctorsTab() {
     auto* page = new QWidget(this);
     auto* outer = new QVBoxLayout(page);
     frmMain[3] = named(new QWidget(page), indexed("frmMain", 3));
@@ -518,14 +374,7 @@ QWidget* frmEntryACR::buildDoctorsTab() {
     fl->addWidget(geDoctors);
     v->addWidget(fra, 1);
     auto* bottom = new QHBoxLayout;
-    auto* f20 = named(new QGroupBox(QStringLiteral("Paid by:"), frmMain[3]), QStringLiteral("Frame20"));
-    auto* f20l = new QHBoxLayout(f20);
-    const char* payers[3] = {"Member/Patient", "HMO", "(Others i.e., PCSO, Promissory note, etc."};
-    for (int i = 0; i < 3; ++i) {
-        optDocPaidBy[i] = named(new QCheckBox(QLatin1String(payers[i]), f20), indexed("optDocPaidBy", i));
-        f20l->addWidget(optDocPaidBy[i]);
-    }
-    bottom->addWidget(f20, 1);
+    addDoctorsTabParts(bottom);
     Command1 = named(new QPushButton(QStringLiteral("&Medical Records Procedures"), frmMain[3]),
                      QStringLiteral("Command1"));
     cmdServicesEntry =
@@ -540,130 +389,35 @@ QWidget* frmEntryACR::buildDoctorsTab() {
     return page;
 }
 
-QWidget* frmEntryACR::buildSpecialTab() {
-    auto* page = new QWidget(this);
-    auto* g = new QGridLayout(page);
-    auto* f5 =
-        named(new QGroupBox(
-                  QStringLiteral(" For the ff. repetitive procedures, Check box that applies and enumerate "
-                                 "the procedure/session dates [mm-dd-yyyy]"),
-                  page),
-              QStringLiteral("Frame5"));
-    auto* f5l = new QGridLayout(f5);
-    const char* procedures[8] = {"Hemodialysis",          "Peritoneal Dialysis", "Radiotherapy (LINAC)",
-                                 "Radiotherapy (COBALT)", "Blood Transfusion",   "Brachytherapy",
-                                 "Chemotheraphy",         "Simple Debridement"};
-    for (int i = 0; i < 8; ++i) {
-        chkProcedure[i] = named(new QCheckBox(QLatin1String(procedures[i]), f5), indexed("chkProcedure", i));
-        txtProcedures[i] = lineEdit(f5, indexed("txtProcedures", i));
-        txtProcedures[i]->setReadOnly(true);
-        f5l->addWidget(chkProcedure[i], i % 4, (i / 4) * 2);
-        f5l->addWidget(txtProcedures[i], i % 4, (i / 4) * 2 + 1);
-    }
-    g->addWidget(f5, 0, 0, 1, 2);
+// A last tab without parts of its own: choosing it leaves every page disabled.
+QWidget* EntryWindow::buildLastTab() { return new QWidget(this); }
 
-    auto* f6 = named(new QGroupBox(QStringLiteral("For Z-Benefit Package"), page), QStringLiteral("Frame6"));
-    auto* f6l = new QHBoxLayout(f6);
-    txtZBenefit = lineEdit(f6, QStringLiteral("txtZBenefit"));
-    f6l->addWidget(label(QStringLiteral("Z-Benefit Package Code:"), txtZBenefit, f6));
-    f6l->addWidget(txtZBenefit);
-    g->addWidget(f6, 1, 0);
-    auto* f7 = named(new QGroupBox(QStringLiteral("For TB DOTS Package"), page), QStringLiteral("Frame7"));
-    auto* f7l = new QHBoxLayout(f7);
-    optTBDots[0] = named(new QRadioButton(QStringLiteral("Intensive Phase"), f7), indexed("optTBDots", 0));
-    optTBDots[1] = named(new QRadioButton(QStringLiteral("Maintenance Phase"), f7), indexed("optTBDots", 1));
-    f7l->addWidget(optTBDots[0]);
-    f7l->addWidget(optTBDots[1]);
-    g->addWidget(f7, 1, 1);
-    auto* f9 =
-        named(new QGroupBox(QStringLiteral("For Newborn Care Package"), page), QStringLiteral("Frame9"));
-    auto* f9l = new QHBoxLayout(f9);
-    const char* newborn[3] = {"Essential Newborn Care", "Newborn Screening Test",
-                              "Newborn Hearing Screaning Test"};
-    for (int i = 0; i < 3; ++i) {
-        chkNewbornCP[i] = named(new QCheckBox(QLatin1String(newborn[i]), f9), indexed("chkNewbornCP", i));
-        f9l->addWidget(chkNewbornCP[i]);
-    }
-    g->addWidget(f9, 2, 0, 1, 2);
-    auto* f8 =
-        named(new QGroupBox(
-                  QStringLiteral("For Animal Bite Package (write the dates [mm-dd-yyyy] when the following "
-                                 "doses of vaccine were given)"),
-                  page),
-              QStringLiteral("Frame8"));
-    auto* f8l = new QHBoxLayout(f8);
-    const char* bites[5] = {"Day 0 ARV", "Day 3 ARV", "Day 7 ARV", "RIG", "Others (Specify)"};
-    for (int i = 0; i < 5; ++i) {
-        dpABPackage[i] = datePicker(f8, indexed("dpABPackage", i), true);
-        f8l->addWidget(label(QLatin1String(bites[i]), dpABPackage[i], f8));
-        f8l->addWidget(dpABPackage[i]);
-    }
-    g->addWidget(f8, 3, 0, 1, 2);
-    auto* f15 = named(
-        new QGroupBox(
-            QStringLiteral("For MCP Package (enumerate four dates [mm-dd-yyyy] of pre-natal check-ups)"),
-            page),
-        QStringLiteral("Frame15"));
-    auto* f15l = new QHBoxLayout(f15);
-    for (int i = 0; i < 4; ++i) {
-        dpMCPPackage[i] = datePicker(f15, indexed("dpMCPPackage", i), true);
-        f15l->addWidget(label(QStringLiteral("%1 : ").arg(i + 1), dpMCPPackage[i], f15));
-        f15l->addWidget(dpMCPPackage[i]);
-    }
-    g->addWidget(f15, 4, 0, 1, 2);
-    auto* f10 =
-        named(new QGroupBox(QStringLiteral("For Essential Newborn Care, (Check applicable boxes)"), page),
-              QStringLiteral("Frame10"));
-    auto* f10l = new QGridLayout(f10);
-    const char* care[9] = {"Immediate drying of newborn",
-                           "Early skin-to-skin contact",
-                           "Timely cord clamping",
-                           "Eye prophylaxis",
-                           "Weighing of the newborn",
-                           "Vitamin K administration",
-                           "BCG vaccination",
-                           "Non-separation of mother/baby for early breastfeeding initiation",
-                           "Hepatitis B vaccination"};
-    for (int i = 0; i < 9; ++i) {
-        chkEssentialNBCare[i] =
-            named(new QCheckBox(QLatin1String(care[i]), f10), indexed("chkEssentialNBCare", i));
-        f10l->addWidget(chkEssentialNBCare[i], i / 3, i % 3);
-    }
-    g->addWidget(f10, 5, 0, 1, 2);
-    auto* f11 = named(new QGroupBox(QStringLiteral("For Outpatient HIV/AIDS Treatment Package"), page),
-                      QStringLiteral("Frame11"));
-    auto* f11l = new QHBoxLayout(f11);
-    txtLaboratoryNumber = lineEdit(f11, QStringLiteral("txtLaboratoryNumber"));
-    f11l->addWidget(label(QStringLiteral("Laboratory Number :"), txtLaboratoryNumber, f11));
-    f11l->addWidget(txtLaboratoryNumber);
-    g->addWidget(f11, 6, 0, 1, 2);
-    g->setRowStretch(7, 1);
-    return page;
-}
-
-QWidget* frmEntryACR::buildCommandStrip() {
+QWidget* EntryWindow::buildCommandStrip() {
     auto* strip = named(new QFrame(this), QStringLiteral("Frame12"));
     auto* h = new QHBoxLayout(strip);
     h->setContentsMargins(0, 0, 0, 0);
     auto* packages = new QGridLayout;
-    for (int i = 0; i < 2; ++i) {
-        cmbpackage[i] = named(new QComboBox(strip), indexed("cmbpackage", i));
+    const bool one = profile_.packages == 1;
+    for (int i = 0; i < profile_.packages; ++i) {
+        cmbpackage[i] =
+            named(new QComboBox(strip), one ? QStringLiteral("cmbPackage") : indexed("cmbpackage", i));
         cmbpackage[i]->setMinimumWidth(260);
-        cmbPackageID[i] = named(new QComboBox(strip), indexed("cmbPackageID", i));
+        cmbPackageID[i] =
+            named(new QComboBox(strip), one ? QStringLiteral("cmbPackageID") : indexed("cmbPackageID", i));
         cmbTotalPF[i] = named(new QComboBox(strip), indexed("cmbTotalPF", i));
         cmbTotalMedicare[i] = named(new QComboBox(strip), indexed("cmbTotalMedicare", i));
         for (QComboBox* hidden : {cmbPackageID[i], cmbTotalPF[i], cmbTotalMedicare[i]}) {
             hidden->setEditable(true);
             hidden->hide();
         }
-        packages->addWidget(
-            new QLabel(i == 0 ? QStringLiteral("1st Case Rate") : QStringLiteral("2nd Case Rate"), strip), i,
-            0);
+        const QString caption = one      ? QStringLiteral("Case Rate")
+                                : i == 0 ? QStringLiteral("1st Case Rate")
+                                         : QStringLiteral("2nd Case Rate");
+        packages->addWidget(new QLabel(caption, strip), i, 0);
         packages->addWidget(cmbpackage[i], i, 1);
     }
     h->addLayout(packages);
-    txtPF = lineEdit(strip, QStringLiteral("txtPF"));
-    txtPF->hide();
+    addCommandStripParts(h);
     lblStatus = named(new QLabel(QStringLiteral("Status Message"), strip), QStringLiteral("lblStatus"));
     h->addWidget(lblStatus, 1);
     cmdCharges =
@@ -681,7 +435,7 @@ QWidget* frmEntryACR::buildCommandStrip() {
     return strip;
 }
 
-void frmEntryACR::buildHiddenControls() {
+void EntryWindow::buildHiddenControls() {
     fraPrint = named(new QGroupBox(QStringLiteral("Print Option"), this), QStringLiteral("fraPrint"));
     auto* p = new QGridLayout(fraPrint);
     chkHideDoctor =

@@ -25,11 +25,25 @@ struct Placement {
     int row;  // 0: the type and counter name no row
 };
 
+// The ranked placement's variants: the counter value at which "A4" and "C4" take the last row of
+// their kind, and the one at which "P4" takes physician 4 (0: "P4" is placed as any other code).
+struct RankTable {
+    int fourth = 4;
+    int p4Counter = 0;
+};
+// The case-rate window's new in-patient claim, its list after Update Order, and the list of the
+// claims between the first and the case-rate forms.
+inline constexpr RankTable kCaseRateNewClaimRanks{3, 3};
+inline constexpr RankTable kCaseRateListedRanks{4, 0};
+inline constexpr RankTable kFormsRanks{4, 4};
+
 // Where a new claim puts the admission's listed doctor (by its DocType), in-patient or
 // out-patient.
-Placement placeNewClaimDoctor(const QString& docType, DoctorCounters& counters, bool outPatient);
+Placement placeNewClaimDoctor(const QString& docType, DoctorCounters& counters, bool outPatient,
+                              RankTable ranks = kCaseRateNewClaimRanks);
 // Where the doctor list of a claim puts a doctor after its types were ordered.
-Placement placeListedDoctor(const QString& docType, DoctorCounters& counters);
+Placement placeListedDoctor(const QString& docType, DoctorCounters& counters,
+                            RankTable ranks = kCaseRateListedRanks);
 // The cardiologist rows of a stored claim without stored cardiologists: -1 for a type that is no
 // cardiologist (skipped, not counted), 0 when the counter names no row.
 int placeListedCardiologist(const QString& docType, int& counter);

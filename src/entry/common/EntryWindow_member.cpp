@@ -8,9 +8,10 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "EntryLinks.h"
-#include "entry_store.h"
-#include "frmEntryACR.h"
+#include "entry/common/EntryHelpers.h"
+#include "entry/common/EntryLinks.h"
+#include "entry/common/EntryWindow.h"
+#include "entry/common/entry_store.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
@@ -18,18 +19,10 @@
 
 namespace entry {
 
-namespace {
-
-template <class T>
-T& connected(T& component) {
-    if (!component.isConnected()) component.Connect(shared::app().db().connectionString());
-    return component;
-}
-
-}  // namespace
+using namespace helpers;
 
 // The member and employer boxes from the claim record's member, in the order the clerk sees them.
-void frmEntryACR::fillMemberFromRecord() {
+void EntryWindow::fillMemberFromRecord() {
     const hospital::ClaimMember& m = shared::ClaimRecord().Member;
     txtMemNumber->setText(m.MemberNumber);
     txtMember[0]->setText(m.LastName);
@@ -49,7 +42,7 @@ void frmEntryACR::fillMemberFromRecord() {
     if (m.BirthDate.isValid()) dtpBday->setDate(m.BirthDate.date());
 }
 
-void frmEntryACR::txtMemNumber_Enter() {
+void EntryWindow::txtMemNumber_Enter() {
     hospital::ClaimRecord& claim = connected(shared::ClaimRecord());
     if (claim.Member.Find(txtMemNumber->text())) {
         fillMemberFromRecord();
@@ -62,7 +55,7 @@ void frmEntryACR::txtMemNumber_Enter() {
         for (int i = 0; i <= 4; ++i) txtMember[i]->clear();
 }
 
-void frmEntryACR::cmdMemberList_Click() {
+void EntryWindow::cmdMemberList_Click() {
     const hospital::MemberTypeList& types = shared::MemberTypeTable().Types();
     const int position = cmbType->currentIndex() + 1;
     const QString code = position >= 1 && position <= types.Count()
@@ -76,7 +69,7 @@ void frmEntryACR::cmdMemberList_Click() {
     if (connected(shared::ClaimRecord()).Member.Find(picked)) fillMemberFromRecord();
 }
 
-void frmEntryACR::txtEmplrNumber_Enter() {
+void EntryWindow::txtEmplrNumber_Enter() {
     hospital::ClaimEmployer& employer = connected(shared::ClaimRecord()).Member.Employer;
     if (!txtEmplrNumber->text().isEmpty()) {
         if (employer.Find(txtEmplrNumber->text())) {
@@ -93,7 +86,7 @@ void frmEntryACR::txtEmplrNumber_Enter() {
     blnEmployerEntered = true;
 }
 
-void frmEntryACR::cmdEmployerList_Click() {
+void EntryWindow::cmdEmployerList_Click() {
     const QString picked = connected(shared::EmployerPicker()).Pick();
     if (picked.isEmpty()) {
         cmdEmployerList->setFocus();
@@ -106,7 +99,7 @@ void frmEntryACR::cmdEmployerList_Click() {
     txtMember[6]->setText(employer.EmployerAddress);
 }
 
-void frmEntryACR::txtMember_Change(int index) {
+void EntryWindow::txtMember_Change(int index) {
     if (index != 3) return;
     const QString zip = txtMember[3]->text();
     if (zip.isEmpty()) {
@@ -117,7 +110,7 @@ void frmEntryACR::txtMember_Change(int index) {
     if (search.Find(zip)) txtMember[4]->setText(search.Town);
 }
 
-void frmEntryACR::txtPatInfo_Change(int index) {
+void EntryWindow::txtPatInfo_Change(int index) {
     if (index != 5) return;
     const QString zip = txtPatInfo[5]->text();
     if (zip.isEmpty()) {
@@ -128,7 +121,7 @@ void frmEntryACR::txtPatInfo_Change(int index) {
     if (search.Find(zip)) txtPatInfo[6]->setText(search.Town);
 }
 
-void frmEntryACR::txtMember_Enter(int index) {
+void EntryWindow::txtMember_Enter(int index) {
     if (index == 3) {
         hospital::PostalCodeSearch& search = connected(shared::PostalCodeSearch());
         if (!search.Find(txtMember[3]->text()))
@@ -142,7 +135,7 @@ void frmEntryACR::txtMember_Enter(int index) {
     }
 }
 
-void frmEntryACR::txtPatInfo_Enter(int index) {
+void EntryWindow::txtPatInfo_Enter(int index) {
     if (index != 5) return;
     hospital::PostalCodeSearch& search = connected(shared::PostalCodeSearch());
     if (search.Find(txtPatInfo[5]->text())) {
@@ -153,7 +146,7 @@ void frmEntryACR::txtPatInfo_Enter(int index) {
     }
 }
 
-void frmEntryACR::cmdFindZip_Click() {
+void EntryWindow::cmdFindZip_Click() {
     const QString zip = connected(shared::PostalCodeList()).Pick(txtPatInfo[5]->text().trimmed());
     if (zip.isEmpty()) return;
     txtPatInfo[5]->setText(zip);
@@ -164,7 +157,7 @@ void frmEntryACR::cmdFindZip_Click() {
     }
 }
 
-void frmEntryACR::cmdMemFindZip_Click() {
+void EntryWindow::cmdMemFindZip_Click() {
     const QString zip = connected(shared::PostalCodeList()).Pick(QString());
     if (zip.isEmpty()) return;
     txtMember[3]->setText(zip);
@@ -172,14 +165,14 @@ void frmEntryACR::cmdMemFindZip_Click() {
     if (search.Find(zip)) txtMember[4]->setText(search.Town);
 }
 
-void frmEntryACR::optRel_Click() {
+void EntryWindow::optRel_Click() {
     if (!optRel[0]->isChecked()) return;
     const std::pair<int, int> pairs[] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {7, 8}, {8, 9}};
     for (const auto& [member, patient] : pairs)
         if (txtMember[member]->text().isEmpty()) txtMember[member]->setText(txtPatInfo[patient]->text());
 }
 
-void frmEntryACR::cmbType_Click() {
+void EntryWindow::cmbType_Click() {
     if (shared::siteCode() != QLatin1String("QEL")) return;
     fraTrans->show();
     fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
@@ -191,7 +184,7 @@ void frmEntryACR::cmbType_Click() {
         fraTrans->hide();
 }
 
-void frmEntryACR::cmdHelp_Click() {
+void EntryWindow::cmdHelp_Click() {
     const links::MedType chosen = links::pickMedType();
     if (chosen.PHICCode.trimmed().isEmpty()) return;
     txtMedCode->setText(chosen.PHICCode);
@@ -199,7 +192,7 @@ void frmEntryACR::cmdHelp_Click() {
     cmdUpdateMedicare_Click();
 }
 
-void frmEntryACR::cmdUpdateMedicare_Click() {
+void EntryWindow::cmdUpdateMedicare_Click() {
     shared::app().db().call(QStringLiteral("Medic_UpdateAdmMedicareType"),
                             {IdNum().trimmed(), txtMedCode->text().trimmed().toUpper()});
     ui::msgBox(QStringLiteral("Membership updated."), ui::Buttons::Ok, QStringLiteral("MESSAGE"),

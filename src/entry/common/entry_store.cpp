@@ -1,4 +1,4 @@
-#include "entry_store.h"
+#include "entry/common/entry_store.h"
 
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
@@ -9,21 +9,23 @@ namespace entry::store {
 
 namespace {
 
-const QString where = QStringLiteral("frmEntryACR");
+const QString where = QStringLiteral("entry::store");
 
 bool hasComputedRow(const QString& idNum) {
-    return !conn().query(QStringLiteral("SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum}, where)
+    return !conn()
+                .query(QStringLiteral("SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum}, where)
                 .isEmpty();
 }
 
 }  // namespace
 
-std::vector<Package> caseRatePackages() {
+std::vector<Package> caseRatePackages(bool caseRateOnly) {
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT ifnull(Package, '1') AS Package, PackageID, ifnull(Amount, 0) AS Amount, "
-                       "ifnull(PF, 0) AS PF "
-                       "FROM Medicare.tbMedPackage WHERE Status = 1 AND isACR = 1 ORDER BY PackageID"),
-        {}, where);
+        QStringLiteral(
+            "SELECT ifnull(Package, '1') AS Package, PackageID, ifnull(Amount, 0) AS Amount, "
+            "ifnull(PF, 0) AS PF "
+            "FROM Medicare.tbMedPackage WHERE Status = 1 AND (isACR = 1 OR ? = 0) ORDER BY PackageID"),
+        {caseRateOnly ? 1 : 0}, where);
     std::vector<Package> out;
     out.reserve(static_cast<std::size_t>(rs.recordCount()));
     for (int r = 0; r < rs.recordCount(); ++r)
@@ -32,12 +34,12 @@ std::vector<Package> caseRatePackages() {
     return out;
 }
 
-bool findCaseRatePackage(const QString& id, Package* out) {
-    const db::Recordset rs =
-        conn().query(QStringLiteral("SELECT ifnull(Package, '1'), PackageID, ifnull(Amount, 0), ifnull(PF, 0) "
-                                 "FROM Medicare.tbMedPackage "
-                                 "WHERE Status = 1 AND PackageID = ? AND isACR = 1"),
-                  {id.trimmed()}, where);
+bool findCaseRatePackage(const QString& id, Package* out, bool caseRateOnly) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(Package, '1'), PackageID, ifnull(Amount, 0), ifnull(PF, 0) "
+                       "FROM Medicare.tbMedPackage "
+                       "WHERE Status = 1 AND PackageID = ? AND (isACR = 1 OR ? = 0)"),
+        {id.trimmed(), caseRateOnly ? 1 : 0}, where);
     if (rs.isEmpty()) return false;
     *out = {rs.at(0, 0).toText(), rs.at(0, 1).toText(), rs.at(0, 2).toDouble(), rs.at(0, 3).toDouble()};
     return true;
@@ -63,23 +65,23 @@ void writeClaimChoices(const QString& idNum, const std::vector<ClaimChoice>& cho
     values.emplace_back(id);
     if (hasComputedRow(id)) {
         conn().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET %1 WHERE IDNum = ?")
-                        .arg(sets.join(QStringLiteral(", "))),
-                    values, where);
+                           .arg(sets.join(QStringLiteral(", "))),
+                       values, where);
         return;
     }
     conn().execute(QStringLiteral("INSERT OR IGNORE INTO Medicare.tbMedClaimEntry (IDNum) VALUES (?)"), {id},
-                where);
+                   where);
     conn().execute(QStringLiteral("UPDATE Medicare.tbMedClaimEntry SET %1 WHERE IDNum = ?")
-                    .arg(sets.join(QStringLiteral(", "))),
-                values, where);
+                       .arg(sets.join(QStringLiteral(", "))),
+                   values, where);
 }
 
 db::Value readClaimChoice(const QString& idNum, const QString& column, bool* found) {
     const QString id = idNum.trimmed();
     for (const char* table : {"Medicare.tbMedActual", "Medicare.tbMedClaimEntry"}) {
-        const db::Recordset rs =
-            conn().query(QStringLiteral("SELECT %1 FROM %2 WHERE IDNum = ?").arg(column, QLatin1String(table)),
-                      {id}, where);
+        const db::Recordset rs = conn().query(
+            QStringLiteral("SELECT %1 FROM %2 WHERE IDNum = ?").arg(column, QLatin1String(table)), {id},
+            where);
         if (!rs.isEmpty()) {
             if (found) *found = true;
             return rs.at(0, 0);
@@ -92,8 +94,8 @@ db::Value readClaimChoice(const QString& idNum, const QString& column, bool* fou
 bool caseRateCodes(const QString& idNum, CaseRateCodes* out) {
     const db::Recordset rs =
         conn().query(QStringLiteral("SELECT ifnull(FirstICDRVS, ''), ifnull(SecondICDRVS, '') FROM "
-                                 "Medicare.tbMedPatient WHERE IDNum = ?"),
-                  {idNum.trimmed()}, where);
+                                    "Medicare.tbMedPatient WHERE IDNum = ?"),
+                     {idNum.trimmed()}, where);
     if (rs.isEmpty()) return false;
     out->first = rs.at(0, 0).toText().trimmed();
     out->second = rs.at(0, 1).toText().trimmed();
@@ -103,8 +105,8 @@ bool caseRateCodes(const QString& idNum, CaseRateCodes* out) {
 bool rvsInfo(const QString& idNum, bool found, QString* illnessCode, QString* rvs) {
     const db::Recordset rs =
         found ? conn().query(QStringLiteral("SELECT ifnull(IllnessCode, ''), ifnull(RVS, '') FROM "
-                                         "Medicare.tbMedPatient WHERE IDNum = ?"),
-                          {idNum.trimmed()}, where)
+                                            "Medicare.tbMedPatient WHERE IDNum = ?"),
+                             {idNum.trimmed()}, where)
               : conn().query(
                     QStringLiteral("SELECT '', ifnull(RVS, '') FROM Medicare.tbMedActual WHERE IDNum = ?"),
                     {idNum.trimmed()}, where);
@@ -124,18 +126,18 @@ bool caseType(const QString& idNum, QString* type, QString* isPTB) {
         *isPTB = rs.at(0, 1).toText();
         return true;
     }
-    const db::Recordset entry =
-        conn().query(QStringLiteral("SELECT ifnull(CaseType, '') FROM Medicare.tbMedClaimEntry WHERE IDNum = ?"),
-                  {idNum.trimmed()}, where);
+    const db::Recordset entry = conn().query(
+        QStringLiteral("SELECT ifnull(CaseType, '') FROM Medicare.tbMedClaimEntry WHERE IDNum = ?"),
+        {idNum.trimmed()}, where);
     if (entry.isEmpty()) return false;
     *type = entry.at(0, 0).toText();
     return true;
 }
 
 int patientDays(const QString& idNum) {
-    const db::Recordset rs =
-        conn().query(QStringLiteral("SELECT ifnull(PatientDays, 0) FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                  {idNum.trimmed()}, where);
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(PatientDays, 0) FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {idNum.trimmed()}, where);
     return rs.isEmpty() ? 0 : static_cast<int>(std::nearbyint(rs.at(0, 0).toDouble()));
 }
 
@@ -148,23 +150,25 @@ QString transmittalCategory(const QString& idNum) {
 
 void setTransmittalCategory(const QString& idNum, const QString& code) {
     conn().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransMemberType = ? WHERE IDNum = ?"),
-                {code, idNum.trimmed()}, where);
+                   {code, idNum.trimmed()}, where);
 }
 
 bool phicCodeExists(const QString& code) {
-    return !conn().query(QStringLiteral("SELECT PHICCode FROM Medicare.tbAdmPHICTable WHERE PHICCode = ?"),
-                      {code}, where)
+    return !conn()
+                .query(QStringLiteral("SELECT PHICCode FROM Medicare.tbAdmPHICTable WHERE PHICCode = ?"),
+                       {code}, where)
                 .isEmpty();
 }
 
 void setCashMeds(const QString& idNum, bool cashMeds) {
     conn().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"),
-                {cashMeds ? 1 : 0, idNum.trimmed()}, where);
+                   {cashMeds ? 1 : 0, idNum.trimmed()}, where);
 }
 
 void setCodes(const QString& idNum, const QString& illnessCode, const QString& rvs) {
-    conn().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
-                {illnessCode, rvs, idNum.trimmed()}, where);
+    conn().execute(
+        QStringLiteral("UPDATE Medicare.tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
+        {illnessCode, rvs, idNum.trimmed()}, where);
 }
 
 void setCaseRateCodes(const QString& idNum, const QString& first, const QString& second) {
@@ -175,17 +179,18 @@ void setCaseRateCodes(const QString& idNum, const QString& first, const QString&
 
 void setPatientDays(const QString& idNum, const db::Value& days) {
     conn().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
-                {days, idNum.trimmed()}, where);
+                   {days, idNum.trimmed()}, where);
 }
 
 void setForm2Printed(const QString& idNum) {
     conn().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"),
-                {idNum.trimmed()}, where);
+                   {idNum.trimmed()}, where);
 }
 
 bool setTrackingNumber(const QString& idNum, const QString& trackingNumber) {
-    return conn().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"),
-                       {trackingNumber, idNum.trimmed()}, where) > 0;
+    return conn().execute(
+               QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"),
+               {trackingNumber, idNum.trimmed()}, where) > 0;
 }
 
 bool finalDiagnosis(const QString& idNum, QString* text) {
@@ -211,8 +216,8 @@ bool finalDiagnosis(const QString& idNum, QString* text) {
 bool patientHistory(const QString& idNum, QString* admitting, QString* final) {
     const db::Recordset rs =
         conn().query(QStringLiteral("SELECT ifnull(AdmDiagnosis, ''), ifnull(FinalDiagnosis, '') FROM "
-                                 "Patient_Data.tbPatientHistory WHERE IDNum = ?"),
-                  {idNum.trimmed()}, where);
+                                    "Patient_Data.tbPatientHistory WHERE IDNum = ?"),
+                     {idNum.trimmed()}, where);
     if (rs.isEmpty()) return false;
     *admitting = rs.at(0, 0).toText();
     *final = rs.at(0, 1).toText();
@@ -249,7 +254,8 @@ bool admissionExists(const QString& idNum) {
                                                         : QStringLiteral("Patient_Data.tbPatient");
     if (!conn().query(QStringLiteral("SELECT 1 FROM %1 WHERE IDNum = ?").arg(table), {id}, where).isEmpty())
         return true;
-    return !conn().query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id}, where)
+    return !conn()
+                .query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id}, where)
                 .isEmpty();
 }
 

@@ -1,0 +1,197 @@
+// Reading and storing the case-rate window's own parts: the confinement record, the paid-by codes
+// and outside purchases, the case-rate codes, the second package and each diagnosis's details.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "entry/common/ConfinementRecord.h"
+#include "entry/common/EntryHelpers.h"
+#include "entry/common/entry_store.h"
+#include "frmEntryACR.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/EntryGrid.h"
+#include "shared/AppContext.h"
+#include "shared/Money.h"
+
+namespace entry {
+
+using namespace helpers;
+
+void frmEntryACR::layoutDiagnosisColumns() {
+    ui::EntryGrid& g = *geDx;
+    g.setHeader(QStringLiteral(
+        "<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures |<Date of Operation "
+        "|<Left |<Right |<Both"));
+    const int widths[9] = {500, 8000, 1500, 1500, 5000, 1500, 700, 700, 700};
+    for (int c = 0; c < 9; ++c) g.setColWidth(c, widths[c]);
+    for (int c = 6; c <= 8; ++c) g.setLockColumn(c, true);
+    for (int c = 1; c <= 6; ++c) g.setColumnKind(c, ui::EntryGrid::CodeOrText);
+    geDx2->setCols(9);
+    geDx2->setRows(6);
+    geDx2->setHeader(g.Header());
+    for (int c = 0; c < 9; ++c) geDx2->setColWidth(c, widths[c]);
+}
+
+void frmEntryACR::loadGenerationParts() {
+    GetICDRVSInfo();
+    LoadConfinementInfo();
+}
+
+void frmEntryACR::loadDiagnosisDetails(const QString& idNum, const QString& diagId, int row) {
+    GetDiagnosisLaterality(idNum, diagId, row);
+}
+
+void frmEntryACR::GetDiagnosisLaterality(const QString& idNum, const QString& diagId, int row) {
+    store::DiagnosisDetails d;
+    if (!store::diagnosisDetails(idNum, diagId, &d)) return;
+    geDx->setTextMatrix(row, 3, d.rvsCode);
+    geDx->setTextMatrix(row, 4, d.relatedOperation);
+    geDx->setTextMatrix(row, 5, d.dateOfOperation);
+    const int column = d.laterality == QLatin1String("L")   ? 6
+                       : d.laterality == QLatin1String("R") ? 7
+                       : d.laterality == QLatin1String("B") ? 8
+                                                            : 0;
+    if (column > 0) geDx->setTextMatrix(row, column, QStringLiteral("X"));
+}
+
+void frmEntryACR::LoadConfinementInfo() {
+    ConfinementRecord r;
+    if (r.fromRecordset(shared::app().db().call(QStringLiteral("Medicare..Medic_GetConfinementInfo"),
+                                                {IdNum().trimmed()}))) {
+        optReferred[r.isPatientReferred ? 0 : 1]->setChecked(true);
+        const int d = QStringLiteral("IRHAE").indexOf(r.PatientDisposition);
+        optDisposition[d >= 0 ? d : 5]->setChecked(true);
+        optAccomodation[r.AccomodationType == QLatin1Char('P') ? 0 : 1]->setChecked(true);
+        for (int i = 0; i < 8; ++i) chkProcedure[i]->setChecked(r.procedures[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < 9; ++i)
+            chkEssentialNBCare[i]->setChecked(r.essentialNewborn[static_cast<std::size_t>(i)]);
+        if (r.TBDotsPackge == QLatin1String("I"))
+            optTBDots[0]->setChecked(true);
+        else if (r.TBDotsPackge == QLatin1String("M"))
+            optTBDots[1]->setChecked(true);
+        for (int i = 0; i < 3; ++i) chkNewbornCP[i]->setChecked(r.newbornCare[static_cast<std::size_t>(i)]);
+        txtReferringHCI->setText(r.NameOfReferralHCI);
+        txtReferringHCIAddress->setText(r.ReferralAddress);
+        txtReferralReason->setText(r.ReferralReason);
+        for (int i = 0; i < 8; ++i) txtProcedures[i]->setText(r.procedureDates[static_cast<std::size_t>(i)]);
+        txtZBenefit->setText(r.ZBPCode);
+        for (int i = 0; i < 5; ++i) {
+            const QDate date = r.animalBite[static_cast<std::size_t>(i)];
+            dpABPackage[i]->setDate(date.isValid() ? date : dpABPackage[i]->minimumDate());
+        }
+        for (int i = 0; i < 4; ++i) {
+            const QDate date = r.prenatal[static_cast<std::size_t>(i)];
+            dpMCPPackage[i]->setDate(date.isValid() ? date : dpMCPPackage[i]->minimumDate());
+        }
+        txtLaboratoryNumber->setText(r.LaboratoryNumber);
+    }
+    bool found = false;
+    const QString id = IdNum();
+    const QString paidBy = store::readClaimChoice(id, QStringLiteral("PaidBy"), &found).toText();
+    if (!found) return;
+    const QString docPaidBy = store::readClaimChoice(id, QStringLiteral("DocPaidBy")).toText();
+    const auto tick = [](const QString& code, std::array<QCheckBox*, 3>& boxes) {
+        if (code.startsWith(QLatin1Char('M'))) boxes[0]->setChecked(true);
+        if (code.size() >= 2 && code.at(1) == QLatin1Char('H')) boxes[1]->setChecked(true);
+        if (code.endsWith(QLatin1Char('O'))) boxes[2]->setChecked(true);
+    };
+    tick(paidBy, optPaidBy);
+    tick(docPaidBy, optDocPaidBy);
+    txtTotalDrugs->setText(plain(store::readClaimChoice(id, QStringLiteral("DrugsOutside")).toDouble()));
+    txtTotalLab->setText(plain(store::readClaimChoice(id, QStringLiteral("LabOutside")).toDouble()));
+}
+
+void frmEntryACR::GetICDRVSInfo() {
+    store::CaseRateCodes codes;
+    if (!store::caseRateCodes(IdNum(), &codes)) return;
+    txtICDFirst->setText(codes.first);
+    txtICDSecond->setText(codes.second);
+}
+
+void frmEntryACR::saveDiagnosisDetails() {
+    const QString id = txtPatInfo[0]->text().trimmed();
+    for (int r = 1; r < geDx->Rows(); ++r) {
+        store::DiagnosisDetails d{QString(), geDx->TextMatrix(r, 3), geDx->TextMatrix(r, 4),
+                                  geDx->TextMatrix(r, 5)};
+        if (geDx->TextMatrix(r, 1).isEmpty() && geDx->TextMatrix(r, 2).isEmpty() && d.rvsCode.isEmpty() &&
+            d.relatedOperation.isEmpty())
+            continue;
+        for (int c = 6; c <= 8; ++c)
+            if (geDx->TextMatrix(r, c) == QLatin1String("X")) {
+                d.laterality = QString(QStringLiteral("LRB").at(c - 6));
+                break;
+            }
+        store::saveDiagnosisDetails(id, r, d);
+    }
+}
+
+void frmEntryACR::saveGenerationParts(bool) {
+    SaveConfinementInfo();
+    store::setCaseRateCodes(IdNum(), txtICDFirst->text().trimmed(), txtICDSecond->text().trimmed());
+}
+
+ConfinementRecord frmEntryACR::confinementFromWindow() const {
+    ConfinementRecord r;
+    r.IdNum = txtPatInfo[0]->text();
+    r.isPatientReferred = optReferred[0]->isChecked();
+    r.NameOfReferralHCI = txtReferringHCI->text();
+    r.ReferralAddress = txtReferringHCIAddress->text();
+    r.ReferralReason = txtReferralReason->text();
+    r.PatientDisposition = QLatin1Char('T');
+    for (int i = 0; i < 5; ++i)
+        if (optDisposition[i]->isChecked()) r.PatientDisposition = QStringLiteral("IRHAE").at(i);
+    r.AccomodationType = optAccomodation[0]->isChecked() ? QLatin1Char('P') : QLatin1Char('N');
+    for (int i = 0; i < 8; ++i) {
+        r.procedures[static_cast<std::size_t>(i)] = chkProcedure[i]->isChecked();
+        r.procedureDates[static_cast<std::size_t>(i)] = txtProcedures[i]->text();
+    }
+    r.ZBPCode = txtZBenefit->text();
+    for (int i = 0; i < 5; ++i)
+        r.animalBite[static_cast<std::size_t>(i)] =
+            dpABPackage[i]->date() == dpABPackage[i]->minimumDate() ? QDate() : dpABPackage[i]->date();
+    for (int i = 0; i < 4; ++i)
+        r.prenatal[static_cast<std::size_t>(i)] =
+            dpMCPPackage[i]->date() == dpMCPPackage[i]->minimumDate() ? QDate() : dpMCPPackage[i]->date();
+    for (int i = 0; i < 9; ++i)
+        r.essentialNewborn[static_cast<std::size_t>(i)] = chkEssentialNBCare[i]->isChecked();
+    r.TBDotsPackge = optTBDots[0]->isChecked()   ? QStringLiteral("I")
+                     : optTBDots[1]->isChecked() ? QStringLiteral("M")
+                                                 : QString();
+    for (int i = 0; i < 3; ++i) r.newbornCare[static_cast<std::size_t>(i)] = chkNewbornCP[i]->isChecked();
+    r.LaboratoryNumber = txtLaboratoryNumber->text();
+    return r;
+}
+
+void frmEntryACR::SaveConfinementInfo() {
+    shared::app().db().call(QStringLiteral("Medicare..Medic_SaveConfinementInfo"),
+                            confinementFromWindow().toParams());
+    auto code = [](const std::array<QCheckBox*, 3>& boxes) {
+        return threeLetterCode({boxes[0]->isChecked(), boxes[1]->isChecked(), boxes[2]->isChecked()},
+                               kPaidByLetters);
+    };
+    store::writeClaimChoices(txtPatInfo[0]->text(),
+                             {{QStringLiteral("PaidBy"), code(optPaidBy)},
+                              {QStringLiteral("DocPaidBy"), code(optDocPaidBy)},
+                              {QStringLiteral("DrugsOutside"), shared::parseAmount(txtTotalDrugs->text())},
+                              {QStringLiteral("LabOutside"), shared::parseAmount(txtTotalLab->text())}});
+}
+
+void frmEntryACR::geDx_CellChanged() {
+    ui::EntryGrid& g = *geDx;
+    const int clicked = g.Col();
+    if (clicked < 6 || clicked > 8) return;
+    const int row = g.Row();
+    for (int c = 6; c <= 8; ++c) {
+        g.setCol(c);
+        if (c == clicked)
+            g.setTextMatrix(row, c,
+                            g.TextMatrix(row, c) == QLatin1String("X") ? QString() : QStringLiteral("X"));
+        else
+            g.setTextMatrix(row, c, QString());
+    }
+}
+
+}  // namespace entry

@@ -1,0 +1,326 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+#include <array>
+
+#include "entry/common/DoctorPlacement.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QHBoxLayout;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTimeEdit;
+class QToolButton;
+class QVBoxLayout;
+
+namespace ui {
+class EntryGrid;
+}
+
+namespace entry {
+
+class BarcodeLabel;
+
+// What sets one generation's claim entry window apart from another's, as data. The defaults are
+// the window of the claims between the forms date and the case-rate forms date.
+struct EntryProfile {
+    QString objectName;
+    // The diagnosis grid's columns: 3 (number, diagnosis, code) or 9 (with RVS, procedures,
+    // operation date and laterality).
+    int diagnosisColumns = 3;
+    // Case-rate packages the claim carries: one or a first and a second.
+    int packages = 1;
+    // The package list holds the case-rate packages only, or every active package.
+    bool caseRatePackagesOnly = false;
+    QString lastTabCaption = QStringLiteral("Package Details");
+    QString rvsCaption = QStringLiteral("Relative Values Scale");
+    // The most characters of the employer's address.
+    int employerAddressLength = 70;
+    // Medical Records Diagnosis also takes the admitting diagnosis of the records.
+    bool medicalRecordsTakeAdmittingDiagnosis = false;
+    // The out-patient discharge time may be edited at the sites that keep it (QOR, BESK besides the
+    // discharge-date sites), not only where the discharge date may be.
+    bool outPatientDischargeTimeAtMoreSites = true;
+    // Where the admission's listed doctors go: on a new in-patient claim, and after Update Order.
+    RankTable newClaimRanks = kFormsRanks;
+    RankTable listedRanks = kFormsRanks;
+};
+
+// The claim entry window that the generations share: patient frame, member, diagnosis, charges
+// and doctor pages, the command strip, and the opening, saving, printing and eClaims steps. A
+// generation passes its profile and adds its own parts through the hooks below. The main window
+// sets IdNum, then shows it modal.
+class EntryWindow : public QDialog {
+    Q_OBJECT
+
+  public:
+    EntryWindow(const EntryProfile& profile, QWidget* parent);
+    ~EntryWindow() override;
+
+    const EntryProfile& profile() const { return profile_; }
+
+    // Opens a generation's window on a claim as the main window's data entry does: the number,
+    // then a modal show. Each showing starts from a freshly laid-out window, as closing unloads it.
+    template <class Window>
+    static int showWindowFor(const QString& idNum, QWidget* parent) {
+        Window window(parent);
+        window.setIdNum(idNum);
+        return showEntryModal(window);
+    }
+
+    // The claim in hand; kept in the program's CurrentIdNum.
+    QString IdNum() const;
+    void setIdNum(const QString& idNum);
+
+    // What the closing question and the print's follow-ups read.
+    bool blnEntrySaved = false;
+    bool blnFieldsValid = true;
+    QString strInvalidField;
+    bool blnFirstTabActivation = true;
+    bool blnEmployerNumberFocus = false;
+    bool blnEmployerEntered = false;
+    bool isCodedDiagnosis = false;
+    QString strIsPTB;
+    // Doctors the loaders could not place, named for the clerk once the window is loaded.
+    QStringList unplacedDoctors;
+
+    // ---- Controls (objectNames as named here; arrays as "name(i)").
+    QGroupBox* fraPatInfo = nullptr;
+    std::array<QLineEdit*, 10> txtPatInfo{};
+    QToolButton* cmdFindZip = nullptr;
+    QSpinBox* UpDownAge = nullptr;
+    QComboBox* cmbType = nullptr;
+    QDateEdit* dtpAdm = nullptr;
+    QTimeEdit* dpAdmTime = nullptr;
+    QDateEdit* dtpDcr = nullptr;
+    QTimeEdit* dpDcrTime = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QLabel* lblDays = nullptr;  // lblPatInfo(14)
+    QLineEdit* txtDays = nullptr;
+    QCheckBox* chkFiled = nullptr;
+    QGroupBox* fraPTB = nullptr;
+    QRadioButton* optPTBYes = nullptr;
+    QRadioButton* optPTBNo = nullptr;
+    QCheckBox* chkCashMeds = nullptr;
+    QGroupBox* fraCase = nullptr;
+    std::array<QRadioButton*, 4> optCase{};
+    QGroupBox* fraRel = nullptr;
+    std::array<QRadioButton*, 4> optRel{};
+    QGroupBox* fraSex = nullptr;
+    QRadioButton* optPatMale = nullptr;
+    QRadioButton* optPatFemale = nullptr;
+    QGroupBox* fraCondition = nullptr;
+    std::array<QRadioButton*, 2> optCondition{};
+
+    QTabWidget* stMed = nullptr;
+    std::array<QWidget*, 4> frmMain{};
+    // Tab 1: member.
+    QGroupBox* fraMember = nullptr;
+    QLineEdit* txtMemNumber = nullptr;
+    QToolButton* cmdMemberList = nullptr;
+    std::array<QLineEdit*, 9> txtMember{};
+    QToolButton* cmdMemFindZip = nullptr;
+    QDateEdit* dtpBday = nullptr;
+    QLabel* lblTrackingNumber = nullptr;
+    BarcodeLabel* BarCode = nullptr;
+    QGroupBox* fraEmployer = nullptr;
+    QLineEdit* txtEmplrNumber = nullptr;
+    QToolButton* cmdEmployerList = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLineEdit* txtMedCode = nullptr;
+    QLineEdit* txtMedDescription = nullptr;
+    QToolButton* cmdHelp = nullptr;
+    QPushButton* cmdUpdateMedicare = nullptr;
+    QGroupBox* fraTrans = nullptr;
+    std::array<QRadioButton*, 3> optOptions{};
+    QGroupBox* ZURB1 = nullptr;  // ZURB(1)
+    std::array<QRadioButton*, 2> optDC{};
+    // Tab 2: diagnosis.
+    QLineEdit* txtAdmDx = nullptr;
+    QPushButton* cmdMedDiag = nullptr;
+    QPushButton* cmdICDSearch = nullptr;
+    QLineEdit* txtIllnessCode = nullptr;
+    QLineEdit* txtRVS = nullptr;
+    ui::EntryGrid* geDx = nullptr;
+    // Tab 3: charges.
+    ui::EntryGrid* geCharges = nullptr;
+    QLineEdit* txtFooter = nullptr;
+    // Tab 4: doctors.
+    ui::EntryGrid* geDoctors = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* cmdServicesEntry = nullptr;
+    QPushButton* cmdOrder = nullptr;
+    // Command strip.
+    std::array<QComboBox*, 2> cmbpackage{};
+    std::array<QComboBox*, 2> cmbPackageID{};
+    std::array<QComboBox*, 2> cmbTotalPF{};
+    std::array<QComboBox*, 2> cmbTotalMedicare{};
+    QPushButton* cmdCharges = nullptr;
+    QPushButton* cmdPrintClaim = nullptr;
+    QPushButton* cmdChkMDR = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QLabel* lblStatus = nullptr;
+    // Hidden at first.
+    QGroupBox* fraPrint = nullptr;
+    QCheckBox* chkHideDoctor = nullptr;
+    std::array<QRadioButton*, 3> optHemo{};
+    QCheckBox* chkprintTrackingNumberForm2 = nullptr;
+    std::array<QRadioButton*, 2> OptPrint{};
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* Command3 = nullptr;
+    QGroupBox* fraWait = nullptr;
+    QGroupBox* ZURB0 = nullptr;  // ZURB(0)
+    std::array<QRadioButton*, 2> optPS{};
+    QCheckBox* chkMaternity = nullptr;
+
+    // ---- Option groups as the claim's code letters.
+    QString GetSex() const;
+    QString GetRelationship() const;
+    QString GetCondition() const;
+    QString GetCase() const;
+    bool GetPTB() const;
+
+  public slots:
+    void Form_Load();
+    void LoadInfo(const QString& idNum);
+    void cmdSave_Click();
+    void cmdPrint_Click();
+    void cmdPrintClaim_Click() { cmdPrint_Click(); }
+    void cmdCharges_Click();
+    void cmdChkMDR_Click();
+    void cmdCancel_Click();
+    void Command3_Click();
+    void CheckRequiredFields();
+    void txtDays_Change();
+    void chkFiled_Click();
+    void stMed_Click();
+    void cmbpackage_Click(int index);
+    void cmbpackage_Change(int index);
+    void geCharges_ValueChanged();
+    void cmdOrder_Click();
+    void cmdMedDiag_Click();
+    void cmdICDSearch_Click();
+    void Command1_Click();
+    void cmdMemberList_Click();
+    void cmdEmployerList_Click();
+    void cmdFindZip_Click();
+    void cmdMemFindZip_Click();
+    void cmdHelp_Click();
+    void cmdUpdateMedicare_Click();
+    void optRel_Click();
+    void cmbType_Click();
+
+  protected:
+    static int showEntryModal(QDialog& window);
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Lays the window out; a generation's constructor calls it once its own parts can be built.
+    void buildUi();
+
+    // ---- A generation's own parts (each does nothing unless the generation has such a part).
+    virtual void addMemberTabParts(QGridLayout* /*grid*/) {}
+    virtual void addDiagnosisCodeParts(QHBoxLayout* /*top*/) {}
+    virtual void addDiagnosisTabParts(QVBoxLayout* /*page*/) {}
+    virtual void addChargesTabParts(QVBoxLayout* /*page*/) {}
+    virtual void addDoctorsTabParts(QHBoxLayout* /*buttons*/) {}
+    virtual QWidget* buildLastTab();
+    virtual void addCommandStripParts(QHBoxLayout* /*strip*/) {}
+    virtual void connectGenerationHandlers() {}
+    virtual void layoutDiagnosisColumns();
+    // Opening: what the generation reads after the shared steps; the details of stored diagnosis row.
+    virtual void loadGenerationParts() {}
+    virtual void loadDiagnosisDetails(const QString& /*idNum*/, const QString& /*diagId*/, int /*row*/) {}
+    // Saving: what the generation stores besides the shared steps, in the same transaction.
+    virtual void saveDiagnosisDetails() {}
+    virtual void saveGenerationParts(bool /*printing*/) {}
+    // False keeps Save from running (the generation has moved the focus to what is missing).
+    virtual bool readyToSave() { return true; }
+    // The hospital claim the eClaims request sends.
+    virtual double eClaimsTotalClaim() const;
+
+    // Layout (EntryWindow_ui.cpp).
+    QWidget* buildPatientFrame();
+    QWidget* buildMemberTab();
+    QWidget* buildDiagnosisTab();
+    QWidget* buildChargesTab();
+    QWidget* buildDoctorsTab();
+    QWidget* buildCommandStrip();
+    void buildHiddenControls();
+    void connectHandlers();
+
+    // Loading (EntryWindow_load.cpp).
+    void layoutDiagnosisGrid();
+    void layoutChargesGrid();
+    void DoctorsGrid_Init();
+    void LoadDoctorInfo();
+    void LoadCardiologistRows();
+    void loadStoredClaim(bool outPatient);
+    bool loadNewClaim(bool outPatient);
+    void GetPatientHistory();
+    void LoadAdmMedicareType();
+    void GetRVSInfo(bool found);
+    QString GetCaseType();
+    void loadPackageLists();
+    void fillDoctorRow(int row, bool withServices);
+    bool placeDoctor(const entry::Placement& p, const QString& doctorId);
+    void setDaysFromPickers();
+    void showDischarge(const QDateTime& discharge);
+    void showDischargeToday();
+
+    // Saving (EntryWindow_save.cpp).
+    bool LoadSaveInfo(QString* error);
+    bool saveAll(bool printing, QString* error);
+    void SaveDiagnosis();
+    void SavePhysician();
+    void SaveCardiologist();
+    bool checkDoctorDates(QString* error) const;
+    bool hasClaimToSave(QString* error) const;
+    bool confinementDaysPass();
+    // The package a save stores: the clerk's pick, else the stored one kept when it is no longer
+    // in the list of active packages.
+    QString packageToStore(int index) const;
+
+    // Grids (EntryWindow_grids.cpp).
+    void geDx_KeyPressed(int& key);
+    void geDx_CellLeft();
+    void geDoctors_KeyPressed(int& key);
+    void geDoctors_CellLeft();
+    void geDoctors_LookupRequested();
+    void fillDoctorFromSearch(const QString& code);
+    void clearDoctorRow(int row);
+    bool validateDiagnosisCode(bool onEnter);
+
+    // Member fields (EntryWindow_member.cpp).
+    void txtMemNumber_Enter();
+    void txtEmplrNumber_Enter();
+    void fillMemberFromRecord();
+    void txtMember_Change(int index);
+    void txtPatInfo_Change(int index);
+    void txtMember_Enter(int index);
+    void txtPatInfo_Enter(int index);
+
+    bool loading_ = false;
+    bool shownOnce_ = false;
+    // The package ids the claim was stored with, and whether the clerk picked another since.
+    std::array<QString, 2> storedPackageId_;
+    std::array<bool, 2> packagePicked_{};
+
+  private:
+    EntryProfile profile_;
+};
+
+}  // namespace entry
