@@ -1,0 +1,168 @@
+#include "procedures.h"
+
+#include "platform/db/Connection.h"
+#include "transmittal_store.h"
+
+namespace transmittal {
+
+namespace {
+
+QString transmittalArg(const db::Params& args, std::size_t i) {
+    return db::argument(args, i).toText().trimmed();
+}
+
+// The patient's and the member's names as the transmittal lists show them.
+const QString kListNames = QStringLiteral(
+    "A.IDNum AS [Adm. #], ifnull(A.LastName, '') || ', ' || trim(ifnull(A.FirstName, '') || ' ' || "
+    "ifnull(A.MiddleName, '')) AS [Patient Name], CASE WHEN M.MemberNumber IS NULL THEN '' ELSE "
+    "ifnull(M.LastName, '') || ', ' || trim(ifnull(M.FirstName, '') || ' ' || ifnull(M.MiddleName, '')) END "
+    "AS [Member Name]");
+
+// Tags a claim for a transmittal (or a refiling) of the date: flag, date and time, batch and batch
+// type; the claim no longer waits in the batch work list.
+db::Recordset Medic_UpdateTransmittal(db::Connection& c, const db::Params& args) {
+    const QString idNum = transmittalArg(args, 0);
+    const QDate date = db::argument(args, 2).toDate();
+    const bool refiled = db::argument(args, 3).toBool();
+    const QDateTime stamp(date, c.now().time());
+    c.execute(refiled ? QStringLiteral("UPDATE Medicare.tbMedPatient SET TagRefiled = 1, RefiledDate = ?, "
+                                       "RefiledBatch = ?, BatchType = ? WHERE IDNum = ?")
+                      : QStringLiteral("UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = ?, "
+                                       "TransBatch = ?, BatchType = ? WHERE IDNum = ?"),
+              {stamp, db::argument(args, 4).toInt(), db::argument(args, 5).toText(), idNum},
+              QStringLiteral("Medic_UpdateTransmittal"));
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal WHERE IdNum = ?"), {idNum},
+              QStringLiteral("Medic_UpdateTransmittal"));
+    return {};
+}
+
+// Puts a claim on the user's transmittal letter list.
+db::Recordset Medic_InsertTransmittal(db::Connection& c, const db::Params& args) {
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedTransmittalLetter (UserID, IDNum, TransDate, Refiled, "
+                       "PatientType, SortOrder) VALUES (?, ?, ?, ?, ?, ?)"),
+        {transmittalArg(args, 1), transmittalArg(args, 0), db::argument(args, 2).toDate(),
+         db::argument(args, 3).toBool(), db::argument(args, 4).toInt(), db::argument(args, 5)},
+        QStringLiteral("Medic_InsertTransmittal"));
+    return {};
+}
+
+// Undoes a claim's tag and letter row of a filing (second argument 1: the refiling) and takes it
+// out of the batch work list. Its transmittal and refiled numbers stay.
+db::Recordset Medic_DeleteTransmittal(db::Connection& c, const db::Params& args) {
+    const QString idNum = transmittalArg(args, 0);
+    const bool refiled = db::argument(args, 1).toInt() != 0;
+    c.execute(
+        refiled ? QStringLiteral("UPDATE Medicare.tbMedPatient SET TagRefiled = NULL, RefiledDate = NULL, "
+                                 "RefiledBatch = NULL WHERE IDNum = ?")
+                : QStringLiteral("UPDATE Medicare.tbMedPatient SET TagTransmittal = NULL, TransDate = NULL, "
+                                 "TransBatch = NULL WHERE IDNum = ?"),
+        {idNum}, QStringLiteral("Medic_DeleteTransmittal"));
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedTransmittalLetter WHERE IDNum = ? AND Refiled = ?"),
+              {idNum, refiled}, QStringLiteral("Medic_DeleteTransmittal"));
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal WHERE IdNum = ?"), {idNum},
+              QStringLiteral("Medic_DeleteTransmittal"));
+    return {};
+}
+
+db::Recordset Medic_DeleteTransmittalLogs(db::Connection& c, const db::Params& args) {
+    const bool refiled = db::argument(args, 2).toInt() != 0;
+    c.execute(QStringLiteral(
+                  "INSERT INTO Medicare.tbMedLogs (EmployeeID, Action, LogDate) VALUES (?, ?, getdate())"),
+              {transmittalArg(args, 1), QStringLiteral("Adm#: ") + transmittalArg(args, 0) +
+                                            (refiled ? QStringLiteral(" - Deleted from Refiled Transmittal")
+                                                     : QStringLiteral(" - Deleted from Transmittal"))},
+              QStringLiteral("Medic_DeleteTransmittalLogs"));
+    return {};
+}
+
+// The next index number of a transmittal date: one past the highest given on that date.
+db::Recordset Medic_GetIndexNumber(db::Connection& c, const db::Params& args) {
+    const QDate date = db::argument(args, 0).toDate();
+    return c.query(
+        QStringLiteral("SELECT CAST(ifnull(max(CAST(IndexNumber AS INTEGER)), 0) + 1 AS TEXT) AS IndexNumber "
+                       "FROM Medicare.tbMedPatient WHERE ifnull(IndexNumber, '') <> '' AND "
+                       "((TransDate >= ?1 AND TransDate < ?2) OR (RefiledDate >= ?1 AND RefiledDate < ?2))"),
+        {date.toString(Qt::ISODate), date.addDays(1).toString(Qt::ISODate)},
+        QStringLiteral("Medic_GetIndexNumber"));
+}
+
+// The claims transmitted (or refiled) on a date for a member type, patient type and batch type:
+// admission number, patient, member, and the claim's number. Arguments: date, member type (or
+// case-type position), sort ("0" by name), patient type, batch type letter[, member sub-type].
+db::Recordset transmittedClaims(db::Connection& c, const db::Params& args, bool refiled, bool byCaseType) {
+    const char* tag = refiled ? "TagRefiled" : "TagTransmittal";
+    const char* date = refiled ? "RefiledDate" : "TransDate";
+    const char* batch = refiled ? "RefiledBatch" : "TransBatch";
+    const char* number = refiled ? "RefiledNum" : "TransmittalNum";
+    const QDate day = db::argument(args, 0).toDate();
+    db::Params params{day.toString(Qt::ISODate), day.addDays(1).toString(Qt::ISODate),
+                      db::argument(args, 3).toInt(), transmittalArg(args, 4)};
+    QString sql = QStringLiteral(
+                      "SELECT %1, ifnull(A.%2, '') AS TransmittalNum FROM Medicare.tbMedPatient A "
+                      "LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = A.MemberNumber ")
+                      .arg(kListNames, QLatin1String(number));
+    QString where = QStringLiteral(
+                        "WHERE A.%1 = 1 AND A.%2 >= ? AND A.%2 < ? AND ifnull(A.%3, 1) = ? AND "
+                        "ifnull(A.BatchType, 'O') = ?")
+                        .arg(QLatin1String(tag), QLatin1String(date), QLatin1String(batch));
+    if (byCaseType) {
+        sql += QStringLiteral(
+            "LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum "
+            "LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum ");
+        where +=
+            QStringLiteral(" AND ") + operationGroupCondition(countGroup(db::argument(args, 1).toInt() - 1));
+    } else {
+        where += QStringLiteral(" AND A.MemberType = ?");
+        params.push_back(transmittalArg(args, 1));
+        if (args.size() > 5) {
+            where += QStringLiteral(" AND ifnull(A.TransMemberType, '') = ?");
+            params.push_back(transmittalArg(args, 5));
+        }
+    }
+    const bool byName = transmittalArg(args, 2) == QLatin1String("0");
+    sql += where +
+           (byName ? QStringLiteral(" ORDER BY [Patient Name], A.IDNum")
+                   : QStringLiteral(" ORDER BY CAST(ifnull(A.IndexNumber, '0') AS INTEGER), A.%1, A.IDNum")
+                         .arg(QLatin1String(date)));
+    return c.query(
+        sql, params,
+        refiled ? QStringLiteral("MedicTransmittalRefiled_List") : QStringLiteral("MedicTransmittal_List"));
+}
+
+// The quality-objective record of a transmitted claim: its transmittal stage.
+db::Recordset sp_Medic_UpdateQOTransmittal(db::Connection& c, const db::Params& args) {
+    const QString idNum = transmittalArg(args, 0);
+    c.execute(QStringLiteral(
+                  "DELETE FROM Medicare.tbMedQualityObjective WHERE IDNum = ? AND Stage = 'Transmittal'"),
+              {idNum}, QStringLiteral("sp_Medic_UpdateQOTransmittal"));
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedQualityObjective (IDNum, UserName, Stage, MemberNumber, "
+                       "EmployeeCode, StageDate) SELECT IDNum, ?, 'Transmittal', MemberNumber, NULL, ? "
+                       "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {db::argument(args, 1).toText(), db::argument(args, 2).toDate(), idNum},
+        QStringLiteral("sp_Medic_UpdateQOTransmittal"));
+    return {};
+}
+
+}  // namespace
+
+void registerTransmittalProcedures(db::ProcedureRegistry& registry) {
+    registry.add(QStringLiteral("Medicare.Medic_UpdateTransmittal"), Medic_UpdateTransmittal);
+    registry.add(QStringLiteral("Medicare.Medic_InsertTransmittal"), Medic_InsertTransmittal);
+    registry.add(QStringLiteral("Medicare.Medic_DeleteTransmittal"), Medic_DeleteTransmittal);
+    registry.add(QStringLiteral("Medicare.Medic_DeleteTransmittalLogs"), Medic_DeleteTransmittalLogs);
+    registry.add(QStringLiteral("Medicare.Medic_GetIndexNumber"), Medic_GetIndexNumber);
+    registry.add(QStringLiteral("Medicare.sp_Medic_UpdateQOTransmittal"), sp_Medic_UpdateQOTransmittal);
+    registry.add(
+        QStringLiteral("Medicare.MedicTransmittal_List"),
+        [](db::Connection& c, const db::Params& a) { return transmittedClaims(c, a, false, false); });
+    registry.add(QStringLiteral("Medicare.MedicTransmittalRefiled_List"),
+                 [](db::Connection& c, const db::Params& a) { return transmittedClaims(c, a, true, false); });
+    registry.add(QStringLiteral("Medicare.MedicTransmittal_List_New"),
+                 [](db::Connection& c, const db::Params& a) { return transmittedClaims(c, a, false, true); });
+    registry.add(QStringLiteral("Medicare.MedicTransmittalRefiled_List_New"),
+                 [](db::Connection& c, const db::Params& a) { return transmittedClaims(c, a, true, true); });
+}
+
+}  // namespace transmittal
