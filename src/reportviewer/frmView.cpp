@@ -31,6 +31,9 @@ void frmView::runBranch() {
         case 2:
             loadClaimParts();
             break;
+        case 3:
+            loadTransmittalLetter();
+            break;
         case 8:
             loadClaimPartsOldFormat();
             break;

@@ -71,6 +71,8 @@ class frmView : public ReportWindow {
     void loadClaimAttachment(int code);  // codes 45, 46, 48, 56, 60, 66
     void loadNewerClaimParts();          // code 61
     void loadPatientLedger();            // code 21
+    // The transmittal letters and lists (frmView_transmittal.cpp).
+    void loadTransmittalLetter();  // code 3
 };
 
 }  // namespace reportviewer

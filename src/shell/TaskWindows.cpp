@@ -24,6 +24,7 @@
 #include "rights/frmUserSetting.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
+#include "transmittal/frmTransmittalReport.h"
 
 namespace shell::windows {
 
@@ -140,7 +141,9 @@ void showViewTransmittal(const QString& viewType) {
     notAvailable(viewType == QLatin1String("Tagging") ? QStringLiteral("Batch tagging of received claims")
                                                       : QStringLiteral("The list of transmitted claims"));
 }
-void showTransmittalReport() { notAvailable(QStringLiteral("The transmittal report")); }
+void showTransmittalReport() {
+    guarded([] { transmittal::frmTransmittalReport::instance().Show(); });
+}
 void showTransmittalTBDots() { notAvailable(QStringLiteral("The TB-DOTS transmittal report")); }
 void InitializeXML() { notAvailable(QStringLiteral("The patient XML file")); }
 void showPettyCash() { notAvailable(QStringLiteral("The petty cash voucher")); }

@@ -177,7 +177,8 @@ QString workListCondition(const QString& site, int mode, int memberTypeNumber, b
     } else if (mode == 0) {
         head = QStringLiteral("ifnull(Casetype, '1') = '1'");
     } else if (mode == 1) {
-        head = QStringLiteral("ifnull(Casetype, '1') = '2'");
+        // Procedural claims, and claims without a package, which the list after an addition sends here.
+        head = QStringLiteral("ifnull(Casetype, '1') <> '1'");
     }
     // Without a condition of its own the list shows every claim waiting for the type.
     QString condition = (head.isEmpty() ? QStringLiteral("1 = 1") : head) + rest;

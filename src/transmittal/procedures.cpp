@@ -145,6 +145,43 @@ db::Recordset sp_Medic_UpdateQOTransmittal(db::Connection& c, const db::Params& 
     return {};
 }
 
+// The claims ready for a transmittal: computed and not yet tagged; for a refiling, returned to
+// the hospital and not refiled yet. The first column is the list's marker column. Arguments: the
+// member type (or case-type position); then the patient type, the member sub-type (QEL), or the
+// discharge period.
+db::Recordset claimsReady(db::Connection& c, const db::Params& args, bool refiled, bool byPeriod,
+                          bool byCaseType) {
+    QString sql = QStringLiteral(
+        "SELECT '' AS Marker, A.IDNum AS IdNum, ifnull(A.LastName, '') || ', ' || trim(ifnull(A.FirstName, "
+        "'') || ' ' || "
+        "ifnull(A.MiddleName, '')) AS PatientName, ifnull(strftime('%m/%d/%Y', A.AdmDate), '') || ' - ' || "
+        "ifnull(strftime('%m/%d/%Y', A.DcrDate), '') AS ConfinementDate, ifnull(A.MemberNumber, '') AS "
+        "MemberNumber, "
+        "'0' AS Status FROM Medicare.tbMedPatient A JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum "
+        "LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum WHERE ");
+    sql += refiled ? QStringLiteral("ifnull(A.isTagRTH, 0) = 1 AND ifnull(A.TagRefiled, 0) = 0")
+                   : QStringLiteral("ifnull(A.TagTransmittal, 0) = 0");
+    db::Params params;
+    if (byCaseType) {
+        sql +=
+            QStringLiteral(" AND ") + operationGroupCondition(countGroup(db::argument(args, 0).toInt() - 1));
+    } else {
+        sql += QStringLiteral(" AND ifnull(A.MemberType, '1') = ?");
+        params.push_back(transmittalArg(args, 0));
+    }
+    if (byPeriod) {
+        sql += QStringLiteral(" AND A.DcrDate >= ? AND A.DcrDate < ?");
+        params.push_back(db::argument(args, 1).toDate().toString(Qt::ISODate));
+        params.push_back(db::argument(args, 2).toDate().addDays(1).toString(Qt::ISODate));
+    } else if (args.size() > 1 && !db::argument(args, 1).toText().isEmpty() &&
+               !db::argument(args, 1).toText().at(0).isDigit()) {
+        sql += QStringLiteral(" AND ifnull(A.TransMemberType, '') = ?");
+        params.push_back(transmittalArg(args, 1));
+    }
+    return c.query(sql + QStringLiteral(" ORDER BY PatientName, A.IDNum"), params,
+                   QStringLiteral("Medic_GetForTransmittal"));
+}
+
 }  // namespace
 
 void registerTransmittalProcedures(db::ProcedureRegistry& registry) {
@@ -154,6 +191,17 @@ void registerTransmittalProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.Medic_DeleteTransmittalLogs"), Medic_DeleteTransmittalLogs);
     registry.add(QStringLiteral("Medicare.Medic_GetIndexNumber"), Medic_GetIndexNumber);
     registry.add(QStringLiteral("Medicare.sp_Medic_UpdateQOTransmittal"), sp_Medic_UpdateQOTransmittal);
+    for (const bool refiled : {false, true})
+        for (const bool byPeriod : {false, true})
+            for (const bool byCaseType : {false, true}) {
+                const QString name = QStringLiteral("Medicare.Medic_GetFor%1Transmittal%2%3")
+                                         .arg(refiled ? QStringLiteral("Refiled") : QString(),
+                                              byPeriod ? QStringLiteral("ByPeriod") : QString(),
+                                              byCaseType ? QStringLiteral("_New") : QString());
+                registry.add(name, [refiled, byPeriod, byCaseType](db::Connection& c, const db::Params& a) {
+                    return claimsReady(c, a, refiled, byPeriod, byCaseType);
+                });
+            }
     registry.add(
         QStringLiteral("Medicare.MedicTransmittal_List"),
         [](db::Connection& c, const db::Params& a) { return transmittedClaims(c, a, false, false); });

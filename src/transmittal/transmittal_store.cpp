@@ -243,6 +243,28 @@ void removeFromBatch(const QString& idNum, bool refiled, const QString& employee
     t.commit();
 }
 
+db::Recordset claimsForTransmittal(const PickerRequest& r) {
+    db::Connection& c = shared::conn();
+    const bool caseTypes = isCaseTypeSite(r.site);
+    const bool qel = r.site == QLatin1String("QEL");
+    const bool refiled = r.refiled && !qel;
+    const bool byPeriod = r.period && !qel;
+    QString name = refiled ? QStringLiteral("Medicare..Medic_GetForRefiledTransmittal")
+                           : QStringLiteral("Medicare..Medic_GetForTransmittal");
+    if (byPeriod) name += QStringLiteral("ByPeriod");
+    if (caseTypes) name += QStringLiteral("_New");
+    db::Params args{caseTypes ? r.caseType : r.memberType};
+    if (byPeriod) {
+        args.push_back(r.period->first);
+        args.push_back(r.period->second);
+    } else if (qel) {
+        args.push_back(r.memberSubType);
+    } else {
+        args.push_back(QString::number(r.patientType));
+    }
+    return c.call(name, args);
+}
+
 GenerationResult generate(db::Connection& c, const GenerationRequest& r) {
     GenerationResult result;
     result.indexNumber = r.indexNumber;
@@ -274,8 +296,9 @@ GenerationResult generate(db::Connection& c, const GenerationRequest& r) {
         if (batchOnly) continue;
         QString used;
         std::optional<QString> write;
-        if (r.newBatch) {
+        if (r.newBatch || (!r.listNumbered && r.agreedToNumber)) {
             write = result.numberDrawn;
+            used = result.numberDrawn;
         } else if (r.listNumbered) {
             const QString stored = storedNumber(c, id);
             if (!stored.isEmpty())
@@ -283,15 +306,11 @@ GenerationResult generate(db::Connection& c, const GenerationRequest& r) {
             else
                 write = result.lastTransmittalNum;
             used = result.lastTransmittalNum;
-        } else if (r.agreedToNumber) {
-            write = result.numberDrawn;
         }
-        if (write) {
+        if (write)
             c.execute(
                 QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ?").arg(numberColumn),
                 {write->trimmed(), id}, QStringLiteral("cmdGenerate_Click"));
-            if (!r.listNumbered) used = *write;
-        }
         if (r.allowIndexNumber)
             c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET IndexNumber = ? WHERE IDNum = ?"),
                       {result.indexNumber.trimmed(), id}, QStringLiteral("cmdGenerate_Click"));

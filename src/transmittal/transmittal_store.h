@@ -77,6 +77,22 @@ void registerWaiting(const WaitingClaim& claim, const QString& employeeCode);
 // Takes a claim out of its batch: its tag and letter row are undone and the removal is logged.
 void removeFromBatch(const QString& idNum, bool refiled, const QString& employeeCode);
 
+// ---- The picker.
+
+// The claims ready for a transmittal (or a refiling): marker, admission number, patient name,
+// confinement, member number, status. By the site's procedure; with a period, those discharged
+// in it (QEL lists by member sub-type instead).
+struct PickerRequest {
+    QString site;
+    bool refiled = false;
+    QString memberType;
+    QString caseType;
+    QString memberSubType;
+    int patientType = 0;
+    std::optional<std::pair<QDate, QDate>> period;
+};
+db::Recordset claimsForTransmittal(const PickerRequest& request);
+
 // ---- Generation.
 
 struct GenerationRequest {

@@ -42,6 +42,14 @@ class TransmittalFixture : public testing_support::SignedIn {
         )");
     }
 
+    // The repository's report templates in the Reports folder of a program folder of the test's own.
+    void useReports() {
+        QDir().mkpath(program_.filePath("Reports"));
+        for (const QString& name : QDir(MEDICARE_REPORTS_DIR).entryList({"*.rpt"}, QDir::Files))
+            QFile::copy(QDir(MEDICARE_REPORTS_DIR).filePath(name), program_.filePath("Reports/" + name));
+        context().programFolder = program_.path();
+    }
+
     // One value of a claim's header.
     QString claimValue(const QString& idNum, const QString& column) {
         return db()
@@ -52,6 +60,9 @@ class TransmittalFixture : public testing_support::SignedIn {
     QString counter(const QString& column) {
         return db().query("SELECT " + column + " FROM Medicare.tbMedIndexNumber").at(0, 0).toText();
     }
+
+  private:
+    QTemporaryDir program_;
 };
 
 }  // namespace transmittal_test
