@@ -8,6 +8,7 @@
 
 #include "frmTransmittalNumEntry.h"
 #include "frmTransmittalReport.h"
+#include "frmXML.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "reportviewer/frmView.h"
@@ -189,6 +190,15 @@ void frmTransmittalReport::handOverToBatch() {
     close();
 }
 
-void frmTransmittalReport::cmdGenerateXML_Click() {}
+void frmTransmittalReport::cmdGenerateXML_Click() {
+    auto& xml = frmXML::instance();
+    xml.setMedicType(cmbType->currentIndex());
+    xml.setTransDate(dpTransDate->date());
+    try {
+        xml.Show();
+    } catch (const db::DbError& e) {
+        ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+    }
+}
 
 }  // namespace transmittal

@@ -154,8 +154,8 @@ db::Recordset claimsReady(db::Connection& c, const db::Params& args, bool refile
     QString sql = QStringLiteral(
         "SELECT '' AS Marker, A.IDNum AS IdNum, ifnull(A.LastName, '') || ', ' || trim(ifnull(A.FirstName, "
         "'') || ' ' || "
-        "ifnull(A.MiddleName, '')) AS PatientName, ifnull(strftime('%m/%d/%Y', A.AdmDate), '') || ' - ' || "
-        "ifnull(strftime('%m/%d/%Y', A.DcrDate), '') AS ConfinementDate, ifnull(A.MemberNumber, '') AS "
+        "ifnull(A.MiddleName, '')) AS PatientName, ifnull(strftime('%m/%d/%Y', A.AdmDate), '') || CASE WHEN "
+        "A.DcrDate IS NULL THEN '' ELSE ' - ' || strftime('%m/%d/%Y', A.DcrDate) END AS ConfinementDate, ifnull(A.MemberNumber, '') AS "
         "MemberNumber, "
         "'0' AS Status FROM Medicare.tbMedPatient A JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum "
         "LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum WHERE ");
@@ -185,6 +185,7 @@ db::Recordset claimsReady(db::Connection& c, const db::Params& args, bool refile
 }  // namespace
 
 void registerTransmittalProcedures(db::ProcedureRegistry& registry) {
+    registerEClaimsProcedures(registry);
     registry.add(QStringLiteral("Medicare.Medic_UpdateTransmittal"), Medic_UpdateTransmittal);
     registry.add(QStringLiteral("Medicare.Medic_InsertTransmittal"), Medic_InsertTransmittal);
     registry.add(QStringLiteral("Medicare.Medic_DeleteTransmittal"), Medic_DeleteTransmittal);

@@ -3,7 +3,7 @@
 
 -- The one counter row of transmittal numbering. TransNum, RefiledNum and the FFS / CaseRate
 -- pairs hold the next number to give; Sequence the last one given (with YearNow, its year);
--- XMLNum the last eClaims file number written.
+-- XMLNum the number of the next eClaims file.
 CREATE TABLE Medicare.tbMedIndexNumber (
     Sequence TEXT,
     YearNow TEXT,
@@ -15,7 +15,7 @@ CREATE TABLE Medicare.tbMedIndexNumber (
     RefiledNumCaseRate TEXT,
     XMLNum TEXT
 );
-INSERT INTO Medicare.tbMedIndexNumber VALUES ('0', strftime('%Y', 'now'), '1', '1', '1', '1', '1', '1', '0');
+INSERT INTO Medicare.tbMedIndexNumber VALUES ('0', strftime('%Y', 'now'), '1', '1', '1', '1', '1', '1', '1');
 
 -- The claims waiting in the transmittal window's batch, shared by every workstation. A claim
 -- waits once: a second add of it is refused by the key.
