@@ -4,7 +4,7 @@ namespace transmittal {
 
 namespace {
 
-bool siteIs(const QString& site, const char* code) { return site == QLatin1String(code); }
+bool isSite(const QString& site, const char* code) { return site == QLatin1String(code); }
 
 // A stored counter as a whole number; false when it is Null or not a whole number.
 bool counterValue(const db::Value& value, qint64* number) {
@@ -23,7 +23,7 @@ bool counterValue(const db::Value& value, qint64* number) {
 
 }  // namespace
 
-bool isCaseTypeSite(const QString& site) { return siteIs(site, "ZURB") || siteIs(site, "YEV"); }
+bool isCaseTypeSite(const QString& site) { return isSite(site, "ZURB") || isSite(site, "YEV"); }
 
 int patientType(const TransmittalKind& kind) {
     switch (kind.patientOption) {
@@ -95,7 +95,7 @@ std::optional<NumberDraw> drawNumber(const TransmittalKind& kind, const CounterR
                          .arg(QLatin1String(column));
         return std::nullopt;
     };
-    if (siteIs(kind.site, "DORQA")) {
+    if (isSite(kind.site, "DORQA")) {
         qint64 sequence = 0;
         qint64 year = 0;
         if (!counterValue(counters.Sequence, &sequence)) return bad("Sequence");
@@ -111,7 +111,7 @@ std::optional<NumberDraw> drawNumber(const TransmittalKind& kind, const CounterR
     }
     const db::Value* counter = nullptr;
     const char* column = nullptr;
-    if (siteIs(kind.site, "VOQT-Revised")) {
+    if (isSite(kind.site, "VOQT-Revised")) {
         if (kind.transType == 1) {
             counter = kind.refiled ? &counters.RefiledNumFFS : &counters.TransNumFFS;
             column = kind.refiled ? "RefiledNumFFS" : "TransNumFFS";
@@ -168,11 +168,11 @@ QString workListCondition(const QString& site, int mode, int memberTypeNumber, b
         QStringLiteral(" AND ifnull(TrackingNumber, '') = '' AND MemberType = ?1 AND isRefiled = ?2");
     QString head;
     if (transTypeView) {
-        if (mode == 1 || (siteIs(site, "ZURB") && memberTypeNumber == 3))
+        if (mode == 1 || (isSite(site, "ZURB") && memberTypeNumber == 3))
             head = noPackage;
         else if (mode == 2)
             head = package;
-    } else if (siteIs(site, "ZURB")) {
+    } else if (isSite(site, "ZURB")) {
         if (memberTypeNumber == 3 || mode == 1) head = noPackage;
     } else if (mode == 0) {
         head = QStringLiteral("ifnull(Casetype, '1') = '1'");
@@ -182,7 +182,7 @@ QString workListCondition(const QString& site, int mode, int memberTypeNumber, b
     }
     // Without a condition of its own the list shows every claim waiting for the type.
     QString condition = (head.isEmpty() ? QStringLiteral("1 = 1") : head) + rest;
-    if (siteIs(site, "ZURB")) condition += QStringLiteral(" AND ishemo = 0");
+    if (isSite(site, "ZURB")) condition += QStringLiteral(" AND ishemo = 0");
     return condition;
 }
 

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "TransmittalSite.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/ActionLog.h"
 #include "shared/AppContext.h"
@@ -27,15 +28,13 @@ namespace transmittal {
 
 namespace {
 
-QString siteCode() { return shared::app().settings.SiteCode; }
-
 template <class W>
 W* named(W* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
     return widget;
 }
 
-QRadioButton* option(const QString& caption, const char* name, int index, QWidget* parent) {
+QRadioButton* optionButton(const QString& caption, const char* name, int index, QWidget* parent) {
     auto* b = new QRadioButton(caption, parent);
     b->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
     return b;
@@ -111,7 +110,7 @@ void frmTransmittalReport::buildUi() {
     auto* batchGroup = new QButtonGroup(this);
     for (int i = 0; i < 5; ++i) {
         OptCancer[static_cast<std::size_t>(i)] =
-            option(QLatin1String(batchCaptions[i]), "OptCancer", i, fraClaims);
+            optionButton(QLatin1String(batchCaptions[i]), "OptCancer", i, fraClaims);
         batchGroup->addButton(OptCancer[static_cast<std::size_t>(i)], i);
     }
     auto* checks = new QGridLayout;
@@ -144,15 +143,15 @@ void frmTransmittalReport::buildUi() {
     auto* modeGroup = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
         OptCaseType[static_cast<std::size_t>(i)] =
-            option(QLatin1String(modeCaptions[i]), "OptCaseType", i, fraModes);
+            optionButton(QLatin1String(modeCaptions[i]), "OptCaseType", i, fraModes);
         modeGroup->addButton(OptCaseType[static_cast<std::size_t>(i)], i);
     }
     OptCaseType[2]->setStyleSheet(QStringLiteral("color: #0000c0"));
     for (int i : {2, 3, 0, 1}) modes->addWidget(OptCaseType[static_cast<std::size_t>(i)]);
     // The fee-for-service and case-rate views have no control of their own: the program selects them.
     auto* transTypeGroup = new QButtonGroup(this);
-    optTransType[1] = option(QStringLiteral("Fee For Service"), "optTransType", 1, this);
-    optTransType[2] = option(QStringLiteral("Case Rate"), "optTransType", 2, this);
+    optTransType[1] = optionButton(QStringLiteral("Fee For Service"), "optTransType", 1, this);
+    optTransType[2] = optionButton(QStringLiteral("Case Rate"), "optTransType", 2, this);
     for (int i : {1, 2}) {
         optTransType[static_cast<std::size_t>(i)]->hide();
         transTypeGroup->addButton(optTransType[static_cast<std::size_t>(i)], i);
@@ -163,7 +162,7 @@ void frmTransmittalReport::buildUi() {
     const char* subCaptions[] = {"Employed", "Pensioner", "Self Employed"};
     for (int i = 0; i < 3; ++i) {
         optOptions[static_cast<std::size_t>(i)] =
-            option(QLatin1String(subCaptions[i]), "optOptions", i, fraSubType);
+            optionButton(QLatin1String(subCaptions[i]), "optOptions", i, fraSubType);
         subTypes->addWidget(optOptions[static_cast<std::size_t>(i)]);
     }
 
@@ -188,7 +187,7 @@ void frmTransmittalReport::buildUi() {
     bottom->addWidget(cmdGenerateNew);
     bottom->addStretch(1);
     for (int i = 0; i < 4; ++i) {
-        optAll[static_cast<std::size_t>(i)] = option(QLatin1String(allCaptions[i]), "optAll", i, this);
+        optAll[static_cast<std::size_t>(i)] = optionButton(QLatin1String(allCaptions[i]), "optAll", i, this);
         patientGroup->addButton(optAll[static_cast<std::size_t>(i)], i);
         bottom->addWidget(optAll[static_cast<std::size_t>(i)]);
     }
@@ -253,7 +252,7 @@ int frmTransmittalReport::Show() {
 }
 
 void frmTransmittalReport::Form_Load() {
-    const QString site = siteCode();
+    const QString site = currentSite();
     const auto& settings = shared::app().settings;
     cmdForTransmittal->setVisible(site != QLatin1String("NEPT"));
     const bool caseTypes = isCaseTypeSite(site);
@@ -290,7 +289,7 @@ void frmTransmittalReport::Form_Load() {
 
 TransmittalKind frmTransmittalReport::kind() const {
     TransmittalKind k;
-    k.site = siteCode();
+    k.site = currentSite();
     k.patientOption = -1;
     for (int i = 0; i < 4; ++i)
         if (optAll[static_cast<std::size_t>(i)]->isChecked()) k.patientOption = i;
@@ -405,7 +404,7 @@ void frmTransmittalReport::updateButtons() {
 // ---- Lists.
 
 void frmTransmittalReport::LoadList(const QDate& date, const QString&, bool) {
-    const bool layoutB = siteCode() == QLatin1String("YARC");
+    const bool layoutB = currentSite() == QLatin1String("YARC");
     flexMSHEntry->setUpdatesEnabled(false);
     setEmptyLayout(layoutB);
     const db::Recordset rows = transmittedList(kind(), date, chkAlphabetically->isChecked());
@@ -449,7 +448,7 @@ void frmTransmittalReport::optTransType_Click(int mode) {
     ClearGrid();
     cmdGenerate->setEnabled(true);
     TransmittalListMode = mode;
-    const bool plainZurb = siteCode() == QLatin1String("ZURB") && cmbType->currentIndex() + 1 == 3;
+    const bool plainZurb = currentSite() == QLatin1String("ZURB") && cmbType->currentIndex() + 1 == 3;
     if (mode == 1 || plainZurb) {
         optAll[3]->setAutoExclusive(false);
         optAll[3]->setChecked(false);
@@ -469,7 +468,7 @@ void frmTransmittalReport::optTransType_Click(int mode) {
 void frmTransmittalReport::cmbType_Click() {
     strBatchState.clear();
     optCaseType_Click(TransmittalListMode);
-    if (siteCode() == QLatin1String("QEL")) showSubTypeFrame();
+    if (currentSite() == QLatin1String("QEL")) showSubTypeFrame();
 }
 
 void frmTransmittalReport::showSubTypeFrame() {
@@ -485,7 +484,7 @@ void frmTransmittalReport::showSubTypeFrame() {
 }
 
 void frmTransmittalReport::optAll_Click(int index) {
-    if (siteCode() == QLatin1String("QOR") && (index == 1 || index == 2)) {
+    if (currentSite() == QLatin1String("QOR") && (index == 1 || index == 2)) {
         OptCancer[3]->setChecked(true);
         optCaseType_Click(TransmittalListMode);
         return;

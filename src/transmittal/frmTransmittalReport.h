@@ -120,7 +120,8 @@ class frmTransmittalReport : public QDialog {
     // message.
     bool kindMatches(const QString& number);
     bool groupAccepts(const QString& number, bool typed);
-    void letterProperties(bool tentative, const QString& letterNumber);
+    // Requests the letter of the listed claims and shows it.
+    void showLetter(bool tentative, const QString& letterNumber);
     // Closes this window and hands the date's batches to the transmittal-by-batch window.
     void handOverToBatch();
 

@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <cmath>
 
+#include "TransmittalSite.h"
 #include "frmForTransmittal.h"
 #include "frmTransmittalReport.h"
 #include "platform/db/DbError.h"
@@ -29,8 +30,6 @@ void inform(const QString& text) { ui::msgBox(text, ui::Buttons::Ok, kMessage, u
 
 QString employee() { return shared::app().userSession().EmployeeCode(); }
 
-bool siteIs(const char* code) { return shared::app().settings.SiteCode == QLatin1String(code); }
-
 const QString kWrongGroup =
     QStringLiteral("Record does not belong in this group or you have not entered data for member.");
 
@@ -50,10 +49,10 @@ bool frmTransmittalReport::kindMatches(const QString& number) {
 
 bool frmTransmittalReport::groupAccepts(const QString& number, bool typed) {
     const QString typeNumber = QString::number(cmbType->currentIndex() + 1);
-    if (siteIs("DORQA") && (OptCancer[0]->isChecked() || OptCancer[2]->isChecked()) && optAll[0]->isChecked())
+    if (atSite("DORQA") && (OptCancer[0]->isChecked() || OptCancer[2]->isChecked()) && optAll[0]->isChecked())
         return true;
-    if (siteIs("YEV") || (typed && siteIs("ZURB"))) return inOperationGroup(typeNumber, number);
-    if (siteIs("ZURB")) return true;
+    if (atSite("YEV") || (typed && atSite("ZURB"))) return inOperationGroup(typeNumber, number);
+    if (atSite("ZURB")) return true;
     if (typed && cmbType->currentText().trimmed() == QLatin1String("ALL")) return true;
     return shared::ClaimRecord().Member.MemberType.trimmed() == typeNumber;
 }
@@ -74,7 +73,7 @@ void frmTransmittalReport::cmdAdd_Click() {
         const QString tagDate = shared::GetTransmittalTagDate(trimmed);
         if (!tagDate.isEmpty() && !chkRefiled->isChecked()) {
             inform(QStringLiteral("Patients already transmitted.! ") + tagDate);
-            if (siteIs("QOR")) {
+            if (atSite("QOR")) {
                 const QString received = shared::GetPHICReceivedDate(trimmed);
                 inform(QStringLiteral("Claims Received from DODARuzude.! ") +
                        (received.isEmpty() ? QStringLiteral("Not Yet") : received));
@@ -90,7 +89,7 @@ void frmTransmittalReport::cmdAdd_Click() {
             clearEntry();
             return;
         }
-        const bool ruleB = siteIs("DORQA") && (OptCancer[0]->isChecked() || OptCancer[2]->isChecked()) &&
+        const bool ruleB = atSite("DORQA") && (OptCancer[0]->isChecked() || OptCancer[2]->isChecked()) &&
                            optAll[0]->isChecked();
         if (!groupAccepts(number, true)) {
             inform(kWrongGroup);
@@ -106,7 +105,7 @@ void frmTransmittalReport::cmdAdd_Click() {
                    ui::Answer::Yes) {
             strBatchState = QStringLiteral("NEW");
             chkTransmitted->setChecked(false);
-            setEmptyLayout(siteIs("YARC"));
+            setEmptyLayout(atSite("YARC"));
         } else {
             strBatchState.clear();
         }
@@ -148,7 +147,7 @@ void frmTransmittalReport::AddPatientToGrid(const QString& idNum) {
     waiting.facts = facts.value_or(ClaimFacts{});
     waiting.refiled = chkRefiled->isChecked();
     waiting.typeNumber = QString::number(cmbType->currentIndex() + 1);
-    waiting.hemo = siteIs("ZURB") && shared::HasHemoNumber(idNum.trimmed());
+    waiting.hemo = atSite("ZURB") && shared::HasHemoNumber(idNum.trimmed());
     try {
         registerWaiting(waiting, employee());
     } catch (const TransmittalRefused& e) {
@@ -212,7 +211,7 @@ void frmTransmittalReport::AddForTransmittal() {
         txtAdmNum->clear();
         return;
     }
-    if (siteIs("ZURB")) return;  // its row is written when the picker hands the claim over
+    if (atSite("ZURB")) return;  // its row is written when the picker hands the claim over
     const auto put = [&](int row, int column, const QString& text) {
         if (column < flexMSHEntry->columnCount())
             flexMSHEntry->setItem(row, column, new QTableWidgetItem(text));
@@ -222,7 +221,7 @@ void frmTransmittalReport::AddForTransmittal() {
     if (adding) row = flexMSHEntry->rowCount() - 1;
     put(row, 1, claim.IdNum);
     put(row, 2, claim.PatientName());
-    if (siteIs("YARC")) {
+    if (atSite("YARC")) {
         put(row, 3,
             claim.Member.LastName + QStringLiteral(", ") + claim.Member.FirstName + QLatin1Char(' ') +
                 claim.Member.MiddleName);
@@ -276,7 +275,7 @@ void frmTransmittalReport::cmdClear_Click() {
         return;
     strBatchState = QStringLiteral("NEW");
     chkTransmitted->setChecked(false);
-    setEmptyLayout(siteIs("YARC"));
+    setEmptyLayout(atSite("YARC"));
 }
 
 void frmTransmittalReport::cmdForTransmittal_Click() {

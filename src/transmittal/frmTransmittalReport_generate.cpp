@@ -6,12 +6,14 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "TransmittalLetter.h"
+#include "TransmittalSite.h"
+#include "frmTransmittalByBatch.h"
 #include "frmTransmittalNumEntry.h"
 #include "frmTransmittalReport.h"
 #include "frmXML.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
-#include "reportviewer/frmView.h"
 #include "shared/ActionLog.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
@@ -22,8 +24,6 @@ namespace transmittal {
 
 namespace {
 
-bool siteIs(const char* code) { return shared::app().settings.SiteCode == QLatin1String(code); }
-
 void tellNotGenerated(const QString& cause) {
     ui::msgBox(QStringLiteral("The transmittal was not generated; nothing of it was saved.\n\n") + cause,
                ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
@@ -31,48 +31,26 @@ void tellNotGenerated(const QString& cause) {
 
 }  // namespace
 
-void frmTransmittalReport::letterProperties(bool tentative, const QString& letterNumber) {
-    auto& view = reportviewer::frmView::instance();
+void frmTransmittalReport::showLetter(bool tentative, const QString& letterNumber) {
     const TransmittalKind k = kind();
-    const bool caseTypes = isCaseTypeSite(k.site);
-    auto& types = shared::MemberTypeTable();
-    auto& claim = shared::ClaimRecord();
-    const QStringList ids = listedIdNums();
-    view.setWhatReport(3);
-    view.setStartCount(QString::number(letterCount(k.patientOption, ids)));
-    if (!caseTypes) {
-        view.setAddress1(types.OfficeAddress1());
-        view.setAddress2(types.OfficeAddress2());
-        view.setMedicType(types.SelectedTypeName().trimmed());
-    } else {
-        view.setCaseTypeName(cmbType->currentText().trimmed());
-        view.setisHemo(chkHemo->isChecked());
-        view.setisVoluntary(chkVoluntary->isChecked());
-    }
-    if (siteIs("DORQA")) {
-        if (OptCancer[0]->isChecked())
-            view.setMedicType(QStringLiteral("HEMODIALYSIS"));
-        else if (OptCancer[2]->isChecked())
-            view.setMedicType(QStringLiteral("CHEMOTHERAPY"));
-    }
-    view.setCaptionName(captionName(chkOutRight->isChecked(), shared::cellText(*flexMSHEntry, 0, 1)));
-    if (!caseTypes)
-        view.setTitle(QStringLiteral("Transmittal Letter (") + types.SelectedTypeName().trimmed() +
-                      QStringLiteral(" Members)"));
-    view.setUserID(shared::app().userSession().EmployeeCode());
-    view.setSignatory(claim.Signatory().SignatoryName.toUpper());
-    view.setOffCap(claim.Signatory().SignatoryPosition);
-    view.setDateSigned(dpTransDate->date().toString(QStringLiteral("MM/dd/yyyy")));
-    view.setDirect(chkDirect->isChecked());
-    if (tentative) {
-        // A preview: no number, no refiled mark, no patient type of its own.
-        view.setTransmittalNum(QString());
-        return;
-    }
-    view.setRefiled(chkRefiled->isChecked());
-    view.setTransmittalNum(letterNumber.trimmed());
-    view.setPatientType(QString::number(patientType(k)));
-    view.setTrackingNumber(chkEClaims->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+    LetterRequest r;
+    r.count = letterCount(k.patientOption, listedIdNums());
+    r.caseTypeSite = isCaseTypeSite(k.site);
+    r.caseTypeName = cmbType->currentText().trimmed();
+    r.hemo = chkHemo->isChecked();
+    r.voluntary = chkVoluntary->isChecked();
+    r.hemoOption = OptCancer[0]->isChecked();
+    r.chemoOption = OptCancer[2]->isChecked();
+    r.outright = chkOutRight->isChecked();
+    r.firstIdNum = shared::cellText(*flexMSHEntry, 0, 1);
+    r.date = dpTransDate->date();
+    r.direct = chkDirect->isChecked();
+    r.tentative = tentative;
+    r.refiled = chkRefiled->isChecked();
+    r.transmittalNum = letterNumber;
+    r.patientType = patientType(k);
+    r.eClaims = chkEClaims->isChecked();
+    showTransmittalLetter(r);
 }
 
 void frmTransmittalReport::cmdGenerate_Click() {
@@ -118,21 +96,20 @@ void frmTransmittalReport::cmdGenerate_Click() {
     }
     strIndexNumber = result.indexNumber;
     strTransmittalNum = result.lastTransmittalNum;
-    if (result.several && !siteIs("HOBEX")) {
+    if (result.several && !atSite("HOBEX")) {
         handOverToBatch();
         return;
     }
     QString letterNumber = result.letterNumber;
-    if (siteIs("KELV")) {
+    if (atSite("KELV")) {
         auto& entry = frmTransmittalNumEntry::instance();
         entry.Show();
         letterNumber = entry.TransmittalNum();
     }
-    letterProperties(false, letterNumber);
-    ui::showModal(reportviewer::frmView::instance());
+    showLetter(false, letterNumber);
     try {
         shared::ClaimRecord().PrepareTransmittal(employee, request.date);
-        if (siteIs("QOR")) recordQualityObjective(ids, shared::GetUserName(employee), request.date);
+        if (atSite("QOR")) recordQualityObjective(ids, shared::GetUserName(employee), request.date);
     } catch (const db::DbError& e) {
         ui::msgBox(QStringLiteral("The transmittal was saved, but its letter list could not be closed:\n") +
                        e.describe(),
@@ -167,8 +144,7 @@ void frmTransmittalReport::cmdGenerateNew_Click() {
         TransmittalSnapshot snapshot(shared::conn(), ids);
         try {
             tagTentative(shared::conn(), request);
-            letterProperties(true, QString());
-            ui::showModal(reportviewer::frmView::instance());
+            showLetter(true, QString());
         } catch (...) {
             snapshot.restore();
             throw;
@@ -182,12 +158,32 @@ void frmTransmittalReport::cmdGenerateNew_Click() {
 }
 
 void frmTransmittalReport::handOverToBatch() {
-    ui::msgBox(
-        QStringLiteral("The claims were tagged. The date already holds several transmittals of this kind: "
-                       "give them their number by batch."),
-        ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+    const TransmittalKind k = kind();
+    auto& batch = frmTransmittalByBatch::instance();
+    if (!isCaseTypeSite(k.site)) {
+        batch.MedicType = cmbType->currentIndex();
+        batch.TransMemType = memberSubType(k);
+    } else {
+        batch.CaseType = cmbType->currentIndex();
+        batch.isHemo = chkHemo->isChecked();
+        batch.isVoluntary = chkVoluntary->isChecked();
+        batch.CaseTypeName = cmbType->currentText();
+    }
+    batch.TransDate = dpTransDate->date();
+    batch.PatientType = patientType(k);
+    batch.BatchType = generationBatchLetter(k);
+    batch.DirectFile = chkDirect->isChecked();
+    batch.OutRightDeduction = chkOutRight->isChecked();
+    batch.Refiled = chkRefiled->isChecked() ? 1 : 0;
+    batch.TrackingNumber = chkEClaims->isChecked();
     blnCloseWithoutAsking = true;
     close();
+    blnCloseWithoutAsking = false;
+    try {
+        batch.Show();
+    } catch (const db::DbError& e) {
+        ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+    }
 }
 
 void frmTransmittalReport::cmdGenerateXML_Click() {

@@ -155,7 +155,8 @@ db::Recordset claimsReady(db::Connection& c, const db::Params& args, bool refile
         "SELECT '' AS Marker, A.IDNum AS IdNum, ifnull(A.LastName, '') || ', ' || trim(ifnull(A.FirstName, "
         "'') || ' ' || "
         "ifnull(A.MiddleName, '')) AS PatientName, ifnull(strftime('%m/%d/%Y', A.AdmDate), '') || CASE WHEN "
-        "A.DcrDate IS NULL THEN '' ELSE ' - ' || strftime('%m/%d/%Y', A.DcrDate) END AS ConfinementDate, ifnull(A.MemberNumber, '') AS "
+        "A.DcrDate IS NULL THEN '' ELSE ' - ' || strftime('%m/%d/%Y', A.DcrDate) END AS ConfinementDate, "
+        "ifnull(A.MemberNumber, '') AS "
         "MemberNumber, "
         "'0' AS Status FROM Medicare.tbMedPatient A JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum "
         "LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum WHERE ");
@@ -182,10 +183,58 @@ db::Recordset claimsReady(db::Connection& c, const db::Params& args, bool refile
                    QStringLiteral("Medic_GetForTransmittal"));
 }
 
+// The claims of one transmittal number on a date (an empty number: the date's tagged claims
+// without one): marker, admission number, patient, confinement, member number, member name, case
+// type, tracking number, voluntary. Arguments: date, member type (or case-type position), patient
+// type, batch type, number, refiled[, member sub-type].
+db::Recordset transmittalListByBatch(db::Connection& c, const db::Params& args, bool byCaseType) {
+    const bool refiled = db::argument(args, 5).toInt() != 0;
+    const char* tag = refiled ? "TagRefiled" : "TagTransmittal";
+    const char* date = refiled ? "RefiledDate" : "TransDate";
+    const char* batch = refiled ? "RefiledBatch" : "TransBatch";
+    const char* number = refiled ? "RefiledNum" : "TransmittalNum";
+    const QDate day = db::argument(args, 0).toDate();
+    db::Params params{day.toString(Qt::ISODate), day.addDays(1).toString(Qt::ISODate),
+                      db::argument(args, 2).toInt(), transmittalArg(args, 3), transmittalArg(args, 4)};
+    QString sql =
+        QStringLiteral(
+            "SELECT '' AS Mark, A.IDNum, ifnull(A.LastName, '') || ', ' || trim(ifnull(A.FirstName, '') || "
+            "' ' || ifnull(A.MiddleName, '')) AS PatientName, ifnull(strftime('%m/%d/%Y', A.AdmDate), '') "
+            "|| CASE WHEN A.DcrDate IS NULL THEN '' ELSE ' - ' || strftime('%m/%d/%Y', A.DcrDate) END AS "
+            "Confinement, ifnull(A.MemberNumber, '') AS MemberNumber, CASE WHEN M.MemberNumber IS NULL "
+            "THEN '' ELSE ifnull(M.LastName, '') || ', ' || trim(ifnull(M.FirstName, '') || ' ' || "
+            "ifnull(M.MiddleName, '')) END AS MemberName, ifnull(P.CaseType, '') AS CaseType, "
+            "ifnull(A.TrackingNumber, '') AS TrackingNumber, '' AS Voluntary FROM Medicare.tbMedPatient A "
+            "LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = A.MemberNumber "
+            "LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum "
+            "LEFT JOIN Medicare.tbMedPackage P ON P.PackageID = D.PackageID "
+            "LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum "
+            "WHERE A.%1 = 1 AND A.%2 >= ? AND A.%2 < ? AND ifnull(A.%3, 1) = ? AND "
+            "ifnull(A.BatchType, 'O') = ? AND ifnull(A.%4, '') = ?")
+            .arg(QLatin1String(tag), QLatin1String(date), QLatin1String(batch), QLatin1String(number));
+    if (byCaseType) {
+        sql +=
+            QStringLiteral(" AND ") + operationGroupCondition(countGroup(db::argument(args, 1).toInt() - 1));
+    } else {
+        sql += QStringLiteral(" AND A.MemberType = ?");
+        params.push_back(transmittalArg(args, 1));
+        if (args.size() > 6) {
+            sql += QStringLiteral(" AND ifnull(A.TransMemberType, '') = ?");
+            params.push_back(transmittalArg(args, 6));
+        }
+    }
+    return c.query(sql + QStringLiteral(" ORDER BY PatientName, A.IDNum"), params,
+                   QStringLiteral("Medic_TransmittalListByBatch"));
+}
+
 }  // namespace
 
 void registerTransmittalProcedures(db::ProcedureRegistry& registry) {
     registerEClaimsProcedures(registry);
+    registry.add(QStringLiteral("Medicare.Medic_TransmittalListByBatch"),
+                 [](db::Connection& c, const db::Params& a) { return transmittalListByBatch(c, a, false); });
+    registry.add(QStringLiteral("Medicare.Medic_TransmittalListByBatch_New"),
+                 [](db::Connection& c, const db::Params& a) { return transmittalListByBatch(c, a, true); });
     registry.add(QStringLiteral("Medicare.Medic_UpdateTransmittal"), Medic_UpdateTransmittal);
     registry.add(QStringLiteral("Medicare.Medic_InsertTransmittal"), Medic_InsertTransmittal);
     registry.add(QStringLiteral("Medicare.Medic_DeleteTransmittal"), Medic_DeleteTransmittal);
