@@ -2,6 +2,7 @@
 #include <QDate>
 
 #include "frmView.h"
+#include "frmView2.h"
 #include "platform/report/Report.h"
 #include "shared/AppContext.h"
 
@@ -49,6 +50,16 @@ void frmView::loadTransmittalLetter() {
         site == QLatin1String("HOBEX"))
         values.emplace_back(QStringLiteral("TRANSMITTALNUM"), TransmittalNum());
     fillByName(main, values);
+}
+
+void frmView2::loadTBDotsLetter() {
+    setWindowTitle(QStringLiteral("TRANSMITTAL REPORT"));
+    report::Report& main = openTemplate(QStringLiteral("TransmittalTBDots.rpt"));
+    setHeader(main);
+    fillByName(main, {{QStringLiteral("TITLE"), Title()},
+                      {QStringLiteral("SIGNATORY"), Signatory()},
+                      {QStringLiteral("OFFICIALCAPACITY"), OffCap()},
+                      {QStringLiteral("@STRUSERID"), UserID()}});
 }
 
 }  // namespace reportviewer

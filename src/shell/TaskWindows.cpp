@@ -25,6 +25,7 @@
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
 #include "transmittal/frmTransmittalReport.h"
+#include "transmittal/frmTransmittalTBDots.h"
 
 namespace shell::windows {
 
@@ -144,7 +145,9 @@ void showViewTransmittal(const QString& viewType) {
 void showTransmittalReport() {
     guarded([] { transmittal::frmTransmittalReport::instance().Show(); });
 }
-void showTransmittalTBDots() { notAvailable(QStringLiteral("The TB-DOTS transmittal report")); }
+void showTransmittalTBDots() {
+    guarded([] { transmittal::frmTransmittalTBDots::instance().Show(); });
+}
 void InitializeXML() { notAvailable(QStringLiteral("The patient XML file")); }
 void showPettyCash() { notAvailable(QStringLiteral("The petty cash voucher")); }
 void showMemberAccount() { notAvailable(QStringLiteral("The member's previous availments")); }

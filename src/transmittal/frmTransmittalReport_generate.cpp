@@ -143,7 +143,7 @@ void frmTransmittalReport::cmdGenerateNew_Click() {
         // or the tagging fails.
         TransmittalSnapshot snapshot(shared::conn(), ids);
         try {
-            tagTentative(shared::conn(), request);
+            tagClaims(shared::conn(), request);
             showLetter(true, QString());
         } catch (...) {
             snapshot.restore();

@@ -227,10 +227,24 @@ db::Recordset transmittalListByBatch(db::Connection& c, const db::Params& args, 
                    QStringLiteral("Medic_TransmittalListByBatch"));
 }
 
+// The TB-DOTS claims transmitted on a date: admission number, patient and member names.
+db::Recordset Medic_TBDotsTransmittalList(db::Connection& c, const db::Params& args) {
+    const QDate day = db::argument(args, 0).toDate();
+    return c.query(
+        QStringLiteral(
+            "SELECT %1 FROM Medicare.tbMedPatient A LEFT JOIN Medicare.tbMedMember M ON "
+            "M.MemberNumber = A.MemberNumber WHERE ifnull(A.isTBDotsPatient, 0) = 1 AND "
+            "A.TagTransmittal = 1 AND A.TransDate >= ? AND A.TransDate < ? ORDER BY A.TransDate, A.IDNum")
+            .arg(kListNames),
+        {day.toString(Qt::ISODate), day.addDays(1).toString(Qt::ISODate)},
+        QStringLiteral("Medic_TBDotsTransmittalList"));
+}
+
 }  // namespace
 
 void registerTransmittalProcedures(db::ProcedureRegistry& registry) {
     registerEClaimsProcedures(registry);
+    registry.add(QStringLiteral("Medicare.Medic_TBDotsTransmittalList"), Medic_TBDotsTransmittalList);
     registry.add(QStringLiteral("Medicare.Medic_TransmittalListByBatch"),
                  [](db::Connection& c, const db::Params& a) { return transmittalListByBatch(c, a, false); });
     registry.add(QStringLiteral("Medicare.Medic_TransmittalListByBatch_New"),

@@ -320,7 +320,7 @@ GenerationResult generate(db::Connection& c, const GenerationRequest& r) {
     return result;
 }
 
-void tagTentative(db::Connection& c, const GenerationRequest& r) {
+void tagClaims(db::Connection& c, const GenerationRequest& r) {
     db::Transaction t(c);
     hospital::clearTransmittalLetter(c, r.employeeCode);
     int order = 0;

@@ -134,8 +134,9 @@ class TransmittalSnapshot {
     db::Recordset waiting_;
 };
 
-// Tags and records the listed claims for a tentative letter (one transaction).
-void tagTentative(db::Connection& c, const GenerationRequest& request);
+// Tags and records the listed claims for a letter without numbering them (the tentative and the
+// TB-DOTS letters), the user's letter list emptied first: one transaction.
+void tagClaims(db::Connection& c, const GenerationRequest& request);
 
 // The quality-objective stage of a transmitted claim.
 void recordQualityObjective(const QStringList& idNums, const QString& userName, const QDate& date);

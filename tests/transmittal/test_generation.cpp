@@ -148,7 +148,7 @@ TEST_F(Generation, ATentativeLetterLeavesEveryClaimAsFound) {
     GenerationRequest r = newBatch({"1001", "1002"});
     {
         TransmittalSnapshot snapshot(db(), r.idNums);
-        tagTentative(db(), r);
+        tagClaims(db(), r);
         EXPECT_EQ(claimValue("1001", "TagTransmittal"), "1");
         snapshot.restore();
     }
