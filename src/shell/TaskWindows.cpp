@@ -26,6 +26,7 @@
 #include "shared/HospitalComponents.h"
 #include "transmittal/frmTransmittalReport.h"
 #include "transmittal/frmTransmittalTBDots.h"
+#include "transmittal/frmViewTransmittal.h"
 
 namespace shell::windows {
 
@@ -139,8 +140,9 @@ void showPHICReceived(const QString&) {
     notAvailable(QStringLiteral("Individual tagging of received claims"));
 }
 void showViewTransmittal(const QString& viewType) {
-    notAvailable(viewType == QLatin1String("Tagging") ? QStringLiteral("Batch tagging of received claims")
-                                                      : QStringLiteral("The list of transmitted claims"));
+    auto& window = transmittal::frmViewTransmittal::instance();
+    window.setViewType(viewType);
+    guarded([&] { window.Show(); });
 }
 void showTransmittalReport() {
     guarded([] { transmittal::frmTransmittalReport::instance().Show(); });

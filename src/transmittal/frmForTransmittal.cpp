@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "TransmittalSite.h"
 #include "frmTransmittalReport.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
@@ -175,8 +176,7 @@ void frmForTransmittal::Form_Load() {
     cmbSearch->setCurrentIndex(0);
     txtSearch->setVisible(true);
     lblMemberType->setText(isCaseTypeSite(site) ? caseTypeName_ : typeName);
-    const QDate today = shared::app().settings.ServerDate.isValid() ? shared::app().settings.ServerDate.date()
-                                                                    : QDate::currentDate();
+    const QDate today = serverToday();
     dtpStartDate->setDate(today);
     dtpEndDate->setDate(today);
     grdForTransmittal->setRowCount(0);
@@ -278,7 +278,7 @@ void frmForTransmittal::search(const QString& text) {
 }
 
 void frmForTransmittal::dtpStartDate_Validate() {
-    const QDate today = QDate::currentDate();
+    const QDate today = serverToday();
     if (dtpStartDate->date() > dtpEndDate->date() || dtpStartDate->date() > today) {
         ui::msgBox(QStringLiteral("Invalid Date, Start period must be lower or equal the end period."),
                    ui::Buttons::Ok, QStringLiteral("NOTIFICATION"), ui::Icon::Critical);
@@ -290,7 +290,7 @@ void frmForTransmittal::dtpStartDate_Validate() {
 }
 
 void frmForTransmittal::dtpEndDate_Validate() {
-    const QDate today = QDate::currentDate();
+    const QDate today = serverToday();
     if (dtpEndDate->date() < dtpStartDate->date() || dtpEndDate->date() > today) {
         ui::msgBox(QStringLiteral("Invalid Date! End period must be higher or equal the start period."),
                    ui::Buttons::Ok, QStringLiteral("NOTIFICATION"), ui::Icon::Critical);

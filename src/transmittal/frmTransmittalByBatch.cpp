@@ -202,8 +202,7 @@ int frmTransmittalByBatch::Show() {
 
 void frmTransmittalByBatch::Form_Load() {
     const QString site = shared::app().settings.SiteCode;
-    const QDate today = shared::app().settings.ServerDate.isValid() ? shared::app().settings.ServerDate.date()
-                                                                    : QDate::currentDate();
+    const QDate today = serverToday();
     dpTransDate->setMaximumDate(site == QLatin1String("ZQ") ? QDate(7999, 12, 31) : today);
     dpTransDate->setDate(TransDate);
     fraZURB->setVisible(site == QLatin1String("ZURB"));

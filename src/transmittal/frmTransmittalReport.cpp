@@ -260,7 +260,7 @@ void frmTransmittalReport::Form_Load() {
     for (QCheckBox* box : {chkHemo, chkVoluntary, chkEClaims}) box->setVisible(caseTypes);
     TransmittalListMode = 2;
     loading_ = true;
-    const QDate today = settings.ServerDate.isValid() ? settings.ServerDate.date() : QDate::currentDate();
+    const QDate today = serverToday();
     dpTransDate->setMaximumDate(site == QLatin1String("ZQ") ? QDate(7999, 12, 31) : today);
     dpTransDate->setDate(today);
     cmdAdd->setEnabled(false);

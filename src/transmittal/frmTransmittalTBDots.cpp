@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "TransmittalSite.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "reportviewer/frmView2.h"
@@ -99,8 +100,7 @@ int frmTransmittalTBDots::Show() {
 }
 
 void frmTransmittalTBDots::Form_Load() {
-    const QDateTime server = shared::app().settings.ServerDate;
-    const QDate today = server.isValid() ? server.date() : QDate::currentDate();
+    const QDate today = serverToday();
     loading_ = true;
     dpTransDate->setMaximumDate(today);
     dpTransDate->setDate(today);

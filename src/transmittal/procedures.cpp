@@ -240,10 +240,55 @@ db::Recordset Medic_TBDotsTransmittalList(db::Connection& c, const db::Params& a
         QStringLiteral("Medic_TBDotsTransmittalList"));
 }
 
+// The claims of a period for the transmitted-claims view, by kind: 1 and 3 transmitted (by their
+// transmittal date), 2 and 4 computed but not yet transmitted (by their discharge date), 5 the
+// transmitted claims for tagging their received date, with a marker column first and the received
+// date and flag last. An empty or zero member-type code lists every member type.
+db::Recordset Medic_GetClaimsTransmitted(db::Connection& c, const db::Params& args) {
+    const QDate start = db::argument(args, 0).toDate();
+    const QDate end = db::argument(args, 1).toDate();
+    const int kind = transmittalArg(args, 2).toInt();
+    const QString type = transmittalArg(args, 3);
+    const QString names = QStringLiteral(
+        "A.IDNum AS [Adm. #], ifnull(A.LastName, '') || ', ' || trim(ifnull(A.FirstName, '') || ' ' || "
+        "ifnull(A.MiddleName, '')) AS [Patient Name], CASE WHEN M.MemberNumber IS NULL THEN '' ELSE "
+        "ifnull(M.LastName, '') || ', ' || trim(ifnull(M.FirstName, '') || ' ' || ifnull(M.MiddleName, '')) "
+        "END AS "
+        "[Member Name], ifnull(A.MemberNumber, '') AS [Member Number], ifnull(strftime('%m/%d/%Y', "
+        "ifnull(A.RefiledDate, A.TransDate)), '') AS [Date Transmitted], ifnull(T.Name, '') AS [Member "
+        "Type]");
+    QString sql =
+        QStringLiteral("SELECT ") + (kind == 5 ? QStringLiteral("'' AS Mark, ") : QString()) + names;
+    if (kind == 5)
+        sql += QStringLiteral(
+            ", ifnull(strftime('%m/%d/%Y', CASE WHEN A.TagRefiled = 1 THEN A.PHICRefiledReceived ELSE "
+            "A.PHICReceived END), '') AS [PHIC Received], CASE WHEN ifnull(CASE WHEN A.TagRefiled = 1 "
+            "THEN A.PHICRefiledReceived ELSE A.PHICReceived END, '') = '' THEN '0' ELSE '1' END AS Received");
+    sql += QStringLiteral(
+        " FROM Medicare.tbMedPatient A LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = "
+        "A.MemberNumber LEFT JOIN Medicare.tbmedtype T ON CAST(T.code AS TEXT) = A.MemberType ");
+    db::Params params{start.toString(Qt::ISODate), end.addDays(1).toString(Qt::ISODate)};
+    if (kind == 2 || kind == 4)
+        sql += QStringLiteral(
+            "WHERE ifnull(A.TagTransmittal, 0) = 0 AND EXISTS (SELECT 1 FROM Medicare.tbMedActual X "
+            "WHERE X.IDNum = A.IDNum) AND A.DcrDate >= ?1 AND A.DcrDate < ?2");
+    else
+        sql += QStringLiteral(
+            "WHERE ((A.TagTransmittal = 1 AND A.TransDate >= ?1 AND A.TransDate < ?2) OR "
+            "(A.TagRefiled = 1 AND A.RefiledDate >= ?1 AND A.RefiledDate < ?2))");
+    if (!type.isEmpty() && type != QLatin1String("0")) {
+        sql += QStringLiteral(" AND A.MemberType = ?3");
+        params.push_back(type);
+    }
+    return c.query(sql + QStringLiteral(" ORDER BY [Patient Name], A.IDNum"), params,
+                   QStringLiteral("Medic_GetClaimsTransmitted"));
+}
+
 }  // namespace
 
 void registerTransmittalProcedures(db::ProcedureRegistry& registry) {
     registerEClaimsProcedures(registry);
+    registry.add(QStringLiteral("Medicare.Medic_GetClaimsTransmitted"), Medic_GetClaimsTransmitted);
     registry.add(QStringLiteral("Medicare.Medic_TBDotsTransmittalList"), Medic_TBDotsTransmittalList);
     registry.add(QStringLiteral("Medicare.Medic_TransmittalListByBatch"),
                  [](db::Connection& c, const db::Params& a) { return transmittalListByBatch(c, a, false); });

@@ -375,6 +375,43 @@ void TransmittalSnapshot::restore() {
     t.commit();
 }
 
+QStringList memberTypeNames() {
+    const db::Recordset rs =
+        shared::conn().query(QStringLiteral("SELECT Name FROM Medicare.tbmedtype ORDER BY code"), {},
+                             QStringLiteral("GetMemberType"));
+    QStringList names;
+    for (int r = 0; r < rs.recordCount(); ++r) names << rs.at(r, 0).toText();
+    return names;
+}
+
+db::Recordset claimsTransmitted(int kind, const QDate& start, const QDate& end,
+                                const QString& memberTypeCode) {
+    return shared::conn().call(QStringLiteral("Medicare..Medic_GetClaimsTransmitted"),
+                               {start, end, QString::number(kind), memberTypeCode});
+}
+
+void tagReceived(const QStringList& idNums, const QDateTime& received) {
+    db::Connection& c = shared::conn();
+    db::Transaction t(c);
+    for (const QString& id : idNums) {
+        const db::Recordset rs =
+            c.query(QStringLiteral("SELECT TagRefiled FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id},
+                    QStringLiteral("IsTagRefiled"));
+        const bool refiled = !rs.isEmpty() && rs.at(0, 0).toInt() == 1;
+        if (refiled)
+            c.execute(
+                QStringLiteral("UPDATE Medicare.tbMedPatient SET PHICRefiledReceived = ? WHERE IDNum = ?"),
+                {received.date(), id}, QStringLiteral("frmViewTransmittal.cmdSave"));
+        else
+            c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PHICReceived = ? WHERE IDNum = ?"),
+                      {QDateTime(received.date(), QTime(received.time().hour(), received.time().minute(),
+                                                        received.time().second())),
+                       id},
+                      QStringLiteral("frmViewTransmittal.cmdSave"));
+    }
+    t.commit();
+}
+
 void recordQualityObjective(const QStringList& idNums, const QString& userName, const QDate& date) {
     db::Connection& c = shared::conn();
     db::Transaction t(c);

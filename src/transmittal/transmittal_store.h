@@ -138,6 +138,17 @@ class TransmittalSnapshot {
 // TB-DOTS letters), the user's letter list emptied first: one transaction.
 void tagClaims(db::Connection& c, const GenerationRequest& request);
 
+// ---- The transmitted-claims view.
+
+// The member types' names, in the order of their codes from 1.
+QStringList memberTypeNames();
+// A list of the view by kind (1-5) for a period and member-type code (0 or empty: all).
+db::Recordset claimsTransmitted(int kind, const QDate& start, const QDate& end,
+                                const QString& memberTypeCode);
+// Records the date the insurer received each claim: a refiled claim's date alone, a first
+// filing's date and time. All or none.
+void tagReceived(const QStringList& idNums, const QDateTime& received);
+
 // The quality-objective stage of a transmitted claim.
 void recordQualityObjective(const QStringList& idNums, const QString& userName, const QDate& date);
 
