@@ -52,6 +52,75 @@ void frmView::loadTransmittalLetter() {
     fillByName(main, values);
 }
 
+void frmView::loadTransmittalList(int code) {
+    const std::pair<QString, QVariant> start{QStringLiteral("@STARTDATE"), StartDate()};
+    const std::pair<QString, QVariant> end{QStringLiteral("@ENDDATE"), EndDate()};
+    QString caption;
+    QString file;
+    Values values{start, end};
+    switch (code) {
+        case 32:
+            caption = QStringLiteral("PHIC Licensing Report");
+            file = QStringLiteral("PHICLicensingReport.rpt");
+            values.emplace_back(QStringLiteral("PREPAREDBY"), shared::app().userSession().EmployeeName());
+            break;
+        case 36:
+            caption = QStringLiteral("DODARUZUDE QUALITY OBJECTIVE REPORT");
+            file = QStringLiteral("rptQualityObjective.rpt");
+            break;
+        case 41:
+            caption = QStringLiteral("STATUS OF CLAIMS");
+            file = QStringLiteral("rptClaimStatus.rpt");
+            break;
+        case 42:
+            caption = QStringLiteral("FILED MEDICARE CLAIMS");
+            file = QStringLiteral("Form1Rep.rpt");
+            values = {start, {QStringLiteral("@TYPE"), strtype}};
+            break;
+        case 47:
+            caption = Title();
+            file = QStringLiteral("UntaggedClaims.rpt");
+            break;
+        case 49:
+            // Both lists print under the one caption the clerks know them by.
+            caption = QStringLiteral("UNPRINTED CLAIMS");
+            file = ReportType() == 1 ? QStringLiteral("UntransmittedClaims.rpt")
+                                     : QStringLiteral("UnPrintedClaims.rpt");
+            values.emplace_back(QStringLiteral("@TYPE"), Title());
+            break;
+        case 50:
+            caption = QStringLiteral("MONTHLY TRANSMITTAL REPORT");
+            file = ReportType() == 1   ? QStringLiteral("MonthlyTransmittalRepDetails.rpt")
+                   : ReportType() == 2 ? QStringLiteral("MonthlyTransmittalRepSummary.rpt")
+                                       : QStringLiteral("MonthlyTransmittalListSummary.rpt");
+            if (ReportType() != 3) values = {start};
+            break;
+        case 51:
+            caption = QStringLiteral("TRANSMITTAL QUALITY OBJECTIVE REPORT");
+            file = QStringLiteral("rptTransmittalQO.rpt");
+            values.clear();
+            break;
+        case 59:
+            caption = QStringLiteral("PHIC LAPSING SCHEDULER");
+            file = QStringLiteral("PHICLapsingScheduler.rpt");
+            break;
+        case 62:
+            caption = QStringLiteral("Nearly Elapsed Claims");
+            file = QStringLiteral("NearlyElapsedClaims.rpt");
+            values.clear();
+            break;
+        default:
+            caption = QStringLiteral("PHIC LAPSING SCHEDULER DETAILED");
+            file = QStringLiteral("PHICLapsingDetailed.rpt");
+            break;
+    }
+    setWindowTitle(caption);
+    report::Report& main = openTemplate(file);
+    setHeader(main);
+    fillByName(main, values);
+    if (code == 32) fillByName(openSubreport(QStringLiteral("LicensingServices.rpt")), {start, end});
+}
+
 void frmView2::loadTBDotsLetter() {
     setWindowTitle(QStringLiteral("TRANSMITTAL REPORT"));
     report::Report& main = openTemplate(QStringLiteral("TransmittalTBDots.rpt"));

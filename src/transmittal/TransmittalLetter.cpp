@@ -31,7 +31,7 @@ void showTransmittalLetter(const LetterRequest& r) {
         else if (r.chemoOption)
             view.setMedicType(QStringLiteral("CHEMOTHERAPY"));
     }
-    view.setCaptionName(captionName(r.outright, r.firstIdNum));
+    if (r.withCaption) view.setCaptionName(captionName(r.outright, r.firstIdNum));
     if (!r.caseTypeSite)
         view.setTitle(QStringLiteral("Transmittal Letter (") + types.SelectedTypeName().trimmed() +
                       QStringLiteral(" Members)"));

@@ -26,6 +26,7 @@ struct LetterRequest {
     bool eClaims = false;
     bool withUserName = false;
     int reportOption = -1;
+    bool withCaption = true;  // the list print leaves the caption as the viewer holds it
 };
 
 // Fills the first report window's letter request and shows it modal.

@@ -186,4 +186,11 @@ QString workListCondition(const QString& site, int mode, int memberTypeNumber, b
     return condition;
 }
 
+QList<QDate> qualityObjectiveMonths(const QDate& start, const QDate& end) {
+    QList<QDate> months;
+    const QDate last(end.year(), end.month(), 1);
+    for (QDate m(start.year(), start.month(), 1); m.isValid() && m <= last; m = m.addMonths(1)) months << m;
+    return months;
+}
+
 }  // namespace transmittal

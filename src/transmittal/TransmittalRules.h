@@ -93,4 +93,8 @@ ListChoice listAfterAdd(bool admittedBeforeCaseRates, const QString& packageId, 
 // claim of the member type.
 QString workListCondition(const QString& site, int mode, int memberTypeNumber, bool transTypeView);
 
+// The first day of every month from the start's month to the end's, across years; empty when the
+// end lies before the start.
+QList<QDate> qualityObjectiveMonths(const QDate& start, const QDate& end);
+
 }  // namespace transmittal

@@ -13,8 +13,10 @@ QString transmittalArg(const db::Params& args, std::size_t i) {
 
 // The patient's and the member's names as the transmittal lists show them.
 const QString kListNames = QStringLiteral(
-    "A.IDNum AS [Adm. #], ifnull(A.LastName, '') || ', ' || trim(ifnull(A.FirstName, '') || ' ' || "
-    "ifnull(A.MiddleName, '')) AS [Patient Name], CASE WHEN M.MemberNumber IS NULL THEN '' ELSE "
+    "A.IDNum AS [Adm. #], ifnull(A.LastName, ifnull(PM.LastName, '')) || ', ' || trim(ifnull(A.FirstName, "
+    "ifnull(PM.FirstName, '')) || ' ' || "
+    "ifnull(A.MiddleName, ifnull(PM.MiddleName, ''))) AS [Patient Name], CASE WHEN M.MemberNumber IS NULL "
+    "THEN '' ELSE "
     "ifnull(M.LastName, '') || ', ' || trim(ifnull(M.FirstName, '') || ' ' || ifnull(M.MiddleName, '')) END "
     "AS [Member Name]");
 
@@ -99,7 +101,8 @@ db::Recordset transmittedClaims(db::Connection& c, const db::Params& args, bool 
     db::Params params{day.toString(Qt::ISODate), day.addDays(1).toString(Qt::ISODate),
                       db::argument(args, 3).toInt(), transmittalArg(args, 4)};
     QString sql = QStringLiteral(
-                      "SELECT %1, ifnull(A.%2, '') AS TransmittalNum FROM Medicare.tbMedPatient A "
+                      "SELECT %1, ifnull(A.%2, '') AS TransmittalNum FROM Medicare.tbMedPatient A LEFT JOIN "
+                      "Patient_Data.tbMaster PM ON PM.HospNum = A.HospNum "
                       "LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = A.MemberNumber ")
                       .arg(kListNames, QLatin1String(number));
     QString where = QStringLiteral(
@@ -152,13 +155,16 @@ db::Recordset sp_Medic_UpdateQOTransmittal(db::Connection& c, const db::Params& 
 db::Recordset claimsReady(db::Connection& c, const db::Params& args, bool refiled, bool byPeriod,
                           bool byCaseType) {
     QString sql = QStringLiteral(
-        "SELECT '' AS Marker, A.IDNum AS IdNum, ifnull(A.LastName, '') || ', ' || trim(ifnull(A.FirstName, "
+        "SELECT '' AS Marker, A.IDNum AS IdNum, ifnull(A.LastName, ifnull(PM.LastName, '')) || ', ' || "
+        "trim(ifnull(A.FirstName, "
         "'') || ' ' || "
-        "ifnull(A.MiddleName, '')) AS PatientName, ifnull(strftime('%m/%d/%Y', A.AdmDate), '') || CASE WHEN "
+        "ifnull(A.MiddleName, ifnull(PM.MiddleName, ''))) AS PatientName, ifnull(strftime('%m/%d/%Y', "
+        "A.AdmDate), '') || CASE WHEN "
         "A.DcrDate IS NULL THEN '' ELSE ' - ' || strftime('%m/%d/%Y', A.DcrDate) END AS ConfinementDate, "
         "ifnull(A.MemberNumber, '') AS "
         "MemberNumber, "
-        "'0' AS Status FROM Medicare.tbMedPatient A JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum "
+        "'0' AS Status FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = "
+        "A.HospNum JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum "
         "LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum WHERE ");
     sql += refiled ? QStringLiteral("ifnull(A.isTagRTH, 0) = 1 AND ifnull(A.TagRefiled, 0) = 0")
                    : QStringLiteral("ifnull(A.TagTransmittal, 0) = 0");
@@ -198,13 +204,16 @@ db::Recordset transmittalListByBatch(db::Connection& c, const db::Params& args, 
                       db::argument(args, 2).toInt(), transmittalArg(args, 3), transmittalArg(args, 4)};
     QString sql =
         QStringLiteral(
-            "SELECT '' AS Mark, A.IDNum, ifnull(A.LastName, '') || ', ' || trim(ifnull(A.FirstName, '') || "
-            "' ' || ifnull(A.MiddleName, '')) AS PatientName, ifnull(strftime('%m/%d/%Y', A.AdmDate), '') "
+            "SELECT '' AS Mark, A.IDNum, ifnull(A.LastName, ifnull(PM.LastName, '')) || ', ' || "
+            "trim(ifnull(A.FirstName, ifnull(PM.FirstName, '')) || "
+            "' ' || ifnull(A.MiddleName, ifnull(PM.MiddleName, ''))) AS PatientName, "
+            "ifnull(strftime('%m/%d/%Y', A.AdmDate), '') "
             "|| CASE WHEN A.DcrDate IS NULL THEN '' ELSE ' - ' || strftime('%m/%d/%Y', A.DcrDate) END AS "
             "Confinement, ifnull(A.MemberNumber, '') AS MemberNumber, CASE WHEN M.MemberNumber IS NULL "
             "THEN '' ELSE ifnull(M.LastName, '') || ', ' || trim(ifnull(M.FirstName, '') || ' ' || "
             "ifnull(M.MiddleName, '')) END AS MemberName, ifnull(P.CaseType, '') AS CaseType, "
             "ifnull(A.TrackingNumber, '') AS TrackingNumber, '' AS Voluntary FROM Medicare.tbMedPatient A "
+            "LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = A.HospNum "
             "LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = A.MemberNumber "
             "LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum "
             "LEFT JOIN Medicare.tbMedPackage P ON P.PackageID = D.PackageID "
@@ -232,7 +241,8 @@ db::Recordset Medic_TBDotsTransmittalList(db::Connection& c, const db::Params& a
     const QDate day = db::argument(args, 0).toDate();
     return c.query(
         QStringLiteral(
-            "SELECT %1 FROM Medicare.tbMedPatient A LEFT JOIN Medicare.tbMedMember M ON "
+            "SELECT %1 FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = "
+            "A.HospNum LEFT JOIN Medicare.tbMedMember M ON "
             "M.MemberNumber = A.MemberNumber WHERE ifnull(A.isTBDotsPatient, 0) = 1 AND "
             "A.TagTransmittal = 1 AND A.TransDate >= ? AND A.TransDate < ? ORDER BY A.TransDate, A.IDNum")
             .arg(kListNames),
@@ -250,8 +260,10 @@ db::Recordset Medic_GetClaimsTransmitted(db::Connection& c, const db::Params& ar
     const int kind = transmittalArg(args, 2).toInt();
     const QString type = transmittalArg(args, 3);
     const QString names = QStringLiteral(
-        "A.IDNum AS [Adm. #], ifnull(A.LastName, '') || ', ' || trim(ifnull(A.FirstName, '') || ' ' || "
-        "ifnull(A.MiddleName, '')) AS [Patient Name], CASE WHEN M.MemberNumber IS NULL THEN '' ELSE "
+        "A.IDNum AS [Adm. #], ifnull(A.LastName, ifnull(PM.LastName, '')) || ', ' || "
+        "trim(ifnull(A.FirstName, ifnull(PM.FirstName, '')) || ' ' || "
+        "ifnull(A.MiddleName, ifnull(PM.MiddleName, ''))) AS [Patient Name], CASE WHEN M.MemberNumber IS "
+        "NULL THEN '' ELSE "
         "ifnull(M.LastName, '') || ', ' || trim(ifnull(M.FirstName, '') || ' ' || ifnull(M.MiddleName, '')) "
         "END AS "
         "[Member Name], ifnull(A.MemberNumber, '') AS [Member Number], ifnull(strftime('%m/%d/%Y', "
@@ -265,7 +277,8 @@ db::Recordset Medic_GetClaimsTransmitted(db::Connection& c, const db::Params& ar
             "A.PHICReceived END), '') AS [PHIC Received], CASE WHEN ifnull(CASE WHEN A.TagRefiled = 1 "
             "THEN A.PHICRefiledReceived ELSE A.PHICReceived END, '') = '' THEN '0' ELSE '1' END AS Received");
     sql += QStringLiteral(
-        " FROM Medicare.tbMedPatient A LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = "
+        " FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = A.HospNum LEFT "
+        "JOIN Medicare.tbMedMember M ON M.MemberNumber = "
         "A.MemberNumber LEFT JOIN Medicare.tbmedtype T ON CAST(T.code AS TEXT) = A.MemberType ");
     db::Params params{start.toString(Qt::ISODate), end.addDays(1).toString(Qt::ISODate)};
     if (kind == 2 || kind == 4)
@@ -284,10 +297,55 @@ db::Recordset Medic_GetClaimsTransmitted(db::Connection& c, const db::Params& ar
                    QStringLiteral("Medic_GetClaimsTransmitted"));
 }
 
+// The status of the claims transmitted in a period: admission number, transmittal date, the date
+// the insurer's payment was posted, the date it received the claim, the reason of a return.
+db::Recordset Medic_ClaimStatus(db::Connection& c, const db::Params& args) {
+    const QDate start = db::argument(args, 0).toDate();
+    const QDate end = db::argument(args, 1).toDate();
+    return c.query(
+        QStringLiteral(
+            "SELECT A.IDNum AS [Adm. Number], ifnull(strftime('%m/%d/%Y', A.TransDate), '') AS [Transmital "
+            "Date], "
+            "ifnull((SELECT strftime('%m/%d/%Y', min(P.DatePaid)) FROM Medicare.tbMedPayment P WHERE P.IDNum "
+            "= "
+            "A.IDNum), '') AS [Processed Date], ifnull(strftime('%m/%d/%Y', A.PHICReceived), '') AS "
+            "[PHIC Received Date], CASE WHEN A.isTagRTH = 1 THEN ifnull(A.RTHRemarks, '') ELSE '' END AS "
+            "[Reason Denied] FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = "
+            "A.HospNum WHERE A.TagTransmittal = 1 AND A.TransDate >= ? "
+            "AND "
+            "A.TransDate < ? ORDER BY A.TransDate, A.IDNum"),
+        {start.toString(Qt::ISODate), end.addDays(1).toString(Qt::ISODate)},
+        QStringLiteral("Medic_ClaimStatus"));
+}
+
+// Adds the quality objectives of one month (its first day given) to tbmedQO: per member type,
+// the claims discharged in the month, those transmitted, and those transmitted within 30 days of
+// their discharge.
+db::Recordset MedicRep_GenerateQualityObjective(db::Connection& c, const db::Params& args) {
+    const QDate month = db::argument(args, 0).toDate();
+    const QDate first(month.year(), month.month(), 1);
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbmedQO (QOMonth, MemberType, MemberTypeName, Discharged, "
+            "Transmitted, OnTime, TargetDays) SELECT ?1, ifnull(A.MemberType, '1'), ifnull(T.Name, ''), "
+            "count(*), sum(CASE WHEN A.TagTransmittal = 1 THEN 1 ELSE 0 END), sum(CASE WHEN "
+            "A.TagTransmittal = 1 AND julianday(A.TransDate) - julianday(A.DcrDate) <= 30 THEN 1 ELSE 0 "
+            "END), 30 FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = "
+            "A.HospNum LEFT JOIN Medicare.tbmedtype T ON CAST(T.code AS "
+            "TEXT) = ifnull(A.MemberType, '1') WHERE A.DcrDate >= ?1 AND A.DcrDate < ?2 GROUP BY "
+            "ifnull(A.MemberType, '1')"),
+        {first.toString(Qt::ISODate), first.addMonths(1).toString(Qt::ISODate)},
+        QStringLiteral("MedicRep_GenerateQualityObjective"));
+    return {};
+}
+
 }  // namespace
 
 void registerTransmittalProcedures(db::ProcedureRegistry& registry) {
     registerEClaimsProcedures(registry);
+    registry.add(QStringLiteral("Medicare.Medic_ClaimStatus"), Medic_ClaimStatus);
+    registry.add(QStringLiteral("Medicare.MedicRep_GenerateQualityObjective"),
+                 MedicRep_GenerateQualityObjective);
     registry.add(QStringLiteral("Medicare.Medic_GetClaimsTransmitted"), Medic_GetClaimsTransmitted);
     registry.add(QStringLiteral("Medicare.Medic_TBDotsTransmittalList"), Medic_TBDotsTransmittalList);
     registry.add(QStringLiteral("Medicare.Medic_TransmittalListByBatch"),

@@ -412,6 +412,18 @@ void tagReceived(const QStringList& idNums, const QDateTime& received) {
     t.commit();
 }
 
+void generateQualityObjectives(const QList<QDate>& months, const std::function<void(int)>& progress) {
+    db::Connection& c = shared::conn();
+    db::Transaction t(c);
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbmedQO"), {}, QStringLiteral("frmGenerateQO"));
+    int done = 0;
+    for (const QDate& month : months) {
+        c.call(QStringLiteral("Medicare..MedicRep_GenerateQualityObjective"), {month});
+        if (progress) progress(++done);
+    }
+    t.commit();
+}
+
 void recordQualityObjective(const QStringList& idNums, const QString& userName, const QDate& date) {
     db::Connection& c = shared::conn();
     db::Transaction t(c);

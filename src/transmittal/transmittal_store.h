@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -148,6 +149,10 @@ db::Recordset claimsTransmitted(int kind, const QDate& start, const QDate& end,
 // Records the date the insurer received each claim: a refiled claim's date alone, a first
 // filing's date and time. All or none.
 void tagReceived(const QStringList& idNums, const QDateTime& received);
+
+// Empties the quality-objective work table and fills it month by month, all or nothing; progress
+// is told after each month.
+void generateQualityObjectives(const QList<QDate>& months, const std::function<void(int)>& progress);
 
 // The quality-objective stage of a transmitted claim.
 void recordQualityObjective(const QStringList& idNums, const QString& userName, const QDate& date);

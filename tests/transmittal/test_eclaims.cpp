@@ -196,9 +196,6 @@ TEST_F(EClaimsFileTest, RefusalsWriteNoFileAndLeaveTheCounter) {
 }
 
 TEST_F(EClaimsFileTest, TheWindowListsTheDatesCaseRateTransmittalsAndWritesThePickedOne) {
-    db().execute(
-        "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES "
-        "('H1', 'SANTOS', 'MARIA', 'REYES')");
     context().programFolder = program_.path();
     auto& w = frmXML::instance();
     w.setMedicType(0);

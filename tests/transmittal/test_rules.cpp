@@ -174,3 +174,18 @@ TEST(TransmittalLists, EveryWorkListHasACondition) {
     EXPECT_TRUE(workListCondition("", 0, 1, false).startsWith("ifnull(Casetype, '1') = '1'"));
     EXPECT_TRUE(workListCondition("", 2, 1, true).startsWith("ifnull(PackageID, '1') <> '1'"));
 }
+
+TEST(TransmittalQualityObjective, MonthsRunAcrossYears) {
+    const auto months = [](QDate a, QDate b) {
+        QStringList out;
+        for (const QDate& d : qualityObjectiveMonths(a, b)) out << d.toString("MM/dd/yyyy");
+        return out;
+    };
+    EXPECT_EQ(months(QDate(2013, 3, 15), QDate(2013, 5, 2)),
+              (QStringList{"03/01/2013", "04/01/2013", "05/01/2013"}));
+    EXPECT_EQ(months(QDate(2013, 3, 31), QDate(2013, 3, 1)), (QStringList{"03/01/2013"}));
+    EXPECT_EQ(months(QDate(2013, 11, 1), QDate(2014, 2, 1)),
+              (QStringList{"11/01/2013", "12/01/2013", "01/01/2014", "02/01/2014"}));
+    EXPECT_EQ(months(QDate(2013, 1, 1), QDate(2014, 12, 1)).size(), 24);
+    EXPECT_TRUE(months(QDate(2014, 5, 1), QDate(2014, 4, 30)).isEmpty());
+}

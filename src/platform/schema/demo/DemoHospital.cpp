@@ -834,6 +834,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoOutPatient(conn, options, summary);
     writeDemoAdjustments(conn, options);
     writeDemoAllocation(conn, options);
+    writeDemoTransmittals(conn, options);
     t.commit();
     summary.charges += bill.count() + printLines;
     return summary;
