@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "TransmittalSite.h"
+#include "TransmittalWidgets.h"
 #include "frmTransmittalReport.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
@@ -110,13 +111,8 @@ void frmForTransmittal::buildUi() {
     }
     fraSubType->hide();
 
-    grdForTransmittal = new QTableWidget(0, 6, this);
-    grdForTransmittal->setObjectName(QStringLiteral("grdForTransmittal"));
-    grdForTransmittal->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdForTransmittal->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdForTransmittal->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdForTransmittal->verticalHeader()->hide();
-    grdForTransmittal->verticalHeader()->setDefaultSectionSize(grdForTransmittal->fontMetrics().height() + 6);
+    grdForTransmittal = newListGrid("grdForTransmittal", this);
+    grdForTransmittal->setColumnCount(6);
     connect(grdForTransmittal, &QTableWidget::cellClicked, this,
             [this](int row) { grdForTransmittal_Click(row); });
 

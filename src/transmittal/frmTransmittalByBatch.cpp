@@ -18,6 +18,7 @@
 #include "TransmittalLetter.h"
 #include "TransmittalRules.h"
 #include "TransmittalSite.h"
+#include "TransmittalWidgets.h"
 #include "batch_store.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
@@ -35,13 +36,8 @@ constexpr int kBatchCheckColumn = 2;
 constexpr int kClaimCheckColumn = 6;
 
 QTableWidget* batchGrid(const char* name, QWidget* parent) {
-    auto* grid = new QTableWidget(0, 3, parent);
-    grid->setObjectName(QLatin1String(name));
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* grid = newListGrid(name, parent);
+    grid->setColumnCount(3);
     return grid;
 }
 

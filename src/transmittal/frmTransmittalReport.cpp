@@ -2,14 +2,12 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,7 +40,7 @@ QRadioButton* optionButton(const QString& caption, const char* name, int index, 
 
 }  // namespace
 
-frmTransmittalReport::frmTransmittalReport(QWidget* parent) : QDialog(parent) {
+frmTransmittalReport::frmTransmittalReport(QWidget* parent) : TransmittalEntryDialog(parent) {
     setObjectName(QStringLiteral("frmTransmittalReport"));
     setWindowTitle(QStringLiteral("Transmittal Report"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -58,7 +56,6 @@ frmTransmittalReport& frmTransmittalReport::instance() {
 void frmTransmittalReport::buildUi() {
     auto* fraAdm = new QGroupBox(QStringLiteral("&1. Admission No. Entry"), this);
     txtAdmNum = named(new QLineEdit(fraAdm), "txtAdmNum");
-    txtAdmNum->installEventFilter(this);
     new shared::UpperCaseTyping(*txtAdmNum);
     cmdAdd = named(new QPushButton(QStringLiteral("&Add"), fraAdm), "cmdAdd");
     auto* admRow = new QHBoxLayout(fraAdm);
@@ -83,14 +80,8 @@ void frmTransmittalReport::buildUi() {
     top->addWidget(fraType, 2);
 
     auto* fraClaims = new QGroupBox(QStringLiteral("&2. Claims for Transmittal"), this);
-    flexMSHEntry = named(new QTableWidget(fraClaims), "flexMSHEntry");
-    flexMSHEntry->setSelectionBehavior(QAbstractItemView::SelectRows);
-    flexMSHEntry->setSelectionMode(QAbstractItemView::SingleSelection);
-    flexMSHEntry->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    flexMSHEntry->verticalHeader()->hide();
-    flexMSHEntry->verticalHeader()->setDefaultSectionSize(flexMSHEntry->fontMetrics().height() + 6);
+    flexMSHEntry = newListGrid("flexMSHEntry", fraClaims);
     flexMSHEntry->setMinimumSize(620, 300);
-    flexMSHEntry->installEventFilter(this);
     chkOutRight = named(new QCheckBox(QStringLiteral("Outright Deduction"), fraClaims), "chkOutRight");
     chkDirect = named(new QCheckBox(QStringLiteral("Direct Filing"), fraClaims), "chkDirect");
     chkRefiled = named(new QCheckBox(QStringLiteral("Refiled"), fraClaims), "chkRefiled");
@@ -207,6 +198,7 @@ void frmTransmittalReport::buildUi() {
     cmdGenerateNew->hide();
     fraSubType->hide();
     setEmptyLayout(false);
+    watchEntry(txtAdmNum, flexMSHEntry);
 }
 
 void frmTransmittalReport::connectHandlers() {
@@ -330,7 +322,7 @@ void frmTransmittalReport::setEmptyLayout(bool layoutB) {
         flexMSHEntry->setColumnWidth(6, flexMSHEntry->width() / 8);
     }
     flexMSHEntry->horizontalHeader()->setStretchLastSection(false);
-    numberRows();
+    numberGridRows(*flexMSHEntry);
 }
 
 void frmTransmittalReport::ClearGrid() { setEmptyLayout(false); }
@@ -348,24 +340,13 @@ void frmTransmittalReport::bindList(const db::Recordset& rows, int keptColumns) 
             flexMSHEntry->setItem(r, c + 1, new QTableWidgetItem(rows.at(r, c).toText()));
     // What lies past the names is the list's working data.
     for (int c = 4; c <= columns; ++c) flexMSHEntry->setColumnHidden(c, true);
-    numberRows();
+    numberGridRows(*flexMSHEntry);
 }
 
-void frmTransmittalReport::numberRows() {
-    for (int r = 0; r < flexMSHEntry->rowCount(); ++r) {
-        auto* item = new QTableWidgetItem(QString::number(r + 1));
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        flexMSHEntry->setItem(r, 0, item);
-    }
-}
-
-void frmTransmittalReport::RowNumber() { numberRows(); }
+void frmTransmittalReport::RowNumber() { numberGridRows(*flexMSHEntry); }
 
 int frmTransmittalReport::SearchFromList(const QString& idNum) const {
-    const QString wanted = idNum.trimmed();
-    for (int r = 0; r < flexMSHEntry->rowCount(); ++r)
-        if (shared::cellText(*flexMSHEntry, r, 1).trimmed() == wanted && !wanted.isEmpty()) return r + 1;
-    return 0;
+    return gridRowOf(*flexMSHEntry, idNum);
 }
 
 int frmTransmittalReport::GetRow(const QString& idNum) {
@@ -422,13 +403,17 @@ void frmTransmittalReport::LoadList(const QDate& date, const QString&, bool) {
     cmdDelete->setEnabled(false);
 }
 
-void frmTransmittalReport::optCaseType_Click(int mode) {
-    if (loading_) return;
+void frmTransmittalReport::startList(int mode) {
     cmdForTransmittal->setEnabled(true);
     strBatchState = QStringLiteral("NEW");
     ClearGrid();
     cmdGenerate->setEnabled(true);
     TransmittalListMode = mode;
+}
+
+void frmTransmittalReport::optCaseType_Click(int mode) {
+    if (loading_) return;
+    startList(mode);
     if (mode == 2) {
         cmdForTransmittal->setEnabled(false);
         LoadList(dpTransDate->date(), memberTypeNumber(kind()), chkRefiled->isChecked());
@@ -438,16 +423,12 @@ void frmTransmittalReport::optCaseType_Click(int mode) {
     cmdGenerateXML->setEnabled(false);
     const db::Recordset rows = workList(kind(), mode, chkAlphabetically->isChecked(), false);
     if (!rows.isEmpty()) bindList(rows, 0);
-    numberRows();
+    numberGridRows(*flexMSHEntry);
 }
 
 void frmTransmittalReport::optTransType_Click(int mode) {
     if (loading_) return;
-    cmdForTransmittal->setEnabled(true);
-    strBatchState = QStringLiteral("NEW");
-    ClearGrid();
-    cmdGenerate->setEnabled(true);
-    TransmittalListMode = mode;
+    startList(mode);
     const bool plainZurb = currentSite() == QLatin1String("ZURB") && cmbType->currentIndex() + 1 == 3;
     if (mode == 1 || plainZurb) {
         optAll[3]->setAutoExclusive(false);
@@ -462,7 +443,7 @@ void frmTransmittalReport::optTransType_Click(int mode) {
         ClearGrid();
         bindList(rows, 0);
     }
-    numberRows();
+    numberGridRows(*flexMSHEntry);
 }
 
 void frmTransmittalReport::cmbType_Click() {
@@ -516,40 +497,6 @@ void frmTransmittalReport::reload() { optCaseType_Click(TransmittalListMode); }
 void frmTransmittalReport::clearEntry() {
     txtAdmNum->clear();
     txtAdmNum->setFocus();
-}
-
-// ---- Keys and closing.
-
-bool frmTransmittalReport::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtAdmNum && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cmdAdd_Click();
-            return true;
-        }
-    }
-    if (watched == flexMSHEntry && event->type() == QEvent::FocusIn) updateButtons();
-    return QDialog::eventFilter(watched, event);
-}
-
-void frmTransmittalReport::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void frmTransmittalReport::closeEvent(QCloseEvent* event) {
-    if (!blnCloseWithoutAsking &&
-        ui::msgBox(QStringLiteral("Are sure to close Transmittal Report windows?"), ui::Buttons::YesNo,
-                   QStringLiteral("MESSAGE"), ui::Icon::Question) == ui::Answer::No) {
-        event->ignore();
-        return;
-    }
-    blnCloseWithoutAsking = false;
-    event->accept();
-    QDialog::closeEvent(event);
 }
 
 void frmTransmittalReport::cmdClose_Click() {

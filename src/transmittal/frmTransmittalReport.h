@@ -4,6 +4,7 @@
 #include <array>
 
 #include "TransmittalRules.h"
+#include "TransmittalWidgets.h"
 #include "platform/db/Recordset.h"
 
 class QCheckBox;
@@ -21,7 +22,7 @@ namespace transmittal {
 // and sees the claims already transmitted on it. List and options (this file), adding and
 // removing claims (frmTransmittalReport_add.cpp), generation and letters
 // (frmTransmittalReport_generate.cpp).
-class frmTransmittalReport : public QDialog {
+class frmTransmittalReport : public TransmittalEntryDialog {
     Q_OBJECT
   public:
     explicit frmTransmittalReport(QWidget* parent = nullptr);
@@ -92,16 +93,14 @@ class frmTransmittalReport : public QDialog {
     void cmdClose_Click();
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void entryConfirmed() override { cmdAdd_Click(); }
+    void gridFocused() override { updateButtons(); }
 
   private:
     void buildUi();
     void connectHandlers();
     void setEmptyLayout(bool layoutB);
     void bindList(const db::Recordset& rows, int keptColumns);
-    void numberRows();
     void updateButtons();
     void cmbType_Click();
     void optAll_Click(int index);
@@ -120,6 +119,10 @@ class frmTransmittalReport : public QDialog {
     // message.
     bool kindMatches(const QString& number);
     bool groupAccepts(const QString& number, bool typed);
+    // The I.P./O.P. check and the empty list: false after the refusal's message.
+    bool listAccepted(const TransmittalKind& k, const QStringList& ids);
+    // What every re-listing starts with, for a list mode.
+    void startList(int mode);
     // Requests the letter of the listed claims and shows it.
     void showLetter(bool tentative, const QString& letterNumber);
     // Closes this window and hands the date's batches to the transmittal-by-batch window.
@@ -129,7 +132,6 @@ class frmTransmittalReport : public QDialog {
     QString strIndexNumber;
     QString strTransmittalNum;
     bool blnListHasRows = false;
-    bool blnCloseWithoutAsking = false;
     bool loading_ = false;
 };
 

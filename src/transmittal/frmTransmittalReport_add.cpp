@@ -234,7 +234,7 @@ void frmTransmittalReport::AddForTransmittal() {
     }
     if (adding) {
         flexMSHEntry->setRowCount(flexMSHEntry->rowCount() + 1);
-        numberRows();
+        numberGridRows(*flexMSHEntry);
         flexMSHEntry->setCurrentCell(flexMSHEntry->rowCount() - 1, 1);
     }
     txtAdmNum->clear();
@@ -265,7 +265,7 @@ void frmTransmittalReport::cmdDelete_Click() {
         return;
     }
     flexMSHEntry->removeRow(row);
-    numberRows();
+    numberGridRows(*flexMSHEntry);
 }
 
 void frmTransmittalReport::cmdClear_Click() {

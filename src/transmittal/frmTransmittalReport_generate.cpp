@@ -53,21 +53,28 @@ void frmTransmittalReport::showLetter(bool tentative, const QString& letterNumbe
     showTransmittalLetter(r);
 }
 
-void frmTransmittalReport::cmdGenerate_Click() {
-    const TransmittalKind k = kind();
-    const QStringList ids = listedIdNums();
-    const QString employee = shared::app().userSession().EmployeeCode();
-    // The refusals come before anything is drawn or written.
+bool frmTransmittalReport::listAccepted(const TransmittalKind& k, const QStringList& ids) {
     if ((k.patientOption == 1 && letterCount(2, ids) > 0) ||
         (k.patientOption == 2 && letterCount(1, ids) > 0)) {
         ui::msgBox(QStringLiteral("Data entered does not match"));
-        return;
+        return false;
     }
     if (letterCount(0, ids) == 0) {
         ui::msgBox(QStringLiteral("There are not entries."), ui::Buttons::Ok, QStringLiteral("MESSAGE"),
                    ui::Icon::Information);
         txtAdmNum->setFocus();
-        optTransType_Click(TransmittalListMode);
+        return false;
+    }
+    return true;
+}
+
+void frmTransmittalReport::cmdGenerate_Click() {
+    const TransmittalKind k = kind();
+    const QStringList ids = listedIdNums();
+    const QString employee = shared::app().userSession().EmployeeCode();
+    // The refusals come before anything is drawn or written.
+    if (!listAccepted(k, ids)) {
+        if (letterCount(0, ids) == 0) optTransType_Click(TransmittalListMode);
         return;
     }
     GenerationRequest request;
@@ -121,17 +128,7 @@ void frmTransmittalReport::cmdGenerate_Click() {
 void frmTransmittalReport::cmdGenerateNew_Click() {
     const TransmittalKind k = kind();
     const QStringList ids = listedIdNums();
-    if ((k.patientOption == 1 && letterCount(2, ids) > 0) ||
-        (k.patientOption == 2 && letterCount(1, ids) > 0)) {
-        ui::msgBox(QStringLiteral("Data entered does not match"));
-        return;
-    }
-    if (letterCount(0, ids) == 0) {
-        ui::msgBox(QStringLiteral("There are not entries."), ui::Buttons::Ok, QStringLiteral("MESSAGE"),
-                   ui::Icon::Information);
-        txtAdmNum->setFocus();
-        return;
-    }
+    if (!listAccepted(k, ids)) return;
     GenerationRequest request;
     request.kind = k;
     request.date = dpTransDate->date();

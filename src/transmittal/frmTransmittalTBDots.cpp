@@ -1,11 +1,8 @@
 #include "frmTransmittalTBDots.h"
 
-#include <QCloseEvent>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -24,13 +21,12 @@
 
 namespace transmittal {
 
-frmTransmittalTBDots::frmTransmittalTBDots(QWidget* parent) : QDialog(parent) {
+frmTransmittalTBDots::frmTransmittalTBDots(QWidget* parent) : TransmittalEntryDialog(parent) {
     setObjectName(QStringLiteral("frmTransmittalTBDots"));
     setWindowTitle(QStringLiteral("Transmittal Report for TB-Dots Patient"));
     auto* fraAdm = new QGroupBox(QStringLiteral("&1. Admission No. Entry"), this);
     txtAdmNum = new QLineEdit(fraAdm);
     txtAdmNum->setObjectName(QStringLiteral("txtAdmNum"));
-    txtAdmNum->installEventFilter(this);
     new shared::UpperCaseTyping(*txtAdmNum);
     cmdAdd = new QPushButton(QStringLiteral("&Add"), fraAdm);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
@@ -47,15 +43,8 @@ frmTransmittalTBDots::frmTransmittalTBDots(QWidget* parent) : QDialog(parent) {
     top->addWidget(fraAdm, 2);
     top->addWidget(fraDate, 1);
     auto* fraClaims = new QGroupBox(QStringLiteral("&2. Claims for Transmittal"), this);
-    flexMSHEntry = new QTableWidget(fraClaims);
-    flexMSHEntry->setObjectName(QStringLiteral("flexMSHEntry"));
-    flexMSHEntry->setSelectionBehavior(QAbstractItemView::SelectRows);
-    flexMSHEntry->setSelectionMode(QAbstractItemView::SingleSelection);
-    flexMSHEntry->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    flexMSHEntry->verticalHeader()->hide();
-    flexMSHEntry->verticalHeader()->setDefaultSectionSize(flexMSHEntry->fontMetrics().height() + 6);
+    flexMSHEntry = newListGrid("flexMSHEntry", fraClaims);
     flexMSHEntry->setMinimumSize(600, 280);
-    flexMSHEntry->installEventFilter(this);
     cmdDelete = new QPushButton(QStringLiteral("&Delete"), fraClaims);
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
     auto* claims = new QVBoxLayout(fraClaims);
@@ -88,6 +77,7 @@ frmTransmittalTBDots::frmTransmittalTBDots(QWidget* parent) : QDialog(parent) {
     connect(flexMSHEntry, &QTableWidget::currentCellChanged, this, &frmTransmittalTBDots::updateButtons);
     connect(flexMSHEntry, &QTableWidget::cellClicked, this, &frmTransmittalTBDots::updateButtons);
     ClearGrid();
+    watchEntry(txtAdmNum, flexMSHEntry);
 }
 
 frmTransmittalTBDots& frmTransmittalTBDots::instance() {
@@ -123,15 +113,7 @@ void frmTransmittalTBDots::ClearGrid() {
     flexMSHEntry->setColumnWidth(2, tenth * 7 / 2);
     flexMSHEntry->setColumnWidth(3, tenth * 7 / 2);
     flexMSHEntry->setColumnHidden(4, true);
-    numberRows();
-}
-
-void frmTransmittalTBDots::numberRows() {
-    for (int r = 0; r < flexMSHEntry->rowCount(); ++r) {
-        auto* item = new QTableWidgetItem(QString::number(r + 1));
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        flexMSHEntry->setItem(r, 0, item);
-    }
+    numberGridRows(*flexMSHEntry);
 }
 
 void frmTransmittalTBDots::LoadList(const QDate& date) {
@@ -144,7 +126,7 @@ void frmTransmittalTBDots::LoadList(const QDate& date) {
             for (int c = 0; c < std::min(4, rows.columnCount()); ++c)
                 flexMSHEntry->setItem(r, c + 1, new QTableWidgetItem(rows.at(r, c).toText()));
     }
-    numberRows();
+    numberGridRows(*flexMSHEntry);
     flexMSHEntry->setCurrentCell(flexMSHEntry->rowCount() - 1, 1);
     flexMSHEntry->setUpdatesEnabled(true);
     cmdAdd->setText(QStringLiteral("&Add"));
@@ -152,10 +134,7 @@ void frmTransmittalTBDots::LoadList(const QDate& date) {
 }
 
 int frmTransmittalTBDots::SearchFromList(const QString& idNum) const {
-    const QString wanted = idNum.trimmed();
-    for (int r = 0; r < flexMSHEntry->rowCount(); ++r)
-        if (!wanted.isEmpty() && shared::cellText(*flexMSHEntry, r, 1).trimmed() == wanted) return r + 1;
-    return 0;
+    return gridRowOf(*flexMSHEntry, idNum);
 }
 
 bool frmTransmittalTBDots::isTBDotsPatient(const QString& idNum) const {
@@ -213,7 +192,7 @@ void frmTransmittalTBDots::AddPatientToGrid() {
         flexMSHEntry->setItem(row, 1, new QTableWidgetItem(claim.IdNum));
         flexMSHEntry->setItem(row, 2, new QTableWidgetItem(claim.PatientName()));
         flexMSHEntry->setRowCount(row + 2);
-        numberRows();
+        numberGridRows(*flexMSHEntry);
         flexMSHEntry->setCurrentCell(row + 1, 1);
         txtAdmNum->clear();
         txtAdmNum->setFocus();
@@ -242,7 +221,7 @@ void frmTransmittalTBDots::cmdDelete_Click() {
         return;
     }
     flexMSHEntry->removeRow(row);
-    numberRows();
+    numberGridRows(*flexMSHEntry);
 }
 
 void frmTransmittalTBDots::cmdGenerate_Click() {
@@ -278,35 +257,6 @@ void frmTransmittalTBDots::cmdGenerate_Click() {
     } catch (const db::DbError& e) {
         ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Exclamation);
     }
-}
-
-bool frmTransmittalTBDots::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtAdmNum && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cmdAdd_Click();
-            return true;
-        }
-    }
-    if (watched == flexMSHEntry && event->type() == QEvent::FocusIn) updateButtons();
-    return QDialog::eventFilter(watched, event);
-}
-
-void frmTransmittalTBDots::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void frmTransmittalTBDots::closeEvent(QCloseEvent* event) {
-    if (ui::msgBox(QStringLiteral("Are sure to close Transmittal Report windows?"), ui::Buttons::YesNo,
-                   QStringLiteral("MESSAGE"), ui::Icon::Question) != ui::Answer::Yes) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }
 
 }  // namespace transmittal

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "TransmittalWidgets.h"
 
 class QDateEdit;
 class QLineEdit;
@@ -11,7 +11,7 @@ namespace transmittal {
 
 // "Transmittal Report for TB-Dots Patient": the TB-DOTS claims of a transmittal date and their
 // letter. Claims added by hand are only listed until the letter is generated.
-class frmTransmittalTBDots : public QDialog {
+class frmTransmittalTBDots : public TransmittalEntryDialog {
     Q_OBJECT
   public:
     explicit frmTransmittalTBDots(QWidget* parent = nullptr);
@@ -40,12 +40,10 @@ class frmTransmittalTBDots : public QDialog {
     void cmdGenerate_Click();
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void entryConfirmed() override { cmdAdd_Click(); }
+    void gridFocused() override { updateButtons(); }
 
   private:
-    void numberRows();
     void updateButtons();
     void refuse(const QString& message);
     bool loading_ = false;

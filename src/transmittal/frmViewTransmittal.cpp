@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "TransmittalSite.h"
+#include "TransmittalWidgets.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
@@ -28,17 +29,6 @@ namespace {
 constexpr int kReceivedColumn = 8;
 constexpr int kSelectedColumn = 9;
 const QColor kSelectionColour(247, 216, 157);
-
-QTableWidget* claimsGridOf(const char* name, QWidget* parent) {
-    auto* grid = new QTableWidget(parent);
-    grid->setObjectName(QLatin1String(name));
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return grid;
-}
 
 QDateEdit* dateOf(const char* name, QWidget* parent) {
     auto* d = new QDateEdit(parent);
@@ -75,7 +65,7 @@ QWidget* viewTab(QComboBox*& type, QDateEdit*& from, QDateEdit*& to, QPushButton
     to = dateOf(*suffix ? "dtpDate4" : "dtpDate5", tab);
     search = new QPushButton(QStringLiteral("Search"), tab);
     search->setObjectName(QStringLiteral("cmdSearch%1").arg(QLatin1String(suffix)));
-    grid = claimsGridOf(*suffix ? "grdUntransmit" : "grdTransmit", tab);
+    grid = newListGrid(*suffix ? "grdUntransmit" : "grdTransmit", tab);
     box = new QLineEdit(tab);
     box->setObjectName(QStringLiteral("txtSearch%1").arg(QLatin1String(suffix)));
     new shared::UpperCaseTyping(*box);
@@ -123,7 +113,7 @@ frmViewTransmittal::frmViewTransmittal(QWidget* parent) : QDialog(parent) {
     dtpDate3 = dateOf("dtpDate3", tab);
     cmdSearch3 = new QPushButton(QStringLiteral("..."), tab);
     cmdSearch3->setObjectName(QStringLiteral("cmdSearch3"));
-    grdPHICReceived = claimsGridOf("grdPHICReceived", tab);
+    grdPHICReceived = newListGrid("grdPHICReceived", tab);
     chkSelectAll = new QCheckBox(QStringLiteral("Select All"), tab);
     chkSelectAll->setObjectName(QStringLiteral("chkSelectAll"));
     chkShow = new QCheckBox(QStringLiteral("Show Already Received"), tab);

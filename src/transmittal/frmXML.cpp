@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "EClaimsXml.h"
+#include "TransmittalWidgets.h"
 #include "eclaims_store.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
@@ -19,16 +20,11 @@ namespace transmittal {
 namespace {
 
 QTableWidget* listGrid(const char* name, const QStringList& headers, QWidget* parent) {
-    auto* grid = new QTableWidget(0, headers.size(), parent);
-    grid->setObjectName(QLatin1String(name));
+    auto* grid = newListGrid(name, parent);
+    grid->setColumnCount(static_cast<int>(headers.size()));
     grid->setHorizontalHeaderLabels(headers);
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid->horizontalHeader()->setStretchLastSection(true);
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return grid;
 }
 

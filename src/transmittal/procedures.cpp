@@ -20,6 +20,21 @@ const QString kListNames = QStringLiteral(
     "ifnull(M.LastName, '') || ', ' || trim(ifnull(M.FirstName, '') || ' ' || ifnull(M.MiddleName, '')) END "
     "AS [Member Name]");
 
+// The claims of the member type (argument 1) and, when given, the member sub-type (argument
+// subTypeArg); at the case-type sites those of the case type's operation group.
+QString typeCondition(const db::Params& args, bool byCaseType, std::size_t subTypeArg, db::Params& params) {
+    if (byCaseType)
+        return QStringLiteral(" AND ") +
+               operationGroupCondition(countGroup(db::argument(args, 1).toInt() - 1));
+    QString condition = QStringLiteral(" AND A.MemberType = ?");
+    params.push_back(transmittalArg(args, 1));
+    if (args.size() > subTypeArg) {
+        condition += QStringLiteral(" AND ifnull(A.TransMemberType, '') = ?");
+        params.push_back(transmittalArg(args, subTypeArg));
+    }
+    return condition;
+}
+
 // Tags a claim for a transmittal (or a refiling) of the date: flag, date and time, batch and batch
 // type; the claim no longer waits in the batch work list.
 db::Recordset Medic_UpdateTransmittal(db::Connection& c, const db::Params& args) {
@@ -109,20 +124,11 @@ db::Recordset transmittedClaims(db::Connection& c, const db::Params& args, bool 
                         "WHERE A.%1 = 1 AND A.%2 >= ? AND A.%2 < ? AND ifnull(A.%3, 1) = ? AND "
                         "ifnull(A.BatchType, 'O') = ?")
                         .arg(QLatin1String(tag), QLatin1String(date), QLatin1String(batch));
-    if (byCaseType) {
+    if (byCaseType)
         sql += QStringLiteral(
             "LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum "
             "LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum ");
-        where +=
-            QStringLiteral(" AND ") + operationGroupCondition(countGroup(db::argument(args, 1).toInt() - 1));
-    } else {
-        where += QStringLiteral(" AND A.MemberType = ?");
-        params.push_back(transmittalArg(args, 1));
-        if (args.size() > 5) {
-            where += QStringLiteral(" AND ifnull(A.TransMemberType, '') = ?");
-            params.push_back(transmittalArg(args, 5));
-        }
-    }
+    where += typeCondition(args, byCaseType, 5, params);
     const bool byName = transmittalArg(args, 2) == QLatin1String("0");
     sql += where +
            (byName ? QStringLiteral(" ORDER BY [Patient Name], A.IDNum")
@@ -221,17 +227,7 @@ db::Recordset transmittalListByBatch(db::Connection& c, const db::Params& args, 
             "WHERE A.%1 = 1 AND A.%2 >= ? AND A.%2 < ? AND ifnull(A.%3, 1) = ? AND "
             "ifnull(A.BatchType, 'O') = ? AND ifnull(A.%4, '') = ?")
             .arg(QLatin1String(tag), QLatin1String(date), QLatin1String(batch), QLatin1String(number));
-    if (byCaseType) {
-        sql +=
-            QStringLiteral(" AND ") + operationGroupCondition(countGroup(db::argument(args, 1).toInt() - 1));
-    } else {
-        sql += QStringLiteral(" AND A.MemberType = ?");
-        params.push_back(transmittalArg(args, 1));
-        if (args.size() > 6) {
-            sql += QStringLiteral(" AND ifnull(A.TransMemberType, '') = ?");
-            params.push_back(transmittalArg(args, 6));
-        }
-    }
+    sql += typeCondition(args, byCaseType, 6, params);
     return c.query(sql + QStringLiteral(" ORDER BY PatientName, A.IDNum"), params,
                    QStringLiteral("Medic_TransmittalListByBatch"));
 }
