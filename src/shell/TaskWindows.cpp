@@ -24,6 +24,7 @@
 #include "rights/frmUserSetting.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
+#include "transmittal/eclaims_store.h"
 #include "transmittal/frmTransmittalReport.h"
 #include "transmittal/frmTransmittalTBDots.h"
 #include "transmittal/frmViewTransmittal.h"
@@ -150,7 +151,7 @@ void showTransmittalReport() {
 void showTransmittalTBDots() {
     guarded([] { transmittal::frmTransmittalTBDots::instance().Show(); });
 }
-void InitializeXML() { notAvailable(QStringLiteral("The patient XML file")); }
+void InitializeXML() { transmittal::InitializeXML(); }
 void showPettyCash() { notAvailable(QStringLiteral("The petty cash voucher")); }
 void showMemberAccount() { notAvailable(QStringLiteral("The member's previous availments")); }
 void showPatientAccount(const std::optional<QString>&) {

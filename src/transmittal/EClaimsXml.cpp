@@ -81,6 +81,124 @@ const Attribute kDrugs[] = {{"pPurchaseDate", "PurchaseDate"}, {"pDrugCode", "Dr
                             {"pBrandName", "BrandName"},       {"pPreparation", "Preparation"},
                             {"pQuantity", "DRGQuantity"}};
 
+// The tables only the Patient XML file has.
+const Attribute kCaseRate1[] = {{"pCaseRateCode", "ACRCaseRateCode1"},
+                                {"pICDCode", "ACRICDCode1"},
+                                {"pRVSCode", "ACRRVSCode1"},
+                                {"pCaseRateAmount", "ACRCaseRateAmount1"}};
+const Attribute kCaseRate2[] = {{"pCaseRateCode", "ACRCaseRateCode2"},
+                                {"pICDCode", "ACRICDCode2"},
+                                {"pRVSCode", "ACRRVSCode2"},
+                                {"pCaseRateAmount", "ACRCaseRateAmount2"}};
+const Attribute kSessions[] = {{"HEMODIALYSIS", "HEMOSessionDate"},
+                               {"CHEMOTHERAPY", "CHEMOSessionDate"},
+                               {"PeritonealDialysis", "PeritonealSessionDate"},
+                               {"Radiotheraphy-LINAC", "RadioLINACSessionDate"},
+                               {"Radiotheraphy-COBALT", "RadioCOBALTSessionDate"},
+                               {"BloodTransfusion", "BloodSessionDate"},
+                               {"Brachytherapy", "BrachySessionDate"},
+                               {"SimpleDebridement", "SDebrimentSessionDate"}};
+const Attribute kMCP[] = {{"pCheckUpDate1", "MCPCheckUpDate1"},
+                          {"pCheckUpDate2", "MCPCheckUpDate2"},
+                          {"pCheckUpDate3", "MCPCheckUpDate3"},
+                          {"pCheckUpDate4", "MCPCheckUpDate4"}};
+const Attribute kTBDots[] = {{"pTBType", "TBType"}, {"pNTPCardNo", "NTPCardNo"}};
+const Attribute kABP[] = {{"pDay0ARV", "Day0ARV"},     {"pDay3ARV", "Day3ARV"},
+                          {"pDay7ARV", "Day7ARV"},     {"pRIG", "RIG"},
+                          {"pABPOthers", "ABPOthers"}, {"pABPSpecify", "ABPSpecify"}};
+const Attribute kNCP[] = {{"pEssentialNewbornCare", "EssentialNewbornCare"},
+                          {"pNewbornHearingScreeningTest", "NewbornHearingScreeningTest"},
+                          {"pNewbornScreeningTest", "NewbornScreeningTest"},
+                          {"pFilterCardNo", "FilterCardNo"}};
+const Attribute kEssential[] = {{"pDrying", "Drying"},
+                                {"pSkinToSkin", "SkinToSkin"},
+                                {"pCordClamping", "CordClamping"},
+                                {"pProphylaxis", "Prophylaxis"},
+                                {"pWeighing", "Weighing"},
+                                {"pVitaminK", "VitaminK"},
+                                {"pBCG", "BCG"},
+                                {"pNonSeparation", "NonSeparation"},
+                                {"pHepatitisB", "HepatitisB"}};
+const Attribute kFees[] = {{"pTotalActualCharges", "TotalActualCharges"},
+                           {"pDiscount", "Discount"},
+                           {"pDodaruzudeBenefit", "DodaruzudeBenefit"},
+                           {"pTotalAmount", "TotalAmount"},
+                           {"pMemberPatient", "MemberPatient"},
+                           {"pHMO", "HMO"},
+                           {"pOthers", "Others"}};
+const Attribute kZBenefit[] = {{"pZBenefitCode", "ZBenefitCode"}, {"pPreAuthDate", "PreAuthDate"}};
+const Attribute kCF3Old[] = {{"pChiefComplaint", "ChiefComplaint"},
+                             {"pBriefHistory", "BriefHistory"},
+                             {"pCourseWard", "CourseWard"},
+                             {"pPertinentFindings", "PertinentFindings"}};
+const Attribute kPhysicalExam[] = {{"pBP", "BP"},
+                                   {"pCR", "CR"},
+                                   {"pRR", "RR"},
+                                   {"pTemp", "Temp"},
+                                   {"pHEENT", "HEENT"},
+                                   {"pChestLungs", "ChestLungs"},
+                                   {"pCVS", "CVS"},
+                                   {"pAbdomen", "Abdomen"},
+                                   {"pGUIE", "GUIE"},
+                                   {"SkinExtremities", "SkinExtremities"},
+                                   {"pNeuroExam", "NeuroExam"}};
+const Attribute kPrenatal[] = {{"pPrenatalConsultation", "PrenatalConsultation"},
+                               {"pMCPOrientation", "MCPOrientation"},
+                               {"pExpectedDeliveryDate", "ExpectedDeliveryDate"}};
+const Attribute kClinicalHistory[] = {{"pVitalSigns", "VitalSigns"},
+                                      {"pPregnancyLowRisk", "PregnancyLowRisk"},
+                                      {"pLMP", "LMP"},
+                                      {"pMenarcheAge", "MenarcheAge"},
+                                      {"pObstetricG", "ObstetricG"},
+                                      {"pObstetricP", "ObstetricP"},
+                                      {"pObstetric_T", "Obstetric_T"},
+                                      {"pObstetric_P", "Obstetric_P"},
+                                      {"pObstetric_A", "Obstetric_A"},
+                                      {"pObstetric_L", "Obstetric_L"}};
+const Attribute kObstetric[] = {{"pMultiplePregnancy", "MultiplePregnancy"},
+                                {"pOvarianCyst", "OvarianCyst"},
+                                {"pMyomaUteri", "MyomaUteri"},
+                                {"pPlacentaPrevia", "PlacentaPrevia"},
+                                {"pMiscarriages", "Miscarriages"},
+                                {"pStillBirth", "StillBirth"},
+                                {"pPreEclampsia", "PreEclampsia"},
+                                {"pEclampsia", "Eclampsia"},
+                                {"pPrematureContraction", "PrematureContraction"}};
+const Attribute kMediSurg[] = {{"pHypertension", "Hypertension"},
+                               {"pHeartDisease", "HeartDisease"},
+                               {"pDiabetes", "Diabetes"},
+                               {"pThyroidDisaster", "ThyroidDisaster"},
+                               {"pObesity", "Obesity"},
+                               {"pAsthma", "Asthma"},
+                               {"pEpilepsy", "Epilepsy"},
+                               {"pRenalDisease", "RenalDisease"},
+                               {"pBleedingDisorders", "BleedingDisorders"},
+                               {"pPreviousCS", "PreviousCS"},
+                               {"pUterineMyomectomy", "UterineMyomectomy"}};
+const Attribute kConsultation[] = {{"pVisitDate", "VisitDate"},
+                                   {"pAOGWeeks", "AOGWeeks"},
+                                   {"pWeight", "Weight"},
+                                   {"pCardiacRate", "CardiacRate"},
+                                   {"pRespiratoryRate", "RespiratoryRate"},
+                                   {"pBloodPressure", "BloodPressure"},
+                                   {"pTemperature", "Temperature"}};
+const Attribute kExaminations[] = {{"pDiagnosticDate", "DiagnosticDate"},
+                                   {"pDiagnosticType", "DiagnosticType"},
+                                   {"pDiagnosticName", "DiagnosticName"},
+                                   {"pQuantity", "XLOQuantity"}};
+const Attribute kReceipt[] = {{"pCompanyName", "CompanyName"},
+                              {"pCompanyTIN", "CompanyTIN"},
+                              {"pBIRPermitNumber", "BIRPermitNumber"},
+                              {"pReceiptNumber", "ReceiptNumber"},
+                              {"pReceiptDate", "ReceiptDate"},
+                              {"pVATExemptSale", "VATExemptSale"},
+                              {"pVAT", "VAT"},
+                              {"pTotal", "Total"}};
+const Attribute kReceiptItem[] = {{"pQuantity", "ITEMQuantity"},
+                                  {"pUnitPrice", "ITEMUnitPrice"},
+                                  {"pDescription", "ITEMDescription"},
+                                  {"pAmount", "ITEMAmount"}};
+
 bool xmlCanCarry(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();
@@ -124,6 +242,11 @@ class ClaimWriter {
         int next = 0;
         for (const Attribute& a : table)
             attribute(a.name, *a.column ? text(rs, row, a.column) : computed.value(next++));
+    }
+    // The attributes of a table whose columns carry a prefix ("HCI" + "Discount").
+    template <std::size_t N>
+    void prefixed(const Attribute (&table)[N], const char* prefix) {
+        for (const Attribute& a : table) attribute(a.name, main((QByteArray(prefix) + a.column).constData()));
     }
     QString claimKey() const { return main("ClaimNumber").isEmpty() ? main("PxID") : main("ClaimNumber"); }
 
@@ -284,6 +407,144 @@ void writeEClaimsDocument(QIODevice& device, const QString& xmlNumber, const db:
     xml.writeEndDocument();
     if (xml.hasError())
         throw EClaimsError(QStringLiteral("The eClaims file could not be written: ") + device.errorString());
+}
+
+void writePatientXmlDocument(QIODevice& device, const db::Recordset& claims, const SubListReader& subList) {
+    QXmlStreamWriter xml(&device);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("data"));
+    const auto empty = [&](const char* name) { xml.writeEmptyElement(QLatin1String(name)); };
+    const auto start = [&](const char* name) { xml.writeStartElement(QLatin1String(name)); };
+    for (int r = 0; r < claims.recordCount(); ++r) {
+        ClaimWriter w(xml, claims, r);
+        const QString pxId = w.main("PxID");
+        const auto eachRow = [&](int list, const char* element, const auto& table) {
+            const db::Recordset rows = subList(pxId, list);
+            for (int i = 0; i < rows.recordCount(); ++i) {
+                empty(element);
+                w.attributes(table, rows, i);
+            }
+        };
+        start("eClaims");
+        w.attributes(kEClaims, claims, r);
+        start("eTransmittal");
+        w.attribute("pHospitalTransmittalNo", w.main("TransmittalNum"));
+        w.attribute("pTotalClaims", w.main("TotalClaims"));
+        start("CLAIM");
+        w.attributes(kClaim, claims, r);
+        empty("CF1");
+        w.attributes(kCF1, claims, r,
+                     {xmlPersonSuffix(w.main("MemberFirstName"), w.main("MemberLastName")),
+                      xmlPersonSuffix(w.main("PatientFirstName"), w.main("PatientLastName"))});
+        start("CF2");
+        w.attributes(kCF2, claims, r);
+        start("Diagnosis");
+        w.attribute("pAdmissionDiagnosis", w.main("AdmissionDiagnosis"));
+        start("DISCHARGE");
+        w.attribute("pDischargeDiagnosis", w.main("FirstDischargeDiagnosis"));
+        const db::Recordset icd = subList(pxId, 1);
+        for (int i = 0; i < icd.recordCount(); ++i) {
+            empty("ICDCODE");
+            w.attribute("pICDCode", w.text(icd, i, "ICDCode"));
+        }
+        eachRow(2, "RVSCODES", kRVSCodes);
+        xml.writeEndElement();  // DISCHARGE
+        start("DISCHARGE");
+        w.attribute("pDischargeDiagnosis", w.main("SecondDischargeDiagnosis"));
+        xml.writeEndElement();
+        xml.writeEndElement();  // Diagnosis
+        start("SPECIAL");
+        start("PROCEDURES");
+        for (const Attribute& session : kSessions) {
+            start(session.name);
+            empty("SESSIONS");
+            w.attribute("pSessionDate", w.main(session.column));
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();  // PROCEDURES
+        empty("MCP");
+        w.attributes(kMCP, claims, r);
+        empty("TBDots");
+        w.attributes(kTBDots, claims, r);
+        empty("ABP");
+        w.attributes(kABP, claims, r);
+        start("NCP");
+        w.attributes(kNCP, claims, r);
+        empty("ESSENTIAL");
+        w.attributes(kEssential, claims, r);
+        xml.writeEndElement();  // NCP
+        xml.writeEndElement();  // SPECIAL
+        const db::Recordset doctors = subList(pxId, 3);
+        for (int i = 0; i < doctors.recordCount(); ++i) {
+            empty("PROFESSIONALS");
+            w.attributes(kProfessionals, doctors, i,
+                         {xmlPersonSuffix(w.text(doctors, i, "DoctorFirstName"),
+                                          w.text(doctors, i, "Doctorlastname"))});
+        }
+        start("CONSUMPTION");
+        w.attribute("pEnoughBenefits", w.main("EnoughBenefits"));
+        empty("BENEFITS");
+        w.attributes(kBenefits, claims, r);
+        empty("HCIFEES");
+        w.prefixed(kFees, "HCI");
+        empty("PROFFEES");
+        w.prefixed(kFees, "PF");
+        empty("PURCHASES");
+        w.attributes(kPurchases, claims, r);
+        xml.writeEndElement();  // CONSUMPTION
+        xml.writeEndElement();  // CF2
+        start("ALLCASERATE");
+        const db::Recordset rates = subList(pxId, 4);
+        for (int i = 0; i < rates.recordCount(); ++i) {
+            empty("CASERATE");
+            w.attributes(kCaseRate1, rates, i);
+            empty("CASERATE");
+            w.attributes(kCaseRate2, rates, i);
+        }
+        xml.writeEndElement();  // ALLCASERATE
+        start("ZBENEFIT");
+        w.attributes(kZBenefit, claims, r);
+        xml.writeEndElement();
+        start("CF3");
+        start("CF3_OLD");
+        w.attributes(kCF3Old, claims, r);
+        empty("PHEX");
+        w.attributes(kPhysicalExam, claims, r);
+        start("MATERNITY");
+        start("PRENATAL");
+        w.attributes(kPrenatal, claims, r);
+        empty("CLINICALHIST");
+        w.attributes(kClinicalHistory, claims, r);
+        empty("OBSTETRIC");
+        w.attributes(kObstetric, claims, r);
+        empty("MEDISURG");
+        w.attributes(kMediSurg, claims, r);
+        eachRow(5, "CONSULTATION", kConsultation);
+        xml.writeEndElement();  // PRENATAL
+        xml.writeEndElement();  // MATERNITY
+        xml.writeEndElement();  // CF3_OLD
+        xml.writeEndElement();  // CF3
+        start("PARTICULARS");
+        eachRow(6, "DRGMED", kDrugs);
+        eachRow(7, "XLSO", kExaminations);
+        xml.writeEndElement();  // PARTICULARS
+        start("RECEIPTS");
+        start("RECEIPT");
+        w.attributes(kReceipt, claims, r);
+        empty("ITEM");
+        w.attributes(kReceiptItem, claims, r);
+        xml.writeEndElement();  // RECEIPT
+        xml.writeEndElement();  // RECEIPTS
+        xml.writeEndElement();  // CLAIM
+        xml.writeEndElement();  // eTransmittal
+        xml.writeEndElement();  // eClaims
+    }
+    xml.writeEndElement();  // data
+    xml.writeEndDocument();
+    if (xml.hasError())
+        throw EClaimsError(QStringLiteral("The Patient XML file could not be written: ") +
+                           device.errorString());
 }
 
 }  // namespace transmittal

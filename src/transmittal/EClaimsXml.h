@@ -44,6 +44,12 @@ using SubListReader = std::function<db::Recordset(const QString& pxId, int listC
 void writeEClaimsDocument(QIODevice& device, const QString& xmlNumber, const db::Recordset& claims,
                           const SubListReader& subList);
 
+// Writes the Patient XML document of a transmittal's claims (one row per claim, with its eClaims
+// account, transmittal number and the clinical, maternity and receipt columns), UTF-8. Lists 1 to 7
+// of each claim give its codes, procedures, professionals, case rates, consultations, drugs and
+// examinations. Throws EClaimsError as writeEClaimsDocument does.
+void writePatientXmlDocument(QIODevice& device, const db::Recordset& claims, const SubListReader& subList);
+
 // The insurer's address of the statement of account attached to every claim.
 extern const char* const kEClaimsDocumentUrl;
 

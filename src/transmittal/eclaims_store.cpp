@@ -5,6 +5,7 @@
 
 #include "EClaimsXml.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
 
 namespace transmittal {
@@ -73,6 +74,43 @@ EClaimsFile writeEClaimsFile(const QString& programFolder, const QString& transm
             QStringLiteral("The file %1 cannot be written: %2").arg(file.path, out.errorString()));
     t.commit();
     return file;
+}
+
+QString writePatientXmlFile(const QString& programFolder, const QString& transmittalNum) {
+    db::Connection& c = shared::conn();
+    const db::Recordset claims = c.call(QStringLiteral("Medicare..MedicRep_PatientXML"), {transmittalNum});
+    if (claims.isEmpty())
+        throw EClaimsError(QStringLiteral("Transmittal %1 has no claims; no Patient XML file was written.")
+                               .arg(transmittalNum));
+    const QString path = QDir(programFolder).filePath(QStringLiteral("TransmitalXML.xml"));
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        throw EClaimsError(QStringLiteral("The file %1 cannot be written: %2").arg(path, out.errorString()));
+    writePatientXmlDocument(out, claims, [&c](const QString& pxId, int code) {
+        return c.call(QStringLiteral("Medicare..MedicRep_PatientXML_Multiple"),
+                      {pxId, QString::number(code)});
+    });
+    if (!out.commit())
+        throw EClaimsError(QStringLiteral("The file %1 cannot be written: %2").arg(path, out.errorString()));
+    return path;
+}
+
+void InitializeXML() {
+    const std::optional<QString> transmittal = ui::inputBox(
+        QStringLiteral("Transmittal number of the claims to write:"), QStringLiteral("Patient XML File"));
+    if (!transmittal || transmittal->trimmed().isEmpty()) return;
+    try {
+        writePatientXmlFile(shared::app().programFolder, transmittal->trimmed());
+    } catch (const EClaimsError& e) {
+        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("Transmittal Report"), ui::Icon::Critical);
+        return;
+    } catch (const db::DbError& e) {
+        ui::msgBox(QStringLiteral("No Patient XML file was written:\n") + e.describe(), ui::Buttons::Ok,
+                   QStringLiteral("Transmittal Report"), ui::Icon::Critical);
+        return;
+    }
+    ui::msgBox(QStringLiteral("Record Saved !!!     "), ui::Buttons::Ok, QStringLiteral("Transmittal Report"),
+               ui::Icon::Information);
 }
 
 }  // namespace transmittal

@@ -22,4 +22,13 @@ struct EClaimsFile {
 // folder that cannot be written) or db::DbError; the counter is then unchanged.
 EClaimsFile writeEClaimsFile(const QString& programFolder, const QString& transmittalNum);
 
+// Writes the Patient XML file of a transmittal's claims, TransmitalXML.xml in the program's folder,
+// whole or not at all; answers its path. Throws EClaimsError (no claims, a value the file cannot
+// carry, a folder that cannot be written) or db::DbError.
+QString writePatientXmlFile(const QString& programFolder, const QString& transmittalNum);
+
+// The main window's "Patient XML File": asks for the transmittal, writes its file and tells the
+// clerk what came of it.
+void InitializeXML();
+
 }  // namespace transmittal

@@ -11,7 +11,8 @@ namespace {
 db::Recordset MedicRep_PatientXML(db::Connection& c, const db::Params& args) {
     return c.query(
         QStringLiteral(
-            "SELECT A.IDNum AS PxID, H.eClaimsUserName AS UserName, H.eClaimsPassword AS UserPassword, "
+            "SELECT A.IDNum AS PxID, A.TransmittalNum, 'N' AS EnoughBenefits, H.eClaimsUserName AS UserName, "
+            "H.eClaimsPassword AS UserPassword, "
             "H.HospitalCode, H.HospitalEmail, (SELECT count(*) FROM Medicare.tbMedPatient T WHERE "
             "T.TransmittalNum = "
             "?1) AS TotalClaims, A.IDNum AS ClaimNumber, ifnull(A.TrackingNumber, '') AS TrackingNumber, "

@@ -217,3 +217,34 @@ TEST_F(EClaimsFileTest, TheWindowListsTheDatesCaseRateTransmittalsAndWritesThePi
     w.Form_Load();
     EXPECT_FALSE(w.cmdGenerateXML->isEnabled());
 }
+
+TEST_F(EClaimsFileTest, ThePatientXmlFileHoldsTheAskedTransmittalsClaimsWhole) {
+    context().programFolder = program_.path();
+    testing_support::ScriptedResponder responder;
+    responder.expectInput("Transmittal number", QStringLiteral("125"));
+    responder.expectMessage("Record Saved !!!", ui::Answer::Ok, "Transmittal Report");
+    transmittal::InitializeXML();
+    QFile file(program_.filePath("TransmitalXML.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QMap<QString, QString> attributes;
+    const QStringList elements = elementsOf(file.readAll(), &attributes);
+    EXPECT_EQ(elements.count("eClaims"), 2);
+    EXPECT_EQ(attributes["eTransmittal.pHospitalTransmittalNo"], "125");
+    EXPECT_EQ(attributes["PHEX.SkinExtremities"], "");
+    EXPECT_TRUE(attributes.contains("ZBENEFIT.pZBenefitCode"));
+    // Every claim block carries the whole second half, in the insurer's order; a case rate gives
+    // two CASERATE lines.
+    const int zBenefit = elements.indexOf("ZBENEFIT");
+    EXPECT_EQ(elements.mid(elements.indexOf("ALLCASERATE"), 16),
+              (QStringList{"ALLCASERATE", "CASERATE", "CASERATE", "ZBENEFIT", "CF3", "CF3_OLD", "PHEX",
+                           "MATERNITY", "PRENATAL", "CLINICALHIST", "OBSTETRIC", "MEDISURG", "PARTICULARS",
+                           "RECEIPTS", "RECEIPT", "ITEM"}));
+    EXPECT_GT(zBenefit, elements.indexOf("CONSUMPTION"));
+    EXPECT_EQ(elements.mid(elements.indexOf("PROCEDURES"), 3),
+              (QStringList{"PROCEDURES", "HEMODIALYSIS", "SESSIONS"}));
+    // A transmittal without claims writes no file over the last one.
+    responder.expectInput("Transmittal number", QStringLiteral("999"));
+    responder.expectMessage("has no claims");
+    transmittal::InitializeXML();
+    EXPECT_TRUE(QFile::exists(program_.filePath("TransmitalXML.xml")));
+}
