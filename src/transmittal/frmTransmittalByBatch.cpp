@@ -128,7 +128,7 @@ void frmTransmittalByBatch::buildUi() {
     (new QVBoxLayout(fraList))->addWidget(grdTransmittalList);
     auto* tab0Layout = new QHBoxLayout(tab0);
     tab0Layout->addWidget(fraBatch, 1);
-    tab0Layout->addWidget(fraList, 5);
+    tab0Layout->addWidget(fraList, 3);
     tabTransmittal->addTab(tab0, QStringLiteral("For Transmittal"));
     auto* tab1 = new QWidget(tabTransmittal);
     auto* fraBatch2 = new QGroupBox(QStringLiteral("Transmittal Number"), tab1);
@@ -141,7 +141,7 @@ void frmTransmittalByBatch::buildUi() {
     cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
     auto* lists1 = new QHBoxLayout;
     lists1->addWidget(fraBatch2, 1);
-    lists1->addWidget(fraList2, 5);
+    lists1->addWidget(fraList2, 3);
     auto* hint = new QHBoxLayout;
     hint->addWidget(
         new QLabel(QStringLiteral("Mark check the batch number and the patient if you want to allocate "

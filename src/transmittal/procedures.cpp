@@ -117,7 +117,8 @@ db::Recordset transmittedClaims(db::Connection& c, const db::Params& args, bool 
                       db::argument(args, 3).toInt(), transmittalArg(args, 4)};
     QString sql = QStringLiteral(
                       "SELECT %1, ifnull(A.%2, '') AS TransmittalNum FROM Medicare.tbMedPatient A LEFT JOIN "
-                      "Patient_Data.tbMaster PM ON PM.HospNum = A.HospNum "
+                      "Patient_Data.tbMaster PM ON PM.HospNum = A.HospNum LEFT JOIN Patient_Data.tbPatient "
+                      "VI ON VI.IDNum = A.IDNum LEFT JOIN Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum "
                       "LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = A.MemberNumber ")
                       .arg(kListNames, QLatin1String(number));
     QString where = QStringLiteral(
@@ -165,12 +166,14 @@ db::Recordset claimsReady(db::Connection& c, const db::Params& args, bool refile
         "trim(ifnull(A.FirstName, "
         "'') || ' ' || "
         "ifnull(A.MiddleName, ifnull(PM.MiddleName, ''))) AS PatientName, ifnull(strftime('%m/%d/%Y', "
-        "A.AdmDate), '') || CASE WHEN "
-        "A.DcrDate IS NULL THEN '' ELSE ' - ' || strftime('%m/%d/%Y', A.DcrDate) END AS ConfinementDate, "
+        "coalesce(A.AdmDate, VI.AdmDate, VO.AdmDate)), '') || CASE WHEN "
+        "coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate) IS NULL THEN '' ELSE ' - ' || strftime('%m/%d/%Y', "
+        "coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate)) END AS ConfinementDate, "
         "ifnull(A.MemberNumber, '') AS "
         "MemberNumber, "
         "'0' AS Status FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = "
-        "A.HospNum JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum "
+        "A.HospNum LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = A.IDNum LEFT JOIN "
+        "Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum "
         "LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum WHERE ");
     sql += refiled ? QStringLiteral("ifnull(A.isTagRTH, 0) = 1 AND ifnull(A.TagRefiled, 0) = 0")
                    : QStringLiteral("ifnull(A.TagTransmittal, 0) = 0");
@@ -183,7 +186,9 @@ db::Recordset claimsReady(db::Connection& c, const db::Params& args, bool refile
         params.push_back(transmittalArg(args, 0));
     }
     if (byPeriod) {
-        sql += QStringLiteral(" AND A.DcrDate >= ? AND A.DcrDate < ?");
+        sql += QStringLiteral(
+            " AND coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate) >= ? AND coalesce(A.DcrDate, VI.DcrDate, "
+            "VO.DcrDate) < ?");
         params.push_back(db::argument(args, 1).toDate().toString(Qt::ISODate));
         params.push_back(db::argument(args, 2).toDate().addDays(1).toString(Qt::ISODate));
     } else if (args.size() > 1 && !db::argument(args, 1).toText().isEmpty() &&
@@ -213,13 +218,15 @@ db::Recordset transmittalListByBatch(db::Connection& c, const db::Params& args, 
             "SELECT '' AS Mark, A.IDNum, ifnull(A.LastName, ifnull(PM.LastName, '')) || ', ' || "
             "trim(ifnull(A.FirstName, ifnull(PM.FirstName, '')) || "
             "' ' || ifnull(A.MiddleName, ifnull(PM.MiddleName, ''))) AS PatientName, "
-            "ifnull(strftime('%m/%d/%Y', A.AdmDate), '') "
-            "|| CASE WHEN A.DcrDate IS NULL THEN '' ELSE ' - ' || strftime('%m/%d/%Y', A.DcrDate) END AS "
+            "ifnull(strftime('%m/%d/%Y', coalesce(A.AdmDate, VI.AdmDate, VO.AdmDate)), '') "
+            "|| CASE WHEN coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate) IS NULL THEN '' ELSE ' - ' || "
+            "strftime('%m/%d/%Y', coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate)) END AS "
             "Confinement, ifnull(A.MemberNumber, '') AS MemberNumber, CASE WHEN M.MemberNumber IS NULL "
             "THEN '' ELSE ifnull(M.LastName, '') || ', ' || trim(ifnull(M.FirstName, '') || ' ' || "
             "ifnull(M.MiddleName, '')) END AS MemberName, ifnull(P.CaseType, '') AS CaseType, "
             "ifnull(A.TrackingNumber, '') AS TrackingNumber, '' AS Voluntary FROM Medicare.tbMedPatient A "
-            "LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = A.HospNum "
+            "LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = A.HospNum LEFT JOIN Patient_Data.tbPatient "
+            "VI ON VI.IDNum = A.IDNum LEFT JOIN Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum "
             "LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = A.MemberNumber "
             "LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum "
             "LEFT JOIN Medicare.tbMedPackage P ON P.PackageID = D.PackageID "
@@ -238,7 +245,8 @@ db::Recordset Medic_TBDotsTransmittalList(db::Connection& c, const db::Params& a
     return c.query(
         QStringLiteral(
             "SELECT %1 FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = "
-            "A.HospNum LEFT JOIN Medicare.tbMedMember M ON "
+            "A.HospNum LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = A.IDNum LEFT JOIN "
+            "Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum LEFT JOIN Medicare.tbMedMember M ON "
             "M.MemberNumber = A.MemberNumber WHERE ifnull(A.isTBDotsPatient, 0) = 1 AND "
             "A.TagTransmittal = 1 AND A.TransDate >= ? AND A.TransDate < ? ORDER BY A.TransDate, A.IDNum")
             .arg(kListNames),
@@ -274,13 +282,16 @@ db::Recordset Medic_GetClaimsTransmitted(db::Connection& c, const db::Params& ar
             "THEN A.PHICRefiledReceived ELSE A.PHICReceived END, '') = '' THEN '0' ELSE '1' END AS Received");
     sql += QStringLiteral(
         " FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = A.HospNum LEFT "
+        "JOIN Patient_Data.tbPatient VI ON VI.IDNum = A.IDNum LEFT JOIN Patient_Data.tbOutPatient VO ON "
+        "VO.IDNum = A.IDNum LEFT "
         "JOIN Medicare.tbMedMember M ON M.MemberNumber = "
         "A.MemberNumber LEFT JOIN Medicare.tbmedtype T ON CAST(T.code AS TEXT) = A.MemberType ");
     db::Params params{start.toString(Qt::ISODate), end.addDays(1).toString(Qt::ISODate)};
     if (kind == 2 || kind == 4)
         sql += QStringLiteral(
             "WHERE ifnull(A.TagTransmittal, 0) = 0 AND EXISTS (SELECT 1 FROM Medicare.tbMedActual X "
-            "WHERE X.IDNum = A.IDNum) AND A.DcrDate >= ?1 AND A.DcrDate < ?2");
+            "WHERE X.IDNum = A.IDNum) AND coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate) >= ?1 AND "
+            "coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate) < ?2");
     else
         sql += QStringLiteral(
             "WHERE ((A.TagTransmittal = 1 AND A.TransDate >= ?1 AND A.TransDate < ?2) OR "
@@ -307,7 +318,9 @@ db::Recordset Medic_ClaimStatus(db::Connection& c, const db::Params& args) {
             "A.IDNum), '') AS [Processed Date], ifnull(strftime('%m/%d/%Y', A.PHICReceived), '') AS "
             "[PHIC Received Date], CASE WHEN A.isTagRTH = 1 THEN ifnull(A.RTHRemarks, '') ELSE '' END AS "
             "[Reason Denied] FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = "
-            "A.HospNum WHERE A.TagTransmittal = 1 AND A.TransDate >= ? "
+            "A.HospNum LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = A.IDNum LEFT JOIN "
+            "Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum WHERE A.TagTransmittal = 1 AND A.TransDate "
+            ">= ? "
             "AND "
             "A.TransDate < ? ORDER BY A.TransDate, A.IDNum"),
         {start.toString(Qt::ISODate), end.addDays(1).toString(Qt::ISODate)},
@@ -325,10 +338,14 @@ db::Recordset MedicRep_GenerateQualityObjective(db::Connection& c, const db::Par
             "INSERT INTO Medicare.tbmedQO (QOMonth, MemberType, MemberTypeName, Discharged, "
             "Transmitted, OnTime, TargetDays) SELECT ?1, ifnull(A.MemberType, '1'), ifnull(T.Name, ''), "
             "count(*), sum(CASE WHEN A.TagTransmittal = 1 THEN 1 ELSE 0 END), sum(CASE WHEN "
-            "A.TagTransmittal = 1 AND julianday(A.TransDate) - julianday(A.DcrDate) <= 30 THEN 1 ELSE 0 "
+            "A.TagTransmittal = 1 AND julianday(A.TransDate) - julianday(coalesce(A.DcrDate, VI.DcrDate, "
+            "VO.DcrDate)) <= 30 THEN 1 ELSE 0 "
             "END), 30 FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = "
-            "A.HospNum LEFT JOIN Medicare.tbmedtype T ON CAST(T.code AS "
-            "TEXT) = ifnull(A.MemberType, '1') WHERE A.DcrDate >= ?1 AND A.DcrDate < ?2 GROUP BY "
+            "A.HospNum LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = A.IDNum LEFT JOIN "
+            "Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum LEFT JOIN Medicare.tbmedtype T ON "
+            "CAST(T.code AS "
+            "TEXT) = ifnull(A.MemberType, '1') WHERE coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate) >= ?1 AND "
+            "coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate) < ?2 GROUP BY "
             "ifnull(A.MemberType, '1')"),
         {first.toString(Qt::ISODate), first.addMonths(1).toString(Qt::ISODate)},
         QStringLiteral("MedicRep_GenerateQualityObjective"));

@@ -16,8 +16,8 @@
 namespace transmittal_test {
 
 // A signed-in clerk over a fresh hospital with the transmittal procedures and a few claims:
-// in-patients 1001 (SSS, computed, case type 1, its name in the patient master only), 1002 (SSS,
-// O'BRIEN), 1003 (GSIS, PEÑA) and the out-patient 2001B (SSS). Today is the tests' fixed day.
+// in-patients 1001 (SSS, computed, case type 1, its name and dates in the hospital's records only), 1002
+// (SSS, O'BRIEN), 1003 (GSIS, PEÑA) and the out-patient 2001B (SSS). Today is the tests' fixed day.
 class TransmittalFixture : public testing_support::SignedIn {
   public:
     TransmittalFixture() {
@@ -34,7 +34,7 @@ class TransmittalFixture : public testing_support::SignedIn {
               ('1003', 'H3', '2024-03-02 08:00:00', '2024-03-06 10:00:00');
             INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate) VALUES ('2001B', 'H4', '2024-03-03 08:00:00');
             INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, MemberType, AdmDate) VALUES
-              ('1001', 'H1', NULL, NULL, NULL, '1', '2024-03-01 08:00:00'),
+              ('1001', 'H1', NULL, NULL, NULL, '1', NULL),
               ('1002', 'H2', 'O''BRIEN', 'ANA', '', '1', '2024-03-02 08:00:00'),
               ('1003', 'H3', 'PEÑA', 'JOSE', '', '2', '2024-03-02 08:00:00'),
               ('2001B', 'H4', 'LIM', 'ROSA', '', '1', '2024-03-03 08:00:00');
