@@ -81,7 +81,7 @@ const Attribute kDrugs[] = {{"pPurchaseDate", "PurchaseDate"}, {"pDrugCode", "Dr
                             {"pBrandName", "BrandName"},       {"pPreparation", "Preparation"},
                             {"pQuantity", "DRGQuantity"}};
 
-// The tables only the Patient XML file has.
+// The case rates of both files; then the tables only the Patient XML file has.
 const Attribute kCaseRate1[] = {{"pCaseRateCode", "ACRCaseRateCode1"},
                                 {"pICDCode", "ACRICDCode1"},
                                 {"pRVSCode", "ACRRVSCode1"},
@@ -368,17 +368,14 @@ void writeEClaimsDocument(QIODevice& device, const QString& xmlNumber, const db:
         xml.writeStartElement(QStringLiteral("ALLCASERATE"));
         const db::Recordset rates = subList(pxId, 4);
         for (int i = 0; i < rates.recordCount(); ++i) {
-            for (const char* n : {"1", "2"}) {
-                if (*n == '2' && !hasSecondCaseRate(rates.hasColumn(QStringLiteral("ACRCaseRateCode2"))
-                                                        ? rates.at(i, QStringLiteral("ACRCaseRateCode2"))
-                                                        : db::Value()))
-                    continue;
-                const auto col = [&](const char* name) { return QByteArray(name) + n; };
+            xml.writeEmptyElement(QStringLiteral("CASERATE"));
+            w.attributes(kCaseRate1, rates, i);
+            const db::Value second = rates.hasColumn(QStringLiteral("ACRCaseRateCode2"))
+                                         ? rates.at(i, QStringLiteral("ACRCaseRateCode2"))
+                                         : db::Value();
+            if (hasSecondCaseRate(second)) {
                 xml.writeEmptyElement(QStringLiteral("CASERATE"));
-                w.attribute("pCaseRateCode", w.text(rates, i, col("ACRCaseRateCode").constData()));
-                w.attribute("pICDCode", w.text(rates, i, col("ACRICDCode").constData()));
-                w.attribute("pRVSCode", w.text(rates, i, col("ACRRVSCode").constData()));
-                w.attribute("pCaseRateAmount", w.text(rates, i, col("ACRCaseRateAmount").constData()));
+                w.attributes(kCaseRate2, rates, i);
             }
         }
         if (!w.main("CataractPreAuth").isEmpty()) {
