@@ -294,8 +294,11 @@ db::Recordset Medic_GetClaimsTransmitted(db::Connection& c, const db::Params& ar
             "coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate) < ?2");
     else
         sql += QStringLiteral(
-            "WHERE ((A.TagTransmittal = 1 AND A.TransDate >= ?1 AND A.TransDate < ?2) OR "
-            "(A.TagRefiled = 1 AND A.RefiledDate >= ?1 AND A.RefiledDate < ?2))");
+            "WHERE A.IDNum IN (SELECT IDNum FROM Medicare.tbMedPatient WHERE TagTransmittal = 1 AND "
+            "TransDate >= ?1 "
+            "AND TransDate < ?2 UNION SELECT IDNum FROM Medicare.tbMedPatient WHERE TagRefiled = 1 AND "
+            "RefiledDate "
+            ">= ?1 AND RefiledDate < ?2)");
     if (!type.isEmpty() && type != QLatin1String("0")) {
         sql += QStringLiteral(" AND A.MemberType = ?3");
         params.push_back(type);
