@@ -77,14 +77,6 @@ QString memberSubType(const TransmittalKind& kind) {
 
 QString memberTypeNumber(const TransmittalKind& kind) { return QString::number(kind.typeIndex + 1); }
 
-bool isNumericIdNum(const QString& idNum) {
-    const QString t = idNum.trimmed();
-    if (t.isEmpty()) return false;
-    for (const QChar ch : t)
-        if (!ch.isDigit()) return false;
-    return true;
-}
-
 std::optional<NumberDraw> drawNumber(const TransmittalKind& kind, const CounterRow& counters, int serverYear,
                                      QString* error) {
     const auto bad = [&](const char* column) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/db/Value.h"
+#include "platform/hospital/AdmissionNumber.h"
 
 namespace transmittal {
 
@@ -39,7 +40,7 @@ QString memberSubType(const TransmittalKind& kind);
 QString memberTypeNumber(const TransmittalKind& kind);
 
 // In-patient admission numbers are digits only; out-patient and direct-filer numbers are not.
-bool isNumericIdNum(const QString& idNum);
+using hospital::isNumericIdNum;
 
 // ---- Numbering.
 
