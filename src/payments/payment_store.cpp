@@ -1,0 +1,324 @@
+#include "payment_store.h"
+
+#include <cmath>
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "shared/AppContext.h"
+#include "shared/BillingLookups.h"
+#include "shared/Format.h"
+#include "shared/HospitalComponents.h"
+
+namespace payments::store {
+
+using shared::conn;
+
+namespace {
+
+// A column of whole centavos as Money; 0 without a row.
+Money centavosIn(const db::Recordset& rs, const char* column) {
+    return rs.isEmpty() ? Money{} : Money::fromCentavos(std::llround(rs[QLatin1String(column)].toDouble()));
+}
+
+Money moneyIn(const db::Recordset& rs, int row, const char* column) {
+    return Money::fromPesos(rs.at(row, QLatin1String(column)).toDouble());
+}
+
+// One row of the payments' audit, written inside the action's transaction.
+struct AuditRow {
+    QString action;
+    QString idNum;
+    QString orNumber;
+    db::Value paymentOrder;
+    db::Value amountBefore, taxBefore, amountAfter, taxAfter;
+    QString detail;
+};
+
+void writeAudit(db::Connection& c, const Signoff& signoff, const AuditRow& row) {
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedPaymentAudit (ActionTime, EmployeeID, ApprovedBy, Action, "
+                       "IDNum, ORNumber, PaymentOrder, AmountBefore, TaxBefore, AmountAfter, TaxAfter, "
+                       "Detail) VALUES (getdate(), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {signoff.employee.trimmed(), signoff.supervisor.trimmed(), row.action, row.idNum.trimmed(),
+         row.orNumber.trimmed(), row.paymentOrder, row.amountBefore, row.taxBefore, row.amountAfter,
+         row.taxAfter, row.detail},
+        QStringLiteral("payments audit"));
+}
+
+QString splitText(const Split& s, const QString& apvNum) {
+    const QString pattern = QStringLiteral("0.00");
+    return QStringLiteral("room and board %1, drugs %2, others %3, operating room %4, APV %5")
+        .arg(s.roomBoard.format(pattern), s.drugs.format(pattern), s.others.format(pattern),
+             s.operatingRoom.format(pattern), apvNum.trimmed());
+}
+
+void storeSplit(db::Connection& c, const QString& idNum, const QString& orNumber, const Split& split,
+                Money tax, const QDate& date, const QString& employee, int order, const QString& apvNum) {
+    c.call(QStringLiteral("Medicare..Medic_UpdatePaymentRoomDrugOthers"),
+           {idNum.trimmed(), orNumber.trimmed(), split.roomBoard.plain(), split.drugs.plain(),
+            split.others.plain(), split.operatingRoom.plain(), tax.plain(),
+            shared::formatDate(date, QStringLiteral("MM/dd/yyyy")), employee, QString::number(order),
+            apvNum.trimmed()});
+}
+
+}  // namespace
+
+Money hospitalClaimTotal(const QString& idNum) {
+    const QString id = idNum;
+    const QString sum = shared::centavoSumSql(QStringLiteral("ifnull(Amount, 0)"));
+    QString sql;
+    if (id.endsWith(u'D')) {
+        sql = QStringLiteral(
+            "SELECT CAST(round((ifnull(ActualRoomBoard, 0) + ifnull(ActualDrug, 0) + ifnull(ActualOthers, 0) "
+            "+ "
+            "ifnull(ActualOR, 0) + ifnull(ActualOutside, 0)) * 100) AS INTEGER) AS Centavos "
+            "FROM Medicare.tbMedClaim WHERE IDNum = ?");
+    } else {
+        const bool inPatient = !id.isEmpty() && id.back().isDigit();
+        sql =
+            QStringLiteral(
+                "SELECT ifnull(%1, 0) AS Centavos FROM Billing.%2 WHERE IDNum = ? AND RevenueID = 'SS'")
+                .arg(sum, inPatient ? QStringLiteral("tbBillDailyBill") : QStringLiteral("tbBillOPDailyOut"));
+    }
+    return centavosIn(conn().query(sql, {id}, QStringLiteral("GetHospitalClaimTotal")), "Centavos");
+}
+
+Money doctorsPFClaimTotal(const QString& idNum) {
+    return centavosIn(
+        conn().query(QStringLiteral("SELECT ifnull(%1, 0) AS Centavos FROM Medicare.tbMedDoctors "
+                                    "WHERE IDNum = ?")
+                         .arg(shared::centavoSumSql(QStringLiteral("ifnull(MedicarePF, 0)"))),
+                     {idNum}, QStringLiteral("GetDoctorsPFClaimTotal")),
+        "Centavos");
+}
+
+Money doctorsPaymentTotal(const QString& idNum) {
+    return Money::fromPesos(shared::GetDoctorsPaymentTotal(idNum));
+}
+
+std::optional<RefundFigures> refundFigures(const QString& idNum) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral(
+            "SELECT ifnull(TotalRefunded, 0) AS TotalRefunded, ifnull(VoucherNum, '') AS VoucherNum, "
+            "ifnull(DebitMemo, '') AS DebitMemo, ifnull(DoctorRefunded, 0) AS DoctorRefunded "
+            "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {idNum}, QStringLiteral("TotalRefunded"));
+    if (rs.isEmpty()) return std::nullopt;
+    return RefundFigures{moneyIn(rs, 0, "TotalRefunded"), rs[QStringLiteral("VoucherNum")].toText(),
+                         rs[QStringLiteral("DebitMemo")].toText(), moneyIn(rs, 0, "DoctorRefunded")};
+}
+
+bool orExists(const QString& idNum, const QString& orNumber) {
+    return !conn()
+                .query(QStringLiteral(
+                           "SELECT 1 FROM Medicare.tbMedPayment WHERE IDNum = ? AND ORNumber = ? LIMIT 1"),
+                       {idNum.trimmed(), orNumber.trimmed()}, QStringLiteral("frmPayment.ORExists"))
+                .isEmpty();
+}
+
+bool hasPayment(const QString& idNum, const QString& orNumber, const QString& currentOrder) {
+    return currentOrder.trimmed().toInt() > 1 && orExists(idNum, orNumber);
+}
+
+std::optional<PaymentDetails> loadPaymentDetails(const QString& idNum, const QString& orNumber,
+                                                 int paymentOrder) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(RoomBoardAmt, 0) AS RoomBoardAmt, ifnull(DrugAmt, 0) AS DrugAmt, "
+                       "ifnull(OthersAmt, 0) AS OthersAmt, ifnull(ORAmt, 0) AS ORAmt, ifnull(Tax, 0) AS Tax, "
+                       "ifnull(APVNum, '') AS APVNum FROM Medicare.tbMedPayment "
+                       "WHERE IDNum = ? AND ORNumber = ? AND ifnull(PaymentOrder, 0) = ?"),
+        {idNum.trimmed(), orNumber.trimmed(), paymentOrder}, QStringLiteral("LoadPaymentDetails"));
+    if (rs.isEmpty()) return std::nullopt;
+    return PaymentDetails{{moneyIn(rs, 0, "RoomBoardAmt"), moneyIn(rs, 0, "DrugAmt"),
+                           moneyIn(rs, 0, "OthersAmt"), moneyIn(rs, 0, "ORAmt")},
+                          moneyIn(rs, 0, "Tax"),
+                          rs[QStringLiteral("APVNum")].toText()};
+}
+
+std::optional<Split> computedShare(const QString& idNum) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral(
+            "SELECT ifnull(MedRoomBoard, 0) AS MedRoomBoard, ifnull(MedDrug, 0) AS MedDrug, "
+            "ifnull(MedOthers, 0) AS MedOthers, ifnull(MedOR, 0) AS MedOR FROM Medicare.tbMedActual "
+            "WHERE IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("GetPaymentAllocation"));
+    if (rs.isEmpty()) return std::nullopt;
+    return Split{moneyIn(rs, 0, "MedRoomBoard"), moneyIn(rs, 0, "MedDrug"), moneyIn(rs, 0, "MedOthers"),
+                 moneyIn(rs, 0, "MedOR")};
+}
+
+std::optional<PackageRates> packageRates(int packageId) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(Amount, 0) AS Amount, ifnull(PF, 0) AS PF, "
+                       "CASE WHEN trim(HCIPercentage) = '100' THEN ifnull(MedRoomBoard, 0) "
+                       "ELSE ifnull(Amount, 0) * ifnull(HCIPercentage, 0) / 100.0 END AS HCIClaim "
+                       "FROM Medicare.tbMedPackage WHERE Status = 1 AND PackageID = ?"),
+        {packageId}, QStringLiteral("packageRates"));
+    if (rs.isEmpty()) return std::nullopt;
+    return PackageRates{moneyIn(rs, 0, "Amount"), moneyIn(rs, 0, "PF"), moneyIn(rs, 0, "HCIClaim")};
+}
+
+int postPayment(const Posting& p, const Signoff& signoff) {
+    db::Connection& c = conn();
+    db::Transaction t(c);
+    const QString idNum = p.idNum.trimmed();
+    const QString orNumber = p.orNumber.trimmed();
+    const QDateTime paid(p.datePaid, QTime(0, 0));
+    int order = 0;
+    if (p.withTaxInsert) {
+        order = c.call(QStringLiteral("Medicare..Medic_InsertPayment"),
+                       {idNum, p.amount.plain(), paid, orNumber, signoff.employee, p.tax.plain()})
+                    .at(0, 0)
+                    .toInt();
+    } else {
+        order = shared::ClaimRecord().Payments.AddPayment(idNum, p.amount.pesos(), paid, orNumber,
+                                                          signoff.employee);
+    }
+    writeAudit(c, signoff,
+               {QStringLiteral("post"),
+                idNum,
+                orNumber,
+                order,
+                {},
+                {},
+                p.amount.pesos(),
+                p.tax.pesos(),
+                splitText(p.split, p.apvNum)});
+    if (p.assignDayToOR) {
+        const db::Recordset moved =
+            c.call(QStringLiteral("Medicare..Medic_UpdateAllPaymentsWithOR"),
+                   {shared::formatDate(p.datePaid, QStringLiteral("MM/dd/yyyy")), orNumber});
+        for (int r = 0; r < moved.recordCount(); ++r)
+            writeAudit(c, signoff,
+                       {QStringLiteral("assign OR"), moved.at(r, "IDNum").toText(), orNumber,
+                        moved.at(r, "PaymentOrder"), moved.at(r, "Amount"), moved.at(r, "Tax"),
+                        moved.at(r, "Amount"), moved.at(r, "Tax"),
+                        QStringLiteral("from OR %1, order %2")
+                            .arg(moved.at(r, "OldORNumber").toText(), moved.at(r, "OldOrder").toText())});
+    }
+    storeSplit(c, idNum, orNumber, p.split, p.tax, p.datePaid, signoff.employee, order, p.apvNum);
+    t.commit();
+    return order;
+}
+
+int editPayment(const Correction& e, const Signoff& signoff) {
+    db::Connection& c = conn();
+    db::Transaction t(c);
+    const QString idNum = e.idNum.trimmed();
+    db::Params args{idNum,
+                    e.amount.plain(),
+                    QDateTime(e.datePaid, QTime(0, 0)),
+                    e.newOR.trimmed(),
+                    e.oldOR.trimmed(),
+                    signoff.employee,
+                    QString::number(e.paymentOrder)};
+    if (e.sendTax) args.push_back(e.tax.plain());
+    const db::Recordset r = c.call(QStringLiteral("Medicare..Medic_EditPayment"), args);
+    const int order = r.at(0, "PaymentOrder").toInt();
+    writeAudit(c, signoff,
+               {QStringLiteral("edit"), idNum, e.newOR.trimmed(), order, r.at(0, "AmountBefore"),
+                r.at(0, "TaxBefore"), e.amount.pesos(), e.tax.pesos(),
+                QStringLiteral("from OR %1, order %2; ").arg(e.oldOR.trimmed()).arg(e.paymentOrder) +
+                    splitText(e.split, e.apvNum)});
+    storeSplit(c, idNum, e.newOR, e.split, e.tax, e.datePaid, signoff.employee, order, e.apvNum);
+    t.commit();
+    return order;
+}
+
+int deletePayments(const QString& idNum, const QString& orNumber, std::optional<int> paymentOrder,
+                   const Signoff& signoff) {
+    db::Connection& c = conn();
+    db::Transaction t(c);
+    db::Params args{idNum.trimmed(), orNumber.trimmed()};
+    if (paymentOrder) args.push_back(QString::number(*paymentOrder));
+    const db::Recordset gone = c.call(QStringLiteral("Medicare..Medic_DeletePayments"), args);
+    for (int r = 0; r < gone.recordCount(); ++r)
+        writeAudit(c, signoff,
+                   {QStringLiteral("delete"),
+                    idNum,
+                    gone.at(r, "ORNumber").toText(),
+                    gone.at(r, "PaymentOrder"),
+                    gone.at(r, "Amount"),
+                    gone.at(r, "Tax"),
+                    {},
+                    {},
+                    {}});
+    t.commit();
+    return gone.recordCount();
+}
+
+void setDenied(const QString& idNum, bool denied, const Signoff& signoff) {
+    db::Connection& c = conn();
+    db::Transaction t(c);
+    c.call(
+        QStringLiteral("Medic_UpdatePaymentDenied"),
+        {idNum.trimmed(), denied ? QStringLiteral("1") : QStringLiteral("0"), QString(), signoff.employee});
+    writeAudit(c, signoff,
+               {QStringLiteral("deny"),
+                idNum,
+                {},
+                {},
+                {},
+                {},
+                {},
+                {},
+                denied ? QStringLiteral("tagged as denied") : QStringLiteral("denial tag cleared")});
+    t.commit();
+}
+
+void saveRefund(const QString& idNum, const Refund& r, const Signoff& signoff) {
+    db::Connection& c = conn();
+    db::Transaction t(c);
+    const std::optional<RefundFigures> before = refundFigures(idNum.trimmed());
+    c.call(QStringLiteral("Medic_UpdatePaymentRefund"),
+           {idNum.trimmed(), r.refunded ? QStringLiteral("1") : QStringLiteral("0"),
+            shared::formatDate(r.date, QStringLiteral("MM/dd/yyyy")), r.amount.plain(),
+            r.voucherNum.trimmed(), r.debitMemo.trimmed(), r.doctorRefunded.plain()});
+    writeAudit(c, signoff,
+               {QStringLiteral("refund"),
+                idNum,
+                {},
+                {},
+                before ? db::Value(before->totalRefunded.pesos()) : db::Value(),
+                {},
+                r.amount.pesos(),
+                {},
+                QStringLiteral("%1; voucher %2, debit memo %3, doctors %4")
+                    .arg(r.refunded ? QStringLiteral("refunded") : QStringLiteral("not refunded"),
+                         r.voucherNum.trimmed(), r.debitMemo.trimmed(), r.doctorRefunded.format("0.00"))});
+    t.commit();
+}
+
+std::optional<DenialDetails> deniedInfo(const QString& idNum) {
+    const db::Recordset rs = conn().call(QStringLiteral("Medic_DeniedInfo"), {idNum.trimmed()});
+    if (rs.isEmpty()) return std::nullopt;
+    const auto date = [&](const char* column) {
+        const db::Value& v = rs[QLatin1String(column)];
+        return v.isNull() ? QString() : shared::formatDate(v.toDateTime(), QStringLiteral("MM/dd/yyyy"));
+    };
+    return DenialDetails{date("DateDenied"),     rs[QStringLiteral("ReasonDenied")].toText(),
+                         date("DateAppealMain"), date("DateApproved"),
+                         date("DateDeniedMain"), rs[QStringLiteral("ReasonDeniedMain")].toText()};
+}
+
+void saveDenialDetails(const QString& idNum, const DenialDetails& d, const Signoff& signoff) {
+    db::Connection& c = conn();
+    db::Transaction t(c);
+    c.call(QStringLiteral("Medic_UpdateINFODenied"),
+           {idNum.trimmed(), d.dateDenied, d.reasonDenied, d.dateAppeal, d.dateApproved, d.dateDeniedMain,
+            d.reasonDeniedMain});
+    writeAudit(
+        c, signoff,
+        {QStringLiteral("deny"), idNum, {}, {}, {}, {}, {}, {}, QStringLiteral("denial details stored")});
+    t.commit();
+}
+
+void markLetterPrinted(const QString& idNum, bool returnToHospital) {
+    conn().execute(
+        returnToHospital
+            ? QStringLiteral("UPDATE Medicare.tbMedPatient SET isLetterPrintedRTH = 1 WHERE IDNum = ?")
+            : QStringLiteral("UPDATE Medicare.tbMedPatient SET isLetterPrinted = 1 WHERE IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("frmDenied.Print"));
+}
+
+}  // namespace payments::store

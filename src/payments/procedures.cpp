@@ -1,0 +1,261 @@
+// The stored procedures of the insurer payments. Amounts are stored rounded to the centavo; a
+// procedure that changes payments answers the rows it changed, as they were and as they are, so
+// that its caller can audit them in the same transaction.
+
+#include "procedures.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/ProcedureRegistry.h"
+#include "shared/Money.h"
+
+namespace payments {
+
+namespace {
+
+QString paymentText(const db::Params& args, std::size_t i) {
+    return db::argument(args, i).toText().trimmed();
+}
+
+// An amount argument to the centavo; an empty or missing one is 0, anything else not a number is
+// an error naming the procedure.
+double paymentAmountArg(const db::Params& args, std::size_t i, const QString& where) {
+    const db::Value& v = db::argument(args, i);
+    if (v.isNull()) return 0.0;
+    if (v.isText()) {
+        const std::optional<shared::Money> m = shared::Money::parse(v.toText());
+        if (!m) throw db::DbError(QStringLiteral("\"%1\" is not an amount").arg(v.toText()), {}, where);
+        return m->pesos();
+    }
+    return shared::Money::fromPesos(v.toDouble()).pesos();
+}
+
+// A date argument ("mm/dd/yyyy", ISO, or a date value); empty text is null.
+db::Value paymentDateArg(const db::Params& args, std::size_t i, const QString& where) {
+    const db::Value& v = db::argument(args, i);
+    if (v.isNull() || v.toText().trimmed().isEmpty()) return {};
+    const QDateTime dt = db::parseDateTime(v.toText().trimmed());
+    if (!dt.isValid()) throw db::DbError(QStringLiteral("\"%1\" is not a date").arg(v.toText()), {}, where);
+    return dt;
+}
+
+int nextPaymentOrder(db::Connection& c, const QString& idNum, const QString& orNumber, const QString& where) {
+    return c
+        .query(QStringLiteral("SELECT ifnull(max(ifnull(PaymentOrder, 0)), 0) + 1 FROM Medicare.tbMedPayment "
+                              "WHERE IDNum = ? AND ORNumber = ?"),
+               {idNum, orNumber}, where)
+        .at(0, 0)
+        .toInt();
+}
+
+// Posts a payment with its tax (admission number, amount, payment date, OR number, employee code,
+// tax) under the next order of the claim's payments under that OR; answers that order (column
+// PaymentOrder).
+db::Recordset Medic_InsertPayment(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_InsertPayment");
+    const QString idNum = paymentText(args, 0);
+    const QString orNumber = paymentText(args, 3);
+    if (idNum.isEmpty() || orNumber.isEmpty())
+        throw db::DbError(QStringLiteral("A payment needs a claim and an OR number"), {}, where);
+    db::Transaction t(c);
+    const int order = nextPaymentOrder(c, idNum, orNumber, where);
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, DatePaid, "
+                       "Tax, EmployeeID) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        {idNum, orNumber, order, paymentAmountArg(args, 1, where), paymentDateArg(args, 2, where),
+         paymentAmountArg(args, 5, where), paymentText(args, 4)},
+        where);
+    t.commit();
+    db::Recordset out;
+    out.setColumns({QStringLiteral("PaymentOrder")});
+    out.addRow({order});
+    return out;
+}
+
+// Corrects one payment (admission number, amount, payment date, new OR, old OR, employee code,
+// payment order[, tax]); without the tax argument the stored tax stays. A payment moved to
+// another OR takes the next order there. Answers the payment as it was and its order now
+// (columns AmountBefore, TaxBefore, Amount, Tax, PaymentOrder); a payment that is not there is
+// an error.
+db::Recordset Medic_EditPayment(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_EditPayment");
+    const QString idNum = paymentText(args, 0);
+    const QString newOR = paymentText(args, 3);
+    const QString oldOR = paymentText(args, 4);
+    const int order = paymentText(args, 6).toInt();
+    if (newOR.isEmpty()) throw db::DbError(QStringLiteral("A payment needs an OR number"), {}, where);
+    db::Transaction t(c);
+    const db::Recordset before =
+        c.query(QStringLiteral("SELECT ifnull(Amount, 0), ifnull(Tax, 0) FROM Medicare.tbMedPayment "
+                               "WHERE IDNum = ? AND ORNumber = ? AND ifnull(PaymentOrder, 0) = ?"),
+                {idNum, oldOR, order}, where);
+    if (before.isEmpty())
+        throw db::DbError(QStringLiteral("Claim %1 has no payment %2 under OR %3.")
+                              .arg(idNum, QString::number(order), oldOR),
+                          {}, where);
+    const bool sameOR = QString::compare(newOR, oldOR, Qt::CaseInsensitive) == 0;
+    const int newOrder = sameOR ? order : nextPaymentOrder(c, idNum, newOR, where);
+    const bool withTax = args.size() > 7;
+    const double tax = withTax ? paymentAmountArg(args, 7, where) : before.at(0, 1).toDouble();
+    const double amount = paymentAmountArg(args, 1, where);
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedPayment SET Amount = ?, DatePaid = ?, ORNumber = ?, "
+                             "PaymentOrder = ?, Tax = ?, EmployeeID = ? "
+                             "WHERE IDNum = ? AND ORNumber = ? AND ifnull(PaymentOrder, 0) = ?"),
+              {amount, paymentDateArg(args, 2, where), newOR, newOrder, tax, paymentText(args, 5), idNum,
+               oldOR, order},
+              where);
+    t.commit();
+    db::Recordset out;
+    out.setColumns({QStringLiteral("AmountBefore"), QStringLiteral("TaxBefore"), QStringLiteral("Amount"),
+                    QStringLiteral("Tax"), QStringLiteral("PaymentOrder")});
+    out.addRow({before.at(0, 0), before.at(0, 1), amount, tax, newOrder});
+    return out;
+}
+
+// Gives the payments of one day (date "mm/dd/yyyy", OR number) that were posted under an OR the
+// cashier has no record of the OR number given, each under the next order of its claim there.
+// Answers the payments it moved (IDNum, OldORNumber, OldOrder, PaymentOrder, Amount, Tax).
+db::Recordset Medic_UpdateAllPaymentsWithOR(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_UpdateAllPaymentsWithOR");
+    const db::Value day = paymentDateArg(args, 0, where);
+    const QString orNumber = paymentText(args, 1);
+    db::Recordset out;
+    out.setColumns({QStringLiteral("IDNum"), QStringLiteral("OldORNumber"), QStringLiteral("OldOrder"),
+                    QStringLiteral("PaymentOrder"), QStringLiteral("Amount"), QStringLiteral("Tax")});
+    if (day.isNull() || orNumber.isEmpty()) return out;
+    db::Transaction t(c);
+    const db::Recordset moving = c.query(
+        QStringLiteral(
+            "SELECT rowid, IDNum, ORNumber, ifnull(PaymentOrder, 0), ifnull(Amount, 0), ifnull(Tax, 0) "
+            "FROM Medicare.tbMedPayment P WHERE substr(DatePaid, 1, 10) = substr(?, 1, 10) "
+            "AND NOT ifnull(ORNumber, '') = ? "
+            "AND NOT EXISTS (SELECT 1 FROM Billing.tbCashORMaster M WHERE M.RefNum = P.ORNumber) "
+            "AND NOT EXISTS (SELECT 1 FROM Billing.tbCashLumpSum L WHERE L.RefNum = P.ORNumber) "
+            "ORDER BY rowid"),
+        {day, orNumber}, where);
+    for (int r = 0; r < moving.recordCount(); ++r) {
+        const QString idNum = moving.at(r, 1).toText();
+        const int order = nextPaymentOrder(c, idNum, orNumber, where);
+        c.execute(
+            QStringLiteral("UPDATE Medicare.tbMedPayment SET ORNumber = ?, PaymentOrder = ? WHERE rowid = ?"),
+            {orNumber, order, moving.at(r, 0)}, where);
+        out.addRow({idNum, moving.at(r, 2), moving.at(r, 3), order, moving.at(r, 4), moving.at(r, 5)});
+    }
+    t.commit();
+    return out;
+}
+
+// Deletes a claim's payments under an OR (admission number, OR number[, payment order]): all of
+// them, or the one of that order. Answers the payments deleted (ORNumber, PaymentOrder, Amount,
+// Tax).
+db::Recordset Medic_DeletePayments(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_DeletePayments");
+    const QString idNum = paymentText(args, 0);
+    const QString orNumber = paymentText(args, 1);
+    const QString orderText = paymentText(args, 2);
+    const QString filter = orderText.isEmpty() ? QStringLiteral("IDNum = ?1 AND ORNumber = ?2")
+                                               : QStringLiteral(
+                                                     "IDNum = ?1 AND ORNumber = ?2 AND "
+                                                     "ifnull(PaymentOrder, 0) = ?3");
+    const db::Params params =
+        orderText.isEmpty() ? db::Params{idNum, orNumber} : db::Params{idNum, orNumber, orderText.toInt()};
+    db::Transaction t(c);
+    db::Recordset gone = c.query(QStringLiteral("SELECT ORNumber, ifnull(PaymentOrder, 0) AS PaymentOrder, "
+                                                "ifnull(Amount, 0) AS Amount, ifnull(Tax, 0) AS Tax "
+                                                "FROM Medicare.tbMedPayment WHERE %1 ORDER BY rowid")
+                                     .arg(filter),
+                                 params, where);
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedPayment WHERE %1").arg(filter), params, where);
+    t.commit();
+    return gone;
+}
+
+// Fails unless the claim header is on file: a tag on a claim that is not there would be lost
+// while the clerk is told it was stored.
+void requireClaimHeader(db::Connection& c, const QString& idNum, const QString& where) {
+    if (c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?"), {idNum}, where)
+            .isEmpty())
+        throw db::DbError(QStringLiteral("Claim %1 is not on file.").arg(idNum), {}, where);
+}
+
+// Tags a claim as denied or not (admission number, flag 0 or 1, reason, employee code). The
+// reason is kept when none is given; clearing the tag clears it.
+db::Recordset Medic_UpdatePaymentDenied(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_UpdatePaymentDenied");
+    const QString idNum = paymentText(args, 0);
+    const int flag = paymentText(args, 1).toInt() != 0 ? 1 : 0;
+    db::Transaction t(c);
+    requireClaimHeader(c, idNum, where);
+    c.execute(QStringLiteral(
+                  "UPDATE Medicare.tbMedPatient SET isDenied = ?1, "
+                  "DeniedReason = CASE WHEN ?1 = 0 THEN NULL WHEN ?2 = '' THEN DeniedReason ELSE ?2 END, "
+                  "DeniedBy = ?3, DeniedDate = getdate() WHERE IDNum = ?4"),
+              {flag, db::argument(args, 2).toText(), paymentText(args, 3), idNum}, where);
+    t.commit();
+    return {};
+}
+
+// Tags a claim as refunded or not, with the refund's date and figures (admission number, flag,
+// date "mm/dd/yyyy", amount refunded, voucher number, debit memo number, doctors' refund).
+db::Recordset Medic_UpdatePaymentRefund(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_UpdatePaymentRefund");
+    const QString idNum = paymentText(args, 0);
+    db::Transaction t(c);
+    requireClaimHeader(c, idNum, where);
+    c.execute(
+        QStringLiteral("UPDATE Medicare.tbMedPatient SET isRefunded = ?, RefundDate = ?, TotalRefunded = ?, "
+                       "VoucherNum = ?, DebitMemo = ?, DoctorRefunded = ? WHERE IDNum = ?"),
+        {paymentText(args, 1).toInt() != 0 ? 1 : 0, paymentDateArg(args, 2, where),
+         paymentAmountArg(args, 3, where), db::argument(args, 4).toText().trimmed(),
+         db::argument(args, 5).toText().trimmed(), paymentAmountArg(args, 6, where), idNum},
+        where);
+    t.commit();
+    return {};
+}
+
+// The denial details of a claim: DateDenied, ReasonDenied, DateAppealMain, DateApproved,
+// DateDeniedMain, ReasonDeniedMain; no row when none were stored.
+db::Recordset Medic_DeniedInfo(db::Connection& c, const db::Params& args) {
+    return c.query(
+        QStringLiteral("SELECT DateDenied, ReasonDenied, DateAppealMain, DateApproved, DateDeniedMain, "
+                       "ReasonDeniedMain FROM Medicare.tbMedDenied WHERE IDNum = ?"),
+        {paymentText(args, 0)}, QStringLiteral("Medic_DeniedInfo"));
+}
+
+// Stores the denial details of a claim (admission number, regional denial date, reason, appeal
+// date, approval date, head-office denial date, reason); empty dates are stored as none.
+db::Recordset Medic_UpdateINFODenied(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_UpdateINFODenied");
+    const QString idNum = paymentText(args, 0);
+    db::Transaction t(c);
+    requireClaimHeader(c, idNum, where);
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedDenied (IDNum, DateDenied, ReasonDenied, DateAppealMain, "
+                       "DateApproved, DateDeniedMain, ReasonDeniedMain, DateSaved) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, getdate()) ON CONFLICT (IDNum) DO UPDATE SET "
+                       "DateDenied = excluded.DateDenied, ReasonDenied = excluded.ReasonDenied, "
+                       "DateAppealMain = excluded.DateAppealMain, DateApproved = excluded.DateApproved, "
+                       "DateDeniedMain = excluded.DateDeniedMain, "
+                       "ReasonDeniedMain = excluded.ReasonDeniedMain, DateSaved = excluded.DateSaved"),
+        {idNum, paymentDateArg(args, 1, where), db::argument(args, 2).toText(),
+         paymentDateArg(args, 3, where), paymentDateArg(args, 4, where), paymentDateArg(args, 5, where),
+         db::argument(args, 6).toText()},
+        where);
+    t.commit();
+    return {};
+}
+
+}  // namespace
+
+void registerPaymentProcedures(db::ProcedureRegistry& registry) {
+    registry.add(QStringLiteral("Medicare.Medic_InsertPayment"), Medic_InsertPayment);
+    registry.add(QStringLiteral("Medicare.Medic_EditPayment"), Medic_EditPayment);
+    registry.add(QStringLiteral("Medicare.Medic_UpdateAllPaymentsWithOR"), Medic_UpdateAllPaymentsWithOR);
+    registry.add(QStringLiteral("Medicare.Medic_DeletePayments"), Medic_DeletePayments);
+    registry.add(QStringLiteral("Medicare.Medic_UpdatePaymentDenied"), Medic_UpdatePaymentDenied);
+    registry.add(QStringLiteral("Medicare.Medic_UpdatePaymentRefund"), Medic_UpdatePaymentRefund);
+    registry.add(QStringLiteral("Medicare.Medic_DeniedInfo"), Medic_DeniedInfo);
+    registry.add(QStringLiteral("Medicare.Medic_UpdateINFODenied"), Medic_UpdateINFODenied);
+}
+
+}  // namespace payments
