@@ -4,6 +4,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "shared/AdditionalClass.h"
 #include "shared/AppContext.h"
 #include "shared/BillingLookups.h"
 #include "shared/Format.h"
@@ -319,6 +320,86 @@ void markLetterPrinted(const QString& idNum, bool returnToHospital) {
             ? QStringLiteral("UPDATE Medicare.tbMedPatient SET isLetterPrintedRTH = 1 WHERE IDNum = ?")
             : QStringLiteral("UPDATE Medicare.tbMedPatient SET isLetterPrinted = 1 WHERE IDNum = ?"),
         {idNum.trimmed()}, QStringLiteral("frmDenied.Print"));
+}
+
+}  // namespace payments::store
+
+namespace payments::store {
+
+db::Recordset doctorList(const QString& idNum) {
+    return conn().call(QStringLiteral("Medicare..Medic_DoctorList_Patient"),
+                       {idNum.trimmed(), "1", QString()});
+}
+
+double taxWithheld(const QString& doctorId) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(TaxWithheld, 0) FROM Build_File.tbcoDoctor WHERE DoctorID = ?"),
+        {doctorId.trimmed()}, QStringLiteral("GetTaxWithheld"));
+    return rs.isEmpty() ? 0.0 : rs.at(0, 0).toDouble();
+}
+
+Money hospitalPayment(const QString& idNum) {
+    return centavosIn(conn().query(QStringLiteral("SELECT ifnull(%1, 0) + ifnull(%2, 0) AS Centavos "
+                                                  "FROM Medicare.tbMedPayment WHERE IDNum = ?")
+                                       .arg(shared::centavoSumSql(QStringLiteral("Amount")),
+                                            shared::centavoSumSql(QStringLiteral("Tax"))),
+                                   {idNum.trimmed()}, QStringLiteral("GetHospitalPayment")),
+                      "Centavos");
+}
+
+void saveDoctorPayments(const QString& idNum, const QString& orNumber, const QDate& datePaid,
+                        const std::vector<DoctorPayment>& payments, const Signoff& signoff) {
+    db::Connection& c = conn();
+    db::Transaction t(c);
+    const QString date = shared::formatDate(datePaid, QStringLiteral("MM/dd/yyyy"));
+    shared::AdditionalClass& additional = shared::AdditionalClass::instance();
+    for (const DoctorPayment& p : payments) {
+        const db::Recordset before =
+            c.query(QStringLiteral("SELECT Payment, WTax, OrNumber FROM Medicare.tbMedDoctors "
+                                   "WHERE IDNum = ? AND DocCode = ?"),
+                    {idNum.trimmed(), p.doctorId.trimmed()}, QStringLiteral("SavePaymentDoctor"));
+        if (!additional.SavePaymentDoctor(idNum.trimmed(), orNumber.trimmed(), p.doctorId.trimmed(),
+                                          p.payment.pesos(), date, p.rate, p.net.pesos(), signoff.employee))
+            throw db::DbError(additional.LastError(), {}, QStringLiteral("SavePaymentDoctor"));
+        writeAudit(c, signoff,
+                   {QStringLiteral("doctor"),
+                    idNum,
+                    orNumber,
+                    {},
+                    before.isEmpty() ? db::Value() : before.at(0, 0),
+                    {},
+                    p.payment.pesos(),
+                    {},
+                    QStringLiteral("doctor %1, rate %2, net %3%4")
+                        .arg(p.doctorId.trimmed(), shared::plainNumber(p.rate), p.net.format("0.00"),
+                             before.isEmpty() || before.at(0, 2).toText().isEmpty()
+                                 ? QString()
+                                 : QStringLiteral(", was under OR %1").arg(before.at(0, 2).toText()))});
+    }
+    t.commit();
+}
+
+}  // namespace payments::store
+
+namespace payments::store {
+
+db::Recordset cashierReceipts(const QDate& start, const QDate& end) {
+    const QString site = shared::app().settings.SiteCode;
+    QString accounts;
+    db::Params params{QDateTime(start, QTime(0, 0)), QDateTime(end, QTime(23, 59, 59, 990))};
+    if (site == QLatin1String("GWA"))
+        accounts = QStringLiteral("RevenueID IN ('MU', 'PM') AND IDNum = 'CASH'");
+    else if (site == QLatin1String("QUELAX"))
+        accounts = QStringLiteral("RevenueID = 'CP' AND IDNum = 'P12'");
+    else
+        accounts = QStringLiteral("IDNum IN ('PHGS', 'PHIC', 'PHOW') AND RevenueID = 'CP'");
+    return conn().query(
+        QStringLiteral(
+            "SELECT RefNum, strftime('%m/%d/%Y', max(TransDate)) AS TransDate, "
+            "printf('%.2f', %1 / 100.0) AS Amount FROM Billing.tbBillOPDailyOut "
+            "WHERE %2 AND TransDate BETWEEN ? AND ? GROUP BY IDNum, RefNum ORDER BY max(TransDate), RefNum")
+            .arg(shared::centavoSumSql(QStringLiteral("ifnull(Amount, 0)")), accounts),
+        params, QStringLiteral("frmSearchOR"));
 }
 
 }  // namespace payments::store

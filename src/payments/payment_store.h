@@ -4,8 +4,10 @@
 #include <QDateTime>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "PaymentRules.h"
+#include "platform/db/Recordset.h"
 
 namespace payments::store {
 
@@ -130,5 +132,40 @@ std::optional<DenialDetails> deniedInfo(const QString& idNum);
 void saveDenialDetails(const QString& idNum, const DenialDetails& details, const Signoff& signoff);
 // Records that the denial letter (or the return-to-hospital letter) of a claim was printed.
 void markLetterPrinted(const QString& idNum, bool returnToHospital);
+
+}  // namespace payments::store
+
+namespace payments::store {
+
+// ---- Doctors' fees of a claim.
+
+// The claim's doctors: DoctorID, Doctor ("LAST, FIRST MIDDLE"), Amount (the fee claimed from the
+// insurer), Payment, WTax (the rate in per cent), Net, as stored.
+db::Recordset doctorList(const QString& idNum);
+// A doctor's withholding rate in per cent; 0 when the catalogue has none.
+double taxWithheld(const QString& doctorId);
+// What the insurer paid the hospital on the claim: every payment with its tax.
+Money hospitalPayment(const QString& idNum);
+
+// One doctor's fee payment as the clerk entered it.
+struct DoctorPayment {
+    QString doctorId;
+    Money payment;
+    double rate = 0;
+    Money net;
+};
+// Stores the doctors' payments of a claim under an OR and date, all of them or none; a doctor
+// who is not on the claim is an error naming him.
+void saveDoctorPayments(const QString& idNum, const QString& orNumber, const QDate& datePaid,
+                        const std::vector<DoctorPayment>& payments, const Signoff& signoff);
+
+}  // namespace payments::store
+
+namespace payments::store {
+
+// The insurer's receipts the cashier booked in a period (the end day whole): one row per OR
+// number and account, RefNum, TransDate (its latest day, "MM/dd/yyyy") and Amount (their sum,
+// to the centavo), as the site books them.
+db::Recordset cashierReceipts(const QDate& start, const QDate& end);
 
 }  // namespace payments::store

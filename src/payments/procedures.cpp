@@ -245,6 +245,24 @@ db::Recordset Medic_UpdateINFODenied(db::Connection& c, const db::Params& args) 
     return {};
 }
 
+// The doctors of a claim with their fee payments (admission number, list option, search text):
+// DoctorID, Doctor, Amount (the fee claimed from the insurer), Payment, WTax, Net. A search text
+// keeps the doctors whose code or last name begins with it.
+db::Recordset Medic_DoctorList_Patient(db::Connection& c, const db::Params& args) {
+    return c.query(
+        QStringLiteral(
+            "SELECT D.DocCode AS DoctorID, "
+            "trim(ifnull(C.LastName, '') || CASE WHEN ifnull(C.FirstName, '') = '' THEN '' "
+            "ELSE ', ' || C.FirstName END || CASE WHEN ifnull(C.MiddleName, '') = '' THEN '' "
+            "ELSE ' ' || C.MiddleName END) AS Doctor, "
+            "round(ifnull(D.MedicarePF, 0), 2) AS Amount, round(ifnull(D.Payment, 0), 2) AS Payment, "
+            "ifnull(D.WTax, 0) AS WTax, round(ifnull(D.Net, 0), 2) AS Net "
+            "FROM Medicare.tbMedDoctors D LEFT JOIN Build_File.tbcoDoctor C ON C.DoctorID = D.DocCode "
+            "WHERE D.IDNum = ?1 AND (?2 = '' OR D.DocCode LIKE ?2 || '%' OR C.LastName LIKE ?2 || '%') "
+            "ORDER BY D.rowid"),
+        {paymentText(args, 0), paymentText(args, 2)}, QStringLiteral("Medic_DoctorList_Patient"));
+}
+
 }  // namespace
 
 void registerPaymentProcedures(db::ProcedureRegistry& registry) {
@@ -256,6 +274,7 @@ void registerPaymentProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.Medic_UpdatePaymentRefund"), Medic_UpdatePaymentRefund);
     registry.add(QStringLiteral("Medicare.Medic_DeniedInfo"), Medic_DeniedInfo);
     registry.add(QStringLiteral("Medicare.Medic_UpdateINFODenied"), Medic_UpdateINFODenied);
+    registry.add(QStringLiteral("Medicare.Medic_DoctorList_Patient"), Medic_DoctorList_Patient);
 }
 
 }  // namespace payments

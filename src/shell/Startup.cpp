@@ -15,6 +15,7 @@
 #include "entry/acr/procedures.h"
 #include "frmMedicare.h"
 #include "frmSplash.h"
+#include "payments/procedures.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "procedures.h"
@@ -41,6 +42,7 @@ void registerAllProcedures(db::Connection& connection) {
     adjustments::registerAllocationAdjustmentProcedures(connection.procedures());
     reference::registerReferenceProcedures(connection.procedures());
     claimprint::registerClaimPrintProcedures(connection.procedures());
+    payments::registerPaymentProcedures(connection.procedures());
     rights::registerRightsProcedures(connection.procedures());
 }
 

@@ -8,6 +8,7 @@
 #include "computation/frmMedComputationACR.h"
 #include "computation/frmMedComputationOPACR.h"
 #include "entry/acr/frmEntryACR.h"
+#include "payments/frmPaymentList.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
@@ -129,7 +130,11 @@ void showMandatory() { notAvailable(QStringLiteral("The mandatory monthly report
 
 void showRTHList() { notAvailable(QStringLiteral("The list of claims returned to the hospital")); }
 void showNearlyElapsedClaims() { notAvailable(QStringLiteral("The list of nearly elapsed claims")); }
-void showPaymentList(const QString&) { notAvailable(QStringLiteral("Payment entry")); }
+void showPaymentList(const QString& idNum) {
+    auto& list = payments::frmPaymentList::instance();
+    list.setIdNum(idNum.trimmed());
+    guarded([&] { ui::showModal(list); });
+}
 void showPaymentBatchEntry() { notAvailable(QStringLiteral("Batch payment entry")); }
 void showReason(const QString&) { notAvailable(QStringLiteral("Reasons for underpayment")); }
 void showDeferredClaims(const QString&) { notAvailable(QStringLiteral("Returned to hospital claims")); }
