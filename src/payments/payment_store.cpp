@@ -403,3 +403,19 @@ db::Recordset cashierReceipts(const QDate& start, const QDate& end) {
 }
 
 }  // namespace payments::store
+
+namespace payments::store {
+
+std::optional<PostedOR> validateOR(const QString& orNumber) {
+    const db::Recordset rs =
+        conn().call(QStringLiteral("Medicare..Medic_ValidateORPayment"), {orNumber.trimmed()});
+    if (rs.isEmpty()) return std::nullopt;
+    return PostedOR{rs.at(0, 0).toDate(), rs.at(0, 1).toText()};
+}
+
+db::Recordset orPaymentList(const QString& orNumber, const QDate& datePaid) {
+    return conn().call(QStringLiteral("Medicare..Medic_LoadListORPayment"),
+                       {orNumber.trimmed(), shared::formatDate(datePaid, QStringLiteral("MM/dd/yyyy"))});
+}
+
+}  // namespace payments::store

@@ -169,3 +169,18 @@ namespace payments::store {
 db::Recordset cashierReceipts(const QDate& start, const QDate& end);
 
 }  // namespace payments::store
+
+namespace payments::store {
+
+// ---- The batch entry of one OR.
+
+// The payment date and OR number of the OR's latest posting; none when nothing is posted under it.
+struct PostedOR {
+    QDate datePaid;
+    QString orNumber;
+};
+std::optional<PostedOR> validateOR(const QString& orNumber);
+// The OR's payments of one day, as Medic_LoadListORPayment gives them.
+db::Recordset orPaymentList(const QString& orNumber, const QDate& datePaid);
+
+}  // namespace payments::store

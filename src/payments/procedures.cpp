@@ -263,6 +263,62 @@ db::Recordset Medic_DoctorList_Patient(db::Connection& c, const db::Params& args
         {paymentText(args, 0), paymentText(args, 2)}, QStringLiteral("Medic_DoctorList_Patient"));
 }
 
+// The payment date and OR number of an OR's latest posting (OR number); no row when nothing is
+// posted under it.
+db::Recordset Medic_ValidateORPayment(db::Connection& c, const db::Params& args) {
+    return c.query(QStringLiteral("SELECT DatePaid, ORNumber FROM Medicare.tbMedPayment WHERE ORNumber = ? "
+                                  "ORDER BY DatePaid DESC, rowid DESC LIMIT 1"),
+                   {paymentText(args, 0)}, QStringLiteral("Medic_ValidateORPayment"));
+}
+
+// The payments of one OR on one day (OR number, date "MM/dd/yyyy"), in the order they were
+// posted: a blank marker column, Adm #, Patient Name, Confinement, Date Paid, Amount, Claim (the
+// claim's hospital claim) and Status (the claim's payment status), then the payment's order and
+// its amount in whole centavos, which the list keeps out of sight.
+db::Recordset Medic_LoadListORPayment(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_LoadListORPayment");
+    const db::Value day = paymentDateArg(args, 1, where);
+    const QString sql =
+        QStringLiteral(
+            "WITH P AS MATERIALIZED (SELECT rowid AS Posted, IDNum, ifnull(PaymentOrder, 0) AS PaymentOrder, "
+            "  CAST(round(ifnull(Amount, 0) * 100) AS INTEGER) AS Centavos, DatePaid FROM "
+            "Medicare.tbMedPayment "
+            "  WHERE ORNumber = ?1 AND substr(DatePaid, 1, 10) = substr(?2, 1, 10)), "
+            "K AS MATERIALIZED (SELECT C.IDNum, "
+            "  CASE WHEN substr(C.IDNum, -1) = 'D' THEN (SELECT CAST(round((ifnull(ActualRoomBoard, 0) + "
+            "    ifnull(ActualDrug, 0) + ifnull(ActualOthers, 0) + ifnull(ActualOR, 0) + "
+            "ifnull(ActualOutside, 0)) "
+            "    * 100) AS INTEGER) FROM Medicare.tbMedClaim M WHERE M.IDNum = C.IDNum) "
+            "  WHEN substr(C.IDNum, -1) GLOB '[0-9]' THEN (SELECT %1 FROM Billing.tbBillDailyBill B "
+            "    WHERE B.IDNum = C.IDNum AND B.RevenueID = 'SS') "
+            "  ELSE (SELECT %1 FROM Billing.tbBillOPDailyOut B WHERE B.IDNum = C.IDNum AND B.RevenueID = "
+            "'SS') END "
+            "  AS ClaimCentavos, "
+            "  (SELECT ifnull(%1, 0) + CASE WHEN (SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo "
+            "LIMIT 1) "
+            "    = 'ZEK' THEN 0 ELSE ifnull(%2, 0) END FROM Medicare.tbMedPayment Q WHERE Q.IDNum = C.IDNum) "
+            "  AS PaidCentavos "
+            "  FROM (SELECT DISTINCT IDNum FROM P) C) "
+            "SELECT '' AS Marker, P.IDNum AS [Adm #], "
+            "  trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || ifnull(H.MiddleName, "
+            "'')) "
+            "  AS [Patient Name], "
+            "  ifnull(strftime('%m/%d/%Y', H.AdmDate), '') || '-' || ifnull(strftime('%m/%d/%Y', H.DcrDate), "
+            "'') "
+            "  AS Confinement, strftime('%m/%d/%Y', P.DatePaid) AS [Date Paid], "
+            "  printf('%.2f', P.Centavos / 100.0) AS Amount, printf('%.2f', ifnull(K.ClaimCentavos, 0) / "
+            "100.0) AS Claim, "
+            "  CASE WHEN ifnull(K.ClaimCentavos, 0) > K.PaidCentavos THEN 'Under Paid' "
+            "  WHEN ifnull(K.ClaimCentavos, 0) = K.PaidCentavos THEN 'Fully Paid' ELSE 'Over Paid' END AS "
+            "Status, "
+            "  P.PaymentOrder AS PaymentOrder, P.Centavos AS Centavos "
+            "FROM P JOIN K ON K.IDNum = P.IDNum LEFT JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
+            "ORDER BY P.Posted")
+            .arg(shared::centavoSumSql(QStringLiteral("ifnull(Amount, 0)")),
+                 shared::centavoSumSql(QStringLiteral("ifnull(Tax, 0)")));
+    return c.query(sql, {paymentText(args, 0), day}, where);
+}
+
 }  // namespace
 
 void registerPaymentProcedures(db::ProcedureRegistry& registry) {
@@ -275,6 +331,8 @@ void registerPaymentProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.Medic_DeniedInfo"), Medic_DeniedInfo);
     registry.add(QStringLiteral("Medicare.Medic_UpdateINFODenied"), Medic_UpdateINFODenied);
     registry.add(QStringLiteral("Medicare.Medic_DoctorList_Patient"), Medic_DoctorList_Patient);
+    registry.add(QStringLiteral("Medicare.Medic_ValidateORPayment"), Medic_ValidateORPayment);
+    registry.add(QStringLiteral("Medicare.Medic_LoadListORPayment"), Medic_LoadListORPayment);
 }
 
 }  // namespace payments

@@ -8,6 +8,7 @@
 #include "computation/frmMedComputationACR.h"
 #include "computation/frmMedComputationOPACR.h"
 #include "entry/acr/frmEntryACR.h"
+#include "payments/frmPaymentBatchEntry.h"
 #include "payments/frmPaymentList.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -135,7 +136,9 @@ void showPaymentList(const QString& idNum) {
     list.setIdNum(idNum.trimmed());
     guarded([&] { ui::showModal(list); });
 }
-void showPaymentBatchEntry() { notAvailable(QStringLiteral("Batch payment entry")); }
+void showPaymentBatchEntry() {
+    guarded([] { ui::showModal(payments::frmPaymentBatchEntry::instance()); });
+}
 void showReason(const QString&) { notAvailable(QStringLiteral("Reasons for underpayment")); }
 void showDeferredClaims(const QString&) { notAvailable(QStringLiteral("Returned to hospital claims")); }
 void showPHICReceived(const QString&) {

@@ -26,3 +26,10 @@ TEST_F(MainWindowTest, PaymentEntryOpensThePaymentListOfThePostedClaim) {
     w().mnuPaymentEntry_Click();
     EXPECT_TRUE(r.allAnswered());
 }
+
+TEST_F(MainWindowTest, BatchPaymentEntryOpensTheBatchWindow) {
+    ScriptedResponder r;
+    r.expectModal("frmPaymentBatchEntry", nullptr);
+    w().mnuBatchPayment_Click();
+    EXPECT_TRUE(r.allAnswered());
+}
