@@ -63,6 +63,12 @@ void frmView::runBranch() {
         case 61:
             loadNewerClaimParts();
             break;
+        case 27:
+            loadPaymentReportDetails();
+            break;
+        case 55:
+            loadPaymentByIndividual();
+            break;
         default:
             if (code >= 69 && code <= 78) LoadReport69To78(code);
             // Other codes have no report in this build: the frame then says so.

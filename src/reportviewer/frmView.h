@@ -71,6 +71,9 @@ class frmView : public ReportWindow {
     void loadClaimAttachment(int code);  // codes 45, 46, 48, 56, 60, 66
     void loadNewerClaimParts();          // code 61
     void loadPatientLedger();            // code 21
+    // The insurer payments' reports (frmView_payments.cpp).
+    void loadPaymentReportDetails();  // code 27
+    void loadPaymentByIndividual();   // code 55
 };
 
 }  // namespace reportviewer

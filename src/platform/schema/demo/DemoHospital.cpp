@@ -834,8 +834,9 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoOutPatient(conn, options, summary);
     writeDemoAdjustments(conn, options);
     writeDemoAllocation(conn, options);
+    const long long paymentLines = writeDemoPayments(conn, options);
     t.commit();
-    summary.charges += bill.count() + printLines;
+    summary.charges += bill.count() + printLines + paymentLines;
     return summary;
 }
 

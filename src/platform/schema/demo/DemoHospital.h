@@ -72,6 +72,11 @@ void writeDemoOutPatient(db::Connection& conn, const DemoOptions& options, DemoS
 // What the allocation windows read: listed examinations, allocations by hand, over-medication
 // allowances and claims distributed before (DemoAllocation.cpp).
 void writeDemoAllocation(db::Connection& conn, const DemoOptions& options);
+// The insurer payments as the payment windows show them: the insurer's share on the claims' bills,
+// the cashier's receipts of the OR picker, receipts unused and paying a large batch, equal
+// payments, refunded and denied claims (DemoPayments.cpp). Answers the bill lines it added.
+long long writeDemoPayments(db::Connection& conn, const DemoOptions& options);
+
 // Makes a new data folder holding a demo hospital, whole or not at all: the hospital is made in
 // a folder under a temporary name beside the target and moved into place only when complete, so
 // a maker stopped half-way (even killed) never leaves a hospital without users or data behind.
