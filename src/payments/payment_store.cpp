@@ -419,3 +419,36 @@ db::Recordset orPaymentList(const QString& orNumber, const QDate& datePaid) {
 }
 
 }  // namespace payments::store
+
+namespace payments::store {
+
+db::Recordset orList(const QString& memberType, const QString& search) {
+    return conn().call(QStringLiteral("Medicare..Medic_ORList"), {memberType, search.trimmed()});
+}
+
+db::Recordset orBreakDown(const QString& orNumber, const QString& memberType) {
+    return conn().call(QStringLiteral("Medicare..Medic_ORBreakDownList"), {orNumber.trimmed(), memberType});
+}
+
+db::Recordset paidListRows(const QString& employee) {
+    return conn().query(
+        QStringLiteral(
+            "SELECT IDnum, PatientName, printf('%.2f', HospitalClaim) AS HospitalClaim, "
+            "printf('%.2f', Payments) AS Payments, printf('%.2f', Balance) AS Balance, "
+            "trim(substr(Confinement, 1, 10)) AS Admitted, trim(substr(Confinement, -10)) AS Discharged, "
+            "MemberNumber FROM Medicare.Medic_Underpaid WHERE EmployeeID = ? ORDER BY rowid"),
+        {employee.trimmed()}, QStringLiteral("frmMedPaymentByPatient"));
+}
+
+db::Recordset paidList(const QString& procedure, const QDate& start, const QDate& end,
+                       const QString& memberType, const QString& patientType, const QString& employee) {
+    const QString from = shared::formatDate(start, QStringLiteral("MM/dd/yyyy"));
+    const QString to = shared::formatDate(end, QStringLiteral("MM/dd/yyyy"));
+    if (memberType.isEmpty())
+        conn().call(procedure, {from, to, patientType, employee.trimmed()});
+    else
+        conn().call(procedure, {from, to, memberType, employee.trimmed(), patientType});
+    return paidListRows(employee);
+}
+
+}  // namespace payments::store

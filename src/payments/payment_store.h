@@ -184,3 +184,21 @@ std::optional<PostedOR> validateOR(const QString& orNumber);
 db::Recordset orPaymentList(const QString& orNumber, const QDate& datePaid);
 
 }  // namespace payments::store
+
+namespace payments::store {
+
+// ---- The OR list and the paid-claim lists.
+
+// The ORs of a member type ("1", "2", ...) whose number begins with the search text.
+db::Recordset orList(const QString& memberType, const QString& search);
+// The claims of a member type that an OR paid.
+db::Recordset orBreakDown(const QString& orNumber, const QString& memberType);
+// Runs a paid-claim list's procedure for the signed-in clerk and answers the clerk's rows of the
+// work table: IDnum, PatientName, HospitalClaim, Payments, Balance, Admitted, Discharged,
+// MemberNumber. An empty member type runs the list for all member types.
+db::Recordset paidList(const QString& procedure, const QDate& start, const QDate& end,
+                       const QString& memberType, const QString& patientType, const QString& employee);
+// The clerk's rows of the work table as the last run left them.
+db::Recordset paidListRows(const QString& employee);
+
+}  // namespace payments::store

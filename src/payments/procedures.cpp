@@ -319,6 +319,117 @@ db::Recordset Medic_LoadListORPayment(db::Connection& c, const db::Params& args)
     return c.query(sql, {paymentText(args, 0), day}, where);
 }
 
+// The ORs under which insurer payments were posted for claims of one member type (member-type
+// code, search text): ORNumber, Date (its latest payment, "MM/dd/yyyy"), Claims, Amount (what was
+// posted, to the centavo). A search text keeps the ORs whose number begins with it, with or
+// without the "OR" in front.
+db::Recordset Medic_ORList(db::Connection& c, const db::Params& args) {
+    return c.query(
+        QStringLiteral("SELECT P.ORNumber AS [OR. #], strftime('%m/%d/%Y', max(P.DatePaid)) AS Date, "
+                       "count(DISTINCT P.IDNum) AS Claims, printf('%.2f', %1 / 100.0) AS Amount "
+                       "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
+                       "WHERE trim(ifnull(H.MemberType, '1')) = ?1 AND (?2 = '' OR P.ORNumber LIKE ?2 || '%' "
+                       "OR P.ORNumber LIKE 'OR' || ?2 || '%') GROUP BY P.ORNumber "
+                       "ORDER BY max(P.DatePaid) DESC, P.ORNumber")
+            .arg(shared::centavoSumSql(QStringLiteral("ifnull(P.Amount, 0)"))),
+        {paymentText(args, 0), paymentText(args, 1)}, QStringLiteral("Medic_ORList"));
+}
+
+// The claims of one member type that an OR paid (OR number, member-type code): Adm. #, Patient
+// Name, Amount, Confinement, Index #.
+db::Recordset Medic_ORBreakDownList(db::Connection& c, const db::Params& args) {
+    return c.query(
+        QStringLiteral("SELECT P.IDNum AS [Adm. #], trim(ifnull(H.LastName, '') || ', ' || "
+                       "ifnull(H.FirstName, '') || ' ' || "
+                       "ifnull(H.MiddleName, '')) AS [Patient Name], printf('%.2f', %1 / 100.0) AS Amount, "
+                       "ifnull(strftime('%m/%d/%Y', H.AdmDate), '') || ' - ' || ifnull(strftime('%m/%d/%Y', "
+                       "H.DcrDate), '') "
+                       "AS Confinement, ifnull(H.IndexNumber, '') AS [Index #] "
+                       "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
+                       "WHERE P.ORNumber = ?1 AND trim(ifnull(H.MemberType, '1')) = ?2 GROUP BY P.IDNum "
+                       "ORDER BY H.LastName, "
+                       "H.FirstName, P.IDNum")
+            .arg(shared::centavoSumSql(QStringLiteral("ifnull(P.Amount, 0)"))),
+        {paymentText(args, 0), paymentText(args, 1)}, QStringLiteral("Medic_ORBreakDownList"));
+}
+
+// Which claims a paid-claim list takes.
+enum class PaidStatusKind { Under, Over, Fully };
+enum class AccountKind { Both, Individual, Company };
+
+// Fills the caller's rows of the paid-claim work table with the claims discharged in a period
+// whose payments are short of, above or equal to their hospital claim. Arguments for one member
+// type: start date, end date, member-type code, employee code, patient-type code; for all member
+// types: start date, end date, patient-type code, employee code. Patient types: "1" in- and
+// out-patients, "2" in-patients, "3" out-patients, "4" direct filers. By company: the claims of
+// a company account; by individual: the others.
+db::Recordset fillPaidList(db::Connection& c, const db::Params& args, PaidStatusKind status,
+                           AccountKind account, bool allTypes, const QString& where) {
+    const db::Value start = paymentDateArg(args, 0, where);
+    const db::Value end = paymentDateArg(args, 1, where);
+    const QString memberType = allTypes ? QString() : paymentText(args, 2);
+    const QString employee = paymentText(args, 3);
+    const QString patientType = paymentText(args, allTypes ? 2 : 4);
+    if (start.isNull() || end.isNull())
+        throw db::DbError(QStringLiteral("A period needs its start and end dates"), {}, where);
+    const QString kind = patientType == QLatin1String("2")
+                             ? QStringLiteral("substr(H.IDNum, -1) GLOB '[0-9]'")
+                         : patientType == QLatin1String("3") ? QStringLiteral(
+                                                                   "NOT substr(H.IDNum, -1) GLOB '[0-9]' "
+                                                                   "AND substr(H.IDNum, -1) <> 'D'")
+                         : patientType == QLatin1String("4") ? QStringLiteral("substr(H.IDNum, -1) = 'D'")
+                                                             : QStringLiteral("substr(H.IDNum, -1) <> 'D'");
+    const QString company = QStringLiteral(
+        "EXISTS (SELECT 1 FROM Build_File.tbcoCompany K WHERE K.AccountNum = coalesce("
+        "(SELECT A.AccountNum FROM Patient_Data.tbPatient A WHERE A.IDNum = H.IDNum), "
+        "(SELECT O.AccountNum FROM Patient_Data.tbOutPatient O WHERE O.IDNum = H.IDNum)))");
+    const QString accountTest = account == AccountKind::Company      ? company
+                                : account == AccountKind::Individual ? QStringLiteral("NOT ") + company
+                                                                     : QStringLiteral("1");
+    const QString compare = status == PaidStatusKind::Under  ? QStringLiteral("X.ClaimC > X.PaidC")
+                            : status == PaidStatusKind::Over ? QStringLiteral("X.ClaimC < X.PaidC")
+                                                             : QStringLiteral("X.ClaimC = X.PaidC");
+    const QString sum = shared::centavoSumSql(QStringLiteral("ifnull(Amount, 0)"));
+    db::Transaction t(c);
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Underpaid WHERE EmployeeID = ?"), {employee}, where);
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.Medic_Underpaid (EmployeeID, IDnum, PatientName, HospitalClaim, Payments, "
+            "Balance, "
+            "Confinement, MemberNumber, MemberType) "
+            "SELECT ?1, X.IDNum, X.PatientName, X.ClaimC / 100.0, X.PaidC / 100.0, (X.ClaimC - X.PaidC) / "
+            "100.0, "
+            "X.Confinement, X.MemberNumber, X.MemberType FROM ("
+            "SELECT H.IDNum, trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || "
+            "ifnull(H.MiddleName, '')) AS PatientName, "
+            "ifnull(strftime('%m/%d/%Y', H.AdmDate), '') || ' - ' || ifnull(strftime('%m/%d/%Y', H.DcrDate), "
+            "'') "
+            "AS Confinement, ifnull(H.MemberNumber, '') AS MemberNumber, trim(ifnull(H.MemberType, '1')) AS "
+            "MemberType, "
+            "ifnull(CASE WHEN substr(H.IDNum, -1) = 'D' THEN (SELECT CAST(round((ifnull(ActualRoomBoard, 0) "
+            "+ "
+            "ifnull(ActualDrug, 0) + ifnull(ActualOthers, 0) + ifnull(ActualOR, 0) + ifnull(ActualOutside, "
+            "0)) * 100) "
+            "AS INTEGER) FROM Medicare.tbMedClaim M WHERE M.IDNum = H.IDNum) "
+            "WHEN substr(H.IDNum, -1) GLOB '[0-9]' THEN (SELECT %1 FROM Billing.tbBillDailyBill B "
+            "WHERE B.IDNum = H.IDNum AND B.RevenueID = 'SS') "
+            "ELSE (SELECT %1 FROM Billing.tbBillOPDailyOut B WHERE B.IDNum = H.IDNum AND B.RevenueID = 'SS') "
+            "END, 0) "
+            "AS ClaimC, "
+            "(SELECT ifnull(%1, 0) + CASE WHEN (SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo "
+            "LIMIT 1) = "
+            "'ZEK' THEN 0 ELSE ifnull(%2, 0) END FROM Medicare.tbMedPayment Q WHERE Q.IDNum = H.IDNum) AS "
+            "PaidC "
+            "FROM Medicare.tbMedPatient H WHERE H.DcrDate >= ?2 AND H.DcrDate < date(?3, '+1 day') "
+            "AND (?4 = '' OR trim(ifnull(H.MemberType, '1')) = ?4) AND %3 AND %4 "
+            "AND EXISTS (SELECT 1 FROM Medicare.tbMedPayment Y WHERE Y.IDNum = H.IDNum)) X "
+            "WHERE %5 ORDER BY X.PatientName, X.IDNum")
+            .arg(sum, shared::centavoSumSql(QStringLiteral("ifnull(Tax, 0)")), kind, accountTest, compare),
+        {employee, start, end, memberType}, where);
+    t.commit();
+    return {};
+}
+
 }  // namespace
 
 void registerPaymentProcedures(db::ProcedureRegistry& registry) {
@@ -333,6 +444,29 @@ void registerPaymentProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.Medic_DoctorList_Patient"), Medic_DoctorList_Patient);
     registry.add(QStringLiteral("Medicare.Medic_ValidateORPayment"), Medic_ValidateORPayment);
     registry.add(QStringLiteral("Medicare.Medic_LoadListORPayment"), Medic_LoadListORPayment);
+    registry.add(QStringLiteral("Medicare.Medic_ORList"), Medic_ORList);
+    registry.add(QStringLiteral("Medicare.Medic_ORBreakDownList"), Medic_ORBreakDownList);
+    // The eighteen paid-claim lists: status, by whose account, one member type or all.
+    const std::pair<const char*, PaidStatusKind> statuses[] = {{"UnderPaid", PaidStatusKind::Under},
+                                                               {"OverPaid", PaidStatusKind::Over},
+                                                               {"FullyPaid", PaidStatusKind::Fully}};
+    const std::pair<const char*, AccountKind> accounts[] = {{"", AccountKind::Both},
+                                                            {"ByIndividual", AccountKind::Individual},
+                                                            {"ByCompany", AccountKind::Company}};
+    for (const auto& [statusName, status] : statuses) {
+        for (const auto& [accountName, account] : accounts) {
+            for (const bool all : {false, true}) {
+                const QString name =
+                    QStringLiteral("MedicRep_GetPayment%1%2%3")
+                        .arg(QLatin1String(statusName), all ? QStringLiteral("All") : QString(),
+                             QLatin1String(accountName));
+                registry.add(QStringLiteral("Medicare.") + name,
+                             [status, account, all, name](db::Connection& c, const db::Params& args) {
+                                 return fillPaidList(c, args, status, account, all, name);
+                             });
+            }
+        }
+    }
 }
 
 }  // namespace payments

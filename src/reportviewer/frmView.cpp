@@ -63,6 +63,9 @@ void frmView::runBranch() {
         case 61:
             loadNewerClaimParts();
             break;
+        case 24:
+            if (ReportType() == 2 || ReportType() == 3) loadPaymentRegister();
+            break;
         case 27:
             loadPaymentReportDetails();
             break;

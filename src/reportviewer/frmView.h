@@ -74,6 +74,7 @@ class frmView : public ReportWindow {
     // The insurer payments' reports (frmView_payments.cpp).
     void loadPaymentReportDetails();  // code 27
     void loadPaymentByIndividual();   // code 55
+    void loadPaymentRegister();       // code 24, report types 2 and 3
 };
 
 }  // namespace reportviewer
