@@ -63,8 +63,14 @@ void frmView::runBranch() {
         case 61:
             loadNewerClaimParts();
             break;
+        case 5:
+            loadReceivables();
+            break;
         case 24:
-            if (ReportType() == 2 || ReportType() == 3) loadPaymentRegister();
+            if (ReportType() >= 1 && ReportType() <= 4) loadPaymentRegister();
+            break;
+        case 33:
+            loadPHICPaymentSummary();
             break;
         case 27:
             loadPaymentReportDetails();

@@ -7,6 +7,7 @@
 #include "frmView.h"
 #include "frmView2.h"
 #include "frmView3.h"
+#include "platform/report/CRViewer.h"
 #include "shared/AppContext.h"
 
 namespace reportviewer {
@@ -32,6 +33,17 @@ void frmView::loadPaymentRegister() {
                   {QStringLiteral("HOSPITALNAME"), s.HospitalName},
                   {QStringLiteral("HOSPITALADDRESS"), s.HospitalAddress}};
     QString file;
+    if (ReportType() == 1 || ReportType() == 4) {
+        // The refundables and the register of all member types print the hospital from their parameters.
+        file = ReportType() == 1 ? QStringLiteral("RefundablePerOR.rpt")
+                                 : QStringLiteral("PaymentRegisterAll.rpt");
+        setWindowTitle(ReportType() == 1 ? QStringLiteral("Medicare Refundable")
+                                         : QStringLiteral("Payment Register"));
+        if (ReportType() == 4) values.erase(values.begin());
+        values.emplace_back(QStringLiteral("@ORNUMBER"), ORNumber());
+        fillByName(openTemplate(file), values);
+        return;
+    }
     if (ReportType() == 3) {
         file = QStringLiteral("ScheduleOfUnderPaymentPerOR.rpt");
         values.emplace_back(QStringLiteral("@ORNUMBER"), ORNumber());
@@ -46,6 +58,55 @@ void frmView::loadPaymentRegister() {
     report::Report& main = openTemplate(file);
     setHeader(main);
     fillByName(main, values);
+}
+
+void frmView::loadPHICPaymentSummary() {
+    setWindowTitle(QStringLiteral("PHIC Payment Summary"));
+    report::Report& main = openTemplate(QStringLiteral("ReportPHICPaymentSummary.rpt"));
+    setHeader(main);
+    fillByName(main, {{QStringLiteral("@STARTDATE"), StartDate()}, {QStringLiteral("@ENDDATE"), EndDate()}});
+}
+
+void frmView::loadReceivables() {
+    struct Variant {
+        const char* caption;  // empty: the window's own
+        const char* file;
+        bool header;
+    };
+    static const Variant variants[] = {
+        {"Aging Report", "AgingReportByRange.rpt", true},
+        {"Denied Claims", "PaymentDenied.rpt", true},
+        {"Refunded Claims", "PaymentRefund.rpt", true},
+        {"Total Medicare Receivables", "PaymentDeniedAll.rpt", true},
+        {"", "ReceivableTotal.rpt", false},
+        {"General Ledger", "General_Ledger.rpt", false},
+        {"", "DoctorsReceivable.rpt", true},
+        {"", "PaymentSummary.rpt", false},
+        {"Monthly Summary Report Dodaruzude", "MedicareReportMonthlySummary.rpt", true},
+    };
+    const int type = ReportType();
+    if (type < 5 || type > 13) return;  // the frame then says the report is missing
+    const Variant& v = variants[type - 5];
+    if (*v.caption) setWindowTitle(QString::fromLatin1(v.caption));
+    QString file = QString::fromLatin1(v.file);
+    if (type == 11 && Category() == QLatin1String("1"))
+        file = QStringLiteral("DoctorsReceivable_PerDoctor.rpt");
+    report::Report& main = openTemplate(file);
+    if (v.header) setHeader(main);
+    const auto& s = shared::app().settings;
+    fillByName(main, {{QStringLiteral("@STARTDATE"), StartDate()},
+                      {QStringLiteral("@ENDDATE"), EndDate()},
+                      {QStringLiteral("@STRMEMBERTYPE"), MedicType()},
+                      {QStringLiteral("@MEDTYPE"), MedicType()},
+                      {QStringLiteral("@MEMBERTYPE"), MedicType()},
+                      {QStringLiteral("AGENCY"), Agency()},
+                      {QStringLiteral("TITLE"), Agency()},
+                      {QStringLiteral("MEMBERTITLE"), Agency()},
+                      {QStringLiteral("HOSPITALNAME"), s.HospitalName},
+                      {QStringLiteral("HOSPITALADDRESS"), s.HospitalAddress},
+                      {QStringLiteral("@PATIENTTYPE"), PatientName()},
+                      {QStringLiteral("@DOCTORID"), CompanyID()}});
+    if (type == 11) CRViewer1->setShowGroupTree(false);
 }
 
 void frmView3::loadDodaruzudePaymentSummary() {

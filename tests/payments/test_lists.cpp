@@ -242,3 +242,58 @@ TEST_F(PaymentLists, TheUnderpaidListTicksRowsAndPrintsEachOnesPayments) {
 }
 
 }  // namespace
+
+namespace {
+
+// The receivables, refund and payment summaries as they print over the fixture's claims.
+TEST_F(PaymentLists, ReceivablesAndPaymentSummariesPrintTheirRows) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedPatient SET isDenied = 1 WHERE IDNum = '1002';
+        INSERT INTO Medicare.tbMedDenied (IDNum, DateDenied, ReasonDenied) VALUES ('1002', '2024-04-10 00:00:00', 'Member''s premium unpaid');
+        UPDATE Medicare.tbMedPatient SET isRefunded = 1, RefundDate = '2024-04-20 00:00:00', TotalRefunded = 100,
+               VoucherNum = 'PCV-1', DebitMemo = 'DM-1' WHERE IDNum = '1003';
+        INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', 'REYES', 'JOSE'), ('D2', 'CRUZ', 'ANA');
+        UPDATE Medicare.tbMedDoctors SET Payment = 400, OrNumber = 'OR100' WHERE DocCode = 'D1';
+    )");
+    struct Case {
+        int code, type;
+        const char* name;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {5, 5, "aging", "Aging Report"},
+        {5, 6, "denied", "Denied Claims"},
+        {5, 7, "refunded", "Refunded Claims"},
+        {5, 8, "receivables", "Total Medicare Receivables"},
+        {5, 9, "receivable-total", ""},
+        {5, 10, "general-ledger", "General Ledger"},
+        {5, 11, "doctors-receivable", ""},
+        {5, 12, "payment-summary", ""},
+        {5, 13, "monthly-summary", "Monthly Summary Report Dodaruzude"},
+        {24, 1, "refundable-OR100", "Medicare Refundable"},
+        {24, 4, "register-all-OR100", "Payment Register"},
+        {33, 0, "phic-payment-summary", "PHIC Payment Summary"},
+    };
+    auto& view = reportviewer::frmView::instance();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        view.setWhatReport(k.code);
+        view.setReportType(k.type);
+        view.setStartDate("03/01/2024");
+        view.setEndDate("04/30/2024");
+        view.setMedicType(" 1 ");
+        view.setAgency("SSS");
+        view.setORNumber("OR100");
+        view.setPatientName("1");
+        view.setCategory("1");
+        view.setCompanyID("");
+        view.setWindowTitle(view.designCaption());
+        ScriptedResponder r;
+        r.expectModal("frmView", [&](QDialog&) { expectReport(view, QStringLiteral("%1").arg(k.name)); });
+        ui::showModal(view);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(view.windowTitle(), *k.caption ? QString(k.caption) : view.designCaption());
+    }
+}
+
+}  // namespace

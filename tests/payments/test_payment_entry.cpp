@@ -243,3 +243,48 @@ TEST_F(PaymentEntry, AClaimNotOnFileTakesNoPayment) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sites' own ways with the tax and with the window after a save.
+TEST_F(PaymentEntry, SitesTaxAndKeepTheWindowTheirOwnWay) {
+    struct Case {
+        const char* site;
+        bool taxShown;
+        const char* taxAfterAllocation;
+        const char* taxWhileTyping;  // after 0.25 typed in room and board
+        bool staysOpen;
+    };
+    for (const Case& k : {Case{"DEMO", true, "18.00", "", false}, Case{"VOQT", false, "0.00", "", false},
+                          Case{"ZQ", true, "18.00", "0.01", false}, Case{"GWA", true, "18.00", "", true}}) {
+        SCOPED_TRACE(k.site);
+        context().settings.SiteCode = k.site;
+        db().execute("DELETE FROM Medicare.tbMedPayment");
+        // GWA's cashier books the insurer's cheques as cash.
+        db().execute(
+            "INSERT INTO Billing.tbCashORMaster (RefNum, RevenueID, IDNum, Amount) VALUES ('OR100', 'MU', "
+            "'CASH', 10000)");
+        ScriptedResponder r;
+        r.expectModal("frmPayment", [&](QDialog&) {
+            EXPECT_EQ(w.txtTax->isVisibleTo(&w), k.taxShown);
+            typeOR(w, "OR100");
+            typeInto(w.txtRoomBoard, "0.25");
+            EXPECT_EQ(w.txtTax->text(), k.taxWhileTyping);
+            w.cmdAutoAllocate->click();
+            EXPECT_EQ(w.txtTax->text(), k.taxAfterAllocation);
+            w.cmdSave->click();
+            EXPECT_EQ(w.isVisible(), k.staysOpen);
+            if (k.staysOpen) {
+                EXPECT_EQ(w.txtRoomBoard->text(), "");
+                EXPECT_FALSE(w.cmdSave->isEnabled());
+            }
+        });
+        r.expectMessage("Do you want to update all payments", ui::Answer::No);
+        request(1);
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(payments(), 1);
+    }
+}
+
+}  // namespace
