@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "PaymentBoxes.h"
 #include "Signoffs.h"
 #include "payment_store.h"
 #include "platform/db/DbError.h"
@@ -27,10 +28,6 @@ const QString kDateMask = QStringLiteral("99/99/9999; ");
 QString deniedDateText(const QLineEdit* box) {
     const QString text = box->text();
     return text == QLatin1String("//") ? QString() : text;
-}
-
-void tellDeniedFailure(const db::DbError& e) {
-    ui::msgBox({QStringLiteral("Error"), e.message(), ui::Icon::Critical, ui::Buttons::Ok, e.describe()});
 }
 
 }  // namespace
@@ -129,7 +126,7 @@ void frmDenied::showEvent(QShowEvent* event) {
     try {
         LoadInfo();
     } catch (const db::DbError& e) {
-        tellDeniedFailure(e);
+        tellDbError(e);
     }
 }
 
@@ -192,7 +189,7 @@ bool frmDenied::save() {
              deniedDateText(dtApproved), deniedDateText(dtDeniedMan), txtReasonDenied->text()},
             *signoff);
     } catch (const db::DbError& e) {
-        tellDeniedFailure(e);
+        tellDbError(e);
         return false;
     }
     accept();
@@ -208,7 +205,7 @@ void frmDenied::cmdPrint_Click() {
     try {
         store::markLetterPrinted(idNum, returnToHospital);
     } catch (const db::DbError& e) {
-        tellDeniedFailure(e);
+        tellDbError(e);
         return;
     }
     auto& view = reportviewer::frmView2::instance();

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "PaymentBoxes.h"
 #include "Signoffs.h"
 #include "payment_store.h"
 #include "platform/db/DbError.h"
@@ -106,7 +107,7 @@ void frmDoctorListPatient::showEvent(QShowEvent* event) {
         lblHospPayment->setText(QStringLiteral("Hospital Payment: ") +
                                 store::hospitalPayment(idNumber_).plain());
     } catch (const db::DbError& e) {
-        ui::msgBox({QStringLiteral("Error"), e.message(), ui::Icon::Critical, ui::Buttons::Ok, e.describe()});
+        tellDbError(e);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "PaymentBoxes.h"
 #include "Signoffs.h"
 #include "payment_store.h"
 #include "platform/db/DbError.h"
@@ -165,7 +166,7 @@ void frmMedPaymentByPatient::cmdSearch_Click() {
                                  all ? QString() : QString::number(cmbType->currentIndex() + 1),
                                  QString::number(cmbPatientType->currentIndex() + 1), clerkCode()));
     } catch (const db::DbError& e) {
-        ui::msgBox({QStringLiteral("Error"), e.message(), ui::Icon::Critical, ui::Buttons::Ok, e.describe()});
+        tellDbError(e);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "PaymentBoxes.h"
 #include "PaymentRules.h"
 #include "payment_store.h"
 #include "platform/db/DbError.h"
@@ -40,10 +41,6 @@ void showORRows(QTableWidget* grid, const db::Recordset& rs, const QStringList& 
         for (int c = 0; c < rs.columnCount(); ++c)
             grid->setItem(r, c, new QTableWidgetItem(rs.at(r, c).toText()));
     if (rs.recordCount() > 0) grid->setCurrentCell(0, 0);
-}
-
-void tellORListFailure(const db::DbError& e) {
-    ui::msgBox({QStringLiteral("Error"), e.message(), ui::Icon::Critical, ui::Buttons::Ok, e.describe()});
 }
 
 }  // namespace
@@ -136,11 +133,7 @@ void frmORList::buildUi() {
     connect(cmbType, &QComboBox::currentIndexChanged, this, [this] {
         if (!opening_) LoadORList();
     });
-    connect(txtSearch, &QLineEdit::textEdited, this, [this] {
-        const int caret = txtSearch->cursorPosition();
-        txtSearch->setText(txtSearch->text().toUpper());
-        txtSearch->setCursorPosition(caret);
-    });
+    connect(txtSearch, &QLineEdit::textEdited, this, [this] { keepUpperCase(txtSearch); });
     connect(txtSearch, &QLineEdit::textChanged, this, [this] {
         if (!opening_) LoadORList();
     });
@@ -175,7 +168,7 @@ void frmORList::showEvent(QShowEvent* event) {
             frmDescription->setTitle(dash >= 0 ? text.mid(dash + 1) : QString());
             txtDescription->setText(dash >= 0 ? text.left(dash) : QString());
         } catch (const db::DbError& e) {
-            tellORListFailure(e);
+            tellDbError(e);
         }
     }
     const bool byDateSite = s.SiteCode == QLatin1String("ZEK") || s.SiteCode == QLatin1String("QEL");
@@ -210,7 +203,7 @@ void frmORList::LoadORList() {
             LoadORDetails(QString());
         }
     } catch (const db::DbError& e) {
-        tellORListFailure(e);
+        tellDbError(e);
     }
 }
 
@@ -221,7 +214,7 @@ void frmORList::LoadORDetails(const QString& orNumber) {
                    {QStringLiteral("Adm. #"), QStringLiteral("Patient Name"), QStringLiteral("Amount"),
                     QStringLiteral("Confinement"), QStringLiteral("Index #")});
     } catch (const db::DbError& e) {
-        tellORListFailure(e);
+        tellDbError(e);
     }
 }
 
@@ -272,7 +265,7 @@ void frmORList::cmdGenerate_Click() {
         }
         ui::showModal(view);
     } catch (const db::DbError& e) {
-        tellORListFailure(e);
+        tellDbError(e);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "PatientInfoFrame.h"
+#include "PaymentBoxes.h"
 #include "Signoffs.h"
 #include "frmDoctorListPatient.h"
 #include "frmPaymentList.h"
@@ -32,10 +33,6 @@ namespace {
 const QString kBox = QStringLiteral("#######0.00");
 
 bool atPaymentSite(const char* code) { return shared::app().settings.SiteCode == QLatin1String(code); }
-
-void tellEntryFailure(const db::DbError& e) {
-    ui::msgBox({QStringLiteral("Error"), e.message(), ui::Icon::Critical, ui::Buttons::Ok, e.describe()});
-}
 
 }  // namespace
 
@@ -157,18 +154,11 @@ void frmPayment::buildUi() {
     connect(txtTax, &QLineEdit::textChanged, this, [this] {
         if (!filling_) SumORAmount();
     });
-    const auto upper = [](QLineEdit* b) {
-        if (b->text() != b->text().toUpper()) {
-            const int caret = b->cursorPosition();
-            b->setText(b->text().toUpper());
-            b->setCursorPosition(caret);
-        }
-    };
-    connect(txtPayment, &QLineEdit::textEdited, this, [this, upper] {
-        upper(txtPayment);
+    connect(txtPayment, &QLineEdit::textEdited, this, [this] {
+        keepUpperCase(txtPayment);
         cmdSave->setEnabled(false);
     });
-    connect(txtAPVNum, &QLineEdit::textEdited, this, [this, upper] { upper(txtAPVNum); });
+    connect(txtAPVNum, &QLineEdit::textEdited, this, [this] { keepUpperCase(txtAPVNum); });
     connect(cmdSave, &QPushButton::clicked, this, &frmPayment::cmdSave_Click);
     connect(cmdSearch, &QPushButton::clicked, this, &frmPayment::cmdSearch_Click);
     connect(cmdAutoAllocate, &QPushButton::clicked, this, &frmPayment::cmdAutoAllocate_Click);
@@ -191,7 +181,7 @@ void frmPayment::showEvent(QShowEvent* event) {
     try {
         openPayment();
     } catch (const db::DbError& e) {
-        tellEntryFailure(e);
+        tellDbError(e);
     }
 }
 
@@ -228,15 +218,10 @@ void frmPayment::openPayment() {
             txtEntry->setText(Money::fromPesos(payment_).format(QStringLiteral("#########0.00")));
             QString number = orNumber_;
             if (shared::FindORAmount(number)) LoadORAmount();
-            if (const auto details = store::loadPaymentDetails(idNum_, orNumber_, paymentOrder_.toInt())) {
-                const QString stored = QStringLiteral("#######.00");
-                txtRoomBoard->setText(details->split.roomBoard.format(stored));
-                txtDrugs->setText(details->split.drugs.format(stored));
-                txtOthers->setText(details->split.others.format(stored));
-                txtORAmt->setText(details->split.operatingRoom.format(stored));
-                if (!atPaymentSite("ZQ")) txtTax->setText(details->tax.format(stored));
-                txtAPVNum->setText(details->apvNum);
-            }
+            if (const auto details = store::loadPaymentDetails(idNum_, orNumber_, paymentOrder_.toInt()))
+                // Site ZQ works the tax out afresh from the split.
+                showPaymentDetails(*details, {txtRoomBoard, txtDrugs, txtOthers, txtORAmt,
+                                              atPaymentSite("ZQ") ? nullptr : txtTax, txtAPVNum});
         }
         dtPayment->setDate(datePaid_);
         lblPayment[0]->setText(totalClaim);
@@ -332,7 +317,7 @@ void frmPayment::orEntered() {
         LoadORAmount();
         cmdSave->setEnabled(claimLoaded_);
     } catch (const db::DbError& e) {
-        tellEntryFailure(e);
+        tellDbError(e);
     }
 }
 
@@ -352,7 +337,7 @@ void frmPayment::cmdSearch_Click() {
         cmdAutoAllocate->setEnabled(!orLocksEntry(orBalance_, txtPayment->text()) &&
                                     !store::hasPayment(idNum_, txtPayment->text(), paymentOrder_));
     } catch (const db::DbError& e) {
-        tellEntryFailure(e);
+        tellDbError(e);
     }
 }
 
@@ -369,7 +354,7 @@ void frmPayment::cmdAutoAllocate_Click() {
         txtEntry->setText((share->total() - tax).format(kBox));
         cmdSave->setEnabled(!txtPayment->text().trimmed().isEmpty() && claimLoaded_);
     } catch (const db::DbError& e) {
-        tellEntryFailure(e);
+        tellDbError(e);
     }
 }
 
@@ -399,31 +384,12 @@ void frmPayment::cmdSave_Click() {
                    ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
         return finish(false);
     }
-    struct Box {
-        QLineEdit* box;
-        const char* name;
-    };
-    const Box boxes[] = {{txtRoomBoard, "Room and Board"},
-                         {txtDrugs, "Drugs"},
-                         {txtOthers, "Xray/Lab/Others"},
-                         {txtORAmt, "OR"},
-                         {txtTax, "Tax"},
-                         {txtEntry, "Payment"}};
-    std::array<Money, 6> amounts;
-    for (std::size_t i = 0; i < 6; ++i) {
-        QString problem;
-        const std::optional<Money> m =
-            readAmountBox(boxes[i].box->text(), QString::fromLatin1(boxes[i].name), &problem);
-        if (!m) {
-            ui::msgBox(problem, ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
-            boxes[i].box->setFocus();
-            return finish(true);
-        }
-        amounts[i] = *m;
-    }
-    const Split split{amounts[0], amounts[1], amounts[2], amounts[3]};
-    const Money tax = amounts[4];
-    const Money amount = amounts[5];
+    const std::optional<TypedPayment> typed =
+        readTypedPayment({txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum}, txtEntry);
+    if (!typed) return finish(true);
+    const Split split = typed->split;
+    const Money tax = typed->tax;
+    const Money amount = typed->amount;
     if (amount <= Money{}) {
         ui::msgBox(QStringLiteral("Please insert payment amount!"), ui::Buttons::Ok, QString(),
                    ui::Icon::Exclamation);
@@ -453,7 +419,7 @@ void frmPayment::cmdSave_Click() {
             paymentOrder_ = QString::number(store::editPayment(e, *signoff));
         }
     } catch (const db::DbError& e) {
-        tellEntryFailure(e);
+        tellDbError(e);
         return finish(true);
     }
     for (QLineEdit* b : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum}) b->clear();

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "PaymentBoxes.h"
 #include "Signoffs.h"
 #include "frmDoctorListPatient.h"
 #include "payment_store.h"
@@ -29,13 +30,7 @@
 
 namespace payments {
 
-namespace {
-
-void tellBatchFailure(const db::DbError& e) {
-    ui::msgBox({QStringLiteral("Error"), e.message(), ui::Icon::Critical, ui::Buttons::Ok, e.describe()});
-}
-
-}  // namespace
+namespace {}  // namespace
 
 frmPaymentBatchEntry::frmPaymentBatchEntry(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmPaymentBatchEntry"));
@@ -120,11 +115,7 @@ void frmPaymentBatchEntry::buildUi() {
     layout->addLayout(buttons);
 
     txtPayment->installEventFilter(this);
-    connect(txtPayment, &QLineEdit::textEdited, this, [this] {
-        const int caret = txtPayment->cursorPosition();
-        txtPayment->setText(txtPayment->text().toUpper());
-        txtPayment->setCursorPosition(caret);
-    });
+    connect(txtPayment, &QLineEdit::textEdited, this, [this] { keepUpperCase(txtPayment); });
     connect(txtPayment, &QLineEdit::textChanged, this,
             [this] { cmdSave->setEnabled(!txtPayment->text().trimmed().isEmpty()); });
     connect(cmdOK, &QPushButton::clicked, this, &frmPaymentBatchEntry::cmdOK_Click);
@@ -223,7 +214,7 @@ QWidget* frmPaymentBatchEntry::buildClaimFrame() {
     }
     connect(txtSearch, &QLineEdit::textChanged, this, [this] {
         cmdSearch->setEnabled(!txtSearch->text().isEmpty());
-        if (txtSearch->text() != txtSearch->text().toUpper()) txtSearch->setText(txtSearch->text().toUpper());
+        keepUpperCase(txtSearch);
     });
     connect(cmdSearch, &QPushButton::clicked, this, [this] {
         txtSearch->setFocus();
@@ -334,7 +325,7 @@ void frmPaymentBatchEntry::cmdOK_Click() {
         LoadORAmount();
         logAction(QStringLiteral("OR#:%1 - Click Ok OR# By Batch").arg(txtPayment->text().trimmed()));
     } catch (const db::DbError& e) {
-        tellBatchFailure(e);
+        tellDbError(e);
     }
 }
 
@@ -410,7 +401,7 @@ void frmPaymentBatchEntry::txtSearch_Enter() {
         else
             clearLabels();
     } catch (const db::DbError& e) {
-        tellBatchFailure(e);
+        tellDbError(e);
     }
 }
 
@@ -441,15 +432,8 @@ bool frmPaymentBatchEntry::LoadClaimInfo(const QString& idNum) {
         const hospital::ClaimPayment& p = claim.Payments.Items.Item(i);
         if (QString::compare(p.ORNumber.trimmed(), orNumber, Qt::CaseInsensitive) != 0) continue;
         paymentOrder_ = QString::number(p.PaymentOrder);
-        if (const auto details = store::loadPaymentDetails(idNum, orNumber, p.PaymentOrder)) {
-            const QString stored = QStringLiteral("#######.00");
-            txtRoomBoard->setText(details->split.roomBoard.format(stored));
-            txtDrugs->setText(details->split.drugs.format(stored));
-            txtOthers->setText(details->split.others.format(stored));
-            txtORAmt->setText(details->split.operatingRoom.format(stored));
-            txtTax->setText(details->tax.format(stored));
-            txtAPVNum->setText(details->apvNum);
-        }
+        if (const auto details = store::loadPaymentDetails(idNum, orNumber, p.PaymentOrder))
+            showPaymentDetails(*details, {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum});
         break;
     }
     return true;

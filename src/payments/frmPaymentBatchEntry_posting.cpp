@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "PaymentBoxes.h"
 #include "Signoffs.h"
 #include "frmPaymentBatchEntry.h"
 #include "payment_store.h"
@@ -25,29 +26,10 @@ void frmPaymentBatchEntry::cmdSave_Click() {
         ui::msgBox(QStringLiteral("Please insert payment amount!"), ui::Buttons::Ok);
         return;
     }
-    struct Box {
-        QLineEdit* box;
-        const char* name;
-    };
-    const Box boxes[] = {{txtRoomBoard, "Room and Board"},
-                         {txtDrugs, "Drugs"},
-                         {txtOthers, "Xray/Lab/Others"},
-                         {txtORAmt, "OR"},
-                         {txtTax, "Tax"},
-                         {txtEntry, "Payment"}};
-    std::array<Money, 6> amounts;
-    for (std::size_t i = 0; i < 6; ++i) {
-        QString problem;
-        const std::optional<Money> m =
-            readAmountBox(boxes[i].box->text(), QString::fromLatin1(boxes[i].name), &problem);
-        if (!m) {
-            ui::msgBox(problem, ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
-            boxes[i].box->setFocus();
-            return;
-        }
-        amounts[i] = *m;
-    }
-    const Money amount = amounts[5];
+    const std::optional<TypedPayment> typed =
+        readTypedPayment({txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum}, txtEntry);
+    if (!typed) return;
+    const Money amount = typed->amount;
     if (amount <= Money{}) {
         ui::msgBox(QStringLiteral("Please insert payment amount!"), ui::Buttons::Ok);
         return;
@@ -68,8 +50,8 @@ void frmPaymentBatchEntry::cmdSave_Click() {
         if (ui::msgBox(QStringLiteral("Are you sure?"), ui::Buttons::YesNo, QStringLiteral("MESSAGE"),
                        ui::Icon::Question) != ui::Answer::Yes)
             return;
-        const Split split{amounts[0], amounts[1], amounts[2], amounts[3]};
-        const Money tax = shared::app().settings.SiteCode == QLatin1String("VOQT") ? Money{} : amounts[4];
+        const Split split = typed->split;
+        const Money tax = shared::app().settings.SiteCode == QLatin1String("VOQT") ? Money{} : typed->tax;
         if (updateMode()) {
             store::Correction e{taken_->idNum, taken_->orNumber,  taken_->order,     orNumber, amount, tax,
                                 split,         dtPayment->date(), txtAPVNum->text(), false};
@@ -95,7 +77,7 @@ void frmPaymentBatchEntry::cmdSave_Click() {
         LoadORAmount();
         txtSearch->setFocus();
     } catch (const db::DbError& e) {
-        ui::msgBox({QStringLiteral("Error"), e.message(), ui::Icon::Critical, ui::Buttons::Ok, e.describe()});
+        tellDbError(e);
     }
 }
 
@@ -120,17 +102,10 @@ void frmPaymentBatchEntry::flexMSHList_DblClick() {
         if (!LoadClaimInfo(idNum)) clearLabels();
         taken_ = TakenBack{idNum, orNumber, order};
         paymentOrder_ = QString::number(order);
-        if (const auto details = store::loadPaymentDetails(idNum, orNumber, order)) {
-            const QString stored = QStringLiteral("#######.00");
-            txtRoomBoard->setText(details->split.roomBoard.format(stored));
-            txtDrugs->setText(details->split.drugs.format(stored));
-            txtOthers->setText(details->split.others.format(stored));
-            txtORAmt->setText(details->split.operatingRoom.format(stored));
-            txtTax->setText(details->tax.format(stored));
-            txtAPVNum->setText(details->apvNum);
-        }
+        if (const auto details = store::loadPaymentDetails(idNum, orNumber, order))
+            showPaymentDetails(*details, {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum});
     } catch (const db::DbError& e) {
-        ui::msgBox({QStringLiteral("Error"), e.message(), ui::Icon::Critical, ui::Buttons::Ok, e.describe()});
+        tellDbError(e);
     }
     txtEntry->setText(amount.format(QStringLiteral("#########0.00")));
     flexMSHList->removeRow(row);
@@ -164,7 +139,7 @@ void frmPaymentBatchEntry::cmdDelete_Click() {
         ComputeTotal();
         LoadORAmount();
     } catch (const db::DbError& e) {
-        ui::msgBox({QStringLiteral("Error"), e.message(), ui::Icon::Critical, ui::Buttons::Ok, e.describe()});
+        tellDbError(e);
     }
 }
 

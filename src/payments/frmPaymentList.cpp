@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "PatientInfoFrame.h"
+#include "PaymentBoxes.h"
 #include "Signoffs.h"
 #include "frmDenied.h"
 #include "frmPayment.h"
@@ -41,10 +42,6 @@ QString amountLabel(Money m) { return u' ' + m.format(kAmount); }
 
 // The payment order a list row carries, beside its text.
 constexpr int kOrderRole = Qt::UserRole + 1;
-
-void tellPaymentFailure(const db::DbError& e) {
-    ui::msgBox({QStringLiteral("Error"), e.message(), ui::Icon::Critical, ui::Buttons::Ok, e.describe()});
-}
 
 }  // namespace
 
@@ -208,7 +205,7 @@ void frmPaymentList::showEvent(QShowEvent* event) {
     try {
         openClaim();
     } catch (const db::DbError& e) {
-        tellPaymentFailure(e);
+        tellDbError(e);
     }
 }
 
@@ -318,7 +315,7 @@ void frmPaymentList::openEntry(int mode) {
         readHeldAmounts();
         LoadList();
     } catch (const db::DbError& e) {
-        tellPaymentFailure(e);
+        tellDbError(e);
     }
 }
 
@@ -352,7 +349,7 @@ void frmPaymentList::cmdDelete_Click() {
         readHeldAmounts();
         LoadList();
     } catch (const db::DbError& e) {
-        tellPaymentFailure(e);
+        tellDbError(e);
     }
 }
 
@@ -372,7 +369,7 @@ void frmPaymentList::chkDenied_Click() {
         store::setDenied(labelIdNum(), ticked, *signoff);
     } catch (const db::DbError& e) {
         restore();
-        tellPaymentFailure(e);
+        tellDbError(e);
         return;
     }
     cmdEdit->setEnabled(!ticked);

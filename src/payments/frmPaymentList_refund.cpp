@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "PatientInfoFrame.h"
+#include "PaymentBoxes.h"
 #include "Signoffs.h"
 #include "frmPaymentList.h"
 #include "payment_store.h"
@@ -180,7 +181,7 @@ void frmPaymentList::cmdSaveRefunded_Click() {
             {ticked, dpRefund->date(), *amount, txtVoucherNum->text(), txtDebitMemo->text(), *doctors},
             *signoff);
     } catch (const db::DbError& e) {
-        ui::msgBox({QStringLiteral("Error"), e.message(), ui::Icon::Critical, ui::Buttons::Ok, e.describe()});
+        tellDbError(e);
         return;
     }
     fraRefund->setEnabled(false);

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "PaymentBoxes.h"
 #include "PaymentRules.h"
 #include "payment_store.h"
 #include "platform/db/DbError.h"
@@ -116,7 +117,7 @@ void frmSearchOR::fill() {
         grdOR->setEnabled(rs.recordCount() > 0);
         if (rs.recordCount() > 0) grdOR->setCurrentCell(0, 0);
     } catch (const db::DbError& e) {
-        ui::msgBox({QStringLiteral("Error"), e.message(), ui::Icon::Critical, ui::Buttons::Ok, e.describe()});
+        tellDbError(e);
     }
 }
 
