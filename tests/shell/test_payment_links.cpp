@@ -4,6 +4,7 @@
 
 #include "MainWindowFixture.h"
 #include "payments/frmPaymentList.h"
+#include "support/Screenshot.h"
 
 using testing_support::ScriptedResponder;
 
@@ -22,6 +23,7 @@ TEST_F(MainWindowTest, PaymentEntryOpensThePaymentListOfThePostedClaim) {
         auto& list = static_cast<payments::frmPaymentList&>(d);
         EXPECT_EQ(list.IdNum(), idNum);
         EXPECT_EQ(list.lvPayment->topLevelItemCount(), payments);
+        testing_support::saveScreenshot(list, "frmPaymentList-demo");
     });
     w().mnuPaymentEntry_Click();
     EXPECT_TRUE(r.allAnswered());
