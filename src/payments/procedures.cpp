@@ -278,45 +278,46 @@ db::Recordset Medic_ValidateORPayment(db::Connection& c, const db::Params& args)
 db::Recordset Medic_LoadListORPayment(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_LoadListORPayment");
     const db::Value day = paymentDateArg(args, 1, where);
+    // Each row's claim and payment totals are looked up by the claim's key, row by row.
     const QString sql =
         QStringLiteral(
-            "WITH P AS MATERIALIZED (SELECT rowid AS Posted, IDNum, ifnull(PaymentOrder, 0) AS PaymentOrder, "
-            "  CAST(round(ifnull(Amount, 0) * 100) AS INTEGER) AS Centavos, DatePaid FROM "
-            "Medicare.tbMedPayment "
-            "  WHERE ORNumber = ?1 AND substr(DatePaid, 1, 10) = substr(?2, 1, 10)), "
-            "K AS MATERIALIZED (SELECT C.IDNum, "
-            "  CASE WHEN substr(C.IDNum, -1) = 'D' THEN (SELECT CAST(round((ifnull(ActualRoomBoard, 0) + "
-            "    ifnull(ActualDrug, 0) + ifnull(ActualOthers, 0) + ifnull(ActualOR, 0) + "
-            "ifnull(ActualOutside, 0)) "
-            "    * 100) AS INTEGER) FROM Medicare.tbMedClaim M WHERE M.IDNum = C.IDNum) "
-            "  WHEN substr(C.IDNum, -1) GLOB '[0-9]' THEN (SELECT %1 FROM Billing.tbBillDailyBill B "
-            "    WHERE B.IDNum = C.IDNum AND B.RevenueID = 'SS') "
-            "  ELSE (SELECT %1 FROM Billing.tbBillOPDailyOut B WHERE B.IDNum = C.IDNum AND B.RevenueID = "
-            "'SS') END "
-            "  AS ClaimCentavos, "
-            "  (SELECT ifnull(%1, 0) + CASE WHEN (SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo "
-            "LIMIT 1) "
-            "    = 'ZEK' THEN 0 ELSE ifnull(%2, 0) END FROM Medicare.tbMedPayment Q WHERE Q.IDNum = C.IDNum) "
-            "  AS PaidCentavos "
-            "  FROM (SELECT DISTINCT IDNum FROM P) C) "
-            "SELECT '' AS Marker, P.IDNum AS [Adm #], "
-            "  trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || ifnull(H.MiddleName, "
+            "SELECT '' AS Marker, X.IDNum AS [Adm #], X.Patient AS [Patient Name], X.Confinement AS "
+            "Confinement, "
+            "X.DatePaid AS [Date Paid], printf('%.2f', X.Centavos / 100.0) AS Amount, "
+            "printf('%.2f', X.ClaimCentavos / 100.0) AS Claim, "
+            "CASE WHEN X.ClaimCentavos > X.PaidCentavos THEN 'Under Paid' "
+            "WHEN X.ClaimCentavos = X.PaidCentavos THEN 'Fully Paid' ELSE 'Over Paid' END AS Status, "
+            "X.PaymentOrder AS PaymentOrder, X.Centavos AS Centavos FROM ("
+            "SELECT P.rowid AS Posted, P.IDNum AS IDNum, ifnull(P.PaymentOrder, 0) AS PaymentOrder, "
+            "CAST(round(ifnull(P.Amount, 0) * 100) AS INTEGER) AS Centavos, strftime('%m/%d/%Y', P.DatePaid) "
+            "AS DatePaid, "
+            "trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || ifnull(H.MiddleName, "
             "'')) "
-            "  AS [Patient Name], "
-            "  ifnull(strftime('%m/%d/%Y', H.AdmDate), '') || '-' || ifnull(strftime('%m/%d/%Y', H.DcrDate), "
+            "AS Patient, "
+            "ifnull(strftime('%m/%d/%Y', H.AdmDate), '') || '-' || ifnull(strftime('%m/%d/%Y', H.DcrDate), "
             "'') "
-            "  AS Confinement, strftime('%m/%d/%Y', P.DatePaid) AS [Date Paid], "
-            "  printf('%.2f', P.Centavos / 100.0) AS Amount, printf('%.2f', ifnull(K.ClaimCentavos, 0) / "
-            "100.0) AS Claim, "
-            "  CASE WHEN ifnull(K.ClaimCentavos, 0) > K.PaidCentavos THEN 'Under Paid' "
-            "  WHEN ifnull(K.ClaimCentavos, 0) = K.PaidCentavos THEN 'Fully Paid' ELSE 'Over Paid' END AS "
-            "Status, "
-            "  P.PaymentOrder AS PaymentOrder, P.Centavos AS Centavos "
-            "FROM P JOIN K ON K.IDNum = P.IDNum LEFT JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
-            "ORDER BY P.Posted")
+            "AS Confinement, "
+            "ifnull(CASE WHEN substr(P.IDNum, -1) = 'D' THEN (SELECT CAST(round((ifnull(ActualRoomBoard, 0) "
+            "+ "
+            "ifnull(ActualDrug, 0) + ifnull(ActualOthers, 0) + ifnull(ActualOR, 0) + ifnull(ActualOutside, "
+            "0)) "
+            "* 100) AS INTEGER) FROM Medicare.tbMedClaim M WHERE M.IDNum = P.IDNum) "
+            "WHEN substr(P.IDNum, -1) GLOB '[0-9]' THEN (SELECT %1 FROM Billing.tbBillDailyBill B "
+            "WHERE B.IDNum = P.IDNum AND B.RevenueID = 'SS') "
+            "ELSE (SELECT %1 FROM Billing.tbBillOPDailyOut B WHERE B.IDNum = P.IDNum AND B.RevenueID = 'SS') "
+            "END, 0) "
+            "AS ClaimCentavos, "
+            "(SELECT ifnull(%1, 0) + CASE WHEN ?3 = 'ZEK' THEN 0 ELSE ifnull(%2, 0) END FROM "
+            "Medicare.tbMedPayment Q "
+            "WHERE Q.IDNum = P.IDNum) AS PaidCentavos "
+            "FROM Medicare.tbMedPayment P LEFT JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
+            "WHERE P.ORNumber = ?1 AND substr(P.DatePaid, 1, 10) = substr(?2, 1, 10)) X ORDER BY X.Posted")
             .arg(shared::centavoSumSql(QStringLiteral("ifnull(Amount, 0)")),
                  shared::centavoSumSql(QStringLiteral("ifnull(Tax, 0)")));
-    return c.query(sql, {paymentText(args, 0), day}, where);
+    const db::Recordset site = c.query(
+        QStringLiteral("SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo LIMIT 1"), {}, where);
+    return c.query(sql, {paymentText(args, 0), day, site.isEmpty() ? QString() : site.at(0, 0).toText()},
+                   where);
 }
 
 // The ORs under which insurer payments were posted for claims of one member type (member-type
