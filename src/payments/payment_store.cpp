@@ -151,7 +151,7 @@ std::optional<Split> computedShare(const QString& idNum) {
 std::optional<PackageRates> packageRates(int packageId) {
     const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(Amount, 0) AS Amount, ifnull(PF, 0) AS PF, "
-                       "CASE WHEN trim(HCIPercentage) = '100' THEN ifnull(MedRoomBoard, 0) "
+                       "CASE WHEN CAST(HCIPercentage AS REAL) = 100 THEN ifnull(MedRoomBoard, 0) "
                        "ELSE ifnull(Amount, 0) * ifnull(HCIPercentage, 0) / 100.0 END AS HCIClaim "
                        "FROM Medicare.tbMedPackage WHERE Status = 1 AND PackageID = ?"),
         {packageId}, QStringLiteral("packageRates"));

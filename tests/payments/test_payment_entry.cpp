@@ -288,3 +288,41 @@ TEST_F(PaymentEntry, SitesTaxAndKeepTheWindowTheirOwnWay) {
 }
 
 }  // namespace
+
+namespace {
+
+// Site ZEK claims a case-rate package's amount less its professional fee, plus the second
+// package's hospital share, each times its multiplier; its payments carry their tax and add the
+// claim's doctors' payments.
+TEST_F(PaymentEntry, AtZekAPackageClaimShowsThePackagesClaimAndPostsWithItsTax) {
+    context().settings.SiteCode = "ZEK";
+    context().settings.BenefitsImplementationDate = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
+    db().executeScript(R"(
+        INSERT INTO Medicare.tbMedPackage (PackageID, Amount, PF, HCIPercentage, MedRoomBoard, Status) VALUES
+          (2, 28000, 9800, 70, 0, 1), (3, 3000, 900, 100, 2100, 1);
+        UPDATE Medicare.tbMedActual SET PackageID = 2, PackageIDSecondary = 3, FirstMultiplier = 1, SecondMultiplier = 1;
+        UPDATE Medicare.tbMedDoctors SET Payment = 1960 WHERE DocCode = 'D1';
+    )");
+    ScriptedResponder r;
+    r.expectModal("frmPayment", [&](QDialog&) {
+        EXPECT_EQ(w.lblPayment[0]->text(), "20300");
+        typeOR(w, "OR100");
+        typeInto(w.txtRoomBoard, "10000");
+        typeInto(w.txtDrugs, "5000");
+        typeInto(w.txtOthers, "2500");
+        typeInto(w.txtORAmt, "1000");
+        QTest::keyClick(w.txtORAmt, Qt::Key_Return);
+        EXPECT_EQ(w.txtTax->text(), "409.20");  // 2 % of the split and the doctors' 1,960.00
+        w.txtTax->setText("370");
+        EXPECT_EQ(w.txtEntry->text(), "20090.00");
+        w.cmdSave->click();
+    });
+    r.expectMessage("Do you want to update all payments", ui::Answer::No);
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    const auto row = db().query("SELECT Amount, Tax FROM Medicare.tbMedPayment");
+    EXPECT_DOUBLE_EQ(row.at(0, 0).toDouble(), 20090);
+    EXPECT_DOUBLE_EQ(row.at(0, 1).toDouble(), 370);
+}
+
+}  // namespace
