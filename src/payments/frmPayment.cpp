@@ -396,9 +396,21 @@ void frmPayment::cmdSave_Click() {
         txtEntry->setFocus();
         return finish(false);
     }
-    const QString orText = txtPayment->text().trimmed();
     const bool zek = atPaymentSite("ZEK");
     try {
+        // A payment goes only under a receipt the cashier booked, even when the clerk typed the
+        // number and went on without Enter.
+        // A correction that keeps its payment's OR is not asked again.
+        QString number = txtPayment->text().trimmed();
+        const bool sameOR =
+            !isNew() && QString::compare(number, orNumber_.trimmed(), Qt::CaseInsensitive) == 0;
+        if (!sameOR && !shared::FindORAmount(number)) {
+            ui::msgBox(QStringLiteral("OR Number does not exists!"), ui::Buttons::Ok);
+            txtPayment->setFocus();
+            return finish(false);
+        }
+        const QString orText = number.trimmed();
+        txtPayment->setText(orText);
         if (isNew()) {
             const bool assignDay =
                 ui::msgBox(

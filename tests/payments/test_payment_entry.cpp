@@ -326,3 +326,26 @@ TEST_F(PaymentEntry, AtZekAPackageClaimShowsThePackagesClaimAndPostsWithItsTax) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PaymentEntry, AnORTypedWithoutEnterIsStillCheckedBeforeAnythingIsPosted) {
+    ScriptedResponder r;
+    r.expectModal("frmPayment", [&](QDialog&) {
+        QTest::keyClicks(w.txtPayment, "OR999");
+        typeInto(w.txtRoomBoard, "100");
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+        w.cmdSave->click();
+        EXPECT_TRUE(w.isVisible());
+        w.txtPayment->setText("100");  // the cashier's OR100, typed without its "OR"
+        typeInto(w.txtRoomBoard, "100");
+        w.cmdSave->click();
+    });
+    r.expectMessage("OR Number does not exists!");
+    r.expectMessage("Do you want to update all payments with date 04/01/2024 to OR # OR100", ui::Answer::No);
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(db().query("SELECT ORNumber FROM Medicare.tbMedPayment").at(0, 0).toText(), "OR100");
+}
+
+}  // namespace
