@@ -4,6 +4,9 @@
 
 #include "procedures.h"
 
+#include <QHash>
+#include <cmath>
+
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -278,46 +281,60 @@ db::Recordset Medic_ValidateORPayment(db::Connection& c, const db::Params& args)
 db::Recordset Medic_LoadListORPayment(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_LoadListORPayment");
     const db::Value day = paymentDateArg(args, 1, where);
-    // Each row's claim and payment totals are looked up by the claim's key, row by row.
-    const QString sql =
+    const db::Recordset rows = c.query(
         QStringLiteral(
-            "SELECT '' AS Marker, X.IDNum AS [Adm #], X.Patient AS [Patient Name], X.Confinement AS "
-            "Confinement, "
-            "X.DatePaid AS [Date Paid], printf('%.2f', X.Centavos / 100.0) AS Amount, "
-            "printf('%.2f', X.ClaimCentavos / 100.0) AS Claim, "
-            "CASE WHEN X.ClaimCentavos > X.PaidCentavos THEN 'Under Paid' "
-            "WHEN X.ClaimCentavos = X.PaidCentavos THEN 'Fully Paid' ELSE 'Over Paid' END AS Status, "
-            "X.PaymentOrder AS PaymentOrder, X.Centavos AS Centavos FROM ("
-            "SELECT P.rowid AS Posted, P.IDNum AS IDNum, ifnull(P.PaymentOrder, 0) AS PaymentOrder, "
-            "CAST(round(ifnull(P.Amount, 0) * 100) AS INTEGER) AS Centavos, strftime('%m/%d/%Y', P.DatePaid) "
-            "AS DatePaid, "
-            "trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || ifnull(H.MiddleName, "
-            "'')) "
-            "AS Patient, "
-            "ifnull(strftime('%m/%d/%Y', H.AdmDate), '') || '-' || ifnull(strftime('%m/%d/%Y', H.DcrDate), "
-            "'') "
-            "AS Confinement, "
-            "ifnull(CASE WHEN substr(P.IDNum, -1) = 'D' THEN (SELECT CAST(round((ifnull(ActualRoomBoard, 0) "
-            "+ "
-            "ifnull(ActualDrug, 0) + ifnull(ActualOthers, 0) + ifnull(ActualOR, 0) + ifnull(ActualOutside, "
-            "0)) "
-            "* 100) AS INTEGER) FROM Medicare.tbMedClaim M WHERE M.IDNum = P.IDNum) "
-            "WHEN substr(P.IDNum, -1) GLOB '[0-9]' THEN (SELECT %1 FROM Billing.tbBillDailyBill B "
-            "WHERE B.IDNum = P.IDNum AND B.RevenueID = 'SS') "
-            "ELSE (SELECT %1 FROM Billing.tbBillOPDailyOut B WHERE B.IDNum = P.IDNum AND B.RevenueID = 'SS') "
-            "END, 0) "
-            "AS ClaimCentavos, "
-            "(SELECT ifnull(%1, 0) + CASE WHEN ?3 = 'ZEK' THEN 0 ELSE ifnull(%2, 0) END FROM "
-            "Medicare.tbMedPayment Q "
-            "WHERE Q.IDNum = P.IDNum) AS PaidCentavos "
+            "SELECT P.IDNum AS IDNum, ifnull(P.PaymentOrder, 0) AS PaymentOrder, "
+            "CAST(round(ifnull(P.Amount, 0) * 100) AS INTEGER) AS Centavos, "
+            "strftime('%m/%d/%Y', P.DatePaid) AS DatePaid, "
+            "trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || "
+            "ifnull(H.MiddleName, '')) AS Patient, "
+            "ifnull(strftime('%m/%d/%Y', H.AdmDate), '') || '-' || "
+            "ifnull(strftime('%m/%d/%Y', H.DcrDate), '') AS Confinement "
             "FROM Medicare.tbMedPayment P LEFT JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
-            "WHERE P.ORNumber = ?1 AND substr(P.DatePaid, 1, 10) = substr(?2, 1, 10)) X ORDER BY X.Posted")
-            .arg(shared::centavoSumSql(QStringLiteral("ifnull(Amount, 0)")),
-                 shared::centavoSumSql(QStringLiteral("ifnull(Tax, 0)")));
+            "WHERE P.ORNumber = ?1 AND substr(P.DatePaid, 1, 10) = substr(?2, 1, 10) ORDER BY P.rowid"),
+        {paymentText(args, 0), day}, where);
+    // Each claim's hospital claim and payments, read once however many of its payments the OR holds.
     const db::Recordset site = c.query(
         QStringLiteral("SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo LIMIT 1"), {}, where);
-    return c.query(sql, {paymentText(args, 0), day, site.isEmpty() ? QString() : site.at(0, 0).toText()},
-                   where);
+    const bool zek = !site.isEmpty() && site.at(0, 0).toText() == QLatin1String("ZEK");
+    const QString claimSql =
+        QStringLiteral(
+            "SELECT ifnull(CASE WHEN substr(?1, -1) = 'D' THEN "
+            "(SELECT CAST(round((ifnull(ActualRoomBoard, 0) + ifnull(ActualDrug, 0) + "
+            "ifnull(ActualOthers, 0) + ifnull(ActualOR, 0) + ifnull(ActualOutside, 0)) * 100) AS INTEGER) "
+            "FROM Medicare.tbMedClaim M WHERE M.IDNum = ?1) "
+            "WHEN substr(?1, -1) GLOB '[0-9]' THEN (SELECT %1 FROM Billing.tbBillDailyBill B "
+            "WHERE B.IDNum = ?1 AND B.RevenueID = 'SS') "
+            "ELSE (SELECT %1 FROM Billing.tbBillOPDailyOut B WHERE B.IDNum = ?1 AND B.RevenueID = 'SS') "
+            "END, 0), "
+            "(SELECT ifnull(%1, 0) + ifnull(%2, 0) * ?2 FROM Medicare.tbMedPayment Q WHERE Q.IDNum = ?1)")
+            .arg(shared::centavoSumSql(QStringLiteral("ifnull(Amount, 0)")),
+                 shared::centavoSumSql(QStringLiteral("ifnull(Tax, 0)")));
+    QHash<QString, QPair<qint64, qint64>> totals;
+    db::Recordset out;
+    out.setColumns({QStringLiteral("Marker"), QStringLiteral("Adm #"), QStringLiteral("Patient Name"),
+                    QStringLiteral("Confinement"), QStringLiteral("Date Paid"), QStringLiteral("Amount"),
+                    QStringLiteral("Claim"), QStringLiteral("Status"), QStringLiteral("PaymentOrder"),
+                    QStringLiteral("Centavos")});
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        const QString idNum = rows.at(r, 0).toText();
+        auto found = totals.find(idNum);
+        if (found == totals.end()) {
+            const db::Recordset t = c.query(claimSql, {idNum, zek ? 0 : 1}, where);
+            found = totals.insert(idNum,
+                                  {std::llround(t.at(0, 0).toDouble()), std::llround(t.at(0, 1).toDouble())});
+        }
+        const auto [claim, paid] = *found;
+        const QString status = claim > paid    ? QStringLiteral("Under Paid")
+                               : claim == paid ? QStringLiteral("Fully Paid")
+                                               : QStringLiteral("Over Paid");
+        const qint64 centavos = std::llround(rows.at(r, 2).toDouble());
+        out.addRow({QString(), idNum, rows.at(r, 4), rows.at(r, 5), rows.at(r, 3),
+                    shared::Money::fromCentavos(centavos).format(QStringLiteral("0.00")),
+                    shared::Money::fromCentavos(claim).format(QStringLiteral("0.00")), status, rows.at(r, 1),
+                    centavos});
+    }
+    return out;
 }
 
 // The ORs under which insurer payments were posted for claims of one member type (member-type

@@ -1,17 +1,23 @@
 // The batch entry of one OR over many claims, and totals of many payments.
 
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <QtTest/QTest>
 
 #include "PaymentsFixture.h"
 #include "payments/frmPaymentBatchEntry.h"
 #include "payments/payment_store.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
+#include "reportviewer/frmView.h"
 #include "rights/frmDeletePassword.h"
 #include "shared/BillingLookups.h"
 #include "support/Screenshot.h"
@@ -177,6 +183,28 @@ TEST_F(BatchEntry, TenThousandPaymentsAddUpExactlyEverywhere) {
     for (int r = 0; r < list.recordCount(); ++r) listed += Money::fromCentavos(list.at(r, 9).toInt());
     EXPECT_EQ(listed.plain(), expected);
     EXPECT_EQ(list.at(0, 7).toText(), "Over Paid");
+
+    // The payment summary of the period prints the same total for the OR (the register of all
+    // 10,000 rows takes the report engine too long to lay out for a unit test).
+    QTemporaryDir program;
+    QFile::link(QStringLiteral(MEDICARE_REPORTS_DIR),
+                QDir(program.path()).filePath(QStringLiteral("Reports")));
+    context().programFolder = program.path();
+    auto& view = reportviewer::frmView::instance();
+    view.setWhatReport(33);
+    view.setStartDate("04/01/2024");
+    view.setEndDate("04/01/2024");
+    ScriptedResponder r;
+    r.expectModal("frmView", [&](QDialog&) {
+        report::Report* shown = view.CRViewer1->ReportSource();
+        ASSERT_NE(shown, nullptr);
+        const QStringList lines = shown->dumpText();
+        const QStringList rows = lines.filter(QStringLiteral("OR100 |"));
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_TRUE(rows.first().contains("4,115,821.91")) << rows.first().toStdString();
+    });
+    ui::showModal(view);
+    EXPECT_TRUE(r.allAnswered());
 }
 
 }  // namespace
