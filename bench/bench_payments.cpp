@@ -27,6 +27,13 @@ void addClaims(db::Connection& c) {
         "INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, Amount) "
         "VALUES (?, '2024-04-01 00:00:00', 'CP', 'PHIC', 50000000)",
         {kBatchOR});
+    // The OR's batch as posted, so that each benchmark finds it whatever runs first.
+    c.execute(
+        "INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid, "
+        "EmployeeID) "
+        "SELECT IDNum, ?, 1, 1234.57, 25.19, '2024-04-01 00:00:00', 'CLERK1' FROM Medicare.tbMedPatient "
+        "WHERE IDNum LIKE '95%'",
+        {kBatchOR});
 }
 
 bench::DemoHospital& hospital() {
@@ -100,9 +107,12 @@ BENCHMARK(BM_ORPaymentListOfTheDay)->Unit(benchmark::kMillisecond);
 
 void BM_ORPaymentsBare(benchmark::State& state) {
     hospital();
+    int rows = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            shared::conn().query("SELECT * FROM Medicare.tbMedPayment WHERE ORNumber = ?", {kBatchOR}));
+        rows = shared::conn()
+                   .query("SELECT * FROM Medicare.tbMedPayment WHERE ORNumber = ?", {kBatchOR})
+                   .recordCount();
+    state.counters["rows"] = rows;
 }
 BENCHMARK(BM_ORPaymentsBare)->Unit(benchmark::kMillisecond);
 

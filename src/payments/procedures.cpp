@@ -293,24 +293,44 @@ db::Recordset Medic_LoadListORPayment(db::Connection& c, const db::Params& args)
             "FROM Medicare.tbMedPayment P LEFT JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
             "WHERE P.ORNumber = ?1 AND substr(P.DatePaid, 1, 10) = substr(?2, 1, 10) ORDER BY P.rowid"),
         {paymentText(args, 0), day}, where);
-    // Each claim's hospital claim and payments, read once however many of its payments the OR holds.
     const db::Recordset site = c.query(
         QStringLiteral("SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo LIMIT 1"), {}, where);
     const bool zek = !site.isEmpty() && site.at(0, 0).toText() == QLatin1String("ZEK");
-    const QString claimSql =
-        QStringLiteral(
-            "SELECT ifnull(CASE WHEN substr(?1, -1) = 'D' THEN "
-            "(SELECT CAST(round((ifnull(ActualRoomBoard, 0) + ifnull(ActualDrug, 0) + "
-            "ifnull(ActualOthers, 0) + ifnull(ActualOR, 0) + ifnull(ActualOutside, 0)) * 100) AS INTEGER) "
-            "FROM Medicare.tbMedClaim M WHERE M.IDNum = ?1) "
-            "WHEN substr(?1, -1) GLOB '[0-9]' THEN (SELECT %1 FROM Billing.tbBillDailyBill B "
-            "WHERE B.IDNum = ?1 AND B.RevenueID = 'SS') "
-            "ELSE (SELECT %1 FROM Billing.tbBillOPDailyOut B WHERE B.IDNum = ?1 AND B.RevenueID = 'SS') "
-            "END, 0), "
-            "(SELECT ifnull(%1, 0) + ifnull(%2, 0) * ?2 FROM Medicare.tbMedPayment Q WHERE Q.IDNum = ?1)")
-            .arg(shared::centavoSumSql(QStringLiteral("ifnull(Amount, 0)")),
-                 shared::centavoSumSql(QStringLiteral("ifnull(Tax, 0)")));
-    QHash<QString, QPair<qint64, qint64>> totals;
+    // Each claim's hospital claim and payments, in whole centavos, read once for all the OR's
+    // claims of the day, however many of its payments the OR holds.
+    const QString ofTheDay = QStringLiteral(
+        "IDNum IN (SELECT IDNum FROM Medicare.tbMedPayment WHERE ORNumber = ?1 "
+        "AND substr(DatePaid, 1, 10) = substr(?2, 1, 10))");
+    const db::Params dayArgs{paymentText(args, 0), day};
+    QHash<QString, qint64> claims, paid;
+    const auto collect = [&](QHash<QString, qint64>& into, const QString& sql, const db::Params& params) {
+        const db::Recordset rs = c.query(sql, params, where);
+        for (int r = 0; r < rs.recordCount(); ++r)
+            into[rs.at(r, 0).toText()] += std::llround(rs.at(r, 1).toDouble());
+    };
+    const QString amount = shared::centavoSumSql(QStringLiteral("ifnull(Amount, 0)"));
+    collect(claims,
+            QStringLiteral("SELECT IDNum, %1 FROM Billing.tbBillDailyBill WHERE RevenueID = 'SS' AND %2 "
+                           "AND substr(IDNum, -1) GLOB '[0-9]' GROUP BY IDNum")
+                .arg(amount, ofTheDay),
+            dayArgs);
+    collect(
+        claims,
+        QStringLiteral("SELECT IDNum, %1 FROM Billing.tbBillOPDailyOut WHERE RevenueID = 'SS' AND %2 "
+                       "AND NOT substr(IDNum, -1) GLOB '[0-9]' AND substr(IDNum, -1) <> 'D' GROUP BY IDNum")
+            .arg(amount, ofTheDay),
+        dayArgs);
+    collect(claims,
+            QStringLiteral("SELECT IDNum, CAST(round((ifnull(ActualRoomBoard, 0) + ifnull(ActualDrug, 0) + "
+                           "ifnull(ActualOthers, 0) + ifnull(ActualOR, 0) + ifnull(ActualOutside, 0)) * 100) "
+                           "AS INTEGER) FROM Medicare.tbMedClaim WHERE %1 AND substr(IDNum, -1) = 'D'")
+                .arg(ofTheDay),
+            dayArgs);
+    collect(paid,
+            QStringLiteral("SELECT IDNum, ifnull(%1, 0) + ifnull(%2, 0) * ?3 FROM Medicare.tbMedPayment "
+                           "WHERE %3 GROUP BY IDNum")
+                .arg(amount, shared::centavoSumSql(QStringLiteral("ifnull(Tax, 0)")), ofTheDay),
+            {paymentText(args, 0), day, zek ? 0 : 1});
     db::Recordset out;
     out.setColumns({QStringLiteral("Marker"), QStringLiteral("Adm #"), QStringLiteral("Patient Name"),
                     QStringLiteral("Confinement"), QStringLiteral("Date Paid"), QStringLiteral("Amount"),
@@ -318,16 +338,10 @@ db::Recordset Medic_LoadListORPayment(db::Connection& c, const db::Params& args)
                     QStringLiteral("Centavos")});
     for (int r = 0; r < rows.recordCount(); ++r) {
         const QString idNum = rows.at(r, 0).toText();
-        auto found = totals.find(idNum);
-        if (found == totals.end()) {
-            const db::Recordset t = c.query(claimSql, {idNum, zek ? 0 : 1}, where);
-            found = totals.insert(idNum,
-                                  {std::llround(t.at(0, 0).toDouble()), std::llround(t.at(0, 1).toDouble())});
-        }
-        const auto [claim, paid] = *found;
-        const QString status = claim > paid    ? QStringLiteral("Under Paid")
-                               : claim == paid ? QStringLiteral("Fully Paid")
-                                               : QStringLiteral("Over Paid");
+        const qint64 claim = claims.value(idNum), total = paid.value(idNum);
+        const QString status = claim > total    ? QStringLiteral("Under Paid")
+                               : claim == total ? QStringLiteral("Fully Paid")
+                                                : QStringLiteral("Over Paid");
         const qint64 centavos = std::llround(rows.at(r, 2).toDouble());
         out.addRow({QString(), idNum, rows.at(r, 4), rows.at(r, 5), rows.at(r, 3),
                     shared::Money::fromCentavos(centavos).format(QStringLiteral("0.00")),
