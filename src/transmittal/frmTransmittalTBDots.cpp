@@ -190,7 +190,7 @@ void frmTransmittalTBDots::AddPatientToGrid() {
     if (cmdAdd->text() == QLatin1String("&Add")) {
         const int row = flexMSHEntry->rowCount() - 1;
         flexMSHEntry->setItem(row, 1, new QTableWidgetItem(claim.IdNum));
-        flexMSHEntry->setItem(row, 2, new QTableWidgetItem(claim.PatientName()));
+        flexMSHEntry->setItem(row, 2, new QTableWidgetItem(claim.PatientName));
         flexMSHEntry->setRowCount(row + 2);
         numberGridRows(*flexMSHEntry);
         flexMSHEntry->setCurrentCell(row + 1, 1);
@@ -200,7 +200,7 @@ void frmTransmittalTBDots::AddPatientToGrid() {
     }
     const int row = flexMSHEntry->currentRow();
     flexMSHEntry->setItem(row, 1, new QTableWidgetItem(claim.IdNum));
-    flexMSHEntry->setItem(row, 2, new QTableWidgetItem(claim.PatientName()));
+    flexMSHEntry->setItem(row, 2, new QTableWidgetItem(claim.PatientName));
     txtAdmNum->clear();
     flexMSHEntry->setFocus();
 }
