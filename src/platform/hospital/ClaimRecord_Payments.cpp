@@ -13,14 +13,6 @@ QString fullNameOf(const QString& last, const QString& first, const QString& mid
     return (last.trimmed() + QStringLiteral(", ") + first.trimmed() + u' ' + middle.trimmed()).trimmed();
 }
 
-QDateTime followUpDate(const db::Value& v) {
-    try {
-        return v.toDateTime();
-    } catch (const db::DbError&) {
-        return {};
-    }
-}
-
 // Pesos to whole centavos, halves away from zero, as the program's money rounds them (the value
 // is first taken to 15 significant digits, so 2.675 is 268 centavos).
 long long centavosOf(double pesos) {
@@ -57,10 +49,10 @@ void ClaimRecord::loadFollowUp(const QString& idNum) {
             "RefundDate FROM Medicare.tbMedPatient WHERE IDNum = ?"),
         {idNum}, QStringLiteral("ClaimRecord.Load"));
     if (!rs.isEmpty()) {
-        ClaimDate = followUpDate(rs[QStringLiteral("DateSaved")]);
+        ClaimDate = db::dateTimeOrInvalid(rs[QStringLiteral("DateSaved")]);
         IsDenied = rs[QStringLiteral("isDenied")].toInt() != 0;
         IsRefunded = rs[QStringLiteral("isRefunded")].toInt() != 0;
-        RefundDate = followUpDate(rs[QStringLiteral("RefundDate")]);
+        RefundDate = db::dateTimeOrInvalid(rs[QStringLiteral("RefundDate")]);
     }
     Payments.Load(idNum);
 }
@@ -84,7 +76,7 @@ void ClaimPayments::Load(const QString& idNum) {
                        "ORDER BY DatePaid, ORNumber, ifnull(PaymentOrder, 0), rowid"),
         {idNum.trimmed()}, where);
     for (int r = 0; r < rs.recordCount(); ++r) {
-        Items.append({rs.at(r, "ORNumber").toText(), followUpDate(rs.at(r, "DatePaid")),
+        Items.append({rs.at(r, "ORNumber").toText(), db::dateTimeOrInvalid(rs.at(r, "DatePaid")),
                       centavosOf(rs.at(r, "Amount").toDouble()) / 100.0, rs.at(r, "PaymentOrder").toInt()});
     }
 }
