@@ -30,7 +30,9 @@ using namespace widgets;
 void EntryWindow::buildUi() {
     setWindowTitle(QStringLiteral("Medicare Data Entry"));
     setObjectName(profile_.objectName);
-    resize(13260 / 15, 10530 / 15);
+    // As large as a 1366x768 screen holds beside the title bar and frame: the grids show every
+    // column, and the pages their frames, without scrolling sideways.
+    resize(1340, 720);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(buildPatientFrame());
