@@ -118,7 +118,9 @@ void expectEveryTabShownWhole(entry::EntryWindow& w, const QString& name) {
         const QString shot = QStringLiteral("%1-tab%2").arg(name).arg(tab + 1);
         auto* page = qobject_cast<QScrollArea*>(w.stMed->widget(tab));
         ASSERT_NE(page, nullptr) << shot.toStdString();
+        // The page shows whole, across and down.
         EXPECT_FALSE(page->horizontalScrollBar()->isVisible()) << shot.toStdString();
+        EXPECT_FALSE(page->verticalScrollBar()->isVisible()) << shot.toStdString();
         if (!page->findChildren<QTableView*>().isEmpty()) {
             testing_support::expectGridsShownWhole(w, shot);
             continue;

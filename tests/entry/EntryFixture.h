@@ -14,7 +14,7 @@ class frmEntry;
 }  // namespace entry
 
 // Shows the window at the size it opens at and looks at every tab as the clerk sees it on a
-// 1366x768 screen: the window fits, no page scrolls sideways and every grid shows all its columns.
+// 1366x768 screen: the window fits, no page scrolls and every grid shows all its columns.
 // Saves a picture of each tab as <name>-tab<n> (MEDICARE_SCREENSHOTS).
 void expectEveryTabShownWhole(entry::EntryWindow& w, const QString& name);
 
