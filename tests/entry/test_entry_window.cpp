@@ -283,6 +283,9 @@ TEST_F(EntryWindowTest, TypedAndStoredAmountsAndDatesShowAsTheyAreStored) {
         QTest::keyClick(editor, Qt::Key_Return);
         EXPECT_EQ(g.TextMatrix(c.row, c.col), c.shown) << c.typed;
     }
+    // A physician and a cardiologist without a date.
+    w->geDoctors->setTextMatrix(9, 1, "D3");
+    w->geDoctors->setTextMatrix(3, 1, "D4");
     // The amounts worked out from them, and the totals, are in the same form.
     EXPECT_EQ(w->geDoctors->TextMatrix(1, 5), "1062.30");
     EXPECT_EQ(w->geCharges->TextMatrix(6, 1), "1512.00");
@@ -296,8 +299,9 @@ TEST_F(EntryWindowTest, TypedAndStoredAmountsAndDatesShowAsTheyAreStored) {
     const struct {
         int row, col;
         const char* shown;
-    } stored[] = {{1, 3, "1770.50"},    {1, 4, "708.20"},  {1, 5, "1062.30"},
-                  {1, 7, "03/02/2024"}, {5, 3, "1250.00"}, {5, 7, "03/04/2024"}};
+    } stored[] = {
+        {1, 3, "1770.50"},    {1, 4, "708.20"}, {1, 5, "1062.30"}, {1, 7, "03/02/2024"}, {5, 3, "1250.00"},
+        {5, 7, "03/04/2024"}, {9, 1, "D3"},     {9, 7, ""},        {3, 1, "D4"},         {3, 7, ""}};
     for (const auto& s : stored)
         EXPECT_EQ(again->geDoctors->TextMatrix(s.row, s.col), s.shown) << s.row << "," << s.col;
     EXPECT_EQ(again->geCharges->TextMatrix(2, 1), "1500.00");

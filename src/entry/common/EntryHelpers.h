@@ -37,6 +37,13 @@ inline void showTypedAmount(ui::EntryGrid& grid, bool blankStays) {
     grid.setTextMatrix(row, col, money9(amountOf(text)));
 }
 
+// A doctor's date as the grid shows it, mm/dd/yyyy; empty for none, which the claim stores as
+// 01/01/1900 and the save writes again for an empty cell.
+inline QString performedDateText(const QDateTime& date) {
+    if (!date.isValid() || date.date() <= QDate(1900, 1, 1)) return {};
+    return shared::formatDate(date, QStringLiteral("mm/dd/yyyy"));
+}
+
 // After the clerk changed a cell of a date column: a text that reads as a date shows as
 // mm/dd/yyyy, the form it is stored in; any other text stays as typed, for the save to refuse.
 inline void showTypedDate(ui::EntryGrid& grid, int dateColumn) {

@@ -425,8 +425,7 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
             if (d.PatientPF > 0) geDoctors->setTextMatrix(row, 5, money9(d.PatientPF));
             geDoctors->setTextMatrix(row, 6, d.ServicesPerformed);
             const QDateTime date = k.kind == DoctorKind::Surgeon ? d.SurgeonDate : d.DatePerformed;
-            geDoctors->setTextMatrix(
-                row, 7, date.isValid() ? shared::formatDate(date, QStringLiteral("mm/dd/yyyy")) : QString());
+            geDoctors->setTextMatrix(row, 7, performedDateText(date));
         }
     }
     LoadCardiologistRows();
@@ -618,10 +617,7 @@ void EntryWindow::LoadCardiologistRows() {
             if (cardio.MedicarePF(a) > 0) geDoctors->setTextMatrix(row, 4, money9(cardio.MedicarePF(a)));
             if (cardio.PatientPF(a) > 0) geDoctors->setTextMatrix(row, 5, money9(cardio.PatientPF(a)));
             geDoctors->setTextMatrix(row, 6, cardio.ServicePerformed(a));
-            const QDateTime date = cardio.DatePeformed(a);
-            geDoctors->setTextMatrix(row, 7,
-                                     shared::formatDate(date.isValid() ? date.date() : QDate(1900, 1, 1),
-                                                        QStringLiteral("mm/dd/yyyy")));
+            geDoctors->setTextMatrix(row, 7, performedDateText(cardio.DatePeformed(a)));
         }
         for (int a = 5; a <= cardio.count(); ++a)
             if (!cardio.DocCode(a).isEmpty())
