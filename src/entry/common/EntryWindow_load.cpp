@@ -18,8 +18,10 @@
 #include "entry/common/EntryHelpers.h"
 #include "entry/common/EntryRules.h"
 #include "entry/common/EntryWindow.h"
+#include "entry/common/GridColumns.h"
 #include "entry/common/entry_store.h"
 #include "platform/db/Connection.h"
+#include "platform/hospital/AdmissionNumber.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AdmissionLookups.h"
@@ -30,7 +32,6 @@
 #include "shared/HospitalComponents.h"
 #include "shared/MemberLookups.h"
 #include "shared/clsCardiologist.h"
-#include "platform/hospital/AdmissionNumber.h"
 
 namespace entry {
 
@@ -151,9 +152,8 @@ void EntryWindow::layoutDiagnosisGrid() {
 void EntryWindow::layoutDiagnosisColumns() {
     ui::EntryGrid& g = *geDx;
     g.setHeader(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code"));
-    g.setColWidth(0, 500);
-    g.setColWidth(1, std::max(g.WidthTwips(), 12000) - 2100);
-    g.setColWidth(2, 1500);
+    // The diagnosis takes what the number and the code leave of the grid's width.
+    spreadColumns(g, {.twips = {500, 0, 1500}, .fill = 1, .proportional = false});
     g.setColumnKind(1, ui::EntryGrid::FreeText);
     g.setColumnMaxLength(2, 20);
 }
@@ -197,13 +197,13 @@ void EntryWindow::DoctorsGrid_Init() {
                        "|<Date Performed"));
     for (int c : {1, 3, 4, 5, 7}) g.setColumnMaxLength(c, 10);
     g.setColumnMaxLength(6, 500);
-    const int w = std::max(g.WidthTwips(), 12000) / 10;
-    g.setColWidth(1, w);
-    g.setColWidth(0, 2 * g.ColWidth(1));
-    g.setColWidth(2, 4 * g.ColWidth(1) - 275);
-    for (int c = 3; c <= 5; ++c) g.setColWidth(c, g.ColWidth(1));
-    g.setColWidth(6, std::max(std::max(g.WidthTwips(), 12000) - g.ColWidth(0) - 2 * g.ColWidth(1), 1500));
-    g.setColWidth(7, options().IsAllowShowPerformedDate ? 2 * g.ColWidth(1) : 0);
+    // In units of the code column: the category two, the name four, each fee one, the services
+    // four and the date, when it is shown, two; all of them across the grid's width, so that the
+    // services and the date are in view beside the fees.
+    const int u = 1200;
+    spreadColumns(
+        g, {.twips = {2 * u, u, 4 * u - 275, u, u, u, 4 * u, options().IsAllowShowPerformedDate ? 2 * u : 0},
+            .fill = 6});
     const char* captions[16] = {"Physician 1", "Surgeon 1 ", "Cardiologist 1", "Anesthesiologist 1",
                                 "Physician 2", "Surgeon 2",  "Cardiologist 2", "Anesthesiologist 2",
                                 "Physician 3", "Surgeon 3",  "Cardiologist 3", "Anesthesiologist 3",
@@ -244,7 +244,8 @@ void EntryWindow::loadPackageLists() {
 
 void EntryWindow::LoadInfo(const QString& idNum) {
     const QString id = idNum.trimmed();
-    const bool hobex = shared::siteCode() == QLatin1String("HOBEX") || shared::siteCode() == QLatin1String("QEL");
+    const bool hobex =
+        shared::siteCode() == QLatin1String("HOBEX") || shared::siteCode() == QLatin1String("QEL");
     geCharges->setTextMatrix(6, 0,
                              hobex && cmbPackageID[0]->currentText() != QLatin1String("1")
                                  ? QStringLiteral("Benefit Package")
@@ -419,13 +420,12 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
             geDoctors->setTextMatrix(row, 1, d.DoctorCode);
             if (d.DoctorCode.isEmpty()) continue;
             geDoctors->setTextMatrix(row, 2, d.DoctorName);
-            if (d.ActualPF > 0) geDoctors->setTextMatrix(row, 3, plain(d.ActualPF));
-            if (d.InsurerPF > 0) geDoctors->setTextMatrix(row, 4, plain(d.InsurerPF));
-            if (d.PatientPF > 0) geDoctors->setTextMatrix(row, 5, plain(d.PatientPF));
+            if (d.ActualPF > 0) geDoctors->setTextMatrix(row, 3, money9(d.ActualPF));
+            if (d.InsurerPF > 0) geDoctors->setTextMatrix(row, 4, money9(d.InsurerPF));
+            if (d.PatientPF > 0) geDoctors->setTextMatrix(row, 5, money9(d.PatientPF));
             geDoctors->setTextMatrix(row, 6, d.ServicesPerformed);
             const QDateTime date = k.kind == DoctorKind::Surgeon ? d.SurgeonDate : d.DatePerformed;
-            geDoctors->setTextMatrix(
-                row, 7, date.isValid() ? shared::formatDate(date, QStringLiteral("mm/dd/yyyy")) : QString());
+            geDoctors->setTextMatrix(row, 7, performedDateText(date));
         }
     }
     LoadCardiologistRows();
@@ -613,14 +613,11 @@ void EntryWindow::LoadCardiologistRows() {
             geDoctors->setTextMatrix(row, 1, cardio.DocCode(a));
             if (cardio.DocCode(a).isEmpty()) continue;
             geDoctors->setTextMatrix(row, 2, cardio.DocName(a));
-            if (cardio.ActualPF(a) > 0) geDoctors->setTextMatrix(row, 3, plain(cardio.ActualPF(a)));
-            if (cardio.MedicarePF(a) > 0) geDoctors->setTextMatrix(row, 4, plain(cardio.MedicarePF(a)));
-            if (cardio.PatientPF(a) > 0) geDoctors->setTextMatrix(row, 5, plain(cardio.PatientPF(a)));
+            if (cardio.ActualPF(a) > 0) geDoctors->setTextMatrix(row, 3, money9(cardio.ActualPF(a)));
+            if (cardio.MedicarePF(a) > 0) geDoctors->setTextMatrix(row, 4, money9(cardio.MedicarePF(a)));
+            if (cardio.PatientPF(a) > 0) geDoctors->setTextMatrix(row, 5, money9(cardio.PatientPF(a)));
             geDoctors->setTextMatrix(row, 6, cardio.ServicePerformed(a));
-            const QDateTime date = cardio.DatePeformed(a);
-            geDoctors->setTextMatrix(row, 7,
-                                     shared::formatDate(date.isValid() ? date.date() : QDate(1900, 1, 1),
-                                                        QStringLiteral("mm/dd/yyyy")));
+            geDoctors->setTextMatrix(row, 7, performedDateText(cardio.DatePeformed(a)));
         }
         for (int a = 5; a <= cardio.count(); ++a)
             if (!cardio.DocCode(a).isEmpty())
