@@ -138,10 +138,7 @@ int frmTransmittalTBDots::SearchFromList(const QString& idNum) const {
 }
 
 bool frmTransmittalTBDots::isTBDotsPatient(const QString& idNum) const {
-    const db::Recordset rs = shared::conn().query(
-        QStringLiteral("SELECT isTBDotsPatient FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {idNum.trimmed()}, QStringLiteral("isTBDotsPatient"));
-    return !rs.isEmpty() && rs.at(0, 0).toBool();
+    return transmittal::isTBDotsPatient(idNum);
 }
 
 bool frmTransmittalTBDots::ThereAreEntries() const {
