@@ -36,6 +36,11 @@ QString ruvText(const SaveInput& in) {
 
 // The case-rate choice written on the computed claim and on its split record.
 void storeChoice(db::Connection& c, const QString& table, const SaveInput& in, const QString& number) {
+    if (!in.caseRates) {
+        c.execute(QStringLiteral("UPDATE Medicare.%1 SET PackageID = ? WHERE IDNum = ?").arg(table),
+                  {in.packageId[0].trimmed(), number}, QStringLiteral("IP Computation - Save"));
+        return;
+    }
     c.execute(
         QStringLiteral("UPDATE Medicare.%1 SET PackageID = ?, PackageIDSecondary = ?, FirstMultiplier = ?, "
                        "SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?")
@@ -90,8 +95,8 @@ QString computedLogFor(const QString& idNum, const QString& user, bool refreshed
 
 void storeDoctorFees(db::Connection& c, const QString& idNum, const std::vector<DoctorFeeRow>& doctors,
                      const QString& user, const QString& totalActualPF,
-                     const std::array<QString, 2>& caseRatePF) {
-    const bool split = shared::app().settings.isallowSplitCaserate;
+                     const std::array<QString, 2>& caseRatePF, bool caseRates) {
+    const bool split = caseRates && shared::app().settings.isallowSplitCaserate;
     for (const DoctorFeeRow& d : doctors) {
         if (d.code.isEmpty()) continue;
         c.call(QStringLiteral("Medic_SaveDoctorPF"), {idNum, d.code, d.medicare, user, d.tag, d.actual});
@@ -114,7 +119,7 @@ void storeClaimTail(db::Connection& c, const ComputationChoices& in, const QStri
                   {in.idNum.trimmed()}, where);
     if (s.SiteCode == QLatin1String("GWA"))
         c.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), {in.idNum.trimmed()});
-    storeDoctorFees(c, in.idNum, in.doctors, user, in.totalActualPF, in.caseRatePF);
+    storeDoctorFees(c, in.idNum, in.doctors, user, in.totalActualPF, in.caseRatePF, in.caseRates);
 }
 
 SaveResult failedSave(const QString& number, const QString& reason) {
@@ -129,6 +134,7 @@ SaveResult saveComputation(const SaveInput& in) {
     db::Connection& c = ctx.db();
     const QString user = ctx.userSession().EmployeeCode();
     const QString number = in.admissionNumber.trimmed();
+    const bool split = in.caseRates && s.isallowSplitCaserate;
     try {
         if (in.creditMemo && in.creditMemoNumber.trimmed().isEmpty())
             return {SaveOutcome::RefusedNoCreditMemo, noCreditMemoNumberMessage()};
@@ -159,15 +165,16 @@ SaveResult saveComputation(const SaveInput& in) {
             p.insert(p.end(), {user, late, in.outPatientRecord ? QStringLiteral("2") : QStringLiteral("1"),
                                ruvText(in), in.rvsLabel.trimmed()});
             c.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New"), p);
-            if (!in.outPatientRecord && s.isallowSplitCaserate) {
+            if (!in.outPatientRecord && split) {
                 db::Params pp = p;
                 pp.push_back(in.packageAmount[0].trimmed());
                 pp.push_back(in.packageAmount[1].trimmed());
                 c.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New_Package"), pp);
             }
             storeFlags(c, in, number, true);
-            if (s.isallowSplitCaserate) storeChoice(c, QStringLiteral("tbMedActual_Package"), in, number);
-            c.execute(QStringLiteral(
+            if (split) storeChoice(c, QStringLiteral("tbMedActual_Package"), in, number);
+            if (in.caseRates)
+                c.execute(QStringLiteral(
                           "UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = ?, SecondICDRVSAmount = ? "
                           "WHERE IDNum = ?"),
                       {cellAmount(in.packageAmount[0].trimmed()), cellAmount(in.packageAmount[1].trimmed()),
@@ -176,10 +183,11 @@ SaveResult saveComputation(const SaveInput& in) {
         } else {
             db::Params p{in.recordIdNumber, in.recordHospitalNumber};
             p.insert(p.end(), amounts.begin(), amounts.end());
-            p.insert(p.end(), {user, ruvText(in), in.rvsLabel});
+            // The code is stored without its blanks on both paths, so that it is found again.
+            p.insert(p.end(), {user, ruvText(in), in.rvsLabel.trimmed()});
             c.call(QStringLiteral("Medicare..Medic_SaveActualComputationNew"), p);
             storeFlags(c, in, number, false);
-            if (s.isallowSplitCaserate) storeChoice(c, QStringLiteral("tbMedActual_Package"), in, number);
+            if (split) storeChoice(c, QStringLiteral("tbMedActual_Package"), in, number);
         }
 
         if (s.SiteCode == QLatin1String("QOR"))
@@ -209,8 +217,7 @@ SaveResult saveComputation(const SaveInput& in) {
                     c.call(QStringLiteral("Medic_SavePHICSOANew"), {in.idNum, user});
                 } else {
                     c.call(QStringLiteral("Medic_SavePHICSOA"), {in.idNum, user});
-                    if (s.isallowSplitCaserate)
-                        c.call(QStringLiteral("Medic_SavePHICSOA_Package"), {in.idNum, user});
+                    if (split) c.call(QStringLiteral("Medic_SavePHICSOA_Package"), {in.idNum, user});
                 }
             } else {
                 c.execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {number},
@@ -225,7 +232,7 @@ SaveResult saveComputation(const SaveInput& in) {
                 else
                     c.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensable"), {in.idNum, user});
             }
-        } else if (s.isallowSplitCaserate) {
+        } else if (split) {
             c.call(QStringLiteral("Medic_SavePHICSOA_Package"), {in.idNum, user});
         }
 

@@ -66,18 +66,54 @@ std::optional<std::array<QString, 2>> enteredPackages(const QString& idNum) {
 }
 
 std::vector<PackageEntry> caseRateList(bool second) {
+    return packageList(second ? PackageList::SecondCaseRate : PackageList::FirstCaseRate);
+}
+
+std::vector<PackageEntry> packageList(PackageList list) {
+    const char* which = list == PackageList::SecondCaseRate ? "isACR = 1 AND isAllowSecondCR = 1"
+                        : list == PackageList::FirstCaseRate ? "isACR = 1"
+                                                             : "(ifnull(isACR, 0) <> 1 OR PackageID = 1)";
     const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(Package, '1') AS Package, ifnull(PackageID, '1') AS PackageID, "
                        "ifnull(Amount, 0) AS "
                        "Amount, ifnull(PF, 0) AS PF, IsAllowSlashing, isZBenefit FROM Medicare.tbMedPackage "
-                       "WHERE Status = 1 AND isACR = 1 %1 ORDER BY CAST(PackageID AS INTEGER)")
-            .arg(second ? QStringLiteral("AND isAllowSecondCR = 1") : QString()),
-        {}, second ? "LoadSecondCaseRateList" : "LoadFirstCaseRateList");
+                       "WHERE Status = 1 AND %1 ORDER BY CAST(PackageID AS INTEGER)")
+            .arg(QLatin1String(which)),
+        {},
+        list == PackageList::SecondCaseRate ? "LoadSecondCaseRateList"
+        : list == PackageList::FirstCaseRate ? "LoadFirstCaseRateList"
+                                             : "LoadPackageLists");
     std::vector<PackageEntry> out;
     out.reserve(rs.recordCount());
     for (int i = 0; i < rs.recordCount(); ++i)
         out.push_back({rs.at(i, 0).toText(), rs.at(i, 1).toText(), rs.at(i, 4).toText(), rs.at(i, 5).toText(),
                        rs.at(i, 2).toDouble(), rs.at(i, 3).toDouble()});
+    return out;
+}
+
+std::optional<SelectedPackage> legacyPackage(const QString& packageId) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(Package, '1') AS Package, ifnull(PackageID, '1') AS PackageID, "
+                       "ifnull(Amount, 0) - ifnull(PF, 0) AS Hospital, ifnull(PF, 0) AS PF, IsAllowSlashing, "
+                       "ifnull(isZBenefit, 0) AS isZBenefit FROM Medicare.tbMedPackage WHERE Status = 1 AND "
+                       "PackageID = ?"),
+        {packageId.trimmed()}, "SelectPackage");
+    if (rs.isEmpty()) return std::nullopt;
+    return SelectedPackage{
+        rs[QStringLiteral("Package")].toText(),         rs[QStringLiteral("PackageID")].toText(),
+        rs[QStringLiteral("IsAllowSlashing")].toText(), rs[QStringLiteral("isZBenefit")].toText(),
+        rs[QStringLiteral("Hospital")].toDouble(),      rs[QStringLiteral("PF")].toDouble()};
+}
+
+std::optional<PackageAmounts> packageAmounts(const QString& packageId) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(Amount, 0) - ifnull(PF, 0), ifnull(MedRoomBoard, 0), ifnull(MedDrugs, 0), "
+                       "ifnull(MedOthers, 0), ifnull(MedOR, 0) FROM Medicare.tbMedPackage WHERE PackageID = ?"),
+        {packageId.trimmed()}, "DistributeHospitalShare");
+    if (rs.isEmpty()) return std::nullopt;
+    PackageAmounts out;
+    out.hospitalShare = rs.at(0, 0).toDouble();
+    for (int i = 0; i < 4; ++i) out.fixed[static_cast<std::size_t>(i)] = rs.at(0, i + 1).toDouble();
     return out;
 }
 

@@ -38,6 +38,10 @@ struct PackageEntry {
     double Amount = 0, PF = 0;
 };
 std::vector<PackageEntry> caseRateList(bool second);
+// The lists of the packages: the first or second case rate, or the packages of the generation
+// before the case rates (the active ones that are no case rate, and "no package", id 1).
+enum class PackageList { FirstCaseRate, SecondCaseRate, Legacy };
+std::vector<PackageEntry> packageList(PackageList list);
 // The stored package of a slot: hospital share and fee share before the multiplier (the second
 // slot at the package's percentages); no value when the package is not active.
 struct SelectedPackage {
@@ -45,6 +49,15 @@ struct SelectedPackage {
     double Hospital = 0, PF = 0;
 };
 std::optional<SelectedPackage> selectedPackage(const QString& packageId, bool second);
+// An active package of the generation before the case rates, whatever its kind.
+std::optional<SelectedPackage> legacyPackage(const QString& packageId);
+// A package's amounts as its spread over the categories reads them, nulls as 0: the hospital
+// share (Amount less PF) and its fixed amounts per category (room and board, drugs, others, O.R.).
+struct PackageAmounts {
+    double hospitalShare = 0;
+    std::array<double, 4> fixed{};
+};
+std::optional<PackageAmounts> packageAmounts(const QString& packageId);
 // The first and second package the claim entry kept for a claim not yet computed, "1" for none;
 // no value when the entry kept no choices for the claim.
 std::optional<std::array<QString, 2>> enteredPackages(const QString& idNum);

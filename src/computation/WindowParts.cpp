@@ -83,6 +83,13 @@ void addFunctionKeys(QWidget* window, QMenu* menu,
     }
 }
 
+bool daysWarningAccepted(const QString& programme) {
+    return ui::msgBox(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for %1.\n"
+                                     "Do you wish to continue?")
+                          .arg(programme),
+                      ui::Buttons::YesNo, QStringLiteral("Warning"), ui::Icon::Information) != ui::Answer::No;
+}
+
 bool exitConfirmed(bool skipPrompt) {
     return skipPrompt || ui::msgBox(QStringLiteral("Are you sure to exit this window?"), ui::Buttons::YesNo,
                                     {}, ui::Icon::Question) == ui::Answer::Yes;
@@ -264,6 +271,16 @@ AllocationRequest allocationRequest(const QString& idNum, const std::array<QStri
         request.Package += QStringLiteral(" and ") + descriptions[1];
     request.IdNum = idNum;
     return request;
+}
+
+void clearInsurerShares(ui::EntryGrid* grid, int firstRow) {
+    for (int r = firstRow; r <= 5; ++r) {
+        if (r <= 4) {
+            grid->setTextMatrix(r, 2, QStringLiteral("0.00"));
+            grid->setTextMatrix(r, 4, QStringLiteral("0.00"));
+        }
+        grid->setTextMatrix(r, 3, grid->TextMatrix(r, 1));
+    }
 }
 
 void fillPatientShares(ui::EntryGrid* grid, int rows) {

@@ -56,6 +56,10 @@ void restoreDesign(QWidget* window, const Design& design);
 void addFunctionKeys(QWidget* window, QMenu* menu,
                      const std::vector<std::pair<QString, QPushButton*>>& buttons);
 
+// "Warning:Patient already consumed the maximum of 45 days in a year for <programme>." with the
+// question whether to go on; true when the clerk goes on.
+bool daysWarningAccepted(const QString& programme);
+
 // "Are you sure to exit this window?" unless the window may close without asking.
 bool exitConfirmed(bool skipPrompt);
 // Closes a window the way the close button does; nothing happens when the clerk says No.
@@ -135,6 +139,10 @@ AllocationRequest allocationRequest(const QString& idNum, const std::array<QStri
                                     const std::array<QString, 2>& descriptions,
                                     const std::array<double, 2>& shares, double roomAndBoardMedicare,
                                     double totalBill);
+
+// The insurer's share taken from the category rows firstRow..4: the insurer and eligible cells
+// "0.00", the patient carrying the bill (the TOTAL row's patient cell too).
+void clearInsurerShares(ui::EntryGrid* grid, int firstRow);
 
 // The patient's share of the category rows 1..rows: each row's bill less the insurer's share.
 void fillPatientShares(ui::EntryGrid* grid, int rows);

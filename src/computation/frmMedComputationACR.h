@@ -10,6 +10,7 @@
 
 #include "CaseRateCaller.h"
 #include "adjustments/ComputationOpener.h"
+#include "ComputationRules.h"
 #include "ComputationSave.h"
 #include "ComputationStore.h"
 #include "platform/hospital/PatientRecords.h"
@@ -155,7 +156,7 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     void cmbType_Click();
     void chkRecompute_Click();
     void cmdRecompute_Click();
-    void cmbpackage_Click(int index);
+    virtual void cmbpackage_Click(int index);
     void cmdLookPackage_Click(int index);
     void lblCaseRates_Click(int index);
     void cmdRUV_Click();
@@ -192,7 +193,7 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     bool ComputeOK();
     void ZeroInsurerShare();
     void LoadClaimAmounts(const QString& idNum);
-    void DistributeHospitalShare();
+    virtual void DistributeHospitalShare();
     void DistributeAllocatedTotal();
     double GetCaseRateHospitalShare(int index);
     double SumDoctorsMedicarePF() const;
@@ -201,11 +202,15 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     bool CheckDoctorTag(const QString& tag, int row) const;
     void LoadTypeFixedAmount();
     void activationChecks();
+    // The days checks of an activation; false when the clerk chose to close the window.
+    virtual bool confinementDaysAccepted();
     void applyConfinementLayout();
+    // The layout of the window by the patient's earlier confinements.
+    virtual ConfinementLayout layoutFor(bool earlierConfinement, bool otherHospital, int daysDiffer) const;
     void setLabelRuv(const QString& text);
 
     // What a save would store, as the window shows it.
-    SaveInput saveInput() const;
+    virtual SaveInput saveInput() const;
 
     // What the adjustment dialogs it opens write back (frmMedComputationACR_opener.cpp).
     QString chargeCell(int row, int col) const override;
@@ -239,7 +244,7 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+  protected:
     void buildUi();
     void buildMenus();
     void placeControls();
@@ -256,7 +261,7 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     void loadSlashingTables();
     void LoadMedicalFees();
     void loadPatientHeader();
-    void loadCaseRates();
+    virtual void loadCaseRates();
     void loadMemberTypes();
     void loadLateSubmission();
     void loadActualCharges();
@@ -264,7 +269,7 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     void loadDoctorFees();
     void loadSlashingAvailability();
     void loadHospitalClaimOptions();
-    void loadCommandStates();
+    virtual void loadCommandStates();
     void loadConsumedDays();
     void LoadFirstCaseRateList();
     void LoadSecondCaseRateList();
@@ -305,6 +310,9 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     bool erMode_ = false;
     QString lastRuvLabel_;
     std::vector<std::pair<QWidget*, QRect>> designGeometry_;
+    // Part 3 and 4 and Distribute go on only after a save that stored the computation (a refused
+    // save stops them too); the case-rate window goes on after a refused one.
+    bool onlyAfterStoredSave_ = false;
 };
 
 }  // namespace computation

@@ -78,7 +78,8 @@ void frmMedComputationACR::cmdManual_Click() {
 
 void frmMedComputationACR::cmdDistribute_Click() {
     blnUnloadAfterSave = false;
-    if (runSave() == SaveRun::Failed) return;
+    const SaveRun run = runSave();
+    if (run == SaveRun::Failed || (onlyAfterStoredSave_ && run != SaveRun::Saved)) return;
     if (openDistribution(idNum_)) afterModal();
 }
 

@@ -117,7 +117,8 @@ void frmMedComputationACR::requestPart34(int code, std::optional<int> reportType
 void frmMedComputationACR::cmdPrint34_Click() {
     if (!supervisorAllows(QStringLiteral("IP Computation - Print Part 3 and 4"))) return;
     blnUnloadAfterSave = false;
-    if (runSave() == SaveRun::Failed) return;
+    const SaveRun run = runSave();
+    if (run == SaveRun::Failed || (onlyAfterStoredSave_ && run != SaveRun::Saved)) return;
     const auto& s = shared::app().settings;
     const Part34Report report =
         part34Report(s.isAllowDistributeSlashing, s.SiteCode, store::checkIsDistribute(idNum_),

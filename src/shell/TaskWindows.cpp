@@ -7,6 +7,7 @@
 #include "claimprint/frmClaimForm3.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/frmMedComputationOPACR.h"
+#include "computation/inpatient_second/frmMedComputationNew.h"
 #include "entry/acr/frmEntryACR.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -70,9 +71,8 @@ std::optional<bool> showMedComputationOP(const QString&) {
     notAvailable(QStringLiteral("The out-patient computation (first generation)"));
     return std::nullopt;
 }
-std::optional<bool> showMedComputationNew(const QString&) {
-    notAvailable(QStringLiteral("The in-patient computation (second generation)"));
-    return std::nullopt;
+std::optional<bool> showMedComputationNew(const QString& idNum) {
+    return computation::frmMedComputationNew::RunFor(idNum);
 }
 std::optional<bool> showMedComputationOPNew(const QString&) {
     notAvailable(QStringLiteral("The out-patient computation (second generation)"));
