@@ -195,9 +195,11 @@ int repetitionCount(const QString& text) {
 
 // ---- Doctors' fees -------------------------------------------------------------------------
 
-void applyRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& siteCode) {
+void applyRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& siteCode,
+                     AnaesthetistPool anaesthetists) {
     if (siteCode == QLatin1String("QOR")) return;
     const bool writesCaps = siteCode != QLatin1String("QEL") && siteCode != QLatin1String("FENQAT");
+    const bool onSurgeonPool = anaesthetists == AnaesthetistPool::Surgeons;
     double surgeonPool = 16000;
     double anaesthetistPool = 5000;
     const double anaesthetistFee = 0.3 * ruvFee;
@@ -206,22 +208,26 @@ void applyRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& si
         const bool surgeon = row.type.startsWith(QLatin1Char('S'));
         const bool anaesthetist = row.type.startsWith(QLatin1Char('A'));
         if (!surgeon && !anaesthetist) continue;
-        double& pool = surgeon ? surgeonPool : anaesthetistPool;
-        const double cap = surgeon ? ruvFee : anaesthetistFee;
         const double actual = shared::leadingNumber(row.actual);
         const double medicare = shared::leadingNumber(row.medicare);
+        // The pool a row is held to and draws from, and its cap, by whether it has a fee.
+        const bool drawsOnSurgeons = surgeon || (onSurgeonPool && actual > 0);
+        double& pool = drawsOnSurgeons ? surgeonPool : anaesthetistPool;
+        const double limit = surgeon || !onSurgeonPool ? pool : 5000.0;
+        const double cap = drawsOnSurgeons ? ruvFee : anaesthetistFee;
         if (actual > 0) {
-            if (medicare > pool) continue;
+            // A row held above its limit, or whose pool is used up, keeps its share.
+            if (medicare > limit || pool <= 0) continue;
             if (actual >= cap) {
                 if (writesCaps && medicare <= 0)
                     row.medicare = shared::formatNumber(cap, QStringLiteral("##########0.00"));
-                pool -= cap;
+                pool = std::max(0.0, pool - cap);
             } else {
                 row.medicare = row.actual;
-                pool -= actual;
+                pool = std::max(0.0, pool - actual);
             }
-        } else if (cap > pool) {
-            row.medicare = shared::formatNumber(pool, QStringLiteral("########0.00"));
+        } else if (cap > limit) {
+            row.medicare = shared::formatNumber(limit, QStringLiteral("########0.00"));
         } else if (writesCaps && medicare <= 0) {
             row.medicare = shared::formatNumber(cap, QStringLiteral("########0.00"));
         }

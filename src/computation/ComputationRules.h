@@ -122,7 +122,13 @@ struct FeeRow {
 };
 // Caps the insurer share of surgeon-type ("S...") and anaesthetist-type ("A...") rows against the
 // relative-unit fee F of the claim's RUV (anaesthetists 0.3 x F), from pools of 16000 and 5000.
-void applyRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& siteCode);
+// The anaesthetists' pool by generation: the case-rate window gives them a pool of their own
+// (5000, capped at 0.3 x F); the older windows cap an anaesthetist with a fee at F and draw it
+// from the surgeons' pool, and one without a fee gets 0.3 x F up to 5000, which is never drawn.
+enum class AnaesthetistPool { Own, Surgeons };
+// Neither pool goes below 0: a later row without a fee never receives a negative share.
+void applyRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& siteCode,
+                     AnaesthetistPool anaesthetists = AnaesthetistPool::Own);
 
 // Whether a doctor-type tag is on another row than skipRow (rows counted from 1; exact compare).
 bool isDoctorTypeTagged(const std::vector<QString>& tags, const QString& tag, int skipRow);

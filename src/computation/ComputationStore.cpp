@@ -241,8 +241,9 @@ std::optional<std::pair<QString, QString>> automaticRuv(const QString& idNum) {
                           unit.isNull() ? QString() : QString::number(unit.toDouble(), 'g', 15));
 }
 
-std::optional<double> ruvFee(const QString& ruv) {
-    const db::Recordset rs = conn().call(QStringLiteral("Medic_GetNewRVUPts"), {ruv});
+std::optional<double> ruvFee(const QString& ruv, RvuFees fees) {
+    const db::Recordset rs = conn().call(
+        fees == RvuFees::Current ? QStringLiteral("Medic_GetNewRVUPts") : QStringLiteral("Medic_GetRVUPts"), {ruv});
     if (rs.isEmpty()) return std::nullopt;
     return rs[QStringLiteral("Amount")].toDouble();
 }

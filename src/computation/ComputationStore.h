@@ -89,7 +89,10 @@ std::optional<std::pair<QDateTime, QDateTime>> billingAndServerDate(const QStrin
 
 // The relative unit value proposed for the claim (code, unit) and the fee of a value.
 std::optional<std::pair<QString, QString>> automaticRuv(const QString& idNum);
-std::optional<double> ruvFee(const QString& ruv);
+// The fees of a unit: the rates of the second generation and the case rates, or the first
+// generation's own.
+enum class RvuFees { Current, FirstGeneration };
+std::optional<double> ruvFee(const QString& ruv, RvuFees fees = RvuFees::Current);
 
 QString transmittalNumber(const QString& admissionNumber);
 void reSlash(const QString& admissionNumber, const QString& employeeCode);

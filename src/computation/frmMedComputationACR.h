@@ -313,6 +313,11 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     // Part 3 and 4 and Distribute go on only after a save that stored the computation (a refused
     // save stops them too); the case-rate window goes on after a refused one.
     bool onlyAfterStoredSave_ = false;
+    // Where the fee caps and the RUV amount label take the fee of a unit, and whose pool an
+    // anaesthetist draws on.
+    store::RvuFees capFees_ = store::RvuFees::Current;
+    store::RvuFees labelFees_ = store::RvuFees::Current;
+    AnaesthetistPool anaesthetistPool_ = AnaesthetistPool::Own;
 };
 
 }  // namespace computation

@@ -185,7 +185,7 @@ void frmMedComputationACR::lblRUV_Change() {
         lblAmt->clear();
         return;
     }
-    lblAmt->setText(shared::formatNumber(store::ruvFee(lblRUV->text().trimmed()).value_or(0.0),
+    lblAmt->setText(shared::formatNumber(store::ruvFee(lblRUV->text().trimmed(), labelFees_).value_or(0.0),
                                          QStringLiteral("#,###,###,##0.00")));
 }
 

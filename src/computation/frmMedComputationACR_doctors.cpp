@@ -146,9 +146,9 @@ bool frmMedComputationACR::CheckDoctorTag(const QString& tag, int row) const {
 }
 
 void frmMedComputationACR::ApplyRUVFeeCaps() {
-    const double fee = store::ruvFee(lblRUV->text().trimmed()).value_or(0.0);
+    const double fee = store::ruvFee(lblRUV->text().trimmed(), capFees_).value_or(0.0);
     std::vector<FeeRow> rows = doctors::feeRows(*geDoctor);
-    applyRuvFeeCaps(rows, fee, shared::app().settings.SiteCode);
+    applyRuvFeeCaps(rows, fee, shared::app().settings.SiteCode, anaesthetistPool_);
     doctors::writeMedicare(*geDoctor, rows);
 }
 

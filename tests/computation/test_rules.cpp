@@ -175,8 +175,38 @@ TEST(FeeCaps, SurgeonPoolRunsOut) {
     applyRuvFeeCaps(rows, 10000, "HOBEX");
     EXPECT_EQ(rows[0].medicare, "10000.00");
     EXPECT_EQ(rows[1].medicare, "10000.00");
-    EXPECT_EQ(rows[2].medicare, "0");  // its 0 exceeds the pool of -4000
+    EXPECT_EQ(rows[2].medicare, "0");  // the pool is used up
     EXPECT_EQ(rows[3].medicare, "0");  // cardiologists are not capped
+}
+
+// The older windows: anaesthetists with a fee are capped at the full fee and draw on the
+// surgeons' pool; one without a fee takes 0.3 x F up to 5000.
+TEST(FeeCaps, AnaesthetistsOnTheSurgeonsPool) {
+    std::vector<FeeRow> rows{{"S", "DR A", "12000", "0"},
+                             {"S2", "DR B", "4000", "0"},
+                             {"A", "DR C", "0", "0"},
+                             {"S3", "DR D", "0", "0"}};
+    applyRuvFeeCaps(rows, 10000, "HOBEX", AnaesthetistPool::Surgeons);
+    EXPECT_EQ(rows[0].medicare, "10000.00");
+    EXPECT_EQ(rows[1].medicare, "4000");    // below F: its fee, 2000 left in the pool
+    EXPECT_EQ(rows[2].medicare, "3000.00");  // 0.3 x F
+    EXPECT_EQ(rows[3].medicare, "2000.00");  // what is left of the pool
+
+    std::vector<FeeRow> withFee{{"A", "DR C", "12000", "0"}, {"S", "DR A", "0", "0"}};
+    applyRuvFeeCaps(withFee, 10000, "HOBEX", AnaesthetistPool::Surgeons);
+    EXPECT_EQ(withFee[0].medicare, "10000.00");  // the full fee, from the surgeons' pool
+    EXPECT_EQ(withFee[1].medicare, "6000.00");
+
+    std::vector<FeeRow> big{{"A", "DR C", "0", "0"}, {"A2", "DR E", "0", "0"}};
+    applyRuvFeeCaps(big, 20000, "HOBEX", AnaesthetistPool::Surgeons);
+    EXPECT_EQ(big[0].medicare, "5000.00");
+    EXPECT_EQ(big[1].medicare, "5000.00");  // the 5000 is a limit, never drawn
+
+    // The pool never goes below 0: a surgeon without a fee after it ran out gets 0.00.
+    std::vector<FeeRow> out{{"S", "DR A", "9000", "0"}, {"S2", "DR B", "9000", "0"}, {"S3", "DR D", "", ""}};
+    applyRuvFeeCaps(out, 10000, "HOBEX", AnaesthetistPool::Surgeons);
+    EXPECT_EQ(out[1].medicare, "9000");
+    EXPECT_EQ(out[2].medicare, "0.00");
 }
 
 TEST(FeeCaps, SitesAndRowsWithoutFee) {

@@ -30,6 +30,8 @@ bool frmMedComputationNew::RunFor(const QString& idNum) { return window::runFor<
 frmMedComputationNew::frmMedComputationNew(QWidget* parent) : frmMedComputationACR(parent) {
     setObjectName(QStringLiteral("frmMedComputationNew"));
     onlyAfterStoredSave_ = true;
+    labelFees_ = store::RvuFees::FirstGeneration;
+    anaesthetistPool_ = AnaesthetistPool::Surgeons;
 
     // One package list where the case-rate window has its two case rates and their look-ups.
     fraCompute[3]->setGeometry(px(60), px(2280), px(6600), px(1020));
