@@ -286,6 +286,9 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     void accreditationReminder(int row);
     void refreshPFTotal();
     QString labelNumber() const;
+    // The member type whose rates the ceilings take: the one the list shows (the claim's when
+    // the window opened), so that the amounts saved belong to the type saved.
+    QString memberTypeOfRates() const;
     enum class SaveRun { Saved, Refused, Failed };
     SaveRun runSave();
     void shortenAndLog();

@@ -96,8 +96,7 @@ void frmMedComputationACR::ApplyCaseType(bool roomOnly) {
 namespace {
 
 // The rates of the case type, member type and rates date; false when none are found.
-bool loadRates(const QString& letter, const QString& claimNumber, const QString& ratesDate) {
-    QString memberType = QString::number(shared::GetClaimMemberType(claimNumber)).trimmed();
+bool loadRates(const QString& letter, QString memberType, const QString& ratesDate) {
     const QString applied = shared::GetRatesAppliedDate(ratesDate);
     return shared::clsNewRates::instance().LoadNewRates(letter, memberType, applied);
 }
@@ -121,7 +120,7 @@ void frmMedComputationACR::LoadTempAmounts(bool roomOnly) {
         labelNumber().toDouble(&numeric);
         if (!numeric) ratesDate = shared::formatDate(shared::app().db().now(), QStringLiteral("MM/DD/YYYY"));
     }
-    if (!loadRates(letter, labelNumber(), ratesDate)) return;
+    if (!loadRates(letter, memberTypeOfRates(), ratesDate)) return;
     setMainStatusText(QStringLiteral("Computing Medicare Deduction..."));
     const auto& rates = shared::clsNewRates::instance();
     CeilingParams p;
@@ -163,7 +162,7 @@ void frmMedComputationACR::LoadTempActualAmount() {
 void frmMedComputationACR::LoadMedAmount() {
     const int option = selectedCaseOption();
     const QString letter = option < 0 ? QStringLiteral("O") : caseTypeOfOption(option).letter;
-    if (!loadRates(letter, labelNumber(), ratesDateOf(lblPatInfo[1]->text()))) return;
+    if (!loadRates(letter, memberTypeOfRates(), ratesDateOf(lblPatInfo[1]->text()))) return;
     if (option < 0) return;
     const auto& rates = shared::clsNewRates::instance();
     const double rate[] = {rates.DrugRates(), rates.OtherRates()};
@@ -175,7 +174,7 @@ void frmMedComputationACR::LoadMedAmount() {
 void frmMedComputationACR::LoadTypeFixedAmount() {
     const int option = selectedCaseOption();
     const QString letter = option < 0 ? QStringLiteral("O") : caseTypeOfOption(option).letter;
-    if (!loadRates(letter, labelNumber(), ratesDateOf(lblPatInfo[1]->text())) || option < 0) return;
+    if (!loadRates(letter, memberTypeOfRates(), ratesDateOf(lblPatInfo[1]->text())) || option < 0) return;
     const auto& rates = shared::clsNewRates::instance();
     setCell(2, 2, shared::formatNumber(fixedBenefit(rates.DrugRates(), cellAmount(cell(2, 4))), window::kGridAmountMask));
     setCell(3, 2, shared::formatNumber(fixedBenefit(rates.OtherRates(), cellAmount(cell(3, 4))), window::kGridAmountMask));

@@ -220,6 +220,11 @@ void frmMedComputationACR::loadMemberTypes() {
     if (index >= 0) cmbType->setCurrentIndex(index);
 }
 
+QString frmMedComputationACR::memberTypeOfRates() const {
+    const int index = cmbType->currentIndex();
+    return QString::number(index >= 0 ? index + 1 : shared::GetClaimMemberType(labelNumber()));
+}
+
 void frmMedComputationACR::loadLateSubmission() {
     shared::LateSubmission late;
     blnComputationInBilling = late.ComputationInBilling(labelNumber());

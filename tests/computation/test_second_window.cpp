@@ -194,6 +194,21 @@ TEST(SecondGenerationWindow, PartThreeAndFourPrintsOnlyAfterAStoredSave) {
     closeQuietly(w);
 }
 
+TEST(SecondGenerationWindow, CeilingsFollowTheMemberTypeShown) {
+    SecondWindowFixture f;
+    f.db().execute(
+        "INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES "
+        "('2020-01-01 00:00:00', '2', 'O', 500, 900, 400)");
+    ScriptedResponder r;
+    auto& w = f.open();
+    EXPECT_EQ(grid(w, 1, 2), "3000.00");  // SSS: 4 days x 800, held to the eligible 3,000.00
+    w.cmbType->setCurrentIndex(1);        // GSIS
+    EXPECT_EQ(grid(w, 1, 2), "2000.00");
+    EXPECT_EQ(grid(w, 2, 2), "900.00");
+    EXPECT_EQ(grid(w, 3, 2), "400.00");
+    closeQuietly(w);
+}
+
 TEST(SecondGenerationRules, NoticesOfEarlierConfinementsChooseTheLayout) {
     struct Case {
         bool earlier, other;
