@@ -5,6 +5,7 @@
 #include <QList>
 
 #include "platform/db/Connection.h"
+#include "platform/hospital/AdmissionNumber.h"
 #include "platform/db/ProcedureRegistry.h"
 
 namespace reportviewer {
@@ -54,9 +55,13 @@ db::Recordset fillCharges(db::Connection& c, const db::Params& args, const QStri
     return {};
 }
 
-// In-patient admissions: the lines of the in-patient bill.
+// In-patient admissions: the lines of the in-patient bill. The computation windows print an
+// emergency-room registration's charges through it too: a number that is no admission's takes
+// the lines of the out-patient bill.
 db::Recordset Medic_ChargesPatient(db::Connection& c, const db::Params& args) {
-    return fillCharges(c, args, QStringLiteral("Billing.tbBillDailyBill"),
+    const bool admission = hospital::isAdmissionNumber(textArg(args, 0).trimmed());
+    return fillCharges(c, args,
+                       admission ? QStringLiteral("Billing.tbBillDailyBill") : QStringLiteral("Billing.tbBillOPDailyOut"),
                        QStringLiteral("Medic_ChargesPatient"));
 }
 
