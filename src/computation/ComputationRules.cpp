@@ -123,12 +123,16 @@ void applyCeilings(std::vector<ChargeRow>& rows, const CeilingParams& p) {
         }
     }
     for (ChargeRow& row : rows) {
+        if (p.keepActualText && row.category == 4 && row.medicare.isEmpty()) row.medicare = QStringLiteral("0.00");
         if (!worked(row)) continue;
         const double eligible = cellAmount(row.actual);
         const double medicare = cellAmount(row.medicare);
         if (eligible < medicare)
-            row.medicare = row.actual.trimmed().isEmpty() ? QString() : gridAmount(eligible);
-        row.patient = gridAmount(shared::leadingNumber(row.bill) - shared::leadingNumber(row.medicare));
+            row.medicare = row.actual.trimmed().isEmpty()          ? QString()
+                           : p.keepActualText && row.category != 4 ? row.actual
+                                                                   : gridAmount(eligible);
+        row.patient = p.keepActualText ? gridAmount(cellAmount(row.bill) - cellAmount(row.medicare))
+                                       : gridAmount(shared::leadingNumber(row.bill) - shared::leadingNumber(row.medicare));
     }
 }
 

@@ -71,6 +71,10 @@ struct CeilingParams {
     QString ruv;            // trimmed RUV text; empty when none
     // The operating-room rate of the RUV's band for a band number; empty text when none.
     std::function<QString(const QString& ruv, const QString& band)> orRateByRuv;
+    // The older windows: an eligible amount below the ceiling is taken as its text stands in
+    // rows 1 to 3 ("2,500.00"), and in row 4 without separators; an empty operating-room share
+    // becomes "0.00".
+    bool keepActualText = false;
 };
 
 // Writes the ceilings into the Medicare cells, holds each to the category's eligible amount and

@@ -143,7 +143,7 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     // ---- Handlers and routines.
   public slots:
     void geCompute_ValueChanged();
-    void LoadMedAmount();
+    virtual void LoadMedAmount();
     void ApplyCaseType(bool roomOnly);
     void optCaseType_Click();
     void optOperation_Click(double ceiling);
@@ -280,6 +280,10 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     void setCell(int row, int col, const QString& text);
     int selectedCaseOption() const;
     void LoadTempAmounts(bool roomOnly);
+    // The rates of a case-type option (-1 none) for the member type shown: room and board, the
+    // drugs and others ceilings and the operating-room rates; false when there are none. erToday:
+    // an emergency registration at the one site that asks takes today's rates.
+    virtual bool caseRates(int option, bool erToday, CeilingParams& p);
     void LoadTempActualAmount();
     void spreadInto(const std::vector<int>& rows, double target, int form);
     void fillDoctorRow(const QString& code);
@@ -321,6 +325,8 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     store::RvuFees capFees_ = store::RvuFees::Current;
     store::RvuFees labelFees_ = store::RvuFees::Current;
     AnaesthetistPool anaesthetistPool_ = AnaesthetistPool::Own;
+    // The patient's share follows every change, whatever the hospital's options.
+    bool patientAlwaysComputed_ = false;
 };
 
 }  // namespace computation

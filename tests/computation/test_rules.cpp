@@ -79,6 +79,30 @@ TEST(Ceilings, EligibleWithSeparatorIsWrittenPlain) {
     EXPECT_EQ(rows[0].patient, "3750.00");
 }
 
+// The older windows keep the eligible text in rows 1 to 3, write row 4 plain and never leave the
+// operating room's share empty, room and board alone included.
+TEST(Ceilings, OlderWindowsKeepTheEligibleText) {
+    auto p = ordinaryRates();
+    p.keepActualText = true;
+    p.days = 10;
+    p.roomRate = 300;  // a ceiling of 3000 above the eligible 2,500.00
+    auto rows = fourRows({"5,000.00", "800.00", "900.00", "4000.00"}, {"2,500.00", "", "400.00", "2,345.50"});
+    p.orRatesCount = 1;
+    p.orBandRate = 3000;
+    applyCeilings(rows, p);
+    EXPECT_EQ(rows[0].medicare, "2,500.00");
+    EXPECT_EQ(rows[0].patient, "2500.00");  // the bill read whole, separators and all
+    EXPECT_EQ(rows[1].medicare, "");        // an empty eligible amount counts 0
+    EXPECT_EQ(rows[1].patient, "800.00");
+    EXPECT_EQ(rows[3].medicare, "2345.50");
+
+    auto roomOnly = fourRows({"1000", "800", "900", "500"}, {"2,000.00", "900", "900", "900"});
+    p.roomOnly = true;
+    applyCeilings(roomOnly, p);
+    EXPECT_EQ(roomOnly[3].medicare, "0.00");
+    EXPECT_EQ(roomOnly[3].patient, "");  // the rest of the row stays as it was
+}
+
 TEST(Ceilings, RoomOnlyTouchesRoomAndBoard) {
     auto rows = fourRows({"1000", "800", "900", "500"}, {"2,000.00", "900", "900", "900"});
     for (auto& r : rows) r.medicare = "11.00", r.patient = "22.00";

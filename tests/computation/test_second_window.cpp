@@ -73,7 +73,7 @@ TEST(SecondGenerationWindow, OneListOfThePackagesBeforeTheCaseRatesSpreadByTheBi
     QStringList names;
     for (int i = 0; i < w.cmbpackage[0]->count(); ++i) names << w.cmbpackage[0]->itemText(i);
     EXPECT_EQ(names, QStringList({"NONE", "APPENDECTOMY", "DENGUE", "Z CATARACT"}));
-    EXPECT_EQ(grid(w, 1, 2), "3000.00");  // computed by the case type's ceilings
+    EXPECT_EQ(grid(w, 1, 2), "3,000.00");  // the eligible amount as it stands, below the ceiling
     testing_support::saveScreenshot(w, "frmMedComputationNew");
 
     // Share 6000 over the bill 3000, 2000, 1000, 4000.
@@ -201,7 +201,7 @@ TEST(SecondGenerationWindow, CeilingsFollowTheMemberTypeShown) {
         "('2020-01-01 00:00:00', '2', 'O', 500, 900, 400)");
     ScriptedResponder r;
     auto& w = f.open();
-    EXPECT_EQ(grid(w, 1, 2), "3000.00");  // SSS: 4 days x 800, held to the eligible 3,000.00
+    EXPECT_EQ(grid(w, 1, 2), "3,000.00");  // SSS: 4 days x 800, held to the eligible 3,000.00
     w.cmbType->setCurrentIndex(1);        // GSIS
     EXPECT_EQ(grid(w, 1, 2), "2000.00");
     EXPECT_EQ(grid(w, 2, 2), "900.00");

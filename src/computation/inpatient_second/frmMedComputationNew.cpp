@@ -93,6 +93,11 @@ bool frmMedComputationNew::confinementDaysAccepted() {
     return true;
 }
 
+bool frmMedComputationNew::caseRates(int option, bool erToday, CeilingParams& p) {
+    p.keepActualText = true;
+    return frmMedComputationACR::caseRates(option, erToday, p);
+}
+
 ConfinementLayout frmMedComputationNew::layoutFor(bool earlier, bool other, int daysDiffer) const {
     return second::confinementLayout(earlier, other, daysDiffer);
 }

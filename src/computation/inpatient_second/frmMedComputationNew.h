@@ -38,6 +38,7 @@ class frmMedComputationNew : public frmMedComputationACR {
     void loadCaseRates() override;
     void loadCommandStates() override;
     bool confinementDaysAccepted() override;
+    bool caseRates(int option, bool erToday, CeilingParams& p) override;
     ConfinementLayout layoutFor(bool earlierConfinement, bool otherHospital, int daysDiffer) const override;
 
   private:
