@@ -451,6 +451,12 @@ Part34Report part34Report(bool allowDistribute, const QString& site, bool distri
     return {2, std::nullopt};
 }
 
+Part34Report part34ReportFirstGeneration(bool allowDistribute, bool distributed, bool packageTicked) {
+    if (!allowDistribute) return {2, std::nullopt};
+    if (distributed) return {61, std::nullopt};
+    return {packageTicked ? 72 : 2, std::nullopt};
+}
+
 QString totalText(double amount) {
     return amount == 0 ? QString() : shared::formatNumber(amount, QStringLiteral("###,###,##0.00"));
 }
@@ -487,6 +493,18 @@ void applyOutPatientRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const Q
             row.medicare = shared::formatNumber(std::min(cap, pool), QStringLiteral("########0.00"));
         }
     }
+}
+
+const std::vector<std::pair<QString, QString>>& firstGenerationDoctorMenuItems() {
+    static const std::vector<std::pair<QString, QString>> items = [] {
+        std::vector<std::pair<QString, QString>> out;
+        for (const auto& item : doctorMenuItems())
+            if (item.first.isEmpty() || (item.first.size() <= 2 && QStringLiteral("PSA").contains(item.first.at(0)) &&
+                                         (item.first.size() == 1 || item.first.at(1).isDigit())))
+                out.push_back(item);
+        return out;
+    }();
+    return items;
 }
 
 const std::vector<std::pair<QString, QString>>& outPatientDoctorMenuItems() {

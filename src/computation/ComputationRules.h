@@ -148,6 +148,8 @@ TagDecision decideTag(const QString& itemTag, const QString& rowTag,
                       const std::function<bool(const QString&)>& taggedElsewhere);
 // The menu items' tags, in menu order, and their captions.
 const std::vector<std::pair<QString, QString>>& doctorMenuItems();
+// The first generation's Doctors menu: no cardiologists and no readers.
+const std::vector<std::pair<QString, QString>>& firstGenerationDoctorMenuItems();
 // The tags whose items carry a check mark when the row holds them.
 bool isCheckableTag(const QString& tag);
 
@@ -212,6 +214,9 @@ struct Part34Report {
 };
 Part34Report part34Report(bool allowDistributeSlashing, const QString& siteCode, bool distributed,
                           const QString& firstPackageId, bool packageTicked);
+// The first generation's choice: 2 without distribution; with it 61 for a distributed claim,
+// else 72 with the Package box ticked, else 2.
+Part34Report part34ReportFirstGeneration(bool allowDistributeSlashing, bool distributed, bool packageTicked);
 // A total on the Part III and IV request: empty for 0, else "###,###,##0.00".
 QString totalText(double amount);
 

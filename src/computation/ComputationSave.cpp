@@ -52,6 +52,14 @@ void storeChoice(db::Connection& c, const QString& table, const SaveInput& in, c
 
 void storeFlags(db::Connection& c, const SaveInput& in, const QString& number, bool hospitalClaim) {
     const auto& s = shared::app().settings;
+    if (in.firstGeneration) {
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = ?, isMaximize = CASE WHEN ? THEN ? "
+                                 "ELSE isMaximize END WHERE IDNum = ?"),
+                  {hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N"), s.isAllowMaximize ? 1 : 0,
+                   in.maximize ? 1 : 0, number},
+                  QStringLiteral("IP Computation - Save"));
+        return;
+    }
     if (s.isAllowMaximize)
         c.execute(
             QStringLiteral(
@@ -115,9 +123,9 @@ void storeClaimTail(db::Connection& c, const ComputationChoices& in, const QStri
     c.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(registrationTable), {number},
               where);
     if (s.SiteCode == QLatin1String("KELV"))
-        c.execute(QStringLiteral("DELETE FROM %1 WHERE RevenueID = 'MD' AND IDNum = ?").arg(billTable),
-                  {in.idNum.trimmed()}, where);
-    if (s.SiteCode == QLatin1String("GWA"))
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE RevenueID = ? AND IDNum = ?").arg(billTable),
+                  {in.firstGeneration ? QStringLiteral("MF") : QStringLiteral("MD"), in.idNum.trimmed()}, where);
+    if (s.SiteCode == QLatin1String("GWA") && !in.firstGeneration)
         c.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), {in.idNum.trimmed()});
     storeDoctorFees(c, in.idNum, in.doctors, user, in.totalActualPF, in.caseRatePF, in.caseRates);
 }
@@ -158,7 +166,8 @@ SaveResult saveComputation(const SaveInput& in) {
         db::Transaction t(c);
         c.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {in.idNum, user, logText});
 
-        const db::Params amounts = gridAmounts(in);
+        db::Params amounts = gridAmounts(in);
+        if (in.firstGeneration) amounts.insert(amounts.end(), 4, QStringLiteral("0"));
         if (in.hospitalClaim) {
             db::Params p{in.recordIdNumber, in.recordHospitalNumber};
             p.insert(p.end(), amounts.begin(), amounts.end());
@@ -194,7 +203,9 @@ SaveResult saveComputation(const SaveInput& in) {
             c.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
                    {in.idNum, shared::GetUserName(user), QStringLiteral("2"), QString(), user});
         c.call(QStringLiteral("Medic_UpdateCaseType"), {in.idNum, in.caseLetter});
-        if (in.creditMemo) {
+        if (in.firstGeneration) {
+            // No credit memo, nor operation class, in the first generation.
+        } else if (in.creditMemo) {
             c.call(QStringLiteral("Medicare..Medic_SaveCM"),
                    {in.idNum, in.creditMemoAmounts[0], in.creditMemoAmounts[1], in.creditMemoAmounts[2],
                     in.creditMemoAmounts[3], in.creditMemoNumber.trimmed(), user});
@@ -202,9 +213,10 @@ SaveResult saveComputation(const SaveInput& in) {
             c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCM WHERE IdNum = ?"), {in.idNum},
                       QStringLiteral("IP Computation - Save"));
         }
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET OperationType = ? WHERE IDNum = ?"),
-                  {operationClass(in.major, in.medium, in.minor), in.idNum},
-                  QStringLiteral("IP Computation - Save"));
+        if (!in.firstGeneration)
+            c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET OperationType = ? WHERE IDNum = ?"),
+                      {operationClass(in.major, in.medium, in.minor), in.idNum},
+                      QStringLiteral("IP Computation - Save"));
         c.call(QStringLiteral("Medicare..Medic_UpdateMemberType"),
                {in.idNum, QString::number(in.memberTypeIndex < 0 ? 0 : in.memberTypeIndex + 1)});
         shared::LateSubmission().UpdateLateSubmission(number, in.lateTicked);

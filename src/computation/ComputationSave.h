@@ -53,6 +53,10 @@ struct ComputationChoices {
     // The case-rate generation stores two case rates with their multipliers, codes and split
     // records; the generation before it one package and nothing more.
     bool caseRates = true;
+    // The first generation stores no package, cataract flag, operation class or credit memo,
+    // sends four refunds (0) after the amounts and clears the site's doctors' bill lines of
+    // revenue 'MF' where the later ones clear 'MD'.
+    bool firstGeneration = false;
 };
 
 // The in-patient save's input: four charge rows and the in-patient window's own choices.

@@ -156,6 +156,15 @@ db::Recordset caseRateComputation(const QString& first, const QString& second, i
                        {first, second, QString::number(m1), QString::number(m2)});
 }
 
+std::optional<std::array<double, 3>> caseDRates() {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(RoomAndBoard, 0), ifnull(Drugs, 0), ifnull(Others, 0) FROM Medicare.tbMedRates "
+                       "WHERE Category = 'D' AND Type = '1' LIMIT 1"),
+        {}, "CaseTypeD");
+    if (rs.isEmpty()) return std::nullopt;
+    return std::array<double, 3>{rs.at(0, 0).toDouble(), rs.at(0, 1).toDouble(), rs.at(0, 2).toDouble()};
+}
+
 bool computationExists(const QString& idNum) {
     return !conn().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum},
               "ComputationExists")
@@ -199,8 +208,16 @@ bool checkCompensable(const QString& idNum, const QString& admissionNumber) {
 }
 
 bool checkOtherConfinement(const QString& idNumber, const QString& hospitalNumber,
-                           const QString& admissionDate) {
+                           const QString& admissionDate, bool sameYearAdmissions) {
     const QDateTime adm = db::parseDateTime(admissionDate.trimmed());
+    const QString year = adm.isValid() ? QString::number(adm.date().year()) : QString();
+    if (sameYearAdmissions)
+        return conn()
+                   .query(QStringLiteral("SELECT count(HospNum) FROM Patient_Data.tbPatient WHERE HospNum = ? "
+                                         "AND strftime('%Y', AdmDate) = ?"),
+                          {hospitalNumber.trimmed(), year}, "CheckOtherConfinement")
+                   .at(0, 0)
+                   .toInt() > 1;
     const db::Recordset rs =
         conn().query(QStringLiteral(
               "SELECT count(A.HospNum) AS AdmList FROM Patient_Data.tbPatient A "
@@ -210,7 +227,7 @@ bool checkOtherConfinement(const QString& idNumber, const QString& hospitalNumbe
               "ifnull(C.MedOR, 0) > 0 "
               "AND A.HospNum = ? AND (strftime('%Y', A.AdmDate) = ? OR "
               "julianday(date(B.AdmDate2)) - julianday(date(A.AdmDate)) <= 90)"),
-          {idNumber, hospitalNumber, adm.isValid() ? QString::number(adm.date().year()) : QString()},
+          {idNumber, hospitalNumber, year},
           "CheckOtherConfinement");
     return !rs.isEmpty() && rs[QStringLiteral("AdmList")].toInt() > 1;
 }

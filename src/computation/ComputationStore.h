@@ -68,6 +68,10 @@ std::optional<int> savedMultiplier(const QString& idNum, bool second);
 db::Recordset caseRateComputation(const QString& first, const QString& second, int firstMultiplier,
                                   int secondMultiplier);
 
+// The first generation's case-D rates (the same for every member type): room and board a day,
+// drugs and others a confinement; no value when the table has none. A null rate counts 0.
+std::optional<std::array<double, 3>> caseDRates();
+
 bool computationExists(const QString& idNum);
 // The saved insurer amounts of the four categories.
 std::optional<std::array<double, 4>> savedInsurerAmounts(const QString& idNum);
@@ -80,8 +84,10 @@ struct SavedFlags {
 SavedFlags savedFlags(const QString& idNumber);
 bool checkIsDistribute(const QString& idNum);
 bool checkCompensable(const QString& idNum, const QString& admissionNumber);
+// sameYearAdmissions: every admission of the patient in the admission's year counts, computed or
+// not, and none by the 90 days.
 bool checkOtherConfinement(const QString& idNumber, const QString& hospitalNumber,
-                           const QString& admissionDate);
+                           const QString& admissionDate, bool sameYearAdmissions = false);
 int daysDiffer(const QString& hospitalNumber, const QString& idNumber);
 db::Recordset benefitsList(const QString& hospitalNumber, const QString& idNumber);
 // The late-submission check's billing date and server date.

@@ -158,9 +158,11 @@ void placeMasks(ui::EntryGrid* grid, const std::vector<QLineEdit*>& masks, bool 
     }
 }
 
-bool pickRvs(QLabel* rvs, const std::function<void(const QString&)>& setRuv) {
-    rvs->clear();
-    setRuv(QString());
+bool pickRvs(QLabel* rvs, const std::function<void(const QString&)>& setRuv, bool keepOnCancel) {
+    if (!keepOnCancel) {
+        rvs->clear();
+        setRuv(QString());
+    }
     QString code;
     double points = 0;
     if (!openRvsPicker(code, points)) return false;

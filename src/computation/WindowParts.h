@@ -108,7 +108,8 @@ void showDescription(QWidget* panel, QLabel* label, const QString& text, bool sh
 // Lays the masks over the insurer cells of the grid's rows 1.. while a first case rate is chosen.
 void placeMasks(ui::EntryGrid* grid, const std::vector<QLineEdit*>& masks, bool show);
 // The RVS picker: the chosen code and units into the labels; false when nothing was chosen.
-bool pickRvs(QLabel* rvs, const std::function<void(const QString&)>& setRuv);
+// With keepOnCancel a cancelled picker leaves the labels as they were.
+bool pickRvs(QLabel* rvs, const std::function<void(const QString&)>& setRuv, bool keepOnCancel = false);
 // The RVS code and RUV the database proposes for the claim; false when none.
 bool proposeRuv(const QString& idNum, QLabel* rvs, const std::function<void(const QString&)>& setRuv);
 // "Are you sure to delete RUV?": on Yes the RVS, RUV and their amount are emptied.

@@ -159,7 +159,7 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     virtual void cmbpackage_Click(int index);
     void cmdLookPackage_Click(int index);
     void lblCaseRates_Click(int index);
-    void cmdRUV_Click();
+    virtual void cmdRUV_Click();
     void lblRUV_Change();
     void lblRVS_DblClick();
     void cmdSave_Click();
@@ -250,7 +250,7 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     void placeControls();
     void initComputeGrid();
     void InitGridDoctor();
-    void resetState();
+    virtual void resetState();
     void resetControls();
     void afterModal();
     void closeWindow();
@@ -298,6 +298,8 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     void shortenAndLog();
     void SaveTentativeComputation();
     void requestPart34(int code, std::optional<int> reportType);
+    // The report of Part 3 and 4 by the hospital's options and the claim.
+    virtual Part34Report part34Choice() const;
     void setGuardedButtons(bool slashing, bool part34, bool save);
     void ShowPackageMask();
     bool admittedAfterBenefits() const;
@@ -327,6 +329,18 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     AnaesthetistPool anaesthetistPool_ = AnaesthetistPool::Own;
     // The patient's share follows every change, whatever the hospital's options.
     bool patientAlwaysComputed_ = false;
+    // The slashing windows are told which window opened them and take the member type with or
+    // without its leading blank.
+    bool circularPatient_ = true;
+    bool medTypeBlank_ = true;
+    // The earlier confinements counted: computed ones in the year or the last 90 days, or every
+    // admission in the year.
+    bool sameYearAdmissions_ = false;
+    // A cancelled RVS picker leaves the code and units as they were.
+    bool rvsKeptOnCancel_ = false;
+    // Every showing of the saved amounts lets the next other case type show them again without
+    // asking; otherwise only the first other case type of an opening does.
+    bool savedShownArmsPending_ = true;
 };
 
 }  // namespace computation

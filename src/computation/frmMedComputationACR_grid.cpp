@@ -160,7 +160,7 @@ void frmMedComputationACR::LoadTempActualAmount() {
                              saved.PatientClaimOthers, saved.PatientClaimOperatingRoom});
     setLabelRuv(saved.RUV == 0 ? QString() : shared::formatNumber(saved.RUV, QStringLiteral("#########")));
     lblRVS->setText(saved.RVS);
-    blnStoredAmountsShown = true;
+    if (savedShownArmsPending_) blnStoredAmountsShown = true;
 }
 
 void frmMedComputationACR::LoadMedAmount() {

@@ -7,6 +7,7 @@
 #include "claimprint/frmClaimForm3.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/frmMedComputationOPACR.h"
+#include "computation/inpatient_first/frmMedComputation.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
 #include "entry/acr/frmEntryACR.h"
 #include "platform/db/Connection.h"
@@ -63,9 +64,8 @@ void showEntry(const QString&) { notAvailable(QStringLiteral("The claim entry (s
 void showOldEntry(const QString&) { notAvailable(QStringLiteral("The claim entry (first generation)")); }
 void showDirect(const QString&) { notAvailable(QStringLiteral("Direct filing")); }
 
-std::optional<bool> showMedComputation(const QString&) {
-    notAvailable(QStringLiteral("The in-patient computation (first generation)"));
-    return std::nullopt;
+std::optional<bool> showMedComputation(const QString& idNum) {
+    return computation::frmMedComputation::RunFor(idNum);
 }
 std::optional<bool> showMedComputationOP(const QString&) {
     notAvailable(QStringLiteral("The out-patient computation (first generation)"));

@@ -35,6 +35,8 @@ class frmMedComputationNew : public frmMedComputationACR {
     SaveInput saveInput() const override;
 
   protected:
+    // Hospital claim "Yes" and cataract "No" as the window opens, chosen without their handlers.
+    void openingChoices();
     void loadCaseRates() override;
     void loadCommandStates() override;
     bool confinementDaysAccepted() override;

@@ -36,13 +36,16 @@ void frmMedComputationNew::SelectPackage(const QString& packageId) {
     colourPackageKind();
 }
 
-void frmMedComputationNew::loadCaseRates() {
-    // The window opens with hospital claim "Yes" and cataract "No" chosen; choosing them again
-    // while loading changes nothing.
+void frmMedComputationNew::openingChoices() {
+    // Choosing them again while loading changes nothing.
     for (QRadioButton* option : {optPTB[1], optCataract[1]}) {
         const QSignalBlocker quiet(option);
         option->setChecked(true);
     }
+}
+
+void frmMedComputationNew::loadCaseRates() {
+    openingChoices();
     LoadPackageLists();
     SelectPackage(QString::number(shared::GetPackageID(labelNumber())));
     // No second package in this generation.
