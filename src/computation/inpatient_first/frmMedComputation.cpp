@@ -133,11 +133,13 @@ SaveInput frmMedComputation::saveInput() const {
     return in;
 }
 
-// Without the package frame everything below the case type moves up by its height.
+// Without the package frame everything below the case type moves up by its height; the notices
+// come without the benefits list.
 ConfinementLayout frmMedComputation::layoutFor(bool earlier, bool other, int daysDiffer) const {
     constexpr int kPackageFrame = 1050;
     ConfinementLayout l = frmMedComputationNew::layoutFor(earlier, other, daysDiffer);
     if (l.height == 0) l = {9225, -1, -1, 3330, 5370, 0, false};
+    l.loadBenefits = false;  // this generation shows no benefits list
     for (int* top : {&l.height, &l.ninetyNoticeTop, &l.otherNoticeTop, &l.computeTop, &l.feeTop, &l.maximizeTop})
         if (*top > 0) *top -= kPackageFrame;
     return l;

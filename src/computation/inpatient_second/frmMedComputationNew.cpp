@@ -31,6 +31,7 @@ frmMedComputationNew::frmMedComputationNew(QWidget* parent) : frmMedComputationA
     setObjectName(QStringLiteral("frmMedComputationNew"));
     onlyAfterStoredSave_ = true;
     labelFees_ = store::RvuFees::FirstGeneration;
+    rvsKeptOnCancel_ = true;
     anaesthetistPool_ = AnaesthetistPool::Surgeons;
 
     // One package list where the case-rate window has its two case rates and their look-ups.
@@ -55,6 +56,12 @@ frmMedComputationNew::frmMedComputationNew(QWidget* parent) : frmMedComputationA
     lblZBenefits->setText(QStringLiteral("Z-Benefit"));
     for (QLabel* l : {lblCaseRate, lblZBenefits}) l->setAlignment(Qt::AlignCenter);
 
+    // The 90-day notice's Details shows or hides the patient's benefits list.
+    if (auto* details = Picture1->findChild<QPushButton*>(QStringLiteral("cmdDetails90")))
+        connect(details, &QPushButton::clicked, this, [this] {
+            fraBenefitsLeft->setVisible(!fraBenefitsLeft->isVisible());
+            setHeightTwips(heightTwips_);
+        });
     designGeometry_ = window::recordDesign(this);
     hideCaseRateControls();
 }
@@ -79,7 +86,7 @@ void frmMedComputationNew::hideCaseRateControls() {
     for (QLabel* l : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
         if (l->text().startsWith(QLatin1String("Days Consumed")) || l->text().startsWith(QLatin1String("Days Available")))
             l->setVisible(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{txtConsumed, txtAvailable, cmdHBPS, fraHBPS})
+    for (QWidget* w : std::initializer_list<QWidget*>{txtConsumed, txtAvailable, cmdHBPS, fraHBPS, cmdDetails})
         w->setVisible(false);
 }
 
