@@ -44,6 +44,8 @@ frmMedComputation::frmMedComputation(QWidget* parent) : frmMedComputationNew(par
     mnuDoctors = doctors::buildMenu(this, firstGenerationDoctorMenuItems(),
                                     [this](const QString& tag) { mnuDoctor_Click(tag); });
     for (QAction* a : mnuEdit->actions()) removeAction(a);
+    // The window's design holds the new menu in place of the old.
+    designGeometry_ = window::recordDesign(this);
     hideLaterControls();
 }
 
