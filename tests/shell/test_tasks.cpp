@@ -9,6 +9,7 @@
 
 #include "MainWindowFixture.h"
 #include "computation/frmMedComputationACR.h"
+#include "computation/inpatient_first/frmMedComputation.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
 #include "entry/acr/frmEntryACR.h"
 #include "reportviewer/frmView.h"
@@ -161,6 +162,13 @@ TEST_F(MainWindowTest, AutomaticComputationOpensTheWindowOfTheClaimsGeneration) 
     r.expectModal("frmMedComputationNew", [&](QDialog& d) {
         EXPECT_EQ(static_cast<computation::frmMedComputationNew&>(d).IdNum(), text(3, second, 1));
         EXPECT_EQ(d.windowTitle(), "Automatic Computation (In-Patient)");
+    });
+    w().tbMedicare_ButtonClick(4);
+    const int first = rowOfGeneration(w(), rules::Generation::First);
+    ASSERT_GE(first, 0);
+    pick(3, first);
+    r.expectModal("frmMedComputation", [&](QDialog& d) {
+        EXPECT_EQ(static_cast<computation::frmMedComputation&>(d).IdNum(), text(3, first, 1));
     });
     w().tbMedicare_ButtonClick(4);
 }
