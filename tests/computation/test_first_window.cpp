@@ -21,6 +21,8 @@
 
 using namespace computation;
 using computation_test::ComputationFixture;
+using computation_test::closeQuietly;
+using computation_test::gridCell;
 using testing_support::ScriptedResponder;
 
 namespace {
@@ -54,12 +56,6 @@ class FirstWindowFixture : public ComputationFixture {
     frmMedComputation& open() { return openWindow<frmMedComputation>(QStringLiteral("1001")); }
 };
 
-QString grid(frmMedComputation& w, int r, int c) { return w.geCompute->TextMatrix(r, c); }
-
-void closeQuietly(frmMedComputation& w) {
-    w.blnCloseWithoutPrompt = true;
-    w.close();
-}
 
 }  // namespace
 
@@ -72,27 +68,27 @@ TEST(FirstGenerationWindow, ComputesFromTheMemberTypesRates) {
     EXPECT_FALSE(w.fraCompute[3]->isVisible());
     EXPECT_FALSE(w.cmdRecompute->isVisible());
     EXPECT_EQ(w.txtDays->text(), "4");
-    EXPECT_EQ(grid(w, 1, 2), "1200.00");   // 4 days x 300
-    EXPECT_EQ(grid(w, 2, 2), "2,000.00");  // the eligible amount, below the 2700 ceiling
-    EXPECT_EQ(grid(w, 3, 2), "1,000.00");
-    EXPECT_EQ(grid(w, 4, 2), "1000.00");  // the operating-room item of case A
-    EXPECT_EQ(grid(w, 1, 3), "1800.00");
-    EXPECT_EQ(grid(w, 5, 2), "5200.00");
+    EXPECT_EQ(gridCell(w, 1, 2), "1200.00");   // 4 days x 300
+    EXPECT_EQ(gridCell(w, 2, 2), "2,000.00");  // the eligible amount, below the 2700 ceiling
+    EXPECT_EQ(gridCell(w, 3, 2), "1,000.00");
+    EXPECT_EQ(gridCell(w, 4, 2), "1000.00");  // the operating-room item of case A
+    EXPECT_EQ(gridCell(w, 1, 3), "1800.00");
+    EXPECT_EQ(gridCell(w, 5, 2), "5200.00");
     testing_support::saveScreenshot(w, "frmMedComputation");
 
     // Case D: the hospital's D rates, the same for every member type.
     w.optD->setChecked(true);
-    EXPECT_EQ(grid(w, 1, 2), "2400.00");
-    EXPECT_EQ(grid(w, 4, 2), "4000.00");
+    EXPECT_EQ(gridCell(w, 1, 2), "2400.00");
+    EXPECT_EQ(gridCell(w, 4, 2), "4000.00");
     // Another member type takes its own rates; one without operating-room items keeps the O.R.
     w.optOrdinary->setChecked(true);
     w.cmbType->setCurrentIndex(1);
-    EXPECT_EQ(grid(w, 1, 2), "800.00");
-    EXPECT_EQ(grid(w, 2, 2), "1500.00");
-    EXPECT_EQ(grid(w, 4, 2), "1000.00");
+    EXPECT_EQ(gridCell(w, 1, 2), "800.00");
+    EXPECT_EQ(gridCell(w, 2, 2), "1500.00");
+    EXPECT_EQ(gridCell(w, 4, 2), "1000.00");
     // A member type without rates changes nothing.
     w.cmbType->setCurrentIndex(3);
-    EXPECT_EQ(grid(w, 1, 2), "800.00");
+    EXPECT_EQ(gridCell(w, 1, 2), "800.00");
     EXPECT_TRUE(r.allAnswered());
     closeQuietly(w);
 }
@@ -108,13 +104,13 @@ TEST(FirstGenerationWindow, OnlyTheFirstOtherCaseTypeShowsTheSavedAmountsSilentl
     ScriptedResponder r;
     auto& w = f.open();  // the default A absorbs the first difference; then the saved B
     EXPECT_TRUE(w.optIntensive->isChecked());
-    EXPECT_EQ(grid(w, 1, 2), "1111.00");
+    EXPECT_EQ(gridCell(w, 1, 2), "1111.00");
     r.expectMessage("Do you want to compute under Catastrophic Case", ui::Answer::No, "REMARKS");
     w.optCatastrophic->setChecked(true);
-    EXPECT_EQ(grid(w, 1, 2), "1111.00");
+    EXPECT_EQ(gridCell(w, 1, 2), "1111.00");
     r.expectMessage("Do you want to compute under Ordinary Case", ui::Answer::Yes, "REMARKS");
     w.optOrdinary->setChecked(true);  // the second generation would show them once more
-    EXPECT_EQ(grid(w, 1, 2), "1200.00");
+    EXPECT_EQ(gridCell(w, 1, 2), "1200.00");
     EXPECT_TRUE(r.allAnswered());
     closeQuietly(w);
 }

@@ -71,8 +71,7 @@ TEST(LegacyPrints, PartsThreeAndFourOfAFirstGenerationClaim) {
     w.cmdPrint34->click();
     EXPECT_TRUE(r.allAnswered());
     EXPECT_TRUE(w.SavedEntry());
-    w.blnCloseWithoutPrompt = true;
-    w.close();
+    computation_test::closeQuietly(w);
 }
 
 TEST(LegacyPrints, TheTentativePartsOfASecondGenerationClaimPrintItsDump) {
@@ -85,8 +84,7 @@ TEST(LegacyPrints, TheTentativePartsOfASecondGenerationClaimPrintItsDump) {
     EXPECT_TRUE(r.allAnswered());
     EXPECT_FALSE(w.SavedEntry());  // the tentative print saves nothing
     EXPECT_EQ(f.db().query("SELECT count(*) FROM Medicare.Medic_DumpActual WHERE IDNum = '1001'").at(0, 0).toInt(), 1);
-    w.blnCloseWithoutPrompt = true;
-    w.close();
+    computation_test::closeQuietly(w);
 }
 
 TEST(LegacyPrints, APackageClaimPrintsTheNewbornForm) {
@@ -100,6 +98,5 @@ TEST(LegacyPrints, APackageClaimPrintsTheNewbornForm) {
     r.expectModal("frmView", printedAs(72, "part34-newborn-second-1001.txt"));
     w.cmdPrint34->click();
     EXPECT_TRUE(r.allAnswered());
-    w.blnCloseWithoutPrompt = true;
-    w.close();
+    computation_test::closeQuietly(w);
 }

@@ -19,6 +19,8 @@
 
 using namespace computation;
 using computation_test::ComputationFixture;
+using computation_test::closeQuietly;
+using computation_test::gridCell;
 using testing_support::ScriptedResponder;
 
 namespace {
@@ -52,12 +54,6 @@ class SecondWindowFixture : public ComputationFixture {
     }
 };
 
-QString grid(frmMedComputationNew& w, int r, int c) { return w.geCompute->TextMatrix(r, c); }
-
-void closeQuietly(frmMedComputationNew& w) {
-    w.blnCloseWithoutPrompt = true;
-    w.close();
-}
 
 }  // namespace
 
@@ -73,17 +69,17 @@ TEST(SecondGenerationWindow, OneListOfThePackagesBeforeTheCaseRatesSpreadByTheBi
     QStringList names;
     for (int i = 0; i < w.cmbpackage[0]->count(); ++i) names << w.cmbpackage[0]->itemText(i);
     EXPECT_EQ(names, QStringList({"NONE", "APPENDECTOMY", "DENGUE", "Z CATARACT"}));
-    EXPECT_EQ(grid(w, 1, 2), "3,000.00");  // the eligible amount as it stands, below the ceiling
+    EXPECT_EQ(gridCell(w, 1, 2), "3,000.00");  // the eligible amount as it stands, below the ceiling
     testing_support::saveScreenshot(w, "frmMedComputationNew");
 
     // Share 6000 over the bill 3000, 2000, 1000, 4000.
     f.choose(w, "APPENDECTOMY");
-    EXPECT_EQ(grid(w, 1, 2), "1800.00");
-    EXPECT_EQ(grid(w, 2, 2), "1200.00");
-    EXPECT_EQ(grid(w, 3, 2), "600.00");
-    EXPECT_EQ(grid(w, 4, 2), "2400.00");
-    EXPECT_EQ(grid(w, 4, 4), "2400.00");
-    EXPECT_EQ(grid(w, 5, 2), "6000.00");
+    EXPECT_EQ(gridCell(w, 1, 2), "1800.00");
+    EXPECT_EQ(gridCell(w, 2, 2), "1200.00");
+    EXPECT_EQ(gridCell(w, 3, 2), "600.00");
+    EXPECT_EQ(gridCell(w, 4, 2), "2400.00");
+    EXPECT_EQ(gridCell(w, 4, 4), "2400.00");
+    EXPECT_EQ(gridCell(w, 5, 2), "6000.00");
     EXPECT_FALSE(w.fraCompute[0]->isEnabled());
     EXPECT_TRUE(w.cmdSave->isEnabled());
     EXPECT_FALSE(w.cmdSlashing->isEnabled());
@@ -109,16 +105,16 @@ TEST(SecondGenerationWindow, AShareAboveTheBillGivesEachCategoryItsBillAndZQItsF
     ScriptedResponder r;
     auto& w = f.open();
     f.choose(w, "APPENDECTOMY");
-    for (int row = 1; row <= 4; ++row) EXPECT_EQ(grid(w, row, 2), grid(w, row, 1)) << row;
+    for (int row = 1; row <= 4; ++row) EXPECT_EQ(gridCell(w, row, 2), gridCell(w, row, 1)) << row;
     closeQuietly(w);
 
     f.context().settings.SiteCode = "ZQ";
     auto& zq = f.open();
     f.choose(zq, "APPENDECTOMY");
     // The fixed amounts as plain numbers, under the four "0.00" masks.
-    EXPECT_EQ(grid(zq, 1, 2), "1500");
-    EXPECT_EQ(grid(zq, 2, 2), "1250.5");
-    EXPECT_EQ(grid(zq, 4, 4), "2500");
+    EXPECT_EQ(gridCell(zq, 1, 2), "1500");
+    EXPECT_EQ(gridCell(zq, 2, 2), "1250.5");
+    EXPECT_EQ(gridCell(zq, 4, 4), "2500");
     EXPECT_TRUE(zq.txtHidePackage[0]->isVisible());
     closeQuietly(zq);
 }
@@ -129,12 +125,12 @@ TEST(SecondGenerationWindow, QELLeavesRoomAndBoardAndGivesThePatientTheRest) {
     ScriptedResponder r;
     auto& w = f.open();
     EXPECT_FALSE(w.cmdSave->isEnabled());
-    const QString room = grid(w, 1, 2);
+    const QString room = gridCell(w, 1, 2);
     f.choose(w, "APPENDECTOMY");
-    EXPECT_EQ(grid(w, 1, 2), room);
+    EXPECT_EQ(gridCell(w, 1, 2), room);
     for (int row = 2; row <= 4; ++row) {
-        EXPECT_EQ(grid(w, row, 2), "0.00") << row;
-        EXPECT_EQ(grid(w, row, 3), grid(w, row, 1)) << row;
+        EXPECT_EQ(gridCell(w, row, 2), "0.00") << row;
+        EXPECT_EQ(gridCell(w, row, 3), gridCell(w, row, 1)) << row;
     }
     EXPECT_TRUE(w.cmdManual->isEnabled());  // the package asks for no slashing
     EXPECT_FALSE(w.cmdSlashing->isEnabled());
@@ -164,7 +160,7 @@ TEST(SecondGenerationWindow, SaveStoresOnePackageAndTheReopenedClaimShowsIt) {
     auto& again = f.open();
     EXPECT_EQ(again.cmbpackage[0]->currentText(), "APPENDECTOMY");
     EXPECT_EQ(again.cmbPackageID[0]->currentText(), "20");
-    EXPECT_EQ(grid(again, 4, 2), "2400.00");
+    EXPECT_EQ(gridCell(again, 4, 2), "2400.00");
     again.cmdSave->click();
     EXPECT_EQ(c.query("SELECT Remarks FROM Medicare.tbMedComputedLog ORDER BY rowid DESC").at(0, 0).toText(),
               "Recompute without refreshing the Slashed Items!");
@@ -201,11 +197,11 @@ TEST(SecondGenerationWindow, CeilingsFollowTheMemberTypeShown) {
         "('2020-01-01 00:00:00', '2', 'O', 500, 900, 400)");
     ScriptedResponder r;
     auto& w = f.open();
-    EXPECT_EQ(grid(w, 1, 2), "3,000.00");  // SSS: 4 days x 800, held to the eligible 3,000.00
+    EXPECT_EQ(gridCell(w, 1, 2), "3,000.00");  // SSS: 4 days x 800, held to the eligible 3,000.00
     w.cmbType->setCurrentIndex(1);        // GSIS
-    EXPECT_EQ(grid(w, 1, 2), "2000.00");
-    EXPECT_EQ(grid(w, 2, 2), "900.00");
-    EXPECT_EQ(grid(w, 3, 2), "400.00");
+    EXPECT_EQ(gridCell(w, 1, 2), "2000.00");
+    EXPECT_EQ(gridCell(w, 2, 2), "900.00");
+    EXPECT_EQ(gridCell(w, 3, 2), "400.00");
     closeQuietly(w);
 }
 
