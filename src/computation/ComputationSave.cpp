@@ -143,6 +143,11 @@ SaveResult saveComputation(const SaveInput& in) {
     const QString user = ctx.userSession().EmployeeCode();
     const QString number = in.admissionNumber.trimmed();
     const bool split = in.caseRates && s.isallowSplitCaserate;
+    // A claim whose admission was not found shows no number: nothing is stored under an empty one.
+    if (number.isEmpty())
+        return {SaveOutcome::Failed,
+                QStringLiteral("The computation of claim %1 was not saved: its admission cannot be found.")
+                    .arg(in.idNum.trimmed())};
     try {
         if (in.creditMemo && in.creditMemoNumber.trimmed().isEmpty())
             return {SaveOutcome::RefusedNoCreditMemo, noCreditMemoNumberMessage()};

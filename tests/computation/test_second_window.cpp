@@ -190,6 +190,28 @@ TEST(SecondGenerationWindow, PartThreeAndFourPrintsOnlyAfterAStoredSave) {
     closeQuietly(w);
 }
 
+TEST(SecondGenerationWindow, AClaimWithoutAdmissionOrPackageRowChangesAndStoresNothing) {
+    SecondWindowFixture f;
+    ScriptedResponder r;
+    auto& w = f.open();
+    // A package that is no longer in the catalogue leaves the grid as it was.
+    const QString before = gridCell(w, 2, 2);
+    w.cmbPackageID[0]->setEditText("999");
+    w.DistributeHospitalShare();
+    EXPECT_EQ(gridCell(w, 2, 2), before);
+    closeQuietly(w);
+
+    auto& lost = f.openWindow<frmMedComputationNew>("9999");
+    EXPECT_TRUE(lost.lblPatInfo[0]->text().isEmpty());
+    r.expectMessage("claim 9999 was not saved: its admission cannot be found", ui::Answer::Ok, "MESSAGE");
+    lost.cmdSave->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_FALSE(lost.SavedEntry());
+    EXPECT_EQ(f.db().query("SELECT count(*) FROM Medicare.tbMedActual").at(0, 0).toInt(), 0);
+    EXPECT_EQ(f.db().query("SELECT count(*) FROM Medicare.tbMedComputedLog").at(0, 0).toInt(), 0);
+    closeQuietly(lost);
+}
+
 TEST(SecondGenerationWindow, CeilingsFollowTheMemberTypeShown) {
     SecondWindowFixture f;
     f.db().execute(
