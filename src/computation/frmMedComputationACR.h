@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -233,8 +234,10 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     bool blnStoredAmountsShown = false;
     bool savedMaximize = false;
     bool savedCataract = false;
-    std::array<double, 31> dblLoadedActualPF{};
-    std::array<double, 31> dblCopiedActualPF{};
+    // The doctors' actual fees as loaded and as copied from the insurer's, by grid row: every row
+    // keeps its own, however many doctors the claim has.
+    std::map<int, double> dblLoadedActualPF;
+    std::map<int, double> dblCopiedActualPF;
     std::array<double, 4> dblCM{};  // room and board, drugs, others, operating room
 
   protected:

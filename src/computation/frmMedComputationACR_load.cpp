@@ -60,8 +60,8 @@ void frmMedComputationACR::resetState() {
     blnLoadingCM = true;
     blnHBPSShown = false;
     blnStoredAmountsShown = false;
-    dblLoadedActualPF.fill(0);
-    dblCopiedActualPF.fill(0);
+    dblLoadedActualPF.clear();
+    dblCopiedActualPF.clear();
     dblCM.fill(0);
     admission_.reset();
     outPatient_.reset();
@@ -280,9 +280,9 @@ void frmMedComputationACR::loadCaseTypeAndCreditMemo() {
 
 void frmMedComputationACR::loadDoctorFees() {
     doctors::loadRows(*geDoctor, store::doctorFees(idNum_));
-    for (int r = 1; r < geDoctor->Rows() && r <= 31; ++r)
+    for (int r = 1; r < geDoctor->Rows(); ++r)
         if (!geDoctor->TextMatrix(r, 0).isEmpty())
-            dblLoadedActualPF[r - 1] = shared::leadingNumber(geDoctor->TextMatrix(r, 2));
+            dblLoadedActualPF[r] = shared::leadingNumber(geDoctor->TextMatrix(r, 2));
 }
 
 void frmMedComputationACR::loadSlashingAvailability() {

@@ -182,3 +182,23 @@ TEST(FirstGenerationRules, PartThreeAndFourReport) {
                           Case{true, false, false, 2}})
         EXPECT_EQ(part34ReportFirstGeneration(k.allow, k.distributed, k.package).code, k.code);
 }
+
+TEST(FirstGenerationWindow, AtFENQATEveryDoctorRowKeepsItsLoadedFee) {
+    FirstWindowFixture f;
+    f.context().settings.SiteCode = "FENQAT";
+    f.db().executeScript(R"(
+        WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 33)
+        INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) SELECT printf('X%02d', n), 'DOCTOR', n FROM k;
+        WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 33)
+        INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF)
+          SELECT '1001', printf('X%02d', n), '', 1000 + n, 100 FROM k;
+    )");
+    ScriptedResponder r;
+    auto& w = f.open();
+    ASSERT_EQ(w.geDoctor->Rows(), 34);
+    w.popupMenu = [](QMenu&, const QPoint&) {};  // closed without a choice
+    w.geDoctor->setRow(33);
+    emit w.geDoctor->MouseClick(2, 33, 1);
+    EXPECT_EQ(w.geDoctor->TextMatrix(33, 2), "1133.00");  // its loaded 1,033 and the insurer's 100
+    closeQuietly(w);
+}

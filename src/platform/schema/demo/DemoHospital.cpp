@@ -826,7 +826,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoAdjustments(conn, options);
     writeDemoAllocation(conn, options);
     writeDemoExams(conn, options);
-    writeDemoLegacyInpatient(conn, options);
+    writeDemoLegacyInpatient(conn, options, summary);
     t.commit();
     summary.charges += bill.count() + printLines;
     return summary;

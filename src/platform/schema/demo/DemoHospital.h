@@ -76,8 +76,11 @@ void writeDemoAllocation(db::Connection& conn, const DemoOptions& options);
 // them (DemoExams.cpp); after the allocation, whose listed items keep their insurer class.
 void writeDemoExams(db::Connection& conn, const DemoOptions& options);
 // The claims of the two older in-patient generations: the first's rates, admissions, claims and
-// computations, and the second's packages (DemoLegacyInpatient.cpp).
-void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options);
+// computations, and the second's packages (DemoLegacyInpatient.cpp). Its admissions come beside
+// the options' count (they lie before the demo's three years); the bill lines it adds are counted
+// into the summary.
+inline constexpr int kOlderInPatientAdmissions = 13;
+void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, DemoSummary& summary);
 // Makes a new data folder holding a demo hospital, whole or not at all: the hospital is made in
 // a folder under a temporary name beside the target and moved into place only when complete, so
 // a maker stopped half-way (even killed) never leaves a hospital without users or data behind.

@@ -10,7 +10,7 @@
 
 namespace demo {
 
-void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options) {
+void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, DemoSummary& summary) {
     const QString where = QStringLiteral("demo older in-patient claims");
     auto run = [&](const QString& sql, const db::Params& params = {}) { conn.execute(sql, params, where); };
 
@@ -42,6 +42,11 @@ void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options) 
         "2009-03-10 13:35:00", "2009-03-20 18:50:00", "2009-03-31 09:00:00", "2009-04-02 15:30:00",
         "2009-04-04 20:10:00"};
     const int count = static_cast<int>(std::size(kAdmitted));
+    static_assert(std::size(kAdmitted) == kOlderInPatientAdmissions);
+    const auto billLines = [&] {
+        return conn.query(QStringLiteral("SELECT count(*) FROM Billing.tbBillDailyBill"), {}, where).at(0, 0).toInt64();
+    };
+    const long long linesBefore = billLines();
     const int sources = std::max(1, options.admissions);
     for (int i = 0; i < count; ++i) {
         const QString idNum = QString::number(8000001 + i);
@@ -75,6 +80,7 @@ void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options) 
             {idNum, 8000001 + i, QString::number(1 + i % 5), i % 2 ? QStringLiteral("SUPER1") : QStringLiteral("CLERK1"),
              QString(QLatin1Char("ABCD"[i % 4]))});
     }
+    summary.charges += billLines() - linesBefore;
     // Eight of them computed, by both clerks, in the four case types; the others wait.
     run(QStringLiteral(
         "INSERT INTO Medicare.tbMedActual (IDNum, HospNum, HBRoomBoard, HBDrug, HBOthers, HBOR, MedRoomBoard, MedDrug, "
@@ -92,9 +98,10 @@ void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options) 
     // them), and the rest untagged. The doctors of the time who are no longer on the hospital's
     // staff list make up the number.
     run(QStringLiteral("WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 35) "
-                       "INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, PMCC) "
+                       "INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, PMCC, PHICClaimGroup) "
                        "SELECT printf('R%03d', n), trim(substr('SANTOSREYES CRUZ  BAUTILOPEZ ', 1 + (n % 5) * 6, 6)), "
-                       "'RETIRED ' || n, '' FROM k WHERE (SELECT count(*) FROM Build_File.tbcoDoctor) < 35"));
+                       "'RETIRED ' || n, '', (SELECT PHICClaimGroup FROM Build_File.tbcoDoctor ORDER BY DoctorID "
+                       "LIMIT 1) FROM k WHERE n > (SELECT count(*) FROM Build_File.tbcoDoctor)"));
     run(QStringLiteral(
         "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DoctorName) "
         "SELECT '8000003', DoctorID, CASE WHEN n <= 15 THEN substr('PSA', 1 + (n - 1) % 3, 1) || "
