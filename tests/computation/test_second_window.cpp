@@ -227,6 +227,27 @@ TEST(SecondGenerationWindow, CeilingsFollowTheMemberTypeShown) {
     closeQuietly(w);
 }
 
+TEST(SecondGenerationWindow, TheYearsFortyFiveDaysWarnOwwaFirstAndANoClosesTheWindow) {
+    SecondWindowFixture f;
+    f.db().setClock([] { return QDateTime(QDate(2024, 6, 30), QTime(9, 0)); });
+    // An OWWA claim of 44 nights this year: no warning yet.
+    f.db().executeScript(R"(
+        INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES
+          ('0901', 'H1', '2024-02-01 08:00:00', '2024-03-16 08:00:00');
+        INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('0901', 'H1', '3');
+    )");
+    ScriptedResponder r;
+    auto& w = f.open();
+    w.activationChecks();
+    EXPECT_TRUE(r.messages().empty());
+    // At 45 the OWWA warning comes first; a No closes the window, asking nothing more.
+    f.db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = '2024-03-17 08:00:00' WHERE IDNum = '0901'");
+    r.expectMessage("maximum of 45 days in a year for OWWA.", ui::Answer::No, "Warning");
+    w.activationChecks();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_FALSE(w.isVisible());
+}
+
 TEST(SecondGenerationRules, NoticesOfEarlierConfinementsChooseTheLayout) {
     struct Case {
         bool earlier, other;
