@@ -288,8 +288,8 @@ void clearInsurerShares(ui::EntryGrid* grid, int firstRow) {
 void fillPatientShares(ui::EntryGrid* grid, int rows) {
     for (int r = 1; r <= rows; ++r)
         grid->setTextMatrix(r, 3,
-                            shared::formatNumber(shared::leadingNumber(grid->TextMatrix(r, 1)) -
-                                                     shared::leadingNumber(grid->TextMatrix(r, 2)),
+                            shared::formatNumber(cellAmount(grid->TextMatrix(r, 1)) -
+                                                     cellAmount(grid->TextMatrix(r, 2)),
                                                  QStringLiteral("#########0.00")));
 }
 

@@ -145,7 +145,8 @@ AllocationRequest allocationRequest(const QString& idNum, const std::array<QStri
 // "0.00", the patient carrying the bill (the TOTAL row's patient cell too).
 void clearInsurerShares(ui::EntryGrid* grid, int firstRow);
 
-// The patient's share of the category rows 1..rows: each row's bill less the insurer's share.
+// The patient's share of the category rows 1..rows: each row's bill less the insurer's share,
+// both read whole ("3,000.00" is 3000).
 void fillPatientShares(ui::EntryGrid* grid, int rows);
 // A saved computation's shares in the category rows 1..: the insurer's and the patient's.
 void showSavedShares(ui::EntryGrid* grid, const std::vector<double>& insurer,

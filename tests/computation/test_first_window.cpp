@@ -73,6 +73,7 @@ TEST(FirstGenerationWindow, ComputesFromTheMemberTypesRates) {
     EXPECT_EQ(gridCell(w, 3, 2), "1,000.00");
     EXPECT_EQ(gridCell(w, 4, 2), "1000.00");  // the operating-room item of case A
     EXPECT_EQ(gridCell(w, 1, 3), "1800.00");
+    EXPECT_EQ(gridCell(w, 2, 3), "0.00");  // "2,000.00" read whole
     EXPECT_EQ(gridCell(w, 5, 2), "5200.00");
     testing_support::saveScreenshot(w, "frmMedComputation");
 

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "ComputationFixture.h"
+#include "computation/ComputationOpenings.h"
 #include "computation/inpatient_second/SecondGenerationRules.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
 #include "platform/ui/EntryGrid.h"
@@ -116,6 +117,7 @@ TEST(SecondGenerationWindow, AShareAboveTheBillGivesEachCategoryItsBillAndZQItsF
     EXPECT_EQ(gridCell(zq, 2, 2), "1250.5");
     EXPECT_EQ(gridCell(zq, 4, 4), "2500");
     EXPECT_TRUE(zq.txtHidePackage[0]->isVisible());
+    testing_support::saveScreenshot(zq, "frmMedComputationNew_ZQ");
     closeQuietly(zq);
 }
 
@@ -133,6 +135,7 @@ TEST(SecondGenerationWindow, QELLeavesRoomAndBoardAndGivesThePatientTheRest) {
         EXPECT_EQ(gridCell(w, row, 3), gridCell(w, row, 1)) << row;
     }
     EXPECT_TRUE(w.cmdManual->isEnabled());  // the package asks for no slashing
+    testing_support::saveScreenshot(w, "frmMedComputationNew_QEL");
     EXPECT_FALSE(w.cmdSlashing->isEnabled());
     closeQuietly(w);
 }
@@ -246,6 +249,27 @@ TEST(SecondGenerationWindow, TheYearsFortyFiveDaysWarnOwwaFirstAndANoClosesTheWi
     w.activationChecks();
     EXPECT_TRUE(r.allAnswered());
     EXPECT_FALSE(w.isVisible());
+}
+
+TEST(SecondGenerationWindow, ACancelledRvsPickerLeavesTheCodeAsItWas) {
+    SecondWindowFixture f;
+    ScriptedResponder r;
+    auto& w = f.open();
+    w.lblRVS->setText(" 44950");
+    w.setLabelRuv(" 45");
+    computation::openings().rvsPicker = [](QString&, double&) { return false; };
+    w.cmdRUV->click();
+    EXPECT_EQ(w.lblRVS->text(), " 44950");
+    EXPECT_EQ(w.lblRUV->text(), " 45");
+    computation::openings().rvsPicker = [](QString& code, double& points) {
+        code = " 47600 ";
+        points = 90;
+        return true;
+    };
+    w.cmdRUV->click();
+    EXPECT_EQ(w.lblRVS->text(), " 47600");
+    EXPECT_EQ(w.lblRUV->text(), " 90");
+    closeQuietly(w);
 }
 
 TEST(SecondGenerationRules, NoticesOfEarlierConfinementsChooseTheLayout) {
