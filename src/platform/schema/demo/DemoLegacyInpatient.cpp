@@ -7,6 +7,7 @@
 
 #include "DemoHospital.h"
 #include "platform/db/Connection.h"
+#include "platform/hospital/BillCategory.h"
 
 namespace demo {
 
@@ -81,6 +82,13 @@ void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, 
              QString(QLatin1Char("ABCD"[i % 4]))});
     }
     summary.charges += billLines() - linesBefore;
+    // Their compensable items, as the billing clerk's slashing left them: every line of the four
+    // categories.
+    run(QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
+                       "isDistribute, Amount, UserID) SELECT B.IDNum, B.RevenueID, B.ItemID, %1, 0, 0, B.Amount, "
+                       "'CLERK1' FROM Billing.tbBillDailyBill B JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = "
+                       "B.RevenueID WHERE B.IDNum BETWEEN '8000001' AND '8000099' AND (%1) IS NOT NULL AND B.Amount > 0")
+            .arg(hospital::billCategoryOfCentreSql()));
     // Eight of them computed, by both clerks, in the four case types; the others wait.
     run(QStringLiteral(
         "INSERT INTO Medicare.tbMedActual (IDNum, HospNum, HBRoomBoard, HBDrug, HBOthers, HBOR, MedRoomBoard, MedDrug, "
