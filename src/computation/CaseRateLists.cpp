@@ -16,7 +16,8 @@
 namespace computation::caserates {
 
 void fillLists(const SlotLists& lists, QComboBox* zBenefit, bool second) {
-    fillLists(lists, zBenefit, second ? store::PackageList::SecondCaseRate : store::PackageList::FirstCaseRate);
+    fillLists(lists, zBenefit,
+              second ? store::PackageList::SecondCaseRate : store::PackageList::FirstCaseRate);
 }
 
 void fillLists(const SlotLists& lists, QComboBox* zBenefit, store::PackageList list) {

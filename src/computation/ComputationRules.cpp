@@ -123,7 +123,8 @@ void applyCeilings(std::vector<ChargeRow>& rows, const CeilingParams& p) {
         }
     }
     for (ChargeRow& row : rows) {
-        if (p.keepActualText && row.category == 4 && row.medicare.isEmpty()) row.medicare = QStringLiteral("0.00");
+        if (p.keepActualText && row.category == 4 && row.medicare.isEmpty())
+            row.medicare = QStringLiteral("0.00");
         if (!worked(row)) continue;
         const double eligible = cellAmount(row.actual);
         const double medicare = cellAmount(row.medicare);
@@ -131,8 +132,9 @@ void applyCeilings(std::vector<ChargeRow>& rows, const CeilingParams& p) {
             row.medicare = row.actual.trimmed().isEmpty()          ? QString()
                            : p.keepActualText && row.category != 4 ? row.actual
                                                                    : gridAmount(eligible);
-        row.patient = p.keepActualText ? gridAmount(cellAmount(row.bill) - cellAmount(row.medicare))
-                                       : gridAmount(shared::leadingNumber(row.bill) - shared::leadingNumber(row.medicare));
+        row.patient = p.keepActualText
+                          ? gridAmount(cellAmount(row.bill) - cellAmount(row.medicare))
+                          : gridAmount(shared::leadingNumber(row.bill) - shared::leadingNumber(row.medicare));
     }
 }
 
@@ -499,8 +501,9 @@ const std::vector<std::pair<QString, QString>>& firstGenerationDoctorMenuItems()
     static const std::vector<std::pair<QString, QString>> items = [] {
         std::vector<std::pair<QString, QString>> out;
         for (const auto& item : doctorMenuItems())
-            if (item.first.isEmpty() || (item.first.size() <= 2 && QStringLiteral("PSA").contains(item.first.at(0)) &&
-                                         (item.first.size() == 1 || item.first.at(1).isDigit())))
+            if (item.first.isEmpty() ||
+                (item.first.size() <= 2 && QStringLiteral("PSA").contains(item.first.at(0)) &&
+                 (item.first.size() == 1 || item.first.at(1).isDigit())))
                 out.push_back(item);
         return out;
     }();

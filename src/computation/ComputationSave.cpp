@@ -124,7 +124,8 @@ void storeClaimTail(db::Connection& c, const ComputationChoices& in, const QStri
               where);
     if (s.SiteCode == QLatin1String("KELV"))
         c.execute(QStringLiteral("DELETE FROM %1 WHERE RevenueID = ? AND IDNum = ?").arg(billTable),
-                  {in.firstGeneration ? QStringLiteral("MF") : QStringLiteral("MD"), in.idNum.trimmed()}, where);
+                  {in.firstGeneration ? QStringLiteral("MF") : QStringLiteral("MD"), in.idNum.trimmed()},
+                  where);
     if (s.SiteCode == QLatin1String("GWA") && !in.firstGeneration)
         c.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), {in.idNum.trimmed()});
     storeDoctorFees(c, in.idNum, in.doctors, user, in.totalActualPF, in.caseRatePF, in.caseRates);
@@ -189,11 +190,11 @@ SaveResult saveComputation(const SaveInput& in) {
             if (split) storeChoice(c, QStringLiteral("tbMedActual_Package"), in, number);
             if (in.caseRates)
                 c.execute(QStringLiteral(
-                          "UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = ?, SecondICDRVSAmount = ? "
-                          "WHERE IDNum = ?"),
-                      {cellAmount(in.packageAmount[0].trimmed()), cellAmount(in.packageAmount[1].trimmed()),
-                       number},
-                      QStringLiteral("IP Computation - Save"));
+                              "UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = ?, SecondICDRVSAmount = ? "
+                              "WHERE IDNum = ?"),
+                          {cellAmount(in.packageAmount[0].trimmed()),
+                           cellAmount(in.packageAmount[1].trimmed()), number},
+                          QStringLiteral("IP Computation - Save"));
         } else {
             db::Params p{in.recordIdNumber, in.recordHospitalNumber};
             p.insert(p.end(), amounts.begin(), amounts.end());

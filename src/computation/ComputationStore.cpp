@@ -70,7 +70,7 @@ std::vector<PackageEntry> caseRateList(bool second) {
 }
 
 std::vector<PackageEntry> packageList(PackageList list) {
-    const char* which = list == PackageList::SecondCaseRate ? "isACR = 1 AND isAllowSecondCR = 1"
+    const char* which = list == PackageList::SecondCaseRate  ? "isACR = 1 AND isAllowSecondCR = 1"
                         : list == PackageList::FirstCaseRate ? "isACR = 1"
                                                              : "(ifnull(isACR, 0) <> 1 OR PackageID = 1)";
     const db::Recordset rs = conn().query(
@@ -80,7 +80,7 @@ std::vector<PackageEntry> packageList(PackageList list) {
                        "WHERE Status = 1 AND %1 ORDER BY CAST(PackageID AS INTEGER)")
             .arg(QLatin1String(which)),
         {},
-        list == PackageList::SecondCaseRate ? "LoadSecondCaseRateList"
+        list == PackageList::SecondCaseRate  ? "LoadSecondCaseRateList"
         : list == PackageList::FirstCaseRate ? "LoadFirstCaseRateList"
                                              : "LoadPackageLists");
     std::vector<PackageEntry> out;
@@ -107,8 +107,9 @@ std::optional<SelectedPackage> legacyPackage(const QString& packageId) {
 
 std::optional<PackageAmounts> packageAmounts(const QString& packageId) {
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT ifnull(Amount, 0) - ifnull(PF, 0), ifnull(MedRoomBoard, 0), ifnull(MedDrugs, 0), "
-                       "ifnull(MedOthers, 0), ifnull(MedOR, 0) FROM Medicare.tbMedPackage WHERE PackageID = ?"),
+        QStringLiteral(
+            "SELECT ifnull(Amount, 0) - ifnull(PF, 0), ifnull(MedRoomBoard, 0), ifnull(MedDrugs, 0), "
+            "ifnull(MedOthers, 0), ifnull(MedOR, 0) FROM Medicare.tbMedPackage WHERE PackageID = ?"),
         {packageId.trimmed()}, "DistributeHospitalShare");
     if (rs.isEmpty()) return std::nullopt;
     PackageAmounts out;
@@ -158,8 +159,9 @@ db::Recordset caseRateComputation(const QString& first, const QString& second, i
 
 std::optional<std::array<double, 3>> caseDRates() {
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT ifnull(RoomAndBoard, 0), ifnull(Drugs, 0), ifnull(Others, 0) FROM Medicare.tbMedRates "
-                       "WHERE Category = 'D' AND Type = '1' LIMIT 1"),
+        QStringLiteral(
+            "SELECT ifnull(RoomAndBoard, 0), ifnull(Drugs, 0), ifnull(Others, 0) FROM Medicare.tbMedRates "
+            "WHERE Category = 'D' AND Type = '1' LIMIT 1"),
         {}, "CaseTypeD");
     if (rs.isEmpty()) return std::nullopt;
     return std::array<double, 3>{rs.at(0, 0).toDouble(), rs.at(0, 1).toDouble(), rs.at(0, 2).toDouble()};
@@ -213,22 +215,22 @@ bool checkOtherConfinement(const QString& idNumber, const QString& hospitalNumbe
     const QString year = adm.isValid() ? QString::number(adm.date().year()) : QString();
     if (sameYearAdmissions)
         return conn()
-                   .query(QStringLiteral("SELECT count(HospNum) FROM Patient_Data.tbPatient WHERE HospNum = ? "
-                                         "AND strftime('%Y', AdmDate) = ?"),
-                          {hospitalNumber.trimmed(), year}, "CheckOtherConfinement")
+                   .query(
+                       QStringLiteral("SELECT count(HospNum) FROM Patient_Data.tbPatient WHERE HospNum = ? "
+                                      "AND strftime('%Y', AdmDate) = ?"),
+                       {hospitalNumber.trimmed(), year}, "CheckOtherConfinement")
                    .at(0, 0)
                    .toInt() > 1;
-    const db::Recordset rs =
-        conn().query(QStringLiteral(
-              "SELECT count(A.HospNum) AS AdmList FROM Patient_Data.tbPatient A "
-              "LEFT JOIN (SELECT AdmDate AS AdmDate2, HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?) B "
-              "ON A.HospNum = B.HospNum LEFT JOIN Medicare.tbMedActual C ON C.IDNum = A.IDNum "
-              "WHERE ifnull(C.MedRoomBoard, 0) + ifnull(C.MedDrug, 0) + ifnull(C.MedOthers, 0) + "
-              "ifnull(C.MedOR, 0) > 0 "
-              "AND A.HospNum = ? AND (strftime('%Y', A.AdmDate) = ? OR "
-              "julianday(date(B.AdmDate2)) - julianday(date(A.AdmDate)) <= 90)"),
-          {idNumber, hospitalNumber, year},
-          "CheckOtherConfinement");
+    const db::Recordset rs = conn().query(
+        QStringLiteral(
+            "SELECT count(A.HospNum) AS AdmList FROM Patient_Data.tbPatient A "
+            "LEFT JOIN (SELECT AdmDate AS AdmDate2, HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?) B "
+            "ON A.HospNum = B.HospNum LEFT JOIN Medicare.tbMedActual C ON C.IDNum = A.IDNum "
+            "WHERE ifnull(C.MedRoomBoard, 0) + ifnull(C.MedDrug, 0) + ifnull(C.MedOthers, 0) + "
+            "ifnull(C.MedOR, 0) > 0 "
+            "AND A.HospNum = ? AND (strftime('%Y', A.AdmDate) = ? OR "
+            "julianday(date(B.AdmDate2)) - julianday(date(A.AdmDate)) <= 90)"),
+        {idNumber, hospitalNumber, year}, "CheckOtherConfinement");
     return !rs.isEmpty() && rs[QStringLiteral("AdmList")].toInt() > 1;
 }
 
@@ -260,7 +262,8 @@ std::optional<std::pair<QString, QString>> automaticRuv(const QString& idNum) {
 
 std::optional<double> ruvFee(const QString& ruv, RvuFees fees) {
     const db::Recordset rs = conn().call(
-        fees == RvuFees::Current ? QStringLiteral("Medic_GetNewRVUPts") : QStringLiteral("Medic_GetRVUPts"), {ruv});
+        fees == RvuFees::Current ? QStringLiteral("Medic_GetNewRVUPts") : QStringLiteral("Medic_GetRVUPts"),
+        {ruv});
     if (rs.isEmpty()) return std::nullopt;
     return rs[QStringLiteral("Amount")].toDouble();
 }

@@ -84,10 +84,11 @@ void addFunctionKeys(QWidget* window, QMenu* menu,
 }
 
 bool daysWarningAccepted(const QString& programme) {
-    return ui::msgBox(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for %1.\n"
-                                     "Do you wish to continue?")
-                          .arg(programme),
-                      ui::Buttons::YesNo, QStringLiteral("Warning"), ui::Icon::Information) != ui::Answer::No;
+    return ui::msgBox(
+               QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for %1.\n"
+                              "Do you wish to continue?")
+                   .arg(programme),
+               ui::Buttons::YesNo, QStringLiteral("Warning"), ui::Icon::Information) != ui::Answer::No;
 }
 
 bool exitConfirmed(bool skipPrompt) {
@@ -287,10 +288,10 @@ void clearInsurerShares(ui::EntryGrid* grid, int firstRow) {
 
 void fillPatientShares(ui::EntryGrid* grid, int rows) {
     for (int r = 1; r <= rows; ++r)
-        grid->setTextMatrix(r, 3,
-                            shared::formatNumber(cellAmount(grid->TextMatrix(r, 1)) -
-                                                     cellAmount(grid->TextMatrix(r, 2)),
-                                                 QStringLiteral("#########0.00")));
+        grid->setTextMatrix(
+            r, 3,
+            shared::formatNumber(cellAmount(grid->TextMatrix(r, 1)) - cellAmount(grid->TextMatrix(r, 2)),
+                                 QStringLiteral("#########0.00")));
 }
 
 void showSavedShares(ui::EntryGrid* grid, const std::vector<double>& insurer,

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "CaseRateCaller.h"
-#include "adjustments/ComputationOpener.h"
 #include "ComputationRules.h"
 #include "ComputationSave.h"
 #include "ComputationStore.h"
+#include "adjustments/ComputationOpener.h"
 #include "platform/hospital/PatientRecords.h"
 
 class QAction;

@@ -51,7 +51,8 @@ void frmMedComputationACR::cmdSlashing_Click() {
             store::deleteDumpCompensable(labelNumber(), false);
         if (cmbType->currentIndex() < 0 && cmbType->count() > 0) cmbType->setCurrentIndex(0);
     }
-    request.MedType = (medTypeBlank_ ? QStringLiteral(" ") : QString()) + QString::number(cmbType->currentIndex() + 1);
+    request.MedType =
+        (medTypeBlank_ ? QStringLiteral(" ") : QString()) + QString::number(cmbType->currentIndex() + 1);
     request.PatientType = QStringLiteral("INPATIENT");
     request.NewCircularPatient = circularPatient_;
     request.Department = QStringLiteral("BILLING");

@@ -167,8 +167,8 @@ void frmMedComputationACR::cmdHide_Click() {
 }
 
 void frmMedComputationACR::cmdRUV_Click() {
-    const bool opened =
-        window::pickRvs(lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); }, rvsKeptOnCancel_);
+    const bool opened = window::pickRvs(
+        lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); }, rvsKeptOnCancel_);
     ApplyRUVFeeCaps();
     if (opened) afterModal();
 }

@@ -115,7 +115,8 @@ void frmMedComputationACR::geDoctor_MouseClick(int button, int row, int) {
         dblCopiedActualPF[r] = shared::leadingNumber(geDoctor->TextMatrix(r, 3));
     } else if (shared::atSite("FENQAT")) {
         const double loaded = dblLoadedActualPF.count(r) ? dblLoadedActualPF.at(r) : 0.0;
-        const double own = loaded != 0 ? loaded : (dblCopiedActualPF.count(r) ? dblCopiedActualPF.at(r) : 0.0);
+        const double own =
+            loaded != 0 ? loaded : (dblCopiedActualPF.count(r) ? dblCopiedActualPF.at(r) : 0.0);
         geDoctor->setTextMatrix(r, 5, shared::plainNumber(own));
         // The combined fee keeps its cents.
         geDoctor->setTextMatrix(r, 2,

@@ -127,7 +127,9 @@ bool frmMedComputationACR::caseRates(int option, bool erToday, CeilingParams& p)
     p.otherRate = rates.OtherRates();
     p.orRatesCount = rates.ORRatesCount();
     p.orBandRate = rates.ORRates(option < 0 ? 1 : option + 1);
-    p.orRateByRuv = [](const QString& ruv, const QString& band) { return shared::GetNewORRateByRUV(ruv, band); };
+    p.orRateByRuv = [](const QString& ruv, const QString& band) {
+        return shared::GetNewORRateByRUV(ruv, band);
+    };
     return true;
 }
 
@@ -177,8 +179,10 @@ void frmMedComputationACR::LoadTypeFixedAmount() {
     const int option = selectedCaseOption();
     CeilingParams p;
     if (!caseRates(option, false, p) || option < 0) return;
-    setCell(2, 2, shared::formatNumber(fixedBenefit(p.drugRate, cellAmount(cell(2, 4))), window::kGridAmountMask));
-    setCell(3, 2, shared::formatNumber(fixedBenefit(p.otherRate, cellAmount(cell(3, 4))), window::kGridAmountMask));
+    setCell(2, 2,
+            shared::formatNumber(fixedBenefit(p.drugRate, cellAmount(cell(2, 4))), window::kGridAmountMask));
+    setCell(3, 2,
+            shared::formatNumber(fixedBenefit(p.otherRate, cellAmount(cell(3, 4))), window::kGridAmountMask));
 }
 
 void frmMedComputationACR::ZeroInsurerShare() {

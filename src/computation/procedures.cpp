@@ -91,8 +91,8 @@ void storeActual(db::Connection& c, const QString& idNum, const QString& hospNum
 db::Recordset Medic_SaveActualComputation_New(db::Connection& c, const db::Params& a) {
     const std::size_t k = a.size() >= 23 ? 18 : 14;
     storeActual(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), twelveAmounts(a, 2), trimmedTextArg(a, k),
-                trimmedTextArg(a, k + 1), trimmedTextArg(a, k + 2), amountArg(a, k + 3), trimmedTextArg(a, k + 4),
-                QStringLiteral("Medic_SaveActualComputation_New"));
+                trimmedTextArg(a, k + 1), trimmedTextArg(a, k + 2), amountArg(a, k + 3),
+                trimmedTextArg(a, k + 4), QStringLiteral("Medic_SaveActualComputation_New"));
     return {};
 }
 
@@ -100,8 +100,8 @@ db::Recordset Medic_SaveActualComputation_New(db::Connection& c, const db::Param
 // the first generation's four refunds, 21 arguments where the later windows send 17).
 db::Recordset Medic_SaveActualComputationNew(db::Connection& c, const db::Params& a) {
     const std::size_t k = a.size() >= 21 ? 18 : 14;
-    storeActual(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), twelveAmounts(a, 2), trimmedTextArg(a, k), db::Null{},
-                db::Null{}, amountArg(a, k + 1), db::argument(a, k + 2).toText(),
+    storeActual(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), twelveAmounts(a, 2), trimmedTextArg(a, k),
+                db::Null{}, db::Null{}, amountArg(a, k + 1), db::argument(a, k + 2).toText(),
                 QStringLiteral("Medic_SaveActualComputationNew"));
     return {};
 }

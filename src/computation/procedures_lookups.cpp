@@ -156,7 +156,8 @@ db::Recordset Medic_GetBenefitsList(db::Connection& c, const db::Params& args) {
 
 // The insurer's fee for a relative unit value: the value times the fee of a unit of its band in
 // a table of unit fees.
-db::Recordset rvuAmount(db::Connection& c, const db::Params& args, const QString& table, const QString& where) {
+db::Recordset rvuAmount(db::Connection& c, const db::Params& args, const QString& table,
+                        const QString& where) {
     bool ok = false;
     const double ruv = trimmedTextArg(args, 0).toDouble(&ok);
     if (!ok) return db::Recordset({QStringLiteral("Amount")}, {});

@@ -5,8 +5,8 @@
 #include <QList>
 
 #include "platform/db/Connection.h"
-#include "platform/hospital/AdmissionNumber.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/hospital/AdmissionNumber.h"
 
 namespace reportviewer {
 
@@ -60,9 +60,10 @@ db::Recordset fillCharges(db::Connection& c, const db::Params& args, const QStri
 // the lines of the out-patient bill.
 db::Recordset Medic_ChargesPatient(db::Connection& c, const db::Params& args) {
     const bool admission = hospital::isAdmissionNumber(textArg(args, 0).trimmed());
-    return fillCharges(c, args,
-                       admission ? QStringLiteral("Billing.tbBillDailyBill") : QStringLiteral("Billing.tbBillOPDailyOut"),
-                       QStringLiteral("Medic_ChargesPatient"));
+    return fillCharges(
+        c, args,
+        admission ? QStringLiteral("Billing.tbBillDailyBill") : QStringLiteral("Billing.tbBillOPDailyOut"),
+        QStringLiteral("Medic_ChargesPatient"));
 }
 
 // Out-patient visits: the lines of the out-patient bill.

@@ -26,8 +26,8 @@
 #include "rights/frmPassword.h"
 #include "rights/frmUserSetting.h"
 #include "shared/AppContext.h"
-#include "shared/HospitalComponents.h"
 #include "shared/ErrorBox.h"
+#include "shared/HospitalComponents.h"
 
 namespace shell::windows {
 

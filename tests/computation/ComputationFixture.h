@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "computation/procedures.h"
-#include "platform/ui/EntryGrid.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/EntryGrid.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"

@@ -20,8 +20,8 @@
 #include <gtest/gtest.h>
 
 using namespace computation;
-using computation_test::ComputationFixture;
 using computation_test::closeQuietly;
+using computation_test::ComputationFixture;
 using computation_test::gridCell;
 using testing_support::ScriptedResponder;
 
@@ -49,13 +49,12 @@ class FirstWindowFixture : public ComputationFixture {
               ('1001', 'RB', 'R1', '1', 0, 3000, 'CLERK1'), ('1001', 'PH', 'D1', '2', 0, 2000, 'CLERK1'),
               ('1001', 'LB', 'L1', '3', 0, 1000, 'CLERK1'), ('1001', 'OR', 'O1', '4', 0, 4000, 'CLERK1');
         )");
-        for (hospital::Component* c :
-             std::initializer_list<hospital::Component*>{&shared::MemberTypeTable(), &shared::RvsCodeFinder()})
+        for (hospital::Component* c : std::initializer_list<hospital::Component*>{&shared::MemberTypeTable(),
+                                                                                  &shared::RvsCodeFinder()})
             c->Connect(db().connectionString());
     }
     frmMedComputation& open() { return openWindow<frmMedComputation>(QStringLiteral("1001")); }
 };
-
 
 }  // namespace
 
@@ -131,7 +130,8 @@ TEST(FirstGenerationWindow, TheRvsSearchOfTheTimeAndItsUnitFees) {
     EXPECT_EQ(w.lblRUV->text(), "  45");
     EXPECT_EQ(w.lblAmt->text(), "3,600.00");  // 45 x 80, the first generation's fee
     // A cancelled search leaves them.
-    r.expectModal("RvsCodeFinder", [](QDialog& d) { static_cast<hospital::PickListDialog&>(d).cmdCancel->click(); });
+    r.expectModal("RvsCodeFinder",
+                  [](QDialog& d) { static_cast<hospital::PickListDialog&>(d).cmdCancel->click(); });
     w.cmdRUV->click();
     EXPECT_EQ(w.lblRVS->text(), " 44950");
     EXPECT_EQ(w.lblRUV->text(), "  45");
@@ -170,8 +170,8 @@ TEST(FirstGenerationWindow, SaveStoresTheFirstGenerationsComputation) {
 TEST(FirstGenerationWindow, DoctorsMenuWithoutCardiologistsOrReaders) {
     QStringList tags;
     for (const auto& item : firstGenerationDoctorMenuItems()) tags << item.first;
-    EXPECT_EQ(tags, QStringList({"", "P", "S", "A", "P2", "S2", "A2", "P3", "S3", "A3", "P4", "S4", "A4", "P5",
-                                 "S5", "A5"}));
+    EXPECT_EQ(tags, QStringList({"", "P", "S", "A", "P2", "S2", "A2", "P3", "S3", "A3", "P4", "S4", "A4",
+                                 "P5", "S5", "A5"}));
 }
 
 TEST(FirstGenerationRules, PartThreeAndFourReport) {

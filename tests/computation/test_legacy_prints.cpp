@@ -45,8 +45,10 @@ class LegacyPrintsFixture : public ComputationFixture {
         shared::MemberTypeTable().Connect(db().connectionString());
     }
     void admitted(const char* when) {
-        db().execute("UPDATE Patient_Data.tbPatient SET AdmDate = ?, DcrDate = datetime(?, '+4 days') WHERE IDNum = '1001'",
-                     {QString::fromLatin1(when), QString::fromLatin1(when)});
+        db().execute(
+            "UPDATE Patient_Data.tbPatient SET AdmDate = ?, DcrDate = datetime(?, '+4 days') WHERE IDNum = "
+            "'1001'",
+            {QString::fromLatin1(when), QString::fromLatin1(when)});
     }
 };
 
@@ -56,7 +58,8 @@ ScriptedResponder::ModalScript printedAs(int code, const QString& golden) {
         auto& v = static_cast<reportviewer::frmView&>(d);
         EXPECT_EQ(v.WhatReport(), code);
         ASSERT_NE(v.CRViewer1->ReportSource(), nullptr);
-        testing_support::expectGolden(v.CRViewer1->ReportSource()->dumpText(), COMPUTATION_GOLDEN_DIR, golden);
+        testing_support::expectGolden(v.CRViewer1->ReportSource()->dumpText(), COMPUTATION_GOLDEN_DIR,
+                                      golden);
     };
 }
 
@@ -83,7 +86,9 @@ TEST(LegacyPrints, TheTentativePartsOfASecondGenerationClaimPrintItsDump) {
     w.cmdTentative->click();
     EXPECT_TRUE(r.allAnswered());
     EXPECT_FALSE(w.SavedEntry());  // the tentative print saves nothing
-    EXPECT_EQ(f.db().query("SELECT count(*) FROM Medicare.Medic_DumpActual WHERE IDNum = '1001'").at(0, 0).toInt(), 1);
+    EXPECT_EQ(
+        f.db().query("SELECT count(*) FROM Medicare.Medic_DumpActual WHERE IDNum = '1001'").at(0, 0).toInt(),
+        1);
     computation_test::closeQuietly(w);
 }
 

@@ -133,8 +133,8 @@ TEST(LegacyProcedures, FirstGenerationFormsAndFees) {
     EXPECT_TRUE(c.call("Medic_GetRVUPts", {""}).isEmpty());
 
     // The first generation's 23 arguments: four refunds after the amounts, stored nowhere.
-    db::Params p{"1001", "H1", 3000, 2000, 1000, 4000, 900, 800, 700, 600, 2100, 1200, 300, 3400,
-                 0, 0, 0, 0, "CLERK1", "2", "1", 45, " 44950 "};
+    db::Params p{"1001", "H1", 3000, 2000, 1000, 4000, 900,      800, 700, 600, 2100,     1200,
+                 300,    3400, 0,    0,    0,    0,    "CLERK1", "2", "1", 45,  " 44950 "};
     c.call("Medicare..Medic_SaveActualComputation_New", p);
     auto a = c.query("SELECT * FROM Medicare.tbMedActual WHERE IDNum = '1001'");
     EXPECT_DOUBLE_EQ(a["MedOR"].toDouble(), 600);
@@ -143,8 +143,8 @@ TEST(LegacyProcedures, FirstGenerationFormsAndFees) {
     EXPECT_DOUBLE_EQ(a["RUV"].toDouble(), 45);
     EXPECT_EQ(a["RVS"].toText(), "44950");
     // And the 21 of a claim that is not the hospital's.
-    db::Params q{"1001", "H1", 3000, 2000, 1000, 4000, 1, 2, 3, 4, 2999, 1998, 997, 3996,
-                 0, 0, 0, 0, "SUPER1", 12, "47600"};
+    db::Params q{"1001", "H1", 3000, 2000, 1000, 4000, 1, 2,        3,  4,      2999,
+                 1998,   997,  3996, 0,    0,    0,    0, "SUPER1", 12, "47600"};
     c.call("Medicare..Medic_SaveActualComputationNew", q);
     a = c.query("SELECT * FROM Medicare.tbMedActual WHERE IDNum = '1001'");
     EXPECT_DOUBLE_EQ(a["MedRoomBoard"].toDouble(), 1);
@@ -162,7 +162,9 @@ TEST(LegacyProcedures, ChargesOfAnEmergencyRegistrationAreItsOutPatientBill) {
     )");
     c.call("Medic_ChargesClearTable", {"5001W", "CLERK1"});
     c.call("Medic_ChargesPatient", {"5001W", "CLERK1"});
-    EXPECT_EQ(c.query("SELECT count(*) FROM Medicare.tbMedChargesWork WHERE IDNum = '5001W'").at(0, 0).toInt(), 1);
+    EXPECT_EQ(
+        c.query("SELECT count(*) FROM Medicare.tbMedChargesWork WHERE IDNum = '5001W'").at(0, 0).toInt(), 1);
     c.call("Medic_ChargesPatient", {"1001", "CLERK1"});
-    EXPECT_GE(c.query("SELECT count(*) FROM Medicare.tbMedChargesWork WHERE IDNum = '1001'").at(0, 0).toInt(), 5);
+    EXPECT_GE(c.query("SELECT count(*) FROM Medicare.tbMedChargesWork WHERE IDNum = '1001'").at(0, 0).toInt(),
+              5);
 }

@@ -212,7 +212,7 @@ TEST(FeeCaps, AnaesthetistsOnTheSurgeonsPool) {
                              {"S3", "DR D", "0", "0"}};
     applyRuvFeeCaps(rows, 10000, "HOBEX", AnaesthetistPool::Surgeons);
     EXPECT_EQ(rows[0].medicare, "10000.00");
-    EXPECT_EQ(rows[1].medicare, "4000");    // below F: its fee, 2000 left in the pool
+    EXPECT_EQ(rows[1].medicare, "4000");     // below F: its fee, 2000 left in the pool
     EXPECT_EQ(rows[2].medicare, "3000.00");  // 0.3 x F
     EXPECT_EQ(rows[3].medicare, "2000.00");  // what is left of the pool
 

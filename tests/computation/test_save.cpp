@@ -69,7 +69,8 @@ TEST(Save, ThePatientsClaimStoresTheRvsCodeWithoutBlanks) {
     in.hospitalClaim = false;
     in.packageTicked = true;  // the unpaid bill does not stop it
     ASSERT_EQ(saveComputation(in).outcome, SaveOutcome::Saved);
-    EXPECT_EQ(f.db().query("SELECT RVS FROM Medicare.tbMedActual WHERE IDNum = '1001'").at(0, 0).toText(), "47600");
+    EXPECT_EQ(f.db().query("SELECT RVS FROM Medicare.tbMedActual WHERE IDNum = '1001'").at(0, 0).toText(),
+              "47600");
 }
 
 TEST(Save, RefusalsStoreNothingNotEvenTheLog) {

@@ -19,8 +19,8 @@
 #include <gtest/gtest.h>
 
 using namespace computation;
-using computation_test::ComputationFixture;
 using computation_test::closeQuietly;
+using computation_test::ComputationFixture;
 using computation_test::gridCell;
 using testing_support::ScriptedResponder;
 
@@ -48,13 +48,14 @@ class SecondWindowFixture : public ComputationFixture {
         )");
     }
     frmMedComputationNew& open() { return openWindow<frmMedComputationNew>(QStringLiteral("1001")); }
-    int packagePosition(frmMedComputationNew& w, const QString& name) { return w.cmbpackage[0]->findText(name); }
+    int packagePosition(frmMedComputationNew& w, const QString& name) {
+        return w.cmbpackage[0]->findText(name);
+    }
     void choose(frmMedComputationNew& w, const QString& name) {
         w.cmbpackage[0]->setCurrentIndex(packagePosition(w, name));
         w.cmbpackage_Click(0);
     }
 };
-
 
 }  // namespace
 
@@ -178,14 +179,16 @@ TEST(SecondGenerationWindow, PartThreeAndFourPrintsOnlyAfterAStoredSave) {
     auto& w = f.open();
     f.choose(w, "APPENDECTOMY");
     // An endorsed bill refuses the save: nothing is printed.
-    f.db().execute("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-9', isAdjust = 0 WHERE IDNum = '1001'");
+    f.db().execute(
+        "UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-9', isAdjust = 0 WHERE IDNum = '1001'");
     r.expectMessage("already been endorsed", ui::Answer::Ok, "MESSAGE");
     w.cmdPrint34->click();
     EXPECT_TRUE(r.allAnswered());
     EXPECT_FALSE(w.SavedEntry());
 
     f.db().execute("UPDATE Patient_Data.tbPatient SET isAdjust = 1 WHERE IDNum = '1001'");
-    r.expectModal("frmView", [](QDialog& d) { EXPECT_EQ(static_cast<reportviewer::frmView&>(d).WhatReport(), 2); });
+    r.expectModal("frmView",
+                  [](QDialog& d) { EXPECT_EQ(static_cast<reportviewer::frmView&>(d).WhatReport(), 2); });
     w.cmdPrint34->click();
     EXPECT_TRUE(r.allAnswered());
     EXPECT_TRUE(w.SavedEntry());
@@ -218,12 +221,13 @@ TEST(SecondGenerationWindow, AClaimWithoutAdmissionOrPackageRowChangesAndStoresN
 TEST(SecondGenerationWindow, CeilingsFollowTheMemberTypeShown) {
     SecondWindowFixture f;
     f.db().execute(
-        "INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES "
+        "INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) "
+        "VALUES "
         "('2020-01-01 00:00:00', '2', 'O', 500, 900, 400)");
     ScriptedResponder r;
     auto& w = f.open();
     EXPECT_EQ(gridCell(w, 1, 2), "3,000.00");  // SSS: 4 days x 800, held to the eligible 3,000.00
-    w.cmbType->setCurrentIndex(1);        // GSIS
+    w.cmbType->setCurrentIndex(1);             // GSIS
     EXPECT_EQ(gridCell(w, 1, 2), "2000.00");
     EXPECT_EQ(gridCell(w, 2, 2), "900.00");
     EXPECT_EQ(gridCell(w, 3, 2), "400.00");

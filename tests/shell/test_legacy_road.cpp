@@ -20,8 +20,9 @@ namespace {
 // A claim of the demo admitted in the generation's years, computed or not.
 QString demoClaim(const char* condition) {
     const db::Recordset rs = shared::app().db().query(
-        QStringLiteral("SELECT P.IDNum FROM Patient_Data.tbPatient P JOIN Medicare.tbMedPatient M ON M.IDNum = P.IDNum "
-                       "WHERE P.DcrDate IS NOT NULL AND %1 ORDER BY P.rowid LIMIT 1")
+        QStringLiteral(
+            "SELECT P.IDNum FROM Patient_Data.tbPatient P JOIN Medicare.tbMedPatient M ON M.IDNum = P.IDNum "
+            "WHERE P.DcrDate IS NOT NULL AND %1 ORDER BY P.rowid LIMIT 1")
             .arg(QLatin1String(condition)));
     return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
 }
@@ -50,7 +51,8 @@ void walk(const QString& idNum, const QString& screenshot, ScriptedResponder& r,
     w.setIdNum(idNum);
     ASSERT_TRUE(w.Open());
     w.show();
-    r.expectModal("frmView", [](QDialog& d) { EXPECT_EQ(static_cast<reportviewer::frmView&>(d).WhatReport(), 2); });
+    r.expectModal("frmView",
+                  [](QDialog& d) { EXPECT_EQ(static_cast<reportviewer::frmView&>(d).WhatReport(), 2); });
     w.cmdPrint34->click();
     w.blnCloseWithoutPrompt = true;
     w.close();
@@ -63,17 +65,19 @@ TEST_F(MainWindowTest, TheOlderInPatientComputationsOnTheDemoHospital) {
     shared::app().settings.isAllowSlashing = false;
     shared::app().settings.isAllowUserVerification = false;
     ScriptedResponder r;
-    const QString first = demoClaim("P.AdmDate < '2009-04-05' AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedActual A "
-                                    "WHERE A.IDNum = P.IDNum)");
+    const QString first = demoClaim(
+        "P.AdmDate < '2009-04-05' AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedActual A "
+        "WHERE A.IDNum = P.IDNum)");
     ASSERT_FALSE(first.isEmpty());
     walk<computation::frmMedComputation>(first, "demo-frmMedComputation", r, true);
     const QString second = demoClaim(
-        "P.AdmDate >= '2009-04-05' AND P.AdmDate < (SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital) "
+        "P.AdmDate >= '2009-04-05' AND P.AdmDate < (SELECT ACRFormsImplementationDate FROM "
+        "Medicare.tbMedHospital) "
         "AND EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE A.IDNum = P.IDNum)");
     ASSERT_FALSE(second.isEmpty());
     walk<computation::frmMedComputationNew>(second, "demo-frmMedComputationNew", r, false);
-    const auto logs = shared::app().db().query("SELECT Remarks FROM Medicare.tbMedComputedLog WHERE IDNum = ? ORDER BY rowid",
-                                               {first});
+    const auto logs = shared::app().db().query(
+        "SELECT Remarks FROM Medicare.tbMedComputedLog WHERE IDNum = ? ORDER BY rowid", {first});
     ASSERT_EQ(logs.recordCount(), 3);  // two saves and the one before the print
     EXPECT_EQ(logs.at(0, 0).toText(), "Computed!");
     EXPECT_EQ(logs.at(2, 0).toText(), "Recompute without refreshing the Slashed Items!");

@@ -25,7 +25,9 @@
 
 namespace computation {
 
-frmMedComputation& frmMedComputation::instance() { return shared::app().state.instances.get<frmMedComputation>(); }
+frmMedComputation& frmMedComputation::instance() {
+    return shared::app().state.instances.get<frmMedComputation>();
+}
 
 bool frmMedComputation::RunFor(const QString& idNum) { return window::runFor<frmMedComputation>(idNum); }
 
@@ -51,10 +53,11 @@ frmMedComputation::frmMedComputation(QWidget* parent) : frmMedComputationNew(par
 
 // What came with the packages, the credit memo and the later commands.
 void frmMedComputation::hideLaterControls() {
-    for (QWidget* w : std::initializer_list<QWidget*>{fraCompute[3], fraCompute[4], chkCM, fraCM, fraProcessing,
-                                                      fraOperation, cmdRecompute, cmdDetails})
+    for (QWidget* w : std::initializer_list<QWidget*>{fraCompute[3], fraCompute[4], chkCM, fraCM,
+                                                      fraProcessing, fraOperation, cmdRecompute, cmdDetails})
         w->setVisible(false);
-    if (auto* details = Picture1->findChild<QPushButton*>(QStringLiteral("cmdDetails90"))) details->setVisible(false);
+    if (auto* details = Picture1->findChild<QPushButton*>(QStringLiteral("cmdDetails90")))
+        details->setVisible(false);
 }
 
 bool frmMedComputation::Open() {
@@ -142,7 +145,8 @@ ConfinementLayout frmMedComputation::layoutFor(bool earlier, bool other, int day
     ConfinementLayout l = frmMedComputationNew::layoutFor(earlier, other, daysDiffer);
     if (l.height == 0) l = {9225, -1, -1, 3330, 5370, 0, false};
     l.loadBenefits = false;  // this generation shows no benefits list
-    for (int* top : {&l.height, &l.ninetyNoticeTop, &l.otherNoticeTop, &l.computeTop, &l.feeTop, &l.maximizeTop})
+    for (int* top :
+         {&l.height, &l.ninetyNoticeTop, &l.otherNoticeTop, &l.computeTop, &l.feeTop, &l.maximizeTop})
         if (*top > 0) *top -= kPackageFrame;
     return l;
 }

@@ -12,7 +12,8 @@ ConfinementLayout confinementLayout(bool earlier, bool other, int daysDiffer) {
 
 bool flagIsSet(const QString& text) {
     const QString t = text.trimmed();
-    return !t.isEmpty() && t != QLatin1String("0") && t.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0;
+    return !t.isEmpty() && t != QLatin1String("0") &&
+           t.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0;
 }
 
 }  // namespace computation::second

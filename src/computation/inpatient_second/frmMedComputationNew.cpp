@@ -25,7 +25,9 @@ frmMedComputationNew& frmMedComputationNew::instance() {
     return shared::app().state.instances.get<frmMedComputationNew>();
 }
 
-bool frmMedComputationNew::RunFor(const QString& idNum) { return window::runFor<frmMedComputationNew>(idNum); }
+bool frmMedComputationNew::RunFor(const QString& idNum) {
+    return window::runFor<frmMedComputationNew>(idNum);
+}
 
 frmMedComputationNew::frmMedComputationNew(QWidget* parent) : frmMedComputationACR(parent) {
     setObjectName(QStringLiteral("frmMedComputationNew"));
@@ -84,9 +86,11 @@ void frmMedComputationNew::hideCaseRateControls() {
     lblPackageAmount->setVisible(false);
     lblPF->setVisible(false);
     for (QLabel* l : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-        if (l->text().startsWith(QLatin1String("Days Consumed")) || l->text().startsWith(QLatin1String("Days Available")))
+        if (l->text().startsWith(QLatin1String("Days Consumed")) ||
+            l->text().startsWith(QLatin1String("Days Available")))
             l->setVisible(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{txtConsumed, txtAvailable, cmdHBPS, fraHBPS, cmdDetails})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtConsumed, txtAvailable, cmdHBPS, fraHBPS, cmdDetails})
         w->setVisible(false);
 }
 

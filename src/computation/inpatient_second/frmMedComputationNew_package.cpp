@@ -60,7 +60,8 @@ bool frmMedComputationNew::packageAllowsSlashing() const {
 
 void frmMedComputationNew::colourPackageKind() {
     const bool zBenefit = second::flagIsSet(cmbzbenefit->currentText());
-    const QString red = QStringLiteral("QLabel { background: white; color: rgb(192, 0, 0); font-weight: bold; }");
+    const QString red =
+        QStringLiteral("QLabel { background: white; color: rgb(192, 0, 0); font-weight: bold; }");
     const QString plain = QStringLiteral("QLabel { background: white; color: palette(highlight); }");
     lblCaseRate->setStyleSheet(zBenefit ? plain : red);
     lblZBenefits->setStyleSheet(zBenefit ? red : plain);
@@ -104,12 +105,14 @@ void frmMedComputationNew::cmbpackage_Click(int index) {
 // of 0 leaves the grid as it was.
 void frmMedComputationNew::DistributeHospitalShare() {
     const auto amounts = store::packageAmounts(cmbPackageID[0]->currentText());
-    if (amounts) spreadInto({1, 2, 3, 4}, cellAmount(gridAmount(amounts->hospitalShare)),
-                            static_cast<int>(SpreadForm::HospitalShare));
+    if (amounts)
+        spreadInto({1, 2, 3, 4}, cellAmount(gridAmount(amounts->hospitalShare)),
+                   static_cast<int>(SpreadForm::HospitalShare));
     geCompute_ValueChanged();
     if (!shared::atSite("ZQ")) return;
     for (int r = 1; r <= 4; ++r) {
-        const double fixed = amounts ? cellAmount(gridAmount(amounts->fixed[static_cast<std::size_t>(r - 1)])) : 0.0;
+        const double fixed =
+            amounts ? cellAmount(gridAmount(amounts->fixed[static_cast<std::size_t>(r - 1)])) : 0.0;
         setCell(r, 2, shared::plainNumber(fixed));
         setCell(r, 4, shared::plainNumber(fixed));
     }

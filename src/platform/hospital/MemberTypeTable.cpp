@@ -28,11 +28,13 @@ bool MemberTypeTable::Select(const QString& code) {
                                   : caseType == QLatin1String("I") ? &intensive_
                                   : caseType == QLatin1String("C") ? &catastrophic_
                                                                    : nullptr;
-        if (target) *target = {rates.at(i, 1).toDouble(), rates.at(i, 2).toDouble(), rates.at(i, 3).toDouble()};
+        if (target)
+            *target = {rates.at(i, 1).toDouble(), rates.at(i, 2).toDouble(), rates.at(i, 3).toDouble()};
     }
-    const db::Recordset fees = c.query(QStringLiteral("SELECT ifnull(Amount, 0) FROM Medicare.tbMedMemberTypeORFees "
-                                                      "WHERE MemberType = ? ORDER BY Item"),
-                                       {type}, QStringLiteral("MemberTypeTable.Select"));
+    const db::Recordset fees =
+        c.query(QStringLiteral("SELECT ifnull(Amount, 0) FROM Medicare.tbMedMemberTypeORFees "
+                               "WHERE MemberType = ? ORDER BY Item"),
+                {type}, QStringLiteral("MemberTypeTable.Select"));
     orFees_.clear();
     for (int i = 0; i < fees.recordCount(); ++i) orFees_.add({fees.at(i, 0).toDouble()});
     return true;

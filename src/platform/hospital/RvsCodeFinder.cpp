@@ -14,13 +14,14 @@ bool RvsCodeFinder::Search() {
                        {text.trimmed() + QLatin1Char('%')}, QStringLiteral("RvsCodeFinder.Search"));
     };
     PickListDialog dialog(QStringLiteral("RvsCodeFinder"), QStringLiteral("Relative Value Scale"),
-                          {QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("Unit")}, list);
+                          {QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("Unit")},
+                          list);
     const QString code = dialog.pick(QString());
     if (code.isEmpty()) return false;
-    const db::Recordset rs =
-        c.query(QStringLiteral("SELECT Node_Key, ifnull(Unit, 0) AS Unit FROM Medicare.tbMedRVS WHERE Node_Key = ? "
-                               "LIMIT 1"),
-                {code}, QStringLiteral("RvsCodeFinder.Search"));
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT Node_Key, ifnull(Unit, 0) AS Unit FROM Medicare.tbMedRVS WHERE Node_Key = ? "
+                       "LIMIT 1"),
+        {code}, QStringLiteral("RvsCodeFinder.Search"));
     if (rs.isEmpty()) return false;
     rvsCode_ = rs[QStringLiteral("Node_Key")].toText();
     ruv_ = rs[QStringLiteral("Unit")].toDouble();

@@ -158,8 +158,10 @@ TEST_F(LookupComponents, TheRvsSearchAnswersThePickAndACancelChangesNothing) {
 
 TEST_F(LookupComponents, MemberTypeRatesAreSelectedByType) {
     s.db().executeScript(
-        "INSERT INTO Medicare.tbMedMemberTypeRates (MemberType, CaseType, RoomRate, DrugsCeiling, LabCeiling) VALUES "
-        "(1, 'O', 300, 2700, 1600), (1, 'I', 400, NULL, 2200), (1, 'C', 500, 9000, 4000), (2, 'O', 250, 2000, 1000);"
+        "INSERT INTO Medicare.tbMedMemberTypeRates (MemberType, CaseType, RoomRate, DrugsCeiling, "
+        "LabCeiling) VALUES "
+        "(1, 'O', 300, 2700, 1600), (1, 'I', 400, NULL, 2200), (1, 'C', 500, 9000, 4000), (2, 'O', 250, "
+        "2000, 1000);"
         "INSERT INTO Medicare.tbMedMemberTypeORFees (MemberType, Item, Amount) VALUES "
         "(1, 1, 1000), (1, 2, 2000), (1, 3, 3000), (1, 4, 4000);");
     auto& table = shared::MemberTypeTable();

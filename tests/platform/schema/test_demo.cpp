@@ -258,7 +258,8 @@ TEST(DemoHospital, MakingRefusesAFolderInUseAndABadCount) {
     EXPECT_THROW(demo::makeDemoHospital(folder, demoOptions(30)), db::DataFolderError);
     // The first hospital is untouched.
     auto c = db::Connection::open(folder);
-    EXPECT_EQ(scalar(*c, "SELECT count(*) FROM Patient_Data.tbPatient"), 20 + demo::kOlderInPatientAdmissions);
+    EXPECT_EQ(scalar(*c, "SELECT count(*) FROM Patient_Data.tbPatient"),
+              20 + demo::kOlderInPatientAdmissions);
 }
 
 TEST(DemoHospital, ToolReportsWhatItMadeAndFailsClearly) {
