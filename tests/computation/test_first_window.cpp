@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "ComputationFixture.h"
+#include "computation/ComputationOpenings.h"
 #include "computation/ComputationRules.h"
 #include "computation/inpatient_first/frmMedComputation.h"
 #include "platform/hospital/PickListDialog.h"
@@ -165,6 +166,25 @@ TEST(FirstGenerationWindow, SaveStoresTheFirstGenerationsComputation) {
                   .toText(),
               "MD");
     EXPECT_TRUE(r.allAnswered());
+}
+
+TEST(FirstGenerationWindow, TheSlashingWindowIsToldItsCallerAndTheBareMemberType) {
+    FirstWindowFixture f;
+    ScriptedResponder r;
+    auto& w = f.open();
+    SlashingRequest asked;
+    openings().slashing = [&](const SlashingRequest& request, bool& viewingOnly) {
+        asked = request;
+        viewingOnly = true;
+        return true;
+    };
+    w.cmdSlashing->setEnabled(true);
+    w.cmdSlashing->click();
+    EXPECT_FALSE(asked.NewCircularPatient);
+    EXPECT_EQ(asked.MedType, "1");
+    EXPECT_EQ(asked.CaseType, "O");
+    EXPECT_EQ(asked.IdNum, "1001");
+    closeQuietly(w);
 }
 
 TEST(FirstGenerationWindow, DoctorsMenuWithoutCardiologistsOrReaders) {
