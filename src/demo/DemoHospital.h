@@ -90,6 +90,13 @@ void writeDemoTransmittals(db::Connection& conn, const DemoOptions& options);
 // payments, refunded and denied claims (DemoPayments.cpp). Answers the bill lines it added.
 long long writeDemoPayments(db::Connection& conn, const DemoOptions& options);
 
+
+// The claims of the two older in-patient generations: the first's rates, admissions, claims and
+// computations, and the second's packages (DemoLegacyInpatient.cpp). Its admissions come beside
+// the options' count (they lie before the demo's three years); the bill lines it adds are counted
+// into the summary.
+inline constexpr int kOlderInPatientAdmissions = 13;
+void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, DemoSummary& summary);
 // Makes a new data folder holding a demo hospital, whole or not at all: the hospital is made in
 // a folder under a temporary name beside the target and moved into place only when complete, so
 // a maker stopped half-way (even killed) never leaves a hospital without users or data behind.

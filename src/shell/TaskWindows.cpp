@@ -7,6 +7,8 @@
 #include "claimprint/frmClaimForm3.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/frmMedComputationOPACR.h"
+#include "computation/inpatient_first/frmMedComputation.h"
+#include "computation/inpatient_second/frmMedComputationNew.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/second/frmEntry.h"
 #include "payments/frmPaymentBatchEntry.h"
@@ -27,8 +29,8 @@
 #include "rights/frmPassword.h"
 #include "rights/frmUserSetting.h"
 #include "shared/AppContext.h"
-#include "shared/HospitalComponents.h"
 #include "shared/ErrorBox.h"
+#include "shared/HospitalComponents.h"
 #include "transmittal/eclaims_store.h"
 #include "transmittal/frmTransmittalReport.h"
 #include "transmittal/frmTransmittalTBDots.h"
@@ -71,17 +73,15 @@ void showEntry(const QString& idNum) {
 void showOldEntry(const QString&) { notAvailable(QStringLiteral("The claim entry (first generation)")); }
 void showDirect(const QString&) { notAvailable(QStringLiteral("Direct filing")); }
 
-std::optional<bool> showMedComputation(const QString&) {
-    notAvailable(QStringLiteral("The in-patient computation (first generation)"));
-    return std::nullopt;
+std::optional<bool> showMedComputation(const QString& idNum) {
+    return computation::frmMedComputation::RunFor(idNum);
 }
 std::optional<bool> showMedComputationOP(const QString&) {
     notAvailable(QStringLiteral("The out-patient computation (first generation)"));
     return std::nullopt;
 }
-std::optional<bool> showMedComputationNew(const QString&) {
-    notAvailable(QStringLiteral("The in-patient computation (second generation)"));
-    return std::nullopt;
+std::optional<bool> showMedComputationNew(const QString& idNum) {
+    return computation::frmMedComputationNew::RunFor(idNum);
 }
 std::optional<bool> showMedComputationOPNew(const QString&) {
     notAvailable(QStringLiteral("The out-patient computation (second generation)"));

@@ -2,7 +2,7 @@
 
 namespace hospital {
 
-void MemberTypeTable::Select(const QString& typeNumber) {
+void MemberTypeTable::selectOffice(const QString& typeNumber) {
     office1_.clear();
     office2_.clear();
     selectedName_.clear();
