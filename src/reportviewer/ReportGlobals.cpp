@@ -19,4 +19,14 @@ std::function<QString(const QString& IdNum)>& SOAFooterPrompt() {
     return prompt;
 }
 
+std::function<OperatingRoomChoice()>& OperatingRoomReadback() {
+    static std::function<OperatingRoomChoice()> readback;
+    return readback;
+}
+
+std::function<QString()>& GeneralReportTypeReadback() {
+    static std::function<QString()> readback;
+    return readback;
+}
+
 }  // namespace reportviewer

@@ -21,6 +21,7 @@
 #include "reference/frmPurging.h"
 #include "reference/frmSignatory.h"
 #include "reference/frmVwCompenseMed.h"
+#include "reports/menu/frmReportList.h"
 #include "rights/frmPassword.h"
 #include "rights/frmUserSetting.h"
 #include "shared/AppContext.h"
@@ -126,7 +127,9 @@ void showReportOthers(const QString&, int) { notAvailable(QStringLiteral("The he
 void showReportFinancial(int, bool) {
     notAvailable(QStringLiteral("The financial report on unclaimed refunds"));
 }
-void showReportList() { notAvailable(QStringLiteral("Reports And Logbooks")); }
+void showReportList() {
+    guarded([] { reports::frmReportList::Show(); });
+}
 void showMandatory() { notAvailable(QStringLiteral("The mandatory monthly report")); }
 
 void showRTHList() { notAvailable(QStringLiteral("The list of claims returned to the hospital")); }

@@ -1,0 +1,20 @@
+#include "ReportDialogs.h"
+
+#include "frmOREntry.h"
+#include "frmReportByMonth.h"
+#include "frmReportDate.h"
+#include "frmReportMonthMember.h"
+#include "frmReportOR.h"
+
+namespace reports {
+
+ReportDialog* findReportDialog(const QString& name) {
+    if (name == QLatin1String("frmReportDate")) return &dialogInstance<frmReportDate>();
+    if (name == QLatin1String("frmReportOR")) return &dialogInstance<frmReportOR>();
+    if (name == QLatin1String("frmOREntry")) return &dialogInstance<frmOREntry>();
+    if (name == QLatin1String("frmReportByMonth")) return &dialogInstance<frmReportByMonth>();
+    if (name == QLatin1String("frmReportMonthMember")) return &dialogInstance<frmReportMonthMember>();
+    return nullptr;
+}
+
+}  // namespace reports

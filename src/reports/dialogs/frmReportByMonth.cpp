@@ -1,0 +1,92 @@
+#include "frmReportByMonth.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "DialogRules.h"
+#include "platform/ui/Dialogs.h"
+#include "reportviewer/frmView.h"
+#include "reportviewer/frmView2.h"
+
+namespace reports {
+
+frmReportByMonth::frmReportByMonth()
+    : ReportDialog({"frmReportByMonth", "Monthly Report", 4800, 2970, 1755, /*escCloses=*/false}) {}
+
+bool frmReportByMonth::setOwnRequest(const QString& key, const QVariant& value) {
+    if (key == QLatin1String("ReportType")) {
+        setReportType(value.toInt());
+        return true;
+    }
+    if (key == QLatin1String("PatientType")) {
+        setPatientType(value.toString());
+        return true;
+    }
+    return false;
+}
+
+void frmReportByMonth::buildUi(QDialog& w, QVBoxLayout& layout) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Report Month"), &w));
+    dtpReportMonth = new QDateEdit(&w);
+    dtpReportMonth->setObjectName(QStringLiteral("dtpReportMonth"));
+    dtpReportMonth->setCalendarPopup(true);
+    dtpReportMonth->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    row->addWidget(dtpReportMonth, 1);
+    cmdOK = new QPushButton(QStringLiteral("&OK"), &w);
+    cmdOK->setObjectName(QStringLiteral("cmdOptions_0"));
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), &w);
+    cmdCancel->setObjectName(QStringLiteral("cmdOptions_1"));
+    row->addWidget(cmdOK);
+    row->addWidget(cmdCancel);
+    layout.addLayout(row);
+    QObject::connect(cmdOK, &QPushButton::clicked, &w, [this] { cmdOptions_Click(0); });
+    QObject::connect(cmdCancel, &QPushButton::clicked, &w, [this] { cmdOptions_Click(1); });
+    addDescriptionFrame(layout);
+}
+
+void frmReportByMonth::load() {
+    dtpReportMonth->setDate(QDate::currentDate());
+    window_->setWindowTitle(ReportType_ == 1 ? QStringLiteral("Details of Monthly Transmittal")
+                            : ReportType_ == 2
+                                ? QStringLiteral("Summary of Monthly Transmittal by Month of Discharged")
+                                : QStringLiteral("Monthly Report"));
+}
+
+void frmReportByMonth::cmdOptions_Click(int index) {
+    if (index == 1) {
+        window_->reject();
+        return;
+    }
+    if (ReportType_ < 1 || ReportType_ > 5) return;
+    const QDate picked = dtpReportMonth->date();
+    const QString start = reportDateText(monthStart(picked));
+    const QString end = reportDateText(monthEnd(picked));
+    generating([&] {
+        if (ReportType_ <= 3) {
+            auto& view = reportviewer::frmView::instance();
+            if (ReportType_ == 3) {
+                view.setStartDate(start);
+                view.setEndDate(end);
+                view.setWhatReport(52);
+            } else {
+                view.setStartDate(reportDateText(picked));
+                view.setReportType(ReportType_);
+                view.setWhatReport(50);
+            }
+            ui::showModal(view);
+            return;
+        }
+        auto& view2 = reportviewer::frmView2::instance();
+        view2.setStartDate(start);
+        view2.setEndDate(end);
+        if (ReportType_ == 5) view2.setPatientType(PatientType_);
+        view2.setWhatReport(ReportType_ == 4 ? 14 : 33);
+        ui::showModal(view2);
+    });
+}
+
+}  // namespace reports

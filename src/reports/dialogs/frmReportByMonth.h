@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ReportDialog.h"
+
+namespace reports {
+
+// One month's report: the details (1) and summary (2) of the monthly transmittals, the monthly
+// statistical report (3), the monthly deductions and payments (4) and the patient admission
+// registry (5, in-patients "I" or out-patients "O").
+class frmReportByMonth : public ReportDialog {
+  public:
+    frmReportByMonth();
+
+    int ReportType() const { return ReportType_; }
+    void setReportType(int value) { ReportType_ = value; }
+    QString PatientType() const { return PatientType_; }
+    void setPatientType(const QString& value) { PatientType_ = value; }
+
+    QPointer<QDateEdit> dtpReportMonth;
+    QPointer<QPushButton> cmdOK;
+    QPointer<QPushButton> cmdCancel;
+
+    void cmdOptions_Click(int index);
+
+  protected:
+    void buildUi(QDialog& w, QVBoxLayout& layout) override;
+    void load() override;
+    bool setOwnRequest(const QString& key, const QVariant& value) override;
+
+  private:
+    int ReportType_ = 0;
+    QString PatientType_;
+};
+
+}  // namespace reports

@@ -1,0 +1,86 @@
+#include "frmReportDate.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "DialogRules.h"
+#include "platform/ui/Dialogs.h"
+#include "report_store.h"
+#include "reportviewer/frmView.h"
+#include "reportviewer/frmView3.h"
+
+namespace reports {
+
+frmReportDate::frmReportDate()
+    : ReportDialog({"frmReportDate", "Report Date Entry", 4800, 3000, 1740, /*escCloses=*/false}) {}
+
+bool frmReportDate::setOwnRequest(const QString& key, const QVariant& value) {
+    if (key != QLatin1String("ReportType")) return false;
+    setReportType(value.toString());
+    return true;
+}
+
+void frmReportDate::buildUi(QDialog& w, QVBoxLayout& layout) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Report Date"), &w));
+    dtpReportDate = new QDateEdit(&w);
+    dtpReportDate->setObjectName(QStringLiteral("dtpReportDate"));
+    dtpReportDate->setCalendarPopup(true);
+    dtpReportDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    row->addWidget(dtpReportDate, 1);
+    cmdOK = new QPushButton(QStringLiteral("&OK"), &w);
+    cmdOK->setObjectName(QStringLiteral("cmdOptions_0"));
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), &w);
+    cmdCancel->setObjectName(QStringLiteral("cmdOptions_1"));
+    row->addWidget(cmdOK);
+    row->addWidget(cmdCancel);
+    layout.addLayout(row);
+    QObject::connect(cmdOK, &QPushButton::clicked, &w, [this] { cmdOptions_Click(0); });
+    QObject::connect(cmdCancel, &QPushButton::clicked, &w, [this] { cmdOptions_Click(1); });
+    addDescriptionFrame(layout);
+}
+
+void frmReportDate::load() {
+    dtpReportDate->setDate(QDate::currentDate());
+    if (ReportType_ == QLatin1String("A")) window_->setWindowTitle(QStringLiteral("Filed Medicare Claims"));
+}
+
+void frmReportDate::cmdOptions_Click(int index) {
+    if (index == 1) {
+        window_->reject();
+        return;
+    }
+    const QString day = reportDateText(dtpReportDate->date());
+    const QString type = ReportType_;
+    generating([&] {
+        auto& view = reportviewer::frmView::instance();
+        auto& view3 = reportviewer::frmView3::instance();
+        if (type == QLatin1String("A") || type == QLatin1String("B")) {
+            view.setStartDate(day);
+            view.strtype = type == QLatin1String("A") ? QStringLiteral("1") : QStringLiteral("2");
+            view.setWhatReport(42);
+        } else if (type == QLatin1String("C")) {
+            store::prepareDailyDischarges(day);
+            view.setStartDate(day);
+            view.setWhatReport(43);
+        } else if (type == QLatin1String("D") || type == QLatin1String("E")) {
+            view.setReportType(type == QLatin1String("D") ? 1 : 2);
+            view.setWhatReport(67);
+            view.setStartDate(day);
+            view.setEndDate(day);
+        } else if (type == QLatin1String("F") || type == QLatin1String("G")) {
+            view3.setWhatReport(type == QLatin1String("F") ? 12 : 22);
+            view3.setStartDate(day);
+            ui::showModal(view3);
+            return;
+        } else {
+            return;
+        }
+        ui::showModal(view);
+    });
+}
+
+}  // namespace reports
