@@ -22,6 +22,7 @@
 #include "reference/procedures.h"
 #include "reportviewer/procedures.h"
 #include "rights/procedures.h"
+#include "reports/dialogs/procedures.h"
 #include "rights/UserSetting.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
@@ -42,6 +43,7 @@ void registerAllProcedures(db::Connection& connection) {
     reference::registerReferenceProcedures(connection.procedures());
     claimprint::registerClaimPrintProcedures(connection.procedures());
     rights::registerRightsProcedures(connection.procedures());
+    reports::registerReportProcedures(connection.procedures());
 }
 
 std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder) {

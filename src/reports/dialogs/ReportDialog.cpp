@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -88,7 +89,9 @@ QDialog& ReportDialog::window() {
     window_->setWindowTitle(QLatin1String(shape_.caption));
     auto* layout = new QVBoxLayout(window_);
     buildUi(*window_, *layout);
-    if (frmDescription) layout->addWidget(frmDescription);
+    if (frmDescription) layout->addWidget(frmDescription, 1);
+    // Without the description the controls keep to the top of the shorter window.
+    if (!frmDescription || !showsDescription()) layout->addStretch(1);
     loadDescription();
     loadMemberTypes();
     loadPeriod();
@@ -118,7 +121,7 @@ QGroupBox* ReportDialog::addDescriptionFrame(QVBoxLayout&) {
     // Placed last in the window, under everything else, when the window is built.
     frmDescription = new QGroupBox(QStringLiteral("Report Name"), window_);
     frmDescription->setObjectName(QStringLiteral("frmDescription"));
-    txtDescription = new QLineEdit(frmDescription);
+    txtDescription = new QPlainTextEdit(frmDescription);
     txtDescription->setObjectName(QStringLiteral("txtDescription"));
     txtDescription->setReadOnly(true);
     auto* l = new QVBoxLayout(frmDescription);
@@ -206,7 +209,7 @@ void ReportDialog::loadDescription() {
             const ReportDescriptionParts parts =
                 splitReportDescription(shared::GetReportDescription(QString::number(DescriptionType_)));
             frmDescription->setTitle(parts.name);
-            txtDescription->setText(parts.description);
+            txtDescription->setPlainText(parts.description);
         }
     }
     const int height = (tall ? shape_.tallTwips : shape_.shortTwips) / kTwipsPerPixel;

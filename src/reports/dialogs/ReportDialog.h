@@ -13,6 +13,7 @@ class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QVBoxLayout;
 
@@ -113,7 +114,7 @@ class ReportDialog {
 
     QPointer<ReportDialogWindow> window_;
     QPointer<QGroupBox> frmDescription;
-    QPointer<QLineEdit> txtDescription;
+    QPointer<QPlainTextEdit> txtDescription;
     QPointer<QGroupBox> Period;
     QPointer<QDateEdit> dpStart;
     QPointer<QDateEdit> dpEnd;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ReportRequest.h"
 #include "platform/ui/Dialogs.h"
 #include "reportviewer/frmView2.h"
 
@@ -52,7 +53,7 @@ void frmOREntry::cmdOptions_Click(int index) {
     auto& view = reportviewer::frmView2::instance();
     view.setWhatReport(15);
     view.setORNumber(txtORNumber->text().trimmed());
-    ui::showModal(view);
+    requestReport(view);
     window_->accept();
 }
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "DialogRules.h"
+#include "ReportRequest.h"
 #include "platform/ui/Dialogs.h"
 #include "reportviewer/frmView.h"
 #include "reportviewer/frmView2.h"
@@ -77,7 +78,7 @@ void frmReportByMonth::cmdOptions_Click(int index) {
                 view.setReportType(ReportType_);
                 view.setWhatReport(50);
             }
-            ui::showModal(view);
+            requestReport(view);
             return;
         }
         auto& view2 = reportviewer::frmView2::instance();
@@ -85,7 +86,7 @@ void frmReportByMonth::cmdOptions_Click(int index) {
         view2.setEndDate(end);
         if (ReportType_ == 5) view2.setPatientType(PatientType_);
         view2.setWhatReport(ReportType_ == 4 ? 14 : 33);
-        ui::showModal(view2);
+        requestReport(view2);
     });
 }
 

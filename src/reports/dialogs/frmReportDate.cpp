@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "DialogRules.h"
+#include "ReportRequest.h"
 #include "platform/ui/Dialogs.h"
 #include "report_store.h"
 #include "reportviewer/frmView.h"
@@ -74,12 +75,12 @@ void frmReportDate::cmdOptions_Click(int index) {
         } else if (type == QLatin1String("F") || type == QLatin1String("G")) {
             view3.setWhatReport(type == QLatin1String("F") ? 12 : 22);
             view3.setStartDate(day);
-            ui::showModal(view3);
+            requestReport(view3);
             return;
         } else {
             return;
         }
-        ui::showModal(view);
+        requestReport(view);
     });
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ReportRequest.h"
 #include "frmReportOR.h"
 #include "platform/ui/Dialogs.h"
 #include "reportviewer/frmView2.h"
@@ -60,7 +61,7 @@ void frmReportMonthMember::cmdGenerate_Click() {
         view.setEndDate(dpEnd->date().toString(QStringLiteral("MM/yyyy")));
         view.setMedicType(memberTypePosition());
         view.setAgency(agency);
-        ui::showModal(view);
+        requestReport(view);
     });
 }
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "DialogRules.h"
+#include "ReportRequest.h"
 #include "platform/ui/Dialogs.h"
 #include "report_store.h"
 #include "reportviewer/ReportGlobals.h"
@@ -92,7 +93,7 @@ void frmReportOR::cmdGenerate_Click() {
         SectionID_ = cmbOption->currentText().left(2).trimmed();
         auto& view = reportviewer::frmView::instance();
         view.setWhatReport(65);
-        ui::showModal(view);
+        requestReport(view);
     });
 }
 

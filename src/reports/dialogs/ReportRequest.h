@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+namespace reportviewer {
+class ReportWindow;
+}
+
+namespace reports {
+
+// Shows a report window whose request properties a dialog has set, modal, and returns when it
+// closes.
+void requestReport(reportviewer::ReportWindow& view);
+
+// What requestReport does instead of showing the window, while set (tests read the request).
+std::function<void(reportviewer::ReportWindow&)>& reportRequestHook();
+
+}  // namespace reports

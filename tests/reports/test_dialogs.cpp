@@ -1,0 +1,277 @@
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "reports/dialogs/DialogRules.h"
+#include "reports/dialogs/ReportRequest.h"
+#include "reports/dialogs/frmOREntry.h"
+#include "reports/dialogs/frmReportByMonth.h"
+#include "reports/dialogs/frmReportDate.h"
+#include "reports/dialogs/frmReportMonthMember.h"
+#include "reports/dialogs/frmReportOR.h"
+#include "reports/dialogs/procedures.h"
+#include "reportviewer/ReportGlobals.h"
+#include "reportviewer/frmView.h"
+#include "reportviewer/frmView2.h"
+#include "reportviewer/frmView3.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedResponder.h"
+#include "support/SignedIn.h"
+#include <gtest/gtest.h>
+
+using testing_support::ScriptedResponder;
+using testing_support::SignedIn;
+
+namespace {
+
+struct DialogTest : ::testing::Test {
+    SignedIn s;
+    ScriptedResponder r;
+    // The report windows asked for, in order, and what runs while one is "shown".
+    QStringList requested;
+    std::function<void()> onRequest;
+
+    void SetUp() override {
+        reports::registerReportProcedures(s.db().procedures());
+        reports::reportRequestHook() = [this](reportviewer::ReportWindow& view) {
+            requested << view.objectName();
+            if (onRequest) onRequest();
+        };
+    }
+    void TearDown() override { reports::reportRequestHook() = nullptr; }
+    template <class W>
+    W* child(reports::ReportDialog& d, const char* name) {
+        W* w = d.window().findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void click(reports::ReportDialog& d, const char* button) { child<QPushButton>(d, button)->click(); }
+    void describe(int id, const QString& name, const QString& description) {
+        s.db().execute(
+            "INSERT INTO Medicare.tbReportsDescription (ReportID, Name, Description) VALUES (?, ?, ?)",
+            {QString::number(id), name, description});
+    }
+};
+
+}  // namespace
+
+TEST(DialogRules, ADescriptionSplitsAtItsFirstDash) {
+    struct Case {
+        const char* text;
+        const char* name;
+        const char* description;
+    } cases[] = {
+        {"Lists the claims-Claims", "Claims", "Lists the claims"},
+        {"Year-to-date totals-Totals", "to-date totals-Totals", "Year"},
+        {"0", "0", ""},
+        {"-Name only", "Name only", ""},
+    };
+    for (const Case& c : cases) {
+        const reports::ReportDescriptionParts p = reports::splitReportDescription(c.text);
+        EXPECT_EQ(p.name, c.name) << c.text;
+        EXPECT_EQ(p.description, c.description) << c.text;
+    }
+}
+
+TEST(DialogRules, MonthsStartingNumbersAndTitles) {
+    EXPECT_EQ(reports::monthStart(QDate(2024, 2, 10)), QDate(2024, 2, 1));
+    EXPECT_EQ(reports::monthEnd(QDate(2024, 2, 10)), QDate(2024, 2, 29));
+    EXPECT_EQ(reports::monthEnd(QDate(2023, 2, 10)), QDate(2023, 2, 28));
+    EXPECT_EQ(reports::monthEnd(QDate(2010, 12, 31)), QDate(2010, 12, 31));
+    EXPECT_EQ(reports::monthTitle(QDate(2010, 12, 5)), " December 2010");
+    for (auto [typed, kept] : {std::pair{"", "1"}, {"000", "1"}, {"007", "007"}, {"25", "25"}})
+        EXPECT_EQ(reports::startingNumber(typed), kept) << typed;
+}
+
+TEST_F(DialogTest, TheDescriptionShowsWithTheOptionOnly) {
+    describe(127, "Daily Discharges", "The patients discharged on one day");
+    auto& d = reports::dialogInstance<reports::frmReportDate>();
+    d.setDescriptionType(127);
+    shared::app().settings.isAllowShowReportDescription = true;
+    d.window();
+    EXPECT_EQ(child<QGroupBox>(d, "frmDescription")->title(), "Daily Discharges");
+    EXPECT_EQ(child<QPlainTextEdit>(d, "txtDescription")->toPlainText(),
+              "The patients discharged on one day");
+    EXPECT_EQ(d.window().height(), 3000 / 15);
+    testing_support::saveScreenshot(d.window(), "frmReportDate-tall");
+    d.window().reject();
+    delete &d.window();
+
+    // No row: the frame says "0", the box is empty.
+    d.setDescriptionType(999);
+    d.window();
+    EXPECT_EQ(child<QGroupBox>(d, "frmDescription")->title(), "0");
+    EXPECT_EQ(child<QPlainTextEdit>(d, "txtDescription")->toPlainText(), "");
+    delete &d.window();
+
+    shared::app().settings.isAllowShowReportDescription = false;
+    d.window();
+    EXPECT_TRUE(child<QGroupBox>(d, "frmDescription")->isHidden());
+    EXPECT_EQ(d.window().height(), 1740 / 15);
+    testing_support::saveScreenshot(d.window(), "frmReportDate-short");
+}
+
+TEST_F(DialogTest, RequestsOutliveTheWindowControlStatesDoNot) {
+    auto& d = reports::dialogInstance<reports::frmReportMonthMember>();
+    d.setRequest("DescriptionType", 93);
+    d.setRequest("cmdGenerate_0.Enabled", false);
+    EXPECT_TRUE(d.isBuilt());
+    EXPECT_FALSE(child<QPushButton>(d, "cmdGenerate_0")->isEnabled());
+    r.expectModal("frmReportMonthMember", {});
+    d.Show();
+    EXPECT_FALSE(d.isBuilt());
+    d.setRequest("ReportType", 1);
+    EXPECT_FALSE(d.isBuilt());
+    EXPECT_EQ(d.DescriptionType(), 93);
+    EXPECT_TRUE(child<QPushButton>(d, "cmdGenerate_0")->isEnabled());
+    EXPECT_THROW(d.setRequest("NoSuchProperty", 1), std::invalid_argument);
+}
+
+TEST_F(DialogTest, PickersStopAtTodayAndTheStartingNumberTakesDigits) {
+    auto& d = reports::dialogInstance<reports::frmReportMonthMember>();
+    auto* start = child<QDateEdit>(d, "dpStart");
+    EXPECT_EQ(start->date(), QDate::currentDate());
+    EXPECT_EQ(start->maximumDate(), QDate::currentDate());
+    auto* number = child<QLineEdit>(d, "txtNumber");
+    EXPECT_EQ(number->text(), "1");
+    number->clear();
+    QTest::keyClicks(number, "-1.5 7");
+    EXPECT_EQ(number->text(), "157");
+    QTest::keyClick(number, Qt::Key_Backspace);
+    EXPECT_EQ(number->text(), "15");
+}
+
+TEST_F(DialogTest, TheReportDateDialogAsksForItsLettersReport) {
+    auto& d = reports::dialogInstance<reports::frmReportDate>();
+    d.setReportType("B");
+    EXPECT_EQ(d.window().windowTitle(), "Report Date Entry");
+    child<QDateEdit>(d, "dtpReportDate")->setDate(QDate(2014, 3, 5));
+    click(d, "cmdOptions_0");
+    auto& view = reportviewer::frmView::instance();
+    EXPECT_EQ(view.WhatReport(), 42);
+    EXPECT_EQ(view.strtype, "2");
+    EXPECT_EQ(view.StartDate(), "03/05/2014");
+    // The census sends the day as start and end.
+    d.setReportType("E");
+    view.setEndDate("01/01/2000");
+    click(d, "cmdOptions_0");
+    EXPECT_EQ(view.WhatReport(), 67);
+    EXPECT_EQ(view.ReportType(), 2);
+    EXPECT_EQ(view.EndDate(), "03/05/2014");
+    // Another letter asks for nothing; Esc does not close the dialog.
+    d.setReportType("Z");
+    click(d, "cmdOptions_0");
+    QTest::keyClick(&d.window(), Qt::Key_Escape);
+    EXPECT_TRUE(d.isBuilt());
+    EXPECT_EQ(d.window().result(), 0);
+    d.setReportType("G");
+    click(d, "cmdOptions_0");
+    EXPECT_EQ(reportviewer::frmView3::instance().WhatReport(), 22);
+    EXPECT_EQ(requested, (QStringList{"frmView", "frmView", "frmView3"}));
+    delete &d.window();
+    d.setReportType("A");
+    EXPECT_EQ(d.window().windowTitle(), "Filed Medicare Claims");
+}
+
+TEST_F(DialogTest, TheDaysDischargesAreListedBeforeTheirReport) {
+    s.db().execute(
+        "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'O''BRIEN', 'ANN')");
+    s.db().execute(
+        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+        "('1001', 'H1', '2014-03-01 08:00:00', '2014-03-05 10:00:00'), "
+        "('1002', 'H1', '2014-03-01 08:00:00', '2014-03-06 10:00:00')");
+    auto& d = reports::dialogInstance<reports::frmReportDate>();
+    d.setReportType("C");
+    child<QDateEdit>(d, "dtpReportDate")->setDate(QDate(2014, 3, 5));
+    click(d, "cmdOptions_0");
+    click(d, "cmdOptions_0");
+    const db::Recordset rs = s.db().query("SELECT IDNum, PatientName FROM Patient_Data.tbAdmDailyDischarges");
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.at(0, 1).toText(), "O'BRIEN, ANN");
+    EXPECT_EQ(reportviewer::frmView::instance().WhatReport(), 43);
+}
+
+TEST_F(DialogTest, TheMonthDialogSendsTheMonthOrThePickedDay) {
+    auto& d = reports::dialogInstance<reports::frmReportByMonth>();
+    d.setReportType(4);
+    EXPECT_EQ(d.window().windowTitle(), "Monthly Report");
+    child<QDateEdit>(d, "dtpReportMonth")->setDate(QDate(2024, 2, 10));
+    click(d, "cmdOptions_0");
+    auto& view2 = reportviewer::frmView2::instance();
+    EXPECT_EQ(view2.WhatReport(), 14);
+    EXPECT_EQ(view2.StartDate(), "02/01/2024");
+    EXPECT_EQ(view2.EndDate(), "02/29/2024");
+    delete &d.window();
+    d.setReportType(2);
+    EXPECT_EQ(d.window().windowTitle(), "Summary of Monthly Transmittal by Month of Discharged");
+    child<QDateEdit>(d, "dtpReportMonth")->setDate(QDate(2024, 2, 10));
+    click(d, "cmdOptions_0");
+    EXPECT_EQ(reportviewer::frmView::instance().StartDate(), "02/10/2024");
+    EXPECT_EQ(reportviewer::frmView::instance().ReportType(), 2);
+    // Cancel asks for nothing.
+    click(d, "cmdOptions_1");
+    EXPECT_EQ(requested, (QStringList{"frmView2", "frmView"}));
+}
+
+TEST_F(DialogTest, TheOperatingRoomReportReadsTheChosenSectionBack) {
+    s.db().execute(
+        "INSERT INTO Build_File.tbCoSection (SectionID, SectionName, RevenueID) VALUES "
+        "('1', 'MAJOR OR', 'OR'), ('12', 'MINOR OR', 'OR'), ('LB', 'LABORATORY', 'LB')");
+    auto& d = reports::dialogInstance<reports::frmReportOR>();
+    d.setReportType(1);
+    auto* sections = child<QComboBox>(d, "cmbOption");
+    ASSERT_EQ(sections->count(), 2);
+    EXPECT_EQ(sections->itemText(0), "1 - MAJOR OR");
+    onRequest = [] {
+        const reportviewer::OperatingRoomChoice chosen = reportviewer::OperatingRoomReadback()();
+        EXPECT_EQ(chosen.SectionID, "1");
+        EXPECT_EQ(chosen.ReportDate, QDate::currentDate().toString("MM/dd/yyyy"));
+    };
+    click(d, "cmdGenerate");
+    onRequest = nullptr;
+    sections->setCurrentIndex(1);
+    click(d, "cmdGenerate");
+    EXPECT_EQ(d.SectionID(), "12");
+    EXPECT_EQ(reportviewer::frmView::instance().WhatReport(), 65);
+    // Another variant lists no section and asks for nothing.
+    delete &d.window();
+    d.setReportType(2);
+    EXPECT_EQ(child<QComboBox>(d, "cmbOption")->count(), 0);
+    click(d, "cmdGenerate");
+    EXPECT_EQ(requested, (QStringList{"frmView", "frmView"}));
+}
+
+TEST_F(DialogTest, TheReceiptDialogWaitsForANumber) {
+    auto& d = reports::dialogInstance<reports::frmOREntry>();
+    d.setReportType(1);
+    auto* ok = child<QPushButton>(d, "cmdOptions_0");
+    auto* number = child<QLineEdit>(d, "txtORNumber");
+    EXPECT_FALSE(ok->isEnabled());
+    QTest::keyClicks(number, "   ");
+    EXPECT_FALSE(ok->isEnabled());
+    number->setText(" OR-1'5 ");
+    number->clear();
+    EXPECT_TRUE(ok->isEnabled());
+    number->setText(" OR-1'5 ");
+    ok->click();
+    EXPECT_EQ(reportviewer::frmView2::instance().ORNumber(), "OR-1'5");
+    EXPECT_EQ(reportviewer::frmView2::instance().WhatReport(), 15);
+}
+
+TEST_F(DialogTest, TheClaimsRegisterSendsTheMonthsAndTheMemberTypesPosition) {
+    auto& d = reports::dialogInstance<reports::frmReportMonthMember>();
+    child<QComboBox>(d, "cmbType")->setCurrentIndex(2);
+    child<QDateEdit>(d, "dpStart")->setDate(QDate(2024, 1, 20));
+    child<QDateEdit>(d, "dpEnd")->setDate(QDate(2024, 3, 2));
+    click(d, "cmdGenerate_1");
+    auto& view2 = reportviewer::frmView2::instance();
+    EXPECT_EQ(view2.WhatReport(), 16);
+    EXPECT_EQ(view2.StartDate(), "01/2024");
+    EXPECT_EQ(view2.EndDate(), "03/2024");
+    EXPECT_EQ(view2.MedicType(), "3");
+    EXPECT_EQ(view2.Agency(), "OWWA");
+}
