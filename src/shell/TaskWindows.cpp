@@ -21,6 +21,7 @@
 #include "reference/frmPurging.h"
 #include "reference/frmSignatory.h"
 #include "reference/frmVwCompenseMed.h"
+#include "reports/dialogs/frmReportOthers.h"
 #include "reports/menu/frmReportList.h"
 #include "rights/frmPassword.h"
 #include "rights/frmUserSetting.h"
@@ -123,7 +124,13 @@ bool prepareClaimParts(const QString& idNum, const QString& userCode, int kind, 
 void showStatementOfAccount(const QString&, std::optional<int>, bool) {
     notAvailable(QStringLiteral("The statement of account"));
 }
-void showReportOthers(const QString&, int) { notAvailable(QStringLiteral("The hemodialysis ledger")); }
+void showReportOthers(const QString& idNum, int reportType) {
+    auto& dialog = reports::dialogInstance<reports::frmReportOthers>();
+    dialog.setIdNum(idNum);
+    dialog.setstrtype(1);
+    dialog.setReportType(reportType);
+    guarded([&] { dialog.Show(); });
+}
 void showReportFinancial(int, bool) {
     notAvailable(QStringLiteral("The financial report on unclaimed refunds"));
 }

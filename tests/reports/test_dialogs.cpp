@@ -13,6 +13,7 @@
 #include "reports/dialogs/frmReportDate.h"
 #include "reports/dialogs/frmReportMonthMember.h"
 #include "reports/dialogs/frmReportOR.h"
+#include "reports/dialogs/frmReportOthers.h"
 #include "reports/dialogs/procedures.h"
 #include "reportviewer/ReportGlobals.h"
 #include "reportviewer/frmView.h"
@@ -274,4 +275,56 @@ TEST_F(DialogTest, TheClaimsRegisterSendsTheMonthsAndTheMemberTypesPosition) {
     EXPECT_EQ(view2.EndDate(), "03/2024");
     EXPECT_EQ(view2.MedicType(), "3");
     EXPECT_EQ(view2.Agency(), "OWWA");
+}
+
+TEST_F(DialogTest, TheGeneralDialogSendsWhatItsTypeBoxShows) {
+    auto& d = reports::dialogInstance<reports::frmReportOthers>();
+    d.setReportType(38);
+    auto* type = child<QComboBox>(d, "cmbType");
+    EXPECT_EQ(type->currentText(), "INPATIENT");
+    click(d, "cmdGenerate");
+    auto& view3 = reportviewer::frmView3::instance();
+    EXPECT_EQ(view3.WhatReport(), 6);
+    EXPECT_EQ(view3.ReportType(), 1);
+    type->setCurrentIndex(2);
+    d.setReportType(40);
+    click(d, "cmdGenerate");
+    EXPECT_EQ(view3.WhatReport(), 8);
+    EXPECT_EQ(view3.ReportType(), 3);
+    // Variant 8's report reads the box while the dialog is open.
+    type->setEditText("ER ONLY");
+    d.setReportType(8);
+    onRequest = [] { EXPECT_EQ(reportviewer::GeneralReportTypeReadback()(), "ER ONLY"); };
+    click(d, "cmdGenerate");
+    EXPECT_EQ(reportviewer::frmView::instance().WhatReport(), 28);
+    EXPECT_EQ(requested, (QStringList{"frmView3", "frmView3", "frmView"}));
+}
+
+TEST_F(DialogTest, TheGeneralDialogsCaptionsTitlesAndLedger) {
+    auto& d = reports::dialogInstance<reports::frmReportOthers>();
+    d.setReportType(6);
+    EXPECT_EQ(d.window().windowTitle(), "Patients With Medicare Claims");
+    delete &d.window();
+    d.setReportType(16);
+    EXPECT_EQ(d.window().windowTitle(), "Medicare Logbook");
+    child<QDateEdit>(d, "dpStart")->setDate(QDate(2014, 3, 1));
+    click(d, "cmdGenerate");
+    auto& view = reportviewer::frmView::instance();
+    EXPECT_EQ(view.WhatReport(), 49);
+    EXPECT_EQ(view.ReportType(), 2);
+    EXPECT_EQ(view.Title(), "2");
+    EXPECT_EQ(view.StartDate(), "03/01/2014");
+    // The ledger always asks for kind "1".
+    d.setIdNum("1001");
+    d.setstrtype(3);
+    d.setReportType(29);
+    click(d, "cmdGenerate");
+    auto& view2 = reportviewer::frmView2::instance();
+    EXPECT_EQ(view2.WhatReport(), 19);
+    EXPECT_EQ(view2.IdNum(), "1001");
+    EXPECT_EQ(view2.strtype, "1");
+    // A variant the dialog does not serve asks for nothing.
+    d.setReportType(22);
+    click(d, "cmdGenerate");
+    EXPECT_EQ(requested.size(), 2);
 }

@@ -5,6 +5,7 @@
 #include "frmReportDate.h"
 #include "frmReportMonthMember.h"
 #include "frmReportOR.h"
+#include "frmReportOthers.h"
 
 namespace reports {
 
@@ -14,6 +15,7 @@ ReportDialog* findReportDialog(const QString& name) {
     if (name == QLatin1String("frmOREntry")) return &dialogInstance<frmOREntry>();
     if (name == QLatin1String("frmReportByMonth")) return &dialogInstance<frmReportByMonth>();
     if (name == QLatin1String("frmReportMonthMember")) return &dialogInstance<frmReportMonthMember>();
+    if (name == QLatin1String("frmReportOthers")) return &dialogInstance<frmReportOthers>();
     return nullptr;
 }
 

@@ -18,4 +18,9 @@ void requestReport(reportviewer::ReportWindow& view) {
     ui::showModal(view);
 }
 
+void windowNotAvailable(const QString& what) {
+    ui::msgBox(QStringLiteral("%1 is not available yet in this program.").arg(what), ui::Buttons::Ok,
+               QStringLiteral("Message"), ui::Icon::Information);
+}
+
 }  // namespace reports

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 namespace reportviewer {
@@ -14,5 +15,8 @@ void requestReport(reportviewer::ReportWindow& view);
 
 // What requestReport does instead of showing the window, while set (tests read the request).
 std::function<void(reportviewer::ReportWindow&)>& reportRequestHook();
+
+// Tells the clerk that a window this program does not have yet is not available.
+void windowNotAvailable(const QString& what);
 
 }  // namespace reports

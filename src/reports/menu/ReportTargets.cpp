@@ -8,6 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "reports/dialogs/ReportDialog.h"
 #include "reports/dialogs/ReportDialogs.h"
+#include "reports/dialogs/ReportRequest.h"
 #include "reportviewer/frmView.h"
 #include "reportviewer/frmView2.h"
 #include "reportviewer/frmView3.h"
