@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -6,9 +8,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "platform/db/DbError.h"
+#include "platform/db/ProcedureRegistry.h"
 #include "reports/dialogs/DialogRules.h"
 #include "reports/dialogs/ReportRequest.h"
 #include "reports/dialogs/frmOREntry.h"
+#include "reports/dialogs/frmReport.h"
 #include "reports/dialogs/frmReportByMonth.h"
 #include "reports/dialogs/frmReportDate.h"
 #include "reports/dialogs/frmReportMonthMember.h"
@@ -327,4 +332,91 @@ TEST_F(DialogTest, TheGeneralDialogsCaptionsTitlesAndLedger) {
     d.setReportType(22);
     click(d, "cmdGenerate");
     EXPECT_EQ(requested.size(), 2);
+}
+
+namespace {
+
+// Stand-ins for the work-table procedures: each call is recorded as "name arg,arg,...".
+struct RecordedProcedures {
+    QStringList calls;
+    void add(db::Connection& c, const QString& name, bool fails = false) {
+        c.procedures().add("Medicare." + name, [this, name, fails](db::Connection&, const db::Params& args) {
+            QStringList texts;
+            for (std::size_t i = 0; i < args.size(); ++i) texts << db::textArg(args, i);
+            calls << name + ' ' + texts.join(',');
+            if (fails) throw db::DbError("the work table is locked", {}, name);
+            return db::Recordset{};
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(DialogTest, ThePaymentStatusDialogFillsAndEmptiesTheUsersRows) {
+    RecordedProcedures p;
+    for (const char* name : {"MedicRep_GetOverPaid", "MedicRep_GetOverPaidAll", "MedicRep_GetUnPaidUpdated",
+                             "MedicRep_DeleteUnderPaid"})
+        p.add(s.db(), name);
+    auto& d = reports::dialogInstance<reports::frmReport>();
+    d.setDescriptionType(35);
+    d.setReportType(2);
+    d.setisUpdated(false);
+    EXPECT_EQ(d.window().windowTitle(), "OverPaid Report");
+    child<QComboBox>(d, "cmbType")->setCurrentIndex(2);
+    child<QDateEdit>(d, "dpStart")->setDate(QDate(2024, 3, 1));
+    child<QDateEdit>(d, "dpEnd")->setDate(QDate(2024, 3, 31));
+    click(d, "cmdGenerate");
+    auto& view = reportviewer::frmView::instance();
+    EXPECT_EQ(view.WhatReport(), 5);
+    EXPECT_EQ(view.Agency(), "OWWA");
+    EXPECT_EQ(view.MedicType(), "3");
+    EXPECT_EQ(view.Category(), "2");
+    child<QCheckBox>(d, "chkViewAll")->setChecked(true);
+    EXPECT_FALSE(child<QGroupBox>(d, "Frame1")->isEnabled());
+    click(d, "cmdGenerate");
+    EXPECT_EQ(view.Agency(), "ALL");
+    const QString args = " 03/01/2024,03/31/2024,3,CLERK1";
+    EXPECT_EQ(p.calls, (QStringList{"MedicRep_GetOverPaid" + args, "MedicRep_DeleteUnderPaid CLERK1",
+                                    "MedicRep_GetOverPaidAll" + args, "MedicRep_DeleteUnderPaid CLERK1"}));
+}
+
+TEST_F(DialogTest, DeniedClaimsOfEveryTypeAndReportsWithoutRows) {
+    RecordedProcedures p;
+    p.add(s.db(), "MedicRep_DeleteUnderPaid");
+    auto& d = reports::dialogInstance<reports::frmReport>();
+    d.setDescriptionType(84);
+    d.setReportType(6);
+    d.setRequest("Caption", QStringLiteral("DENIED CLAIMS"));
+    EXPECT_EQ(d.window().windowTitle(), "DENIED CLAIMS");
+    child<QCheckBox>(d, "chkViewAll")->setChecked(true);
+    click(d, "cmdGenerate");
+    EXPECT_EQ(reportviewer::frmView::instance().ReportType(), 8);
+    child<QCheckBox>(d, "chkViewAll")->setChecked(false);
+    click(d, "cmdGenerate");
+    EXPECT_EQ(reportviewer::frmView::instance().ReportType(), 6);
+    EXPECT_TRUE(p.calls.isEmpty());
+    // The refunded claims write no rows but still clear the user's.
+    d.setReportType(7);
+    click(d, "cmdGenerate");
+    EXPECT_EQ(p.calls, QStringList{"MedicRep_DeleteUnderPaid CLERK1"});
+    d.setReportType(20);
+    click(d, "cmdGenerate");
+    EXPECT_EQ(reportviewer::frmView2::instance().WhatReport(), 25);
+    EXPECT_EQ(p.calls.size(), 1);
+}
+
+TEST_F(DialogTest, AFailingFillIsToldAndTheUsersRowsStillGo) {
+    RecordedProcedures p;
+    p.add(s.db(), "MedicRep_GetUnPaidUpdated", /*fails=*/true);
+    p.add(s.db(), "MedicRep_DeleteUnderPaid");
+    auto& d = reports::dialogInstance<reports::frmReport>();
+    d.setReportType(4);
+    d.setisUpdated(true);
+    r.expectMessage("the work table is locked");
+    click(d, "cmdGenerate");
+    EXPECT_TRUE(requested.isEmpty());
+    ASSERT_EQ(p.calls.size(), 2);
+    EXPECT_EQ(p.calls[1], "MedicRep_DeleteUnderPaid CLERK1");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(d.isBuilt());
 }

@@ -241,6 +241,13 @@ QString ReportDialog::memberTypeName() const {
     return cmbType ? cmbType->itemText(cmbType->currentIndex()) : QString();
 }
 
+bool ReportDialog::haveMemberType() const {
+    if (cmbType && cmbType->count() > 0) return true;
+    ui::msgBox(QStringLiteral("There are no member types to choose from."), ui::Buttons::Ok,
+               QStringLiteral("Message"), ui::Icon::Exclamation);
+    return false;
+}
+
 QString ReportDialog::startDate() const { return dpStart ? reportDateText(dpStart->date()) : QString(); }
 
 QString ReportDialog::endDate() const { return dpEnd ? reportDateText(dpEnd->date()) : QString(); }

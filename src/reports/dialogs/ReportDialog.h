@@ -109,6 +109,8 @@ class ReportDialog {
     // The chosen member type as the reports take it: its position counted from 1, as text.
     QString memberTypePosition() const;
     QString memberTypeName() const;
+    // False, after telling the clerk, when the member-type list is empty and a type is needed.
+    bool haveMemberType() const;
     QString startDate() const;
     QString endDate() const;
 

@@ -1,6 +1,7 @@
 #include "ReportDialogs.h"
 
 #include "frmOREntry.h"
+#include "frmReport.h"
 #include "frmReportByMonth.h"
 #include "frmReportDate.h"
 #include "frmReportMonthMember.h"
@@ -16,6 +17,7 @@ ReportDialog* findReportDialog(const QString& name) {
     if (name == QLatin1String("frmReportByMonth")) return &dialogInstance<frmReportByMonth>();
     if (name == QLatin1String("frmReportMonthMember")) return &dialogInstance<frmReportMonthMember>();
     if (name == QLatin1String("frmReportOthers")) return &dialogInstance<frmReportOthers>();
+    if (name == QLatin1String("frmReport")) return &dialogInstance<frmReport>();
     return nullptr;
 }
 

@@ -48,11 +48,7 @@ void frmReportMonthMember::load() {
 }
 
 void frmReportMonthMember::cmdGenerate_Click() {
-    if (cmbType->count() == 0) {
-        ui::msgBox(QStringLiteral("There are no member types to choose from."), ui::Buttons::Ok,
-                   QStringLiteral("Message"), ui::Icon::Exclamation);
-        return;
-    }
+    if (!haveMemberType()) return;
     const QString agency = memberTypeName();
     generating([&] {
         auto& view = reportviewer::frmView2::instance();
