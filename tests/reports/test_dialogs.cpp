@@ -19,6 +19,8 @@
 #include "reports/dialogs/frmReportMonthMember.h"
 #include "reports/dialogs/frmReportOR.h"
 #include "reports/dialogs/frmReportOthers.h"
+#include "reports/dialogs/frmReportOthersNew.h"
+#include "reports/dialogs/frmReportWPatienttype.h"
 #include "reports/dialogs/procedures.h"
 #include "reportviewer/ReportGlobals.h"
 #include "reportviewer/frmView.h"
@@ -419,4 +421,86 @@ TEST_F(DialogTest, AFailingFillIsToldAndTheUsersRowsStillGo) {
     EXPECT_EQ(p.calls[1], "MedicRep_DeleteUnderPaid CLERK1");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(d.isBuilt());
+}
+
+TEST(DialogRules, PaymentReportsByPatientTypeCallTheirProcedure) {
+    struct Case {
+        const char* variant;
+        bool all;
+        const char* procedure;
+        QStringList args;
+    } cases[] = {
+        {"8", false, "MedicRep_GetPaymentUnderPaidByIndividual", {"S", "E", "2", "U", "4"}},
+        {"11", true, "MedicRep_GetPaymentUnderPaidAllByCompany", {"S", "E", "4", "U"}},
+        {"7", false, "MedicRep_GetPaymentFullyPaid", {"S", "E", "2", "U", "4"}},
+        {"13", true, "MedicRep_GetPaymentFullyPaidAllByCompany", {"S", "E", "4", "U"}},
+        {"2", true, "MedicRep_GetUnderPaidAll", {"S", "E", "2", "U"}},
+        {"1", false, "MedicRep_GetUnPaid", {"S", "E", "2", "U"}},
+        {"14", false, "", {}},
+    };
+    for (const Case& c : cases) {
+        const reports::PaymentStatusCall call =
+            reports::paymentByPatientTypeCall(c.variant, c.all, "S", "E", "2", "U", "4");
+        EXPECT_EQ(call.procedure, c.procedure) << c.variant;
+        QStringList args;
+        for (std::size_t i = 0; i < call.args.size(); ++i) args << db::textArg(call.args, i);
+        EXPECT_EQ(args, c.args) << c.variant;
+    }
+    EXPECT_EQ(reports::paymentStatusProcedure(4, true, true), "MedicRep_GetUnPaidUpdated");
+    EXPECT_EQ(reports::paymentStatusProcedure(21, false, false), "");
+}
+
+TEST_F(DialogTest, TheNewerGeneralDialogsDailyDeductionsLeaveNoRows) {
+    RecordedProcedures p;
+    p.add(s.db(), "MedicRep_IPDailyMedicareNew");
+    p.add(s.db(), "MedicRep_DeleteDailyMedicare");
+    auto& d = reports::dialogInstance<reports::frmReportOthersNew>();
+    d.setReportType(5);
+    EXPECT_EQ(d.window().windowTitle(), "Medicare Logbook");
+    child<QDateEdit>(d, "dpStart")->setDate(QDate(2024, 3, 1));
+    child<QDateEdit>(d, "dpEnd")->setDate(QDate(2024, 3, 31));
+    click(d, "cmdGenerate");
+    EXPECT_EQ(p.calls, (QStringList{"MedicRep_IPDailyMedicareNew 03/01/2024,03/31/2024,CLERK1",
+                                    "MedicRep_DeleteDailyMedicare CLERK1"}));
+    auto& view = reportviewer::frmView::instance();
+    EXPECT_EQ(view.WhatReport(), 29);
+    EXPECT_EQ(view.ReportType(), 5);
+    EXPECT_EQ(view.UserID(), "CLERK1");
+    // The payment summary covers every member type, whatever the last request's was.
+    view.setMedicType("3");
+    d.setReportType(7);
+    click(d, "cmdGenerate");
+    EXPECT_EQ(view.WhatReport(), 13);
+    EXPECT_EQ(view.MedicType(), "0");
+    EXPECT_EQ(view.Agency(), "ALL");
+    delete &d.window();
+    d.setReportType(11);
+    EXPECT_EQ(d.window().windowTitle(), "UNALLOCATED PAYMENT REPORT");
+    click(d, "cmdGenerate");
+    auto& view2 = reportviewer::frmView2::instance();
+    EXPECT_EQ(view2.WhatReport(), 11);
+    EXPECT_EQ(view2.ReportType(), 3);
+    EXPECT_EQ(view2.Title(), "UNALLOCATED PAYMENT REPORT");
+    d.setReportType(16);
+    click(d, "cmdGenerate");
+    EXPECT_EQ(requested.size(), 3);
+}
+
+TEST_F(DialogTest, PaymentReportsByPatientTypeOfferTheIndividualPayments) {
+    RecordedProcedures p;
+    p.add(s.db(), "MedicRep_GetPaymentOverPaidByCompany");
+    auto& d = reports::dialogInstance<reports::frmReportWPatienttype>();
+    d.setReportType("12");
+    d.setisUpdated(false);
+    EXPECT_EQ(d.window().windowTitle(), "Form1");
+    r.expectMessage("Do you want to print Individual Medicare Payment on this category?", ui::Answer::No);
+    click(d, "cmdGenerate");
+    auto& view = reportviewer::frmView::instance();
+    EXPECT_EQ(view.WhatReport(), 54);
+    EXPECT_EQ(view.ReportType(), 12);
+    EXPECT_EQ(view.Title(), "0");
+    EXPECT_EQ(view.MedicType(), "SSS");
+    EXPECT_EQ(p.calls.size(), 1);
+    EXPECT_TRUE(d.isBuilt());
+    testing_support::saveScreenshot(d.window(), "frmReportWPatienttype");
 }

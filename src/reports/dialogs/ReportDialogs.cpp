@@ -7,6 +7,8 @@
 #include "frmReportMonthMember.h"
 #include "frmReportOR.h"
 #include "frmReportOthers.h"
+#include "frmReportOthersNew.h"
+#include "frmReportWPatienttype.h"
 
 namespace reports {
 
@@ -18,6 +20,8 @@ ReportDialog* findReportDialog(const QString& name) {
     if (name == QLatin1String("frmReportMonthMember")) return &dialogInstance<frmReportMonthMember>();
     if (name == QLatin1String("frmReportOthers")) return &dialogInstance<frmReportOthers>();
     if (name == QLatin1String("frmReport")) return &dialogInstance<frmReport>();
+    if (name == QLatin1String("frmReportOthersNew")) return &dialogInstance<frmReportOthersNew>();
+    if (name == QLatin1String("frmReportWPatienttype")) return &dialogInstance<frmReportWPatienttype>();
     return nullptr;
 }
 

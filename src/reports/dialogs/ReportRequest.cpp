@@ -18,6 +18,11 @@ void requestReport(reportviewer::ReportWindow& view) {
     ui::showModal(view);
 }
 
+void setEveryMemberType(reportviewer::ReportWindow& view) {
+    view.setMedicType(QStringLiteral("0"));
+    view.setAgency(QStringLiteral("ALL"));
+}
+
 void windowNotAvailable(const QString& what) {
     ui::msgBox(QStringLiteral("%1 is not available yet in this program.").arg(what), ui::Buttons::Ok,
                QStringLiteral("Message"), ui::Icon::Information);

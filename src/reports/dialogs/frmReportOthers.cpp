@@ -121,12 +121,7 @@ void frmReportOthers::cmdGenerate_Click() {
             view.setEndDate(end);
             if (r.reportType) view.setReportType(r.reportType);
             if (r.title) view.setTitle(QLatin1String(r.title));
-            if (r.code == 13) {
-                // The payment summary covers every member type; it never inherits the member type
-                // of an earlier request.
-                view.setMedicType(QStringLiteral("0"));
-                view.setAgency(QStringLiteral("ALL"));
-            }
+            if (r.code == 13) setEveryMemberType(view);
             view.setWhatReport(r.code);
             requestReport(view);
             return;
