@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "platform/db/DbError.h"
@@ -16,6 +17,9 @@
 #include "reports/dialogs/frmReport.h"
 #include "reports/dialogs/frmReportByMonth.h"
 #include "reports/dialogs/frmReportDate.h"
+#include "reports/dialogs/frmReportLog.h"
+#include "reports/dialogs/frmReportLogOthers.h"
+#include "reports/dialogs/frmReportLogQEL.h"
 #include "reports/dialogs/frmReportMonthMember.h"
 #include "reports/dialogs/frmReportOR.h"
 #include "reports/dialogs/frmReportOthers.h"
@@ -26,6 +30,7 @@
 #include "reportviewer/frmView.h"
 #include "reportviewer/frmView2.h"
 #include "reportviewer/frmView3.h"
+#include "shared/HospitalComponents.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
@@ -503,4 +508,80 @@ TEST_F(DialogTest, PaymentReportsByPatientTypeOfferTheIndividualPayments) {
     EXPECT_EQ(p.calls.size(), 1);
     EXPECT_TRUE(d.isBuilt());
     testing_support::saveScreenshot(d.window(), "frmReportWPatienttype");
+}
+
+TEST_F(DialogTest, LogbooksPrepareTheUsersRowsAndStartFromTheirNumber) {
+    RecordedProcedures p;
+    for (const char* name : {"MedicRep_DeleteLabLogBook", "MedicRep_LabLogBook", "MedicRep_OrLogBook"})
+        p.add(s.db(), name);
+    auto& d = reports::dialogInstance<reports::frmReportLog>();
+    d.setReportType(1);
+    EXPECT_EQ(d.window().windowTitle(), "Laboratory Logbook");
+    child<QDateEdit>(d, "dpStart")->setDate(QDate(2010, 11, 20));
+    child<QDateEdit>(d, "dpEnd")->setDate(QDate(2010, 12, 3));
+    child<QLineEdit>(d, "txtNumber")->setText("000");
+    click(d, "cmdGenerate");
+    auto& view = reportviewer::frmView::instance();
+    EXPECT_EQ(view.WhatReport(), 7);
+    EXPECT_EQ(view.Month(), " December 2010");
+    EXPECT_EQ(view.StartCount(), "1");
+    EXPECT_EQ(child<QLineEdit>(d, "txtNumber")->text(), "1");
+    child<QLineEdit>(d, "txtNumber")->setText("007");
+    d.setReportType(3);
+    click(d, "cmdGenerate");
+    EXPECT_EQ(view.StartCount(), "007");
+    EXPECT_EQ(view.ReportType(), 3);
+    EXPECT_EQ(p.calls, (QStringList{"MedicRep_DeleteLabLogBook CLERK1",
+                                    "MedicRep_LabLogBook 11/20/2010,12/03/2010,CLERK1",
+                                    "MedicRep_OrLogBook 11/20/2010,12/03/2010,CLERK1"}));
+}
+
+TEST_F(DialogTest, TheLogbookOfTheInsurersPatientsCountsLastMonthsPatients) {
+    int asked = 0;
+    s.db().procedures().add(
+        "Medicare.Medic_GetRemainingPreviousMonth", [&](db::Connection&, const db::Params& args) {
+            ++asked;
+            const QString date = db::textArg(args, 0);
+            return db::Recordset({"No. PrevMonth"}, {{db::Value(date.startsWith("01") ? 7.0 : 12.0)}});
+        });
+    shared::ClaimRecord().setSignatory({"Maria Cruz", "Chief of Hospital"});
+    auto& d = reports::dialogInstance<reports::frmReportLogOthers>();
+    d.setReportType(2);
+    auto* previous = child<QLineEdit>(d, "txtPrevious");
+    EXPECT_EQ(previous->text(), QDate::currentDate().month() == 1 ? "7" : "12");
+    child<QDateEdit>(d, "dpStart")->setDate(QDate(2011, 1, 15));
+    EXPECT_EQ(previous->text(), "7");
+    previous->setText("4.5");
+    click(d, "cmdGenerate");
+    auto& view = reportviewer::frmView::instance();
+    EXPECT_EQ(view.WhatReport(), 26);
+    EXPECT_EQ(view.PreviousMonth(), 4);
+    EXPECT_EQ(view.ReportType(), 1);
+    EXPECT_EQ(view.Signatory(), "MARIA CRUZ");
+    EXPECT_GE(asked, 2);
+}
+
+TEST_F(DialogTest, TheSitesLogbookSendsItsCaseAndPage) {
+    auto& d = reports::dialogInstance<reports::frmReportLogQEL>();
+    d.setReportType(2);
+    EXPECT_EQ(d.window().windowTitle(), "Lab LogBook In Patient");
+    child<QRadioButton>(d, "optPatientType_1")->click();
+    EXPECT_EQ(d.window().windowTitle(), "Lab LogBook Out Patient");
+    child<QLineEdit>(d, "txtStartCase")->setText("12a");
+    child<QLineEdit>(d, "txtStartPage")->setText("3");
+    click(d, "cmdGenerate_0");
+    auto& view = reportviewer::frmView::instance();
+    EXPECT_EQ(view.WhatReport(), 69);
+    EXPECT_EQ(view.ReportType(), 2);
+    EXPECT_EQ(view.RevenueID(), "LB");
+    EXPECT_EQ(view.StartCount(), "0");
+    EXPECT_EQ(view.PageCount(), "3");
+    testing_support::saveScreenshot(d.window(), "frmReportLogQEL-2");
+    delete &d.window();
+    d.setReportType(1);
+    child<QRadioButton>(d, "optPatientType_1")->setChecked(true);
+    click(d, "cmdGenerate_0");
+    EXPECT_EQ(view.WhatReport(), 34);
+    EXPECT_EQ(view.ReportType(), 3);
+    testing_support::saveScreenshot(d.window(), "frmReportLogQEL-1");
 }

@@ -4,6 +4,10 @@
 #include "frmReport.h"
 #include "frmReportByMonth.h"
 #include "frmReportDate.h"
+#include "frmReportLog.h"
+#include "frmReportLogNew.h"
+#include "frmReportLogOthers.h"
+#include "frmReportLogQEL.h"
 #include "frmReportMonthMember.h"
 #include "frmReportOR.h"
 #include "frmReportOthers.h"
@@ -22,6 +26,10 @@ ReportDialog* findReportDialog(const QString& name) {
     if (name == QLatin1String("frmReport")) return &dialogInstance<frmReport>();
     if (name == QLatin1String("frmReportOthersNew")) return &dialogInstance<frmReportOthersNew>();
     if (name == QLatin1String("frmReportWPatienttype")) return &dialogInstance<frmReportWPatienttype>();
+    if (name == QLatin1String("frmReportLog")) return &dialogInstance<frmReportLog>();
+    if (name == QLatin1String("frmReportLogNew")) return &dialogInstance<frmReportLogNew>();
+    if (name == QLatin1String("frmReportLogOthers")) return &dialogInstance<frmReportLogOthers>();
+    if (name == QLatin1String("frmReportLogQEL")) return &dialogInstance<frmReportLogQEL>();
     return nullptr;
 }
 

@@ -21,10 +21,14 @@ namespace reports {
 
 void loadAnimationClip(QLabel& animation) {
     const QString clip = QDir(shared::app().programFolder).filePath(QStringLiteral("i_icon.avi"));
-    // Qt has no player for this clip's format; the frame stays blank, as it does without a file.
-    if (!QFileInfo::exists(clip)) return;
-    auto* movie = new QMovie(clip, QByteArray(), &animation);
-    if (movie->isValid()) animation.setMovie(movie);
+    auto* movie = QFileInfo::exists(clip) ? new QMovie(clip, QByteArray(), &animation) : nullptr;
+    if (movie && movie->isValid()) {
+        animation.setMovie(movie);
+        movie->start();
+        return;
+    }
+    // A clip that is missing, or that no player here reads, leaves no empty frame behind.
+    if (animation.parentWidget()) animation.parentWidget()->hide();
 }
 
 frmReportOR::frmReportOR() : ReportDialog({"frmReportOR", "Operations", 5400, 4095, 2790}) {

@@ -29,4 +29,12 @@ class UserWorkRows {
     bool released_ = false;
 };
 
+// Replaces the user's rows of a logbook with the period's: the laboratory (1), X-ray (2) or
+// operating-room (3) logbook. The earlier rows go and the new ones come in one transaction.
+void fillLogbook(int kind, const QString& start, const QString& end, const QString& user);
+
+// The number of patients still confined at the end of the month before a date ("MM/dd/yyyy"),
+// as a whole number's text; "0" when there is none.
+QString remainingPreviousMonth(const QString& date);
+
 }  // namespace reports

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ReportDialog.h"
+
+namespace reports {
+
+// The laboratory (1), X-ray (2) and operating-room (3) logbooks of a period, from a starting
+// number; the logbook's rows of the user are prepared first.
+class frmReportLog : public ReportDialog {
+  public:
+    frmReportLog();
+
+    int ReportType() const { return ReportType_; }
+    void setReportType(int value) { ReportType_ = value; }
+
+    virtual void cmdGenerate_Click();
+
+  protected:
+    explicit frmReportLog(const DialogShape& shape);
+    void buildUi(QDialog& w, QVBoxLayout& layout) override;
+    void load() override;
+    bool setOwnRequest(const QString& key, const QVariant& value) override;
+    // The starting number as sent: "1" written into the box first when it holds no number.
+    QString takeStartingNumber();
+    // Asks the first report window for a logbook of the period.
+    void requestLogbook(int code);
+
+    int ReportType_ = 0;
+};
+
+}  // namespace reports
