@@ -15,12 +15,16 @@
 #include "reports/dialogs/ReportRequest.h"
 #include "reports/dialogs/frmOREntry.h"
 #include "reports/dialogs/frmReport.h"
+#include "reports/dialogs/frmReportAllYear.h"
 #include "reports/dialogs/frmReportByMonth.h"
+#include "reports/dialogs/frmReportByYear.h"
+#include "reports/dialogs/frmReportByYearNew.h"
 #include "reports/dialogs/frmReportDate.h"
 #include "reports/dialogs/frmReportLog.h"
 #include "reports/dialogs/frmReportLogOthers.h"
 #include "reports/dialogs/frmReportLogQEL.h"
 #include "reports/dialogs/frmReportMonthMember.h"
+#include "reports/dialogs/frmReportNew.h"
 #include "reports/dialogs/frmReportOR.h"
 #include "reports/dialogs/frmReportOthers.h"
 #include "reports/dialogs/frmReportOthersNew.h"
@@ -584,4 +588,69 @@ TEST_F(DialogTest, TheSitesLogbookSendsItsCaseAndPage) {
     EXPECT_EQ(view.WhatReport(), 34);
     EXPECT_EQ(view.ReportType(), 3);
     testing_support::saveScreenshot(d.window(), "frmReportLogQEL-1");
+}
+
+TEST(DialogRules, PossibleChargesSelectionCodes) {
+    const char* expected[2][4] = {{"0", "1", "2", "3"}, {"4", "5", "6", "7"}};
+    for (int all = 0; all < 2; ++all)
+        for (int type = 0; type < 4; ++type)
+            EXPECT_EQ(reports::possibleChargesSelection(type, all == 1), expected[all][type]) << all << type;
+}
+
+TEST_F(DialogTest, PossibleChargesForAPeriodOrAYear) {
+    auto& d = reports::dialogInstance<reports::frmReportNew>();
+    child<QComboBox>(d, "cmbPatientType")->setCurrentIndex(3);
+    child<QCheckBox>(d, "chkViewAll")->setChecked(true);
+    click(d, "cmdGenerate");
+    auto& view = reportviewer::frmView::instance();
+    EXPECT_EQ(view.WhatReport(), 53);
+    EXPECT_EQ(view.Title(), "7");
+    EXPECT_EQ(view.Agency(), "ALL");
+    EXPECT_EQ(view.MedicType(), "1");
+    auto& y = reports::dialogInstance<reports::frmReportByYearNew>();
+    EXPECT_EQ(y.window().windowTitle(), "Form1");
+    EXPECT_EQ(y.window().findChild<QDateEdit*>("dpEnd"), nullptr);
+    child<QDateEdit>(y, "dpStart")->setDate(QDate(2023, 6, 15));
+    child<QComboBox>(y, "cmbPatientType")->setCurrentIndex(1);
+    child<QCheckBox>(y, "chkViewAll")->setChecked(true);
+    click(y, "cmdGenerate");
+    EXPECT_EQ(view.StartDate(), "01/01/2023");
+    EXPECT_EQ(view.EndDate(), "12/31/2023");
+    EXPECT_EQ(view.Title(), "1");
+    EXPECT_EQ(view.Agency(), "ALL");
+}
+
+TEST_F(DialogTest, YearDialogsSendTheYearOrTheDohPeriod) {
+    auto& d = reports::dialogInstance<reports::frmReportAllYear>();
+    d.setReportType(2);
+    EXPECT_EQ(d.window().windowTitle(), "DOH Report");
+    EXPECT_TRUE(child<QGroupBox>(d, "Frame2")->isHidden());
+    EXPECT_TRUE(child<QGroupBox>(d, "Period")->isEnabled());
+    child<QDateEdit>(d, "dpStart")->setDate(QDate(2024, 1, 1));
+    click(d, "cmdGenerate");
+    auto& view = reportviewer::frmView::instance();
+    EXPECT_EQ(view.WhatReport(), 20);
+    EXPECT_EQ(view.StartDate(), "01/01/2024");
+    delete &d.window();
+    d.setReportType(5);
+    EXPECT_EQ(d.window().windowTitle(), "Aging Report ( All )");
+    EXPECT_TRUE(child<QGroupBox>(d, "Period")->isHidden());
+    click(d, "cmdGenerate");
+    EXPECT_EQ(view.WhatReport(), 10);
+    EXPECT_EQ(view.ReportType(), 5);
+    EXPECT_EQ(view.YearNumber(), QDate::currentDate().year());
+    EXPECT_EQ(view.MedicType(), "1");
+    EXPECT_EQ(view.Agency(), "SSS");
+    auto& b = reports::dialogInstance<reports::frmReportByYear>();
+    b.setReportType(2);
+    child<QComboBox>(b, "cmbType")->setCurrentIndex(2);
+    click(b, "cmdGenerate");
+    EXPECT_EQ(view.WhatReport(), 11);
+    EXPECT_EQ(view.ReportType(), 2);
+    EXPECT_EQ(view.MedicType(), "3");
+    EXPECT_EQ(view.Agency(), "OWWA");
+    // Typing into the member types is discarded.
+    QTest::keyClicks(child<QComboBox>(b, "cmbType"), "G");
+    EXPECT_EQ(child<QComboBox>(b, "cmbType")->currentIndex(), 2);
+    testing_support::saveScreenshot(b.window(), "frmReportByYear");
 }

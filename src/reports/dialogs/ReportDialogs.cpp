@@ -2,13 +2,17 @@
 
 #include "frmOREntry.h"
 #include "frmReport.h"
+#include "frmReportAllYear.h"
 #include "frmReportByMonth.h"
+#include "frmReportByYear.h"
+#include "frmReportByYearNew.h"
 #include "frmReportDate.h"
 #include "frmReportLog.h"
 #include "frmReportLogNew.h"
 #include "frmReportLogOthers.h"
 #include "frmReportLogQEL.h"
 #include "frmReportMonthMember.h"
+#include "frmReportNew.h"
 #include "frmReportOR.h"
 #include "frmReportOthers.h"
 #include "frmReportOthersNew.h"
@@ -30,6 +34,10 @@ ReportDialog* findReportDialog(const QString& name) {
     if (name == QLatin1String("frmReportLogNew")) return &dialogInstance<frmReportLogNew>();
     if (name == QLatin1String("frmReportLogOthers")) return &dialogInstance<frmReportLogOthers>();
     if (name == QLatin1String("frmReportLogQEL")) return &dialogInstance<frmReportLogQEL>();
+    if (name == QLatin1String("frmReportAllYear")) return &dialogInstance<frmReportAllYear>();
+    if (name == QLatin1String("frmReportByYear")) return &dialogInstance<frmReportByYear>();
+    if (name == QLatin1String("frmReportNew")) return &dialogInstance<frmReportNew>();
+    if (name == QLatin1String("frmReportByYearNew")) return &dialogInstance<frmReportByYearNew>();
     return nullptr;
 }
 
