@@ -19,6 +19,7 @@
 #include "reports/dialogs/frmReportByMonth.h"
 #include "reports/dialogs/frmReportByYear.h"
 #include "reports/dialogs/frmReportByYearNew.h"
+#include "reports/dialogs/frmReportCompany.h"
 #include "reports/dialogs/frmReportDate.h"
 #include "reports/dialogs/frmReportLog.h"
 #include "reports/dialogs/frmReportLogOthers.h"
@@ -653,4 +654,61 @@ TEST_F(DialogTest, YearDialogsSendTheYearOrTheDohPeriod) {
     QTest::keyClicks(child<QComboBox>(b, "cmbType"), "G");
     EXPECT_EQ(child<QComboBox>(b, "cmbType")->currentIndex(), 2);
     testing_support::saveScreenshot(b.window(), "frmReportByYear");
+}
+
+TEST_F(DialogTest, TheCompanyDialogSendsTheAccountOrThePatient) {
+    s.db().execute(
+        "INSERT INTO Build_File.tbcoCompany (AccountNum, Company) VALUES ('C-01', 'O''NEIL TRADING')");
+    s.db().execute(
+        "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES "
+        "('H1', 'O''BRIEN', 'ANN', 'C')");
+    auto& d = reports::dialogInstance<reports::frmReportCompany>();
+    d.setReportType(1);
+    auto* companies = child<QComboBox>(d, "cboCompany");
+    ASSERT_EQ(companies->count(), 1);
+    EXPECT_EQ(companies->itemText(0).size(), 110);
+    companies->setCurrentIndex(0);
+    child<QComboBox>(d, "cboPrepared")->setEditText("  ANA REYES ");
+    click(d, "cmdGenerate_0");
+    auto& view = reportviewer::frmView::instance();
+    EXPECT_EQ(view.WhatReport(), 17);
+    EXPECT_EQ(view.Company(), "O'NEIL TRADING");
+    EXPECT_EQ(view.CompanyID(), "C-01");
+    EXPECT_EQ(view.PrepareBy(), "ANA REYES");
+    EXPECT_EQ(view.ReportType(), 1);
+    // A personal account: the number is looked up and sent without its blanks.
+    child<QCheckBox>(d, "chkPersonal")->click();
+    EXPECT_FALSE(companies->isEnabled());
+    child<QLineEdit>(d, "txtHospNum")->setText(" H1 ");
+    child<QCheckBox>(d, "chkRefunded")->setChecked(true);
+    click(d, "cmdGenerate_0");
+    EXPECT_EQ(view.WhatReport(), 18);
+    EXPECT_EQ(view.Company(), "O'BRIEN, ANN C");
+    EXPECT_EQ(view.CompanyID(), "H1");
+    EXPECT_EQ(view.ReportType(), 2);
+    child<QLineEdit>(d, "txtHospNum")->setText("H1' OR '1'='1");
+    r.expectMessage("Patient not found! Pls enter valid hospital number.");
+    click(d, "cmdGenerate_0");
+    EXPECT_EQ(requested.size(), 2);
+}
+
+TEST_F(DialogTest, TheUnderpaymentSummaryOpensOnEveryCompany) {
+    auto& d = reports::dialogInstance<reports::frmReportCompany>();
+    d.setReportType(2);
+    EXPECT_EQ(d.window().windowTitle(), "PHIC Underpayment");
+    EXPECT_TRUE(child<QCheckBox>(d, "chkAll")->isChecked());
+    EXPECT_FALSE(child<QComboBox>(d, "cboCompany")->isEnabled());
+    EXPECT_TRUE(child<QCheckBox>(d, "chkPersonal")->isHidden());
+    EXPECT_TRUE(child<QCheckBox>(d, "chkRefunded")->isHidden());
+    click(d, "cmdGenerate_0");
+    auto& view = reportviewer::frmView::instance();
+    EXPECT_EQ(view.WhatReport(), 22);
+    EXPECT_EQ(view.CompanyID(), "");
+    child<QCheckBox>(d, "chkAll")->click();
+    EXPECT_TRUE(child<QComboBox>(d, "cboCompany")->isEnabled());
+    child<QCheckBox>(d, "chkPersonal")->click();
+    r.expectMessage("Pls type hospital number.", ui::Answer::Ok, "Message");
+    click(d, "cmdGenerate_0");
+    EXPECT_EQ(requested.size(), 1);
+    testing_support::saveScreenshot(d.window(), "frmReportCompany");
 }

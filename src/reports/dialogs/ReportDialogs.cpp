@@ -6,6 +6,7 @@
 #include "frmReportByMonth.h"
 #include "frmReportByYear.h"
 #include "frmReportByYearNew.h"
+#include "frmReportCompany.h"
 #include "frmReportDate.h"
 #include "frmReportLog.h"
 #include "frmReportLogNew.h"
@@ -38,6 +39,7 @@ ReportDialog* findReportDialog(const QString& name) {
     if (name == QLatin1String("frmReportByYear")) return &dialogInstance<frmReportByYear>();
     if (name == QLatin1String("frmReportNew")) return &dialogInstance<frmReportNew>();
     if (name == QLatin1String("frmReportByYearNew")) return &dialogInstance<frmReportByYearNew>();
+    if (name == QLatin1String("frmReportCompany")) return &dialogInstance<frmReportCompany>();
     return nullptr;
 }
 

@@ -19,4 +19,40 @@ QStringList operatingRoomSections() {
     return entries;
 }
 
+namespace {
+
+QStringList firstColumn(const db::Recordset& rs) {
+    QStringList texts;
+    for (int i = 0; i < rs.recordCount(); ++i) texts << rs.at(i, 0).toText();
+    return texts;
+}
+
+}  // namespace
+
+QStringList medicareUsers() {
+    return firstColumn(shared::conn().call(QStringLiteral("Medicare..Medic_GetMedicareUser")));
+}
+
+QStringList medicareCompanies() {
+    return firstColumn(shared::conn().call(QStringLiteral("Medicare..Medic_GetMedicareCompany")));
+}
+
+QStringList medicareCompaniesWithUnderpayment(const QString& start, const QString& end) {
+    return firstColumn(shared::conn().call(
+        QStringLiteral("Medicare..Medic_GetMedicareCompanyWithPHICUnderPaid"), {start, end}));
+}
+
+QStringList companies() {
+    return firstColumn(shared::conn().call(QStringLiteral("Medicare..Medic_GetCompany")));
+}
+
+QString patientName(const QString& hospNum) {
+    const db::Recordset rs = shared::conn().query(
+        QStringLiteral(
+            "SELECT ifnull(LastName, '') || ', ' || ifnull(FirstName, '') || ' ' || ifnull(MiddleName, '') "
+            "AS PatientName FROM Patient_Data.tbMaster WHERE HospNum = ?"),
+        {hospNum}, QStringLiteral("patientName"));
+    return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
+}
+
 }  // namespace reports::store
