@@ -21,6 +21,7 @@
 #include "reference/frmPurging.h"
 #include "reference/frmSignatory.h"
 #include "reference/frmVwCompenseMed.h"
+#include "reports/dialogs/frmReportFinancial.h"
 #include "reports/dialogs/frmReportOthers.h"
 #include "reports/menu/frmReportList.h"
 #include "rights/frmPassword.h"
@@ -131,8 +132,16 @@ void showReportOthers(const QString& idNum, int reportType) {
     dialog.setReportType(reportType);
     guarded([&] { dialog.Show(); });
 }
-void showReportFinancial(int, bool) {
-    notAvailable(QStringLiteral("The financial report on unclaimed refunds"));
+void showReportFinancial(int reportType, bool chooseAccount) {
+    auto& dialog = reports::dialogInstance<reports::frmReportFinancial>();
+    dialog.setReportType(reportType);
+    guarded([&] {
+        // The window shows its account choices beside the period; only the report by account
+        // lets the clerk choose one.
+        dialog.window().resize(8115 / 15, dialog.window().height());
+        if (!chooseAccount) dialog.setRequest(QStringLiteral("Frame1.Enabled"), false);
+        dialog.Show();
+    });
 }
 void showReportList() {
     guarded([] { reports::frmReportList::Show(); });

@@ -13,6 +13,7 @@
 #include "platform/db/ProcedureRegistry.h"
 #include "reports/dialogs/DialogRules.h"
 #include "reports/dialogs/ReportRequest.h"
+#include "reports/dialogs/frmDailyReport.h"
 #include "reports/dialogs/frmOREntry.h"
 #include "reports/dialogs/frmReport.h"
 #include "reports/dialogs/frmReportAllYear.h"
@@ -21,6 +22,7 @@
 #include "reports/dialogs/frmReportByYearNew.h"
 #include "reports/dialogs/frmReportCompany.h"
 #include "reports/dialogs/frmReportDate.h"
+#include "reports/dialogs/frmReportFinancial.h"
 #include "reports/dialogs/frmReportLog.h"
 #include "reports/dialogs/frmReportLogOthers.h"
 #include "reports/dialogs/frmReportLogQEL.h"
@@ -28,7 +30,9 @@
 #include "reports/dialogs/frmReportNew.h"
 #include "reports/dialogs/frmReportOR.h"
 #include "reports/dialogs/frmReportOthers.h"
+#include "reports/dialogs/frmReportOthers1.h"
 #include "reports/dialogs/frmReportOthersNew.h"
+#include "reports/dialogs/frmReportRangeWithDoc.h"
 #include "reports/dialogs/frmReportWPatienttype.h"
 #include "reports/dialogs/procedures.h"
 #include "reportviewer/ReportGlobals.h"
@@ -711,4 +715,94 @@ TEST_F(DialogTest, TheUnderpaymentSummaryOpensOnEveryCompany) {
     click(d, "cmdGenerate_0");
     EXPECT_EQ(requested.size(), 1);
     testing_support::saveScreenshot(d.window(), "frmReportCompany");
+}
+
+TEST_F(DialogTest, TheDoctorDialogsReceivablesAndOneDoctorsPatients) {
+    auto& d = reports::dialogInstance<reports::frmReportRangeWithDoc>();
+    // As the receivables entry opens it.
+    d.setRequest("frmPatientType.Visible", true);
+    d.setRequest("Caption", QStringLiteral("Doctors Receivables"));
+    d.setRequest("IsReceivable", true);
+    d.setRequest("frmMemberType.Visible", true);
+    d.setRequest("ReportType", 1);
+    d.setRequest("txtDoctorID.Enabled", false);
+    d.setRequest("cmdDoctor.Enabled", false);
+    d.setRequest("chkPerDoctor.Visible", true);
+    EXPECT_EQ(d.window().windowTitle(), "Doctors Receivables");
+    child<QLineEdit>(d, "txtDoctorID")->setText("D01");
+    child<QCheckBox>(d, "chkPerDoctor")->click();
+    EXPECT_TRUE(child<QLineEdit>(d, "txtDoctorID")->isEnabled());
+    child<QCheckBox>(d, "chkPerDoctor")->click();
+    child<QCheckBox>(d, "chkViewAll")->click();
+    EXPECT_FALSE(child<QComboBox>(d, "cmbType")->isEnabled());
+    click(d, "cmdGenerate");
+    auto& view = reportviewer::frmView::instance();
+    EXPECT_EQ(view.WhatReport(), 5);
+    EXPECT_EQ(view.ReportType(), 11);
+    EXPECT_EQ(view.PatientName(), "");
+    EXPECT_EQ(view.MedicType(), "0");
+    EXPECT_EQ(view.Agency(), "ALL");
+    EXPECT_EQ(view.CompanyID(), "D01");
+    testing_support::saveScreenshot(d.window(), "frmReportRangeWithDoc");
+    delete &d.window();
+    // Then the per-doctor entry: frames hidden again, and no doctor asks for nothing.
+    d.setDescriptionType(100);
+    d.setIsReceivable(false);
+    d.setReportType(1);
+    EXPECT_EQ(d.window().windowTitle(), "Doctors Report");
+    EXPECT_TRUE(child<QGroupBox>(d, "frmPatientType")->isHidden());
+    click(d, "cmdGenerate");
+    EXPECT_EQ(requested.size(), 1);
+    child<QLineEdit>(d, "txtDoctorID")->setText("D02");
+    click(d, "cmdGenerate");
+    EXPECT_EQ(view.WhatReport(), 31);
+    EXPECT_EQ(view.CompanyID(), "D02");
+}
+
+TEST_F(DialogTest, TheOneDayDialogGivesItsDateAsTheWholePeriod) {
+    RecordedProcedures p;
+    p.add(s.db(), "MedicRep_DailyMedicareActual");
+    p.add(s.db(), "MedicRep_DeleteDailyMedicare");
+    auto& d = reports::dialogInstance<reports::frmDailyReport>();
+    d.setReportType(4);
+    EXPECT_EQ(d.window().windowTitle(), "Daily Medicare Deductions");
+    child<QDateEdit>(d, "dpStart")->setDate(QDate(2014, 3, 5));
+    auto& view = reportviewer::frmView::instance();
+    view.setEndDate("01/01/2000");
+    click(d, "cmdGenerate");
+    EXPECT_EQ(p.calls, (QStringList{"MedicRep_DailyMedicareActual 03/05/2014,03/05/2014,CLERK1",
+                                    "MedicRep_DeleteDailyMedicare CLERK1"}));
+    EXPECT_EQ(view.WhatReport(), 12);
+    EXPECT_EQ(view.EndDate(), "03/05/2014");
+    auto& o = reports::dialogInstance<reports::frmReportOthers1>();
+    o.setReportType(2);
+    EXPECT_EQ(o.window().windowTitle(), "Form1");
+    click(o, "cmdGenerate");
+    EXPECT_EQ(view.WhatReport(), 68);
+    EXPECT_EQ(view.ReportType(), 2);
+}
+
+TEST_F(DialogTest, TheFinancialReportsChoicesAndAccount) {
+    s.db().execute(
+        "INSERT INTO Build_File.tbcoCompany (AccountNum, Company) VALUES ('ACC-7', 'O''NEIL TRADING')");
+    auto& d = reports::dialogInstance<reports::frmReportFinancial>();
+    d.setReportType(13);
+    auto* companies = child<QComboBox>(d, "cboCompany");
+    ASSERT_EQ(companies->count(), 1);
+    companies->setCurrentIndex(0);
+    click(d, "cmdGenerate");
+    auto& view = reportviewer::frmView::instance();
+    EXPECT_EQ(view.WhatReport(), 77);
+    EXPECT_EQ(view.FinanceReport(), "A");
+    EXPECT_EQ(view.FinancialReportFormat(), "OLD");
+    EXPECT_EQ(view.CompanyID(), "ACC-7");
+    child<QRadioButton>(d, "optPersonal")->click();
+    EXPECT_FALSE(companies->isEnabled());
+    child<QRadioButton>(d, "optRefund")->click();
+    child<QRadioButton>(d, "OptNew")->click();
+    click(d, "cmdGenerate");
+    EXPECT_EQ(view.CompanyID(), "PERSONAL");
+    EXPECT_EQ(view.FinanceReport(), "R");
+    EXPECT_EQ(view.FinancialReportFormat(), "NEW");
+    testing_support::saveScreenshot(d.window(), "frmReportFinancial");
 }

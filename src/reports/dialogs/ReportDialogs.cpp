@@ -1,5 +1,6 @@
 #include "ReportDialogs.h"
 
+#include "frmDailyReport.h"
 #include "frmOREntry.h"
 #include "frmReport.h"
 #include "frmReportAllYear.h"
@@ -8,6 +9,7 @@
 #include "frmReportByYearNew.h"
 #include "frmReportCompany.h"
 #include "frmReportDate.h"
+#include "frmReportFinancial.h"
 #include "frmReportLog.h"
 #include "frmReportLogNew.h"
 #include "frmReportLogOthers.h"
@@ -16,7 +18,9 @@
 #include "frmReportNew.h"
 #include "frmReportOR.h"
 #include "frmReportOthers.h"
+#include "frmReportOthers1.h"
 #include "frmReportOthersNew.h"
+#include "frmReportRangeWithDoc.h"
 #include "frmReportWPatienttype.h"
 
 namespace reports {
@@ -40,6 +44,10 @@ ReportDialog* findReportDialog(const QString& name) {
     if (name == QLatin1String("frmReportNew")) return &dialogInstance<frmReportNew>();
     if (name == QLatin1String("frmReportByYearNew")) return &dialogInstance<frmReportByYearNew>();
     if (name == QLatin1String("frmReportCompany")) return &dialogInstance<frmReportCompany>();
+    if (name == QLatin1String("frmReportRangeWithDoc")) return &dialogInstance<frmReportRangeWithDoc>();
+    if (name == QLatin1String("frmReportOthers1")) return &dialogInstance<frmReportOthers1>();
+    if (name == QLatin1String("frmDailyReport")) return &dialogInstance<frmDailyReport>();
+    if (name == QLatin1String("frmReportFinancial")) return &dialogInstance<frmReportFinancial>();
     return nullptr;
 }
 

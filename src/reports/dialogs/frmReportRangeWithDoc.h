@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ReportDialog.h"
+
+class QRadioButton;
+
+namespace reports {
+
+// The doctors' receivables of in- and out-patients (IsReceivable) by patient type, member type
+// and optionally one doctor, and the patients with the insurer's claims of one doctor.
+class frmReportRangeWithDoc : public ReportDialog {
+  public:
+    frmReportRangeWithDoc();
+
+    int ReportType() const { return ReportType_; }
+    void setReportType(int value) { ReportType_ = value; }
+    bool IsReceivable() const { return IsReceivable_; }
+    void setIsReceivable(bool value) { IsReceivable_ = value; }
+
+    QPointer<QCheckBox> chkPerDoctor;
+    QPointer<QLineEdit> txtDoctorID;
+    QPointer<QPushButton> cmdDoctor;
+    QPointer<QLineEdit> txtDoctor;
+    QPointer<QRadioButton> optInPatient;
+    QPointer<QRadioButton> optOutPatient;
+    QPointer<QRadioButton> optBoth;
+
+    void cmdDoctor_Click();
+    void cmdGenerate_Click();
+
+  protected:
+    void buildUi(QDialog& w, QVBoxLayout& layout) override;
+    void load() override;
+    bool setOwnRequest(const QString& key, const QVariant& value) override;
+
+  private:
+    int ReportType_ = 0;
+    bool IsReceivable_ = false;
+};
+
+}  // namespace reports
