@@ -23,6 +23,7 @@
 #include "reportviewer/procedures.h"
 #include "rights/procedures.h"
 #include "reports/dialogs/procedures.h"
+#include "reports/mandatory/procedures_mandatory.h"
 #include "rights/UserSetting.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
@@ -44,6 +45,7 @@ void registerAllProcedures(db::Connection& connection) {
     claimprint::registerClaimPrintProcedures(connection.procedures());
     rights::registerRightsProcedures(connection.procedures());
     reports::registerReportProcedures(connection.procedures());
+    reports::registerMandatoryProcedures(connection.procedures());
 }
 
 std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder) {

@@ -22,6 +22,7 @@
 #include "reference/frmSignatory.h"
 #include "reference/frmVwCompenseMed.h"
 #include "reports/dialogs/frmReportFinancial.h"
+#include "reports/mandatory/frmMandatory.h"
 #include "reports/dialogs/frmReportOthers.h"
 #include "reports/menu/frmReportList.h"
 #include "rights/frmPassword.h"
@@ -146,7 +147,9 @@ void showReportFinancial(int reportType, bool chooseAccount) {
 void showReportList() {
     guarded([] { reports::frmReportList::Show(); });
 }
-void showMandatory() { notAvailable(QStringLiteral("The mandatory monthly report")); }
+void showMandatory() {
+    guarded([] { reports::frmMandatory::Show(); });
+}
 
 void showRTHList() { notAvailable(QStringLiteral("The list of claims returned to the hospital")); }
 void showNearlyElapsedClaims() { notAvailable(QStringLiteral("The list of nearly elapsed claims")); }
