@@ -23,6 +23,7 @@
 #include "reportviewer/procedures.h"
 #include "rights/procedures.h"
 #include "reports/dialogs/procedures.h"
+#include "reports/dialogs/procedures_work_tables.h"
 #include "reports/mandatory/procedures_mandatory.h"
 #include "rights/UserSetting.h"
 #include "shared/AppContext.h"
@@ -46,6 +47,7 @@ void registerAllProcedures(db::Connection& connection) {
     rights::registerRightsProcedures(connection.procedures());
     reports::registerReportProcedures(connection.procedures());
     reports::registerMandatoryProcedures(connection.procedures());
+    reports::registerWorkTableProcedures(connection.procedures());
 }
 
 std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder) {
