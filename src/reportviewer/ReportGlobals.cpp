@@ -1,6 +1,8 @@
 #include "ReportGlobals.h"
 
+#include "clsSummary.h"
 #include "platform/report/Report.h"
+#include "shared/AppContext.h"
 
 namespace reportviewer {
 
@@ -23,6 +25,8 @@ std::function<OperatingRoomChoice()>& OperatingRoomReadback() {
     static std::function<OperatingRoomChoice()> readback;
     return readback;
 }
+
+clsSummary& Summary() { return shared::app().state.instances.get<clsSummary>(); }
 
 std::function<QString()>& GeneralReportTypeReadback() {
     static std::function<QString()> readback;

@@ -25,6 +25,7 @@
 #include "reports/dialogs/procedures.h"
 #include "reports/dialogs/procedures_work_tables.h"
 #include "reports/mandatory/procedures_mandatory.h"
+#include "reports/summary/procedures_summary.h"
 #include "rights/UserSetting.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
@@ -48,6 +49,7 @@ void registerAllProcedures(db::Connection& connection) {
     reports::registerReportProcedures(connection.procedures());
     reports::registerMandatoryProcedures(connection.procedures());
     reports::registerWorkTableProcedures(connection.procedures());
+    reports::registerSummaryProcedures(connection.procedures());
 }
 
 std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder) {

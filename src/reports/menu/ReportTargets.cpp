@@ -9,6 +9,7 @@
 #include "reports/dialogs/ReportDialog.h"
 #include "reports/dialogs/ReportDialogs.h"
 #include "reports/dialogs/ReportRequest.h"
+#include "reports/summary/frmMonthlySummary.h"
 #include "reportviewer/frmView.h"
 #include "reportviewer/frmView2.h"
 #include "reportviewer/frmView3.h"
@@ -64,6 +65,8 @@ void ReportTargets::show(const QString& target) {
             claimprint::PrintBlankForm(blankForm_);
         } else if (ReportDialog* dialog = findReportDialog(target)) {
             dialog->Show();
+        } else if (target == QLatin1String("frmMonthlySummary")) {
+            frmMonthlySummary::Show();
         } else if (reportviewer::ReportWindow* view = reportWindowNamed(target)) {
             std::optional<shared::WaitCursor> wait;
             if (hourglass_) wait.emplace();
