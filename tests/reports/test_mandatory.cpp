@@ -8,6 +8,7 @@
 #include "reports/dialogs/ReportRequest.h"
 #include "reports/mandatory/MandatoryRules.h"
 #include "reports/mandatory/frmMandatory.h"
+#include "reports/mandatory/frmStatistics.h"
 #include "reports/mandatory/procedures_mandatory.h"
 #include "reportviewer/frmView.h"
 #include "support/Screenshot.h"
@@ -69,6 +70,9 @@ struct MandatoryTest : ::testing::Test {
     }
     void TearDown() override { reports::reportRequestHook() = nullptr; }
     QString cell(reports::frmMandatory& w, const char* grid, int row, int col) {
+        return w.grid(grid)->TextMatrix(row, col);
+    }
+    QString cell2(reports::frmStatistics& w, const char* grid, int row, int col) {
         return w.grid(grid)->TextMatrix(row, col);
     }
     long long savedRows() {
@@ -244,4 +248,26 @@ TEST_F(MandatoryTest, TheSavedRecordLoadWithoutRowsKeepsTheMortalityFigures) {
     // The newborns of the month.
     EXPECT_EQ(cell(w, "geNewborn", 1, 2), "1");
     EXPECT_EQ(cell(w, "geNewborn", 1, 3), "0");
+}
+
+TEST_F(MandatoryTest, TheOlderWindowSavesItsFourSectionsUnderItsOwnLetters) {
+    reports::frmStatistics w;
+    w.Form_Load();
+    EXPECT_EQ(w.windowTitle(), "Mandatory Report ");
+    EXPECT_EQ(cell2(w, "geDelivery", 1, 0), "TOTAL NUMBER OF DELIVERIES");
+    w.grid("geDelivery")->setTextMatrix(1, 1, "4");
+    w.grid("geAdverseDrug")->setTextMatrix(1, 1, "CO-AMOXICLAV 'GENERIC'");
+    w.grid("geAdverseDrug")->setTextMatrix(1, 3, "2");
+    w.cmdFront->click();
+    EXPECT_EQ(savedRows(), 16);
+    EXPECT_EQ(reportviewer::frmView::instance().StartDate(), day.toString("MM/dd/yyyy"));
+    // Another date loads its (empty) record at once; coming back shows the saved one.
+    w.dpEndDate->setDate(day.addDays(1));
+    EXPECT_EQ(cell2(w, "geAdverseDrug", 1, 1), "");
+    EXPECT_EQ(cell2(w, "geDelivery", 1, 0), "TOTAL NUMBER OF DELIVERIES");
+    w.dpEndDate->setDate(day);
+    EXPECT_EQ(cell2(w, "geAdverseDrug", 1, 1), "CO-AMOXICLAV `GENERIC`");
+    EXPECT_EQ(cell2(w, "geAdverseDrug", 1, 2), "");
+    EXPECT_EQ(cell2(w, "geDelivery", 1, 1), "4");
+    testing_support::saveScreenshot(w, "frmStatistics");
 }
