@@ -8,6 +8,7 @@
 
 #include "ReportRequest.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ProcedureRegistry.h"
 #include "platform/ui/Dialogs.h"
 #include "reportviewer/frmView.h"
 
@@ -82,6 +83,11 @@ void frmReportWPatienttype::cmdGenerate_Click() {
         paymentByPatientTypeCall(ReportType_, all, start, end, memberTypePosition(), shared::employeeCode(),
                                  QString::number(patientIndex + 1));
     if (call.procedure.isEmpty()) return;
+    if (!shared::conn().procedures().contains(QStringLiteral("Medicare.") + call.procedure)) {
+        // The insurer-payment lists come with the payments of the program, which it does not have yet.
+        windowNotAvailable(QStringLiteral("The list of insurer payments by patient type"));
+        return;
+    }
     bool shown = false;
     generating([&] {
         shared::conn().call(QStringLiteral("Medicare..") + call.procedure, call.args);

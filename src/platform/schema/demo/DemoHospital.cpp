@@ -826,6 +826,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoAdjustments(conn, options);
     writeDemoAllocation(conn, options);
     writeDemoExams(conn, options);
+    writeDemoReports(conn, options);
     t.commit();
     summary.charges += bill.count() + printLines;
     return summary;

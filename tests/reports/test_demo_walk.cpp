@@ -1,0 +1,121 @@
+#include <QAction>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "claimprint/procedures.h"
+#include "platform/db/Connection.h"
+#include "platform/report/PrintOutput.h"
+#include "platform/schema/demo/DemoHospital.h"
+#include "platform/ui/Dialogs.h"
+#include "reports/dialogs/procedures.h"
+#include "reports/dialogs/procedures_work_tables.h"
+#include "reports/mandatory/frmMandatory.h"
+#include "reports/mandatory/procedures_mandatory.h"
+#include "reports/menu/ReportDispatch.h"
+#include "reports/menu/frmReportList.h"
+#include "reports/summary/frmMonthlySummary.h"
+#include "reports/summary/procedures_summary.h"
+#include "reportviewer/procedures.h"
+#include "rights/MenuSwitches.h"
+#include "rights/UserSetting.h"
+#include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
+#include "shared/HospitalSettings.h"
+#include "shared/procedures.h"
+#include "support/SignedIn.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// A clerk who opens whatever is shown, presses its first button (Generate or OK) once, and closes
+// it; every question is answered No, every message OK. What the boxes said is kept.
+class WalkingClerk : public ui::Responder {
+  public:
+    QStringList errors;
+    QStringList windows;
+    ui::Answer message(const ui::MessageRequest& r) override {
+        if (r.title == QLatin1String("ERROR") || r.icon == ui::Icon::Critical) errors << r.text;
+        return r.buttons == ui::Buttons::YesNo ? ui::Answer::No : ui::Answer::Ok;
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int showModal(QDialog& d) override {
+        windows << d.objectName();
+        d.show();
+        if (depth_++ == 0)
+            for (const char* name : {"cmdGenerate", "cmdGenerate_0", "cmdOptions_0"})
+                if (auto* b = d.findChild<QPushButton*>(name); b && b->isEnabled()) {
+                    b->click();
+                    break;
+                }
+        --depth_;
+        d.hide();
+        return QDialog::Rejected;
+    }
+
+  private:
+    int depth_ = 0;
+};
+
+}  // namespace
+
+// On the demo hospital, as the billing clerk: every entry of the report window that the clerk may
+// use opens and generates its report without a database failure; so do the mandatory report and
+// the monthly summary.
+TEST(DemoWalk, TheClerkWalksEveryReport) {
+    testing_support::TestDatabase database;
+    demo::DemoOptions options;
+    options.admissions = 400;
+    demo::buildDemoHospital(database.db(), options);
+    shared::ContextScope context;
+    context.context().session = testing_support::makeSession(database.take());
+    context.context().session->setPasswordDeptCode("8");
+    context.context().session->openDatabase();
+    ASSERT_TRUE(context.context().session->logIn("CLERK1", "clerk1"));
+    db::Connection& c = context.context().db();
+    shared::registerProcedures(c.procedures());
+    reportviewer::registerProcedures(c.procedures());
+    claimprint::registerClaimPrintProcedures(c.procedures());
+    reports::registerReportProcedures(c.procedures());
+    reports::registerMandatoryProcedures(c.procedures());
+    reports::registerWorkTableProcedures(c.procedures());
+    reports::registerSummaryProcedures(c.procedures());
+    shared::LoadHospitalOptions();
+    ASSERT_TRUE(shared::connectHospitalComponents(c.connectionString()));
+    context.context().settings.isAllowUserVerification = false;
+    QTemporaryDir program;
+    context.context().programFolder = program.path();
+    QDir(program.path()).mkpath("Reports");
+    for (const QString& f : QDir(QStringLiteral(MEDICARE_REPORTS_DIR)).entryList({"*.rpt"}))
+        QFile::copy(QDir(QStringLiteral(MEDICARE_REPORTS_DIR)).filePath(f),
+                    QDir(program.path()).filePath("Reports/" + f));
+    report::setPrintFolder(QDir(program.path()).filePath("printed"));
+    rights::MenuStateTable mainMenus{{}, {}};
+    rights::Setting().mainWindow = [&]() -> rights::MenuSwitches& { return mainMenus; };
+
+    WalkingClerk clerk;
+    ui::ResponderScope scope(clerk);
+    reports::frmReportList list;
+    list.Form_Load();
+    int walked = 0;
+    for (const reports::DispatchRow& row : reports::dispatchTable()) {
+        QAction* a = list.action(QLatin1String(row.menu));
+        if (!a->isVisible() || !a->isEnabled()) continue;
+        a->trigger();
+        ++walked;
+    }
+    EXPECT_GT(walked, 100);
+    EXPECT_TRUE(clerk.errors.isEmpty()) << clerk.errors.join("\n---\n").toStdString();
+
+    clerk.errors.clear();
+    reports::frmMandatory mandatory;
+    mandatory.Form_Load();
+    mandatory.cmdSearch_Click();
+    mandatory.cmdFront_Click();
+    mandatory.cmdBack_Click();
+    reports::frmMonthlySummary summary;
+    summary.Form_Load();
+    summary.cmdGenerate_Click();
+    summary.cmdPrint_Click();
+    EXPECT_TRUE(clerk.errors.isEmpty()) << clerk.errors.join("\n---\n").toStdString();
+}
