@@ -162,6 +162,18 @@ QGroupBox* ReportDialog::addMemberTypeFrame(QVBoxLayout& layout, const QString& 
     return frame;
 }
 
+QComboBox* ReportDialog::addPatientTypeFrame(QVBoxLayout& layout) {
+    auto* patients = new QGroupBox(QStringLiteral("Patient Type"), window_);
+    patients->setObjectName(QStringLiteral("frmPatientType"));
+    auto* list = new QComboBox(patients);
+    list->setObjectName(QStringLiteral("cmbPatientType"));
+    list->addItems({QStringLiteral("BOTH"), QStringLiteral("INPATIENT"), QStringLiteral("OUTPATIENT"),
+                    QStringLiteral("DOS PATIENT")});
+    (new QVBoxLayout(patients))->addWidget(list);
+    layout.addWidget(patients);
+    return list;
+}
+
 QCheckBox* ReportDialog::addViewAll(QVBoxLayout& layout, QGroupBox* typeFrame, const QString& caption) {
     chkViewAll = new QCheckBox(caption, window_);
     chkViewAll->setObjectName(QStringLiteral("chkViewAll"));
@@ -185,6 +197,27 @@ QGroupBox* ReportDialog::addStartingNumber(QVBoxLayout& layout) {
     l->addWidget(txtNumber);
     layout.addWidget(frame);
     return frame;
+}
+
+QDateEdit* ReportDialog::addDateWithOptions(QVBoxLayout& layout, const QString& label,
+                                            const QString& pickerName) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(label, window_));
+    auto* picker = new QDateEdit(window_);
+    picker->setObjectName(pickerName);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    row->addWidget(picker, 1);
+    cmdOK = new QPushButton(QStringLiteral("&OK"), window_);
+    cmdOK->setObjectName(QStringLiteral("cmdOptions_0"));
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), window_);
+    cmdCancel->setObjectName(QStringLiteral("cmdOptions_1"));
+    row->addWidget(cmdOK);
+    row->addWidget(cmdCancel);
+    layout.addLayout(row);
+    QObject::connect(cmdOK, &QPushButton::clicked, window_.data(), [this] { cmdOptions_Click(0); });
+    QObject::connect(cmdCancel, &QPushButton::clicked, window_.data(), [this] { cmdOptions_Click(1); });
+    return picker;
 }
 
 QPushButton* ReportDialog::addButtons(QVBoxLayout& layout, const QString& generateCaption) {

@@ -90,8 +90,14 @@ class ReportDialog {
     // The member-type list in its frame; typing into it is discarded when asked.
     QGroupBox* addMemberTypeFrame(QVBoxLayout& layout, const QString& frameName, const QString& caption,
                                   bool discardTyping);
+    // The patient types "BOTH", "INPATIENT", "OUTPATIENT", "DOS PATIENT" in their frame.
+    QComboBox* addPatientTypeFrame(QVBoxLayout& layout);
     QCheckBox* addViewAll(QVBoxLayout& layout, QGroupBox* typeFrame, const QString& caption);
     QGroupBox* addStartingNumber(QVBoxLayout& layout);
+    // A labelled date picker with "&OK" and "&Cancel" beside it (cmdOptions_0 and _1), which run
+    // cmdOptions_Click with their index.
+    QDateEdit* addDateWithOptions(QVBoxLayout& layout, const QString& label, const QString& pickerName);
+    virtual void cmdOptions_Click(int) {}
     // Generate and Close in one row; more buttons may be added to the row after.
     QPushButton* addButtons(QVBoxLayout& layout, const QString& generateCaption);
 
@@ -125,6 +131,8 @@ class ReportDialog {
     QPointer<QLineEdit> txtNumber;
     QPointer<QPushButton> cmdGenerate;
     QPointer<QPushButton> cmdClose;
+    QPointer<QPushButton> cmdOK;
+    QPointer<QPushButton> cmdCancel;
 
   private:
     DialogShape shape_;

@@ -12,10 +12,7 @@ class frmOREntry : public ReportDialog {
     void setReportType(int value) { ReportType_ = value; }
 
     QPointer<QLineEdit> txtORNumber;
-    QPointer<QPushButton> cmdOK;
-    QPointer<QPushButton> cmdCancel;
-
-    void cmdOptions_Click(int index);
+    void cmdOptions_Click(int index) override;
 
   protected:
     void buildUi(QDialog& w, QVBoxLayout& layout) override;

@@ -29,23 +29,9 @@ bool frmReportByMonth::setOwnRequest(const QString& key, const QVariant& value) 
     return false;
 }
 
-void frmReportByMonth::buildUi(QDialog& w, QVBoxLayout& layout) {
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Report Month"), &w));
-    dtpReportMonth = new QDateEdit(&w);
-    dtpReportMonth->setObjectName(QStringLiteral("dtpReportMonth"));
-    dtpReportMonth->setCalendarPopup(true);
-    dtpReportMonth->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    row->addWidget(dtpReportMonth, 1);
-    cmdOK = new QPushButton(QStringLiteral("&OK"), &w);
-    cmdOK->setObjectName(QStringLiteral("cmdOptions_0"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), &w);
-    cmdCancel->setObjectName(QStringLiteral("cmdOptions_1"));
-    row->addWidget(cmdOK);
-    row->addWidget(cmdCancel);
-    layout.addLayout(row);
-    QObject::connect(cmdOK, &QPushButton::clicked, &w, [this] { cmdOptions_Click(0); });
-    QObject::connect(cmdCancel, &QPushButton::clicked, &w, [this] { cmdOptions_Click(1); });
+void frmReportByMonth::buildUi(QDialog&, QVBoxLayout& layout) {
+    dtpReportMonth =
+        addDateWithOptions(layout, QStringLiteral("Report Month"), QStringLiteral("dtpReportMonth"));
     addDescriptionFrame(layout);
 }
 

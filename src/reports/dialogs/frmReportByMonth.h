@@ -17,10 +17,7 @@ class frmReportByMonth : public ReportDialog {
     void setPatientType(const QString& value) { PatientType_ = value; }
 
     QPointer<QDateEdit> dtpReportMonth;
-    QPointer<QPushButton> cmdOK;
-    QPointer<QPushButton> cmdCancel;
-
-    void cmdOptions_Click(int index);
+    void cmdOptions_Click(int index) override;
 
   protected:
     void buildUi(QDialog& w, QVBoxLayout& layout) override;

@@ -24,23 +24,9 @@ bool frmReportDate::setOwnRequest(const QString& key, const QVariant& value) {
     return true;
 }
 
-void frmReportDate::buildUi(QDialog& w, QVBoxLayout& layout) {
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Report Date"), &w));
-    dtpReportDate = new QDateEdit(&w);
-    dtpReportDate->setObjectName(QStringLiteral("dtpReportDate"));
-    dtpReportDate->setCalendarPopup(true);
-    dtpReportDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    row->addWidget(dtpReportDate, 1);
-    cmdOK = new QPushButton(QStringLiteral("&OK"), &w);
-    cmdOK->setObjectName(QStringLiteral("cmdOptions_0"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), &w);
-    cmdCancel->setObjectName(QStringLiteral("cmdOptions_1"));
-    row->addWidget(cmdOK);
-    row->addWidget(cmdCancel);
-    layout.addLayout(row);
-    QObject::connect(cmdOK, &QPushButton::clicked, &w, [this] { cmdOptions_Click(0); });
-    QObject::connect(cmdCancel, &QPushButton::clicked, &w, [this] { cmdOptions_Click(1); });
+void frmReportDate::buildUi(QDialog&, QVBoxLayout& layout) {
+    dtpReportDate =
+        addDateWithOptions(layout, QStringLiteral("Report Date"), QStringLiteral("dtpReportDate"));
     addDescriptionFrame(layout);
 }
 

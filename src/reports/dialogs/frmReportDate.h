@@ -15,10 +15,7 @@ class frmReportDate : public ReportDialog {
     void setReportType(const QString& value) { ReportType_ = value; }
 
     QPointer<QDateEdit> dtpReportDate;
-    QPointer<QPushButton> cmdOK;
-    QPointer<QPushButton> cmdCancel;
-
-    void cmdOptions_Click(int index);
+    void cmdOptions_Click(int index) override;
 
   protected:
     void buildUi(QDialog& w, QVBoxLayout& layout) override;

@@ -47,14 +47,7 @@ bool frmReportWPatienttype::setOwnRequest(const QString& key, const QVariant& va
 }
 
 void frmReportWPatienttype::buildUi(QDialog& w, QVBoxLayout& layout) {
-    auto* patients = new QGroupBox(QStringLiteral("Patient Type"), &w);
-    patients->setObjectName(QStringLiteral("frmPatientType"));
-    cmbPatientType = new QComboBox(patients);
-    cmbPatientType->setObjectName(QStringLiteral("cmbPatientType"));
-    cmbPatientType->addItems({QStringLiteral("BOTH"), QStringLiteral("INPATIENT"),
-                              QStringLiteral("OUTPATIENT"), QStringLiteral("DOS PATIENT")});
-    (new QVBoxLayout(patients))->addWidget(cmbPatientType);
-    layout.addWidget(patients);
+    cmbPatientType = addPatientTypeFrame(layout);
     auto* type = addMemberTypeFrame(layout, QStringLiteral("Frame1"), QStringLiteral("Type"), true);
     addViewAll(layout, type, QStringLiteral("View All Member Type"));
     addPeriodFrame(layout, QStringLiteral("Period"));

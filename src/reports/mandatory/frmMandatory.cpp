@@ -24,83 +24,17 @@
 
 namespace reports {
 
-namespace {
-
-// The grids' designed width (twips): the first section's columns fill it exactly.
-constexpr int kMandatoryGridWidth = 7400;
-
-QString mandatoryDate(const QDateTimeEdit* picker) {
-    return picker->date().toString(QStringLiteral("MM/dd/yyyy"));
-}
-
-}  // namespace
-
-frmMandatory::frmMandatory(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmMandatory"));
-    buildUi();
-}
-
-void frmMandatory::buildUi() {
-    setWindowTitle(QStringLiteral("MANDATORY REPORT"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    auto* period = new QGroupBox(QStringLiteral("&Report Period"), this);
-    period->setObjectName(QStringLiteral("Frame1_0"));
-    auto* row = new QHBoxLayout(period);
-    auto picker = [&](const QString& name, const QString& label) {
-        auto* caption = new QLabel(label, period);
-        caption->setObjectName(name == QLatin1String("dpStart") ? QStringLiteral("Star_0")
-                                                                : QStringLiteral("Star_1"));
-        auto* p = new QDateTimeEdit(period);
-        p->setObjectName(name);
-        p->setCalendarPopup(true);
-        p->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-        p->installEventFilter(this);
-        row->addWidget(caption);
-        row->addWidget(p);
-        return p;
-    };
-    dpStart = picker(QStringLiteral("dpStart"), QStringLiteral("Start"));
-    dpEndDate = picker(QStringLiteral("dpEndDate"), QStringLiteral("End"));
-    cmdSearch = new QPushButton(QStringLiteral("Search"), period);
-    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
-    row->addWidget(cmdSearch);
-    top->addWidget(period);
-    chkNewFormat = new QCheckBox(QStringLiteral("New Mandatory"), this);
-    chkNewFormat->setObjectName(QStringLiteral("chkNewFormat"));
-    chkNewFormat->setChecked(true);
-    top->addWidget(chkNewFormat);
-    top->addStretch(1);
-    cmdFront = new QPushButton(QStringLiteral("Generate &Front Part"), this);
-    cmdFront->setObjectName(QStringLiteral("cmdFront"));
-    cmdBack = new QPushButton(QStringLiteral("Generate &Back Part"), this);
-    cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    top->addWidget(cmdFront);
-    top->addWidget(cmdBack);
-    layout->addLayout(top);
+frmMandatory::frmMandatory(QWidget* parent)
+    : MandatoryWindow(QStringLiteral("frmMandatory"), QStringLiteral("MANDATORY REPORT"), true, parent) {
     connect(cmdSearch, &QPushButton::clicked, this, &frmMandatory::cmdSearch_Click);
-    connect(cmdFront, &QPushButton::clicked, this, &frmMandatory::cmdFront_Click);
-    connect(cmdBack, &QPushButton::clicked, this, &frmMandatory::cmdBack_Click);
-
     // Two columns of sections: 1, 3, 5, 7 on the left; 2, 5.1, 6, 8 on the right.
-    auto* sections = new QGridLayout;
     const char* const placement[] = {"geConfinement", "geSurgical",  "geSterilization", "geCeasarian",
                                      "geObstetrical", "geMortality", "geReferrals",     "geNewborn"};
     for (const MandatorySection& s : mandatorySections()) {
-        auto* frame = new QGroupBox(QLatin1String(s.caption), this);
-        frame->setObjectName(QLatin1String(s.frame));
-        auto* g = new ui::EntryGrid(frame);
-        g->setObjectName(QLatin1String(s.grid));
-        g->setFixedWidth(kMandatoryGridWidth / ui::EntryGrid::TwipsPerPixel + 4);
-        (new QVBoxLayout(frame))->addWidget(g);
-        grids_.insert(QLatin1String(s.grid), g);
         int at = 0;
         while (QLatin1String(placement[at]) != QLatin1String(s.grid)) ++at;
-        sections->addWidget(frame, at / 2, at % 2);
+        addSection(s.grid, s.frame, s.caption, at);
     }
-    layout->addLayout(sections);
-    layout->addStretch(1);
 }
 
 void frmMandatory::setUpGrids() {
@@ -125,18 +59,12 @@ void frmMandatory::setUpGrids() {
             if (s.fixedTexts[r]) g.setTextMatrix(r + 1, 1, QLatin1String(s.fixedTexts[r]));
         for (int r = 1; r <= s.numbered; ++r) g.setTextMatrix(r, 0, QString::number(r));
         // Every row in sight, none to scroll to.
-        const int rowHeight = g.verticalHeader()->defaultSectionSize();
-        for (int r = 0; r < g.Rows(); ++r) g.setRowHeight(r, rowHeight);
-        g.setFixedHeight(rowHeight * g.Rows() + 2 * g.frameWidth() + 4);
-        g.parentWidget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-        g.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        g.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        showAllRows(g);
     }
 }
 
 void frmMandatory::Form_Load() {
-    dpStart->setDateTime(QDateTime::currentDateTime());
-    dpEndDate->setDateTime(QDateTime::currentDateTime());
+    startToday();
     setUpGrids();
     LoadMandatoryData();
 }
@@ -145,25 +73,6 @@ void frmMandatory::Show() {
     frmMandatory window;
     window.Form_Load();
     ui::showModal(window);
-}
-
-QString frmMandatory::periodStart() const { return mandatoryDate(dpStart); }
-QString frmMandatory::periodEnd() const { return mandatoryDate(dpEndDate); }
-
-bool frmMandatory::periodValid() {
-    if (dpStart->dateTime() <= dpEndDate->dateTime()) return true;
-    ui::msgBox(QStringLiteral("Beginning date is greater than ending date."), ui::Buttons::Ok,
-               QStringLiteral("PLEASE CHECK"), ui::Icon::Exclamation);
-    return false;
-}
-
-bool frmMandatory::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && (watched == dpStart || watched == dpEndDate) && !periodValid()) {
-        // The clerk stays in the picker until the period is right.
-        static_cast<QWidget*>(watched)->setFocus();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmMandatory::fillSection(const QString& name, const std::vector<mandatory_store::FigureRow>& rows,

@@ -44,72 +44,21 @@ const StatisticsSection kStatisticsSections[] = {
     {"geReferrals", "Frame1_4", "&4. Referrals", " |MOST COMMON REASONS FOR REFERRAL |NHIP |NONNHIP", "D"},
 };
 
-constexpr int kStatisticsGridWidth = 7400;
-
 }  // namespace
 
-frmStatistics::frmStatistics(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmStatistics"));
-    buildUi();
-}
-
-void frmStatistics::buildUi() {
-    setWindowTitle(QStringLiteral("Mandatory Report "));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    auto* period = new QGroupBox(QStringLiteral("&Report Period"), this);
-    period->setObjectName(QStringLiteral("Frame1_0"));
-    auto* row = new QHBoxLayout(period);
-    for (int i = 0; i < 2; ++i) {
-        auto* p = new QDateTimeEdit(period);
-        p->setObjectName(i == 0 ? QStringLiteral("dpStart") : QStringLiteral("dpEndDate"));
-        p->setCalendarPopup(true);
-        p->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-        p->installEventFilter(this);
-        row->addWidget(new QLabel(i == 0 ? QStringLiteral("Start") : QStringLiteral("End"), period));
-        row->addWidget(p);
-        (i == 0 ? dpStart : dpEndDate) = p;
-        // A new date loads the period's record at once.
-        connect(p, &QDateTimeEdit::dateChanged, this, [this] {
+frmStatistics::frmStatistics(QWidget* parent)
+    : MandatoryWindow(QStringLiteral("frmStatistics"), QStringLiteral("Mandatory Report "), false, parent) {
+    // A new date loads the period's record at once.
+    for (QDateTimeEdit* picker : {dpStart, dpEndDate})
+        connect(picker, &QDateTimeEdit::dateChanged, this, [this] {
             if (loaded_) LoadMandatoryData();
         });
-    }
-    top->addWidget(period);
-    chkNewFormat = new QCheckBox(QStringLiteral("New Mandatory"), this);
-    chkNewFormat->setObjectName(QStringLiteral("chkNewFormat"));
-    chkNewFormat->setChecked(true);
-    top->addWidget(chkNewFormat);
-    top->addStretch(1);
-    cmdFront = new QPushButton(QStringLiteral("Generate &Front Part"), this);
-    cmdFront->setObjectName(QStringLiteral("cmdFront"));
-    cmdBack = new QPushButton(QStringLiteral("Generate &Back Part"), this);
-    cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    top->addWidget(cmdFront);
-    top->addWidget(cmdBack);
-    layout->addLayout(top);
-    connect(cmdFront, &QPushButton::clicked, this, &frmStatistics::cmdFront_Click);
-    connect(cmdBack, &QPushButton::clicked, this, &frmStatistics::cmdBack_Click);
-    auto* sections = new QGridLayout;
     int at = 0;
-    for (const StatisticsSection& s : kStatisticsSections) {
-        auto* frame = new QGroupBox(QLatin1String(s.caption), this);
-        frame->setObjectName(QLatin1String(s.frame));
-        auto* g = new ui::EntryGrid(frame);
-        g->setObjectName(QLatin1String(s.grid));
-        g->setFixedWidth(kStatisticsGridWidth / ui::EntryGrid::TwipsPerPixel + 4);
-        (new QVBoxLayout(frame))->addWidget(g);
-        frame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-        grids_.insert(QLatin1String(s.grid), g);
-        sections->addWidget(frame, at / 2, at % 2);
-        ++at;
-    }
-    layout->addLayout(sections);
-    layout->addStretch(1);
+    for (const StatisticsSection& s : kStatisticsSections) addSection(s.grid, s.frame, s.caption, at++);
 }
 
 void frmStatistics::setUpGrids() {
-    const int count = static_cast<int>(std::nearbyint(kStatisticsGridWidth / 6.0));
+    const int count = static_cast<int>(std::nearbyint(kMandatoryGridWidth / 6.0));
     ui::EntryGrid& delivery = *grids_.value(QStringLiteral("geDelivery"));
     delivery.setCols(3);
     delivery.setHeader(QStringLiteral(" |NHIP |NONNHIP"));
@@ -124,7 +73,7 @@ void frmStatistics::setUpGrids() {
     for (const StatisticsSection& s : kStatisticsSections) {
         ui::EntryGrid& g = *grids_.value(QLatin1String(s.grid));
         if (&g != &delivery) {
-            const int width = mandatoryCountWidth(kStatisticsGridWidth);
+            const int width = mandatoryCountWidth(kMandatoryGridWidth);
             g.setCols(4);
             g.setHeader(QLatin1String(s.header));
             g.setRows(6);
@@ -137,38 +86,15 @@ void frmStatistics::setUpGrids() {
             g.setColumnKind(3, ui::EntryGrid::Count);
             for (int r = 1; r <= 5; ++r) g.setTextMatrix(r, 0, QString::number(r));
         }
-        const int rowHeight = g.verticalHeader()->defaultSectionSize();
-        for (int r = 0; r < g.Rows(); ++r) g.setRowHeight(r, rowHeight);
-        g.setFixedHeight(rowHeight * g.Rows() + 2 * g.frameWidth() + 4);
-        g.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        g.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        showAllRows(g);
     }
 }
 
 void frmStatistics::Form_Load() {
-    dpStart->setDateTime(QDateTime::currentDateTime());
-    dpEndDate->setDateTime(QDateTime::currentDateTime());
+    startToday();
     setUpGrids();
     loaded_ = true;
     LoadMandatoryData();
-}
-
-QString frmStatistics::periodStart() const { return dpStart->date().toString(QStringLiteral("MM/dd/yyyy")); }
-QString frmStatistics::periodEnd() const { return dpEndDate->date().toString(QStringLiteral("MM/dd/yyyy")); }
-
-bool frmStatistics::periodValid() {
-    if (dpStart->dateTime() <= dpEndDate->dateTime()) return true;
-    ui::msgBox(QStringLiteral("Beginning date is greater than ending date."), ui::Buttons::Ok,
-               QStringLiteral("PLEASE CHECK"), ui::Icon::Exclamation);
-    return false;
-}
-
-bool frmStatistics::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && (watched == dpStart || watched == dpEndDate) && !periodValid()) {
-        static_cast<QWidget*>(watched)->setFocus();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 bool frmStatistics::LoadMandatoryData() {
