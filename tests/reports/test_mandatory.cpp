@@ -178,14 +178,17 @@ TEST_F(MandatoryTest, APrintSavesTheGridsAsThePeriodsRecordFirst) {
     // Search finds the record: No shows it as saved, Yes reloads the hospital's figures.
     w.dpEndDate->setDate(QDate(2024, 3, 31));
     w.grid("geCeasarian")->setTextMatrix(1, 1, "");
+    w.grid("geConfinement")->setTextMatrix(1, 1, "");
     r.expectMessage(
         "A previous record for Top 10 Procedures has already been generated for 03/01/2024 - 03/31/2024.",
         ui::Answer::No, "MESSAGE");
     w.cmdSearch->click();
-    EXPECT_EQ(cell(w, "geCeasarian", 1, 1), "PATIENT`S REQUEST");
+    EXPECT_EQ(cell(w, "geCeasarian", 1, 1), "PATIENT'S REQUEST");
     EXPECT_EQ(cell(w, "geCeasarian", 1, 2), "12");
     EXPECT_EQ(cell(w, "geCeasarian", 1, 3), "");
     EXPECT_EQ(cell(w, "geSurgical", 1, 1), "APPENDECTOMY");
+    // The saved causes replace the period's (none), their apostrophes shown again.
+    EXPECT_EQ(cell(w, "geConfinement", 2, 1), "CROHN'S DISEASE");
     r.expectMessage("Do you want to generate a new record?", ui::Answer::Yes, "MESSAGE");
     w.cmdSearch->click();
     EXPECT_EQ(cell(w, "geCeasarian", 1, 1), "PATIENT'S REQUEST");
@@ -266,7 +269,7 @@ TEST_F(MandatoryTest, TheOlderWindowSavesItsFourSectionsUnderItsOwnLetters) {
     EXPECT_EQ(cell2(w, "geAdverseDrug", 1, 1), "");
     EXPECT_EQ(cell2(w, "geDelivery", 1, 0), "TOTAL NUMBER OF DELIVERIES");
     w.dpEndDate->setDate(day);
-    EXPECT_EQ(cell2(w, "geAdverseDrug", 1, 1), "CO-AMOXICLAV `GENERIC`");
+    EXPECT_EQ(cell2(w, "geAdverseDrug", 1, 1), "CO-AMOXICLAV 'GENERIC'");
     EXPECT_EQ(cell2(w, "geAdverseDrug", 1, 2), "");
     EXPECT_EQ(cell2(w, "geDelivery", 1, 1), "4");
     testing_support::saveScreenshot(w, "frmStatistics");

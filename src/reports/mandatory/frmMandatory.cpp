@@ -145,8 +145,9 @@ bool frmMandatory::LoadMandatoryData_Exists() {
         shared::showDbError(e);
         return false;
     }
-    fillSection(QStringLiteral("geConfinement"), causes, true, false, false);
-    fillSection(QStringLiteral("geMortality"), deaths, true, false, false);
+    // Both loads show a stored backtick as the apostrophe the clerk typed.
+    fillSection(QStringLiteral("geConfinement"), causes, true, true, false);
+    fillSection(QStringLiteral("geMortality"), deaths, true, true, false);
     if (saved.empty()) {
         // Nothing saved after all: the sections that only the record fills are emptied; the
         // hospital's figures just loaded stay.
@@ -155,7 +156,7 @@ bool frmMandatory::LoadMandatoryData_Exists() {
         QStringList letters;
         for (const mandatory_store::SavedRow& row : saved)
             if (!letters.contains(row.letter) && sectionOfLetter(row.letter)) letters << row.letter;
-        applySaved(saved, letters, false);
+        applySaved(saved, letters, true);
     }
     ui::EntryGrid& newborn = *grids_.value(QStringLiteral("geNewborn"));
     newborn.setTextMatrix(1, 2, born ? countText(born->nhip, false) : QString());

@@ -118,7 +118,7 @@ bool frmStatistics::LoadMandatoryData() {
     QHash<QString, int> filled;
     for (const mandatory_store::SavedRow& row : saved) {
         if (row.letter == QLatin1String("A")) {
-            delivery.setTextMatrix(1, 0, row.figures.description);
+            delivery.setTextMatrix(1, 0, shownDescription(row.figures.description));
             delivery.setTextMatrix(1, 1, countText(row.figures.nhip, true));
             delivery.setTextMatrix(1, 2, countText(row.figures.nonnhip, true));
             continue;
@@ -128,7 +128,7 @@ bool frmStatistics::LoadMandatoryData() {
             const int r = ++filled[row.letter];
             if (r > 5) break;  // a section has five rows
             ui::EntryGrid& g = *grids_.value(QLatin1String(s.grid));
-            g.setTextMatrix(r, 1, row.figures.description);
+            g.setTextMatrix(r, 1, shownDescription(row.figures.description));
             g.setTextMatrix(r, 2, countText(row.figures.nhip, true));
             g.setTextMatrix(r, 3, countText(row.figures.nonnhip, true));
         }
