@@ -23,6 +23,7 @@
 #include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
+#include "support/Screenshot.h"
 #include "support/SignedIn.h"
 #include <gtest/gtest.h>
 
@@ -39,9 +40,12 @@ class WalkingClerk : public ui::Responder {
         return r.buttons == ui::Buttons::YesNo ? ui::Answer::No : ui::Answer::Ok;
     }
     std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    QString shotSuffix;
     int showModal(QDialog& d) override {
         windows << d.objectName();
         d.show();
+        if (depth_ == 0 && !d.objectName().startsWith(QLatin1String("frmView")))
+            testing_support::saveScreenshot(d, QStringLiteral("walk-%1-%2").arg(d.objectName(), shotSuffix));
         if (depth_++ == 0)
             for (const char* name : {"cmdGenerate", "cmdGenerate_0", "cmdOptions_0"})
                 if (auto* b = d.findChild<QPushButton*>(name); b && b->isEnabled()) {
@@ -95,17 +99,28 @@ TEST(DemoWalk, TheClerkWalksEveryReport) {
 
     WalkingClerk clerk;
     ui::ResponderScope scope(clerk);
-    reports::frmReportList list;
-    list.Form_Load();
-    int walked = 0;
-    for (const reports::DispatchRow& row : reports::dispatchTable()) {
-        QAction* a = list.action(QLatin1String(row.menu));
-        if (!a->isVisible() || !a->isEnabled()) continue;
-        a->trigger();
-        ++walked;
-    }
-    EXPECT_GT(walked, 100);
+    // At the sites whose entries differ, with and without the reports' descriptions.
+    for (const char* site : {"DEMO", "QEL", "QOR", "GWA", "ZQ", "YARC"})
+        for (const bool described : {true, false}) {
+            context.context().settings.SiteCode = QLatin1String(site);
+            context.context().settings.isAllowShowReportDescription = described;
+            clerk.shotSuffix = QStringLiteral("%1-%2").arg(QLatin1String(site), described ? "tall" : "short");
+            reports::frmReportList list;
+            list.Form_Load();
+            int walked = 0;
+            for (const reports::DispatchRow& row : reports::dispatchTable()) {
+                QAction* a = list.action(QLatin1String(row.menu));
+                if (!a->isVisible() || !a->isEnabled()) continue;
+                a->trigger();
+                ++walked;
+            }
+            list.Form_Unload();
+            EXPECT_GT(walked, 100) << site;
+            EXPECT_EQ(list.action("mnuPxAdmissionRegistryMain")->isVisible(), QLatin1String(site) == "ZQ");
+        }
     EXPECT_TRUE(clerk.errors.isEmpty()) << clerk.errors.join("\n---\n").toStdString();
+    EXPECT_TRUE(clerk.windows.contains("frmReportLogQEL"));
+    EXPECT_TRUE(clerk.windows.contains("frmReportWPatienttype"));
 
     clerk.errors.clear();
     reports::frmMandatory mandatory;

@@ -124,6 +124,7 @@ QGroupBox* ReportDialog::addDescriptionFrame(QVBoxLayout&) {
     txtDescription = new QPlainTextEdit(frmDescription);
     txtDescription->setObjectName(QStringLiteral("txtDescription"));
     txtDescription->setReadOnly(true);
+    txtDescription->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* l = new QVBoxLayout(frmDescription);
     l->addWidget(txtDescription);
     return frmDescription;
