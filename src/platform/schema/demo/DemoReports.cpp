@@ -3,6 +3,7 @@
 // last month's saved mandatory report, and newborns.
 
 #include <QDate>
+#include <cmath>
 
 #include "DemoHospital.h"
 #include "DemoRandom.h"
@@ -82,7 +83,7 @@ void writeDemoReports(db::Connection& conn, const DemoOptions& options) {
     const db::Recordset paid = conn.query(
         QStringLiteral("SELECT m.IDNum, m.HospNum FROM Medicare.tbMedPatient m JOIN Medicare.tbMedActual a "
                        "ON a.IDNum = m.IDNum JOIN Patient_Data.tbPatient p ON p.IDNum = m.IDNum "
-                       "WHERE m.DcrDate IS NOT NULL ORDER BY m.DcrDate DESC LIMIT 1"),
+                       "WHERE p.DcrDate IS NOT NULL ORDER BY p.DcrDate DESC LIMIT 1"),
         {}, where);
     if (!paid.isEmpty()) {
         const QString idNum = paid.at(0, 0).toText();
@@ -103,6 +104,39 @@ void writeDemoReports(db::Connection& conn, const DemoOptions& options) {
                 "ifnull(MedOthers, 0) + ifnull(MedOR, 0) + 1500, 2), ?, 0 FROM Medicare.tbMedActual "
                 "WHERE IDNum = ?"),
             {options.today.toString(Qt::ISODate), idNum}, where);
+    }
+
+    // Every payment status in every member type: of each type's in-patient claims discharged in
+    // the last year, one unpaid, one underpaid, one fully paid and one overpaid.
+    const QString since = options.today.addYears(-1).toString(Qt::ISODate);
+    const char* const statuses[] = {"N", "U", "F", "O"};
+    for (int type = 1; type <= 5; ++type) {
+        const db::Recordset claims = conn.query(
+            QStringLiteral(
+                "SELECT m.IDNum, round(ifnull(a.MedRoomBoard, 0) + ifnull(a.MedDrug, 0) + "
+                "ifnull(a.MedOthers, 0) "
+                "+ ifnull(a.MedOR, 0), 2) FROM Medicare.tbMedPatient m JOIN Medicare.tbMedActual a "
+                "ON a.IDNum = m.IDNum JOIN Patient_Data.tbPatient p ON p.IDNum = m.IDNum "
+                "WHERE ifnull(m.MemberType, '1') = ? AND p.DcrDate >= ? AND m.IDNum NOT IN "
+                "(SELECT IDNum FROM Medicare.tbMedPayment WHERE ORNumber = 'OR-REFUND1') ORDER BY m.IDNum "
+                "LIMIT 4"),
+            {QString::number(type), since}, where);
+        for (int i = 0; i < claims.recordCount(); ++i) {
+            const QString idNum = claims.at(i, 0).toText();
+            const double claimed = claims.at(i, 1).toDouble();
+            conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedPayment WHERE IDNum = ?"), {idNum}, where);
+            const QString status = QLatin1String(statuses[i]);
+            if (status == QLatin1String("N") || claimed <= 0) continue;
+            const double amount = status == QLatin1String("U")   ? std::round(claimed * 60.0) / 100.0
+                                  : status == QLatin1String("F") ? claimed
+                                                                 : claimed + 250.0;
+            conn.execute(
+                QStringLiteral("INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, "
+                               "DatePaid, Tax) VALUES (?, ?, 1, ?, ?, 0)"),
+                {idNum, QStringLiteral("OR-%1%2").arg(status).arg(idNum), amount,
+                 options.today.addDays(-rng.between(1, 20)).toString(Qt::ISODate)},
+                where);
+        }
     }
 
     // Newborns: a few of last month's admissions are babies born on their admission day.
