@@ -72,10 +72,7 @@ TEST(DemoWalk, TheClerkWalksEveryReport) {
     options.admissions = 400;
     demo::buildDemoHospital(database.db(), options);
     shared::ContextScope context;
-    context.context().session = testing_support::makeSession(database.take());
-    context.context().session->setPasswordDeptCode("8");
-    context.context().session->openDatabase();
-    ASSERT_TRUE(context.context().session->logIn("CLERK1", "clerk1"));
+    ASSERT_TRUE(testing_support::signInOver(context.context(), database.take(), "CLERK1", "clerk1"));
     db::Connection& c = context.context().db();
     shared::registerProcedures(c.procedures());
     reportviewer::registerProcedures(c.procedures());
@@ -85,14 +82,10 @@ TEST(DemoWalk, TheClerkWalksEveryReport) {
     reports::registerWorkTableProcedures(c.procedures());
     reports::registerSummaryProcedures(c.procedures());
     shared::LoadHospitalOptions();
-    ASSERT_TRUE(shared::connectHospitalComponents(c.connectionString()));
     context.context().settings.isAllowUserVerification = false;
     QTemporaryDir program;
     context.context().programFolder = program.path();
-    QDir(program.path()).mkpath("Reports");
-    for (const QString& f : QDir(QStringLiteral(MEDICARE_REPORTS_DIR)).entryList({"*.rpt"}))
-        QFile::copy(QDir(QStringLiteral(MEDICARE_REPORTS_DIR)).filePath(f),
-                    QDir(program.path()).filePath("Reports/" + f));
+    testing_support::copyReportTemplates(QStringLiteral(MEDICARE_REPORTS_DIR), program.path());
     report::setPrintFolder(QDir(program.path()).filePath("printed"));
     rights::MenuStateTable mainMenus{{}, {}};
     rights::Setting().mainWindow = [&]() -> rights::MenuSwitches& { return mainMenus; };

@@ -16,13 +16,22 @@ struct WorkTableTest : ::testing::Test {
 
     void SetUp() override {
         reports::registerWorkTableProcedures(c.procedures());
+        // The hospital system keeps the admissions' dates and the patients' names.
         c.execute(
-            "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, DcrDate, MemberType) "
-            "VALUES "
-            "('1001', 'H1', 'O''BRIEN', 'ANN', '2024-03-05 10:00:00', '1'), "
-            "('1002', 'H2', 'CRUZ', 'BEN', '2024-03-20 10:00:00', NULL), "
-            "('1003B', 'H3', 'DIAZ', 'CARL', '2024-03-21 10:00:00', '1'), "
-            "('1004', 'H4', 'ESPINO', 'DINA', '2024-04-02 10:00:00', '2')");
+            "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES "
+            "('H1', 'O''BRIEN', 'ANN'), ('H2', 'CRUZ', 'BEN'), ('H3', 'DIAZ', 'CARL'), ('H4', 'ESPINO', "
+            "'DINA')");
+        c.execute(
+            "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+            "('1001', 'H1', '2024-03-01', '2024-03-05 10:00:00'), "
+            "('1002', 'H2', '2024-03-10', '2024-03-20 10:00:00'), "
+            "('1004', 'H4', '2024-03-30', '2024-04-02 10:00:00')");
+        c.execute(
+            "INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+            "('1003B', 'H3', '2024-03-21 08:00:00', '2024-03-21 10:00:00')");
+        c.execute(
+            "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES "
+            "('1001', 'H1', '1'), ('1002', 'H2', NULL), ('1003B', 'H3', '1'), ('1004', 'H4', '2')");
         c.execute(
             "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES "
             "('1001', 1000.10, 500.20, 0.1, 0), ('1002', 800, 0, 0, 0), ('1003B', 0, 300, 0, 0), "
@@ -68,6 +77,8 @@ TEST_F(WorkTableTest, EachUsersRowsAreHisOwn) {
     EXPECT_EQ(rows("tbMedRepDailyMedicare", "CLERK1"), (QStringList{"1001", "1002", "1003B"}));
     EXPECT_EQ(rows("tbMedRepDailyMedicare", "SUPER1"), QStringList{"1004"});
     EXPECT_EQ(rows("tbMedRepDailyMedicare", "CLERK1", "Deduction")[0], "1500.4");
+    EXPECT_EQ(rows("tbMedRepDailyMedicare", "CLERK1", "PatientName, DcrDate")[0],
+              "O'BRIEN, ANN|2024-03-05 10:00:00");
     // A second fill replaces the user's rows; the other user's stay.
     c.call("Medicare..MedicRep_OPDailyMedicareNew", {"03/01/2024", "03/31/2024", "CLERK1"});
     EXPECT_EQ(rows("tbMedRepDailyMedicare", "CLERK1", "IDNum, PatientType"), QStringList{"1003B|O"});

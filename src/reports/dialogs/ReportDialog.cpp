@@ -61,6 +61,12 @@ ReportDialog::~ReportDialog() { delete window_.data(); }
 
 bool ReportDialog::setOwnRequest(const QString&, const QVariant&) { return false; }
 
+bool NumberedReportDialog::setOwnRequest(const QString& key, const QVariant& value) {
+    if (key != QLatin1String("ReportType")) return ownRequest(key, value);
+    setReportType(value.toInt());
+    return true;
+}
+
 void ReportDialog::setRequest(const QString& key, const QVariant& value) {
     if (key == QLatin1String("DescriptionType")) {
         setDescriptionType(value.toInt());

@@ -139,6 +139,21 @@ class ReportDialog {
     int DescriptionType_ = 0;
 };
 
+// A report dialog whose variant is a number (most of them).
+class NumberedReportDialog : public ReportDialog {
+  public:
+    int ReportType() const { return ReportType_; }
+    void setReportType(int value) { ReportType_ = value; }
+
+  protected:
+    using ReportDialog::ReportDialog;
+    // "ReportType", then the dialog's own (ownRequest).
+    bool setOwnRequest(const QString& key, const QVariant& value) override;
+    virtual bool ownRequest(const QString&, const QVariant&) { return false; }
+
+    int ReportType_ = 0;
+};
+
 // The program's one object of a dialog class, made on first use.
 template <class T>
 T& dialogInstance() {

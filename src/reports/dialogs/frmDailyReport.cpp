@@ -12,13 +12,8 @@
 
 namespace reports {
 
-frmDailyReport::frmDailyReport() : ReportDialog({"frmDailyReport", "Daily Report", 5400, 5280, 3030}) {}
-
-bool frmDailyReport::setOwnRequest(const QString& key, const QVariant& value) {
-    if (key != QLatin1String("ReportType")) return false;
-    setReportType(value.toInt());
-    return true;
-}
+frmDailyReport::frmDailyReport()
+    : NumberedReportDialog({"frmDailyReport", "Daily Report", 5400, 5280, 3030}) {}
 
 void frmDailyReport::buildUi(QDialog& w, QVBoxLayout& layout) {
     addPeriodFrame(layout, QStringLiteral("&Report Period"), false);

@@ -23,12 +23,10 @@ QString paymentStatusProcedure(int reportType, bool updated, bool allMemberTypes
     return allMemberTypes ? base + QStringLiteral("All") : base;
 }
 
-frmReport::frmReport() : ReportDialog({"frmReport", "DodaRuzude Reports", 5400, 6120, 3840}) {}
+frmReport::frmReport() : NumberedReportDialog({"frmReport", "DodaRuzude Reports", 5400, 6120, 3840}) {}
 
-bool frmReport::setOwnRequest(const QString& key, const QVariant& value) {
-    if (key == QLatin1String("ReportType"))
-        setReportType(value.toInt());
-    else if (key == QLatin1String("isUpdated"))
+bool frmReport::ownRequest(const QString& key, const QVariant& value) {
+    if (key == QLatin1String("isUpdated"))
         setisUpdated(value.toBool());
     else if (key == QLatin1String("PatientType"))
         setPatientType(value.toString());

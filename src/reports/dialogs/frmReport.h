@@ -7,12 +7,10 @@ namespace reports {
 // The payment-status report dialog: the underpaid, overpaid, fully paid and unpaid lists (each
 // also "Updated"), the total receivables, prepared through the user's rows of a work table, and
 // twelve further payment reports, for one member type or all of them and a period.
-class frmReport : public ReportDialog {
+class frmReport : public NumberedReportDialog {
   public:
     frmReport();
 
-    int ReportType() const { return ReportType_; }
-    void setReportType(int value) { ReportType_ = value; }
     bool isUpdated() const { return isUpdated_; }
     void setisUpdated(bool value) { isUpdated_ = value; }
     QString PatientType() const { return PatientType_; }
@@ -23,10 +21,9 @@ class frmReport : public ReportDialog {
   protected:
     void buildUi(QDialog& w, QVBoxLayout& layout) override;
     void load() override;
-    bool setOwnRequest(const QString& key, const QVariant& value) override;
+    bool ownRequest(const QString& key, const QVariant& value) override;
 
   private:
-    int ReportType_ = 0;
     bool isUpdated_ = false;
     QString PatientType_;
 };

@@ -14,13 +14,7 @@ namespace reports {
 frmReportAllYear::frmReportAllYear()
     : frmReportAllYear(DialogShape{"frmReportAllYear", "Aging Report ( All )", 3600, 4605, 2370}) {}
 
-frmReportAllYear::frmReportAllYear(const DialogShape& shape) : ReportDialog(shape) {}
-
-bool frmReportAllYear::setOwnRequest(const QString& key, const QVariant& value) {
-    if (key != QLatin1String("ReportType")) return false;
-    setReportType(value.toInt());
-    return true;
-}
+frmReportAllYear::frmReportAllYear(const DialogShape& shape) : NumberedReportDialog(shape) {}
 
 void frmReportAllYear::buildUi(QDialog& w, QVBoxLayout& layout) {
     addMemberTypeFrame(layout, QStringLiteral("Frame1"), QStringLiteral("Type"), true);

@@ -5,12 +5,9 @@
 namespace reports {
 
 // The yearly aging reports of all patients (1, 3 to 7) and the DOH report of a period (2).
-class frmReportAllYear : public ReportDialog {
+class frmReportAllYear : public NumberedReportDialog {
   public:
     frmReportAllYear();
-
-    int ReportType() const { return ReportType_; }
-    void setReportType(int value) { ReportType_ = value; }
 
     QPointer<QDateEdit> dpYear;
 
@@ -20,11 +17,8 @@ class frmReportAllYear : public ReportDialog {
     explicit frmReportAllYear(const DialogShape& shape);
     void buildUi(QDialog& w, QVBoxLayout& layout) override;
     void load() override;
-    bool setOwnRequest(const QString& key, const QVariant& value) override;
     // Asks for the aging of a year: the first window's code, with the member type chosen.
     void requestAging(int code);
-
-    int ReportType_ = 0;
 };
 
 }  // namespace reports

@@ -15,13 +15,9 @@
 namespace reports {
 
 frmReportByMonth::frmReportByMonth()
-    : ReportDialog({"frmReportByMonth", "Monthly Report", 4800, 2970, 1755, /*escCloses=*/false}) {}
+    : NumberedReportDialog({"frmReportByMonth", "Monthly Report", 4800, 2970, 1755, /*escCloses=*/false}) {}
 
-bool frmReportByMonth::setOwnRequest(const QString& key, const QVariant& value) {
-    if (key == QLatin1String("ReportType")) {
-        setReportType(value.toInt());
-        return true;
-    }
+bool frmReportByMonth::ownRequest(const QString& key, const QVariant& value) {
     if (key == QLatin1String("PatientType")) {
         setPatientType(value.toString());
         return true;

@@ -7,12 +7,10 @@ namespace reports {
 // One month's report: the details (1) and summary (2) of the monthly transmittals, the monthly
 // statistical report (3), the monthly deductions and payments (4) and the patient admission
 // registry (5, in-patients "I" or out-patients "O").
-class frmReportByMonth : public ReportDialog {
+class frmReportByMonth : public NumberedReportDialog {
   public:
     frmReportByMonth();
 
-    int ReportType() const { return ReportType_; }
-    void setReportType(int value) { ReportType_ = value; }
     QString PatientType() const { return PatientType_; }
     void setPatientType(const QString& value) { PatientType_ = value; }
 
@@ -22,10 +20,9 @@ class frmReportByMonth : public ReportDialog {
   protected:
     void buildUi(QDialog& w, QVBoxLayout& layout) override;
     void load() override;
-    bool setOwnRequest(const QString& key, const QVariant& value) override;
+    bool ownRequest(const QString& key, const QVariant& value) override;
 
   private:
-    int ReportType_ = 0;
     QString PatientType_;
 };
 

@@ -25,13 +25,7 @@ QString companyName(const QString& entry) { return entry.left(100).trimmed(); }
 QString companyAccount(const QString& entry, int width) { return entry.right(width).trimmed(); }
 
 frmReportCompany::frmReportCompany()
-    : ReportDialog({"frmReportCompany", "ReportCompany", 6600, 5130, 3945}) {}
-
-bool frmReportCompany::setOwnRequest(const QString& key, const QVariant& value) {
-    if (key != QLatin1String("ReportType")) return false;
-    setReportType(value.toInt());
-    return true;
-}
+    : NumberedReportDialog({"frmReportCompany", "ReportCompany", 6600, 5130, 3945}) {}
 
 void frmReportCompany::buildUi(QDialog& w, QVBoxLayout& layout) {
     addPeriodFrame(layout, QStringLiteral("&Report Period"));

@@ -6,12 +6,9 @@ namespace reports {
 
 // Reports by account: the refundable patients of a company or personal account (1) and the
 // summary of the insurer's underpayments of all companies, one company or one patient (2).
-class frmReportCompany : public ReportDialog {
+class frmReportCompany : public NumberedReportDialog {
   public:
     frmReportCompany();
-
-    int ReportType() const { return ReportType_; }
-    void setReportType(int value) { ReportType_ = value; }
 
     QPointer<QComboBox> cboCompany;
     QPointer<QCheckBox> chkAll;
@@ -29,12 +26,10 @@ class frmReportCompany : public ReportDialog {
   protected:
     void buildUi(QDialog& w, QVBoxLayout& layout) override;
     void load() override;
-    bool setOwnRequest(const QString& key, const QVariant& value) override;
 
   private:
     void chkAll_Click();
     void chkPersonal_Click();
-    int ReportType_ = 0;
 };
 
 // A company list entry's name (its first 100 characters) and account (its last 10), trimmed.

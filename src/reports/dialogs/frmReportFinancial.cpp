@@ -16,13 +16,7 @@
 namespace reports {
 
 frmReportFinancial::frmReportFinancial()
-    : ReportDialog({"frmReportFinancial", "DATE RANGE", 8115, 3300, 3300}) {}
-
-bool frmReportFinancial::setOwnRequest(const QString& key, const QVariant& value) {
-    if (key != QLatin1String("ReportType")) return false;
-    setReportType(value.toInt());
-    return true;
-}
+    : NumberedReportDialog({"frmReportFinancial", "DATE RANGE", 8115, 3300, 3300}) {}
 
 void frmReportFinancial::buildUi(QDialog& w, QVBoxLayout& layout) {
     auto* columns = new QHBoxLayout;

@@ -8,12 +8,9 @@ namespace reports {
 
 // "DATE RANGE": the financial reports on unclaimed refunds by date of payment (11), by discharge
 // date (12) and by account (13), in the old or new format.
-class frmReportFinancial : public ReportDialog {
+class frmReportFinancial : public NumberedReportDialog {
   public:
     frmReportFinancial();
-
-    int ReportType() const { return ReportType_; }
-    void setReportType(int value) { ReportType_ = value; }
 
     QPointer<QGroupBox> Frame1;
     QPointer<QRadioButton> optCompany;
@@ -32,10 +29,8 @@ class frmReportFinancial : public ReportDialog {
   protected:
     void buildUi(QDialog& w, QVBoxLayout& layout) override;
     void load() override;
-    bool setOwnRequest(const QString& key, const QVariant& value) override;
 
   private:
-    int ReportType_ = 0;
 };
 
 }  // namespace reports

@@ -16,13 +16,7 @@ namespace reports {
 frmReportLog::frmReportLog()
     : frmReportLog(DialogShape{"frmReportLog", "Medicare Logbook", 5400, 5385, 3390}) {}
 
-frmReportLog::frmReportLog(const DialogShape& shape) : ReportDialog(shape) {}
-
-bool frmReportLog::setOwnRequest(const QString& key, const QVariant& value) {
-    if (key != QLatin1String("ReportType")) return false;
-    setReportType(value.toInt());
-    return true;
-}
+frmReportLog::frmReportLog(const DialogShape& shape) : NumberedReportDialog(shape) {}
 
 void frmReportLog::buildUi(QDialog& w, QVBoxLayout& layout) {
     addPeriodFrame(layout, QStringLiteral("&Report Period"));

@@ -6,12 +6,9 @@ namespace reports {
 
 // The laboratory (1), X-ray (2) and operating-room (3) logbooks of a period, from a starting
 // number; the logbook's rows of the user are prepared first.
-class frmReportLog : public ReportDialog {
+class frmReportLog : public NumberedReportDialog {
   public:
     frmReportLog();
-
-    int ReportType() const { return ReportType_; }
-    void setReportType(int value) { ReportType_ = value; }
 
     virtual void cmdGenerate_Click();
 
@@ -19,13 +16,10 @@ class frmReportLog : public ReportDialog {
     explicit frmReportLog(const DialogShape& shape);
     void buildUi(QDialog& w, QVBoxLayout& layout) override;
     void load() override;
-    bool setOwnRequest(const QString& key, const QVariant& value) override;
     // The starting number as sent: "1" written into the box first when it holds no number.
     QString takeStartingNumber();
     // Asks the first report window for a logbook of the period.
     void requestLogbook(int code);
-
-    int ReportType_ = 0;
 };
 
 }  // namespace reports

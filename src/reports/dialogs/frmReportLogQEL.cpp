@@ -22,13 +22,7 @@ QString numberOrZero(const QString& text) {
 }
 
 frmReportLogQEL::frmReportLogQEL()
-    : ReportDialog({"frmReportLogQEL", "Medicare LogBook", 5400, 2760, 2760}) {}
-
-bool frmReportLogQEL::setOwnRequest(const QString& key, const QVariant& value) {
-    if (key != QLatin1String("ReportType")) return false;
-    setReportType(value.toInt());
-    return true;
-}
+    : NumberedReportDialog({"frmReportLogQEL", "Medicare LogBook", 5400, 2760, 2760}) {}
 
 void frmReportLogQEL::buildUi(QDialog& w, QVBoxLayout& layout) {
     addPeriodFrame(layout, QStringLiteral("&Report Period"));

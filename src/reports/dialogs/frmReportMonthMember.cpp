@@ -15,13 +15,7 @@
 namespace reports {
 
 frmReportMonthMember::frmReportMonthMember()
-    : ReportDialog({"frmReportMonthMember", "Monthly Receivable", 5400, 4755, 3315}) {}
-
-bool frmReportMonthMember::setOwnRequest(const QString& key, const QVariant& value) {
-    if (key != QLatin1String("ReportType")) return false;
-    setReportType(value.toInt());
-    return true;
-}
+    : NumberedReportDialog({"frmReportMonthMember", "Monthly Receivable", 5400, 4755, 3315}) {}
 
 void frmReportMonthMember::buildUi(QDialog& w, QVBoxLayout& layout) {
     addMemberTypeFrame(layout, QStringLiteral("Frame3"), QStringLiteral("Type"), false);

@@ -5,12 +5,9 @@
 namespace reports {
 
 // "Monthly Receivable": the claims register summary of a range of months for one member type.
-class frmReportMonthMember : public ReportDialog {
+class frmReportMonthMember : public NumberedReportDialog {
   public:
     frmReportMonthMember();
-
-    int ReportType() const { return ReportType_; }
-    void setReportType(int value) { ReportType_ = value; }
 
     QPointer<QPushButton> cmdGeneratePart2;
 
@@ -19,10 +16,8 @@ class frmReportMonthMember : public ReportDialog {
   protected:
     void buildUi(QDialog& w, QVBoxLayout& layout) override;
     void load() override;
-    bool setOwnRequest(const QString& key, const QVariant& value) override;
 
   private:
-    int ReportType_ = 0;
 };
 
 }  // namespace reports

@@ -31,19 +31,13 @@ void loadAnimationClip(QLabel& animation) {
     if (animation.parentWidget()) animation.parentWidget()->hide();
 }
 
-frmReportOR::frmReportOR() : ReportDialog({"frmReportOR", "Operations", 5400, 4095, 2790}) {
+frmReportOR::frmReportOR() : NumberedReportDialog({"frmReportOR", "Operations", 5400, 4095, 2790}) {
     reportviewer::OperatingRoomReadback() = [this] {
         return reportviewer::OperatingRoomChoice{ReportDate_, SectionID_};
     };
 }
 
 frmReportOR::~frmReportOR() { reportviewer::OperatingRoomReadback() = nullptr; }
-
-bool frmReportOR::setOwnRequest(const QString& key, const QVariant& value) {
-    if (key != QLatin1String("ReportType")) return false;
-    setReportType(value.toInt());
-    return true;
-}
 
 void frmReportOR::buildUi(QDialog& w, QVBoxLayout& layout) {
     auto* frame1 = new QGroupBox(QStringLiteral("Option"), &w);

@@ -8,13 +8,11 @@ namespace reports {
 
 // "Operations": the monthly operating-room report for a date and an operating-room section. The
 // report reads the chosen date and section back from the dialog.
-class frmReportOR : public ReportDialog {
+class frmReportOR : public NumberedReportDialog {
   public:
     frmReportOR();
     ~frmReportOR() override;
 
-    int ReportType() const { return ReportType_; }
-    void setReportType(int value) { ReportType_ = value; }
     QString ReportDate() const { return ReportDate_; }
     void setReportDate(const QString& value) { ReportDate_ = value; }
     QString SectionID() const { return SectionID_; }
@@ -29,10 +27,8 @@ class frmReportOR : public ReportDialog {
   protected:
     void buildUi(QDialog& w, QVBoxLayout& layout) override;
     void load() override;
-    bool setOwnRequest(const QString& key, const QVariant& value) override;
 
   private:
-    int ReportType_ = 0;
     QString ReportDate_, SectionID_;
 };
 

@@ -37,7 +37,8 @@ const GeneralViewRequest kGeneralViewRequests[] = {
 
 }  // namespace
 
-frmReportOthers::frmReportOthers() : ReportDialog({"frmReportOthers", "Medicare Logbook", 5400, 5280, 3030}) {
+frmReportOthers::frmReportOthers()
+    : NumberedReportDialog({"frmReportOthers", "Medicare Logbook", 5400, 5280, 3030}) {
     reportviewer::GeneralReportTypeReadback() = [this] {
         return typeList_ ? typeList_->currentText() : QString();
     };
@@ -45,10 +46,8 @@ frmReportOthers::frmReportOthers() : ReportDialog({"frmReportOthers", "Medicare 
 
 frmReportOthers::~frmReportOthers() { reportviewer::GeneralReportTypeReadback() = nullptr; }
 
-bool frmReportOthers::setOwnRequest(const QString& key, const QVariant& value) {
-    if (key == QLatin1String("ReportType"))
-        setReportType(value.toInt());
-    else if (key == QLatin1String("PatientType"))
+bool frmReportOthers::ownRequest(const QString& key, const QVariant& value) {
+    if (key == QLatin1String("PatientType"))
         setPatientType(value.toInt());
     else if (key == QLatin1String("IdNum"))
         setIdNum(value.toString());

@@ -7,13 +7,11 @@ namespace reports {
 // The general report dialog: a period and a Type box shared by thirty-six report variants,
 // among them the daily deductions (through the user's rows of a work table), the claim status
 // window and the hemodialysis ledger of a claim.
-class frmReportOthers : public ReportDialog {
+class frmReportOthers : public NumberedReportDialog {
   public:
     frmReportOthers();
     ~frmReportOthers() override;
 
-    int ReportType() const { return ReportType_; }
-    void setReportType(int value) { ReportType_ = value; }
     QString IdNum() const { return IdNum_; }
     void setIdNum(const QString& value) { IdNum_ = value; }
     int strtype() const { return strtype_; }
@@ -34,13 +32,12 @@ class frmReportOthers : public ReportDialog {
   protected:
     void buildUi(QDialog& w, QVBoxLayout& layout) override;
     void load() override;
-    bool setOwnRequest(const QString& key, const QVariant& value) override;
+    bool ownRequest(const QString& key, const QVariant& value) override;
 
   private:
     // The position of the Type entry picked, counted from 1; 0 when none is.
     int typePosition() const;
 
-    int ReportType_ = 0;
     QString IdNum_;
     int strtype_ = 0;
     QString PatientType_;

@@ -10,13 +10,8 @@
 
 namespace reports {
 
-frmReportOthers1::frmReportOthers1() : ReportDialog({"frmReportOthers1", "Form1", 5400, 2450, 2450}) {}
-
-bool frmReportOthers1::setOwnRequest(const QString& key, const QVariant& value) {
-    if (key != QLatin1String("ReportType")) return false;
-    setReportType(value.toInt());
-    return true;
-}
+frmReportOthers1::frmReportOthers1()
+    : NumberedReportDialog({"frmReportOthers1", "Form1", 5400, 2450, 2450}) {}
 
 void frmReportOthers1::buildUi(QDialog& w, QVBoxLayout& layout) {
     addPeriodFrame(layout, QStringLiteral("&Report Period"));

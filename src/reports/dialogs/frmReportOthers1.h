@@ -5,12 +5,10 @@
 namespace reports {
 
 // The aging of all patients over a date range (1) and the payment summary for doctors (2).
-class frmReportOthers1 : public ReportDialog {
+class frmReportOthers1 : public NumberedReportDialog {
   public:
     frmReportOthers1();
 
-    int ReportType() const { return ReportType_; }
-    void setReportType(int value) { ReportType_ = value; }
     int strtype() const { return strtype_; }
     void setstrtype(int value) { strtype_ = value; }
     QString IdNum() const { return IdNum_; }
@@ -25,10 +23,8 @@ class frmReportOthers1 : public ReportDialog {
   protected:
     void buildUi(QDialog& w, QVBoxLayout& layout) override;
     void load() override;
-    bool setOwnRequest(const QString& key, const QVariant& value) override;
 
   private:
-    int ReportType_ = 0;
     int strtype_ = 0;
     QString IdNum_, ClericalError_, AdditionalDoc_;
 };

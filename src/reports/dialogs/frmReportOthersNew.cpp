@@ -14,13 +14,7 @@
 namespace reports {
 
 frmReportOthersNew::frmReportOthersNew()
-    : ReportDialog({"frmReportOthersNew", "Medicare Logbook", 5400, 3165, 1905}) {}
-
-bool frmReportOthersNew::setOwnRequest(const QString& key, const QVariant& value) {
-    if (key != QLatin1String("ReportType")) return false;
-    setReportType(value.toInt());
-    return true;
-}
+    : NumberedReportDialog({"frmReportOthersNew", "Medicare Logbook", 5400, 3165, 1905}) {}
 
 void frmReportOthersNew::buildUi(QDialog& w, QVBoxLayout& layout) {
     addMemberTypeFrame(layout, QStringLiteral("Frame1"), QStringLiteral("Type"), false);

@@ -8,22 +8,17 @@ namespace reports {
 // work table), the payment summary of one site, the payment performance, the unpaid, underpaid
 // and unallocated-payment reports, the unclaimed refunds, the Form 2 print tracking, the unpaid
 // claims in the new format and the aging by member type.
-class frmReportOthersNew : public ReportDialog {
+class frmReportOthersNew : public NumberedReportDialog {
   public:
     frmReportOthersNew();
-
-    int ReportType() const { return ReportType_; }
-    void setReportType(int value) { ReportType_ = value; }
 
     void cmdGenerate_Click();
 
   protected:
     void buildUi(QDialog& w, QVBoxLayout& layout) override;
     void load() override;
-    bool setOwnRequest(const QString& key, const QVariant& value) override;
 
   private:
-    int ReportType_ = 0;
 };
 
 }  // namespace reports

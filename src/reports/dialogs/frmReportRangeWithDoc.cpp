@@ -39,12 +39,10 @@ class EnterKeyAction : public QObject {
 }  // namespace
 
 frmReportRangeWithDoc::frmReportRangeWithDoc()
-    : ReportDialog({"frmReportRangeWithDoc", "Medicare ", 6000, 4080, 2790}) {}
+    : NumberedReportDialog({"frmReportRangeWithDoc", "Medicare ", 6000, 4080, 2790}) {}
 
-bool frmReportRangeWithDoc::setOwnRequest(const QString& key, const QVariant& value) {
-    if (key == QLatin1String("ReportType"))
-        setReportType(value.toInt());
-    else if (key == QLatin1String("IsReceivable"))
+bool frmReportRangeWithDoc::ownRequest(const QString& key, const QVariant& value) {
+    if (key == QLatin1String("IsReceivable"))
         setIsReceivable(value.toBool());
     else
         return false;

@@ -8,12 +8,10 @@ namespace reports {
 
 // The doctors' receivables of in- and out-patients (IsReceivable) by patient type, member type
 // and optionally one doctor, and the patients with the insurer's claims of one doctor.
-class frmReportRangeWithDoc : public ReportDialog {
+class frmReportRangeWithDoc : public NumberedReportDialog {
   public:
     frmReportRangeWithDoc();
 
-    int ReportType() const { return ReportType_; }
-    void setReportType(int value) { ReportType_ = value; }
     bool IsReceivable() const { return IsReceivable_; }
     void setIsReceivable(bool value) { IsReceivable_ = value; }
 
@@ -31,10 +29,9 @@ class frmReportRangeWithDoc : public ReportDialog {
   protected:
     void buildUi(QDialog& w, QVBoxLayout& layout) override;
     void load() override;
-    bool setOwnRequest(const QString& key, const QVariant& value) override;
+    bool ownRequest(const QString& key, const QVariant& value) override;
 
   private:
-    int ReportType_ = 0;
     bool IsReceivable_ = false;
 };
 

@@ -26,19 +26,28 @@ QString workUser(const db::Params& args, std::size_t i, const QString& procedure
     return user;
 }
 
-// A claim (m) with its admission or out-patient registration and its patient: the hospital
-// system holds the dates and the name; the claim's own copies count only where it has none.
-const char* const kClaimSource =
-    "Medicare.tbMedPatient m JOIN Medicare.tbMedActual a ON a.IDNum = m.IDNum "
-    "LEFT JOIN Patient_Data.tbPatient pa ON pa.IDNum = m.IDNum "
-    "LEFT JOIN Patient_Data.tbOutPatient op ON op.IDNum = m.IDNum "
-    "LEFT JOIN Patient_Data.tbMaster r ON r.HospNum = coalesce(pa.HospNum, op.HospNum, m.HospNum)";
-const char* const kClaimAdmitted = "coalesce(pa.AdmDate, op.AdmDate, m.AdmDate)";
-const char* const kClaimDischarged = "coalesce(pa.DcrDate, op.DcrDate, m.DcrDate)";
+// The claims (m) of the admissions and out-patient registrations discharged from ?2 to the day
+// before the parameter `after` names (an ISO day), with the claim's computation (a) and its
+// patient (r): the hospital system keeps the dates and the name, and its discharge index finds
+// the period's admissions.
+QString claimsOfPeriod(int after) {
+    return QStringLiteral(
+               "(SELECT IDNum, AdmDate, DcrDate, HospNum FROM Patient_Data.tbPatient "
+               "WHERE DcrDate >= ?2 AND DcrDate < ?%1 "
+               "UNION ALL SELECT IDNum, AdmDate, DcrDate, HospNum FROM Patient_Data.tbOutPatient "
+               "WHERE DcrDate >= ?2 AND DcrDate < ?%1) x "
+               "JOIN Medicare.tbMedPatient m ON m.IDNum = x.IDNum JOIN Medicare.tbMedActual a ON a.IDNum = "
+               "m.IDNum "
+               "LEFT JOIN Patient_Data.tbMaster r ON r.HospNum = x.HospNum")
+        .arg(after);
+}
+// The day after a period's last (ISO).
+QString dayAfter(const QString& isoDay) {
+    return QDate::fromString(isoDay, Qt::ISODate).addDays(1).toString(Qt::ISODate);
+}
 // The patient's name of a claim, as the reports print it.
 const char* const kClaimName =
-    "trim(coalesce(r.LastName, m.LastName, '') || ', ' || coalesce(r.FirstName, "
-    "m.FirstName, '') || ' ' || coalesce(r.MiddleName, m.MiddleName, ''))";
+    "trim(ifnull(r.LastName, '') || ', ' || ifnull(r.FirstName, '') || ' ' || ifnull(r.MiddleName, ''))";
 // The insurer's share of a claim in whole centavos.
 const char* const kClaimCentavos =
     "(CAST(round(ifnull(a.MedRoomBoard, 0) * 100) AS INTEGER) + CAST(round(ifnull(a.MedDrug, 0) * 100) AS "
@@ -56,17 +65,16 @@ db::Recordset fillDailyDeductions(db::Connection& c, const QString& procedure, c
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedRepDailyMedicare WHERE UserID = ?"), {user},
               procedure);
     c.execute(
-        QStringLiteral("INSERT INTO Medicare.tbMedRepDailyMedicare (UserID, IDNum, PatientName, PatientType, "
-                       "MemberType, AdmDate, DcrDate, RoomBoard, Drugs, Others, OperatingRoom, Deduction) "
-                       "SELECT ?1, m.IDNum, %1, "
-                       "CASE WHEN m.IDNum GLOB '*[Bb]' THEN 'O' ELSE 'I' END, ifnull(m.MemberType, '1'), "
-                       "%3, %4, round(ifnull(a.MedRoomBoard, 0), 2), round(ifnull(a.MedDrug, 0), 2), "
-                       "round(ifnull(a.MedOthers, 0), 2), round(ifnull(a.MedOR, 0), 2), %2 / 100.0 "
-                       "FROM %5 WHERE substr(%4, 1, 10) BETWEEN ?2 AND ?3 "
-                       "AND (?4 = '' OR (CASE WHEN m.IDNum GLOB '*[Bb]' THEN 'O' ELSE 'I' END) = ?4)")
-            .arg(QLatin1String(kClaimName), QLatin1String(kClaimCentavos), QLatin1String(kClaimAdmitted),
-                 QLatin1String(kClaimDischarged), QLatin1String(kClaimSource)),
-        {user, start, end, which}, procedure);
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedRepDailyMedicare (UserID, IDNum, PatientName, PatientType, "
+            "MemberType, AdmDate, DcrDate, RoomBoard, Drugs, Others, OperatingRoom, Deduction) "
+            "SELECT ?1, m.IDNum, %1, "
+            "CASE WHEN m.IDNum GLOB '*[Bb]' THEN 'O' ELSE 'I' END, ifnull(m.MemberType, '1'), "
+            "x.AdmDate, x.DcrDate, round(ifnull(a.MedRoomBoard, 0), 2), round(ifnull(a.MedDrug, 0), 2), "
+            "round(ifnull(a.MedOthers, 0), 2), round(ifnull(a.MedOR, 0), 2), %2 / 100.0 "
+            "FROM %3 WHERE (?4 = '' OR (CASE WHEN m.IDNum GLOB '*[Bb]' THEN 'O' ELSE 'I' END) = ?4)")
+            .arg(QLatin1String(kClaimName), QLatin1String(kClaimCentavos), claimsOfPeriod(5)),
+        {user, start, end, which, dayAfter(end)}, procedure);
     t.commit();
     return {};
 }
@@ -134,19 +142,17 @@ db::Recordset fillPaymentStatus(db::Connection& c, const db::Params& args, const
                        "Claim THEN 'O' ELSE 'F' END "
                        " AS Status FROM ("
                        "  SELECT m.IDNum, %1 AS PatientName, ifnull(m.MemberType, '1') AS MemberType, "
-                       "%3 AS AdmDate, %4 AS DcrDate, "
+                       "x.AdmDate AS AdmDate, x.DcrDate AS DcrDate, "
                        "  %2 AS Claim, "
                        "  (SELECT ifnull(sum(CAST(round((ifnull(p.Amount, 0) + ifnull(p.Tax, 0)) * 100) AS "
                        "INTEGER)), 0) "
                        "   FROM Medicare.tbMedPayment p WHERE p.IDNum = m.IDNum "
                        "   AND (?5 OR substr(ifnull(p.DatePaid, ''), 1, 10) <= ?3)) AS Paid "
-                       "  FROM %5 WHERE substr(%4, 1, 10) BETWEEN ?2 AND ?3 "
-                       "  AND (?6 OR ifnull(m.MemberType, '1') = ?4)) x) "
+                       "  FROM %3 WHERE (?6 OR ifnull(m.MemberType, '1') = ?4)) x) "
                        "WHERE instr(?7, Status) > 0")
-            .arg(QLatin1String(kClaimName), QLatin1String(kClaimCentavos), QLatin1String(kClaimAdmitted),
-                 QLatin1String(kClaimDischarged), QLatin1String(kClaimSource)),
+            .arg(QLatin1String(kClaimName), QLatin1String(kClaimCentavos), claimsOfPeriod(8)),
         {user, start, end, memberType, f.updated ? 1 : 0, f.allMemberTypes ? 1 : 0,
-         QString::fromLatin1(f.statuses)},
+         QString::fromLatin1(f.statuses), dayAfter(end)},
         where);
     t.commit();
     return {};
