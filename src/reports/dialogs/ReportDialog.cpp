@@ -169,6 +169,13 @@ QGroupBox* ReportDialog::addMemberTypeFrame(QVBoxLayout& layout, const QString& 
     return frame;
 }
 
+void ReportDialog::addMemberTypesAndPeriod(QVBoxLayout& layout, bool bothDates) {
+    QGroupBox* type = addMemberTypeFrame(layout, QStringLiteral("Frame1"), QStringLiteral("Type"), true);
+    addViewAll(layout, type, QStringLiteral("View All Member Type"));
+    addPeriodFrame(layout, QStringLiteral("Period"), bothDates);
+    addButtons(layout, QStringLiteral("&Generate Report"));
+}
+
 QComboBox* ReportDialog::addPatientTypeFrame(QVBoxLayout& layout) {
     auto* patients = new QGroupBox(QStringLiteral("Patient Type"), window_);
     patients->setObjectName(QStringLiteral("frmPatientType"));

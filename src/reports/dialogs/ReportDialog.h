@@ -90,6 +90,9 @@ class ReportDialog {
     // The member-type list in its frame; typing into it is discarded when asked.
     QGroupBox* addMemberTypeFrame(QVBoxLayout& layout, const QString& frameName, const QString& caption,
                                   bool discardTyping);
+    // The member types (chosen from the list only) with "View All Member Type", the period
+    // "Period" and "&Generate Report" with "&Close".
+    void addMemberTypesAndPeriod(QVBoxLayout& layout, bool bothDates);
     // The patient types "BOTH", "INPATIENT", "OUTPATIENT", "DOS PATIENT" in their frame.
     QComboBox* addPatientTypeFrame(QVBoxLayout& layout);
     QCheckBox* addViewAll(QVBoxLayout& layout, QGroupBox* typeFrame, const QString& caption);

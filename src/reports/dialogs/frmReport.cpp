@@ -36,10 +36,7 @@ bool frmReport::ownRequest(const QString& key, const QVariant& value) {
 }
 
 void frmReport::buildUi(QDialog& w, QVBoxLayout& layout) {
-    auto* type = addMemberTypeFrame(layout, QStringLiteral("Frame1"), QStringLiteral("Type"), true);
-    addViewAll(layout, type, QStringLiteral("View All Member Type"));
-    addPeriodFrame(layout, QStringLiteral("Period"));
-    addButtons(layout, QStringLiteral("&Generate Report"));
+    addMemberTypesAndPeriod(layout, true);
     QObject::connect(cmdGenerate, &QPushButton::clicked, &w, [this] { cmdGenerate_Click(); });
     addDescriptionFrame(layout);
 }

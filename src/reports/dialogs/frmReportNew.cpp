@@ -29,10 +29,7 @@ bool frmReportNew::setOwnRequest(const QString& key, const QVariant& value) {
 
 void frmReportNew::buildUi(QDialog& w, QVBoxLayout& layout) {
     cmbPatientType = addPatientTypeFrame(layout);
-    auto* type = addMemberTypeFrame(layout, QStringLiteral("Frame1"), QStringLiteral("Type"), true);
-    addViewAll(layout, type, QStringLiteral("View All Member Type"));
-    addPeriodFrame(layout, QStringLiteral("Period"), dpEndShown());
-    addButtons(layout, QStringLiteral("&Generate Report"));
+    addMemberTypesAndPeriod(layout, dpEndShown());
     QObject::connect(cmdGenerate, &QPushButton::clicked, &w, [this] { cmdGenerate_Click(); });
     addDescriptionFrame(layout);
 }

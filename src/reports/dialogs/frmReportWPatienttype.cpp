@@ -48,10 +48,7 @@ bool frmReportWPatienttype::setOwnRequest(const QString& key, const QVariant& va
 
 void frmReportWPatienttype::buildUi(QDialog& w, QVBoxLayout& layout) {
     cmbPatientType = addPatientTypeFrame(layout);
-    auto* type = addMemberTypeFrame(layout, QStringLiteral("Frame1"), QStringLiteral("Type"), true);
-    addViewAll(layout, type, QStringLiteral("View All Member Type"));
-    addPeriodFrame(layout, QStringLiteral("Period"));
-    addButtons(layout, QStringLiteral("&Generate Report"));
+    addMemberTypesAndPeriod(layout, true);
     QObject::connect(cmdGenerate, &QPushButton::clicked, &w, [this] { cmdGenerate_Click(); });
     addDescriptionFrame(layout);
 }
