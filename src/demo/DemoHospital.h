@@ -97,6 +97,10 @@ long long writeDemoPayments(db::Connection& conn, const DemoOptions& options);
 // into the summary.
 inline constexpr int kOlderInPatientAdmissions = 13;
 void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, DemoSummary& summary);
+
+// The reports' descriptions, operating-room sections, a company and patient named with an
+// apostrophe, last month's saved mandatory report and newborns (DemoReports.cpp).
+void writeDemoReports(db::Connection& conn, const DemoOptions& options);
 // Makes a new data folder holding a demo hospital, whole or not at all: the hospital is made in
 // a folder under a temporary name beside the target and moved into place only when complete, so
 // a maker stopped half-way (even killed) never leaves a hospital without users or data behind.

@@ -22,6 +22,10 @@
 #include "procedures.h"
 #include "reference/procedures.h"
 #include "reportviewer/procedures.h"
+#include "reports/dialogs/procedures.h"
+#include "reports/dialogs/procedures_work_tables.h"
+#include "reports/mandatory/procedures_mandatory.h"
+#include "reports/summary/procedures_summary.h"
 #include "rights/UserSetting.h"
 #include "rights/procedures.h"
 #include "shared/AppContext.h"
@@ -46,6 +50,10 @@ void registerAllProcedures(db::Connection& connection) {
     payments::registerPaymentProcedures(connection.procedures());
     rights::registerRightsProcedures(connection.procedures());
     transmittal::registerTransmittalProcedures(connection.procedures());
+    reports::registerReportProcedures(connection.procedures());
+    reports::registerMandatoryProcedures(connection.procedures());
+    reports::registerWorkTableProcedures(connection.procedures());
+    reports::registerSummaryProcedures(connection.procedures());
 }
 
 std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder) {

@@ -26,6 +26,10 @@
 #include "reference/frmPurging.h"
 #include "reference/frmSignatory.h"
 #include "reference/frmVwCompenseMed.h"
+#include "reports/dialogs/frmReportFinancial.h"
+#include "reports/mandatory/frmMandatory.h"
+#include "reports/dialogs/frmReportOthers.h"
+#include "reports/menu/frmReportList.h"
 #include "rights/frmPassword.h"
 #include "rights/frmUserSetting.h"
 #include "shared/AppContext.h"
@@ -131,12 +135,30 @@ bool prepareClaimParts(const QString& idNum, const QString& userCode, int kind, 
 void showStatementOfAccount(const QString&, std::optional<int>, bool) {
     notAvailable(QStringLiteral("The statement of account"));
 }
-void showReportOthers(const QString&, int) { notAvailable(QStringLiteral("The hemodialysis ledger")); }
-void showReportFinancial(int, bool) {
-    notAvailable(QStringLiteral("The financial report on unclaimed refunds"));
+void showReportOthers(const QString& idNum, int reportType) {
+    auto& dialog = reports::dialogInstance<reports::frmReportOthers>();
+    dialog.setIdNum(idNum);
+    dialog.setstrtype(1);
+    dialog.setReportType(reportType);
+    guarded([&] { dialog.Show(); });
 }
-void showReportList() { notAvailable(QStringLiteral("Reports And Logbooks")); }
-void showMandatory() { notAvailable(QStringLiteral("The mandatory monthly report")); }
+void showReportFinancial(int reportType, bool chooseAccount) {
+    auto& dialog = reports::dialogInstance<reports::frmReportFinancial>();
+    dialog.setReportType(reportType);
+    guarded([&] {
+        // The window shows its account choices beside the period; only the report by account
+        // lets the clerk choose one.
+        dialog.window().resize(8115 / 15, dialog.window().height());
+        if (!chooseAccount) dialog.setRequest(QStringLiteral("Frame1.Enabled"), false);
+        dialog.Show();
+    });
+}
+void showReportList() {
+    guarded([] { reports::frmReportList::Show(); });
+}
+void showMandatory() {
+    guarded([] { reports::frmMandatory::Show(); });
+}
 
 void showRTHList() { notAvailable(QStringLiteral("The list of claims returned to the hospital")); }
 void showNearlyElapsedClaims() { notAvailable(QStringLiteral("The list of nearly elapsed claims")); }
