@@ -8,6 +8,7 @@
 #include "computation/frmMedComputationACR.h"
 #include "computation/frmMedComputationOPACR.h"
 #include "entry/acr/frmEntryACR.h"
+#include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -25,8 +26,8 @@
 #include "rights/frmPassword.h"
 #include "rights/frmUserSetting.h"
 #include "shared/AppContext.h"
-#include "shared/HospitalComponents.h"
 #include "shared/ErrorBox.h"
+#include "shared/HospitalComponents.h"
 
 namespace shell::windows {
 
@@ -62,7 +63,9 @@ void showEntryACR(const QString& idNum) {
 void showEntry(const QString& idNum) {
     guarded([&] { entry::frmEntry::showFor(idNum); });
 }
-void showOldEntry(const QString&) { notAvailable(QStringLiteral("The claim entry (first generation)")); }
+void showOldEntry(const QString& idNum) {
+    guarded([&] { entry::frmOldEntry::showFor(idNum); });
+}
 void showDirect(const QString&) { notAvailable(QStringLiteral("Direct filing")); }
 
 std::optional<bool> showMedComputation(const QString&) {

@@ -6,6 +6,7 @@
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/EntryLinks.h"
 #include "entry/common/procedures.h"
+#include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
 #include "reference/procedures.h"
 #include "reportviewer/procedures.h"
@@ -103,4 +104,8 @@ std::unique_ptr<entry::frmEntryACR> EntryFixture::open(const QString& idNum) {
 
 std::unique_ptr<entry::frmEntry> EntryFixture::openSecond(const QString& idNum) {
     return openEntryWindow<entry::frmEntry>(idNum);
+}
+
+std::unique_ptr<entry::frmOldEntry> EntryFixture::openFirst(const QString& idNum) {
+    return openEntryWindow<entry::frmOldEntry>(idNum);
 }

@@ -11,6 +11,7 @@ namespace entry {
 class EntryWindow;
 class frmEntryACR;
 class frmEntry;
+class frmOldEntry;
 }  // namespace entry
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -41,6 +42,8 @@ class EntryFixture : public ::testing::Test {
     std::unique_ptr<entry::frmEntryACR> open(const QString& idNum);
     // The same for the window of the claims between the two forms dates.
     std::unique_ptr<entry::frmEntry> openSecond(const QString& idNum);
+    // The same for the window of the claims before the forms date.
+    std::unique_ptr<entry::frmOldEntry> openFirst(const QString& idNum);
     testing_support::ScriptedResponder responder_;
 
   private:

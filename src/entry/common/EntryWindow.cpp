@@ -237,8 +237,8 @@ void EntryWindow::showEvent(QShowEvent* event) {
 }
 
 void EntryWindow::closeEvent(QCloseEvent* event) {
-    if (!blnEntrySaved && ui::msgBox(QStringLiteral("Are you sure to close this form?"), ui::Buttons::YesNo,
-                                     QStringLiteral("Medicare"), ui::Icon::Question) != ui::Answer::Yes) {
+    if (!blnEntrySaved && ui::msgBox(profile_.closeQuestion, ui::Buttons::YesNo, QStringLiteral("Medicare"),
+                                     ui::Icon::Question) != ui::Answer::Yes) {
         event->ignore();
         return;
     }
@@ -247,8 +247,8 @@ void EntryWindow::closeEvent(QCloseEvent* event) {
 }
 
 void EntryWindow::reject() {
-    if (!blnEntrySaved && ui::msgBox(QStringLiteral("Are you sure to close this form?"), ui::Buttons::YesNo,
-                                     QStringLiteral("Medicare"), ui::Icon::Question) != ui::Answer::Yes)
+    if (!blnEntrySaved && ui::msgBox(profile_.closeQuestion, ui::Buttons::YesNo, QStringLiteral("Medicare"),
+                                     ui::Icon::Question) != ui::Answer::Yes)
         return;
     shownOnce_ = false;
     QDialog::reject();
@@ -257,6 +257,17 @@ void EntryWindow::reject() {
 void EntryWindow::cmdCancel_Click() { reject(); }
 
 void EntryWindow::Command3_Click() { fraPrint->hide(); }
+
+void EntryWindow::cmdPrintClaim_Click() {
+    if (!profile_.printOptionsFirst) {
+        cmdPrint_Click();
+        return;
+    }
+    fraPrint->adjustSize();
+    fraPrint->move((width() - fraPrint->width()) / 2, (height() - fraPrint->height()) / 2);
+    fraPrint->show();
+    fraPrint->raise();
+}
 
 void EntryWindow::stMed_Click() {
     const int tab = stMed->currentIndex();
@@ -289,7 +300,7 @@ void EntryWindow::txtDays_Change() {
 
 void EntryWindow::CheckRequiredFields() {
     blnFieldsValid = true;
-    txtDays_Change();
+    if (profile_.eClaims) txtDays_Change();
 }
 
 double EntryWindow::eClaimsTotalClaim() const { return amountOf(geCharges->TextMatrix(6, 2)); }

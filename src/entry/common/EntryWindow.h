@@ -54,6 +54,31 @@ struct EntryProfile {
     // Where the admission's listed doctors go: on a new in-patient claim, and after Update Order.
     RankTable newClaimRanks = kFormsRanks;
     RankTable listedRanks = kFormsRanks;
+    // The doctor grid's rows, and the placements that take the place of the ranked tables above
+    // (none: the tables).
+    DoctorGridLayout doctorGrid = kCardiologistGrid;
+    Placement (*placeNewClaimDoctor)(const QString&, DoctorCounters&, bool outPatient) = nullptr;
+    Placement (*placeListedDoctor)(const QString&, DoctorCounters&) = nullptr;
+    // The doctor grid works out the insurer's and the patient's share of a typed fee; otherwise
+    // it sums the two shares at YUB only.
+    bool doctorFeeRules = true;
+    // The diagnosis grid's rows (header included) and how many of them carry a number.
+    int diagnosisRows = 30;
+    int numberedDiagnosisRows = 25;
+    // The eClaims steps: tracking number, E-Claims, the ZURB pay options, supervisor validation
+    // of Save and Print, the required-field check and the hemodialysis diagnosis of a new claim.
+    bool eClaims = true;
+    QString relationshipNoneCaption = QStringLiteral("Self");
+    // How physicians 3 and 4 are sent without a date.
+    QString noDoctorDate = QStringLiteral("01/01/1900");
+    // The charges total leaves out row 5 at QOR when cash medicines are ticked.
+    bool cashMedsTotal = true;
+    QString closeQuestion = QStringLiteral("Are you sure to close this form?");
+    // A medical-records code of a row without a diagnosis joins the code of the row before
+    // (except at DORQA), rather than standing alone.
+    bool codeJoinsRowBefore = false;
+    // "Print Form 2" first shows the print options, whose Print stores and prints.
+    bool printOptionsFirst = false;
 };
 
 // The claim entry window that the generations share: patient frame, member, diagnosis, charges
@@ -196,7 +221,7 @@ class EntryWindow : public QDialog {
     void LoadInfo(const QString& idNum);
     void cmdSave_Click();
     void cmdPrint_Click();
-    void cmdPrintClaim_Click() { cmdPrint_Click(); }
+    void cmdPrintClaim_Click();
     void cmdCharges_Click();
     void cmdChkMDR_Click();
     void cmdCancel_Click();

@@ -20,6 +20,7 @@
 #include "entry/common/EntryWindow.h"
 #include "entry/common/entry_store.h"
 #include "platform/db/Connection.h"
+#include "platform/hospital/AdmissionNumber.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AdmissionLookups.h"
@@ -30,7 +31,6 @@
 #include "shared/HospitalComponents.h"
 #include "shared/MemberLookups.h"
 #include "shared/clsCardiologist.h"
-#include "platform/hospital/AdmissionNumber.h"
 
 namespace entry {
 
@@ -58,7 +58,7 @@ void EntryWindow::Form_Load() {
     loading_ = true;
     const QString id = IdNum();
     const auto& o = options();
-    if (o.ActivatePhase1_2) {
+    if (o.ActivatePhase1_2 && profile_.eClaims) {
         chkprintTrackingNumberForm2->setChecked(true);
         chkprintTrackingNumberForm2->setEnabled(false);
         cmdPrintClaim->hide();
@@ -95,7 +95,7 @@ void EntryWindow::Form_Load() {
     cmdMedDiag->setEnabled(!c.call(QStringLiteral("Medicare..Medic_GetDiagnosis"), {id.trimmed()}).isEmpty());
     loadPackageLists();
     LoadInfo(id);
-    cmbpackage_Click(0);
+    if (profile_.packages > 0) cmbpackage_Click(0);
     chkFiled->setChecked(shared::IsClaimFiled(id));
     const db::Recordset footer =
         c.call(QStringLiteral("Medicare..Medic_SearchFooterRemarks"), {id.trimmed()});
@@ -115,7 +115,7 @@ void EntryWindow::Form_Load() {
             optOptions[2]->setChecked(true);
         fraTrans->show();
     }
-    if (shared::siteCode() == QLatin1String("ZURB")) {
+    if (shared::siteCode() == QLatin1String("ZURB") && profile_.eClaims) {
         ZURB0->show();
         ZURB1->show();
     }
@@ -138,11 +138,11 @@ void EntryWindow::layoutDiagnosisGrid() {
     ui::EntryGrid& g = *geDx;
     g.Clear();
     g.setCols(profile_.diagnosisColumns);
-    g.setRows(30);
+    g.setRows(profile_.diagnosisRows);
     g.setFixedRows(1);
     g.setFixedCols(1);
     layoutDiagnosisColumns();
-    for (int r = 1; r <= 25; ++r) g.setTextMatrix(r, 0, QString::number(r));
+    for (int r = 1; r <= profile_.numberedDiagnosisRows; ++r) g.setTextMatrix(r, 0, QString::number(r));
     for (int c = 1; c < std::min(g.Cols(), 6); ++c) g.setTextMatrix(g.Row() < 0 ? 1 : g.Row(), c, QString());
     g.setColumnMaxLength(1, 250);
 }
@@ -189,7 +189,8 @@ void EntryWindow::layoutChargesGrid() {
 void EntryWindow::DoctorsGrid_Init() {
     ui::EntryGrid& g = *geDoctors;
     g.setCols(8);
-    g.setRows(17);
+    const DoctorGridLayout layout = profile_.doctorGrid;
+    g.setRows(layout.rows() + 1);
     g.setFixedRows(1);
     g.setFixedCols(1);
     g.setHeader(
@@ -204,11 +205,15 @@ void EntryWindow::DoctorsGrid_Init() {
     for (int c = 3; c <= 5; ++c) g.setColWidth(c, g.ColWidth(1));
     g.setColWidth(6, std::max(std::max(g.WidthTwips(), 12000) - g.ColWidth(0) - 2 * g.ColWidth(1), 1500));
     g.setColWidth(7, options().IsAllowShowPerformedDate ? 2 * g.ColWidth(1) : 0);
-    const char* captions[16] = {"Physician 1", "Surgeon 1 ", "Cardiologist 1", "Anesthesiologist 1",
-                                "Physician 2", "Surgeon 2",  "Cardiologist 2", "Anesthesiologist 2",
-                                "Physician 3", "Surgeon 3",  "Cardiologist 3", "Anesthesiologist 3",
-                                "Physician 4", "Surgeon 4",  "Cardiologist 4", "Anesthesiologist 4"};
-    for (int r = 1; r <= 16; ++r) g.setTextMatrix(r, 0, QLatin1String(captions[r - 1]));
+    // Four doctors of each kind carry a caption; a fifth row of a kind has none.
+    const char* names[4] = {"Physician", "Surgeon", "Cardiologist", "Anesthesiologist"};
+    for (int r = 1; r <= layout.rows(); ++r) {
+        const DoctorKind kind = kindOfRow(r, layout);
+        const int ordinal = (r - 1) / (layout.cardiologists ? 4 : 3) + 1;
+        const QString caption =
+            QStringLiteral("%1 %2").arg(QLatin1String(names[static_cast<int>(kind)])).arg(ordinal);
+        g.setTextMatrix(r, 0, ordinal > 4 ? QString() : r == 2 ? caption + QLatin1Char(' ') : caption);
+    }
     g.setColumnKind(1, ui::EntryGrid::CodeOrText);
     g.setColumnKind(6, ui::EntryGrid::CodeOrText);
     for (int c = 3; c <= 5; ++c) g.setColumnKind(c, ui::EntryGrid::Amount);
@@ -244,11 +249,13 @@ void EntryWindow::loadPackageLists() {
 
 void EntryWindow::LoadInfo(const QString& idNum) {
     const QString id = idNum.trimmed();
-    const bool hobex = shared::siteCode() == QLatin1String("HOBEX") || shared::siteCode() == QLatin1String("QEL");
-    geCharges->setTextMatrix(6, 0,
-                             hobex && cmbPackageID[0]->currentText() != QLatin1String("1")
-                                 ? QStringLiteral("Benefit Package")
-                                 : QStringLiteral("TOTAL"));
+    const bool hobex =
+        shared::siteCode() == QLatin1String("HOBEX") || shared::siteCode() == QLatin1String("QEL");
+    geCharges->setTextMatrix(
+        6, 0,
+        hobex && profile_.packages > 0 && cmbPackageID[0]->currentText() != QLatin1String("1")
+            ? QStringLiteral("Benefit Package")
+            : QStringLiteral("TOTAL"));
     const bool outPatient = id.endsWith(QLatin1Char('B'));
     const QString s = shared::siteCode();
     const bool dcrSites = s == QLatin1String("GWA") || s == QLatin1String("KELV") ||
@@ -408,14 +415,14 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
     for (const auto& k : kinds) {
         for (int i = 1; i <= k.list->Count(); ++i) {
             const hospital::ClaimDoctor& d = k.list->Item(i);
-            if (i > 4) {
+            if (i > profile_.doctorGrid.perKind) {
                 if (!d.DoctorCode.trimmed().isEmpty())
                     unplacedDoctors << QStringLiteral("%1 (%2 %3)")
                                            .arg(d.DoctorCode.trimmed(), QLatin1String(k.name))
                                            .arg(i);
                 continue;
             }
-            const int row = rowOfKind(k.kind, i);
+            const int row = rowOfKind(k.kind, i, profile_.doctorGrid);
             geDoctors->setTextMatrix(row, 1, d.DoctorCode);
             if (d.DoctorCode.isEmpty()) continue;
             geDoctors->setTextMatrix(row, 2, d.DoctorName);
@@ -428,7 +435,7 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
                 row, 7, date.isValid() ? shared::formatDate(date, QStringLiteral("mm/dd/yyyy")) : QString());
         }
     }
-    LoadCardiologistRows();
+    if (profile_.doctorGrid.cardiologists) LoadCardiologistRows();
     GetRVSInfo(true);
 }
 
@@ -501,7 +508,7 @@ bool EntryWindow::loadNewClaim(bool outPatient) {
     }
     txtAdmDx->setText(outPatient ? QString() : visit->History.AdmittingDiagnosis);
     GetPatientHistory();
-    if (shared::HasHemoNumber(id.trimmed())) {
+    if (profile_.eClaims && shared::HasHemoNumber(id.trimmed())) {
         geDx->setTextMatrix(1, 1, QStringLiteral("ESRD ON HD"));
         geDx->setTextMatrix(1, 2, QStringLiteral("N-18.0"));
         txtAdmDx->setText(QStringLiteral("ESRD ON HD"));
@@ -548,8 +555,10 @@ bool EntryWindow::loadNewClaim(bool outPatient) {
     }
     DoctorCounters counters;
     for (int r = 0; r < doctors.recordCount(); ++r) {
-        const Placement place = placeNewClaimDoctor(doctors.at(r, QStringLiteral("DocType")).toText(),
-                                                    counters, outPatient, profile_.newClaimRanks);
+        const QString type = doctors.at(r, QStringLiteral("DocType")).toText();
+        const Placement place = profile_.placeNewClaimDoctor
+                                    ? profile_.placeNewClaimDoctor(type, counters, outPatient)
+                                    : placeNewClaimDoctor(type, counters, outPatient, profile_.newClaimRanks);
         if (placeDoctor(place, doctors.at(r, QStringLiteral("DoctorID")).toText()) && !outPatient)
             fillDoctorRow(place.row, true);
     }
@@ -587,7 +596,11 @@ void EntryWindow::fillDoctorRow(int row, bool withServices) {
             row, 5, money(amountOf(geDoctors->TextMatrix(row, 3)) - amountOf(geDoctors->TextMatrix(row, 4))));
         return;
     }
-    if (kindOfRow(row) != DoctorKind::Physician || !geDoctors->TextMatrix(row, 6).isEmpty()) return;
+    // The stay goes to the four captioned physician rows only.
+    if (kindOfRow(row, profile_.doctorGrid) != DoctorKind::Physician ||
+        row > rowOfKind(DoctorKind::Physician, 4, profile_.doctorGrid) ||
+        !geDoctors->TextMatrix(row, 6).isEmpty())
+        return;
     const QString dates = shared::formatDate(dtpAdm->date(), QStringLiteral("mm/dd/yyyy")) +
                           QLatin1Char('-') + shared::formatDate(dtpDcr->date(), QStringLiteral("mm/dd/yyyy"));
     geDoctors->setTextMatrix(row, 6, row == 1 ? QStringLiteral("DAILY VISIT ") + dates : dates);
@@ -598,8 +611,10 @@ void EntryWindow::LoadDoctorInfo() {
         shared::app().db().call(QStringLiteral("Medicare..Medic_ListActualDoctor"), {IdNum()});
     DoctorCounters counters;
     for (int r = 0; r < doctors.recordCount(); ++r) {
-        const Placement p = placeListedDoctor(doctors.at(r, QStringLiteral("DocType")).toText(), counters,
-                                              profile_.listedRanks);
+        const QString type = doctors.at(r, QStringLiteral("DocType")).toText();
+        const Placement p = profile_.placeListedDoctor
+                                ? profile_.placeListedDoctor(type, counters)
+                                : placeListedDoctor(type, counters, profile_.listedRanks);
         if (placeDoctor(p, doctors.at(r, QStringLiteral("DoctorID")).toText())) fillDoctorRow(p.row, true);
     }
 }
@@ -653,7 +668,14 @@ void EntryWindow::GetPatientHistory() {
         shared::app().db().call(QStringLiteral("Medic_GetDiagnosisNew"), {IdNum().trimmed()});
     for (int k = 1; k <= coded.recordCount(); ++k) {
         if (k >= geDx->Rows()) DiagnosisGridRows(*geDx).setRowCount(k + 1);
-        geDx->setTextMatrix(k, 2, coded.at(k - 1, QStringLiteral("ICDCode")).toText().trimmed());
+        const QString code = coded.at(k - 1, QStringLiteral("ICDCode")).toText().trimmed();
+        if (profile_.codeJoinsRowBefore && shared::siteCode() != QLatin1String("DORQA") &&
+            geDx->TextMatrix(k, 1).isEmpty()) {
+            const int before = std::max(k - 1, 1);
+            geDx->setTextMatrix(before, 2, geDx->TextMatrix(before, 2) + QLatin1Char(' ') + code);
+        } else {
+            geDx->setTextMatrix(k, 2, code);
+        }
     }
 }
 

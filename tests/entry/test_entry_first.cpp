@@ -1,0 +1,158 @@
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "EntryFixture.h"
+#include "entry/common/DoctorPlacement.h"
+#include "entry/common/EntryRules.h"
+#include "entry/first/frmOldEntry.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/EntryGrid.h"
+#include "shared/AppContext.h"
+#include "support/Screenshot.h"
+
+using entry::frmOldEntry;
+using namespace entry;
+
+namespace {
+
+QList<int> placeAll(const QStringList& types, Placement (*place)(const QString&, DoctorCounters&)) {
+    DoctorCounters counters;
+    QList<int> rows;
+    for (const QString& t : types) rows << place(t, counters).row;
+    return rows;
+}
+
+Placement newInPatient(const QString& t, DoctorCounters& c) {
+    return placeThreeKindNewClaimDoctor(t, c, false);
+}
+Placement newOutPatient(const QString& t, DoctorCounters& c) {
+    return placeThreeKindNewClaimDoctor(t, c, true);
+}
+
+// Fifteen rows of three kinds; a doctor past the rows of its kind gets none rather than another's.
+TEST(ThreeKindDoctorGrid, PlacementsOfTheNewClaimAndTheOrderedList) {
+    const struct {
+        Placement (*place)(const QString&, DoctorCounters&);
+        QStringList types;
+        QList<int> rows;
+    } cases[] = {
+        {newInPatient, {"P", "S", "A", "P2", "S2", "A2"}, {1, 2, 3, 4, 5, 6}},
+        {newInPatient, {"S", "S", "S", "S"}, {2, 0, 0, 11}},
+        {newInPatient, {"P", "P", "P", "P", "P", "P"}, {1, 4, 7, 10, 13, 0}},
+        {newInPatient, {"P", "P2", "P3", "P4", "P5", "S5", "A5"}, {1, 4, 7, 10, 13, 0, 0}},
+        {newInPatient, {"S", "S2", "S3", "S4", "S5"}, {2, 5, 8, 11, 14}},
+        {newInPatient, {"A", "A2", "A3", "A4", "A5"}, {3, 6, 9, 12, 15}},
+        {newInPatient, {"s", "S"}, {1, 2}},  // codes compare exactly: "s" is a physician
+        {newOutPatient, {"S", "S", "S", "S", "S"}, {2, 5, 8, 11, 0}},
+        {newOutPatient, {"S2", "A", "P", "P", "P", "P"}, {1, 3, 4, 7, 10, 0}},
+        {placeThreeKindListedDoctor,
+         {"P", "S", "A", "P2", "S2", "A2", "P3", "S3", "A3"},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {placeThreeKindListedDoctor, {"P", "P", "P", "X", "Y"}, {1, 4, 7, 10, 0}},
+        {placeThreeKindListedDoctor, {"S4", "A4", "P4"}, {1, 4, 7}},
+        {placeThreeKindListedDoctor, {"S2"}, {0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(placeAll(c.types, c.place), c.rows) << c.types.join(',').toStdString();
+    EXPECT_EQ(rowOfKind(DoctorKind::Anesthesiologist, 5, kThreeKindGrid), 15);
+    EXPECT_EQ(rowOfKind(DoctorKind::Physician, 4, kThreeKindGrid), 10);
+    EXPECT_EQ(kindOfRow(14, kThreeKindGrid), DoctorKind::Surgeon);
+    EXPECT_EQ(kindOfRow(9, kThreeKindGrid), DoctorKind::Anesthesiologist);
+}
+
+class FirstEntryTest : public EntryFixture {
+  protected:
+    FirstEntryTest() {
+        db().execute(
+            "INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES "
+            "('D5', 'GO', 'ELI'), ('D6', 'YU', 'ANN'), ('D7', 'DY', 'BEN'), ('D8', 'SY', 'CAL'), "
+            "('D9', 'UY', 'DEL'), ('D10', 'TY', 'EVA'), ('D11', 'KO', 'FAY'), ('D12', 'LO', 'GIL'), "
+            "('D13', 'MO', 'HAL'), ('D14', 'NO', 'IAN'), ('D15', 'PO', 'JAY'), ('D16', 'QO', 'KIM')");
+    }
+};
+
+TEST_F(FirstEntryTest, OpensAsTheOlderWindowWithItsOwnLayout) {
+    auto w = openFirst("1001");
+    EXPECT_EQ(w->objectName(), "frmOldEntry");
+    EXPECT_EQ(w->windowTitle(), "Medicare Data Entry");
+    EXPECT_EQ(w->stMed->count(), 4);
+    EXPECT_EQ(w->cmbpackage[0], nullptr);
+    // Twenty rows at first; the two diagnoses of the history leave the six a split keeps.
+    EXPECT_EQ(w->geDx->Rows(), 6);
+    EXPECT_EQ(w->geDx->TextMatrix(2, 1), "HYPERTENSION");
+    EXPECT_EQ(w->geDx->TextMatrix(5, 0), "5");
+    EXPECT_EQ(w->geDx->TextMatrix(6, 0), "");
+    EXPECT_EQ(w->geDoctors->Rows(), 16);
+    EXPECT_EQ(w->geDoctors->TextMatrix(2, 0), "Surgeon 1 ");
+    EXPECT_EQ(w->geDoctors->TextMatrix(3, 0), "Anesthesiologist 1");
+    EXPECT_EQ(w->geDoctors->TextMatrix(12, 0), "Anesthesiologist 4");
+    EXPECT_EQ(w->geDoctors->TextMatrix(13, 0), "");
+    EXPECT_EQ(w->optRel[0]->text(), "None");
+    EXPECT_FALSE(w->chkMaternity->isHidden());
+    auto* caption = w->findChild<QLabel*>("lblMember(0)");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), w->cmbType->currentText() + " #");
+    // The fee cells keep what is typed: no case cap here.
+    w->geDoctors->setRow(1);
+    w->geDoctors->setCol(3);
+    w->geDoctors->setTextMatrix(1, 3, "9999.00");
+    w->geDoctors->setTextMatrix(1, 4, "");
+    int enter = 13;
+    emit w->geDoctors->KeyPressed(enter);
+    EXPECT_EQ(w->geDoctors->TextMatrix(1, 4), "");
+    // Closing unsaved asks its own question.
+    responder_.expectMessage("Are you sure to exit?", ui::Answer::No);
+    w->cmdCancel_Click();
+    EXPECT_TRUE(responder_.allAnswered());
+}
+
+// Every doctor row, the fifth of each kind included, is saved and comes back where it was; Print
+// stores again and prints the form type of its options.
+TEST_F(FirstEntryTest, FifteenDoctorsAreSavedReopenedAndPrinted) {
+    {
+        auto w = openFirst("1001");
+        for (int r = 1; r <= 15; ++r) {
+            w->geDoctors->setTextMatrix(r, 1, QStringLiteral("D%1").arg(r));
+            w->geDoctors->setTextMatrix(r, 3, QString::number(r) + QStringLiteral(",000.50"));
+            w->geDoctors->setTextMatrix(r, 6, QStringLiteral("SERVICE'S %1").arg(r));
+        }
+        w->txtPatInfo[2]->setText("O'BRIEN");
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+    }
+    const QString types =
+        one("SELECT group_concat(DocCode || '=' || DocType, ' ') FROM (SELECT DocCode, DocType FROM "
+            "Medicare.tbMedDoctors WHERE IDNum = '1001' ORDER BY CAST(substr(DocCode, 2) AS INTEGER))");
+    EXPECT_EQ(types,
+              "D1=P D2=S D3=A D4=P2 D5=S2 D6=A2 D7=P3 D8=S3 D9=A3 D10=P4 D11=S4 D12=A4 D13=P5 D14=S5 D15=A5");
+    EXPECT_EQ(one("SELECT ActualPF FROM Medicare.tbMedDoctors WHERE DocCode = 'D10'"), "10000.5");
+    EXPECT_EQ(one("SELECT ActualPF FROM Medicare.tbMedDoctors WHERE DocCode = 'D14'"), "14000.5");
+    EXPECT_EQ(one("SELECT ServicePerformed FROM Medicare.tbMedDoctors WHERE DocCode = 'D7'"), "SERVICE'S 7");
+
+    auto w = openFirst("1001");
+    EXPECT_EQ(w->txtPatInfo[2]->text(), "O'BRIEN");
+    for (int r = 1; r <= 15; ++r)
+        EXPECT_EQ(w->geDoctors->TextMatrix(r, 1), QStringLiteral("D%1").arg(r)) << r;
+    EXPECT_TRUE(w->unplacedDoctors.isEmpty());
+    for (int tab = 0; tab < 4; ++tab) {
+        w->stMed->setCurrentIndex(tab);
+        testing_support::saveScreenshot(*w, QStringLiteral("frmOldEntry-tab%1").arg(tab + 1));
+    }
+    w->cmdPrintClaim_Click();
+    EXPECT_FALSE(w->fraPrint->isHidden());
+    w->OptPrint[0]->setChecked(true);
+    w->chkMaternity->setChecked(true);
+    w->cmdPrint_Click();
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].formType, 6);
+    EXPECT_FALSE(printed[0].hideDoctor);
+    EXPECT_TRUE(w->blnEntrySaved);
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedDoctors WHERE IDNum = '1001'"), "15");
+}
+
+}  // namespace
