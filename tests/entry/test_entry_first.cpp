@@ -1,10 +1,12 @@
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimeEdit>
 
 #include "EntryFixture.h"
 #include "entry/common/DoctorPlacement.h"
@@ -153,6 +155,68 @@ TEST_F(FirstEntryTest, FifteenDoctorsAreSavedReopenedAndPrinted) {
     EXPECT_FALSE(printed[0].hideDoctor);
     EXPECT_TRUE(w->blnEntrySaved);
     EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedDoctors WHERE IDNum = '1001'"), "15");
+}
+
+// The pickers follow the claim's kind; the stored days, an age in months and an emptied date cell
+// of a stored doctor are not taken over by the window's own rules.
+TEST_F(FirstEntryTest, PickersDaysAgeAndDatesAsTheOlderWindowKeepsThem) {
+    context().settings.IsAllowEditPatientDays = true;
+    context().settings.IsAllowShowPerformedDate = true;
+    {
+        auto w = openFirst("1001");
+        w->txtPatInfo[7]->setText("3 M");
+        w->geDoctors->setTextMatrix(3, 1, "D3");
+        w->geDoctors->setTextMatrix(3, 7, "03/02/2024");
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+    }
+    EXPECT_EQ(one("SELECT Age FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "3 M");
+    db().execute("UPDATE Medicare.tbMedPatient SET PatientDays = 9 WHERE IDNum = '1001'");
+    for (const char* site : {"QOR", "GWA"}) {
+        context().settings.SiteCode = site;
+        auto w = openFirst("1001");
+        EXPECT_EQ(w->txtDays->text(), "4") << site;  // from the pickers, never the stored days
+        EXPECT_FALSE(w->dtpAdm->isEnabled());
+        EXPECT_FALSE(w->dtpDcr->isEnabled());
+        EXPECT_EQ(w->dpDcrTime->isEnabled(), QString(site) == "GWA");
+    }
+    auto w = openFirst("1001");
+    EXPECT_EQ(w->geDoctors->TextMatrix(3, 7), "03/02/2024");
+    w->geDoctors->setTextMatrix(3, 7, "");
+    w->cmdSave_Click();
+    EXPECT_EQ(one("SELECT date(DatePerformed) FROM Medicare.tbMedDoctors WHERE DocCode = 'D3'"),
+              "2024-03-02");
+    context().settings.SiteCode = "QOR";
+    auto visit = openFirst("2001B");
+    EXPECT_TRUE(visit->dtpAdm->isEnabled());
+    EXPECT_FALSE(visit->dpDcrTime->isEnabled());
+    EXPECT_EQ(visit->geDx->TextMatrix(1, 1), "");  // no hemodialysis diagnosis here
+}
+
+// Cancel in the print options stores nothing; a print refused before storing keeps asking on
+// closing; an admission number without an admission stores nothing.
+TEST_F(FirstEntryTest, PrintOptionsCancelAndRefusalsStoreNothing) {
+    auto w = openFirst("1001");
+    w->cmdPrintClaim_Click();
+    w->Command3_Click();
+    EXPECT_TRUE(w->fraPrint->isHidden());
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient"), "0");
+    w->geDoctors->setTextMatrix(2, 1, "D2");
+    w->geDoctors->setTextMatrix(2, 7, "SOON");
+    responder_.expectMessage("Surgeon 1");
+    w->cmdPrint_Click();
+    EXPECT_TRUE(printed.empty());
+    EXPECT_FALSE(w->blnEntrySaved);
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient"), "0");
+    responder_.expectMessage("Are you sure to exit?", ui::Answer::No);
+    w->cmdCancel_Click();
+
+    responder_.expectMessage("No admission");
+    auto none = openFirst("9999");
+    responder_.expectMessage("nothing was saved");
+    none->cmdSave_Click();
+    EXPECT_FALSE(none->blnEntrySaved);
+    EXPECT_TRUE(responder_.allAnswered());
 }
 
 }  // namespace

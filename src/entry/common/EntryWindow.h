@@ -77,6 +77,19 @@ struct EntryProfile {
     // A medical-records code of a row without a diagnosis joins the code of the row before
     // (except at DORQA), rather than standing alone.
     bool codeJoinsRowBefore = false;
+    // The date pickers follow the claim's kind alone (the discharge time opens at GWA and JALP
+    // only); the sites where a stored in-patient discharge on or after the admission stands over
+    // the hospital's; the days box shows the stored days where the hospital lets them be edited.
+    bool pickersByKindOnly = false;
+    QStringList storedDischargeSites{QStringLiteral("JALP")};
+    bool storedDays = true;
+    // A new out-patient claim takes only the member's last name, address and employer from the
+    // member file (not the number, given names, employer number or birth date).
+    bool outPatientMemberAddressOnly = false;
+    // The save: the age as typed (not "0" for an age in days or months); an empty date cell
+    // leaves an existing doctor's stored date.
+    bool ageAsTyped = false;
+    bool emptyDateKeepsStored = false;
     // "Print Form 2" first shows the print options, whose Print stores and prints.
     bool printOptionsFirst = false;
 };

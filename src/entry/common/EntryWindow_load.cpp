@@ -266,6 +266,11 @@ void EntryWindow::LoadInfo(const QString& idNum) {
     const bool keepsTime = s == QLatin1String("QOR") || s == QLatin1String("BESK");
     dpDcrTime->setEnabled(dcrSites ||
                           (outPatient && profile_.outPatientDischargeTimeAtMoreSites && keepsTime));
+    if (profile_.pickersByKindOnly) {
+        dtpDcr->setEnabled(outPatient);
+        dpAdmTime->setEnabled(outPatient);
+        dpDcrTime->setEnabled(s == QLatin1String("GWA") || s == QLatin1String("JALP"));
+    }
     hospital::ClaimRecord& claim = shared::ClaimRecord();
     if (claim.Load(IdNum()))
         loadStoredClaim(outPatient);
@@ -299,7 +304,7 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
         dtpAdm->setDate(claim.AdmissionDate.date());
         const QString hospital = shared::LoadDischargeDate(id);
         switch (storedDischargeStart(hospital, claim.DischargeDate, claim.AdmissionDate,
-                                     shared::siteCode() == QLatin1String("JALP"))) {
+                                     profile_.storedDischargeSites.contains(shared::siteCode()))) {
             case DischargeStart::Claim:
                 showDischarge(readDateTime(claim.DischargeDate));
                 break;
@@ -324,7 +329,7 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
         } else
             dtpDcr->setDateTime(claim.AdmissionDate);
     }
-    const int stored = options().IsAllowEditPatientDays ? store::patientDays(id) : 0;
+    const int stored = options().IsAllowEditPatientDays && profile_.storedDays ? store::patientDays(id) : 0;
     if (stored >= 1)
         txtDays->setText(QString::number(stored));
     else
@@ -501,7 +506,19 @@ bool EntryWindow::loadNewClaim(bool outPatient) {
     hospital::ClaimRecord& claim = shared::ClaimRecord();
     if (!p.SSSGSIS.isEmpty() && claim.Member.Find(p.SSSGSIS)) {
         const QString employer = txtEmplrNumber->text();
-        fillMemberFromRecord();
+        if (outPatient && profile_.outPatientMemberAddressOnly) {
+            const hospital::ClaimMember& m = claim.Member;
+            const QString fields[7] = {m.LastName,
+                                       m.Street,
+                                       m.Barangay,
+                                       m.ZipCode,
+                                       m.Town,
+                                       m.Employer.EmployerName,
+                                       m.Employer.EmployerAddress};
+            for (int i = 0; i < 7; ++i) txtMember[i]->setText(fields[i]);
+        } else {
+            fillMemberFromRecord();
+        }
         if (outPatient) txtEmplrNumber->setText(employer);
     } else {
         for (int i = 0; i <= 6; ++i) txtMember[i]->clear();

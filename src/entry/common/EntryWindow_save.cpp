@@ -93,7 +93,7 @@ bool EntryWindow::LoadSaveInfo(QString* error) {
     claim.CaseType = GetCase();
     claim.IsPTB = GetPTB();
     claim.Sex = GetSex();
-    claim.Age = claimAge(txtPatInfo[7]->text());
+    claim.Age = profile_.ageAsTyped ? txtPatInfo[7]->text() : claimAge(txtPatInfo[7]->text());
     claim.User.EmployeeCode = shared::app().userSession().EmployeeCode();
     claim.Street = txtPatInfo[3]->text();
     claim.Barangay = txtPatInfo[4]->text();
@@ -190,7 +190,7 @@ bool EntryWindow::LoadSaveInfo(QString* error) {
                 if (!cell.isEmpty() && cell.at(0).isDigit()) d.DatePerformed = date;
             } else if (k.kind == DoctorKind::Surgeon) {
                 if (!cell.isEmpty()) d.DatePerformed = date;
-            } else {
+            } else if (!cell.isEmpty() || !profile_.emptyDateKeepsStored) {
                 d.DatePerformed = cell.isEmpty() ? QDateTime(QDate(1900, 1, 1), QTime(0, 0)) : date;
             }
             const double scale = k.list->isCurrency() ? 10000.0 : 0;

@@ -27,6 +27,12 @@ EntryProfile frmOldEntry::profile() {
     p.closeQuestion = QStringLiteral("Are you sure to exit?");
     p.printOptionsFirst = true;
     p.codeJoinsRowBefore = true;
+    p.pickersByKindOnly = true;
+    p.storedDischargeSites = {QStringLiteral("ZQ"), QStringLiteral("JALP")};
+    p.storedDays = false;
+    p.outPatientMemberAddressOnly = true;
+    p.ageAsTyped = true;
+    p.emptyDateKeepsStored = true;
     return p;
 }
 
