@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -6,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimeEdit>
 
 #include "EntryFixture.h"
@@ -107,6 +109,16 @@ TEST_F(FirstEntryTest, OpensAsTheOlderWindowWithItsOwnLayout) {
     int enter = 13;
     emit w->geDoctors->KeyPressed(enter);
     EXPECT_EQ(w->geDoctors->TextMatrix(1, 4), "");
+    // Enter in the sex options stays there.
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->optPatMale->setFocus();
+    QTest::keyClick(w->optPatMale, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->optPatMale);
+    w->txtPatInfo[2]->setFocus();
+    QTest::keyClick(w->txtPatInfo[2], Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), w->txtPatInfo[2]);  // a text box moves on
     // Closing unsaved asks its own question.
     responder_.expectMessage("Are you sure to exit?", ui::Answer::No);
     w->cmdCancel_Click();

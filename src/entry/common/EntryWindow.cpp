@@ -165,7 +165,11 @@ bool EntryWindow::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         // The membership type is chosen from its list, not typed.
         if (watched == cmbType && !key->text().isEmpty() && key->text().at(0).isPrint()) return true;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        const bool entered = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (entered && !profile_.sexAndBirthDateTakeEnter &&
+            (watched == optPatMale || watched == optPatFemale || watched == dtpBday))
+            return true;
+        if (entered) {
             auto* box = qobject_cast<QLineEdit*>(watched);
             if (box == txtMemNumber)
                 txtMemNumber_Enter();

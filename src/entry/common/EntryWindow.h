@@ -90,6 +90,8 @@ struct EntryProfile {
     // leaves an existing doctor's stored date.
     bool ageAsTyped = false;
     bool emptyDateKeepsStored = false;
+    // Enter in the sex options and the member's birth date moves on as in the other fields.
+    bool sexAndBirthDateTakeEnter = true;
     // "Print Form 2" first shows the print options, whose Print stores and prints.
     bool printOptionsFirst = false;
 };

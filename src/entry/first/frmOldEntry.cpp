@@ -33,6 +33,7 @@ EntryProfile frmOldEntry::profile() {
     p.outPatientMemberAddressOnly = true;
     p.ageAsTyped = true;
     p.emptyDateKeepsStored = true;
+    p.sexAndBirthDateTakeEnter = false;
     return p;
 }
 
