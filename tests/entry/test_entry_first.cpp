@@ -9,9 +9,13 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimeEdit>
+#include <array>
+#include <stdexcept>
 
 #include "EntryFixture.h"
+#include "entry/common/DiagnosisSplitter.h"
 #include "entry/common/DoctorPlacement.h"
+#include "entry/common/EntryLinks.h"
 #include "entry/common/EntryRules.h"
 #include "entry/first/frmOldEntry.h"
 #include "platform/db/Connection.h"
@@ -67,6 +71,35 @@ TEST(ThreeKindDoctorGrid, PlacementsOfTheNewClaimAndTheOrderedList) {
     EXPECT_EQ(rowOfKind(DoctorKind::Physician, 4, kThreeKindGrid), 10);
     EXPECT_EQ(kindOfRow(14, kThreeKindGrid), DoctorKind::Surgeon);
     EXPECT_EQ(kindOfRow(9, kThreeKindGrid), DoctorKind::Anesthesiologist);
+}
+
+// A diagnosis grid without a window.
+struct GridRows : DiagnosisRows {
+    std::vector<std::array<QString, 3>> cells;
+    explicit GridRows(int count) : cells(static_cast<std::size_t>(count)) {}
+    int rowCount() const override { return static_cast<int>(cells.size()); }
+    void setRowCount(int n) override { cells.resize(static_cast<std::size_t>(n)); }
+    void setCell(int r, int c, const QString& t) override { cells[static_cast<std::size_t>(r)][c] = t; }
+    void setCurrentRow(int) override {}
+    QString at(int r, int c) const { return cells[static_cast<std::size_t>(r)][c]; }
+};
+
+TEST(ThreeKindDoctorGrid, SplittersGiveEveryPieceItsRow) {
+    QStringList pieces;
+    for (int k = 1; k <= 25; ++k) pieces << QStringLiteral("DX%1 (C%1)").arg(k);
+    GridRows plain(6);
+    SplitDiagnosisText(pieces.join(QStringLiteral("; ")), plain);
+    EXPECT_EQ(plain.rowCount(), 26);
+    EXPECT_EQ(plain.at(25, 1), "DX25 (C25)");
+    GridRows coded(6);
+    EXPECT_TRUE(SplitDiagnosisWithCodes(pieces.join(QStringLiteral("; ")), coded, false));
+    EXPECT_EQ(coded.rowCount(), 26);
+    EXPECT_EQ(coded.at(24, 1), "DX24");
+    EXPECT_EQ(coded.at(25, 2), "C25");
+    // A last piece whose only ")" stands before its "(": the code runs to the end of the piece.
+    GridRows reversed(6);
+    SplitDiagnosisWithCodes(QStringLiteral("FEVER; COUGH) X (J18"), reversed, false);
+    EXPECT_EQ(reversed.at(2, 2), "J18");
 }
 
 class FirstEntryTest : public EntryFixture {
@@ -167,6 +200,15 @@ TEST_F(FirstEntryTest, FifteenDoctorsAreSavedReopenedAndPrinted) {
     EXPECT_FALSE(printed[0].hideDoctor);
     EXPECT_TRUE(w->blnEntrySaved);
     EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedDoctors WHERE IDNum = '1001'"), "15");
+
+    // A print that fails after the store keeps the stored claim and says what failed.
+    entry::links::setForm2Printer(
+        [](const QString&, int, bool) { throw std::runtime_error("printer offline"); });
+    w->txtFooter->setText("AFTER");
+    responder_.expectMessage("printer offline");
+    w->cmdPrint_Click();
+    EXPECT_TRUE(responder_.allAnswered());
+    EXPECT_EQ(one("SELECT FooterRemarks FROM Medicare.tbMedFooterRemarks WHERE IDNum = '1001'"), "AFTER");
 }
 
 // The pickers follow the claim's kind; the stored days, an age in months and an emptied date cell
@@ -229,6 +271,30 @@ TEST_F(FirstEntryTest, PrintOptionsCancelAndRefusalsStoreNothing) {
     none->cmdSave_Click();
     EXPECT_FALSE(none->blnEntrySaved);
     EXPECT_TRUE(responder_.allAnswered());
+}
+
+// The attending doctor of an admission without listed doctors takes row 1 with its fee and
+// services; a claim stored without a condition opens and saves without one.
+TEST_F(FirstEntryTest, AttendingDoctorAndAStoredEmptyCondition) {
+    db().execute(
+        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, Condition, AttendingDoctor1) "
+        "VALUES ('1002', 'H2', '2024-05-01 08:00:00', '2024-05-03 10:00:00', '1', 'D2')");
+    {
+        auto w = openFirst("1002");
+        EXPECT_EQ(w->geDoctors->TextMatrix(1, 1), "D2");
+        EXPECT_EQ(w->geDoctors->TextMatrix(1, 3), "0.00");
+        EXPECT_EQ(w->geDoctors->TextMatrix(1, 6), "Daily Visit");
+        for (int r = 2; r <= 15; ++r) EXPECT_EQ(w->geDoctors->TextMatrix(r, 1), "") << r;
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+    }
+    db().execute("UPDATE Medicare.tbMedPatient SET Condition = '' WHERE IDNum = '1002'");
+    auto w = openFirst("1002");
+    EXPECT_FALSE(w->optCondition[0]->isChecked());
+    EXPECT_FALSE(w->optCondition[1]->isChecked());
+    w->cmdSave_Click();
+    EXPECT_EQ(one("SELECT Condition FROM Medicare.tbMedPatient WHERE IDNum = '1002'"), "");
+    EXPECT_EQ(one("SELECT DocType FROM Medicare.tbMedDoctors WHERE IDNum = '1002'"), "P");
 }
 
 }  // namespace

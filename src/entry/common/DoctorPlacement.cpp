@@ -113,9 +113,36 @@ int placeListedCardiologist(const QString& docType, int& counter) {
     return row;
 }
 
+namespace {
+
+// The codes both three-kind lists rank alike; false for any other code.
+bool placeRankedThreeKind(const QString& docType, DoctorCounters& counters, Placement* p) {
+    using K = DoctorKind;
+    if (docType == QLatin1String("S"))
+        *p = takeRow(counters, K::Surgeon, {{1, 2}, {4, 11}});
+    else if (docType == QLatin1String("S2"))
+        *p = takeRow(counters, K::Surgeon, {{2, 5}, {3, 8}});
+    else if (docType == QLatin1String("S3"))
+        *p = takeRow(counters, K::Surgeon, {{3, 8}});
+    else if (docType == QLatin1String("A"))
+        *p = takeRow(counters, K::Anesthesiologist, {{1, 3}, {4, 12}});
+    else if (docType == QLatin1String("A2"))
+        *p = takeRow(counters, K::Anesthesiologist, {{2, 6}});
+    else if (docType == QLatin1String("A3"))
+        *p = takeRow(counters, K::Anesthesiologist, {{3, 9}});
+    else if (docType == QLatin1String("P2"))
+        *p = takeRow(counters, K::Physician, {{2, 4}});
+    else if (docType == QLatin1String("P3"))
+        *p = takeRow(counters, K::Physician, {{3, 7}});
+    else
+        return false;
+    return true;
+}
+
+}  // namespace
+
 Placement placeThreeKindNewClaimDoctor(const QString& docType, DoctorCounters& counters, bool outPatient) {
     using K = DoctorKind;
-    const Rows physicians{{1, 1}, {2, 4}, {3, 7}, {4, 10}, {5, 13}};
     if (outPatient) {
         if (docType == QLatin1String("S"))
             return takeRow(counters, K::Surgeon, {{1, 2}, {2, 5}, {3, 8}, {4, 11}});
@@ -123,35 +150,22 @@ Placement placeThreeKindNewClaimDoctor(const QString& docType, DoctorCounters& c
             return takeRow(counters, K::Anesthesiologist, {{1, 3}, {2, 6}, {3, 9}, {4, 12}});
         return takeRow(counters, K::Physician, {{1, 1}, {2, 4}, {3, 7}, {4, 10}});
     }
-    if (docType == QLatin1String("S")) return takeRow(counters, K::Surgeon, {{1, 2}, {4, 11}});
-    if (docType == QLatin1String("S2")) return takeRow(counters, K::Surgeon, {{2, 5}, {3, 8}});
-    if (docType == QLatin1String("S3")) return takeRow(counters, K::Surgeon, {{3, 8}});
+    Placement p{K::Physician, 0};
+    if (placeRankedThreeKind(docType, counters, &p)) return p;
     if (docType == QLatin1String("S4")) return takeRow(counters, K::Surgeon, {{4, 11}});
     if (docType == QLatin1String("S5")) return takeRow(counters, K::Surgeon, {{5, 14}});
-    if (docType == QLatin1String("A")) return takeRow(counters, K::Anesthesiologist, {{1, 3}, {4, 12}});
-    if (docType == QLatin1String("A2")) return takeRow(counters, K::Anesthesiologist, {{2, 6}});
-    if (docType == QLatin1String("A3")) return takeRow(counters, K::Anesthesiologist, {{3, 9}});
     if (docType == QLatin1String("A4")) return takeRow(counters, K::Anesthesiologist, {{4, 12}});
     if (docType == QLatin1String("A5")) return takeRow(counters, K::Anesthesiologist, {{5, 15}});
-    if (docType == QLatin1String("P2")) return takeRow(counters, K::Physician, {{2, 4}});
-    if (docType == QLatin1String("P3")) return takeRow(counters, K::Physician, {{3, 7}});
     if (docType == QLatin1String("P4")) return takeRow(counters, K::Physician, {{4, 10}});
     if (docType == QLatin1String("P5")) return takeRow(counters, K::Physician, {{5, 13}});
-    return takeRow(counters, K::Physician, physicians);
+    return takeRow(counters, K::Physician, {{1, 1}, {2, 4}, {3, 7}, {4, 10}, {5, 13}});
 }
 
 Placement placeThreeKindListedDoctor(const QString& docType, DoctorCounters& counters) {
-    using K = DoctorKind;
-    if (docType == QLatin1String("S")) return takeRow(counters, K::Surgeon, {{1, 2}, {4, 11}});
-    if (docType == QLatin1String("S2")) return takeRow(counters, K::Surgeon, {{2, 5}, {3, 8}});
-    if (docType == QLatin1String("S3")) return takeRow(counters, K::Surgeon, {{3, 8}});
-    if (docType == QLatin1String("A")) return takeRow(counters, K::Anesthesiologist, {{1, 3}, {4, 12}});
-    if (docType == QLatin1String("A2")) return takeRow(counters, K::Anesthesiologist, {{2, 6}});
-    if (docType == QLatin1String("A3")) return takeRow(counters, K::Anesthesiologist, {{3, 9}});
-    if (docType == QLatin1String("P2")) return takeRow(counters, K::Physician, {{2, 4}});
-    if (docType == QLatin1String("P3")) return takeRow(counters, K::Physician, {{3, 7}});
-    // "P4", "S4" and any other code: a physician, the fourth in the last physician row.
-    return takeRow(counters, K::Physician, {{1, 1}, {2, 4}, {3, 7}, {4, 10}});
+    Placement p{DoctorKind::Physician, 0};
+    if (placeRankedThreeKind(docType, counters, &p)) return p;
+    // "P4", "S4" and any other code: a physician, the fourth in the last captioned physician row.
+    return takeRow(counters, DoctorKind::Physician, {{1, 1}, {2, 4}, {3, 7}, {4, 10}});
 }
 
 }  // namespace entry

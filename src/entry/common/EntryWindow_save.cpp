@@ -395,9 +395,16 @@ void EntryWindow::cmdPrint_Click() {
         BusyScope busy(lblStatus, QStringLiteral("Generating Form II..."));
         if (profile_.eClaims) storeTrackingNumberChoice(chkprintTrackingNumberForm2->isChecked());
         const int page = optHemo[0]->isChecked() ? 1 : optHemo[1]->isChecked() ? 2 : 3;
-        links::printClaimForm2(txtPatInfo[0]->text().trimmed(),
-                               form2Type(OptPrint[0]->isChecked(), page, chkMaternity->isChecked()),
-                               chkHideDoctor->checkState() != Qt::Unchecked);
+        try {
+            links::printClaimForm2(txtPatInfo[0]->text().trimmed(),
+                                   form2Type(OptPrint[0]->isChecked(), page, chkMaternity->isChecked()),
+                                   chkHideDoctor->checkState() != Qt::Unchecked);
+        } catch (const std::exception& e) {
+            // The claim is stored; only the print failed, and the clerk is told so.
+            ui::msgBox(QStringLiteral("The claim was saved, but Form II was not printed: %1")
+                           .arg(QString::fromUtf8(e.what())),
+                       ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+        }
     }
     fraPrint->hide();
 }
