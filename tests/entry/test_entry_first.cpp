@@ -192,6 +192,7 @@ TEST_F(FirstEntryTest, FifteenDoctorsAreSavedReopenedAndPrinted) {
     }
     w->cmdPrintClaim_Click();
     EXPECT_FALSE(w->fraPrint->isHidden());
+    testing_support::saveScreenshot(*w, QStringLiteral("frmOldEntry-print-option"));
     w->OptPrint[0]->setChecked(true);
     w->chkMaternity->setChecked(true);
     w->cmdPrint_Click();
@@ -295,6 +296,27 @@ TEST_F(FirstEntryTest, AttendingDoctorAndAStoredEmptyCondition) {
     w->cmdSave_Click();
     EXPECT_EQ(one("SELECT Condition FROM Medicare.tbMedPatient WHERE IDNum = '1002'"), "");
     EXPECT_EQ(one("SELECT DocType FROM Medicare.tbMedDoctors WHERE IDNum = '1002'"), "P");
+}
+
+// Each site's own steps: the claim opens, saves, opens again and prints.
+TEST_F(FirstEntryTest, TheRoadAtEverySite) {
+    for (const char* site : {"QEL", "QOR", "ZQ", "JALP", "GWA", "YUB", "DORQA", "FENQAT"}) {
+        context().settings.SiteCode = site;
+        printed.clear();
+        {
+            auto w = openFirst("1001");
+            w->cmdSave_Click();
+            EXPECT_TRUE(w->blnEntrySaved) << site;
+        }
+        auto w = openFirst("1001");
+        EXPECT_EQ(w->txtPatInfo[2]->text(), "SANTOS") << site;
+        EXPECT_EQ(w->fraTrans->isHidden(), QString(site) != "QEL") << site;
+        if (QString(site) == "QOR") responder_.expectMessage("Unprinted List", ui::Answer::No);
+        w->cmdPrintClaim_Click();
+        w->cmdPrint_Click();
+        EXPECT_EQ(printed.size(), 1u) << site;
+        EXPECT_TRUE(responder_.allAnswered()) << site;
+    }
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ frmOldEntry::frmOldEntry(QWidget* parent) : EntryWindow(profile(), parent) {
     chkHideDoctor->hide();
     chkprintTrackingNumberForm2->hide();
     if (auto* pages = fraPrint->findChild<QGroupBox*>(QStringLiteral("Frame4"))) pages->hide();
+    // It stands over the tabs: opaque, so that the grid under it does not show through.
+    fraPrint->setAutoFillBackground(true);
     // The maternity box leads the command strip.
     if (auto* strip = findChild<QFrame*>(QStringLiteral("Frame12")))
         if (auto* row = qobject_cast<QHBoxLayout*>(strip->layout())) row->insertWidget(0, chkMaternity);
