@@ -180,6 +180,9 @@ TEST_F(FirstEntryTest, FifteenDoctorsAreSavedReopenedAndPrinted) {
     EXPECT_EQ(one("SELECT ActualPF FROM Medicare.tbMedDoctors WHERE DocCode = 'D10'"), "10000.5");
     EXPECT_EQ(one("SELECT ActualPF FROM Medicare.tbMedDoctors WHERE DocCode = 'D14'"), "14000.5");
     EXPECT_EQ(one("SELECT ServicePerformed FROM Medicare.tbMedDoctors WHERE DocCode = 'D7'"), "SERVICE'S 7");
+    // Physicians 3 and 4 without a date are stored without one.
+    EXPECT_EQ(one("SELECT ifnull(DatePerformed, 'none') FROM Medicare.tbMedDoctors WHERE DocCode = 'D10'"),
+              "none");
 
     auto w = openFirst("1001");
     EXPECT_EQ(w->txtPatInfo[2]->text(), "O'BRIEN");
@@ -198,6 +201,8 @@ TEST_F(FirstEntryTest, FifteenDoctorsAreSavedReopenedAndPrinted) {
     w->cmdPrint_Click();
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printed[0].formType, 6);
+    EXPECT_TRUE(shared::app().state.form2.isPreprinted);
+    EXPECT_TRUE(shared::app().state.form2.isMaternityForm2);
     EXPECT_FALSE(printed[0].hideDoctor);
     EXPECT_TRUE(w->blnEntrySaved);
     EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedDoctors WHERE IDNum = '1001'"), "15");
@@ -242,7 +247,13 @@ TEST_F(FirstEntryTest, PickersDaysAgeAndDatesAsTheOlderWindowKeepsThem) {
     EXPECT_EQ(one("SELECT date(DatePerformed) FROM Medicare.tbMedDoctors WHERE DocCode = 'D3'"),
               "2024-03-02");
     context().settings.SiteCode = "QOR";
+    // A new visit takes the member's last name, address and employer, not the number or names.
+    db().execute("UPDATE Patient_Data.tbMaster SET SSSGSIS = '01-0512345678' WHERE HospNum = 'H2'");
     auto visit = openFirst("2001B");
+    EXPECT_EQ(visit->txtMember[0]->text(), "SANTOS");
+    EXPECT_EQ(visit->txtMember[5]->text(), "DOCTOR'S SUPPLY INC.");
+    EXPECT_EQ(visit->txtMemNumber->text(), "");
+    EXPECT_EQ(visit->txtMember[7]->text(), "");
     EXPECT_TRUE(visit->dtpAdm->isEnabled());
     EXPECT_FALSE(visit->dpDcrTime->isEnabled());
     EXPECT_EQ(visit->geDx->TextMatrix(1, 1), "");  // no hemodialysis diagnosis here

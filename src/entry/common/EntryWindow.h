@@ -79,7 +79,8 @@ struct EntryProfile {
     bool codeJoinsRowBefore = false;
     // The date pickers follow the claim's kind alone (the discharge time opens at GWA and JALP
     // only); the sites where a stored in-patient discharge on or after the admission stands over
-    // the hospital's; the days box shows the stored days where the hospital lets them be edited.
+    // the hospital's; the days box shows, checks and stores the claim's own days where the
+    // hospital lets them be edited.
     bool pickersByKindOnly = false;
     QStringList storedDischargeSites{QStringLiteral("JALP")};
     bool storedDays = true;
@@ -92,7 +93,8 @@ struct EntryProfile {
     bool emptyDateKeepsStored = false;
     // Enter in the sex options and the member's birth date moves on as in the other fields.
     bool sexAndBirthDateTakeEnter = true;
-    // "Print Form 2" first shows the print options, whose Print stores and prints.
+    // "Print Form 2" first shows the print options, whose Print stores, tells the Form II
+    // printer the stock and the maternity form chosen, and prints.
     bool printOptionsFirst = false;
 };
 

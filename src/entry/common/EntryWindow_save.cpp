@@ -292,7 +292,7 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
     if (profile_.packages > 0) packages.push_back({QStringLiteral("PackageID"), packageToStore(0)});
     if (profile_.packages > 1) packages.push_back({QStringLiteral("PackageIDSecondary"), packageToStore(1)});
     if (!packages.empty()) store::writeClaimChoices(id, packages);
-    if (shared::app().settings.IsAllowEditPatientDays) {
+    if (shared::app().settings.IsAllowEditPatientDays && profile_.storedDays) {
         int days = 0;
         store::setPatientDays(id, parseDays(txtDays->text(), &days) ? db::Value(days) : db::Value());
     }
@@ -316,7 +316,8 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
 // the days box must hold a stay of 0 days or more. Tells the clerk and answers false otherwise.
 bool EntryWindow::confinementDaysPass() {
     CheckRequiredFields();
-    if (blnFieldsValid && options().IsAllowEditPatientDays && !parseDays(txtDays->text(), nullptr)) {
+    if (blnFieldsValid && options().IsAllowEditPatientDays && profile_.storedDays &&
+        !parseDays(txtDays->text(), nullptr)) {
         blnFieldsValid = false;
         strInvalidField = QStringLiteral("(Confinement Days)");
     }
@@ -395,6 +396,10 @@ void EntryWindow::cmdPrint_Click() {
         BusyScope busy(lblStatus, QStringLiteral("Generating Form II..."));
         if (profile_.eClaims) storeTrackingNumberChoice(chkprintTrackingNumberForm2->isChecked());
         const int page = optHemo[0]->isChecked() ? 1 : optHemo[1]->isChecked() ? 2 : 3;
+        if (profile_.printOptionsFirst) {
+            shared::app().state.form2.isPreprinted = OptPrint[0]->isChecked();
+            shared::app().state.form2.isMaternityForm2 = chkMaternity->isChecked();
+        }
         try {
             links::printClaimForm2(txtPatInfo[0]->text().trimmed(),
                                    form2Type(OptPrint[0]->isChecked(), page, chkMaternity->isChecked()),
