@@ -81,7 +81,8 @@ struct GridRows : DiagnosisRows {
     void setRowCount(int n) override { cells.resize(static_cast<std::size_t>(n)); }
     void setCell(int r, int c, const QString& t) override { cells[static_cast<std::size_t>(r)][c] = t; }
     void setCurrentRow(int) override {}
-    QString at(int r, int c) const { return cells[static_cast<std::size_t>(r)][c]; }
+    QString cell(int r, int c) const override { return cells[static_cast<std::size_t>(r)][c]; }
+    QString at(int r, int c) const { return cell(r, c); }
 };
 
 TEST(ThreeKindDoctorGrid, SplittersGiveEveryPieceItsRow) {
@@ -100,6 +101,31 @@ TEST(ThreeKindDoctorGrid, SplittersGiveEveryPieceItsRow) {
     GridRows reversed(6);
     SplitDiagnosisWithCodes(QStringLiteral("FEVER; COUGH) X (J18"), reversed, false);
     EXPECT_EQ(reversed.at(2, 2), "J18");
+}
+
+// The medical records' codes: each on its own row, or joining the row before where its own row
+// has no diagnosis; a list longer than the grid adds rows.
+TEST(ThreeKindDoctorGrid, RecordsCodesTakeTheirRows) {
+    const struct {
+        QStringList texts;  // column 1 of rows 1.. before
+        QStringList codes;
+        bool join;
+        QStringList after;  // column 2 of rows 1..
+    } cases[] = {
+        {{"A", "B", "C"}, {"X", "Y"}, true, {"X", "Y", ""}},
+        {{"A", "", "C"}, {"X", "Y", "Z"}, true, {"X Y", "", "Z"}},
+        {{"", "B"}, {"X", "Y"}, true, {" X", "Y"}},
+        {{"A", ""}, {"X", "Y"}, false, {"X", "Y"}},
+        {{"A", "B"}, {"X", "Y", "Z", "W"}, false, {"X", "Y", "Z", "W"}},
+    };
+    for (const auto& c : cases) {
+        GridRows rows(static_cast<int>(c.texts.size()) + 1);
+        for (int r = 1; r <= c.texts.size(); ++r) rows.setCell(r, 1, c.texts[r - 1]);
+        placeRecordsCodes(c.codes, rows, c.join);
+        ASSERT_GE(rows.rowCount(), static_cast<int>(c.after.size()) + 1);
+        for (int r = 1; r <= c.after.size(); ++r)
+            EXPECT_EQ(rows.at(r, 2), c.after[r - 1]) << c.codes.join(',').toStdString() << " row " << r;
+    }
 }
 
 class FirstEntryTest : public EntryFixture {

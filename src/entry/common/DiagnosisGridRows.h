@@ -18,6 +18,7 @@ class DiagnosisGridRows : public DiagnosisRows {
     void setCell(int row, int column, const QString& text) override {
         grid_.setTextMatrix(row, column, text);
     }
+    QString cell(int row, int column) const override { return grid_.TextMatrix(row, column); }
     void setCurrentRow(int row) override { grid_.setRow(row); }
 
   private:

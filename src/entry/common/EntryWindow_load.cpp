@@ -683,17 +683,12 @@ void EntryWindow::GetPatientHistory() {
     if (isCodedDiagnosis) return;
     const db::Recordset coded =
         shared::app().db().call(QStringLiteral("Medic_GetDiagnosisNew"), {IdNum().trimmed()});
-    for (int k = 1; k <= coded.recordCount(); ++k) {
-        if (k >= geDx->Rows()) DiagnosisGridRows(*geDx).setRowCount(k + 1);
-        const QString code = coded.at(k - 1, QStringLiteral("ICDCode")).toText().trimmed();
-        if (profile_.codeJoinsRowBefore && shared::siteCode() != QLatin1String("DORQA") &&
-            geDx->TextMatrix(k, 1).isEmpty()) {
-            const int before = std::max(k - 1, 1);
-            geDx->setTextMatrix(before, 2, geDx->TextMatrix(before, 2) + QLatin1Char(' ') + code);
-        } else {
-            geDx->setTextMatrix(k, 2, code);
-        }
-    }
+    QStringList codes;
+    for (int k = 0; k < coded.recordCount(); ++k)
+        codes << coded.at(k, QStringLiteral("ICDCode")).toText().trimmed();
+    DiagnosisGridRows rows(*geDx);
+    placeRecordsCodes(codes, rows,
+                      profile_.codeJoinsRowBefore && shared::siteCode() != QLatin1String("DORQA"));
 }
 
 void EntryWindow::LoadAdmMedicareType() {

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace entry {
 
@@ -44,6 +45,9 @@ frmOldEntry::frmOldEntry(QWidget* parent) : EntryWindow(profile(), parent) {
     chkHideDoctor->hide();
     chkprintTrackingNumberForm2->hide();
     if (auto* pages = fraPrint->findChild<QGroupBox*>(QStringLiteral("Frame4"))) pages->hide();
+    // The diagnosis boxes hold long texts.
+    for (QLineEdit* box : {txtAdmDx, txtIllnessCode, txtRVS}) box->setMaxLength(5000);
+    txtDays->setMaxLength(20);
     // It stands over the tabs: opaque, so that the grid under it does not show through.
     fraPrint->setAutoFillBackground(true);
     // The maternity box leads the command strip.
