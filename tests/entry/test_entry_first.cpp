@@ -238,9 +238,14 @@ TEST_F(FirstEntryTest, FifteenDoctorsAreSavedReopenedAndPrinted) {
         [](const QString&, int, bool) { throw std::runtime_error("printer offline"); });
     w->txtFooter->setText("AFTER");
     responder_.expectMessage("printer offline");
+    w->cmdPrintClaim_Click();
     w->cmdPrint_Click();
     EXPECT_TRUE(responder_.allAnswered());
     EXPECT_EQ(one("SELECT FooterRemarks FROM Medicare.tbMedFooterRemarks WHERE IDNum = '1001'"), "AFTER");
+    EXPECT_FALSE(w->fraPrint->isHidden());
+
+    // Print Charges shows the statement of accounts over the clerk's work rows.
+    EXPECT_GT(chargesRowsWhileShown(*w, QStringLiteral("frmOldEntry-charges")), 0);
 }
 
 // The pickers follow the claim's kind; the stored days, an age in months and an emptied date cell

@@ -409,6 +409,7 @@ void EntryWindow::cmdPrint_Click() {
             ui::msgBox(QStringLiteral("The claim was saved, but Form II was not printed: %1")
                            .arg(QString::fromUtf8(e.what())),
                        ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+            return;  // the print options stay open for another try
         }
     }
     fraPrint->hide();
