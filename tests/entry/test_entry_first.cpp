@@ -128,6 +128,35 @@ TEST(ThreeKindDoctorGrid, RecordsCodesTakeTheirRows) {
     }
 }
 
+// The Date Performed a save takes from the grid's cell.
+TEST(ThreeKindDoctorGrid, DatesTransferredFromTheCells) {
+    using K = DoctorKind;
+    const QDateTime none(QDate(1900, 1, 1), QTime(0, 0));
+    const QDateTime march(QDate(2024, 3, 2), QTime(0, 0));
+    const struct {
+        K kind;
+        bool stored;
+        const char* cell;
+        bool keeps;
+        std::optional<QDateTime> date;
+    } cases[] = {
+        {K::Physician, false, "", true, none},
+        {K::Surgeon, false, "", true, QDateTime()},
+        {K::Anesthesiologist, false, "", true, QDateTime()},
+        {K::Physician, false, "03/02/2024", true, march},
+        {K::Physician, true, "", true, std::nullopt},
+        {K::Physician, true, "n/a", true, std::nullopt},
+        {K::Physician, true, "03/02/2024", true, march},
+        {K::Surgeon, true, "", true, std::nullopt},
+        {K::Surgeon, true, "03/02/2024", true, march},
+        {K::Anesthesiologist, true, "", true, std::nullopt},
+        {K::Anesthesiologist, true, "", false, none},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(doctorDateFromCell(c.kind, c.stored, QLatin1String(c.cell), c.keeps), c.date)
+            << static_cast<int>(c.kind) << c.stored << c.cell << c.keeps;
+}
+
 class FirstEntryTest : public EntryFixture {
   protected:
     FirstEntryTest() {

@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "entry/common/EntryRules.h"
+
 namespace entry {
 
 namespace {
@@ -166,6 +168,18 @@ Placement placeThreeKindListedDoctor(const QString& docType, DoctorCounters& cou
     if (placeRankedThreeKind(docType, counters, &p)) return p;
     // "P4", "S4" and any other code: a physician, the fourth in the last captioned physician row.
     return takeRow(counters, DoctorKind::Physician, {{1, 1}, {2, 4}, {3, 7}, {4, 10}});
+}
+
+std::optional<QDateTime> doctorDateFromCell(DoctorKind kind, bool stored, const QString& cell,
+                                            bool emptyKeepsStored) {
+    const QDateTime none(QDate(1900, 1, 1), QTime(0, 0));
+    if (!stored)
+        return cell.isEmpty() ? (kind == DoctorKind::Physician ? none : QDateTime()) : readDateTime(cell);
+    if (kind == DoctorKind::Physician)
+        return !cell.isEmpty() && cell.at(0).isDigit() ? std::optional(readDateTime(cell)) : std::nullopt;
+    if (!cell.isEmpty()) return readDateTime(cell);
+    if (kind == DoctorKind::Anesthesiologist && !emptyKeepsStored) return none;
+    return std::nullopt;
 }
 
 }  // namespace entry

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace entry {
 
@@ -62,5 +64,13 @@ int placeListedCardiologist(const QString& docType, int& counter);
 // doctor beyond the rows of its kind gets no row (0).
 Placement placeThreeKindNewClaimDoctor(const QString& docType, DoctorCounters& counters, bool outPatient);
 Placement placeThreeKindListedDoctor(const QString& docType, DoctorCounters& counters);
+
+// The Date Performed a save gives a doctor from the text of its date cell (trimmed). A new doctor's
+// empty cell is no date (1 January 1900 for a physician, as the claim record keeps it). A stored
+// doctor's date changes only from a filled cell, a physician's only from one that starts with a
+// digit; an anesthesiologist's empty cell clears it unless emptyKeepsStored. No value: the stored
+// date stays.
+std::optional<QDateTime> doctorDateFromCell(DoctorKind kind, bool stored, const QString& cell,
+                                            bool emptyKeepsStored);
 
 }  // namespace entry

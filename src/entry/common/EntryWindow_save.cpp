@@ -163,15 +163,14 @@ bool EntryWindow::LoadSaveInfo(QString* error) {
             const QString code = storedApart ? QString() : geDoctors->TextMatrix(row, 1);
             search.Find(code.trimmed());
             const QString cell = storedApart ? QString() : geDoctors->TextMatrix(row, 7).trimmed();
-            const QDateTime date = cellDate(cell);
+            const std::optional<QDateTime> date =
+                doctorDateFromCell(k.kind, i <= count, cell, profile_.emptyDateKeepsStored);
             const double actual = storedApart ? 0 : amountOf(geDoctors->TextMatrix(row, 3));
             const double insurer = storedApart ? 0 : amountOf(geDoctors->TextMatrix(row, 4));
             const double patient = storedApart ? 0 : amountOf(geDoctors->TextMatrix(row, 5));
             const QString services = storedApart ? QString() : geDoctors->TextMatrix(row, 6);
             if (i > count) {
-                const QDateTime none =
-                    k.kind == DoctorKind::Physician ? QDateTime(QDate(1900, 1, 1), QTime(0, 0)) : QDateTime();
-                const QDateTime d = cell.isEmpty() ? none : date;
+                const QDateTime d = date.value_or(QDateTime());
                 if (k.kind == DoctorKind::Physician)
                     claim.Doctors.Physicians.Add(i, search.DoctorName, code, services, d, actual, insurer,
                                                  patient, search.IdentityText1, search.IdentityText2,
@@ -186,13 +185,7 @@ bool EntryWindow::LoadSaveInfo(QString* error) {
             d.DoctorName = search.DoctorName;
             d.DoctorCode = code;
             d.ServicesPerformed = services;
-            if (k.kind == DoctorKind::Physician) {
-                if (!cell.isEmpty() && cell.at(0).isDigit()) d.DatePerformed = date;
-            } else if (k.kind == DoctorKind::Surgeon) {
-                if (!cell.isEmpty()) d.DatePerformed = date;
-            } else if (!cell.isEmpty() || !profile_.emptyDateKeepsStored) {
-                d.DatePerformed = cell.isEmpty() ? QDateTime(QDate(1900, 1, 1), QTime(0, 0)) : date;
-            }
+            if (date) d.DatePerformed = *date;
             const double scale = k.list->isCurrency() ? 10000.0 : 0;
             auto keep = [scale](double v) { return scale > 0 ? std::round(v * scale) / scale : v; };
             d.ActualPF = keep(actual);
