@@ -88,6 +88,11 @@ void writeDemoAllocation(db::Connection& conn, const DemoOptions& options);
 // The examinations of the bills named in the exam listing and the results reported for most of
 // them (DemoExams.cpp); after the allocation, whose listed items keep their insurer class.
 void writeDemoExams(db::Connection& conn, const DemoOptions& options);
+
+// The transmittals: the eClaims account, the insurer's offices, operations, index numbers, the
+// counters, a date with two numbers of a kind, a waiting batch, refiled and TB-DOTS transmittals
+// (DemoTransmittal.cpp).
+void writeDemoTransmittals(db::Connection& conn, const DemoOptions& options);
 // Makes a new data folder holding a demo hospital, whole or not at all: the hospital is made in
 // a folder under a temporary name beside the target and moved into place only when complete, so
 // a maker stopped half-way (even killed) never leaves a hospital without users or data behind.

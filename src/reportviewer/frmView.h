@@ -71,6 +71,11 @@ class frmView : public ReportWindow {
     void loadClaimAttachment(int code);  // codes 45, 46, 48, 56, 60, 66
     void loadNewerClaimParts();          // code 61
     void loadPatientLedger();            // code 21
+    // The transmittal letters and lists (frmView_transmittal.cpp).
+    void loadTransmittalLetter();  // code 3
+    // The claim status, filed claims, quality-objective, licensing and follow-up lists: codes 32,
+    // 36, 41, 42, 47, 49, 50, 51, 59, 62 and 63.
+    void loadTransmittalList(int code);
 };
 
 }  // namespace reportviewer

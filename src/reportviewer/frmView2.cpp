@@ -27,6 +27,9 @@ void frmView2::runBranch() {
         case 3:
             loadNewClaimPartV();
             break;
+        case 13:
+            loadTBDotsLetter();
+            break;
         case 26:
             loadClaimPartsVOQT();
             break;

@@ -28,6 +28,7 @@
 #include "shared/HospitalSettings.h"
 #include "shared/Money.h"
 #include "shared/procedures.h"
+#include "transmittal/procedures.h"
 
 namespace shell {
 
@@ -42,6 +43,7 @@ void registerAllProcedures(db::Connection& connection) {
     reference::registerReferenceProcedures(connection.procedures());
     claimprint::registerClaimPrintProcedures(connection.procedures());
     rights::registerRightsProcedures(connection.procedures());
+    transmittal::registerTransmittalProcedures(connection.procedures());
 }
 
 std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder) {

@@ -26,8 +26,12 @@
 #include "rights/frmPassword.h"
 #include "rights/frmUserSetting.h"
 #include "shared/AppContext.h"
-#include "shared/ErrorBox.h"
 #include "shared/HospitalComponents.h"
+#include "shared/ErrorBox.h"
+#include "transmittal/eclaims_store.h"
+#include "transmittal/frmTransmittalReport.h"
+#include "transmittal/frmTransmittalTBDots.h"
+#include "transmittal/frmViewTransmittal.h"
 
 namespace shell::windows {
 
@@ -145,12 +149,17 @@ void showPHICReceived(const QString&) {
     notAvailable(QStringLiteral("Individual tagging of received claims"));
 }
 void showViewTransmittal(const QString& viewType) {
-    notAvailable(viewType == QLatin1String("Tagging") ? QStringLiteral("Batch tagging of received claims")
-                                                      : QStringLiteral("The list of transmitted claims"));
+    auto& window = transmittal::frmViewTransmittal::instance();
+    window.setViewType(viewType);
+    guarded([&] { window.Show(); });
 }
-void showTransmittalReport() { notAvailable(QStringLiteral("The transmittal report")); }
-void showTransmittalTBDots() { notAvailable(QStringLiteral("The TB-DOTS transmittal report")); }
-void InitializeXML() { notAvailable(QStringLiteral("The patient XML file")); }
+void showTransmittalReport() {
+    guarded([] { transmittal::frmTransmittalReport::instance().Show(); });
+}
+void showTransmittalTBDots() {
+    guarded([] { transmittal::frmTransmittalTBDots::instance().Show(); });
+}
+void InitializeXML() { transmittal::InitializeXML(); }
 void showPettyCash() { notAvailable(QStringLiteral("The petty cash voucher")); }
 void showMemberAccount() { notAvailable(QStringLiteral("The member's previous availments")); }
 void showPatientAccount(const std::optional<QString>&) {

@@ -107,6 +107,13 @@ class ClaimRecord : public Component {
     // Empties the claim in hand.
     void ClearClaim();
 
+    // ---- Transmittals (ClaimRecord_Transmittal.cpp).
+
+    // The patient's full name as lists show it: "LAST, FIRST MIDDLE".
+    QString PatientName() const;
+    // Starts the user's next transmittal letter: empties the list of claims it prints.
+    void PrepareTransmittal(const QString& employeeCode, const QDate& transmittalDate);
+
     // ---- The claim's bill by benefit category (ClaimRecord_ChargeSummary.cpp).
     ClaimChargeSummary ChargeSummary{[this]() -> db::Connection& { return db(); }};
 
@@ -119,5 +126,9 @@ class ClaimRecord : public Component {
     std::optional<ClaimHospital> hospital_;
     std::optional<ClaimSignatory> signatory_;
 };
+
+// Empties the list of claims the user's next transmittal letter prints, on a given connection
+// (inside the caller's transaction when it has one).
+void clearTransmittalLetter(db::Connection& connection, const QString& employeeCode);
 
 }  // namespace hospital

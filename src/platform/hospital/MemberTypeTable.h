@@ -32,8 +32,19 @@ class MemberTypeTable : public Component {
     MemberTypeTable();
     const MemberTypeList& Types() const { return types_; }
 
+    // Selects the type of a member-type number ("1", "2", ...) whose office and name are read
+    // next; an unknown number selects nothing (empty texts).
+    void Select(const QString& typeNumber);
+    // The two address lines of the selected type's insurer office.
+    const QString& OfficeAddress1() const { return office1_; }
+    const QString& OfficeAddress2() const { return office2_; }
+    const QString& SelectedTypeName() const { return selectedName_; }
+
   private:
     MemberTypeList types_;
+    QString office1_;
+    QString office2_;
+    QString selectedName_;
 };
 
 }  // namespace hospital
