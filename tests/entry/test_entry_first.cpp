@@ -177,6 +177,15 @@ TEST_F(FirstEntryTest, OpensAsTheOlderWindowWithItsOwnLayout) {
     // Twenty rows at first; the two diagnoses of the history leave the six a split keeps.
     EXPECT_EQ(w->geDx->Rows(), 6);
     EXPECT_EQ(w->geDx->TextMatrix(2, 1), "HYPERTENSION");
+    // Rows a long split adds carry no number either.
+    db().execute(
+        "UPDATE Patient_Data.tbPatientHistory SET FinalDiagnosis = "
+        "'A;B;C;D;E;F;G;H;I;J;K;L;M;N;O;P;Q;R;S;T;U;V' "
+        "WHERE IDNum = '1001'");
+    auto longer = openFirst("1001");
+    EXPECT_EQ(longer->geDx->Rows(), 23);
+    EXPECT_EQ(longer->geDx->TextMatrix(22, 1), "V");
+    EXPECT_EQ(longer->geDx->TextMatrix(21, 0), "");
     EXPECT_EQ(w->geDx->TextMatrix(5, 0), "5");
     EXPECT_EQ(w->geDx->TextMatrix(6, 0), "");
     EXPECT_EQ(w->geDoctors->Rows(), 16);
@@ -299,6 +308,12 @@ TEST_F(FirstEntryTest, PickersDaysAgeAndDatesAsTheOlderWindowKeepsThem) {
         EXPECT_FALSE(w->dtpAdm->isEnabled());
         EXPECT_FALSE(w->dtpDcr->isEnabled());
         EXPECT_EQ(w->dpDcrTime->isEnabled(), QString(site) == "GWA");
+    }
+    // A stored discharge after the hospital's stands at ZQ and JALP; elsewhere the hospital's does.
+    db().execute("UPDATE Medicare.tbMedPatient SET DcrDate = '2024-03-07 10:00:00' WHERE IDNum = '1001'");
+    for (const char* site : {"ZQ", "JALP", "QEL"}) {
+        context().settings.SiteCode = site;
+        EXPECT_EQ(openFirst("1001")->dtpDcr->date(), QDate(2024, 3, QString(site) == "QEL" ? 5 : 7)) << site;
     }
     auto w = openFirst("1001");
     EXPECT_EQ(w->geDoctors->TextMatrix(3, 7), "03/02/2024");

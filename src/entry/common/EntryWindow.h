@@ -30,6 +30,7 @@ class EntryGrid;
 namespace entry {
 
 class BarcodeLabel;
+class DiagnosisGridRows;
 
 // What sets one generation's claim entry window apart from another's, as data. The defaults are
 // the window of the claims between the forms date and the case-rate forms date.
@@ -65,6 +66,8 @@ struct EntryProfile {
     // The diagnosis grid's rows (header included) and how many of them carry a number.
     int diagnosisRows = 30;
     int numberedDiagnosisRows = 25;
+    // Rows the splitters add carry their number (otherwise only the numbered rows above do).
+    bool numberGrownDiagnosisRows = true;
     // The eClaims steps: tracking number, E-Claims, the ZURB pay options, supervisor validation
     // of Save and Print, the required-field check and the hemodialysis diagnosis of a new claim.
     bool eClaims = true;
@@ -306,6 +309,8 @@ class EntryWindow : public QDialog {
 
     // Loading (EntryWindow_load.cpp).
     void layoutDiagnosisGrid();
+    // The diagnosis grid as the splitters see it.
+    DiagnosisGridRows diagnosisRows();
     void layoutChargesGrid();
     void DoctorsGrid_Init();
     void LoadDoctorInfo();

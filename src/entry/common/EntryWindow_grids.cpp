@@ -65,7 +65,7 @@ void EntryWindow::cmdMedDiag_Click() {
     for (int r = 1; r < geDx->Rows() && !withCode; ++r) withCode = !geDx->TextMatrix(r, 2).isEmpty();
     if (!withCode)
         for (int r = 1; r <= 5; ++r) geDx->setTextMatrix(r, 2, d.ICD[r - 1]);
-    DiagnosisGridRows rows(*geDx);
+    DiagnosisGridRows rows = diagnosisRows();
     if (shared::siteCode() == QLatin1String("QOR"))
         isCodedDiagnosis = SplitDiagnosisWithCodes(d.Diag1, rows, isCodedDiagnosis);
     else if (shared::siteCode() != QLatin1String("YUB"))

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimeEdit>
+#include <limits>
 
 #include "entry/common/BarcodeLabel.h"
 #include "entry/common/DiagnosisGridRows.h"
@@ -145,6 +146,11 @@ void EntryWindow::layoutDiagnosisGrid() {
     for (int r = 1; r <= profile_.numberedDiagnosisRows; ++r) g.setTextMatrix(r, 0, QString::number(r));
     for (int c = 1; c < std::min(g.Cols(), 6); ++c) g.setTextMatrix(g.Row() < 0 ? 1 : g.Row(), c, QString());
     g.setColumnMaxLength(1, 250);
+}
+
+DiagnosisGridRows EntryWindow::diagnosisRows() {
+    return DiagnosisGridRows(*geDx, profile_.numberGrownDiagnosisRows ? std::numeric_limits<int>::max()
+                                                                      : profile_.numberedDiagnosisRows);
 }
 
 // Number, diagnosis and its ICD-10 code.
@@ -385,7 +391,7 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
     if (outPatient && count == 0) GetPatientHistory();
     const int shown = outPatient ? std::min(count, 5) : count;
     // A claim with more diagnoses than rows makes the grid grow.
-    if (shown + 1 > geDx->Rows()) DiagnosisGridRows(*geDx).setRowCount(shown + 1);
+    if (shown + 1 > geDx->Rows()) diagnosisRows().setRowCount(shown + 1);
     for (int i = 1; i <= shown; ++i) {
         const hospital::ClaimDiagnosis& d = claim.Diagnoses.Items.Item(i);
         geDx->setTextMatrix(i, 1, d.DiagnosisText);
@@ -673,7 +679,7 @@ void EntryWindow::GetPatientHistory() {
     if (shared::siteCode() != QLatin1String("YUB")) {
         QString text;
         if (store::finalDiagnosis(IdNum(), &text)) {
-            DiagnosisGridRows rows(*geDx);
+            DiagnosisGridRows rows = diagnosisRows();
             if (shared::siteCode() == QLatin1String("QOR"))
                 isCodedDiagnosis = SplitDiagnosisWithCodes(text, rows, isCodedDiagnosis);
             else
@@ -686,7 +692,7 @@ void EntryWindow::GetPatientHistory() {
     QStringList codes;
     for (int k = 0; k < coded.recordCount(); ++k)
         codes << coded.at(k, QStringLiteral("ICDCode")).toText().trimmed();
-    DiagnosisGridRows rows(*geDx);
+    DiagnosisGridRows rows = diagnosisRows();
     placeRecordsCodes(codes, rows,
                       profile_.codeJoinsRowBefore && shared::siteCode() != QLatin1String("DORQA"));
 }

@@ -21,6 +21,7 @@ EntryProfile frmOldEntry::profile() {
     p.doctorFeeRules = false;
     p.diagnosisRows = 20;
     p.numberedDiagnosisRows = 5;
+    p.numberGrownDiagnosisRows = false;
     p.eClaims = false;
     p.relationshipNoneCaption = QStringLiteral("None");
     p.noDoctorDate = QStringLiteral("12/30/1899");
