@@ -137,24 +137,25 @@ TEST(ThreeKindDoctorGrid, DatesTransferredFromTheCells) {
         K kind;
         bool stored;
         const char* cell;
-        bool keeps;
+        bool marksNone;
         std::optional<QDateTime> date;
     } cases[] = {
+        {K::Physician, false, "", false, QDateTime()},
         {K::Physician, false, "", true, none},
         {K::Surgeon, false, "", true, QDateTime()},
-        {K::Anesthesiologist, false, "", true, QDateTime()},
-        {K::Physician, false, "03/02/2024", true, march},
-        {K::Physician, true, "", true, std::nullopt},
+        {K::Anesthesiologist, false, "", false, QDateTime()},
+        {K::Physician, false, "03/02/2024", false, march},
+        {K::Physician, true, "", false, std::nullopt},
         {K::Physician, true, "n/a", true, std::nullopt},
-        {K::Physician, true, "03/02/2024", true, march},
+        {K::Physician, true, "03/02/2024", false, march},
         {K::Surgeon, true, "", true, std::nullopt},
-        {K::Surgeon, true, "03/02/2024", true, march},
-        {K::Anesthesiologist, true, "", true, std::nullopt},
-        {K::Anesthesiologist, true, "", false, none},
+        {K::Surgeon, true, "03/02/2024", false, march},
+        {K::Anesthesiologist, true, "", false, std::nullopt},
+        {K::Anesthesiologist, true, "", true, none},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(doctorDateFromCell(c.kind, c.stored, QLatin1String(c.cell), c.keeps), c.date)
-            << static_cast<int>(c.kind) << c.stored << c.cell << c.keeps;
+        EXPECT_EQ(doctorDateFromCell(c.kind, c.stored, QLatin1String(c.cell), c.marksNone), c.date)
+            << static_cast<int>(c.kind) << c.stored << c.cell << c.marksNone;
 }
 
 class FirstEntryTest : public EntryFixture {
@@ -250,8 +251,10 @@ TEST_F(FirstEntryTest, FifteenDoctorsAreSavedReopenedAndPrinted) {
 
     auto w = openFirst("1001");
     EXPECT_EQ(w->txtPatInfo[2]->text(), "O'BRIEN");
-    for (int r = 1; r <= 15; ++r)
+    for (int r = 1; r <= 15; ++r) {
         EXPECT_EQ(w->geDoctors->TextMatrix(r, 1), QStringLiteral("D%1").arg(r)) << r;
+        EXPECT_EQ(w->geDoctors->TextMatrix(r, 7), "") << r;  // saved without a date, shown without one
+    }
     EXPECT_TRUE(w->unplacedDoctors.isEmpty());
     for (int tab = 0; tab < 4; ++tab) {
         w->stMed->setCurrentIndex(tab);

@@ -171,14 +171,15 @@ Placement placeThreeKindListedDoctor(const QString& docType, DoctorCounters& cou
 }
 
 std::optional<QDateTime> doctorDateFromCell(DoctorKind kind, bool stored, const QString& cell,
-                                            bool emptyKeepsStored) {
+                                            bool emptyMarksNone) {
     const QDateTime none(QDate(1900, 1, 1), QTime(0, 0));
     if (!stored)
-        return cell.isEmpty() ? (kind == DoctorKind::Physician ? none : QDateTime()) : readDateTime(cell);
+        return cell.isEmpty() ? (kind == DoctorKind::Physician && emptyMarksNone ? none : QDateTime())
+                              : readDateTime(cell);
     if (kind == DoctorKind::Physician)
         return !cell.isEmpty() && cell.at(0).isDigit() ? std::optional(readDateTime(cell)) : std::nullopt;
     if (!cell.isEmpty()) return readDateTime(cell);
-    if (kind == DoctorKind::Anesthesiologist && !emptyKeepsStored) return none;
+    if (kind == DoctorKind::Anesthesiologist && emptyMarksNone) return none;
     return std::nullopt;
 }
 

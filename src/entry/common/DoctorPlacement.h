@@ -65,12 +65,12 @@ int placeListedCardiologist(const QString& docType, int& counter);
 Placement placeThreeKindNewClaimDoctor(const QString& docType, DoctorCounters& counters, bool outPatient);
 Placement placeThreeKindListedDoctor(const QString& docType, DoctorCounters& counters);
 
-// The Date Performed a save gives a doctor from the text of its date cell (trimmed). A new doctor's
-// empty cell is no date (1 January 1900 for a physician, as the claim record keeps it). A stored
+// The Date Performed a save gives a doctor from the text of its date cell (trimmed). A stored
 // doctor's date changes only from a filled cell, a physician's only from one that starts with a
-// digit; an anesthesiologist's empty cell clears it unless emptyKeepsStored. No value: the stored
-// date stays.
+// digit. An empty cell is no date for a new doctor, and leaves a stored one's date; unless
+// emptyMarksNone, where it is 1 January 1900 for a new physician and for any anesthesiologist
+// (the mark of no date of the newer windows). No value: the stored date stays.
 std::optional<QDateTime> doctorDateFromCell(DoctorKind kind, bool stored, const QString& cell,
-                                            bool emptyKeepsStored);
+                                            bool emptyMarksNone);
 
 }  // namespace entry

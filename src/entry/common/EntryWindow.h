@@ -91,9 +91,10 @@ struct EntryProfile {
     // member file (not the number, given names, employer number or birth date).
     bool outPatientMemberAddressOnly = false;
     // The save: the age as typed (not "0" for an age in days or months); an empty date cell
-    // leaves an existing doctor's stored date.
+    // marks a new physician and any anesthesiologist with the 1 January 1900 of no date
+    // (otherwise it is no date for a new doctor and leaves a stored one's date).
     bool ageAsTyped = false;
-    bool emptyDateKeepsStored = false;
+    bool emptyDateMarksNone = true;
     // Enter in the sex options and the member's birth date moves on as in the other fields.
     bool sexAndBirthDateTakeEnter = true;
     // "Print Form 2" first shows the print options, whose Print stores, tells the Form II

@@ -164,7 +164,7 @@ bool EntryWindow::LoadSaveInfo(QString* error) {
             search.Find(code.trimmed());
             const QString cell = storedApart ? QString() : geDoctors->TextMatrix(row, 7).trimmed();
             const std::optional<QDateTime> date =
-                doctorDateFromCell(k.kind, i <= count, cell, profile_.emptyDateKeepsStored);
+                doctorDateFromCell(k.kind, i <= count, cell, profile_.emptyDateMarksNone);
             const double actual = storedApart ? 0 : amountOf(geDoctors->TextMatrix(row, 3));
             const double insurer = storedApart ? 0 : amountOf(geDoctors->TextMatrix(row, 4));
             const double patient = storedApart ? 0 : amountOf(geDoctors->TextMatrix(row, 5));

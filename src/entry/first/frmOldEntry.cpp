@@ -34,7 +34,7 @@ EntryProfile frmOldEntry::profile() {
     p.storedDays = false;
     p.outPatientMemberAddressOnly = true;
     p.ageAsTyped = true;
-    p.emptyDateKeepsStored = true;
+    p.emptyDateMarksNone = false;
     p.sexAndBirthDateTakeEnter = false;
     return p;
 }
