@@ -352,6 +352,13 @@ TEST_F(FirstEntryTest, PrintOptionsCancelAndRefusalsStoreNothing) {
     EXPECT_TRUE(printed.empty());
     EXPECT_FALSE(w->blnEntrySaved);
     EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient"), "0");
+    // A new physician's text that is no date is refused too, and a captionless row is named by number.
+    w->geDoctors->setTextMatrix(2, 7, "");
+    w->geDoctors->setTextMatrix(13, 1, "D4");
+    w->geDoctors->setTextMatrix(13, 7, "n/a");
+    responder_.expectMessage("row 13");
+    w->cmdSave_Click();
+    EXPECT_FALSE(w->blnEntrySaved);
     responder_.expectMessage("Are you sure to exit?", ui::Answer::No);
     w->cmdCancel_Click();
 

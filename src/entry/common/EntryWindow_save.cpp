@@ -58,13 +58,20 @@ bool EntryWindow::hasClaimToSave(QString* error) const {
 }
 
 bool EntryWindow::checkDoctorDates(QString* error) const {
-    for (int row = 1; row <= profile_.doctorGrid.rows() && row < geDoctors->Rows(); ++row) {
+    const DoctorGridLayout layout = profile_.doctorGrid;
+    const int physicians = shared::ClaimRecord().Doctors.Physicians.Count();
+    for (int row = 1; row <= layout.rows() && row < geDoctors->Rows(); ++row) {
         const QString text = geDoctors->TextMatrix(row, 7).trimmed();
         if (text.isEmpty() || cellDate(text).isValid()) continue;
-        // A physician's date that does not start with a digit is left as stored.
-        if (kindOfRow(row, profile_.doctorGrid) == DoctorKind::Physician && !text.at(0).isDigit()) continue;
+        // A stored physician's date that does not start with a digit is left as stored; physicians
+        // 3 and 4, stored apart, and a new physician have no stored date to keep.
+        const int ordinal = (row - 1) / (layout.cardiologists ? 4 : 3) + 1;
+        const bool keepsStored = kindOfRow(row, layout) == DoctorKind::Physician && ordinal != 3 &&
+                                 ordinal != 4 && ordinal <= physicians;
+        if (keepsStored && !text.at(0).isDigit()) continue;
+        const QString caption = geDoctors->TextMatrix(row, 0).trimmed();
         *error = QStringLiteral("The Date Performed of %1 (\"%2\") is not a date. Nothing was saved.")
-                     .arg(geDoctors->TextMatrix(row, 0).trimmed(), text);
+                     .arg(caption.isEmpty() ? QStringLiteral("row %1").arg(row) : caption, text);
         return false;
     }
     return true;
