@@ -297,12 +297,16 @@ TEST_F(FirstEntryTest, PickersDaysAgeAndDatesAsTheOlderWindowKeepsThem) {
     {
         auto w = openFirst("1001");
         w->txtPatInfo[7]->setText("3 M");
+        w->geDoctors->setTextMatrix(2, 1, "ZZ'9");  // a code the hospital does not know
         w->geDoctors->setTextMatrix(3, 1, "D3");
         w->geDoctors->setTextMatrix(3, 7, "03/02/2024");
         w->cmdSave_Click();
         ASSERT_TRUE(w->blnEntrySaved);
     }
     EXPECT_EQ(one("SELECT Age FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "3 M");
+    EXPECT_EQ(one("SELECT DoctorName || '|' || IdentityText1 || '|' || IdentityText2 || '|' || DocType FROM "
+                  "Medicare.tbMedDoctors WHERE DocCode = 'ZZ''9'"),
+              "|||S");
     db().execute("UPDATE Medicare.tbMedPatient SET PatientDays = 9 WHERE IDNum = '1001'");
     for (const char* site : {"QOR", "GWA"}) {
         context().settings.SiteCode = site;
