@@ -80,6 +80,12 @@ int EntryFixture::chargesRowsWhileShown(entry::EntryWindow& w, const QString& sc
     return rows;
 }
 
+void EntryFixture::addAttendedAdmission() {
+    db().execute(
+        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, Condition, AttendingDoctor1) "
+        "VALUES ('1002', 'H2', '2024-05-01 08:00:00', '2024-05-03 10:00:00', '1', 'D2')");
+}
+
 QString EntryFixture::one(const QString& sql, const db::Params& params) {
     const db::Recordset rs = db().query(sql, params);
     return rs.isEmpty() ? QStringLiteral("<none>") : rs.at(0, 0).toText();

@@ -34,6 +34,8 @@ class EntryFixture : public ::testing::Test {
     void installReports();
     // Runs Print Charges; answers how many work rows of the clerk the report was shown with.
     int chargesRowsWhileShown(entry::EntryWindow& w, const QString& screenshot);
+    // Admission "1002" (REYES, 1-3 May 2024), with attending doctor D2 and no doctor billed.
+    void addAttendedAdmission();
     // The first column of the first row of a query, "<none>" without a row.
     QString one(const QString& sql, const db::Params& params = {});
     db::Connection& db() { return signedIn_.db(); }

@@ -291,7 +291,8 @@ TEST(EntryOnTheDemo, TheFirstGenerationsClaimsAndAdmissionsOpen) {
     for (const auto& f : fresh) {
         const QString id = before(f.sql);
         ASSERT_FALSE(id.isEmpty()) << f.name;
-        if (f.rows.size() == 5 || f.rows.size() == 2) responder.expectMessage("left out");  // no row of theirs
+        if (f.rows.size() == 5 || f.rows.size() == 2)
+            responder.expectMessage("left out");  // no row of theirs
         entry::frmOldEntry w;
         w.setIdNum(id);
         w.Form_Load();

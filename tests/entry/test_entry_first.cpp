@@ -377,9 +377,7 @@ TEST_F(FirstEntryTest, PrintOptionsCancelAndRefusalsStoreNothing) {
 // The attending doctor of an admission without listed doctors takes row 1 with its fee and
 // services; a claim stored without a condition opens and saves without one.
 TEST_F(FirstEntryTest, AttendingDoctorAndAStoredEmptyCondition) {
-    db().execute(
-        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, Condition, AttendingDoctor1) "
-        "VALUES ('1002', 'H2', '2024-05-01 08:00:00', '2024-05-03 10:00:00', '1', 'D2')");
+    addAttendedAdmission();
     {
         auto w = openFirst("1002");
         EXPECT_EQ(w->geDoctors->TextMatrix(1, 1), "D2");
