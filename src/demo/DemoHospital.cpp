@@ -828,9 +828,10 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoExams(conn, options);
     writeDemoSecondEntry(conn, options);
     writeDemoTransmittals(conn, options);
+    const long long paymentLines = writeDemoPayments(conn, options);
     writeDemoFirstEntry(conn, options);
     t.commit();
-    summary.charges += bill.count() + printLines;
+    summary.charges += bill.count() + printLines + paymentLines;
     return summary;
 }
 

@@ -93,6 +93,12 @@ void writeDemoExams(db::Connection& conn, const DemoOptions& options);
 // counters, a date with two numbers of a kind, a waiting batch, refiled and TB-DOTS transmittals
 // (DemoTransmittal.cpp).
 void writeDemoTransmittals(db::Connection& conn, const DemoOptions& options);
+
+// The insurer payments as the payment windows show them: the insurer's share on the claims' bills,
+// the cashier's receipts of the OR picker, receipts unused and paying a large batch, equal
+// payments, refunded and denied claims (DemoPayments.cpp). Answers the bill lines it added.
+long long writeDemoPayments(db::Connection& conn, const DemoOptions& options);
+
 // Makes a new data folder holding a demo hospital, whole or not at all: the hospital is made in
 // a folder under a temporary name beside the target and moved into place only when complete, so
 // a maker stopped half-way (even killed) never leaves a hospital without users or data behind.

@@ -79,6 +79,21 @@ void frmView::runBranch() {
         case 63:
             loadTransmittalList(code);
             break;
+        case 5:
+            loadReceivables();
+            break;
+        case 24:
+            if (ReportType() >= 1 && ReportType() <= 4) loadPaymentRegister();
+            break;
+        case 33:
+            loadPHICPaymentSummary();
+            break;
+        case 27:
+            loadPaymentReportDetails();
+            break;
+        case 55:
+            loadPaymentByIndividual();
+            break;
         default:
             if (code >= 69 && code <= 78) LoadReport69To78(code);
             // Other codes have no report in this build: the frame then says so.

@@ -33,6 +33,9 @@ void frmView2::runBranch() {
         case 26:
             loadClaimPartsVOQT();
             break;
+        case 29:
+            loadClaimLetter();
+            break;
         default:
             // Other codes have no report in this build: the frame then says so.
             break;

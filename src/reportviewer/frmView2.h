@@ -25,6 +25,7 @@ class frmView2 : public ReportWindow {
     void loadNewClaimPartV();   // code 3
     void loadClaimPartsVOQT();  // code 26
     void loadTBDotsLetter();    // code 13 (frmView_transmittal.cpp)
+    void loadClaimLetter();     // code 29 (frmView_payments.cpp)
 };
 
 }  // namespace reportviewer

@@ -34,7 +34,8 @@ class frmView3 : public ReportWindow {
     QString exportFolder() const override { return {}; }
 
   private:
-    void loadCreditMemo();  // code 18
+    void loadCreditMemo();                // code 18
+    void loadDodaruzudePaymentSummary();  // code 16 (frmView_payments.cpp)
 };
 
 }  // namespace reportviewer

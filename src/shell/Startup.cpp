@@ -15,6 +15,7 @@
 #include "entry/common/procedures.h"
 #include "frmMedicare.h"
 #include "frmSplash.h"
+#include "payments/procedures.h"
 #include "platform/db/DbError.h"
 #include "platform/hospital/PasswordScrambler.h"
 #include "platform/ui/Dialogs.h"
@@ -42,6 +43,7 @@ void registerAllProcedures(db::Connection& connection) {
     adjustments::registerAllocationAdjustmentProcedures(connection.procedures());
     reference::registerReferenceProcedures(connection.procedures());
     claimprint::registerClaimPrintProcedures(connection.procedures());
+    payments::registerPaymentProcedures(connection.procedures());
     rights::registerRightsProcedures(connection.procedures());
     transmittal::registerTransmittalProcedures(connection.procedures());
 }

@@ -10,6 +10,8 @@
 #include "entry/acr/frmEntryACR.h"
 #include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
+#include "payments/frmPaymentBatchEntry.h"
+#include "payments/frmPaymentList.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/hospital/ExamResultsViewer.h"
@@ -141,8 +143,14 @@ void showMandatory() { notAvailable(QStringLiteral("The mandatory monthly report
 
 void showRTHList() { notAvailable(QStringLiteral("The list of claims returned to the hospital")); }
 void showNearlyElapsedClaims() { notAvailable(QStringLiteral("The list of nearly elapsed claims")); }
-void showPaymentList(const QString&) { notAvailable(QStringLiteral("Payment entry")); }
-void showPaymentBatchEntry() { notAvailable(QStringLiteral("Batch payment entry")); }
+void showPaymentList(const QString& idNum) {
+    auto& list = payments::frmPaymentList::instance();
+    list.setIdNum(idNum.trimmed());
+    guarded([&] { ui::showModal(list); });
+}
+void showPaymentBatchEntry() {
+    guarded([] { ui::showModal(payments::frmPaymentBatchEntry::instance()); });
+}
 void showReason(const QString&) { notAvailable(QStringLiteral("Reasons for underpayment")); }
 void showDeferredClaims(const QString&) { notAvailable(QStringLiteral("Returned to hospital claims")); }
 void showPHICReceived(const QString&) {

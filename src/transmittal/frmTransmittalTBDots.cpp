@@ -138,10 +138,7 @@ int frmTransmittalTBDots::SearchFromList(const QString& idNum) const {
 }
 
 bool frmTransmittalTBDots::isTBDotsPatient(const QString& idNum) const {
-    const db::Recordset rs = shared::conn().query(
-        QStringLiteral("SELECT isTBDotsPatient FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {idNum.trimmed()}, QStringLiteral("isTBDotsPatient"));
-    return !rs.isEmpty() && rs.at(0, 0).toBool();
+    return transmittal::isTBDotsPatient(idNum);
 }
 
 bool frmTransmittalTBDots::ThereAreEntries() const {
@@ -190,7 +187,7 @@ void frmTransmittalTBDots::AddPatientToGrid() {
     if (cmdAdd->text() == QLatin1String("&Add")) {
         const int row = flexMSHEntry->rowCount() - 1;
         flexMSHEntry->setItem(row, 1, new QTableWidgetItem(claim.IdNum));
-        flexMSHEntry->setItem(row, 2, new QTableWidgetItem(claim.PatientName()));
+        flexMSHEntry->setItem(row, 2, new QTableWidgetItem(claim.PatientName));
         flexMSHEntry->setRowCount(row + 2);
         numberGridRows(*flexMSHEntry);
         flexMSHEntry->setCurrentCell(row + 1, 1);
@@ -200,7 +197,7 @@ void frmTransmittalTBDots::AddPatientToGrid() {
     }
     const int row = flexMSHEntry->currentRow();
     flexMSHEntry->setItem(row, 1, new QTableWidgetItem(claim.IdNum));
-    flexMSHEntry->setItem(row, 2, new QTableWidgetItem(claim.PatientName()));
+    flexMSHEntry->setItem(row, 2, new QTableWidgetItem(claim.PatientName));
     txtAdmNum->clear();
     flexMSHEntry->setFocus();
 }

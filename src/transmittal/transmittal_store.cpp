@@ -433,4 +433,11 @@ void recordQualityObjective(const QStringList& idNums, const QString& userName, 
     t.commit();
 }
 
+bool isTBDotsPatient(const QString& idNum) {
+    const db::Recordset rs = shared::conn().query(
+        QStringLiteral("SELECT isTBDotsPatient FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("isTBDotsPatient"));
+    return !rs.isEmpty() && rs.at(0, 0).toBool();
+}
+
 }  // namespace transmittal

@@ -157,4 +157,7 @@ void generateQualityObjectives(const QList<QDate>& months, const std::function<v
 // The quality-objective stage of a transmitted claim.
 void recordQualityObjective(const QStringList& idNums, const QString& userName, const QDate& date);
 
+// Whether the claim is marked as a TB-DOTS patient's.
+bool isTBDotsPatient(const QString& idNum);
+
 }  // namespace transmittal

@@ -123,7 +123,6 @@ class EntryRoad : public ::testing::Test {
     std::unique_ptr<entry::frmEntryACR> openEntry(const QString& id) {
         auto w = std::make_unique<entry::frmEntryACR>();
         w->setIdNum(id);
-        w->resize(884, 702);
         w->Form_Load();
         return w;
     }

@@ -93,7 +93,7 @@ TEST(DemoHospital, SizesFollowTheAdmissionsCountAndRecordsHangTogether) {
                          "(SELECT IDNum FROM Patient_Data.tbPatient)"),
                   0);
         EXPECT_EQ(scalar(c,
-                         "SELECT count(*) FROM Billing.tbBillOPDailyOut WHERE IDNum NOT IN "
+                         "SELECT count(*) FROM Billing.tbBillOPDailyOut WHERE RevenueID <> 'CP' AND IDNum NOT IN "
                          "(SELECT IDNum FROM Patient_Data.tbOutPatient)"),
                   0);
         EXPECT_EQ(scalar(c,

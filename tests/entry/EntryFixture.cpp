@@ -1,7 +1,12 @@
 #include "EntryFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
 
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/EntryLinks.h"
@@ -12,6 +17,7 @@
 #include "reportviewer/procedures.h"
 #include "shared/HospitalComponents.h"
 #include "support/Screenshot.h"
+#include "support/WindowFit.h"
 
 EntryFixture::EntryFixture() {
     entry::links::setForm2Printer([this](const QString& id, int type, bool hide) {
@@ -97,7 +103,6 @@ template <class Window>
 std::unique_ptr<Window> openEntryWindow(const QString& idNum) {
     auto w = std::make_unique<Window>();
     w->setIdNum(idNum);
-    w->resize(1100, 760);
     w->Form_Load();
     return w;
 }
@@ -114,4 +119,25 @@ std::unique_ptr<entry::frmEntry> EntryFixture::openSecond(const QString& idNum) 
 
 std::unique_ptr<entry::frmOldEntry> EntryFixture::openFirst(const QString& idNum) {
     return openEntryWindow<entry::frmOldEntry>(idNum);
+}
+
+void expectEveryTabShownWhole(entry::EntryWindow& w, const QString& name) {
+    w.show();
+    for (int tab = 0; tab < w.stMed->count(); ++tab) {
+        w.stMed->setCurrentIndex(tab);
+        QApplication::processEvents();
+        const QString shot = QStringLiteral("%1-tab%2").arg(name).arg(tab + 1);
+        auto* page = qobject_cast<QScrollArea*>(w.stMed->widget(tab));
+        ASSERT_NE(page, nullptr) << shot.toStdString();
+        // The page shows whole, across and down.
+        EXPECT_FALSE(page->horizontalScrollBar()->isVisible()) << shot.toStdString();
+        EXPECT_FALSE(page->verticalScrollBar()->isVisible()) << shot.toStdString();
+        if (!page->findChildren<QTableView*>().isEmpty()) {
+            testing_support::expectGridsShownWhole(w, shot);
+            continue;
+        }
+        EXPECT_LE(w.width(), testing_support::kScreenWidth) << shot.toStdString();
+        EXPECT_LE(w.height(), testing_support::kScreenHeightBelowTitle) << shot.toStdString();
+        testing_support::saveScreenshot(w, shot);
+    }
 }

@@ -14,6 +14,11 @@ class frmEntry;
 class frmOldEntry;
 }  // namespace entry
 
+// Shows the window at the size it opens at and looks at every tab as the clerk sees it on a
+// 1366x768 screen: the window fits, no page scrolls and every grid shows all its columns.
+// Saves a picture of each tab as <name>-tab<n> (MEDICARE_SCREENSHOTS).
+void expectEveryTabShownWhole(entry::EntryWindow& w, const QString& name);
+
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // A signed-in clerk at a small hospital: in-patient admission "1001" (SANTOS, discharged, two

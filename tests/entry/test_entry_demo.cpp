@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include "EntryFixture.h"
 #include "demo/DemoHospital.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/procedures.h"
@@ -46,23 +47,9 @@ struct DemoClerk {
 // Opens a window on a claim with sixteen doctors: every doctor has its row.
 void loadFullGrid(entry::EntryWindow& w, const QString& id) {
     w.setIdNum(id);
-    w.resize(884, 702);
     w.Form_Load();
     EXPECT_TRUE(w.unplacedDoctors.isEmpty());
     for (int row = 1; row <= 16; ++row) EXPECT_FALSE(w.geDoctors->TextMatrix(row, 1).isEmpty()) << row;
-}
-
-// The window as the clerk sees it, at its designed size, each tab in a screenshot.
-void showTabs(entry::EntryWindow& w, const QString& names) {
-    w.show();
-    w.resize(884, 702);
-    // It fits a clerk's screen; the tab pages scroll where they hold more.
-    EXPECT_LE(w.width(), 1024);
-    EXPECT_LE(w.height(), 740);
-    for (int tab = 0; tab < 5; ++tab) {
-        w.stMed->setCurrentIndex(tab);
-        testing_support::saveScreenshot(w, names.arg(tab + 1));
-    }
 }
 
 // The entry window on the demo hospital, signed in as its billing clerk.
@@ -77,8 +64,8 @@ TEST(EntryOnTheDemo, TheClaimWithSixteenDoctorsFillsTheWholeDoctorGrid) {
     testing_support::ScriptedResponder responder;
     entry::frmEntryACR w;
     loadFullGrid(w, id);
-    // The window as the clerk sees it, at its designed size.
-    showTabs(w, QStringLiteral("frmEntryACR-demo-tab%1"));
+    // The window as the clerk sees it, at the size it opens at.
+    expectEveryTabShownWhole(w, QStringLiteral("frmEntryACR-demo"));
 
     // New claims: an admission, a hemodialysis visit and an emergency-room visit never entered.
     const struct {
@@ -107,7 +94,6 @@ TEST(EntryOnTheDemo, TheClaimWithSixteenDoctorsFillsTheWholeDoctorGrid) {
             EXPECT_EQ(n.txtAdmDx->text(), "ESRD ON HD");
         }
         n.show();
-        n.resize(884, 702);
         n.stMed->setCurrentIndex(1);
         testing_support::saveScreenshot(n,
                                         QStringLiteral("frmEntryACR-demo-new-%1").arg(QLatin1String(f.name)));
@@ -134,7 +120,7 @@ TEST(EntryOnTheDemo, TheSecondGenerationsClaimsOpenAsStored) {
         loadFullGrid(w, full);
         EXPECT_EQ(w.geDx->Rows(), 32);
         EXPECT_EQ(w.geDx->TextMatrix(31, 2), "J18.9");
-        showTabs(w, QStringLiteral("frmEntry-demo-tab%1"));
+        expectEveryTabShownWhole(w, QStringLiteral("frmEntry-demo"));
     }
     // A fifth surgeon is named for the clerk and keeps its stored row.
     const QString fifth =
@@ -239,11 +225,7 @@ TEST(EntryOnTheDemo, TheFirstGenerationsClaimsAndAdmissionsOpen) {
         for (int row = 1; row <= 15; ++row) EXPECT_FALSE(w.geDoctors->TextMatrix(row, 1).isEmpty()) << row;
         EXPECT_EQ(w.geDx->TextMatrix(19, 1), "PNEUMONIA, MODERATE RISK (19)");
         EXPECT_EQ(w.geDx->TextMatrix(19, 2), "J18.9");
-        w.show();
-        for (int tab = 0; tab < 4; ++tab) {
-            w.stMed->setCurrentIndex(tab);
-            testing_support::saveScreenshot(w, QStringLiteral("frmOldEntry-demo-tab%1").arg(tab + 1));
-        }
+        expectEveryTabShownWhole(w, QStringLiteral("frmOldEntry-demo"));
     }
     {
         // A sixth physician is named for the clerk and stays stored.

@@ -256,10 +256,7 @@ TEST_F(FirstEntryTest, FifteenDoctorsAreSavedReopenedAndPrinted) {
         EXPECT_EQ(w->geDoctors->TextMatrix(r, 7), "") << r;  // saved without a date, shown without one
     }
     EXPECT_TRUE(w->unplacedDoctors.isEmpty());
-    for (int tab = 0; tab < 4; ++tab) {
-        w->stMed->setCurrentIndex(tab);
-        testing_support::saveScreenshot(*w, QStringLiteral("frmOldEntry-tab%1").arg(tab + 1));
-    }
+    expectEveryTabShownWhole(*w, QStringLiteral("frmOldEntry"));
     w->cmdPrintClaim_Click();
     EXPECT_FALSE(w->fraPrint->isHidden());
     testing_support::saveScreenshot(*w, QStringLiteral("frmOldEntry-print-option"));

@@ -78,10 +78,8 @@ TEST_F(SecondEntryTest, ANewClaimIsEnteredSavedReopenedAndPrinted) {
     EXPECT_EQ(again->cmbPackageID[0]->currentText(), "12");
     EXPECT_EQ(again->geDoctors->TextMatrix(2, 1), "D3");
     EXPECT_EQ(again->geDoctors->TextMatrix(9, 1), "D4");
-    for (int tab = 0; tab < 5; ++tab) {
-        again->stMed->setCurrentIndex(tab);
-        testing_support::saveScreenshot(*again, QStringLiteral("frmEntry-tab%1").arg(tab + 1));
-    }
+    EXPECT_EQ(again->geDoctors->TextMatrix(9, 3), "1100.50");  // two decimals, as the grid shows fees
+    expectEveryTabShownWhole(*again, QStringLiteral("frmEntry"));
     const QString days = again->txtDays->text();
     again->txtDays->clear();
     again->chkMaternity->setChecked(true);

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "entry/common/EntryHelpers.h"
 #include "entry/common/EntryRules.h"
 #include "entry/common/entry_store.h"
 #include "platform/ui/Dialogs.h"
@@ -112,6 +113,11 @@ void EntryWindow::connectHandlers() {
     connect(geDoctors, &ui::EntryGrid::KeyPressed, this, [this](int& key) { geDoctors_KeyPressed(key); });
     connect(geDoctors, &ui::EntryGrid::CellLeft, this, [this] { geDoctors_CellLeft(); });
     connect(geDoctors, &ui::EntryGrid::LookupRequested, this, [this] { geDoctors_LookupRequested(); });
+    // A fee or date the clerk typed shows as the save reads it.
+    connect(geDoctors, &ui::EntryGrid::ValueChanged, this, [this] {
+        helpers::showTypedAmount(*geDoctors, true);
+        helpers::showTypedDate(*geDoctors, 7);
+    });
 
     // Enter moves on like Tab in the text boxes, pickers and options; the box's own Enter
     // handling runs first.

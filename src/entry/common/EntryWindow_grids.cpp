@@ -192,6 +192,7 @@ void EntryWindow::cmdOrder_Click() {
 
 void EntryWindow::geCharges_ValueChanged() {
     ui::EntryGrid& g = *geCharges;
+    showTypedAmount(g, false);
     const auto& o = shared::app().settings;
     PatientClaimSwitches s;
     s.ptb = optPTBYes->isChecked();

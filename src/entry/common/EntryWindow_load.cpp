@@ -19,6 +19,7 @@
 #include "entry/common/EntryHelpers.h"
 #include "entry/common/EntryRules.h"
 #include "entry/common/EntryWindow.h"
+#include "entry/common/GridColumns.h"
 #include "entry/common/entry_store.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/AdmissionNumber.h"
@@ -157,9 +158,8 @@ DiagnosisGridRows EntryWindow::diagnosisRows() {
 void EntryWindow::layoutDiagnosisColumns() {
     ui::EntryGrid& g = *geDx;
     g.setHeader(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code"));
-    g.setColWidth(0, 500);
-    g.setColWidth(1, std::max(g.WidthTwips(), 12000) - 2100);
-    g.setColWidth(2, 1500);
+    // The diagnosis takes what the number and the code leave of the grid's width.
+    spreadColumns(g, {.twips = {500, 0, 1500}, .fill = 1, .proportional = false});
     g.setColumnKind(1, ui::EntryGrid::FreeText);
     g.setColumnMaxLength(2, 20);
 }
@@ -204,13 +204,13 @@ void EntryWindow::DoctorsGrid_Init() {
                        "|<Date Performed"));
     for (int c : {1, 3, 4, 5, 7}) g.setColumnMaxLength(c, 10);
     g.setColumnMaxLength(6, 500);
-    const int w = std::max(g.WidthTwips(), 12000) / 10;
-    g.setColWidth(1, w);
-    g.setColWidth(0, 2 * g.ColWidth(1));
-    g.setColWidth(2, 4 * g.ColWidth(1) - 275);
-    for (int c = 3; c <= 5; ++c) g.setColWidth(c, g.ColWidth(1));
-    g.setColWidth(6, std::max(std::max(g.WidthTwips(), 12000) - g.ColWidth(0) - 2 * g.ColWidth(1), 1500));
-    g.setColWidth(7, options().IsAllowShowPerformedDate ? 2 * g.ColWidth(1) : 0);
+    // In units of the code column: the category two, the name four, each fee one, the services
+    // four and the date, when it is shown, two; all of them across the grid's width, so that the
+    // services and the date are in view beside the fees.
+    const int u = 1200;
+    spreadColumns(
+        g, {.twips = {2 * u, u, 4 * u - 275, u, u, u, 4 * u, options().IsAllowShowPerformedDate ? 2 * u : 0},
+            .fill = 6});
     // Four doctors of each kind carry a caption; a fifth row of a kind has none.
     const char* names[4] = {"Physician", "Surgeon", "Cardiologist", "Anesthesiologist"};
     for (int r = 1; r <= layout.rows(); ++r) {
@@ -437,13 +437,12 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
             geDoctors->setTextMatrix(row, 1, d.DoctorCode);
             if (d.DoctorCode.isEmpty()) continue;
             geDoctors->setTextMatrix(row, 2, d.DoctorName);
-            if (d.ActualPF > 0) geDoctors->setTextMatrix(row, 3, plain(d.ActualPF));
-            if (d.InsurerPF > 0) geDoctors->setTextMatrix(row, 4, plain(d.InsurerPF));
-            if (d.PatientPF > 0) geDoctors->setTextMatrix(row, 5, plain(d.PatientPF));
+            if (d.ActualPF > 0) geDoctors->setTextMatrix(row, 3, money9(d.ActualPF));
+            if (d.InsurerPF > 0) geDoctors->setTextMatrix(row, 4, money9(d.InsurerPF));
+            if (d.PatientPF > 0) geDoctors->setTextMatrix(row, 5, money9(d.PatientPF));
             geDoctors->setTextMatrix(row, 6, d.ServicesPerformed);
             const QDateTime date = k.kind == DoctorKind::Surgeon ? d.SurgeonDate : d.DatePerformed;
-            geDoctors->setTextMatrix(
-                row, 7, date.isValid() ? shared::formatDate(date, QStringLiteral("mm/dd/yyyy")) : QString());
+            geDoctors->setTextMatrix(row, 7, performedDateText(date));
         }
     }
     if (profile_.doctorGrid.cardiologists) LoadCardiologistRows();
@@ -651,14 +650,11 @@ void EntryWindow::LoadCardiologistRows() {
             geDoctors->setTextMatrix(row, 1, cardio.DocCode(a));
             if (cardio.DocCode(a).isEmpty()) continue;
             geDoctors->setTextMatrix(row, 2, cardio.DocName(a));
-            if (cardio.ActualPF(a) > 0) geDoctors->setTextMatrix(row, 3, plain(cardio.ActualPF(a)));
-            if (cardio.MedicarePF(a) > 0) geDoctors->setTextMatrix(row, 4, plain(cardio.MedicarePF(a)));
-            if (cardio.PatientPF(a) > 0) geDoctors->setTextMatrix(row, 5, plain(cardio.PatientPF(a)));
+            if (cardio.ActualPF(a) > 0) geDoctors->setTextMatrix(row, 3, money9(cardio.ActualPF(a)));
+            if (cardio.MedicarePF(a) > 0) geDoctors->setTextMatrix(row, 4, money9(cardio.MedicarePF(a)));
+            if (cardio.PatientPF(a) > 0) geDoctors->setTextMatrix(row, 5, money9(cardio.PatientPF(a)));
             geDoctors->setTextMatrix(row, 6, cardio.ServicePerformed(a));
-            const QDateTime date = cardio.DatePeformed(a);
-            geDoctors->setTextMatrix(row, 7,
-                                     shared::formatDate(date.isValid() ? date.date() : QDate(1900, 1, 1),
-                                                        QStringLiteral("mm/dd/yyyy")));
+            geDoctors->setTextMatrix(row, 7, performedDateText(cardio.DatePeformed(a)));
         }
         for (int a = 5; a <= cardio.count(); ++a)
             if (!cardio.DocCode(a).isEmpty())

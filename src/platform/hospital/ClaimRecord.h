@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ClaimChargeSummary.h"
+#include "ClaimPayments.h"
 #include "ClaimTree.h"
 #include "Component.h"
 #include "platform/db/Cursor.h"
@@ -96,6 +97,14 @@ class ClaimRecord : public Component {
     ClaimCharges Charges{*this};
     ClaimDoctors Doctors;
 
+    // ---- Payment follow-up (ClaimRecord_Payments.cpp), read by Load.
+    QString PatientName;  // "LAST, FIRST MIDDLE"
+    QDateTime ClaimDate;  // when the claim was saved; invalid when unknown
+    bool IsDenied = false;
+    bool IsRefunded = false;
+    QDateTime RefundDate;
+    ClaimPayments Payments{*this};
+
     // Fills the tree with the claim stored under the admission number. False (and an empty tree
     // with IdNum set) when no claim is on file.
     bool Load(const QString& idNum);
@@ -109,8 +118,6 @@ class ClaimRecord : public Component {
 
     // ---- Transmittals (ClaimRecord_Transmittal.cpp).
 
-    // The patient's full name as lists show it: "LAST, FIRST MIDDLE".
-    QString PatientName() const;
     // Starts the user's next transmittal letter: empties the list of claims it prints.
     void PrepareTransmittal(const QString& employeeCode, const QDate& transmittalDate);
 
@@ -118,7 +125,12 @@ class ClaimRecord : public Component {
     ClaimChargeSummary ChargeSummary{[this]() -> db::Connection& { return db(); }};
 
   private:
+    // Fills and empties the payment follow-up fields.
+    void loadFollowUp(const QString& idNum);
+    void clearFollowUp();
+
     friend class ClaimMember;
+    friend class ClaimPayments;
     friend class ClaimEmployer;
     friend class ClaimAmountSet;
     friend class ClaimSavedComputation;

@@ -4,13 +4,6 @@
 
 namespace hospital {
 
-QString ClaimRecord::PatientName() const {
-    QString name = LastName.trimmed();
-    const QString given = (FirstName.trimmed() + QLatin1Char(' ') + MiddleName.trimmed()).trimmed();
-    if (!given.isEmpty()) name += QStringLiteral(", ") + given;
-    return name;
-}
-
 void ClaimRecord::PrepareTransmittal(const QString& employeeCode, const QDate&) {
     clearTransmittalLetter(db(), employeeCode);
 }
