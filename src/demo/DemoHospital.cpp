@@ -831,6 +831,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     const long long paymentLines = writeDemoPayments(conn, options);
     writeDemoLegacyInpatient(conn, options, summary);
     writeDemoReports(conn, options);
+    writeDemoFirstEntry(conn, options);
     t.commit();
     summary.charges += bill.count() + printLines + paymentLines;
     return summary;

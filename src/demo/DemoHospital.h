@@ -7,6 +7,7 @@
 
 namespace db {
 class Connection;
+class Recordset;
 }
 
 namespace demo {
@@ -72,6 +73,14 @@ void writeDemoOutPatient(db::Connection& conn, const DemoOptions& options, DemoS
 // The second generation's claims and admissions, between the forms date and the case-rate forms
 // date (DemoSecondEntry.cpp).
 void writeDemoSecondEntry(db::Connection& conn, const DemoOptions& options);
+// A stored claim's doctors, of the given types in order, from the doctors' list (replacing those
+// it had); and its diagnoses 1 to count.
+void writeDemoClaimDoctors(db::Connection& conn, const QString& id, const QStringList& types,
+                           const db::Recordset& doctors);
+void writeDemoClaimDiagnoses(db::Connection& conn, const QString& id, int count);
+
+// The first generation's claims and admissions, before the forms date (DemoFirstEntry.cpp).
+void writeDemoFirstEntry(db::Connection& conn, const DemoOptions& options);
 
 // What the allocation windows read: listed examinations, allocations by hand, over-medication
 // allowances and claims distributed before (DemoAllocation.cpp).

@@ -10,6 +10,7 @@
 #include "computation/inpatient_first/frmMedComputation.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
 #include "entry/acr/frmEntryACR.h"
+#include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
 #include "payments/frmPaymentBatchEntry.h"
 #include "payments/frmPaymentList.h"
@@ -74,7 +75,9 @@ void showEntryACR(const QString& idNum) {
 void showEntry(const QString& idNum) {
     guarded([&] { entry::frmEntry::showFor(idNum); });
 }
-void showOldEntry(const QString&) { notAvailable(QStringLiteral("The claim entry (first generation)")); }
+void showOldEntry(const QString& idNum) {
+    guarded([&] { entry::frmOldEntry::showFor(idNum); });
+}
 void showDirect(const QString&) { notAvailable(QStringLiteral("Direct filing")); }
 
 std::optional<bool> showMedComputation(const QString& idNum) {

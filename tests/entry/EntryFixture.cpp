@@ -11,6 +11,7 @@
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/EntryLinks.h"
 #include "entry/common/procedures.h"
+#include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
 #include "reference/procedures.h"
 #include "reportviewer/procedures.h"
@@ -85,6 +86,12 @@ int EntryFixture::chargesRowsWhileShown(entry::EntryWindow& w, const QString& sc
     return rows;
 }
 
+void EntryFixture::addAttendedAdmission() {
+    db().execute(
+        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, Condition, AttendingDoctor1) "
+        "VALUES ('1002', 'H2', '2024-05-01 08:00:00', '2024-05-03 10:00:00', '1', 'D2')");
+}
+
 QString EntryFixture::one(const QString& sql, const db::Params& params) {
     const db::Recordset rs = db().query(sql, params);
     return rs.isEmpty() ? QStringLiteral("<none>") : rs.at(0, 0).toText();
@@ -108,6 +115,10 @@ std::unique_ptr<entry::frmEntryACR> EntryFixture::open(const QString& idNum) {
 
 std::unique_ptr<entry::frmEntry> EntryFixture::openSecond(const QString& idNum) {
     return openEntryWindow<entry::frmEntry>(idNum);
+}
+
+std::unique_ptr<entry::frmOldEntry> EntryFixture::openFirst(const QString& idNum) {
+    return openEntryWindow<entry::frmOldEntry>(idNum);
 }
 
 void expectEveryTabShownWhole(entry::EntryWindow& w, const QString& name) {

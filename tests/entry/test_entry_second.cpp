@@ -158,9 +158,7 @@ TEST_F(SecondEntryTest, AStoredOutPatientClaimShowsFiveDiagnosesAndItsVisitDate)
 }
 
 TEST_F(SecondEntryTest, TheAttendingDoctorTakesRowOneAndTheRecordsLeaveTheAdmittingDiagnosis) {
-    db().execute(
-        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, Condition, AttendingDoctor1) "
-        "VALUES ('1002', 'H2', '2024-05-01 08:00:00', '2024-05-03 10:00:00', '1', 'D2')");
+    addAttendedAdmission();
     auto w = openSecond("1002");
     EXPECT_EQ(w->geDoctors->TextMatrix(1, 1), "D2");
     EXPECT_EQ(w->geDoctors->TextMatrix(1, 2), "ANA CRUZ");

@@ -65,7 +65,7 @@ void EntryWindow::cmdMedDiag_Click() {
     for (int r = 1; r < geDx->Rows() && !withCode; ++r) withCode = !geDx->TextMatrix(r, 2).isEmpty();
     if (!withCode)
         for (int r = 1; r <= 5; ++r) geDx->setTextMatrix(r, 2, d.ICD[r - 1]);
-    DiagnosisGridRows rows(*geDx);
+    DiagnosisGridRows rows = diagnosisRows();
     if (shared::siteCode() == QLatin1String("QOR"))
         isCodedDiagnosis = SplitDiagnosisWithCodes(d.Diag1, rows, isCodedDiagnosis);
     else if (shared::siteCode() != QLatin1String("YUB"))
@@ -117,6 +117,7 @@ void EntryWindow::geDoctors_KeyPressed(int& key) {
             break;
         }
         case 3: {
+            if (!profile_.doctorFeeRules) break;
             QChar letter = QLatin1Char('D');
             for (int i = 0; i < 3; ++i)
                 if (optCase[i]->isChecked()) {
@@ -129,9 +130,11 @@ void EntryWindow::geDoctors_KeyPressed(int& key) {
             break;
         }
         case 4:
+            if (!profile_.doctorFeeRules) break;
             g.setTextMatrix(row, 5, money9(amountOf(g.TextMatrix(row, 3)) - amountOf(g.TextMatrix(row, 4))));
             break;
         case 5:
+            if (!profile_.doctorFeeRules) break;
             g.setTextMatrix(row, 3, money9(amountOf(g.TextMatrix(row, 4)) + amountOf(g.TextMatrix(row, 5))));
             break;
         default:
@@ -205,7 +208,9 @@ void EntryWindow::geCharges_ValueChanged() {
         for (int r = 1; r <= 4; ++r)
             g.setTextMatrix(r, 3,
                             shared::formatNumber(amount(r, 1) - amount(r, 2), QStringLiteral("######0.00")));
-    const int lastRow = shared::siteCode() == QLatin1String("QOR") && chkCashMeds->isChecked() ? 4 : 5;
+    const int lastRow =
+        profile_.cashMedsTotal && shared::siteCode() == QLatin1String("QOR") && chkCashMeds->isChecked() ? 4
+                                                                                                         : 5;
     for (int c = 1; c <= 3; ++c) {
         double total = 0;
         for (int r = 1; r <= lastRow; ++r)

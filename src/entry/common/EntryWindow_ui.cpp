@@ -41,7 +41,7 @@ void EntryWindow::buildUi() {
     stMed->addTab(scrolled(buildDiagnosisTab()), QStringLiteral("&2. Diagnosis"));
     stMed->addTab(scrolled(buildChargesTab()), QStringLiteral("&3. Charges"));
     stMed->addTab(scrolled(buildDoctorsTab()), QStringLiteral("&4. Doctors"));
-    stMed->addTab(scrolled(buildLastTab()), profile_.lastTabCaption);
+    if (!profile_.lastTabCaption.isEmpty()) stMed->addTab(scrolled(buildLastTab()), profile_.lastTabCaption);
     layout->addWidget(stMed, 1);
     layout->addWidget(buildCommandStrip());
     buildHiddenControls();
@@ -151,9 +151,10 @@ QWidget* EntryWindow::buildPatientFrame() {
 
     fraRel = named(new QGroupBox(QStringLiteral("&Relationship"), fraPatInfo), QStringLiteral("fraRel"));
     auto* rel = new QHBoxLayout(fraRel);
-    const char* rels[4] = {"Self", "Spouse", "Child", "Parent"};
+    const QString rels[4] = {profile_.relationshipNoneCaption, QStringLiteral("Spouse"),
+                             QStringLiteral("Child"), QStringLiteral("Parent")};
     for (int i = 0; i < 4; ++i) {
-        optRel[i] = named(new QRadioButton(QLatin1String(rels[i]), fraRel), indexed("optRel", i));
+        optRel[i] = named(new QRadioButton(rels[i], fraRel), indexed("optRel", i));
         rel->addWidget(optRel[i]);
     }
     options->addWidget(fraRel);
@@ -210,7 +211,8 @@ QWidget* EntryWindow::buildMemberTab() {
     auto* number = new QHBoxLayout;
     number->addWidget(txtMemNumber);
     number->addWidget(cmdMemberList);
-    m->addWidget(label(QStringLiteral("Dodaruzude #"), txtMemNumber, fraMember), 0, 0);
+    m->addWidget(
+        named(label(QStringLiteral("Dodaruzude #"), txtMemNumber, fraMember), indexed("lblMember", 0)), 0, 0);
     m->addLayout(number, 0, 1);
     m->addWidget(label(QStringLiteral("Last Name"), txtMember[0], fraMember), 1, 0);
     m->addWidget(txtMember[0], 1, 1);
