@@ -4,9 +4,10 @@
 #include <QTemporaryDir>
 
 #include "claimprint/procedures.h"
+#include "demo/DemoHospital.h"
+#include "payments/procedures.h"
 #include "platform/db/Connection.h"
 #include "platform/report/PrintOutput.h"
-#include "demo/DemoHospital.h"
 #include "platform/ui/Dialogs.h"
 #include "reports/dialogs/procedures.h"
 #include "reports/dialogs/procedures_work_tables.h"
@@ -25,18 +26,22 @@
 #include "shared/procedures.h"
 #include "support/Screenshot.h"
 #include "support/SignedIn.h"
+#include "transmittal/procedures.h"
 #include <gtest/gtest.h>
 
 namespace {
 
 // A clerk who opens whatever is shown, presses its first button (Generate or OK) once, and closes
-// it; every question is answered No, every message OK. What the boxes said is kept.
+// it; the offer of the individual payments is taken, every other question answered No, every
+// message OK. What the boxes said is kept.
 class WalkingClerk : public ui::Responder {
   public:
     QStringList errors;
     QStringList windows;
     ui::Answer message(const ui::MessageRequest& r) override {
         if (r.title == QLatin1String("ERROR") || r.icon == ui::Icon::Critical) errors << r.text;
+        if (r.text.startsWith(QLatin1String("Do you want to print Individual Medicare Payment")))
+            return ui::Answer::Yes;
         return r.buttons == ui::Buttons::YesNo ? ui::Answer::No : ui::Answer::Ok;
     }
     std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
@@ -77,6 +82,8 @@ TEST(DemoWalk, TheClerkWalksEveryReport) {
     shared::registerProcedures(c.procedures());
     reportviewer::registerProcedures(c.procedures());
     claimprint::registerClaimPrintProcedures(c.procedures());
+    payments::registerPaymentProcedures(c.procedures());
+    transmittal::registerTransmittalProcedures(c.procedures());
     reports::registerReportProcedures(c.procedures());
     reports::registerMandatoryProcedures(c.procedures());
     reports::registerWorkTableProcedures(c.procedures());
@@ -114,6 +121,10 @@ TEST(DemoWalk, TheClerkWalksEveryReport) {
     EXPECT_TRUE(clerk.errors.isEmpty()) << clerk.errors.join("\n---\n").toStdString();
     EXPECT_TRUE(clerk.windows.contains("frmReportLogQEL"));
     EXPECT_TRUE(clerk.windows.contains("frmReportWPatienttype"));
+    for (const char* window : {"frmORList", "frmMedPaymentByPatient", "frmGenerateQO", "frmStatusofClaims"})
+        EXPECT_TRUE(clerk.windows.contains(QLatin1String(window))) << window;
+    // The insurer-payment lists by patient type hand their rows to the individual payments.
+    EXPECT_GT(clerk.windows.count("frmMedPaymentByPatient"), clerk.windows.count("frmORList"));
 
     clerk.errors.clear();
     reports::frmMandatory mandatory;

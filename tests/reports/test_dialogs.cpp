@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "payments/frmMedPaymentByPatient.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "reports/dialogs/DialogRules.h"
@@ -43,6 +44,7 @@
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
+#include "transmittal/frmStatusofClaims.h"
 #include <gtest/gtest.h>
 
 using testing_support::ScriptedResponder;
@@ -517,6 +519,61 @@ TEST_F(DialogTest, PaymentReportsByPatientTypeOfferTheIndividualPayments) {
     EXPECT_EQ(p.calls.size(), 1);
     EXPECT_TRUE(d.isBuilt());
     testing_support::saveScreenshot(d.window(), "frmReportWPatienttype");
+
+    // Yes opens the individual payments on the same selection; the dialog goes when they close.
+    p.add(s.db(), "MedicRep_GetPaymentFullyPaidAllByCompany");
+    d.setReportType("13");
+    auto& individual = payments::frmMedPaymentByPatient::instance();
+    r.expectModal("frmReportWPatienttype", [&](QDialog&) {
+        child<QComboBox>(d, "cmbPatientType")->setCurrentIndex(3);
+        child<QComboBox>(d, "cmbType")->setCurrentIndex(1);
+        child<QCheckBox>(d, "chkViewAll")->setChecked(true);
+        child<QDateEdit>(d, "dpStart")->setDate(QDate(2024, 3, 1));
+        child<QDateEdit>(d, "dpEnd")->setDate(QDate(2024, 3, 31));
+        click(d, "cmdGenerate");
+    });
+    r.expectMessage("Do you want to print Individual Medicare Payment on this category?", ui::Answer::Yes);
+    r.expectModal("frmMedPaymentByPatient", [&](QDialog& w) {
+        EXPECT_EQ(individual.ReportType(), "9");
+        EXPECT_TRUE(individual.FromReport());
+        EXPECT_EQ(individual.PatientType(), "3");
+        EXPECT_EQ(individual.MedType(), "1");
+        EXPECT_EQ(individual.StartDate(), QDate(2024, 3, 1));
+        EXPECT_EQ(individual.EndDate(), QDate(2024, 3, 31));
+        EXPECT_TRUE(individual.ViewAll());
+        EXPECT_EQ(individual.chkViewAll->isChecked(), true);
+        w.reject();
+    });
+    EXPECT_EQ(d.Show(), QDialog::Accepted);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(p.calls.last(), "MedicRep_GetPaymentFullyPaidAllByCompany 03/01/2024,03/31/2024,4,CLERK1");
+    EXPECT_EQ(view.ReportType(), 13);
+}
+
+TEST_F(DialogTest, TheClaimStatusOpensOnThePeriodAndTakesTheDialogWithIt) {
+    s.db().procedures().add("Medicare.Medic_ClaimStatus", [](db::Connection&, const db::Params&) {
+        return db::Recordset(
+            {"IDNum", "TransDate", "ProcessDate", "ReceivedDate", "Reason"},
+            {{db::Value("1001"), db::Value("03/02/2024"), db::Value(""), db::Value(""), db::Value("")}});
+    });
+    auto& d = reports::dialogInstance<reports::frmReportOthers>();
+    d.setReportType(12);
+    auto& status = transmittal::frmStatusofClaims::instance();
+    r.expectModal("frmReportOthers", [&](QDialog&) {
+        child<QDateEdit>(d, "dpStart")->setDate(QDate(2024, 3, 1));
+        child<QDateEdit>(d, "dpEnd")->setDate(QDate(2024, 3, 31));
+        click(d, "cmdGenerate");
+    });
+    r.expectModal("frmStatusofClaims", [&](QDialog& w) {
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(status.StartDate(), "03/01/2024");
+        EXPECT_EQ(status.EndDate(), "03/31/2024");
+        EXPECT_EQ(status.grdClaimStatus->rowCount(), 1);
+        w.reject();
+    });
+    EXPECT_EQ(d.Show(), QDialog::Accepted);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(requested.isEmpty());
 }
 
 TEST_F(DialogTest, LogbooksPrepareTheUsersRowsAndStartFromTheirNumber) {

@@ -2,8 +2,12 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "payments/frmMedPaymentByPatient.h"
+#include "payments/frmORList.h"
+#include "payments/procedures.h"
 #include "reports/menu/ReportDispatch.h"
 #include "reports/menu/ReportMenuTree.h"
+#include "reports/menu/ReportTargets.h"
 #include "reports/menu/frmReportList.h"
 #include "rights/MenuCatalogue.h"
 #include "rights/UserSetting.h"
@@ -337,4 +341,34 @@ TEST_F(ReportListTest, ShowingItRunsTheRightsAndOpensTheWindow) {
     reports::frmReportList::Show(&targets);
     EXPECT_EQ(targets.shown, QStringList{"frmMonthlySummary"});
     EXPECT_FALSE(shared::app().state.instances.get<rights::ReportListMenus>().loaded);
+}
+
+// The program's own targets: the payment and transmittal entries open those windows with their
+// row's values.
+TEST_F(ReportListTest, ThePaymentAndQualityObjectiveEntriesOpenTheirWindows) {
+    payments::registerPaymentProcedures(s.db().procedures());
+    reports::ReportTargets program;
+    ScriptedResponder r;
+    auto& orList = payments::frmORList::instance();
+    r.expectModal("frmORList", [&](QDialog& d) {
+        EXPECT_EQ(orList.DescriptionType(), 30);
+        EXPECT_EQ(d.windowTitle(), "O.R. Information");
+    });
+    reports::dispatch(*reports::findDispatchRow("mnuSkedperOR"), program);
+    r.expectModal("frmORList", [&](QDialog& d) {
+        EXPECT_EQ(orList.DescriptionType(), 29);
+        EXPECT_EQ(d.windowTitle(), "Payment Register");
+    });
+    reports::dispatch(*reports::findDispatchRow("mnuPaymentRegister"), program);
+    auto& individual = payments::frmMedPaymentByPatient::instance();
+    individual.setFromReport(true);
+    r.expectModal("frmMedPaymentByPatient", [&](QDialog& d) {
+        EXPECT_EQ(individual.ReportType(), "8");
+        EXPECT_FALSE(individual.FromReport());
+        EXPECT_EQ(d.windowTitle(), "Overpaid Claims");
+    });
+    reports::dispatch(*reports::findDispatchRow("mnuMedicPaymentByPxCompanyOverpaid"), program);
+    r.expectModal("frmGenerateQO", [](QDialog&) {});
+    reports::dispatch(*reports::findDispatchRow("mnuGenerateQO"), program);
+    EXPECT_TRUE(r.allAnswered());
 }

@@ -23,9 +23,4 @@ void setEveryMemberType(reportviewer::ReportWindow& view) {
     view.setAgency(QStringLiteral("ALL"));
 }
 
-void windowNotAvailable(const QString& what) {
-    ui::msgBox(QStringLiteral("%1 is not available yet in this program.").arg(what), ui::Buttons::Ok,
-               QStringLiteral("Message"), ui::Icon::Information);
-}
-
 }  // namespace reports

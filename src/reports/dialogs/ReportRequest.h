@@ -20,7 +20,4 @@ std::function<void(reportviewer::ReportWindow&)>& reportRequestHook();
 // inherits the member type of an earlier request.
 void setEveryMemberType(reportviewer::ReportWindow& view);
 
-// Tells the clerk that a window this program does not have yet is not available.
-void windowNotAvailable(const QString& what);
-
 }  // namespace reports

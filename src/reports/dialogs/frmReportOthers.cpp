@@ -6,10 +6,13 @@
 #include <QVBoxLayout>
 
 #include "ReportRequest.h"
+#include "platform/db/DbError.h"
 #include "reportviewer/ReportGlobals.h"
 #include "reportviewer/frmView.h"
 #include "reportviewer/frmView2.h"
 #include "reportviewer/frmView3.h"
+#include "shared/ErrorBox.h"
+#include "transmittal/frmStatusofClaims.h"
 #include "work_tables.h"
 
 namespace reports {
@@ -112,6 +115,10 @@ int frmReportOthers::typePosition() const {
 void frmReportOthers::cmdGenerate_Click() {
     const QString start = startDate();
     const QString end = endDate();
+    if (ReportType_ == 12) {
+        showClaimStatus(start, end);
+        return;
+    }
     generating([&] {
         auto& view = reportviewer::frmView::instance();
         for (const GeneralViewRequest& r : kGeneralViewRequests) {
@@ -153,10 +160,6 @@ void frmReportOthers::cmdGenerate_Click() {
                 rows.release();
                 break;
             }
-            case 12:
-                windowNotAvailable(QStringLiteral("The status of claims"));
-                window_->accept();
-                break;
             case 27:
                 second(12);
                 break;
@@ -204,6 +207,21 @@ void frmReportOthers::cmdGenerate_Click() {
                 break;
         }
     });
+}
+
+// The claim status is a window, not a report: it opens under the normal pointer, and this dialog
+// goes once it closes. A status list that cannot be read is told, and the dialog stays.
+void frmReportOthers::showClaimStatus(const QString& start, const QString& end) {
+    auto& status = transmittal::frmStatusofClaims::instance();
+    status.setStartDate(start);
+    status.setEndDate(end);
+    try {
+        status.Show();
+    } catch (const db::DbError& e) {
+        shared::showDbError(e);
+        return;
+    }
+    window_->accept();
 }
 
 }  // namespace reports

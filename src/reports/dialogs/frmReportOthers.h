@@ -37,6 +37,7 @@ class frmReportOthers : public NumberedReportDialog {
   private:
     // The position of the Type entry picked, counted from 1; 0 when none is.
     int typePosition() const;
+    void showClaimStatus(const QString& start, const QString& end);
 
     QString IdNum_;
     int strtype_ = 0;

@@ -2,13 +2,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ReportRequest.h"
+#include "payments/frmMedPaymentByPatient.h"
 #include "platform/db/Connection.h"
-#include "platform/db/ProcedureRegistry.h"
 #include "platform/ui/Dialogs.h"
 #include "reportviewer/frmView.h"
 
@@ -73,11 +74,6 @@ void frmReportWPatienttype::cmdGenerate_Click() {
         paymentByPatientTypeCall(ReportType_, all, start, end, memberTypePosition(), shared::employeeCode(),
                                  QString::number(patientIndex + 1));
     if (call.procedure.isEmpty()) return;
-    if (!shared::conn().procedures().contains(QStringLiteral("Medicare.") + call.procedure)) {
-        // The insurer-payment lists come with the payments of the program, which it does not have yet.
-        windowNotAvailable(QStringLiteral("The list of insurer payments by patient type"));
-        return;
-    }
     bool shown = false;
     generating([&] {
         shared::conn().call(QStringLiteral("Medicare..") + call.procedure, call.args);
@@ -95,7 +91,16 @@ void frmReportWPatienttype::cmdGenerate_Click() {
     if (ui::msgBox(QStringLiteral("Do you want to print Individual Medicare Payment on this category?"),
                    ui::Buttons::YesNo, QString(), ui::Icon::Question) != ui::Answer::Yes)
         return;
-    windowNotAvailable(QStringLiteral("Payments by patient"));
+    // The individual payments open on the rows the procedure has just written for this user.
+    auto& individual = payments::frmMedPaymentByPatient::instance();
+    individual.setReportType(QString::number(n - 4));
+    individual.setFromReport(true);
+    individual.setPatientType(QString::number(patientIndex));
+    individual.setMedType(QString::number(cmbType->currentIndex()));
+    individual.setStartDate(dpStart->date());
+    individual.setEndDate(dpEnd->date());
+    individual.setViewAll(all);
+    ui::showModal(individual);
     window_->accept();
 }
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "claimprint/Form2Print.h"
+#include "payments/frmMedPaymentByPatient.h"
+#include "payments/frmORList.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "reports/dialogs/ReportDialog.h"
@@ -15,6 +17,7 @@
 #include "reportviewer/frmView3.h"
 #include "shared/ErrorBox.h"
 #include "shared/PickWidgets.h"
+#include "transmittal/frmGenerateQO.h"
 
 namespace reports {
 
@@ -25,16 +28,6 @@ reportviewer::ReportWindow* reportWindowNamed(const QString& name) {
     if (name == QLatin1String("frmView2")) return &reportviewer::frmView2::instance();
     if (name == QLatin1String("frmView3")) return &reportviewer::frmView3::instance();
     return nullptr;
-}
-
-// The windows of the entries that this program does not have yet.
-QString missingWindowText(const QString& target) {
-    if (target == QLatin1String("frmORList")) return QStringLiteral("The list of official receipts");
-    if (target == QLatin1String("frmMedPaymentByPatient")) return QStringLiteral("Payments by patient");
-    if (target == QLatin1String("frmGenerateQO")) return QStringLiteral("The quality objective");
-    if (target == QLatin1String("frmMonthlySummary"))
-        return QStringLiteral("The monthly summary of activities");
-    return QStringLiteral("The report dialog %1").arg(target);
 }
 
 }  // namespace
@@ -56,7 +49,17 @@ void ReportTargets::set(const QString& target, const QString& key, const QVarian
         if (key == QLatin1String("WhatReport")) return view->setWhatReport(value.toInt());
         if (key == QLatin1String("ReportType")) return view->setReportType(value.toInt());
     }
-    // The request values of a window this program does not have go nowhere.
+    if (target == QLatin1String("frmORList")) {
+        auto& list = payments::frmORList::instance();
+        if (key == QLatin1String("DescriptionType")) return list.setDescriptionType(value.toInt());
+        if (key == QLatin1String("ReportType")) return list.setReportType(value.toInt());
+    }
+    if (target == QLatin1String("frmMedPaymentByPatient")) {
+        auto& list = payments::frmMedPaymentByPatient::instance();
+        if (key == QLatin1String("ReportType")) return list.setReportType(value.toString());
+        if (key == QLatin1String("FromReport")) return list.setFromReport(value.toBool());
+    }
+    throw std::invalid_argument(QStringLiteral("%1 has no request value %2").arg(target, key).toStdString());
 }
 
 void ReportTargets::show(const QString& target) {
@@ -67,15 +70,19 @@ void ReportTargets::show(const QString& target) {
             dialog->Show();
         } else if (target == QLatin1String("frmMonthlySummary")) {
             frmMonthlySummary::Show();
+        } else if (target == QLatin1String("frmORList")) {
+            ui::showModal(payments::frmORList::instance());
+        } else if (target == QLatin1String("frmMedPaymentByPatient")) {
+            ui::showModal(payments::frmMedPaymentByPatient::instance());
+        } else if (target == QLatin1String("frmGenerateQO")) {
+            transmittal::frmGenerateQO::instance().Show();
         } else if (reportviewer::ReportWindow* view = reportWindowNamed(target)) {
             std::optional<shared::WaitCursor> wait;
             if (hourglass_) wait.emplace();
             hourglass_ = false;
             ui::showModal(*view);
         } else {
-            ui::msgBox(
-                QStringLiteral("%1 is not available yet in this program.").arg(missingWindowText(target)),
-                ui::Buttons::Ok, QStringLiteral("Message"), ui::Icon::Information);
+            throw std::invalid_argument(QStringLiteral("No window %1 to show").arg(target).toStdString());
         }
     } catch (const db::DbError& e) {
         shared::showDbError(e);
