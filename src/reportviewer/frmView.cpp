@@ -85,6 +85,9 @@ void frmView::runBranch() {
         case 24:
             if (ReportType() >= 1 && ReportType() <= 4) loadPaymentRegister();
             break;
+        case 29:
+            loadDailyDeductions();
+            break;
         case 33:
             loadPHICPaymentSummary();
             break;

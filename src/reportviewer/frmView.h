@@ -81,7 +81,10 @@ class frmView : public ReportWindow {
     void loadPaymentByIndividual();   // code 55
     void loadPaymentRegister();       // code 24, report types 1 to 4
     void loadPHICPaymentSummary();    // code 33
-    void loadReceivables();           // code 5, report types 5 to 13
+    void loadReceivables();           // code 5
+    // The payment-status list of the user's work rows: code 5 report types 1 to 4, and code 78.
+    void loadPaymentStatus();
+    void loadDailyDeductions();  // code 29
 };
 
 }  // namespace reportviewer

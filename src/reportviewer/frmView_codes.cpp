@@ -42,8 +42,9 @@ void frmView::loadPartV() {
     // The layout is named exactly: " 1" is no layout.
     const auto file = templates.constFind(MedicType());
     if (file == templates.constEnd())
-        throw std::runtime_error(
-            QStringLiteral("Part V has no layout \"%1\"; its layouts are 1 to 5.").arg(MedicType()).toStdString());
+        throw std::runtime_error(QStringLiteral("Part V has no layout \"%1\"; its layouts are 1 to 5.")
+                                     .arg(MedicType())
+                                     .toStdString());
     report::Report& main = openTemplate(*file);
     setHeader(main);
     fillByName(main, {{QStringLiteral("OPTIONTYPE"), Title()},
@@ -93,7 +94,6 @@ void frmView::loadClaimForm3() {
 }
 
 void frmView::LoadReport69To78(int code) {
-    const auto& session = shared::app().userSession();
     switch (code) {
         case 69: {
             setWindowTitle(QStringLiteral("Logbook"));
@@ -174,17 +174,9 @@ void frmView::LoadReport69To78(int code) {
             fillByName(main, values);
             break;
         }
-        case 78: {
-            report::Report& main = openTemplate(QStringLiteral("Under.rpt"));
-            setHeader(main);
-            fillByName(main, {{QStringLiteral("STARTDATE"), StartDate()},
-                              {QStringLiteral("ENDDATE"), EndDate()},
-                              {QStringLiteral("PREPAREDBY"), session.EmployeeName().trimmed()},
-                              {QStringLiteral("AGENCY"), Agency()},
-                              {QStringLiteral("STRUSERID"), session.EmployeeCode()},
-                              {QStringLiteral("REPORTTYPE"), QString::number(ReportType())}});
+        case 78:
+            loadPaymentStatus();
             break;
-        }
         default:
             break;
     }

@@ -85,7 +85,14 @@ void frmView::loadReceivables() {
         {"Monthly Summary Report Dodaruzude", "MedicareReportMonthlySummary.rpt", true},
     };
     const int type = ReportType();
-    if (type < 5 || type > 13) return;  // the frame then says the report is missing
+    if (type > 13) return;  // the frame then says the report is missing
+    if (type <= 4) {
+        static const char* const statusCaptions[] = {"Underpaid Report", "Overpaid Report",
+                                                     "Fullypaid Report", "UnPaid Report"};
+        if (type >= 1) setWindowTitle(QString::fromLatin1(statusCaptions[type - 1]));
+        loadPaymentStatus();
+        return;
+    }
     const Variant& v = variants[type - 5];
     if (*v.caption) setWindowTitle(QString::fromLatin1(v.caption));
     QString file = QString::fromLatin1(v.file);
@@ -107,6 +114,36 @@ void frmView::loadReceivables() {
                       {QStringLiteral("@PATIENTTYPE"), PatientName()},
                       {QStringLiteral("@DOCTORID"), CompanyID()}});
     if (type == 11) CRViewer1->setShowGroupTree(false);
+}
+
+void frmView::loadPaymentStatus() {
+    const auto& session = shared::app().userSession();
+    report::Report& main = openTemplate(QStringLiteral("Under.rpt"));
+    setHeader(main);
+    fillByName(main, {{QStringLiteral("STARTDATE"), StartDate()},
+                      {QStringLiteral("ENDDATE"), EndDate()},
+                      {QStringLiteral("PREPAREDBY"), session.EmployeeName().trimmed()},
+                      {QStringLiteral("AGENCY"), Agency()},
+                      {QStringLiteral("STRUSERID"), session.EmployeeCode()},
+                      {QStringLiteral("REPORTTYPE"), QString::number(ReportType())}});
+}
+
+void frmView::loadDailyDeductions() {
+    const int type = ReportType();
+    const bool daily = type == 1 || type == 3 || type == 4;
+    if (!daily && type != 2 && type != 5 && type != 6) return;  // the frame then says the report is missing
+    setWindowTitle(QStringLiteral("Medicare Deductions-Claims Report"));
+    Values values{{QStringLiteral("USERID"), UserID()},
+                  {QStringLiteral("STARTDATE"), StartDate()},
+                  {QStringLiteral("ENDDATE"), EndDate()}};
+    if (daily) {
+        values.emplace_back(QStringLiteral("@STRUSERID"), UserID());
+        values.emplace_back(QStringLiteral("@STRSTARTDATE"), StartDate());
+        values.emplace_back(QStringLiteral("@STRENDDATE"), EndDate());
+    }
+    fillByName(openTemplate(daily ? QStringLiteral("DailyMedicare.rpt")
+                                  : QStringLiteral("Summary_DailyMedicare.rpt")),
+               values);
 }
 
 void frmView3::loadDodaruzudePaymentSummary() {

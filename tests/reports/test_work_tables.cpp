@@ -1,5 +1,13 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "platform/db/DbError.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
 #include "reports/dialogs/procedures_work_tables.h"
+#include "reportviewer/frmView.h"
+#include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
 #include <gtest/gtest.h>
 
@@ -111,4 +119,63 @@ TEST_F(WorkTableTest, LogbooksNeverDoubleAndLastMonthsPatientsAreCounted) {
         "('3', 'H3', '2024-02-10', '2024-02-28'), ('4', 'H4', '2024-03-01', NULL)");
     const db::Recordset rs = c.call("Medicare..Medic_GetRemainingPreviousMonth", {"03/15/2024"});
     EXPECT_EQ(rs["No. PrevMonth"].toInt64(), 2);
+}
+
+namespace {
+
+// Shows the first report window and compares what it drew with the reference dump;
+// MEDICARE_UPDATE_GOLDEN=1 rewrites it.
+void expectReport(const QString& name, const QString& caption) {
+    auto& view = reportviewer::frmView::instance();
+    view.setWindowTitle(view.designCaption());
+    testing_support::ScriptedResponder r;
+    r.expectModal("frmView", [&](QDialog&) {
+        report::Report* shown = view.CRViewer1->ReportSource();
+        ASSERT_NE(shown, nullptr);
+        const QString text = shown->dumpText().join('\n') + '\n';
+        const QString path = QDir(REPORTS_GOLDEN_DIR).filePath(name + ".txt");
+        QFile file(path);
+        if (qEnvironmentVariableIsSet("MEDICARE_UPDATE_GOLDEN")) {
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+            file.write(text.toUtf8());
+            return;
+        }
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text))
+            << "no reference " << path.toStdString();
+        EXPECT_EQ(text.toStdString(), QString::fromUtf8(file.readAll()).toStdString());
+    });
+    ui::showModal(view);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(view.windowTitle(), caption);
+}
+
+}  // namespace
+
+// The payment-status and deduction reports print the rows filled for the user who asks, and no
+// one else's.
+TEST_F(WorkTableTest, TheReportsPrintTheUsersOwnRows) {
+    QTemporaryDir program;
+    QFile::link(QStringLiteral(MEDICARE_REPORTS_DIR),
+                QDir(program.path()).filePath(QStringLiteral("Reports")));
+    shared::app().programFolder = program.path();
+    c.call("Medicare..MedicRep_GetUnderPaidAll", {"03/01/2024", "03/31/2024", "1", "CLERK1"});
+    c.call("Medicare..MedicRep_GetUnPaidAll", {"03/01/2024", "04/30/2024", "1", "SUPER1"});
+    auto& view = reportviewer::frmView::instance();
+    view.setWhatReport(5);
+    view.setReportType(1);
+    view.setStartDate("03/01/2024");
+    view.setEndDate("03/31/2024");
+    view.setAgency("ALL");
+    expectReport("payment-status-underpaid", "Underpaid Report");
+
+    c.call("Medicare..MedicRep_DailyMedicareNew", {"03/01/2024", "03/31/2024", "CLERK1"});
+    c.call("Medicare..MedicRep_DailyMedicareNew", {"04/01/2024", "04/30/2024", "SUPER1"});
+    view.setWhatReport(29);
+    view.setUserID("CLERK1");
+    for (const auto& [type, name] :
+         {std::pair{4, "daily-deductions"}, std::pair{5, "daily-deductions-summary"}}) {
+        SCOPED_TRACE(type);
+        view.setReportType(type);
+        expectReport(name, "Medicare Deductions-Claims Report");
+    }
 }
