@@ -19,6 +19,13 @@ void setTBDotsFlag(const QString& idNum, bool yes) {
         {yes ? 1 : 0, idNum.trimmed()}, QStringLiteral("frmDirect.LoadSaveTBDotsFlag"));
 }
 
+bool claimExists(const QString& idNum) {
+    return !shared::conn()
+                .query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                       {idNum.trimmed()}, QStringLiteral("frmDirect.claimExists"))
+                .isEmpty();
+}
+
 bool hasMedicalRecordsDiagnosis(const QString& idNum) {
     return !shared::conn().call(QStringLiteral("Medicare..Medic_GetDiagnosis"), {idNum.trimmed()}).isEmpty();
 }

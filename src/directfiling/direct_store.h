@@ -12,6 +12,9 @@ namespace directfiling::store {
 std::optional<bool> tbDotsFlag(const QString& idNum);
 void setTBDotsFlag(const QString& idNum, bool yes);
 
+// Whether a claim is on file under the number.
+bool claimExists(const QString& idNum);
+
 // Whether the medical records hold a diagnosis for the admission.
 bool hasMedicalRecordsDiagnosis(const QString& idNum);
 

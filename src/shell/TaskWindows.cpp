@@ -7,6 +7,8 @@
 #include "claimprint/frmClaimForm3.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/frmMedComputationOPACR.h"
+#include "directfiling/frmDirect.h"
+#include "directfiling/procedures.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/second/frmEntry.h"
 #include "platform/db/Connection.h"
@@ -25,8 +27,8 @@
 #include "rights/frmPassword.h"
 #include "rights/frmUserSetting.h"
 #include "shared/AppContext.h"
-#include "shared/HospitalComponents.h"
 #include "shared/ErrorBox.h"
+#include "shared/HospitalComponents.h"
 
 namespace shell::windows {
 
@@ -63,7 +65,12 @@ void showEntry(const QString& idNum) {
     guarded([&] { entry::frmEntry::showFor(idNum); });
 }
 void showOldEntry(const QString&) { notAvailable(QStringLiteral("The claim entry (first generation)")); }
-void showDirect(const QString&) { notAvailable(QStringLiteral("Direct filing")); }
+void showDirect(const QString& idNum) {
+    guarded([&] {
+        directfiling::registerDirectFilingProcedures(shared::conn().procedures());
+        directfiling::frmDirect::showFor(idNum);
+    });
+}
 
 std::optional<bool> showMedComputation(const QString&) {
     notAvailable(QStringLiteral("The in-patient computation (first generation)"));

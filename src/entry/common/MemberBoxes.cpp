@@ -1,0 +1,31 @@
+#include "entry/common/MemberBoxes.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+
+#include "entry/common/EntryHelpers.h"
+#include "platform/hospital/ClaimRecord.h"
+#include "shared/HospitalComponents.h"
+
+namespace entry {
+
+void fillMemberBoxes(const hospital::ClaimMember& m, const MemberBoxes& boxes) {
+    boxes.number->setText(m.MemberNumber);
+    boxes.member[0]->setText(m.LastName);
+    boxes.member[7]->setText(m.FirstName);
+    boxes.member[8]->setText(m.MiddleName);
+    boxes.member[1]->setText(m.Street);
+    boxes.member[2]->setText(m.Barangay);
+    boxes.member[3]->setText(m.ZipCode);
+    hospital::PostalCodeSearch& zip = helpers::connected(shared::PostalCodeSearch());
+    if (zip.Find(m.ZipCode))
+        boxes.member[4]->setText(zip.Town);
+    else if (!m.Town.isEmpty())
+        boxes.member[4]->setText(m.Town);
+    boxes.employerNumber->setText(m.Employer.EmployerNumber);
+    boxes.member[5]->setText(m.Employer.EmployerName);
+    boxes.member[6]->setText(m.Employer.EmployerAddress);
+    if (m.BirthDate.isValid()) boxes.birthDate->setDate(m.BirthDate.date());
+}
+
+}  // namespace entry

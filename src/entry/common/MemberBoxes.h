@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+
+class QDateEdit;
+class QLineEdit;
+
+namespace hospital {
+class ClaimMember;
+}
+
+namespace entry {
+
+// The member and employer boxes the claim windows share: member number, txtMember(0) to (8)
+// (last name, street, barangay, zip code, town, employer name and address, first and middle
+// name), employer number and birth date.
+struct MemberBoxes {
+    QLineEdit* number = nullptr;
+    std::array<QLineEdit*, 9> member{};
+    QLineEdit* employerNumber = nullptr;
+    QDateEdit* birthDate = nullptr;
+};
+
+// Fills the boxes from the claim record's member, the town from the zip code's when it is on file.
+void fillMemberBoxes(const hospital::ClaimMember& m, const MemberBoxes& boxes);
+
+}  // namespace entry
