@@ -35,6 +35,7 @@ class frmView3 : public ReportWindow {
 
   private:
     void loadCreditMemo();  // code 18
+    void loadWaiver();      // code 14 (frmView3_waivers.cpp)
 };
 
 }  // namespace reportviewer

@@ -27,8 +27,8 @@
 #include "rights/frmPassword.h"
 #include "rights/frmUserSetting.h"
 #include "shared/AppContext.h"
-#include "shared/ErrorBox.h"
 #include "shared/HospitalComponents.h"
+#include "shared/ErrorBox.h"
 
 namespace shell::windows {
 

@@ -1,5 +1,8 @@
 #include "DirectFixture.h"
 
+#include <QDir>
+#include <QFile>
+
 #include "directfiling/frmDirect.h"
 #include "directfiling/procedures.h"
 #include "entry/common/EntryLinks.h"
@@ -48,6 +51,15 @@ DirectFixture::DirectFixture() {
 }
 
 DirectFixture::~DirectFixture() { entry::links::setForm2Printer({}); }
+
+void DirectFixture::installReports() {
+    programFolder_ = std::make_unique<QTemporaryDir>();
+    const QDir program(programFolder_->path());
+    QDir().mkpath(program.filePath("Reports"));
+    for (const QString& f : QDir(MEDICARE_REPORTS_DIR).entryList(QDir::Files))
+        QFile::copy(QDir(MEDICARE_REPORTS_DIR).filePath(f), program.filePath("Reports/" + f));
+    context().programFolder = program.path();
+}
 
 QString DirectFixture::one(const QString& sql, const db::Params& params) {
     const db::Recordset rs = db().query(sql, params);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,8 @@ class DirectFixture : public ::testing::Test {
         bool isMaternityForm2 = false;
     };
     std::vector<Form2Call> printed;
+    // Gives the program a folder holding the report templates, as the installed program has.
+    void installReports();
     QString one(const QString& sql, const db::Params& params = {});
     db::Connection& db() { return signedIn_.db(); }
     shared::AppContext& context() { return signedIn_.context(); }
@@ -39,4 +42,5 @@ class DirectFixture : public ::testing::Test {
 
   private:
     testing_support::SignedIn signedIn_;
+    std::unique_ptr<QTemporaryDir> programFolder_;
 };

@@ -12,6 +12,8 @@
 #include "directfiling/frmDirect.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/ClaimRecord.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
 #include "platform/ui/EntryGrid.h"
 #include "reportviewer/frmView3.h"
 #include "shared/HospitalComponents.h"
@@ -177,4 +179,60 @@ TEST_F(DirectFixture, TransmittalCategoryAtQel) {
     EXPECT_TRUE(w->optOptions[2]->isChecked());
     w->cmdSave_Click();
     EXPECT_EQ(one("SELECT TransMemberType FROM Medicare.tbMedPatient WHERE IDNum = '9000001D'"), "I");
+}
+TEST_F(DirectFixture, WaiversShowTheirKindWithTheClaimAndReceipts) {
+    installReports();
+    struct Case {
+        int kind;
+        const char* caption;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "CONFINEMENT WAIVER", "confinement from 03/01/2024 - 03/05/2024"},
+        {1, "CHEMOTHERAPY WAIVER", "chemotherapy on 03/04 & 03/11/2024"},
+        {2, "CAPD WAIVER", "2 CAPD session(s) on 03/04 & 03/11/2024"},
+        {3, "OPD WAIVER", "out-patient treatment (HEMODIALYSIS) on 03/04 & 03/11/2024"},
+    };
+    for (const Case& c : cases) {
+        auto w = open("9000001D");
+        w->optWaiver[c.kind]->setChecked(true);
+        w->optWaiver_Click(c.kind);
+        EXPECT_EQ(w->txtExaminations->isHidden(), c.kind != 3) << c.caption;
+        w->addTransactionDate();  // the picker holds the latest receipt's date
+        w->dtTransaction->setDate(QDate(2024, 3, 11));
+        w->addTransactionDate();
+        w->txtExaminations->setText("HEMODIALYSIS");
+        QString text;
+        responder_.expectModal("frmView3", [&](QDialog& d) {
+            auto& view = static_cast<reportviewer::frmView3&>(d);
+            EXPECT_EQ(view.windowTitle(), c.caption);
+            EXPECT_EQ(view.WhatReport(), 14);
+            EXPECT_EQ(view.Session(), "2");
+            ASSERT_NE(view.CRViewer1->ReportSource(), nullptr);
+            text = view.CRViewer1->ReportSource()->dumpText().join('\n');
+            d.resize(820, 900);
+            testing_support::saveScreenshot(d, QStringLiteral("waiver_%1").arg(c.kind));
+        });
+        w->cmdPrintWaiver_Click();
+        EXPECT_TRUE(text.contains(c.caption)) << c.caption;
+        EXPECT_TRUE(text.contains(c.text)) << c.caption << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains("OR-7")) << c.caption;
+        EXPECT_TRUE(text.contains("P 2,600.00")) << c.caption;
+        EXPECT_TRUE(text.contains("MARIA LIM SANTOS")) << c.caption;
+        EXPECT_FALSE(w->isSaved);
+    }
+}
+
+TEST_F(DirectFixture, AnEmptiedWaiverAmountCountsNothing) {
+    installReports();
+    auto w = open("9000001D");
+    w->txtAmount->clear();
+    w->optSingle[1]->setChecked(true);
+    reportviewer::frmView3* seen = nullptr;
+    responder_.expectModal("frmView3", [&](QDialog& d) { seen = static_cast<reportviewer::frmView3*>(&d); });
+    w->cmdPrintWaiver_Click();
+    ASSERT_NE(seen, nullptr);
+    EXPECT_DOUBLE_EQ(seen->AmountVariousOR(), 0.0);
+    EXPECT_FALSE(seen->isSingleOR());
+    EXPECT_EQ(seen->TransDate(), "03/01/2024 - 03/05/2024");
 }
