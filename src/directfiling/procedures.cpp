@@ -40,4 +40,10 @@ void registerDirectFilingProcedures(db::ProcedureRegistry& registry) {
         registry.add(QStringLiteral("Medicare.MedicRep_Waiver"), MedicRep_Waiver);
 }
 
+void registerAllDirectFilingProcedures(db::ProcedureRegistry& registry) {
+    registerDirectFilingProcedures(registry);
+    registerForm1Procedures(registry);
+    registerMaternityProcedures(registry);
+}
+
 }  // namespace directfiling

@@ -320,7 +320,7 @@ db::Recordset Medic_DeleteDirectFiling(db::Connection& c, const db::Params& args
     if (!idNum.endsWith(QLatin1Char('D'), Qt::CaseInsensitive)) return {};
     db::Transaction t(c);
     for (const char* table : {"tbMedDoctors", "tbMedDiagnosis", "tbMedActual", "tbMedClaim", "tbMedSOA",
-                              "tbMedRelationship", "tbMedForm1", "tbMedLateSubmission", "tbMedPatient"})
+                              "tbMedRelationship", "tbMedForm1", "tbMedLateSubmission", "tbMedMaternity", "tbMedPatient"})
         c.execute(QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum = ?").arg(QLatin1String(table)),
                   {idNum}, QStringLiteral("Medic_DeleteDirectFiling"));
     t.commit();
