@@ -8,6 +8,7 @@
 #include "computation/frmMedComputationACR.h"
 #include "computation/frmMedComputationOPACR.h"
 #include "directfiling/frmDirect.h"
+#include "directfiling/frmForm1Entry.h"
 #include "directfiling/procedures.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/second/frmEntry.h"
@@ -67,7 +68,7 @@ void showEntry(const QString& idNum) {
 void showOldEntry(const QString&) { notAvailable(QStringLiteral("The claim entry (first generation)")); }
 void showDirect(const QString& idNum) {
     guarded([&] {
-        directfiling::registerDirectFilingProcedures(shared::conn().procedures());
+        directfiling::registerAllDirectFilingProcedures(shared::conn().procedures());
         directfiling::frmDirect::showFor(idNum);
     });
 }
@@ -173,7 +174,10 @@ void showForm1Entry(const QString& hospNum, const QString& idNum) {
     auto& state = shared::app().state;
     state.Form1HospNum = hospNum;
     state.Form1IdNum = idNum;
-    notAvailable(QStringLiteral("Form 1 entry"));
+    guarded([] {
+        directfiling::registerAllDirectFilingProcedures(shared::conn().procedures());
+        directfiling::frmForm1Entry::showWindow();
+    });
 }
 void showCancellation() { notAvailable(QStringLiteral("Form 1 cancellation")); }
 void showExamResults(const QString& idNum, const QString& hospNum) {

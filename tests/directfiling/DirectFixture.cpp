@@ -17,7 +17,7 @@ DirectFixture::DirectFixture() {
     });
     reportviewer::registerProcedures(db().procedures());
     entry::registerEntryProcedures(db().procedures());
-    directfiling::registerDirectFilingProcedures(db().procedures());
+    directfiling::registerAllDirectFilingProcedures(db().procedures());
     db().executeScript(QStringLiteral(
         "INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, DodaRuzudeNum, TinNumber) VALUES "
         "('D1', 'REYES', 'JOSE', '1100-0001', '111'), ('D2', 'CRUZ', 'ANA', '1100-0002', '222'), "
