@@ -38,6 +38,10 @@ void RecordsetTableModel::setText(int row, int column, const QString& text) {
     emit dataChanged(index(row, column), index(row, column));
 }
 
+void RecordsetTableModel::refresh() {
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 int RecordsetTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(edited_.size());
 }
@@ -51,7 +55,7 @@ QVariant RecordsetTableModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole) return text(index.row(), index.column());
     if (role == Qt::TextAlignmentRole && index.column() < alignments_.size())
         return QVariant::fromValue(alignments_.at(index.column()));
-    return {};
+    return extra_ ? extra_(index.row(), index.column(), role) : QVariant();
 }
 
 QVariant RecordsetTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

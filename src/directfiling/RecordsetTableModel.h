@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <functional>
 
 #include "platform/db/Recordset.h"
 
@@ -20,6 +21,11 @@ class RecordsetTableModel : public QAbstractTableModel {
     const db::Recordset& recordset() const { return rows_; }
     QString text(int row, int column) const;
     void setText(int row, int column, const QString& text);
+    // What a list shows besides the texts (a picture, a colour): asked for every other role.
+    using Extra = std::function<QVariant(int row, int column, int role)>;
+    void setExtra(Extra extra) { extra_ = std::move(extra); }
+    // Tells the views that every cell may show differently.
+    void refresh();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -31,6 +37,7 @@ class RecordsetTableModel : public QAbstractTableModel {
     QList<Qt::Alignment> alignments_;
     db::Recordset rows_;
     QList<QStringList> edited_;
+    Extra extra_;
 };
 
 }  // namespace directfiling

@@ -7,6 +7,7 @@
 #include "claimprint/frmClaimForm3.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/frmMedComputationOPACR.h"
+#include "directfiling/frmCancellation.h"
 #include "directfiling/frmDirect.h"
 #include "directfiling/frmForm1Entry.h"
 #include "directfiling/procedures.h"
@@ -179,7 +180,12 @@ void showForm1Entry(const QString& hospNum, const QString& idNum) {
         directfiling::frmForm1Entry::showWindow();
     });
 }
-void showCancellation() { notAvailable(QStringLiteral("Form 1 cancellation")); }
+void showCancellation() {
+    guarded([] {
+        directfiling::registerAllDirectFilingProcedures(shared::conn().procedures());
+        directfiling::frmCancellation::showFor();
+    });
+}
 void showExamResults(const QString& idNum, const QString& hospNum) {
     // The hospital system's viewer, a new one for each request.
     hospital::ExamResultsViewer viewer;
