@@ -63,7 +63,7 @@ void frmCancellation::buildUi() {
     grdCancel->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdCancel->verticalHeader()->setDefaultSectionSize(16);
     grdCancel->verticalHeader()->setFixedWidth(20);
-    const int widths[7] = {1200, 1200, 3000, 3000, 1200, 4000, 0};
+    const int widths[7] = {1600, 1200, 3000, 3000, 1300, 4000, 0};
     for (int c = 0; c < 7; ++c) grdCancel->setColumnWidth(c, widths[c] / 15 + 20);
     grdCancel->setColumnHidden(Cancelled, true);
     grdCancel->installEventFilter(this);
