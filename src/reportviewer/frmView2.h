@@ -24,6 +24,7 @@ class frmView2 : public ReportWindow {
   private:
     void loadNewClaimPartV();   // code 3
     void loadClaimPartsVOQT();  // code 26
+    void loadMaternity();       // code 4 (frmView2_maternity.cpp)
 };
 
 }  // namespace reportviewer

@@ -10,6 +10,7 @@
 #include "directfiling/frmCancellation.h"
 #include "directfiling/frmDirect.h"
 #include "directfiling/frmForm1Entry.h"
+#include "directfiling/frmMaternity.h"
 #include "directfiling/procedures.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/second/frmEntry.h"
@@ -163,7 +164,12 @@ void showPatientAccount(const std::optional<QString>&) {
     notAvailable(QStringLiteral("The patient's previous availments"));
 }
 void showBatchUpdateDeniedClaims() { notAvailable(QStringLiteral("Batch update of denied claims")); }
-void showMaternity(const QString&) { notAvailable(QStringLiteral("Maternity data entry")); }
+void showMaternity(const QString& idNum) {
+    guarded([&] {
+        directfiling::registerAllDirectFilingProcedures(shared::conn().procedures());
+        directfiling::frmMaternity::showFor(idNum);
+    });
+}
 void showSlashingInfo(const QString& idNum) {
     guarded([&] {
         auto& w = adjustments::frmSlashingInfo::instance();
