@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "entry/common/DoctorCodeLookup.h"
 #include "entry/common/EntryWidgets.h"
 #include "entry/common/OptionCodes.h"
 #include "platform/ui/Dialogs.h"
@@ -501,6 +502,15 @@ void frmDirect::connectHandlers() {
     connect(stMed, &QTabWidget::currentChanged, this, &frmDirect::stMed_Click);
     connect(cmbType, &QComboBox::currentIndexChanged, this, [this] {
         if (!loading_) cmbType_Click();
+    });
+    connect(geDoctors, &ui::EntryGrid::KeyPressed, this, [this](int& key) {
+        if (key == 13 && geDoctors->Col() == 1) entry::doctors::codeEntered(*geDoctors);
+    });
+    connect(geDoctors, &ui::EntryGrid::CellLeft, this, [this] { entry::doctors::codeLeft(*geDoctors); });
+    connect(geDoctors, &ui::EntryGrid::LookupRequested, this,
+            [this] { entry::doctors::lookupRequested(*geDoctors); });
+    connect(geCharges, &ui::EntryGrid::ValueChanged, this, [this] {
+        for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
     });
     for (int i = 0; i < 4; ++i)
         connect(optWaiver[i], &QRadioButton::clicked, this, [this, i] { optWaiver_Click(i); });

@@ -386,11 +386,7 @@ void frmDirect::txtEmplrNumber_Enter() {
 }
 
 void frmDirect::cmdMemberList_Click() {
-    const hospital::MemberTypeList& types = shared::MemberTypeTable().Types();
-    const int position = cmbType->currentIndex() + 1;
-    const QString code = position >= 1 && position <= types.Count()
-                             ? QString::number(types.Item(position).TypeCode)
-                             : QString();
+    const QString code = entry::memberTypeCodeAt(cmbType->currentIndex());
     const QString picked = connected(shared::MemberPicker()).Pick(QString(), code);
     if (!picked.isEmpty() && connected(shared::ClaimRecord()).Member.Find(picked)) fillMemberFromRecord();
 }

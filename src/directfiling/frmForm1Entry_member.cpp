@@ -122,11 +122,7 @@ void frmForm1Entry::txtMemNumber_Enter() {
 }
 
 void frmForm1Entry::cmdMemberList_Click() {
-    const hospital::MemberTypeList& types = shared::MemberTypeTable().Types();
-    const int position = cmbType->currentIndex() + 1;
-    const QString code = position >= 1 && position <= types.Count()
-                             ? QString::number(types.Item(position).TypeCode)
-                             : QString();
+    const QString code = entry::memberTypeCodeAt(cmbType->currentIndex());
     const QString picked = connected(shared::MemberPicker()).Pick(QString(), code);
     if (picked.isEmpty()) {
         cmdMemberList->setFocus();

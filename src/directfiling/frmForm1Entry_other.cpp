@@ -10,6 +10,7 @@
 #include "directfiling/form1_store.h"
 #include "directfiling/frmForm1Entry.h"
 #include "entry/common/EntryHelpers.h"
+#include "entry/common/MemberBoxes.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
@@ -117,11 +118,7 @@ void frmForm1Entry::cmdMemberNumber_Click() {
         SearchMemberAccount(txtMemberNumber->text());
         return;
     }
-    const hospital::MemberTypeList& types = shared::MemberTypeTable().Types();
-    const int position = cmbType->currentIndex() + 1;
-    const QString code = position >= 1 && position <= types.Count()
-                             ? QString::number(types.Item(position).TypeCode)
-                             : QString();
+    const QString code = entry::memberTypeCodeAt(cmbType->currentIndex());
     const QString picked = entry::helpers::connected(shared::MemberPicker()).Pick(QString(), code);
     if (picked.isEmpty()) {
         cmdMemberNumber->setFocus();

@@ -236,3 +236,25 @@ TEST_F(DirectFixture, AnEmptiedWaiverAmountCountsNothing) {
     EXPECT_FALSE(seen->isSingleOR());
     EXPECT_EQ(seen->TransDate(), "03/01/2024 - 03/05/2024");
 }
+
+TEST_F(DirectFixture, DoctorCodesFillTheirRowAndChargesKeepTheirTotals) {
+    auto w = open("9000001D");
+    ui::EntryGrid& g = *w->geDoctors;
+    g.setRow(4);
+    g.setCol(1);
+    g.setCellText("D4");
+    int enter = 13;
+    emit g.KeyPressed(enter);
+    EXPECT_EQ(g.TextMatrix(4, 1), "D4");
+    EXPECT_EQ(g.TextMatrix(4, 2), "TAN, LUIS");
+    g.setRow(2);
+    g.setCellText("");
+    emit g.KeyPressed(enter);
+    EXPECT_EQ(g.TextMatrix(2, 1), "");
+    EXPECT_EQ(g.TextMatrix(2, 3), "");
+    EXPECT_EQ(g.TextMatrix(2, 0), "Surgeon 1 ");
+
+    w->geCharges->setTextMatrix(3, 1, "100.25");
+    emit w->geCharges->ValueChanged();
+    EXPECT_EQ(w->geCharges->TextMatrix(6, 1), "7600.75");
+}

@@ -41,11 +41,7 @@ void EntryWindow::txtMemNumber_Enter() {
 }
 
 void EntryWindow::cmdMemberList_Click() {
-    const hospital::MemberTypeList& types = shared::MemberTypeTable().Types();
-    const int position = cmbType->currentIndex() + 1;
-    const QString code = position >= 1 && position <= types.Count()
-                             ? QString::number(types.Item(position).TypeCode)
-                             : QString();
+    const QString code = memberTypeCodeAt(cmbType->currentIndex());
     const QString picked = connected(shared::MemberPicker()).Pick(QString(), code);
     if (picked.isEmpty()) {
         cmdMemberList->setFocus();

@@ -9,6 +9,13 @@
 
 namespace entry {
 
+QString memberTypeCodeAt(int listIndex) {
+    const hospital::MemberTypeList& types = shared::MemberTypeTable().Types();
+    const int position = listIndex + 1;
+    return position >= 1 && position <= types.Count() ? QString::number(types.Item(position).TypeCode)
+                                                      : QString();
+}
+
 void fillMemberBoxes(const hospital::ClaimMember& m, const MemberBoxes& boxes) {
     boxes.number->setText(m.MemberNumber);
     boxes.member[0]->setText(m.LastName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <array>
 
 class QDateEdit;
@@ -20,6 +21,10 @@ struct MemberBoxes {
     QLineEdit* employerNumber = nullptr;
     QDateEdit* birthDate = nullptr;
 };
+
+// The member-type code of a member-type list's entry (counted from 0) as the member list takes it:
+// the type's code as text; empty for no entry.
+QString memberTypeCodeAt(int listIndex);
 
 // Fills the boxes from the claim record's member, the town from the zip code's when it is on file.
 void fillMemberBoxes(const hospital::ClaimMember& m, const MemberBoxes& boxes);
