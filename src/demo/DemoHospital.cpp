@@ -827,6 +827,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoAllocation(conn, options);
     writeDemoExams(conn, options);
     writeDemoSecondEntry(conn, options);
+    writeDemoDirectFiling(conn, options);
     t.commit();
     summary.charges += bill.count() + printLines;
     return summary;

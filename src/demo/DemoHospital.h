@@ -79,6 +79,9 @@ void writeDemoAllocation(db::Connection& conn, const DemoOptions& options);
 // The examinations of the bills named in the exam listing and the results reported for most of
 // them (DemoExams.cpp); after the allocation, whose listed items keep their insurer class.
 void writeDemoExams(db::Connection& conn, const DemoOptions& options);
+// The direct filers' claims, Form 1 history and maternity checklists (DemoDirectFiling.cpp); adds
+// no admission.
+void writeDemoDirectFiling(db::Connection& conn, const DemoOptions& options);
 // Makes a new data folder holding a demo hospital, whole or not at all: the hospital is made in
 // a folder under a temporary name beside the target and moved into place only when complete, so
 // a maker stopped half-way (even killed) never leaves a hospital without users or data behind.

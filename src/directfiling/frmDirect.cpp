@@ -208,7 +208,10 @@ QWidget* frmDirect::buildPatientFrame() {
     txtDays->setFixedWidth(50);
     conf->layout()->addWidget(label(QStringLiteral("Days"), txtDays, conf));
     conf->layout()->addWidget(txtDays);
-    ZURB0 = frame(QStringLiteral("ZURB(0)"), QString());
+    ZURB0 = named(new QGroupBox(fraPatInfo), QStringLiteral("ZURB(0)"));
+    new QHBoxLayout(ZURB0);
+    ZURB0->layout()->setContentsMargins(4, 0, 4, 2);
+    g->addWidget(ZURB0, 4, 0, 1, 2, Qt::AlignLeft);
     optPS[0] = option(ZURB0, indexed("optPS", 0), QStringLiteral("PAY"));
     optPS[1] = option(ZURB0, indexed("optPS", 1), QStringLiteral("SERVICE"));
     optPS[0]->setChecked(true);
@@ -587,14 +590,13 @@ void frmDirect::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (const QScreen* screen = this->screen())
         move(std::max(0, (screen->availableGeometry().width() - width()) / 2), 0);
-    if (!shownOnce_) {
-        shownOnce_ = true;
-        Form_Load();
-        if (!unplacedDoctors.isEmpty())
-            ui::msgBox(QStringLiteral("The grid has no row for these doctors of the claim; they stay on the "
-                                      "claim as they are:\n%1")
-                           .arg(unplacedDoctors.join(QLatin1Char('\n'))),
-                       ui::Buttons::Ok, QStringLiteral("Medicare"), ui::Icon::Information);
+    if (!shownOnce_) Form_Load();
+    if (!unplacedNamed_ && !unplacedDoctors.isEmpty()) {
+        unplacedNamed_ = true;
+        ui::msgBox(QStringLiteral("The grid has no row for these doctors of the claim; they stay on the claim as "
+                                  "they are:\n%1")
+                       .arg(unplacedDoctors.join(QLatin1Char('\n'))),
+                   ui::Buttons::Ok, QStringLiteral("Medicare"), ui::Icon::Information);
     }
 }
 

@@ -202,6 +202,7 @@ class frmDirect : public QDialog {
 
     QString idNum_;
     bool shownOnce_ = false;
+    bool unplacedNamed_ = false;
     bool loading_ = false;
     // The claim was stored without a discharge, and the clerk has not set one since.
     bool notDischarged_ = false;

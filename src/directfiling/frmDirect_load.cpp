@@ -122,6 +122,8 @@ void frmDirect::layoutGrids() {
 
 void frmDirect::Form_Load() {
     QScopedValueRollback<bool> busy(loading_, true);
+    shownOnce_ = true;
+    unplacedNamed_ = false;
     isSaved = false;
     notDischarged_ = false;
     unplacedDoctors.clear();

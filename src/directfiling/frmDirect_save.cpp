@@ -257,7 +257,7 @@ void frmDirect::LoadWaiverInfo() {
     const WaiverKind kind = waiverKindOf(chosenWaiver());
     store::WaiverInfo w;
     if (!store::waiverInfo(idNum_, waiverKindInfo(kind).code, &w)) return;
-    txtAmount->setText(entry::helpers::plain(w.amount));
+    txtAmount->setText(entry::helpers::money(w.amount));
     txtExaminations->setText(w.examName);
     txtORNumber->setText(w.refNum);
     if (kind != WaiverKind::Confinement && w.confinement.isValid()) dtTransaction->setDate(w.confinement);

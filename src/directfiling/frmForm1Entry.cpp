@@ -276,7 +276,7 @@ QTableView* listView(QWidget* parent, const QString& name, RecordsetTableModel* 
     view->verticalHeader()->setDefaultSectionSize(20);
     view->verticalHeader()->hide();
     for (int c = 0; c < twips.size(); ++c) {
-        view->setColumnWidth(c, twips.at(c) / 15);
+        view->setColumnWidth(c, twips.at(c) / 15 + 20);
         view->setColumnHidden(c, twips.at(c) == 0);
     }
     return view;

@@ -205,29 +205,36 @@ db::Recordset Medic_GetMemberAccount(db::Connection& c, const db::Params& args) 
         "PM.FirstName), "
         "'') || ' ' || ifnull(coalesce(P.MiddleName, PM.MiddleName), ''))");
     const QString amounts = QStringLiteral(
-        "ifnull(C.HospitalClaimRoomBoard, 0) AS [Room and Board], ifnull(C.HospitalClaimDrug, 0) AS "
+        "printf('%.2f', ifnull(C.HospitalClaimRoomBoard, 0)) AS [Room and Board], printf('%.2f', "
+        "ifnull(C.HospitalClaimDrug, 0)) AS "
         "[Medicine and "
-        "Drugs], ifnull(C.HospitalClaimOthers, 0) AS Others, ifnull(C.HospitalClaimOR, 0) AS [OR], "
-        "ifnull(C.HospitalClaimOutside, 0) AS [Outside Med]");
+        "Drugs], printf('%.2f', ifnull(C.HospitalClaimOthers, 0)) AS Others, printf('%.2f', "
+        "ifnull(C.HospitalClaimOR, 0)) AS [OR], "
+        "printf('%.2f', ifnull(C.HospitalClaimOutside, 0)) AS [Outside Med]");
     const QString from = QStringLiteral(
         " FROM Medicare.tbMedPatient P LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = P.IDNum "
-        "LEFT JOIN (SELECT IDNum, HospNum FROM Patient_Data.tbPatient UNION ALL SELECT IDNum, HospNum FROM "
-        "Patient_Data.tbOutPatient) A ON A.IDNum = P.IDNum LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum "
+        "LEFT JOIN (SELECT IDNum, HospNum, AdmDate, DcrDate FROM Patient_Data.tbPatient UNION ALL SELECT "
+        "IDNum, "
+        "HospNum, AdmDate, DcrDate FROM Patient_Data.tbOutPatient) A ON A.IDNum = P.IDNum LEFT JOIN "
+        "Patient_Data.tbMaster PM ON PM.HospNum "
         "= "
         "A.HospNum WHERE P.MemberNumber = ?1");
     if (!withStart)
         return c.query(
             QStringLiteral("SELECT P.IDNum AS [Adm. No.], %1 AS [Patient Name], strftime('%m/%d/%Y', "
-                           "P.AdmDate) AS [Adm. Date], ifnull(strftime('%m/%d/%Y', P.DcrDate), '') AS "
-                           "[Dcr. Date], %2%3 ORDER BY P.AdmDate")
+                           "coalesce(A.AdmDate, P.AdmDate)) AS [Adm. Date], ifnull(strftime('%m/%d/%Y', "
+                           "coalesce(A.DcrDate, P.DcrDate)), '') AS "
+                           "[Dcr. Date], %2%3 ORDER BY coalesce(A.AdmDate, P.AdmDate)")
                 .arg(name, amounts, from),
             {member}, QStringLiteral("Medic_GetMemberAccount"));
     return c.query(
         QStringLiteral("SELECT P.IDNum AS [Adm. No.], ifnull(A.HospNum, '') AS [Hospital No.], %1 AS "
-                       "[Patient Name], strftime('%m/%d/%Y', P.AdmDate) AS [Adm. Date], "
-                       "ifnull(strftime('%m/%d/%Y', P.DcrDate), '') AS [Dcr. Date], "
-                       "CAST(ifnull(julianday(date(P.DcrDate)) - julianday(date(P.AdmDate)), 0) AS INTEGER) "
-                       "AS PERIOD, %2%3 AND date(P.AdmDate) >= date(?2) ORDER BY P.AdmDate")
+                       "[Patient Name], strftime('%m/%d/%Y', coalesce(A.AdmDate, P.AdmDate)) AS [Adm. Date], "
+                       "ifnull(strftime('%m/%d/%Y', coalesce(A.DcrDate, P.DcrDate)), '') AS [Dcr. Date], "
+                       "CAST(ifnull(julianday(date(coalesce(A.DcrDate, P.DcrDate))) - "
+                       "julianday(date(coalesce(A.AdmDate, P.AdmDate))), 0) AS INTEGER) "
+                       "AS PERIOD, %2%3 AND date(coalesce(A.AdmDate, P.AdmDate)) >= date(?2) ORDER BY "
+                       "coalesce(A.AdmDate, P.AdmDate)")
             .arg(name, amounts, from),
         {member, db::parseDateTime(db::textArg(args, 1)).toString(QStringLiteral("yyyy-MM-dd"))},
         QStringLiteral("Medic_GetMemberAccount"));

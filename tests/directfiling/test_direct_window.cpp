@@ -40,7 +40,7 @@ TEST_F(DirectFixture, StoredClaimLoadsIntoItsRows) {
     EXPECT_TRUE(w->optTBDotsYes->isChecked());
     EXPECT_FALSE(w->stMed->isTabVisible(4));
     // The confinement waiver is pre-filled from the claim's receipts.
-    EXPECT_EQ(w->txtAmount->text(), "2600");
+    EXPECT_EQ(w->txtAmount->text(), "2600.00");
     EXPECT_EQ(w->txtORNumber->text(), "OR-7");
     w->stMed->setCurrentIndex(3);
     testing_support::saveScreenshot(*w, "frmDirect_doctors");
