@@ -23,7 +23,8 @@ QStringList column(db::Connection& conn, const QString& sql) {
     return values;
 }
 
-// Every doctor row of the direct filer's grid and a third physician, who has none.
+// Every doctor row of the direct filer's grid and a third physician, who has none. The direct
+// filer claims the doctors' fees himself: nothing of them is the hospital's claim.
 void fillDirectDoctors(db::Connection& conn, const QString& id, const QStringList& doctors) {
     const QStringList types{"P", "P2", "P3", "S", "S2", "S3", "S4", "A", "A2", "A3", "A4"};
     conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {id}, kDirectWhere);
@@ -34,7 +35,7 @@ void fillDirectDoctors(db::Connection& conn, const QString& id, const QStringLis
                            "ActualPF, MedicarePF, PatientPF) VALUES (?, ?, ?, ?, ?, ?, ?)"),
             {id, doctors.at(i), types.at(i),
              types.at(i).startsWith(QLatin1Char('S')) ? QStringLiteral("APPENDECTOMY") : QString(), fee,
-             fee * 0.4, fee * 0.6},
+             0.0, fee},
             kDirectWhere);
     }
 }
@@ -192,9 +193,9 @@ void writeDemoDirectFiling(db::Connection& conn, const DemoOptions& options) {
                 {member, k,
                  start.toString(QStringLiteral("MM/dd/yyyy-")) +
                      start.addDays(k % 5 + 1).toString(QStringLiteral("MM/dd/yyyy")),
-                 QString::fromLatin1(hospitals[k % 4]), 1200.0 * (k % 3 + 1), 850.5 * k, 300, k % 4 == 0 ? 5000 : 0,
-                 k % 2 == 0 ? db::Value(1500.0) : db::Value(), k % 4 == 0 ? db::Value(6000.0) : db::Value(),
-                 k % 4 == 0 ? db::Value(2500.0) : db::Value()},
+                 QString::fromLatin1(hospitals[k % 4]), 1200.0 * (k % 3 + 1), 850.5 * k, 300,
+                 k % 4 == 0 ? 5000 : 0, k % 2 == 0 ? db::Value(1500.0) : db::Value(),
+                 k % 4 == 0 ? db::Value(6000.0) : db::Value(), k % 4 == 0 ? db::Value(2500.0) : db::Value()},
                 kDirectWhere);
         }
     }

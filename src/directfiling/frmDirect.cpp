@@ -593,10 +593,11 @@ void frmDirect::showEvent(QShowEvent* event) {
     if (!shownOnce_) Form_Load();
     if (!unplacedNamed_ && !unplacedDoctors.isEmpty()) {
         unplacedNamed_ = true;
-        ui::msgBox(QStringLiteral("The grid has no row for these doctors of the claim; they stay on the claim as "
-                                  "they are:\n%1")
-                       .arg(unplacedDoctors.join(QLatin1Char('\n'))),
-                   ui::Buttons::Ok, QStringLiteral("Medicare"), ui::Icon::Information);
+        ui::msgBox(
+            QStringLiteral("The grid has no row for these doctors of the claim; they stay on the claim as "
+                           "they are:\n%1")
+                .arg(unplacedDoctors.join(QLatin1Char('\n'))),
+            ui::Buttons::Ok, QStringLiteral("Medicare"), ui::Icon::Information);
     }
 }
 

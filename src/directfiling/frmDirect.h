@@ -183,6 +183,7 @@ class frmDirect : public QDialog {
     void loadStoredClaim();
     bool loadVisit(bool outPatient);
     void showNewClaim();
+    void showNewClaimDefaults();
     void fillMemberFromRecord();
     void placeDoctors();
     void applyCategoryFrame(const QString& memberType);

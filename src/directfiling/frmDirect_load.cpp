@@ -164,6 +164,11 @@ void frmDirect::Form_Load() {
 // before is filed with the new one.
 void frmDirect::showNewClaim() {
     connected(shared::ClaimRecord()).ClearClaim();
+    showNewClaimDefaults();
+}
+
+// " NEW" in both number boxes, today and now in the four pickers.
+void frmDirect::showNewClaimDefaults() {
     txtPatInfo[0]->setText(QStringLiteral(" NEW"));
     txtPatInfo[1]->setText(QStringLiteral(" NEW"));
     const QDateTime now = QDateTime::currentDateTime();
@@ -180,13 +185,7 @@ void frmDirect::LoadInfo() {
         return;
     }
     if (loadVisit(false) || loadVisit(true)) return;
-    txtPatInfo[0]->setText(QStringLiteral(" NEW"));
-    txtPatInfo[1]->setText(QStringLiteral(" NEW"));
-    const QDateTime now = QDateTime::currentDateTime();
-    dtpAdm->setDate(now.date());
-    dtpDcr->setDate(now.date());
-    dpAdmTime->setTime(now.time());
-    dpDcrTime->setTime(now.time());
+    showNewClaimDefaults();
 }
 
 void frmDirect::loadStoredClaim() {

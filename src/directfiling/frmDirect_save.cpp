@@ -15,6 +15,7 @@
 #include "entry/common/EntryHelpers.h"
 #include "entry/common/EntryLinks.h"
 #include "entry/common/EntryRules.h"
+#include "entry/common/MemberBoxes.h"
 #include "entry/common/entry_store.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -68,16 +69,7 @@ void frmDirect::LoadSaveInfo() {
     claim.ZipCode = txtPatInfo[5]->text();
     claim.Diagnoses.AdmittingDiagnosis = txtAdmDx->text();
     claim.Member.MemberType = QString::number(cmbType->currentIndex() + 1);
-    claim.Member.LastName = txtMember[0]->text();
-    claim.Member.FirstName = txtMember[7]->text();
-    claim.Member.MiddleName = txtMember[8]->text();
-    claim.Member.Street = txtMember[1]->text();
-    claim.Member.Barangay = txtMember[2]->text();
-    claim.Member.ZipCode = txtMember[3]->text();
-    claim.Member.Employer.EmployerNumber = txtEmplrNumber->text();
-    claim.Member.BirthDate = QDateTime(dtpBday->date(), QTime(0, 0));
-    claim.Member.Employer.EmployerName = txtMember[5]->text();
-    claim.Member.Employer.EmployerAddress = txtMember[6]->text();
+    entry::storeMemberBoxes({txtMemNumber, txtMember, txtEmplrNumber, dtpBday}, claim.Member);
 
     for (int k = 1; k <= 5; ++k) {
         if (claim.Diagnoses.Items.Count() < k) claim.Diagnoses.Items.Add(k, geDx->TextMatrix(k, 1), {});

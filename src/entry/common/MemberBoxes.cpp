@@ -35,4 +35,17 @@ void fillMemberBoxes(const hospital::ClaimMember& m, const MemberBoxes& boxes) {
     if (m.BirthDate.isValid()) boxes.birthDate->setDate(m.BirthDate.date());
 }
 
+void storeMemberBoxes(const MemberBoxes& boxes, hospital::ClaimMember& m) {
+    m.LastName = boxes.member[0]->text();
+    m.FirstName = boxes.member[7]->text();
+    m.MiddleName = boxes.member[8]->text();
+    m.Street = boxes.member[1]->text();
+    m.Barangay = boxes.member[2]->text();
+    m.ZipCode = boxes.member[3]->text();
+    m.Employer.EmployerNumber = boxes.employerNumber->text();
+    m.BirthDate = QDateTime(boxes.birthDate->date(), QTime(0, 0));
+    m.Employer.EmployerName = boxes.member[5]->text();
+    m.Employer.EmployerAddress = boxes.member[6]->text();
+}
+
 }  // namespace entry

@@ -29,4 +29,8 @@ QString memberTypeCodeAt(int listIndex);
 // Fills the boxes from the claim record's member, the town from the zip code's when it is on file.
 void fillMemberBoxes(const hospital::ClaimMember& m, const MemberBoxes& boxes);
 
+// The member's names, address, birth date and employer as the boxes hold them, into the claim
+// record's member (the number and type are the window's own).
+void storeMemberBoxes(const MemberBoxes& boxes, hospital::ClaimMember& m);
+
 }  // namespace entry
