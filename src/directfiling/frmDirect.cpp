@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -529,6 +531,14 @@ void frmDirect::connectHandlers() {
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*\\.?\\d*")), txtAmount));
     for (QObject* o : findChildren<QLineEdit*>()) o->installEventFilter(this);
     dtTransaction->installEventFilter(this);
+    cmbType->installEventFilter(this);
+    for (QRadioButton* o : optRel) connect(o, &QRadioButton::clicked, this, &frmDirect::optRel_Click);
+    connect(UpDownAge, &QSpinBox::valueChanged, this, [this](int value) {
+        if (value == 0) return;
+        UpDownAge_Click(value > 0);
+        const QSignalBlocker quiet(UpDownAge);
+        UpDownAge->setValue(0);
+    });
     for (QRadioButton* o : {optCase[0], optCase[1], optCase[2], optCase[3], optCondition[0], optCondition[1],
                             optPTBYes, optPTBNo})
         o->installEventFilter(this);
@@ -571,11 +581,25 @@ bool frmDirect::eventFilter(QObject* watched, QEvent* event) {
                 stMed->setCurrentIndex(1);
                 return true;
             }
+            if (watched == txtPatInfo[5] || watched == txtMember[3]) {
+                zipEntered(watched == txtMember[3]);
+                if (watched == txtPatInfo[5]) focusNextChild();
+                return true;
+            }
+            if (watched == txtAdmDx) {
+                geDx->setFocus();
+                return true;
+            }
             if (qobject_cast<QLineEdit*>(watched) || qobject_cast<QRadioButton*>(watched)) {
                 focusNextChild();
                 return true;
             }
         }
+        // The member type is chosen from its list, not typed; the member zip code takes digits.
+        if (watched == cmbType && !key->text().isEmpty() && key->text().at(0).isPrint()) return true;
+        if (watched == txtMember[3] && !key->text().isEmpty() && key->text().at(0).isPrint() &&
+            !key->text().at(0).isDigit())
+            return true;
         // Typed letters are capitals.
         if (auto* box = qobject_cast<QLineEdit*>(watched);
             box && box != txtAmount && !key->text().isEmpty() && key->text().at(0).isLower()) {
@@ -583,6 +607,10 @@ bool frmDirect::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    // Leaving the member number looks it up as Enter does.
+    if (event->type() == QEvent::FocusOut && watched == txtMemNumber && !loading_ && !lookingUpMember_ &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && !txtMemNumber->text().isEmpty())
+        txtMemNumber_Enter();
     return QDialog::eventFilter(watched, event);
 }
 

@@ -156,6 +156,8 @@ class frmDirect : public QDialog {
     void cmdMedDiag_Click();
     void Command1_Click();
     void optTBDots_Click();
+    void optRel_Click();
+    void UpDownAge_Click(bool up);
     void stMed_Click();
 
   protected:
@@ -190,6 +192,7 @@ class frmDirect : public QDialog {
     void loadTBDotsFlag();
     void loadTransmittalCategory();
     void LoadWaiverInfo();
+    void zipEntered(bool member);
 
     // Saving and printing (frmDirect_save.cpp).
     void LoadSaveInfo();
@@ -204,6 +207,7 @@ class frmDirect : public QDialog {
     QString idNum_;
     bool shownOnce_ = false;
     bool unplacedNamed_ = false;
+    bool lookingUpMember_ = false;
     bool loading_ = false;
     // The claim was stored without a discharge, and the clerk has not set one since.
     bool notDischarged_ = false;

@@ -365,6 +365,8 @@ void frmDirect::loadTransmittalCategory() {
 // ---- Look-ups
 
 void frmDirect::txtMemNumber_Enter() {
+    // Its own moves of the focus do not look the member up again.
+    QScopedValueRollback<bool> once(lookingUpMember_, true);
     hospital::ClaimRecord& claim = connected(shared::ClaimRecord());
     if (claim.Member.Find(txtMemNumber->text())) {
         fillMemberFromRecord();
@@ -372,6 +374,38 @@ void frmDirect::txtMemNumber_Enter() {
         return;
     }
     dtpBday->setFocus();
+    if (!optRel[0]->isChecked())
+        for (int i = 0; i <= 4; ++i) txtMember[i]->clear();
+}
+
+// "Self": each empty member box takes its patient box.
+void frmDirect::optRel_Click() {
+    if (!optRel[0]->isChecked()) return;
+    const std::pair<int, int> copies[] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {7, 8}, {8, 9}};
+    for (const auto& [member, patient] : copies)
+        if (txtMember[member]->text().isEmpty()) txtMember[member]->setText(txtPatInfo[patient]->text());
+}
+
+void frmDirect::UpDownAge_Click(bool up) {
+    const int age = static_cast<int>(entry::leadingNumber(txtPatInfo[7]->text()));
+    if (up)
+        txtPatInfo[7]->setText(QString::number(age + 1));
+    else if (age > 0)
+        txtPatInfo[7]->setText(QString::number(age - 1));
+}
+
+// Enter in a zip code: its town, else the zip-code list.
+void frmDirect::zipEntered(bool member) {
+    QLineEdit* zip = member ? txtMember[3] : txtPatInfo[5];
+    QLineEdit* town = member ? txtMember[4] : txtPatInfo[6];
+    hospital::PostalCodeSearch& search = connected(shared::PostalCodeSearch());
+    if (search.Find(zip->text()))
+        town->setText(search.Town);
+    else if (member)
+        cmdMemFindZip_Click();
+    else
+        cmdFindZip_Click();
+    if (member) txtEmplrNumber->setFocus();
 }
 
 void frmDirect::txtEmplrNumber_Enter() {
@@ -400,7 +434,7 @@ void frmDirect::cmdEmployerList_Click() {
 }
 
 void frmDirect::cmdFindZip_Click() {
-    const QString zip = connected(shared::PostalCodeList()).Pick(txtPatInfo[5]->text());
+    const QString zip = connected(shared::PostalCodeList()).Pick(txtPatInfo[5]->text().trimmed());
     if (zip.isEmpty()) return;
     txtPatInfo[5]->setText(zip);
     hospital::PostalCodeSearch& search = connected(shared::PostalCodeSearch());
@@ -408,7 +442,7 @@ void frmDirect::cmdFindZip_Click() {
 }
 
 void frmDirect::cmdMemFindZip_Click() {
-    const QString zip = connected(shared::PostalCodeList()).Pick(txtMember[3]->text());
+    const QString zip = connected(shared::PostalCodeList()).Pick(QString());
     if (zip.isEmpty()) return;
     txtMember[3]->setText(zip);
     hospital::PostalCodeSearch& search = connected(shared::PostalCodeSearch());

@@ -184,10 +184,9 @@ db::Recordset Medic_SearchListWithPHIC(db::Connection& c, const db::Params& args
             "ifnull(F.CancelledRemarks, '') AS Remarks, ifnull(F.Cancelled, '0') AS Cancelled "
             "FROM Medicare.tbMedForm1 F LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = F.MemberNumber "
             "LEFT JOIN Medicare.tbMedPatient P ON P.IDNum = F.IDNum AND P.LastName IS NOT NULL "
-            "LEFT JOIN (SELECT IDNum, HospNum FROM Patient_Data.tbPatient UNION ALL SELECT IDNum, HospNum "
-            "FROM "
-            "Patient_Data.tbOutPatient) A ON A.IDNum = F.IDNum "
-            "LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = A.HospNum "
+            "LEFT JOIN Patient_Data.tbPatient AI ON AI.IDNum = F.IDNum "
+            "LEFT JOIN Patient_Data.tbOutPatient AO ON AO.IDNum = F.IDNum "
+            "LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = coalesce(AI.HospNum, AO.HospNum) "
             "WHERE ?1 = '' OR F.IDNum LIKE ?1 || '%' OR F.MemberNumber LIKE ?1 || '%' "
             "ORDER BY F.Form1date DESC, F.IDNum"),
         {arg(args, 0)}, QStringLiteral("Medic_SearchListWithPHIC"));
@@ -213,28 +212,30 @@ db::Recordset Medic_GetMemberAccount(db::Connection& c, const db::Params& args) 
         "printf('%.2f', ifnull(C.HospitalClaimOutside, 0)) AS [Outside Med]");
     const QString from = QStringLiteral(
         " FROM Medicare.tbMedPatient P LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = P.IDNum "
-        "LEFT JOIN (SELECT IDNum, HospNum, AdmDate, DcrDate FROM Patient_Data.tbPatient UNION ALL SELECT "
-        "IDNum, "
-        "HospNum, AdmDate, DcrDate FROM Patient_Data.tbOutPatient) A ON A.IDNum = P.IDNum LEFT JOIN "
-        "Patient_Data.tbMaster PM ON PM.HospNum "
-        "= "
-        "A.HospNum WHERE P.MemberNumber = ?1");
+        "LEFT JOIN Patient_Data.tbPatient AI ON AI.IDNum = P.IDNum LEFT JOIN Patient_Data.tbOutPatient AO ON "
+        "AO.IDNum = P.IDNum LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = coalesce(AI.HospNum, "
+        "AO.HospNum) "
+        "WHERE P.MemberNumber = ?1");
     if (!withStart)
         return c.query(
-            QStringLiteral("SELECT P.IDNum AS [Adm. No.], %1 AS [Patient Name], strftime('%m/%d/%Y', "
-                           "coalesce(A.AdmDate, P.AdmDate)) AS [Adm. Date], ifnull(strftime('%m/%d/%Y', "
-                           "coalesce(A.DcrDate, P.DcrDate)), '') AS "
-                           "[Dcr. Date], %2%3 ORDER BY coalesce(A.AdmDate, P.AdmDate)")
+            QStringLiteral(
+                "SELECT P.IDNum AS [Adm. No.], %1 AS [Patient Name], strftime('%m/%d/%Y', "
+                "coalesce(AI.AdmDate, AO.AdmDate, P.AdmDate)) AS [Adm. Date], ifnull(strftime('%m/%d/%Y', "
+                "coalesce(AI.DcrDate, AO.DcrDate, P.DcrDate)), '') AS "
+                "[Dcr. Date], %2%3 ORDER BY coalesce(AI.AdmDate, AO.AdmDate, P.AdmDate)")
                 .arg(name, amounts, from),
             {member}, QStringLiteral("Medic_GetMemberAccount"));
     return c.query(
-        QStringLiteral("SELECT P.IDNum AS [Adm. No.], ifnull(A.HospNum, '') AS [Hospital No.], %1 AS "
-                       "[Patient Name], strftime('%m/%d/%Y', coalesce(A.AdmDate, P.AdmDate)) AS [Adm. Date], "
-                       "ifnull(strftime('%m/%d/%Y', coalesce(A.DcrDate, P.DcrDate)), '') AS [Dcr. Date], "
-                       "CAST(ifnull(julianday(date(coalesce(A.DcrDate, P.DcrDate))) - "
-                       "julianday(date(coalesce(A.AdmDate, P.AdmDate))), 0) AS INTEGER) "
-                       "AS PERIOD, %2%3 AND date(coalesce(A.AdmDate, P.AdmDate)) >= date(?2) ORDER BY "
-                       "coalesce(A.AdmDate, P.AdmDate)")
+        QStringLiteral(
+            "SELECT P.IDNum AS [Adm. No.], ifnull(coalesce(AI.HospNum, AO.HospNum), '') AS [Hospital No.], "
+            "%1 AS "
+            "[Patient Name], strftime('%m/%d/%Y', coalesce(AI.AdmDate, AO.AdmDate, P.AdmDate)) AS [Adm. "
+            "Date], "
+            "ifnull(strftime('%m/%d/%Y', coalesce(AI.DcrDate, AO.DcrDate, P.DcrDate)), '') AS [Dcr. Date], "
+            "CAST(ifnull(julianday(date(coalesce(AI.DcrDate, AO.DcrDate, P.DcrDate))) - "
+            "julianday(date(coalesce(AI.AdmDate, AO.AdmDate, P.AdmDate))), 0) AS INTEGER) "
+            "AS PERIOD, %2%3 AND date(coalesce(AI.AdmDate, AO.AdmDate, P.AdmDate)) >= date(?2) ORDER BY "
+            "coalesce(AI.AdmDate, AO.AdmDate, P.AdmDate)")
             .arg(name, amounts, from),
         {member, db::parseDateTime(db::textArg(args, 1)).toString(QStringLiteral("yyyy-MM-dd"))},
         QStringLiteral("Medic_GetMemberAccount"));

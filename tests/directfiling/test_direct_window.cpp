@@ -258,3 +258,34 @@ TEST_F(DirectFixture, DoctorCodesFillTheirRowAndChargesKeepTheirTotals) {
     emit w->geCharges->ValueChanged();
     EXPECT_EQ(w->geCharges->TextMatrix(6, 1), "7600.75");
 }
+
+TEST_F(DirectFixture, LookUpsOfTheMemberAndThePatient) {
+    auto w = open("9000002D");
+    // An unknown member number empties the member's name and address unless the patient is the member.
+    w->optRel[1]->setChecked(true);
+    w->txtMember[0]->setText("KEPT?");
+    w->txtMember[7]->setText("JUAN");
+    w->txtMemNumber->setText("NOT-ON-FILE");
+    w->txtMemNumber_Enter();
+    EXPECT_EQ(w->txtMember[0]->text(), "");
+    EXPECT_EQ(w->txtMember[7]->text(), "JUAN");
+    // "Self" fills the empty member boxes from the patient's.
+    w->txtPatInfo[3]->setText("5 MABINI");
+    w->optRel[0]->setChecked(true);
+    w->optRel_Click();
+    EXPECT_EQ(w->txtMember[0]->text(), "BAUTISTA");
+    EXPECT_EQ(w->txtMember[1]->text(), "5 MABINI");
+    EXPECT_EQ(w->txtMember[7]->text(), "JUAN");
+    // A known number fills the member and his employer.
+    w->txtMemNumber->setText("01-0512345678");
+    w->txtMemNumber_Enter();
+    EXPECT_EQ(w->txtMember[5]->text(), "DOCTOR'S SUPPLY INC.");
+    EXPECT_EQ(w->txtMember[4]->text(), "CALAMBA");
+    // The age arrows never go below 0.
+    w->txtPatInfo[7]->setText("abc");
+    w->UpDownAge_Click(true);
+    EXPECT_EQ(w->txtPatInfo[7]->text(), "1");
+    w->UpDownAge_Click(false);
+    w->UpDownAge_Click(false);
+    EXPECT_EQ(w->txtPatInfo[7]->text(), "0");
+}
