@@ -1,5 +1,6 @@
 #include "DirectFixture.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 
@@ -59,6 +60,21 @@ void DirectFixture::installReports() {
     for (const QString& f : QDir(MEDICARE_REPORTS_DIR).entryList(QDir::Files))
         QFile::copy(QDir(MEDICARE_REPORTS_DIR).filePath(f), program.filePath("Reports/" + f));
     context().programFolder = program.path();
+}
+
+void expectGolden(const QStringList& dump, const QString& name) {
+    QString text = dump.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    text.replace(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")), QStringLiteral("<today>"));
+    const QString path = QDir(MEDICARE_GOLDEN_DIR).filePath(name);
+    if (qEnvironmentVariableIntValue("MEDICARE_UPDATE_GOLDEN") == 1) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(text.toUtf8());
+        return;
+    }
+    QFile in(path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
+    EXPECT_EQ(QString::fromUtf8(in.readAll()).toStdString(), text.toStdString());
 }
 
 QString DirectFixture::one(const QString& sql, const db::Params& params) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <vector>
@@ -12,6 +13,10 @@
 namespace directfiling {
 class frmDirect;
 }
+
+// Compares what a report drew with its reference in the fixtures (today's date read as <today>);
+// MEDICARE_UPDATE_GOLDEN=1 writes the reference instead.
+void expectGolden(const QStringList& dump, const QString& name);
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 

@@ -209,7 +209,9 @@ TEST_F(DirectFixture, WaiversShowTheirKindWithTheClaimAndReceipts) {
             EXPECT_EQ(view.WhatReport(), 14);
             EXPECT_EQ(view.Session(), "2");
             ASSERT_NE(view.CRViewer1->ReportSource(), nullptr);
-            text = view.CRViewer1->ReportSource()->dumpText().join('\n');
+            const QStringList dump = view.CRViewer1->ReportSource()->dumpText();
+            text = dump.join('\n');
+            expectGolden(dump, QStringLiteral("waiver_%1.golden.txt").arg(c.kind));
             d.resize(820, 900);
             testing_support::saveScreenshot(d, QStringLiteral("waiver_%1").arg(c.kind));
         });

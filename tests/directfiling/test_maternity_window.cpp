@@ -144,7 +144,9 @@ TEST_F(MaternityWindow, SavePrintsTheChecklist) {
         auto& view = static_cast<reportviewer::frmView2&>(d);
         EXPECT_EQ(view.windowTitle(), "Maternity Care Package");
         ASSERT_NE(view.CRViewer1->ReportSource(), nullptr);
-        text = view.CRViewer1->ReportSource()->dumpText().join('\n');
+        const QStringList dump = view.CRViewer1->ReportSource()->dumpText();
+        text = dump.join('\n');
+        expectGolden(dump, "maternity.golden.txt");
         d.resize(820, 1000);
         testing_support::saveScreenshot(d, "maternity_report");
     });
