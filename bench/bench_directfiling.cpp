@@ -5,7 +5,10 @@
 
 #include <QLineEdit>
 
+#include "directfiling/RecordsetTableModel.h"
 #include "directfiling/cancellation_store.h"
+#include "directfiling/form1_store.h"
+#include "directfiling/frmCancellation.h"
 #include "directfiling/frmDirect.h"
 #include "directfiling/frmForm1Entry.h"
 #include "directfiling/frmMaternity.h"
@@ -116,39 +119,40 @@ void BM_OpenAndSaveMaternity(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAndSaveMaternity)->Unit(benchmark::kMillisecond);
 
-void BM_CancellationList(benchmark::State& state) {
+// The cancellation window's list (a model over the result) against its statement alone.
+void BM_CancellationListInWindow(benchmark::State& state) {
+    hospital();
+    directfiling::frmCancellation w;
+    for (auto _ : state) w.LoadGridInfo();
+    state.counters["rows"] = w.list->rowCount();
+}
+BENCHMARK(BM_CancellationListInWindow)->Unit(benchmark::kMillisecond);
+
+void BM_CancellationListStatement(benchmark::State& state) {
     hospital();
     for (auto _ : state) benchmark::DoNotOptimize(directfiling::cancelstore::form1List());
 }
-BENCHMARK(BM_CancellationList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CancellationListStatement)->Unit(benchmark::kMillisecond);
 
-void BM_CancellationListBare(benchmark::State& state) {
+// The member account shown in the Form 1 window against its statement alone.
+void BM_MemberAccountInWindow(benchmark::State& state) {
     hospital();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            shared::conn().query("SELECT F.MemberNumber, F.IDNum, F.Form1date, F.CancelledRemarks, "
-                                 "F.Cancelled FROM Medicare.tbMedForm1 F ORDER BY F.Form1date"));
+    directfiling::frmForm1Entry w;
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    for (auto _ : state) w.SearchMemberAccount(QStringLiteral("BENCH-0001"));
 }
-BENCHMARK(BM_CancellationListBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemberAccountInWindow)->Unit(benchmark::kMillisecond);
 
-void BM_MemberAccount(benchmark::State& state) {
+void BM_MemberAccountStatement(benchmark::State& state) {
     hospital();
     for (auto _ : state)
         benchmark::DoNotOptimize(
             shared::conn().call("Medicare..Medic_GetMemberAccount", {QStringLiteral("BENCH-0001")}));
 }
-BENCHMARK(BM_MemberAccount)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemberAccountStatement)->Unit(benchmark::kMillisecond);
 
-void BM_MemberAccountBare(benchmark::State& state) {
-    hospital();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(shared::conn().query(
-            "SELECT P.IDNum, P.AdmDate, C.HospitalClaimRoomBoard FROM Medicare.tbMedPatient P LEFT JOIN "
-            "Medicare.tbMedClaim C ON C.IDNum = P.IDNum WHERE P.MemberNumber = ?",
-            {QStringLiteral("BENCH-0001")}));
-}
-BENCHMARK(BM_MemberAccountBare)->Unit(benchmark::kMillisecond);
-
+// A change of the Form 1's member number (its other hospitals and account reloaded) against the two
+// statements alone.
 void BM_MemberNumberChange(benchmark::State& state) {
     hospital();
     auto& s = shared::app().state;
@@ -161,6 +165,17 @@ void BM_MemberNumberChange(benchmark::State& state) {
         w.txtMemNumber->setText(k++ % 2 ? QStringLiteral("BENCH-0001") : QStringLiteral("BENCH-0002"));
 }
 BENCHMARK(BM_MemberNumberChange)->Unit(benchmark::kMillisecond);
+
+void BM_MemberNumberChangeStatements(benchmark::State& state) {
+    hospital();
+    int k = 0;
+    for (auto _ : state) {
+        const QString member = k++ % 2 ? QStringLiteral("BENCH-0001") : QStringLiteral("BENCH-0002");
+        benchmark::DoNotOptimize(directfiling::form1store::otherHospitalRows(member));
+        benchmark::DoNotOptimize(shared::conn().call("Medicare..Medic_GetMemberAccount", {member}));
+    }
+}
+BENCHMARK(BM_MemberNumberChangeStatements)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
