@@ -48,7 +48,9 @@ void frmForm1Entry::layoutOtherHospitalGrid() {
 void frmForm1Entry::LoadOtherHospitalConfinements() {
     const std::vector<form1store::OtherHospitalRow> rows =
         form1store::otherHospitalRows(txtMemNumber->text());
-    layoutOtherHospitalGrid();
+    // The header and one empty row; the layout stays.
+    geList->setRows(2);
+    for (int c = 0; c < kOtherHospitalColumns; ++c) geList->setTextMatrix(1, c, QString());
     if (rows.empty()) return;
     geList->setRows(static_cast<int>(rows.size()) + 1);
     for (int i = 1; i <= static_cast<int>(rows.size()); ++i) {
