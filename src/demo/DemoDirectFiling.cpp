@@ -34,8 +34,8 @@ void fillDirectDoctors(db::Connection& conn, const QString& id, const QStringLis
             QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ServicePerformed, "
                            "ActualPF, MedicarePF, PatientPF) VALUES (?, ?, ?, ?, ?, ?, ?)"),
             {id, doctors.at(i), types.at(i),
-             types.at(i).startsWith(QLatin1Char('S')) ? QStringLiteral("APPENDECTOMY") : QString(), fee,
-             0.0, fee},
+             types.at(i).startsWith(QLatin1Char('S')) ? QStringLiteral("APPENDECTOMY") : QString(), fee, 0.0,
+             fee},
             kDirectWhere);
     }
 }

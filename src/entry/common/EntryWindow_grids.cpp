@@ -80,7 +80,9 @@ void EntryWindow::Command1_Click() { links::showMedicalRecordsProcedures(IdNum()
 
 void EntryWindow::clearDoctorRow(int row) { doctors::clearDoctorRow(*geDoctors, row); }
 
-void EntryWindow::fillDoctorFromSearch(const QString& code) { doctors::fillDoctorFromSearch(*geDoctors, code); }
+void EntryWindow::fillDoctorFromSearch(const QString& code) {
+    doctors::fillDoctorFromSearch(*geDoctors, code);
+}
 
 void EntryWindow::geDoctors_KeyPressed(int& key) {
     if (key != 13) return;

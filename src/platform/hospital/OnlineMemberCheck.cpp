@@ -44,13 +44,15 @@ QString OnlineMemberCheck::Check(const QString& idNum) {
         FailureReason = QStringLiteral("The member number has no digits to check.");
     } else {
         const db::Recordset rs = db().query(
-            QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedMember WHERE replace(replace(replace(MemberNumber, "
-                           "'-', ''), '/', ''), ' ', '') = ? LIMIT 1"),
+            QStringLiteral(
+                "SELECT MemberNumber FROM Medicare.tbMedMember WHERE replace(replace(replace(MemberNumber, "
+                "'-', ''), '/', ''), ' ', '') = ? LIMIT 1"),
             {digits}, QStringLiteral("OnlineMemberCheck.Check"));
         answer = rs.isEmpty() ? QStringLiteral("Member %1 is not on file.").arg(MemberNumber)
                               : QStringLiteral("Member %1 is on file.").arg(MemberNumber);
     }
-    const QString shown = answer.isEmpty() ? FailureReason : answer + QStringLiteral(" (admission %1)").arg(idNum.trimmed());
+    const QString shown =
+        answer.isEmpty() ? FailureReason : answer + QStringLiteral(" (admission %1)").arg(idNum.trimmed());
     ui::msgBox(shown, ui::Buttons::Ok, QStringLiteral("Member Check"),
                answer.isEmpty() ? ui::Icon::Exclamation : ui::Icon::Information);
     return answer;
