@@ -4,12 +4,13 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include "demo/DemoHospital.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/procedures.h"
+#include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/PasswordScrambler.h"
-#include "demo/DemoHospital.h"
 #include "platform/ui/Dialogs.h"
 #include "reference/procedures.h"
 #include "reportviewer/procedures.h"
@@ -41,6 +42,9 @@ struct Hospital {
     // The same for the claims between the forms date and the case-rate forms date.
     QString storedSecond;
     QString newSecond;
+    // And the claims before the forms date.
+    QString storedFirst;
+    QString newFirst;
 
     Hospital() {
         // BENCH_HOSPITAL names a folder to keep the demo in from one run to the next.
@@ -107,6 +111,22 @@ struct Hospital {
                     {dates.at(0, 0), dates.at(0, 1)})
                 .at(0, 0)
                 .toText();
+        storedFirst =
+            c.query(QStringLiteral(
+                        "SELECT D.IDNum FROM Medicare.tbMedDoctors D JOIN Patient_Data.tbPatient "
+                        "A ON A.IDNum = D.IDNum WHERE A.AdmDate < ? GROUP BY D.IDNum HAVING count(*) = "
+                        "15 LIMIT 1"),
+                    {dates.at(0, 0)})
+                .at(0, 0)
+                .toText();
+        newFirst =
+            c.query(QStringLiteral("SELECT A.IDNum FROM Patient_Data.tbPatient A WHERE A.AdmDate < ? AND "
+                                   "A.DcrDate IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                                   "Medicare.tbMedPatient P WHERE P.IDNum = A.IDNum) "
+                                   "ORDER BY A.IDNum DESC LIMIT 1"),
+                    {dates.at(0, 0)})
+                .at(0, 0)
+                .toText();
     }
 };
 
@@ -114,6 +134,7 @@ struct Hospital {
 std::unique_ptr<Hospital> theHospital;
 std::unique_ptr<entry::frmEntryACR> theCaseRateWindow;
 std::unique_ptr<entry::frmEntry> theSecondWindow;
+std::unique_ptr<entry::frmOldEntry> theFirstWindow;
 
 Hospital& hospital() {
     if (!theHospital) theHospital = std::make_unique<Hospital>();
@@ -163,6 +184,17 @@ void BM_SecondSaveClaim(benchmark::State& state) {
     save(state, window(theSecondWindow), hospital().storedSecond);
 }
 
+// The same goals for the window of the claims before the forms date.
+void BM_FirstOpenStoredClaim(benchmark::State& state) {
+    open(state, window(theFirstWindow), hospital().storedFirst);
+}
+void BM_FirstOpenNewClaim(benchmark::State& state) {
+    open(state, window(theFirstWindow), hospital().newFirst);
+}
+void BM_FirstSaveClaim(benchmark::State& state) {
+    save(state, window(theFirstWindow), hospital().storedFirst);
+}
+
 }  // namespace
 
 BENCHMARK(BM_OpenStoredClaim)->Unit(benchmark::kMillisecond);
@@ -171,6 +203,9 @@ BENCHMARK(BM_SaveClaim)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SecondOpenStoredClaim)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SecondOpenNewClaim)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SecondSaveClaim)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstOpenStoredClaim)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstOpenNewClaim)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstSaveClaim)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -180,6 +215,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     theCaseRateWindow.reset();
     theSecondWindow.reset();
+    theFirstWindow.reset();
     theHospital.reset();
     return 0;
 }

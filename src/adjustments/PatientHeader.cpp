@@ -7,19 +7,9 @@
 #include "shared/AdmissionLookups.h"
 #include "shared/Format.h"
 #include "shared/HospitalComponents.h"
+#include "platform/hospital/AdmissionNumber.h"
 
 namespace adjustments {
-
-namespace {
-
-bool allDigits(const QString& text) {
-    if (text.isEmpty()) return false;
-    for (QChar ch : text)
-        if (!ch.isDigit()) return false;
-    return true;
-}
-
-}  // namespace
 
 QString patientName(const hospital::PatientInfo& p) {
     return p.LastName.trimmed() + QStringLiteral(", ") + p.FirstName.trimmed() + QStringLiteral(" ") +
@@ -29,7 +19,7 @@ QString patientName(const hospital::PatientInfo& p) {
 PatientHeader patientHeader(const QString& idNum) {
     PatientHeader h;
     hospital::PatientRecords& records = shared::PatientRecords();
-    if (allDigits(idNum)) {
+    if (hospital::isNumericIdNum(idNum)) {
         hospital::AdmissionRecord& a = records.clsAdmission;
         a.OpenAdmission(idNum);
         if (!a.Found) return h;

@@ -21,18 +21,9 @@
 #include "shared/HospitalComponents.h"
 #include "shared/MemberLookups.h"
 #include "PatientHeader.h"
+#include "platform/hospital/AdmissionNumber.h"
 
 namespace adjustments {
-
-namespace {
-bool isNumeric(const QString& text) {
-    if (text.isEmpty()) return false;
-    for (const QChar c : text)
-        if (!c.isDigit()) return false;
-    return true;
-}
-
-}  // namespace
 
 frmSlashingInfo::frmSlashingInfo(QWidget* parent) : QDialog(parent) { buildUi(); }
 
@@ -122,7 +113,7 @@ int frmSlashingInfo::Show() {
 void frmSlashingInfo::loadPatient() {
     for (QLabel* l : lblPatInfo) l->clear();
     auto& records = shared::PatientRecords();
-    if (isNumeric(idNum_)) {
+    if (hospital::isNumericIdNum(idNum_)) {
         if (!records.OpenAdmission(idNum_)) return;
         const auto& a = records.clsAdmission;
         lblPatInfo[0]->setText(QStringLiteral(" ") + patientName(a.Patient));
@@ -181,7 +172,7 @@ void frmSlashingInfo::cmdSlashing_Click() {
         w.setIdNum(number);
         w.setCaseType(letter);
         w.setMedType(QStringLiteral(" %1").arg(cmbType->currentIndex() + 1));
-        w.setPatientType(isNumeric(idNum_) ? QStringLiteral("INPATIENT") : QStringLiteral("OUTPATIENT"));
+        w.setPatientType(hospital::isNumericIdNum(idNum_) ? QStringLiteral("INPATIENT") : QStringLiteral("OUTPATIENT"));
         w.setDepartment(QStringLiteral("PHARMA"));
         w.setRefreshed(ChkRecompute->isChecked());
         w.setOpener(nullptr);  // the pharmacy writes back into no computation window

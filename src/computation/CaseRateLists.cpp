@@ -16,6 +16,11 @@
 namespace computation::caserates {
 
 void fillLists(const SlotLists& lists, QComboBox* zBenefit, bool second) {
+    fillLists(lists, zBenefit,
+              second ? store::PackageList::SecondCaseRate : store::PackageList::FirstCaseRate);
+}
+
+void fillLists(const SlotLists& lists, QComboBox* zBenefit, store::PackageList list) {
     const std::array<QComboBox*, 4> boxes{lists.package, lists.slashing, lists.id, lists.amount};
     const QSignalBlocker quietZ(zBenefit);
     std::array<std::optional<QSignalBlocker>, 4> quiet;
@@ -23,8 +28,8 @@ void fillLists(const SlotLists& lists, QComboBox* zBenefit, bool second) {
         quiet[i].emplace(boxes[i]);
         boxes[i]->clear();
     }
-    if (!second) zBenefit->clear();
-    for (const auto& p : store::caseRateList(second)) {
+    if (list != store::PackageList::SecondCaseRate) zBenefit->clear();
+    for (const auto& p : store::packageList(list)) {
         lists.package->addItem(p.Package);
         lists.slashing->addItem(p.IsAllowSlashing);
         lists.id->addItem(p.PackageID);

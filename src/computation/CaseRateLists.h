@@ -29,6 +29,9 @@ struct SlotLists {
 // second), nothing selected. The Z-benefit list is emptied first for the first case rate and
 // takes the second's after it. Fills quietly: no list's change handler runs.
 void fillLists(const SlotLists& lists, QComboBox* zBenefit, bool second);
+// The same with the packages of a list; the Z-benefit list is emptied first but for the second
+// case rate's.
+void fillLists(const SlotLists& lists, QComboBox* zBenefit, store::PackageList list);
 
 // Shows a stored package in a case rate's boxes, its amounts times the case rate's multiplier.
 void showPackage(const SlotLists& lists, QLabel* description, QLineEdit* pf, QComboBox* zBenefit,

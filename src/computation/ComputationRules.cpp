@@ -123,12 +123,18 @@ void applyCeilings(std::vector<ChargeRow>& rows, const CeilingParams& p) {
         }
     }
     for (ChargeRow& row : rows) {
+        if (p.keepActualText && row.category == 4 && row.medicare.isEmpty())
+            row.medicare = QStringLiteral("0.00");
         if (!worked(row)) continue;
         const double eligible = cellAmount(row.actual);
         const double medicare = cellAmount(row.medicare);
         if (eligible < medicare)
-            row.medicare = row.actual.trimmed().isEmpty() ? QString() : gridAmount(eligible);
-        row.patient = gridAmount(shared::leadingNumber(row.bill) - shared::leadingNumber(row.medicare));
+            row.medicare = row.actual.trimmed().isEmpty()          ? QString()
+                           : p.keepActualText && row.category != 4 ? row.actual
+                                                                   : gridAmount(eligible);
+        row.patient = p.keepActualText
+                          ? gridAmount(cellAmount(row.bill) - cellAmount(row.medicare))
+                          : gridAmount(shared::leadingNumber(row.bill) - shared::leadingNumber(row.medicare));
     }
 }
 
@@ -198,9 +204,11 @@ int repetitionCount(const QString& text) {
 
 // ---- Doctors' fees -------------------------------------------------------------------------
 
-void applyRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& siteCode) {
+void applyRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& siteCode,
+                     AnaesthetistPool anaesthetists) {
     if (siteCode == QLatin1String("QOR")) return;
     const bool writesCaps = siteCode != QLatin1String("QEL") && siteCode != QLatin1String("FENQAT");
+    const bool onSurgeonPool = anaesthetists == AnaesthetistPool::Surgeons;
     double surgeonPool = 16000;
     double anaesthetistPool = 5000;
     const double anaesthetistFee = 0.3 * ruvFee;
@@ -209,22 +217,26 @@ void applyRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& si
         const bool surgeon = row.type.startsWith(QLatin1Char('S'));
         const bool anaesthetist = row.type.startsWith(QLatin1Char('A'));
         if (!surgeon && !anaesthetist) continue;
-        double& pool = surgeon ? surgeonPool : anaesthetistPool;
-        const double cap = surgeon ? ruvFee : anaesthetistFee;
         const double actual = shared::leadingNumber(row.actual);
         const double medicare = shared::leadingNumber(row.medicare);
+        // The pool a row is held to and draws from, and its cap, by whether it has a fee.
+        const bool drawsOnSurgeons = surgeon || (onSurgeonPool && actual > 0);
+        double& pool = drawsOnSurgeons ? surgeonPool : anaesthetistPool;
+        const double limit = surgeon || !onSurgeonPool ? pool : 5000.0;
+        const double cap = drawsOnSurgeons ? ruvFee : anaesthetistFee;
         if (actual > 0) {
-            if (medicare > pool) continue;
+            // A row held above its limit, or whose pool is used up, keeps its share.
+            if (medicare > limit || pool <= 0) continue;
             if (actual >= cap) {
                 if (writesCaps && medicare <= 0)
                     row.medicare = shared::formatNumber(cap, QStringLiteral("##########0.00"));
-                pool -= cap;
+                pool = std::max(0.0, pool - cap);
             } else {
                 row.medicare = row.actual;
-                pool -= actual;
+                pool = std::max(0.0, pool - actual);
             }
-        } else if (cap > pool) {
-            row.medicare = shared::formatNumber(pool, QStringLiteral("########0.00"));
+        } else if (cap > limit) {
+            row.medicare = shared::formatNumber(limit, QStringLiteral("########0.00"));
         } else if (writesCaps && medicare <= 0) {
             row.medicare = shared::formatNumber(cap, QStringLiteral("########0.00"));
         }
@@ -444,6 +456,12 @@ Part34Report part34Report(bool allowDistribute, const QString& site, bool distri
     return {2, std::nullopt};
 }
 
+Part34Report part34ReportFirstGeneration(bool allowDistribute, bool distributed, bool packageTicked) {
+    if (!allowDistribute) return {2, std::nullopt};
+    if (distributed) return {61, std::nullopt};
+    return {packageTicked ? 72 : 2, std::nullopt};
+}
+
 QString totalText(double amount) {
     return amount == 0 ? QString() : shared::formatNumber(amount, QStringLiteral("###,###,##0.00"));
 }
@@ -480,6 +498,19 @@ void applyOutPatientRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const Q
             row.medicare = shared::formatNumber(std::min(cap, pool), QStringLiteral("########0.00"));
         }
     }
+}
+
+const std::vector<std::pair<QString, QString>>& firstGenerationDoctorMenuItems() {
+    static const std::vector<std::pair<QString, QString>> items = [] {
+        std::vector<std::pair<QString, QString>> out;
+        for (const auto& item : doctorMenuItems())
+            if (item.first.isEmpty() ||
+                (item.first.size() <= 2 && QStringLiteral("PSA").contains(item.first.at(0)) &&
+                 (item.first.size() == 1 || item.first.at(1).isDigit())))
+                out.push_back(item);
+        return out;
+    }();
+    return items;
 }
 
 const std::vector<std::pair<QString, QString>>& outPatientDoctorMenuItems() {

@@ -71,6 +71,10 @@ struct CeilingParams {
     QString ruv;            // trimmed RUV text; empty when none
     // The operating-room rate of the RUV's band for a band number; empty text when none.
     std::function<QString(const QString& ruv, const QString& band)> orRateByRuv;
+    // The older windows: an eligible amount below the ceiling is taken as its text stands in
+    // rows 1 to 3 ("2,500.00"), and in row 4 without separators; an empty operating-room share
+    // becomes "0.00".
+    bool keepActualText = false;
 };
 
 // Writes the ceilings into the Medicare cells, holds each to the category's eligible amount and
@@ -122,7 +126,13 @@ struct FeeRow {
 };
 // Caps the insurer share of surgeon-type ("S...") and anaesthetist-type ("A...") rows against the
 // relative-unit fee F of the claim's RUV (anaesthetists 0.3 x F), from pools of 16000 and 5000.
-void applyRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& siteCode);
+// The anaesthetists' pool by generation: the case-rate window gives them a pool of their own
+// (5000, capped at 0.3 x F); the older windows cap an anaesthetist with a fee at F and draw it
+// from the surgeons' pool, and one without a fee gets 0.3 x F up to 5000, which is never drawn.
+enum class AnaesthetistPool { Own, Surgeons };
+// Neither pool goes below 0: a later row without a fee never receives a negative share.
+void applyRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& siteCode,
+                     AnaesthetistPool anaesthetists = AnaesthetistPool::Own);
 
 // Whether a doctor-type tag is on another row than skipRow (rows counted from 1; exact compare).
 bool isDoctorTypeTagged(const std::vector<QString>& tags, const QString& tag, int skipRow);
@@ -138,6 +148,8 @@ TagDecision decideTag(const QString& itemTag, const QString& rowTag,
                       const std::function<bool(const QString&)>& taggedElsewhere);
 // The menu items' tags, in menu order, and their captions.
 const std::vector<std::pair<QString, QString>>& doctorMenuItems();
+// The first generation's Doctors menu: no cardiologists and no readers.
+const std::vector<std::pair<QString, QString>>& firstGenerationDoctorMenuItems();
 // The tags whose items carry a check mark when the row holds them.
 bool isCheckableTag(const QString& tag);
 
@@ -202,6 +214,9 @@ struct Part34Report {
 };
 Part34Report part34Report(bool allowDistributeSlashing, const QString& siteCode, bool distributed,
                           const QString& firstPackageId, bool packageTicked);
+// The first generation's choice: 2 without distribution; with it 61 for a distributed claim,
+// else 72 with the Package box ticked, else 2.
+Part34Report part34ReportFirstGeneration(bool allowDistributeSlashing, bool distributed, bool packageTicked);
 // A total on the Part III and IV request: empty for 0, else "###,###,##0.00".
 QString totalText(double amount);
 

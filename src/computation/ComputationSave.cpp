@@ -36,6 +36,11 @@ QString ruvText(const SaveInput& in) {
 
 // The case-rate choice written on the computed claim and on its split record.
 void storeChoice(db::Connection& c, const QString& table, const SaveInput& in, const QString& number) {
+    if (!in.caseRates) {
+        c.execute(QStringLiteral("UPDATE Medicare.%1 SET PackageID = ? WHERE IDNum = ?").arg(table),
+                  {in.packageId[0].trimmed(), number}, QStringLiteral("IP Computation - Save"));
+        return;
+    }
     c.execute(
         QStringLiteral("UPDATE Medicare.%1 SET PackageID = ?, PackageIDSecondary = ?, FirstMultiplier = ?, "
                        "SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?")
@@ -47,6 +52,14 @@ void storeChoice(db::Connection& c, const QString& table, const SaveInput& in, c
 
 void storeFlags(db::Connection& c, const SaveInput& in, const QString& number, bool hospitalClaim) {
     const auto& s = shared::app().settings;
+    if (in.firstGeneration) {
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = ?, isMaximize = CASE WHEN ? THEN ? "
+                                 "ELSE isMaximize END WHERE IDNum = ?"),
+                  {hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N"), s.isAllowMaximize ? 1 : 0,
+                   in.maximize ? 1 : 0, number},
+                  QStringLiteral("IP Computation - Save"));
+        return;
+    }
     if (s.isAllowMaximize)
         c.execute(
             QStringLiteral(
@@ -90,8 +103,8 @@ QString computedLogFor(const QString& idNum, const QString& user, bool refreshed
 
 void storeDoctorFees(db::Connection& c, const QString& idNum, const std::vector<DoctorFeeRow>& doctors,
                      const QString& user, const QString& totalActualPF,
-                     const std::array<QString, 2>& caseRatePF) {
-    const bool split = shared::app().settings.isallowSplitCaserate;
+                     const std::array<QString, 2>& caseRatePF, bool caseRates) {
+    const bool split = caseRates && shared::app().settings.isallowSplitCaserate;
     for (const DoctorFeeRow& d : doctors) {
         if (d.code.isEmpty()) continue;
         c.call(QStringLiteral("Medic_SaveDoctorPF"), {idNum, d.code, d.medicare, user, d.tag, d.actual});
@@ -110,11 +123,12 @@ void storeClaimTail(db::Connection& c, const ComputationChoices& in, const QStri
     c.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(registrationTable), {number},
               where);
     if (s.SiteCode == QLatin1String("KELV"))
-        c.execute(QStringLiteral("DELETE FROM %1 WHERE RevenueID = 'MD' AND IDNum = ?").arg(billTable),
-                  {in.idNum.trimmed()}, where);
-    if (s.SiteCode == QLatin1String("GWA"))
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE RevenueID = ? AND IDNum = ?").arg(billTable),
+                  {in.firstGeneration ? QStringLiteral("MF") : QStringLiteral("MD"), in.idNum.trimmed()},
+                  where);
+    if (s.SiteCode == QLatin1String("GWA") && !in.firstGeneration)
         c.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), {in.idNum.trimmed()});
-    storeDoctorFees(c, in.idNum, in.doctors, user, in.totalActualPF, in.caseRatePF);
+    storeDoctorFees(c, in.idNum, in.doctors, user, in.totalActualPF, in.caseRatePF, in.caseRates);
 }
 
 SaveResult failedSave(const QString& number, const QString& reason) {
@@ -129,6 +143,12 @@ SaveResult saveComputation(const SaveInput& in) {
     db::Connection& c = ctx.db();
     const QString user = ctx.userSession().EmployeeCode();
     const QString number = in.admissionNumber.trimmed();
+    const bool split = in.caseRates && s.isallowSplitCaserate;
+    // A claim whose admission was not found shows no number: nothing is stored under an empty one.
+    if (number.isEmpty())
+        return {SaveOutcome::Failed,
+                QStringLiteral("The computation of claim %1 was not saved: its admission cannot be found.")
+                    .arg(in.idNum.trimmed())};
     try {
         if (in.creditMemo && in.creditMemoNumber.trimmed().isEmpty())
             return {SaveOutcome::RefusedNoCreditMemo, noCreditMemoNumberMessage()};
@@ -152,41 +172,46 @@ SaveResult saveComputation(const SaveInput& in) {
         db::Transaction t(c);
         c.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {in.idNum, user, logText});
 
-        const db::Params amounts = gridAmounts(in);
+        db::Params amounts = gridAmounts(in);
+        if (in.firstGeneration) amounts.insert(amounts.end(), 4, QStringLiteral("0"));
         if (in.hospitalClaim) {
             db::Params p{in.recordIdNumber, in.recordHospitalNumber};
             p.insert(p.end(), amounts.begin(), amounts.end());
             p.insert(p.end(), {user, late, in.outPatientRecord ? QStringLiteral("2") : QStringLiteral("1"),
                                ruvText(in), in.rvsLabel.trimmed()});
             c.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New"), p);
-            if (!in.outPatientRecord && s.isallowSplitCaserate) {
+            if (!in.outPatientRecord && split) {
                 db::Params pp = p;
                 pp.push_back(in.packageAmount[0].trimmed());
                 pp.push_back(in.packageAmount[1].trimmed());
                 c.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New_Package"), pp);
             }
             storeFlags(c, in, number, true);
-            if (s.isallowSplitCaserate) storeChoice(c, QStringLiteral("tbMedActual_Package"), in, number);
-            c.execute(QStringLiteral(
-                          "UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = ?, SecondICDRVSAmount = ? "
-                          "WHERE IDNum = ?"),
-                      {cellAmount(in.packageAmount[0].trimmed()), cellAmount(in.packageAmount[1].trimmed()),
-                       number},
-                      QStringLiteral("IP Computation - Save"));
+            if (split) storeChoice(c, QStringLiteral("tbMedActual_Package"), in, number);
+            if (in.caseRates)
+                c.execute(QStringLiteral(
+                              "UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = ?, SecondICDRVSAmount = ? "
+                              "WHERE IDNum = ?"),
+                          {cellAmount(in.packageAmount[0].trimmed()),
+                           cellAmount(in.packageAmount[1].trimmed()), number},
+                          QStringLiteral("IP Computation - Save"));
         } else {
             db::Params p{in.recordIdNumber, in.recordHospitalNumber};
             p.insert(p.end(), amounts.begin(), amounts.end());
-            p.insert(p.end(), {user, ruvText(in), in.rvsLabel});
+            // The code is stored without its blanks on both paths, so that it is found again.
+            p.insert(p.end(), {user, ruvText(in), in.rvsLabel.trimmed()});
             c.call(QStringLiteral("Medicare..Medic_SaveActualComputationNew"), p);
             storeFlags(c, in, number, false);
-            if (s.isallowSplitCaserate) storeChoice(c, QStringLiteral("tbMedActual_Package"), in, number);
+            if (split) storeChoice(c, QStringLiteral("tbMedActual_Package"), in, number);
         }
 
         if (s.SiteCode == QLatin1String("QOR"))
             c.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
                    {in.idNum, shared::GetUserName(user), QStringLiteral("2"), QString(), user});
         c.call(QStringLiteral("Medic_UpdateCaseType"), {in.idNum, in.caseLetter});
-        if (in.creditMemo) {
+        if (in.firstGeneration) {
+            // No credit memo, nor operation class, in the first generation.
+        } else if (in.creditMemo) {
             c.call(QStringLiteral("Medicare..Medic_SaveCM"),
                    {in.idNum, in.creditMemoAmounts[0], in.creditMemoAmounts[1], in.creditMemoAmounts[2],
                     in.creditMemoAmounts[3], in.creditMemoNumber.trimmed(), user});
@@ -194,9 +219,10 @@ SaveResult saveComputation(const SaveInput& in) {
             c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCM WHERE IdNum = ?"), {in.idNum},
                       QStringLiteral("IP Computation - Save"));
         }
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET OperationType = ? WHERE IDNum = ?"),
-                  {operationClass(in.major, in.medium, in.minor), in.idNum},
-                  QStringLiteral("IP Computation - Save"));
+        if (!in.firstGeneration)
+            c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET OperationType = ? WHERE IDNum = ?"),
+                      {operationClass(in.major, in.medium, in.minor), in.idNum},
+                      QStringLiteral("IP Computation - Save"));
         c.call(QStringLiteral("Medicare..Medic_UpdateMemberType"),
                {in.idNum, QString::number(in.memberTypeIndex < 0 ? 0 : in.memberTypeIndex + 1)});
         shared::LateSubmission().UpdateLateSubmission(number, in.lateTicked);
@@ -209,8 +235,7 @@ SaveResult saveComputation(const SaveInput& in) {
                     c.call(QStringLiteral("Medic_SavePHICSOANew"), {in.idNum, user});
                 } else {
                     c.call(QStringLiteral("Medic_SavePHICSOA"), {in.idNum, user});
-                    if (s.isallowSplitCaserate)
-                        c.call(QStringLiteral("Medic_SavePHICSOA_Package"), {in.idNum, user});
+                    if (split) c.call(QStringLiteral("Medic_SavePHICSOA_Package"), {in.idNum, user});
                 }
             } else {
                 c.execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {number},
@@ -225,7 +250,7 @@ SaveResult saveComputation(const SaveInput& in) {
                 else
                     c.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensable"), {in.idNum, user});
             }
-        } else if (s.isallowSplitCaserate) {
+        } else if (split) {
             c.call(QStringLiteral("Medic_SavePHICSOA_Package"), {in.idNum, user});
         }
 

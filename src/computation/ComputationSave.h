@@ -49,6 +49,14 @@ struct ComputationChoices {
     QString totalActualPF;
 
     bool refreshedSlashedItems = false;
+
+    // The case-rate generation stores two case rates with their multipliers, codes and split
+    // records; the generation before it one package and nothing more.
+    bool caseRates = true;
+    // The first generation stores no package, cataract flag, operation class or credit memo,
+    // sends four refunds (0) after the amounts and clears the site's doctors' bill lines of
+    // revenue 'MF' where the later ones clear 'MD'.
+    bool firstGeneration = false;
 };
 
 // The in-patient save's input: four charge rows and the in-patient window's own choices.
@@ -87,7 +95,7 @@ QString computedLogFor(const QString& idNum, const QString& user, bool refreshed
 // The doctors' fees of a save, one row each with a code; with split case rates also their shares.
 void storeDoctorFees(db::Connection& c, const QString& idNum, const std::vector<DoctorFeeRow>& doctors,
                      const QString& user, const QString& totalActualPF,
-                     const std::array<QString, 2>& caseRatePF);
+                     const std::array<QString, 2>& caseRatePF, bool caseRates = true);
 
 // The last steps of a save: the registration's adjustment permission given back, the site's own
 // clean-ups of the bill and the doctors, and the doctors' fees.

@@ -85,6 +85,14 @@ void addFunctionKeys(QWidget* window, QMenu* menu,
     }
 }
 
+bool daysWarningAccepted(const QString& programme) {
+    return ui::msgBox(
+               QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for %1.\n"
+                              "Do you wish to continue?")
+                   .arg(programme),
+               ui::Buttons::YesNo, QStringLiteral("Warning"), ui::Icon::Information) != ui::Answer::No;
+}
+
 bool exitConfirmed(bool skipPrompt) {
     return skipPrompt || ui::msgBox(QStringLiteral("Are you sure to exit this window?"), ui::Buttons::YesNo,
                                     {}, ui::Icon::Question) == ui::Answer::Yes;
@@ -175,9 +183,11 @@ void placeMasks(ui::EntryGrid* grid, const std::vector<QLineEdit*>& masks, bool 
     }
 }
 
-bool pickRvs(QLabel* rvs, const std::function<void(const QString&)>& setRuv) {
-    rvs->clear();
-    setRuv(QString());
+bool pickRvs(QLabel* rvs, const std::function<void(const QString&)>& setRuv, bool keepOnCancel) {
+    if (!keepOnCancel) {
+        rvs->clear();
+        setRuv(QString());
+    }
     QString code;
     double points = 0;
     if (!openRvsPicker(code, points)) return false;
@@ -290,12 +300,22 @@ AllocationRequest allocationRequest(const QString& idNum, const std::array<QStri
     return request;
 }
 
+void clearInsurerShares(ui::EntryGrid* grid, int firstRow) {
+    for (int r = firstRow; r <= 5; ++r) {
+        if (r <= 4) {
+            grid->setTextMatrix(r, 2, QStringLiteral("0.00"));
+            grid->setTextMatrix(r, 4, QStringLiteral("0.00"));
+        }
+        grid->setTextMatrix(r, 3, grid->TextMatrix(r, 1));
+    }
+}
+
 void fillPatientShares(ui::EntryGrid* grid, int rows) {
     for (int r = 1; r <= rows; ++r)
-        grid->setTextMatrix(r, 3,
-                            shared::formatNumber(shared::leadingNumber(grid->TextMatrix(r, 1)) -
-                                                     shared::leadingNumber(grid->TextMatrix(r, 2)),
-                                                 QStringLiteral("#########0.00")));
+        grid->setTextMatrix(
+            r, 3,
+            shared::formatNumber(cellAmount(grid->TextMatrix(r, 1)) - cellAmount(grid->TextMatrix(r, 2)),
+                                 QStringLiteral("#########0.00")));
 }
 
 void showSavedShares(ui::EntryGrid* grid, const std::vector<double>& insurer,

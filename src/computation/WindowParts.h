@@ -57,6 +57,10 @@ void restoreDesign(QWidget* window, const Design& design);
 void addFunctionKeys(QWidget* window, QMenu* menu,
                      const std::vector<std::pair<QString, QPushButton*>>& buttons);
 
+// "Warning:Patient already consumed the maximum of 45 days in a year for <programme>." with the
+// question whether to go on; true when the clerk goes on.
+bool daysWarningAccepted(const QString& programme);
+
 // "Are you sure to exit this window?" unless the window may close without asking.
 bool exitConfirmed(bool skipPrompt);
 // Closes a window the way the close button does; nothing happens when the clerk says No.
@@ -108,7 +112,8 @@ void showDescription(QWidget* panel, QLabel* label, const QString& text, bool sh
 // Lays the masks over the insurer cells of the grid's rows 1.. while a first case rate is chosen.
 void placeMasks(ui::EntryGrid* grid, const std::vector<QLineEdit*>& masks, bool show);
 // The RVS picker: the chosen code and units into the labels; false when nothing was chosen.
-bool pickRvs(QLabel* rvs, const std::function<void(const QString&)>& setRuv);
+// With keepOnCancel a cancelled picker leaves the labels as they were.
+bool pickRvs(QLabel* rvs, const std::function<void(const QString&)>& setRuv, bool keepOnCancel = false);
 // The RVS code and RUV the database proposes for the claim; false when none.
 bool proposeRuv(const QString& idNum, QLabel* rvs, const std::function<void(const QString&)>& setRuv);
 // "Are you sure to delete RUV?": on Yes the RVS, RUV and their amount are emptied.
@@ -140,7 +145,12 @@ AllocationRequest allocationRequest(const QString& idNum, const std::array<QStri
                                     const std::array<double, 2>& shares, double roomAndBoardMedicare,
                                     double totalBill);
 
-// The patient's share of the category rows 1..rows: each row's bill less the insurer's share.
+// The insurer's share taken from the category rows firstRow..4: the insurer and eligible cells
+// "0.00", the patient carrying the bill (the TOTAL row's patient cell too).
+void clearInsurerShares(ui::EntryGrid* grid, int firstRow);
+
+// The patient's share of the category rows 1..rows: each row's bill less the insurer's share,
+// both read whole ("3,000.00" is 3000).
 void fillPatientShares(ui::EntryGrid* grid, int rows);
 // A saved computation's shares in the category rows 1..: the insurer's and the patient's.
 void showSavedShares(ui::EntryGrid* grid, const std::vector<double>& insurer,

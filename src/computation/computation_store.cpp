@@ -66,18 +66,55 @@ std::optional<std::array<QString, 2>> enteredPackages(const QString& idNum) {
 }
 
 std::vector<PackageEntry> caseRateList(bool second) {
+    return packageList(second ? PackageList::SecondCaseRate : PackageList::FirstCaseRate);
+}
+
+std::vector<PackageEntry> packageList(PackageList list) {
+    const char* which = list == PackageList::SecondCaseRate  ? "isACR = 1 AND isAllowSecondCR = 1"
+                        : list == PackageList::FirstCaseRate ? "isACR = 1"
+                                                             : "(ifnull(isACR, 0) <> 1 OR PackageID = 1)";
     const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(Package, '1') AS Package, ifnull(PackageID, '1') AS PackageID, "
                        "ifnull(Amount, 0) AS "
                        "Amount, ifnull(PF, 0) AS PF, IsAllowSlashing, isZBenefit FROM Medicare.tbMedPackage "
-                       "WHERE Status = 1 AND isACR = 1 %1 ORDER BY CAST(PackageID AS INTEGER)")
-            .arg(second ? QStringLiteral("AND isAllowSecondCR = 1") : QString()),
-        {}, second ? "LoadSecondCaseRateList" : "LoadFirstCaseRateList");
+                       "WHERE Status = 1 AND %1 ORDER BY CAST(PackageID AS INTEGER)")
+            .arg(QLatin1String(which)),
+        {},
+        list == PackageList::SecondCaseRate  ? "LoadSecondCaseRateList"
+        : list == PackageList::FirstCaseRate ? "LoadFirstCaseRateList"
+                                             : "LoadPackageLists");
     std::vector<PackageEntry> out;
     out.reserve(rs.recordCount());
     for (int i = 0; i < rs.recordCount(); ++i)
         out.push_back({rs.at(i, 0).toText(), rs.at(i, 1).toText(), rs.at(i, 4).toText(), rs.at(i, 5).toText(),
                        rs.at(i, 2).toDouble(), rs.at(i, 3).toDouble()});
+    return out;
+}
+
+std::optional<SelectedPackage> legacyPackage(const QString& packageId) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(Package, '1') AS Package, ifnull(PackageID, '1') AS PackageID, "
+                       "ifnull(Amount, 0) - ifnull(PF, 0) AS Hospital, ifnull(PF, 0) AS PF, IsAllowSlashing, "
+                       "ifnull(isZBenefit, 0) AS isZBenefit FROM Medicare.tbMedPackage WHERE Status = 1 AND "
+                       "PackageID = ?"),
+        {packageId.trimmed()}, "SelectPackage");
+    if (rs.isEmpty()) return std::nullopt;
+    return SelectedPackage{
+        rs[QStringLiteral("Package")].toText(),         rs[QStringLiteral("PackageID")].toText(),
+        rs[QStringLiteral("IsAllowSlashing")].toText(), rs[QStringLiteral("isZBenefit")].toText(),
+        rs[QStringLiteral("Hospital")].toDouble(),      rs[QStringLiteral("PF")].toDouble()};
+}
+
+std::optional<PackageAmounts> packageAmounts(const QString& packageId) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral(
+            "SELECT ifnull(Amount, 0) - ifnull(PF, 0), ifnull(MedRoomBoard, 0), ifnull(MedDrugs, 0), "
+            "ifnull(MedOthers, 0), ifnull(MedOR, 0) FROM Medicare.tbMedPackage WHERE PackageID = ?"),
+        {packageId.trimmed()}, "DistributeHospitalShare");
+    if (rs.isEmpty()) return std::nullopt;
+    PackageAmounts out;
+    out.hospitalShare = rs.at(0, 0).toDouble();
+    for (int i = 0; i < 4; ++i) out.fixed[static_cast<std::size_t>(i)] = rs.at(0, i + 1).toDouble();
     return out;
 }
 
@@ -118,6 +155,16 @@ std::optional<int> savedMultiplier(const QString& idNum, bool second) {
 db::Recordset caseRateComputation(const QString& first, const QString& second, int m1, int m2) {
     return conn().call(QStringLiteral("Medicare..Medic_CaseRateComputation"),
                        {first, second, QString::number(m1), QString::number(m2)});
+}
+
+std::optional<std::array<double, 3>> caseDRates() {
+    const db::Recordset rs = conn().query(
+        QStringLiteral(
+            "SELECT ifnull(RoomAndBoard, 0), ifnull(Drugs, 0), ifnull(Others, 0) FROM Medicare.tbMedRates "
+            "WHERE Category = 'D' AND Type = '1' LIMIT 1"),
+        {}, "CaseTypeD");
+    if (rs.isEmpty()) return std::nullopt;
+    return std::array<double, 3>{rs.at(0, 0).toDouble(), rs.at(0, 1).toDouble(), rs.at(0, 2).toDouble()};
 }
 
 bool computationExists(const QString& idNum) {
@@ -163,19 +210,27 @@ bool checkCompensable(const QString& idNum, const QString& admissionNumber) {
 }
 
 bool checkOtherConfinement(const QString& idNumber, const QString& hospitalNumber,
-                           const QString& admissionDate) {
+                           const QString& admissionDate, bool sameYearAdmissions) {
     const QDateTime adm = db::parseDateTime(admissionDate.trimmed());
-    const db::Recordset rs =
-        conn().query(QStringLiteral(
-              "SELECT count(A.HospNum) AS AdmList FROM Patient_Data.tbPatient A "
-              "LEFT JOIN (SELECT AdmDate AS AdmDate2, HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?) B "
-              "ON A.HospNum = B.HospNum LEFT JOIN Medicare.tbMedActual C ON C.IDNum = A.IDNum "
-              "WHERE ifnull(C.MedRoomBoard, 0) + ifnull(C.MedDrug, 0) + ifnull(C.MedOthers, 0) + "
-              "ifnull(C.MedOR, 0) > 0 "
-              "AND A.HospNum = ? AND (strftime('%Y', A.AdmDate) = ? OR "
-              "julianday(date(B.AdmDate2)) - julianday(date(A.AdmDate)) <= 90)"),
-          {idNumber, hospitalNumber, adm.isValid() ? QString::number(adm.date().year()) : QString()},
-          "CheckOtherConfinement");
+    const QString year = adm.isValid() ? QString::number(adm.date().year()) : QString();
+    if (sameYearAdmissions)
+        return conn()
+                   .query(
+                       QStringLiteral("SELECT count(HospNum) FROM Patient_Data.tbPatient WHERE HospNum = ? "
+                                      "AND strftime('%Y', AdmDate) = ?"),
+                       {hospitalNumber.trimmed(), year}, "CheckOtherConfinement")
+                   .at(0, 0)
+                   .toInt() > 1;
+    const db::Recordset rs = conn().query(
+        QStringLiteral(
+            "SELECT count(A.HospNum) AS AdmList FROM Patient_Data.tbPatient A "
+            "LEFT JOIN (SELECT AdmDate AS AdmDate2, HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?) B "
+            "ON A.HospNum = B.HospNum LEFT JOIN Medicare.tbMedActual C ON C.IDNum = A.IDNum "
+            "WHERE ifnull(C.MedRoomBoard, 0) + ifnull(C.MedDrug, 0) + ifnull(C.MedOthers, 0) + "
+            "ifnull(C.MedOR, 0) > 0 "
+            "AND A.HospNum = ? AND (strftime('%Y', A.AdmDate) = ? OR "
+            "julianday(date(B.AdmDate2)) - julianday(date(A.AdmDate)) <= 90)"),
+        {idNumber, hospitalNumber, year}, "CheckOtherConfinement");
     return !rs.isEmpty() && rs[QStringLiteral("AdmList")].toInt() > 1;
 }
 
@@ -205,8 +260,10 @@ std::optional<std::pair<QString, QString>> automaticRuv(const QString& idNum) {
                           unit.isNull() ? QString() : QString::number(unit.toDouble(), 'g', 15));
 }
 
-std::optional<double> ruvFee(const QString& ruv) {
-    const db::Recordset rs = conn().call(QStringLiteral("Medic_GetNewRVUPts"), {ruv});
+std::optional<double> ruvFee(const QString& ruv, RvuFees fees) {
+    const db::Recordset rs = conn().call(
+        fees == RvuFees::Current ? QStringLiteral("Medic_GetNewRVUPts") : QStringLiteral("Medic_GetRVUPts"),
+        {ruv});
     if (rs.isEmpty()) return std::nullopt;
     return rs[QStringLiteral("Amount")].toDouble();
 }

@@ -38,6 +38,10 @@ struct PackageEntry {
     double Amount = 0, PF = 0;
 };
 std::vector<PackageEntry> caseRateList(bool second);
+// The lists of the packages: the first or second case rate, or the packages of the generation
+// before the case rates (the active ones that are no case rate, and "no package", id 1).
+enum class PackageList { FirstCaseRate, SecondCaseRate, Legacy };
+std::vector<PackageEntry> packageList(PackageList list);
 // The stored package of a slot: hospital share and fee share before the multiplier (the second
 // slot at the package's percentages); no value when the package is not active.
 struct SelectedPackage {
@@ -45,6 +49,15 @@ struct SelectedPackage {
     double Hospital = 0, PF = 0;
 };
 std::optional<SelectedPackage> selectedPackage(const QString& packageId, bool second);
+// An active package of the generation before the case rates, whatever its kind.
+std::optional<SelectedPackage> legacyPackage(const QString& packageId);
+// A package's amounts as its spread over the categories reads them, nulls as 0: the hospital
+// share (Amount less PF) and its fixed amounts per category (room and board, drugs, others, O.R.).
+struct PackageAmounts {
+    double hospitalShare = 0;
+    std::array<double, 4> fixed{};
+};
+std::optional<PackageAmounts> packageAmounts(const QString& packageId);
 // The first and second package the claim entry kept for a claim not yet computed, "1" for none;
 // no value when the entry kept no choices for the claim.
 std::optional<std::array<QString, 2>> enteredPackages(const QString& idNum);
@@ -54,6 +67,10 @@ std::optional<int> savedMultiplier(const QString& idNum, bool second);
 // The case-rate computation: one row with Amount, PF, MedRoomBoard, MedDrugs, MedOthers, MedOR.
 db::Recordset caseRateComputation(const QString& first, const QString& second, int firstMultiplier,
                                   int secondMultiplier);
+
+// The first generation's case-D rates (the same for every member type): room and board a day,
+// drugs and others a confinement; no value when the table has none. A null rate counts 0.
+std::optional<std::array<double, 3>> caseDRates();
 
 bool computationExists(const QString& idNum);
 // The saved insurer amounts of the four categories.
@@ -67,8 +84,10 @@ struct SavedFlags {
 SavedFlags savedFlags(const QString& idNumber);
 bool checkIsDistribute(const QString& idNum);
 bool checkCompensable(const QString& idNum, const QString& admissionNumber);
+// sameYearAdmissions: every admission of the patient in the admission's year counts, computed or
+// not, and none by the 90 days.
 bool checkOtherConfinement(const QString& idNumber, const QString& hospitalNumber,
-                           const QString& admissionDate);
+                           const QString& admissionDate, bool sameYearAdmissions = false);
 int daysDiffer(const QString& hospitalNumber, const QString& idNumber);
 db::Recordset benefitsList(const QString& hospitalNumber, const QString& idNumber);
 // The late-submission check's billing date and server date.
@@ -76,7 +95,10 @@ std::optional<std::pair<QDateTime, QDateTime>> billingAndServerDate(const QStrin
 
 // The relative unit value proposed for the claim (code, unit) and the fee of a value.
 std::optional<std::pair<QString, QString>> automaticRuv(const QString& idNum);
-std::optional<double> ruvFee(const QString& ruv);
+// The fees of a unit: the rates of the second generation and the case rates, or the first
+// generation's own.
+enum class RvuFees { Current, FirstGeneration };
+std::optional<double> ruvFee(const QString& ruv, RvuFees fees = RvuFees::Current);
 
 QString transmittalNumber(const QString& admissionNumber);
 void reSlash(const QString& admissionNumber, const QString& employeeCode);

@@ -28,6 +28,7 @@
 #include "DoctorGrid.h"
 #include "TwipsLayout.h"
 #include "WindowParts.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/ActionLog.h"
@@ -417,20 +418,20 @@ void frmMedComputationACR::resizeEvent(QResizeEvent* event) { QDialog::resizeEve
 void frmMedComputationACR::activationChecks() {
     if (inActivation_ || !isVisible()) return;
     inActivation_ = true;
-    if (shared::leadingNumber(txtConsumed->text()) > 45) {
-        const ui::Answer a = ui::msgBox(
-            QStringLiteral(
-                "Warning:Patient already consumed the maximum of 45 days in a year for DodaRuzude.\n"
-                "Do you wish to continue?"),
-            ui::Buttons::YesNo, QStringLiteral("Warning"), ui::Icon::Information);
-        if (a == ui::Answer::No) {
-            blnCloseWithoutPrompt = true;
-            inActivation_ = false;
-            closeWindow();
-            return;
+    if (!confinementDaysAccepted()) {
+        blnCloseWithoutPrompt = true;
+        inActivation_ = false;
+        closeWindow();
+        return;
+    }
+    if (!blnHasStoredAmounts && !blnComputationInBilling) {
+        // A failing look-up is told and leaves the box as it was.
+        try {
+            chkLate->setChecked(!ComputeOK());
+        } catch (const db::DbError& e) {
+            window::showError(e);
         }
     }
-    if (!blnHasStoredAmounts && !blnComputationInBilling) chkLate->setChecked(!ComputeOK());
     if (!lblRVS->text().trimmed().isEmpty()) LoadAutomaticRUV(idNum_);
     if (!txtCM->text().isEmpty()) {
         chkLate->setEnabled(true);
@@ -440,17 +441,26 @@ void frmMedComputationACR::activationChecks() {
     inActivation_ = false;
 }
 
+bool frmMedComputationACR::confinementDaysAccepted() {
+    return shared::leadingNumber(txtConsumed->text()) <= 45 ||
+           window::daysWarningAccepted(QStringLiteral("DodaRuzude"));
+}
+
 // Run after every window this window opened has closed.
 void frmMedComputationACR::afterModal() { activationChecks(); }
+
+ConfinementLayout frmMedComputationACR::layoutFor(bool earlier, bool other, int daysDiffer) const {
+    return confinementLayout(earlier, other, daysDiffer);
+}
 
 // The layout by the patient's earlier confinements, with the notices they bring.
 void frmMedComputationACR::applyConfinementLayout() {
     if (!admission_) return;
     const bool earlier = store::checkOtherConfinement(admission_->IDNumber, admission_->HospitalNumber,
-                                                      db::isoDateTime(admission_->AdmissionDate));
+                                                      db::isoDateTime(admission_->AdmissionDate), sameYearAdmissions_);
     const bool other = shared::HasConfinementInOtherHospital(idNum_);
     const int differ = earlier ? store::daysDiffer(admission_->HospitalNumber, admission_->IDNumber) : 0;
-    const ConfinementLayout l = confinementLayout(earlier, other, differ);
+    const ConfinementLayout l = layoutFor(earlier, other, differ);
     if (l.height == 0) return;
     moveTo(Picture1, 60, l.ninetyNoticeTop > 0 ? l.ninetyNoticeTop : 11340);
     moveTo(Picture2, 60, l.otherNoticeTop > 0 ? l.otherNoticeTop : 10830);

@@ -5,12 +5,14 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
 #include "CaseRateCaller.h"
-#include "adjustments/ComputationOpener.h"
+#include "ComputationRules.h"
 #include "ComputationSave.h"
+#include "adjustments/ComputationOpener.h"
 #include "computation_store.h"
 #include "platform/hospital/PatientRecords.h"
 
@@ -142,7 +144,7 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     // ---- Handlers and routines.
   public slots:
     void geCompute_ValueChanged();
-    void LoadMedAmount();
+    virtual void LoadMedAmount();
     void ApplyCaseType(bool roomOnly);
     void optCaseType_Click();
     void optOperation_Click(double ceiling);
@@ -155,10 +157,10 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     void cmbType_Click();
     void chkRecompute_Click();
     void cmdRecompute_Click();
-    void cmbpackage_Click(int index);
+    virtual void cmbpackage_Click(int index);
     void cmdLookPackage_Click(int index);
     void lblCaseRates_Click(int index);
-    void cmdRUV_Click();
+    virtual void cmdRUV_Click();
     void lblRUV_Change();
     void lblRVS_DblClick();
     void cmdSave_Click();
@@ -192,7 +194,7 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     bool ComputeOK();
     void ZeroInsurerShare();
     void LoadClaimAmounts(const QString& idNum);
-    void DistributeHospitalShare();
+    virtual void DistributeHospitalShare();
     void DistributeAllocatedTotal();
     double GetCaseRateHospitalShare(int index);
     double SumDoctorsMedicarePF() const;
@@ -201,11 +203,15 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     bool CheckDoctorTag(const QString& tag, int row) const;
     void LoadTypeFixedAmount();
     void activationChecks();
+    // The days checks of an activation; false when the clerk chose to close the window.
+    virtual bool confinementDaysAccepted();
     void applyConfinementLayout();
+    // The layout of the window by the patient's earlier confinements.
+    virtual ConfinementLayout layoutFor(bool earlierConfinement, bool otherHospital, int daysDiffer) const;
     void setLabelRuv(const QString& text);
 
     // What a save would store, as the window shows it.
-    SaveInput saveInput() const;
+    virtual SaveInput saveInput() const;
 
     // What the adjustment dialogs it opens write back (frmMedComputationACR_opener.cpp).
     QString chargeCell(int row, int col) const override;
@@ -228,8 +234,10 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     bool blnStoredAmountsShown = false;
     bool savedMaximize = false;
     bool savedCataract = false;
-    std::array<double, 31> dblLoadedActualPF{};
-    std::array<double, 31> dblCopiedActualPF{};
+    // The doctors' actual fees as loaded and as copied from the insurer's, by grid row: every row
+    // keeps its own, however many doctors the claim has.
+    std::map<int, double> dblLoadedActualPF;
+    std::map<int, double> dblCopiedActualPF;
     std::array<double, 4> dblCM{};  // room and board, drugs, others, operating room
 
   protected:
@@ -239,13 +247,13 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+  protected:
     void buildUi();
     void buildMenus();
     void placeControls();
     void initComputeGrid();
     void InitGridDoctor();
-    void resetState();
+    virtual void resetState();
     void resetControls();
     void afterModal();
     void closeWindow();
@@ -256,7 +264,7 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     void loadSlashingTables();
     void LoadMedicalFees();
     void loadPatientHeader();
-    void loadCaseRates();
+    virtual void loadCaseRates();
     void loadMemberTypes();
     void loadLateSubmission();
     void loadActualCharges();
@@ -264,7 +272,7 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     void loadDoctorFees();
     void loadSlashingAvailability();
     void loadHospitalClaimOptions();
-    void loadCommandStates();
+    virtual void loadCommandStates();
     void loadConsumedDays();
     void LoadFirstCaseRateList();
     void LoadSecondCaseRateList();
@@ -275,17 +283,26 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     void setCell(int row, int col, const QString& text);
     int selectedCaseOption() const;
     void LoadTempAmounts(bool roomOnly);
+    // The rates of a case-type option (-1 none) for the member type shown: room and board, the
+    // drugs and others ceilings and the operating-room rates; false when there are none. erToday:
+    // an emergency registration at the one site that asks takes today's rates.
+    virtual bool caseRates(int option, bool erToday, CeilingParams& p);
     void LoadTempActualAmount();
     void spreadInto(const std::vector<int>& rows, double target, int form);
     void fillDoctorRow(const QString& code);
     void accreditationReminder(int row);
     void refreshPFTotal();
     QString labelNumber() const;
+    // The member type whose rates the ceilings take: the one the list shows (the claim's when
+    // the window opened), so that the amounts saved belong to the type saved.
+    QString memberTypeOfRates() const;
     enum class SaveRun { Saved, Refused, Failed };
     SaveRun runSave();
     void shortenAndLog();
     void SaveTentativeComputation();
     void requestPart34(int code, std::optional<int> reportType);
+    // The report of Part 3 and 4 by the hospital's options and the claim.
+    virtual Part34Report part34Choice() const;
     void setGuardedButtons(bool slashing, bool part34, bool save);
     void ShowPackageMask();
     bool admittedAfterBenefits() const;
@@ -305,6 +322,28 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     bool erMode_ = false;
     QString lastRuvLabel_;
     std::vector<std::pair<QWidget*, QRect>> designGeometry_;
+    // Part 3 and 4 and Distribute go on only after a save that stored the computation (a refused
+    // save stops them too); the case-rate window goes on after a refused one.
+    bool onlyAfterStoredSave_ = false;
+    // Where the fee caps and the RUV amount label take the fee of a unit, and whose pool an
+    // anaesthetist draws on.
+    store::RvuFees capFees_ = store::RvuFees::Current;
+    store::RvuFees labelFees_ = store::RvuFees::Current;
+    AnaesthetistPool anaesthetistPool_ = AnaesthetistPool::Own;
+    // The patient's share follows every change, whatever the hospital's options.
+    bool patientAlwaysComputed_ = false;
+    // The slashing windows are told which window opened them and take the member type with or
+    // without its leading blank.
+    bool circularPatient_ = true;
+    bool medTypeBlank_ = true;
+    // The earlier confinements counted: computed ones in the year or the last 90 days, or every
+    // admission in the year.
+    bool sameYearAdmissions_ = false;
+    // A cancelled RVS picker leaves the code and units as they were.
+    bool rvsKeptOnCancel_ = false;
+    // Every showing of the saved amounts lets the next other case type show them again without
+    // asking; otherwise only the first other case type of an opening does.
+    bool savedShownArmsPending_ = true;
 };
 
 }  // namespace computation

@@ -51,9 +51,10 @@ void frmMedComputationACR::cmdSlashing_Click() {
             store::deleteDumpCompensable(labelNumber(), false);
         if (cmbType->currentIndex() < 0 && cmbType->count() > 0) cmbType->setCurrentIndex(0);
     }
-    request.MedType = QStringLiteral(" %1").arg(cmbType->currentIndex() + 1);
+    request.MedType =
+        (medTypeBlank_ ? QStringLiteral(" ") : QString()) + QString::number(cmbType->currentIndex() + 1);
     request.PatientType = QStringLiteral("INPATIENT");
-    request.NewCircularPatient = true;
+    request.NewCircularPatient = circularPatient_;
     request.Department = QStringLiteral("BILLING");
     request.opener = this;
     bool viewingOnly = false;
@@ -78,7 +79,8 @@ void frmMedComputationACR::cmdManual_Click() {
 
 void frmMedComputationACR::cmdDistribute_Click() {
     blnUnloadAfterSave = false;
-    if (runSave() == SaveRun::Failed) return;
+    const SaveRun run = runSave();
+    if (run == SaveRun::Failed || (onlyAfterStoredSave_ && run != SaveRun::Saved)) return;
     if (openDistribution(idNum_)) afterModal();
 }
 

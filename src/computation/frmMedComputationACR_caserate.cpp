@@ -167,7 +167,8 @@ void frmMedComputationACR::cmdHide_Click() {
 }
 
 void frmMedComputationACR::cmdRUV_Click() {
-    const bool opened = window::pickRvs(lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); });
+    const bool opened = window::pickRvs(
+        lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); }, rvsKeptOnCancel_);
     ApplyRUVFeeCaps();
     if (opened) afterModal();
 }
@@ -185,7 +186,7 @@ void frmMedComputationACR::lblRUV_Change() {
         lblAmt->clear();
         return;
     }
-    lblAmt->setText(shared::formatNumber(store::ruvFee(lblRUV->text().trimmed()).value_or(0.0),
+    lblAmt->setText(shared::formatNumber(store::ruvFee(lblRUV->text().trimmed(), labelFees_).value_or(0.0),
                                          QStringLiteral("#,###,###,##0.00")));
 }
 

@@ -109,15 +109,14 @@ void frmMedComputationACR::geDoctor_MouseClick(int button, int row, int) {
     popupMenu(*mnuDoctors, QCursor::pos());
     ApplyRUVFeeCaps();
     const int r = geDoctor->Row();
-    const bool remembered = r >= 1 && r <= 31;
     if (shared::leadingNumber(geDoctor->TextMatrix(r, 2)) == 0) {
         if (shared::atSite("FENQAT")) geDoctor->setTextMatrix(r, 5, geDoctor->TextMatrix(r, 2));
         geDoctor->setTextMatrix(r, 2, geDoctor->TextMatrix(r, 3));
-        if (remembered) dblCopiedActualPF[r - 1] = shared::leadingNumber(geDoctor->TextMatrix(r, 3));
+        dblCopiedActualPF[r] = shared::leadingNumber(geDoctor->TextMatrix(r, 3));
     } else if (shared::atSite("FENQAT")) {
-        const double own = !remembered                     ? 0.0
-                           : dblLoadedActualPF[r - 1] != 0 ? dblLoadedActualPF[r - 1]
-                                                           : dblCopiedActualPF[r - 1];
+        const double loaded = dblLoadedActualPF.count(r) ? dblLoadedActualPF.at(r) : 0.0;
+        const double own =
+            loaded != 0 ? loaded : (dblCopiedActualPF.count(r) ? dblCopiedActualPF.at(r) : 0.0);
         geDoctor->setTextMatrix(r, 5, shared::plainNumber(own));
         // The combined fee keeps its cents.
         geDoctor->setTextMatrix(r, 2,
@@ -146,9 +145,9 @@ bool frmMedComputationACR::CheckDoctorTag(const QString& tag, int row) const {
 }
 
 void frmMedComputationACR::ApplyRUVFeeCaps() {
-    const double fee = store::ruvFee(lblRUV->text().trimmed()).value_or(0.0);
+    const double fee = store::ruvFee(lblRUV->text().trimmed(), capFees_).value_or(0.0);
     std::vector<FeeRow> rows = doctors::feeRows(*geDoctor);
-    applyRuvFeeCaps(rows, fee, shared::app().settings.SiteCode);
+    applyRuvFeeCaps(rows, fee, shared::app().settings.SiteCode, anaesthetistPool_);
     doctors::writeMedicare(*geDoctor, rows);
 }
 

@@ -57,7 +57,8 @@ void frmMedComputationACR::geCompute_ValueChanged() {
     }
     const auto& s = shared::app().settings;
     const bool hospital = optPTB[1]->isChecked();
-    if ((hospital && s.isAllowPatientAutomaticCompute) || (!hospital && s.isAllowDirectAutomaticCompute))
+    if (patientAlwaysComputed_ || (hospital && s.isAllowPatientAutomaticCompute) ||
+        (!hospital && s.isAllowDirectAutomaticCompute))
         for (int r = 1; r <= 4; ++r)
             setCell(
                 r, 3,
@@ -96,8 +97,7 @@ void frmMedComputationACR::ApplyCaseType(bool roomOnly) {
 namespace {
 
 // The rates of the case type, member type and rates date; false when none are found.
-bool loadRates(const QString& letter, const QString& claimNumber, const QString& ratesDate) {
-    QString memberType = QString::number(shared::GetClaimMemberType(claimNumber)).trimmed();
+bool loadRates(const QString& letter, QString memberType, const QString& ratesDate) {
     const QString applied = shared::GetRatesAppliedDate(ratesDate);
     return shared::clsNewRates::instance().LoadNewRates(letter, memberType, applied);
 }
@@ -109,33 +109,38 @@ QString ratesDateOf(const QString& label) {
 
 }  // namespace
 
-void frmMedComputationACR::LoadTempAmounts(bool roomOnly) {
-    const int option = selectedCaseOption();
+bool frmMedComputationACR::caseRates(int option, bool erToday, CeilingParams& p) {
     const QString letter = option < 0 ? QStringLiteral("O") : caseTypeOfOption(option).letter;
     QString ratesDate = ratesDateOf(lblPatInfo[1]->text());
-    if (shared::app().settings.SiteCode == QLatin1String("ZURB") &&
+    if (erToday && shared::app().settings.SiteCode == QLatin1String("ZURB") &&
         shared::GetERTag(labelNumber()) == QLatin1String("W/ ER")) {
         bool numeric = false;
         labelNumber().toDouble(&numeric);
         if (!numeric) ratesDate = shared::formatDate(shared::app().db().now(), QStringLiteral("MM/DD/YYYY"));
     }
-    if (!loadRates(letter, labelNumber(), ratesDate)) return;
-    setMainStatusText(QStringLiteral("Computing Medicare Deduction..."));
+    if (!loadRates(letter, memberTypeOfRates(), ratesDate)) return false;
     const auto& rates = shared::clsNewRates::instance();
-    CeilingParams p;
-    p.caseTypeChosen = option >= 0;
-    p.band = option < 0 ? 1 : option + 1;
-    p.roomOnly = roomOnly;
-    p.days = shared::leadingNumber(txtDays->text());
     p.roomRate = rates.RoomandBoardRates();
     p.drugRate = rates.DrugRates();
     p.otherRate = rates.OtherRates();
     p.orRatesCount = rates.ORRatesCount();
-    p.orBandRate = rates.ORRates(p.band);
-    p.ruv = lblRUV->text().trimmed();
+    p.orBandRate = rates.ORRates(option < 0 ? 1 : option + 1);
     p.orRateByRuv = [](const QString& ruv, const QString& band) {
         return shared::GetNewORRateByRUV(ruv, band);
     };
+    return true;
+}
+
+void frmMedComputationACR::LoadTempAmounts(bool roomOnly) {
+    const int option = selectedCaseOption();
+    CeilingParams p;
+    if (!caseRates(option, true, p)) return;
+    setMainStatusText(QStringLiteral("Computing Medicare Deduction..."));
+    p.caseTypeChosen = option >= 0;
+    p.band = option < 0 ? 1 : option + 1;
+    p.roomOnly = roomOnly;
+    p.days = shared::leadingNumber(txtDays->text());
+    p.ruv = lblRUV->text().trimmed();
     std::vector<ChargeRow> rows;
     for (int r = 1; r <= 4; ++r) rows.push_back({r, cell(r, 1), cell(r, 2), cell(r, 3), cell(r, 4)});
     applyCeilings(rows, p);
@@ -155,16 +160,14 @@ void frmMedComputationACR::LoadTempActualAmount() {
                              saved.PatientClaimOthers, saved.PatientClaimOperatingRoom});
     setLabelRuv(saved.RUV == 0 ? QString() : shared::formatNumber(saved.RUV, QStringLiteral("#########")));
     lblRVS->setText(saved.RVS);
-    blnStoredAmountsShown = true;
+    if (savedShownArmsPending_) blnStoredAmountsShown = true;
 }
 
 void frmMedComputationACR::LoadMedAmount() {
     const int option = selectedCaseOption();
-    const QString letter = option < 0 ? QStringLiteral("O") : caseTypeOfOption(option).letter;
-    if (!loadRates(letter, labelNumber(), ratesDateOf(lblPatInfo[1]->text()))) return;
-    if (option < 0) return;
-    const auto& rates = shared::clsNewRates::instance();
-    const double rate[] = {rates.DrugRates(), rates.OtherRates()};
+    CeilingParams p;
+    if (!caseRates(option, false, p) || option < 0) return;
+    const double rate[] = {p.drugRate, p.otherRate};
     for (int r = 2; r <= 3; ++r)
         if (const auto capped = capToRate(cellAmount(cell(r, 4)), cellAmount(cell(r, 2)), rate[r - 2]))
             setCell(r, 2, shared::formatNumber(*capped, window::kGridAmountMask));
@@ -172,11 +175,12 @@ void frmMedComputationACR::LoadMedAmount() {
 
 void frmMedComputationACR::LoadTypeFixedAmount() {
     const int option = selectedCaseOption();
-    const QString letter = option < 0 ? QStringLiteral("O") : caseTypeOfOption(option).letter;
-    if (!loadRates(letter, labelNumber(), ratesDateOf(lblPatInfo[1]->text())) || option < 0) return;
-    const auto& rates = shared::clsNewRates::instance();
-    setCell(2, 2, shared::formatNumber(fixedBenefit(rates.DrugRates(), cellAmount(cell(2, 4))), window::kGridAmountMask));
-    setCell(3, 2, shared::formatNumber(fixedBenefit(rates.OtherRates(), cellAmount(cell(3, 4))), window::kGridAmountMask));
+    CeilingParams p;
+    if (!caseRates(option, false, p) || option < 0) return;
+    setCell(2, 2,
+            shared::formatNumber(fixedBenefit(p.drugRate, cellAmount(cell(2, 4))), window::kGridAmountMask));
+    setCell(3, 2,
+            shared::formatNumber(fixedBenefit(p.otherRate, cellAmount(cell(3, 4))), window::kGridAmountMask));
 }
 
 void frmMedComputationACR::ZeroInsurerShare() {

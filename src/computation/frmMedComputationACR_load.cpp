@@ -45,8 +45,8 @@ void frmMedComputationACR::resetState() {
     blnLoadingCM = true;
     blnHBPSShown = false;
     blnStoredAmountsShown = false;
-    dblLoadedActualPF.fill(0);
-    dblCopiedActualPF.fill(0);
+    dblLoadedActualPF.clear();
+    dblCopiedActualPF.clear();
     dblCM.fill(0);
     admission_.reset();
     outPatient_.reset();
@@ -210,6 +210,11 @@ void frmMedComputationACR::loadMemberTypes() {
     if (index >= 0) cmbType->setCurrentIndex(index);
 }
 
+QString frmMedComputationACR::memberTypeOfRates() const {
+    const int index = cmbType->currentIndex();
+    return QString::number(index >= 0 ? index + 1 : shared::GetClaimMemberType(labelNumber()));
+}
+
 void frmMedComputationACR::loadLateSubmission() {
     shared::LateSubmission late;
     blnComputationInBilling = late.ComputationInBilling(labelNumber());
@@ -264,9 +269,9 @@ void frmMedComputationACR::loadCaseTypeAndCreditMemo() {
 
 void frmMedComputationACR::loadDoctorFees() {
     doctors::loadRows(*geDoctor, store::doctorFees(idNum_));
-    for (int r = 1; r < geDoctor->Rows() && r <= 31; ++r)
+    for (int r = 1; r < geDoctor->Rows(); ++r)
         if (!geDoctor->TextMatrix(r, 0).isEmpty())
-            dblLoadedActualPF[r - 1] = shared::leadingNumber(geDoctor->TextMatrix(r, 2));
+            dblLoadedActualPF[r] = shared::leadingNumber(geDoctor->TextMatrix(r, 2));
 }
 
 void frmMedComputationACR::loadSlashingAvailability() {

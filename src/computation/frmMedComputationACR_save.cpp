@@ -117,16 +117,20 @@ void frmMedComputationACR::requestPart34(int code, std::optional<int> reportType
 void frmMedComputationACR::cmdPrint34_Click() {
     if (!supervisorAllows(QStringLiteral("IP Computation - Print Part 3 and 4"))) return;
     blnUnloadAfterSave = false;
-    if (runSave() == SaveRun::Failed) return;
-    const auto& s = shared::app().settings;
-    const Part34Report report =
-        part34Report(s.isAllowDistributeSlashing, s.SiteCode, store::checkIsDistribute(idNum_),
-                     cmbPackageID[0]->currentText(), chkPackage->isChecked());
+    const SaveRun run = runSave();
+    if (run == SaveRun::Failed || (onlyAfterStoredSave_ && run != SaveRun::Saved)) return;
     try {
+        const Part34Report report = part34Choice();
         requestPart34(report.code, report.reportType);
     } catch (const db::DbError& e) {
         window::showError(e);
     }
+}
+
+Part34Report frmMedComputationACR::part34Choice() const {
+    const auto& s = shared::app().settings;
+    return part34Report(s.isAllowDistributeSlashing, s.SiteCode, store::checkIsDistribute(idNum_),
+                        cmbPackageID[0]->currentText(), chkPackage->isChecked());
 }
 
 void frmMedComputationACR::SaveTentativeComputation() {

@@ -86,17 +86,22 @@ void storeActual(db::Connection& c, const QString& idNum, const QString& hospNum
         claim, where);
 }
 
+// The first generation's window sends four refunds after the twelve amounts (23 arguments in all,
+// where the later windows send 19); nothing stores them, so the rest is read past them.
 db::Recordset Medic_SaveActualComputation_New(db::Connection& c, const db::Params& a) {
-    storeActual(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), twelveAmounts(a, 2), trimmedTextArg(a, 14), trimmedTextArg(a, 15),
-                trimmedTextArg(a, 16), amountArg(a, 17), trimmedTextArg(a, 18),
-                QStringLiteral("Medic_SaveActualComputation_New"));
+    const std::size_t k = a.size() >= 23 ? 18 : 14;
+    storeActual(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), twelveAmounts(a, 2), trimmedTextArg(a, k),
+                trimmedTextArg(a, k + 1), trimmedTextArg(a, k + 2), amountArg(a, k + 3),
+                trimmedTextArg(a, k + 4), QStringLiteral("Medic_SaveActualComputation_New"));
     return {};
 }
 
-// The save of a claim that is not a hospital claim: the same without the late code and kind.
+// The save of a claim that is not a hospital claim: the same without the late code and kind (with
+// the first generation's four refunds, 21 arguments where the later windows send 17).
 db::Recordset Medic_SaveActualComputationNew(db::Connection& c, const db::Params& a) {
-    storeActual(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), twelveAmounts(a, 2), trimmedTextArg(a, 14), db::Null{}, db::Null{},
-                amountArg(a, 15), db::argument(a, 16).toText(),
+    const std::size_t k = a.size() >= 21 ? 18 : 14;
+    storeActual(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), twelveAmounts(a, 2), trimmedTextArg(a, k),
+                db::Null{}, db::Null{}, amountArg(a, k + 1), db::argument(a, k + 2).toText(),
                 QStringLiteral("Medic_SaveActualComputationNew"));
     return {};
 }

@@ -154,14 +154,27 @@ db::Recordset Medic_GetBenefitsList(db::Connection& c, const db::Params& args) {
         {trimmedTextArg(args, 0), trimmedTextArg(args, 1)}, QStringLiteral("Medic_GetBenefitsList"));
 }
 
-// The insurer's fee for a relative unit value: the value times the fee of a unit of its band.
-db::Recordset Medic_GetNewRVUPts(db::Connection& c, const db::Params& args) {
+// The insurer's fee for a relative unit value: the value times the fee of a unit of its band in
+// a table of unit fees.
+db::Recordset rvuAmount(db::Connection& c, const db::Params& args, const QString& table,
+                        const QString& where) {
     bool ok = false;
     const double ruv = trimmedTextArg(args, 0).toDouble(&ok);
     if (!ok) return db::Recordset({QStringLiteral("Amount")}, {});
-    return c.query(QStringLiteral("SELECT ? * AmountPerUnit AS Amount FROM Medicare.tbMedRVURates "
-                                  "WHERE ? BETWEEN FromRUV AND ToRUV ORDER BY FromRUV LIMIT 1"),
-                   {ruv, ruv}, QStringLiteral("Medic_GetNewRVUPts"));
+    return c.query(QStringLiteral("SELECT ? * AmountPerUnit AS Amount FROM Medicare.%1 "
+                                  "WHERE ? BETWEEN FromRUV AND ToRUV ORDER BY FromRUV LIMIT 1")
+                       .arg(table),
+                   {ruv, ruv}, where);
+}
+
+// The fees of the second generation and the case rates.
+db::Recordset Medic_GetNewRVUPts(db::Connection& c, const db::Params& args) {
+    return rvuAmount(c, args, QStringLiteral("tbMedRVURates"), QStringLiteral("Medic_GetNewRVUPts"));
+}
+
+// The first generation's fees.
+db::Recordset Medic_GetRVUPts(db::Connection& c, const db::Params& args) {
+    return rvuAmount(c, args, QStringLiteral("tbMedOldRVURates"), QStringLiteral("Medic_GetRVUPts"));
 }
 
 // The RVS code and relative unit value the database proposes for a claim: those of its saved
@@ -210,7 +223,7 @@ void registerLookupProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.Medic_GetConfinedDaysDiffer"), Medic_GetConfinedDaysDiffer);
     registry.add(QStringLiteral("Medicare.Medic_GetBenefitsList"), Medic_GetBenefitsList);
     registry.add(QStringLiteral("Medicare.Medic_GetNewRVUPts"), Medic_GetNewRVUPts);
-    registry.add(QStringLiteral("Medicare.Medic_GetRVUPts"), Medic_GetNewRVUPts);
+    registry.add(QStringLiteral("Medicare.Medic_GetRVUPts"), Medic_GetRVUPts);
     registry.add(QStringLiteral("Medicare.Medic_GetAutomaticRUVPoint"), Medic_GetAutomaticRUVPoint);
     registry.add(QStringLiteral("Medicare.Medic_ComputeAccounts"), Medic_ComputeAccounts);
 }

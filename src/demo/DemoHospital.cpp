@@ -827,9 +827,14 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoAllocation(conn, options);
     writeDemoExams(conn, options);
     writeDemoSecondEntry(conn, options);
+    writeDemoTransmittals(conn, options);
+    const long long paymentLines = writeDemoPayments(conn, options);
+    writeDemoLegacyInpatient(conn, options, summary);
+    writeDemoReports(conn, options);
+    writeDemoFirstEntry(conn, options);
     writeDemoDirectFiling(conn, options);
     t.commit();
-    summary.charges += bill.count() + printLines;
+    summary.charges += bill.count() + printLines + paymentLines;
     return summary;
 }
 

@@ -7,6 +7,7 @@
 
 namespace db {
 class Connection;
+class Recordset;
 }
 
 namespace demo {
@@ -72,6 +73,14 @@ void writeDemoOutPatient(db::Connection& conn, const DemoOptions& options, DemoS
 // The second generation's claims and admissions, between the forms date and the case-rate forms
 // date (DemoSecondEntry.cpp).
 void writeDemoSecondEntry(db::Connection& conn, const DemoOptions& options);
+// A stored claim's doctors, of the given types in order, from the doctors' list (replacing those
+// it had); and its diagnoses 1 to count.
+void writeDemoClaimDoctors(db::Connection& conn, const QString& id, const QStringList& types,
+                           const db::Recordset& doctors);
+void writeDemoClaimDiagnoses(db::Connection& conn, const QString& id, int count);
+
+// The first generation's claims and admissions, before the forms date (DemoFirstEntry.cpp).
+void writeDemoFirstEntry(db::Connection& conn, const DemoOptions& options);
 
 // What the allocation windows read: listed examinations, allocations by hand, over-medication
 // allowances and claims distributed before (DemoAllocation.cpp).
@@ -79,6 +88,29 @@ void writeDemoAllocation(db::Connection& conn, const DemoOptions& options);
 // The examinations of the bills named in the exam listing and the results reported for most of
 // them (DemoExams.cpp); after the allocation, whose listed items keep their insurer class.
 void writeDemoExams(db::Connection& conn, const DemoOptions& options);
+
+// The transmittals: the eClaims account, the insurer's offices, operations, index numbers, the
+// counters, a date with two numbers of a kind, a waiting batch, refiled and TB-DOTS transmittals
+// (DemoTransmittal.cpp).
+void writeDemoTransmittals(db::Connection& conn, const DemoOptions& options);
+
+// The insurer payments as the payment windows show them: the insurer's share on the claims' bills,
+// the cashier's receipts of the OR picker, receipts unused and paying a large batch, equal
+// payments, refunded and denied claims (DemoPayments.cpp). Answers the bill lines it added.
+long long writeDemoPayments(db::Connection& conn, const DemoOptions& options);
+
+
+// The claims of the two older in-patient generations: the first's rates, admissions, claims and
+// computations, and the second's packages (DemoLegacyInpatient.cpp). Its admissions come beside
+// the options' count (they lie before the demo's three years); the bill lines it adds are counted
+// into the summary.
+inline constexpr int kOlderInPatientAdmissions = 13;
+void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, DemoSummary& summary);
+
+// The reports' descriptions, operating-room sections, a company and patient named with an
+// apostrophe, last month's saved mandatory report and newborns (DemoReports.cpp).
+void writeDemoReports(db::Connection& conn, const DemoOptions& options);
+
 // The direct filers' claims, Form 1 history and maternity checklists (DemoDirectFiling.cpp); adds
 // no admission.
 void writeDemoDirectFiling(db::Connection& conn, const DemoOptions& options);

@@ -14,8 +14,10 @@ namespace {
 
 const QString kWhere = QStringLiteral("writeDemoSecondEntry");
 
-void addDoctors(db::Connection& conn, const QString& id, const QStringList& types,
-                const db::Recordset& doctors) {
+}  // namespace
+
+void writeDemoClaimDoctors(db::Connection& conn, const QString& id, const QStringList& types,
+                           const db::Recordset& doctors) {
     conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {id}, kWhere);
     for (int i = 0; i < types.size() && i < doctors.recordCount(); ++i) {
         const double fee = 2000 + 500 * i;
@@ -29,7 +31,7 @@ void addDoctors(db::Connection& conn, const QString& id, const QStringList& type
     }
 }
 
-void addDiagnoses(db::Connection& conn, const QString& id, int count) {
+void writeDemoClaimDiagnoses(db::Connection& conn, const QString& id, int count) {
     const char* const texts[][2] = {
         {"PNEUMONIA, MODERATE RISK", "J18.9"},  {"HYPERTENSION, STAGE 2", "I10"},
         {"TYPE 2 DIABETES MELLITUS", "E11.9"},  {"URINARY TRACT INFECTION", "N39.0"},
@@ -46,8 +48,6 @@ void addDiagnoses(db::Connection& conn, const QString& id, int count) {
             kWhere);
     }
 }
-
-}  // namespace
 
 void writeDemoSecondEntry(db::Connection& conn, const DemoOptions&) {
     const db::Recordset dates = conn.query(
@@ -72,11 +72,11 @@ void writeDemoSecondEntry(db::Connection& conn, const DemoOptions&) {
     auto claim = [&](int i) { return i < stored.recordCount() ? stored.at(i, 0).toText() : QString(); };
     if (const QString id = claim(0); !id.isEmpty() && doctors.recordCount() == 16) {
         // Four doctors of each kind, the cardiologists among them, and thirty-one diagnoses.
-        addDoctors(
+        writeDemoClaimDoctors(
             conn, id,
             {"P", "S", "C", "A", "P2", "S2", "C2", "A2", "P3", "S3", "C3", "A3", "P4", "S4", "C4", "A4"},
             doctors);
-        addDiagnoses(conn, id, 31);
+        writeDemoClaimDiagnoses(conn, id, 31);
     }
     if (const QString id = claim(1); !id.isEmpty())
         conn.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET Condition = '' WHERE IDNum = ?"), {id},
@@ -100,7 +100,7 @@ void writeDemoSecondEntry(db::Connection& conn, const DemoOptions&) {
                      kWhere);
     }
     if (const QString id = claim(4); !id.isEmpty() && doctors.recordCount() >= 6)
-        addDoctors(conn, id, {"P", "S", "S2", "S3", "S4", "S5"}, doctors);
+        writeDemoClaimDoctors(conn, id, {"P", "S", "S2", "S3", "S4", "S5"}, doctors);
 
     // A stored visit not yet ended, with more diagnoses than the visit shows.
     const db::Recordset visit = conn.query(
@@ -114,7 +114,7 @@ void writeDemoSecondEntry(db::Connection& conn, const DemoOptions&) {
                      kWhere);
         conn.execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET DcrDate = NULL WHERE IDNum = ?"),
                      {id}, kWhere);
-        addDiagnoses(conn, id, 7);
+        writeDemoClaimDiagnoses(conn, id, 7);
     }
 
     // O'BRIEN's claim: the name the clerk typed, a member number with dashes, a footer.

@@ -22,4 +22,16 @@ std::shared_ptr<report::Report>& Form2Report();
 // belongs to the claim printing); left unset, the statement prints the claim's stored footnotes.
 std::function<QString(const QString& IdNum)>& SOAFooterPrompt();
 
+// What the operating-room report (code 65) reads of the dialog that requested it: the chosen date
+// ("MM/dd/yyyy") and operating-room section. The dialog sets it; unset, both are empty.
+struct OperatingRoomChoice {
+    QString ReportDate;
+    QString SectionID;
+};
+std::function<OperatingRoomChoice()>& OperatingRoomReadback();
+
+// The text of the general report dialog's Type list, which the unreceived-claims report (code 28
+// of the first window) prints. The dialog sets it; unset, the text is empty.
+std::function<QString()>& GeneralReportTypeReadback();
+
 }  // namespace reportviewer

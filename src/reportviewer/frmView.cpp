@@ -31,6 +31,9 @@ void frmView::runBranch() {
         case 2:
             loadClaimParts();
             break;
+        case 3:
+            loadTransmittalLetter();
+            break;
         case 8:
             loadClaimPartsOldFormat();
             break;
@@ -62,6 +65,34 @@ void frmView::runBranch() {
             break;
         case 61:
             loadNewerClaimParts();
+            break;
+        case 32:
+        case 36:
+        case 41:
+        case 42:
+        case 47:
+        case 49:
+        case 50:
+        case 51:
+        case 59:
+        case 62:
+        case 63:
+            loadTransmittalList(code);
+            break;
+        case 5:
+            loadReceivables();
+            break;
+        case 24:
+            if (ReportType() >= 1 && ReportType() <= 4) loadPaymentRegister();
+            break;
+        case 33:
+            loadPHICPaymentSummary();
+            break;
+        case 27:
+            loadPaymentReportDetails();
+            break;
+        case 55:
+            loadPaymentByIndividual();
             break;
         default:
             if (code >= 69 && code <= 78) LoadReport69To78(code);

@@ -71,6 +71,17 @@ class frmView : public ReportWindow {
     void loadClaimAttachment(int code);  // codes 45, 46, 48, 56, 60, 66
     void loadNewerClaimParts();          // code 61
     void loadPatientLedger();            // code 21
+    // The transmittal letters and lists (frmView_transmittal.cpp).
+    void loadTransmittalLetter();  // code 3
+    // The claim status, filed claims, quality-objective, licensing and follow-up lists: codes 32,
+    // 36, 41, 42, 47, 49, 50, 51, 59, 62 and 63.
+    void loadTransmittalList(int code);
+    // The insurer payments' reports (frmView_payments.cpp).
+    void loadPaymentReportDetails();  // code 27
+    void loadPaymentByIndividual();   // code 55
+    void loadPaymentRegister();       // code 24, report types 1 to 4
+    void loadPHICPaymentSummary();    // code 33
+    void loadReceivables();           // code 5, report types 5 to 13
 };
 
 }  // namespace reportviewer

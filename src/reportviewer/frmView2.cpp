@@ -27,11 +27,16 @@ void frmView2::runBranch() {
         case 3:
             loadNewClaimPartV();
             break;
+        case 13:
+            loadTBDotsLetter();
         case 4:
             loadMaternity();
             break;
         case 26:
             loadClaimPartsVOQT();
+            break;
+        case 29:
+            loadClaimLetter();
             break;
         default:
             // Other codes have no report in this build: the frame then says so.

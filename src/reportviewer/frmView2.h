@@ -24,6 +24,8 @@ class frmView2 : public ReportWindow {
   private:
     void loadNewClaimPartV();   // code 3
     void loadClaimPartsVOQT();  // code 26
+    void loadTBDotsLetter();    // code 13 (frmView_transmittal.cpp)
+    void loadClaimLetter();     // code 29 (frmView_payments.cpp)
     void loadMaternity();       // code 4 (frmView2_maternity.cpp)
 };
 

@@ -26,6 +26,8 @@ frmView3& frmView3::instance() {
 
 void frmView3::runBranch() {
     switch (WhatReport()) {
+        case 16:
+            loadDodaruzudePaymentSummary();
         case 14:
             loadWaiver();
             break;

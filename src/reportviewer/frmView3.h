@@ -34,8 +34,9 @@ class frmView3 : public ReportWindow {
     QString exportFolder() const override { return {}; }
 
   private:
-    void loadCreditMemo();  // code 18
-    void loadWaiver();      // code 14 (frmView3_waivers.cpp)
+    void loadCreditMemo();                // code 18
+    void loadDodaruzudePaymentSummary();  // code 16 (frmView_payments.cpp)
+    void loadWaiver();                    // code 14 (frmView3_waivers.cpp)
 };
 
 }  // namespace reportviewer

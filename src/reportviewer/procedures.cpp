@@ -6,6 +6,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/hospital/AdmissionNumber.h"
 
 namespace reportviewer {
 
@@ -54,10 +55,15 @@ db::Recordset fillCharges(db::Connection& c, const db::Params& args, const QStri
     return {};
 }
 
-// In-patient admissions: the lines of the in-patient bill.
+// In-patient admissions: the lines of the in-patient bill. The computation windows print an
+// emergency-room registration's charges through it too: a number that is no admission's takes
+// the lines of the out-patient bill.
 db::Recordset Medic_ChargesPatient(db::Connection& c, const db::Params& args) {
-    return fillCharges(c, args, QStringLiteral("Billing.tbBillDailyBill"),
-                       QStringLiteral("Medic_ChargesPatient"));
+    const bool admission = hospital::isAdmissionNumber(textArg(args, 0).trimmed());
+    return fillCharges(
+        c, args,
+        admission ? QStringLiteral("Billing.tbBillDailyBill") : QStringLiteral("Billing.tbBillOPDailyOut"),
+        QStringLiteral("Medic_ChargesPatient"));
 }
 
 // Out-patient visits: the lines of the out-patient bill.

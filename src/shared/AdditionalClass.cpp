@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "Format.h"
+#include "Money.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/PasswordScrambler.h"
 
@@ -9,8 +10,8 @@ namespace shared {
 
 namespace {
 
-// An amount as the statement used to carry it: its plain decimal text read back as a number.
-double plainAmount(double value) { return plainNumber(value).toDouble(); }
+// An amount as it is stored: rounded to the centavo.
+double plainAmount(double value) { return Money::fromPesos(value).pesos(); }
 
 }  // namespace
 

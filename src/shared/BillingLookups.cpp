@@ -1,9 +1,11 @@
 #include "BillingLookups.h"
 
+#include <cmath>
 #include <exception>
 
 #include "AppContext.h"
 #include "Format.h"
+#include "Money.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/hospital/AdmissionNumber.h"
@@ -15,6 +17,11 @@ namespace {
 // The first row's number, 0 without a row.
 double firstNumber(const db::Recordset& rs, const char* column) {
     return rs.isEmpty() ? 0.0 : rs[QLatin1String(column)].toDouble();
+}
+
+// The first row's whole number of centavos as pesos, 0 without a row.
+double centavoTotal(const db::Recordset& rs, const char* column) {
+    return Money::fromCentavos(std::llround(firstNumber(rs, column))).pesos();
 }
 
 }  // namespace
@@ -30,24 +37,24 @@ double GetBilledCFAmount(const QString& idNum) {
     return firstNumber(conn().query(sql, {idNum}, QStringLiteral("GetBilledCFAmount")), "Amount");
 }
 
+// Totals are summed in whole centavos, so that many payments add up to the centavo.
 double GetDoctorsPaymentTotal(const QString& idNum) {
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT ifnull(sum(ifnull(Payment, 0)), 0) AS Amount FROM Medicare.tbMedDoctors "
-                       "WHERE IDNum = ?"),
+        QStringLiteral("SELECT ifnull(%1, 0) AS Amount FROM Medicare.tbMedDoctors WHERE IDNum = ?")
+            .arg(centavoSumSql(QStringLiteral("ifnull(Payment, 0)"))),
         {idNum.trimmed()}, QStringLiteral("GetDoctorsPaymentTotal"));
-    return firstNumber(rs, "Amount");
+    return centavoTotal(rs, "Amount");
 }
 
 double GetTotalPayments(const QString& idNum) {
     // Site ZEK reports its payments net of the tax the insurer withheld.
+    const QString amount = centavoSumSql(QStringLiteral("ifnull(Amount, 0)"));
     const QString sql =
-        atSite("ZEK") ? QStringLiteral(
-                            "SELECT ifnull(sum(ifnull(Amount, 0)), 0) AS Amount FROM Medicare.tbMedPayment "
-                            "WHERE IDNum = ?")
-                      : QStringLiteral(
-                            "SELECT ifnull(sum(ifnull(Amount, 0)) + sum(ifnull(Tax, 0)), 0) AS Amount "
-                            "FROM Medicare.tbMedPayment WHERE IDNum = ?");
-    return firstNumber(conn().query(sql, {idNum.trimmed()}, QStringLiteral("GetTotalPayments")), "Amount");
+        QStringLiteral("SELECT ifnull(%1, 0) AS Amount FROM Medicare.tbMedPayment WHERE IDNum = ?")
+            .arg(atSite("ZEK")
+                     ? amount
+                     : amount + QStringLiteral(" + ") + centavoSumSql(QStringLiteral("ifnull(Tax, 0)")));
+    return centavoTotal(conn().query(sql, {idNum.trimmed()}, QStringLiteral("GetTotalPayments")), "Amount");
 }
 
 bool FindORAmount(QString& orNumber) {
@@ -92,34 +99,32 @@ bool FindORAmount(QString& orNumber) {
     if (amount.isNull())
         throw db::ConversionError(QStringLiteral("Receipt %1 has no amount").arg(number), rs.statement(),
                                   where);
-    amountText = formatNumber(amount.toDouble(), QStringLiteral("########0.00"));
+    amountText = Money::fromPesos(amount.toDouble()).format(QStringLiteral("########0.00"));
     return true;
 }
 
 double GetORAmountUsed(const QString& orNumber, const QString& idNumToLeaveOut) {
+    // A posting takes its net Amount of the receipt (site ZEK stores it with the tax and counts
+    // Amount less Tax), whether it is new or edited; the doctors' fees paid under the receipt count
+    // too. Leaving a claim out (an edit) leaves out its payments and its doctors' payments.
     const QString number = orNumber.trimmed();
     const QString idNum = idNumToLeaveOut.trimmed();
-    const QString where = QStringLiteral("GetORAmountUsed");
-    if (idNum.isEmpty()) {
-        const db::Recordset rs = conn().query(
-            QStringLiteral(
-                "SELECT (SELECT ifnull(sum(Amount), 0) - ifnull(sum(Tax), 0) FROM Medicare.tbMedPayment "
-                "WHERE ORNumber = ?) + (SELECT ifnull(sum(Payment), 0) FROM Medicare.tbMedDoctors "
-                "WHERE ORNumber = ?) AS Amount"),
-            {number, number}, where);
-        return firstNumber(rs, "Amount");
-    }
-    // Editing a claim's posting: what the other claims have taken. Only site ZEK counts their
-    // payments net of tax here.
-    const QString payments = atSite("ZEK") ? QStringLiteral("ifnull(sum(Amount), 0) - ifnull(sum(Tax), 0)")
-                                           : QStringLiteral("ifnull(sum(Amount), 0)");
+    const QString payments =
+        atSite("ZEK")
+            ? QStringLiteral("ifnull(%1, 0) - ifnull(%2, 0)")
+                  .arg(centavoSumSql(QStringLiteral("Amount")), centavoSumSql(QStringLiteral("Tax")))
+            : QStringLiteral("ifnull(%1, 0)").arg(centavoSumSql(QStringLiteral("Amount")));
+    const QString leaveOut = idNum.isEmpty() ? QString() : QStringLiteral(" AND NOT IDNum = ?");
+    db::Params params{number};
+    if (!idNum.isEmpty()) params.push_back(idNum);
+    params.push_back(number);
+    if (!idNum.isEmpty()) params.push_back(idNum);
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT (SELECT %1 FROM Medicare.tbMedPayment WHERE ORNumber = ? AND NOT IDNum = ?) "
-                       "+ (SELECT ifnull(sum(Payment), 0) FROM Medicare.tbMedDoctors "
-                       "WHERE ORNumber = ? AND NOT IDNum = ?) AS Amount")
-            .arg(payments),
-        {number, idNum, number, idNum}, where);
-    return firstNumber(rs, "Amount");
+        QStringLiteral("SELECT (SELECT %1 FROM Medicare.tbMedPayment WHERE ORNumber = ?%2) "
+                       "+ (SELECT ifnull(%3, 0) FROM Medicare.tbMedDoctors WHERE ORNumber = ?%2) AS Amount")
+            .arg(payments, leaveOut, centavoSumSql(QStringLiteral("Payment"))),
+        params, QStringLiteral("GetORAmountUsed"));
+    return centavoTotal(rs, "Amount");
 }
 
 bool IsCompanyAccount(const QString& accountNum) {

@@ -24,10 +24,9 @@ double GetTotalPayments(const QString& idNum);
 // ORAmountText holds its amount ("########0.00"); not found: false, and ORAmountText is "0".
 bool FindORAmount(QString& orNumber);
 
-// How much of an OR the program's postings have already taken: insurer payments plus doctors'
-// payments under it. With an empty admission number every claim counts and the insurer payments
-// count without their tax; with one, that claim is left out (and the tax is subtracted only at
-// site ZEK).
+// How much of an OR the program's postings have already taken: the insurer payments' net amounts
+// (at site ZEK Amount less Tax) plus the doctors' payments under it, summed to the centavo. With an
+// admission number, that claim is left out (an edit of its posting).
 double GetORAmountUsed(const QString& orNumber, const QString& idNumToLeaveOut);
 
 // Whether a billing account is a company's (charged to a company, HMO or office).

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <compare>
 #include <cstdint>
+#include <optional>
 
 namespace shared {
 
@@ -9,18 +11,36 @@ namespace shared {
 // value is first taken to 15 significant digits, so 2.675 (stored as 2.67499...) rounds to 2.68.
 double roundMoney(double amount, int decimals = 2);
 
-// An amount in whole centavos. Amounts are added and compared as Money, so that a total of many
-// amounts is exact to the centavo however many there are; they are stored and shown in pesos.
+// An amount of money held exactly, as a whole number of centavos. Tables keep amounts as pesos
+// (REAL); an amount becomes a Money when it is read or typed and goes back to pesos, rounded to
+// the centavo, when it is written, so that totals of many amounts add up to the centavo.
 class Money {
   public:
     constexpr Money() = default;
-    // The amount rounded to the centavo, halves away from zero (roundMoney).
+    static constexpr Money fromCentavos(std::int64_t centavos) {
+        Money m;
+        m.centavos_ = centavos;
+        return m;
+    }
+    // Pesos to the nearest centavo, halves away from zero (2.675 is 2.68).
     static Money fromPesos(double pesos);
-    static constexpr Money fromCentavos(std::int64_t centavos) { return Money(centavos); }
+
+    // The whole-text reading of a typed amount: "1,500.00", " 12 ", "-3.5", "(3.50)"; empty text
+    // is 0. No value when the text is not a number or is finer than a centavo ("1.005").
+    static std::optional<Money> parse(const QString& text);
+    // The leading-number reading: the number the text starts with, ended by any other character
+    // (a thousands separator too), to the nearest centavo; 0 without one. " 1,200" is 1.00.
+    static Money leading(const QString& text);
 
     constexpr std::int64_t centavos() const { return centavos_; }
     double pesos() const { return static_cast<double>(centavos_) / 100.0; }
+    // Plain number text for a statement or a stored text: "1234.5", "-0.25", "0".
+    QString plain() const;
+    // Shown by a digit pattern ("#,##0.00", "#######0.00"), as formatNumber shows a number.
+    QString format(const QString& pattern) const;
 
+    constexpr bool isZero() const { return centavos_ == 0; }
+    constexpr Money operator-() const { return fromCentavos(-centavos_); }
     constexpr Money& operator+=(Money other) {
         centavos_ += other.centavos_;
         return *this;
@@ -35,8 +55,11 @@ class Money {
     friend constexpr bool operator==(Money a, Money b) = default;
 
   private:
-    constexpr explicit Money(std::int64_t centavos) : centavos_(centavos) {}
     std::int64_t centavos_ = 0;
 };
+
+// The SQL that sums a REAL peso column exactly, in whole centavos (the caller divides by 100 or
+// reads the result with Money::fromCentavos): "sum(CAST(round(x * 100) AS INTEGER))".
+QString centavoSumSql(const QString& column);
 
 }  // namespace shared

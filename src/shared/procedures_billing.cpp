@@ -1,3 +1,4 @@
+#include "Money.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/hospital/BillCategory.h"
@@ -34,6 +35,10 @@ db::Recordset Medic_GetDiscountAmount(db::Connection& c, const db::Params& args)
 // number) on the payment it names by claim, OR and order. A payment that is not there is an error:
 // the split would otherwise be lost while the clerk is told it was saved.
 db::Recordset Medic_UpdatePaymentRoomDrugOthers(db::Connection& c, const db::Params& args) {
+    // Amounts are stored rounded to the centavo, so that their totals are exact.
+    const auto centavos = [](const db::Params& a, int k) {
+        return Money::fromPesos(db::argument(a, k).toDouble()).pesos();
+    };
     const QString where = QStringLiteral("Medic_UpdatePaymentRoomDrugOthers");
     const QString dateText = db::argument(args, 7).toText();
     const QDateTime paid = db::parseDateTime(dateText);
@@ -49,9 +54,8 @@ db::Recordset Medic_UpdatePaymentRoomDrugOthers(db::Connection& c, const db::Par
             "UPDATE Medicare.tbMedPayment SET RoomBoardAmt = ?, DrugAmt = ?, OthersAmt = ?, ORAmt = ?, "
             "Tax = ?, DatePaid = ?, EmployeeID = ?, APVNum = ? "
             "WHERE IDNum = ? AND ORNumber = ? AND ifnull(PaymentOrder, 0) = ?"),
-        {db::argument(args, 2).toDouble(), db::argument(args, 3).toDouble(), db::argument(args, 4).toDouble(),
-         db::argument(args, 5).toDouble(), db::argument(args, 6).toDouble(), paid, db::argument(args, 8),
-         db::argument(args, 10), db::argument(args, 0), db::argument(args, 1), order},
+        {centavos(args, 2), centavos(args, 3), centavos(args, 4), centavos(args, 5), centavos(args, 6), paid,
+         db::argument(args, 8), db::argument(args, 10), db::argument(args, 0), db::argument(args, 1), order},
         where);
     if (changed == 0)
         throw db::DbError(

@@ -62,12 +62,4 @@ PhysicianPositions acrCopyPositions(int copy) {
     }
 }
 
-bool isNumericIdNum(const QString& idNum) {
-    const QString t = idNum.trimmed();
-    if (t.isEmpty()) return false;
-    for (const QChar ch : t)
-        if (!ch.isDigit()) return false;
-    return true;
-}
-
 }  // namespace shell::rules

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include "platform/hospital/AdmissionNumber.h"
 
 // The choices the main window's task menus make, as plain functions.
 namespace shell::rules {
@@ -51,6 +52,6 @@ struct PhysicianPositions {
 PhysicianPositions acrCopyPositions(int copy);
 
 // Whether an admission number names an in-patient admission (all digits).
-bool isNumericIdNum(const QString& idNum);
+using hospital::isNumericIdNum;
 
 }  // namespace shell::rules

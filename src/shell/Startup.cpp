@@ -15,12 +15,17 @@
 #include "entry/common/procedures.h"
 #include "frmMedicare.h"
 #include "frmSplash.h"
+#include "payments/procedures.h"
 #include "platform/db/DbError.h"
 #include "platform/hospital/PasswordScrambler.h"
 #include "platform/ui/Dialogs.h"
 #include "procedures.h"
 #include "reference/procedures.h"
 #include "reportviewer/procedures.h"
+#include "reports/dialogs/procedures.h"
+#include "reports/dialogs/procedures_work_tables.h"
+#include "reports/mandatory/procedures_mandatory.h"
+#include "reports/summary/procedures_summary.h"
 #include "rights/UserSetting.h"
 #include "rights/procedures.h"
 #include "shared/AppContext.h"
@@ -28,6 +33,7 @@
 #include "shared/HospitalSettings.h"
 #include "shared/Money.h"
 #include "shared/procedures.h"
+#include "transmittal/procedures.h"
 
 namespace shell {
 
@@ -41,7 +47,13 @@ void registerAllProcedures(db::Connection& connection) {
     adjustments::registerAllocationAdjustmentProcedures(connection.procedures());
     reference::registerReferenceProcedures(connection.procedures());
     claimprint::registerClaimPrintProcedures(connection.procedures());
+    payments::registerPaymentProcedures(connection.procedures());
     rights::registerRightsProcedures(connection.procedures());
+    transmittal::registerTransmittalProcedures(connection.procedures());
+    reports::registerReportProcedures(connection.procedures());
+    reports::registerMandatoryProcedures(connection.procedures());
+    reports::registerWorkTableProcedures(connection.procedures());
+    reports::registerSummaryProcedures(connection.procedures());
 }
 
 std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder) {

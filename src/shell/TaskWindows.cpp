@@ -7,13 +7,18 @@
 #include "claimprint/frmClaimForm3.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/frmMedComputationOPACR.h"
+#include "computation/inpatient_first/frmMedComputation.h"
+#include "computation/inpatient_second/frmMedComputationNew.h"
 #include "directfiling/frmCancellation.h"
 #include "directfiling/frmDirect.h"
 #include "directfiling/frmForm1Entry.h"
 #include "directfiling/frmMaternity.h"
 #include "directfiling/procedures.h"
 #include "entry/acr/frmEntryACR.h"
+#include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
+#include "payments/frmPaymentBatchEntry.h"
+#include "payments/frmPaymentList.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/hospital/ExamResultsViewer.h"
@@ -27,11 +32,19 @@
 #include "reference/frmPurging.h"
 #include "reference/frmSignatory.h"
 #include "reference/frmVwCompenseMed.h"
+#include "reports/dialogs/frmReportFinancial.h"
+#include "reports/mandatory/frmMandatory.h"
+#include "reports/dialogs/frmReportOthers.h"
+#include "reports/menu/frmReportList.h"
 #include "rights/frmPassword.h"
 #include "rights/frmUserSetting.h"
 #include "shared/AppContext.h"
-#include "shared/HospitalComponents.h"
 #include "shared/ErrorBox.h"
+#include "shared/HospitalComponents.h"
+#include "transmittal/eclaims_store.h"
+#include "transmittal/frmTransmittalReport.h"
+#include "transmittal/frmTransmittalTBDots.h"
+#include "transmittal/frmViewTransmittal.h"
 
 namespace shell::windows {
 
@@ -67,7 +80,9 @@ void showEntryACR(const QString& idNum) {
 void showEntry(const QString& idNum) {
     guarded([&] { entry::frmEntry::showFor(idNum); });
 }
-void showOldEntry(const QString&) { notAvailable(QStringLiteral("The claim entry (first generation)")); }
+void showOldEntry(const QString& idNum) {
+    guarded([&] { entry::frmOldEntry::showFor(idNum); });
+}
 void showDirect(const QString& idNum) {
     guarded([&] {
         directfiling::registerAllDirectFilingProcedures(shared::conn().procedures());
@@ -75,17 +90,15 @@ void showDirect(const QString& idNum) {
     });
 }
 
-std::optional<bool> showMedComputation(const QString&) {
-    notAvailable(QStringLiteral("The in-patient computation (first generation)"));
-    return std::nullopt;
+std::optional<bool> showMedComputation(const QString& idNum) {
+    return computation::frmMedComputation::RunFor(idNum);
 }
 std::optional<bool> showMedComputationOP(const QString&) {
     notAvailable(QStringLiteral("The out-patient computation (first generation)"));
     return std::nullopt;
 }
-std::optional<bool> showMedComputationNew(const QString&) {
-    notAvailable(QStringLiteral("The in-patient computation (second generation)"));
-    return std::nullopt;
+std::optional<bool> showMedComputationNew(const QString& idNum) {
+    return computation::frmMedComputationNew::RunFor(idNum);
 }
 std::optional<bool> showMedComputationOPNew(const QString&) {
     notAvailable(QStringLiteral("The out-patient computation (second generation)"));
@@ -135,29 +148,58 @@ bool prepareClaimParts(const QString& idNum, const QString& userCode, int kind, 
 void showStatementOfAccount(const QString&, std::optional<int>, bool) {
     notAvailable(QStringLiteral("The statement of account"));
 }
-void showReportOthers(const QString&, int) { notAvailable(QStringLiteral("The hemodialysis ledger")); }
-void showReportFinancial(int, bool) {
-    notAvailable(QStringLiteral("The financial report on unclaimed refunds"));
+void showReportOthers(const QString& idNum, int reportType) {
+    auto& dialog = reports::dialogInstance<reports::frmReportOthers>();
+    dialog.setIdNum(idNum);
+    dialog.setstrtype(1);
+    dialog.setReportType(reportType);
+    guarded([&] { dialog.Show(); });
 }
-void showReportList() { notAvailable(QStringLiteral("Reports And Logbooks")); }
-void showMandatory() { notAvailable(QStringLiteral("The mandatory monthly report")); }
+void showReportFinancial(int reportType, bool chooseAccount) {
+    auto& dialog = reports::dialogInstance<reports::frmReportFinancial>();
+    dialog.setReportType(reportType);
+    guarded([&] {
+        // The window shows its account choices beside the period; only the report by account
+        // lets the clerk choose one.
+        dialog.window().resize(8115 / 15, dialog.window().height());
+        if (!chooseAccount) dialog.setRequest(QStringLiteral("Frame1.Enabled"), false);
+        dialog.Show();
+    });
+}
+void showReportList() {
+    guarded([] { reports::frmReportList::Show(); });
+}
+void showMandatory() {
+    guarded([] { reports::frmMandatory::Show(); });
+}
 
 void showRTHList() { notAvailable(QStringLiteral("The list of claims returned to the hospital")); }
 void showNearlyElapsedClaims() { notAvailable(QStringLiteral("The list of nearly elapsed claims")); }
-void showPaymentList(const QString&) { notAvailable(QStringLiteral("Payment entry")); }
-void showPaymentBatchEntry() { notAvailable(QStringLiteral("Batch payment entry")); }
+void showPaymentList(const QString& idNum) {
+    auto& list = payments::frmPaymentList::instance();
+    list.setIdNum(idNum.trimmed());
+    guarded([&] { ui::showModal(list); });
+}
+void showPaymentBatchEntry() {
+    guarded([] { ui::showModal(payments::frmPaymentBatchEntry::instance()); });
+}
 void showReason(const QString&) { notAvailable(QStringLiteral("Reasons for underpayment")); }
 void showDeferredClaims(const QString&) { notAvailable(QStringLiteral("Returned to hospital claims")); }
 void showPHICReceived(const QString&) {
     notAvailable(QStringLiteral("Individual tagging of received claims"));
 }
 void showViewTransmittal(const QString& viewType) {
-    notAvailable(viewType == QLatin1String("Tagging") ? QStringLiteral("Batch tagging of received claims")
-                                                      : QStringLiteral("The list of transmitted claims"));
+    auto& window = transmittal::frmViewTransmittal::instance();
+    window.setViewType(viewType);
+    guarded([&] { window.Show(); });
 }
-void showTransmittalReport() { notAvailable(QStringLiteral("The transmittal report")); }
-void showTransmittalTBDots() { notAvailable(QStringLiteral("The TB-DOTS transmittal report")); }
-void InitializeXML() { notAvailable(QStringLiteral("The patient XML file")); }
+void showTransmittalReport() {
+    guarded([] { transmittal::frmTransmittalReport::instance().Show(); });
+}
+void showTransmittalTBDots() {
+    guarded([] { transmittal::frmTransmittalTBDots::instance().Show(); });
+}
+void InitializeXML() { transmittal::InitializeXML(); }
 void showPettyCash() { notAvailable(QStringLiteral("The petty cash voucher")); }
 void showMemberAccount() { notAvailable(QStringLiteral("The member's previous availments")); }
 void showPatientAccount(const std::optional<QString>&) {

@@ -3,6 +3,7 @@
 #include "procedures.h"
 #include "shared/AppContext.h"
 #include "shared/Format.h"
+#include "platform/hospital/AdmissionNumber.h"
 
 using shared::conn;
 
@@ -13,15 +14,6 @@ namespace {
 bool startsWithDigit(const QString& text) {
     const QString t = text.trimmed();
     return !t.isEmpty() && t.at(0).isDigit();
-}
-
-// An in-patient admission number is all digits.
-bool isInPatient(const QString& idNum) {
-    const QString t = idNum.trimmed();
-    if (t.isEmpty()) return false;
-    for (const QChar c : t)
-        if (!c.isDigit()) return false;
-    return true;
 }
 
 }  // namespace
@@ -84,7 +76,7 @@ void storeTreatment(const QString& idNum, bool outPatient, const QString& column
 }
 
 QString hospNumOf(const QString& idNum) {
-    const QString table = isInPatient(idNum) ? QStringLiteral("Patient_Data.tbPatient")
+    const QString table = hospital::isNumericIdNum(idNum) ? QStringLiteral("Patient_Data.tbPatient")
                                              : QStringLiteral("Patient_Data.tbOutPatient");
     const db::Recordset rs = conn().query(QStringLiteral("SELECT HospNum FROM %1 WHERE IDNum = ?").arg(table),
                                         {idNum}, QStringLiteral("GetSelectedHospNum"));
@@ -115,7 +107,7 @@ QString GetPTB(const QString& idNum) {
 HospNumAndRoom hospNumAndRoom(const QString& idNum) {
     const QString id = idNum.trimmed();
     const db::Recordset rs =
-        isInPatient(id)
+        hospital::isNumericIdNum(id)
             ? conn().query(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"),
                          {id}, QStringLiteral("claim parts"))
             : conn().query(
@@ -151,7 +143,7 @@ void chargesClearTable(const QString& idNum, const QString& user) {
 }
 
 void chargesPatient(const QString& idNum, const QString& user) {
-    conn().call(isInPatient(idNum) ? QStringLiteral("Medic_ChargesPatient")
+    conn().call(hospital::isNumericIdNum(idNum) ? QStringLiteral("Medic_ChargesPatient")
                                  : QStringLiteral("Medic_ChargesPatientOP"),
               {idNum, user});
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimeEdit>
@@ -18,12 +19,13 @@
 #include "computation/frmMedComputationACR.h"
 #include "computation/frmMedComputationOPACR.h"
 #include "computation/procedures.h"
-#include "entry/common/EntryLinks.h"
+#include "demo/DemoHospital.h"
 #include "entry/acr/frmEntryACR.h"
+#include "entry/common/EntryLinks.h"
 #include "entry/common/procedures.h"
+#include "entry/first/frmOldEntry.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
-#include "demo/DemoHospital.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "reference/procedures.h"
@@ -51,7 +53,9 @@ class RoadClerk : public ui::Responder {
         return r.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
     }
     std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    QStringList shown;  // the object names of the windows shown
     int showModal(QDialog& d) override {
+        shown << d.objectName();
         if (d.objectName() == QLatin1String("frmViewForm2") && reportviewer::Form2Report()) {
             report::Report& r = *reportviewer::Form2Report();
             std::map<int, QString> page;
@@ -119,7 +123,6 @@ class EntryRoad : public ::testing::Test {
     std::unique_ptr<entry::frmEntryACR> openEntry(const QString& id) {
         auto w = std::make_unique<entry::frmEntryACR>();
         w->setIdNum(id);
-        w->resize(884, 702);
         w->Form_Load();
         return w;
     }
@@ -357,10 +360,11 @@ TEST_F(ComputedRoad, TheEntryAndFormTwoCarryTheComputedShares) {
 // hospital share already spread over the rows: saved without another pick, the insurer is asked
 // for the share, not for nothing.
 TEST_F(ComputedRoad, TheEntrysCaseRateIsSpreadWhenTheComputationOpens) {
-    const QString id = freshClaim("tbPatient",
-                                  "A.DcrDate IS NOT NULL AND ifnull(A.InvoiceNumber, '') = '' AND EXISTS (SELECT 1 "
-                                  "FROM Billing.tbBillDailyBill B WHERE B.IDNum = A.IDNum AND B.RevenueID <> 'FD')",
-                                  2);
+    const QString id =
+        freshClaim("tbPatient",
+                   "A.DcrDate IS NOT NULL AND ifnull(A.InvoiceNumber, '') = '' AND EXISTS (SELECT 1 "
+                   "FROM Billing.tbBillDailyBill B WHERE B.IDNum = A.IDNum AND B.RevenueID <> 'FD')",
+                   2);
     ASSERT_NE(id, "<none>");
     enter(id);
     auto& w = computation::frmMedComputationACR::instance();
@@ -374,6 +378,58 @@ TEST_F(ComputedRoad, TheEntrysCaseRateIsSpreadWhenTheComputationOpens) {
     ASSERT_TRUE(w.SavedEntry()) << clerk_.messages.join('\n').toStdString();
     const Shares s = computed(id);
     EXPECT_NEAR(s.insurer[0] + s.insurer[1] + s.insurer[2] + s.insurer[3], shown, 0.005);
+}
+
+// The first generation's road: the claim with five doctors of each kind opened, saved, opened
+// again, saved and printed on Form II through the print options; every doctor stays where he was.
+TEST_F(EntryRoad, AFirstGenerationClaimIsSavedTwiceAndPrinted) {
+    const QString id = one(
+        "SELECT D.IDNum FROM Medicare.tbMedDoctors D JOIN Patient_Data.tbPatient A ON A.IDNum = D.IDNum "
+        "WHERE "
+        "A.AdmDate < (SELECT FormsImplementationDate FROM Medicare.tbMedHospital) GROUP BY D.IDNum HAVING "
+        "count(*) = 15");
+    ASSERT_NE(id, "<none>");
+    const QString doctors =
+        "SELECT group_concat(DocCode || DocType) FROM (SELECT * FROM Medicare.tbMedDoctors "
+        "WHERE IDNum = ? ORDER BY DocType, DocCode)";
+    const QString before = one(doctors, {id});
+    auto open = [&] {
+        auto w = std::make_unique<entry::frmOldEntry>();
+        w->setIdNum(id);
+        w->resize(884, 702);
+        w->Form_Load();
+        return w;
+    };
+    for (int round = 1; round <= 2; ++round) {
+        auto w = open();
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved) << round << clerk_.messages.join('\n').toStdString();
+        EXPECT_EQ(one(doctors, {id}), before) << round;
+    }
+    // Several doctors of a kind print through the page chooser.
+    auto w = open();
+    w->cmdPrintClaim_Click();
+    w->cmdPrint_Click();
+    EXPECT_EQ(one(doctors, {id}), before);
+    EXPECT_TRUE(clerk_.shown.contains(QStringLiteral("frmForm2"))) << clerk_.shown.join(',').toStdString();
+
+    // A claim of one doctor of each kind prints its page at once.
+    const QString single =
+        one("SELECT P.IDNum FROM Medicare.tbMedPatient P JOIN Patient_Data.tbPatient A ON A.IDNum = P.IDNum "
+            "WHERE "
+            "A.AdmDate < (SELECT FormsImplementationDate FROM Medicare.tbMedHospital) AND NOT EXISTS (SELECT "
+            "1 FROM "
+            "Medicare.tbMedDoctors D WHERE D.IDNum = P.IDNum AND D.DocType NOT IN ('P', 'S', 'A')) ORDER BY "
+            "A.AdmDate DESC LIMIT 1");
+    ASSERT_NE(single, "<none>");
+    clerk_.pdfName = QStringLiteral("form2-first-generation");
+    auto printing = std::make_unique<entry::frmOldEntry>();
+    printing->setIdNum(single);
+    printing->Form_Load();
+    printing->cmdPrintClaim_Click();
+    printing->OptPrint[0]->setChecked(true);
+    printing->cmdPrint_Click();
+    EXPECT_EQ(clerk_.pages.size(), 1u) << clerk_.messages.join('\n').toStdString();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "computation/procedures.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/EntryGrid.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
@@ -18,6 +19,18 @@ namespace computation_test {
 // A signed-in clerk over a fresh hospital with the computation's procedures, one admission
 // "1001" of patient "H1" billed in all four categories (room 3000, drugs 2000, lab 1000, OR
 // 4000), two case-rate packages and two doctors.
+// A cell (row, column) of an in-patient window's computation grid.
+template <class W>
+QString gridCell(W& w, int row, int col) {
+    return w.geCompute->TextMatrix(row, col);
+}
+// Closes an in-patient window without its exit question.
+template <class W>
+void closeQuietly(W& w) {
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+}
+
 class ComputationFixture : public testing_support::SignedIn {
   public:
     // Opens a claim's computation window and shows it, as the main window's command does.

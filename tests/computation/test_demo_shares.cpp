@@ -91,7 +91,8 @@ class DemoRoad : public ::testing::Test {
 TEST_F(DemoRoad, ACaseRateClaimStoresWhatTheWindowComputes) {
     const QStringList claims =
         ids("SELECT A.IDNum FROM Medicare.tbMedActual A JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
-            "WHERE A.PackageID > 1 AND P.DcrDate IS NOT NULL ORDER BY A.rowid LIMIT 6");
+            "JOIN Medicare.tbMedPackage K ON K.PackageID = A.PackageID AND K.isACR = 1 "
+            "WHERE P.DcrDate IS NOT NULL ORDER BY A.rowid LIMIT 6");
     ASSERT_EQ(claims.size(), 6);
     for (const QString& idNum : claims) {
         const db::Recordset stored = db().query(
@@ -140,7 +141,7 @@ TEST_F(DemoRoad, EveryComputedClaimKeepsWithinItsBillAndItsCaseRate) {
         "A.MedOthers > A.HBOthers + 0.005 OR A.MedOR > A.HBOR + 0.005 OR "
         "abs(A.HBDrug - A.MedDrug - A.PatDrug) > 0.005 OR abs(A.HBOthers - A.MedOthers - A.PatOthers) > "
         "0.005 OR "
-        "(A.PackageID > 1 AND ifnull(A.PackageIDSecondary, 1) = 1 AND "
+        "(A.PackageID > 1 AND K.isACR = 1 AND ifnull(A.PackageIDSecondary, 1) = 1 AND "
         " (A.MedRoomBoard + A.MedDrug + A.MedOthers + A.MedOR > (K.Amount - K.PF) * A.FirstMultiplier + "
         "0.005 "
         "  OR (SELECT sum(D.MedicarePF) FROM Medicare.tbMedDoctors D WHERE D.IDNum = A.IDNum) > "

@@ -118,3 +118,53 @@ TEST(LookupProcedures, TheEntrysCaseTypeIsReadInTheCaptionsLetters) {
     f.db().execute("UPDATE Medicare.tbMedPatient SET CaseType = 'I' WHERE IDNum = '1001'");
     EXPECT_EQ(store::caseType("1001"), "B");
 }
+
+TEST(LegacyProcedures, FirstGenerationFormsAndFees) {
+    ComputationFixture f;
+    auto& c = f.db();
+    c.executeScript(R"(
+        INSERT INTO Medicare.tbMedRVURates (FromRUV, ToRUV, AmountPerUnit) VALUES (0, 9999, 100);
+        INSERT INTO Medicare.tbMedOldRVURates (FromRUV, ToRUV, AmountPerUnit) VALUES (0, 50, 80), (51, 9999, 90);
+    )");
+    // Each generation's fee of a unit.
+    EXPECT_DOUBLE_EQ(c.call("Medic_GetNewRVUPts", {" 45"})["Amount"].toDouble(), 4500);
+    EXPECT_DOUBLE_EQ(c.call("Medic_GetRVUPts", {" 45"})["Amount"].toDouble(), 3600);
+    EXPECT_DOUBLE_EQ(c.call("Medic_GetRVUPts", {"60"})["Amount"].toDouble(), 5400);
+    EXPECT_TRUE(c.call("Medic_GetRVUPts", {""}).isEmpty());
+
+    // The first generation's 23 arguments: four refunds after the amounts, stored nowhere.
+    db::Params p{"1001", "H1", 3000, 2000, 1000, 4000, 900,      800, 700, 600, 2100,     1200,
+                 300,    3400, 0,    0,    0,    0,    "CLERK1", "2", "1", 45,  " 44950 "};
+    c.call("Medicare..Medic_SaveActualComputation_New", p);
+    auto a = c.query("SELECT * FROM Medicare.tbMedActual WHERE IDNum = '1001'");
+    EXPECT_DOUBLE_EQ(a["MedOR"].toDouble(), 600);
+    EXPECT_EQ(a["UserID"].toText(), "CLERK1");
+    EXPECT_EQ(a["LateSubmission"].toText(), "2");
+    EXPECT_DOUBLE_EQ(a["RUV"].toDouble(), 45);
+    EXPECT_EQ(a["RVS"].toText(), "44950");
+    // And the 21 of a claim that is not the hospital's.
+    db::Params q{"1001", "H1", 3000, 2000, 1000, 4000, 1, 2,        3,  4,      2999,
+                 1998,   997,  3996, 0,    0,    0,    0, "SUPER1", 12, "47600"};
+    c.call("Medicare..Medic_SaveActualComputationNew", q);
+    a = c.query("SELECT * FROM Medicare.tbMedActual WHERE IDNum = '1001'");
+    EXPECT_DOUBLE_EQ(a["MedRoomBoard"].toDouble(), 1);
+    EXPECT_EQ(a["UserID"].toText(), "SUPER1");
+    EXPECT_DOUBLE_EQ(a["RUV"].toDouble(), 12);
+    EXPECT_EQ(a["RVS"].toText(), "47600");
+}
+
+TEST(LegacyProcedures, ChargesOfAnEmergencyRegistrationAreItsOutPatientBill) {
+    ComputationFixture f;
+    auto& c = f.db();
+    c.executeScript(R"(
+        INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate) VALUES ('5001W', 'H1', '2024-03-09 09:00:00');
+        INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES ('5001W', 'PH', 'D1', 750);
+    )");
+    c.call("Medic_ChargesClearTable", {"5001W", "CLERK1"});
+    c.call("Medic_ChargesPatient", {"5001W", "CLERK1"});
+    EXPECT_EQ(
+        c.query("SELECT count(*) FROM Medicare.tbMedChargesWork WHERE IDNum = '5001W'").at(0, 0).toInt(), 1);
+    c.call("Medic_ChargesPatient", {"1001", "CLERK1"});
+    EXPECT_GE(c.query("SELECT count(*) FROM Medicare.tbMedChargesWork WHERE IDNum = '1001'").at(0, 0).toInt(),
+              5);
+}

@@ -79,6 +79,30 @@ TEST(Ceilings, EligibleWithSeparatorIsWrittenPlain) {
     EXPECT_EQ(rows[0].patient, "3750.00");
 }
 
+// The older windows keep the eligible text in rows 1 to 3, write row 4 plain and never leave the
+// operating room's share empty, room and board alone included.
+TEST(Ceilings, OlderWindowsKeepTheEligibleText) {
+    auto p = ordinaryRates();
+    p.keepActualText = true;
+    p.days = 10;
+    p.roomRate = 300;  // a ceiling of 3000 above the eligible 2,500.00
+    auto rows = fourRows({"5,000.00", "800.00", "900.00", "4000.00"}, {"2,500.00", "", "400.00", "2,345.50"});
+    p.orRatesCount = 1;
+    p.orBandRate = 3000;
+    applyCeilings(rows, p);
+    EXPECT_EQ(rows[0].medicare, "2,500.00");
+    EXPECT_EQ(rows[0].patient, "2500.00");  // the bill read whole, separators and all
+    EXPECT_EQ(rows[1].medicare, "");        // an empty eligible amount counts 0
+    EXPECT_EQ(rows[1].patient, "800.00");
+    EXPECT_EQ(rows[3].medicare, "2345.50");
+
+    auto roomOnly = fourRows({"1000", "800", "900", "500"}, {"2,000.00", "900", "900", "900"});
+    p.roomOnly = true;
+    applyCeilings(roomOnly, p);
+    EXPECT_EQ(roomOnly[3].medicare, "0.00");
+    EXPECT_EQ(roomOnly[3].patient, "");  // the rest of the row stays as it was
+}
+
 TEST(Ceilings, RoomOnlyTouchesRoomAndBoard) {
     auto rows = fourRows({"1000", "800", "900", "500"}, {"2,000.00", "900", "900", "900"});
     for (auto& r : rows) r.medicare = "11.00", r.patient = "22.00";
@@ -180,8 +204,38 @@ TEST(FeeCaps, SurgeonPoolRunsOut) {
     applyRuvFeeCaps(rows, 10000, "HOBEX");
     EXPECT_EQ(rows[0].medicare, "10000.00");
     EXPECT_EQ(rows[1].medicare, "10000.00");
-    EXPECT_EQ(rows[2].medicare, "0");  // its 0 exceeds the pool of -4000
+    EXPECT_EQ(rows[2].medicare, "0");  // the pool is used up
     EXPECT_EQ(rows[3].medicare, "0");  // cardiologists are not capped
+}
+
+// The older windows: anaesthetists with a fee are capped at the full fee and draw on the
+// surgeons' pool; one without a fee takes 0.3 x F up to 5000.
+TEST(FeeCaps, AnaesthetistsOnTheSurgeonsPool) {
+    std::vector<FeeRow> rows{{"S", "DR A", "12000", "0"},
+                             {"S2", "DR B", "4000", "0"},
+                             {"A", "DR C", "0", "0"},
+                             {"S3", "DR D", "0", "0"}};
+    applyRuvFeeCaps(rows, 10000, "HOBEX", AnaesthetistPool::Surgeons);
+    EXPECT_EQ(rows[0].medicare, "10000.00");
+    EXPECT_EQ(rows[1].medicare, "4000");     // below F: its fee, 2000 left in the pool
+    EXPECT_EQ(rows[2].medicare, "3000.00");  // 0.3 x F
+    EXPECT_EQ(rows[3].medicare, "2000.00");  // what is left of the pool
+
+    std::vector<FeeRow> withFee{{"A", "DR C", "12000", "0"}, {"S", "DR A", "0", "0"}};
+    applyRuvFeeCaps(withFee, 10000, "HOBEX", AnaesthetistPool::Surgeons);
+    EXPECT_EQ(withFee[0].medicare, "10000.00");  // the full fee, from the surgeons' pool
+    EXPECT_EQ(withFee[1].medicare, "6000.00");
+
+    std::vector<FeeRow> big{{"A", "DR C", "0", "0"}, {"A2", "DR E", "0", "0"}};
+    applyRuvFeeCaps(big, 20000, "HOBEX", AnaesthetistPool::Surgeons);
+    EXPECT_EQ(big[0].medicare, "5000.00");
+    EXPECT_EQ(big[1].medicare, "5000.00");  // the 5000 is a limit, never drawn
+
+    // The pool never goes below 0: a surgeon without a fee after it ran out gets 0.00.
+    std::vector<FeeRow> out{{"S", "DR A", "9000", "0"}, {"S2", "DR B", "9000", "0"}, {"S3", "DR D", "", ""}};
+    applyRuvFeeCaps(out, 10000, "HOBEX", AnaesthetistPool::Surgeons);
+    EXPECT_EQ(out[1].medicare, "9000");
+    EXPECT_EQ(out[2].medicare, "0.00");
 }
 
 TEST(FeeCaps, SitesAndRowsWithoutFee) {

@@ -63,6 +63,16 @@ TEST(Save, StoresTheComputedClaimWithPlainAmountsAndOneLogLine) {
     EXPECT_EQ(count(c, "SELECT count(*) FROM Medicare.tbMedActualDoctor WHERE IdNum = '1001'"), 2);
 }
 
+TEST(Save, ThePatientsClaimStoresTheRvsCodeWithoutBlanks) {
+    ComputationFixture f;
+    SaveInput in = claim1001();
+    in.hospitalClaim = false;
+    in.packageTicked = true;  // the unpaid bill does not stop it
+    ASSERT_EQ(saveComputation(in).outcome, SaveOutcome::Saved);
+    EXPECT_EQ(f.db().query("SELECT RVS FROM Medicare.tbMedActual WHERE IDNum = '1001'").at(0, 0).toText(),
+              "47600");
+}
+
 TEST(Save, RefusalsStoreNothingNotEvenTheLog) {
     ComputationFixture f;
     auto& c = f.db();

@@ -59,13 +59,15 @@ TEST(DemoHospital, SizesFollowTheAdmissionsCountAndRecordsHangTogether) {
     struct Case {
         int admissions, outPatients, patients, doctors;
     };
-    // At least sixteen doctors: the claim entry's demo fills one claim's whole doctor grid.
-    for (const Case& k : {Case{1, 1, 1, 16}, Case{400, 200, 320, 16}, Case{2000, 1000, 1600, 50}}) {
+    // At least 35 doctors: the older claims' demo gives one claim that many.
+    for (const Case& k : {Case{1, 1, 1, 35}, Case{400, 200, 320, 35}, Case{2000, 1000, 1600, 50}}) {
         SCOPED_TRACE(k.admissions);
         TestDatabase t;
         auto& c = t.db();
         const demo::DemoSummary made = demo::buildDemoHospital(c, demoOptions(k.admissions));
-        EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbPatient"), k.admissions);
+        // The older generations' admissions come beside the count.
+        EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbPatient"),
+                  k.admissions + demo::kOlderInPatientAdmissions);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbOutPatient"), k.outPatients);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbMaster"), k.patients);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Build_File.tbcoDoctor"), k.doctors);
@@ -93,7 +95,7 @@ TEST(DemoHospital, SizesFollowTheAdmissionsCountAndRecordsHangTogether) {
                          "(SELECT IDNum FROM Patient_Data.tbPatient)"),
                   0);
         EXPECT_EQ(scalar(c,
-                         "SELECT count(*) FROM Billing.tbBillOPDailyOut WHERE IDNum NOT IN "
+                         "SELECT count(*) FROM Billing.tbBillOPDailyOut WHERE RevenueID <> 'CP' AND IDNum NOT IN "
                          "(SELECT IDNum FROM Patient_Data.tbOutPatient)"),
                   0);
         EXPECT_EQ(scalar(c,
@@ -133,13 +135,17 @@ TEST(DemoHospital, AdmissionNumbersDatesAndGenerationsAreShapedForTheClaims) {
                      "OR substr(IDNum, 1, length(IDNum) - 1) GLOB '*[^0-9]*'"),
               0);
 
-    // Admissions lie in the three years before today; a discharge comes after its admission.
+    // Admissions lie in the three years before today, but for the first generation's (before
+    // 5 April 2009); a discharge comes after its admission.
     const db::Params window{QDate(2011, 3, 5), QDateTime(kToday, QTime(23, 59, 59))};
     for (const char* table : {"Patient_Data.tbPatient", "Patient_Data.tbOutPatient"}) {
         SCOPED_TRACE(table);
-        EXPECT_EQ(
-            scalar(c, QString("SELECT count(*) FROM %1 WHERE AdmDate < ? OR AdmDate > ?").arg(table), window),
-            0);
+        EXPECT_EQ(scalar(c,
+                         QString("SELECT count(*) FROM %1 WHERE (AdmDate < ? OR AdmDate > ?) AND AdmDate >= "
+                                 "'2009-04-05'")
+                             .arg(table),
+                         window),
+                  0);
         EXPECT_EQ(scalar(c, QString("SELECT count(*) FROM %1 WHERE DcrDate <= AdmDate").arg(table)), 0);
         EXPECT_GT(scalar(c, QString("SELECT count(*) FROM %1 WHERE DcrDate IS NULL").arg(table)), 0);
     }
@@ -252,7 +258,8 @@ TEST(DemoHospital, MakingRefusesAFolderInUseAndABadCount) {
     EXPECT_THROW(demo::makeDemoHospital(folder, demoOptions(30)), db::DataFolderError);
     // The first hospital is untouched.
     auto c = db::Connection::open(folder);
-    EXPECT_EQ(scalar(*c, "SELECT count(*) FROM Patient_Data.tbPatient"), 20);
+    EXPECT_EQ(scalar(*c, "SELECT count(*) FROM Patient_Data.tbPatient"),
+              20 + demo::kOlderInPatientAdmissions);
 }
 
 TEST(DemoHospital, ToolReportsWhatItMadeAndFailsClearly) {

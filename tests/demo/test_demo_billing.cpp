@@ -97,8 +97,19 @@ TEST(DemoBilling, DoctorAndBenefitRatesAnswerForEveryDoctorAndAdmission) {
                 shared::LoadDoctorRates(shared::GetDoctorClaimGroup(doctors.at(d, 0).toText()), caseType));
     EXPECT_GT(demo.context().state.MaxDailyVisit, 0);
 
-    // Every admission has benefit rates in force on its admission day, with operating-room bands.
-    const auto admissions = c.query("SELECT AdmDate, MedicareType FROM Patient_Data.tbPatient");
+    // Every admission from 5 April 2009 has benefit rates in force on its admission day, with
+    // operating-room bands; the earlier ones have their member type's rates.
+    EXPECT_EQ(
+        c.query(
+             "SELECT count(*) FROM Patient_Data.tbPatient P JOIN Medicare.tbMedPatient M ON M.IDNum = "
+             "P.IDNum "
+             "WHERE P.AdmDate < '2009-04-05' AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedMemberTypeRates R "
+             "WHERE R.MemberType = CAST(M.MemberType AS INTEGER))")
+            .at(0, 0)
+            .toInt(),
+        0);
+    const auto admissions =
+        c.query("SELECT AdmDate, MedicareType FROM Patient_Data.tbPatient WHERE AdmDate >= '2009-04-05'");
     auto& rates = shared::clsNewRates::instance();
     for (int a = 0; a < admissions.recordCount(); ++a) {
         const QString applied =

@@ -1,16 +1,23 @@
 #include "EntryFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
 
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/EntryLinks.h"
 #include "entry/common/procedures.h"
+#include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
 #include "reference/procedures.h"
 #include "reportviewer/procedures.h"
 #include "shared/HospitalComponents.h"
 #include "support/Screenshot.h"
+#include "support/WindowFit.h"
 
 EntryFixture::EntryFixture() {
     entry::links::setForm2Printer([this](const QString& id, int type, bool hide) {
@@ -79,6 +86,12 @@ int EntryFixture::chargesRowsWhileShown(entry::EntryWindow& w, const QString& sc
     return rows;
 }
 
+void EntryFixture::addAttendedAdmission() {
+    db().execute(
+        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, Condition, AttendingDoctor1) "
+        "VALUES ('1002', 'H2', '2024-05-01 08:00:00', '2024-05-03 10:00:00', '1', 'D2')");
+}
+
 QString EntryFixture::one(const QString& sql, const db::Params& params) {
     const db::Recordset rs = db().query(sql, params);
     return rs.isEmpty() ? QStringLiteral("<none>") : rs.at(0, 0).toText();
@@ -90,7 +103,6 @@ template <class Window>
 std::unique_ptr<Window> openEntryWindow(const QString& idNum) {
     auto w = std::make_unique<Window>();
     w->setIdNum(idNum);
-    w->resize(1100, 760);
     w->Form_Load();
     return w;
 }
@@ -103,4 +115,29 @@ std::unique_ptr<entry::frmEntryACR> EntryFixture::open(const QString& idNum) {
 
 std::unique_ptr<entry::frmEntry> EntryFixture::openSecond(const QString& idNum) {
     return openEntryWindow<entry::frmEntry>(idNum);
+}
+
+std::unique_ptr<entry::frmOldEntry> EntryFixture::openFirst(const QString& idNum) {
+    return openEntryWindow<entry::frmOldEntry>(idNum);
+}
+
+void expectEveryTabShownWhole(entry::EntryWindow& w, const QString& name) {
+    w.show();
+    for (int tab = 0; tab < w.stMed->count(); ++tab) {
+        w.stMed->setCurrentIndex(tab);
+        QApplication::processEvents();
+        const QString shot = QStringLiteral("%1-tab%2").arg(name).arg(tab + 1);
+        auto* page = qobject_cast<QScrollArea*>(w.stMed->widget(tab));
+        ASSERT_NE(page, nullptr) << shot.toStdString();
+        // The page shows whole, across and down.
+        EXPECT_FALSE(page->horizontalScrollBar()->isVisible()) << shot.toStdString();
+        EXPECT_FALSE(page->verticalScrollBar()->isVisible()) << shot.toStdString();
+        if (!page->findChildren<QTableView*>().isEmpty()) {
+            testing_support::expectGridsShownWhole(w, shot);
+            continue;
+        }
+        EXPECT_LE(w.width(), testing_support::kScreenWidth) << shot.toStdString();
+        EXPECT_LE(w.height(), testing_support::kScreenHeightBelowTitle) << shot.toStdString();
+        testing_support::saveScreenshot(w, shot);
+    }
 }

@@ -11,7 +11,13 @@ namespace entry {
 class EntryWindow;
 class frmEntryACR;
 class frmEntry;
+class frmOldEntry;
 }  // namespace entry
+
+// Shows the window at the size it opens at and looks at every tab as the clerk sees it on a
+// 1366x768 screen: the window fits, no page scrolls and every grid shows all its columns.
+// Saves a picture of each tab as <name>-tab<n> (MEDICARE_SCREENSHOTS).
+void expectEveryTabShownWhole(entry::EntryWindow& w, const QString& name);
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -33,6 +39,8 @@ class EntryFixture : public ::testing::Test {
     void installReports();
     // Runs Print Charges; answers how many work rows of the clerk the report was shown with.
     int chargesRowsWhileShown(entry::EntryWindow& w, const QString& screenshot);
+    // Admission "1002" (REYES, 1-3 May 2024), with attending doctor D2 and no doctor billed.
+    void addAttendedAdmission();
     // The first column of the first row of a query, "<none>" without a row.
     QString one(const QString& sql, const db::Params& params = {});
     db::Connection& db() { return signedIn_.db(); }
@@ -41,6 +49,8 @@ class EntryFixture : public ::testing::Test {
     std::unique_ptr<entry::frmEntryACR> open(const QString& idNum);
     // The same for the window of the claims between the two forms dates.
     std::unique_ptr<entry::frmEntry> openSecond(const QString& idNum);
+    // The same for the window of the claims before the forms date.
+    std::unique_ptr<entry::frmOldEntry> openFirst(const QString& idNum);
     testing_support::ScriptedResponder responder_;
 
   private:

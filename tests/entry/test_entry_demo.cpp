@@ -1,9 +1,11 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
-#include "entry/acr/frmEntryACR.h"
+#include "EntryFixture.h"
 #include "demo/DemoHospital.h"
+#include "entry/acr/frmEntryACR.h"
 #include "entry/common/procedures.h"
+#include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
 #include "platform/hospital/PasswordScrambler.h"
 #include "platform/ui/EntryGrid.h"
@@ -45,23 +47,9 @@ struct DemoClerk {
 // Opens a window on a claim with sixteen doctors: every doctor has its row.
 void loadFullGrid(entry::EntryWindow& w, const QString& id) {
     w.setIdNum(id);
-    w.resize(884, 702);
     w.Form_Load();
     EXPECT_TRUE(w.unplacedDoctors.isEmpty());
     for (int row = 1; row <= 16; ++row) EXPECT_FALSE(w.geDoctors->TextMatrix(row, 1).isEmpty()) << row;
-}
-
-// The window as the clerk sees it, at its designed size, each tab in a screenshot.
-void showTabs(entry::EntryWindow& w, const QString& names) {
-    w.show();
-    w.resize(884, 702);
-    // It fits a clerk's screen; the tab pages scroll where they hold more.
-    EXPECT_LE(w.width(), 1024);
-    EXPECT_LE(w.height(), 740);
-    for (int tab = 0; tab < 5; ++tab) {
-        w.stMed->setCurrentIndex(tab);
-        testing_support::saveScreenshot(w, names.arg(tab + 1));
-    }
 }
 
 // The entry window on the demo hospital, signed in as its billing clerk.
@@ -76,8 +64,8 @@ TEST(EntryOnTheDemo, TheClaimWithSixteenDoctorsFillsTheWholeDoctorGrid) {
     testing_support::ScriptedResponder responder;
     entry::frmEntryACR w;
     loadFullGrid(w, id);
-    // The window as the clerk sees it, at its designed size.
-    showTabs(w, QStringLiteral("frmEntryACR-demo-tab%1"));
+    // The window as the clerk sees it, at the size it opens at.
+    expectEveryTabShownWhole(w, QStringLiteral("frmEntryACR-demo"));
 
     // New claims: an admission, a hemodialysis visit and an emergency-room visit never entered.
     const struct {
@@ -106,7 +94,6 @@ TEST(EntryOnTheDemo, TheClaimWithSixteenDoctorsFillsTheWholeDoctorGrid) {
             EXPECT_EQ(n.txtAdmDx->text(), "ESRD ON HD");
         }
         n.show();
-        n.resize(884, 702);
         n.stMed->setCurrentIndex(1);
         testing_support::saveScreenshot(n,
                                         QStringLiteral("frmEntryACR-demo-new-%1").arg(QLatin1String(f.name)));
@@ -133,7 +120,7 @@ TEST(EntryOnTheDemo, TheSecondGenerationsClaimsOpenAsStored) {
         loadFullGrid(w, full);
         EXPECT_EQ(w.geDx->Rows(), 32);
         EXPECT_EQ(w.geDx->TextMatrix(31, 2), "J18.9");
-        showTabs(w, QStringLiteral("frmEntry-demo-tab%1"));
+        expectEveryTabShownWhole(w, QStringLiteral("frmEntry-demo"));
     }
     // A fifth surgeon is named for the clerk and keeps its stored row.
     const QString fifth =
@@ -214,3 +201,95 @@ TEST(EntryOnTheDemo, TheSecondGenerationsClaimsOpenAsStored) {
 }
 
 }  // namespace
+
+// The first generation's window on the demo's claims before the forms date.
+TEST(EntryOnTheDemo, TheFirstGenerationsClaimsAndAdmissionsOpen) {
+    DemoClerk clerk;
+    ASSERT_TRUE(clerk.signedIn);
+    db::Connection& c = clerk.db();
+    const QString forms =
+        c.query("SELECT FormsImplementationDate FROM Medicare.tbMedHospital").at(0, 0).toText();
+    auto before = [&](const char* sql) {
+        return c.query(QString::fromLatin1(sql), {forms}).at(0, 0).toText();
+    };
+    testing_support::ScriptedResponder responder;
+    {
+        // Five doctors of each kind and nineteen diagnoses.
+        entry::frmOldEntry w;
+        w.setIdNum(
+            before("SELECT D.IDNum FROM Medicare.tbMedDoctors D JOIN Patient_Data.tbPatient A ON "
+                   "A.IDNum = D.IDNum WHERE A.AdmDate < ? GROUP BY D.IDNum HAVING count(*) = 15"));
+        w.resize(884, 702);
+        w.Form_Load();
+        EXPECT_TRUE(w.unplacedDoctors.isEmpty());
+        for (int row = 1; row <= 15; ++row) EXPECT_FALSE(w.geDoctors->TextMatrix(row, 1).isEmpty()) << row;
+        EXPECT_EQ(w.geDx->TextMatrix(19, 1), "PNEUMONIA, MODERATE RISK (19)");
+        EXPECT_EQ(w.geDx->TextMatrix(19, 2), "J18.9");
+        expectEveryTabShownWhole(w, QStringLiteral("frmOldEntry-demo"));
+    }
+    {
+        // A sixth physician is named for the clerk and stays stored.
+        const QString id = before(
+            "SELECT D.IDNum FROM Medicare.tbMedDoctors D JOIN Medicare.tbMedPatient P ON P.IDNum = D.IDNum "
+            "JOIN Patient_Data.tbPatient A ON A.IDNum = D.IDNum WHERE A.AdmDate < ? AND D.DocType = 'P6'");
+        responder.expectMessage("left out");
+        entry::frmOldEntry w;
+        w.setIdNum(id);
+        w.Form_Load();
+        EXPECT_EQ(w.unplacedDoctors.size(), 1);
+        EXPECT_EQ(w.geDoctors->TextMatrix(13, 1).isEmpty(), false);
+        w.cmdSave_Click();
+        EXPECT_TRUE(w.blnEntrySaved);
+        EXPECT_EQ(
+            c.query("SELECT count(*) FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocType IN ('P5', 'P6')",
+                    {id})
+                .at(0, 0)
+                .toInt(),
+            2);
+    }
+    const struct {
+        const char* name;
+        const char* sql;
+        QList<int> rows;  // the doctor rows filled
+    } fresh[] = {
+        {"ranked surgeons",
+         "SELECT IDNum FROM Medicare.tbMedDoctors WHERE DocType = 'S' AND ? <> '' GROUP BY IDNum HAVING "
+         "count(*) = 4",
+         {2, 11}},
+        {"six physicians",
+         "SELECT D.IDNum FROM Medicare.tbMedDoctors D WHERE ? <> '' AND NOT EXISTS (SELECT 1 FROM "
+         "Medicare.tbMedPatient P WHERE P.IDNum = D.IDNum) GROUP BY D.IDNum HAVING count(*) = 6",
+         {1, 4, 7, 10, 13}},
+        {"visit with a second surgeon",
+         "SELECT IDNum FROM Medicare.tbMedDoctors WHERE DocType = 'S2' AND IDNum LIKE '%B' AND ? <> ''",
+         {1}},
+        {"neither listed nor attending",
+         "SELECT A.IDNum FROM Patient_Data.tbPatient A WHERE A.AdmDate < ? AND A.DcrDate IS NOT NULL AND "
+         "A.AttendingDoctor1 IS NULL AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPatient P WHERE P.IDNum = "
+         "A.IDNum) AND NOT EXISTS (SELECT 1 FROM Billing.tbBillDailyBill B WHERE B.IDNum = A.IDNum AND "
+         "B.RevenueID = 'FD') ORDER BY A.AdmDate DESC LIMIT 1",
+         {}},
+    };
+    for (const auto& f : fresh) {
+        const QString id = before(f.sql);
+        ASSERT_FALSE(id.isEmpty()) << f.name;
+        if (f.rows.size() == 5 || f.rows.size() == 2)
+            responder.expectMessage("left out");  // no row of theirs
+        entry::frmOldEntry w;
+        w.setIdNum(id);
+        w.Form_Load();
+        QList<int> filled;
+        for (int row = 1; row <= 15; ++row)
+            if (!w.geDoctors->TextMatrix(row, 1).isEmpty()) filled << row;
+        EXPECT_EQ(filled, f.rows) << f.name;
+    }
+    // A visit claimed without diagnoses shows its findings, one per row.
+    entry::frmOldEntry visit;
+    visit.setIdNum(
+        before("SELECT P.IDNum FROM Medicare.tbMedPatient P JOIN Patient_Data.tbOutPatientHistory H ON "
+               "H.IDNum = P.IDNum WHERE H.Findings = 'AMOEBIASIS; MILD DEHYDRATION' AND ? <> ''"));
+    visit.Form_Load();
+    EXPECT_EQ(visit.geDx->TextMatrix(1, 1), "AMOEBIASIS");
+    EXPECT_EQ(visit.geDx->TextMatrix(2, 1), "MILD DEHYDRATION");
+    EXPECT_TRUE(responder.allAnswered());
+}

@@ -25,6 +25,7 @@ struct Rows : DiagnosisRows {
         while (rowCount() < n) cells.push_back({QString::number(rowCount()), QString(), QString()});
     }
     void setCell(int r, int c, const QString& t) override { cells[static_cast<std::size_t>(r)][c] = t; }
+    QString cell(int r, int c) const override { return cells[static_cast<std::size_t>(r)][c]; }
     void setCurrentRow(int r) override { current = r; }
     QString text(int r) const { return cells[static_cast<std::size_t>(r)][1]; }
     QString code(int r) const { return cells[static_cast<std::size_t>(r)][2]; }

@@ -78,10 +78,8 @@ TEST_F(SecondEntryTest, ANewClaimIsEnteredSavedReopenedAndPrinted) {
     EXPECT_EQ(again->cmbPackageID[0]->currentText(), "12");
     EXPECT_EQ(again->geDoctors->TextMatrix(2, 1), "D3");
     EXPECT_EQ(again->geDoctors->TextMatrix(9, 1), "D4");
-    for (int tab = 0; tab < 5; ++tab) {
-        again->stMed->setCurrentIndex(tab);
-        testing_support::saveScreenshot(*again, QStringLiteral("frmEntry-tab%1").arg(tab + 1));
-    }
+    EXPECT_EQ(again->geDoctors->TextMatrix(9, 3), "1100.50");  // two decimals, as the grid shows fees
+    expectEveryTabShownWhole(*again, QStringLiteral("frmEntry"));
     const QString days = again->txtDays->text();
     again->txtDays->clear();
     again->chkMaternity->setChecked(true);
@@ -160,9 +158,7 @@ TEST_F(SecondEntryTest, AStoredOutPatientClaimShowsFiveDiagnosesAndItsVisitDate)
 }
 
 TEST_F(SecondEntryTest, TheAttendingDoctorTakesRowOneAndTheRecordsLeaveTheAdmittingDiagnosis) {
-    db().execute(
-        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, Condition, AttendingDoctor1) "
-        "VALUES ('1002', 'H2', '2024-05-01 08:00:00', '2024-05-03 10:00:00', '1', 'D2')");
+    addAttendedAdmission();
     auto w = openSecond("1002");
     EXPECT_EQ(w->geDoctors->TextMatrix(1, 1), "D2");
     EXPECT_EQ(w->geDoctors->TextMatrix(1, 2), "ANA CRUZ");

@@ -97,10 +97,7 @@ TEST_F(EntryWindowTest, ANewInPatientClaimIsStartedFromTheAdmissionAndSavedAsTyp
     EXPECT_EQ(again->geDx->TextMatrix(1, 7), "X");
     EXPECT_EQ(again->geDoctors->TextMatrix(1, 7), "03/02/2024");
     EXPECT_EQ(again->geDoctors->TextMatrix(5, 1), "D2");
-    for (int tab = 0; tab < 5; ++tab) {
-        again->stMed->setCurrentIndex(tab);
-        testing_support::saveScreenshot(*again, QStringLiteral("frmEntryACR-tab%1").arg(tab + 1));
-    }
+    expectEveryTabShownWhole(*again, QStringLiteral("frmEntryACR"));
 }
 
 TEST_F(EntryWindowTest, DaysMustBeAWholeNumberBeforeSaving) {
@@ -247,6 +244,70 @@ TEST_F(EntryWindowTest, TheChargesGridRecomputesOnceForTheClerksChange) {
     EXPECT_EQ(g.TextMatrix(5, 3), "");  // purchases outside never get a computed patient claim
     EXPECT_EQ(g.TextMatrix(6, 1), "1300.00");
     EXPECT_EQ(g.TextMatrix(6, 3), "550.00");
+}
+
+// What the clerk types into an amount or a date cell shows, once Enter is pressed, as the save
+// reads and stores it; the stored fees come back in the same form.
+TEST_F(EntryWindowTest, TypedAndStoredAmountsAndDatesShowAsTheyAreStored) {
+    context().settings.IsAllowShowPerformedDate = true;
+    auto w = open("1001");
+    w->show();
+    struct Case {
+        int tab;
+        ui::EntryGrid* grid;
+        int row, col;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {2, w->geCharges, 2, 1, "1,500", "1500.00"},  // thousands grouped
+        {2, w->geCharges, 3, 1, "12,3", "12.00"},     // not a grouping: the amount read stops there
+        {2, w->geCharges, 3, 2, "250.5", "250.50"},
+        {2, w->geCharges, 4, 1, "-", "0.00"},
+        {3, w->geDoctors, 1, 3, "1770.5", "1770.50"},
+        {3, w->geDoctors, 1, 4, "708.2", "708.20"},
+        {3, w->geDoctors, 1, 7, "3/2/2024", "03/02/2024"},
+        {3, w->geDoctors, 5, 7, "2024-03-04", "03/04/2024"},
+        {3, w->geDoctors, 5, 3, "1,250", "1250.00"},
+    };
+    for (const Case& c : cases) {
+        w->stMed->setCurrentIndex(c.tab);
+        ui::EntryGrid& g = *c.grid;
+        g.setRow(c.row);
+        g.setCol(c.col);
+        g.setFocus();
+        const QString typed = QString::fromLatin1(c.typed);
+        QTest::keyClicks(&g, typed.left(1));
+        auto* editor = g.findChild<QLineEdit*>("entryGridEditor");
+        QTest::keyClicks(editor, typed.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(g.TextMatrix(c.row, c.col), c.shown) << c.typed;
+    }
+    // A physician and a cardiologist without a date.
+    w->geDoctors->setTextMatrix(9, 1, "D3");
+    w->geDoctors->setTextMatrix(3, 1, "D4");
+    // The amounts worked out from them, and the totals, are in the same form.
+    EXPECT_EQ(w->geDoctors->TextMatrix(1, 5), "1062.30");
+    EXPECT_EQ(w->geCharges->TextMatrix(6, 1), "1512.00");
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->blnEntrySaved);
+    // Stored as the cells read: what is stored keeps its own form.
+    EXPECT_EQ(one("SELECT ActualPF FROM Medicare.tbMedDoctors WHERE DocCode = 'D1'"), "1770.5");
+    EXPECT_EQ(one("SELECT PatientPF FROM Medicare.tbMedDoctors WHERE DocCode = 'D1'"), "1062.3");
+
+    auto again = open("1001");
+    const struct {
+        int row, col;
+        const char* shown;
+    } stored[] = {
+        {1, 3, "1770.50"},    {1, 4, "708.20"}, {1, 5, "1062.30"}, {1, 7, "03/02/2024"}, {5, 3, "1250.00"},
+        {5, 7, "03/04/2024"}, {9, 1, "D3"},     {9, 7, ""},        {3, 1, "D4"},         {3, 7, ""}};
+    for (const auto& s : stored)
+        EXPECT_EQ(again->geDoctors->TextMatrix(s.row, s.col), s.shown) << s.row << "," << s.col;
+    EXPECT_EQ(again->geCharges->TextMatrix(2, 1), "1500.00");
+    EXPECT_EQ(again->geCharges->TextMatrix(3, 2), "250.50");
+    // The date column shown, the doctor grid still shows every column.
+    expectEveryTabShownWhole(*again, QStringLiteral("frmEntryACR-dates"));
 }
 
 TEST_F(EntryWindowTest, StoredDiagnosesBeyondTheGridMakeItGrowAndTheDoctorFeeIsCapped) {

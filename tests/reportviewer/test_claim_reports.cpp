@@ -7,26 +7,15 @@
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
 #include "reportviewer/frmView.h"
+#include "support/Golden.h"
 #include "support/Screenshot.h"
 
 using reportviewer::frmView;
 
 namespace {
 
-// Compares what was drawn with the reference dump; MEDICARE_UPDATE_GOLDEN=1 rewrites it.
 void expectGolden(report::Report& report, const QString& name) {
-    const QString text = report.dumpText().join('\n') + '\n';
-    const QString path = QDir(REPORTVIEWER_GOLDEN_DIR).filePath(name);
-    if (qEnvironmentVariableIsSet("MEDICARE_UPDATE_GOLDEN")) {
-        QDir().mkpath(REPORTVIEWER_GOLDEN_DIR);
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
-        out.write(text.toUtf8());
-        return;
-    }
-    QFile in(path);
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly | QIODevice::Text)) << "no reference " << path.toStdString();
-    EXPECT_EQ(text.toStdString(), QString::fromUtf8(in.readAll()).toStdString());
+    testing_support::expectGolden(report.dumpText(), REPORTVIEWER_GOLDEN_DIR, name);
 }
 
 }  // namespace

@@ -123,17 +123,25 @@ TEST_F(RightsTest, AParentDependentRowWaitsForItsMenu) {
     EXPECT_FALSE(report().isVisible("mnuMedicareLogBookSum"));
 }
 
+// The catalogue row of the unallocated payment report shows it, so that the right that enables it
+// can be used.
+TEST_F(RightsTest, TheUnallocatedPaymentReportFollowsItsCatalogueRow) {
+    right("205", 1);
+    setting.runSequence();
+    EXPECT_FALSE(report().isVisible("mnuUnallocatedPayment"));
+    menu("205", 1);
+    setting.runSequence();
+    EXPECT_TRUE(report().isVisible("mnuUnallocatedPayment"));
+    EXPECT_TRUE(report().isEnabled("mnuUnallocatedPayment"));
+}
+
 TEST_F(RightsTest, RowsThatGovernNothingChangeNothing) {
     for (const char* id : {"129", "173", "211", "226", "01"}) {
         menu(id, 1);
         right(id, 1);
     }
-    menu("205", 1);
-    right("205", 1);
     right("116", 0);
     setting.runSequence();
-    EXPECT_FALSE(report().isVisible("mnuUnallocatedPayment"));
-    EXPECT_TRUE(report().isEnabled("mnuUnallocatedPayment"));
     EXPECT_FALSE(main.isEnabled("mnuReportAndLogBooks"));
     EXPECT_FALSE(main.isVisible("mnuDataEntry"));
 }

@@ -163,9 +163,9 @@ TEST(BillingLookups, AmountUsedOfAReceiptCountsOtherClaimsAndTaxBySite) {
         double used;
     };
     const Case cases[] = {
-        {"DEMO", "", (1410 - 151) + 500.0},  // every claim, payments less tax
-        {"ZEK", " ", (1410 - 151) + 500.0},
-        {"DEMO", "1000001", 510 + 300.0},  // the others, tax not subtracted
+        {"DEMO", "", 1410 + 500.0},          // every claim: the net payments, as an edit counts them
+        {"ZEK", " ", (1410 - 151) + 500.0},  // ZEK's payments hold their tax
+        {"DEMO", "1000001", 510 + 300.0},    // the others, tax not subtracted
         {"ZEK", " 1000001 ", (510 - 51) + 300.0},
         {"DEMO", "O'3", 1400 + 500.0},
         {"DEMO", "1000009", 1410 + 500.0},

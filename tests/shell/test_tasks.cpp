@@ -9,6 +9,8 @@
 
 #include "MainWindowFixture.h"
 #include "computation/frmMedComputationACR.h"
+#include "computation/inpatient_first/frmMedComputation.h"
+#include "computation/inpatient_second/frmMedComputationNew.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/second/frmEntry.h"
 #include "reportviewer/frmView.h"
@@ -157,8 +159,20 @@ TEST_F(MainWindowTest, AutomaticComputationOpensTheWindowOfTheClaimsGeneration) 
         EXPECT_EQ(static_cast<computation::frmMedComputationACR&>(d).IdNum(), text(3, row, 1));
     });
     w().tbMedicare_ButtonClick(4);
-    pick(3, rowOfGeneration(w(), rules::Generation::Second));
-    r.expectMessage("The in-patient computation (second generation) is not available");
+    const int second = rowOfGeneration(w(), rules::Generation::Second);
+    ASSERT_GE(second, 0);
+    pick(3, second);
+    r.expectModal("frmMedComputationNew", [&](QDialog& d) {
+        EXPECT_EQ(static_cast<computation::frmMedComputationNew&>(d).IdNum(), text(3, second, 1));
+        EXPECT_EQ(d.windowTitle(), "Automatic Computation (In-Patient)");
+    });
+    w().tbMedicare_ButtonClick(4);
+    const int first = rowOfGeneration(w(), rules::Generation::First);
+    ASSERT_GE(first, 0);
+    pick(3, first);
+    r.expectModal("frmMedComputation", [&](QDialog& d) {
+        EXPECT_EQ(static_cast<computation::frmMedComputation&>(d).IdNum(), text(3, first, 1));
+    });
     w().tbMedicare_ButtonClick(4);
 }
 

@@ -1,6 +1,8 @@
 #include "SignedIn.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <memory>
@@ -50,6 +52,22 @@ SignedIn::SignedIn() {
     context().session->logIn(kEmployee, kPassword);
     // As start-up does, every hospital-system component works on the session's databases.
     shared::connectHospitalComponents(context().db().connectionString());
+}
+
+bool signInOver(shared::AppContext& context, std::unique_ptr<db::Connection> connection, const QString& code,
+                const QString& password) {
+    context.session = makeSession(std::move(connection));
+    context.session->setPasswordDeptCode("8");
+    context.session->openDatabase();
+    if (!context.session->logIn(code, password)) return false;
+    shared::connectHospitalComponents(context.db().connectionString());
+    return true;
+}
+
+void copyReportTemplates(const QString& from, const QString& programFolder) {
+    QDir(programFolder).mkpath(QStringLiteral("Reports"));
+    for (const QString& f : QDir(from).entryList({QStringLiteral("*.rpt")}))
+        QFile::copy(QDir(from).filePath(f), QDir(programFolder).filePath(QStringLiteral("Reports/") + f));
 }
 
 }  // namespace testing_support

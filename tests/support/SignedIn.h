@@ -37,6 +37,14 @@ class SignedIn {
 // Types a code and password into the log-in dialog and presses OK.
 std::function<void(QDialog&)> typeLogIn(const QString& code, const QString& password);
 
+// Signs a billing employee in on a connection made elsewhere (a demo hospital), as start-up does:
+// the session, its log-in and the hospital-system components. False when the log-in fails.
+bool signInOver(shared::AppContext& context, std::unique_ptr<db::Connection> connection, const QString& code,
+                const QString& password);
+
+// Copies the report templates of a folder into the Reports folder of a program folder.
+void copyReportTemplates(const QString& from, const QString& programFolder);
+
 // A session over a connection made elsewhere, scrambling as the program does.
 std::unique_ptr<hospital::UserSession> makeSession(std::unique_ptr<db::Connection> connection);
 

@@ -34,7 +34,14 @@ void frmEntryACR::addMemberTabParts(QGridLayout* grid) {
     optAccomodation[0]->setChecked(true);
     ac->addWidget(optAccomodation[0]);
     ac->addWidget(optAccomodation[1]);
-    grid->addWidget(accomodation, 3, 0);
+    // The accomodation and the referral go side by side beside the member's frame, under the
+    // employer's, and the member's frame reaches down beside them: the page fits the window
+    // without scrolling.
+    grid->removeWidget(fraMember);
+    grid->addWidget(fraMember, 0, 0, 4, 1);
+    auto* beside = new QHBoxLayout;
+    beside->addWidget(accomodation);
+    grid->addLayout(beside, 3, 1);
 
     auto* referred =
         named(new QGroupBox(QStringLiteral("Was patient referred by another Health Care Institution (HCI)?"),
@@ -47,7 +54,7 @@ void frmEntryACR::addMemberTabParts(QGridLayout* grid) {
     rf->addWidget(optReferred[0]);
     rf->addWidget(optReferred[1]);
     rf->addStretch();
-    grid->addWidget(referred, 3, 1);
+    beside->addWidget(referred);
 
     auto* disposition =
         named(new QGroupBox(QStringLiteral("Patient Disposition"), frmMain[0]), indexed("Frame14", 0));
@@ -57,7 +64,7 @@ void frmEntryACR::addMemberTabParts(QGridLayout* grid) {
     for (int i = 0; i < 6; ++i) {
         optDisposition[i] = named(new QRadioButton(QLatin1String(dispositions[i]), disposition),
                                   indexed("optDisposition", i));
-        d->addWidget(optDisposition[i], i / 3, i % 3);
+        d->addWidget(optDisposition[i], 0, i);
     }
     optDisposition[0]->setChecked(true);
     txtReferringHCI = lineEdit(disposition, QStringLiteral("txtReferringHCI"), 60);
@@ -65,12 +72,14 @@ void frmEntryACR::addMemberTabParts(QGridLayout* grid) {
     txtReferringHCIAddress->setPlaceholderText(
         QStringLiteral("(Building Number and Street Name, City/Municipality, Province, Zipcode)"));
     txtReferralReason = lineEdit(disposition, QStringLiteral("txtReferralReason"), 60);
-    d->addWidget(label(QStringLiteral("Name of Referral HCI : "), txtReferringHCI, disposition), 2, 0);
-    d->addWidget(txtReferringHCI, 2, 1, 1, 2);
-    d->addWidget(label(QStringLiteral("Address : "), txtReferringHCIAddress, disposition), 3, 0);
-    d->addWidget(txtReferringHCIAddress, 3, 1, 1, 2);
-    d->addWidget(label(QStringLiteral("Reason/s for Referral : "), txtReferralReason, disposition), 4, 0);
-    d->addWidget(txtReferralReason, 4, 1, 1, 2);
+    // The options in one row; the referral's name and address side by side, its reasons below.
+    d->addWidget(label(QStringLiteral("Name of Referral HCI : "), txtReferringHCI, disposition), 1, 0);
+    d->addWidget(txtReferringHCI, 1, 1, 1, 2);
+    d->addWidget(label(QStringLiteral("Address : "), txtReferringHCIAddress, disposition), 1, 3,
+                 Qt::AlignRight);
+    d->addWidget(txtReferringHCIAddress, 1, 4, 1, 2);
+    d->addWidget(label(QStringLiteral("Reason/s for Referral : "), txtReferralReason, disposition), 2, 0);
+    d->addWidget(txtReferralReason, 2, 1, 1, 5);
     for (QLineEdit* box : {txtReferringHCI, txtReferringHCIAddress, txtReferralReason})
         box->setReadOnly(true);
     grid->addWidget(disposition, 4, 0, 1, 2);
@@ -153,6 +162,8 @@ void frmEntryACR::addCommandStripParts(QHBoxLayout* strip) {
 QWidget* frmEntryACR::buildLastTab() {
     auto* page = new QWidget(this);
     auto* g = new QGridLayout(page);
+    g->setContentsMargins(6, 4, 6, 4);
+    g->setVerticalSpacing(4);
     auto* f5 =
         named(new QGroupBox(
                   QStringLiteral(" For the ff. repetitive procedures, Check box that applies and enumerate "
@@ -167,24 +178,26 @@ QWidget* frmEntryACR::buildLastTab() {
         chkProcedure[i] = named(new QCheckBox(QLatin1String(procedures[i]), f5), indexed("chkProcedure", i));
         txtProcedures[i] = lineEdit(f5, indexed("txtProcedures", i));
         txtProcedures[i]->setReadOnly(true);
-        f5l->addWidget(chkProcedure[i], i % 4, (i / 4) * 2);
-        f5l->addWidget(txtProcedures[i], i % 4, (i / 4) * 2 + 1);
+        f5l->addWidget(chkProcedure[i], i / 4, (i % 4) * 2);
+        f5l->addWidget(txtProcedures[i], i / 4, (i % 4) * 2 + 1);
     }
-    g->addWidget(f5, 0, 0, 1, 2);
+    // Six columns across the page: the frames that need little width share a row, so that the
+    // page fits the window without scrolling.
+    g->addWidget(f5, 0, 0, 1, 6);
 
     auto* f6 = named(new QGroupBox(QStringLiteral("For Z-Benefit Package"), page), QStringLiteral("Frame6"));
     auto* f6l = new QHBoxLayout(f6);
     txtZBenefit = lineEdit(f6, QStringLiteral("txtZBenefit"));
     f6l->addWidget(label(QStringLiteral("Z-Benefit Package Code:"), txtZBenefit, f6));
     f6l->addWidget(txtZBenefit);
-    g->addWidget(f6, 1, 0);
+    g->addWidget(f6, 1, 0, 1, 2);
     auto* f7 = named(new QGroupBox(QStringLiteral("For TB DOTS Package"), page), QStringLiteral("Frame7"));
     auto* f7l = new QHBoxLayout(f7);
     optTBDots[0] = named(new QRadioButton(QStringLiteral("Intensive Phase"), f7), indexed("optTBDots", 0));
     optTBDots[1] = named(new QRadioButton(QStringLiteral("Maintenance Phase"), f7), indexed("optTBDots", 1));
     f7l->addWidget(optTBDots[0]);
     f7l->addWidget(optTBDots[1]);
-    g->addWidget(f7, 1, 1);
+    g->addWidget(f7, 1, 2, 1, 2);
     auto* f9 =
         named(new QGroupBox(QStringLiteral("For Newborn Care Package"), page), QStringLiteral("Frame9"));
     auto* f9l = new QHBoxLayout(f9);
@@ -194,7 +207,7 @@ QWidget* frmEntryACR::buildLastTab() {
         chkNewbornCP[i] = named(new QCheckBox(QLatin1String(newborn[i]), f9), indexed("chkNewbornCP", i));
         f9l->addWidget(chkNewbornCP[i]);
     }
-    g->addWidget(f9, 2, 0, 1, 2);
+    g->addWidget(f9, 2, 0, 1, 3);
     auto* f8 =
         named(new QGroupBox(
                   QStringLiteral("For Animal Bite Package (write the dates [mm-dd-yyyy] when the following "
@@ -208,7 +221,7 @@ QWidget* frmEntryACR::buildLastTab() {
         f8l->addWidget(label(QLatin1String(bites[i]), dpABPackage[i], f8));
         f8l->addWidget(dpABPackage[i]);
     }
-    g->addWidget(f8, 3, 0, 1, 2);
+    g->addWidget(f8, 3, 0, 1, 6);
     auto* f15 = named(
         new QGroupBox(
             QStringLiteral("For MCP Package (enumerate four dates [mm-dd-yyyy] of pre-natal check-ups)"),
@@ -220,7 +233,7 @@ QWidget* frmEntryACR::buildLastTab() {
         f15l->addWidget(label(QStringLiteral("%1 : ").arg(i + 1), dpMCPPackage[i], f15));
         f15l->addWidget(dpMCPPackage[i]);
     }
-    g->addWidget(f15, 4, 0, 1, 2);
+    g->addWidget(f15, 2, 3, 1, 3);
     auto* f10 =
         named(new QGroupBox(QStringLiteral("For Essential Newborn Care, (Check applicable boxes)"), page),
               QStringLiteral("Frame10"));
@@ -239,15 +252,16 @@ QWidget* frmEntryACR::buildLastTab() {
             named(new QCheckBox(QLatin1String(care[i]), f10), indexed("chkEssentialNBCare", i));
         f10l->addWidget(chkEssentialNBCare[i], i / 3, i % 3);
     }
-    g->addWidget(f10, 5, 0, 1, 2);
+    g->addWidget(f10, 4, 0, 1, 6);
     auto* f11 = named(new QGroupBox(QStringLiteral("For Outpatient HIV/AIDS Treatment Package"), page),
                       QStringLiteral("Frame11"));
     auto* f11l = new QHBoxLayout(f11);
     txtLaboratoryNumber = lineEdit(f11, QStringLiteral("txtLaboratoryNumber"));
     f11l->addWidget(label(QStringLiteral("Laboratory Number :"), txtLaboratoryNumber, f11));
     f11l->addWidget(txtLaboratoryNumber);
-    g->addWidget(f11, 6, 0, 1, 2);
-    g->setRowStretch(7, 1);
+    g->addWidget(f11, 1, 4, 1, 2);
+    g->setRowStretch(5, 1);
+    for (int c = 0; c < 6; ++c) g->setColumnStretch(c, 1);
     return page;
 }
 

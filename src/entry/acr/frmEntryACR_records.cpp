@@ -6,9 +6,11 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <vector>
 
 #include "entry/common/ConfinementRecord.h"
 #include "entry/common/EntryHelpers.h"
+#include "entry/common/GridColumns.h"
 #include "entry/common/entry_store.h"
 #include "frmEntryACR.h"
 #include "platform/db/Connection.h"
@@ -25,14 +27,15 @@ void frmEntryACR::layoutDiagnosisColumns() {
     g.setHeader(QStringLiteral(
         "<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures |<Date of Operation "
         "|<Left |<Right |<Both"));
-    const int widths[9] = {500, 8000, 1500, 1500, 5000, 1500, 700, 700, 700};
-    for (int c = 0; c < 9; ++c) g.setColWidth(c, widths[c]);
+    // The designed widths, grown or shrunk alike to the grid's width: every column in view.
+    const std::vector<int> widths = {500, 8000, 1500, 1500, 5000, 1500, 700, 700, 700};
+    spreadColumns(g, {.twips = widths, .fill = 1});
     for (int c = 6; c <= 8; ++c) g.setLockColumn(c, true);
     for (int c = 1; c <= 6; ++c) g.setColumnKind(c, ui::EntryGrid::CodeOrText);
     geDx2->setCols(9);
     geDx2->setRows(6);
     geDx2->setHeader(g.Header());
-    for (int c = 0; c < 9; ++c) geDx2->setColWidth(c, widths[c]);
+    spreadColumns(*geDx2, {.twips = widths, .fill = 1});
 }
 
 void frmEntryACR::loadGenerationParts() {

@@ -87,4 +87,17 @@ bool SplitDiagnosisWithCodes(const QString& text, DiagnosisRows& rows, bool code
     return coded;
 }
 
+void placeRecordsCodes(const QStringList& codes, DiagnosisRows& rows, bool joinRowBefore) {
+    for (int k = 1; k <= codes.size(); ++k) {
+        if (k >= rows.rowCount()) rows.setRowCount(k + 1);
+        const QString& code = codes.at(k - 1);
+        if (joinRowBefore && rows.cell(k, 1).isEmpty()) {
+            const int before = std::max(k - 1, 1);
+            rows.setCell(before, 2, rows.cell(before, 2) + QLatin1Char(' ') + code);
+        } else {
+            rows.setCell(k, 2, code);
+        }
+    }
+}
+
 }  // namespace entry

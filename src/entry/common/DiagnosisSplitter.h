@@ -13,6 +13,7 @@ class DiagnosisRows {
     // Rows gained are empty but for their number in column 0; rows lost go with their cells.
     virtual void setRowCount(int rows) = 0;
     virtual void setCell(int row, int column, const QString& text) = 0;
+    virtual QString cell(int row, int column) const = 0;
     virtual void setCurrentRow(int row) = 0;
 };
 
@@ -28,5 +29,10 @@ void SplitDiagnosisText(const QString& text, DiagnosisRows& rows);
 // the code goes to column 2. Answers whether the codes came with the text (the window's
 // isCodedDiagnosis), starting from `coded`.
 bool SplitDiagnosisWithCodes(const QString& text, DiagnosisRows& rows, bool coded);
+
+// Puts the medical records' ICD codes, in their order, into column 2 of rows 1, 2, ..., giving the
+// grid one row more where a code finds none. With joinRowBefore, a code whose row holds no
+// diagnosis text joins the code of the row before (row 1 for the first code) after a blank.
+void placeRecordsCodes(const QStringList& codes, DiagnosisRows& rows, bool joinRowBefore);
 
 }  // namespace entry

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QString>
 
+#include "entry/common/EntryRules.h"
+#include "platform/ui/EntryGrid.h"
 #include "shared/AppContext.h"
 #include "shared/Format.h"
 #include "shared/HospitalSettings.h"
@@ -21,6 +24,35 @@ inline QString money9(double v) { return shared::formatNumber(v, QStringLiteral(
 inline QString plain(double v) { return shared::plainNumber(v); }
 // A currency amount: four decimals.
 inline double currency(double v) { return shared::roundMoney(v, 4); }
+
+// After the clerk changed an amount cell: the cell shows the amount the window reads from it, two
+// decimals without grouping, so that what the clerk reads is what is stored ("1,500" shows
+// 1500.00, "12,3" the 12.00 it counts as). An emptied cell stays empty where `blankStays`.
+inline void showTypedAmount(ui::EntryGrid& grid, bool blankStays) {
+    const int row = grid.Row();
+    const int col = grid.Col();
+    if (grid.ColumnKind(col) != ui::EntryGrid::Amount) return;
+    const QString text = grid.TextMatrix(row, col);
+    if (blankStays && text.trimmed().isEmpty()) return;
+    grid.setTextMatrix(row, col, money9(amountOf(text)));
+}
+
+// A doctor's date as the grid shows it, mm/dd/yyyy; empty for none, which the claim stores as
+// 01/01/1900 and the save writes again for an empty cell.
+inline QString performedDateText(const QDateTime& date) {
+    if (!date.isValid() || date.date() <= QDate(1900, 1, 1)) return {};
+    return shared::formatDate(date, QStringLiteral("mm/dd/yyyy"));
+}
+
+// After the clerk changed a cell of a date column: a text that reads as a date shows as
+// mm/dd/yyyy, the form it is stored in; any other text stays as typed, for the save to refuse.
+inline void showTypedDate(ui::EntryGrid& grid, int dateColumn) {
+    if (grid.Col() != dateColumn) return;
+    const int row = grid.Row();
+    const QDateTime date = readDateTime(grid.TextMatrix(row, dateColumn).trimmed());
+    if (date.isValid())
+        grid.setTextMatrix(row, dateColumn, shared::formatDate(date, QStringLiteral("mm/dd/yyyy")));
+}
 
 template <class T>
 T& connected(T& component) {

@@ -53,7 +53,7 @@ QDateTime readDateTime(const QString& text);
 // text (empty while confined), claim the claim's ("01/01/1900" when it has none).
 enum class DischargeStart { Claim, Hospital, Today };
 DischargeStart storedDischargeStart(const QString& hospital, const QString& claim, const QDateTime& admitted,
-                                    bool atJalp);
+                                    bool keepsStored);
 
 // The age as the claim record keeps it: "0" for an age in days or months ("3 M", "10 D").
 QString claimAge(const QString& ageText);

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "entry/common/EntryHelpers.h"
 #include "entry/common/EntryRules.h"
 #include "entry/common/OptionCodes.h"
 #include "entry/common/entry_store.h"
@@ -111,6 +112,11 @@ void EntryWindow::connectHandlers() {
     connect(geDoctors, &ui::EntryGrid::KeyPressed, this, [this](int& key) { geDoctors_KeyPressed(key); });
     connect(geDoctors, &ui::EntryGrid::CellLeft, this, [this] { geDoctors_CellLeft(); });
     connect(geDoctors, &ui::EntryGrid::LookupRequested, this, [this] { geDoctors_LookupRequested(); });
+    // A fee or date the clerk typed shows as the save reads it.
+    connect(geDoctors, &ui::EntryGrid::ValueChanged, this, [this] {
+        helpers::showTypedAmount(*geDoctors, true);
+        helpers::showTypedDate(*geDoctors, 7);
+    });
 
     // Enter moves on like Tab in the text boxes, pickers and options; the box's own Enter
     // handling runs first.
@@ -164,7 +170,11 @@ bool EntryWindow::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         // The membership type is chosen from its list, not typed.
         if (watched == cmbType && !key->text().isEmpty() && key->text().at(0).isPrint()) return true;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        const bool entered = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (entered && !profile_.sexAndBirthDateTakeEnter &&
+            (watched == optPatMale || watched == optPatFemale || watched == dtpBday))
+            return true;
+        if (entered) {
             auto* box = qobject_cast<QLineEdit*>(watched);
             if (box == txtMemNumber)
                 txtMemNumber_Enter();
@@ -236,8 +246,8 @@ void EntryWindow::showEvent(QShowEvent* event) {
 }
 
 void EntryWindow::closeEvent(QCloseEvent* event) {
-    if (!blnEntrySaved && ui::msgBox(QStringLiteral("Are you sure to close this form?"), ui::Buttons::YesNo,
-                                     QStringLiteral("Medicare"), ui::Icon::Question) != ui::Answer::Yes) {
+    if (!blnEntrySaved && ui::msgBox(profile_.closeQuestion, ui::Buttons::YesNo, QStringLiteral("Medicare"),
+                                     ui::Icon::Question) != ui::Answer::Yes) {
         event->ignore();
         return;
     }
@@ -246,8 +256,8 @@ void EntryWindow::closeEvent(QCloseEvent* event) {
 }
 
 void EntryWindow::reject() {
-    if (!blnEntrySaved && ui::msgBox(QStringLiteral("Are you sure to close this form?"), ui::Buttons::YesNo,
-                                     QStringLiteral("Medicare"), ui::Icon::Question) != ui::Answer::Yes)
+    if (!blnEntrySaved && ui::msgBox(profile_.closeQuestion, ui::Buttons::YesNo, QStringLiteral("Medicare"),
+                                     ui::Icon::Question) != ui::Answer::Yes)
         return;
     shownOnce_ = false;
     QDialog::reject();
@@ -256,6 +266,17 @@ void EntryWindow::reject() {
 void EntryWindow::cmdCancel_Click() { reject(); }
 
 void EntryWindow::Command3_Click() { fraPrint->hide(); }
+
+void EntryWindow::cmdPrintClaim_Click() {
+    if (!profile_.printOptionsFirst) {
+        cmdPrint_Click();
+        return;
+    }
+    fraPrint->adjustSize();
+    fraPrint->move((width() - fraPrint->width()) / 2, (height() - fraPrint->height()) / 2);
+    fraPrint->show();
+    fraPrint->raise();
+}
 
 void EntryWindow::stMed_Click() {
     const int tab = stMed->currentIndex();
@@ -288,7 +309,7 @@ void EntryWindow::txtDays_Change() {
 
 void EntryWindow::CheckRequiredFields() {
     blnFieldsValid = true;
-    txtDays_Change();
+    if (profile_.eClaims) txtDays_Change();
 }
 
 double EntryWindow::eClaimsTotalClaim() const { return amountOf(geCharges->TextMatrix(6, 2)); }

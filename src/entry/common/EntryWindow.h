@@ -30,6 +30,7 @@ class EntryGrid;
 namespace entry {
 
 class BarcodeLabel;
+class DiagnosisGridRows;
 
 // What sets one generation's claim entry window apart from another's, as data. The defaults are
 // the window of the claims between the forms date and the case-rate forms date.
@@ -54,6 +55,51 @@ struct EntryProfile {
     // Where the admission's listed doctors go: on a new in-patient claim, and after Update Order.
     RankTable newClaimRanks = kFormsRanks;
     RankTable listedRanks = kFormsRanks;
+    // The doctor grid's rows, and the placements that take the place of the ranked tables above
+    // (none: the tables).
+    DoctorGridLayout doctorGrid = kCardiologistGrid;
+    Placement (*placeNewClaimDoctor)(const QString&, DoctorCounters&, bool outPatient) = nullptr;
+    Placement (*placeListedDoctor)(const QString&, DoctorCounters&) = nullptr;
+    // The doctor grid works out the insurer's and the patient's share of a typed fee; otherwise
+    // it sums the two shares at YUB only.
+    bool doctorFeeRules = true;
+    // The diagnosis grid's rows (header included) and how many of them carry a number.
+    int diagnosisRows = 30;
+    int numberedDiagnosisRows = 25;
+    // Rows the splitters add carry their number (otherwise only the numbered rows above do).
+    bool numberGrownDiagnosisRows = true;
+    // The eClaims steps: tracking number, E-Claims, the ZURB pay options, supervisor validation
+    // of Save and Print, the required-field check and the hemodialysis diagnosis of a new claim.
+    bool eClaims = true;
+    QString relationshipNoneCaption = QStringLiteral("Self");
+    // How physicians 3 and 4 are sent without a date.
+    QString noDoctorDate = QStringLiteral("01/01/1900");
+    // The charges total leaves out row 5 at QOR when cash medicines are ticked.
+    bool cashMedsTotal = true;
+    QString closeQuestion = QStringLiteral("Are you sure to close this form?");
+    // A medical-records code of a row without a diagnosis joins the code of the row before
+    // (except at DORQA), rather than standing alone.
+    bool codeJoinsRowBefore = false;
+    // The date pickers follow the claim's kind alone (the discharge time opens at GWA and JALP
+    // only); the sites where a stored in-patient discharge on or after the admission stands over
+    // the hospital's; the days box shows, checks and stores the claim's own days where the
+    // hospital lets them be edited.
+    bool pickersByKindOnly = false;
+    QStringList storedDischargeSites{QStringLiteral("JALP")};
+    bool storedDays = true;
+    // A new out-patient claim takes only the member's last name, address and employer from the
+    // member file (not the number, given names, employer number or birth date).
+    bool outPatientMemberAddressOnly = false;
+    // The save: the age as typed (not "0" for an age in days or months); an empty date cell
+    // marks a new physician and any anesthesiologist with the 1 January 1900 of no date
+    // (otherwise it is no date for a new doctor and leaves a stored one's date).
+    bool ageAsTyped = false;
+    bool emptyDateMarksNone = true;
+    // Enter in the sex options and the member's birth date moves on as in the other fields.
+    bool sexAndBirthDateTakeEnter = true;
+    // "Print Form 2" first shows the print options, whose Print stores, tells the Form II
+    // printer the stock and the maternity form chosen, and prints.
+    bool printOptionsFirst = false;
 };
 
 // The claim entry window that the generations share: patient frame, member, diagnosis, charges
@@ -196,7 +242,7 @@ class EntryWindow : public QDialog {
     void LoadInfo(const QString& idNum);
     void cmdSave_Click();
     void cmdPrint_Click();
-    void cmdPrintClaim_Click() { cmdPrint_Click(); }
+    void cmdPrintClaim_Click();
     void cmdCharges_Click();
     void cmdChkMDR_Click();
     void cmdCancel_Click();
@@ -264,6 +310,8 @@ class EntryWindow : public QDialog {
 
     // Loading (EntryWindow_load.cpp).
     void layoutDiagnosisGrid();
+    // The diagnosis grid as the splitters see it.
+    DiagnosisGridRows diagnosisRows();
     void layoutChargesGrid();
     void DoctorsGrid_Init();
     void LoadDoctorInfo();

@@ -66,7 +66,7 @@ void EntryWindow::cmdMedDiag_Click() {
     for (int r = 1; r < geDx->Rows() && !withCode; ++r) withCode = !geDx->TextMatrix(r, 2).isEmpty();
     if (!withCode)
         for (int r = 1; r <= 5; ++r) geDx->setTextMatrix(r, 2, d.ICD[r - 1]);
-    DiagnosisGridRows rows(*geDx);
+    DiagnosisGridRows rows = diagnosisRows();
     if (shared::siteCode() == QLatin1String("QOR"))
         isCodedDiagnosis = SplitDiagnosisWithCodes(d.Diag1, rows, isCodedDiagnosis);
     else if (shared::siteCode() != QLatin1String("YUB"))
@@ -94,6 +94,7 @@ void EntryWindow::geDoctors_KeyPressed(int& key) {
             doctors::codeEntered(g);
             break;
         case 3: {
+            if (!profile_.doctorFeeRules) break;
             QChar letter = QLatin1Char('D');
             for (int i = 0; i < 3; ++i)
                 if (optCase[i]->isChecked()) {
@@ -106,9 +107,11 @@ void EntryWindow::geDoctors_KeyPressed(int& key) {
             break;
         }
         case 4:
+            if (!profile_.doctorFeeRules) break;
             g.setTextMatrix(row, 5, money9(amountOf(g.TextMatrix(row, 3)) - amountOf(g.TextMatrix(row, 4))));
             break;
         case 5:
+            if (!profile_.doctorFeeRules) break;
             g.setTextMatrix(row, 3, money9(amountOf(g.TextMatrix(row, 4)) + amountOf(g.TextMatrix(row, 5))));
             break;
         default:
@@ -136,6 +139,7 @@ void EntryWindow::cmdOrder_Click() {
 
 void EntryWindow::geCharges_ValueChanged() {
     ui::EntryGrid& g = *geCharges;
+    showTypedAmount(g, false);
     const auto& o = shared::app().settings;
     PatientClaimSwitches s;
     s.ptb = optPTBYes->isChecked();
@@ -151,7 +155,9 @@ void EntryWindow::geCharges_ValueChanged() {
         for (int r = 1; r <= 4; ++r)
             g.setTextMatrix(r, 3,
                             shared::formatNumber(amount(r, 1) - amount(r, 2), QStringLiteral("######0.00")));
-    const int lastRow = shared::siteCode() == QLatin1String("QOR") && chkCashMeds->isChecked() ? 4 : 5;
+    const int lastRow =
+        profile_.cashMedsTotal && shared::siteCode() == QLatin1String("QOR") && chkCashMeds->isChecked() ? 4
+                                                                                                         : 5;
     for (int c = 1; c <= 3; ++c) {
         double total = 0;
         for (int r = 1; r <= lastRow; ++r)

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimeEdit>
+#include <limits>
 
 #include "entry/common/BarcodeLabel.h"
 #include "entry/common/DiagnosisGridRows.h"
@@ -18,8 +19,10 @@
 #include "entry/common/EntryHelpers.h"
 #include "entry/common/EntryRules.h"
 #include "entry/common/EntryWindow.h"
+#include "entry/common/GridColumns.h"
 #include "entry/common/entry_store.h"
 #include "platform/db/Connection.h"
+#include "platform/hospital/AdmissionNumber.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AdmissionLookups.h"
@@ -30,7 +33,6 @@
 #include "shared/HospitalComponents.h"
 #include "shared/MemberLookups.h"
 #include "shared/clsCardiologist.h"
-#include "platform/hospital/AdmissionNumber.h"
 
 namespace entry {
 
@@ -58,7 +60,7 @@ void EntryWindow::Form_Load() {
     loading_ = true;
     const QString id = IdNum();
     const auto& o = options();
-    if (o.ActivatePhase1_2) {
+    if (o.ActivatePhase1_2 && profile_.eClaims) {
         chkprintTrackingNumberForm2->setChecked(true);
         chkprintTrackingNumberForm2->setEnabled(false);
         cmdPrintClaim->hide();
@@ -95,7 +97,7 @@ void EntryWindow::Form_Load() {
     cmdMedDiag->setEnabled(!c.call(QStringLiteral("Medicare..Medic_GetDiagnosis"), {id.trimmed()}).isEmpty());
     loadPackageLists();
     LoadInfo(id);
-    cmbpackage_Click(0);
+    if (profile_.packages > 0) cmbpackage_Click(0);
     chkFiled->setChecked(shared::IsClaimFiled(id));
     const db::Recordset footer =
         c.call(QStringLiteral("Medicare..Medic_SearchFooterRemarks"), {id.trimmed()});
@@ -115,7 +117,7 @@ void EntryWindow::Form_Load() {
             optOptions[2]->setChecked(true);
         fraTrans->show();
     }
-    if (shared::siteCode() == QLatin1String("ZURB")) {
+    if (shared::siteCode() == QLatin1String("ZURB") && profile_.eClaims) {
         ZURB0->show();
         ZURB1->show();
     }
@@ -138,22 +140,26 @@ void EntryWindow::layoutDiagnosisGrid() {
     ui::EntryGrid& g = *geDx;
     g.Clear();
     g.setCols(profile_.diagnosisColumns);
-    g.setRows(30);
+    g.setRows(profile_.diagnosisRows);
     g.setFixedRows(1);
     g.setFixedCols(1);
     layoutDiagnosisColumns();
-    for (int r = 1; r <= 25; ++r) g.setTextMatrix(r, 0, QString::number(r));
+    for (int r = 1; r <= profile_.numberedDiagnosisRows; ++r) g.setTextMatrix(r, 0, QString::number(r));
     for (int c = 1; c < std::min(g.Cols(), 6); ++c) g.setTextMatrix(g.Row() < 0 ? 1 : g.Row(), c, QString());
     g.setColumnMaxLength(1, 250);
+}
+
+DiagnosisGridRows EntryWindow::diagnosisRows() {
+    return DiagnosisGridRows(*geDx, profile_.numberGrownDiagnosisRows ? std::numeric_limits<int>::max()
+                                                                      : profile_.numberedDiagnosisRows);
 }
 
 // Number, diagnosis and its ICD-10 code.
 void EntryWindow::layoutDiagnosisColumns() {
     ui::EntryGrid& g = *geDx;
     g.setHeader(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code"));
-    g.setColWidth(0, 500);
-    g.setColWidth(1, std::max(g.WidthTwips(), 12000) - 2100);
-    g.setColWidth(2, 1500);
+    // The diagnosis takes what the number and the code leave of the grid's width.
+    spreadColumns(g, {.twips = {500, 0, 1500}, .fill = 1, .proportional = false});
     g.setColumnKind(1, ui::EntryGrid::FreeText);
     g.setColumnMaxLength(2, 20);
 }
@@ -189,7 +195,8 @@ void EntryWindow::layoutChargesGrid() {
 void EntryWindow::DoctorsGrid_Init() {
     ui::EntryGrid& g = *geDoctors;
     g.setCols(8);
-    g.setRows(17);
+    const DoctorGridLayout layout = profile_.doctorGrid;
+    g.setRows(layout.rows() + 1);
     g.setFixedRows(1);
     g.setFixedCols(1);
     g.setHeader(
@@ -197,18 +204,22 @@ void EntryWindow::DoctorsGrid_Init() {
                        "|<Date Performed"));
     for (int c : {1, 3, 4, 5, 7}) g.setColumnMaxLength(c, 10);
     g.setColumnMaxLength(6, 500);
-    const int w = std::max(g.WidthTwips(), 12000) / 10;
-    g.setColWidth(1, w);
-    g.setColWidth(0, 2 * g.ColWidth(1));
-    g.setColWidth(2, 4 * g.ColWidth(1) - 275);
-    for (int c = 3; c <= 5; ++c) g.setColWidth(c, g.ColWidth(1));
-    g.setColWidth(6, std::max(std::max(g.WidthTwips(), 12000) - g.ColWidth(0) - 2 * g.ColWidth(1), 1500));
-    g.setColWidth(7, options().IsAllowShowPerformedDate ? 2 * g.ColWidth(1) : 0);
-    const char* captions[16] = {"Physician 1", "Surgeon 1 ", "Cardiologist 1", "Anesthesiologist 1",
-                                "Physician 2", "Surgeon 2",  "Cardiologist 2", "Anesthesiologist 2",
-                                "Physician 3", "Surgeon 3",  "Cardiologist 3", "Anesthesiologist 3",
-                                "Physician 4", "Surgeon 4",  "Cardiologist 4", "Anesthesiologist 4"};
-    for (int r = 1; r <= 16; ++r) g.setTextMatrix(r, 0, QLatin1String(captions[r - 1]));
+    // In units of the code column: the category two, the name four, each fee one, the services
+    // four and the date, when it is shown, two; all of them across the grid's width, so that the
+    // services and the date are in view beside the fees.
+    const int u = 1200;
+    spreadColumns(
+        g, {.twips = {2 * u, u, 4 * u - 275, u, u, u, 4 * u, options().IsAllowShowPerformedDate ? 2 * u : 0},
+            .fill = 6});
+    // Four doctors of each kind carry a caption; a fifth row of a kind has none.
+    const char* names[4] = {"Physician", "Surgeon", "Cardiologist", "Anesthesiologist"};
+    for (int r = 1; r <= layout.rows(); ++r) {
+        const DoctorKind kind = kindOfRow(r, layout);
+        const int ordinal = (r - 1) / (layout.cardiologists ? 4 : 3) + 1;
+        const QString caption =
+            QStringLiteral("%1 %2").arg(QLatin1String(names[static_cast<int>(kind)])).arg(ordinal);
+        g.setTextMatrix(r, 0, ordinal > 4 ? QString() : r == 2 ? caption + QLatin1Char(' ') : caption);
+    }
     g.setColumnKind(1, ui::EntryGrid::CodeOrText);
     g.setColumnKind(6, ui::EntryGrid::CodeOrText);
     for (int c = 3; c <= 5; ++c) g.setColumnKind(c, ui::EntryGrid::Amount);
@@ -244,11 +255,13 @@ void EntryWindow::loadPackageLists() {
 
 void EntryWindow::LoadInfo(const QString& idNum) {
     const QString id = idNum.trimmed();
-    const bool hobex = shared::siteCode() == QLatin1String("HOBEX") || shared::siteCode() == QLatin1String("QEL");
-    geCharges->setTextMatrix(6, 0,
-                             hobex && cmbPackageID[0]->currentText() != QLatin1String("1")
-                                 ? QStringLiteral("Benefit Package")
-                                 : QStringLiteral("TOTAL"));
+    const bool hobex =
+        shared::siteCode() == QLatin1String("HOBEX") || shared::siteCode() == QLatin1String("QEL");
+    geCharges->setTextMatrix(
+        6, 0,
+        hobex && profile_.packages > 0 && cmbPackageID[0]->currentText() != QLatin1String("1")
+            ? QStringLiteral("Benefit Package")
+            : QStringLiteral("TOTAL"));
     const bool outPatient = id.endsWith(QLatin1Char('B'));
     const QString s = shared::siteCode();
     const bool dcrSites = s == QLatin1String("GWA") || s == QLatin1String("KELV") ||
@@ -259,6 +272,11 @@ void EntryWindow::LoadInfo(const QString& idNum) {
     const bool keepsTime = s == QLatin1String("QOR") || s == QLatin1String("BESK");
     dpDcrTime->setEnabled(dcrSites ||
                           (outPatient && profile_.outPatientDischargeTimeAtMoreSites && keepsTime));
+    if (profile_.pickersByKindOnly) {
+        dtpDcr->setEnabled(outPatient);
+        dpAdmTime->setEnabled(outPatient);
+        dpDcrTime->setEnabled(s == QLatin1String("GWA") || s == QLatin1String("JALP"));
+    }
     hospital::ClaimRecord& claim = shared::ClaimRecord();
     if (claim.Load(IdNum()))
         loadStoredClaim(outPatient);
@@ -292,7 +310,7 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
         dtpAdm->setDate(claim.AdmissionDate.date());
         const QString hospital = shared::LoadDischargeDate(id);
         switch (storedDischargeStart(hospital, claim.DischargeDate, claim.AdmissionDate,
-                                     shared::siteCode() == QLatin1String("JALP"))) {
+                                     profile_.storedDischargeSites.contains(shared::siteCode()))) {
             case DischargeStart::Claim:
                 showDischarge(readDateTime(claim.DischargeDate));
                 break;
@@ -317,7 +335,7 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
         } else
             dtpDcr->setDateTime(claim.AdmissionDate);
     }
-    const int stored = options().IsAllowEditPatientDays ? store::patientDays(id) : 0;
+    const int stored = options().IsAllowEditPatientDays && profile_.storedDays ? store::patientDays(id) : 0;
     if (stored >= 1)
         txtDays->setText(QString::number(stored));
     else
@@ -373,7 +391,7 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
     if (outPatient && count == 0) GetPatientHistory();
     const int shown = outPatient ? std::min(count, 5) : count;
     // A claim with more diagnoses than rows makes the grid grow.
-    if (shown + 1 > geDx->Rows()) DiagnosisGridRows(*geDx).setRowCount(shown + 1);
+    if (shown + 1 > geDx->Rows()) diagnosisRows().setRowCount(shown + 1);
     for (int i = 1; i <= shown; ++i) {
         const hospital::ClaimDiagnosis& d = claim.Diagnoses.Items.Item(i);
         geDx->setTextMatrix(i, 1, d.DiagnosisText);
@@ -408,27 +426,26 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
     for (const auto& k : kinds) {
         for (int i = 1; i <= k.list->Count(); ++i) {
             const hospital::ClaimDoctor& d = k.list->Item(i);
-            if (i > 4) {
+            if (i > profile_.doctorGrid.perKind) {
                 if (!d.DoctorCode.trimmed().isEmpty())
                     unplacedDoctors << QStringLiteral("%1 (%2 %3)")
                                            .arg(d.DoctorCode.trimmed(), QLatin1String(k.name))
                                            .arg(i);
                 continue;
             }
-            const int row = rowOfKind(k.kind, i);
+            const int row = rowOfKind(k.kind, i, profile_.doctorGrid);
             geDoctors->setTextMatrix(row, 1, d.DoctorCode);
             if (d.DoctorCode.isEmpty()) continue;
             geDoctors->setTextMatrix(row, 2, d.DoctorName);
-            if (d.ActualPF > 0) geDoctors->setTextMatrix(row, 3, plain(d.ActualPF));
-            if (d.InsurerPF > 0) geDoctors->setTextMatrix(row, 4, plain(d.InsurerPF));
-            if (d.PatientPF > 0) geDoctors->setTextMatrix(row, 5, plain(d.PatientPF));
+            if (d.ActualPF > 0) geDoctors->setTextMatrix(row, 3, money9(d.ActualPF));
+            if (d.InsurerPF > 0) geDoctors->setTextMatrix(row, 4, money9(d.InsurerPF));
+            if (d.PatientPF > 0) geDoctors->setTextMatrix(row, 5, money9(d.PatientPF));
             geDoctors->setTextMatrix(row, 6, d.ServicesPerformed);
             const QDateTime date = k.kind == DoctorKind::Surgeon ? d.SurgeonDate : d.DatePerformed;
-            geDoctors->setTextMatrix(
-                row, 7, date.isValid() ? shared::formatDate(date, QStringLiteral("mm/dd/yyyy")) : QString());
+            geDoctors->setTextMatrix(row, 7, performedDateText(date));
         }
     }
-    LoadCardiologistRows();
+    if (profile_.doctorGrid.cardiologists) LoadCardiologistRows();
     GetRVSInfo(true);
 }
 
@@ -494,14 +511,26 @@ bool EntryWindow::loadNewClaim(bool outPatient) {
     hospital::ClaimRecord& claim = shared::ClaimRecord();
     if (!p.SSSGSIS.isEmpty() && claim.Member.Find(p.SSSGSIS)) {
         const QString employer = txtEmplrNumber->text();
-        fillMemberFromRecord();
+        if (outPatient && profile_.outPatientMemberAddressOnly) {
+            const hospital::ClaimMember& m = claim.Member;
+            const QString fields[7] = {m.LastName,
+                                       m.Street,
+                                       m.Barangay,
+                                       m.ZipCode,
+                                       m.Town,
+                                       m.Employer.EmployerName,
+                                       m.Employer.EmployerAddress};
+            for (int i = 0; i < 7; ++i) txtMember[i]->setText(fields[i]);
+        } else {
+            fillMemberFromRecord();
+        }
         if (outPatient) txtEmplrNumber->setText(employer);
     } else {
         for (int i = 0; i <= 6; ++i) txtMember[i]->clear();
     }
     txtAdmDx->setText(outPatient ? QString() : visit->History.AdmittingDiagnosis);
     GetPatientHistory();
-    if (shared::HasHemoNumber(id.trimmed())) {
+    if (profile_.eClaims && shared::HasHemoNumber(id.trimmed())) {
         geDx->setTextMatrix(1, 1, QStringLiteral("ESRD ON HD"));
         geDx->setTextMatrix(1, 2, QStringLiteral("N-18.0"));
         txtAdmDx->setText(QStringLiteral("ESRD ON HD"));
@@ -548,8 +577,10 @@ bool EntryWindow::loadNewClaim(bool outPatient) {
     }
     DoctorCounters counters;
     for (int r = 0; r < doctors.recordCount(); ++r) {
-        const Placement place = placeNewClaimDoctor(doctors.at(r, QStringLiteral("DocType")).toText(),
-                                                    counters, outPatient, profile_.newClaimRanks);
+        const QString type = doctors.at(r, QStringLiteral("DocType")).toText();
+        const Placement place = profile_.placeNewClaimDoctor
+                                    ? profile_.placeNewClaimDoctor(type, counters, outPatient)
+                                    : placeNewClaimDoctor(type, counters, outPatient, profile_.newClaimRanks);
         if (placeDoctor(place, doctors.at(r, QStringLiteral("DoctorID")).toText()) && !outPatient)
             fillDoctorRow(place.row, true);
     }
@@ -587,7 +618,11 @@ void EntryWindow::fillDoctorRow(int row, bool withServices) {
             row, 5, money(amountOf(geDoctors->TextMatrix(row, 3)) - amountOf(geDoctors->TextMatrix(row, 4))));
         return;
     }
-    if (kindOfRow(row) != DoctorKind::Physician || !geDoctors->TextMatrix(row, 6).isEmpty()) return;
+    // The stay goes to the four captioned physician rows only.
+    if (kindOfRow(row, profile_.doctorGrid) != DoctorKind::Physician ||
+        row > rowOfKind(DoctorKind::Physician, 4, profile_.doctorGrid) ||
+        !geDoctors->TextMatrix(row, 6).isEmpty())
+        return;
     const QString dates = shared::formatDate(dtpAdm->date(), QStringLiteral("mm/dd/yyyy")) +
                           QLatin1Char('-') + shared::formatDate(dtpDcr->date(), QStringLiteral("mm/dd/yyyy"));
     geDoctors->setTextMatrix(row, 6, row == 1 ? QStringLiteral("DAILY VISIT ") + dates : dates);
@@ -598,8 +633,10 @@ void EntryWindow::LoadDoctorInfo() {
         shared::app().db().call(QStringLiteral("Medicare..Medic_ListActualDoctor"), {IdNum()});
     DoctorCounters counters;
     for (int r = 0; r < doctors.recordCount(); ++r) {
-        const Placement p = placeListedDoctor(doctors.at(r, QStringLiteral("DocType")).toText(), counters,
-                                              profile_.listedRanks);
+        const QString type = doctors.at(r, QStringLiteral("DocType")).toText();
+        const Placement p = profile_.placeListedDoctor
+                                ? profile_.placeListedDoctor(type, counters)
+                                : placeListedDoctor(type, counters, profile_.listedRanks);
         if (placeDoctor(p, doctors.at(r, QStringLiteral("DoctorID")).toText())) fillDoctorRow(p.row, true);
     }
 }
@@ -613,14 +650,11 @@ void EntryWindow::LoadCardiologistRows() {
             geDoctors->setTextMatrix(row, 1, cardio.DocCode(a));
             if (cardio.DocCode(a).isEmpty()) continue;
             geDoctors->setTextMatrix(row, 2, cardio.DocName(a));
-            if (cardio.ActualPF(a) > 0) geDoctors->setTextMatrix(row, 3, plain(cardio.ActualPF(a)));
-            if (cardio.MedicarePF(a) > 0) geDoctors->setTextMatrix(row, 4, plain(cardio.MedicarePF(a)));
-            if (cardio.PatientPF(a) > 0) geDoctors->setTextMatrix(row, 5, plain(cardio.PatientPF(a)));
+            if (cardio.ActualPF(a) > 0) geDoctors->setTextMatrix(row, 3, money9(cardio.ActualPF(a)));
+            if (cardio.MedicarePF(a) > 0) geDoctors->setTextMatrix(row, 4, money9(cardio.MedicarePF(a)));
+            if (cardio.PatientPF(a) > 0) geDoctors->setTextMatrix(row, 5, money9(cardio.PatientPF(a)));
             geDoctors->setTextMatrix(row, 6, cardio.ServicePerformed(a));
-            const QDateTime date = cardio.DatePeformed(a);
-            geDoctors->setTextMatrix(row, 7,
-                                     shared::formatDate(date.isValid() ? date.date() : QDate(1900, 1, 1),
-                                                        QStringLiteral("mm/dd/yyyy")));
+            geDoctors->setTextMatrix(row, 7, performedDateText(cardio.DatePeformed(a)));
         }
         for (int a = 5; a <= cardio.count(); ++a)
             if (!cardio.DocCode(a).isEmpty())
@@ -641,7 +675,7 @@ void EntryWindow::GetPatientHistory() {
     if (shared::siteCode() != QLatin1String("YUB")) {
         QString text;
         if (store::finalDiagnosis(IdNum(), &text)) {
-            DiagnosisGridRows rows(*geDx);
+            DiagnosisGridRows rows = diagnosisRows();
             if (shared::siteCode() == QLatin1String("QOR"))
                 isCodedDiagnosis = SplitDiagnosisWithCodes(text, rows, isCodedDiagnosis);
             else
@@ -651,10 +685,12 @@ void EntryWindow::GetPatientHistory() {
     if (isCodedDiagnosis) return;
     const db::Recordset coded =
         shared::app().db().call(QStringLiteral("Medic_GetDiagnosisNew"), {IdNum().trimmed()});
-    for (int k = 1; k <= coded.recordCount(); ++k) {
-        if (k >= geDx->Rows()) DiagnosisGridRows(*geDx).setRowCount(k + 1);
-        geDx->setTextMatrix(k, 2, coded.at(k - 1, QStringLiteral("ICDCode")).toText().trimmed());
-    }
+    QStringList codes;
+    for (int k = 0; k < coded.recordCount(); ++k)
+        codes << coded.at(k, QStringLiteral("ICDCode")).toText().trimmed();
+    DiagnosisGridRows rows = diagnosisRows();
+    placeRecordsCodes(codes, rows,
+                      profile_.codeJoinsRowBefore && shared::siteCode() != QLatin1String("DORQA"));
 }
 
 void EntryWindow::LoadAdmMedicareType() {

@@ -59,13 +59,20 @@ bool EntryWindow::hasClaimToSave(QString* error) const {
 }
 
 bool EntryWindow::checkDoctorDates(QString* error) const {
-    for (int row = 1; row <= 16 && row < geDoctors->Rows(); ++row) {
+    const DoctorGridLayout layout = profile_.doctorGrid;
+    const int physicians = shared::ClaimRecord().Doctors.Physicians.Count();
+    for (int row = 1; row <= layout.rows() && row < geDoctors->Rows(); ++row) {
         const QString text = geDoctors->TextMatrix(row, 7).trimmed();
         if (text.isEmpty() || cellDate(text).isValid()) continue;
-        // A physician's date that does not start with a digit is left as stored.
-        if (kindOfRow(row) == DoctorKind::Physician && !text.at(0).isDigit()) continue;
+        // A stored physician's date that does not start with a digit is left as stored; physicians
+        // 3 and 4, stored apart, and a new physician have no stored date to keep.
+        const int ordinal = (row - 1) / (layout.cardiologists ? 4 : 3) + 1;
+        const bool keepsStored = kindOfRow(row, layout) == DoctorKind::Physician && ordinal != 3 &&
+                                 ordinal != 4 && ordinal <= physicians;
+        if (keepsStored && !text.at(0).isDigit()) continue;
+        const QString caption = geDoctors->TextMatrix(row, 0).trimmed();
         *error = QStringLiteral("The Date Performed of %1 (\"%2\") is not a date. Nothing was saved.")
-                     .arg(geDoctors->TextMatrix(row, 0).trimmed(), text);
+                     .arg(caption.isEmpty() ? QStringLiteral("row %1").arg(row) : caption, text);
         return false;
     }
     return true;
@@ -94,7 +101,7 @@ bool EntryWindow::LoadSaveInfo(QString* error) {
     claim.CaseType = GetCase();
     claim.IsPTB = GetPTB();
     claim.Sex = GetSex();
-    claim.Age = claimAge(txtPatInfo[7]->text());
+    claim.Age = profile_.ageAsTyped ? txtPatInfo[7]->text() : claimAge(txtPatInfo[7]->text());
     claim.User.EmployeeCode = shared::app().userSession().EmployeeCode();
     claim.Street = txtPatInfo[3]->text();
     claim.Barangay = txtPatInfo[4]->text();
@@ -141,45 +148,43 @@ bool EntryWindow::LoadSaveInfo(QString* error) {
         hospital::ClaimDoctorList* list;
         DoctorKind kind;
         int rows;
-    } kinds[3] = {{&claim.Doctors.Physicians, DoctorKind::Physician, 2},
-                  {&claim.Doctors.Surgeons, DoctorKind::Surgeon, 4},
-                  {&claim.Doctors.Anesthesiologists, DoctorKind::Anesthesiologist, 4}};
+    } kinds[3] = {
+        {&claim.Doctors.Physicians, DoctorKind::Physician, profile_.doctorGrid.perKind},
+        {&claim.Doctors.Surgeons, DoctorKind::Surgeon, profile_.doctorGrid.perKind},
+        {&claim.Doctors.Anesthesiologists, DoctorKind::Anesthesiologist, profile_.doctorGrid.perKind}};
     for (const auto& k : kinds) {
         const int count = k.list->Count();
         for (int i = 1; i <= k.rows; ++i) {
-            const int row = rowOfKind(k.kind, i);
-            const QString code = geDoctors->TextMatrix(row, 1);
+            const int row = rowOfKind(k.kind, i, profile_.doctorGrid);
+            // Physicians 3 and 4 are stored from their grid rows after the record (SavePhysician):
+            // the record holds empty places for them, so that a fifth keeps its rank.
+            const bool storedApart = k.kind == DoctorKind::Physician && (i == 3 || i == 4);
+            const QString code = storedApart ? QString() : geDoctors->TextMatrix(row, 1);
             search.Find(code.trimmed());
-            const QString cell = geDoctors->TextMatrix(row, 7).trimmed();
-            const QDateTime date = cellDate(cell);
-            const double actual = amountOf(geDoctors->TextMatrix(row, 3));
-            const double insurer = amountOf(geDoctors->TextMatrix(row, 4));
-            const double patient = amountOf(geDoctors->TextMatrix(row, 5));
+            const QString cell = storedApart ? QString() : geDoctors->TextMatrix(row, 7).trimmed();
+            const std::optional<QDateTime> date =
+                doctorDateFromCell(k.kind, i <= count, cell, profile_.emptyDateMarksNone);
+            const double actual = storedApart ? 0 : amountOf(geDoctors->TextMatrix(row, 3));
+            const double insurer = storedApart ? 0 : amountOf(geDoctors->TextMatrix(row, 4));
+            const double patient = storedApart ? 0 : amountOf(geDoctors->TextMatrix(row, 5));
+            const QString services = storedApart ? QString() : geDoctors->TextMatrix(row, 6);
             if (i > count) {
-                const QDateTime none =
-                    k.kind == DoctorKind::Physician ? QDateTime(QDate(1900, 1, 1), QTime(0, 0)) : QDateTime();
-                const QDateTime d = cell.isEmpty() ? none : date;
+                const QDateTime d = date.value_or(QDateTime());
                 if (k.kind == DoctorKind::Physician)
-                    claim.Doctors.Physicians.Add(i, search.DoctorName, code, geDoctors->TextMatrix(row, 6), d,
-                                                 actual, insurer, patient, search.IdentityText1,
-                                                 search.IdentityText2, QString());
+                    claim.Doctors.Physicians.Add(i, search.DoctorName, code, services, d, actual, insurer,
+                                                 patient, search.IdentityText1, search.IdentityText2,
+                                                 QString());
                 else
                     static_cast<hospital::ClaimSpecialistList*>(k.list)->Add(
-                        i, code, search.DoctorName, geDoctors->TextMatrix(row, 6), d, actual, insurer,
-                        patient, search.IdentityText1, search.IdentityText2, QString());
+                        i, code, search.DoctorName, services, d, actual, insurer, patient,
+                        search.IdentityText1, search.IdentityText2, QString());
                 continue;
             }
             hospital::ClaimDoctor& d = k.list->Item(i);
             d.DoctorName = search.DoctorName;
             d.DoctorCode = code;
-            d.ServicesPerformed = geDoctors->TextMatrix(row, 6);
-            if (k.kind == DoctorKind::Physician) {
-                if (!cell.isEmpty() && cell.at(0).isDigit()) d.DatePerformed = date;
-            } else if (k.kind == DoctorKind::Surgeon) {
-                if (!cell.isEmpty()) d.DatePerformed = date;
-            } else {
-                d.DatePerformed = cell.isEmpty() ? QDateTime(QDate(1900, 1, 1), QTime(0, 0)) : date;
-            }
+            d.ServicesPerformed = services;
+            if (date) d.DatePerformed = *date;
             const double scale = k.list->isCurrency() ? 10000.0 : 0;
             auto keep = [scale](double v) { return scale > 0 ? std::round(v * scale) / scale : v; };
             d.ActualPF = keep(actual);
@@ -191,7 +196,8 @@ bool EntryWindow::LoadSaveInfo(QString* error) {
     }
     // Physicians 3 and 4 are stored from their grid rows after the record; the record keeps no
     // older copy of them that could clash with the rows as they now stand.
-    claim.Doctors.Physicians.RemoveAfter(2);
+    // A doctor of a kind past the grid's rows was named at opening and stays stored.
+    if (profile_.doctorGrid.perKind <= 4) claim.Doctors.Physicians.RemoveAfter(2);
     store::writeClaimChoices(IdNum(), {{QStringLiteral("CaseType"), GetCase()}});
     return true;
 }
@@ -213,18 +219,20 @@ void EntryWindow::SaveDiagnosis() {
 }
 
 void EntryWindow::SavePhysician() {
-    for (int row : {9, 13}) {
+    for (int ordinal : {3, 4}) {
+        const int row = rowOfKind(DoctorKind::Physician, ordinal, profile_.doctorGrid);
         const QDateTime date = cellDate(geDoctors->TextMatrix(row, 7));
         shared::app().db().call(
             QStringLiteral("Medicare..Medic_SavePhysicianInfo"),
             {txtPatInfo[0]->text(), geDoctors->TextMatrix(row, 1), geDoctors->TextMatrix(row, 6),
-             date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : QStringLiteral("01/01/1900"),
+             date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : profile_.noDoctorDate,
              amountOf(geDoctors->TextMatrix(row, 3)), amountOf(geDoctors->TextMatrix(row, 4)),
              amountOf(geDoctors->TextMatrix(row, 5)), row});
     }
 }
 
 void EntryWindow::SaveCardiologist() {
+    if (!profile_.doctorGrid.cardiologists) return;
     for (int row : {3, 7, 11, 15}) {
         const QDateTime date = cellDate(geDoctors->TextMatrix(row, 7));
         shared::app().db().call(
@@ -272,10 +280,11 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
         claim.PrepareForPrint(id, employee);
         footer();
     }
-    std::vector<store::ClaimChoice> packages{{QStringLiteral("PackageID"), packageToStore(0)}};
+    std::vector<store::ClaimChoice> packages;
+    if (profile_.packages > 0) packages.push_back({QStringLiteral("PackageID"), packageToStore(0)});
     if (profile_.packages > 1) packages.push_back({QStringLiteral("PackageIDSecondary"), packageToStore(1)});
-    store::writeClaimChoices(id, packages);
-    if (shared::app().settings.IsAllowEditPatientDays) {
+    if (!packages.empty()) store::writeClaimChoices(id, packages);
+    if (shared::app().settings.IsAllowEditPatientDays && profile_.storedDays) {
         int days = 0;
         store::setPatientDays(id, parseDays(txtDays->text(), &days) ? db::Value(days) : db::Value());
     }
@@ -299,7 +308,8 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
 // the days box must hold a stay of 0 days or more. Tells the clerk and answers false otherwise.
 bool EntryWindow::confinementDaysPass() {
     CheckRequiredFields();
-    if (blnFieldsValid && options().IsAllowEditPatientDays && !parseDays(txtDays->text(), nullptr)) {
+    if (blnFieldsValid && options().IsAllowEditPatientDays && profile_.storedDays &&
+        !parseDays(txtDays->text(), nullptr)) {
         blnFieldsValid = false;
         strInvalidField = QStringLiteral("(Confinement Days)");
     }
@@ -316,7 +326,7 @@ QString EntryWindow::packageToStore(int index) const {
 
 void EntryWindow::cmdSave_Click() {
     if (!readyToSave()) return;
-    if (!links::supervisorAllows(QStringLiteral("Save CF2"))) return;
+    if (profile_.eClaims && !links::supervisorAllows(QStringLiteral("Save CF2"))) return;
     if (!confinementDaysPass()) return;
     QString error;
     if (!hasClaimToSave(&error)) {
@@ -340,8 +350,8 @@ void EntryWindow::cmdSave_Click() {
 }
 
 void EntryWindow::cmdPrint_Click() {
-    shared::app().state.TransDates.clear();
-    if (!links::supervisorAllows(QStringLiteral("Print CF2"))) return;
+    if (profile_.eClaims) shared::app().state.TransDates.clear();
+    if (profile_.eClaims && !links::supervisorAllows(QStringLiteral("Print CF2"))) return;
     // The print stores the claim first: it stores only what Save would, and a refused check
     // stores and prints nothing.
     if (!confinementDaysPass()) return;
@@ -368,17 +378,31 @@ void EntryWindow::cmdPrint_Click() {
         return;
     }
     blnEntrySaved = true;
-    shared::app().state.PayToOption =
-        optDC[0]->isChecked() ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief");
-    shared::app().state.PayServiceOption =
-        optPS[0]->isChecked() ? QStringLiteral("Pay") : QStringLiteral("Service");
+    if (profile_.eClaims) {
+        shared::app().state.PayToOption =
+            optDC[0]->isChecked() ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief");
+        shared::app().state.PayServiceOption =
+            optPS[0]->isChecked() ? QStringLiteral("Pay") : QStringLiteral("Service");
+    }
     {
         BusyScope busy(lblStatus, QStringLiteral("Generating Form II..."));
-        storeTrackingNumberChoice(chkprintTrackingNumberForm2->isChecked());
+        if (profile_.eClaims) storeTrackingNumberChoice(chkprintTrackingNumberForm2->isChecked());
         const int page = optHemo[0]->isChecked() ? 1 : optHemo[1]->isChecked() ? 2 : 3;
-        links::printClaimForm2(txtPatInfo[0]->text().trimmed(),
-                               form2Type(OptPrint[0]->isChecked(), page, chkMaternity->isChecked()),
-                               chkHideDoctor->checkState() != Qt::Unchecked);
+        if (profile_.printOptionsFirst) {
+            shared::app().state.form2.isPreprinted = OptPrint[0]->isChecked();
+            shared::app().state.form2.isMaternityForm2 = chkMaternity->isChecked();
+        }
+        try {
+            links::printClaimForm2(txtPatInfo[0]->text().trimmed(),
+                                   form2Type(OptPrint[0]->isChecked(), page, chkMaternity->isChecked()),
+                                   chkHideDoctor->checkState() != Qt::Unchecked);
+        } catch (const std::exception& e) {
+            // The claim is stored; only the print failed, and the clerk is told so.
+            ui::msgBox(QStringLiteral("The claim was saved, but Form II was not printed: %1")
+                           .arg(QString::fromUtf8(e.what())),
+                       ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+            return;  // the print options stay open for another try
+        }
     }
     fraPrint->hide();
 }

@@ -30,7 +30,9 @@ using namespace widgets;
 void EntryWindow::buildUi() {
     setWindowTitle(QStringLiteral("Medicare Data Entry"));
     setObjectName(profile_.objectName);
-    resize(13260 / 15, 10530 / 15);
+    // As large as a 1366x768 screen holds beside the title bar and frame: the grids show every
+    // column, and the pages their frames, without scrolling sideways.
+    resize(1340, 720);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(buildPatientFrame());
@@ -39,7 +41,7 @@ void EntryWindow::buildUi() {
     stMed->addTab(scrolled(buildDiagnosisTab()), QStringLiteral("&2. Diagnosis"));
     stMed->addTab(scrolled(buildChargesTab()), QStringLiteral("&3. Charges"));
     stMed->addTab(scrolled(buildDoctorsTab()), QStringLiteral("&4. Doctors"));
-    stMed->addTab(scrolled(buildLastTab()), profile_.lastTabCaption);
+    if (!profile_.lastTabCaption.isEmpty()) stMed->addTab(scrolled(buildLastTab()), profile_.lastTabCaption);
     layout->addWidget(stMed, 1);
     layout->addWidget(buildCommandStrip());
     buildHiddenControls();
@@ -99,17 +101,22 @@ QWidget* EntryWindow::buildPatientFrame() {
     age->addStretch();
     g->addWidget(label(QStringLiteral("A&ge"), txtPatInfo[7], fraPatInfo), 3, 0);
     g->addLayout(age, 3, 1);
-    // Dates over their times.
+    // Each date with its time beside it, so that the pages below have the room.
+    const auto dateAndTime = [this](QDateEdit* date, const QString& timeCaption, QTimeEdit* time) {
+        auto* h = new QHBoxLayout;
+        h->addWidget(date);
+        h->addSpacing(12);
+        h->addWidget(label(timeCaption, time, fraPatInfo));
+        h->addWidget(time);
+        h->addStretch();
+        return h;
+    };
     g->addWidget(label(QStringLiteral("Date Admi&tted"), dtpAdm, fraPatInfo), 3, 2);
-    g->addWidget(dtpAdm, 3, 3, Qt::AlignLeft);
-    g->addWidget(label(QStringLiteral("T&ime Admitted"), dpAdmTime, fraPatInfo), 4, 2);
-    g->addWidget(dpAdmTime, 4, 3, Qt::AlignLeft);
+    g->addLayout(dateAndTime(dtpAdm, QStringLiteral("T&ime Admitted"), dpAdmTime), 3, 3);
     g->addWidget(label(QStringLiteral("Date &Discharged"), dtpDcr, fraPatInfo), 3, 4);
-    g->addWidget(dtpDcr, 3, 5, Qt::AlignLeft);
-    g->addWidget(label(QStringLiteral("Tim&e Discharged"), dpDcrTime, fraPatInfo), 4, 4);
-    g->addWidget(dpDcrTime, 4, 5, Qt::AlignLeft);
+    g->addLayout(dateAndTime(dtpDcr, QStringLiteral("Tim&e Discharged"), dpDcrTime), 3, 5);
 
-    // The days and the filed mark beside the times, the option groups below.
+    // The days and the filed mark lead the row of option groups.
     Frame3 = named(new QGroupBox(QStringLiteral("   Conf."), fraPatInfo), QStringLiteral("Frame3"));
     auto* f3 = new QHBoxLayout(Frame3);
     f3->setContentsMargins(6, 2, 6, 2);
@@ -119,12 +126,9 @@ QWidget* EntryWindow::buildPatientFrame() {
     f3->addWidget(txtDays);
     f3->addWidget(lblDays);
     chkFiled = named(new QCheckBox(QStringLiteral("Already Filed"), fraPatInfo), QStringLiteral("chkFiled"));
-    auto* days = new QHBoxLayout;
-    days->addWidget(Frame3);
-    days->addWidget(chkFiled);
-    days->addStretch();
-    g->addLayout(days, 4, 0, 1, 2);
     auto* options = new QHBoxLayout;
+    options->addWidget(Frame3);
+    options->addWidget(chkFiled);
 
     fraPTB = named(new QGroupBox(QStringLiteral("&PTB"), fraPatInfo), QStringLiteral("fraPTB"));
     auto* ptb = new QHBoxLayout(fraPTB);
@@ -147,9 +151,10 @@ QWidget* EntryWindow::buildPatientFrame() {
 
     fraRel = named(new QGroupBox(QStringLiteral("&Relationship"), fraPatInfo), QStringLiteral("fraRel"));
     auto* rel = new QHBoxLayout(fraRel);
-    const char* rels[4] = {"Self", "Spouse", "Child", "Parent"};
+    const QString rels[4] = {profile_.relationshipNoneCaption, QStringLiteral("Spouse"),
+                             QStringLiteral("Child"), QStringLiteral("Parent")};
     for (int i = 0; i < 4; ++i) {
-        optRel[i] = named(new QRadioButton(QLatin1String(rels[i]), fraRel), indexed("optRel", i));
+        optRel[i] = named(new QRadioButton(rels[i], fraRel), indexed("optRel", i));
         rel->addWidget(optRel[i]);
     }
     options->addWidget(fraRel);
@@ -179,7 +184,7 @@ QWidget* EntryWindow::buildPatientFrame() {
         box->layout()->setContentsMargins(6, 0, 6, 2);
         box->layout()->setSpacing(4);
     }
-    g->addLayout(options, 5, 0, 1, 6);
+    g->addLayout(options, 4, 0, 1, 6);
     for (int c : {1, 3, 5}) {
         g->setColumnStretch(c, 1);
         g->setColumnMinimumWidth(c, 150);
@@ -206,7 +211,8 @@ QWidget* EntryWindow::buildMemberTab() {
     auto* number = new QHBoxLayout;
     number->addWidget(txtMemNumber);
     number->addWidget(cmdMemberList);
-    m->addWidget(label(QStringLiteral("Dodaruzude #"), txtMemNumber, fraMember), 0, 0);
+    m->addWidget(
+        named(label(QStringLiteral("Dodaruzude #"), txtMemNumber, fraMember), indexed("lblMember", 0)), 0, 0);
     m->addLayout(number, 0, 1);
     m->addWidget(label(QStringLiteral("Last Name"), txtMember[0], fraMember), 1, 0);
     m->addWidget(txtMember[0], 1, 1);
@@ -329,7 +335,7 @@ QWidget* EntryWindow::buildDiagnosisTab() {
     geDx = named(new ui::EntryGrid(dx), QStringLiteral("geDx"));
     dxl->addWidget(geDx);
     v->addWidget(dx, 3);
-    geDx->setMinimumHeight(170);
+    geDx->setMinimumHeight(150);
     addDiagnosisTabParts(v);
     outer->addWidget(frmMain[1]);
     return page;

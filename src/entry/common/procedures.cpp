@@ -11,7 +11,6 @@ namespace entry {
 
 namespace {
 
-
 bool tableExists(db::Connection& c, const QString& database, const QString& table) {
     return !c.query(QStringLiteral(
                         "SELECT 1 FROM %1.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE")
@@ -146,7 +145,10 @@ void saveRowDoctor(db::Connection& c, const db::Params& args, QChar letter, cons
     const QString idNum = textArg(args, 0).trimmed();
     const QString code = textArg(args, 1).trimmed();
     const int row = db::argument(args, 7).toInt();
-    const int rank = (row - 1) / 4 + 1;
+    // Physicians 3 and 4 stand in rows 9 and 13 of the grid with cardiologists, in rows 7 and 10
+    // of the grid without; other rows rank by their group of four.
+    int rank = (row - 1) / 4 + 1;
+    if (letter == QLatin1Char('P') && (row == 7 || row == 10)) rank = row == 7 ? 3 : 4;
     const QString type = rank <= 1 ? QString(letter) : QString(letter) + QString::number(rank);
     if (!code.isEmpty()) {
         const db::Recordset other = c.query(
@@ -161,7 +163,9 @@ void saveRowDoctor(db::Connection& c, const db::Params& args, QChar letter, cons
               {idNum, type, code}, where);
     if (code.isEmpty()) return;
     const QDateTime date = db::argument(args, 3).toDateTime();
-    const bool noDate = !date.isValid() || date.date() == QDate(1900, 1, 1);
+    // "01/01/1900" and "12/30/1899" both stand for no date.
+    const bool noDate =
+        !date.isValid() || date.date() == QDate(1900, 1, 1) || date.date() == QDate(1899, 12, 30);
     c.execute(
         QStringLiteral(
             "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ServicePerformed, DatePerformed, "

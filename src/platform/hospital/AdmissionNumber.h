@@ -9,4 +9,14 @@ namespace hospital {
 // stands: one with a trailing blank does not end in a digit.
 inline bool isAdmissionNumber(const QString& idNum) { return !idNum.isEmpty() && idNum.back().isDigit(); }
 
+// Whether a number is all digits once its surrounding blanks are taken off, as an in-patient
+// admission number is; registrations and direct filers carry letters.
+inline bool isNumericIdNum(const QString& idNum) {
+    const QString t = idNum.trimmed();
+    if (t.isEmpty()) return false;
+    for (const QChar ch : t)
+        if (!ch.isDigit()) return false;
+    return true;
+}
+
 }  // namespace hospital

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ClaimChargeSummary.h"
+#include "ClaimPayments.h"
 #include "ClaimTree.h"
 #include "Component.h"
 #include "platform/db/Cursor.h"
@@ -96,6 +97,14 @@ class ClaimRecord : public Component {
     ClaimCharges Charges{*this};
     ClaimDoctors Doctors;
 
+    // ---- Payment follow-up (ClaimRecord_Payments.cpp), read by Load.
+    QString PatientName;  // "LAST, FIRST MIDDLE"
+    QDateTime ClaimDate;  // when the claim was saved; invalid when unknown
+    bool IsDenied = false;
+    bool IsRefunded = false;
+    QDateTime RefundDate;
+    ClaimPayments Payments{*this};
+
     // Fills the tree with the claim stored under the admission number. False (and an empty tree
     // with IdNum set) when no claim is on file.
     bool Load(const QString& idNum);
@@ -111,11 +120,21 @@ class ClaimRecord : public Component {
     // The admission's time of day, "hh:mm:ss" (24-hour clock), as DischargeTime is the discharge's.
     QString AdmissionTime() const;
 
+    // ---- Transmittals (ClaimRecord_Transmittal.cpp).
+
+    // Starts the user's next transmittal letter: empties the list of claims it prints.
+    void PrepareTransmittal(const QString& employeeCode, const QDate& transmittalDate);
+
     // ---- The claim's bill by benefit category (ClaimRecord_ChargeSummary.cpp).
     ClaimChargeSummary ChargeSummary{[this]() -> db::Connection& { return db(); }};
 
   private:
+    // Fills and empties the payment follow-up fields.
+    void loadFollowUp(const QString& idNum);
+    void clearFollowUp();
+
     friend class ClaimMember;
+    friend class ClaimPayments;
     friend class ClaimEmployer;
     friend class ClaimAmountSet;
     friend class ClaimSavedComputation;
@@ -127,5 +146,9 @@ class ClaimRecord : public Component {
     std::optional<ClaimHospital> hospital_;
     std::optional<ClaimSignatory> signatory_;
 };
+
+// Empties the list of claims the user's next transmittal letter prints, on a given connection
+// (inside the caller's transaction when it has one).
+void clearTransmittalLetter(db::Connection& connection, const QString& employeeCode);
 
 }  // namespace hospital

@@ -148,6 +148,8 @@ class ClaimMember {
     QString Province;  // read only
     ClaimEmployer Employer;
     bool Find(const QString& memberNumber);
+    // The member's full name, "LAST, FIRST MIDDLE" (ClaimRecord_Payments.cpp).
+    QString MemberName() const;
 
   private:
     ClaimRecord& owner_;
@@ -178,6 +180,8 @@ class ClaimAmountSet : public ClaimCategoryAmounts {
         return *this;
     }
     double ActualOutside = 0, HospitalClaimOutside = 0, PatientClaimOutside = 0;
+    // The four hospital-claim amounts together, summed to the centavo (ClaimRecord_Payments.cpp).
+    double TotalHospitalClaim() const;
     // True when amounts were entered for the claim; the fields then hold them.
     bool Load(const QString& idNum);
 

@@ -9,7 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "ExamResultsStore.h"
+#include "exam_results_store.h"
 
 namespace hospital {
 

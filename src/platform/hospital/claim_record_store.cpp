@@ -271,6 +271,7 @@ void ClaimRecord::ClearClaim() {
     Doctors.Physicians.Clear();
     Doctors.Surgeons.Clear();
     Doctors.Anesthesiologists.Clear();
+    clearFollowUp();
 }
 
 bool ClaimRecord::Load(const QString& idNum) {
@@ -422,6 +423,7 @@ bool ClaimRecord::Load(const QString& idNum) {
 
     if (!Charges.ClaimAmounts.Load(id)) Charges.ClaimAmounts = ClaimAmountSet(*this);
     if (!Charges.SavedComputation.Load(id)) Charges.SavedComputation = ClaimSavedComputation(*this);
+    loadFollowUp(id);
     return true;
 }
 

@@ -136,3 +136,47 @@ TEST_F(LookupComponents, PatientRecordsOpenAdmissionsAndVisits) {
 }
 
 }  // namespace
+
+TEST_F(LookupComponents, TheRvsSearchAnswersThePickAndACancelChangesNothing) {
+    s.db().executeScript(
+        "INSERT INTO Medicare.tbMedRVS (Node_Key, Parent_Key, Description, NodeLevel, Unit, NewUnit) VALUES "
+        "('44950', 'ROOT', 'APPENDECTOMY', 1, 45, 60), ('47600', 'ROOT', 'CHOLECYSTECTOMY', 1, 90, 100), "
+        "('O''1', 'ROOT', 'APOSTROPHE CODE', 1, 5, 5);");
+    auto& finder = shared::RvsCodeFinder();
+    finder.Connect(s.db().connectionString());
+    responder.expectModal("RvsCodeFinder", pickRow("CHOLE", "47600"));
+    EXPECT_TRUE(finder.Search());
+    EXPECT_EQ(finder.RvsCode(), "47600");
+    EXPECT_DOUBLE_EQ(finder.RUV(), 90);  // the older scale's unit
+    responder.expectModal("RvsCodeFinder", pickRow("44", ""));
+    EXPECT_FALSE(finder.Search());
+    EXPECT_EQ(finder.RvsCode(), "47600");
+    responder.expectModal("RvsCodeFinder", pickRow("O'", "O'1"));
+    EXPECT_TRUE(finder.Search());
+    EXPECT_EQ(finder.RvsCode(), "O'1");
+}
+
+TEST_F(LookupComponents, MemberTypeRatesAreSelectedByType) {
+    s.db().executeScript(
+        "INSERT INTO Medicare.tbMedMemberTypeRates (MemberType, CaseType, RoomRate, DrugsCeiling, "
+        "LabCeiling) VALUES "
+        "(1, 'O', 300, 2700, 1600), (1, 'I', 400, NULL, 2200), (1, 'C', 500, 9000, 4000), (2, 'O', 250, "
+        "2000, 1000);"
+        "INSERT INTO Medicare.tbMedMemberTypeORFees (MemberType, Item, Amount) VALUES "
+        "(1, 1, 1000), (1, 2, 2000), (1, 3, 3000), (1, 4, 4000);");
+    auto& table = shared::MemberTypeTable();
+    table.Connect(s.db().connectionString());
+    ASSERT_TRUE(table.Select(" 1 "));
+    EXPECT_DOUBLE_EQ(table.OrdinaryRates().RoomRate, 300);
+    EXPECT_DOUBLE_EQ(table.IntensiveRates().DrugsCeiling, 0);  // a null rate counts 0
+    EXPECT_DOUBLE_EQ(table.CatastrophicRates().LabCeiling, 4000);
+    ASSERT_EQ(table.ORFeeBands().Count(), 4);
+    EXPECT_DOUBLE_EQ(table.ORFeeBands().Item(4).Amount, 4000);
+    // A type without rates selects nothing: the rates before stay.
+    EXPECT_FALSE(table.Select("7"));
+    EXPECT_FALSE(table.Select(""));
+    EXPECT_DOUBLE_EQ(table.OrdinaryRates().RoomRate, 300);
+    ASSERT_TRUE(table.Select("2"));
+    EXPECT_DOUBLE_EQ(table.OrdinaryRates().RoomRate, 250);
+    EXPECT_EQ(table.ORFeeBands().Count(), 0);  // a type without operating-room items
+}

@@ -1,4 +1,4 @@
-#include "ExamResultsStore.h"
+#include "exam_results_store.h"
 
 #include "platform/db/Connection.h"
 

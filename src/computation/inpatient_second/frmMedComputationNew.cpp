@@ -1,0 +1,126 @@
+// The window's layout over the case-rate window's, the days warnings of its activations and the
+// save of its one package.
+
+#include "frmMedComputationNew.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "SecondGenerationRules.h"
+#include "computation/TwipsLayout.h"
+#include "computation/WindowParts.h"
+#include "shared/AppContext.h"
+#include "shared/MemberLookups.h"
+
+namespace computation {
+
+using namespace layout;
+
+frmMedComputationNew& frmMedComputationNew::instance() {
+    return shared::app().state.instances.get<frmMedComputationNew>();
+}
+
+bool frmMedComputationNew::RunFor(const QString& idNum) {
+    return window::runFor<frmMedComputationNew>(idNum);
+}
+
+frmMedComputationNew::frmMedComputationNew(QWidget* parent) : frmMedComputationACR(parent) {
+    setObjectName(QStringLiteral("frmMedComputationNew"));
+    onlyAfterStoredSave_ = true;
+    labelFees_ = store::RvuFees::FirstGeneration;
+    rvsKeptOnCancel_ = true;
+    anaesthetistPool_ = AnaesthetistPool::Surgeons;
+
+    // One package list where the case-rate window has its two case rates and their look-ups.
+    fraCompute[3]->setGeometry(px(60), px(2280), px(6600), px(1020));
+    fraCompute[3]->setTitle(QStringLiteral("Package"));
+    for (QLabel* l : fraCompute[3]->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (l->text() == QLatin1String("1st Case Rate : ")) {
+            l->setText(QStringLiteral("Package : "));
+            l->move(l->x(), px(300));
+        }
+        if (l->text() == QLatin1String("Z-Benefit")) {
+            l->setText(QStringLiteral("Cataract"));
+            l->move(l->x(), px(660));
+        }
+    }
+    cmbpackage[0]->setGeometry(px(1140), px(270), px(5340), px(300));
+    optCataract[0]->move(px(1140), px(650));
+    optCataract[1]->move(px(1860), px(650));
+    lblCaseRate = valueLabel(fraCompute[3], "lblCaseRates", 3600, 640, 1380, 300);
+    lblCaseRate->setText(QStringLiteral("Case Rate"));
+    lblZBenefits = valueLabel(fraCompute[3], "lblZBenefits", 5100, 640, 1380, 300);
+    lblZBenefits->setText(QStringLiteral("Z-Benefit"));
+    for (QLabel* l : {lblCaseRate, lblZBenefits}) l->setAlignment(Qt::AlignCenter);
+
+    // The 90-day notice's Details shows or hides the patient's benefits list.
+    if (auto* details = Picture1->findChild<QPushButton*>(QStringLiteral("cmdDetails90")))
+        connect(details, &QPushButton::clicked, this, [this] {
+            fraBenefitsLeft->setVisible(!fraBenefitsLeft->isVisible());
+            setHeightTwips(heightTwips_);
+        });
+    designGeometry_ = window::recordDesign(this);
+    hideCaseRateControls();
+}
+
+bool frmMedComputationNew::Open() {
+    const bool opened = frmMedComputationACR::Open();
+    hideCaseRateControls();
+    return opened;
+}
+
+// What the case rates bring and this generation has not: the look-ups, the second case rate, the
+// package total and fee, the consumed days, the discharge notes.
+void frmMedComputationNew::hideCaseRateControls() {
+    fraCompute[5]->setVisible(false);
+    cmbpackage[1]->setVisible(false);
+    for (QLabel* l : fraCompute[3]->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (l->text() == QLatin1String("2nd Case Rate : ")) l->setVisible(false);
+    for (QLabel* l : fraComputation->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (l->text() == QLatin1String("Package Amount :")) l->setVisible(false);
+    lblPackageAmount->setVisible(false);
+    lblPF->setVisible(false);
+    for (QLabel* l : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (l->text().startsWith(QLatin1String("Days Consumed")) ||
+            l->text().startsWith(QLatin1String("Days Available")))
+            l->setVisible(false);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtConsumed, txtAvailable, cmdHBPS, fraHBPS, cmdDetails})
+        w->setVisible(false);
+}
+
+// Each 45-day count of the year is warned of in turn; a No closes the window.
+bool frmMedComputationNew::confinementDaysAccepted() {
+    const QString hospNum = admission_ ? admission_->HospitalNumber.trimmed() : QString();
+    for (const bool owwa : {true, false})
+        if (shared::GetConfinementDaysUsed(hospNum, QString(), owwa) >= 45 &&
+            !window::daysWarningAccepted(owwa ? QStringLiteral("OWWA") : QStringLiteral("DodaRuzude")))
+            return false;
+    return true;
+}
+
+bool frmMedComputationNew::caseRates(int option, bool erToday, CeilingParams& p) {
+    p.keepActualText = true;
+    return frmMedComputationACR::caseRates(option, erToday, p);
+}
+
+ConfinementLayout frmMedComputationNew::layoutFor(bool earlier, bool other, int daysDiffer) const {
+    return second::confinementLayout(earlier, other, daysDiffer);
+}
+
+SaveInput frmMedComputationNew::saveInput() const {
+    SaveInput in = frmMedComputationACR::saveInput();
+    in.caseRates = false;
+    in.packageId[1] = QStringLiteral("1");
+    in.multiplier = {1, 1};
+    in.icdRvs = {};
+    in.caseRatePF = {};
+    return in;
+}
+
+}  // namespace computation

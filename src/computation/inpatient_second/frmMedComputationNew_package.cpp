@@ -1,0 +1,143 @@
+// The package of the claim: its list, the stored choice, the clerk's choice with the site rules,
+// and the spread of its hospital share over the four categories.
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "SecondGenerationRules.h"
+#include "computation/CaseRateLists.h"
+#include "computation/ComputationRules.h"
+#include "computation/WindowParts.h"
+#include "frmMedComputationNew.h"
+#include "platform/ui/EntryGrid.h"
+#include "shared/AppContext.h"
+#include "shared/ClaimLookups.h"
+#include "shared/Format.h"
+#include "shared/LeadingNumber.h"
+
+namespace computation {
+
+void frmMedComputationNew::LoadPackageLists() {
+    caserates::fillLists({cmbpackage[0], cmbPackageSlashing[0], cmbPackageID[0], txtTotalPackageAmount[0]},
+                         cmbzbenefit, store::PackageList::Legacy);
+}
+
+// The stored package shown in the lists; a package no longer active leaves them as they are.
+void frmMedComputationNew::SelectPackage(const QString& packageId) {
+    const auto p = store::legacyPackage(packageId);
+    if (!p) return;
+    caserates::showPackage({cmbpackage[0], cmbPackageSlashing[0], cmbPackageID[0], txtTotalPackageAmount[0]},
+                           lblCaseRates[0], txtPF[0], cmbzbenefit, *p, 1);
+    colourPackageKind();
+}
+
+void frmMedComputationNew::openingChoices() {
+    // Choosing them again while loading changes nothing.
+    for (QRadioButton* option : {optPTB[1], optCataract[1]}) {
+        const QSignalBlocker quiet(option);
+        option->setChecked(true);
+    }
+}
+
+void frmMedComputationNew::loadCaseRates() {
+    openingChoices();
+    LoadPackageLists();
+    SelectPackage(QString::number(shared::GetPackageID(labelNumber())));
+    // No second package in this generation.
+    for (QComboBox* box : {cmbPackageID[1], cmbPackageSlashing[1], txtTotalPackageAmount[1]})
+        box->setEditText(QString());
+    cmbPackageID[1]->setEditText(QStringLiteral("1"));
+}
+
+bool frmMedComputationNew::packageAllowsSlashing() const {
+    return second::flagIsSet(cmbPackageSlashing[0]->currentText());
+}
+
+void frmMedComputationNew::colourPackageKind() {
+    const bool zBenefit = second::flagIsSet(cmbzbenefit->currentText());
+    const QString red =
+        QStringLiteral("QLabel { background: white; color: rgb(192, 0, 0); font-weight: bold; }");
+    const QString plain = QStringLiteral("QLabel { background: white; color: palette(highlight); }");
+    lblCaseRate->setStyleSheet(zBenefit ? plain : red);
+    lblZBenefits->setStyleSheet(zBenefit ? red : plain);
+}
+
+void frmMedComputationNew::cmbpackage_Click(int index) {
+    if (index != 0) return;
+    const int position = cmbpackage[0]->currentIndex();
+    for (QComboBox* box : {cmbPackageSlashing[0], cmbPackageID[0], txtTotalPackageAmount[0], cmbzbenefit})
+        box->setCurrentIndex(position);
+    if (shared::atSite("ZQ")) ShowPackageMask();
+    colourPackageKind();
+    if (caserates::admittedAfterBenefits(idNum_)) {
+        if (cmbPackageID[0]->currentText() != QLatin1String("1")) {
+            fraCompute[0]->setEnabled(false);
+            if (shared::atSite("QEL"))
+                ClearNonRoomShares();
+            else
+                DistributeHospitalShare();
+        } else {
+            if (shared::atSite("QEL") && caserates::billedCF(idNum_)) ClearNonRoomShares();
+            fraCompute[0]->setEnabled(true);
+            LoadClaimAmounts(idNum_);
+        }
+        geCompute_ValueChanged();
+    }
+    const bool slashing = packageAllowsSlashing();
+    if (shared::atSite("QEL")) {
+        cmdSlashing->setEnabled(slashing);
+        cmdManual->setEnabled(!slashing);
+        cmdSave->setEnabled(false);
+        cmdPrint34->setEnabled(false);
+    } else if (!shared::atSite("ZURB")) {
+        setGuardedButtons(slashing, !slashing, !slashing);
+    }
+    (cmbPackageID[0]->currentIndex() == 6 ? optCataract[0] : optCataract[1])->setChecked(true);
+}
+
+// The package's hospital share spread by the bill of each category, never more than the bill;
+// at ZQ its fixed amounts per category take the place of the spread. A missing package or a bill
+// of 0 leaves the grid as it was.
+void frmMedComputationNew::DistributeHospitalShare() {
+    const auto amounts = store::packageAmounts(cmbPackageID[0]->currentText());
+    if (amounts)
+        spreadInto({1, 2, 3, 4}, cellAmount(gridAmount(amounts->hospitalShare)),
+                   static_cast<int>(SpreadForm::HospitalShare));
+    geCompute_ValueChanged();
+    if (!shared::atSite("ZQ")) return;
+    for (int r = 1; r <= 4; ++r) {
+        const double fixed =
+            amounts ? cellAmount(gridAmount(amounts->fixed[static_cast<std::size_t>(r - 1)])) : 0.0;
+        setCell(r, 2, shared::plainNumber(fixed));
+        setCell(r, 4, shared::plainNumber(fixed));
+    }
+    geCompute_ValueChanged();
+}
+
+void frmMedComputationNew::ClearNonRoomShares() {
+    window::clearInsurerShares(geCompute, 2);
+    geCompute_ValueChanged();
+}
+
+// The commands as the package and the site leave them once the claim is loaded.
+void frmMedComputationNew::loadCommandStates() {
+    if (shared::atSite("ZQ") && cmbPackageID[0]->currentText() != QLatin1String("1")) {
+        ShowPackageMask();
+        DistributeHospitalShare();
+    }
+    if (shared::atSite("QEL")) {
+        LoadClaimAmounts(idNum_);
+        const bool slashing = packageAllowsSlashing();
+        cmdSlashing->setEnabled(slashing);
+        cmdManual->setEnabled(!slashing);
+        cmdSave->setEnabled(false);
+        cmdPrint34->setEnabled(false);
+    }
+}
+
+}  // namespace computation

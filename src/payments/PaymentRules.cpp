@@ -1,0 +1,135 @@
+#include "PaymentRules.h"
+
+#include <cmath>
+
+namespace payments {
+
+Money withholdingTax(Money base, const QString& siteCode) {
+    if (siteCode == QLatin1String("VOQT")) return {};
+    // 2 % of whole centavos is a whole number of hundredths of a centavo: round those to the
+    // centavo, a half going to the even neighbour.
+    const std::int64_t hundredths = base.centavos() * 2;
+    std::int64_t quotient = hundredths / 100;
+    const std::int64_t rest = hundredths % 100;
+    if (rest > 50 || (rest == 50 && quotient % 2 != 0)) ++quotient;
+    if (rest < -50 || (rest == -50 && quotient % 2 != 0)) --quotient;
+    return Money::fromCentavos(quotient);
+}
+
+Money liveTax(Money base) { return Money::fromPesos(base.pesos() * (2.0 / 100.0)); }
+
+Money netPayment(const Split& split, Money tax, Money doctorsPayments) {
+    return split.total() - tax + doctorsPayments;
+}
+
+Money doctorNet(Money payment, double ratePercent) {
+    const double p = payment.pesos();
+    return Money::fromPesos(std::fabs(p / 112.0 * ratePercent - p));
+}
+
+Money orBalance(Money orAmount, Money used) { return orAmount - used; }
+
+bool orLocksEntry(Money balance, const QString& orText) {
+    return balance.isZero() || orText.trimmed().isEmpty();
+}
+
+namespace {
+
+// Whole pesos, ties to even.
+std::int64_t wholePesosEven(Money m) {
+    std::int64_t quotient = m.centavos() / 100;
+    const std::int64_t rest = m.centavos() % 100;
+    if (rest > 50 || (rest == 50 && quotient % 2 != 0)) ++quotient;
+    if (rest < -50 || (rest == -50 && quotient % 2 != 0)) --quotient;
+    return quotient;
+}
+
+}  // namespace
+
+Money zekTotalHospitalClaim(Money firstAmount, Money firstPF, int firstMultiplier, Money secondHospitalClaim,
+                            int secondMultiplier) {
+    return Money::fromCentavos((wholePesosEven(firstAmount - firstPF) * firstMultiplier +
+                                wholePesosEven(secondHospitalClaim) * secondMultiplier) *
+                               100);
+}
+
+QString statusWord(PaidStatus status) {
+    switch (status) {
+        case PaidStatus::Under:
+            return QStringLiteral("Under Paid");
+        case PaidStatus::Over:
+            return QStringLiteral("Over Paid");
+        case PaidStatus::Full:
+            break;
+    }
+    return QStringLiteral("Fully Paid");
+}
+
+ClaimStatus claimStatus(Money hospitalClaim, Money paid, bool hasPayments, Money refunded) {
+    const QString pattern = QStringLiteral("#########0.00");
+    const Money deducted = hasPayments ? paid : Money{};
+    const Money d = hospitalClaim - deducted;
+    ClaimStatus s;
+    if (d > Money{}) {
+        s.status = PaidStatus::Under;
+        s.balanceCaption = QStringLiteral("Balance");
+        s.figureText = u' ' + (hospitalClaim - paid).format(pattern);
+    } else if (d.isZero()) {
+        s.status = PaidStatus::Full;
+        s.balanceCaption = QStringLiteral("Balance");
+        s.figureText = QStringLiteral(" 0.00 ");
+    } else {
+        s.status = PaidStatus::Over;
+        s.balanceCaption = QStringLiteral("Refund");
+        s.figureText = u' ' + (hospitalClaim - paid + refunded).format(pattern);
+    }
+    s.word = statusWord(s.status);
+    s.newAllowed = !(hospitalClaim > Money{} && d.isZero());
+    return s;
+}
+
+namespace {
+
+constexpr QChar kBackspace(8);
+constexpr QChar kEnter(13);
+constexpr QChar kDelete(127);
+
+}  // namespace
+
+KeyVerdict paymentAmountKey(const QString& text, int caret, QChar key, int maxLength) {
+    const QString trimmed = text.trimmed();
+    const bool hasPoint = trimmed.contains(u'.');
+    if (maxLength > 0 && trimmed.size() >= maxLength) return KeyVerdict::Pass;
+    if (key == kEnter) return KeyVerdict::NextField;
+    if (key == u'.') return hasPoint ? KeyVerdict::Refuse : KeyVerdict::Pass;
+    if (key == kBackspace) return KeyVerdict::Pass;
+    if (!key.isDigit()) return KeyVerdict::Refuse;
+    // Typing behind the point: at most two decimals.
+    const qsizetype point = text.indexOf(u'.');
+    const bool beforePoint = point >= 0 && caret < point + 1;
+    const qsizetype afterPoint = hasPoint ? trimmed.size() - trimmed.indexOf(u'.') - 1 : -1;
+    if (hasPoint && !beforePoint && afterPoint >= 2) return KeyVerdict::Refuse;
+    return KeyVerdict::Pass;
+}
+
+KeyVerdict categoryAmountKey(const QString& text, QChar key) {
+    if (key == kEnter) return KeyVerdict::NextField;
+    if (key.isDigit() || key == kBackspace || key == kDelete) return KeyVerdict::Pass;
+    if (key == u'.') return text.contains(u'.') ? KeyVerdict::Refuse : KeyVerdict::Pass;
+    return KeyVerdict::Refuse;
+}
+
+std::optional<Money> readAmountBox(const QString& text, const QString& boxName, QString* problem) {
+    const std::optional<Money> amount = Money::parse(text);
+    QString why;
+    if (!amount)
+        why =
+            QStringLiteral("%1: \"%2\" is not an amount in pesos and centavos.").arg(boxName, text.trimmed());
+    else if (*amount < Money{})
+        why = QStringLiteral("%1: an amount may not be negative.").arg(boxName);
+    if (why.isEmpty()) return amount;
+    if (problem) *problem = why;
+    return std::nullopt;
+}
+
+}  // namespace payments

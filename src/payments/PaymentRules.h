@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "shared/Money.h"
+
+namespace payments {
+
+using shared::Money;
+
+// How a payment splits over the four benefit categories.
+struct Split {
+    Money roomBoard, drugs, others, operatingRoom;
+    Money total() const { return roomBoard + drugs + others + operatingRoom; }
+};
+
+// The insurer's withholding tax: 2 % of the base, to the centavo, ties to even (18,500.00 gives
+// 370.00). Site VOQT has none withheld.
+Money withholdingTax(Money base, const QString& siteCode);
+// Site ZQ's tax while the split is typed: 2 % of the base, shown to the centavo (half away).
+Money liveTax(Money base);
+
+// The payment amount of a split: its total less the tax, plus the doctors' payments of the claim
+// when the single-claim window posts a case-rate package claim (the batch passes none).
+Money netPayment(const Split& split, Money tax, Money doctorsPayments = {});
+
+// A doctor's net fee from the payment and his withholding rate in per cent: the payment less
+// rate per cent of the payment divided by 1.12, to the centavo, halves away (560.00 at 10 gives
+// 510.00, 100.00 at 10 gives 91.07).
+Money doctorNet(Money payment, double ratePercent);
+
+// What is left of an OR: its amount less what the postings have used.
+Money orBalance(Money orAmount, Money used);
+// The amount boxes are locked and auto-allocation is off when nothing is left of the OR or no OR
+// is named; an over-used OR locks nothing.
+bool orLocksEntry(Money balance, const QString& orText);
+
+// Site ZEK's total hospital claim of a case-rate claim: (first package's amount less its
+// professional fee, to the whole peso, ties to even) times the first multiplier, plus the second
+// package's hospital claim to the whole peso times the second multiplier.
+Money zekTotalHospitalClaim(Money firstAmount, Money firstPF, int firstMultiplier, Money secondHospitalClaim,
+                            int secondMultiplier);
+
+// A claim's payment status against its hospital claim.
+enum class PaidStatus { Under, Full, Over };
+struct ClaimStatus {
+    PaidStatus status = PaidStatus::Full;
+    QString word;            // "Under Paid", "Fully Paid", "Over Paid"
+    QString balanceCaption;  // "Balance" or "Refund"
+    QString figureText;      // the balance label: " 150.00", " 0.00 ", " -20.00"
+    bool newAllowed = true;  // a claim with a positive hospital claim that is exactly paid takes no more
+};
+// hospitalClaim: the hospital claim; paid: the claim's payments with their tax; hasPayments:
+// whether the claim has payment rows (without them nothing counts as deducted); refunded: what
+// was refunded on an over-paid claim.
+ClaimStatus claimStatus(Money hospitalClaim, Money paid, bool hasPayments, Money refunded);
+// The status word alone, for lists.
+QString statusWord(PaidStatus status);
+
+// What a key does in a payment amount box.
+enum class KeyVerdict { Pass, Refuse, NextField };
+// The payment amount box: digits, Backspace and one decimal point with at most two digits behind
+// it; a box already holding maxLength characters takes any key; Enter moves on. `text` is the
+// box's text and `caret` the insertion point before the key.
+KeyVerdict paymentAmountKey(const QString& text, int caret, QChar key, int maxLength);
+// The split and tax boxes: digits, Backspace, Delete, one decimal point; Enter moves on.
+KeyVerdict categoryAmountKey(const QString& text, QChar key);
+
+// An amount box as the clerk filled it: empty is 0; a text that is no number, negative or finer
+// than a centavo has no value, and `problem` (when given) says so naming the box.
+std::optional<Money> readAmountBox(const QString& text, const QString& boxName, QString* problem = nullptr);
+
+}  // namespace payments

@@ -1,0 +1,484 @@
+#include "frmPayment.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "PatientInfoFrame.h"
+#include "PaymentBoxes.h"
+#include "Signoffs.h"
+#include "frmDoctorListPatient.h"
+#include "frmPaymentList.h"
+#include "frmSearchOR.h"
+#include "payment_store.h"
+#include "platform/db/DbError.h"
+#include "platform/hospital/ClaimRecord.h"
+#include "platform/ui/Dialogs.h"
+#include "shared/AppContext.h"
+#include "shared/BillingLookups.h"
+#include "shared/ClaimLookups.h"
+#include "shared/Format.h"
+#include "shared/HospitalComponents.h"
+
+namespace payments {
+
+namespace {
+
+const QString kBox = QStringLiteral("#######0.00");
+
+bool atPaymentSite(const char* code) { return shared::app().settings.SiteCode == QLatin1String(code); }
+
+}  // namespace
+
+frmPayment::frmPayment(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmPayment"));
+    buildUi();
+}
+
+frmPayment& frmPayment::instance() { return shared::app().state.instances.get<frmPayment>(); }
+
+void frmPayment::buildUi() {
+    setWindowTitle(QStringLiteral("Medicare Payment Entry"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    auto* layout = new QVBoxLayout(this);
+    fraPatientInfo = new PatientInfoFrame(PatientInfoFrame::Kind::PaymentEntry, this);
+    layout->addWidget(fraPatientInfo);
+
+    auto* entry = new QGroupBox(QStringLiteral("Hospital Payment Entry"), this);
+    auto* grid = new QGridLayout(entry);
+    const auto box = [entry](const char* name, int maxLength) {
+        auto* b = new QLineEdit(entry);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setMaxLength(maxLength);
+        return b;
+    };
+    txtPayment = box("txtPayment", 15);
+    cmdSearch = new QPushButton(QStringLiteral("..."), entry);
+    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    cmdSearch->setFixedWidth(32);
+    txtORAmount = box("txtORAmount", 32767);
+    txtORAmount->setReadOnly(true);
+    txtRoomBoard = box("txtRoomBoard", 10);
+    txtDrugs = box("txtDrugs", 10);
+    txtOthers = box("txtOthers", 10);
+    txtORAmt = box("txtORAmt", 10);
+    txtTax = box("txtTax", 10);
+    txtEntry = box("txtEntry", 10);
+    txtAPVNum = box("txtAPVNum", 100);
+    dtPayment = new QDateEdit(entry);
+    dtPayment->setObjectName(QStringLiteral("dtPayment"));
+    dtPayment->setCalendarPopup(true);
+    dtPayment->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    cmdAutoAllocate = new QPushButton(QStringLiteral("<<<"), entry);
+    cmdAutoAllocate->setObjectName(QStringLiteral("cmdAutoAllocate"));
+    cmdAutoAllocate->setToolTip(QStringLiteral("Take the insurer's computed share of the claim"));
+    for (QLineEdit* amount : {txtORAmount, txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry})
+        amount->setAlignment(Qt::AlignRight);
+
+    int row = 0;
+    const auto addRow = [&](const QString& caption, QWidget* field, QWidget* beside = nullptr) {
+        auto* label = new QLabel(caption, entry);
+        label->setBuddy(field);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field, row, 1);
+        if (beside) grid->addWidget(beside, row, 2);
+        ++row;
+        return label;
+    };
+    addRow(QStringLiteral("&OR Number"), txtPayment, cmdSearch);
+    addRow(QStringLiteral("OR Amount "), txtORAmount);
+    addRow(QStringLiteral("Room and Board "), txtRoomBoard, cmdAutoAllocate);
+    addRow(QStringLiteral("Drugs "), txtDrugs);
+    addRow(QStringLiteral("Xray/Lab/Others "), txtOthers);
+    addRow(QStringLiteral("OR "), txtORAmt);
+    taxCaption_ = addRow(QStringLiteral("Tax"), txtTax);
+    addRow(QStringLiteral("&Payment"), txtEntry);
+    addRow(QStringLiteral("APV Number "), txtAPVNum);
+    addRow(QStringLiteral("Payment &Date"), dtPayment);
+
+    const char* totals[] = {"Total Hospital Claim", "Total Payments"};
+    for (int i = 0; i < 2; ++i) {
+        lblPayment[i] = new QLabel(entry);
+        lblPayment[i]->setObjectName(QStringLiteral("lblPayment_%1").arg(i));
+        lblPayment[i]->setFrameShape(QFrame::StyledPanel);
+        lblPayment[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblPayment[i]->setMinimumWidth(120);
+        grid->addWidget(new QLabel(QString::fromLatin1(totals[i]), entry), i * 2, 3);
+        grid->addWidget(lblPayment[i], i * 2 + 1, 3);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnMinimumWidth(3, 140);
+    layout->addWidget(entry);
+
+    auto* buttons = new QHBoxLayout;
+    cmdDoctorsPayment = new QPushButton(QStringLiteral("View Doctor"), this);
+    cmdDoctorsPayment->setObjectName(QStringLiteral("cmdDoctorsPayment"));
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdCancel = new QPushButton(QStringLiteral("&Close"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    buttons->addWidget(cmdDoctorsPayment);
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdCancel);
+    layout->addLayout(buttons);
+
+    setTabOrder(txtPayment, cmdSearch);
+    setTabOrder(cmdSearch, txtRoomBoard);
+    setTabOrder(txtRoomBoard, txtDrugs);
+    setTabOrder(txtDrugs, txtOthers);
+    setTabOrder(txtOthers, txtORAmt);
+    setTabOrder(txtORAmt, txtTax);
+    setTabOrder(txtTax, txtEntry);
+    setTabOrder(txtEntry, txtAPVNum);
+    setTabOrder(txtAPVNum, dtPayment);
+    setTabOrder(dtPayment, cmdSave);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{txtPayment, txtRoomBoard, txtDrugs, txtOthers, txtORAmt,
+                                                      txtTax, txtEntry, txtAPVNum, dtPayment, cmdSearch})
+        w->installEventFilter(this);
+    for (QLineEdit* amount : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt}) {
+        connect(amount, &QLineEdit::textChanged, this, [this] {
+            if (filling_) return;
+            SumORAmount();
+            // Site ZQ shows the tax of the split as it is typed.
+            if (atPaymentSite("ZQ")) txtTax->setText(liveTax(typedSplit().total()).format(kBox));
+        });
+    }
+    connect(txtTax, &QLineEdit::textChanged, this, [this] {
+        if (!filling_) SumORAmount();
+    });
+    connect(txtPayment, &QLineEdit::textEdited, this, [this] {
+        keepUpperCase(txtPayment);
+        cmdSave->setEnabled(false);
+    });
+    connect(txtAPVNum, &QLineEdit::textEdited, this, [this] { keepUpperCase(txtAPVNum); });
+    connect(cmdSave, &QPushButton::clicked, this, &frmPayment::cmdSave_Click);
+    connect(cmdSearch, &QPushButton::clicked, this, &frmPayment::cmdSearch_Click);
+    connect(cmdAutoAllocate, &QPushButton::clicked, this, &frmPayment::cmdAutoAllocate_Click);
+    connect(cmdDoctorsPayment, &QPushButton::clicked, this, &frmPayment::cmdDoctorsPayment_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        logAction(QStringLiteral("Exit Payment Entry"));
+        entryChanged_ = false;
+        reject();
+    });
+    resize(640, 560);
+}
+
+Split frmPayment::typedSplit() const {
+    return {Money::leading(txtRoomBoard->text()), Money::leading(txtDrugs->text()),
+            Money::leading(txtOthers->text()), Money::leading(txtORAmt->text())};
+}
+
+void frmPayment::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    try {
+        openPayment();
+    } catch (const db::DbError& e) {
+        tellDbError(e);
+    }
+}
+
+void frmPayment::openPayment() {
+    const bool voqt = atPaymentSite("VOQT");
+    if (atPaymentSite("ZQ")) fraPatientInfo->hideClaimDate();
+    taxCaption_->setVisible(!voqt);
+    txtTax->setVisible(!voqt);
+    dtPayment->setMaximumDate(QDate::currentDate());
+    filling_ = true;
+    for (QLineEdit* b :
+         {txtPayment, txtORAmount, txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry, txtAPVNum})
+        b->clear();
+    filling_ = false;
+    lockAmounts(false);
+    for (QLabel* l : lblPayment) l->clear();
+    fraPatientInfo->clear();
+    cmdSearch->setEnabled(isNew());
+    reuseConfirmed_ = false;
+    orBalance_ = {};
+    entryChanged_ = false;
+    cmdAutoAllocate->setEnabled(false);
+
+    hospital::ClaimRecord& claim = shared::ClaimRecord();
+    claimLoaded_ = claim.Load(idNum_);
+    if (claimLoaded_) {
+        fraPatientInfo->fill(claim);
+        hasPackage_ = shared::HasPackage(idNum_.trimmed());
+        doctorsPayments_ = hasPackage_ ? store::doctorsPaymentTotal(idNum_) : Money{};
+        const QString totalClaim = totalHospitalClaimText();
+        const Money totalPaid = Money::fromPesos(claim.Payments.TotalPaid);
+        txtPayment->setText(orNumber_);
+        if (payment_ > 0) {
+            txtEntry->setText(Money::fromPesos(payment_).format(QStringLiteral("#########0.00")));
+            QString number = orNumber_;
+            if (shared::FindORAmount(number)) LoadORAmount();
+            if (const auto details = store::loadPaymentDetails(idNum_, orNumber_, paymentOrder_.toInt()))
+                // Site ZQ works the tax out afresh from the split.
+                showPaymentDetails(*details, {txtRoomBoard, txtDrugs, txtOthers, txtORAmt,
+                                              atPaymentSite("ZQ") ? nullptr : txtTax, txtAPVNum});
+        }
+        dtPayment->setDate(datePaid_);
+        lblPayment[0]->setText(totalClaim);
+        lblPayment[1]->setText(u' ' + totalPaid.format(QStringLiteral("#########0.00")));
+    }
+    cmdSave->setEnabled(!txtPayment->text().trimmed().isEmpty() && claimLoaded_);
+    cmdAutoAllocate->setEnabled(false);
+    txtPayment->setFocus();
+}
+
+QString frmPayment::totalHospitalClaimText() const {
+    const auto& s = shared::app().settings;
+    const hospital::ClaimRecord& claim = shared::ClaimRecord();
+    const bool packageSite = atPaymentSite("ZEK") || atPaymentSite("QEL") || atPaymentSite("DORQA");
+    if (packageSite && s.BenefitsImplementationDate.isValid() &&
+        claim.AdmissionDate > s.BenefitsImplementationDate && hasPackage_) {
+        const QString id = idNum_.trimmed();
+        const std::optional<store::PackageRates> first = store::packageRates(shared::GetPackageID(id));
+        if (atPaymentSite("ZEK")) {
+            const std::optional<store::PackageRates> second =
+                store::packageRates(shared::GetSecondaryPackageID(id));
+            return zekTotalHospitalClaim(first ? first->amount : Money{}, first ? first->pf : Money{},
+                                         shared::GetFirstMultiplier(id),
+                                         second ? second->hospitalClaim : Money{},
+                                         shared::GetSecondMultiplier(id))
+                .plain();
+        }
+        return first ? u' ' + first->amount.plain() : QString();
+    }
+    return u' ' + Money::fromPesos(claim.Charges.ClaimAmounts.TotalHospitalClaim()).format("#########0.00");
+}
+
+void frmPayment::lockAmounts(bool locked) {
+    for (QLineEdit* b : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtEntry}) b->setReadOnly(locked);
+}
+
+void frmPayment::LoadORAmount() {
+    const QString number = txtPayment->text().trimmed();
+    const Money used = Money::fromPesos(shared::GetORAmountUsed(number, isNew() ? QString() : idNum_));
+    orBalance_ = orBalance(Money::leading(shared::app().state.ORAmountText), used);
+    txtORAmount->setText(orBalance_.format(kBox));
+    if (orLocksEntry(orBalance_, number)) {
+        cmdAutoAllocate->setEnabled(false);
+        lockAmounts(true);
+    }
+}
+
+void frmPayment::SumORAmount() {
+    const Money net =
+        netPayment(typedSplit(), Money::leading(txtTax->text()), hasPackage_ ? doctorsPayments_ : Money{});
+    txtEntry->setText(net.format(kBox));
+    txtORAmount->setText((orBalance_ - net).format(kBox));
+    cmdSave->setEnabled(net > Money{} && !txtPayment->text().trimmed().isEmpty() && claimLoaded_);
+}
+
+void frmPayment::setTaxFromSplit() {
+    const QString site = shared::app().settings.SiteCode;
+    Money base = typedSplit().total();
+    if (hasPackage_) base += doctorsPayments_;
+    txtTax->setText(withholdingTax(base, site).format(kBox));
+}
+
+void frmPayment::orEntered() {
+    const QString typed = txtPayment->text().trimmed();
+    if (typed.isEmpty()) return;
+    try {
+        // The box takes the number as the cashier keeps it ("OR" in front, "N" behind at ZURB), so
+        // that the payment is stored under the receipt it draws on.
+        QString number = typed;
+        const bool found = shared::FindORAmount(number);
+        if (store::orExists(idNum_, number.trimmed())) {
+            txtPayment->setText(number.trimmed());
+            if (ui::msgBox(
+                    QStringLiteral(
+                        "OR # already exists. Do you want to insert the new payment with the same OR #"),
+                    ui::Buttons::YesNo, QStringLiteral("MESSAGE")) != ui::Answer::Yes)
+                return;
+            focusNextChild();
+            LoadORAmount();
+            reuseConfirmed_ = true;
+            cmdSave->setEnabled(claimLoaded_);
+            return;
+        }
+        if (!found) {
+            ui::msgBox(QStringLiteral("OR Number does not exists!"), ui::Buttons::Ok);
+            txtPayment->setFocus();
+            cmdSave->setEnabled(false);
+            return;
+        }
+        txtPayment->setText(number.trimmed());
+        cmdAutoAllocate->setEnabled(!store::hasPayment(idNum_, orNumber_, paymentOrder_));
+        focusNextChild();
+        LoadORAmount();
+        cmdSave->setEnabled(claimLoaded_);
+    } catch (const db::DbError& e) {
+        tellDbError(e);
+    }
+}
+
+void frmPayment::cmdSearch_Click() {
+    frmSearchOR& picker = frmSearchOR::instance();
+    ui::showModal(picker);
+    try {
+        if (picker.OK()) {
+            // What is left of the picked receipt: its amount less what other postings took.
+            txtPayment->setText(picker.ORNumber().trimmed());
+            const Money used = Money::fromPesos(shared::GetORAmountUsed(picker.ORNumber(), QString()));
+            orBalance_ = orBalance(Money::fromPesos(picker.ORAmount()), used);
+            txtORAmount->setText(orBalance_.format(kBox));
+            lockAmounts(orLocksEntry(orBalance_, txtPayment->text()));
+            cmdSave->setEnabled(Money::leading(txtEntry->text()) > Money{} && claimLoaded_);
+        }
+        cmdAutoAllocate->setEnabled(!orLocksEntry(orBalance_, txtPayment->text()) &&
+                                    !store::hasPayment(idNum_, txtPayment->text(), paymentOrder_));
+    } catch (const db::DbError& e) {
+        tellDbError(e);
+    }
+}
+
+void frmPayment::cmdAutoAllocate_Click() {
+    try {
+        const std::optional<Split> share = store::computedShare(idNum_);
+        if (!share) return;
+        txtRoomBoard->setText(share->roomBoard.plain());
+        txtDrugs->setText(share->drugs.plain());
+        txtOthers->setText(share->others.plain());
+        txtORAmt->setText(share->operatingRoom.plain());
+        const Money tax = withholdingTax(share->total(), shared::app().settings.SiteCode);
+        txtTax->setText(tax.format(kBox));
+        txtEntry->setText((share->total() - tax).format(kBox));
+        cmdSave->setEnabled(!txtPayment->text().trimmed().isEmpty() && claimLoaded_);
+    } catch (const db::DbError& e) {
+        tellDbError(e);
+    }
+}
+
+void frmPayment::cmdDoctorsPayment_Click() {
+    logAction(QStringLiteral("Adm#: %1 - Click Doctors Payment").arg(idNum_.trimmed()));
+    frmDoctorListPatient& doctors = frmDoctorListPatient::instance();
+    doctors.setIDNumber(idNum_.trimmed());
+    doctors.setDatePaid(dtPayment->date());
+    doctors.setORNumber(txtPayment->text());
+    ui::showModal(doctors);
+}
+
+void frmPayment::cmdSave_Click() {
+    // One save at a time: a second click while this one runs posts nothing more.
+    if (!cmdSave->isEnabled()) return;
+    cmdSave->setEnabled(false);
+    const QString logLine = QStringLiteral("Adm#: %1 - Save Payment Entry").arg(idNum_);
+    const auto finish = [&](bool keepSave) {
+        cmdSave->setEnabled(keepSave);
+        logAction(logLine);
+    };
+    const std::optional<store::Signoff> signoff =
+        supervisorSignoff(QStringLiteral("Save/Edit Payment - Individual"));
+    if (!signoff) return finish(true);
+    if (!claimLoaded_) {
+        ui::msgBox(QStringLiteral("Claim %1 is not on file; no payment was posted.").arg(idNum_.trimmed()),
+                   ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
+        return finish(false);
+    }
+    const std::optional<TypedPayment> typed =
+        readTypedPayment({txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum}, txtEntry);
+    if (!typed) return finish(true);
+    const Split split = typed->split;
+    const Money tax = typed->tax;
+    const Money amount = typed->amount;
+    if (amount <= Money{}) {
+        ui::msgBox(QStringLiteral("Please insert payment amount!"), ui::Buttons::Ok, QString(),
+                   ui::Icon::Exclamation);
+        txtEntry->setFocus();
+        return finish(false);
+    }
+    const bool zek = atPaymentSite("ZEK");
+    try {
+        // A payment goes only under a receipt the cashier booked, even when the clerk typed the
+        // number and went on without Enter.
+        // A correction that keeps its payment's OR is not asked again.
+        QString number = txtPayment->text().trimmed();
+        const bool sameOR =
+            !isNew() && QString::compare(number, orNumber_.trimmed(), Qt::CaseInsensitive) == 0;
+        if (!sameOR && !shared::FindORAmount(number)) {
+            ui::msgBox(QStringLiteral("OR Number does not exists!"), ui::Buttons::Ok);
+            txtPayment->setFocus();
+            return finish(false);
+        }
+        const QString orText = number.trimmed();
+        txtPayment->setText(orText);
+        if (isNew()) {
+            const bool assignDay =
+                ui::msgBox(
+                    QStringLiteral("Do you want to update all payments with date %1 to OR # %2")
+                        .arg(shared::formatDate(dtPayment->date(), QStringLiteral("MM/dd/yyyy")), orText),
+                    ui::Buttons::YesNo, QStringLiteral("MESSAGE"), ui::Icon::Question) == ui::Answer::Yes;
+            // A further payment under an OR the claim already has needs the clerk's yes first.
+            if (store::orExists(idNum_, orText) && !reuseConfirmed_) {
+                txtPayment->setFocus();
+                return finish(true);
+            }
+            store::Posting p{idNum_, orText,   amount, tax, split, dtPayment->date(), txtAPVNum->text(),
+                             zek,    assignDay};
+            paymentOrder_ = QString::number(store::postPayment(p, *signoff));
+        } else {
+            store::Correction e{idNum_, orNumber_,         paymentOrder_.toInt(), orText, amount, tax,
+                                split,  dtPayment->date(), txtAPVNum->text(),     zek};
+            paymentOrder_ = QString::number(store::editPayment(e, *signoff));
+        }
+    } catch (const db::DbError& e) {
+        tellDbError(e);
+        return finish(true);
+    }
+    for (QLineEdit* b : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum}) b->clear();
+    frmPaymentList::instance().LoadList();
+    entryChanged_ = true;
+    logAction(logLine);
+    // Site GWA posts one payment after another from the same window.
+    if (atPaymentSite("GWA")) {
+        reuseConfirmed_ = false;
+        return;
+    }
+    accept();
+}
+
+bool frmPayment::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched == cmdSearch && !txtPayment->text().trimmed().isEmpty()) {
+        txtRoomBoard->setFocus();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (watched == txtPayment) {
+        if (enter || key->key() == Qt::Key_Tab) {
+            orEntered();
+            return true;
+        }
+        return false;
+    }
+    if (watched == txtAPVNum || watched == dtPayment) {
+        if (!enter) return false;
+        focusNextChild();
+        return true;
+    }
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box || key->text().isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return QDialog::eventFilter(watched, event);
+    const QChar typed = enter ? QChar(13) : key->key() == Qt::Key_Backspace ? QChar(8) : key->text().at(0);
+    const KeyVerdict verdict = box == txtEntry
+                                   ? paymentAmountKey(box->text(), box->cursorPosition(), typed, 10)
+                                   : categoryAmountKey(box->text(), typed);
+    if (verdict == KeyVerdict::NextField) {
+        focusNextChild();
+        if (box == txtORAmt) setTaxFromSplit();
+        return true;
+    }
+    return verdict == KeyVerdict::Refuse;
+}
+
+}  // namespace payments

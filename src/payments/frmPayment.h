@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+#include <array>
+
+#include "PaymentRules.h"
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace payments {
+
+class PatientInfoFrame;
+
+// "Medicare Payment Entry": posts one insurer payment against one claim, or corrects one posted
+// payment. The clerk names the OR, splits the payment over room and board, drugs, others and the
+// operating room, has the withholding tax worked out, and saves; the payment list then reloads.
+class frmPayment : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frmPayment(QWidget* parent = nullptr);
+    static frmPayment& instance();
+
+    QString IdNum() const { return idNum_; }
+    void setIdNum(const QString& value) { idNum_ = value; }
+    // 1 a new payment; any other value a correction.
+    int EntryMode() const { return entryMode_; }
+    void setEntryMode(int value) { entryMode_ = value; }
+    QString ORNumber() const { return orNumber_; }
+    void setORNumber(const QString& value) { orNumber_ = value; }
+    double Payment() const { return payment_; }
+    void setPayment(double value) { payment_ = value; }
+    QDate DatePaid() const { return datePaid_; }
+    void setDatePaid(const QDate& value) { datePaid_ = value; }
+    QString PaymentOrder() const { return paymentOrder_; }
+    void setPaymentOrder(const QString& value) { paymentOrder_ = value; }
+    bool EntryChanged() const { return entryChanged_; }
+
+    PatientInfoFrame* fraPatientInfo = nullptr;
+    QLineEdit* txtPayment = nullptr;  // the OR number
+    QPushButton* cmdSearch = nullptr;
+    QLineEdit* txtORAmount = nullptr;
+    QLineEdit* txtRoomBoard = nullptr;
+    QLineEdit* txtDrugs = nullptr;
+    QLineEdit* txtOthers = nullptr;
+    QLineEdit* txtORAmt = nullptr;
+    QLineEdit* txtTax = nullptr;
+    QLineEdit* txtEntry = nullptr;  // the payment amount
+    QLineEdit* txtAPVNum = nullptr;
+    QDateEdit* dtPayment = nullptr;
+    QPushButton* cmdAutoAllocate = nullptr;
+    std::array<QLabel*, 2> lblPayment{};
+    QPushButton* cmdDoctorsPayment = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+  public slots:
+    void cmdSave_Click();
+    void cmdSearch_Click();
+    void cmdAutoAllocate_Click();
+    void cmdDoctorsPayment_Click();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildUi();
+    void openPayment();
+    void orEntered();
+    void LoadORAmount();
+    void SumORAmount();
+    void setTaxFromSplit();
+    void lockAmounts(bool locked);
+    QString totalHospitalClaimText() const;
+    bool isNew() const { return entryMode_ == 1; }
+    Split typedSplit() const;
+    QLabel* taxCaption_ = nullptr;
+
+    QString idNum_, orNumber_, paymentOrder_;
+    int entryMode_ = 1;
+    double payment_ = 0;
+    QDate datePaid_ = QDate::currentDate();
+    bool entryChanged_ = false;
+
+    Money orBalance_;
+    bool reuseConfirmed_ = false;
+    bool claimLoaded_ = false;
+    bool hasPackage_ = false;
+    Money doctorsPayments_;
+    bool filling_ = false;
+};
+
+}  // namespace payments

@@ -1,0 +1,146 @@
+// Posting, correcting and deleting the payments of the batch entry's OR.
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "PaymentBoxes.h"
+#include "Signoffs.h"
+#include "frmPaymentBatchEntry.h"
+#include "payment_store.h"
+#include "platform/db/DbError.h"
+#include "platform/hospital/ClaimRecord.h"
+#include "platform/ui/Dialogs.h"
+#include "rights/frmDeletePassword.h"
+#include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
+
+namespace payments {
+
+void frmPaymentBatchEntry::cmdSave_Click() {
+    const std::optional<store::Signoff> signoff = supervisorSignoff(QStringLiteral("Save Payment - Batch"));
+    if (!signoff) return;
+    if (txtEntry->text().trimmed().isEmpty()) {
+        ui::msgBox(QStringLiteral("Please insert payment amount!"), ui::Buttons::Ok);
+        return;
+    }
+    const std::optional<TypedPayment> typed =
+        readTypedPayment({txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum}, txtEntry);
+    if (!typed) return;
+    const Money amount = typed->amount;
+    if (amount <= Money{}) {
+        ui::msgBox(QStringLiteral("Please insert payment amount!"), ui::Buttons::Ok);
+        return;
+    }
+    LoadORAmount();
+    if (Money::leading(txtORAmount->text()).isZero()) {
+        ui::msgBox(QStringLiteral("You have already reached the maximum OR Amount!"), ui::Buttons::Ok);
+        return;
+    }
+    const QString orNumber = txtPayment->text().trimmed();
+    try {
+        if (idNum_.trimmed().isEmpty() || !shared::ClaimRecord().Load(idNum_)) {
+            ui::msgBox(
+                QStringLiteral("Claim %1 is not on file; no payment was posted.").arg(idNum_.trimmed()),
+                ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
+            return;
+        }
+        if (ui::msgBox(QStringLiteral("Are you sure?"), ui::Buttons::YesNo, QStringLiteral("MESSAGE"),
+                       ui::Icon::Question) != ui::Answer::Yes)
+            return;
+        const Split split = typed->split;
+        const Money tax = shared::app().settings.SiteCode == QLatin1String("VOQT") ? Money{} : typed->tax;
+        if (updateMode()) {
+            store::Correction e{taken_->idNum, taken_->orNumber,  taken_->order,     orNumber, amount, tax,
+                                split,         dtPayment->date(), txtAPVNum->text(), false};
+            paymentOrder_ = QString::number(store::editPayment(e, *signoff));
+            taken_.reset();
+            cmdSave->setText(QStringLiteral("Save"));
+        } else {
+            // A claim takes one payment of a cheque here; a further one is a correction.
+            if (store::orExists(idNum_, orNumber)) {
+                ui::msgBox(QStringLiteral("OR # already exists.  Please type the correct OR #."),
+                           ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+                return;
+            }
+            store::Posting p{idNum_, orNumber, amount, tax, split, dtPayment->date(), txtAPVNum->text(),
+                             false,  false};
+            paymentOrder_ = QString::number(store::postPayment(p, *signoff));
+        }
+        logAction(QStringLiteral("Adm#: %1 - Click Save Payment By Batch").arg(idNum_.trimmed()));
+        entryChanged_ = true;
+        clearClaimFields();
+        txtSearch->clear();
+        if (LoadORListPayments(orNumber)) ComputeTotal();
+        LoadORAmount();
+        txtSearch->setFocus();
+    } catch (const db::DbError& e) {
+        tellDbError(e);
+    }
+}
+
+void frmPaymentBatchEntry::flexMSHList_DblClick() {
+    const int row = flexMSHList->currentRow();
+    if (row < 0 || !flexMSHList->item(row, cAdmNum) ||
+        flexMSHList->item(row, cAdmNum)->text().trimmed().isEmpty())
+        return;
+    if (ui::msgBox(QStringLiteral("Do you want to update this patient?"), ui::Buttons::YesNo,
+                   QStringLiteral("Message")) != ui::Answer::Yes)
+        return;
+    // The payment taken back is the row's own: its claim, OR, order and amount.
+    const QString idNum = flexMSHList->item(row, cAdmNum)->text().trimmed();
+    const int order = flexMSHList->item(row, cOrder)->text().toInt();
+    const Money amount = Money::fromCentavos(flexMSHList->item(row, cCentavos)->text().toLongLong());
+    const QString orNumber = txtPayment->text().trimmed();
+    cmdSave->setText(QStringLiteral("Update"));
+    txtSearch->setText(idNum);
+    txtSearch->setFocus();
+    try {
+        idNum_ = idNum;
+        if (!LoadClaimInfo(idNum)) clearLabels();
+        taken_ = TakenBack{idNum, orNumber, order};
+        paymentOrder_ = QString::number(order);
+        if (const auto details = store::loadPaymentDetails(idNum, orNumber, order))
+            showPaymentDetails(*details, {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum});
+    } catch (const db::DbError& e) {
+        tellDbError(e);
+    }
+    txtEntry->setText(amount.format(QStringLiteral("#########0.00")));
+    flexMSHList->removeRow(row);
+    LoadORAmount();
+}
+
+void frmPaymentBatchEntry::cmdDelete_Click() {
+    const std::optional<store::Signoff> signoff = supervisorSignoff(QStringLiteral("Delete Payment - Batch"));
+    if (!signoff) return;
+    const int row = flexMSHList->currentRow();
+    if (row < 0 || !flexMSHList->item(row, cAdmNum) ||
+        flexMSHList->item(row, cAdmNum)->text().trimmed().isEmpty()) {
+        ui::msgBox(QStringLiteral("No payments to be deleted!"), ui::Buttons::Ok);
+        return;
+    }
+    const QString orNumber = txtPayment->text().trimmed();
+    const QString idNum = flexMSHList->item(row, cAdmNum)->text().trimmed();
+    const int order = flexMSHList->item(row, cOrder)->text().toInt();
+    auto& password = rights::frmDeletePassword::instance();
+    password.Show();
+    try {
+        if (password.OKCharge()) {
+            store::Signoff who = *signoff;
+            if (who.supervisor.isEmpty()) who.supervisor = password.VerifyID();
+            store::deletePayments(idNum, orNumber, order, who);
+        } else {
+            ui::msgBox(QStringLiteral("Sorry.. you are not allowed to remove payments."), ui::Buttons::Ok,
+                       QStringLiteral("Message"), ui::Icon::Information);
+        }
+        LoadORListPayments(orNumber);
+        ComputeTotal();
+        LoadORAmount();
+    } catch (const db::DbError& e) {
+        tellDbError(e);
+    }
+}
+
+}  // namespace payments

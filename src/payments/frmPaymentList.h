@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "PaymentRules.h"
+
+class QCheckBox;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QTreeWidget;
+
+namespace payments {
+
+class PatientInfoFrame;
+
+// "Payment List": what the insurer paid on one claim. It lists the claim's payments, compares
+// their total with the hospital claim (under, fully or over paid), shows the doctors' fee claim
+// beside their payments, and opens the payment entry, the delete, the denial tag and details, and
+// the refund of an over-payment (frmPaymentList_refund.cpp).
+class frmPaymentList : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frmPaymentList(QWidget* parent = nullptr);
+    static frmPaymentList& instance();
+
+    QString IdNum() const { return idNum_; }
+    void setIdNum(const QString& value) { idNum_ = value; }
+
+    // Rebuilds the rows, the totals and the status from the claim record and the held amounts.
+    void LoadList();
+    // Reads the stored refund figures into the refund block.
+    void TotalRefunded();
+
+    PatientInfoFrame* fraPatientInfo = nullptr;
+    std::array<QLabel*, 3> lblDetails{};
+    QLabel* lblBalanceCaption = nullptr;  // "Balance" or "Refund"
+    std::array<QLabel*, 2> lblPFDetails{};
+    QRadioButton* optUnder = nullptr;
+    QRadioButton* optFull = nullptr;
+    QRadioButton* optOver = nullptr;
+    QTreeWidget* lvPayment = nullptr;
+    QPushButton* cmdNew = nullptr;
+    QPushButton* cmdEdit = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QCheckBox* chkDenied = nullptr;
+    QGroupBox* fraReason = nullptr;
+    QPushButton* cmdDenialDetails = nullptr;
+    QLabel* lblLate = nullptr;
+
+    // The refund block.
+    QCheckBox* chkRefund = nullptr;
+    QGroupBox* fraRefund = nullptr;
+    QDateEdit* dpRefund = nullptr;
+    QPushButton* cmdActivate = nullptr;
+    QPushButton* cmdSaveRefunded = nullptr;
+    QFrame* picRefunded = nullptr;
+    QLineEdit* txtVoucherNum = nullptr;
+    QLineEdit* txtDebitMemo = nullptr;
+    QLineEdit* txtRefund = nullptr;
+    QLineEdit* txtDoctorRefunded = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QLabel* lblRefunded = nullptr;
+
+  public slots:
+    void cmdNew_Click();
+    void cmdEdit_Click();
+    void cmdDelete_Click();
+    void chkDenied_Click();
+    void cmdDenialDetails_Click();
+    void chkRefund_Click();
+    void cmdActivate_Click();
+    void cmdSaveRefunded_Click();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void buildUi();
+    QWidget* buildRefundBlock();
+    void openClaim();
+    void readHeldAmounts();
+    void showStatus(PaidStatus status);
+    void refundOpening();
+    void refundStatusChanged(PaidStatus status);
+    void setRefundTicked(bool ticked);
+    QString labelIdNum() const;
+    void openEntry(int mode);
+
+    QString idNum_;
+    Money billingMedicareAmount_, medicarePaymentAmount_, doctorMedicareAmount_, doctorPaymentAmount_;
+    Money totalRefunded_;
+    bool lateBlink_ = false;
+    bool refundedBlink_ = false;
+    bool skipRefundPanel_ = true;
+    std::optional<PaidStatus> status_;
+    QTimer* lateTimer_ = nullptr;
+    QTimer* refundTimer_ = nullptr;
+};
+
+}  // namespace payments

@@ -1,0 +1,196 @@
+// The refund block of the payment list: the refund tag of an over-paid claim, its date and
+// figures.
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "PatientInfoFrame.h"
+#include "PaymentBoxes.h"
+#include "Signoffs.h"
+#include "frmPaymentList.h"
+#include "payment_store.h"
+#include "platform/db/DbError.h"
+#include "platform/hospital/ClaimRecord.h"
+#include "platform/ui/Dialogs.h"
+#include "shared/HospitalComponents.h"
+
+namespace payments {
+
+QWidget* frmPaymentList::buildRefundBlock() {
+    auto* block = new QGroupBox(QStringLiteral("Refund"), this);
+    block->setObjectName(QStringLiteral("fraRefundBlock"));
+    auto* grid = new QGridLayout(block);
+    chkRefund = new QCheckBox(QStringLiteral("&Refunded"), block);
+    chkRefund->setObjectName(QStringLiteral("chkRefund"));
+    grid->addWidget(chkRefund, 0, 0);
+    fraRefund = new QGroupBox(QStringLiteral("Date Refunded"), block);
+    fraRefund->setObjectName(QStringLiteral("fraRefund"));
+    auto* dateLayout = new QVBoxLayout(fraRefund);
+    dpRefund = new QDateEdit(fraRefund);
+    dpRefund->setObjectName(QStringLiteral("dpRefund"));
+    dpRefund->setCalendarPopup(true);
+    dpRefund->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dateLayout->addWidget(dpRefund);
+    grid->addWidget(fraRefund, 1, 0);
+    cmdActivate = new QPushButton(QStringLiteral("&Activate"), block);
+    cmdActivate->setObjectName(QStringLiteral("cmdActivate"));
+    cmdSaveRefunded = new QPushButton(QStringLiteral("&Save"), block);
+    cmdSaveRefunded->setObjectName(QStringLiteral("cmdSaveRefunded"));
+    cmdSaveRefunded->setEnabled(false);
+    grid->addWidget(cmdActivate, 0, 1);
+    grid->addWidget(cmdSaveRefunded, 1, 1, Qt::AlignTop);
+    lblRefunded = new QLabel(QStringLiteral("Refunded!"), block);
+    lblRefunded->setObjectName(QStringLiteral("lblRefunded"));
+    lblRefunded->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    lblRefunded->hide();
+    grid->addWidget(lblRefunded, 0, 2);
+
+    picRefunded = new QFrame(block);
+    picRefunded->setObjectName(QStringLiteral("picRefunded"));
+    picRefunded->setFrameShape(QFrame::StyledPanel);
+    auto* form = new QFormLayout(picRefunded);
+    txtVoucherNum = new QLineEdit(picRefunded);
+    txtVoucherNum->setObjectName(QStringLiteral("txtVoucherNum"));
+    txtDebitMemo = new QLineEdit(picRefunded);
+    txtDebitMemo->setObjectName(QStringLiteral("txtDebitMemo"));
+    txtRefund = new QLineEdit(picRefunded);
+    txtRefund->setObjectName(QStringLiteral("txtRefund"));
+    txtDoctorRefunded = new QLineEdit(picRefunded);
+    txtDoctorRefunded->setObjectName(QStringLiteral("txtDoctorRefunded"));
+    for (QLineEdit* amount : {txtRefund, txtDoctorRefunded}) amount->setAlignment(Qt::AlignRight);
+    form->addRow(QStringLiteral("Voucher Number"), txtVoucherNum);
+    form->addRow(QStringLiteral("Debit Memo Number"), txtDebitMemo);
+    form->addRow(QStringLiteral("Amount Refunded "), txtRefund);
+    form->addRow(QStringLiteral("Doctor Refunded "), txtDoctorRefunded);
+    cmdOk = new QPushButton(QStringLiteral("&Ok"), picRefunded);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    form->addRow(QString(), cmdOk);
+    picRefunded->hide();
+    grid->addWidget(picRefunded, 2, 0, 1, 3);
+
+    connect(chkRefund, &QCheckBox::clicked, this, &frmPaymentList::chkRefund_Click);
+    connect(cmdActivate, &QPushButton::clicked, this, &frmPaymentList::cmdActivate_Click);
+    connect(cmdSaveRefunded, &QPushButton::clicked, this, &frmPaymentList::cmdSaveRefunded_Click);
+    connect(cmdOk, &QPushButton::clicked, picRefunded, &QWidget::hide);
+    // Enter shows a typed amount with its two decimals; a text that is no amount stays as typed.
+    const auto reformat = [](QLineEdit* box) {
+        if (const std::optional<Money> m = Money::parse(box->text())) box->setText(m->format("######0.00"));
+    };
+    connect(txtRefund, &QLineEdit::returnPressed, this, [this, reformat] { reformat(txtRefund); });
+    connect(txtDoctorRefunded, &QLineEdit::returnPressed, this, [this, reformat] {
+        reformat(txtDoctorRefunded);
+        picRefunded->hide();
+    });
+    return block;
+}
+
+void frmPaymentList::refundOpening() {
+    const hospital::ClaimRecord& claim = shared::ClaimRecord();
+    const QSignalBlocker block(chkRefund);
+    if (claim.IsRefunded) {
+        dpRefund->setMaximumDate(QDate(7999, 12, 31));
+        dpRefund->setDate(claim.RefundDate.date());
+        chkRefund->setChecked(true);
+        skipRefundPanel_ = false;
+        TotalRefunded();
+        refundedBlink_ = true;
+    } else {
+        dpRefund->setMaximumDate(QDate::currentDate());
+        dpRefund->setDate(QDate::currentDate());
+        chkRefund->setChecked(false);
+        txtRefund->setText(Money{}.format("######0.00"));
+    }
+}
+
+void frmPaymentList::TotalRefunded() {
+    const std::optional<store::RefundFigures> figures = store::refundFigures(idNum_);
+    if (!figures) return;
+    txtRefund->setText(figures->totalRefunded.format("#######0.00"));
+    txtVoucherNum->setText(figures->voucherNum);
+    txtDebitMemo->setText(figures->debitMemo);
+    txtDoctorRefunded->setText(figures->doctorRefunded.format("#######0.00"));
+    totalRefunded_ = figures->totalRefunded;
+}
+
+void frmPaymentList::refundStatusChanged(PaidStatus status) {
+    const bool over = status == PaidStatus::Over;
+    chkRefund->setEnabled(over);
+    fraRefund->setEnabled(over);
+}
+
+void frmPaymentList::setRefundTicked(bool ticked) {
+    if (ticked) {
+        if (chkDenied->isChecked()) {
+            chkDenied->setChecked(false);
+            chkDenied_Click();
+        }
+        fraRefund->setEnabled(true);
+        cmdEdit->setEnabled(true);
+        cmdNew->setEnabled(true);
+        if (!skipRefundPanel_) {
+            picRefunded->show();
+            txtVoucherNum->setFocus();
+        }
+    } else {
+        fraRefund->setEnabled(false);
+        cmdEdit->setEnabled(false);
+        cmdNew->setEnabled(false);
+    }
+    skipRefundPanel_ = false;
+}
+
+void frmPaymentList::chkRefund_Click() { setRefundTicked(chkRefund->isChecked()); }
+
+void frmPaymentList::cmdActivate_Click() {
+    chkRefund->setEnabled(true);
+    cmdSaveRefunded->setEnabled(true);
+    if (chkRefund->isChecked()) {
+        fraRefund->setEnabled(true);
+        picRefunded->show();
+    } else {
+        skipRefundPanel_ = false;
+    }
+}
+
+void frmPaymentList::cmdSaveRefunded_Click() {
+    const std::optional<store::Signoff> signoff = supervisorSignoff(QStringLiteral("Refunded"));
+    if (!signoff) return;
+    QString problem;
+    const std::optional<Money> amount =
+        readAmountBox(txtRefund->text(), QStringLiteral("Amount Refunded"), &problem);
+    const std::optional<Money> doctors =
+        amount ? readAmountBox(txtDoctorRefunded->text(), QStringLiteral("Doctor Refunded"), &problem)
+               : std::nullopt;
+    if (!amount || !doctors) {
+        ui::msgBox(problem, ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
+        picRefunded->show();
+        return;
+    }
+    const bool ticked = chkRefund->isChecked();
+    try {
+        store::saveRefund(
+            labelIdNum(),
+            {ticked, dpRefund->date(), *amount, txtVoucherNum->text(), txtDebitMemo->text(), *doctors},
+            *signoff);
+    } catch (const db::DbError& e) {
+        tellDbError(e);
+        return;
+    }
+    fraRefund->setEnabled(false);
+    chkRefund->setEnabled(false);
+    picRefunded->hide();
+    cmdSaveRefunded->setEnabled(false);
+    TotalRefunded();
+    LoadList();
+    if (ticked) refundedBlink_ = true;
+}
+
+}  // namespace payments

@@ -1,0 +1,454 @@
+#include "payment_store.h"
+
+#include <cmath>
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "shared/AdditionalClass.h"
+#include "shared/AppContext.h"
+#include "shared/BillingLookups.h"
+#include "shared/Format.h"
+#include "shared/HospitalComponents.h"
+
+namespace payments::store {
+
+using shared::conn;
+
+namespace {
+
+// A column of whole centavos as Money; 0 without a row.
+Money centavosIn(const db::Recordset& rs, const char* column) {
+    return rs.isEmpty() ? Money{} : Money::fromCentavos(std::llround(rs[QLatin1String(column)].toDouble()));
+}
+
+Money moneyIn(const db::Recordset& rs, int row, const char* column) {
+    return Money::fromPesos(rs.at(row, QLatin1String(column)).toDouble());
+}
+
+// One row of the payments' audit, written inside the action's transaction.
+struct AuditRow {
+    QString action;
+    QString idNum;
+    QString orNumber;
+    db::Value paymentOrder;
+    db::Value amountBefore, taxBefore, amountAfter, taxAfter;
+    QString detail;
+};
+
+void writeAudit(db::Connection& c, const Signoff& signoff, const AuditRow& row) {
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedPaymentAudit (ActionTime, EmployeeID, ApprovedBy, Action, "
+                       "IDNum, ORNumber, PaymentOrder, AmountBefore, TaxBefore, AmountAfter, TaxAfter, "
+                       "Detail) VALUES (getdate(), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {signoff.employee.trimmed(), signoff.supervisor.trimmed(), row.action, row.idNum.trimmed(),
+         row.orNumber.trimmed(), row.paymentOrder, row.amountBefore, row.taxBefore, row.amountAfter,
+         row.taxAfter, row.detail},
+        QStringLiteral("payments audit"));
+}
+
+QString splitText(const Split& s, const QString& apvNum) {
+    const QString pattern = QStringLiteral("0.00");
+    return QStringLiteral("room and board %1, drugs %2, others %3, operating room %4, APV %5")
+        .arg(s.roomBoard.format(pattern), s.drugs.format(pattern), s.others.format(pattern),
+             s.operatingRoom.format(pattern), apvNum.trimmed());
+}
+
+void storeSplit(db::Connection& c, const QString& idNum, const QString& orNumber, const Split& split,
+                Money tax, const QDate& date, const QString& employee, int order, const QString& apvNum) {
+    c.call(QStringLiteral("Medicare..Medic_UpdatePaymentRoomDrugOthers"),
+           {idNum.trimmed(), orNumber.trimmed(), split.roomBoard.plain(), split.drugs.plain(),
+            split.others.plain(), split.operatingRoom.plain(), tax.plain(),
+            shared::formatDate(date, QStringLiteral("MM/dd/yyyy")), employee, QString::number(order),
+            apvNum.trimmed()});
+}
+
+}  // namespace
+
+Money hospitalClaimTotal(const QString& idNum) {
+    const QString id = idNum;
+    const QString sum = shared::centavoSumSql(QStringLiteral("ifnull(Amount, 0)"));
+    QString sql;
+    if (id.endsWith(u'D')) {
+        sql = QStringLiteral(
+            "SELECT CAST(round((ifnull(ActualRoomBoard, 0) + ifnull(ActualDrug, 0) + ifnull(ActualOthers, 0) "
+            "+ "
+            "ifnull(ActualOR, 0) + ifnull(ActualOutside, 0)) * 100) AS INTEGER) AS Centavos "
+            "FROM Medicare.tbMedClaim WHERE IDNum = ?");
+    } else {
+        const bool inPatient = !id.isEmpty() && id.back().isDigit();
+        sql =
+            QStringLiteral(
+                "SELECT ifnull(%1, 0) AS Centavos FROM Billing.%2 WHERE IDNum = ? AND RevenueID = 'SS'")
+                .arg(sum, inPatient ? QStringLiteral("tbBillDailyBill") : QStringLiteral("tbBillOPDailyOut"));
+    }
+    return centavosIn(conn().query(sql, {id}, QStringLiteral("GetHospitalClaimTotal")), "Centavos");
+}
+
+Money doctorsPFClaimTotal(const QString& idNum) {
+    return centavosIn(
+        conn().query(QStringLiteral("SELECT ifnull(%1, 0) AS Centavos FROM Medicare.tbMedDoctors "
+                                    "WHERE IDNum = ?")
+                         .arg(shared::centavoSumSql(QStringLiteral("ifnull(MedicarePF, 0)"))),
+                     {idNum}, QStringLiteral("GetDoctorsPFClaimTotal")),
+        "Centavos");
+}
+
+Money doctorsPaymentTotal(const QString& idNum) {
+    return Money::fromPesos(shared::GetDoctorsPaymentTotal(idNum));
+}
+
+std::optional<RefundFigures> refundFigures(const QString& idNum) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral(
+            "SELECT ifnull(TotalRefunded, 0) AS TotalRefunded, ifnull(VoucherNum, '') AS VoucherNum, "
+            "ifnull(DebitMemo, '') AS DebitMemo, ifnull(DoctorRefunded, 0) AS DoctorRefunded "
+            "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {idNum}, QStringLiteral("TotalRefunded"));
+    if (rs.isEmpty()) return std::nullopt;
+    return RefundFigures{moneyIn(rs, 0, "TotalRefunded"), rs[QStringLiteral("VoucherNum")].toText(),
+                         rs[QStringLiteral("DebitMemo")].toText(), moneyIn(rs, 0, "DoctorRefunded")};
+}
+
+bool orExists(const QString& idNum, const QString& orNumber) {
+    return !conn()
+                .query(QStringLiteral(
+                           "SELECT 1 FROM Medicare.tbMedPayment WHERE IDNum = ? AND ORNumber = ? LIMIT 1"),
+                       {idNum.trimmed(), orNumber.trimmed()}, QStringLiteral("frmPayment.ORExists"))
+                .isEmpty();
+}
+
+bool hasPayment(const QString& idNum, const QString& orNumber, const QString& currentOrder) {
+    return currentOrder.trimmed().toInt() > 1 && orExists(idNum, orNumber);
+}
+
+std::optional<PaymentDetails> loadPaymentDetails(const QString& idNum, const QString& orNumber,
+                                                 int paymentOrder) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(RoomBoardAmt, 0) AS RoomBoardAmt, ifnull(DrugAmt, 0) AS DrugAmt, "
+                       "ifnull(OthersAmt, 0) AS OthersAmt, ifnull(ORAmt, 0) AS ORAmt, ifnull(Tax, 0) AS Tax, "
+                       "ifnull(APVNum, '') AS APVNum FROM Medicare.tbMedPayment "
+                       "WHERE IDNum = ? AND ORNumber = ? AND ifnull(PaymentOrder, 0) = ?"),
+        {idNum.trimmed(), orNumber.trimmed(), paymentOrder}, QStringLiteral("LoadPaymentDetails"));
+    if (rs.isEmpty()) return std::nullopt;
+    return PaymentDetails{{moneyIn(rs, 0, "RoomBoardAmt"), moneyIn(rs, 0, "DrugAmt"),
+                           moneyIn(rs, 0, "OthersAmt"), moneyIn(rs, 0, "ORAmt")},
+                          moneyIn(rs, 0, "Tax"),
+                          rs[QStringLiteral("APVNum")].toText()};
+}
+
+std::optional<Split> computedShare(const QString& idNum) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral(
+            "SELECT ifnull(MedRoomBoard, 0) AS MedRoomBoard, ifnull(MedDrug, 0) AS MedDrug, "
+            "ifnull(MedOthers, 0) AS MedOthers, ifnull(MedOR, 0) AS MedOR FROM Medicare.tbMedActual "
+            "WHERE IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("GetPaymentAllocation"));
+    if (rs.isEmpty()) return std::nullopt;
+    return Split{moneyIn(rs, 0, "MedRoomBoard"), moneyIn(rs, 0, "MedDrug"), moneyIn(rs, 0, "MedOthers"),
+                 moneyIn(rs, 0, "MedOR")};
+}
+
+std::optional<PackageRates> packageRates(int packageId) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(Amount, 0) AS Amount, ifnull(PF, 0) AS PF, "
+                       "CASE WHEN CAST(HCIPercentage AS REAL) = 100 THEN ifnull(MedRoomBoard, 0) "
+                       "ELSE ifnull(Amount, 0) * ifnull(HCIPercentage, 0) / 100.0 END AS HCIClaim "
+                       "FROM Medicare.tbMedPackage WHERE Status = 1 AND PackageID = ?"),
+        {packageId}, QStringLiteral("packageRates"));
+    if (rs.isEmpty()) return std::nullopt;
+    return PackageRates{moneyIn(rs, 0, "Amount"), moneyIn(rs, 0, "PF"), moneyIn(rs, 0, "HCIClaim")};
+}
+
+int postPayment(const Posting& p, const Signoff& signoff) {
+    db::Connection& c = conn();
+    db::Transaction t(c);
+    const QString idNum = p.idNum.trimmed();
+    const QString orNumber = p.orNumber.trimmed();
+    const QDateTime paid(p.datePaid, QTime(0, 0));
+    int order = 0;
+    if (p.withTaxInsert) {
+        order = c.call(QStringLiteral("Medicare..Medic_InsertPayment"),
+                       {idNum, p.amount.plain(), paid, orNumber, signoff.employee, p.tax.plain()})
+                    .at(0, 0)
+                    .toInt();
+    } else {
+        order = shared::ClaimRecord().Payments.AddPayment(idNum, p.amount.pesos(), paid, orNumber,
+                                                          signoff.employee);
+    }
+    writeAudit(c, signoff,
+               {QStringLiteral("post"),
+                idNum,
+                orNumber,
+                order,
+                {},
+                {},
+                p.amount.pesos(),
+                p.tax.pesos(),
+                splitText(p.split, p.apvNum)});
+    if (p.assignDayToOR) {
+        const db::Recordset moved =
+            c.call(QStringLiteral("Medicare..Medic_UpdateAllPaymentsWithOR"),
+                   {shared::formatDate(p.datePaid, QStringLiteral("MM/dd/yyyy")), orNumber});
+        for (int r = 0; r < moved.recordCount(); ++r)
+            writeAudit(c, signoff,
+                       {QStringLiteral("assign OR"), moved.at(r, "IDNum").toText(), orNumber,
+                        moved.at(r, "PaymentOrder"), moved.at(r, "Amount"), moved.at(r, "Tax"),
+                        moved.at(r, "Amount"), moved.at(r, "Tax"),
+                        QStringLiteral("from OR %1, order %2")
+                            .arg(moved.at(r, "OldORNumber").toText(), moved.at(r, "OldOrder").toText())});
+    }
+    storeSplit(c, idNum, orNumber, p.split, p.tax, p.datePaid, signoff.employee, order, p.apvNum);
+    t.commit();
+    return order;
+}
+
+int editPayment(const Correction& e, const Signoff& signoff) {
+    db::Connection& c = conn();
+    db::Transaction t(c);
+    const QString idNum = e.idNum.trimmed();
+    db::Params args{idNum,
+                    e.amount.plain(),
+                    QDateTime(e.datePaid, QTime(0, 0)),
+                    e.newOR.trimmed(),
+                    e.oldOR.trimmed(),
+                    signoff.employee,
+                    QString::number(e.paymentOrder)};
+    if (e.sendTax) args.push_back(e.tax.plain());
+    const db::Recordset r = c.call(QStringLiteral("Medicare..Medic_EditPayment"), args);
+    const int order = r.at(0, "PaymentOrder").toInt();
+    writeAudit(c, signoff,
+               {QStringLiteral("edit"), idNum, e.newOR.trimmed(), order, r.at(0, "AmountBefore"),
+                r.at(0, "TaxBefore"), e.amount.pesos(), e.tax.pesos(),
+                QStringLiteral("from OR %1, order %2; ").arg(e.oldOR.trimmed()).arg(e.paymentOrder) +
+                    splitText(e.split, e.apvNum)});
+    storeSplit(c, idNum, e.newOR, e.split, e.tax, e.datePaid, signoff.employee, order, e.apvNum);
+    t.commit();
+    return order;
+}
+
+int deletePayments(const QString& idNum, const QString& orNumber, std::optional<int> paymentOrder,
+                   const Signoff& signoff) {
+    db::Connection& c = conn();
+    db::Transaction t(c);
+    db::Params args{idNum.trimmed(), orNumber.trimmed()};
+    if (paymentOrder) args.push_back(QString::number(*paymentOrder));
+    const db::Recordset gone = c.call(QStringLiteral("Medicare..Medic_DeletePayments"), args);
+    for (int r = 0; r < gone.recordCount(); ++r)
+        writeAudit(c, signoff,
+                   {QStringLiteral("delete"),
+                    idNum,
+                    gone.at(r, "ORNumber").toText(),
+                    gone.at(r, "PaymentOrder"),
+                    gone.at(r, "Amount"),
+                    gone.at(r, "Tax"),
+                    {},
+                    {},
+                    {}});
+    t.commit();
+    return gone.recordCount();
+}
+
+void setDenied(const QString& idNum, bool denied, const Signoff& signoff) {
+    db::Connection& c = conn();
+    db::Transaction t(c);
+    c.call(
+        QStringLiteral("Medic_UpdatePaymentDenied"),
+        {idNum.trimmed(), denied ? QStringLiteral("1") : QStringLiteral("0"), QString(), signoff.employee});
+    writeAudit(c, signoff,
+               {QStringLiteral("deny"),
+                idNum,
+                {},
+                {},
+                {},
+                {},
+                {},
+                {},
+                denied ? QStringLiteral("tagged as denied") : QStringLiteral("denial tag cleared")});
+    t.commit();
+}
+
+void saveRefund(const QString& idNum, const Refund& r, const Signoff& signoff) {
+    db::Connection& c = conn();
+    db::Transaction t(c);
+    const std::optional<RefundFigures> before = refundFigures(idNum.trimmed());
+    c.call(QStringLiteral("Medic_UpdatePaymentRefund"),
+           {idNum.trimmed(), r.refunded ? QStringLiteral("1") : QStringLiteral("0"),
+            shared::formatDate(r.date, QStringLiteral("MM/dd/yyyy")), r.amount.plain(),
+            r.voucherNum.trimmed(), r.debitMemo.trimmed(), r.doctorRefunded.plain()});
+    writeAudit(c, signoff,
+               {QStringLiteral("refund"),
+                idNum,
+                {},
+                {},
+                before ? db::Value(before->totalRefunded.pesos()) : db::Value(),
+                {},
+                r.amount.pesos(),
+                {},
+                QStringLiteral("%1; voucher %2, debit memo %3, doctors %4")
+                    .arg(r.refunded ? QStringLiteral("refunded") : QStringLiteral("not refunded"),
+                         r.voucherNum.trimmed(), r.debitMemo.trimmed(), r.doctorRefunded.format("0.00"))});
+    t.commit();
+}
+
+std::optional<DenialDetails> deniedInfo(const QString& idNum) {
+    const db::Recordset rs = conn().call(QStringLiteral("Medic_DeniedInfo"), {idNum.trimmed()});
+    if (rs.isEmpty()) return std::nullopt;
+    const auto date = [&](const char* column) {
+        const db::Value& v = rs[QLatin1String(column)];
+        return v.isNull() ? QString() : shared::formatDate(v.toDateTime(), QStringLiteral("MM/dd/yyyy"));
+    };
+    return DenialDetails{date("DateDenied"),     rs[QStringLiteral("ReasonDenied")].toText(),
+                         date("DateAppealMain"), date("DateApproved"),
+                         date("DateDeniedMain"), rs[QStringLiteral("ReasonDeniedMain")].toText()};
+}
+
+void saveDenialDetails(const QString& idNum, const DenialDetails& d, const Signoff& signoff) {
+    db::Connection& c = conn();
+    db::Transaction t(c);
+    c.call(QStringLiteral("Medic_UpdateINFODenied"),
+           {idNum.trimmed(), d.dateDenied, d.reasonDenied, d.dateAppeal, d.dateApproved, d.dateDeniedMain,
+            d.reasonDeniedMain});
+    writeAudit(
+        c, signoff,
+        {QStringLiteral("deny"), idNum, {}, {}, {}, {}, {}, {}, QStringLiteral("denial details stored")});
+    t.commit();
+}
+
+void markLetterPrinted(const QString& idNum, bool returnToHospital) {
+    conn().execute(
+        returnToHospital
+            ? QStringLiteral("UPDATE Medicare.tbMedPatient SET isLetterPrintedRTH = 1 WHERE IDNum = ?")
+            : QStringLiteral("UPDATE Medicare.tbMedPatient SET isLetterPrinted = 1 WHERE IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("frmDenied.Print"));
+}
+
+}  // namespace payments::store
+
+namespace payments::store {
+
+db::Recordset doctorList(const QString& idNum) {
+    return conn().call(QStringLiteral("Medicare..Medic_DoctorList_Patient"),
+                       {idNum.trimmed(), "1", QString()});
+}
+
+double taxWithheld(const QString& doctorId) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(TaxWithheld, 0) FROM Build_File.tbcoDoctor WHERE DoctorID = ?"),
+        {doctorId.trimmed()}, QStringLiteral("GetTaxWithheld"));
+    return rs.isEmpty() ? 0.0 : rs.at(0, 0).toDouble();
+}
+
+Money hospitalPayment(const QString& idNum) {
+    return centavosIn(conn().query(QStringLiteral("SELECT ifnull(%1, 0) + ifnull(%2, 0) AS Centavos "
+                                                  "FROM Medicare.tbMedPayment WHERE IDNum = ?")
+                                       .arg(shared::centavoSumSql(QStringLiteral("Amount")),
+                                            shared::centavoSumSql(QStringLiteral("Tax"))),
+                                   {idNum.trimmed()}, QStringLiteral("GetHospitalPayment")),
+                      "Centavos");
+}
+
+void saveDoctorPayments(const QString& idNum, const QString& orNumber, const QDate& datePaid,
+                        const std::vector<DoctorPayment>& payments, const Signoff& signoff) {
+    db::Connection& c = conn();
+    db::Transaction t(c);
+    const QString date = shared::formatDate(datePaid, QStringLiteral("MM/dd/yyyy"));
+    shared::AdditionalClass& additional = shared::AdditionalClass::instance();
+    for (const DoctorPayment& p : payments) {
+        const db::Recordset before =
+            c.query(QStringLiteral("SELECT Payment, WTax, OrNumber FROM Medicare.tbMedDoctors "
+                                   "WHERE IDNum = ? AND DocCode = ?"),
+                    {idNum.trimmed(), p.doctorId.trimmed()}, QStringLiteral("SavePaymentDoctor"));
+        if (!additional.SavePaymentDoctor(idNum.trimmed(), orNumber.trimmed(), p.doctorId.trimmed(),
+                                          p.payment.pesos(), date, p.rate, p.net.pesos(), signoff.employee))
+            throw db::DbError(additional.LastError(), {}, QStringLiteral("SavePaymentDoctor"));
+        writeAudit(c, signoff,
+                   {QStringLiteral("doctor"),
+                    idNum,
+                    orNumber,
+                    {},
+                    before.isEmpty() ? db::Value() : before.at(0, 0),
+                    {},
+                    p.payment.pesos(),
+                    {},
+                    QStringLiteral("doctor %1, rate %2, net %3%4")
+                        .arg(p.doctorId.trimmed(), shared::plainNumber(p.rate), p.net.format("0.00"),
+                             before.isEmpty() || before.at(0, 2).toText().isEmpty()
+                                 ? QString()
+                                 : QStringLiteral(", was under OR %1").arg(before.at(0, 2).toText()))});
+    }
+    t.commit();
+}
+
+}  // namespace payments::store
+
+namespace payments::store {
+
+db::Recordset cashierReceipts(const QDate& start, const QDate& end) {
+    const QString site = shared::app().settings.SiteCode;
+    QString accounts;
+    db::Params params{QDateTime(start, QTime(0, 0)), QDateTime(end, QTime(23, 59, 59, 990))};
+    if (site == QLatin1String("GWA"))
+        accounts = QStringLiteral("RevenueID IN ('MU', 'PM') AND IDNum = 'CASH'");
+    else if (site == QLatin1String("QUELAX"))
+        accounts = QStringLiteral("RevenueID = 'CP' AND IDNum = 'P12'");
+    else
+        accounts = QStringLiteral("IDNum IN ('PHGS', 'PHIC', 'PHOW') AND RevenueID = 'CP'");
+    return conn().query(
+        QStringLiteral(
+            "SELECT RefNum, strftime('%m/%d/%Y', max(TransDate)) AS TransDate, "
+            "printf('%.2f', %1 / 100.0) AS Amount FROM Billing.tbBillOPDailyOut "
+            "WHERE %2 AND TransDate BETWEEN ? AND ? GROUP BY IDNum, RefNum ORDER BY max(TransDate), RefNum")
+            .arg(shared::centavoSumSql(QStringLiteral("ifnull(Amount, 0)")), accounts),
+        params, QStringLiteral("frmSearchOR"));
+}
+
+}  // namespace payments::store
+
+namespace payments::store {
+
+std::optional<PostedOR> validateOR(const QString& orNumber) {
+    const db::Recordset rs =
+        conn().call(QStringLiteral("Medicare..Medic_ValidateORPayment"), {orNumber.trimmed()});
+    if (rs.isEmpty()) return std::nullopt;
+    return PostedOR{rs.at(0, 0).toDate(), rs.at(0, 1).toText()};
+}
+
+db::Recordset orPaymentList(const QString& orNumber, const QDate& datePaid) {
+    return conn().call(QStringLiteral("Medicare..Medic_LoadListORPayment"),
+                       {orNumber.trimmed(), shared::formatDate(datePaid, QStringLiteral("MM/dd/yyyy"))});
+}
+
+}  // namespace payments::store
+
+namespace payments::store {
+
+db::Recordset orList(const QString& memberType, const QString& search) {
+    return conn().call(QStringLiteral("Medicare..Medic_ORList"), {memberType, search.trimmed()});
+}
+
+db::Recordset orBreakDown(const QString& orNumber, const QString& memberType) {
+    return conn().call(QStringLiteral("Medicare..Medic_ORBreakDownList"), {orNumber.trimmed(), memberType});
+}
+
+db::Recordset paidListRows(const QString& employee) {
+    return conn().query(
+        QStringLiteral(
+            "SELECT IDnum, PatientName, printf('%.2f', HospitalClaim) AS HospitalClaim, "
+            "printf('%.2f', Payments) AS Payments, printf('%.2f', Balance) AS Balance, "
+            "trim(substr(Confinement, 1, 10)) AS Admitted, trim(substr(Confinement, -10)) AS Discharged, "
+            "MemberNumber FROM Medicare.Medic_Underpaid WHERE EmployeeID = ? ORDER BY rowid"),
+        {employee.trimmed()}, QStringLiteral("frmMedPaymentByPatient"));
+}
+
+db::Recordset paidList(const QString& procedure, const QDate& start, const QDate& end,
+                       const QString& memberType, const QString& patientType, const QString& employee) {
+    const QString from = shared::formatDate(start, QStringLiteral("MM/dd/yyyy"));
+    const QString to = shared::formatDate(end, QStringLiteral("MM/dd/yyyy"));
+    if (memberType.isEmpty())
+        conn().call(procedure, {from, to, patientType, employee.trimmed()});
+    else
+        conn().call(procedure, {from, to, memberType, employee.trimmed(), patientType});
+    return paidListRows(employee);
+}
+
+}  // namespace payments::store

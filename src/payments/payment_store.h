@@ -1,0 +1,204 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "PaymentRules.h"
+#include "platform/db/Recordset.h"
+
+namespace payments::store {
+
+// Who does a writing action and which supervisor signed it off (empty when none was asked).
+struct Signoff {
+    QString employee;
+    QString supervisor;
+};
+
+// ---- Reads of the payment windows. A database error reaches the caller as db::DbError.
+
+// The hospital claim of a claim: the insurer's share posted to the patient's bill (revenue 'SS'),
+// in-patient bill for an admission number ending in a digit, out-patient bill otherwise; a direct
+// filer's ("D") the five actual charges of its claim. Summed to the centavo; 0 when none.
+Money hospitalClaimTotal(const QString& idNum);
+// The doctors' professional fees claimed from the insurer.
+Money doctorsPFClaimTotal(const QString& idNum);
+// The doctors' fee payments of the claim.
+Money doctorsPaymentTotal(const QString& idNum);
+
+// The refund figures stored with a claim; none when the claim header is not on file.
+struct RefundFigures {
+    Money totalRefunded;
+    QString voucherNum;
+    QString debitMemo;
+    Money doctorRefunded;
+};
+std::optional<RefundFigures> refundFigures(const QString& idNum);
+
+// Whether the claim has a payment under the OR.
+bool orExists(const QString& idNum, const QString& orNumber);
+// Whether a later payment of the claim is being taken under the OR: the claim has one there and
+// the caller's payment order is above 1 (auto-allocation is offered only for the first).
+bool hasPayment(const QString& idNum, const QString& orNumber, const QString& currentOrder);
+
+// The split, tax and voucher of one payment; none when it is not there.
+struct PaymentDetails {
+    Split split;
+    Money tax;
+    QString apvNum;
+};
+std::optional<PaymentDetails> loadPaymentDetails(const QString& idNum, const QString& orNumber,
+                                                 int paymentOrder);
+// The insurer's computed share of the claim by category; none when it was never computed.
+std::optional<Split> computedShare(const QString& idNum);
+
+// A case-rate package in force: its amount, professional fee and hospital claim (MedRoomBoard
+// when HCIPercentage is '100', else Amount times HCIPercentage / 100). None when not in force.
+struct PackageRates {
+    Money amount;
+    Money pf;
+    Money hospitalClaim;
+};
+std::optional<PackageRates> packageRates(int packageId);
+
+// ---- Writing actions: each runs in one transaction with its audit rows, stores everything or
+// nothing, and throws db::DbError when anything fails.
+
+// A new payment of a claim under an OR: its net amount and tax, how it splits, its date and
+// voucher. `withTaxInsert` posts through the insert that carries the tax (site ZEK); otherwise
+// the claim record posts it and the split brings the tax. `assignDayToOR` then gives the day's
+// payments under ORs the cashier lacks this OR. Answers the new payment's order.
+struct Posting {
+    QString idNum;
+    QString orNumber;
+    Money amount;
+    Money tax;
+    Split split;
+    QDate datePaid;
+    QString apvNum;
+    bool withTaxInsert = false;
+    bool assignDayToOR = false;
+};
+int postPayment(const Posting& posting, const Signoff& signoff);
+
+// A correction of one posted payment, found by claim, its old OR and its order. `sendTax` stores
+// the tax with the correction (site ZEK); the split stores it in every case. Answers the
+// payment's order after the correction (a payment moved to another OR takes the next one there).
+struct Correction {
+    QString idNum;
+    QString oldOR;
+    int paymentOrder = 0;
+    QString newOR;
+    Money amount;
+    Money tax;
+    Split split;
+    QDate datePaid;
+    QString apvNum;
+    bool sendTax = false;
+};
+int editPayment(const Correction& correction, const Signoff& signoff);
+
+// Deletes a claim's payment of that order under the OR (all of its payments under the OR when no
+// order is given). Answers how many were deleted.
+int deletePayments(const QString& idNum, const QString& orNumber, std::optional<int> paymentOrder,
+                   const Signoff& signoff);
+
+// Tags a claim as denied or clears the tag.
+void setDenied(const QString& idNum, bool denied, const Signoff& signoff);
+
+// Stores the refund tag of a claim with its date and figures.
+struct Refund {
+    bool refunded = false;
+    QDate date;
+    Money amount;
+    QString voucherNum;
+    QString debitMemo;
+    Money doctorRefunded;
+};
+void saveRefund(const QString& idNum, const Refund& refund, const Signoff& signoff);
+
+// The denial details of a claim; empty texts for dates not stored ("MM/dd/yyyy" otherwise).
+struct DenialDetails {
+    QString dateDenied;
+    QString reasonDenied;
+    QString dateAppeal;
+    QString dateApproved;
+    QString dateDeniedMain;
+    QString reasonDeniedMain;
+};
+std::optional<DenialDetails> deniedInfo(const QString& idNum);
+void saveDenialDetails(const QString& idNum, const DenialDetails& details, const Signoff& signoff);
+// Records that the denial letter (or the return-to-hospital letter) of a claim was printed.
+void markLetterPrinted(const QString& idNum, bool returnToHospital);
+
+}  // namespace payments::store
+
+namespace payments::store {
+
+// ---- Doctors' fees of a claim.
+
+// The claim's doctors: DoctorID, Doctor ("LAST, FIRST MIDDLE"), Amount (the fee claimed from the
+// insurer), Payment, WTax (the rate in per cent), Net, as stored.
+db::Recordset doctorList(const QString& idNum);
+// A doctor's withholding rate in per cent; 0 when the catalogue has none.
+double taxWithheld(const QString& doctorId);
+// What the insurer paid the hospital on the claim: every payment with its tax.
+Money hospitalPayment(const QString& idNum);
+
+// One doctor's fee payment as the clerk entered it.
+struct DoctorPayment {
+    QString doctorId;
+    Money payment;
+    double rate = 0;
+    Money net;
+};
+// Stores the doctors' payments of a claim under an OR and date, all of them or none; a doctor
+// who is not on the claim is an error naming him.
+void saveDoctorPayments(const QString& idNum, const QString& orNumber, const QDate& datePaid,
+                        const std::vector<DoctorPayment>& payments, const Signoff& signoff);
+
+}  // namespace payments::store
+
+namespace payments::store {
+
+// The insurer's receipts the cashier booked in a period (the end day whole): one row per OR
+// number and account, RefNum, TransDate (its latest day, "MM/dd/yyyy") and Amount (their sum,
+// to the centavo), as the site books them.
+db::Recordset cashierReceipts(const QDate& start, const QDate& end);
+
+}  // namespace payments::store
+
+namespace payments::store {
+
+// ---- The batch entry of one OR.
+
+// The payment date and OR number of the OR's latest posting; none when nothing is posted under it.
+struct PostedOR {
+    QDate datePaid;
+    QString orNumber;
+};
+std::optional<PostedOR> validateOR(const QString& orNumber);
+// The OR's payments of one day, as Medic_LoadListORPayment gives them.
+db::Recordset orPaymentList(const QString& orNumber, const QDate& datePaid);
+
+}  // namespace payments::store
+
+namespace payments::store {
+
+// ---- The OR list and the paid-claim lists.
+
+// The ORs of a member type ("1", "2", ...) whose number begins with the search text.
+db::Recordset orList(const QString& memberType, const QString& search);
+// The claims of a member type that an OR paid.
+db::Recordset orBreakDown(const QString& orNumber, const QString& memberType);
+// Runs a paid-claim list's procedure for the signed-in clerk and answers the clerk's rows of the
+// work table: IDnum, PatientName, HospitalClaim, Payments, Balance, Admitted, Discharged,
+// MemberNumber. An empty member type runs the list for all member types.
+db::Recordset paidList(const QString& procedure, const QDate& start, const QDate& end,
+                       const QString& memberType, const QString& patientType, const QString& employee);
+// The clerk's rows of the work table as the last run left them.
+db::Recordset paidListRows(const QString& employee);
+
+}  // namespace payments::store

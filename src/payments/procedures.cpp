@@ -1,0 +1,504 @@
+// The stored procedures of the insurer payments. Amounts are stored rounded to the centavo; a
+// procedure that changes payments answers the rows it changed, as they were and as they are, so
+// that its caller can audit them in the same transaction.
+
+#include "procedures.h"
+
+#include <QHash>
+#include <cmath>
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/ProcedureRegistry.h"
+#include "shared/Money.h"
+
+namespace payments {
+
+namespace {
+
+QString paymentText(const db::Params& args, std::size_t i) {
+    return db::argument(args, i).toText().trimmed();
+}
+
+// An amount argument to the centavo; an empty or missing one is 0, anything else not a number is
+// an error naming the procedure.
+double paymentAmountArg(const db::Params& args, std::size_t i, const QString& where) {
+    const db::Value& v = db::argument(args, i);
+    if (v.isNull()) return 0.0;
+    if (v.isText()) {
+        const std::optional<shared::Money> m = shared::Money::parse(v.toText());
+        if (!m) throw db::DbError(QStringLiteral("\"%1\" is not an amount").arg(v.toText()), {}, where);
+        return m->pesos();
+    }
+    return shared::Money::fromPesos(v.toDouble()).pesos();
+}
+
+// A date argument ("mm/dd/yyyy", ISO, or a date value); empty text is null.
+db::Value paymentDateArg(const db::Params& args, std::size_t i, const QString& where) {
+    const db::Value& v = db::argument(args, i);
+    if (v.isNull() || v.toText().trimmed().isEmpty()) return {};
+    const QDateTime dt = db::parseDateTime(v.toText().trimmed());
+    if (!dt.isValid()) throw db::DbError(QStringLiteral("\"%1\" is not a date").arg(v.toText()), {}, where);
+    return dt;
+}
+
+int nextPaymentOrder(db::Connection& c, const QString& idNum, const QString& orNumber, const QString& where) {
+    return c
+        .query(QStringLiteral("SELECT ifnull(max(ifnull(PaymentOrder, 0)), 0) + 1 FROM Medicare.tbMedPayment "
+                              "WHERE IDNum = ? AND ORNumber = ?"),
+               {idNum, orNumber}, where)
+        .at(0, 0)
+        .toInt();
+}
+
+// Posts a payment with its tax (admission number, amount, payment date, OR number, employee code,
+// tax) under the next order of the claim's payments under that OR; answers that order (column
+// PaymentOrder).
+db::Recordset Medic_InsertPayment(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_InsertPayment");
+    const QString idNum = paymentText(args, 0);
+    const QString orNumber = paymentText(args, 3);
+    if (idNum.isEmpty() || orNumber.isEmpty())
+        throw db::DbError(QStringLiteral("A payment needs a claim and an OR number"), {}, where);
+    db::Transaction t(c);
+    const int order = nextPaymentOrder(c, idNum, orNumber, where);
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, DatePaid, "
+                       "Tax, EmployeeID) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        {idNum, orNumber, order, paymentAmountArg(args, 1, where), paymentDateArg(args, 2, where),
+         paymentAmountArg(args, 5, where), paymentText(args, 4)},
+        where);
+    t.commit();
+    db::Recordset out;
+    out.setColumns({QStringLiteral("PaymentOrder")});
+    out.addRow({order});
+    return out;
+}
+
+// Corrects one payment (admission number, amount, payment date, new OR, old OR, employee code,
+// payment order[, tax]); without the tax argument the stored tax stays. A payment moved to
+// another OR takes the next order there. Answers the payment as it was and its order now
+// (columns AmountBefore, TaxBefore, Amount, Tax, PaymentOrder); a payment that is not there is
+// an error.
+db::Recordset Medic_EditPayment(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_EditPayment");
+    const QString idNum = paymentText(args, 0);
+    const QString newOR = paymentText(args, 3);
+    const QString oldOR = paymentText(args, 4);
+    const int order = paymentText(args, 6).toInt();
+    if (newOR.isEmpty()) throw db::DbError(QStringLiteral("A payment needs an OR number"), {}, where);
+    db::Transaction t(c);
+    const db::Recordset before =
+        c.query(QStringLiteral("SELECT ifnull(Amount, 0), ifnull(Tax, 0) FROM Medicare.tbMedPayment "
+                               "WHERE IDNum = ? AND ORNumber = ? AND ifnull(PaymentOrder, 0) = ?"),
+                {idNum, oldOR, order}, where);
+    if (before.isEmpty())
+        throw db::DbError(QStringLiteral("Claim %1 has no payment %2 under OR %3.")
+                              .arg(idNum, QString::number(order), oldOR),
+                          {}, where);
+    const bool sameOR = QString::compare(newOR, oldOR, Qt::CaseInsensitive) == 0;
+    const int newOrder = sameOR ? order : nextPaymentOrder(c, idNum, newOR, where);
+    const bool withTax = args.size() > 7;
+    const double tax = withTax ? paymentAmountArg(args, 7, where) : before.at(0, 1).toDouble();
+    const double amount = paymentAmountArg(args, 1, where);
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedPayment SET Amount = ?, DatePaid = ?, ORNumber = ?, "
+                             "PaymentOrder = ?, Tax = ?, EmployeeID = ? "
+                             "WHERE IDNum = ? AND ORNumber = ? AND ifnull(PaymentOrder, 0) = ?"),
+              {amount, paymentDateArg(args, 2, where), newOR, newOrder, tax, paymentText(args, 5), idNum,
+               oldOR, order},
+              where);
+    t.commit();
+    db::Recordset out;
+    out.setColumns({QStringLiteral("AmountBefore"), QStringLiteral("TaxBefore"), QStringLiteral("Amount"),
+                    QStringLiteral("Tax"), QStringLiteral("PaymentOrder")});
+    out.addRow({before.at(0, 0), before.at(0, 1), amount, tax, newOrder});
+    return out;
+}
+
+// Gives the payments of one day (date "mm/dd/yyyy", OR number) that were posted under an OR the
+// cashier has no record of the OR number given, each under the next order of its claim there.
+// Answers the payments it moved (IDNum, OldORNumber, OldOrder, PaymentOrder, Amount, Tax).
+db::Recordset Medic_UpdateAllPaymentsWithOR(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_UpdateAllPaymentsWithOR");
+    const db::Value day = paymentDateArg(args, 0, where);
+    const QString orNumber = paymentText(args, 1);
+    db::Recordset out;
+    out.setColumns({QStringLiteral("IDNum"), QStringLiteral("OldORNumber"), QStringLiteral("OldOrder"),
+                    QStringLiteral("PaymentOrder"), QStringLiteral("Amount"), QStringLiteral("Tax")});
+    if (day.isNull() || orNumber.isEmpty()) return out;
+    db::Transaction t(c);
+    const db::Recordset moving = c.query(
+        QStringLiteral(
+            "SELECT rowid, IDNum, ORNumber, ifnull(PaymentOrder, 0), ifnull(Amount, 0), ifnull(Tax, 0) "
+            "FROM Medicare.tbMedPayment P WHERE substr(DatePaid, 1, 10) = substr(?, 1, 10) "
+            "AND NOT ifnull(ORNumber, '') = ? "
+            "AND NOT EXISTS (SELECT 1 FROM Billing.tbCashORMaster M WHERE M.RefNum = P.ORNumber) "
+            "AND NOT EXISTS (SELECT 1 FROM Billing.tbCashLumpSum L WHERE L.RefNum = P.ORNumber) "
+            "ORDER BY rowid"),
+        {day, orNumber}, where);
+    for (int r = 0; r < moving.recordCount(); ++r) {
+        const QString idNum = moving.at(r, 1).toText();
+        const int order = nextPaymentOrder(c, idNum, orNumber, where);
+        c.execute(
+            QStringLiteral("UPDATE Medicare.tbMedPayment SET ORNumber = ?, PaymentOrder = ? WHERE rowid = ?"),
+            {orNumber, order, moving.at(r, 0)}, where);
+        out.addRow({idNum, moving.at(r, 2), moving.at(r, 3), order, moving.at(r, 4), moving.at(r, 5)});
+    }
+    t.commit();
+    return out;
+}
+
+// Deletes a claim's payments under an OR (admission number, OR number[, payment order]): all of
+// them, or the one of that order. Answers the payments deleted (ORNumber, PaymentOrder, Amount,
+// Tax).
+db::Recordset Medic_DeletePayments(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_DeletePayments");
+    const QString idNum = paymentText(args, 0);
+    const QString orNumber = paymentText(args, 1);
+    const QString orderText = paymentText(args, 2);
+    const QString filter = orderText.isEmpty() ? QStringLiteral("IDNum = ?1 AND ORNumber = ?2")
+                                               : QStringLiteral(
+                                                     "IDNum = ?1 AND ORNumber = ?2 AND "
+                                                     "ifnull(PaymentOrder, 0) = ?3");
+    const db::Params params =
+        orderText.isEmpty() ? db::Params{idNum, orNumber} : db::Params{idNum, orNumber, orderText.toInt()};
+    db::Transaction t(c);
+    db::Recordset gone = c.query(QStringLiteral("SELECT ORNumber, ifnull(PaymentOrder, 0) AS PaymentOrder, "
+                                                "ifnull(Amount, 0) AS Amount, ifnull(Tax, 0) AS Tax "
+                                                "FROM Medicare.tbMedPayment WHERE %1 ORDER BY rowid")
+                                     .arg(filter),
+                                 params, where);
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedPayment WHERE %1").arg(filter), params, where);
+    t.commit();
+    return gone;
+}
+
+// Fails unless the claim header is on file: a tag on a claim that is not there would be lost
+// while the clerk is told it was stored.
+void requireClaimHeader(db::Connection& c, const QString& idNum, const QString& where) {
+    if (c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?"), {idNum}, where)
+            .isEmpty())
+        throw db::DbError(QStringLiteral("Claim %1 is not on file.").arg(idNum), {}, where);
+}
+
+// Tags a claim as denied or not (admission number, flag 0 or 1, reason, employee code). The
+// reason is kept when none is given; clearing the tag clears it.
+db::Recordset Medic_UpdatePaymentDenied(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_UpdatePaymentDenied");
+    const QString idNum = paymentText(args, 0);
+    const int flag = paymentText(args, 1).toInt() != 0 ? 1 : 0;
+    db::Transaction t(c);
+    requireClaimHeader(c, idNum, where);
+    c.execute(QStringLiteral(
+                  "UPDATE Medicare.tbMedPatient SET isDenied = ?1, "
+                  "DeniedReason = CASE WHEN ?1 = 0 THEN NULL WHEN ?2 = '' THEN DeniedReason ELSE ?2 END, "
+                  "DeniedBy = ?3, DeniedDate = getdate() WHERE IDNum = ?4"),
+              {flag, db::argument(args, 2).toText(), paymentText(args, 3), idNum}, where);
+    t.commit();
+    return {};
+}
+
+// Tags a claim as refunded or not, with the refund's date and figures (admission number, flag,
+// date "mm/dd/yyyy", amount refunded, voucher number, debit memo number, doctors' refund).
+db::Recordset Medic_UpdatePaymentRefund(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_UpdatePaymentRefund");
+    const QString idNum = paymentText(args, 0);
+    db::Transaction t(c);
+    requireClaimHeader(c, idNum, where);
+    c.execute(
+        QStringLiteral("UPDATE Medicare.tbMedPatient SET isRefunded = ?, RefundDate = ?, TotalRefunded = ?, "
+                       "VoucherNum = ?, DebitMemo = ?, DoctorRefunded = ? WHERE IDNum = ?"),
+        {paymentText(args, 1).toInt() != 0 ? 1 : 0, paymentDateArg(args, 2, where),
+         paymentAmountArg(args, 3, where), db::argument(args, 4).toText().trimmed(),
+         db::argument(args, 5).toText().trimmed(), paymentAmountArg(args, 6, where), idNum},
+        where);
+    t.commit();
+    return {};
+}
+
+// The denial details of a claim: DateDenied, ReasonDenied, DateAppealMain, DateApproved,
+// DateDeniedMain, ReasonDeniedMain; no row when none were stored.
+db::Recordset Medic_DeniedInfo(db::Connection& c, const db::Params& args) {
+    return c.query(
+        QStringLiteral("SELECT DateDenied, ReasonDenied, DateAppealMain, DateApproved, DateDeniedMain, "
+                       "ReasonDeniedMain FROM Medicare.tbMedDenied WHERE IDNum = ?"),
+        {paymentText(args, 0)}, QStringLiteral("Medic_DeniedInfo"));
+}
+
+// Stores the denial details of a claim (admission number, regional denial date, reason, appeal
+// date, approval date, head-office denial date, reason); empty dates are stored as none.
+db::Recordset Medic_UpdateINFODenied(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_UpdateINFODenied");
+    const QString idNum = paymentText(args, 0);
+    db::Transaction t(c);
+    requireClaimHeader(c, idNum, where);
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedDenied (IDNum, DateDenied, ReasonDenied, DateAppealMain, "
+                       "DateApproved, DateDeniedMain, ReasonDeniedMain, DateSaved) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, getdate()) ON CONFLICT (IDNum) DO UPDATE SET "
+                       "DateDenied = excluded.DateDenied, ReasonDenied = excluded.ReasonDenied, "
+                       "DateAppealMain = excluded.DateAppealMain, DateApproved = excluded.DateApproved, "
+                       "DateDeniedMain = excluded.DateDeniedMain, "
+                       "ReasonDeniedMain = excluded.ReasonDeniedMain, DateSaved = excluded.DateSaved"),
+        {idNum, paymentDateArg(args, 1, where), db::argument(args, 2).toText(),
+         paymentDateArg(args, 3, where), paymentDateArg(args, 4, where), paymentDateArg(args, 5, where),
+         db::argument(args, 6).toText()},
+        where);
+    t.commit();
+    return {};
+}
+
+// The doctors of a claim with their fee payments (admission number, list option, search text):
+// DoctorID, Doctor, Amount (the fee claimed from the insurer), Payment, WTax, Net. A search text
+// keeps the doctors whose code or last name begins with it.
+db::Recordset Medic_DoctorList_Patient(db::Connection& c, const db::Params& args) {
+    return c.query(
+        QStringLiteral(
+            "SELECT D.DocCode AS DoctorID, "
+            "trim(ifnull(C.LastName, '') || CASE WHEN ifnull(C.FirstName, '') = '' THEN '' "
+            "ELSE ', ' || C.FirstName END || CASE WHEN ifnull(C.MiddleName, '') = '' THEN '' "
+            "ELSE ' ' || C.MiddleName END) AS Doctor, "
+            "round(ifnull(D.MedicarePF, 0), 2) AS Amount, round(ifnull(D.Payment, 0), 2) AS Payment, "
+            "ifnull(D.WTax, 0) AS WTax, round(ifnull(D.Net, 0), 2) AS Net "
+            "FROM Medicare.tbMedDoctors D LEFT JOIN Build_File.tbcoDoctor C ON C.DoctorID = D.DocCode "
+            "WHERE D.IDNum = ?1 AND (?2 = '' OR D.DocCode LIKE ?2 || '%' OR C.LastName LIKE ?2 || '%') "
+            "ORDER BY D.rowid"),
+        {paymentText(args, 0), paymentText(args, 2)}, QStringLiteral("Medic_DoctorList_Patient"));
+}
+
+// The payment date and OR number of an OR's latest posting (OR number); no row when nothing is
+// posted under it.
+db::Recordset Medic_ValidateORPayment(db::Connection& c, const db::Params& args) {
+    return c.query(QStringLiteral("SELECT DatePaid, ORNumber FROM Medicare.tbMedPayment WHERE ORNumber = ? "
+                                  "ORDER BY DatePaid DESC, rowid DESC LIMIT 1"),
+                   {paymentText(args, 0)}, QStringLiteral("Medic_ValidateORPayment"));
+}
+
+// The payments of one OR on one day (OR number, date "MM/dd/yyyy"), in the order they were
+// posted: a blank marker column, Adm #, Patient Name, Confinement, Date Paid, Amount, Claim (the
+// claim's hospital claim) and Status (the claim's payment status), then the payment's order and
+// its amount in whole centavos, which the list keeps out of sight.
+db::Recordset Medic_LoadListORPayment(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_LoadListORPayment");
+    const db::Value day = paymentDateArg(args, 1, where);
+    const db::Recordset rows = c.query(
+        QStringLiteral(
+            "SELECT P.IDNum AS IDNum, ifnull(P.PaymentOrder, 0) AS PaymentOrder, "
+            "CAST(round(ifnull(P.Amount, 0) * 100) AS INTEGER) AS Centavos, "
+            "strftime('%m/%d/%Y', P.DatePaid) AS DatePaid, "
+            "trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || "
+            "ifnull(H.MiddleName, '')) AS Patient, "
+            "ifnull(strftime('%m/%d/%Y', H.AdmDate), '') || '-' || "
+            "ifnull(strftime('%m/%d/%Y', H.DcrDate), '') AS Confinement "
+            "FROM Medicare.tbMedPayment P LEFT JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
+            "WHERE P.ORNumber = ?1 AND substr(P.DatePaid, 1, 10) = substr(?2, 1, 10) ORDER BY P.rowid"),
+        {paymentText(args, 0), day}, where);
+    const db::Recordset site = c.query(
+        QStringLiteral("SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo LIMIT 1"), {}, where);
+    const bool zek = !site.isEmpty() && site.at(0, 0).toText() == QLatin1String("ZEK");
+    // Each claim's hospital claim and payments, in whole centavos, read once for all the OR's
+    // claims of the day, however many of its payments the OR holds.
+    const QString ofTheDay = QStringLiteral(
+        "IDNum IN (SELECT IDNum FROM Medicare.tbMedPayment WHERE ORNumber = ?1 "
+        "AND substr(DatePaid, 1, 10) = substr(?2, 1, 10))");
+    const db::Params dayArgs{paymentText(args, 0), day};
+    QHash<QString, qint64> claims, paid;
+    const auto collect = [&](QHash<QString, qint64>& into, const QString& sql, const db::Params& params) {
+        const db::Recordset rs = c.query(sql, params, where);
+        for (int r = 0; r < rs.recordCount(); ++r)
+            into[rs.at(r, 0).toText()] += std::llround(rs.at(r, 1).toDouble());
+    };
+    const QString amount = shared::centavoSumSql(QStringLiteral("ifnull(Amount, 0)"));
+    collect(claims,
+            QStringLiteral("SELECT IDNum, %1 FROM Billing.tbBillDailyBill WHERE RevenueID = 'SS' AND %2 "
+                           "AND substr(IDNum, -1) GLOB '[0-9]' GROUP BY IDNum")
+                .arg(amount, ofTheDay),
+            dayArgs);
+    collect(
+        claims,
+        QStringLiteral("SELECT IDNum, %1 FROM Billing.tbBillOPDailyOut WHERE RevenueID = 'SS' AND %2 "
+                       "AND NOT substr(IDNum, -1) GLOB '[0-9]' AND substr(IDNum, -1) <> 'D' GROUP BY IDNum")
+            .arg(amount, ofTheDay),
+        dayArgs);
+    collect(claims,
+            QStringLiteral("SELECT IDNum, CAST(round((ifnull(ActualRoomBoard, 0) + ifnull(ActualDrug, 0) + "
+                           "ifnull(ActualOthers, 0) + ifnull(ActualOR, 0) + ifnull(ActualOutside, 0)) * 100) "
+                           "AS INTEGER) FROM Medicare.tbMedClaim WHERE %1 AND substr(IDNum, -1) = 'D'")
+                .arg(ofTheDay),
+            dayArgs);
+    collect(paid,
+            QStringLiteral("SELECT IDNum, ifnull(%1, 0) + ifnull(%2, 0) * ?3 FROM Medicare.tbMedPayment "
+                           "WHERE %3 GROUP BY IDNum")
+                .arg(amount, shared::centavoSumSql(QStringLiteral("ifnull(Tax, 0)")), ofTheDay),
+            {paymentText(args, 0), day, zek ? 0 : 1});
+    db::Recordset out;
+    out.setColumns({QStringLiteral("Marker"), QStringLiteral("Adm #"), QStringLiteral("Patient Name"),
+                    QStringLiteral("Confinement"), QStringLiteral("Date Paid"), QStringLiteral("Amount"),
+                    QStringLiteral("Claim"), QStringLiteral("Status"), QStringLiteral("PaymentOrder"),
+                    QStringLiteral("Centavos")});
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        const QString idNum = rows.at(r, 0).toText();
+        const qint64 claim = claims.value(idNum), total = paid.value(idNum);
+        const QString status = claim > total    ? QStringLiteral("Under Paid")
+                               : claim == total ? QStringLiteral("Fully Paid")
+                                                : QStringLiteral("Over Paid");
+        const qint64 centavos = std::llround(rows.at(r, 2).toDouble());
+        out.addRow({QString(), idNum, rows.at(r, 4), rows.at(r, 5), rows.at(r, 3),
+                    shared::Money::fromCentavos(centavos).format(QStringLiteral("0.00")),
+                    shared::Money::fromCentavos(claim).format(QStringLiteral("0.00")), status, rows.at(r, 1),
+                    centavos});
+    }
+    return out;
+}
+
+// The ORs under which insurer payments were posted for claims of one member type (member-type
+// code, search text): ORNumber, Date (its latest payment, "MM/dd/yyyy"), Claims, Amount (what was
+// posted, to the centavo). A search text keeps the ORs whose number begins with it, with or
+// without the "OR" in front.
+db::Recordset Medic_ORList(db::Connection& c, const db::Params& args) {
+    return c.query(
+        QStringLiteral("SELECT P.ORNumber AS [OR. #], strftime('%m/%d/%Y', max(P.DatePaid)) AS Date, "
+                       "count(DISTINCT P.IDNum) AS Claims, printf('%.2f', %1 / 100.0) AS Amount "
+                       "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
+                       "WHERE trim(ifnull(H.MemberType, '1')) = ?1 AND (?2 = '' OR P.ORNumber LIKE ?2 || '%' "
+                       "OR P.ORNumber LIKE 'OR' || ?2 || '%') GROUP BY P.ORNumber "
+                       "ORDER BY max(P.DatePaid) DESC, P.ORNumber")
+            .arg(shared::centavoSumSql(QStringLiteral("ifnull(P.Amount, 0)"))),
+        {paymentText(args, 0), paymentText(args, 1)}, QStringLiteral("Medic_ORList"));
+}
+
+// The claims of one member type that an OR paid (OR number, member-type code): Adm. #, Patient
+// Name, Amount, Confinement, Index #.
+db::Recordset Medic_ORBreakDownList(db::Connection& c, const db::Params& args) {
+    return c.query(
+        QStringLiteral("SELECT P.IDNum AS [Adm. #], trim(ifnull(H.LastName, '') || ', ' || "
+                       "ifnull(H.FirstName, '') || ' ' || "
+                       "ifnull(H.MiddleName, '')) AS [Patient Name], printf('%.2f', %1 / 100.0) AS Amount, "
+                       "ifnull(strftime('%m/%d/%Y', H.AdmDate), '') || ' - ' || ifnull(strftime('%m/%d/%Y', "
+                       "H.DcrDate), '') "
+                       "AS Confinement, ifnull(H.IndexNumber, '') AS [Index #] "
+                       "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
+                       "WHERE P.ORNumber = ?1 AND trim(ifnull(H.MemberType, '1')) = ?2 GROUP BY P.IDNum "
+                       "ORDER BY H.LastName, "
+                       "H.FirstName, P.IDNum")
+            .arg(shared::centavoSumSql(QStringLiteral("ifnull(P.Amount, 0)"))),
+        {paymentText(args, 0), paymentText(args, 1)}, QStringLiteral("Medic_ORBreakDownList"));
+}
+
+// Which claims a paid-claim list takes.
+enum class PaidStatusKind { Under, Over, Fully };
+enum class AccountKind { Both, Individual, Company };
+
+// Fills the caller's rows of the paid-claim work table with the claims discharged in a period
+// whose payments are short of, above or equal to their hospital claim. Arguments for one member
+// type: start date, end date, member-type code, employee code, patient-type code; for all member
+// types: start date, end date, patient-type code, employee code. Patient types: "1" in- and
+// out-patients, "2" in-patients, "3" out-patients, "4" direct filers. By company: the claims of
+// a company account; by individual: the others.
+db::Recordset fillPaidList(db::Connection& c, const db::Params& args, PaidStatusKind status,
+                           AccountKind account, bool allTypes, const QString& where) {
+    const db::Value start = paymentDateArg(args, 0, where);
+    const db::Value end = paymentDateArg(args, 1, where);
+    const QString memberType = allTypes ? QString() : paymentText(args, 2);
+    const QString employee = paymentText(args, 3);
+    const QString patientType = paymentText(args, allTypes ? 2 : 4);
+    if (start.isNull() || end.isNull())
+        throw db::DbError(QStringLiteral("A period needs its start and end dates"), {}, where);
+    const QString kind = patientType == QLatin1String("2")
+                             ? QStringLiteral("substr(H.IDNum, -1) GLOB '[0-9]'")
+                         : patientType == QLatin1String("3") ? QStringLiteral(
+                                                                   "NOT substr(H.IDNum, -1) GLOB '[0-9]' "
+                                                                   "AND substr(H.IDNum, -1) <> 'D'")
+                         : patientType == QLatin1String("4") ? QStringLiteral("substr(H.IDNum, -1) = 'D'")
+                                                             : QStringLiteral("substr(H.IDNum, -1) <> 'D'");
+    const QString company = QStringLiteral(
+        "EXISTS (SELECT 1 FROM Build_File.tbcoCompany K WHERE K.AccountNum = coalesce("
+        "(SELECT A.AccountNum FROM Patient_Data.tbPatient A WHERE A.IDNum = H.IDNum), "
+        "(SELECT O.AccountNum FROM Patient_Data.tbOutPatient O WHERE O.IDNum = H.IDNum)))");
+    const QString accountTest = account == AccountKind::Company      ? company
+                                : account == AccountKind::Individual ? QStringLiteral("NOT ") + company
+                                                                     : QStringLiteral("1");
+    const QString compare = status == PaidStatusKind::Under  ? QStringLiteral("X.ClaimC > X.PaidC")
+                            : status == PaidStatusKind::Over ? QStringLiteral("X.ClaimC < X.PaidC")
+                                                             : QStringLiteral("X.ClaimC = X.PaidC");
+    const QString sum = shared::centavoSumSql(QStringLiteral("ifnull(Amount, 0)"));
+    db::Transaction t(c);
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Underpaid WHERE EmployeeID = ?"), {employee}, where);
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.Medic_Underpaid (EmployeeID, IDnum, PatientName, HospitalClaim, Payments, "
+            "Balance, "
+            "Confinement, MemberNumber, MemberType) "
+            "SELECT ?1, X.IDNum, X.PatientName, X.ClaimC / 100.0, X.PaidC / 100.0, (X.ClaimC - X.PaidC) / "
+            "100.0, "
+            "X.Confinement, X.MemberNumber, X.MemberType FROM ("
+            "SELECT H.IDNum, trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || "
+            "ifnull(H.MiddleName, '')) AS PatientName, "
+            "ifnull(strftime('%m/%d/%Y', H.AdmDate), '') || ' - ' || ifnull(strftime('%m/%d/%Y', H.DcrDate), "
+            "'') "
+            "AS Confinement, ifnull(H.MemberNumber, '') AS MemberNumber, trim(ifnull(H.MemberType, '1')) AS "
+            "MemberType, "
+            "ifnull(CASE WHEN substr(H.IDNum, -1) = 'D' THEN (SELECT CAST(round((ifnull(ActualRoomBoard, 0) "
+            "+ "
+            "ifnull(ActualDrug, 0) + ifnull(ActualOthers, 0) + ifnull(ActualOR, 0) + ifnull(ActualOutside, "
+            "0)) * 100) "
+            "AS INTEGER) FROM Medicare.tbMedClaim M WHERE M.IDNum = H.IDNum) "
+            "WHEN substr(H.IDNum, -1) GLOB '[0-9]' THEN (SELECT %1 FROM Billing.tbBillDailyBill B "
+            "WHERE B.IDNum = H.IDNum AND B.RevenueID = 'SS') "
+            "ELSE (SELECT %1 FROM Billing.tbBillOPDailyOut B WHERE B.IDNum = H.IDNum AND B.RevenueID = 'SS') "
+            "END, 0) "
+            "AS ClaimC, "
+            "(SELECT ifnull(%1, 0) + CASE WHEN (SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo "
+            "LIMIT 1) = "
+            "'ZEK' THEN 0 ELSE ifnull(%2, 0) END FROM Medicare.tbMedPayment Q WHERE Q.IDNum = H.IDNum) AS "
+            "PaidC "
+            "FROM Medicare.tbMedPatient H WHERE H.DcrDate >= ?2 AND H.DcrDate < date(?3, '+1 day') "
+            "AND (?4 = '' OR trim(ifnull(H.MemberType, '1')) = ?4) AND %3 AND %4 "
+            "AND EXISTS (SELECT 1 FROM Medicare.tbMedPayment Y WHERE Y.IDNum = H.IDNum)) X "
+            "WHERE %5 ORDER BY X.PatientName, X.IDNum")
+            .arg(sum, shared::centavoSumSql(QStringLiteral("ifnull(Tax, 0)")), kind, accountTest, compare),
+        {employee, start, end, memberType}, where);
+    t.commit();
+    return {};
+}
+
+}  // namespace
+
+void registerPaymentProcedures(db::ProcedureRegistry& registry) {
+    registry.add(QStringLiteral("Medicare.Medic_InsertPayment"), Medic_InsertPayment);
+    registry.add(QStringLiteral("Medicare.Medic_EditPayment"), Medic_EditPayment);
+    registry.add(QStringLiteral("Medicare.Medic_UpdateAllPaymentsWithOR"), Medic_UpdateAllPaymentsWithOR);
+    registry.add(QStringLiteral("Medicare.Medic_DeletePayments"), Medic_DeletePayments);
+    registry.add(QStringLiteral("Medicare.Medic_UpdatePaymentDenied"), Medic_UpdatePaymentDenied);
+    registry.add(QStringLiteral("Medicare.Medic_UpdatePaymentRefund"), Medic_UpdatePaymentRefund);
+    registry.add(QStringLiteral("Medicare.Medic_DeniedInfo"), Medic_DeniedInfo);
+    registry.add(QStringLiteral("Medicare.Medic_UpdateINFODenied"), Medic_UpdateINFODenied);
+    registry.add(QStringLiteral("Medicare.Medic_DoctorList_Patient"), Medic_DoctorList_Patient);
+    registry.add(QStringLiteral("Medicare.Medic_ValidateORPayment"), Medic_ValidateORPayment);
+    registry.add(QStringLiteral("Medicare.Medic_LoadListORPayment"), Medic_LoadListORPayment);
+    registry.add(QStringLiteral("Medicare.Medic_ORList"), Medic_ORList);
+    registry.add(QStringLiteral("Medicare.Medic_ORBreakDownList"), Medic_ORBreakDownList);
+    // The eighteen paid-claim lists: status, by whose account, one member type or all.
+    const std::pair<const char*, PaidStatusKind> statuses[] = {{"UnderPaid", PaidStatusKind::Under},
+                                                               {"OverPaid", PaidStatusKind::Over},
+                                                               {"FullyPaid", PaidStatusKind::Fully}};
+    const std::pair<const char*, AccountKind> accounts[] = {{"", AccountKind::Both},
+                                                            {"ByIndividual", AccountKind::Individual},
+                                                            {"ByCompany", AccountKind::Company}};
+    for (const auto& [statusName, status] : statuses) {
+        for (const auto& [accountName, account] : accounts) {
+            for (const bool all : {false, true}) {
+                const QString name =
+                    QStringLiteral("MedicRep_GetPayment%1%2%3")
+                        .arg(QLatin1String(statusName), all ? QStringLiteral("All") : QString(),
+                             QLatin1String(accountName));
+                registry.add(QStringLiteral("Medicare.") + name,
+                             [status, account, all, name](db::Connection& c, const db::Params& args) {
+                                 return fillPaidList(c, args, status, account, all, name);
+                             });
+            }
+        }
+    }
+}
+
+}  // namespace payments

@@ -1,0 +1,279 @@
+#include "procedures_work_tables.h"
+
+#include <QDate>
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/ProcedureRegistry.h"
+
+namespace reports {
+
+namespace {
+
+// A period's day ("MM/dd/yyyy" or ISO) as the stored dates compare; an error for no date.
+QString workDay(const db::Params& args, std::size_t i, const QString& procedure) {
+    const QDate day = db::parseDate(db::trimmedTextArg(args, i));
+    if (!day.isValid())
+        throw db::DbError(QStringLiteral("\"%1\" is no date").arg(db::textArg(args, i)), QString(),
+                          procedure);
+    return day.toString(Qt::ISODate);
+}
+
+// The user a fill is for; a fill without one would write rows no report could tell apart.
+QString workUser(const db::Params& args, std::size_t i, const QString& procedure) {
+    const QString user = db::trimmedTextArg(args, i);
+    if (user.isEmpty()) throw db::DbError(QStringLiteral("No user was given"), QString(), procedure);
+    return user;
+}
+
+// The claims (m) of the admissions and out-patient registrations discharged from ?2 to the day
+// before the parameter `after` names (an ISO day), with the claim's computation (a) and its
+// patient (r): the hospital system keeps the dates and the name, and its discharge index finds
+// the period's admissions.
+QString claimsOfPeriod(int after) {
+    return QStringLiteral(
+               "(SELECT IDNum, AdmDate, DcrDate, HospNum FROM Patient_Data.tbPatient "
+               "WHERE DcrDate >= ?2 AND DcrDate < ?%1 "
+               "UNION ALL SELECT IDNum, AdmDate, DcrDate, HospNum FROM Patient_Data.tbOutPatient "
+               "WHERE DcrDate >= ?2 AND DcrDate < ?%1) x "
+               "JOIN Medicare.tbMedPatient m ON m.IDNum = x.IDNum JOIN Medicare.tbMedActual a ON a.IDNum = "
+               "m.IDNum "
+               "LEFT JOIN Patient_Data.tbMaster r ON r.HospNum = x.HospNum")
+        .arg(after);
+}
+// The day after a period's last (ISO).
+QString dayAfter(const QString& isoDay) {
+    return QDate::fromString(isoDay, Qt::ISODate).addDays(1).toString(Qt::ISODate);
+}
+// The patient's name of a claim, as the reports print it.
+const char* const kClaimName =
+    "trim(ifnull(r.LastName, '') || ', ' || ifnull(r.FirstName, '') || ' ' || ifnull(r.MiddleName, ''))";
+// The insurer's share of a claim in whole centavos.
+const char* const kClaimCentavos =
+    "(CAST(round(ifnull(a.MedRoomBoard, 0) * 100) AS INTEGER) + CAST(round(ifnull(a.MedDrug, 0) * 100) AS "
+    "INTEGER) + "
+    "CAST(round(ifnull(a.MedOthers, 0) * 100) AS INTEGER) + CAST(round(ifnull(a.MedOR, 0) * 100) AS "
+    "INTEGER))";
+
+// ---- Daily deductions.
+
+// Replaces the user's deduction rows by the claims discharged from start to end; `which` keeps
+// in-patients ("I"), out-patients ("O") or both (empty).
+db::Recordset fillDailyDeductions(db::Connection& c, const QString& procedure, const QString& start,
+                                  const QString& end, const QString& user, const QString& which) {
+    db::Transaction t(c);
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedRepDailyMedicare WHERE UserID = ?"), {user},
+              procedure);
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedRepDailyMedicare (UserID, IDNum, PatientName, PatientType, "
+            "MemberType, AdmDate, DcrDate, RoomBoard, Drugs, Others, OperatingRoom, Deduction) "
+            "SELECT ?1, m.IDNum, %1, "
+            "CASE WHEN m.IDNum GLOB '*[Bb]' THEN 'O' ELSE 'I' END, ifnull(m.MemberType, '1'), "
+            "x.AdmDate, x.DcrDate, round(ifnull(a.MedRoomBoard, 0), 2), round(ifnull(a.MedDrug, 0), 2), "
+            "round(ifnull(a.MedOthers, 0), 2), round(ifnull(a.MedOR, 0), 2), %2 / 100.0 "
+            "FROM %3 WHERE (?4 = '' OR (CASE WHEN m.IDNum GLOB '*[Bb]' THEN 'O' ELSE 'I' END) = ?4)")
+            .arg(QLatin1String(kClaimName), QLatin1String(kClaimCentavos), claimsOfPeriod(5)),
+        {user, start, end, which, dayAfter(end)}, procedure);
+    t.commit();
+    return {};
+}
+
+db::Recordset MedicRep_DailyMedicare(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("MedicRep_DailyMedicare");
+    const QString day = workDay(args, 0, where);
+    return fillDailyDeductions(c, where, day, day, workUser(args, 1, where), QString());
+}
+
+db::Recordset dailyPeriod(db::Connection& c, const db::Params& args, const QString& where,
+                          const QString& which) {
+    return fillDailyDeductions(c, where, workDay(args, 0, where), workDay(args, 1, where),
+                               workUser(args, 2, where), which);
+}
+
+db::Recordset MedicRep_DailyMedicareActual(db::Connection& c, const db::Params& args) {
+    return dailyPeriod(c, args, QStringLiteral("MedicRep_DailyMedicareActual"), QString());
+}
+db::Recordset MedicRep_DailyMedicareNew(db::Connection& c, const db::Params& args) {
+    return dailyPeriod(c, args, QStringLiteral("MedicRep_DailyMedicareNew"), QString());
+}
+db::Recordset MedicRep_IPDailyMedicareNew(db::Connection& c, const db::Params& args) {
+    return dailyPeriod(c, args, QStringLiteral("MedicRep_IPDailyMedicareNew"), QStringLiteral("I"));
+}
+db::Recordset MedicRep_OPDailyMedicareNew(db::Connection& c, const db::Params& args) {
+    return dailyPeriod(c, args, QStringLiteral("MedicRep_OPDailyMedicareNew"), QStringLiteral("O"));
+}
+
+db::Recordset MedicRep_DeleteDailyMedicare(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("MedicRep_DeleteDailyMedicare");
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedRepDailyMedicare WHERE UserID = ?"),
+              {workUser(args, 0, where)}, where);
+    return {};
+}
+
+// ---- Payment status.
+
+// What a payment-status fill keeps.
+struct StatusFill {
+    const char* procedure;
+    const char* statuses;  // the statuses kept: letters of U, O, F, N
+    bool allMemberTypes;
+    bool updated;  // payments to date instead of to the period's end
+};
+
+// Replaces the user's payment-status rows by the claims discharged in the period whose status
+// is one of those asked for, with their balances at the period's end (or to date).
+db::Recordset fillPaymentStatus(db::Connection& c, const db::Params& args, const StatusFill& f) {
+    const QString where = QLatin1String(f.procedure);
+    const QString start = workDay(args, 0, where);
+    const QString end = workDay(args, 1, where);
+    const QString memberType = db::trimmedTextArg(args, 2);
+    const QString user = workUser(args, 3, where);
+    db::Transaction t(c);
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedRepPaymentStatus WHERE UserID = ?"), {user}, where);
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedRepPaymentStatus (UserID, IDNum, Status, PatientName, "
+                       "MemberType, AdmDate, DcrDate, "
+                       "HospitalClaim, Payments, Balance) "
+                       "SELECT ?1, IDNum, Status, PatientName, MemberType, AdmDate, DcrDate, Claim / 100.0, "
+                       "Paid / 100.0, "
+                       "(Claim - Paid) / 100.0 FROM ("
+                       " SELECT x.*, CASE WHEN Paid = 0 THEN 'N' WHEN Paid < Claim THEN 'U' WHEN Paid > "
+                       "Claim THEN 'O' ELSE 'F' END "
+                       " AS Status FROM ("
+                       "  SELECT m.IDNum, %1 AS PatientName, ifnull(m.MemberType, '1') AS MemberType, "
+                       "x.AdmDate AS AdmDate, x.DcrDate AS DcrDate, "
+                       "  %2 AS Claim, "
+                       "  (SELECT ifnull(sum(CAST(round((ifnull(p.Amount, 0) + ifnull(p.Tax, 0)) * 100) AS "
+                       "INTEGER)), 0) "
+                       "   FROM Medicare.tbMedPayment p WHERE p.IDNum = m.IDNum "
+                       "   AND (?5 OR substr(ifnull(p.DatePaid, ''), 1, 10) <= ?3)) AS Paid "
+                       "  FROM %3 WHERE (?6 OR ifnull(m.MemberType, '1') = ?4)) x) "
+                       "WHERE instr(?7, Status) > 0")
+            .arg(QLatin1String(kClaimName), QLatin1String(kClaimCentavos), claimsOfPeriod(8)),
+        {user, start, end, memberType, f.updated ? 1 : 0, f.allMemberTypes ? 1 : 0,
+         QString::fromLatin1(f.statuses), dayAfter(end)},
+        where);
+    t.commit();
+    return {};
+}
+
+db::Recordset MedicRep_DeleteUnderPaid(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("MedicRep_DeleteUnderPaid");
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedRepPaymentStatus WHERE UserID = ?"),
+              {workUser(args, 0, where)}, where);
+    return {};
+}
+
+// ---- Logbooks.
+
+// Replaces the user's rows of a logbook by the section's charge lines of the period, numbered
+// in date order. The fill removes the user's earlier rows of that logbook itself, so that asking
+// twice never doubles the list.
+db::Recordset fillLogbookRows(db::Connection& c, const db::Params& args, const QString& where,
+                              const QString& kind, const QString& revenue) {
+    const QString start = workDay(args, 0, where);
+    const QString end = workDay(args, 1, where);
+    const QString user = workUser(args, 2, where);
+    db::Transaction t(c);
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedRepLogBook WHERE UserID = ? AND Kind = ?"),
+              {user, kind}, where);
+    c.execute(QStringLiteral(
+                  "INSERT INTO Medicare.tbMedRepLogBook (UserID, Kind, LineNo, IDNum, PatientName, "
+                  "TransDate, RefNum, "
+                  "ItemID, Quantity, Amount) "
+                  "SELECT ?1, ?2, row_number() OVER (ORDER BY b.TransDate, b.IDNum, b.RefNum), b.IDNum, "
+                  "trim(ifnull(r.LastName, '') || ', ' || ifnull(r.FirstName, '')), b.TransDate, b.RefNum, "
+                  "b.ItemID, "
+                  "b.Quantity, b.Amount FROM ("
+                  " SELECT IDNum, TransDate, RefNum, ItemID, Quantity, Amount FROM Billing.tbBillDailyBill "
+                  " WHERE RevenueID = ?3 AND substr(TransDate, 1, 10) BETWEEN ?4 AND ?5 "
+                  " UNION ALL SELECT IDNum, TransDate, RefNum, ItemID, Quantity, Amount FROM "
+                  "Billing.tbBillOPDailyOut "
+                  " WHERE RevenueID = ?3 AND substr(TransDate, 1, 10) BETWEEN ?4 AND ?5) b "
+                  "LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = b.IDNum "
+                  "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = b.IDNum "
+                  "LEFT JOIN Patient_Data.tbMaster r ON r.HospNum = ifnull(p.HospNum, o.HospNum)"),
+              {user, kind, revenue, start, end}, where);
+    t.commit();
+    return {};
+}
+
+db::Recordset deleteLogbook(db::Connection& c, const db::Params& args, const QString& where,
+                            const QString& kind) {
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedRepLogBook WHERE UserID = ? AND Kind = ?"),
+              {workUser(args, 0, where), kind}, where);
+    return {};
+}
+
+db::Recordset MedicRep_LabLogBook(db::Connection& c, const db::Params& args) {
+    return fillLogbookRows(c, args, QStringLiteral("MedicRep_LabLogBook"), QStringLiteral("LAB"),
+                           QStringLiteral("LB"));
+}
+db::Recordset MedicRep_XrayLogBook(db::Connection& c, const db::Params& args) {
+    return fillLogbookRows(c, args, QStringLiteral("MedicRep_XrayLogBook"), QStringLiteral("XRAY"),
+                           QStringLiteral("XR"));
+}
+db::Recordset MedicRep_OrLogBook(db::Connection& c, const db::Params& args) {
+    return fillLogbookRows(c, args, QStringLiteral("MedicRep_OrLogBook"), QStringLiteral("OR"),
+                           QStringLiteral("OR"));
+}
+db::Recordset MedicRep_DeleteLabLogBook(db::Connection& c, const db::Params& args) {
+    return deleteLogbook(c, args, QStringLiteral("MedicRep_DeleteLabLogBook"), QStringLiteral("LAB"));
+}
+db::Recordset MedicRep_DeleteXrayLogBook(db::Connection& c, const db::Params& args) {
+    return deleteLogbook(c, args, QStringLiteral("MedicRep_DeleteXrayLogBook"), QStringLiteral("XRAY"));
+}
+
+// ---- The patients left from the month before a date: admitted before its month began and not
+// discharged before then.
+db::Recordset Medic_GetRemainingPreviousMonth(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_GetRemainingPreviousMonth");
+    const QDate day = db::parseDate(workDay(args, 0, where));
+    const QString first = QDate(day.year(), day.month(), 1).toString(Qt::ISODate);
+    return c.query(QStringLiteral("SELECT count(*) AS \"No. PrevMonth\" FROM Patient_Data.tbPatient "
+                                  "WHERE substr(AdmDate, 1, 10) < ?1 AND (DcrDate IS NULL OR DcrDate = '' "
+                                  "OR substr(DcrDate, 1, 10) >= ?1)"),
+                   {first}, where);
+}
+
+}  // namespace
+
+void registerWorkTableProcedures(db::ProcedureRegistry& registry) {
+    registry.add(QStringLiteral("Medicare.MedicRep_DailyMedicare"), MedicRep_DailyMedicare);
+    registry.add(QStringLiteral("Medicare.MedicRep_DailyMedicareActual"), MedicRep_DailyMedicareActual);
+    registry.add(QStringLiteral("Medicare.MedicRep_DailyMedicareNew"), MedicRep_DailyMedicareNew);
+    registry.add(QStringLiteral("Medicare.MedicRep_IPDailyMedicareNew"), MedicRep_IPDailyMedicareNew);
+    registry.add(QStringLiteral("Medicare.MedicRep_OPDailyMedicareNew"), MedicRep_OPDailyMedicareNew);
+    registry.add(QStringLiteral("Medicare.MedicRep_DeleteDailyMedicare"), MedicRep_DeleteDailyMedicare);
+
+    static const StatusFill fills[] = {
+        {"MedicRep_GetUnderPaid", "U", false, false},
+        {"MedicRep_GetUnderPaidAll", "U", true, false},
+        {"MedicRep_GetUnderPaidUpdated", "U", false, true},
+        {"MedicRep_GetOverPaid", "O", false, false},
+        {"MedicRep_GetOverPaidAll", "O", true, false},
+        {"MedicRep_GetOverPaidUpdated", "O", false, true},
+        {"MedicRep_GetFullyPaid", "F", false, false},
+        {"MedicRep_GetFullyPaidAll", "F", true, false},
+        {"MedicRep_GetFullyPaidUpdated", "F", false, true},
+        {"MedicRep_GetUnPaid", "N", false, false},
+        {"MedicRep_GetUnPaidAll", "N", true, false},
+        {"MedicRep_GetUnPaidUpdated", "N", false, true},
+        {"MedicRep_GetUnPaidUnderpaidUpdated", "NU", false, true},
+    };
+    for (const StatusFill& f : fills)
+        registry.add(
+            QStringLiteral("Medicare.") + QLatin1String(f.procedure),
+            [&f](db::Connection& c, const db::Params& args) { return fillPaymentStatus(c, args, f); });
+    registry.add(QStringLiteral("Medicare.MedicRep_DeleteUnderPaid"), MedicRep_DeleteUnderPaid);
+
+    registry.add(QStringLiteral("Medicare.MedicRep_LabLogBook"), MedicRep_LabLogBook);
+    registry.add(QStringLiteral("Medicare.MedicRep_XrayLogBook"), MedicRep_XrayLogBook);
+    registry.add(QStringLiteral("Medicare.MedicRep_OrLogBook"), MedicRep_OrLogBook);
+    registry.add(QStringLiteral("Medicare.MedicRep_DeleteLabLogBook"), MedicRep_DeleteLabLogBook);
+    registry.add(QStringLiteral("Medicare.MedicRep_DeleteXrayLogBook"), MedicRep_DeleteXrayLogBook);
+    registry.add(QStringLiteral("Medicare.Medic_GetRemainingPreviousMonth"), Medic_GetRemainingPreviousMonth);
+}
+
+}  // namespace reports

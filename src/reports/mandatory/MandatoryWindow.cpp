@@ -1,0 +1,117 @@
+#include "MandatoryWindow.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
+
+namespace reports {
+
+MandatoryWindow::MandatoryWindow(const QString& name, const QString& caption, bool withSearch,
+                                 QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    layout_ = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* period = new QGroupBox(QStringLiteral("&Report Period"), this);
+    period->setObjectName(QStringLiteral("Frame1_0"));
+    auto* row = new QHBoxLayout(period);
+    for (int i = 0; i < 2; ++i) {
+        auto* label = new QLabel(i == 0 ? QStringLiteral("Start") : QStringLiteral("End"), period);
+        label->setObjectName(QStringLiteral("Star_%1").arg(i));
+        auto* p = new QDateTimeEdit(period);
+        p->setObjectName(i == 0 ? QStringLiteral("dpStart") : QStringLiteral("dpEndDate"));
+        p->setCalendarPopup(true);
+        p->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+        p->installEventFilter(this);
+        row->addWidget(label);
+        row->addWidget(p);
+        (i == 0 ? dpStart : dpEndDate) = p;
+    }
+    if (withSearch) {
+        cmdSearch = new QPushButton(QStringLiteral("Search"), period);
+        cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+        row->addWidget(cmdSearch);
+    }
+    top->addWidget(period);
+    chkNewFormat = new QCheckBox(QStringLiteral("New Mandatory"), this);
+    chkNewFormat->setObjectName(QStringLiteral("chkNewFormat"));
+    chkNewFormat->setChecked(true);
+    top->addWidget(chkNewFormat);
+    top->addStretch(1);
+    cmdFront = new QPushButton(QStringLiteral("Generate &Front Part"), this);
+    cmdFront->setObjectName(QStringLiteral("cmdFront"));
+    cmdBack = new QPushButton(QStringLiteral("Generate &Back Part"), this);
+    cmdBack->setObjectName(QStringLiteral("cmdBack"));
+    top->addWidget(cmdFront);
+    top->addWidget(cmdBack);
+    layout_->addLayout(top);
+    connect(cmdFront, &QPushButton::clicked, this, [this] { cmdFront_Click(); });
+    connect(cmdBack, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
+    sections_ = new QGridLayout;
+    layout_->addLayout(sections_);
+    layout_->addStretch(1);
+}
+
+ui::EntryGrid* MandatoryWindow::addSection(const char* grid, const char* frame, const char* caption,
+                                           int place) {
+    auto* box = new QGroupBox(QLatin1String(caption), this);
+    box->setObjectName(QLatin1String(frame));
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    auto* g = new ui::EntryGrid(box);
+    g->setObjectName(QLatin1String(grid));
+    g->setFixedWidth(kMandatoryGridWidth / ui::EntryGrid::TwipsPerPixel + 4);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    (new QVBoxLayout(box))->addWidget(g);
+    grids_.insert(QLatin1String(grid), g);
+    sections_->addWidget(box, place / 2, place % 2);
+    return g;
+}
+
+void MandatoryWindow::showAllRows(ui::EntryGrid& g) {
+    const int rowHeight = g.verticalHeader()->defaultSectionSize();
+    for (int r = 0; r < g.Rows(); ++r) g.setRowHeight(r, rowHeight);
+    g.setFixedHeight(rowHeight * g.Rows() + 2 * g.frameWidth() + 4);
+}
+
+void MandatoryWindow::startToday() {
+    dpStart->setDateTime(QDateTime::currentDateTime());
+    dpEndDate->setDateTime(QDateTime::currentDateTime());
+}
+
+QString MandatoryWindow::periodStart() const {
+    return dpStart->date().toString(QStringLiteral("MM/dd/yyyy"));
+}
+QString MandatoryWindow::periodEnd() const {
+    return dpEndDate->date().toString(QStringLiteral("MM/dd/yyyy"));
+}
+
+bool MandatoryWindow::periodValid() {
+    if (dpStart->dateTime() <= dpEndDate->dateTime()) return true;
+    ui::msgBox(QStringLiteral("Beginning date is greater than ending date."), ui::Buttons::Ok,
+               QStringLiteral("PLEASE CHECK"), ui::Icon::Exclamation);
+    return false;
+}
+
+bool MandatoryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && (watched == dpStart || watched == dpEndDate) && !periodValid()) {
+        // The clerk stays in the picker until the period is right.
+        static_cast<QWidget*>(watched)->setFocus();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace reports

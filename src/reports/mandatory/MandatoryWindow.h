@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+
+class QCheckBox;
+class QDateTimeEdit;
+class QGridLayout;
+class QPushButton;
+class QVBoxLayout;
+
+namespace ui {
+class EntryGrid;
+}
+
+namespace reports {
+
+// What the two mandatory report windows share: the period with its check, the format box, the
+// two print buttons and the section grids, each in its frame and showing all its rows.
+class MandatoryWindow : public QDialog {
+    Q_OBJECT
+  public:
+    QDateTimeEdit* dpStart = nullptr;
+    QDateTimeEdit* dpEndDate = nullptr;
+    QPushButton* cmdSearch = nullptr;
+    QCheckBox* chkNewFormat = nullptr;
+    QPushButton* cmdFront = nullptr;
+    QPushButton* cmdBack = nullptr;
+    // A section's grid by name ("geConfinement").
+    ui::EntryGrid* grid(const QString& name) const { return grids_.value(name); }
+
+    // The period check when a picker is about to lose the focus: false, after telling the clerk,
+    // when the start is later than the end.
+    bool periodValid();
+
+  public slots:
+    virtual void cmdFront_Click() = 0;
+    virtual void cmdBack_Click() = 0;
+
+  protected:
+    MandatoryWindow(const QString& name, const QString& caption, bool withSearch, QWidget* parent);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Adds a section's frame and grid at a place of the sections' layout.
+    ui::EntryGrid* addSection(const char* grid, const char* frame, const char* caption, int place);
+    // Sizes a grid to show every row it has, none to scroll to.
+    static void showAllRows(ui::EntryGrid& g);
+    // Starts both pickers at the workstation's clock.
+    void startToday();
+    QString periodStart() const;
+    QString periodEnd() const;
+
+    QVBoxLayout* layout_ = nullptr;
+    QGridLayout* sections_ = nullptr;
+    QHash<QString, ui::EntryGrid*> grids_;
+};
+
+// The grids' designed width (twips), the base of their column widths.
+inline constexpr int kMandatoryGridWidth = 7400;
+
+}  // namespace reports

@@ -1,0 +1,181 @@
+#include "frmStatistics.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "MandatoryRules.h"
+#include "mandatory_store.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
+#include "reports/dialogs/ReportRequest.h"
+#include "reportviewer/frmView.h"
+#include "rights/SupervisorValidation.h"
+#include "shared/ErrorBox.h"
+#include "shared/PickWidgets.h"
+
+namespace reports {
+
+namespace {
+
+// The four sections of the older report: grid, frame, caption, header, letter.
+struct StatisticsSection {
+    const char* grid;
+    const char* frame;
+    const char* caption;
+    const char* header;
+    const char* letter;
+};
+
+const StatisticsSection kStatisticsSections[] = {
+    {"geDelivery", "Frame1_1", "&1. Total Number of Deliveries", " |NHIP |NONNHIP", "A"},
+    {"geCeasarian", "Frame1_2", "&2. Total Number of Ceasarian Cases", " |CEASARIAN CASE |NHIP |NONNHIP",
+     "B"},
+    {"geAdverseDrug", "Frame1_3", "&3. Adverse Drug Reaction ( Top 5 Drugs )",
+     " |NAME OF DRUG |NHIP |NONNHIP", "C"},
+    {"geReferrals", "Frame1_4", "&4. Referrals", " |MOST COMMON REASONS FOR REFERRAL |NHIP |NONNHIP", "D"},
+};
+
+}  // namespace
+
+frmStatistics::frmStatistics(QWidget* parent)
+    : MandatoryWindow(QStringLiteral("frmStatistics"), QStringLiteral("Mandatory Report "), false, parent) {
+    // A new date loads the period's record at once.
+    for (QDateTimeEdit* picker : {dpStart, dpEndDate})
+        connect(picker, &QDateTimeEdit::dateChanged, this, [this] {
+            if (loaded_) LoadMandatoryData();
+        });
+    int at = 0;
+    for (const StatisticsSection& s : kStatisticsSections) addSection(s.grid, s.frame, s.caption, at++);
+}
+
+void frmStatistics::setUpGrids() {
+    const int count = static_cast<int>(std::nearbyint(kMandatoryGridWidth / 6.0));
+    ui::EntryGrid& delivery = *grids_.value(QStringLiteral("geDelivery"));
+    delivery.setCols(3);
+    delivery.setHeader(QStringLiteral(" |NHIP |NONNHIP"));
+    delivery.setRows(2);
+    delivery.setColWidth(0, 4 * count);
+    delivery.setColWidth(1, count);
+    delivery.setColWidth(2, count);
+    delivery.setLockColumn(0, true);
+    delivery.setColumnKind(1, ui::EntryGrid::Count);
+    delivery.setColumnKind(2, ui::EntryGrid::Count);
+    delivery.setTextMatrix(1, 0, QStringLiteral("TOTAL NUMBER OF DELIVERIES"));
+    for (const StatisticsSection& s : kStatisticsSections) {
+        ui::EntryGrid& g = *grids_.value(QLatin1String(s.grid));
+        if (&g != &delivery) {
+            const int width = mandatoryCountWidth(kMandatoryGridWidth);
+            g.setCols(4);
+            g.setHeader(QLatin1String(s.header));
+            g.setRows(6);
+            g.setColWidth(0, 500);
+            g.setColWidth(1, 4 * width);
+            g.setColWidth(2, width);
+            g.setColWidth(3, width);
+            g.setLockColumn(0, true);
+            g.setColumnKind(2, ui::EntryGrid::Count);
+            g.setColumnKind(3, ui::EntryGrid::Count);
+            for (int r = 1; r <= 5; ++r) g.setTextMatrix(r, 0, QString::number(r));
+        }
+        showAllRows(g);
+    }
+}
+
+void frmStatistics::Form_Load() {
+    startToday();
+    setUpGrids();
+    loaded_ = true;
+    LoadMandatoryData();
+}
+
+bool frmStatistics::LoadMandatoryData() {
+    std::vector<mandatory_store::SavedRow> saved;
+    try {
+        shared::WaitCursor hourglass;
+        saved = mandatory_store::savedRecord(periodStart(), periodEnd());
+    } catch (const db::DbError& e) {
+        shared::showDbError(e);
+        return false;
+    }
+    ui::EntryGrid& delivery = *grids_.value(QStringLiteral("geDelivery"));
+    delivery.setTextMatrix(1, 1, QString());
+    delivery.setTextMatrix(1, 2, QString());
+    for (const StatisticsSection& s : kStatisticsSections) {
+        if (QLatin1String(s.letter) == QLatin1String("A")) continue;
+        ui::EntryGrid& g = *grids_.value(QLatin1String(s.grid));
+        for (int r = 1; r <= 5; ++r)
+            for (int c = 1; c <= 3; ++c) g.setTextMatrix(r, c, QString());
+    }
+    QHash<QString, int> filled;
+    for (const mandatory_store::SavedRow& row : saved) {
+        if (row.letter == QLatin1String("A")) {
+            delivery.setTextMatrix(1, 0, shownDescription(row.figures.description));
+            delivery.setTextMatrix(1, 1, countText(row.figures.nhip, true));
+            delivery.setTextMatrix(1, 2, countText(row.figures.nonnhip, true));
+            continue;
+        }
+        for (const StatisticsSection& s : kStatisticsSections) {
+            if (row.letter != QLatin1String(s.letter)) continue;
+            const int r = ++filled[row.letter];
+            if (r > 5) break;  // a section has five rows
+            ui::EntryGrid& g = *grids_.value(QLatin1String(s.grid));
+            g.setTextMatrix(r, 1, shownDescription(row.figures.description));
+            g.setTextMatrix(r, 2, countText(row.figures.nhip, true));
+            g.setTextMatrix(r, 3, countText(row.figures.nonnhip, true));
+        }
+    }
+    return true;
+}
+
+bool frmStatistics::SaveStatisticsReport() {
+    std::vector<mandatory_store::SavedRow> rows;
+    const ui::EntryGrid& delivery = *grids_.value(QStringLiteral("geDelivery"));
+    rows.push_back({QStringLiteral("A"),
+                    {storedDescription(delivery.TextMatrix(1, 0)), leadingCount(delivery.TextMatrix(1, 1)),
+                     leadingCount(delivery.TextMatrix(1, 2))}});
+    for (const StatisticsSection& s : kStatisticsSections) {
+        if (QLatin1String(s.letter) == QLatin1String("A")) continue;
+        const ui::EntryGrid& g = *grids_.value(QLatin1String(s.grid));
+        for (int r = 1; r <= 5; ++r)
+            rows.push_back({QLatin1String(s.letter),
+                            {storedDescription(g.TextMatrix(r, 1)), leadingCount(g.TextMatrix(r, 2)),
+                             leadingCount(g.TextMatrix(r, 3))}});
+    }
+    try {
+        shared::WaitCursor hourglass;
+        mandatory_store::saveRecord(periodStart(), periodEnd(), rows);
+    } catch (const db::DbError& e) {
+        shared::showDbError(e);
+        return false;
+    }
+    return true;
+}
+
+void frmStatistics::print(int code, const QString& remarks) {
+    if (!rights::supervisorAllows(remarks)) return;
+    if (!SaveStatisticsReport()) return;
+    shared::WaitCursor hourglass;
+    auto& view = reportviewer::frmView::instance();
+    view.setWhatReport(code);
+    view.setStartDate(periodStart());
+    view.setEndDate(periodEnd());
+    if (code == 14) {
+        view.setMonth(periodEnd());
+        view.setReportOption(chkNewFormat->isChecked() ? 1 : 2);
+    }
+    requestReport(view);
+}
+
+void frmStatistics::cmdFront_Click() { print(14, QStringLiteral("Statistics Report - Generate Front Part")); }
+void frmStatistics::cmdBack_Click() { print(15, QStringLiteral("Statistics Report - Generate Back Part")); }
+
+}  // namespace reports

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "MandatoryWindow.h"
+
+namespace reports {
+
+// "Mandatory Report ": the older four-section form of the mandatory report (deliveries, ceasarian
+// cases, adverse drug reactions, referrals), loaded from the period's saved record whenever a date
+// changes and saved as it before each print. Nothing in the program opens it.
+class frmStatistics : public MandatoryWindow {
+    Q_OBJECT
+  public:
+    explicit frmStatistics(QWidget* parent = nullptr);
+
+    bool LoadMandatoryData();
+    bool SaveStatisticsReport();
+
+  public slots:
+    void Form_Load();
+    void cmdFront_Click() override;
+    void cmdBack_Click() override;
+
+  private:
+    void setUpGrids();
+    void print(int code, const QString& remarks);
+
+    bool loaded_ = false;
+};
+
+}  // namespace reports

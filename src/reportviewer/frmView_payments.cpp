@@ -1,0 +1,146 @@
+// The report windows' insurer payment reports: the payments of one OR and date, the payments of
+// one claim, and the letters of a denied or returned claim.
+
+#include <QDir>
+#include <QFile>
+
+#include "frmView.h"
+#include "frmView2.h"
+#include "frmView3.h"
+#include "platform/report/CRViewer.h"
+#include "shared/AppContext.h"
+
+namespace reportviewer {
+
+namespace {
+
+// A site's own template where the site keeps one, else the hospital's common one.
+QString paymentSiteTemplate(const QString& fileName) {
+    const QString site = shared::app().settings.SiteCode;
+    const QString own = site + QLatin1Char('/') + fileName;
+    const QDir reports(QDir(shared::app().programFolder).filePath(QStringLiteral("Reports")));
+    return !site.isEmpty() && QFile::exists(reports.filePath(own)) ? own : fileName;
+}
+
+}  // namespace
+
+void frmView::loadPaymentRegister() {
+    const auto& s = shared::app().settings;
+    setWindowTitle(ReportType() == 3 ? QStringLiteral("Schedule of Underpayment Per OR")
+                                     : QStringLiteral("Payment Register"));
+    Values values{{QStringLiteral("@MEMBERTYPE"), MedicType().trimmed()},
+                  {QStringLiteral("TITLE"), Agency()},
+                  {QStringLiteral("HOSPITALNAME"), s.HospitalName},
+                  {QStringLiteral("HOSPITALADDRESS"), s.HospitalAddress}};
+    QString file;
+    if (ReportType() == 1 || ReportType() == 4) {
+        // The refundables and the register of all member types print the hospital from their parameters.
+        file = ReportType() == 1 ? QStringLiteral("RefundablePerOR.rpt")
+                                 : QStringLiteral("PaymentRegisterAll.rpt");
+        setWindowTitle(ReportType() == 1 ? QStringLiteral("Medicare Refundable")
+                                         : QStringLiteral("Payment Register"));
+        if (ReportType() == 4) values.erase(values.begin());
+        values.emplace_back(QStringLiteral("@ORNUMBER"), ORNumber());
+        fillByName(openTemplate(file), values);
+        return;
+    }
+    if (ReportType() == 3) {
+        file = QStringLiteral("ScheduleOfUnderPaymentPerOR.rpt");
+        values.emplace_back(QStringLiteral("@ORNUMBER"), ORNumber());
+    } else if (PaymentRegisterByDate()) {
+        file = paymentSiteTemplate(QStringLiteral("PaymentRegisterByDate.rpt"));
+        values.emplace_back(QStringLiteral("@STARTDATE"), StartDate());
+        values.emplace_back(QStringLiteral("@ENDDATE"), EndDate());
+    } else {
+        file = paymentSiteTemplate(QStringLiteral("PaymentRegister.rpt"));
+        values.emplace_back(QStringLiteral("@ORNUMBER"), ORNumber());
+    }
+    report::Report& main = openTemplate(file);
+    setHeader(main);
+    fillByName(main, values);
+}
+
+void frmView::loadPHICPaymentSummary() {
+    setWindowTitle(QStringLiteral("PHIC Payment Summary"));
+    report::Report& main = openTemplate(QStringLiteral("ReportPHICPaymentSummary.rpt"));
+    setHeader(main);
+    fillByName(main, {{QStringLiteral("@STARTDATE"), StartDate()}, {QStringLiteral("@ENDDATE"), EndDate()}});
+}
+
+void frmView::loadReceivables() {
+    struct Variant {
+        const char* caption;  // empty: the window's own
+        const char* file;
+        bool header;
+    };
+    static const Variant variants[] = {
+        {"Aging Report", "AgingReportByRange.rpt", true},
+        {"Denied Claims", "PaymentDenied.rpt", true},
+        {"Refunded Claims", "PaymentRefund.rpt", true},
+        {"Total Medicare Receivables", "PaymentDeniedAll.rpt", true},
+        {"", "ReceivableTotal.rpt", false},
+        {"General Ledger", "General_Ledger.rpt", false},
+        {"", "DoctorsReceivable.rpt", true},
+        {"", "PaymentSummary.rpt", false},
+        {"Monthly Summary Report Dodaruzude", "MedicareReportMonthlySummary.rpt", true},
+    };
+    const int type = ReportType();
+    if (type < 5 || type > 13) return;  // the frame then says the report is missing
+    const Variant& v = variants[type - 5];
+    if (*v.caption) setWindowTitle(QString::fromLatin1(v.caption));
+    QString file = QString::fromLatin1(v.file);
+    if (type == 11 && Category() == QLatin1String("1"))
+        file = QStringLiteral("DoctorsReceivable_PerDoctor.rpt");
+    report::Report& main = openTemplate(file);
+    if (v.header) setHeader(main);
+    const auto& s = shared::app().settings;
+    fillByName(main, {{QStringLiteral("@STARTDATE"), StartDate()},
+                      {QStringLiteral("@ENDDATE"), EndDate()},
+                      {QStringLiteral("@STRMEMBERTYPE"), MedicType()},
+                      {QStringLiteral("@MEDTYPE"), MedicType()},
+                      {QStringLiteral("@MEMBERTYPE"), MedicType()},
+                      {QStringLiteral("AGENCY"), Agency()},
+                      {QStringLiteral("TITLE"), Agency()},
+                      {QStringLiteral("MEMBERTITLE"), Agency()},
+                      {QStringLiteral("HOSPITALNAME"), s.HospitalName},
+                      {QStringLiteral("HOSPITALADDRESS"), s.HospitalAddress},
+                      {QStringLiteral("@PATIENTTYPE"), PatientName()},
+                      {QStringLiteral("@DOCTORID"), CompanyID()}});
+    if (type == 11) CRViewer1->setShowGroupTree(false);
+}
+
+void frmView3::loadDodaruzudePaymentSummary() {
+    setWindowTitle(QStringLiteral("SUMMARY OF DODARUZUDE PAYMENT"));
+    report::Report& main = openTemplate(QStringLiteral("SummaryOfDodaruzudePayment.rpt"));
+    setHeader(main);
+    fillByName(main, {{QStringLiteral("@STARTDATE"), StartDate()},
+                      {QStringLiteral("@ENDDATE"), StartDate()},
+                      {QStringLiteral("@STRORNUMBER"), ORNumber()},
+                      {QStringLiteral("@MEMBERTYPE"), MemberType()},
+                      {QStringLiteral("TOTALORAMOUNT"), TotalORAmount()}});
+}
+
+void frmView::loadPaymentReportDetails() {
+    setWindowTitle(QStringLiteral("MEDICARE PAYMENT REPORT"));
+    report::Report& main = openTemplate(QStringLiteral("MedicarePaymentReportDetails.rpt"));
+    setHeader(main);
+    fillByName(main, {{QStringLiteral("@ORNUMBER"), ORNumber()}, {QStringLiteral("@ORDATE"), ReportDate()}});
+}
+
+void frmView::loadPaymentByIndividual() {
+    setWindowTitle(QStringLiteral("Medicare Payment By Individual"));
+    report::Report& main = openTemplate(QStringLiteral("rptPaymentByIndividual.rpt"));
+    setHeader(main);
+    fillByName(main, {{QStringLiteral("@IDNUM"), IdNum()}});
+}
+
+void frmView2::loadClaimLetter() {
+    setWindowTitle(QStringLiteral("Letter"));
+    report::Report& main = openTemplate(ReportType() == 1 ? QStringLiteral("RTHLetter.rpt")
+                                                          : QStringLiteral("DeniedLetter.rpt"));
+    setHeader(main);
+    fillByName(main, {{QStringLiteral("@STRIDNO"), IdNum()},
+                      {QStringLiteral("USER"), shared::app().userSession().EmployeeName()}});
+}
+
+}  // namespace reportviewer

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/db/Recordset.h"
+
+namespace transmittal {
+
+// The transmittal numbers of case-rate claims tagged on a date for a member type, each once.
+db::Recordset eClaimsTransmittals(const QDate& date, int memberTypeNumber);
+// The claims of a transmittal: admission number and patient name.
+db::Recordset eClaimsPatients(const QString& transmittalNum);
+
+struct EClaimsFile {
+    QString path;
+    QString number;
+};
+
+// Writes the eClaims file of a transmittal into programFolder/XML, named after its 18-character
+// number, and advances the file counter: both or neither. The file is written whole or not at
+// all. Throws EClaimsError (no claims, an unusable counter, a value the file cannot carry, a
+// folder that cannot be written) or db::DbError; the counter is then unchanged.
+EClaimsFile writeEClaimsFile(const QString& programFolder, const QString& transmittalNum);
+
+// Writes the Patient XML file of a transmittal's claims, TransmitalXML.xml in the program's folder,
+// whole or not at all; answers its path. Throws EClaimsError (no claims, a value the file cannot
+// carry, a folder that cannot be written) or db::DbError.
+QString writePatientXmlFile(const QString& programFolder, const QString& transmittalNum);
+
+// The main window's "Patient XML File": asks for the transmittal, writes its file and tells the
+// clerk what came of it.
+void InitializeXML();
+
+}  // namespace transmittal

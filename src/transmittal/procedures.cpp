@@ -1,0 +1,399 @@
+#include "procedures.h"
+
+#include "platform/db/Connection.h"
+#include "transmittal_store.h"
+
+namespace transmittal {
+
+namespace {
+
+QString transmittalArg(const db::Params& args, std::size_t i) {
+    return db::argument(args, i).toText().trimmed();
+}
+
+// The patient's and the member's names as the transmittal lists show them.
+const QString kListNames = QStringLiteral(
+    "A.IDNum AS [Adm. #], ifnull(A.LastName, ifnull(PM.LastName, '')) || ', ' || trim(ifnull(A.FirstName, "
+    "ifnull(PM.FirstName, '')) || ' ' || "
+    "ifnull(A.MiddleName, ifnull(PM.MiddleName, ''))) AS [Patient Name], CASE WHEN M.MemberNumber IS NULL "
+    "THEN '' ELSE "
+    "ifnull(M.LastName, '') || ', ' || trim(ifnull(M.FirstName, '') || ' ' || ifnull(M.MiddleName, '')) END "
+    "AS [Member Name]");
+
+// The claims of the member type (argument 1) and, when given, the member sub-type (argument
+// subTypeArg); at the case-type sites those of the case type's operation group.
+QString typeCondition(const db::Params& args, bool byCaseType, std::size_t subTypeArg, db::Params& params) {
+    if (byCaseType)
+        return QStringLiteral(" AND ") +
+               operationGroupCondition(countGroup(db::argument(args, 1).toInt() - 1));
+    QString condition = QStringLiteral(" AND A.MemberType = ?");
+    params.push_back(transmittalArg(args, 1));
+    if (args.size() > subTypeArg) {
+        condition += QStringLiteral(" AND ifnull(A.TransMemberType, '') = ?");
+        params.push_back(transmittalArg(args, subTypeArg));
+    }
+    return condition;
+}
+
+// Tags a claim for a transmittal (or a refiling) of the date: flag, date and time, batch and batch
+// type; the claim no longer waits in the batch work list.
+db::Recordset Medic_UpdateTransmittal(db::Connection& c, const db::Params& args) {
+    const QString idNum = transmittalArg(args, 0);
+    const QDate date = db::argument(args, 2).toDate();
+    const bool refiled = db::argument(args, 3).toBool();
+    const QDateTime stamp(date, c.now().time());
+    c.execute(refiled ? QStringLiteral("UPDATE Medicare.tbMedPatient SET TagRefiled = 1, RefiledDate = ?, "
+                                       "RefiledBatch = ?, BatchType = ? WHERE IDNum = ?")
+                      : QStringLiteral("UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = ?, "
+                                       "TransBatch = ?, BatchType = ? WHERE IDNum = ?"),
+              {stamp, db::argument(args, 4).toInt(), db::argument(args, 5).toText(), idNum},
+              QStringLiteral("Medic_UpdateTransmittal"));
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal WHERE IdNum = ?"), {idNum},
+              QStringLiteral("Medic_UpdateTransmittal"));
+    return {};
+}
+
+// Puts a claim on the user's transmittal letter list.
+db::Recordset Medic_InsertTransmittal(db::Connection& c, const db::Params& args) {
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedTransmittalLetter (UserID, IDNum, TransDate, Refiled, "
+                       "PatientType, SortOrder) VALUES (?, ?, ?, ?, ?, ?)"),
+        {transmittalArg(args, 1), transmittalArg(args, 0), db::argument(args, 2).toDate(),
+         db::argument(args, 3).toBool(), db::argument(args, 4).toInt(), db::argument(args, 5)},
+        QStringLiteral("Medic_InsertTransmittal"));
+    return {};
+}
+
+// Undoes a claim's tag and letter row of a filing (second argument 1: the refiling) and takes it
+// out of the batch work list. Its transmittal and refiled numbers stay.
+db::Recordset Medic_DeleteTransmittal(db::Connection& c, const db::Params& args) {
+    const QString idNum = transmittalArg(args, 0);
+    const bool refiled = db::argument(args, 1).toInt() != 0;
+    c.execute(
+        refiled ? QStringLiteral("UPDATE Medicare.tbMedPatient SET TagRefiled = NULL, RefiledDate = NULL, "
+                                 "RefiledBatch = NULL WHERE IDNum = ?")
+                : QStringLiteral("UPDATE Medicare.tbMedPatient SET TagTransmittal = NULL, TransDate = NULL, "
+                                 "TransBatch = NULL WHERE IDNum = ?"),
+        {idNum}, QStringLiteral("Medic_DeleteTransmittal"));
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedTransmittalLetter WHERE IDNum = ? AND Refiled = ?"),
+              {idNum, refiled}, QStringLiteral("Medic_DeleteTransmittal"));
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal WHERE IdNum = ?"), {idNum},
+              QStringLiteral("Medic_DeleteTransmittal"));
+    return {};
+}
+
+db::Recordset Medic_DeleteTransmittalLogs(db::Connection& c, const db::Params& args) {
+    const bool refiled = db::argument(args, 2).toInt() != 0;
+    c.execute(QStringLiteral(
+                  "INSERT INTO Medicare.tbMedLogs (EmployeeID, Action, LogDate) VALUES (?, ?, getdate())"),
+              {transmittalArg(args, 1), QStringLiteral("Adm#: ") + transmittalArg(args, 0) +
+                                            (refiled ? QStringLiteral(" - Deleted from Refiled Transmittal")
+                                                     : QStringLiteral(" - Deleted from Transmittal"))},
+              QStringLiteral("Medic_DeleteTransmittalLogs"));
+    return {};
+}
+
+// The next index number of a transmittal date: one past the highest given on that date.
+db::Recordset Medic_GetIndexNumber(db::Connection& c, const db::Params& args) {
+    const QDate date = db::argument(args, 0).toDate();
+    return c.query(
+        QStringLiteral("SELECT CAST(ifnull(max(CAST(IndexNumber AS INTEGER)), 0) + 1 AS TEXT) AS IndexNumber "
+                       "FROM Medicare.tbMedPatient WHERE ifnull(IndexNumber, '') <> '' AND "
+                       "((TransDate >= ?1 AND TransDate < ?2) OR (RefiledDate >= ?1 AND RefiledDate < ?2))"),
+        {date.toString(Qt::ISODate), date.addDays(1).toString(Qt::ISODate)},
+        QStringLiteral("Medic_GetIndexNumber"));
+}
+
+// The claims transmitted (or refiled) on a date for a member type, patient type and batch type:
+// admission number, patient, member, and the claim's number. Arguments: date, member type (or
+// case-type position), sort ("0" by name), patient type, batch type letter[, member sub-type].
+db::Recordset transmittedClaims(db::Connection& c, const db::Params& args, bool refiled, bool byCaseType) {
+    const char* tag = refiled ? "TagRefiled" : "TagTransmittal";
+    const char* date = refiled ? "RefiledDate" : "TransDate";
+    const char* batch = refiled ? "RefiledBatch" : "TransBatch";
+    const char* number = refiled ? "RefiledNum" : "TransmittalNum";
+    const QDate day = db::argument(args, 0).toDate();
+    db::Params params{day.toString(Qt::ISODate), day.addDays(1).toString(Qt::ISODate),
+                      db::argument(args, 3).toInt(), transmittalArg(args, 4)};
+    QString sql = QStringLiteral(
+                      "SELECT %1, ifnull(A.%2, '') AS TransmittalNum FROM Medicare.tbMedPatient A LEFT JOIN "
+                      "Patient_Data.tbMaster PM ON PM.HospNum = A.HospNum LEFT JOIN Patient_Data.tbPatient "
+                      "VI ON VI.IDNum = A.IDNum LEFT JOIN Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum "
+                      "LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = A.MemberNumber ")
+                      .arg(kListNames, QLatin1String(number));
+    QString where = QStringLiteral(
+                        "WHERE A.%1 = 1 AND A.%2 >= ? AND A.%2 < ? AND ifnull(A.%3, 1) = ? AND "
+                        "ifnull(A.BatchType, 'O') = ?")
+                        .arg(QLatin1String(tag), QLatin1String(date), QLatin1String(batch));
+    if (byCaseType)
+        sql += QStringLiteral(
+            "LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum "
+            "LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum ");
+    where += typeCondition(args, byCaseType, 5, params);
+    const bool byName = transmittalArg(args, 2) == QLatin1String("0");
+    sql += where +
+           (byName ? QStringLiteral(" ORDER BY [Patient Name], A.IDNum")
+                   : QStringLiteral(" ORDER BY CAST(ifnull(A.IndexNumber, '0') AS INTEGER), A.%1, A.IDNum")
+                         .arg(QLatin1String(date)));
+    return c.query(
+        sql, params,
+        refiled ? QStringLiteral("MedicTransmittalRefiled_List") : QStringLiteral("MedicTransmittal_List"));
+}
+
+// The quality-objective record of a transmitted claim: its transmittal stage.
+db::Recordset sp_Medic_UpdateQOTransmittal(db::Connection& c, const db::Params& args) {
+    const QString idNum = transmittalArg(args, 0);
+    c.execute(QStringLiteral(
+                  "DELETE FROM Medicare.tbMedQualityObjective WHERE IDNum = ? AND Stage = 'Transmittal'"),
+              {idNum}, QStringLiteral("sp_Medic_UpdateQOTransmittal"));
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedQualityObjective (IDNum, UserName, Stage, MemberNumber, "
+                       "EmployeeCode, StageDate) SELECT IDNum, ?, 'Transmittal', MemberNumber, NULL, ? "
+                       "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {db::argument(args, 1).toText(), db::argument(args, 2).toDate(), idNum},
+        QStringLiteral("sp_Medic_UpdateQOTransmittal"));
+    return {};
+}
+
+// The claims ready for a transmittal: computed and not yet tagged; for a refiling, returned to
+// the hospital and not refiled yet. The first column is the list's marker column. Arguments: the
+// member type (or case-type position); then the patient type, the member sub-type (QEL), or the
+// discharge period.
+db::Recordset claimsReady(db::Connection& c, const db::Params& args, bool refiled, bool byPeriod,
+                          bool byCaseType) {
+    QString sql = QStringLiteral(
+        "SELECT '' AS Marker, A.IDNum AS IdNum, ifnull(A.LastName, ifnull(PM.LastName, '')) || ', ' || "
+        "trim(ifnull(A.FirstName, "
+        "'') || ' ' || "
+        "ifnull(A.MiddleName, ifnull(PM.MiddleName, ''))) AS PatientName, ifnull(strftime('%m/%d/%Y', "
+        "coalesce(A.AdmDate, VI.AdmDate, VO.AdmDate)), '') || CASE WHEN "
+        "coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate) IS NULL THEN '' ELSE ' - ' || strftime('%m/%d/%Y', "
+        "coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate)) END AS ConfinementDate, "
+        "ifnull(A.MemberNumber, '') AS "
+        "MemberNumber, "
+        "'0' AS Status FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = "
+        "A.HospNum LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = A.IDNum LEFT JOIN "
+        "Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum "
+        "LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum WHERE ");
+    sql += refiled ? QStringLiteral("ifnull(A.isTagRTH, 0) = 1 AND ifnull(A.TagRefiled, 0) = 0")
+                   : QStringLiteral("ifnull(A.TagTransmittal, 0) = 0");
+    db::Params params;
+    if (byCaseType) {
+        sql +=
+            QStringLiteral(" AND ") + operationGroupCondition(countGroup(db::argument(args, 0).toInt() - 1));
+    } else {
+        sql += QStringLiteral(" AND ifnull(A.MemberType, '1') = ?");
+        params.push_back(transmittalArg(args, 0));
+    }
+    if (byPeriod) {
+        sql += QStringLiteral(
+            " AND coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate) >= ? AND coalesce(A.DcrDate, VI.DcrDate, "
+            "VO.DcrDate) < ?");
+        params.push_back(db::argument(args, 1).toDate().toString(Qt::ISODate));
+        params.push_back(db::argument(args, 2).toDate().addDays(1).toString(Qt::ISODate));
+    } else if (args.size() > 1 && !db::argument(args, 1).toText().isEmpty() &&
+               !db::argument(args, 1).toText().at(0).isDigit()) {
+        sql += QStringLiteral(" AND ifnull(A.TransMemberType, '') = ?");
+        params.push_back(transmittalArg(args, 1));
+    }
+    return c.query(sql + QStringLiteral(" ORDER BY PatientName, A.IDNum"), params,
+                   QStringLiteral("Medic_GetForTransmittal"));
+}
+
+// The claims of one transmittal number on a date (an empty number: the date's tagged claims
+// without one): marker, admission number, patient, confinement, member number, member name, case
+// type, tracking number, voluntary. Arguments: date, member type (or case-type position), patient
+// type, batch type, number, refiled[, member sub-type].
+db::Recordset transmittalListByBatch(db::Connection& c, const db::Params& args, bool byCaseType) {
+    const bool refiled = db::argument(args, 5).toInt() != 0;
+    const char* tag = refiled ? "TagRefiled" : "TagTransmittal";
+    const char* date = refiled ? "RefiledDate" : "TransDate";
+    const char* batch = refiled ? "RefiledBatch" : "TransBatch";
+    const char* number = refiled ? "RefiledNum" : "TransmittalNum";
+    const QDate day = db::argument(args, 0).toDate();
+    db::Params params{day.toString(Qt::ISODate), day.addDays(1).toString(Qt::ISODate),
+                      db::argument(args, 2).toInt(), transmittalArg(args, 3), transmittalArg(args, 4)};
+    QString sql =
+        QStringLiteral(
+            "SELECT '' AS Mark, A.IDNum, ifnull(A.LastName, ifnull(PM.LastName, '')) || ', ' || "
+            "trim(ifnull(A.FirstName, ifnull(PM.FirstName, '')) || "
+            "' ' || ifnull(A.MiddleName, ifnull(PM.MiddleName, ''))) AS PatientName, "
+            "ifnull(strftime('%m/%d/%Y', coalesce(A.AdmDate, VI.AdmDate, VO.AdmDate)), '') "
+            "|| CASE WHEN coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate) IS NULL THEN '' ELSE ' - ' || "
+            "strftime('%m/%d/%Y', coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate)) END AS "
+            "Confinement, ifnull(A.MemberNumber, '') AS MemberNumber, CASE WHEN M.MemberNumber IS NULL "
+            "THEN '' ELSE ifnull(M.LastName, '') || ', ' || trim(ifnull(M.FirstName, '') || ' ' || "
+            "ifnull(M.MiddleName, '')) END AS MemberName, ifnull(P.CaseType, '') AS CaseType, "
+            "ifnull(A.TrackingNumber, '') AS TrackingNumber, '' AS Voluntary FROM Medicare.tbMedPatient A "
+            "LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = A.HospNum LEFT JOIN Patient_Data.tbPatient "
+            "VI ON VI.IDNum = A.IDNum LEFT JOIN Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum "
+            "LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = A.MemberNumber "
+            "LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum "
+            "LEFT JOIN Medicare.tbMedPackage P ON P.PackageID = D.PackageID "
+            "LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum "
+            "WHERE A.%1 = 1 AND A.%2 >= ? AND A.%2 < ? AND ifnull(A.%3, 1) = ? AND "
+            "ifnull(A.BatchType, 'O') = ? AND ifnull(A.%4, '') = ?")
+            .arg(QLatin1String(tag), QLatin1String(date), QLatin1String(batch), QLatin1String(number));
+    sql += typeCondition(args, byCaseType, 6, params);
+    return c.query(sql + QStringLiteral(" ORDER BY PatientName, A.IDNum"), params,
+                   QStringLiteral("Medic_TransmittalListByBatch"));
+}
+
+// The TB-DOTS claims transmitted on a date: admission number, patient and member names.
+db::Recordset Medic_TBDotsTransmittalList(db::Connection& c, const db::Params& args) {
+    const QDate day = db::argument(args, 0).toDate();
+    return c.query(
+        QStringLiteral(
+            "SELECT %1 FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = "
+            "A.HospNum LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = A.IDNum LEFT JOIN "
+            "Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum LEFT JOIN Medicare.tbMedMember M ON "
+            "M.MemberNumber = A.MemberNumber WHERE ifnull(A.isTBDotsPatient, 0) = 1 AND "
+            "A.TagTransmittal = 1 AND A.TransDate >= ? AND A.TransDate < ? ORDER BY A.TransDate, A.IDNum")
+            .arg(kListNames),
+        {day.toString(Qt::ISODate), day.addDays(1).toString(Qt::ISODate)},
+        QStringLiteral("Medic_TBDotsTransmittalList"));
+}
+
+// The claims of a period for the transmitted-claims view, by kind: 1 and 3 transmitted (by their
+// transmittal date), 2 and 4 computed but not yet transmitted (by their discharge date), 5 the
+// transmitted claims for tagging their received date, with a marker column first and the received
+// date and flag last. An empty or zero member-type code lists every member type.
+db::Recordset Medic_GetClaimsTransmitted(db::Connection& c, const db::Params& args) {
+    const QDate start = db::argument(args, 0).toDate();
+    const QDate end = db::argument(args, 1).toDate();
+    const int kind = transmittalArg(args, 2).toInt();
+    const QString type = transmittalArg(args, 3);
+    const QString names = QStringLiteral(
+        "A.IDNum AS [Adm. #], ifnull(A.LastName, ifnull(PM.LastName, '')) || ', ' || "
+        "trim(ifnull(A.FirstName, ifnull(PM.FirstName, '')) || ' ' || "
+        "ifnull(A.MiddleName, ifnull(PM.MiddleName, ''))) AS [Patient Name], CASE WHEN M.MemberNumber IS "
+        "NULL THEN '' ELSE "
+        "ifnull(M.LastName, '') || ', ' || trim(ifnull(M.FirstName, '') || ' ' || ifnull(M.MiddleName, '')) "
+        "END AS "
+        "[Member Name], ifnull(A.MemberNumber, '') AS [Member Number], ifnull(strftime('%m/%d/%Y', "
+        "ifnull(A.RefiledDate, A.TransDate)), '') AS [Date Transmitted], ifnull(T.Name, '') AS [Member "
+        "Type]");
+    QString sql =
+        QStringLiteral("SELECT ") + (kind == 5 ? QStringLiteral("'' AS Mark, ") : QString()) + names;
+    if (kind == 5)
+        sql += QStringLiteral(
+            ", ifnull(strftime('%m/%d/%Y', CASE WHEN A.TagRefiled = 1 THEN A.PHICRefiledReceived ELSE "
+            "A.PHICReceived END), '') AS [PHIC Received], CASE WHEN ifnull(CASE WHEN A.TagRefiled = 1 "
+            "THEN A.PHICRefiledReceived ELSE A.PHICReceived END, '') = '' THEN '0' ELSE '1' END AS Received");
+    sql += QStringLiteral(
+        " FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = A.HospNum LEFT "
+        "JOIN Patient_Data.tbPatient VI ON VI.IDNum = A.IDNum LEFT JOIN Patient_Data.tbOutPatient VO ON "
+        "VO.IDNum = A.IDNum LEFT "
+        "JOIN Medicare.tbMedMember M ON M.MemberNumber = "
+        "A.MemberNumber LEFT JOIN Medicare.tbmedtype T ON CAST(T.code AS TEXT) = A.MemberType ");
+    db::Params params{start.toString(Qt::ISODate), end.addDays(1).toString(Qt::ISODate)};
+    if (kind == 2 || kind == 4)
+        sql += QStringLiteral(
+            "WHERE ifnull(A.TagTransmittal, 0) = 0 AND EXISTS (SELECT 1 FROM Medicare.tbMedActual X "
+            "WHERE X.IDNum = A.IDNum) AND coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate) >= ?1 AND "
+            "coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate) < ?2");
+    else
+        sql += QStringLiteral(
+            "WHERE A.IDNum IN (SELECT IDNum FROM Medicare.tbMedPatient WHERE TagTransmittal = 1 AND "
+            "TransDate >= ?1 "
+            "AND TransDate < ?2 UNION SELECT IDNum FROM Medicare.tbMedPatient WHERE TagRefiled = 1 AND "
+            "RefiledDate "
+            ">= ?1 AND RefiledDate < ?2)");
+    if (!type.isEmpty() && type != QLatin1String("0")) {
+        sql += QStringLiteral(" AND A.MemberType = ?3");
+        params.push_back(type);
+    }
+    return c.query(sql + QStringLiteral(" ORDER BY [Patient Name], A.IDNum"), params,
+                   QStringLiteral("Medic_GetClaimsTransmitted"));
+}
+
+// The status of the claims transmitted in a period: admission number, transmittal date, the date
+// the insurer's payment was posted, the date it received the claim, the reason of a return.
+db::Recordset Medic_ClaimStatus(db::Connection& c, const db::Params& args) {
+    const QDate start = db::argument(args, 0).toDate();
+    const QDate end = db::argument(args, 1).toDate();
+    return c.query(
+        QStringLiteral(
+            "SELECT A.IDNum AS [Adm. Number], ifnull(strftime('%m/%d/%Y', A.TransDate), '') AS [Transmital "
+            "Date], "
+            "ifnull((SELECT strftime('%m/%d/%Y', min(P.DatePaid)) FROM Medicare.tbMedPayment P WHERE P.IDNum "
+            "= "
+            "A.IDNum), '') AS [Processed Date], ifnull(strftime('%m/%d/%Y', A.PHICReceived), '') AS "
+            "[PHIC Received Date], CASE WHEN A.isTagRTH = 1 THEN ifnull(A.RTHRemarks, '') ELSE '' END AS "
+            "[Reason Denied] FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = "
+            "A.HospNum LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = A.IDNum LEFT JOIN "
+            "Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum WHERE A.TagTransmittal = 1 AND A.TransDate "
+            ">= ? "
+            "AND "
+            "A.TransDate < ? ORDER BY A.TransDate, A.IDNum"),
+        {start.toString(Qt::ISODate), end.addDays(1).toString(Qt::ISODate)},
+        QStringLiteral("Medic_ClaimStatus"));
+}
+
+// Adds the quality objectives of one month (its first day given) to tbmedQO: per member type,
+// the claims discharged in the month, those transmitted, and those transmitted within 30 days of
+// their discharge.
+db::Recordset MedicRep_GenerateQualityObjective(db::Connection& c, const db::Params& args) {
+    const QDate month = db::argument(args, 0).toDate();
+    const QDate first(month.year(), month.month(), 1);
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbmedQO (QOMonth, MemberType, MemberTypeName, Discharged, "
+            "Transmitted, OnTime, TargetDays) SELECT ?1, ifnull(A.MemberType, '1'), ifnull(T.Name, ''), "
+            "count(*), sum(CASE WHEN A.TagTransmittal = 1 THEN 1 ELSE 0 END), sum(CASE WHEN "
+            "A.TagTransmittal = 1 AND julianday(A.TransDate) - julianday(coalesce(A.DcrDate, VI.DcrDate, "
+            "VO.DcrDate)) <= 30 THEN 1 ELSE 0 "
+            "END), 30 FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = "
+            "A.HospNum LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = A.IDNum LEFT JOIN "
+            "Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum LEFT JOIN Medicare.tbmedtype T ON "
+            "CAST(T.code AS "
+            "TEXT) = ifnull(A.MemberType, '1') WHERE coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate) >= ?1 AND "
+            "coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate) < ?2 GROUP BY "
+            "ifnull(A.MemberType, '1')"),
+        {first.toString(Qt::ISODate), first.addMonths(1).toString(Qt::ISODate)},
+        QStringLiteral("MedicRep_GenerateQualityObjective"));
+    return {};
+}
+
+}  // namespace
+
+void registerTransmittalProcedures(db::ProcedureRegistry& registry) {
+    registerEClaimsProcedures(registry);
+    registry.add(QStringLiteral("Medicare.Medic_ClaimStatus"), Medic_ClaimStatus);
+    registry.add(QStringLiteral("Medicare.MedicRep_GenerateQualityObjective"),
+                 MedicRep_GenerateQualityObjective);
+    registry.add(QStringLiteral("Medicare.Medic_GetClaimsTransmitted"), Medic_GetClaimsTransmitted);
+    registry.add(QStringLiteral("Medicare.Medic_TBDotsTransmittalList"), Medic_TBDotsTransmittalList);
+    registry.add(QStringLiteral("Medicare.Medic_TransmittalListByBatch"),
+                 [](db::Connection& c, const db::Params& a) { return transmittalListByBatch(c, a, false); });
+    registry.add(QStringLiteral("Medicare.Medic_TransmittalListByBatch_New"),
+                 [](db::Connection& c, const db::Params& a) { return transmittalListByBatch(c, a, true); });
+    registry.add(QStringLiteral("Medicare.Medic_UpdateTransmittal"), Medic_UpdateTransmittal);
+    registry.add(QStringLiteral("Medicare.Medic_InsertTransmittal"), Medic_InsertTransmittal);
+    registry.add(QStringLiteral("Medicare.Medic_DeleteTransmittal"), Medic_DeleteTransmittal);
+    registry.add(QStringLiteral("Medicare.Medic_DeleteTransmittalLogs"), Medic_DeleteTransmittalLogs);
+    registry.add(QStringLiteral("Medicare.Medic_GetIndexNumber"), Medic_GetIndexNumber);
+    registry.add(QStringLiteral("Medicare.sp_Medic_UpdateQOTransmittal"), sp_Medic_UpdateQOTransmittal);
+    for (const bool refiled : {false, true})
+        for (const bool byPeriod : {false, true})
+            for (const bool byCaseType : {false, true}) {
+                const QString name = QStringLiteral("Medicare.Medic_GetFor%1Transmittal%2%3")
+                                         .arg(refiled ? QStringLiteral("Refiled") : QString(),
+                                              byPeriod ? QStringLiteral("ByPeriod") : QString(),
+                                              byCaseType ? QStringLiteral("_New") : QString());
+                registry.add(name, [refiled, byPeriod, byCaseType](db::Connection& c, const db::Params& a) {
+                    return claimsReady(c, a, refiled, byPeriod, byCaseType);
+                });
+            }
+    registry.add(
+        QStringLiteral("Medicare.MedicTransmittal_List"),
+        [](db::Connection& c, const db::Params& a) { return transmittedClaims(c, a, false, false); });
+    registry.add(QStringLiteral("Medicare.MedicTransmittalRefiled_List"),
+                 [](db::Connection& c, const db::Params& a) { return transmittedClaims(c, a, true, false); });
+    registry.add(QStringLiteral("Medicare.MedicTransmittal_List_New"),
+                 [](db::Connection& c, const db::Params& a) { return transmittedClaims(c, a, false, true); });
+    registry.add(QStringLiteral("Medicare.MedicTransmittalRefiled_List_New"),
+                 [](db::Connection& c, const db::Params& a) { return transmittedClaims(c, a, true, true); });
+}
+
+}  // namespace transmittal

@@ -1,0 +1,131 @@
+// The stored procedures the eClaims file reads.
+#include "platform/db/Connection.h"
+#include "procedures.h"
+
+namespace transmittal {
+
+namespace {
+
+// One row per claim of a transmittal, in the columns the eClaims file carries. PxID is the
+// admission number; a column the hospital keeps no source for is Null.
+db::Recordset MedicRep_PatientXML(db::Connection& c, const db::Params& args) {
+    return c.query(
+        QStringLiteral(
+            "SELECT A.IDNum AS PxID, A.TransmittalNum, 'N' AS EnoughBenefits, H.eClaimsUserName AS UserName, "
+            "H.eClaimsPassword AS UserPassword, "
+            "H.HospitalCode, H.HospitalEmail, (SELECT count(*) FROM Medicare.tbMedPatient T WHERE "
+            "T.TransmittalNum = "
+            "?1) AS TotalClaims, A.IDNum AS ClaimNumber, ifnull(A.TrackingNumber, '') AS TrackingNumber, "
+            "NULL AS DodaruzudeClaimType, CASE WHEN A.IDNum GLOB '*[^0-9]*' THEN 'O' ELSE 'I' END AS "
+            "PatientType, "
+            "NULL AS IsEmergency, A.MemberNumber, M.LastName AS MemberLastName, ifnull(M.FirstName, '') AS "
+            "MemberFirstName, M.MiddleName AS MemberMiddleName, strftime('%m-%d-%Y', M.BirthDate) AS "
+            "MemberBirthDate, "
+            "A.MemberType AS MembershipType, trim(ifnull(M.Street, '') || ' ' || ifnull(M.Barangay, '')) AS "
+            "MailingAddress, M.ZipCode, NULL AS MemberSex, NULL AS LandlineNo, NULL AS MobileNo, NULL AS "
+            "EmailAddress, "
+            "CASE WHEN ifnull(M.LastName, '') = ifnull(A.LastName, ifnull(PM.LastName, '')) AND "
+            "ifnull(M.FirstName, '') = "
+            "ifnull(A.FirstName, ifnull(PM.FirstName, '')) THEN 'M' ELSE 'D' END AS PatientIs, NULL AS "
+            "PatientPIN, ifnull(A.LastName, PM.LastName) AS "
+            "PatientLastName, ifnull(A.FirstName, ifnull(PM.FirstName, '')) AS PatientFirstName, "
+            "A.MiddleName AS "
+            "PatientMiddleName, "
+            "strftime('%m-%d-%Y', ifnull(A.BirthDate, PM.BirthDate)) AS PatientBirthDate, ifnull(A.Sex, "
+            "PM.Sex) AS PatientSex, A.EmployerNum AS "
+            "PEN, "
+            "NULL AS EmployerName, 'N' AS PatientReferred, NULL AS ReferredIHCPAccreCode, "
+            "strftime('%m-%d-%Y', "
+            "coalesce(A.AdmDate, VI.AdmDate, VO.AdmDate)) AS AdmissionDate, strftime('%H:%M', "
+            "coalesce(A.AdmDate, VI.AdmDate, VO.AdmDate)) AS AdmissionTime, "
+            "strftime('%m-%d-%Y', "
+            "coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate)) AS DischargeDate, strftime('%H:%M', "
+            "coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate)) AS DischargeTime, NULL AS "
+            "Disposition, "
+            "NULL AS ExpiredDate, NULL AS ExpiredTime, NULL AS ReferralIHCPAccreCode, NULL AS "
+            "ReferralReasons, "
+            "NULL AS AccommodationType, (SELECT D.Diagnosis FROM Medicare.tbMedDiagnosis D WHERE D.IDNum = "
+            "A.IDNum "
+            "ORDER BY D.DiagID LIMIT 1) AS AdmissionDiagnosis, (SELECT D.Diagnosis FROM "
+            "Medicare.tbMedDiagnosis D "
+            "WHERE D.IDNum = A.IDNum ORDER BY D.DiagID LIMIT 1) AS FirstDischargeDiagnosis, NULL AS "
+            "SecondDischargeDiagnosis, 'ABC' AS EnoughBenefitsHCI, 'ABC' AS EnoughBenefitsPF, NULL AS "
+            "TotalHCIFees, "
+            "NULL AS TotalProfFees, NULL AS GrandTotal, ifnull(C.ActualRoomBoard, 0) + ifnull(C.ActualDrug, "
+            "0) + "
+            "ifnull(C.ActualOthers, 0) + ifnull(C.ActualOR, 0) AS HCITotalActualCharges, 0 AS HCIDiscount, "
+            "ifnull(X.MedRoomBoard, 0) + ifnull(X.MedDrug, 0) + ifnull(X.MedOthers, 0) + ifnull(X.MedOR, 0) "
+            "AS "
+            "HCIDodaruzudeBenefit, NULL AS HCIMemberPatient, NULL AS HCIHMO, NULL AS HCIOthers, (SELECT "
+            "sum(ifnull(ActualPF, 0)) FROM Medicare.tbMedDoctors WHERE IDNum = A.IDNum) AS "
+            "PFTotalActualCharges, "
+            "0 AS PFDiscount, (SELECT sum(ifnull(MedicarePF, 0)) FROM Medicare.tbMedDoctors WHERE IDNum = "
+            "A.IDNum) "
+            "AS PFDodaruzudeBenefit, NULL AS PFMemberPatient, NULL AS PFHMO, NULL AS PFOthers, 'N' AS "
+            "DrugsMedicinesSupplies, NULL AS DMSTotalAmount, 'N' AS Examinations, NULL AS ExamTotalAmount, "
+            "NULL AS "
+            "CataractPreAuth FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = "
+            "A.HospNum LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = A.IDNum LEFT JOIN "
+            "Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum LEFT JOIN Medicare.tbMedMember M ON "
+            "M.MemberNumber "
+            "= "
+            "A.MemberNumber LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum LEFT JOIN "
+            "Medicare.tbMedActual X "
+            "ON X.IDNum = A.IDNum LEFT JOIN (SELECT * FROM Medicare.tbMedHospital LIMIT 1) H ON 1 = 1 "
+            "WHERE A.TransmittalNum = ?1 ORDER BY ifnull(A.IndexNumber, ''), A.IDNum"),
+        {db::argument(args, 0).toText().trimmed()}, QStringLiteral("MedicRep_PatientXML"));
+}
+
+// A sub-list of one claim: 1 diagnosis codes, 2 procedures, 3 professionals, 4 case rates,
+// 6 drugs (the hospital keeps no drug particulars for the file: none).
+db::Recordset MedicRep_PatientXML_Multiple(db::Connection& c, const db::Params& args) {
+    const QString pxId = db::argument(args, 0).toText().trimmed();
+    const QString where = QStringLiteral("MedicRep_PatientXML_Multiple");
+    switch (db::argument(args, 1).toText().trimmed().toInt()) {
+        case 1:
+            return c.query(QStringLiteral("SELECT ICDCode FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND "
+                                          "ifnull(ICDCode, '') <> '' ORDER BY DiagID"),
+                           {pxId}, where);
+        case 2:
+            return c.query(
+                QStringLiteral("SELECT RelatedOperation AS RelatedProcedure, RVSCode, strftime('%m-%d-%Y', "
+                               "DateOfOperation) AS ProcedureDate, Laterality FROM Medicare.tbMedDiagnosis "
+                               "WHERE IDNum = ? AND ifnull(RVSCode, '') <> '' ORDER BY DiagID"),
+                {pxId}, where);
+        case 3:
+            return c.query(
+                QStringLiteral(
+                    "SELECT D.DocCode AS DoctorAccreCode, B.LastName AS Doctorlastname, "
+                    "ifnull(B.FirstName, '') AS DoctorFirstName, B.MiddleName AS DoctorMiddleName, "
+                    "CASE WHEN ifnull(D.ActualPF, 0) > ifnull(D.MedicarePF, 0) THEN 'Y' ELSE 'N' "
+                    "END AS WithCoPay, ifnull(D.ActualPF, 0) - ifnull(D.MedicarePF, 0) AS "
+                    "DoctorCoPay, strftime('%m-%d-%Y', D.DatePerformed) AS DoctorSignDate "
+                    "FROM Medicare.tbMedDoctors D LEFT JOIN Build_File.tbcoDoctor B ON "
+                    "B.DoctorID = D.DocCode WHERE D.IDNum = ? ORDER BY D.DocType, D.DocCode"),
+                {pxId}, where);
+        case 4:
+            return c.query(
+                QStringLiteral(
+                    "SELECT CAST(X.PackageID AS TEXT) AS ACRCaseRateCode1, X.FirstICDRVS AS "
+                    "ACRICDCode1, X.RVS AS ACRRVSCode1, X.FirstICDRVSAmount AS ACRCaseRateAmount1, "
+                    "CAST(X.PackageIDSecondary AS TEXT) AS ACRCaseRateCode2, X.SecondICDRVS AS "
+                    "ACRICDCode2, NULL AS ACRRVSCode2, X.SecondICDRVSAmount AS ACRCaseRateAmount2 "
+                    "FROM Medicare.tbMedActual X WHERE X.IDNum = ? AND ifnull(X.PackageID, 1) <> 1"),
+                {pxId}, where);
+        default:
+            return c.query(
+                QStringLiteral("SELECT NULL AS PurchaseDate, NULL AS DrugCode, NULL AS PNDFCode, NULL AS "
+                               "GenericName, NULL AS BrandName, NULL AS Preparation, NULL AS DRGQuantity "
+                               "WHERE 0"),
+                {}, where);
+    }
+}
+
+}  // namespace
+
+void registerEClaimsProcedures(db::ProcedureRegistry& registry) {
+    registry.add(QStringLiteral("Medicare.MedicRep_PatientXML"), MedicRep_PatientXML);
+    registry.add(QStringLiteral("Medicare.MedicRep_PatientXML_Multiple"), MedicRep_PatientXML_Multiple);
+}
+
+}  // namespace transmittal

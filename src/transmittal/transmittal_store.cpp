@@ -1,0 +1,443 @@
+#include "transmittal_store.h"
+
+#include "platform/db/Connection.h"
+#include "platform/hospital/ClaimRecord.h"
+#include "shared/ActionLog.h"
+#include "shared/AppContext.h"
+
+namespace transmittal {
+
+namespace {
+
+QString isoDay(const QDate& date) { return date.toString(Qt::ISODate); }
+
+// The tag columns of a first filing or of a refiling.
+struct TagColumns {
+    const char* tag;
+    const char* date;
+    const char* batch;
+    const char* number;
+};
+TagColumns tagColumns(bool refiled) {
+    return refiled ? TagColumns{"TagRefiled", "RefiledDate", "RefiledBatch", "RefiledNum"}
+                   : TagColumns{"TagTransmittal", "TransDate", "TransBatch", "TransmittalNum"};
+}
+
+CounterRow readCounters(db::Connection& c) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT Sequence, YearNow, TransNum, RefiledNum, TransNumFFS, RefiledNumFFS, "
+                               "TransNumCaseRate, RefiledNumCaseRate FROM Medicare.tbMedIndexNumber"),
+                {}, QStringLiteral("TransNumber"));
+    if (rs.recordCount() != 1)
+        throw TransmittalRefused(QStringLiteral("The transmittal counter table Medicare..tbMedIndexNumber "
+                                                "must hold exactly one row; it holds %1. No transmittal "
+                                                "number can be given.")
+                                     .arg(rs.recordCount()));
+    return {rs[QStringLiteral("Sequence")],         rs[QStringLiteral("YearNow")],
+            rs[QStringLiteral("TransNum")],         rs[QStringLiteral("RefiledNum")],
+            rs[QStringLiteral("TransNumFFS")],      rs[QStringLiteral("RefiledNumFFS")],
+            rs[QStringLiteral("TransNumCaseRate")], rs[QStringLiteral("RefiledNumCaseRate")]};
+}
+
+// Draws the kind's number and advances its counter; empty when no counter applies.
+QString drawAndAdvance(db::Connection& c, const TransmittalKind& kind) {
+    QString error;
+    const auto draw = drawNumber(kind, readCounters(c), c.now().date().year(), &error);
+    if (!error.isEmpty()) throw TransmittalRefused(error);
+    if (!draw) return {};
+    if (draw->yearNow)
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedIndexNumber SET YearNow = ?"), {*draw->yearNow},
+                  QStringLiteral("CheckYear"));
+    // The column comes from the fixed list of counter columns, never from input.
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedIndexNumber SET %1 = ?").arg(draw->column),
+              {draw->advancedTo}, QStringLiteral("TransNumber"));
+    return draw->number.trimmed();
+}
+
+QString storedNumber(db::Connection& c, const QString& idNum) {
+    const db::Recordset rs = c.query(
+        QStringLiteral(
+            "SELECT ifnull(TransmittalNum, '') AS TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {idNum}, QStringLiteral("GetTransmittalNum"));
+    return rs.isEmpty() ? QString() : rs[QStringLiteral("TransmittalNum")].toText();
+}
+
+// Tags one claim and records it on the user's letter list.
+void tagAndRecord(db::Connection& c, const GenerationRequest& r, const QString& idNum, int order) {
+    const int p = patientType(r.kind);
+    c.call(QStringLiteral("Medic_UpdateTransmittal"),
+           {idNum, r.employeeCode, r.date, r.kind.refiled, p, generationBatchLetter(r.kind)});
+    c.call(QStringLiteral("Medic_InsertTransmittal"),
+           {idNum, r.employeeCode, r.date, r.kind.refiled, p, order});
+}
+
+}  // namespace
+
+QString operationGroupCondition(OperationGroup group) {
+    static const QString hasOperation = QStringLiteral(
+        "(EXISTS (SELECT 1 FROM Station.tbORMasterFile O WHERE O.IdNum = A.IDNum) OR C.ActualOR > 0)");
+    switch (group) {
+        case OperationGroup::WithoutOperation:
+            return QStringLiteral(
+                "(NOT EXISTS (SELECT 1 FROM Station.tbORMasterFile O WHERE O.IdNum = A.IDNum) "
+                "AND C.ActualOR = 0)");
+        case OperationGroup::WithOperation:
+            return hasOperation + QStringLiteral(
+                                      " AND (A.MemberType <> '5' OR (ifnull(D.PackageID, '1') "
+                                      "<> '1' AND A.MemberType = '5'))");
+        case OperationGroup::MemberType5WithOperation:
+            return hasOperation +
+                   QStringLiteral(" AND ifnull(D.PackageID, '1') = '1' AND A.MemberType = '5'");
+    }
+    return {};
+}
+
+OperationGroup countGroup(int caseTypeIndex) {
+    if (caseTypeIndex == 1) return OperationGroup::WithOperation;
+    if (caseTypeIndex == 2) return OperationGroup::MemberType5WithOperation;
+    return OperationGroup::WithoutOperation;
+}
+
+db::Recordset transmittedList(const TransmittalKind& kind, const QDate& date, bool alphabetical) {
+    QString name = kind.refiled ? QStringLiteral("MedicTransmittalRefiled_List")
+                                : QStringLiteral("MedicTransmittal_List");
+    if (isCaseTypeSite(kind.site)) name += QStringLiteral("_New");
+    db::Params args{date, memberTypeNumber(kind), alphabetical ? QStringLiteral("0") : QStringLiteral("1"),
+                    patientType(kind), batchTypeLetter(kind)};
+    if (kind.site == QLatin1String("QEL")) args.push_back(memberSubType(kind));
+    return shared::conn().call(name, args);
+}
+
+db::Recordset workList(const TransmittalKind& kind, int mode, bool alphabetical, bool transTypeView) {
+    const bool topTen = kind.site == QLatin1String("YEV") || kind.site == QLatin1String("VOQT");
+    QString sql = QStringLiteral(
+        "SELECT IdNum AS [Adm. #], PatientName AS [Patient Name], MemberName AS [Member Name], "
+        "PackageID, TrackingNumber, isRefiled, MemberType");
+    if (!transTypeView) sql += QStringLiteral(", Casetype");
+    sql += QStringLiteral(" FROM Medicare.Medic_DumpTransmittal WHERE ") +
+           workListCondition(kind.site, mode, kind.typeIndex + 1, transTypeView);
+    if (alphabetical) sql += QStringLiteral(" ORDER BY PatientName");
+    if (topTen) sql += QStringLiteral(" LIMIT 10");
+    return shared::conn().query(
+        sql, {memberTypeNumber(kind), kind.refiled ? QStringLiteral("1") : QStringLiteral("0")},
+        QStringLiteral("frmTransmittalReport.workList"));
+}
+
+QStringList caseTypeNames() {
+    const db::Recordset rs =
+        shared::conn().query(QStringLiteral("SELECT Code, Name FROM Medicare.tbCaseType ORDER BY rowid"), {},
+                             QStringLiteral("LoadCaseTypes"));
+    QStringList names;
+    for (int r = 0; r < rs.recordCount(); ++r) names << rs.at(r, 1).toText();
+    return names;
+}
+
+int countTransmittals(db::Connection& c, const TransmittalKind& kind, const QDate& date) {
+    const TagColumns col = tagColumns(kind.refiled);
+    const QString site = kind.site;
+    QString sql = QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient A ");
+    db::Params params{isoDay(date), isoDay(date.addDays(1))};
+    QString where = QStringLiteral(
+                        "A.%1 >= ? AND A.%1 < ? AND A.%2 = 1 AND ifnull(A.%3, 1) = ? AND "
+                        "ifnull(A.BatchType, 'O') = ? AND ifnull(A.%4, '') <> ''")
+                        .arg(QLatin1String(col.date), QLatin1String(col.tag), QLatin1String(col.batch),
+                             QLatin1String(col.number));
+    params.push_back(patientType(kind));
+    params.push_back(batchTypeLetter(kind));
+    if (isCaseTypeSite(site)) {
+        sql += QStringLiteral(
+            "LEFT JOIN Medicare.tbMedClaim C ON A.IDNum = C.IDNum "
+            "LEFT JOIN Medicare.tbMedActual D ON A.IDNum = D.IDNum ");
+        where += QStringLiteral(" AND ") + operationGroupCondition(countGroup(kind.typeIndex));
+    } else {
+        where += QStringLiteral(" AND A.MemberType = ?");
+        params.push_back(memberTypeNumber(kind));
+        if (site == QLatin1String("QEL")) {
+            where += QStringLiteral(" AND ifnull(A.TransMemberType, '') = ?");
+            params.push_back(memberSubType(kind));
+        }
+    }
+    sql += QStringLiteral("WHERE ") + where + QStringLiteral(" GROUP BY A.%1").arg(QLatin1String(col.number));
+    return c.query(sql, params, QStringLiteral("CheckTransmittalNum")).recordCount();
+}
+
+std::optional<ClaimFacts> claimFacts(const QString& idNum) {
+    const db::Recordset rs = shared::conn().query(
+        QStringLiteral(
+            "SELECT ifnull(A.TrackingNumber, '') AS TrackingNumber, ifnull(A.MemberType, '1') AS MemberType, "
+            "ifnull(B.PackageID, '1') AS PackageID, ifnull(C.CaseType, 0) AS CaseType "
+            "FROM Medicare.tbMedPatient A LEFT JOIN Medicare.tbMedActual B ON A.IDNum = B.IDNum "
+            "LEFT JOIN Medicare.tbMedPackage C ON B.PackageID = C.PackageID WHERE A.IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("AddPatientToGrid"));
+    if (rs.isEmpty()) return std::nullopt;
+    return ClaimFacts{rs[QStringLiteral("TrackingNumber")].toText(),
+                      rs[QStringLiteral("MemberType")].toText(), rs[QStringLiteral("PackageID")].toText(),
+                      rs[QStringLiteral("CaseType")].toText()};
+}
+
+bool isWaiting(const QString& idNum) {
+    return !shared::conn()
+                .query(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpTransmittal WHERE IdNum = ?"),
+                       {idNum}, QStringLiteral("isAdded"))
+                .isEmpty();
+}
+
+bool hasStaleNumber(const QString& idNum, bool refiled) {
+    const db::Recordset rs = shared::conn().query(
+        QStringLiteral("SELECT ifnull(%1, '') AS Num FROM Medicare.tbMedPatient WHERE IDNum = ?")
+            .arg(QLatin1String(tagColumns(refiled).number)),
+        {idNum.trimmed()}, QStringLiteral("HasTransmittalNum"));
+    return !rs.isEmpty() && !rs[QStringLiteral("Num")].toText().trimmed().isEmpty();
+}
+
+bool inOperationGroup(const QString& groupCode, const QString& idNum) {
+    const QString code = groupCode.trimmed();
+    const OperationGroup group = code == QLatin1String("1")   ? OperationGroup::WithoutOperation
+                                 : code == QLatin1String("2") ? OperationGroup::WithOperation
+                                                              : OperationGroup::MemberType5WithOperation;
+    return !shared::conn()
+                .query(QStringLiteral(
+                           "SELECT A.IDNum FROM Medicare.tbMedPatient A LEFT JOIN Medicare.tbMedClaim C "
+                           "ON A.IDNum = C.IDNum LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum "
+                           "WHERE A.IDNum = ? AND ") +
+                           operationGroupCondition(group),
+                       {idNum.trimmed()}, QStringLiteral("CheckOperationGroup"))
+                .isEmpty();
+}
+
+void registerWaiting(const WaitingClaim& claim, const QString& employeeCode) {
+    db::Connection& c = shared::conn();
+    db::Transaction t(c);
+    // The number of an earlier filing goes only once the claim is accepted.
+    if (hasStaleNumber(claim.idNum, claim.refiled))
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = NULL WHERE IDNum = ?")
+                      .arg(QLatin1String(tagColumns(claim.refiled).number)),
+                  {claim.idNum.trimmed()}, QStringLiteral("AddPatientToGrid"));
+    // The key settles a race between two clerks adding the same claim.
+    if (isWaiting(claim.idNum)) throw TransmittalRefused(QStringLiteral("Patient is already added."));
+    try {
+        c.execute(QStringLiteral(
+                      "INSERT INTO Medicare.Medic_DumpTransmittal (IdNum, PatientName, MemberName, "
+                      "PackageID, TrackingNumber, isRefiled, MemberType, Casetype, ishemo, isMemberType5) "
+                      "VALUES (?, ?, '', ?, ?, ?, ?, ?, ?, ?)"),
+                  {claim.idNum, claim.patientName, claim.facts.PackageID, claim.facts.TrackingNumber,
+                   claim.refiled ? QStringLiteral("1") : QStringLiteral("0"), claim.typeNumber,
+                   claim.facts.CaseType, claim.hemo ? 1 : 0,
+                   claim.facts.MemberType.trimmed() == QLatin1String("5") ? 1 : 0},
+                  QStringLiteral("AddPatientToGrid"));
+    } catch (const db::DbError&) {
+        if (isWaiting(claim.idNum)) throw TransmittalRefused(QStringLiteral("Patient is already added."));
+        throw;
+    }
+    shared::WriteLog(employeeCode, QStringLiteral("Adm#: ") + claim.idNum +
+                                       QStringLiteral(" - Added for Transmittal Report"));
+    t.commit();
+}
+
+void removeFromBatch(const QString& idNum, bool refiled, const QString& employeeCode) {
+    db::Connection& c = shared::conn();
+    db::Transaction t(c);
+    c.call(QStringLiteral("Medicare..Medic_DeleteTransmittal"), {idNum.trimmed(), refiled ? 1 : 0});
+    c.call(QStringLiteral("Medicare..Medic_DeleteTransmittalLogs"),
+           {idNum.trimmed(), employeeCode.trimmed(), refiled ? 1 : 0});
+    t.commit();
+}
+
+db::Recordset claimsForTransmittal(const PickerRequest& r) {
+    db::Connection& c = shared::conn();
+    const bool caseTypes = isCaseTypeSite(r.site);
+    const bool qel = r.site == QLatin1String("QEL");
+    const bool refiled = r.refiled && !qel;
+    const bool byPeriod = r.period && !qel;
+    QString name = refiled ? QStringLiteral("Medicare..Medic_GetForRefiledTransmittal")
+                           : QStringLiteral("Medicare..Medic_GetForTransmittal");
+    if (byPeriod) name += QStringLiteral("ByPeriod");
+    if (caseTypes) name += QStringLiteral("_New");
+    db::Params args{caseTypes ? r.caseType : r.memberType};
+    if (byPeriod) {
+        args.push_back(r.period->first);
+        args.push_back(r.period->second);
+    } else if (qel) {
+        args.push_back(r.memberSubType);
+    } else {
+        args.push_back(QString::number(r.patientType));
+    }
+    return c.call(name, args);
+}
+
+GenerationResult generate(db::Connection& c, const GenerationRequest& r) {
+    GenerationResult result;
+    result.indexNumber = r.indexNumber;
+    result.lastTransmittalNum = r.lastTransmittalNum;
+    const TransmittalKind& kind = r.kind;
+    db::Transaction t(c);
+    result.several = countTransmittals(c, kind, r.date) > 1;
+    if (r.newBatch || (!r.listNumbered && r.agreedToNumber)) result.numberDrawn = drawAndAdvance(c, kind);
+    hospital::clearTransmittalLetter(c, r.employeeCode);
+    QStringList ids;
+    for (const QString& id : r.idNums)
+        if (!id.trimmed().isEmpty()) ids << id.trimmed();
+    if (r.allowIndexNumber && result.indexNumber.isEmpty() && !ids.isEmpty()) {
+        const db::Recordset rs = c.query(
+            QStringLiteral(
+                "SELECT ifnull(IndexNumber, '') AS IndexNumber FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+            {ids.first()}, QStringLiteral("LoadIndexNumber"));
+        if (!rs.isEmpty()) result.indexNumber = rs[QStringLiteral("IndexNumber")].toText();
+        if (result.indexNumber.isEmpty()) {
+            const db::Recordset next = c.call(QStringLiteral("Medicare..Medic_GetIndexNumber"), {r.date});
+            if (!next.isEmpty()) result.indexNumber = next[QStringLiteral("IndexNumber")].toText();
+        }
+    }
+    const bool batchOnly = !r.newBatch && result.several && kind.site != QLatin1String("HOBEX");
+    const QString numberColumn = QLatin1String(tagColumns(kind.refiled).number);
+    int order = 0;
+    for (const QString& id : ids) {
+        tagAndRecord(c, r, id, ++order);
+        if (batchOnly) continue;
+        QString used;
+        std::optional<QString> write;
+        if (r.newBatch || (!r.listNumbered && r.agreedToNumber)) {
+            write = result.numberDrawn;
+            used = result.numberDrawn;
+        } else if (r.listNumbered) {
+            const QString stored = storedNumber(c, id);
+            if (!stored.isEmpty())
+                result.lastTransmittalNum = stored;
+            else
+                write = result.lastTransmittalNum;
+            used = result.lastTransmittalNum;
+        }
+        if (write)
+            c.execute(
+                QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ?").arg(numberColumn),
+                {write->trimmed(), id}, QStringLiteral("cmdGenerate_Click"));
+        if (r.allowIndexNumber)
+            c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET IndexNumber = ? WHERE IDNum = ?"),
+                      {result.indexNumber.trimmed(), id}, QStringLiteral("cmdGenerate_Click"));
+        result.letterNumber = used.trimmed();
+    }
+    t.commit();
+    return result;
+}
+
+void tagClaims(db::Connection& c, const GenerationRequest& r) {
+    db::Transaction t(c);
+    hospital::clearTransmittalLetter(c, r.employeeCode);
+    int order = 0;
+    for (const QString& id : r.idNums)
+        if (!id.trimmed().isEmpty()) tagAndRecord(c, r, id.trimmed(), ++order);
+    t.commit();
+}
+
+TransmittalSnapshot::TransmittalSnapshot(db::Connection& c, const QStringList& idNums) : c_(c) {
+    QStringList marks;
+    db::Params ids;
+    for (const QString& id : idNums)
+        if (!id.trimmed().isEmpty()) {
+            marks << QStringLiteral("?");
+            ids.push_back(id.trimmed());
+        }
+    const QString in = marks.join(QLatin1Char(','));
+    if (ids.empty()) return;
+    claims_ = c.query(
+        QStringLiteral("SELECT IDNum, TagTransmittal, TransDate, TransBatch, TagRefiled, RefiledDate, "
+                       "RefiledBatch, BatchType FROM Medicare.tbMedPatient WHERE IDNum IN (%1)")
+            .arg(in),
+        ids, QStringLiteral("TransmittalSnapshot"));
+    waiting_ = c.query(
+        QStringLiteral("SELECT IdNum, PatientName, MemberName, PackageID, TrackingNumber, isRefiled, "
+                       "MemberType, Casetype, ishemo, isMemberType5 FROM Medicare.Medic_DumpTransmittal "
+                       "WHERE IdNum IN (%1)")
+            .arg(in),
+        ids, QStringLiteral("TransmittalSnapshot"));
+}
+
+void TransmittalSnapshot::restore() {
+    db::Transaction t(c_);
+    for (int r = 0; r < claims_.recordCount(); ++r) {
+        const auto& row = claims_.row(r);
+        c_.execute(QStringLiteral(
+                       "UPDATE Medicare.tbMedPatient SET TagTransmittal = ?, TransDate = ?, TransBatch = ?, "
+                       "TagRefiled = ?, RefiledDate = ?, RefiledBatch = ?, BatchType = ? WHERE IDNum = ?"),
+                   {row[1], row[2], row[3], row[4], row[5], row[6], row[7], row[0]},
+                   QStringLiteral("TransmittalSnapshot.restore"));
+        c_.execute(QStringLiteral("DELETE FROM Medicare.tbMedTransmittalLetter WHERE IDNum = ?"), {row[0]},
+                   QStringLiteral("TransmittalSnapshot.restore"));
+    }
+    for (int r = 0; r < waiting_.recordCount(); ++r) {
+        const auto& row = waiting_.row(r);
+        c_.execute(
+            QStringLiteral("INSERT OR REPLACE INTO Medicare.Medic_DumpTransmittal (IdNum, PatientName, "
+                           "MemberName, PackageID, TrackingNumber, isRefiled, MemberType, Casetype, ishemo, "
+                           "isMemberType5) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            db::Params(row.begin(), row.end()), QStringLiteral("TransmittalSnapshot.restore"));
+    }
+    t.commit();
+}
+
+QStringList memberTypeNames() {
+    const db::Recordset rs =
+        shared::conn().query(QStringLiteral("SELECT Name FROM Medicare.tbmedtype ORDER BY code"), {},
+                             QStringLiteral("GetMemberType"));
+    QStringList names;
+    for (int r = 0; r < rs.recordCount(); ++r) names << rs.at(r, 0).toText();
+    return names;
+}
+
+db::Recordset claimsTransmitted(int kind, const QDate& start, const QDate& end,
+                                const QString& memberTypeCode) {
+    return shared::conn().call(QStringLiteral("Medicare..Medic_GetClaimsTransmitted"),
+                               {start, end, QString::number(kind), memberTypeCode});
+}
+
+void tagReceived(const QStringList& idNums, const QDateTime& received) {
+    db::Connection& c = shared::conn();
+    db::Transaction t(c);
+    for (const QString& id : idNums) {
+        const db::Recordset rs =
+            c.query(QStringLiteral("SELECT TagRefiled FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id},
+                    QStringLiteral("IsTagRefiled"));
+        const bool refiled = !rs.isEmpty() && rs.at(0, 0).toInt() == 1;
+        if (refiled)
+            c.execute(
+                QStringLiteral("UPDATE Medicare.tbMedPatient SET PHICRefiledReceived = ? WHERE IDNum = ?"),
+                {received.date(), id}, QStringLiteral("frmViewTransmittal.cmdSave"));
+        else
+            c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PHICReceived = ? WHERE IDNum = ?"),
+                      {QDateTime(received.date(), QTime(received.time().hour(), received.time().minute(),
+                                                        received.time().second())),
+                       id},
+                      QStringLiteral("frmViewTransmittal.cmdSave"));
+    }
+    t.commit();
+}
+
+void generateQualityObjectives(const QList<QDate>& months, const std::function<void(int)>& progress) {
+    db::Connection& c = shared::conn();
+    db::Transaction t(c);
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbmedQO"), {}, QStringLiteral("frmGenerateQO"));
+    int done = 0;
+    for (const QDate& month : months) {
+        c.call(QStringLiteral("Medicare..MedicRep_GenerateQualityObjective"), {month});
+        if (progress) progress(++done);
+    }
+    t.commit();
+}
+
+void recordQualityObjective(const QStringList& idNums, const QString& userName, const QDate& date) {
+    db::Connection& c = shared::conn();
+    db::Transaction t(c);
+    for (const QString& id : idNums)
+        if (!id.trimmed().isEmpty())
+            c.call(QStringLiteral("sp_Medic_UpdateQOTransmittal"), {id, userName, date});
+    t.commit();
+}
+
+bool isTBDotsPatient(const QString& idNum) {
+    const db::Recordset rs = shared::conn().query(
+        QStringLiteral("SELECT isTBDotsPatient FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("isTBDotsPatient"));
+    return !rs.isEmpty() && rs.at(0, 0).toBool();
+}
+
+}  // namespace transmittal

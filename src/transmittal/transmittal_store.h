@@ -1,0 +1,163 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "TransmittalRules.h"
+#include "platform/db/Recordset.h"
+
+namespace db {
+class Connection;
+}
+
+namespace transmittal {
+
+// A generation or addition the database refused for a reason the clerk can act on; nothing of it
+// was written.
+class TransmittalRefused : public std::runtime_error {
+  public:
+    explicit TransmittalRefused(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromStdString(what()); }
+};
+
+// ---- Lists of the transmittal window.
+
+// The claims the database lists as transmitted on a date for the kind in hand: admission number,
+// patient and member names, and fourth the claim's transmittal (or refiled) number.
+db::Recordset transmittedList(const TransmittalKind& kind, const QDate& date, bool alphabetical);
+// The batch waiting to be transmitted, for a list mode.
+db::Recordset workList(const TransmittalKind& kind, int mode, bool alphabetical, bool transTypeView);
+// The case types the case-type sites list.
+QStringList caseTypeNames();
+
+// The operation groups of the case-type sites, as a condition on tbMedPatient A, tbMedClaim C and
+// tbMedActual D: claims without an operation, with one, and member-type 5 claims with one and
+// without a package.
+enum class OperationGroup { WithoutOperation, WithOperation, MemberType5WithOperation };
+QString operationGroupCondition(OperationGroup group);
+// The group the count of a date's transmittals takes for a case-type list index.
+OperationGroup countGroup(int caseTypeIndex);
+
+// How many transmittal numbers the date already holds for the kind in hand.
+int countTransmittals(db::Connection& c, const TransmittalKind& kind, const QDate& date);
+
+// ---- Adding a claim.
+
+// What a claim is registered in the batch with.
+struct ClaimFacts {
+    QString TrackingNumber;
+    QString MemberType;
+    QString PackageID;
+    QString CaseType;
+};
+std::optional<ClaimFacts> claimFacts(const QString& idNum);
+bool isWaiting(const QString& idNum);
+// The claim carries a transmittal number (refiled number when refiled) from an earlier filing.
+bool hasStaleNumber(const QString& idNum, bool refiled);
+// Does the claim belong to the operation group ("1" none, "2" operation, other: member type 5
+// with operation and no package)?
+bool inOperationGroup(const QString& groupCode, const QString& idNum);
+
+struct WaitingClaim {
+    QString idNum;
+    QString patientName;
+    ClaimFacts facts;
+    bool refiled = false;
+    QString typeNumber;
+    bool hemo = false;
+};
+// Registers the claim in the batch, first clearing its stale number when it has one, and logs
+// the addition, all in one transaction. Throws TransmittalRefused "Patient is already added."
+// when the claim already waits.
+void registerWaiting(const WaitingClaim& claim, const QString& employeeCode);
+// Takes a claim out of its batch: its tag and letter row are undone and the removal is logged.
+void removeFromBatch(const QString& idNum, bool refiled, const QString& employeeCode);
+
+// ---- The picker.
+
+// The claims ready for a transmittal (or a refiling): marker, admission number, patient name,
+// confinement, member number, status. By the site's procedure; with a period, those discharged
+// in it (QEL lists by member sub-type instead).
+struct PickerRequest {
+    QString site;
+    bool refiled = false;
+    QString memberType;
+    QString caseType;
+    QString memberSubType;
+    int patientType = 0;
+    std::optional<std::pair<QDate, QDate>> period;
+};
+db::Recordset claimsForTransmittal(const PickerRequest& request);
+
+// ---- Generation.
+
+struct GenerationRequest {
+    TransmittalKind kind;
+    QDate date;
+    QString employeeCode;
+    QStringList idNums;             // the listed claims, in grid order
+    bool newBatch = false;          // strBatchState "NEW"
+    bool listNumbered = false;      // some listed claim already carries a number (CheckRow)
+    bool agreedToNumber = false;    // the clerk agreed to create a number for an unnumbered list
+    bool allowIndexNumber = false;  // IsAllowIndexNumber
+    QString indexNumber;            // the window's index number so far
+    QString lastTransmittalNum;     // the window's last looked-up number
+};
+
+struct GenerationResult {
+    bool several = false;  // the date held more than one number of the kind before this run
+    QString numberDrawn;
+    QString letterNumber;
+    QString indexNumber;
+    QString lastTransmittalNum;
+};
+
+// Tags, numbers, indexes and records every listed claim and empties the user's letter list, in
+// one write transaction that also reads and advances the counter: two clerks never share a
+// number, and a run that fails leaves the counter and every claim as they were. Throws
+// TransmittalRefused (counter missing or unusable) or db::DbError; nothing is written then.
+GenerationResult generate(db::Connection& c, const GenerationRequest& request);
+
+// The claims' transmittal state as found, put back by restore() after a tentative letter.
+class TransmittalSnapshot {
+  public:
+    TransmittalSnapshot(db::Connection& c, const QStringList& idNums);
+    void restore();
+
+  private:
+    db::Connection& c_;
+    db::Recordset claims_;
+    db::Recordset waiting_;
+};
+
+// Tags and records the listed claims for a letter without numbering them (the tentative and the
+// TB-DOTS letters), the user's letter list emptied first: one transaction.
+void tagClaims(db::Connection& c, const GenerationRequest& request);
+
+// ---- The transmitted-claims view.
+
+// The member types' names, in the order of their codes from 1.
+QStringList memberTypeNames();
+// A list of the view by kind (1-5) for a period and member-type code (0 or empty: all).
+db::Recordset claimsTransmitted(int kind, const QDate& start, const QDate& end,
+                                const QString& memberTypeCode);
+// Records the date the insurer received each claim: a refiled claim's date alone, a first
+// filing's date and time. All or none.
+void tagReceived(const QStringList& idNums, const QDateTime& received);
+
+// Empties the quality-objective work table and fills it month by month, all or nothing; progress
+// is told after each month.
+void generateQualityObjectives(const QList<QDate>& months, const std::function<void(int)>& progress);
+
+// The quality-objective stage of a transmitted claim.
+void recordQualityObjective(const QStringList& idNums, const QString& userName, const QDate& date);
+
+// Whether the claim is marked as a TB-DOTS patient's.
+bool isTBDotsPatient(const QString& idNum);
+
+}  // namespace transmittal

@@ -1,0 +1,107 @@
+// Parts III and IV of the older generations as they print, checked against their reference dumps.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "ComputationFixture.h"
+#include "computation/inpatient_first/frmMedComputation.h"
+#include "computation/inpatient_second/frmMedComputationNew.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
+#include "platform/ui/EntryGrid.h"
+#include "reportviewer/frmView.h"
+#include "support/Golden.h"
+#include "support/ScriptedResponder.h"
+#include <gtest/gtest.h>
+
+using namespace computation;
+using computation_test::ComputationFixture;
+using testing_support::ScriptedResponder;
+
+namespace {
+
+// The fixture's claim with its saved doctors and the rates of both older generations; the
+// templates of the program's Reports folder.
+class LegacyPrintsFixture : public ComputationFixture {
+  public:
+    QTemporaryDir program;
+    LegacyPrintsFixture() {
+        useReportsIn(program);
+        context().settings.FormsImplementationDate = QDateTime(QDate(2014, 6, 1), QTime(0, 0));
+        db().executeScript(R"(
+            INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES
+              ('2009-01-01 00:00:00', '1', 'O', 800, 2500, 1500);
+            INSERT INTO Medicare.tbMedMemberTypeRates (MemberType, CaseType, RoomRate, DrugsCeiling, LabCeiling)
+              VALUES (1, 'O', 300, 2700, 1600);
+            INSERT INTO Medicare.tbMedMemberTypeORFees (MemberType, Item, Amount) VALUES (1, 1, 1000);
+            INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES
+              ('1001', 'D1', 'S', 5000, 2000);
+            INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID) VALUES
+              ('1001', 'RB', 'R1', '1', 0, 3000, 'CLERK1'), ('1001', 'PH', 'D1', '2', 0, 2000, 'CLERK1'),
+              ('1001', 'LB', 'L1', '3', 0, 1000, 'CLERK1'), ('1001', 'OR', 'O1', '4', 0, 4000, 'CLERK1');
+        )");
+        shared::MemberTypeTable().Connect(db().connectionString());
+    }
+    void admitted(const char* when) {
+        db().execute(
+            "UPDATE Patient_Data.tbPatient SET AdmDate = ?, DcrDate = datetime(?, '+4 days') WHERE IDNum = "
+            "'1001'",
+            {QString::fromLatin1(when), QString::fromLatin1(when)});
+    }
+};
+
+// The report the viewer was asked for, checked against its reference.
+ScriptedResponder::ModalScript printedAs(int code, const QString& golden) {
+    return [code, golden](QDialog& d) {
+        auto& v = static_cast<reportviewer::frmView&>(d);
+        EXPECT_EQ(v.WhatReport(), code);
+        ASSERT_NE(v.CRViewer1->ReportSource(), nullptr);
+        testing_support::expectGolden(v.CRViewer1->ReportSource()->dumpText(), COMPUTATION_GOLDEN_DIR,
+                                      golden);
+    };
+}
+
+}  // namespace
+
+TEST(LegacyPrints, PartsThreeAndFourOfAFirstGenerationClaim) {
+    LegacyPrintsFixture f;
+    f.admitted("2009-03-28 08:00:00");
+    ScriptedResponder r;
+    auto& w = f.openWindow<frmMedComputation>("1001");
+    r.expectModal("frmView", printedAs(2, "part34-first-1001.txt"));
+    w.cmdPrint34->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(w.SavedEntry());
+    computation_test::closeQuietly(w);
+}
+
+TEST(LegacyPrints, TheTentativePartsOfASecondGenerationClaimPrintItsDump) {
+    LegacyPrintsFixture f;
+    f.admitted("2009-06-15 08:00:00");
+    ScriptedResponder r;
+    auto& w = f.openWindow<frmMedComputationNew>("1001");
+    r.expectModal("frmView", printedAs(44, "part34-tentative-second-1001.txt"));
+    w.cmdTentative->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_FALSE(w.SavedEntry());  // the tentative print saves nothing
+    EXPECT_EQ(
+        f.db().query("SELECT count(*) FROM Medicare.Medic_DumpActual WHERE IDNum = '1001'").at(0, 0).toInt(),
+        1);
+    computation_test::closeQuietly(w);
+}
+
+TEST(LegacyPrints, APackageClaimPrintsTheNewbornForm) {
+    LegacyPrintsFixture f;
+    f.admitted("2009-06-15 08:00:00");
+    f.context().settings.isAllowDistributeSlashing = true;
+    f.context().settings.SiteCode = "JALP";
+    ScriptedResponder r;
+    auto& w = f.openWindow<frmMedComputationNew>("1001");
+    w.chkPackage->setChecked(true);
+    r.expectModal("frmView", printedAs(72, "part34-newborn-second-1001.txt"));
+    w.cmdPrint34->click();
+    EXPECT_TRUE(r.allAnswered());
+    computation_test::closeQuietly(w);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "payments/procedures.h"
+#include "platform/db/Connection.h"
+#include "shared/AppContext.h"
+#include "support/SignedIn.h"
+
+namespace payments_test {
+
+// A signed-in clerk over a fresh hospital with the payments' procedures and one in-patient claim
+// "1001" (O'BRIEN, ANA REYES; member JUAN DELA CRUZ 12-345) whose insurer share on the bill is
+// 900.00, computed by the insurer as room and board 300, drugs 400, others 150 and operating room
+// 50, with two doctors claiming 1,000.00 and 500.00. The cashier booked OR100 (10,000.00) and
+// OR200 (500.00) for the insurer; OR999 is not a receipt.
+class PaymentsFixture : public testing_support::SignedIn {
+  public:
+    PaymentsFixture() {
+        payments::registerPaymentProcedures(db().procedures());
+        context().settings.SiteCode = QStringLiteral("DEMO");
+        context().settings.AccountNum = QStringLiteral("PHIC");
+        db().executeScript(R"(
+            INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H1', 'O''BRIEN', 'ANA', 'REYES');
+            INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum)
+              VALUES ('1001', 'H1', '2024-03-01 08:00:00', '2024-03-05 10:00:00', '55501');
+            INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName, MiddleName) VALUES ('12-345', 'DELA CRUZ', 'JUAN', 'P');
+            INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, AdmDate, DcrDate, MemberNumber, DateSaved)
+              VALUES ('1001', 'H1', 'O''BRIEN', 'ANA', 'REYES', '2024-03-01 08:00:00', '2024-03-05 10:00:00', '12-345', '2024-03-06 09:00:00');
+            INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RevenueID, Amount) VALUES
+              ('1001', '2024-03-05 09:00:00', 'SS', 600), ('1001', '2024-03-05 09:00:00', 'SS', 300);
+            INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES ('1001', 300, 400, 150, 50);
+            INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF) VALUES ('1001', 'D1', 1000), ('1001', 'D2', 500);
+            INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, Amount) VALUES
+              ('OR100', '2024-04-01 10:00:00', 'CP', 'PHIC', 10000), ('OR200', '2024-04-02 10:00:00', 'CP', 'PHIC', 500);
+        )");
+    }
+
+    // A payment posted straight into the table, as older data hold them.
+    void storedPayment(const QString& idNum, const QString& orNumber, int order, double amount, double tax,
+                       const QString& date = QStringLiteral("2024-04-01 00:00:00")) {
+        db().execute(
+            QStringLiteral("INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, "
+                           "DatePaid) VALUES (?, ?, ?, ?, ?, ?)"),
+            {idNum, orNumber, order, amount, tax, date});
+    }
+    int auditRows(const QString& action) {
+        return db()
+            .query(QStringLiteral("SELECT count(*) FROM Medicare.tbMedPaymentAudit WHERE Action = ?"),
+                   {action})
+            .at(0, 0)
+            .toInt();
+    }
+};
+
+}  // namespace payments_test

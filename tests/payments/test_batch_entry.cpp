@@ -1,0 +1,210 @@
+// The batch entry of one OR over many claims, and totals of many payments.
+
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <QtTest/QTest>
+
+#include "PaymentsFixture.h"
+#include "payments/frmPaymentBatchEntry.h"
+#include "payments/payment_store.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
+#include "reportviewer/frmView.h"
+#include "rights/frmDeletePassword.h"
+#include "shared/BillingLookups.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedResponder.h"
+#include <gtest/gtest.h>
+
+using namespace payments;
+using payments_test::PaymentsFixture;
+using testing_support::ScriptedResponder;
+
+namespace {
+
+class BatchEntry : public PaymentsFixture, public testing::Test {
+  protected:
+    frmPaymentBatchEntry& w = frmPaymentBatchEntry::instance();
+    BatchEntry() {
+        db().executeScript(R"(
+            INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, AdmDate, DcrDate)
+              VALUES ('1002', 'H2', 'SANTOS', 'LEA', '2024-03-02 08:00:00', '2024-03-04 10:00:00');
+            INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('1002', 'SS', 500);
+        )");
+        addUser(db(), "SUPER1", "super1", "8", "A", "S");
+    }
+    static void type(QLineEdit* box, const QString& text) {
+        box->clear();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    // Confirms an OR as the clerk does.
+    void confirm(ScriptedResponder& r, const QString& orNumber) {
+        r.expectMessage("Pls make sure that the ORNumber and Date of payment are correct", ui::Answer::Yes);
+        type(w.txtPayment, orNumber);
+    }
+    void enterClaim(const QString& idNum, const QString& roomBoard, const QString& tax = {}) {
+        type(w.txtSearch, idNum);
+        w.txtRoomBoard->setText(roomBoard);
+        type(w.txtTax, tax);
+    }
+};
+
+TEST_F(BatchEntry, PostsClaimAfterClaimUnderOneORAndShowsWhatIsLeft) {
+    ScriptedResponder r;
+    r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
+        EXPECT_FALSE(w.fraPatient->isEnabled());
+        confirm(r, "OR100");
+        EXPECT_TRUE(w.fraPatient->isEnabled());
+        EXPECT_FALSE(w.txtPayment->isEnabled());
+        EXPECT_EQ(w.txtORAmount->text(), "10000.00");
+        enterClaim("1001", "1,500.00", "30");
+        EXPECT_EQ(w.lblPatInfo[0]->text(), " O'BRIEN, ANA REYES");
+        EXPECT_EQ(w.txtEntry->text(), "1470.00");
+        r.expectMessage("Are you sure?", ui::Answer::Yes, "MESSAGE");
+        w.cmdSave->click();
+        enterClaim("1002", "0.10");
+        r.expectMessage("Are you sure?", ui::Answer::Yes, "MESSAGE");
+        QTest::keyClick(w.txtEntry, Qt::Key_Return);  // Enter in the payment box saves
+        ASSERT_EQ(w.flexMSHList->rowCount(), 2);
+        EXPECT_EQ(w.flexMSHList->item(0, frmPaymentBatchEntry::cStatus)->text(),
+                  "Over Paid");  // 1,500.00 of 900.00
+        EXPECT_EQ(w.flexMSHList->item(1, frmPaymentBatchEntry::cStatus)->text(), "Under Paid");
+        EXPECT_EQ(w.flexMSHList->item(1, frmPaymentBatchEntry::cPatient)->text(), "SANTOS, LEA");
+        EXPECT_EQ(w.txtTotalAmount->text(), "1,470.10");
+        EXPECT_EQ(w.txtORAmount->text(), "8529.90");
+        testing_support::saveScreenshot(w, "frmPaymentBatchEntry");
+        // A claim takes one payment of the OR here.
+        enterClaim("1001", "5");
+        r.expectMessage("Are you sure?", ui::Answer::Yes, "MESSAGE");
+        r.expectMessage("OR # already exists.  Please type the correct OR #.");
+        w.cmdSave->click();
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    const auto rows =
+        db().query("SELECT IDNum, Amount, Tax, RoomBoardAmt FROM Medicare.tbMedPayment ORDER BY rowid");
+    ASSERT_EQ(rows.recordCount(), 2);
+    EXPECT_DOUBLE_EQ(rows.at(0, 1).toDouble(), 1470);
+    EXPECT_DOUBLE_EQ(rows.at(0, 3).toDouble(), 1500);  // "1,500.00" is 1,500, as shown
+    EXPECT_DOUBLE_EQ(rows.at(1, 1).toDouble(), 0.1);
+}
+
+TEST_F(BatchEntry, ATakenBackPaymentIsCorrectedInPlaceAndADeletedOneGoes) {
+    storedPayment("1001", "OR100", 1, 400, 0, "2024-04-01 00:00:00");
+    storedPayment("1001", "OR100", 2, 400, 0, "2024-04-01 00:00:00");
+    storedPayment("1002", "OR100", 1, 100, 0, "2024-04-01 00:00:00");
+    ScriptedResponder r;
+    r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
+        confirm(r, "OR100");
+        EXPECT_EQ(w.dtPayment->date(), QDate(2024, 4, 1));
+        ASSERT_EQ(w.flexMSHList->rowCount(), 3);
+        EXPECT_EQ(w.txtORAmount->text(), "9100.00");
+        w.flexMSHList->setCurrentCell(1, 1);
+        r.expectMessage("Do you want to update this patient?", ui::Answer::Yes, "Message");
+        w.flexMSHList_DblClick();
+        EXPECT_EQ(w.cmdSave->text(), "Update");
+        EXPECT_EQ(w.txtEntry->text(), "400.00");  // the row's amount, not the claim's total
+        EXPECT_EQ(w.flexMSHList->rowCount(), 2);
+        EXPECT_EQ(w.txtORAmount->text(), "9500.00");
+        w.txtRoomBoard->setText("350");
+        type(w.txtTax, "");
+        r.expectMessage("Are you sure?", ui::Answer::Yes, "MESSAGE");
+        w.cmdSave->click();
+        EXPECT_EQ(w.cmdSave->text(), "Save");
+        ASSERT_EQ(w.flexMSHList->rowCount(), 3);
+
+        w.flexMSHList->setCurrentCell(2, 1);
+        r.expectModal("frmDeletePassword", [](QDialog& d) {
+            auto& p = static_cast<rights::frmDeletePassword&>(d);
+            QTest::keyClicks(p.txtUserID, "SUPER1");
+            QTest::keyClicks(p.txtPassword, "super1");
+            p.cmdEnter->click();
+        });
+        w.cmdDelete->click();
+        EXPECT_EQ(w.flexMSHList->rowCount(), 2);
+        EXPECT_EQ(w.txtTotalAmount->text(), "750.00");
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    const auto rows =
+        db().query("SELECT IDNum, PaymentOrder, Amount FROM Medicare.tbMedPayment ORDER BY IDNum, 2");
+    ASSERT_EQ(rows.recordCount(), 2);
+    EXPECT_DOUBLE_EQ(rows.at(0, 2).toDouble(), 400);
+    EXPECT_EQ(rows.at(1, 1).toInt(), 2);
+    EXPECT_DOUBLE_EQ(rows.at(1, 2).toDouble(), 350);
+    EXPECT_EQ(auditRows("edit"), 1);
+    EXPECT_EQ(auditRows("delete"), 1);
+}
+
+TEST_F(BatchEntry, AnUnknownORAndAClaimNotOnFileArePostedNothing) {
+    ScriptedResponder r;
+    r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
+        r.expectMessage("OR Number does not exists!");
+        type(w.txtPayment, "OR999");
+        EXPECT_FALSE(w.fraPatient->isEnabled());
+        confirm(r, "OR200");
+        r.expectModal("frmListPatients", nullptr);
+        type(w.txtSearch, "NOSUCH");
+        w.txtEntry->setText("100");
+        r.expectMessage("is not on file");
+        w.cmdSave->click();
+        w.txtEntry->setText("0");
+        r.expectMessage("Please insert payment amount!");
+        w.cmdSave->click();
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedPayment").at(0, 0).toInt(), 0);
+}
+
+// Ten thousand payments of awkward amounts under one OR add up to the centavo in the claim's
+// total, the OR's list and what is used of the OR.
+TEST_F(BatchEntry, TenThousandPaymentsAddUpExactlyEverywhere) {
+    db().executeScript(R"(
+        WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 10000)
+        INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid)
+        SELECT '1001', 'OR100', k, CASE k % 3 WHEN 0 THEN 0.10 WHEN 1 THEN 0.20 ELSE 1234.57 END, 0,
+               '2024-04-01 00:00:00' FROM n;
+    )");
+    const QString expected = "4115821.91";  // 3,333 x 0.10 + 3,334 x 0.20 + 3,333 x 1,234.57
+    EXPECT_EQ(Money::fromPesos(shared::GetTotalPayments("1001")).plain(), expected);
+    EXPECT_EQ(Money::fromPesos(shared::GetORAmountUsed("OR100", "")).plain(), expected);
+    const db::Recordset list = store::orPaymentList("OR100", QDate(2024, 4, 1));
+    Money listed;
+    for (int r = 0; r < list.recordCount(); ++r) listed += Money::fromCentavos(list.at(r, 9).toInt());
+    EXPECT_EQ(listed.plain(), expected);
+    EXPECT_EQ(list.at(0, 7).toText(), "Over Paid");
+
+    // The payment summary of the period prints the same total for the OR (the register of all
+    // 10,000 rows takes the report engine too long to lay out for a unit test).
+    QTemporaryDir program;
+    QFile::link(QStringLiteral(MEDICARE_REPORTS_DIR),
+                QDir(program.path()).filePath(QStringLiteral("Reports")));
+    context().programFolder = program.path();
+    auto& view = reportviewer::frmView::instance();
+    view.setWhatReport(33);
+    view.setStartDate("04/01/2024");
+    view.setEndDate("04/01/2024");
+    ScriptedResponder r;
+    r.expectModal("frmView", [&](QDialog&) {
+        report::Report* shown = view.CRViewer1->ReportSource();
+        ASSERT_NE(shown, nullptr);
+        const QStringList lines = shown->dumpText();
+        const QStringList rows = lines.filter(QStringLiteral("OR100 |"));
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_TRUE(rows.first().contains("4,115,821.91")) << rows.first().toStdString();
+    });
+    ui::showModal(view);
+    EXPECT_TRUE(r.allAnswered());
+}
+
+}  // namespace

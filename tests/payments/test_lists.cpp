@@ -1,0 +1,299 @@
+// The OR list with its registers, and the under-, fully and over-paid claim lists.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <QtTest/QTest>
+
+#include "PaymentsFixture.h"
+#include "payments/frmMedPaymentByPatient.h"
+#include "payments/frmORList.h"
+#include "payments/payment_store.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
+#include "reportviewer/frmView.h"
+#include "reportviewer/frmView3.h"
+#include "shared/HospitalComponents.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedResponder.h"
+#include <gtest/gtest.h>
+
+using namespace payments;
+using payments_test::PaymentsFixture;
+using testing_support::ScriptedResponder;
+
+namespace {
+
+class PaymentLists : public PaymentsFixture, public testing::Test {
+  protected:
+    QTemporaryDir program;
+    PaymentLists() {
+        QFile::link(QStringLiteral(MEDICARE_REPORTS_DIR),
+                    QDir(program.path()).filePath(QStringLiteral("Reports")));
+        context().programFolder = program.path();
+        // 1001 (900.00 claimed) is paid 882.00 + 18.00 tax under OR100: fully paid. 1002 (500.00)
+        // is paid 100.00 under OR100 and OR200: under paid. 1003, a company's patient (300.00), is
+        // paid 400.00: over paid. 1004 is of member type 2.
+        db().executeScript(R"(
+            INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, AdmDate, DcrDate, MemberType) VALUES
+              ('1002', 'H2', 'SANTOS', 'LEA', '2024-03-02 08:00:00', '2024-03-04 10:00:00', '1'),
+              ('1003', 'H3', 'LIM', 'AL', '2024-03-03 08:00:00', '2024-03-06 10:00:00', '1'),
+              ('1004', 'H4', 'UY', 'BEN', '2024-03-03 08:00:00', '2024-03-06 10:00:00', '2');
+            INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES
+              ('1002', 'H2', '2024-03-02 08:00:00', '2024-03-04 10:00:00', ''),
+              ('1003', 'H3', '2024-03-03 08:00:00', '2024-03-06 10:00:00', 'CO1');
+            INSERT INTO Build_File.tbcoCompany (AccountNum, Company) VALUES ('CO1', 'ACME');
+            INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('1002', 'SS', 500), ('1003', 'SS', 300), ('1004', 'SS', 80);
+        )");
+        storedPayment("1001", "OR100", 1, 882, 18);
+        storedPayment("1002", "OR100", 1, 60, 0);
+        storedPayment("1002", "OR200", 1, 40, 0, "2024-04-02 00:00:00");
+        storedPayment("1003", "OR100", 1, 400, 0);
+        storedPayment("1004", "OR100", 1, 80, 0);
+    }
+    static QStringList column(QTableWidget* grid, int c) {
+        QStringList out;
+        for (int r = 0; r < grid->rowCount(); ++r) out << grid->item(r, c)->text();
+        return out;
+    }
+    // Shows a report window and compares what it drew with the reference dump.
+    void expectReport(reportviewer::ReportWindow& view, const QString& name) {
+        report::Report* shown = view.CRViewer1->ReportSource();
+        ASSERT_NE(shown, nullptr);
+        const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+        if (!folder.isEmpty()) shown->writePdf(QDir(folder).filePath(name + ".pdf"));
+        const QString text = shown->dumpText().join('\n') + '\n';
+        QFile file(QDir(PAYMENTS_GOLDEN_DIR).filePath(name + ".txt"));
+        if (qEnvironmentVariableIsSet("MEDICARE_UPDATE_GOLDEN")) {
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+            file.write(text.toUtf8());
+            return;
+        }
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << name.toStdString();
+        EXPECT_EQ(text.toStdString(), QString::fromUtf8(file.readAll()).toStdString());
+    }
+};
+
+TEST_F(PaymentLists, TheORListShowsTheORsOfAMemberTypeAndPrintsTheirRegisters) {
+    frmORList& w = frmORList::instance();
+    w.setDescriptionType(29);
+    w.setReportType(2);
+    ScriptedResponder r;
+    r.expectModal("frmORList", [&](QDialog&) {
+        EXPECT_EQ(w.windowTitle(), "Payment Register");
+        ASSERT_GT(w.cmbType->count(), 1);
+        EXPECT_EQ(column(w.flexMSHORList, 0), QStringList({"OR200", "OR100"}));
+        QTest::keyClicks(w.txtSearch, "or1");
+        EXPECT_EQ(w.txtSearch->text(), "OR1");
+        ASSERT_EQ(w.flexMSHORList->rowCount(), 1);
+        EXPECT_EQ(w.fraOrDetails->title(), "O.R. # OR100 Details");
+        EXPECT_EQ(column(w.flexMSHORDetails, 0), QStringList({"1003", "1001", "1002"}));
+        testing_support::saveScreenshot(w, "frmORList");
+        r.expectModal("frmView", [&](QDialog& d) {
+            auto& view = static_cast<reportviewer::frmView&>(d);
+            EXPECT_EQ(view.WhatReport(), 24);
+            EXPECT_EQ(view.ORNumber(), "OR100");
+            EXPECT_EQ(view.MedicType(), "1");
+            EXPECT_FALSE(view.PaymentRegisterByDate());
+            expectReport(view, "payment-register-OR100");
+        });
+        w.cmdGenerate->click();
+        w.txtSearch->setText("OR9");
+        EXPECT_EQ(w.flexMSHORList->rowCount(), 0);
+        EXPECT_FALSE(w.cmdGenerate->isEnabled());
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+}
+
+TEST_F(PaymentLists, TheScheduleOfUnderpaymentAndTheRegisterOfAPeriodAtZek) {
+    context().settings.SiteCode = "ZEK";
+    frmORList& w = frmORList::instance();
+    w.setDescriptionType(30);
+    w.setReportType(3);
+    ScriptedResponder r;
+    r.expectModal("frmORList", [&](QDialog&) {
+        EXPECT_TRUE(w.OptByDate->isVisibleTo(&w));
+        r.expectModal("frmView", [&](QDialog& d) {
+            expectReport(static_cast<reportviewer::frmView&>(d), "underpayment-OR100");
+        });
+        w.flexMSHORList->setCurrentCell(1, 0);
+        w.cmdGenerate->click();
+        w.OptByDate->setChecked(true);
+        EXPECT_TRUE(w.dpStart->isVisibleTo(&w));
+        w.setReportType(2);
+        w.dpStart->setDate(QDate(2024, 4, 1));
+        w.dpEnd->setDate(QDate(2024, 4, 30));
+        r.expectModal("frmView", [&](QDialog& d) {
+            auto& view = static_cast<reportviewer::frmView&>(d);
+            EXPECT_TRUE(view.PaymentRegisterByDate());
+            EXPECT_EQ(view.StartDate(), "04/01/2024");
+            expectReport(view, "payment-register-by-date-ZEK");
+        });
+        w.cmdGenerate->click();
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+}
+
+TEST_F(PaymentLists, AtZurbTheORListGivesTheSummaryOfTheOR) {
+    context().settings.SiteCode = "ZURB";
+    // ZURB's receipt numbers end in "N".
+    db().executeScript(
+        "UPDATE Billing.tbCashORMaster SET CheckAmount = Amount, RefNum = RefNum || 'N'; "
+        "UPDATE Medicare.tbMedPayment SET ORNumber = ORNumber || 'N';");
+    EXPECT_EQ(frmORList::zurbMemberType("OWP"), "4");
+    EXPECT_EQ(frmORList::zurbMemberType("Senior"), "Senior");
+    frmORList& w = frmORList::instance();
+    ScriptedResponder r;
+    r.expectModal("frmORList", [&](QDialog&) {
+        w.flexMSHORList->setCurrentCell(1, 0);
+        r.expectModal("frmView3", [&](QDialog& d) {
+            auto& view = static_cast<reportviewer::frmView3&>(d);
+            EXPECT_EQ(view.WhatReport(), 16);
+            EXPECT_DOUBLE_EQ(view.TotalORAmount(), 10000);
+            EXPECT_EQ(view.StartDate(), "04/01/2024");
+            EXPECT_EQ(view.ORNumber(), "OR100N");
+            expectReport(view, "summary-OR100");
+        });
+        w.cmdGenerate->click();
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+}
+
+TEST_F(PaymentLists, EachPaidListRunsItsProcedureForTheClerksOwnRows) {
+    struct Case {
+        const char* type;
+        bool all;
+        const char* procedure;
+    };
+    for (const Case& k :
+         {Case{"1", false, "MedicRep_GetPaymentUnderPaid"}, Case{"2", true, "MedicRep_GetPaymentOverPaidAll"},
+          Case{"6", false, "MedicRep_GetPaymentFullyPaidByIndividual"},
+          Case{"7", true, "MedicRep_GetPaymentUnderPaidAllByCompany"}})
+        EXPECT_EQ(frmMedPaymentByPatient::procedureFor(k.type, k.all), k.procedure);
+
+    const QDate from(2024, 3, 1), to(2024, 3, 31);
+    const auto ids = [](const db::Recordset& rs) {
+        QStringList out;
+        for (int r = 0; r < rs.recordCount(); ++r) out << rs.at(r, 0).toText();
+        return out;
+    };
+    // Another clerk's rows stay his.
+    store::paidList("MedicRep_GetPaymentOverPaidAll", from, to, {}, "1", "OTHER");
+    EXPECT_EQ(ids(store::paidList("MedicRep_GetPaymentUnderPaid", from, to, "1", "1", "CLERK1")),
+              QStringList({"1002"}));
+    EXPECT_EQ(ids(store::paidList("MedicRep_GetPaymentFullyPaidAll", from, to, {}, "1", "CLERK1")),
+              QStringList({"1001", "1004"}));
+    EXPECT_EQ(ids(store::paidList("MedicRep_GetPaymentFullyPaid", from, to, "2", "2", "CLERK1")),
+              QStringList({"1004"}));
+    EXPECT_EQ(ids(store::paidList("MedicRep_GetPaymentOverPaidByCompany", from, to, "1", "1", "CLERK1")),
+              QStringList({"1003"}));
+    EXPECT_TRUE(
+        store::paidList("MedicRep_GetPaymentOverPaidByIndividual", from, to, "1", "1", "CLERK1").isEmpty());
+    EXPECT_TRUE(store::paidList("MedicRep_GetPaymentUnderPaid", from, to, "1", "4", "CLERK1").isEmpty());
+    EXPECT_EQ(ids(store::paidListRows("OTHER")), QStringList({"1003"}));
+    const db::Recordset over = store::paidList("MedicRep_GetPaymentOverPaid", from, to, "1", "2", "CLERK1");
+    EXPECT_EQ(over.at(0, "Balance").toText(), "-100.00");
+    EXPECT_EQ(over.at(0, "Admitted").toText(), "03/03/2024");
+    EXPECT_EQ(over.at(0, "Discharged").toText(), "03/06/2024");
+}
+
+TEST_F(PaymentLists, TheUnderpaidListTicksRowsAndPrintsEachOnesPayments) {
+    frmMedPaymentByPatient& w = frmMedPaymentByPatient::instance();
+    w.setReportType("1");
+    w.setFromReport(false);
+    ScriptedResponder r;
+    r.expectModal("frmMedPaymentByPatient", [&](QDialog&) {
+        EXPECT_EQ(w.windowTitle(), "Underpaid Claims");
+        EXPECT_EQ(w.grdMedPayment->rowCount(), 0);
+        w.dpStart->setDate(QDate(2024, 3, 1));
+        w.chkViewAll->setChecked(true);
+        w.cmdSearch->click();
+        ASSERT_EQ(w.grdMedPayment->rowCount(), 1);
+        EXPECT_EQ(w.grdMedPayment->item(0, frmMedPaymentByPatient::cBalance)->text(), "400.00");
+        w.grdMedPayment_Click(0);
+        w.grdMedPayment_Click(0);
+        w.grdMedPayment_Click(0);
+        testing_support::saveScreenshot(w, "frmMedPaymentByPatient");
+        r.expectModal("frmView", [&](QDialog& d) {
+            auto& view = static_cast<reportviewer::frmView&>(d);
+            EXPECT_EQ(view.WhatReport(), 55);
+            EXPECT_EQ(view.IdNum(), "1002");
+        });
+        w.cmdPrint->click();
+        // A period without such claims empties the list.
+        w.dpStart->setDate(QDate(2024, 3, 5));
+        w.cmdSearch->click();
+        EXPECT_EQ(w.grdMedPayment->rowCount(), 0);
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+}
+
+}  // namespace
+
+namespace {
+
+// The receivables, refund and payment summaries as they print over the fixture's claims.
+TEST_F(PaymentLists, ReceivablesAndPaymentSummariesPrintTheirRows) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedPatient SET isDenied = 1 WHERE IDNum = '1002';
+        INSERT INTO Medicare.tbMedDenied (IDNum, DateDenied, ReasonDenied) VALUES ('1002', '2024-04-10 00:00:00', 'Member''s premium unpaid');
+        UPDATE Medicare.tbMedPatient SET isRefunded = 1, RefundDate = '2024-04-20 00:00:00', TotalRefunded = 100,
+               VoucherNum = 'PCV-1', DebitMemo = 'DM-1' WHERE IDNum = '1003';
+        INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', 'REYES', 'JOSE'), ('D2', 'CRUZ', 'ANA');
+        UPDATE Medicare.tbMedDoctors SET Payment = 400, OrNumber = 'OR100' WHERE DocCode = 'D1';
+    )");
+    struct Case {
+        int code, type;
+        const char* name;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {5, 5, "aging", "Aging Report"},
+        {5, 6, "denied", "Denied Claims"},
+        {5, 7, "refunded", "Refunded Claims"},
+        {5, 8, "receivables", "Total Medicare Receivables"},
+        {5, 9, "receivable-total", ""},
+        {5, 10, "general-ledger", "General Ledger"},
+        {5, 11, "doctors-receivable", ""},
+        {5, 12, "payment-summary", ""},
+        {5, 13, "monthly-summary", "Monthly Summary Report Dodaruzude"},
+        {24, 1, "refundable-OR100", "Medicare Refundable"},
+        {24, 4, "register-all-OR100", "Payment Register"},
+        {33, 0, "phic-payment-summary", "PHIC Payment Summary"},
+    };
+    auto& view = reportviewer::frmView::instance();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        view.setWhatReport(k.code);
+        view.setReportType(k.type);
+        view.setStartDate("03/01/2024");
+        view.setEndDate("04/30/2024");
+        view.setMedicType(" 1 ");
+        view.setAgency("SSS");
+        view.setORNumber("OR100");
+        view.setPatientName("1");
+        view.setCategory("1");
+        view.setCompanyID("");
+        view.setWindowTitle(view.designCaption());
+        ScriptedResponder r;
+        r.expectModal("frmView", [&](QDialog&) { expectReport(view, QStringLiteral("%1").arg(k.name)); });
+        ui::showModal(view);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(view.windowTitle(), *k.caption ? QString(k.caption) : view.designCaption());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,351 @@
+// The payment entry window of one claim and the OR picker.
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <QtTest/QTest>
+
+#include "PaymentsFixture.h"
+#include "payments/PatientInfoFrame.h"
+#include "payments/frmPayment.h"
+#include "payments/frmSearchOR.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedResponder.h"
+#include <gtest/gtest.h>
+
+using namespace payments;
+using payments_test::PaymentsFixture;
+using testing_support::ScriptedResponder;
+
+namespace {
+
+class PaymentEntry : public PaymentsFixture, public testing::Test {
+  protected:
+    frmPayment& w = frmPayment::instance();
+    PaymentEntry() { request(1); }
+    void request(int mode, const QString& orNumber = {}, double amount = 0, const QString& order = {}) {
+        w.setEntryMode(mode);
+        w.setIdNum("1001");
+        w.setPayment(amount);
+        w.setORNumber(orNumber);
+        w.setDatePaid(QDate(2024, 4, 1));
+        w.setPaymentOrder(order);
+    }
+    static void typeOR(frmPayment& d, const QString& text) {
+        d.txtPayment->clear();
+        QTest::keyClicks(d.txtPayment, text);
+        QTest::keyClick(d.txtPayment, Qt::Key_Return);
+    }
+    static void typeInto(QLineEdit* box, const QString& text) {
+        box->clear();
+        QTest::keyClicks(box, text);
+    }
+    int payments() { return db().query("SELECT count(*) FROM Medicare.tbMedPayment").at(0, 0).toInt(); }
+};
+
+TEST_F(PaymentEntry, ANewPaymentTakesTheComputedShareLessTaxAndPostsOnce) {
+    ScriptedResponder r;
+    r.expectModal("frmPayment", [&](QDialog&) {
+        EXPECT_EQ(w.fraPatientInfo->lblPatInfo[0]->text(), " O'BRIEN, ANA REYES");
+        EXPECT_EQ(w.fraPatientInfo->lblPatInfo[2]->text(), " 03/01/2024-03/05/2024");
+        EXPECT_FALSE(w.cmdSave->isEnabled());
+        typeOR(w, "100");  // the clerk types the digits; the box takes the cashier's number
+        EXPECT_EQ(w.txtPayment->text(), "OR100");
+        EXPECT_EQ(w.txtORAmount->text(), "10000.00");
+        ASSERT_TRUE(w.cmdAutoAllocate->isEnabled());
+        w.cmdAutoAllocate->click();
+        EXPECT_EQ(w.txtTax->text(), "18.00");
+        EXPECT_EQ(w.txtEntry->text(), "882.00");
+        testing_support::saveScreenshot(w, "frmPayment");
+        QTest::keyClicks(w.txtAPVNum, "apv-7");
+        EXPECT_EQ(w.txtAPVNum->text(), "APV-7");
+        w.cmdSave->click();
+        w.cmdSave->click();  // a second click after the window closed posts nothing
+    });
+    r.expectMessage("Do you want to update all payments with date 04/01/2024 to OR # OR100", ui::Answer::No,
+                    "MESSAGE");
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    const auto rows = db().query(
+        "SELECT ORNumber, PaymentOrder, Amount, Tax, RoomBoardAmt, DrugAmt, APVNum "
+        "FROM Medicare.tbMedPayment");
+    ASSERT_EQ(rows.recordCount(), 1);
+    EXPECT_EQ(rows.at(0, 0).toText(), "OR100");
+    EXPECT_EQ(rows.at(0, 1).toInt(), 1);
+    EXPECT_DOUBLE_EQ(rows.at(0, 2).toDouble(), 882);
+    EXPECT_DOUBLE_EQ(rows.at(0, 3).toDouble(), 18);
+    EXPECT_DOUBLE_EQ(rows.at(0, 5).toDouble(), 400);
+    EXPECT_EQ(rows.at(0, 6).toText(), "APV-7");
+    EXPECT_TRUE(w.EntryChanged());
+    EXPECT_EQ(auditRows("post"), 1);
+}
+
+TEST_F(PaymentEntry, TypedSplitWorksOutTheTaxOnEnterInTheOperatingRoomBox) {
+    ScriptedResponder r;
+    r.expectModal("frmPayment", [&](QDialog&) {
+        typeOR(w, "OR100");
+        typeInto(w.txtRoomBoard, "10000");
+        typeInto(w.txtDrugs, "5000");
+        typeInto(w.txtOthers, "2500");
+        typeInto(w.txtORAmt, "1000");
+        QTest::keyClick(w.txtORAmt, Qt::Key_Return);
+        EXPECT_EQ(w.txtTax->text(), "370.00");
+        EXPECT_EQ(w.txtEntry->text(), "18130.00");
+        EXPECT_EQ(w.txtORAmount->text(), "-8130.00");  // more than the OR holds still saves
+        EXPECT_TRUE(w.cmdSave->isEnabled());
+        QTest::keyClicks(w.txtEntry, "x");  // no letters in an amount
+        EXPECT_EQ(w.txtEntry->text(), "18130.00");
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+}
+
+TEST_F(PaymentEntry, AnUnknownORIsRefusedAndNothingIsPosted) {
+    ScriptedResponder r;
+    r.expectModal("frmPayment", [&](QDialog&) {
+        typeOR(w, "OR999");
+        EXPECT_FALSE(w.cmdSave->isEnabled());
+    });
+    r.expectMessage("OR Number does not exists!");
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(payments(), 0);
+}
+
+TEST_F(PaymentEntry, AnAmountThatIsNoAmountIsNamedAndNothingIsPosted) {
+    ScriptedResponder r;
+    r.expectModal("frmPayment", [&](QDialog&) {
+        typeOR(w, "OR100");
+        typeInto(w.txtRoomBoard, "100");
+        w.txtDrugs->setText("12.345");  // pasted: finer than a centavo
+        w.cmdSave->click();
+        EXPECT_TRUE(w.isVisible());
+    });
+    r.expectMessage("Drugs");
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(payments(), 0);
+}
+
+TEST_F(PaymentEntry, AFurtherPaymentUnderTheClaimsORNeedsTheClerksYes) {
+    storedPayment("1001", "OR100", 1, 100, 0);
+    ScriptedResponder r;
+    // Refused: Save stays off.
+    r.expectModal("frmPayment", [&](QDialog&) {
+        typeOR(w, "OR100");
+        EXPECT_FALSE(w.cmdSave->isEnabled());
+    });
+    r.expectMessage("OR # already exists", ui::Answer::No, "MESSAGE");
+    // Picked through "..." without the yes: Save posts nothing, not even a split over the first.
+    r.expectModal("frmPayment", [&](QDialog&) {
+        w.cmdSearch->click();
+        typeInto(w.txtRoomBoard, "50");
+        w.cmdSave->click();
+        EXPECT_TRUE(w.isVisible());
+    });
+    r.expectModal("frmSearchOR", [&](QDialog& d) {
+        auto& picker = static_cast<frmSearchOR&>(d);
+        picker.dpStart->setDate(QDate(2024, 4, 1));
+        ASSERT_GT(picker.grdOR->rowCount(), 0);
+        picker.grdOR->setCurrentCell(0, 0);
+        picker.SelectItem();
+    });
+    r.expectMessage("Do you want to update all payments", ui::Answer::No);
+    // Confirmed: the second payment takes order 2.
+    r.expectModal("frmPayment", [&](QDialog&) {
+        typeOR(w, "OR100");
+        typeInto(w.txtRoomBoard, "50");
+        w.cmdSave->click();
+    });
+    r.expectMessage("OR # already exists", ui::Answer::Yes, "MESSAGE");
+    r.expectMessage("Do you want to update all payments", ui::Answer::No);
+    db().execute(
+        "INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, Amount) "
+        "VALUES ('PHIC', '2024-04-01 10:00:00', 'OR100', 'CP', 10000)");
+    request(1);
+    ui::showModal(w);
+    request(1);
+    ui::showModal(w);
+    request(1);
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    const auto rows =
+        db().query("SELECT PaymentOrder, Amount, RoomBoardAmt FROM Medicare.tbMedPayment ORDER BY 1");
+    ASSERT_EQ(rows.recordCount(), 2);
+    EXPECT_TRUE(rows.at(0, 2).isNull());  // the first payment's split untouched
+    EXPECT_EQ(rows.at(1, 0).toInt(), 2);
+    EXPECT_DOUBLE_EQ(rows.at(1, 1).toDouble(), 50);
+}
+
+TEST_F(PaymentEntry, APickedORShowsWhatOtherPostingsLeftOfIt) {
+    storedPayment("2002", "OR100", 1, 2000, 40);
+    db().execute(
+        "INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, Amount) VALUES "
+        "('PHIC', '2024-04-01 10:00:00', 'OR100', 'CP', 6000), ('PHGS', '2024-04-01 11:00:00', 'OR100', "
+        "'CP', 4000)");
+    ScriptedResponder r;
+    r.expectModal("frmPayment", [&](QDialog&) {
+        w.cmdSearch->click();
+        EXPECT_EQ(w.txtPayment->text(), "OR100");
+        EXPECT_EQ(w.txtORAmount->text(), "4000.00");  // the PHIC booking of 6,000.00 less 2,000.00 used
+    });
+    r.expectModal("frmSearchOR", [&](QDialog& d) {
+        auto& picker = static_cast<frmSearchOR&>(d);
+        picker.dpStart->setDate(QDate(2024, 4, 1));
+        ASSERT_EQ(picker.grdOR->rowCount(), 2);  // one OR under two accounts
+        testing_support::saveScreenshot(picker, "frmSearchOR");
+        picker.dpStart->setDate(QDate(2024, 3, 1));
+        picker.dpEnd->setDate(QDate(2024, 3, 2));
+        EXPECT_EQ(picker.grdOR->rowCount(), 0);  // a period without receipts shows none
+        picker.dpEnd->setDate(QDate::currentDate());
+        picker.grdOR->setCurrentCell(0, 0);
+        picker.SelectItem();
+    });
+    request(1);
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+}
+
+TEST_F(PaymentEntry, ACorrectionChangesThePaymentOfItsOwnOrder) {
+    storedPayment("1001", "OR100", 1, 400, 0);
+    storedPayment("1001", "OR100", 2, 400, 0);
+    ScriptedResponder r;
+    r.expectModal("frmPayment", [&](QDialog&) {
+        EXPECT_EQ(w.txtPayment->text(), "OR100");
+        EXPECT_FALSE(w.cmdSearch->isEnabled());
+        typeInto(w.txtRoomBoard, "300");
+        EXPECT_EQ(w.txtEntry->text(), "300.00");
+        w.cmdSave->click();
+    });
+    request(2, "OR100", 400, "2");
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    const auto rows = db().query("SELECT PaymentOrder, Amount FROM Medicare.tbMedPayment ORDER BY 1");
+    EXPECT_DOUBLE_EQ(rows.at(0, 1).toDouble(), 400);
+    EXPECT_DOUBLE_EQ(rows.at(1, 1).toDouble(), 300);
+}
+
+TEST_F(PaymentEntry, AClaimNotOnFileTakesNoPayment) {
+    ScriptedResponder r;
+    r.expectModal("frmPayment", [&](QDialog&) {
+        EXPECT_EQ(w.fraPatientInfo->lblPatInfo[0]->text(), "");
+        typeOR(w, "OR100");
+        typeInto(w.txtRoomBoard, "100");
+        EXPECT_FALSE(w.cmdSave->isEnabled());
+    });
+    w.setIdNum("404");
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(payments(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The sites' own ways with the tax and with the window after a save.
+TEST_F(PaymentEntry, SitesTaxAndKeepTheWindowTheirOwnWay) {
+    struct Case {
+        const char* site;
+        bool taxShown;
+        const char* taxAfterAllocation;
+        const char* taxWhileTyping;  // after 0.25 typed in room and board
+        bool staysOpen;
+    };
+    for (const Case& k : {Case{"DEMO", true, "18.00", "", false}, Case{"VOQT", false, "0.00", "", false},
+                          Case{"ZQ", true, "18.00", "0.01", false}, Case{"GWA", true, "18.00", "", true}}) {
+        SCOPED_TRACE(k.site);
+        context().settings.SiteCode = k.site;
+        db().execute("DELETE FROM Medicare.tbMedPayment");
+        // GWA's cashier books the insurer's cheques as cash.
+        db().execute(
+            "INSERT INTO Billing.tbCashORMaster (RefNum, RevenueID, IDNum, Amount) VALUES ('OR100', 'MU', "
+            "'CASH', 10000)");
+        ScriptedResponder r;
+        r.expectModal("frmPayment", [&](QDialog&) {
+            EXPECT_EQ(w.txtTax->isVisibleTo(&w), k.taxShown);
+            typeOR(w, "OR100");
+            typeInto(w.txtRoomBoard, "0.25");
+            EXPECT_EQ(w.txtTax->text(), k.taxWhileTyping);
+            w.cmdAutoAllocate->click();
+            EXPECT_EQ(w.txtTax->text(), k.taxAfterAllocation);
+            w.cmdSave->click();
+            EXPECT_EQ(w.isVisible(), k.staysOpen);
+            if (k.staysOpen) {
+                EXPECT_EQ(w.txtRoomBoard->text(), "");
+                EXPECT_FALSE(w.cmdSave->isEnabled());
+            }
+        });
+        r.expectMessage("Do you want to update all payments", ui::Answer::No);
+        request(1);
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(payments(), 1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Site ZEK claims a case-rate package's amount less its professional fee, plus the second
+// package's hospital share, each times its multiplier; its payments carry their tax and add the
+// claim's doctors' payments.
+TEST_F(PaymentEntry, AtZekAPackageClaimShowsThePackagesClaimAndPostsWithItsTax) {
+    context().settings.SiteCode = "ZEK";
+    context().settings.BenefitsImplementationDate = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
+    db().executeScript(R"(
+        INSERT INTO Medicare.tbMedPackage (PackageID, Amount, PF, HCIPercentage, MedRoomBoard, Status) VALUES
+          (2, 28000, 9800, 70, 0, 1), (3, 3000, 900, 100, 2100, 1);
+        UPDATE Medicare.tbMedActual SET PackageID = 2, PackageIDSecondary = 3, FirstMultiplier = 1, SecondMultiplier = 1;
+        UPDATE Medicare.tbMedDoctors SET Payment = 1960 WHERE DocCode = 'D1';
+    )");
+    ScriptedResponder r;
+    r.expectModal("frmPayment", [&](QDialog&) {
+        EXPECT_EQ(w.lblPayment[0]->text(), "20300");
+        typeOR(w, "OR100");
+        typeInto(w.txtRoomBoard, "10000");
+        typeInto(w.txtDrugs, "5000");
+        typeInto(w.txtOthers, "2500");
+        typeInto(w.txtORAmt, "1000");
+        QTest::keyClick(w.txtORAmt, Qt::Key_Return);
+        EXPECT_EQ(w.txtTax->text(), "409.20");  // 2 % of the split and the doctors' 1,960.00
+        w.txtTax->setText("370");
+        EXPECT_EQ(w.txtEntry->text(), "20090.00");
+        w.cmdSave->click();
+    });
+    r.expectMessage("Do you want to update all payments", ui::Answer::No);
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    const auto row = db().query("SELECT Amount, Tax FROM Medicare.tbMedPayment");
+    EXPECT_DOUBLE_EQ(row.at(0, 0).toDouble(), 20090);
+    EXPECT_DOUBLE_EQ(row.at(0, 1).toDouble(), 370);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PaymentEntry, AnORTypedWithoutEnterIsStillCheckedBeforeAnythingIsPosted) {
+    ScriptedResponder r;
+    r.expectModal("frmPayment", [&](QDialog&) {
+        QTest::keyClicks(w.txtPayment, "OR999");
+        typeInto(w.txtRoomBoard, "100");
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+        w.cmdSave->click();
+        EXPECT_TRUE(w.isVisible());
+        w.txtPayment->setText("100");  // the cashier's OR100, typed without its "OR"
+        typeInto(w.txtRoomBoard, "100");
+        w.cmdSave->click();
+    });
+    r.expectMessage("OR Number does not exists!");
+    r.expectMessage("Do you want to update all payments with date 04/01/2024 to OR # OR100", ui::Answer::No);
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(db().query("SELECT ORNumber FROM Medicare.tbMedPayment").at(0, 0).toText(), "OR100");
+}
+
+}  // namespace

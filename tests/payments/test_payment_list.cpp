@@ -1,0 +1,253 @@
+// The payment list of a claim with its refund block, the denial details and the doctors' fees.
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include <QtTest/QTest>
+
+#include "PaymentsFixture.h"
+#include "payments/PatientInfoFrame.h"
+#include "payments/frmDenied.h"
+#include "payments/frmDoctorListPatient.h"
+#include "payments/frmPayment.h"
+#include "payments/frmPaymentList.h"
+#include "rights/frmDeletePassword.h"
+#include "rights/frmTransaction_UserValidation.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedResponder.h"
+#include <gtest/gtest.h>
+
+using namespace payments;
+using payments_test::PaymentsFixture;
+using testing_support::ScriptedResponder;
+
+namespace {
+
+class PaymentList : public PaymentsFixture, public testing::Test {
+  protected:
+    frmPaymentList& w = frmPaymentList::instance();
+    PaymentList() {
+        w.setIdNum("1001");
+        addUser(db(), "SUPER1", "super1", "8", "A", "S");
+    }
+    // The supervisor's validation, signed in or refused.
+    static void validation(ScriptedResponder& r, bool signIn) {
+        r.expectModal("frmTransaction_UserValidation", [signIn](QDialog& d) {
+            auto& v = static_cast<rights::frmTransaction_UserValidation&>(d);
+            QTest::keyClicks(v.txtUserID, "SUPER1");
+            QTest::keyClicks(v.txtAccessCode, signIn ? "super1" : "wrong");
+            v.cmdOK->click();
+        });
+        if (!signIn) r.expectMessage("Unauthorized User on this department");
+    }
+    int stored(const QString& sql) { return db().query(sql).at(0, 0).toInt(); }
+};
+
+TEST_F(PaymentList, ShowsTheClaimsPaymentsTotalsAndStatus) {
+    storedPayment("1001", "OR100", 1, 735, 15);
+    storedPayment("1001", "OR200", 1, 0.1, 0, "2024-04-02 00:00:00");
+    db().execute("UPDATE Medicare.tbMedDoctors SET Payment = 250 WHERE DocCode = 'D1'");
+    ScriptedResponder r;
+    r.expectModal("frmPaymentList", [&](QDialog&) {
+        EXPECT_EQ(w.fraPatientInfo->lblPatInfo[1]->text(), " 1001");
+        EXPECT_EQ(w.fraPatientInfo->lblPatInfo[6]->text(), " 55501");
+        ASSERT_EQ(w.lvPayment->topLevelItemCount(), 2);
+        EXPECT_EQ(w.lvPayment->topLevelItem(0)->text(0), "OR100");
+        EXPECT_EQ(w.lvPayment->topLevelItem(0)->text(1), "04/01/2024");
+        EXPECT_EQ(w.lvPayment->topLevelItem(1)->text(2), "0.10");
+        EXPECT_EQ(w.lblDetails[0]->text(), " 900.00");
+        EXPECT_EQ(w.lblDetails[1]->text(), " 750.10");
+        EXPECT_EQ(w.lblDetails[2]->text(), " 149.90");
+        EXPECT_EQ(w.lblBalanceCaption->text(), "Balance");
+        EXPECT_EQ(w.lblPFDetails[0]->text(), " 1500.00");
+        EXPECT_EQ(w.lblPFDetails[1]->text(), " 250.00");
+        EXPECT_TRUE(w.optUnder->isChecked());
+        EXPECT_TRUE(w.cmdNew->isEnabled());
+        EXPECT_TRUE(w.cmdEdit->isEnabled());
+        EXPECT_FALSE(w.fraReason->isEnabled());
+        testing_support::saveScreenshot(w, "frmPaymentList");
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+}
+
+TEST_F(PaymentList, OpeningADeniedAndRefundedClaimShowsItsTagsAndSendsNothing) {
+    context().settings.isAllowUserVerification = true;
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET isDenied = 1, isRefunded = 1, RefundDate = '2024-05-02 00:00:00', "
+        "TotalRefunded = 30, VoucherNum = 'V''1'");
+    storedPayment("1001", "OR100", 1, 950, 0);
+    ScriptedResponder r;  // no validation is asked while the window opens
+    r.expectModal("frmPaymentList", [&](QDialog&) {
+        EXPECT_TRUE(w.chkDenied->isChecked());
+        EXPECT_TRUE(w.fraReason->isEnabled());
+        EXPECT_TRUE(w.chkRefund->isChecked());
+        EXPECT_FALSE(w.chkRefund->isEnabled());
+        EXPECT_EQ(w.dpRefund->date(), QDate(2024, 5, 2));
+        EXPECT_EQ(w.txtVoucherNum->text(), "V'1");
+        EXPECT_TRUE(w.optOver->isChecked());
+        EXPECT_EQ(w.lblBalanceCaption->text(), "Refund");
+        EXPECT_EQ(w.lblDetails[2]->text(), " -20.00");
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(stored("SELECT isDenied FROM Medicare.tbMedPatient"), 1);
+    EXPECT_EQ(stored("SELECT count(*) FROM Medicare.tbMedPaymentAudit"), 0);
+}
+
+TEST_F(PaymentList, TheDeniedTagIsStoredOnlyAfterTheSupervisorsSignIn) {
+    context().settings.isAllowUserVerification = true;
+    ScriptedResponder r;
+    r.expectModal("frmPaymentList", [&](QDialog&) {
+        w.chkDenied->click();
+        EXPECT_FALSE(w.chkDenied->isChecked());  // refused: the box shows what is stored
+        w.chkDenied->click();
+        EXPECT_TRUE(w.chkDenied->isChecked());
+        EXPECT_TRUE(w.fraReason->isEnabled());
+        EXPECT_FALSE(w.cmdNew->isEnabled());
+    });
+    validation(r, false);
+    validation(r, true);
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(stored("SELECT isDenied FROM Medicare.tbMedPatient"), 1);
+    const auto audit = db().query("SELECT ApprovedBy, Action FROM Medicare.tbMedPaymentAudit");
+    ASSERT_EQ(audit.recordCount(), 1);
+    EXPECT_EQ(audit.at(0, 0).toText(), "SUPER1");
+}
+
+TEST_F(PaymentList, EditAndDeleteWorkOnThePaymentOfTheRowChosen) {
+    storedPayment("1001", "OR100", 1, 400, 0);
+    storedPayment("1001", "OR100", 2, 400, 0);
+    ScriptedResponder r;
+    r.expectModal("frmPaymentList", [&](QDialog&) {
+        w.lvPayment->setCurrentItem(w.lvPayment->topLevelItem(1));
+        w.cmdEdit->click();
+        w.lvPayment->setCurrentItem(w.lvPayment->topLevelItem(1));
+        w.cmdDelete->click();
+        EXPECT_EQ(w.lvPayment->topLevelItemCount(), 1);
+    });
+    r.expectModal("frmPayment", [&](QDialog& d) {
+        auto& entry = static_cast<frmPayment&>(d);
+        EXPECT_EQ(entry.PaymentOrder(), "2");
+        EXPECT_EQ(entry.EntryMode(), 2);
+    });
+    r.expectModal("frmDeletePassword", [](QDialog& d) {
+        auto& p = static_cast<rights::frmDeletePassword&>(d);
+        QTest::keyClicks(p.txtUserID, "SUPER1");
+        QTest::keyClicks(p.txtPassword, "super1");
+        p.cmdEnter->click();
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(stored("SELECT PaymentOrder FROM Medicare.tbMedPayment"), 1);
+    EXPECT_EQ(db().query("SELECT ApprovedBy FROM Medicare.tbMedPaymentAudit WHERE Action = 'delete'")
+                  .at(0, 0)
+                  .toText(),
+              "SUPER1");
+}
+
+TEST_F(PaymentList, ARefundStoresItsAmountsAsTypedOrRefusesThem) {
+    storedPayment("1001", "OR100", 1, 950, 0);
+    ScriptedResponder r;
+    r.expectModal("frmPaymentList", [&](QDialog&) {
+        w.cmdActivate->click();
+        w.chkRefund->click();
+        EXPECT_TRUE(w.picRefunded->isVisible());
+        QTest::keyClicks(w.txtVoucherNum, "PCV O'1");
+        w.txtRefund->setText("1,5OO");  // letter O for zero
+        w.cmdSaveRefunded->click();
+        w.txtRefund->setText("1,500.00");
+        w.txtDoctorRefunded->setText("");
+        w.cmdSaveRefunded->click();
+        EXPECT_EQ(w.lblDetails[2]->text(), " 1450.00");
+        EXPECT_FALSE(w.cmdSaveRefunded->isEnabled());
+    });
+    r.expectMessage("Amount Refunded");
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    const auto row =
+        db().query("SELECT isRefunded, TotalRefunded, VoucherNum, DoctorRefunded FROM Medicare.tbMedPatient");
+    EXPECT_EQ(row.at(0, 0).toInt(), 1);
+    EXPECT_DOUBLE_EQ(row.at(0, 1).toDouble(), 1500);
+    EXPECT_EQ(row.at(0, 2).toText(), "PCV O'1");
+    EXPECT_DOUBLE_EQ(row.at(0, 3).toDouble(), 0);
+}
+
+TEST_F(PaymentList, DenialDetailsTakeValidDatesAndReasonsAsTyped) {
+    for (const char* text : {"", "01/01/1995", "  /  /    ", "//"})
+        EXPECT_TRUE(frmDenied::ValidDate(text)) << text;
+    {
+        ScriptedResponder r;
+        for (int i = 0; i < 3; ++i) r.expectMessage("Invalid date!");
+        for (const char* text : {"12/31/1994", "02/30/2024", "03/  /    "})
+            EXPECT_FALSE(frmDenied::ValidDate(text));
+        EXPECT_TRUE(r.allAnswered());
+    }
+    frmDenied& d = frmDenied::instance();
+    d.setIdNum("1001");
+    d.setPatientName("O'BRIEN, ANA REYES");
+    ScriptedResponder r;
+    r.expectModal("frmDenied", [&](QDialog&) {
+        QTest::keyClicks(d.dtDenied, "02012024");
+        QTest::keyClicks(d.txtReasonForDenial, "Member's premium unpaid");
+        QTest::keyClicks(d.dtApproved, "12311994");
+        d.cmdSave->click();
+        EXPECT_TRUE(d.isVisible());
+        d.dtApproved->clear();
+        testing_support::saveScreenshot(d, "frmDenied");
+        d.cmdSave->click();
+    });
+    r.expectMessage("Invalid date!");
+    ui::showModal(d);
+    EXPECT_TRUE(r.allAnswered());
+    const auto row = db().query("SELECT DateDenied, ReasonDenied, DateApproved FROM Medicare.tbMedDenied");
+    ASSERT_EQ(row.recordCount(), 1);
+    EXPECT_EQ(row.at(0, 0).toDate(), QDate(2024, 2, 1));
+    EXPECT_EQ(row.at(0, 1).toText(), "Member's premium unpaid");
+    EXPECT_TRUE(row.at(0, 2).isNull());
+}
+
+TEST_F(PaymentList, DoctorsFeesStoreOnlyTheDoctorsPaidHereWithTheirNetFee) {
+    db().executeScript(R"(
+        INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, TaxWithheld) VALUES ('D1', 'REYES', 'JOSE', 10), ('D2', 'CRUZ', 'ANA', NULL);
+        UPDATE Medicare.tbMedDoctors SET Payment = 300, OrNumber = 'OR200', Net = 300 WHERE DocCode = 'D2';
+    )");
+    storedPayment("1001", "OR100", 1, 400, 8);
+    storedPayment("1001", "OR200", 1, 100, 2);
+    frmDoctorListPatient& d = frmDoctorListPatient::instance();
+    d.setIDNumber("1001");
+    d.setORNumber("OR100");
+    d.setDatePaid(QDate(2024, 4, 1));
+    ScriptedResponder r;
+    r.expectModal("frmDoctorListPatient", [&](QDialog&) {
+        EXPECT_EQ(d.lblHospPayment->text(), "Hospital Payment: 510");
+        ASSERT_EQ(d.gridDoctors->rowCount(), 2);
+        d.cmdAddPayment->click();
+        d.gridDoctors->item(0, frmDoctorListPatient::cPayment)->setText("560");
+        EXPECT_EQ(d.gridDoctors->item(0, frmDoctorListPatient::cWTax)->text(), "10");
+        EXPECT_EQ(d.gridDoctors->item(0, frmDoctorListPatient::cNet)->text(), "510.00");
+        testing_support::saveScreenshot(d, "frmDoctorListPatient");
+        d.cmdSave->click();
+        EXPECT_FALSE(d.cmdSave->isEnabled());
+    });
+    ui::showModal(d);
+    EXPECT_TRUE(r.allAnswered());
+    const auto rows =
+        db().query("SELECT DocCode, OrNumber, Payment, Net FROM Medicare.tbMedDoctors ORDER BY DocCode");
+    EXPECT_EQ(rows.at(0, 1).toText(), "OR100");
+    EXPECT_DOUBLE_EQ(rows.at(0, 2).toDouble(), 560);
+    EXPECT_DOUBLE_EQ(rows.at(0, 3).toDouble(), 510);
+    EXPECT_EQ(rows.at(1, 1).toText(), "OR200");  // the doctor not paid here keeps his payment
+    EXPECT_DOUBLE_EQ(rows.at(1, 2).toDouble(), 300);
+    EXPECT_EQ(auditRows("doctor"), 1);
+}
+
+}  // namespace

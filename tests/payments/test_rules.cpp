@@ -1,0 +1,123 @@
+#include "payments/PaymentRules.h"
+#include <gtest/gtest.h>
+
+using namespace payments;
+
+namespace {
+
+Money pesos(double p) { return Money::fromPesos(p); }
+
+TEST(PaymentRules, WithholdingTaxIsTwoPercentToTheCentavoTiesToEven) {
+    struct Case {
+        double base;
+        const char* site;
+        const char* tax;
+    };
+    const Case cases[] = {
+        {18500, "DEMO", "370"},   {0.25, "DEMO", "0"},     // 0.005: tie, 0 is even
+        {0.75, "DEMO", "0.02"},   {0.76, "DEMO", "0.02"},  // 0.015: tie to even 0.02; 0.0152
+        {1.25, "DEMO", "0.02"},   {18500, "VOQT", "0"},    // 0.025: tie to even 0.02
+        {-0.75, "DEMO", "-0.02"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.base);
+        EXPECT_EQ(withholdingTax(pesos(k.base), k.site).plain(), k.tax);
+    }
+    EXPECT_EQ(liveTax(pesos(0.25)).plain(), "0.01");  // ZQ shows the unrounded tax to two places
+}
+
+TEST(PaymentRules, NetPaymentIsTheSplitLessTaxPlusAPackageClaimsDoctorsPayments) {
+    const Split split{pesos(10000), pesos(5000), pesos(2500), pesos(1000)};
+    const Money tax = withholdingTax(split.total(), "DEMO");
+    EXPECT_EQ(netPayment(split, tax).format("#,##0.00"), "18,130.00");
+    EXPECT_EQ(netPayment(split, tax, pesos(1960)).format("#,##0.00"), "20,090.00");
+}
+
+TEST(PaymentRules, DoctorsNetFeeLeavesTheRateOfThePaymentOverOnePointOneTwo) {
+    EXPECT_EQ(doctorNet(pesos(560), 10).plain(), "510");
+    EXPECT_EQ(doctorNet(pesos(100), 10).plain(), "91.07");
+    EXPECT_EQ(doctorNet(pesos(1070), 0).plain(), "1070");
+    EXPECT_EQ(doctorNet(pesos(1120), 15).plain(), "970");
+}
+
+TEST(PaymentRules, AnORLocksEntryOnlyWhenNothingIsLeftOrNoneIsNamed) {
+    EXPECT_EQ(orBalance(pesos(1000), pesos(400)).plain(), "600");
+    EXPECT_TRUE(orLocksEntry(orBalance(pesos(1000), pesos(1000)), "OR1"));
+    EXPECT_FALSE(orLocksEntry(orBalance(pesos(1000), pesos(1200)), "OR1"));
+    EXPECT_TRUE(orLocksEntry(pesos(50), "  "));
+}
+
+TEST(PaymentRules, ZekTotalHospitalClaimRoundsEachPackageToWholePesosTiesToEven) {
+    EXPECT_EQ(zekTotalHospitalClaim(pesos(28000), pesos(9800), 1, pesos(2100), 1).plain(), "20300");
+    // 18,200.50 goes to 18,200 (even), 2,100.50 to 2,100, then the multipliers.
+    EXPECT_EQ(zekTotalHospitalClaim(pesos(28000.50), pesos(9800), 2, pesos(2100.50), 0).plain(), "36400");
+    EXPECT_EQ(zekTotalHospitalClaim(pesos(28001.50), pesos(9800), 1, pesos(2101.5), 1).plain(), "20304");
+}
+
+TEST(PaymentRules, ClaimStatusComparesTheClaimWithItsPayments) {
+    struct Case {
+        double claim, paid;
+        bool rows;
+        double refunded;
+        const char* word;
+        const char* caption;
+        const char* figure;
+        bool newAllowed;
+    };
+    const Case cases[] = {
+        {900, 750, true, 0, "Under Paid", "Balance", " 150.00", true},
+        {900, 900, true, 0, "Fully Paid", "Balance", " 0.00 ", false},
+        {900, 950, true, 30, "Over Paid", "Refund", " -20.00", true},
+        {900, 950, true, 50, "Over Paid", "Refund", " 0.00", true},
+        {0, 0, false, 0, "Fully Paid", "Balance", " 0.00 ", true},
+        {900, 0, false, 0, "Under Paid", "Balance", " 900.00", true},
+        // Compared to the centavo, with no tolerance either way.
+        {1234.57, 1234.57, true, 0, "Fully Paid", "Balance", " 0.00 ", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.figure);
+        const ClaimStatus s = claimStatus(pesos(k.claim), pesos(k.paid), k.rows, pesos(k.refunded));
+        EXPECT_EQ(s.word, k.word);
+        EXPECT_EQ(s.balanceCaption, k.caption);
+        EXPECT_EQ(s.figureText, k.figure);
+        EXPECT_EQ(s.newAllowed, k.newAllowed);
+    }
+}
+
+TEST(PaymentRules, PaymentAmountKeysTakeDigitsAndOnePointWithTwoDecimals) {
+    struct Case {
+        const char* text;
+        int caret;
+        QChar key;
+        KeyVerdict verdict;
+    };
+    const Case cases[] = {
+        {"12", 2, u'5', KeyVerdict::Pass},          {"12", 2, u'.', KeyVerdict::Pass},
+        {"12.5", 4, u'.', KeyVerdict::Refuse},      {"12.50", 5, u'1', KeyVerdict::Refuse},
+        {"12.50", 1, u'1', KeyVerdict::Pass},  // typing in front of the point
+        {"12.5", 4, u'0', KeyVerdict::Pass},        {"12", 2, u'a', KeyVerdict::Refuse},
+        {"12", 2, QChar(8), KeyVerdict::Pass},      {"12", 2, QChar(13), KeyVerdict::NextField},
+        {"1234567.89", 10, u'x', KeyVerdict::Pass},  // a full box passes keys unchecked
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 + %2").arg(k.text, k.key).toStdString());
+        EXPECT_EQ(paymentAmountKey(k.text, k.caret, k.key, 10), k.verdict);
+    }
+    EXPECT_EQ(categoryAmountKey("1.5", u'.'), KeyVerdict::Refuse);
+    EXPECT_EQ(categoryAmountKey("15", u'.'), KeyVerdict::Pass);
+    EXPECT_EQ(categoryAmountKey("15", QChar(127)), KeyVerdict::Pass);
+    EXPECT_EQ(categoryAmountKey("15", u'-'), KeyVerdict::Refuse);
+}
+
+TEST(PaymentRules, AmountBoxesRefuseWhatIsNoAmountNamingTheBox) {
+    QString why;
+    EXPECT_EQ(readAmountBox("1,500.00", "Drugs", &why)->plain(), "1500");
+    EXPECT_EQ(readAmountBox("", "Drugs", &why)->plain(), "0");
+    EXPECT_FALSE(readAmountBox("abc", "Drugs", &why));
+    EXPECT_TRUE(why.startsWith("Drugs"));
+    EXPECT_FALSE(readAmountBox("-5", "Tax", &why));
+    EXPECT_TRUE(why.startsWith("Tax"));
+    EXPECT_FALSE(readAmountBox("1.005", "Payment", &why));
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include "PaymentsFixture.h"
+#include "payments/payment_store.h"
+#include "platform/db/DbError.h"
+#include "shared/BillingLookups.h"
+#include "shared/HospitalComponents.h"
+#include <gtest/gtest.h>
+
+using namespace payments;
+using payments_test::PaymentsFixture;
+
+namespace {
+
+class PaymentStore : public PaymentsFixture, public testing::Test {
+  protected:
+    store::Signoff clerk{QStringLiteral("CLERK1"), QStringLiteral("SUPER1")};
+    store::Posting posting(const QString& orNumber, double amount, double tax = 0) {
+        store::Posting p;
+        p.idNum = "1001";
+        p.orNumber = orNumber;
+        p.amount = Money::fromPesos(amount);
+        p.tax = Money::fromPesos(tax);
+        p.split = {Money::fromPesos(amount + tax), {}, {}, {}};
+        p.datePaid = QDate(2024, 4, 1);
+        p.apvNum = "APV-1";
+        return p;
+    }
+};
+
+TEST_F(PaymentStore, ClaimRecordReadsTheClaimsFollowUpAndPaymentsInOrder) {
+    storedPayment("1001", "OR200", 1, 100, 2, "2024-04-02 00:00:00");
+    storedPayment("1001", "OR100", 2, 50, 1);
+    storedPayment("1001", "OR100", 1, 50, 1);
+    db().execute("UPDATE Medicare.tbMedPatient SET isRefunded = 1, RefundDate = '2024-05-01 00:00:00'");
+    hospital::ClaimRecord& claim = shared::ClaimRecord();
+    ASSERT_TRUE(claim.Load("1001"));
+    EXPECT_EQ(claim.PatientName, "O'BRIEN, ANA REYES");
+    EXPECT_EQ(claim.Member.MemberName(), "DELA CRUZ, JUAN P");
+    EXPECT_EQ(claim.ClaimDate.date(), QDate(2024, 3, 6));
+    EXPECT_TRUE(claim.IsRefunded);
+    EXPECT_FALSE(claim.IsDenied);
+    EXPECT_EQ(claim.RefundDate.date(), QDate(2024, 5, 1));
+    EXPECT_DOUBLE_EQ(claim.Payments.TotalPaid, 204);
+    ASSERT_EQ(claim.Payments.Items.Count(), 3);
+    EXPECT_EQ(claim.Payments.Items.Item(1).ORNumber, "OR100");
+    EXPECT_EQ(claim.Payments.Items.Item(1).PaymentOrder, 1);
+    EXPECT_EQ(claim.Payments.Items.Item(2).PaymentOrder, 2);
+    EXPECT_EQ(claim.Payments.Items.Item(3).ORNumber, "OR200");
+    context().settings.SiteCode = "ZEK";
+    db().execute("UPDATE Patient_Data.tbHospitalInfo SET ClientName = 'ZEK'");
+    if (db().query("SELECT count(*) FROM Patient_Data.tbHospitalInfo").at(0, 0).toInt() == 0)
+        db().execute("INSERT INTO Patient_Data.tbHospitalInfo (ClientName) VALUES ('ZEK')");
+    ASSERT_TRUE(claim.Load("1001"));
+    EXPECT_DOUBLE_EQ(claim.Payments.TotalPaid, 200);  // ZEK's payments hold their tax
+    EXPECT_DOUBLE_EQ(claim.Payments.TotalPaid, shared::GetTotalPayments("1001"));
+}
+
+TEST_F(PaymentStore, APostingTakesTheNextOrderUnderItsORWithItsSplitAndAudit) {
+    // Two equal payments under one OR get orders 1 and 2, and each split lands on its own row.
+    EXPECT_EQ(store::postPayment(posting("OR100", 400, 8), clerk), 1);
+    store::Posting second = posting("OR100", 400, 8);
+    second.split = {{}, Money::fromPesos(408), {}, {}};
+    second.apvNum = "APV O'NEIL";
+    EXPECT_EQ(store::postPayment(second, clerk), 2);
+    const auto first = store::loadPaymentDetails("1001", "OR100", 1);
+    const auto other = store::loadPaymentDetails("1001", "OR100", 2);
+    ASSERT_TRUE(first && other);
+    EXPECT_EQ(first->split.roomBoard.plain(), "408");
+    EXPECT_EQ(other->split.drugs.plain(), "408");
+    EXPECT_EQ(other->apvNum, "APV O'NEIL");
+    EXPECT_EQ(other->tax.plain(), "8");
+    EXPECT_EQ(auditRows("post"), 2);
+    const auto audit = db().query(
+        "SELECT EmployeeID, ApprovedBy, ORNumber, PaymentOrder, AmountAfter, TaxAfter "
+        "FROM Medicare.tbMedPaymentAudit ORDER BY AuditID DESC LIMIT 1");
+    EXPECT_EQ(audit.at(0, 0).toText(), "CLERK1");
+    EXPECT_EQ(audit.at(0, 1).toText(), "SUPER1");
+    EXPECT_EQ(audit.at(0, 3).toInt(), 2);
+    EXPECT_DOUBLE_EQ(audit.at(0, 4).toDouble(), 400);
+}
+
+TEST_F(PaymentStore, AtZekTheInsertCarriesTheTax) {
+    store::Posting p = posting("OR100", 18130, 370);
+    p.withTaxInsert = true;
+    EXPECT_EQ(store::postPayment(p, clerk), 1);
+    const auto row = db().query("SELECT Amount, Tax, PaymentOrder FROM Medicare.tbMedPayment");
+    EXPECT_DOUBLE_EQ(row.at(0, 0).toDouble(), 18130);
+    EXPECT_DOUBLE_EQ(row.at(0, 1).toDouble(), 370);
+}
+
+TEST_F(PaymentStore, AFailedSplitUndoesThePostingAndItsAudit) {
+    store::Posting p = posting("OR100", 400);
+    p.datePaid = QDate();  // no payment date: the split refuses it
+    EXPECT_THROW(store::postPayment(p, clerk), db::DbError);
+    EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedPayment").at(0, 0).toInt(), 0);
+    EXPECT_EQ(auditRows("post"), 0);
+}
+
+TEST_F(PaymentStore, APaymentCannotBeStoredTwiceUnderOneKey) {
+    storedPayment("1001", "OR100", 1, 400, 0);
+    EXPECT_THROW(storedPayment("1001", "OR100 ", 1, 400, 0), db::DbError);
+}
+
+TEST_F(PaymentStore, AssigningTheDaysPaymentsMovesOnlyThoseWhoseORTheCashierLacks) {
+    storedPayment("1001", "TEMP1", 1, 100, 0);                         // same day, unknown OR
+    storedPayment("1001", "OR200", 1, 200, 0);                         // same day, real OR
+    storedPayment("1001", "TEMP2", 1, 300, 0, "2024-04-02 00:00:00");  // another day
+    store::Posting p = posting("OR100", 400);
+    p.assignDayToOR = true;
+    EXPECT_EQ(store::postPayment(p, clerk), 1);
+    const auto rows =
+        db().query("SELECT ORNumber, PaymentOrder, Amount FROM Medicare.tbMedPayment ORDER BY Amount");
+    EXPECT_EQ(rows.at(0, 0).toText(), "OR100");
+    EXPECT_EQ(rows.at(0, 1).toInt(), 2);  // after the new payment, not over it
+    EXPECT_EQ(rows.at(1, 0).toText(), "OR200");
+    EXPECT_EQ(rows.at(2, 0).toText(), "TEMP2");
+    EXPECT_EQ(auditRows("assign OR"), 1);
+}
+
+TEST_F(PaymentStore, ACorrectionEditsTheRowOfItsOwnOrderAndMayMoveItToAnotherOR) {
+    storedPayment("1001", "OR100", 1, 400, 0);
+    storedPayment("1001", "OR100", 2, 400, 0);
+    storedPayment("1001", "OR200", 1, 10, 0);
+    store::Correction e;
+    e.idNum = "1001";
+    e.oldOR = "OR100";
+    e.paymentOrder = 2;
+    e.newOR = "OR100";
+    e.amount = Money::fromPesos(350);
+    e.tax = Money::fromPesos(7);
+    e.split = {Money::fromPesos(357), {}, {}, {}};
+    e.datePaid = QDate(2024, 4, 3);
+    EXPECT_EQ(store::editPayment(e, clerk), 2);
+    const auto rows = db().query(
+        "SELECT PaymentOrder, Amount, Tax FROM Medicare.tbMedPayment "
+        "WHERE ORNumber = 'OR100' ORDER BY PaymentOrder");
+    EXPECT_DOUBLE_EQ(rows.at(0, 1).toDouble(), 400);  // the other equal payment is untouched
+    EXPECT_DOUBLE_EQ(rows.at(1, 1).toDouble(), 350);
+    EXPECT_DOUBLE_EQ(rows.at(1, 2).toDouble(), 7);
+
+    e.paymentOrder = 1;
+    e.newOR = "OR200";
+    EXPECT_EQ(store::editPayment(e, clerk), 2);  // OR200 already has order 1
+    EXPECT_EQ(auditRows("edit"), 2);
+
+    e.oldOR = "OR404";
+    EXPECT_THROW(store::editPayment(e, clerk), db::DbError);
+}
+
+TEST_F(PaymentStore, DeleteRemovesTheChosenPaymentOrAllUnderTheOR) {
+    storedPayment("1001", "OR100", 1, 400, 0);
+    storedPayment("1001", "OR100", 2, 400, 0);
+    storedPayment("1001", "OR200", 1, 10, 0);
+    EXPECT_EQ(store::deletePayments("1001", "OR100", 2, clerk), 1);
+    EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedPayment").at(0, 0).toInt(), 2);
+    EXPECT_EQ(store::deletePayments("1001", "OR100", std::nullopt, clerk), 1);
+    EXPECT_EQ(auditRows("delete"), 2);
+}
+
+TEST_F(PaymentStore, DenialRefundAndDetailsAreStoredWithApostrophesAndReadBack) {
+    store::setDenied("1001", true, clerk);
+    ASSERT_TRUE(shared::ClaimRecord().Load("1001"));
+    EXPECT_TRUE(shared::ClaimRecord().IsDenied);
+    store::Refund r{true, QDate(2024, 5, 2), Money::fromPesos(1500), "V-O'1", "DM'2", Money::fromPesos(20.5)};
+    store::saveRefund("1001", r, clerk);
+    const auto figures = store::refundFigures("1001");
+    ASSERT_TRUE(figures);
+    EXPECT_EQ(figures->totalRefunded.plain(), "1500");
+    EXPECT_EQ(figures->voucherNum, "V-O'1");
+    EXPECT_EQ(figures->doctorRefunded.plain(), "20.5");
+    store::DenialDetails d{"02/01/2024", "Member's contribution lacking", "", "03/01/2024", "", ""};
+    store::saveDenialDetails("1001", d, clerk);
+    const auto back = store::deniedInfo("1001");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->dateDenied, "02/01/2024");
+    EXPECT_EQ(back->reasonDenied, "Member's contribution lacking");
+    EXPECT_EQ(back->dateAppeal, "");
+    EXPECT_EQ(back->dateApproved, "03/01/2024");
+    EXPECT_EQ(auditRows("refund"), 1);
+    EXPECT_EQ(auditRows("deny"), 2);
+    // A claim that is not on file takes no tag.
+    EXPECT_THROW(store::setDenied("9999", true, clerk), db::DbError);
+    EXPECT_THROW(store::saveRefund("9999", r, clerk), db::DbError);
+}
+
+TEST_F(PaymentStore, HospitalClaimComesFromTheBillByTheKindOfAdmissionNumber) {
+    db().executeScript(R"(
+        INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, Amount) VALUES ('5001B', 'SS', 0.1), ('5001B', 'SS', 0.2), ('5001d', 'SS', 7);
+        INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside) VALUES ('77D', 1, 2, 3, 4, 0.5);
+    )");
+    EXPECT_EQ(store::hospitalClaimTotal("1001").plain(), "900");
+    EXPECT_EQ(store::hospitalClaimTotal("5001B").plain(), "0.3");
+    EXPECT_EQ(store::hospitalClaimTotal("5001d").plain(), "7");  // lower-case d is an out-patient
+    EXPECT_EQ(store::hospitalClaimTotal("77D").plain(), "10.5");
+    EXPECT_EQ(store::hospitalClaimTotal("404").plain(), "0");
+    EXPECT_EQ(store::doctorsPFClaimTotal("1001").plain(), "1500");
+}
+
+}  // namespace

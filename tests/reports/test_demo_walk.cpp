@@ -1,0 +1,129 @@
+#include <QAction>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "claimprint/procedures.h"
+#include "platform/db/Connection.h"
+#include "platform/report/PrintOutput.h"
+#include "demo/DemoHospital.h"
+#include "platform/ui/Dialogs.h"
+#include "reports/dialogs/procedures.h"
+#include "reports/dialogs/procedures_work_tables.h"
+#include "reports/mandatory/frmMandatory.h"
+#include "reports/mandatory/procedures_mandatory.h"
+#include "reports/menu/ReportDispatch.h"
+#include "reports/menu/frmReportList.h"
+#include "reports/summary/frmMonthlySummary.h"
+#include "reports/summary/procedures_summary.h"
+#include "reportviewer/procedures.h"
+#include "rights/MenuSwitches.h"
+#include "rights/UserSetting.h"
+#include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
+#include "shared/HospitalSettings.h"
+#include "shared/procedures.h"
+#include "support/Screenshot.h"
+#include "support/SignedIn.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// A clerk who opens whatever is shown, presses its first button (Generate or OK) once, and closes
+// it; every question is answered No, every message OK. What the boxes said is kept.
+class WalkingClerk : public ui::Responder {
+  public:
+    QStringList errors;
+    QStringList windows;
+    ui::Answer message(const ui::MessageRequest& r) override {
+        if (r.title == QLatin1String("ERROR") || r.icon == ui::Icon::Critical) errors << r.text;
+        return r.buttons == ui::Buttons::YesNo ? ui::Answer::No : ui::Answer::Ok;
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    QString shotSuffix;
+    int showModal(QDialog& d) override {
+        windows << d.objectName();
+        d.show();
+        if (depth_ == 0 && !d.objectName().startsWith(QLatin1String("frmView")))
+            testing_support::saveScreenshot(d, QStringLiteral("walk-%1-%2").arg(d.objectName(), shotSuffix));
+        if (depth_++ == 0)
+            for (const char* name : {"cmdGenerate", "cmdGenerate_0", "cmdOptions_0"})
+                if (auto* b = d.findChild<QPushButton*>(name); b && b->isEnabled()) {
+                    b->click();
+                    break;
+                }
+        --depth_;
+        d.hide();
+        return QDialog::Rejected;
+    }
+
+  private:
+    int depth_ = 0;
+};
+
+}  // namespace
+
+// On the demo hospital, as the billing clerk: every entry of the report window that the clerk may
+// use opens and generates its report without a database failure; so do the mandatory report and
+// the monthly summary.
+TEST(DemoWalk, TheClerkWalksEveryReport) {
+    testing_support::TestDatabase database;
+    demo::DemoOptions options;
+    options.admissions = 400;
+    demo::buildDemoHospital(database.db(), options);
+    shared::ContextScope context;
+    ASSERT_TRUE(testing_support::signInOver(context.context(), database.take(), "CLERK1", "clerk1"));
+    db::Connection& c = context.context().db();
+    shared::registerProcedures(c.procedures());
+    reportviewer::registerProcedures(c.procedures());
+    claimprint::registerClaimPrintProcedures(c.procedures());
+    reports::registerReportProcedures(c.procedures());
+    reports::registerMandatoryProcedures(c.procedures());
+    reports::registerWorkTableProcedures(c.procedures());
+    reports::registerSummaryProcedures(c.procedures());
+    shared::LoadHospitalOptions();
+    context.context().settings.isAllowUserVerification = false;
+    QTemporaryDir program;
+    context.context().programFolder = program.path();
+    testing_support::copyReportTemplates(QStringLiteral(MEDICARE_REPORTS_DIR), program.path());
+    report::setPrintFolder(QDir(program.path()).filePath("printed"));
+    rights::MenuStateTable mainMenus{{}, {}};
+    rights::Setting().mainWindow = [&]() -> rights::MenuSwitches& { return mainMenus; };
+
+    WalkingClerk clerk;
+    ui::ResponderScope scope(clerk);
+    // At the sites whose entries differ, with and without the reports' descriptions.
+    for (const char* site : {"DEMO", "QEL", "QOR", "GWA", "ZQ", "YARC"})
+        for (const bool described : {true, false}) {
+            context.context().settings.SiteCode = QLatin1String(site);
+            context.context().settings.isAllowShowReportDescription = described;
+            clerk.shotSuffix = QStringLiteral("%1-%2").arg(QLatin1String(site), described ? "tall" : "short");
+            reports::frmReportList list;
+            list.Form_Load();
+            int walked = 0;
+            for (const reports::DispatchRow& row : reports::dispatchTable()) {
+                QAction* a = list.action(QLatin1String(row.menu));
+                if (!a->isVisible() || !a->isEnabled()) continue;
+                a->trigger();
+                ++walked;
+            }
+            list.Form_Unload();
+            EXPECT_GT(walked, 100) << site;
+            EXPECT_EQ(list.action("mnuPxAdmissionRegistryMain")->isVisible(), QLatin1String(site) == "ZQ");
+        }
+    EXPECT_TRUE(clerk.errors.isEmpty()) << clerk.errors.join("\n---\n").toStdString();
+    EXPECT_TRUE(clerk.windows.contains("frmReportLogQEL"));
+    EXPECT_TRUE(clerk.windows.contains("frmReportWPatienttype"));
+
+    clerk.errors.clear();
+    reports::frmMandatory mandatory;
+    mandatory.Form_Load();
+    mandatory.cmdSearch_Click();
+    mandatory.cmdFront_Click();
+    mandatory.cmdBack_Click();
+    reports::frmMonthlySummary summary;
+    summary.Form_Load();
+    summary.cmdGenerate_Click();
+    summary.cmdPrint_Click();
+    EXPECT_TRUE(clerk.errors.isEmpty()) << clerk.errors.join("\n---\n").toStdString();
+}

@@ -1,0 +1,114 @@
+#include "platform/db/DbError.h"
+#include "reports/dialogs/procedures_work_tables.h"
+#include "support/SignedIn.h"
+#include <gtest/gtest.h>
+
+using testing_support::SignedIn;
+
+namespace {
+
+// Four claims: 1001 discharged in March (underpaid by its March payment, fully paid by April's),
+// 1002 in March and never paid, 1003B an out-patient in March paid over its claim, 1004 in April
+// of the second member type.
+struct WorkTableTest : ::testing::Test {
+    SignedIn s;
+    db::Connection& c = s.db();
+
+    void SetUp() override {
+        reports::registerWorkTableProcedures(c.procedures());
+        // The hospital system keeps the admissions' dates and the patients' names.
+        c.execute(
+            "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES "
+            "('H1', 'O''BRIEN', 'ANN'), ('H2', 'CRUZ', 'BEN'), ('H3', 'DIAZ', 'CARL'), ('H4', 'ESPINO', "
+            "'DINA')");
+        c.execute(
+            "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+            "('1001', 'H1', '2024-03-01', '2024-03-05 10:00:00'), "
+            "('1002', 'H2', '2024-03-10', '2024-03-20 10:00:00'), "
+            "('1004', 'H4', '2024-03-30', '2024-04-02 10:00:00')");
+        c.execute(
+            "INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+            "('1003B', 'H3', '2024-03-21 08:00:00', '2024-03-21 10:00:00')");
+        c.execute(
+            "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES "
+            "('1001', 'H1', '1'), ('1002', 'H2', NULL), ('1003B', 'H3', '1'), ('1004', 'H4', '2')");
+        c.execute(
+            "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES "
+            "('1001', 1000.10, 500.20, 0.1, 0), ('1002', 800, 0, 0, 0), ('1003B', 0, 300, 0, 0), "
+            "('1004', 100, 0, 0, 0)");
+        c.execute(
+            "INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, Amount, Tax, DatePaid) VALUES "
+            "('1001', 'OR1', 1000, 0, '2024-03-25'), ('1001', 'OR2', 480.40, 20, '2024-04-10'), "
+            "('1003B', 'OR3', 350, 0, '2024-03-28')");
+    }
+    QStringList rows(const char* table, const char* user, const char* columns = "IDNum") {
+        const db::Recordset rs =
+            c.query(QString("SELECT %1 FROM Medicare.%2 WHERE UserID = ? ORDER BY IDNum").arg(columns, table),
+                    {QString(user)});
+        QStringList out;
+        for (int i = 0; i < rs.recordCount(); ++i) {
+            QStringList values;
+            for (int k = 0; k < rs.columnCount(); ++k) values << rs.at(i, k).toText();
+            out << values.join('|');
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(WorkTableTest, PaymentStatusAtThePeriodsEndOrToDate) {
+    c.call("Medicare..MedicRep_GetUnderPaid", {"03/01/2024", "03/31/2024", "1", "CLERK1"});
+    EXPECT_EQ(rows("tbMedRepPaymentStatus", "CLERK1", "IDNum, Status, Balance"), QStringList{"1001|U|500.4"});
+    // To date the April payment settles it: fully paid.
+    c.call("Medicare..MedicRep_GetFullyPaidUpdated", {"03/01/2024", "03/31/2024", "1", "CLERK1"});
+    EXPECT_EQ(rows("tbMedRepPaymentStatus", "CLERK1", "IDNum, Status"), QStringList{"1001|F"});
+    c.call("Medicare..MedicRep_GetUnPaidAll", {"03/01/2024", "03/31/2024", "2", "CLERK1"});
+    EXPECT_EQ(rows("tbMedRepPaymentStatus", "CLERK1"), QStringList{"1002"});
+    c.call("Medicare..MedicRep_GetOverPaid", {"03/01/2024", "03/31/2024", "1", "CLERK1"});
+    EXPECT_EQ(rows("tbMedRepPaymentStatus", "CLERK1", "IDNum, Balance"), QStringList{"1003B|-50"});
+    c.call("Medicare..MedicRep_GetUnPaidUnderpaidUpdated", {"03/01/2024", "04/30/2024", "1", "CLERK1"});
+    EXPECT_EQ(rows("tbMedRepPaymentStatus", "CLERK1"), QStringList{"1002"});
+}
+
+TEST_F(WorkTableTest, EachUsersRowsAreHisOwn) {
+    c.call("Medicare..MedicRep_DailyMedicareNew", {"03/01/2024", "03/31/2024", "CLERK1"});
+    c.call("Medicare..MedicRep_DailyMedicareNew", {"04/01/2024", "04/30/2024", "SUPER1"});
+    EXPECT_EQ(rows("tbMedRepDailyMedicare", "CLERK1"), (QStringList{"1001", "1002", "1003B"}));
+    EXPECT_EQ(rows("tbMedRepDailyMedicare", "SUPER1"), QStringList{"1004"});
+    EXPECT_EQ(rows("tbMedRepDailyMedicare", "CLERK1", "Deduction")[0], "1500.4");
+    EXPECT_EQ(rows("tbMedRepDailyMedicare", "CLERK1", "PatientName, DcrDate")[0],
+              "O'BRIEN, ANN|2024-03-05 10:00:00");
+    // A second fill replaces the user's rows; the other user's stay.
+    c.call("Medicare..MedicRep_OPDailyMedicareNew", {"03/01/2024", "03/31/2024", "CLERK1"});
+    EXPECT_EQ(rows("tbMedRepDailyMedicare", "CLERK1", "IDNum, PatientType"), QStringList{"1003B|O"});
+    c.call("Medicare..MedicRep_DeleteDailyMedicare", {"CLERK1"});
+    EXPECT_TRUE(rows("tbMedRepDailyMedicare", "CLERK1").isEmpty());
+    EXPECT_EQ(rows("tbMedRepDailyMedicare", "SUPER1"), QStringList{"1004"});
+    // A text that is no date is refused, and the user's rows stay as they were.
+    EXPECT_THROW(c.call("Medicare..MedicRep_DailyMedicareNew", {"03/01/2024' --", "03/31/2024", "SUPER1"}),
+                 db::DbError);
+    EXPECT_EQ(rows("tbMedRepDailyMedicare", "SUPER1"), QStringList{"1004"});
+}
+
+TEST_F(WorkTableTest, LogbooksNeverDoubleAndLastMonthsPatientsAreCounted) {
+    c.execute(
+        "INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, Amount) "
+        "VALUES "
+        "('1001', '2024-03-02 09:00:00', 'R1', 'OR', 'MAJOR', 1, 5000), "
+        "('1001', '2024-03-02 08:00:00', 'R2', 'LB', 'CBC', 1, 300)");
+    for (int i = 0; i < 2; ++i)
+        c.call("Medicare..MedicRep_OrLogBook", {"03/01/2024", "03/31/2024", "CLERK1"});
+    EXPECT_EQ(rows("tbMedRepLogBook", "CLERK1", "Kind, ItemID"), QStringList{"OR|MAJOR"});
+    c.call("Medicare..MedicRep_LabLogBook", {"03/01/2024", "03/31/2024", "CLERK1"});
+    EXPECT_EQ(rows("tbMedRepLogBook", "CLERK1").size(), 2);
+    c.call("Medicare..MedicRep_DeleteLabLogBook", {"CLERK1"});
+    EXPECT_EQ(rows("tbMedRepLogBook", "CLERK1", "Kind"), QStringList{"OR"});
+
+    c.execute(
+        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+        "('1', 'H1', '2024-02-20', '2024-03-02'), ('2', 'H2', '2024-02-25', NULL), "
+        "('3', 'H3', '2024-02-10', '2024-02-28'), ('4', 'H4', '2024-03-01', NULL)");
+    const db::Recordset rs = c.call("Medicare..Medic_GetRemainingPreviousMonth", {"03/15/2024"});
+    EXPECT_EQ(rs["No. PrevMonth"].toInt64(), 2);
+}

@@ -1,0 +1,93 @@
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "TransmittalFixture.h"
+#include "reportviewer/frmView.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedResponder.h"
+#include "transmittal/frmTransmittalByBatch.h"
+#include "transmittal/frmTransmittalReport.h"
+#include <gtest/gtest.h>
+
+using transmittal::frmTransmittalByBatch;
+
+namespace {
+
+QString cellOf(const QTableWidget& grid, int row, int column) {
+    const auto* item = grid.item(row, column);
+    return item ? item->text() : QString();
+}
+
+}  // namespace
+
+// A date already holding transmittals 50 and 51 of SSS in-patients, and 1001 tagged on it without a number.
+class TransmittalBatches : public ::testing::Test, public transmittal_test::TransmittalFixture {
+  protected:
+    TransmittalBatches() {
+        useReports();
+        db().executeScript(R"(
+            INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, MemberType, TagTransmittal, TransDate, TransmittalNum) VALUES
+              ('1004', 'CRUZ', 'PEDRO', '1', 1, '2014-03-05 08:00:00', '50'),
+              ('1005', 'REYES', 'LUZ', '1', 1, '2014-03-05 09:00:00', '51'),
+              ('1006', 'TAN', 'LEO', '1', 1, '2014-03-05 09:30:00', '51');
+            INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('1004', 2), ('1005', 2), ('1006', 2);
+            UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-03-05 10:00:00' WHERE IDNum = '1001';
+        )");
+    }
+    testing_support::ScriptedResponder responder_;
+};
+
+TEST_F(TransmittalBatches, ADateWithSeveralNumbersHandsTheBatchToTheBatchWindow) {
+    auto& w = transmittal::frmTransmittalReport::instance();
+    w.Form_Load();
+    ASSERT_EQ(w.flexMSHEntry->rowCount(), 5);  // the date's four transmitted claims and the entry row
+    EXPECT_EQ(w.batchState(), "");
+    responder_.expectModal("frmTransmittalByBatch", [&](QDialog& d) {
+        auto& b = static_cast<frmTransmittalByBatch&>(d);
+        ASSERT_EQ(b.grdBatch->rowCount(), 2);
+        EXPECT_EQ(cellOf(*b.grdBatch, 0, 1), "50");
+        EXPECT_TRUE(b.isChecked(*b.grdBatch, 0));
+        EXPECT_EQ(cellOf(*b.grdTransmittalList, 0, 1), "1004");
+        // The claim just tagged waits for a number on the second tab, which opens first.
+        EXPECT_EQ(b.tabTransmittal->currentIndex(), 1);
+        ASSERT_EQ(b.grdTransmittalList2->rowCount(), 1);
+        EXPECT_EQ(cellOf(*b.grdTransmittalList2, 0, 1), "1001");
+        testing_support::saveScreenshot(b, "frmTransmittalByBatch");
+        b.grdTransmittalList2_Click(0);
+        // Without a checked number nothing is written.
+        responder_.expectMessage("Check the transmittal number");
+        b.cmdUpdate->click();
+        EXPECT_EQ(claimValue("1001", "TransmittalNum"), "");
+        b.grdBatch2_Click(1);
+        b.cmdUpdate->click();
+        EXPECT_EQ(claimValue("1001", "TransmittalNum"), "51");
+        EXPECT_TRUE(b.isChecked(*b.grdBatch, 1));
+        EXPECT_EQ(b.grdTransmittalList->rowCount(), 3);  // 1001, 1005 and 1006 now
+        EXPECT_FALSE(b.tabTransmittal->isTabEnabled(1));
+        QStringList letter;
+        responder_.expectModal("frmView", [&](QDialog& v) {
+            auto& view = static_cast<reportviewer::frmView&>(v);
+            letter = {view.StartCount(), view.TransmittalNum(), view.MedicType()};
+        });
+        b.cmdGenerate->click();
+        EXPECT_EQ(letter, (QStringList{"3", "51", "SSS"}));
+        b.cmdClose->click();
+    });
+    w.cmdGenerate->click();
+    EXPECT_TRUE(w.isHidden());
+    EXPECT_EQ(counter("TransNum"), "1");  // no number was drawn
+}
+
+TEST_F(TransmittalBatches, AnEmptyBatchListsNoClaims) {
+    auto& b = frmTransmittalByBatch::instance();
+    b.TransDate = QDate(2014, 3, 5);
+    b.MedicType = 1;  // GSIS: no batch on the date
+    b.Form_Load();
+    EXPECT_EQ(b.grdBatch->rowCount(), 0);
+    EXPECT_EQ(b.grdTransmittalList->rowCount(), 0);
+    b.MedicType = 0;
+    b.Form_Load();
+    EXPECT_EQ(b.grdTransmittalList->rowCount(), 1);
+}

@@ -1,0 +1,163 @@
+#include <thread>
+
+#include "TransmittalFixture.h"
+#include "transmittal/transmittal_store.h"
+#include <gtest/gtest.h>
+
+using namespace transmittal;
+using transmittal_test::TransmittalFixture;
+
+namespace {
+
+GenerationRequest newBatch(const QStringList& ids) {
+    GenerationRequest r;
+    r.date = QDate(2014, 3, 5);
+    r.employeeCode = "CLERK1";
+    r.idNums = ids;
+    r.newBatch = true;
+    return r;
+}
+
+}  // namespace
+
+class Generation : public ::testing::Test, public TransmittalFixture {};
+
+TEST_F(Generation, ANewBatchIsTaggedNumberedIndexedAndListedForTheLetter) {
+    db().execute("UPDATE Medicare.tbMedIndexNumber SET TransNum = '125'");
+    GenerationRequest r = newBatch({"1001", " 1002 ", ""});
+    r.allowIndexNumber = true;
+    const GenerationResult result = generate(db(), r);
+    EXPECT_EQ(result.numberDrawn, "125");
+    EXPECT_EQ(result.letterNumber, "125");
+    EXPECT_EQ(result.indexNumber, "1");
+    EXPECT_FALSE(result.several);
+    EXPECT_EQ(counter("TransNum"), "126");
+    for (const char* id : {"1001", "1002"}) {
+        EXPECT_EQ(claimValue(id, "TransmittalNum"), "125");
+        EXPECT_EQ(claimValue(id, "TagTransmittal"), "1");
+        EXPECT_EQ(claimValue(id, "TransDate"), "2014-03-05 13:20:00");
+        EXPECT_EQ(claimValue(id, "TransBatch"), "1");
+        EXPECT_EQ(claimValue(id, "BatchType"), "O");
+        EXPECT_EQ(claimValue(id, "IndexNumber"), "1");
+    }
+    EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedTransmittalLetter WHERE UserID = 'CLERK1'")
+                  .at(0, 0)
+                  .toInt(),
+              2);
+    // The date's next transmittal gets the next index.
+    EXPECT_EQ(db().call("Medic_GetIndexNumber", {QDate(2014, 3, 5)}).at(0, 0).toText(), "2");
+}
+
+TEST_F(Generation, RefiledNumbersGoToTheRefiledColumns) {
+    GenerationRequest r = newBatch({"1001"});
+    r.kind.refiled = true;
+    generate(db(), r);
+    EXPECT_EQ(claimValue("1001", "RefiledNum"), "1");
+    EXPECT_EQ(claimValue("1001", "TransmittalNum"), "");
+    EXPECT_EQ(claimValue("1001", "TagRefiled"), "1");
+    EXPECT_EQ(counter("RefiledNum"), "2");
+    EXPECT_EQ(counter("TransNum"), "1");
+}
+
+TEST_F(Generation, AFailedRunLeavesTheCounterAndEveryClaimAsFound) {
+    db().executeScript(
+        "CREATE TRIGGER Medicare.trFailNumbering BEFORE UPDATE OF TransmittalNum ON tbMedPatient "
+        "WHEN NEW.IDNum = '1002' BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+    EXPECT_THROW(generate(db(), newBatch({"1001", "1002"})), db::DbError);
+    EXPECT_EQ(counter("TransNum"), "1");
+    EXPECT_EQ(claimValue("1001", "TransmittalNum"), "");
+    EXPECT_EQ(claimValue("1001", "TagTransmittal"), "");
+    EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedTransmittalLetter").at(0, 0).toInt(), 0);
+}
+
+TEST_F(Generation, AMissingOrUnusableCounterIsRefusedWithNothingWritten) {
+    db().execute("UPDATE Medicare.tbMedIndexNumber SET TransNum = NULL");
+    try {
+        generate(db(), newBatch({"1001"}));
+        FAIL() << "a Null counter gave a number";
+    } catch (const TransmittalRefused& e) {
+        EXPECT_TRUE(e.message().contains("tbMedIndexNumber.TransNum"));
+    }
+    db().execute("DELETE FROM Medicare.tbMedIndexNumber");
+    EXPECT_THROW(generate(db(), newBatch({"1001"})), TransmittalRefused);
+    EXPECT_EQ(claimValue("1001", "TagTransmittal"), "");
+}
+
+TEST_F(Generation, TwoClerksGeneratingAtOnceGetTwoNumbers) {
+    auto second = db::Connection::open(folder());
+    registerTransmittalProcedures(second->procedures());
+    second->setClock(testing_support::fixedNow);
+    GenerationResult a, b;
+    std::thread one([&] { a = generate(db(), newBatch({"1001"})); });
+    std::thread two([&] { b = generate(*second, newBatch({"1002"})); });
+    one.join();
+    two.join();
+    EXPECT_NE(a.numberDrawn, b.numberDrawn);
+    EXPECT_EQ(QSet<QString>({a.numberDrawn, b.numberDrawn}), QSet<QString>({"1", "2"}));
+    EXPECT_EQ(counter("TransNum"), "3");
+}
+
+TEST_F(Generation, ADateWithSeveralNumbersOnlyTagsAnUnnumberedList) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-03-05 09:00:00', TransmittalNum = '50',
+          MemberType = '1' WHERE IDNum = '1003';
+        INSERT INTO Medicare.tbMedPatient (IDNum, MemberType, TagTransmittal, TransDate, TransmittalNum) VALUES
+          ('1004', '1', 1, '2014-03-05 10:00:00', '51'), ('1005', '1', 1, '2014-03-05 11:00:00', '51'),
+          ('1006', '2', 1, '2014-03-05 11:00:00', '52'), ('1007', '1', 1, '2014-03-04 11:00:00', '49');
+    )");
+    TransmittalKind kind;
+    EXPECT_EQ(countTransmittals(db(), kind, QDate(2014, 3, 5)), 2);
+    GenerationRequest r = newBatch({"1001"});
+    r.newBatch = false;
+    const GenerationResult result = generate(db(), r);
+    EXPECT_TRUE(result.several);
+    EXPECT_EQ(claimValue("1001", "TagTransmittal"), "1");
+    EXPECT_EQ(claimValue("1001", "TransmittalNum"), "");
+    EXPECT_EQ(counter("TransNum"), "1");
+    // At HOBEX the same list is numbered by what the clerk agreed to.
+    r.kind.site = "HOBEX";
+    r.agreedToNumber = true;
+    generate(db(), r);
+    EXPECT_EQ(claimValue("1001", "TransmittalNum"), "1");
+}
+
+TEST_F(Generation, RefiledCountsLookAtRefiledNumbers) {
+    db().executeScript(R"(
+        INSERT INTO Medicare.tbMedPatient (IDNum, MemberType, TagRefiled, RefiledDate, RefiledNum, TransmittalNum) VALUES
+          ('1004', '1', 1, '2014-03-05 10:00:00', 'R1', '10'), ('1005', '1', 1, '2014-03-05 11:00:00', 'R2', '10'),
+          ('1006', '1', 1, '2014-03-05 11:00:00', NULL, '11');
+    )");
+    TransmittalKind kind;
+    kind.refiled = true;
+    EXPECT_EQ(countTransmittals(db(), kind, QDate(2014, 3, 5)), 2);
+}
+
+TEST_F(Generation, ATentativeLetterLeavesEveryClaimAsFound) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-03-01 09:00:00', TransBatch = 2,
+          BatchType = 'H', TransmittalNum = '40' WHERE IDNum = '1002';
+        INSERT INTO Medicare.Medic_DumpTransmittal (IdNum, PatientName, PackageID, isRefiled, MemberType) VALUES
+          ('1001', 'SANTOS, MARIA REYES', '2', '0', '1');
+    )");
+    const QString before =
+        db().query(
+                "SELECT group_concat(ifnull(TagTransmittal,'') || ifnull(TransDate,'') || "
+                "ifnull(TransBatch,'') || ifnull(BatchType,''), '|') FROM Medicare.tbMedPatient")
+            .at(0, 0)
+            .toText();
+    GenerationRequest r = newBatch({"1001", "1002"});
+    {
+        TransmittalSnapshot snapshot(db(), r.idNums);
+        tagClaims(db(), r);
+        EXPECT_EQ(claimValue("1001", "TagTransmittal"), "1");
+        snapshot.restore();
+    }
+    EXPECT_EQ(db().query("SELECT group_concat(ifnull(TagTransmittal,'') || ifnull(TransDate,'') || "
+                         "ifnull(TransBatch,'') || ifnull(BatchType,''), '|') FROM Medicare.tbMedPatient")
+                  .at(0, 0)
+                  .toText(),
+              before);
+    EXPECT_EQ(claimValue("1002", "TransmittalNum"), "40");
+    EXPECT_EQ(counter("TransNum"), "1");
+    EXPECT_TRUE(isWaiting("1001"));
+}

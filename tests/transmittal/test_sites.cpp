@@ -1,0 +1,194 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "TransmittalFixture.h"
+#include "reportviewer/frmView.h"
+#include "support/ScriptedResponder.h"
+#include "transmittal/frmForTransmittal.h"
+#include "transmittal/frmTransmittalNumEntry.h"
+#include "transmittal/frmTransmittalReport.h"
+#include "transmittal/transmittal_store.h"
+#include <gtest/gtest.h>
+
+using namespace transmittal;
+
+// The transmittal window at the sites that work differently.
+class TransmittalSites : public ::testing::Test, public transmittal_test::TransmittalFixture {
+  protected:
+    TransmittalSites() { useReports(); }
+    frmTransmittalReport& open(const char* site) {
+        context().settings.SiteCode = site;
+        w.Form_Load();
+        return w;
+    }
+    void type(const QString& number) {
+        w.txtAdmNum->setText(number);
+        w.cmdAdd->click();
+    }
+    testing_support::ScriptedResponder responder_;
+    frmTransmittalReport& w = frmTransmittalReport::instance();
+};
+
+TEST_F(TransmittalSites, TheWindowOpensAsEachSiteHasIt) {
+    db().execute("INSERT INTO Medicare.tbCaseType (Code, Name) VALUES ('5', 'Surgical')");
+    struct Case {
+        const char* site;
+        const char* typeFrame;
+        const char* typeText;
+        bool allBatchKinds;
+        bool pickerShown;
+        const char* lastHeader;
+    } cases[] = {{"", "&4. Medicare Type", "SSS", false, true, ""},
+                 {"ZURB", "&4. Case Type", "Medical", false, true, ""},
+                 {"YEV", "&4. Case Type", "Medical", false, true, ""},
+                 {"QOR", "&4. Medicare Type", "SSS", true, true, ""},
+                 {"NEPT", "&4. Medicare Type", "SSS", false, false, ""},
+                 {"YARC", "&4. Medicare Type", "SSS", false, true, " Claims"}};
+    for (const Case& c : cases) {
+        open(c.site);
+        EXPECT_EQ(w.fraType->title(), c.typeFrame) << c.site;
+        EXPECT_EQ(w.cmbType->currentText(), c.typeText) << c.site;
+        EXPECT_EQ(!w.OptCancer[4]->isHidden(), c.allBatchKinds) << c.site;
+        EXPECT_EQ(!w.cmdForTransmittal->isHidden(), c.pickerShown) << c.site;
+        EXPECT_EQ(w.flexMSHEntry->horizontalHeaderItem(6)->text(), c.lastHeader) << c.site;
+    }
+    // ZQ may date a transmittal ahead of today.
+    open("ZQ");
+    EXPECT_GT(w.dpTransDate->maximumDate(), QDate(2014, 3, 5));
+}
+
+TEST_F(TransmittalSites, QelSplitsSssAndGsisByMemberSubType) {
+    open("QEL");
+    EXPECT_FALSE(w.fraSubType->isHidden());
+    EXPECT_EQ(w.fraSubType->title(), "SSS-Type");
+    w.cmbType->setCurrentIndex(1);
+    emit w.cmbType->activated(1);
+    EXPECT_EQ(w.optOptions[2]->text(), "Indigent");
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-03-05 09:00:00', TransmittalNum = '7',
+          TransMemberType = 'E' WHERE IDNum = '1001';
+        UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-03-05 09:00:00', TransmittalNum = '8',
+          TransMemberType = 'P' WHERE IDNum = '1002';
+    )");
+    TransmittalKind kind;
+    kind.site = "QEL";
+    kind.typeText = "SSS";
+    kind.subTypeOption = 0;
+    EXPECT_EQ(countTransmittals(db(), kind, QDate(2014, 3, 5)), 1);
+    kind.site.clear();
+    EXPECT_EQ(countTransmittals(db(), kind, QDate(2014, 3, 5)), 2);
+}
+
+TEST_F(TransmittalSites, ZurbAndYevCountByOperationGroup) {
+    db().executeScript(R"(
+        INSERT INTO Station.tbORMasterFile (IdNum) VALUES ('1001');
+        INSERT INTO Medicare.tbMedClaim (IDNum, ActualOR) VALUES ('1001', 0), ('1002', 0), ('1003', 500);
+        UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-03-05 09:00:00', TransmittalNum = IDNum
+          WHERE IDNum IN ('1001', '1002', '1003');
+    )");
+    TransmittalKind kind;
+    kind.site = "ZURB";
+    const struct {
+        int caseType;
+        int count;
+    } cases[] = {{0, 1}, {1, 2}, {2, 0}, {3, 1}};
+    for (const auto& c : cases) {
+        kind.typeIndex = c.caseType;
+        EXPECT_EQ(countTransmittals(db(), kind, QDate(2014, 3, 5)), c.count) << c.caseType;
+    }
+    EXPECT_TRUE(inOperationGroup("1", "1002"));
+    EXPECT_FALSE(inOperationGroup("1", "1003"));
+    EXPECT_TRUE(inOperationGroup("2", "1003"));
+    EXPECT_FALSE(inOperationGroup("1", "2001B"));  // no claim row: never without an operation
+}
+
+TEST_F(TransmittalSites, DorqaNumbersByYearKelvTypesTheLetterNumberHobexNeverHandsOver) {
+    db().execute("UPDATE Medicare.tbMedIndexNumber SET Sequence = '14', YearNow = '2013'");
+    open("DORQA");
+    type("1001");
+    w.OptCaseType[3]->click();
+    responder_.expectModal("frmView", [](QDialog&) {});
+    w.cmdGenerate->click();
+    EXPECT_EQ(claimValue("1001", "TransmittalNum"), "2014-15");
+    EXPECT_EQ(counter("YearNow"), "2014");
+
+    open("KELV");
+    responder_.expectMessage("Do you want to create another batch?", ui::Answer::Yes);  // today holds 1001's
+    type("1002");
+    w.OptCaseType[3]->click();
+    QString letterNumber;
+    responder_.expectModal("frmTransmittalNumEntry", [](QDialog& d) {
+        auto& entry = static_cast<frmTransmittalNumEntry&>(d);
+        entry.txtTransmittalNum->setText("KV-9");
+        entry.btnOK->click();
+    });
+    responder_.expectModal("frmView", [&](QDialog& d) {
+        letterNumber = static_cast<reportviewer::frmView&>(d).TransmittalNum();
+    });
+    w.cmdGenerate->click();
+    EXPECT_EQ(letterNumber, "KV-9");
+    EXPECT_EQ(claimValue("1002", "TransmittalNum"), "1");  // the claim keeps the drawn number
+
+    // A date that holds two numbers of the kind: HOBEX numbers the listed claims and prints.
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET TransDate = '2014-03-05 08:00:00' WHERE IDNum IN ('1001', '1002')");
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET MemberType = '1', TagTransmittal = NULL WHERE IDNum = '1003'");
+    open("HOBEX");
+    ASSERT_EQ(w.flexMSHEntry->rowCount(), 3);
+    responder_.expectModal("frmView", [](QDialog&) {});
+    w.cmdGenerate->click();
+    EXPECT_TRUE(responder_.allAnswered());
+}
+
+TEST_F(TransmittalSites, YarcPickedRowsCarryMemberConfinementAndAmount) {
+    db().executeScript(R"(
+        INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName) VALUES ('M1', 1, 'SANTOS', 'PEDRO', 'CRUZ');
+        UPDATE Medicare.tbMedPatient SET MemberNumber = 'M1' WHERE IDNum = '1001';
+        INSERT INTO Medicare.tbMedClaimEntry (IDNum) VALUES ('1001');
+    )");
+    open("YARC");
+    w.txtAdmNum->setText("1001");
+    w.AddForTransmittal();
+    EXPECT_TRUE(w.blnAddForTransmittal);
+    EXPECT_EQ(w.flexMSHEntry->item(0, 3)->text(), "SANTOS, PEDRO CRUZ");
+    EXPECT_TRUE(w.flexMSHEntry->item(0, 5)->text().startsWith("03/01/2024 - "));
+    EXPECT_EQ(w.flexMSHEntry->rowCount(), 2);
+}
+
+TEST_F(TransmittalSites, ASecondAddOfAWaitingClaimIsRefusedByItsKey) {
+    WaitingClaim claim;
+    claim.idNum = "1002";
+    claim.patientName = "O'BRIEN, ANA";
+    claim.typeNumber = "1";
+    registerWaiting(claim, "CLERK1");
+    try {
+        registerWaiting(claim, "CLERK2");
+        FAIL() << "the claim waited twice";
+    } catch (const TransmittalRefused& e) {
+        EXPECT_EQ(e.message(), "Patient is already added.");
+    }
+    EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.Medic_DumpTransmittal").at(0, 0).toInt(), 1);
+}
+
+TEST_F(TransmittalSites, ThePickersPeriodIsChecked) {
+    auto& p = frmForTransmittal::instance();
+    p.setMemberType("1");
+    p.Form_Load();
+    p.dtpStartDate->setDate(QDate(2014, 3, 6));
+    responder_.expectMessage("Invalid Date, Start period must be lower or equal the end period.",
+                             ui::Answer::Ok, "NOTIFICATION");
+    p.dtpStartDate_Validate();
+    EXPECT_EQ(p.dtpStartDate->date(), QDate(2014, 3, 5));
+    p.dtpEndDate->setDate(QDate(2014, 3, 1));
+    responder_.expectMessage("Invalid Date! End period must be higher or equal the start period.",
+                             ui::Answer::Ok, "NOTIFICATION");
+    p.dtpEndDate_Validate();
+    EXPECT_EQ(p.dtpEndDate->date(), QDate(2014, 3, 5));
+}

@@ -1,0 +1,69 @@
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "TransmittalFixture.h"
+#include "support/Screenshot.h"
+#include "transmittal/frmViewTransmittal.h"
+#include <gtest/gtest.h>
+
+using transmittal::frmViewTransmittal;
+
+// Claims transmitted today: 1001 and 1002 first filings (1002 received already), 1003 refiled.
+class TransmittedClaimsView : public ::testing::Test, public transmittal_test::TransmittalFixture {
+  protected:
+    TransmittedClaimsView() {
+        db().executeScript(R"(
+            INSERT OR REPLACE INTO Medicare.tbmedtype (code, Name) VALUES (1, 'SSS'), (2, 'GSIS');
+            UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-03-05 09:00:00', TransmittalNum = '7'
+              WHERE IDNum IN ('1001', '1002');
+            UPDATE Medicare.tbMedPatient SET PHICReceived = '2014-03-04 08:00:00' WHERE IDNum = '1002';
+            UPDATE Medicare.tbMedPatient SET TagRefiled = 1, RefiledDate = '2014-03-05 10:00:00' WHERE IDNum = '1003';
+            UPDATE Medicare.tbMedPatient SET DcrDate = '2014-03-05 11:00:00' WHERE IDNum = '2001B';
+            INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('2001B', 1);
+        )");
+    }
+    frmViewTransmittal& w = frmViewTransmittal::instance();
+};
+
+TEST_F(TransmittedClaimsView, ViewShowsTodaysTransmittedAndUntransmittedClaims) {
+    w.setViewType("View");
+    w.Form_Load();
+    EXPECT_TRUE(w.tabTransmittal->isTabVisible(0));
+    EXPECT_FALSE(w.tabTransmittal->isTabVisible(2));
+    EXPECT_EQ(w.grdTransmit->rowCount(), 3);
+    EXPECT_EQ(w.grdTransmit->item(0, 1)->text(), "O'BRIEN, ANA");
+    ASSERT_EQ(w.grdUntransmit->rowCount(), 1);
+    EXPECT_EQ(w.grdUntransmit->item(0, 0)->text(), "2001B");
+    w.cmbMedType->setCurrentIndex(1);  // GSIS
+    w.cmdSearch->click();
+    ASSERT_EQ(w.grdTransmit->rowCount(), 1);
+    EXPECT_EQ(w.grdTransmit->item(0, 0)->text(), "1003");
+    testing_support::saveScreenshot(w, "frmViewTransmittal-View");
+}
+
+TEST_F(TransmittedClaimsView, TaggingSelectsTheShownClaimsAndStoresTheirReceivedDate) {
+    w.setViewType("view");  // anything but "View" tags
+    w.Form_Load();
+    EXPECT_FALSE(w.tabTransmittal->isTabVisible(0));
+    ASSERT_EQ(w.grdPHICReceived->rowCount(), 3);
+    ASSERT_EQ(w.grdPHICReceived->item(0, 1)->text(), "1002");  // by patient name: O'BRIEN, PEÑA, SANTOS
+    EXPECT_TRUE(w.grdPHICReceived->isRowHidden(0));
+    // Select All takes every claim shown, the last one included, and leaves the hidden one.
+    w.chkSelectAll->click();
+    EXPECT_FALSE(w.isSelected(0));
+    EXPECT_TRUE(w.isSelected(1));
+    EXPECT_TRUE(w.isSelected(2));
+    testing_support::saveScreenshot(w, "frmViewTransmittal-Tagging");
+    w.dtpReceived->setDateTime(QDateTime(QDate(2014, 3, 5), QTime(14, 30, 15)));
+    w.cmdSave->click();
+    EXPECT_EQ(claimValue("1001", "PHICReceived"), "2014-03-05 14:30:15");
+    EXPECT_EQ(claimValue("1002", "PHICReceived"), "2014-03-04 08:00:00");
+    EXPECT_EQ(claimValue("1003", "PHICRefiledReceived"), "2014-03-05 00:00:00");  // the date alone
+    EXPECT_EQ(claimValue("1003", "PHICReceived"), "");
+    EXPECT_FALSE(w.isSelected(0));  // the list was read again
+    w.chkShow->click();
+    EXPECT_FALSE(w.grdPHICReceived->isRowHidden(0));
+}

@@ -1,0 +1,218 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "TransmittalFixture.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
+#include "reportviewer/frmView.h"
+#include "shared/AppContext.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedResponder.h"
+#include "transmittal/frmForTransmittal.h"
+#include "transmittal/frmTransmittalReport.h"
+#include "transmittal/transmittal_store.h"
+#include <gtest/gtest.h>
+
+using transmittal::frmTransmittalReport;
+
+namespace {
+
+QString cell(const QTableWidget& grid, int row, int column) {
+    const auto* item = grid.item(row, column);
+    return item ? item->text() : QString();
+}
+
+}  // namespace
+
+class TransmittalWindow : public ::testing::Test, public transmittal_test::TransmittalFixture {
+  protected:
+    TransmittalWindow() {
+        useReports();
+        w.Form_Load();
+    }
+    void type(const QString& number) {
+        w.txtAdmNum->setText(number);
+        w.cmdAdd->click();
+    }
+    // The letter the report window holds after its last request.
+    QString letterText() {
+        report::Report* r = reportviewer::frmView::instance().CRViewer1->ReportSource();
+        return r ? r->dumpText().join('\n') : QString();
+    }
+
+    testing_support::ScriptedResponder responder_;
+    frmTransmittalReport& w = frmTransmittalReport::instance();
+};
+
+TEST_F(TransmittalWindow, OpensOnTodaysEmptyTransmittedList) {
+    EXPECT_EQ(w.windowTitle(), "Transmittal Report");
+    EXPECT_EQ(w.flexMSHEntry->rowCount(), 1);
+    EXPECT_EQ(cell(*w.flexMSHEntry, 0, 0), "1");
+    EXPECT_EQ(w.batchState(), "NEW");
+    EXPECT_FALSE(w.cmdGenerateXML->isEnabled());
+    EXPECT_TRUE(w.OptCaseType[2]->isChecked());
+    EXPECT_TRUE(w.optAll[0]->isChecked());
+    EXPECT_EQ(w.cmbType->currentText(), "SSS");
+    EXPECT_EQ(w.dpTransDate->date(), QDate(2014, 3, 5));
+    EXPECT_EQ(w.dpTransDate->maximumDate(), QDate(2014, 3, 5));
+}
+
+TEST_F(TransmittalWindow, TypedClaimsAreCheckedRegisteredAndListed) {
+    type("1001");
+    EXPECT_EQ(w.TransmittalListMode, 0);  // a medical case-rate claim
+    EXPECT_TRUE(w.OptCaseType[0]->isChecked());
+    EXPECT_EQ(cell(*w.flexMSHEntry, 0, 1), "1001");
+    EXPECT_EQ(cell(*w.flexMSHEntry, 0, 2), "SANTOS, MARIA REYES");
+    EXPECT_TRUE(transmittal::isWaiting("1001"));
+    EXPECT_EQ(db().query("SELECT Action FROM Medicare.tbMedLogs ORDER BY rowid DESC").at(0, 0).toText(),
+              "Adm#: 1001 - Added for Transmittal Report");
+
+    // The kind, the group and a claim already listed are refused with the clerk told why.
+    struct Case {
+        const char* number;
+        const char* message;
+    } refusals[] = {{"1003", "Record does not belong in this group"}, {"9999", "Record not found!"}};
+    for (const Case& c : refusals) {
+        responder_.expectMessage(c.message);
+        type(c.number);
+        EXPECT_FALSE(transmittal::isWaiting(c.number));
+    }
+    responder_.expectMessage("1001 is already in line number 1.");
+    type(" 1001 ");
+    w.optAll[1]->click();
+    w.txtAdmNum->clear();
+    QTest::keyClicks(w.txtAdmNum, "2001b");  // typed in capitals
+    responder_.expectMessage("You have selected an out-patient!");
+    w.cmdAdd->click();
+    EXPECT_EQ(w.txtAdmNum->text(), "2001B");
+    EXPECT_FALSE(transmittal::isWaiting("2001B"));
+
+    // A claim tagged already is refused unless it is refiled.
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-03-01 10:00:00' WHERE IDNum "
+        "= '1002'");
+    w.optAll[0]->click();
+    responder_.expectMessage("Patients already transmitted.! 03/01/2014");
+    type("1002");
+    EXPECT_FALSE(transmittal::isWaiting("1002"));
+}
+
+TEST_F(TransmittalWindow, AStaleNumberIsClearedOnlyOnceTheClaimIsAccepted) {
+    db().execute("UPDATE Medicare.tbMedPatient SET TransmittalNum = '77' WHERE IDNum IN ('1002', '1003')");
+    responder_.expectMessage("Record does not belong in this group");
+    type("1003");
+    EXPECT_EQ(claimValue("1003", "TransmittalNum"), "77");
+    type("1002");
+    EXPECT_EQ(claimValue("1002", "TransmittalNum"), "");
+    EXPECT_EQ(w.TransmittalListMode, 1);  // no package: the procedural list
+    EXPECT_EQ(cell(*w.flexMSHEntry, 0, 1), "1002");
+}
+
+TEST_F(TransmittalWindow, GenerateNumbersTheBatchAndPrintsItsLetter) {
+    db().execute("UPDATE Medicare.tbMedIndexNumber SET TransNum = '125'");
+    db().execute(
+        "INSERT OR REPLACE INTO Medicare.tbmedtype (code, Name, OfficeAddress1, OfficeAddress2) "
+        "VALUES (1, 'SSS', '12 Quezon Ave.', 'Quezon City')");
+    type("1001");
+    w.OptCaseType[3]->click();  // every waiting claim of the type
+    type("1002");
+    ASSERT_EQ(w.flexMSHEntry->rowCount(), 3);
+    testing_support::saveScreenshot(w, "frmTransmittalReport");
+    QStringList request;
+    responder_.expectModal("frmView", [&](QDialog& d) {
+        auto& v = static_cast<reportviewer::frmView&>(d);
+        request = {QString::number(v.WhatReport()),
+                   v.StartCount(),
+                   v.MedicType(),
+                   v.Title(),
+                   v.TransmittalNum(),
+                   v.DateSigned(),
+                   v.Address1(),
+                   v.CaptionName()};
+        testing_support::saveScreenshot(d, "TransmittalLetter");
+        const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+        if (!folder.isEmpty() && v.CRViewer1->ReportSource())
+            v.CRViewer1->ReportSource()->writePdf(QDir(folder).filePath("Transmittal3.pdf"));
+    });
+    w.cmdGenerate->click();
+    EXPECT_EQ(request, (QStringList{"3", "2", "SSS", "Transmittal Letter (SSS Members)", "125", "03/05/2014",
+                                    "12 Quezon Ave.", ""}));
+    const QString letter = letterText();
+    for (const char* part : {"SANTOS, MARIA REYES", "O'BRIEN, ANA", "12 Quezon Ave.",
+                             "Total number of claims: 2", "March 05, 2014"})
+        EXPECT_TRUE(letter.contains(part)) << part << "\n" << letter.toStdString();
+    EXPECT_EQ(claimValue("1001", "TransmittalNum"), "125");
+    EXPECT_EQ(claimValue("1002", "TransmittalNum"), "125");
+    EXPECT_EQ(counter("TransNum"), "126");
+    EXPECT_FALSE(transmittal::isWaiting("1001"));
+    // The letter list is emptied once the letter is closed.
+    EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedTransmittalLetter").at(0, 0).toInt(), 0);
+}
+
+TEST_F(TransmittalWindow, GenerationRefusesAMismatchOrAnEmptyListWithoutDrawingANumber) {
+    type("1001");
+    w.optAll[2]->click();
+    type("2001B");
+    w.OptCaseType[3]->click();
+    ASSERT_EQ(cell(*w.flexMSHEntry, 1, 1), "2001B");
+    responder_.expectMessage("Data entered does not match");
+    w.cmdGenerate->click();
+    w.OptCaseType[2]->click();  // today's transmitted list: empty
+    responder_.expectMessage("There are not entries.");
+    w.cmdGenerate->click();
+    EXPECT_EQ(counter("TransNum"), "1");
+    EXPECT_EQ(claimValue("1001", "TagTransmittal"), "");
+}
+
+TEST_F(TransmittalWindow, ATentativeLetterLeavesNoTrace) {
+    context().settings.isAllowTentativeTransmittal = true;
+    w.Form_Load();
+    EXPECT_FALSE(w.cmdGenerateNew->isHidden());
+    type("1001");
+    int shown = 0;
+    responder_.expectModal("frmView", [&](QDialog&) {
+        ++shown;
+        EXPECT_EQ(claimValue("1001", "TagTransmittal"), "1");
+        EXPECT_TRUE(letterText().contains("SANTOS, MARIA REYES"));
+    });
+    w.cmdGenerateNew->click();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(claimValue("1001", "TagTransmittal"), "");
+    EXPECT_EQ(claimValue("1001", "TransmittalNum"), "");
+    EXPECT_TRUE(transmittal::isWaiting("1001"));
+    EXPECT_EQ(counter("TransNum"), "1");
+}
+
+TEST_F(TransmittalWindow, ThePickerMovesClaimsIntoTheBatchAndHandsThemOverOnClose) {
+    db().executeScript(
+        "INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('1002', 1);"
+        "UPDATE Medicare.tbMedPatient SET MemberNumber = 'M' || IDNum;");
+    w.OptCaseType[3]->click();
+    w.cmdForTransmittal->setEnabled(true);
+    responder_.expectModal("frmForTransmittal", [&](QDialog& d) {
+        auto& p = static_cast<transmittal::frmForTransmittal&>(d);
+        ASSERT_EQ(p.grdForTransmittal->rowCount(), 2);
+        EXPECT_EQ(cell(*p.grdForTransmittal, 0, 1), "1002");  // by patient name: O'BRIEN first
+        EXPECT_EQ(p.status(0), "0");
+        p.grdForTransmittal_Click(0);
+        p.grdForTransmittal_Click(1);
+        EXPECT_EQ(p.status(1), "1");
+        EXPECT_EQ(cell(*w.flexMSHEntry, 1, 1), "1001");
+        p.grdForTransmittal_Click(0);  // un-picked: out of the transmittal grid again
+        EXPECT_EQ(p.status(0), "0");
+        EXPECT_EQ(cell(*w.flexMSHEntry, 0, 1), "1001");
+        EXPECT_EQ(cell(*w.flexMSHEntry, 0, 0), "1");
+        testing_support::saveScreenshot(p, "frmForTransmittal");
+        p.reject();  // Esc hands over like Close
+    });
+    w.cmdForTransmittal->click();
+    EXPECT_TRUE(transmittal::isWaiting("1001"));
+    EXPECT_FALSE(transmittal::isWaiting("1002"));
+}
