@@ -27,10 +27,11 @@ void frmView2::runBranch() {
         case 3:
             loadNewClaimPartV();
             break;
-        case 13:
-            loadTBDotsLetter();
         case 4:
             loadMaternity();
+            break;
+        case 13:
+            loadTBDotsLetter();
             break;
         case 26:
             loadClaimPartsVOQT();

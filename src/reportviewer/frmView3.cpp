@@ -26,10 +26,11 @@ frmView3& frmView3::instance() {
 
 void frmView3::runBranch() {
     switch (WhatReport()) {
-        case 16:
-            loadDodaruzudePaymentSummary();
         case 14:
             loadWaiver();
+            break;
+        case 16:
+            loadDodaruzudePaymentSummary();
             break;
         case 18:
             loadCreditMemo();
