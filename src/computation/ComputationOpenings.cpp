@@ -1,7 +1,6 @@
 #include "ComputationOpenings.h"
 
-#include <QProcess>
-
+#include "platform/ui/Calculator.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
 
@@ -55,9 +54,7 @@ bool openDistribution(const QString& idNum) {
 // The desktop's calculator, started apart from the program.
 bool startCalculator() {
     if (const auto& f = openings().calculator) return f();
-    for (const char* program : {"gnome-calculator", "kcalc", "galculator", "xcalc"})
-        if (QProcess::startDetached(QString::fromLatin1(program), {})) return true;
-    return false;
+    return ui::startCalculator();
 }
 
 }  // namespace computation

@@ -832,6 +832,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoLegacyInpatient(conn, options, summary);
     writeDemoReports(conn, options);
     writeDemoFirstEntry(conn, options);
+    writeDemoDirectFiling(conn, options);
     t.commit();
     summary.charges += bill.count() + printLines + paymentLines;
     return summary;

@@ -110,6 +110,10 @@ void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, 
 // The reports' descriptions, operating-room sections, a company and patient named with an
 // apostrophe, last month's saved mandatory report and newborns (DemoReports.cpp).
 void writeDemoReports(db::Connection& conn, const DemoOptions& options);
+
+// The direct filers' claims, Form 1 history and maternity checklists (DemoDirectFiling.cpp); adds
+// no admission.
+void writeDemoDirectFiling(db::Connection& conn, const DemoOptions& options);
 // Makes a new data folder holding a demo hospital, whole or not at all: the hospital is made in
 // a folder under a temporary name beside the target and moved into place only when complete, so
 // a maker stopped half-way (even killed) never leaves a hospital without users or data behind.

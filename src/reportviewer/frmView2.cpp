@@ -27,6 +27,9 @@ void frmView2::runBranch() {
         case 3:
             loadNewClaimPartV();
             break;
+        case 4:
+            loadMaternity();
+            break;
         case 13:
             loadTBDotsLetter();
             break;

@@ -26,6 +26,7 @@ class frmView2 : public ReportWindow {
     void loadClaimPartsVOQT();  // code 26
     void loadTBDotsLetter();    // code 13 (frmView_transmittal.cpp)
     void loadClaimLetter();     // code 29 (frmView_payments.cpp)
+    void loadMaternity();       // code 4 (frmView2_maternity.cpp)
 };
 
 }  // namespace reportviewer

@@ -9,6 +9,11 @@
 #include "computation/frmMedComputationOPACR.h"
 #include "computation/inpatient_first/frmMedComputation.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
+#include "directfiling/frmCancellation.h"
+#include "directfiling/frmDirect.h"
+#include "directfiling/frmForm1Entry.h"
+#include "directfiling/frmMaternity.h"
+#include "directfiling/procedures.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
@@ -78,7 +83,12 @@ void showEntry(const QString& idNum) {
 void showOldEntry(const QString& idNum) {
     guarded([&] { entry::frmOldEntry::showFor(idNum); });
 }
-void showDirect(const QString&) { notAvailable(QStringLiteral("Direct filing")); }
+void showDirect(const QString& idNum) {
+    guarded([&] {
+        directfiling::registerAllDirectFilingProcedures(shared::conn().procedures());
+        directfiling::frmDirect::showFor(idNum);
+    });
+}
 
 std::optional<bool> showMedComputation(const QString& idNum) {
     return computation::frmMedComputation::RunFor(idNum);
@@ -196,7 +206,12 @@ void showPatientAccount(const std::optional<QString>&) {
     notAvailable(QStringLiteral("The patient's previous availments"));
 }
 void showBatchUpdateDeniedClaims() { notAvailable(QStringLiteral("Batch update of denied claims")); }
-void showMaternity(const QString&) { notAvailable(QStringLiteral("Maternity data entry")); }
+void showMaternity(const QString& idNum) {
+    guarded([&] {
+        directfiling::registerAllDirectFilingProcedures(shared::conn().procedures());
+        directfiling::frmMaternity::showFor(idNum);
+    });
+}
 void showSlashingInfo(const QString& idNum) {
     guarded([&] {
         auto& w = adjustments::frmSlashingInfo::instance();
@@ -208,9 +223,17 @@ void showForm1Entry(const QString& hospNum, const QString& idNum) {
     auto& state = shared::app().state;
     state.Form1HospNum = hospNum;
     state.Form1IdNum = idNum;
-    notAvailable(QStringLiteral("Form 1 entry"));
+    guarded([] {
+        directfiling::registerAllDirectFilingProcedures(shared::conn().procedures());
+        directfiling::frmForm1Entry::showWindow();
+    });
 }
-void showCancellation() { notAvailable(QStringLiteral("Form 1 cancellation")); }
+void showCancellation() {
+    guarded([] {
+        directfiling::registerAllDirectFilingProcedures(shared::conn().procedures());
+        directfiling::frmCancellation::showFor();
+    });
+}
 void showExamResults(const QString& idNum, const QString& hospNum) {
     // The hospital system's viewer, a new one for each request.
     hospital::ExamResultsViewer viewer;

@@ -319,8 +319,9 @@ db::Recordset Medic_DeleteDirectFiling(db::Connection& c, const db::Params& args
     const QString idNum = textArg(args, 0).trimmed();
     if (!idNum.endsWith(QLatin1Char('D'), Qt::CaseInsensitive)) return {};
     db::Transaction t(c);
-    for (const char* table : {"tbMedDoctors", "tbMedDiagnosis", "tbMedActual", "tbMedClaim", "tbMedSOA",
-                              "tbMedRelationship", "tbMedForm1", "tbMedLateSubmission", "tbMedPatient"})
+    for (const char* table :
+         {"tbMedDoctors", "tbMedDiagnosis", "tbMedActual", "tbMedClaim", "tbMedSOA", "tbMedRelationship",
+          "tbMedForm1", "tbMedLateSubmission", "tbMedMaternity", "tbMedPatient"})
         c.execute(QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum = ?").arg(QLatin1String(table)),
                   {idNum}, QStringLiteral("Medic_DeleteDirectFiling"));
     t.commit();

@@ -50,7 +50,8 @@ TEST(DemoBilling, ReceiptsAndPaymentsAnswerTheLookUps) {
     demo.context().settings.AccountNum = "PHIC";
 
     // Every insurer receipt is found, and what was posted under it never exceeds its amount.
-    const auto receipts = c.query("SELECT RefNum, Amount FROM Billing.tbCashORMaster ORDER BY rowid");
+    const auto receipts =
+        c.query("SELECT RefNum, Amount FROM Billing.tbCashORMaster WHERE RevenueID = 'CP' ORDER BY rowid");
     ASSERT_GT(receipts.recordCount(), 5);
     for (int r = 0; r < receipts.recordCount(); ++r) {
         QString number = receipts.at(r, 0).toText();

@@ -22,6 +22,7 @@
 
 #include "entry/common/EntryHelpers.h"
 #include "entry/common/EntryRules.h"
+#include "entry/common/OptionCodes.h"
 #include "entry/common/entry_store.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
@@ -44,9 +45,8 @@ QString EntryWindow::GetSex() const {
 }
 
 QString EntryWindow::GetRelationship() const {
-    if (optRel[3]->isChecked()) return QStringLiteral("P");
-    if (optRel[2]->isChecked()) return QStringLiteral("C");
-    if (optRel[1]->isChecked()) return QStringLiteral("S");
+    for (int i = 3; i >= 1; --i)
+        if (optRel[i]->isChecked()) return codes::relationshipCode(i);
     return {};
 }
 
@@ -57,9 +57,8 @@ QString EntryWindow::GetCondition() const {
 }
 
 QString EntryWindow::GetCase() const {
-    const char* codes[4] = {"O", "I", "C", "D"};
     for (int i = 0; i < 4; ++i)
-        if (optCase[i]->isChecked()) return QLatin1String(codes[i]);
+        if (optCase[i]->isChecked()) return codes::caseCode(i);
     return {};
 }
 

@@ -10,6 +10,7 @@
 
 #include "entry/common/DiagnosisGridRows.h"
 #include "entry/common/DiagnosisSplitter.h"
+#include "entry/common/DoctorCodeLookup.h"
 #include "entry/common/EntryHelpers.h"
 #include "entry/common/EntryLinks.h"
 #include "entry/common/EntryRules.h"
@@ -77,19 +78,10 @@ void EntryWindow::Command1_Click() { links::showMedicalRecordsProcedures(IdNum()
 
 // ---- Doctor grid
 
-void EntryWindow::clearDoctorRow(int row) {
-    for (int c = 1; c <= 7; ++c) geDoctors->setTextMatrix(row, c, QString());
-}
+void EntryWindow::clearDoctorRow(int row) { doctors::clearDoctorRow(*geDoctors, row); }
 
-// The row's code and name from the doctor search, when it knows the code; fees stay.
 void EntryWindow::fillDoctorFromSearch(const QString& code) {
-    hospital::DoctorSearch& search = shared::DoctorSearch();
-    search.Connect(shared::app().db().connectionString());
-    if (!search.Find(code)) return;
-    const int row = geDoctors->Row();
-    geDoctors->setCellText(search.DoctorCode);
-    geDoctors->setTextMatrix(row, 1, search.DoctorCode);
-    geDoctors->setTextMatrix(row, 2, search.DoctorName);
+    doctors::fillDoctorFromSearch(*geDoctors, code);
 }
 
 void EntryWindow::geDoctors_KeyPressed(int& key) {
@@ -97,25 +89,10 @@ void EntryWindow::geDoctors_KeyPressed(int& key) {
     ui::EntryGrid& g = *geDoctors;
     const int row = g.Row();
     const int col = g.Col();
-    hospital::DoctorSearch& search = shared::DoctorSearch();
-    search.Connect(shared::app().db().connectionString());
-    hospital::PhysicianRoster& roster = shared::PhysicianRoster();
-    roster.Connect(shared::app().db().connectionString());
     switch (col) {
-        case 1: {
-            QString text = g.CellText();
-            if (text.isEmpty()) {
-                clearDoctorRow(row);
-                g.setCol(1);
-                break;
-            }
-            if (!search.Find(text)) {
-                text = roster.Pick(text);
-                g.setCellText(text);
-            }
-            fillDoctorFromSearch(text);
+        case 1:
+            doctors::codeEntered(g);
             break;
-        }
         case 3: {
             if (!profile_.doctorFeeRules) break;
             QChar letter = QLatin1Char('D');
@@ -146,39 +123,9 @@ void EntryWindow::geDoctors_KeyPressed(int& key) {
                                              QStringLiteral("######0.00")));
 }
 
-void EntryWindow::geDoctors_CellLeft() {
-    ui::EntryGrid& g = *geDoctors;
-    if (g.Col() != 1 || g.CellText().isEmpty()) return;
-    hospital::DoctorSearch& search = shared::DoctorSearch();
-    search.Connect(shared::app().db().connectionString());
-    QString text = g.CellText();
-    if (!search.Find(text)) {
-        hospital::PhysicianRoster& roster = shared::PhysicianRoster();
-        roster.Connect(shared::app().db().connectionString());
-        const QString picked = roster.Pick(text);
-        if (picked.isEmpty()) {
-            g.setCol(1);
-            return;
-        }
-        text = picked;
-        g.setCellText(text);
-    }
-    fillDoctorFromSearch(text);
-}
+void EntryWindow::geDoctors_CellLeft() { doctors::codeLeft(*geDoctors); }
 
-void EntryWindow::geDoctors_LookupRequested() {
-    ui::EntryGrid& g = *geDoctors;
-    const int row = g.Row();
-    if (!g.CellText().isEmpty() || g.TextMatrix(row, 1).isEmpty()) {
-        hospital::PhysicianRoster& roster = shared::PhysicianRoster();
-        roster.Connect(shared::app().db().connectionString());
-        const QString picked = roster.Pick(QString());
-        if (!picked.isEmpty()) fillDoctorFromSearch(picked);
-        return;
-    }
-    clearDoctorRow(row);
-    g.setCol(1);
-}
+void EntryWindow::geDoctors_LookupRequested() { doctors::lookupRequested(*geDoctors); }
 
 void EntryWindow::cmdOrder_Click() {
     links::showDoctorTypes(IdNum());

@@ -11,6 +11,7 @@
 #include "entry/common/EntryHelpers.h"
 #include "entry/common/EntryLinks.h"
 #include "entry/common/EntryWindow.h"
+#include "entry/common/MemberBoxes.h"
 #include "entry/common/entry_store.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
@@ -23,23 +24,7 @@ using namespace helpers;
 
 // The member and employer boxes from the claim record's member, in the order the clerk sees them.
 void EntryWindow::fillMemberFromRecord() {
-    const hospital::ClaimMember& m = shared::ClaimRecord().Member;
-    txtMemNumber->setText(m.MemberNumber);
-    txtMember[0]->setText(m.LastName);
-    txtMember[7]->setText(m.FirstName);
-    txtMember[8]->setText(m.MiddleName);
-    txtMember[1]->setText(m.Street);
-    txtMember[2]->setText(m.Barangay);
-    txtMember[3]->setText(m.ZipCode);
-    hospital::PostalCodeSearch& zip = connected(shared::PostalCodeSearch());
-    if (zip.Find(m.ZipCode))
-        txtMember[4]->setText(zip.Town);
-    else if (!m.Town.isEmpty())
-        txtMember[4]->setText(m.Town);
-    txtEmplrNumber->setText(m.Employer.EmployerNumber);
-    txtMember[5]->setText(m.Employer.EmployerName);
-    txtMember[6]->setText(m.Employer.EmployerAddress);
-    if (m.BirthDate.isValid()) dtpBday->setDate(m.BirthDate.date());
+    fillMemberBoxes(shared::ClaimRecord().Member, {txtMemNumber, txtMember, txtEmplrNumber, dtpBday});
 }
 
 void EntryWindow::txtMemNumber_Enter() {
@@ -56,11 +41,7 @@ void EntryWindow::txtMemNumber_Enter() {
 }
 
 void EntryWindow::cmdMemberList_Click() {
-    const hospital::MemberTypeList& types = shared::MemberTypeTable().Types();
-    const int position = cmbType->currentIndex() + 1;
-    const QString code = position >= 1 && position <= types.Count()
-                             ? QString::number(types.Item(position).TypeCode)
-                             : QString();
+    const QString code = memberTypeCodeAt(cmbType->currentIndex());
     const QString picked = connected(shared::MemberPicker()).Pick(QString(), code);
     if (picked.isEmpty()) {
         cmdMemberList->setFocus();

@@ -17,6 +17,7 @@
 #include "entry/common/EntryHelpers.h"
 #include "entry/common/EntryLinks.h"
 #include "entry/common/EntryRules.h"
+#include "entry/common/MemberBoxes.h"
 #include "entry/common/EntryWindow.h"
 #include "entry/common/entry_store.h"
 #include "platform/db/Connection.h"
@@ -107,16 +108,7 @@ bool EntryWindow::LoadSaveInfo(QString* error) {
     claim.ZipCode = txtPatInfo[5]->text();
     claim.Diagnoses.AdmittingDiagnosis = txtAdmDx->text().trimmed();
     claim.Member.MemberType = QString::number(cmbType->currentIndex() + 1);
-    claim.Member.LastName = txtMember[0]->text();
-    claim.Member.FirstName = txtMember[7]->text();
-    claim.Member.MiddleName = txtMember[8]->text();
-    claim.Member.Street = txtMember[1]->text();
-    claim.Member.Barangay = txtMember[2]->text();
-    claim.Member.ZipCode = txtMember[3]->text();
-    claim.Member.Employer.EmployerNumber = txtEmplrNumber->text();
-    claim.Member.BirthDate = QDateTime(dtpBday->date(), QTime(0, 0));
-    claim.Member.Employer.EmployerName = txtMember[5]->text();
-    claim.Member.Employer.EmployerAddress = txtMember[6]->text();
+    storeMemberBoxes({txtMemNumber, txtMember, txtEmplrNumber, dtpBday}, claim.Member);
 
     // Diagnoses: one item per grid row, and none beyond the grid's last row.
     const int lastRow = geDx->Rows() - 1;

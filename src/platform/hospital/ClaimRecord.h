@@ -110,11 +110,15 @@ class ClaimRecord : public Component {
     bool Load(const QString& idNum);
     // Stores the whole tree under IdNum in one transaction; throws db::DbError and stores nothing
     // when any part fails (an empty admission number, a doctor entered twice, a database error).
+    // IdNum "NEW" files a direct filer's new claim under the next direct filer's number (ending
+    // in "D"), without a hospital number, and leaves that number in IdNum.
     void Save();
     // Loads the claim for claim Form II; the employee code is who prints it.
     bool PrepareForPrint(const QString& idNum, const QString& employeeCode);
     // Empties the claim in hand.
     void ClearClaim();
+    // The admission's time of day, "hh:mm:ss" (24-hour clock), as DischargeTime is the discharge's.
+    QString AdmissionTime() const;
 
     // ---- Transmittals (ClaimRecord_Transmittal.cpp).
 
@@ -134,6 +138,10 @@ class ClaimRecord : public Component {
     friend class ClaimEmployer;
     friend class ClaimAmountSet;
     friend class ClaimSavedComputation;
+
+    // Takes the next direct filer's claim number inside the caller's transaction
+    // (ClaimRecord_Direct.cpp).
+    static QString nextDirectFilerNumber(db::Connection& c);
 
     std::optional<ClaimHospital> hospital_;
     std::optional<ClaimSignatory> signatory_;

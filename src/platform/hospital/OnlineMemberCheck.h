@@ -27,6 +27,14 @@ class OnlineMemberCheck : public Component {
     QString TrackingNumber();
     QString FailureReason;
 
+    // Clears the inputs of the last request; true.
+    bool Reset();
+    // Runs the check of the mode for an admission: Mode 0, the Form 1 member check, answers and
+    // shows whether the member digits are on the hospital's member file; Mode 1 answers the
+    // tracking number. Empty text when the check fails (FailureReason says why, also shown in
+    // Mode 0).
+    QString Check(const QString& idNum);
+
     // Makes every request fail, as when the insurer's database cannot be reached (tests).
     void setUnreachable(bool unreachable) { unreachable_ = unreachable; }
 

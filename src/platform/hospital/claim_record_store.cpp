@@ -428,7 +428,7 @@ bool ClaimRecord::Load(const QString& idNum) {
 }
 
 void ClaimRecord::Save() {
-    const QString id = IdNum.trimmed();
+    QString id = IdNum.trimmed();
     if (id.isEmpty())
         throw db::DbError(QStringLiteral("A claim cannot be saved without an admission number"));
     const QString where = QStringLiteral("ClaimRecord.Save");
@@ -451,6 +451,10 @@ void ClaimRecord::Save() {
 
     db::Connection& c = db();
     db::Transaction t(c);
+    // A direct filer's new claim is filed under the next direct filer's number, without a
+    // hospital number.
+    const bool newDirectFiler = id == QLatin1String("NEW");
+    if (newDirectFiler) id = nextDirectFilerNumber(c);
     c.execute(
         QStringLiteral(
             "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Sex, "
@@ -468,7 +472,7 @@ void ClaimRecord::Save() {
             "CaseType = excluded.CaseType, IsPTB = excluded.IsPTB, "
             "AdmittingDiagnosis = excluded.AdmittingDiagnosis"),
         {id,
-         HospNum,
+         newDirectFiler ? db::Value() : db::Value(HospNum),
          LastName,
          FirstName,
          MiddleName,
@@ -610,6 +614,7 @@ void ClaimRecord::Save() {
     }
     t.commit();
     IdNum = id;
+    if (newDirectFiler) HospNum.clear();
 }
 
 bool ClaimRecord::PrepareForPrint(const QString& idNum, const QString& employeeCode) {

@@ -1,0 +1,44 @@
+#include "directfiling/cancellation_store.h"
+
+#include "platform/db/Connection.h"
+#include "shared/AppContext.h"
+
+namespace directfiling::cancelstore {
+
+db::Recordset form1List() {
+    return shared::conn().call(QStringLiteral("Medicare..Medic_SearchListWithPHIC"), {QString()});
+}
+
+void setCancelled(const QString& idNum, bool cancelled, const QString& reason, bool qualityObjective) {
+    db::Connection& c = shared::conn();
+    const QString where = QStringLiteral("frmCancellation");
+    const QString employee = shared::employeeCode();
+    const QString id = idNum.trimmed();
+    const QString flag = cancelled ? QStringLiteral("1") : QStringLiteral("0");
+    const QString remarks = cancelled ? reason.trimmed() : QString();
+    db::Transaction t(c);
+    if (qualityObjective)
+        c.execute(
+            QStringLiteral(
+                "UPDATE Medicare.tbMedQualityObjective SET Remarks = ?, CancelForm1 = ? WHERE IDNum = ?"),
+            {remarks, flag, id}, where);
+    if (cancelled)
+        c.execute(
+            QStringLiteral(
+                "UPDATE Medicare.tbMedForm1 SET Cancelled = '1', CancelledRemarks = ?, CancelledBy = ?, "
+                "CancelledDate = getdate() WHERE IDNum = ?"),
+            {remarks, employee, id}, where);
+    else
+        c.execute(
+            QStringLiteral(
+                "UPDATE Medicare.tbMedForm1 SET Cancelled = '0', CancelledRemarks = '', UncancelledBy = "
+                "?, UncancelledDate = getdate() WHERE IDNum = ?"),
+            {employee, id}, where);
+    c.execute(QStringLiteral(
+                  "INSERT INTO Medicare.tbMedForm1Cancellation (IDNum, Cancelled, Remarks, EmployeeCode, "
+                  "ActionDate) VALUES (?, ?, ?, ?, getdate())"),
+              {id, flag, remarks, employee}, where);
+    t.commit();
+}
+
+}  // namespace directfiling::cancelstore

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/db/Recordset.h"
+
+// The statements of the Form 1 cancellation window. Every value is bound.
+namespace directfiling::cancelstore {
+
+// Every Form 1 on file: member number, admission number, patient, member, date received,
+// reason of its cancellation, the cancelled flag.
+db::Recordset form1List();
+
+// Cancels (with a reason) or takes back the cancellation of an admission's Form 1, appends it to
+// the Form 1's history with the user and the server's time, and at the sites that keep it
+// mirrors it into the quality-objective record; all in one transaction.
+void setCancelled(const QString& idNum, bool cancelled, const QString& reason, bool qualityObjective);
+
+}  // namespace directfiling::cancelstore

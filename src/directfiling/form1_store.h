@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+#include "platform/db/Recordset.h"
+
+// The statements of the member's Form 1 window on the program's connection. Every value is bound.
+namespace directfiling::form1store {
+
+// One confinement of the member in another hospital as the grid holds it (texts as typed).
+struct OtherHospitalRow {
+    QString period, hospitalName;
+    QString amounts[7];    // room and board, drugs, others, O.R., physician, surgeon, anaesthetist
+    QString memberNumber;  // of a stored row
+    QString orderNumber;   // of a stored row
+};
+std::vector<OtherHospitalRow> otherHospitalRows(const QString& memberNumber);
+// Removes the member's stored row and lowers the order numbers of those after it, in one
+// transaction; false when no row is stored under the pair.
+bool deleteOtherHospitalRow(const QString& memberNumber, int orderNumber);
+
+// The description of an admitting membership code; false when the code is not in the table.
+bool phicDescription(const QString& code, QString* description);
+
+// What the Form 1 save stores, in one transaction.
+struct Form1 {
+    QString idNum, hospNum;
+    QString memberNumber;
+    int memberType = 0;  // list position from 1; 0 none
+    QString lastName, firstName, middleName, street, barangay, zipCode;
+    QString employerNumber, employerName, employerAddress;
+    QDate birthDate;
+    QString relationship;                          // "", "S", "C", "P"
+    std::vector<OtherHospitalRow> otherHospitals;  // named rows, in grid order
+};
+// Stores the Form 1 with its member, other-hospital rows and relationship, the quality
+// objective at the sites that keep it; throws db::DbError and stores nothing when a step fails.
+void saveForm1(const Form1& form, bool qualityObjective);
+
+}  // namespace directfiling::form1store

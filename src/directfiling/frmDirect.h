@@ -1,0 +1,216 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTimeEdit;
+class QToolButton;
+
+namespace ui {
+class EntryGrid;
+}
+
+namespace directfiling {
+
+// The claim window of a direct filer ("Medicare Data Entry"): patient, member, diagnoses,
+// charges, doctors, the TB-DOTS answer and the waiver fields of one claim, kept in the program's
+// claim record. The main window sets IdNum (a claim number or "NEW") and shows it modal; each
+// showing starts from a freshly laid-out window.
+class frmDirect : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit frmDirect(QWidget* parent = nullptr);
+    ~frmDirect() override;
+
+    static int showFor(const QString& idNum, QWidget* parent = nullptr);
+
+    // The claim in hand: the number it was opened on, then the number a new claim was filed under.
+    QString IdNum() const { return idNum_; }
+    void setIdNum(const QString& idNum) { idNum_ = idNum; }
+
+    bool isSaved = false;
+    // Doctors of the claim beyond the rows of their kind: named once the window is loaded, and
+    // kept by the save.
+    QStringList unplacedDoctors;
+
+    // ---- Controls (objectNames as named here; arrays as "name(i)").
+    QGroupBox* fraPatInfo = nullptr;
+    std::array<QLineEdit*, 10> txtPatInfo{};
+    QToolButton* cmdFindZip = nullptr;
+    QSpinBox* UpDownAge = nullptr;
+    QDateEdit* dtpAdm = nullptr;
+    QTimeEdit* dpAdmTime = nullptr;
+    QDateEdit* dtpDcr = nullptr;
+    QTimeEdit* dpDcrTime = nullptr;
+    QComboBox* cmbType = nullptr;
+    QRadioButton* optPatMale = nullptr;
+    QRadioButton* optPatFemale = nullptr;
+    std::array<QRadioButton*, 4> optRel{};
+    QGroupBox* fraCondition = nullptr;
+    std::array<QRadioButton*, 2> optCondition{};
+    std::array<QRadioButton*, 4> optCase{};
+    QRadioButton* optPTBYes = nullptr;
+    QRadioButton* optPTBNo = nullptr;
+    QRadioButton* optTBDotsYes = nullptr;
+    QRadioButton* optTBDotsNo = nullptr;
+    QLineEdit* txtDays = nullptr;
+    QGroupBox* ZURB0 = nullptr;  // ZURB(0)
+    std::array<QRadioButton*, 2> optPS{};
+
+    QTabWidget* stMed = nullptr;
+    std::array<QWidget*, 4> frmMain{};
+    QLineEdit* txtMemNumber = nullptr;
+    QToolButton* cmdMemberList = nullptr;
+    QLabel* lblMember0 = nullptr;  // lblMember(0)
+    std::array<QLineEdit*, 9> txtMember{};
+    QToolButton* cmdMemFindZip = nullptr;
+    QDateEdit* dtpBday = nullptr;
+    QGroupBox* fraTrans = nullptr;
+    std::array<QRadioButton*, 3> optOptions{};
+    QGroupBox* Frame1 = nullptr;  // "Update Admitting Medicare Type", kept hidden
+    QLineEdit* txtMedCode = nullptr;
+    QLineEdit* txtMedDescription = nullptr;
+    QLineEdit* txtEmplrNumber = nullptr;
+    QToolButton* cmdEmployerList = nullptr;
+    QGroupBox* ZURB1 = nullptr;  // ZURB(1)
+    std::array<QRadioButton*, 2> optDC{};
+    QLineEdit* txtAdmDx = nullptr;
+    ui::EntryGrid* geDx = nullptr;
+    QPushButton* cmdMedDiag = nullptr;
+    ui::EntryGrid* geCharges = nullptr;
+    ui::EntryGrid* geDoctors = nullptr;
+    QPushButton* Command1 = nullptr;
+    QWidget* tbDotsTab = nullptr;
+    // Waiver tab.
+    QLineEdit* txtAmount = nullptr;
+    QLabel* lblExaminations = nullptr;
+    QLineEdit* txtExaminations = nullptr;
+    QLineEdit* txtORNumber = nullptr;
+    std::array<QRadioButton*, 2> optSingle{};
+    QLabel* lblTransaction = nullptr;
+    QDateEdit* dtTransaction = nullptr;
+    QListWidget* lstTransDates = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    // Command strip and the two option frames.
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdPrintClaim = nullptr;
+    QPushButton* cmdWaiver = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QGroupBox* fraPrint = nullptr;
+    std::array<QRadioButton*, 2> OptPrint{};
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* Command3 = nullptr;
+    QGroupBox* fraWaiver = nullptr;
+    std::array<QRadioButton*, 4> optWaiver{};
+    QPushButton* cmdPrintWaiver = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QLabel* lblStatus = nullptr;
+
+    // ---- Option groups as the claim record's codes.
+    QString GetSex() const;
+    QString GetRelationship() const;
+    QString GetCondition() const;
+    QString GetCase() const;
+    bool GetPTB() const;
+
+    // The treatment dates of the waiver tab, in list order.
+    QList<QDate> treatmentDates() const;
+    // The transaction date the last waiver print sent.
+    QString WaiverTransDates;
+
+  public slots:
+    void Form_Load();
+    void LoadInfo();
+    void cmdSave_Click();
+    void cmdPrintClaim_Click();
+    void Command3_Click();
+    void cmdPrint_Click();
+    void cmdWaiver_Click();
+    void cmdClose_Click();
+    void optWaiver_Click(int index);
+    void cmdPrintWaiver_Click();
+    void cmdDelete_Click();
+    void addTransactionDate();
+    void cmdCancel_Click();
+    void cmbType_Click();
+    void txtMemNumber_Enter();
+    void txtEmplrNumber_Enter();
+    void cmdMemberList_Click();
+    void cmdEmployerList_Click();
+    void cmdFindZip_Click();
+    void cmdMemFindZip_Click();
+    void cmdMedDiag_Click();
+    void Command1_Click();
+    void optTBDots_Click();
+    void optRel_Click();
+    void UpDownAge_Click(bool up);
+    void stMed_Click();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Layout (frmDirect.cpp).
+    void buildUi();
+    QWidget* buildPatientFrame();
+    QWidget* buildMemberTab();
+    QWidget* buildDiagnosisTab();
+    QWidget* buildChargesTab();
+    QWidget* buildDoctorsTab();
+    QWidget* buildTbDotsTab();
+    QWidget* buildWaiverTab();
+    QWidget* buildCommandStrip();
+    void connectHandlers();
+    bool askToClose();
+
+    // Loading (frmDirect_load.cpp).
+    void layoutGrids();
+    void loadStoredClaim();
+    bool loadVisit(bool outPatient);
+    void showNewClaim();
+    void showNewClaimDefaults();
+    void fillMemberFromRecord();
+    void placeDoctors();
+    void applyCategoryFrame(const QString& memberType);
+    void loadTBDotsFlag();
+    void loadTransmittalCategory();
+    void LoadWaiverInfo();
+    void zipEntered(bool member);
+
+    // Saving and printing (frmDirect_save.cpp).
+    void LoadSaveInfo();
+    // Checks the entries, copies them into the claim record and stores the claim with its
+    // header columns in one transaction. False (after telling the clerk why) when nothing was
+    // stored. printing: the Form II print, which leaves the days as they are.
+    bool storeClaim(bool storeDays, bool storeCategory);
+    bool entriesValid(QString* why) const;
+    int chosenCategory() const;
+    int chosenWaiver() const;
+
+    QString idNum_;
+    bool shownOnce_ = false;
+    bool unplacedNamed_ = false;
+    bool lookingUpMember_ = false;
+    bool loading_ = false;
+    // The claim was stored without a discharge, and the clerk has not set one since.
+    bool notDischarged_ = false;
+};
+
+}  // namespace directfiling

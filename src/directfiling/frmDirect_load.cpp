@@ -1,0 +1,456 @@
+// The direct filer's claim window: its opening and the load of a claim, admission or visit.
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <QTimeEdit>
+
+#include "directfiling/direct_rules.h"
+#include "directfiling/direct_store.h"
+#include "directfiling/frmDirect.h"
+#include "entry/common/EntryHelpers.h"
+#include "entry/common/EntryLinks.h"
+#include "entry/common/EntryRules.h"
+#include "entry/common/MemberBoxes.h"
+#include "entry/common/OptionCodes.h"
+#include "entry/common/entry_store.h"
+#include "platform/ui/EntryGrid.h"
+#include "shared/AdmissionLookups.h"
+#include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
+#include "shared/MemberLookups.h"
+
+namespace directfiling {
+
+using entry::helpers::connected;
+
+namespace {
+
+bool isQel() { return shared::siteCode() == QLatin1String("QEL"); }
+
+void clearGroup(std::initializer_list<QRadioButton*> options) {
+    for (QRadioButton* o : options) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+}
+
+void select(QRadioButton* const* options, int count, int index) {
+    if (index >= 0 && index < count) options[index]->setChecked(true);
+}
+
+// The plain decimal text of a fee: no grouping, no trailing zeros.
+QString feeText(double v) { return entry::helpers::plain(v); }
+
+}  // namespace
+
+void frmDirect::layoutGrids() {
+    geDx->setCols(3);
+    geDx->setRows(6);
+    geDx->setFixedRows(1);
+    geDx->setFixedCols(1);
+    geDx->setHeader(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code"));
+    const int w = std::max(geDx->WidthTwips(), 9000);
+    geDx->setColWidth(0, 500);
+    geDx->setColWidth(1, w - 2100);
+    geDx->setColWidth(2, 1500);
+    for (int r = 1; r <= 5; ++r) geDx->setTextMatrix(r, 0, QString::number(r));
+    geDx->setColumnMaxLength(1, 100);
+    geDx->setColumnMaxLength(2, 20);
+    geDx->setColumnKind(1, ui::EntryGrid::FreeText);
+
+    geCharges->setCols(4);
+    geCharges->setRows(7);
+    geCharges->setFixedRows(1);
+    geCharges->setFixedCols(1);
+    geCharges->setHeader(QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
+    const int cw = std::max(geCharges->WidthTwips(), 9000);
+    geCharges->setColWidth(2, cw / 7);
+    geCharges->setColWidth(0, cw - 3 * (cw / 7) - 400);
+    geCharges->setColWidth(1, cw / 7 + 50);
+    geCharges->setColWidth(3, cw / 7);
+    const char* categories[6] = {"a. Room and Board",
+                                 "b. Drugs & Medicines",
+                                 "c. Xray/Lab/Others",
+                                 "d. O.R. Fee",
+                                 "e. Meds bought & Lab performed outside hosp. during conf'nt",
+                                 "TOTAL"};
+    for (int r = 1; r <= 6; ++r) geCharges->setTextMatrix(r, 0, QLatin1String(categories[r - 1]));
+    for (int c = 1; c <= 3; ++c) {
+        geCharges->setColumnKind(c, ui::EntryGrid::Amount);
+        geCharges->setColumnMaxLength(c, 12);
+    }
+    geCharges->setLockRow(1, false);
+    geCharges->setLockRow(6, true);
+
+    geDoctors->setCols(8);
+    geDoctors->setRows(11);
+    geDoctors->setFixedRows(1);
+    geDoctors->setFixedCols(1);
+    geDoctors->setHeader(
+        QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Medicare |>Patient |<Services Performed "
+                       "|<Date Performed"));
+    const int maxLengths[8] = {0, 4, 0, 8, 8, 8, 90, 10};
+    for (int c = 1; c < 8; ++c)
+        if (maxLengths[c] > 0) geDoctors->setColumnMaxLength(c, maxLengths[c]);
+    const int dw = std::max(geDoctors->WidthTwips(), 9000);
+    const int unit = dw / 10;
+    geDoctors->setColWidth(1, unit);
+    geDoctors->setColWidth(0, 2 * unit);
+    geDoctors->setColWidth(2, 4 * unit - 275);
+    for (int c = 3; c <= 5; ++c) geDoctors->setColWidth(c, unit);
+    geDoctors->setColWidth(6, dw - 2 * unit - 2 * unit);
+    geDoctors->setColWidth(7, 0);
+    const char* rows[10] = {"Physician 1", "Surgeon 1 ",         "Anesthesiologist 1", "Physician 2",
+                            "Surgeon 2",   "Anesthesiologist 2", "Surgeon 3",          "Anesthesiologist 3",
+                            "Surgeon 4",   "Anesthesiologist 4"};
+    for (int r = 1; r <= 10; ++r) geDoctors->setTextMatrix(r, 0, QLatin1String(rows[r - 1]));
+    geDoctors->setColumnKind(1, ui::EntryGrid::CodeOrText);
+    for (int c = 3; c <= 5; ++c) geDoctors->setColumnKind(c, ui::EntryGrid::Amount);
+    geDoctors->setColumnKind(6, ui::EntryGrid::CodeOrText);
+    geDoctors->setLockColumn(2, true);
+    geDoctors->setLockColumn(7, true);
+    geDoctors->setLookupColumn(1);
+}
+
+void frmDirect::Form_Load() {
+    QScopedValueRollback<bool> busy(loading_, true);
+    shownOnce_ = true;
+    unplacedNamed_ = false;
+    isSaved = false;
+    notDischarged_ = false;
+    unplacedDoctors.clear();
+    lblStatus->clear();
+    layoutGrids();
+
+    optWaiver[0]->setChecked(true);
+    optWaiver_Click(0);
+
+    cmbType->clear();
+    const hospital::MemberTypeList& types = shared::MemberTypeTable().Types();
+    for (int k = 1; k <= types.Count(); ++k) cmbType->addItem(types.Item(k).TypeName);
+    cmbType->setCurrentIndex(types.Count() > 0 ? 0 : -1);
+    cmbType_Click();
+
+    cmdMedDiag->setEnabled(store::hasMedicalRecordsDiagnosis(idNum_));
+    if (idNum_ != QLatin1String("NEW")) {
+        LoadInfo();
+        const store::AdmMedicareType type = store::admMedicareType(idNum_);
+        txtMedCode->setText(type.code);
+        txtMedDescription->setText(type.description);
+        loadTBDotsFlag();
+        if (isQel()) {
+            loadTransmittalCategory();
+            fraTrans->show();
+        }
+    } else {
+        showNewClaim();
+    }
+    stMed->setCurrentIndex(0);
+    stMed_Click();
+    const bool zurb = shared::siteCode() == QLatin1String("ZURB");
+    ZURB0->setVisible(zurb);
+    ZURB1->setVisible(zurb);
+}
+
+// A claim not yet on file: the claim record starts empty, so that nothing of the claim it held
+// before is filed with the new one.
+void frmDirect::showNewClaim() {
+    connected(shared::ClaimRecord()).ClearClaim();
+    showNewClaimDefaults();
+}
+
+// " NEW" in both number boxes, today and now in the four pickers.
+void frmDirect::showNewClaimDefaults() {
+    txtPatInfo[0]->setText(QStringLiteral(" NEW"));
+    txtPatInfo[1]->setText(QStringLiteral(" NEW"));
+    const QDateTime now = QDateTime::currentDateTime();
+    dtpAdm->setDate(now.date());
+    dtpDcr->setDate(now.date());
+    dpAdmTime->setTime(now.time());
+    dpDcrTime->setTime(now.time());
+}
+
+void frmDirect::LoadInfo() {
+    hospital::ClaimRecord& claim = connected(shared::ClaimRecord());
+    if (claim.Load(idNum_)) {
+        loadStoredClaim();
+        return;
+    }
+    if (loadVisit(false) || loadVisit(true)) return;
+    showNewClaimDefaults();
+}
+
+void frmDirect::loadStoredClaim() {
+    hospital::ClaimRecord& claim = shared::ClaimRecord();
+    txtPatInfo[0]->setText(claim.IdNum);
+    txtPatInfo[1]->setText(claim.HospNum);
+    dtpAdm->setDate(claim.AdmissionDate.date());
+    dpAdmTime->setTime(claim.AdmissionDate.time());
+    const QDateTime discharge = entry::readDateTime(claim.DischargeDate);
+    notDischarged_ = claim.DischargeDate.startsWith(QLatin1String("01/01/1900")) || !discharge.isValid();
+    if (notDischarged_) {
+        dtpDcr->setDate(claim.AdmissionDate.date());
+    } else {
+        dtpDcr->setDate(discharge.date());
+        dpDcrTime->setTime(discharge.time());
+    }
+    txtPatInfo[2]->setText(claim.LastName);
+    txtPatInfo[8]->setText(claim.FirstName);
+    txtPatInfo[9]->setText(claim.MiddleName);
+    txtPatInfo[3]->setText(claim.Street);
+    txtPatInfo[4]->setText(claim.Barangay);
+    txtPatInfo[5]->setText(claim.ZipCode);
+    txtPatInfo[6]->setText(claim.Province);
+    cmbType->setCurrentIndex(memberTypeIndex(claim.Member.MemberType, cmbType->count()));
+    cmbType_Click();
+    (claim.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    select(optRel.data(), 4, entry::codes::relationshipOption(claim.Relationship));
+    fraCondition->setEnabled(true);
+    optCondition[claim.Condition == QLatin1String("D") ? 0 : 1]->setChecked(true);
+    select(optCase.data(), 4, entry::codes::caseOption(claim.CaseType));
+    (claim.IsPTB ? optPTBYes : optPTBNo)->setChecked(true);
+    txtPatInfo[7]->setText(claim.Age);
+
+    if (!claim.Member.MemberNumber.isEmpty() && claim.Member.Find(claim.Member.MemberNumber)) {
+        fillMemberFromRecord();
+    } else {
+        txtMemNumber->clear();
+        for (int i = 0; i <= 6; ++i) txtMember[i]->clear();
+        txtEmplrNumber->clear();
+    }
+
+    const int stored =
+        entry::helpers::options().IsAllowEditPatientDays ? entry::store::patientDays(idNum_) : 0;
+    txtDays->setText(QString::number(stored > 0 ? stored : daysBetween(dtpAdm->date(), dtpDcr->date())));
+
+    txtAdmDx->setText(claim.Diagnoses.AdmittingDiagnosis);
+    for (int i = 1; i <= std::min(5, claim.Diagnoses.Items.Count()); ++i) {
+        geDx->setTextMatrix(i, 1, claim.Diagnoses.Items.Item(i).DiagnosisText);
+        geDx->setTextMatrix(i, 2, claim.Diagnoses.Items.Item(i).IcdCode);
+    }
+
+    if (claim.Charges.ClaimAmounts.Load(idNum_)) {
+        const hospital::ClaimAmountSet& a = claim.Charges.ClaimAmounts;
+        const double amounts[3][5] = {
+            {a.ActualRoomAndBoard, a.ActualDrugs, a.ActualOthers, a.ActualOperatingRoom, a.ActualOutside},
+            {a.HospitalClaimRoomAndBoard, a.HospitalClaimDrugs, a.HospitalClaimOthers,
+             a.HospitalClaimOperatingRoom, a.HospitalClaimOutside},
+            {a.PatientClaimRoomAndBoard, a.PatientClaimDrugs, a.PatientClaimOthers,
+             a.PatientClaimOperatingRoom, a.PatientClaimOutside}};
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 5; ++r)
+                geCharges->setTextMatrix(r + 1, c + 1, entry::helpers::money9(amounts[c][r]));
+    }
+    for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
+    placeDoctors();
+}
+
+void frmDirect::placeDoctors() {
+    const hospital::ClaimRecord& claim = shared::ClaimRecord();
+    const std::pair<DirectDoctorKind, const hospital::ClaimDoctorList*> kinds[] = {
+        {DirectDoctorKind::Physician, &claim.Doctors.Physicians},
+        {DirectDoctorKind::Surgeon, &claim.Doctors.Surgeons},
+        {DirectDoctorKind::Anesthesiologist, &claim.Doctors.Anesthesiologists}};
+    for (const auto& [kind, list] : kinds) {
+        for (int k = 1; k <= list->Count(); ++k) {
+            const hospital::ClaimDoctor& d = list->Item(k);
+            const int row = doctorRow(kind, k);
+            if (row == 0) {
+                if (!d.DoctorCode.trimmed().isEmpty())
+                    unplacedDoctors << QStringLiteral("%1 %2").arg(d.DoctorCode.trimmed(), d.DoctorName);
+                continue;
+            }
+            geDoctors->setTextMatrix(row, 1, d.DoctorCode);
+            if (d.DoctorCode.isEmpty()) continue;
+            geDoctors->setTextMatrix(row, 2, d.DoctorName);
+            if (d.ActualPF > 0) geDoctors->setTextMatrix(row, 3, feeText(d.ActualPF));
+            if (d.InsurerPF > 0) geDoctors->setTextMatrix(row, 4, feeText(d.InsurerPF));
+            if (d.PatientPF > 0) geDoctors->setTextMatrix(row, 5, feeText(d.PatientPF));
+            geDoctors->setTextMatrix(row, 6, d.ServicesPerformed);
+            if (d.DatePerformed.isValid())
+                geDoctors->setTextMatrix(row, 7, d.DatePerformed.toString(QStringLiteral("MM/dd/yyyy")));
+        }
+    }
+}
+
+bool frmDirect::loadVisit(bool outPatient) {
+    hospital::PatientRecords& records = connected(shared::PatientRecords());
+    const hospital::PatientVisit* visit = nullptr;
+    if (outPatient) {
+        if (!records.clsOutPatient.OpenOutPatient(idNum_)) return false;
+        visit = &records.clsOutPatient;
+    } else {
+        records.clsAdmission.OpenAdmission(idNum_);
+        if (!records.clsAdmission.Found) return false;
+        visit = &records.clsAdmission;
+    }
+    txtPatInfo[0]->setText(visit->IDNumber);
+    txtPatInfo[1]->setText(visit->HospitalNumber);
+    dtpAdm->setDate(visit->AdmissionDate.date());
+    dpAdmTime->setTime(visit->AdmissionDate.time());
+    const QDateTime discharge = entry::readDateTime(shared::LoadDischargeDate(idNum_));
+    if (discharge.isValid()) {
+        dtpDcr->setDate(discharge.date());
+        dpDcrTime->setTime(discharge.time());
+    } else {
+        dtpDcr->setDate(QDate::currentDate());
+        dpDcrTime->setTime(QTime(0, 0));
+    }
+    dtpDcr->setEnabled(false);
+    const hospital::PatientInfo& p = visit->Patient;
+    txtPatInfo[2]->setText(p.LastName);
+    txtPatInfo[8]->setText(p.FirstName);
+    txtPatInfo[9]->setText(p.MiddleName);
+    txtPatInfo[3]->setText(p.Address.HouseStreet);
+    txtPatInfo[4]->setText(p.Address.Barangay);
+    txtPatInfo[5]->setText(p.Address.ZipCode);
+    txtPatInfo[6]->setText(p.Address.Province);
+    (p.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    clearGroup({optRel[0], optRel[1], optRel[2], optRel[3]});
+    optCondition[0]->setAutoExclusive(false);
+    optCondition[0]->setChecked(false);
+    optCondition[0]->setAutoExclusive(true);
+    optCase[0]->setChecked(true);
+    clearGroup({optPTBYes, optPTBNo});
+    txtPatInfo[7]->setText(p.Age);
+    const int type = shared::GetClaimMemberType(idNum_);
+    cmbType->setCurrentIndex(memberTypeIndex(QString::number(type), cmbType->count()));
+    cmbType_Click();
+    hospital::ClaimRecord& claim = shared::ClaimRecord();
+    if (!p.SSSGSIS.isEmpty() && claim.Member.Find(p.SSSGSIS))
+        fillMemberFromRecord();
+    else
+        for (int i = 0; i <= 6; ++i) txtMember[i]->clear();
+    if (!outPatient) txtAdmDx->setText(records.clsAdmission.History.AdmittingDiagnosis);
+    return true;
+}
+
+void frmDirect::fillMemberFromRecord() {
+    entry::fillMemberBoxes(shared::ClaimRecord().Member, {txtMemNumber, txtMember, txtEmplrNumber, dtpBday});
+}
+
+void frmDirect::cmbType_Click() {
+    lblMember0->setText(cmbType->currentText() + QStringLiteral(" #"));
+    if (isQel()) applyCategoryFrame(cmbType->currentText());
+}
+
+void frmDirect::applyCategoryFrame(const QString& memberType) {
+    const CategoryFrame frame = categoryFrame(memberType, cmbType->currentText());
+    fraTrans->setTitle(frame.caption);
+    fraTrans->setVisible(frame.visible);
+    if (frame.visible) optOptions[2]->setText(frame.thirdCaption);
+}
+
+void frmDirect::loadTBDotsFlag() {
+    const std::optional<bool> flag = store::tbDotsFlag(idNum_);
+    if (!flag) return;
+    (*flag ? optTBDotsYes : optTBDotsNo)->setChecked(true);
+    optTBDots_Click();
+}
+
+void frmDirect::loadTransmittalCategory() {
+    applyCategoryFrame(cmbType->currentText().trimmed());
+    const int option = categoryOption(entry::store::transmittalCategory(idNum_.trimmed()));
+    if (option >= 0) optOptions[option]->setChecked(true);
+}
+
+// ---- Look-ups
+
+void frmDirect::txtMemNumber_Enter() {
+    // Its own moves of the focus do not look the member up again.
+    QScopedValueRollback<bool> once(lookingUpMember_, true);
+    hospital::ClaimRecord& claim = connected(shared::ClaimRecord());
+    if (claim.Member.Find(txtMemNumber->text())) {
+        fillMemberFromRecord();
+        txtEmplrNumber->setFocus();
+        return;
+    }
+    dtpBday->setFocus();
+    if (!optRel[0]->isChecked())
+        for (int i = 0; i <= 4; ++i) txtMember[i]->clear();
+}
+
+// "Self": each empty member box takes its patient box.
+void frmDirect::optRel_Click() {
+    if (!optRel[0]->isChecked()) return;
+    const std::pair<int, int> copies[] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {7, 8}, {8, 9}};
+    for (const auto& [member, patient] : copies)
+        if (txtMember[member]->text().isEmpty()) txtMember[member]->setText(txtPatInfo[patient]->text());
+}
+
+void frmDirect::UpDownAge_Click(bool up) {
+    const int age = static_cast<int>(entry::leadingNumber(txtPatInfo[7]->text()));
+    if (up)
+        txtPatInfo[7]->setText(QString::number(age + 1));
+    else if (age > 0)
+        txtPatInfo[7]->setText(QString::number(age - 1));
+}
+
+// Enter in a zip code: its town, else the zip-code list.
+void frmDirect::zipEntered(bool member) {
+    QLineEdit* zip = member ? txtMember[3] : txtPatInfo[5];
+    QLineEdit* town = member ? txtMember[4] : txtPatInfo[6];
+    hospital::PostalCodeSearch& search = connected(shared::PostalCodeSearch());
+    if (search.Find(zip->text()))
+        town->setText(search.Town);
+    else if (member)
+        cmdMemFindZip_Click();
+    else
+        cmdFindZip_Click();
+    if (member) txtEmplrNumber->setFocus();
+}
+
+void frmDirect::txtEmplrNumber_Enter() {
+    hospital::ClaimEmployer& employer = connected(shared::ClaimRecord()).Member.Employer;
+    if (!txtEmplrNumber->text().isEmpty() && employer.Find(txtEmplrNumber->text())) {
+        txtEmplrNumber->setText(employer.EmployerNumber);
+        txtMember[5]->setText(employer.EmployerName);
+        txtMember[6]->setText(employer.EmployerAddress);
+        txtMember[6]->setFocus();
+        return;
+    }
+    txtMember[5]->setFocus();
+}
+
+void frmDirect::cmdMemberList_Click() {
+    const QString code = entry::memberTypeCodeAt(cmbType->currentIndex());
+    const QString picked = connected(shared::MemberPicker()).Pick(QString(), code);
+    if (!picked.isEmpty() && connected(shared::ClaimRecord()).Member.Find(picked)) fillMemberFromRecord();
+}
+
+void frmDirect::cmdEmployerList_Click() {
+    const QString picked = connected(shared::EmployerPicker()).Pick();
+    if (picked.isEmpty()) return;
+    txtEmplrNumber->setText(picked);
+    txtEmplrNumber_Enter();
+}
+
+void frmDirect::cmdFindZip_Click() {
+    const QString zip = connected(shared::PostalCodeList()).Pick(txtPatInfo[5]->text().trimmed());
+    if (zip.isEmpty()) return;
+    txtPatInfo[5]->setText(zip);
+    hospital::PostalCodeSearch& search = connected(shared::PostalCodeSearch());
+    if (search.Find(zip)) txtPatInfo[6]->setText(search.Town);
+}
+
+void frmDirect::cmdMemFindZip_Click() {
+    const QString zip = connected(shared::PostalCodeList()).Pick(QString());
+    if (zip.isEmpty()) return;
+    txtMember[3]->setText(zip);
+    hospital::PostalCodeSearch& search = connected(shared::PostalCodeSearch());
+    if (search.Find(zip)) txtMember[4]->setText(search.Town);
+}
+
+void frmDirect::cmdMedDiag_Click() { entry::links::showMedicalRecordsDiagnosis(idNum_); }
+
+void frmDirect::Command1_Click() { entry::links::showMedicalRecordsProcedures(idNum_); }
+
+}  // namespace directfiling

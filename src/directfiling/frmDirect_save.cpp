@@ -1,0 +1,293 @@
+// The direct filer's claim window: the save, claim Form II and the waivers.
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSet>
+#include <QTimeEdit>
+
+#include "directfiling/direct_rules.h"
+#include "directfiling/direct_store.h"
+#include "directfiling/frmDirect.h"
+#include "entry/common/EntryHelpers.h"
+#include "entry/common/EntryLinks.h"
+#include "entry/common/EntryRules.h"
+#include "entry/common/MemberBoxes.h"
+#include "entry/common/entry_store.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
+#include "reportviewer/frmView3.h"
+#include "shared/AppContext.h"
+#include "shared/ErrorBox.h"
+#include "shared/HospitalComponents.h"
+#include "shared/TextHelpers.h"
+
+namespace directfiling {
+
+using entry::helpers::connected;
+
+namespace {
+
+QDateTime cellDate(const QString& text) {
+    return QDateTime(QDate::fromString(text.trimmed(), QStringLiteral("MM/dd/yyyy")), QTime(0, 0));
+}
+
+void message(const QString& text) {
+    ui::msgBox(text, ui::Buttons::Ok, QStringLiteral("Medicare"), ui::Icon::Exclamation);
+}
+
+}  // namespace
+
+void frmDirect::LoadSaveInfo() {
+    hospital::ClaimRecord& claim = connected(shared::ClaimRecord());
+    claim.IdNum = txtPatInfo[0]->text().trimmed();
+    claim.HospNum = txtPatInfo[1]->text().trimmed();
+    claim.LastName = txtPatInfo[2]->text();
+    claim.FirstName = txtPatInfo[8]->text();
+    claim.MiddleName = txtPatInfo[9]->text();
+    claim.Member.MemberNumber = txtMemNumber->text();
+    claim.AdmissionDate = QDateTime(dtpAdm->date(), dpAdmTime->time());
+    // A stay stored without a discharge stays so until the clerk sets one.
+    claim.DischargeDate =
+        notDischarged_
+            ? QStringLiteral("01/01/1900")
+            : QDateTime(dtpDcr->date(), dpDcrTime->time()).toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+    claim.Relationship = GetRelationship();
+    claim.Condition = GetCondition();
+    claim.CaseType = GetCase();
+    claim.IsPTB = GetPTB();
+    claim.Sex = GetSex();
+    claim.Age = txtPatInfo[7]->text();
+    claim.User.EmployeeCode = shared::employeeCode();
+    claim.Street = txtPatInfo[3]->text();
+    claim.Barangay = txtPatInfo[4]->text();
+    claim.ZipCode = txtPatInfo[5]->text();
+    claim.Diagnoses.AdmittingDiagnosis = txtAdmDx->text();
+    claim.Member.MemberType = QString::number(cmbType->currentIndex() + 1);
+    entry::storeMemberBoxes({txtMemNumber, txtMember, txtEmplrNumber, dtpBday}, claim.Member);
+
+    for (int k = 1; k <= 5; ++k) {
+        if (claim.Diagnoses.Items.Count() < k) claim.Diagnoses.Items.Add(k, geDx->TextMatrix(k, 1), {});
+        hospital::ClaimDiagnosis& item = claim.Diagnoses.Items.Item(k);
+        item.DiagnosisText = geDx->TextMatrix(k, 1);
+        item.IcdCode = geDx->TextMatrix(k, 2);
+    }
+
+    auto cell = [this](int row, int col) { return entry::leadingNumber(geCharges->TextMatrix(row, col)); };
+    hospital::ClaimAmountSet& a = claim.Charges.ClaimAmounts;
+    auto money = entry::helpers::currency;
+    a.HospitalClaimRoomAndBoard = money(cell(1, 2));
+    a.HospitalClaimDrugs = money(cell(2, 2));
+    a.HospitalClaimOthers = money(cell(3, 2));
+    a.HospitalClaimOperatingRoom = money(cell(4, 2));
+    a.HospitalClaimOutside = money(cell(5, 2));
+    a.PatientClaimRoomAndBoard = money(cell(1, 3));
+    a.PatientClaimDrugs = money(cell(2, 3));
+    a.PatientClaimOthers = money(cell(3, 3));
+    a.PatientClaimOperatingRoom = money(cell(4, 3));
+    a.PatientClaimOutside = money(cell(5, 3));
+    a.ActualRoomAndBoard = money(cell(1, 1));
+    a.ActualDrugs = money(cell(2, 1));
+    a.ActualOthers = money(cell(3, 1));
+    a.ActualOperatingRoom = money(cell(4, 1));
+    a.ActualOutside = money(cell(5, 1));
+
+    hospital::DoctorSearch& search = connected(shared::DoctorSearch());
+    const std::pair<DirectDoctorKind, hospital::ClaimDoctorList*> kinds[] = {
+        {DirectDoctorKind::Physician, &claim.Doctors.Physicians},
+        {DirectDoctorKind::Surgeon, &claim.Doctors.Surgeons},
+        {DirectDoctorKind::Anesthesiologist, &claim.Doctors.Anesthesiologists}};
+    for (const auto& [kind, list] : kinds) {
+        const QList<int> rows = doctorRows(kind);
+        const bool physician = kind == DirectDoctorKind::Physician;
+        for (int k = 1; k <= rows.size(); ++k) {
+            const int row = rows.at(k - 1);
+            const QString code = geDoctors->TextMatrix(row, 1);
+            search.Find(code.trimmed());
+            auto fee = [&](int col) {
+                const double v = entry::leadingNumber(geDoctors->TextMatrix(row, col));
+                return physician ? entry::helpers::currency(v) : v;
+            };
+            const QString dateText = geDoctors->TextMatrix(row, 7);
+            if (list->Count() < k) {
+                list->AddItem(k, code, search.DoctorName, geDoctors->TextMatrix(row, 6),
+                              dateText.trimmed().isEmpty() ? QDateTime() : cellDate(dateText), fee(3), fee(4),
+                              fee(5), search.IdentityText1, search.IdentityText2);
+                continue;
+            }
+            hospital::ClaimDoctor& d = list->Item(k);
+            d.DoctorName = search.DoctorName;
+            d.DoctorCode = code;
+            d.ServicesPerformed = geDoctors->TextMatrix(row, 6);
+            if (!dateText.trimmed().isEmpty() && (!physician || dateText.at(0).isDigit()))
+                d.DatePerformed = cellDate(dateText);
+            d.ActualPF = fee(3);
+            d.InsurerPF = fee(4);
+            d.PatientPF = fee(5);
+            d.IdentityText1 = search.IdentityText1;
+            d.IdentityText2 = search.IdentityText2;
+        }
+    }
+}
+
+bool frmDirect::entriesValid(QString* why) const {
+    const QString typed = txtPatInfo[0]->text().trimmed();
+    if (typed != idNum_.trimmed() && typed != QLatin1String("NEW") && store::claimExists(typed)) {
+        *why = QStringLiteral("Another claim is on file under the admission number %1.").arg(typed);
+        return false;
+    }
+    int days = 0;
+    if (entry::helpers::options().IsAllowEditPatientDays &&
+        !entry::parseDays(txtDays->text().trimmed(), &days)) {
+        *why = QStringLiteral("The confinement days \"%1\" are not a whole number from 0 to 32767.")
+                   .arg(txtDays->text().trimmed());
+        return false;
+    }
+    QSet<QString> codes;
+    for (int r = 1; r <= 10; ++r) {
+        const QString code = geDoctors->TextMatrix(r, 1).trimmed().toUpper();
+        if (code.isEmpty()) continue;
+        if (codes.contains(code)) {
+            *why = QStringLiteral("Doctor %1 is entered more than once on the claim.").arg(code);
+            return false;
+        }
+        codes.insert(code);
+    }
+    return true;
+}
+
+bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
+    QString why;
+    if (!entriesValid(&why)) {
+        message(why + QStringLiteral("\nNothing was saved."));
+        return false;
+    }
+    entry::helpers::BusyScope busy(lblStatus, QStringLiteral("Saving Entries..."));
+    hospital::ClaimRecord& claim = connected(shared::ClaimRecord());
+    try {
+        db::Transaction t(shared::conn());
+        LoadSaveInfo();
+        claim.Save();
+        // Every follow-up goes to the claim as filed, a new claim's number included.
+        const QString id = claim.IdNum;
+        entry::store::writeClaimChoices(id, {{QStringLiteral("CaseType"), GetCase()}});
+        store::setTBDotsFlag(id, optTBDotsYes->isChecked());
+        int days = 0;
+        if (storeDays && entry::helpers::options().IsAllowEditPatientDays &&
+            entry::parseDays(txtDays->text().trimmed(), &days))
+            entry::store::setPatientDays(id, days);
+        if (storeCategory && shared::siteCode() == QLatin1String("QEL"))
+            entry::store::setTransmittalCategory(id, categoryCode(chosenCategory(), cmbType->currentText()));
+        t.commit();
+        idNum_ = id;
+        txtPatInfo[0]->setText(id);
+        txtPatInfo[1]->setText(claim.HospNum);
+        return true;
+    } catch (const db::DbError& e) {
+        // Nothing was stored: a new claim is still new.
+        if (!store::claimExists(claim.IdNum)) claim.IdNum = idNum_;
+        shared::showDbError(e);
+        return false;
+    }
+}
+
+void frmDirect::cmdSave_Click() {
+    if (!storeClaim(true, true)) return;
+    isSaved = true;
+    accept();
+}
+
+void frmDirect::cmdPrintClaim_Click() {
+    fraWaiver->hide();
+    fraPrint->show();
+}
+
+void frmDirect::Command3_Click() { fraPrint->hide(); }
+
+void frmDirect::cmdPrint_Click() {
+    if (!storeClaim(false, true)) return;
+    isSaved = true;
+    entry::helpers::BusyScope busy(lblStatus, QStringLiteral("Generating Form II..."));
+    connected(shared::ClaimRecord()).PrepareForPrint(idNum_, shared::employeeCode());
+    shared::SetPayToOption(optDC[0]->isChecked() ? QStringLiteral("Pay to the Doctor")
+                                                 : QStringLiteral("Pay to the Chief"));
+    shared::SetPayServiceOption(optPS[0]->isChecked() ? QStringLiteral("Pay") : QStringLiteral("Service"));
+    shared::SetTransDates(treatmentDatesText(treatmentDates()));
+    const Form2Choice form = form2Choice(OptPrint[0]->isChecked(), optTBDotsYes->isChecked());
+    shared::Form2PrintState& state = shared::app().state.form2;
+    state.isPreprinted = form.isPreprinted;
+    // A maternity choice left by another window would change this claim's form and total.
+    state.isMaternityForm2 = false;
+    entry::links::printClaimForm2(idNum_, form.formType, false);
+}
+
+// ---- Waivers
+
+void frmDirect::cmdWaiver_Click() {
+    fraPrint->hide();
+    fraWaiver->show();
+}
+
+void frmDirect::cmdClose_Click() { fraWaiver->hide(); }
+
+void frmDirect::optWaiver_Click(int index) {
+    const WaiverKindInfo info = waiverKindInfo(waiverKindOf(index));
+    for (QWidget* w : {static_cast<QWidget*>(lblTransaction), static_cast<QWidget*>(dtTransaction),
+                       static_cast<QWidget*>(lstTransDates), static_cast<QWidget*>(cmdDelete)})
+        w->setVisible(info.showsDates);
+    lblExaminations->setVisible(info.showsExaminations);
+    txtExaminations->setVisible(info.showsExaminations);
+    LoadWaiverInfo();
+}
+
+void frmDirect::LoadWaiverInfo() {
+    const WaiverKind kind = waiverKindOf(chosenWaiver());
+    store::WaiverInfo w;
+    if (!store::waiverInfo(idNum_, waiverKindInfo(kind).code, &w)) return;
+    txtAmount->setText(entry::helpers::money(w.amount));
+    txtExaminations->setText(w.examName);
+    txtORNumber->setText(w.refNum);
+    if (kind != WaiverKind::Confinement && w.confinement.isValid()) dtTransaction->setDate(w.confinement);
+}
+
+void frmDirect::addTransactionDate() {
+    const QDate date = dtTransaction->date();
+    auto* item = new QListWidgetItem(date.toString(QStringLiteral("MM/dd/yyyy")), lstTransDates);
+    item->setData(Qt::UserRole, date);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+}
+
+void frmDirect::cmdDelete_Click() {
+    for (int i = lstTransDates->count() - 1; i >= 0; --i)
+        if (lstTransDates->item(i)->checkState() == Qt::Checked) delete lstTransDates->takeItem(i);
+}
+
+void frmDirect::cmdPrintWaiver_Click() {
+    if (!storeClaim(false, false)) return;
+    entry::helpers::BusyScope busy(lblStatus, QStringLiteral("Loading Waiver..."));
+    connected(shared::ClaimRecord()).PrepareForPrint(idNum_, shared::employeeCode());
+    const WaiverKind kind = waiverKindOf(chosenWaiver());
+    const WaiverKindInfo info = waiverKindInfo(kind);
+    reportviewer::frmView3& view = reportviewer::frmView3::instance();
+    view.setWhatReport(14);
+    view.setReportType(info.reportType);
+    view.setWaiverType(info.code);
+    if (kind == WaiverKind::OtherOpd) view.setExamNameVarious(txtExaminations->text());
+    view.setSession(QString::number(lstTransDates->count()));
+    view.setIdNum(idNum_);
+    view.setisSingleOR(optSingle[0]->isChecked());
+    // An emptied amount counts nothing.
+    view.setAmountVariousOR(entry::leadingNumber(txtAmount->text()));
+    view.setRefNum(txtORNumber->text().trimmed());
+    WaiverTransDates = treatmentDatesText(treatmentDates());
+    view.setTransDate(waiverTransDate(kind, dtpAdm->date(), dtpDcr->date(), treatmentDates()));
+    ui::showModal(view);
+}
+
+}  // namespace directfiling

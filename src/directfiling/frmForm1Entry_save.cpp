@@ -1,0 +1,126 @@
+// The member's Form 1 window: the save, the online member check and Refresh.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "directfiling/form1_rules.h"
+#include "directfiling/form1_store.h"
+#include "directfiling/frmForm1Entry.h"
+#include "entry/common/EntryHelpers.h"
+#include "entry/common/OptionCodes.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
+#include "rights/SupervisorValidation.h"
+#include "shared/AppContext.h"
+#include "shared/ErrorBox.h"
+#include "shared/HospitalComponents.h"
+
+namespace directfiling {
+
+bool frmForm1Entry::SaveForm1() {
+    if (!rights::supervisorAllows(QStringLiteral("Save Form 1"))) return false;
+    if (txtPatInfo[0]->text().trimmed().isEmpty()) {
+        ui::msgBox(QStringLiteral("Search for the patient whose Form 1 this is first."), ui::Buttons::Ok,
+                   QStringLiteral("Medicare"), ui::Icon::Exclamation);
+        TextSearch->setFocus();
+        return false;
+    }
+    if (txtMemNumber->text().trimmed().isEmpty()) {
+        ui::msgBox(QStringLiteral("Enter the member's number. Nothing was saved."), ui::Buttons::Ok,
+                   QStringLiteral("Medicare"), ui::Icon::Exclamation);
+        txtMemNumber->setFocus();
+        return false;
+    }
+    form1store::Form1 f;
+    f.idNum = txtPatInfo[0]->text();
+    f.hospNum = txtPatInfo[1]->text();
+    f.memberNumber = txtMemNumber->text();
+    f.memberType = cmbType->currentIndex() + 1;
+    f.lastName = txtMember[12]->text();
+    f.firstName = txtMember[5]->text();
+    f.middleName = txtMember[8]->text();
+    f.street = txtMember[11]->text();
+    f.barangay = txtMember[10]->text();
+    f.zipCode = txtMember[9]->text();
+    f.employerNumber = txtEmplrNumber->text();
+    f.birthDate = dtpBday->date();
+    f.employerName = txtMember[14]->text();
+    f.employerAddress = txtMember[13]->text();
+    int relationship = -1;
+    for (int i = 0; i < 4; ++i)
+        if (optRelative[i]->isChecked()) relationship = i;
+    f.relationship = entry::codes::relationshipCode(relationship);
+    for (int r = 1; r < geList->Rows(); ++r) {
+        if (geList->TextMatrix(r, 2).trimmed().isEmpty()) continue;
+        form1store::OtherHospitalRow row;
+        row.period = geList->TextMatrix(r, 1);
+        row.hospitalName = geList->TextMatrix(r, 2);
+        for (int k = 0; k < 7; ++k) row.amounts[k] = geList->TextMatrix(r, 3 + k);
+        row.orderNumber =
+            geList->TextMatrix(r, 11).trimmed().isEmpty() ? QString::number(r) : geList->TextMatrix(r, 11);
+        f.otherHospitals.push_back(row);
+    }
+    try {
+        form1store::saveForm1(f, shared::atSite("QOR"));
+    } catch (const db::DbError& e) {
+        shared::showDbError(e);
+        return false;
+    }
+    // The rows now stored keep their numbers for a deletion or a later save.
+    LoadOtherHospitalConfinements();
+    return true;
+}
+
+void frmForm1Entry::cmdCheckMDR_Click() {
+    if (!SaveForm1()) return;
+    if (!shared::app().settings.ActivatePhase1) {
+        close();
+        return;
+    }
+    runOnlineCheck();
+}
+
+void frmForm1Entry::runOnlineCheck() {
+    hospital::OnlineMemberCheck& check = entry::helpers::connected(shared::OnlineMemberCheck());
+    check.Session = &shared::app().userSession();
+    check.Reset();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    fraWait->show();
+    cmdCheckMDR->setEnabled(false);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    check.MemberNumber = checkMemberNumber(txtMemNumber->text());
+    check.MemberDigits = checkMemberDigits(txtMemNumber->text());
+    check.HospitalCode = shared::app().settings.HospitalCode;
+    check.HospitalName = shared::ClaimRecord().Hospital().HospitalName;
+    check.TotalActualCharges = 0;
+    check.TotalClaim = 0;
+    check.Mode = 0;
+    QApplication::restoreOverrideCursor();
+    check.Check(txtPatInfo[0]->text().trimmed());
+    fraWait->hide();
+    cmdCheckMDR->setEnabled(true);
+}
+
+void frmForm1Entry::btnRefresh_Click() {
+    if (!rights::supervisorAllows(QStringLiteral("Refresh Form 1"))) return;
+    if (ui::msgBox(QStringLiteral("Are you sure?"), ui::Buttons::YesNo, QStringLiteral("WARNING"),
+                   ui::Icon::None) != ui::Answer::Yes)
+        return;
+    try {
+        shared::conn().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"),
+                            {txtPatInfo[0]->text().trimmed()});
+    } catch (const db::DbError& e) {
+        shared::showDbError(e);
+        return;
+    }
+    close();
+}
+
+}  // namespace directfiling

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+class QDateEdit;
+class QLineEdit;
+
+namespace hospital {
+class ClaimMember;
+}
+
+namespace entry {
+
+// The member and employer boxes the claim windows share: member number, txtMember(0) to (8)
+// (last name, street, barangay, zip code, town, employer name and address, first and middle
+// name), employer number and birth date.
+struct MemberBoxes {
+    QLineEdit* number = nullptr;
+    std::array<QLineEdit*, 9> member{};
+    QLineEdit* employerNumber = nullptr;
+    QDateEdit* birthDate = nullptr;
+};
+
+// The member-type code of a member-type list's entry (counted from 0) as the member list takes it:
+// the type's code as text; empty for no entry.
+QString memberTypeCodeAt(int listIndex);
+
+// Fills the boxes from the claim record's member, the town from the zip code's when it is on file.
+void fillMemberBoxes(const hospital::ClaimMember& m, const MemberBoxes& boxes);
+
+// The member's names, address, birth date and employer as the boxes hold them, into the claim
+// record's member (the number and type are the window's own).
+void storeMemberBoxes(const MemberBoxes& boxes, hospital::ClaimMember& m);
+
+}  // namespace entry

@@ -1,0 +1,46 @@
+#include "entry/common/OptionCodes.h"
+
+#include <QStringList>
+
+namespace entry::codes {
+
+namespace {
+const QStringList& relationshipCodes() {
+    static const QStringList codes{QString(), QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P")};
+    return codes;
+}
+const QStringList& caseCodes() {
+    static const QStringList codes{QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"),
+                                   QStringLiteral("D")};
+    return codes;
+}
+}  // namespace
+
+QString relationshipCode(int option) {
+    return option >= 0 && option < relationshipCodes().size() ? relationshipCodes().at(option) : QString();
+}
+
+int relationshipOption(const QString& code) {
+    if (code.isEmpty()) return 0;
+    return static_cast<int>(relationshipCodes().indexOf(code));
+}
+
+QString relationshipName(const QString& code) {
+    const int option = code.isEmpty() ? -1 : relationshipOption(code);
+    static const QStringList names{QString(), QStringLiteral("Spouse"), QStringLiteral("Child"),
+                                   QStringLiteral("Parent")};
+    return option > 0 ? names.at(option) : QString();
+}
+
+QString caseCode(int option) {
+    return option >= 0 && option < caseCodes().size() ? caseCodes().at(option) : QString();
+}
+
+int caseOption(const QString& code) { return static_cast<int>(caseCodes().indexOf(code)); }
+
+QString caseLetter(const QString& code) {
+    const int option = caseOption(code);
+    return option >= 0 ? QString(QChar(u'A' + option)) : QString();
+}
+
+}  // namespace entry::codes

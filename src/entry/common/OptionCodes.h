@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The one-letter codes the claim record keeps for the entry windows' option groups, and the
+// option (counted from 0) each code selects; -1 selects none.
+namespace entry::codes {
+
+// Relationship of the patient to the member: Self "", Spouse "S", Child "C", Parent "P".
+QString relationshipCode(int option);
+int relationshipOption(const QString& code);
+// "Spouse", "Child", "Parent" for their codes; empty for any other.
+QString relationshipName(const QString& code);
+
+// Case: A "O", B "I", C "C", D "D".
+QString caseCode(int option);
+int caseOption(const QString& code);
+// The case letter of a code ("O" is "A"); empty for any other.
+QString caseLetter(const QString& code);
+
+}  // namespace entry::codes

@@ -1,0 +1,108 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QTableView>
+
+#include "DirectFixture.h"
+#include "directfiling/RecordsetTableModel.h"
+#include "directfiling/frmCancellation.h"
+#include "platform/db/Connection.h"
+#include "support/Screenshot.h"
+
+using directfiling::frmCancellation;
+
+namespace {
+
+class Cancellation : public DirectFixture {
+  protected:
+    Cancellation() {
+        db().executeScript(
+            "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H1', "
+            "'SANTOS', "
+            "'MARIA', 'LIM'), ('H2', 'REYES', 'PEDRO', 'CRUZ'), ('H3', 'O''BRIEN', 'ANNE', '');"
+            "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('1001', 'H1', "
+            "'2024-03-01'), "
+            "('1002', 'H2', '2024-03-02'), ('1003', 'H3', '2024-03-03');"
+            "INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, Form1date, Cancelled, CancelledRemarks, "
+            "CancelledBy, CancelledDate) VALUES ('1001', 'M1', '2024-03-03 00:00:00', '0', NULL, NULL, "
+            "NULL), "
+            "('1002', 'M2', '2024-03-02 00:00:00', NULL, NULL, NULL, NULL), "
+            "('1003', 'M3', '2024-03-01 00:00:00', '1', 'DUPLICATE', 'SUPER1', '2024-03-05 00:00:00');"
+            "INSERT INTO Medicare.tbMedQualityObjective (IDNum, Stage) VALUES ('1001', '1');");
+    }
+    std::unique_ptr<frmCancellation> openList() {
+        auto w = std::make_unique<frmCancellation>();
+        w->Form_Load();
+        return w;
+    }
+    int rowOf(frmCancellation& w, const QString& idNum) {
+        for (int r = 0; r < w.list->rowCount(); ++r)
+            if (w.list->text(r, frmCancellation::AdmNum) == idNum) return r;
+        return -1;
+    }
+};
+
+}  // namespace
+
+TEST_F(Cancellation, ListsEveryForm1AndHidesTheCancelledUntilAsked) {
+    auto w = openList();
+    ASSERT_EQ(w->list->rowCount(), 3);
+    EXPECT_EQ(w->list->text(rowOf(*w, "1003"), frmCancellation::PatientName), "O'BRIEN, ANNE");
+    EXPECT_TRUE(w->grdCancel->isRowHidden(rowOf(*w, "1003")));
+    w->ChkHideShow->setChecked(true);
+    w->ChkHideShow_Click();
+    EXPECT_FALSE(w->grdCancel->isRowHidden(rowOf(*w, "1003")));
+    w->resize(1100, 400);
+    testing_support::saveScreenshot(*w, "frmCancellation");
+}
+
+TEST_F(Cancellation, OkCancelsTheMarkedRowWithItsReasonAndKeepsTheHistory) {
+    context().settings.SiteCode = "QOR";
+    auto w = openList();
+    const int marked = rowOf(*w, "1001");
+    w->grdCancel_DblClick(marked);
+    EXPECT_TRUE(w->pc1->isVisibleTo(w.get()));
+    // The clerk clicks another row before OK: the double-clicked one is cancelled.
+    w->grdCancel->selectRow(rowOf(*w, "1002"));
+    w->txtRemarks->setText(" WRONG MEMBER'S NUMBER ");
+    w->cmdOK_Click();
+    EXPECT_EQ(one("SELECT Cancelled || '/' || CancelledRemarks || '/' || CancelledBy FROM "
+                  "Medicare.tbMedForm1 WHERE "
+                  "IDNum = '1001'"),
+              "1/WRONG MEMBER'S NUMBER/CLERK1");
+    EXPECT_EQ(one("SELECT ifnull(Cancelled, 'null') FROM Medicare.tbMedForm1 WHERE IDNum = '1002'"), "null");
+    EXPECT_EQ(
+        one("SELECT Remarks || '/' || CancelForm1 FROM Medicare.tbMedQualityObjective WHERE IDNum = '1001'"),
+        "WRONG MEMBER'S NUMBER/1");
+    EXPECT_TRUE(w->grdCancel->isRowHidden(marked));
+
+    // Taking it back empties the reason; the history keeps both.
+    w->grdCancel_DblClick(marked);
+    EXPECT_EQ(
+        one("SELECT Cancelled || '/' || CancelledRemarks || '/' || UncancelledBy || '/' || CancelledBy FROM "
+            "Medicare.tbMedForm1 WHERE IDNum = '1001'"),
+        "0//CLERK1/CLERK1");
+    EXPECT_EQ(one("SELECT group_concat(Cancelled || ':' || Remarks, ',') FROM (SELECT * FROM "
+                  "Medicare.tbMedForm1Cancellation WHERE IDNum = '1001' ORDER BY rowid)"),
+              "1:WRONG MEMBER'S NUMBER,0:");
+}
+
+TEST_F(Cancellation, EscapeTakesBackTheMarking) {
+    auto w = openList();
+    const int row = rowOf(*w, "1002");
+    w->grdCancel_DblClick(row);
+    w->cancelMarking();
+    EXPECT_EQ(w->list->text(row, frmCancellation::Cancelled), "0");
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedForm1Cancellation"), "0");
+    EXPECT_EQ(one("SELECT ifnull(Cancelled, 'null') FROM Medicare.tbMedForm1 WHERE IDNum = '1002'"), "null");
+}
+
+TEST_F(Cancellation, SearchFindsTheFirstRowByTheChosenColumn) {
+    auto w = openList();
+    w->txtSearch->setText("REY");
+    EXPECT_EQ(w->grdCancel->currentIndex().row(), rowOf(*w, "1002"));
+    w->cmbSearch->setCurrentIndex(2);
+    w->txtSearch->setText("M3");
+    EXPECT_EQ(w->grdCancel->currentIndex().row(), rowOf(*w, "1003"));
+}

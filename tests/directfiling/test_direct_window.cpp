@@ -1,0 +1,293 @@
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimeEdit>
+
+#include "DirectFixture.h"
+#include "directfiling/frmDirect.h"
+#include "platform/db/Connection.h"
+#include "platform/hospital/ClaimRecord.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
+#include "platform/ui/EntryGrid.h"
+#include "reportviewer/frmView3.h"
+#include "shared/HospitalComponents.h"
+#include "support/Screenshot.h"
+
+using directfiling::frmDirect;
+
+TEST_F(DirectFixture, StoredClaimLoadsIntoItsRows) {
+    auto w = open("9000001D");
+    EXPECT_EQ(w->txtPatInfo[0]->text(), "9000001D");
+    EXPECT_EQ(w->cmbType->currentText(), "GSIS");
+    EXPECT_EQ(w->lblMember0->text(), "GSIS #");
+    EXPECT_TRUE(w->optPatFemale->isChecked());
+    EXPECT_TRUE(w->optCase[1]->isChecked());
+    EXPECT_EQ(w->txtMember[5]->text(), "DOCTOR'S SUPPLY INC.");
+    EXPECT_EQ(w->txtDays->text(), "4");
+    EXPECT_EQ(w->geDx->TextMatrix(2, 2), "I10");
+    EXPECT_EQ(w->geCharges->TextMatrix(2, 2), "12.50");
+    EXPECT_EQ(w->geCharges->TextMatrix(6, 1), "7500.50");
+    EXPECT_EQ(w->geDoctors->TextMatrix(1, 1), "D1");
+    EXPECT_EQ(w->geDoctors->TextMatrix(1, 4), "12.5");
+    EXPECT_EQ(w->geDoctors->TextMatrix(2, 1), "D2");
+    EXPECT_EQ(w->geDoctors->TextMatrix(3, 1), "D3");
+    EXPECT_TRUE(w->optTBDotsYes->isChecked());
+    EXPECT_FALSE(w->stMed->isTabVisible(4));
+    // The confinement waiver is pre-filled from the claim's receipts.
+    EXPECT_EQ(w->txtAmount->text(), "2600.00");
+    EXPECT_EQ(w->txtORNumber->text(), "OR-7");
+    w->stMed->setCurrentIndex(3);
+    testing_support::saveScreenshot(*w, "frmDirect_doctors");
+    w->stMed->setCurrentIndex(0);
+    testing_support::saveScreenshot(*w, "frmDirect_member");
+}
+
+TEST_F(DirectFixture, NewClaimIsFiledUnderItsNumberWithEveryFollowUp) {
+    // The claim record still holds another claim: a new one must not inherit it.
+    ASSERT_TRUE(shared::ClaimRecord().Load("9000001D"));
+    context().settings.IsAllowEditPatientDays = true;
+    auto w = open("NEW");
+    EXPECT_EQ(w->txtPatInfo[0]->text(), " NEW");
+    EXPECT_EQ(w->cmbType->currentText(), "SSS");
+    EXPECT_EQ(w->lblMember0->text(), "SSS #");
+    w->txtPatInfo[2]->setText("DELA CRUZ");
+    w->optTBDotsYes->click();
+    w->optCase[2]->setChecked(true);
+    w->txtDays->setText("3");
+    w->cmdSave_Click();
+    EXPECT_TRUE(w->isSaved);
+    const QString id = w->IdNum();
+    EXPECT_EQ(id, "9000003D");
+    EXPECT_EQ(
+        one("SELECT isTBDotsPatient || '/' || PatientDays || '/' || LastName FROM Medicare.tbMedPatient "
+            "WHERE IDNum = ?",
+            {id}),
+        "1/3/DELA CRUZ");
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND Diagnosis <> ''", {id}),
+              "0");
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedDoctors WHERE IDNum = ?", {id}), "0");
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = 'NEW'"), "0");
+
+    // Printing after the save updates the same claim and prints it.
+    w->txtPatInfo[2]->setText("DELA CRUZ JR");
+    w->cmdPrint_Click();
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].idNum, id);
+    EXPECT_EQ(printed[0].formType, 7);
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum LIKE '%D'"), "3");
+    EXPECT_EQ(one("SELECT LastName FROM Medicare.tbMedPatient WHERE IDNum = ?", {id}), "DELA CRUZ JR");
+}
+
+TEST_F(DirectFixture, ClaimStoredWithoutDischargeStaysSoUntilOneIsSet) {
+    auto w = open("9000002D");
+    EXPECT_EQ(w->dtpDcr->date(), QDate(2024, 3, 10));
+    EXPECT_EQ(w->txtDays->text(), "0");
+    w->cmdSave_Click();
+    EXPECT_EQ(one("SELECT ifnull(DcrDate, 'none') FROM Medicare.tbMedPatient WHERE IDNum = '9000002D'"),
+              "none");
+
+    auto again = open("9000002D");
+    again->dtpDcr->setDate(QDate(2024, 3, 12));
+    again->dpDcrTime->setTime(QTime(9, 15, 30));
+    again->cmdSave_Click();
+    EXPECT_EQ(one("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = '9000002D'"),
+              "2024-03-12 09:15:30");
+}
+
+TEST_F(DirectFixture, BadEntriesAreNamedAndNothingIsStored) {
+    struct Case {
+        const char* what;
+        std::function<void(frmDirect&)> enter;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"doctor twice", [](frmDirect& w) { w.geDoctors->setTextMatrix(5, 1, "D1"); },
+         "D1 is entered more than once"},
+        {"days", [](frmDirect& w) { w.txtDays->setText("2.5"); }, "whole number from 0 to 32767"},
+        {"days too many", [](frmDirect& w) { w.txtDays->setText("40000"); }, "whole number from 0 to 32767"},
+        {"another claim's number", [](frmDirect& w) { w.txtPatInfo[0]->setText("9000002D"); },
+         "Another claim is on file under the admission number 9000002D"},
+    };
+    context().settings.IsAllowEditPatientDays = true;
+    for (const Case& c : cases) {
+        auto w = open("9000001D");
+        w->txtPatInfo[2]->setText("CHANGED");
+        c.enter(*w);
+        responder_.expectMessage(c.message);
+        w->cmdSave_Click();
+        EXPECT_FALSE(w->isSaved) << c.what;
+        responder_.expectMessage(c.message);
+        w->cmdPrint_Click();
+        EXPECT_FALSE(w->isSaved) << c.what;
+        EXPECT_TRUE(printed.empty()) << c.what;
+        EXPECT_EQ(one("SELECT LastName FROM Medicare.tbMedPatient WHERE IDNum = '9000001D'"), "SANTOS")
+            << c.what;
+    }
+}
+
+TEST_F(DirectFixture, DoctorsBeyondTheirRowsAreNamedAndKept) {
+    db().executeScript(
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, DoctorName) VALUES "
+        "('9000001D', 'D4', 'P2', 'TAN, LUIS'), ('9000001D', 'X9', 'P3', 'THIRD, PHYSICIAN');");
+    auto w = open("9000001D");
+    EXPECT_EQ(w->geDoctors->TextMatrix(4, 1), "D4");
+    EXPECT_EQ(w->geDoctors->TextMatrix(3, 1), "D3");  // the anesthesiologist's row is his own
+    ASSERT_EQ(w->unplacedDoctors.size(), 1);
+    EXPECT_TRUE(w->unplacedDoctors[0].startsWith("X9"));
+    w->cmdSave_Click();
+    EXPECT_EQ(one("SELECT DocType FROM Medicare.tbMedDoctors WHERE IDNum = '9000001D' AND DocCode = 'X9'"),
+              "P3");
+}
+
+TEST_F(DirectFixture, MemberTypePastTheListOpensOnTheFirst) {
+    db().execute("UPDATE Medicare.tbMedPatient SET MemberType = '42' WHERE IDNum = '9000001D'");
+    auto w = open("9000001D");
+    EXPECT_EQ(w->cmbType->currentIndex(), 0);
+}
+
+TEST_F(DirectFixture, Form2PrintChoosesItsFormAndDropsAStaleMaternityChoice) {
+    context().state.form2.isMaternityForm2 = true;
+    auto w = open("9000001D");
+    w->OptPrint[0]->setChecked(true);
+    w->optTBDotsNo->click();
+    w->dtTransaction->setDate(QDate(2024, 3, 5));
+    w->addTransactionDate();
+    w->dtTransaction->setDate(QDate(2024, 3, 12));
+    w->addTransactionDate();
+    w->cmdPrint_Click();
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].formType, 4);
+    EXPECT_TRUE(printed[0].isPreprinted);
+    EXPECT_FALSE(printed[0].isMaternityForm2);
+    EXPECT_EQ(context().state.TransDates, "03/05 & 03/12/2024");
+    EXPECT_TRUE(w->isSaved);
+    EXPECT_EQ(one("SELECT isTBDotsPatient FROM Medicare.tbMedPatient WHERE IDNum = '9000001D'"), "0");
+}
+
+TEST_F(DirectFixture, TransmittalCategoryAtQel) {
+    context().settings.SiteCode = "QEL";
+    db().execute("UPDATE Medicare.tbMedPatient SET TransMemberType = 'S' WHERE IDNum = '9000001D'");
+    auto w = open("9000001D");
+    EXPECT_FALSE(w->fraTrans->isHidden());
+    EXPECT_EQ(w->optOptions[2]->text(), "Indigent");
+    EXPECT_TRUE(w->optOptions[2]->isChecked());
+    w->cmdSave_Click();
+    EXPECT_EQ(one("SELECT TransMemberType FROM Medicare.tbMedPatient WHERE IDNum = '9000001D'"), "I");
+}
+TEST_F(DirectFixture, WaiversShowTheirKindWithTheClaimAndReceipts) {
+    installReports();
+    struct Case {
+        int kind;
+        const char* caption;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "CONFINEMENT WAIVER", "confinement from 03/01/2024 - 03/05/2024"},
+        {1, "CHEMOTHERAPY WAIVER", "chemotherapy on 03/04 & 03/11/2024"},
+        {2, "CAPD WAIVER", "2 CAPD session(s) on 03/04 & 03/11/2024"},
+        {3, "OPD WAIVER", "out-patient treatment (HEMODIALYSIS) on 03/04 & 03/11/2024"},
+    };
+    for (const Case& c : cases) {
+        auto w = open("9000001D");
+        w->optWaiver[c.kind]->setChecked(true);
+        w->optWaiver_Click(c.kind);
+        EXPECT_EQ(w->txtExaminations->isHidden(), c.kind != 3) << c.caption;
+        w->addTransactionDate();  // the picker holds the latest receipt's date
+        w->dtTransaction->setDate(QDate(2024, 3, 11));
+        w->addTransactionDate();
+        w->txtExaminations->setText("HEMODIALYSIS");
+        QString text;
+        responder_.expectModal("frmView3", [&](QDialog& d) {
+            auto& view = static_cast<reportviewer::frmView3&>(d);
+            EXPECT_EQ(view.windowTitle(), c.caption);
+            EXPECT_EQ(view.WhatReport(), 14);
+            EXPECT_EQ(view.Session(), "2");
+            ASSERT_NE(view.CRViewer1->ReportSource(), nullptr);
+            const QStringList dump = view.CRViewer1->ReportSource()->dumpText();
+            text = dump.join('\n');
+            expectGolden(dump, QStringLiteral("waiver_%1.golden.txt").arg(c.kind));
+            d.resize(820, 900);
+            testing_support::saveScreenshot(d, QStringLiteral("waiver_%1").arg(c.kind));
+        });
+        w->cmdPrintWaiver_Click();
+        EXPECT_TRUE(text.contains(c.caption)) << c.caption;
+        EXPECT_TRUE(text.contains(c.text)) << c.caption << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains("OR-7")) << c.caption;
+        EXPECT_TRUE(text.contains("P 2,600.00")) << c.caption;
+        EXPECT_TRUE(text.contains("MARIA LIM SANTOS")) << c.caption;
+        EXPECT_FALSE(w->isSaved);
+    }
+}
+
+TEST_F(DirectFixture, AnEmptiedWaiverAmountCountsNothing) {
+    installReports();
+    auto w = open("9000001D");
+    w->txtAmount->clear();
+    w->optSingle[1]->setChecked(true);
+    reportviewer::frmView3* seen = nullptr;
+    responder_.expectModal("frmView3", [&](QDialog& d) { seen = static_cast<reportviewer::frmView3*>(&d); });
+    w->cmdPrintWaiver_Click();
+    ASSERT_NE(seen, nullptr);
+    EXPECT_DOUBLE_EQ(seen->AmountVariousOR(), 0.0);
+    EXPECT_FALSE(seen->isSingleOR());
+    EXPECT_EQ(seen->TransDate(), "03/01/2024 - 03/05/2024");
+}
+
+TEST_F(DirectFixture, DoctorCodesFillTheirRowAndChargesKeepTheirTotals) {
+    auto w = open("9000001D");
+    ui::EntryGrid& g = *w->geDoctors;
+    g.setRow(4);
+    g.setCol(1);
+    g.setCellText("D4");
+    int enter = 13;
+    emit g.KeyPressed(enter);
+    EXPECT_EQ(g.TextMatrix(4, 1), "D4");
+    EXPECT_EQ(g.TextMatrix(4, 2), "TAN, LUIS");
+    g.setRow(2);
+    g.setCellText("");
+    emit g.KeyPressed(enter);
+    EXPECT_EQ(g.TextMatrix(2, 1), "");
+    EXPECT_EQ(g.TextMatrix(2, 3), "");
+    EXPECT_EQ(g.TextMatrix(2, 0), "Surgeon 1 ");
+
+    w->geCharges->setTextMatrix(3, 1, "100.25");
+    emit w->geCharges->ValueChanged();
+    EXPECT_EQ(w->geCharges->TextMatrix(6, 1), "7600.75");
+}
+
+TEST_F(DirectFixture, LookUpsOfTheMemberAndThePatient) {
+    auto w = open("9000002D");
+    // An unknown member number empties the member's name and address unless the patient is the member.
+    w->optRel[1]->setChecked(true);
+    w->txtMember[0]->setText("KEPT?");
+    w->txtMember[7]->setText("JUAN");
+    w->txtMemNumber->setText("NOT-ON-FILE");
+    w->txtMemNumber_Enter();
+    EXPECT_EQ(w->txtMember[0]->text(), "");
+    EXPECT_EQ(w->txtMember[7]->text(), "JUAN");
+    // "Self" fills the empty member boxes from the patient's.
+    w->txtPatInfo[3]->setText("5 MABINI");
+    w->optRel[0]->setChecked(true);
+    w->optRel_Click();
+    EXPECT_EQ(w->txtMember[0]->text(), "BAUTISTA");
+    EXPECT_EQ(w->txtMember[1]->text(), "5 MABINI");
+    EXPECT_EQ(w->txtMember[7]->text(), "JUAN");
+    // A known number fills the member and his employer.
+    w->txtMemNumber->setText("01-0512345678");
+    w->txtMemNumber_Enter();
+    EXPECT_EQ(w->txtMember[5]->text(), "DOCTOR'S SUPPLY INC.");
+    EXPECT_EQ(w->txtMember[4]->text(), "CALAMBA");
+    // The age arrows never go below 0.
+    w->txtPatInfo[7]->setText("abc");
+    w->UpDownAge_Click(true);
+    EXPECT_EQ(w->txtPatInfo[7]->text(), "1");
+    w->UpDownAge_Click(false);
+    w->UpDownAge_Click(false);
+    EXPECT_EQ(w->txtPatInfo[7]->text(), "0");
+}

@@ -1,0 +1,219 @@
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+
+#include "DirectFixture.h"
+#include "directfiling/RecordsetTableModel.h"
+#include "directfiling/frmForm1Entry.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/EntryGrid.h"
+#include "support/Screenshot.h"
+
+using directfiling::frmForm1Entry;
+
+namespace {
+
+class Form1Window : public DirectFixture {
+  protected:
+    Form1Window() {
+        db().executeScript(
+            "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, HouseStreet, "
+            "Barangay, "
+            "ZipCode, Province, BirthDate, SSSGSIS) VALUES ('H1', 'SANTOS', 'MARIA', 'LIM', 'F', '12 RIZAL "
+            "ST', "
+            "'SAN ROQUE', '4027', 'LAGUNA', '1980-06-15 00:00:00', '01-0512345678'), ('H2', 'REYES', "
+            "'PEDRO', "
+            "'CRUZ', 'M', '5 MABINI', 'POBLACION', '4027', 'LAGUNA', '1950-02-01 00:00:00', '');"
+            "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, RoomID, MedicareType) "
+            "VALUES "
+            "('1001', 'H1', '2024-03-01 08:30:00', '2024-03-05 14:00:00', '301A', ''), ('0990', 'H1', "
+            "'2023-01-01 08:00:00', '2023-01-04 09:00:00', '205', ''), ('1002', 'H2', '2024-04-01 08:00:00', "
+            "NULL, "
+            "'', '');"
+            "INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, Form1User, Form1date) VALUES ('1001', "
+            "'01-0512345678', 'CLERK1', '2024-03-02 10:00:00');"
+            "INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES ('1001', "
+            "'01-0512345678', '');"
+            "INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, "
+            "HospitalName, "
+            "RoomAndBoard, Drugs, Others, ORFee, PhysicianFee) VALUES "
+            "('01-0512345678', 1, '01/02/2023-01/05/2023', 'ST. LUKE''S', 100, 200, 0, 0, NULL), "
+            "('01-0512345678', 2, '02/02/2023-02/05/2023', 'ASIAN', 1, 2, 3, 4, 5), "
+            "('01-0512345678', 3, '03/02/2023-03/05/2023', 'CAPITOL', 1, 2, 3, 4, 5), "
+            "('01-0512345678', 4, '04/02/2023-04/05/2023', 'MEDICAL CITY', 1, 2, 3, 4, 5);");
+    }
+    std::unique_ptr<frmForm1Entry> openForm1(const QString& idNum) {
+        context().state.Form1HospNum = idNum;
+        context().state.Form1IdNum = idNum;
+        auto w = std::make_unique<frmForm1Entry>();
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->resize(1000, 700);
+        w->Form_Load();
+        return w;
+    }
+};
+
+}  // namespace
+
+TEST_F(Form1Window, OpensOnThePatientWithHisStoredForm1) {
+    auto w = openForm1("1001");
+    EXPECT_EQ(w->txtMember[7]->text(), "SANTOS, MARIA LIM");
+    EXPECT_EQ(w->txtMember[3]->text(), "03/01/2024 - 03/05/2024");
+    EXPECT_EQ(w->txtPatInfo[1]->text(), "H1");
+    EXPECT_EQ(w->txtPatInfo[2]->text(), "301A");
+    EXPECT_EQ(w->txtMemNumber->text(), "01-0512345678");
+    EXPECT_EQ(w->cmbType->currentText(), "GSIS");
+    EXPECT_EQ(w->txtMember[14]->text(), "DOCTOR'S SUPPLY INC.");
+    EXPECT_EQ(w->txtMember[6]->text(), "CALAMBA");
+    EXPECT_EQ(w->txtMember[15]->text(), "JUAN DELA CRUZ");
+    EXPECT_EQ(w->dtpReceived->date(), QDate(2024, 3, 2));
+    EXPECT_TRUE(w->optRelative[0]->isChecked());
+    EXPECT_TRUE(w->fraMemberInfo->isEnabled());
+    EXPECT_EQ(w->consultations->rowCount(), 2);
+    EXPECT_EQ(w->consultations->text(0, 1), "1001");  // newest first
+    EXPECT_EQ(w->geList->Rows(), 5);
+    EXPECT_EQ(w->geList->TextMatrix(1, 2), "ST. LUKE'S");
+    EXPECT_EQ(w->geList->TextMatrix(1, 7), "0");
+    EXPECT_EQ(w->memberAccount->rowCount(), 1);
+    testing_support::saveScreenshot(*w, "frmForm1Entry_member");
+    w->SSTab1->setCurrentIndex(1);
+    testing_support::saveScreenshot(*w, "frmForm1Entry_other");
+}
+
+TEST_F(Form1Window, OpenedWithoutAPatientLoadsNothing) {
+    auto w = openForm1("");
+    EXPECT_FALSE(w->fraMemberInfo->isEnabled());
+    EXPECT_EQ(w->cmbType->currentIndex(), 0);
+    EXPECT_EQ(w->txtMember[15]->text(), "JUAN DELA CRUZ");
+    EXPECT_EQ(w->dtpReceived->date(), QDate::currentDate());
+}
+
+TEST_F(Form1Window, SaveStoresEverythingAsTypedInOneTransaction) {
+    auto w = openForm1("1002");
+    w->show();
+    EXPECT_FALSE(w->optRelative[0]->isChecked());
+    w->txtMemNumber->setText("02-0000000001");
+    w->cmbType->setCurrentIndex(2);
+    w->txtMember[12]->setText("O'BRIEN");
+    w->txtMember[11]->setText("ST. JOHN'S");
+    w->txtEmplrNumber->setText("E-10");
+    w->txtMember[14]->setText("ROSA'S CANTEEN");
+    w->dtpBday->setDate(QDate(1948, 12, 31));
+    w->optRelative[1]->setChecked(true);
+    w->geList->setTextMatrix(1, 1, "05/01/2023-05/03/2023");
+    w->geList->setTextMatrix(1, 2, "O'CONNOR HOSPITAL");
+    w->geList->setTextMatrix(1, 3, "1500.00");
+
+    // A failure part-way stores nothing and keeps the window open.
+    db().execute(
+        "CREATE TRIGGER Medicare.noRelationship BEFORE INSERT ON tbMedRelationship BEGIN SELECT "
+        "RAISE(ABORT, 'relationships are locked'); END");
+    responder_.expectMessage("relationships are locked");
+    w->cmdCheckMDR_Click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedForm1 WHERE IDNum = '1002'"), "0");
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = '02-0000000001'"),
+              "0");
+    db().execute("DROP TRIGGER Medicare.noRelationship");
+
+    w->cmdCheckMDR_Click();
+    EXPECT_FALSE(w->isVisible());  // saved: the window closes
+    EXPECT_EQ(one("SELECT MemberNumber || '/' || Form1User FROM Medicare.tbMedForm1 WHERE IDNum = '1002'"),
+              "02-0000000001/CLERK1");
+    EXPECT_EQ(one("SELECT Street || '/' || LastName || '/' || BirthDate || '/' || MemberType FROM "
+                  "Medicare.tbMedMember "
+                  "WHERE MemberNumber = '02-0000000001'"),
+              "ST. JOHN'S/O'BRIEN/1948-12-31 00:00:00/3");
+    EXPECT_EQ(one("SELECT EmployerName FROM Medicare.tbMedEmployer WHERE EmployerNum = 'E-10'"),
+              "ROSA'S CANTEEN");
+    EXPECT_EQ(one("SELECT Relationship FROM Medicare.tbMedRelationship WHERE IDNum = '1002'"), "S");
+    EXPECT_EQ(
+        one("SELECT HospitalName || '/' || OrderNum || '/' || RoomAndBoard FROM Medicare.tbPHICOtherHospital "
+            "WHERE MemberNumber = '02-0000000001'"),
+        "O'CONNOR HOSPITAL/1/1500.0");
+    EXPECT_EQ(
+        one("SELECT count(*) FROM Medicare.tbMedLogs WHERE Action = 'Adm#: 1002 - Click Save Claim Form 1'"),
+        "1");
+
+    // Saving again updates; who received it and when stay.
+    db().execute("UPDATE Medicare.tbMedForm1 SET Form1date = '2024-04-02 00:00:00' WHERE IDNum = '1002'");
+    w->cmdCheckMDR_Click();
+    EXPECT_EQ(one("SELECT Form1date FROM Medicare.tbMedForm1 WHERE IDNum = '1002'"), "2024-04-02 00:00:00");
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = '02-0000000001'"),
+              "1");
+}
+
+TEST_F(Form1Window, ABlankMemberNumberIsNamedAndNothingIsStoredOrChecked) {
+    context().settings.ActivatePhase1 = true;
+    auto w = openForm1("1002");
+    w->show();
+    w->txtMemNumber->setText("   ");
+    responder_.expectMessage("Enter the member's number");
+    w->cmdCheckMDR_Click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedForm1 WHERE IDNum = '1002'"), "0");
+
+    // With a number the check follows the save.
+    w->txtMemNumber->setText("01/0512345678");
+    responder_.expectMessage("Member 010512345678 is on file");
+    w->cmdCheckMDR_Click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(one("SELECT MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = '1002'"), "01/0512345678");
+}
+
+TEST_F(Form1Window, DeletingAStoredRowRenumbersTheRestInTheTableAndTheGrid) {
+    auto w = openForm1("1001");
+    w->geList->setRow(2);
+    w->cmdDelete_Click();
+    EXPECT_EQ(one("SELECT group_concat(OrderNum || ':' || HospitalName, ',') FROM (SELECT * FROM "
+                  "Medicare.tbPHICOtherHospital WHERE MemberNumber = '01-0512345678' ORDER BY OrderNum)"),
+              "1:ST. LUKE'S,2:CAPITOL,3:MEDICAL CITY");
+    ASSERT_EQ(w->geList->Rows(), 4);
+    EXPECT_EQ(w->geList->TextMatrix(2, 0), " 2");
+    EXPECT_EQ(w->geList->TextMatrix(2, 11), "2");
+    EXPECT_EQ(w->geList->TextMatrix(3, 11), "3");
+    // A second deletion in the same window removes the row the clerk sees.
+    w->geList->setRow(3);
+    w->cmdDelete_Click();
+    EXPECT_EQ(
+        one("SELECT group_concat(HospitalName, ',') FROM (SELECT * FROM Medicare.tbPHICOtherHospital WHERE "
+            "MemberNumber = '01-0512345678' ORDER BY OrderNum)"),
+        "ST. LUKE'S,CAPITOL");
+}
+
+TEST_F(Form1Window, GridEnterChecksThePeriodAndMovesAlongTheRow) {
+    auto w = openForm1("1002");
+    w->geList->setRow(1);
+    w->geList->setCol(1);
+    w->geList->setTextMatrix(1, 1, "01/20/2020-01/15/2020");
+    responder_.expectMessage("Invalid Date Format");
+    w->geList_Enter();
+    EXPECT_EQ(w->geList->Col(), 1);
+    w->geList->setTextMatrix(1, 1, "01/15/2020-01/20/2020");
+    w->geList_Enter();
+    EXPECT_EQ(w->geList->Col(), 2);
+    w->geList->setTextMatrix(1, 2, "abc");
+    w->geList_Enter();
+    EXPECT_EQ(w->geList->TextMatrix(1, 2), "ABC");
+    w->geList->setCol(9);
+    w->geList->setTextMatrix(1, 9, "12.5");
+    w->geList_Enter();
+    EXPECT_EQ(w->geList->TextMatrix(1, 9), "12.50");
+    EXPECT_EQ(w->geList->Rows(), 3);
+    EXPECT_EQ(w->geList->Row(), 2);
+    EXPECT_EQ(w->geList->TextMatrix(2, 0), " 2");
+}
+
+TEST_F(Form1Window, RefreshRemovesTheForm1AfterAsking) {
+    auto w = openForm1("1001");
+    responder_.expectMessage("Are you sure?", ui::Answer::No, "WARNING");
+    w->btnRefresh_Click();
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedForm1 WHERE IDNum = '1001'"), "1");
+    responder_.expectMessage("Are you sure?", ui::Answer::Yes, "WARNING");
+    w->btnRefresh_Click();
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedForm1 WHERE IDNum = '1001'"), "0");
+}
