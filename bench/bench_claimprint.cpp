@@ -9,11 +9,11 @@
 #include "claimprint/print_store.h"
 #include "claimprint/procedures.h"
 #include "computation/procedures.h"
+#include "demo/DemoHospital.h"
 #include "entry/common/procedures.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/PasswordScrambler.h"
 #include "platform/report/Report.h"
-#include "demo/DemoHospital.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalSettings.h"
@@ -40,11 +40,11 @@ struct Hospital {
         }
         auto connection = std::make_shared<std::unique_ptr<db::Connection>>(db::Connection::open(folder));
         auto& ctx = scope.context();
-        ctx.session = std::make_unique<hospital::UserSession>(
-            [connection] { return std::move(*connection); },
-            [](const QString& plain) {
-                return hospital::EncryptDecrypt("E", hospital::ScramblerKey, plain);
-            });
+        ctx.session = std::make_unique<hospital::UserSession>([connection] { return std::move(*connection); },
+                                                              [](const QString& plain) {
+                                                                  return hospital::EncryptDecrypt(
+                                                                      "E", hospital::ScramblerKey, plain);
+                                                              });
         ctx.session->setPasswordDeptCode(QStringLiteral("8"));
         ctx.session->openDatabase();
         ctx.session->logIn(QStringLiteral("CLERK1"), QStringLiteral("clerk1"));

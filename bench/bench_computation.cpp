@@ -3,8 +3,8 @@
 // claim of 10 doctors, and the case-rate look-up's list and search over 10,000 codes.
 
 #include "computation/ComputationSave.h"
-#include "computation/lookup_store.h"
 #include "computation/frmMedComputationACR.h"
+#include "computation/lookup_store.h"
 #include "computation/procedures.h"
 #include "platform/ui/EntryGrid.h"
 #include "reportviewer/procedures.h"

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/db/Connection.h"
 #include "demo/DemoHospital.h"
+#include "platform/db/Connection.h"
 #include "shared/procedures.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -1,7 +1,7 @@
 #include <QTemporaryDir>
 
-#include "platform/db/Connection.h"
 #include "demo/DemoHospital.h"
+#include "platform/db/Connection.h"
 #include <benchmark/benchmark.h>
 
 // Building a demo hospital of the given number of admissions into a fresh data folder.

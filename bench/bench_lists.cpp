@@ -19,8 +19,8 @@
 #include <limits>
 #include <optional>
 
-#include "platform/db/Connection.h"
 #include "demo/DemoHospital.h"
+#include "platform/db/Connection.h"
 #include "rights/UserSetting.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"

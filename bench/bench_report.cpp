@@ -3,10 +3,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "demo/DemoHospital.h"
 #include "platform/db/Connection.h"
 #include "platform/report/CRViewer.h"
 #include "platform/report/ReportEngine.h"
-#include "demo/DemoHospital.h"
 #include <benchmark/benchmark.h>
 
 // The bill lines of demo hospitals: one whose report is a thousand pages long, and one with ten

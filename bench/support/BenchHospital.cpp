@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "platform/hospital/PasswordScrambler.h"
 #include "demo/DemoHospital.h"
+#include "platform/hospital/PasswordScrambler.h"
 #include "shared/HospitalComponents.h"
 #include "shared/procedures.h"
 #include <benchmark/benchmark.h>

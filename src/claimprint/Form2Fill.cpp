@@ -6,6 +6,7 @@
 #include "Form2Lookups.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/hospital/AdmissionNumber.h"
 #include "platform/report/Report.h"
 #include "shared/ActionLog.h"
 #include "shared/AdmissionLookups.h"
@@ -19,7 +20,6 @@
 #include "shared/clsAnesthesiologist.h"
 #include "shared/clsCardiologist.h"
 #include "shared/clsPhysician.h"
-#include "platform/hospital/AdmissionNumber.h"
 
 namespace claimprint {
 
@@ -423,7 +423,8 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
         total = currency(actual - (temp ? shared::parseAmount(*temp) : 0.0));
     } else if (shared::atSite("QOR") && cashMeds && isFromFormsDate(admission)) {
         total = currency(actual - a[4].Actual);
-    } else if ((shared::atSite("DORQA") || shared::atSite("KELV")) && shared::HasPackage(state.CurrentIdNum)) {
+    } else if ((shared::atSite("DORQA") || shared::atSite("KELV")) &&
+               shared::HasPackage(state.CurrentIdNum)) {
         total = currency(actual + GetTotalActualPF(state.CurrentIdNum));
     } else if (shared::atSite("ZEK") && shared::HasPackage(state.CurrentIdNum)) {
         total = currency(actual + GetTotalPFWithBilledMD(state.CurrentIdNum));

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "platform/db/Connection.h"
+#include "platform/hospital/AdmissionNumber.h"
 #include "shared/AppContext.h"
 #include "shared/Format.h"
-#include "platform/hospital/AdmissionNumber.h"
 
 using shared::conn;
 
@@ -91,7 +91,7 @@ QString GetSessionsText(const QString& IdNum) {
 
 QString GetBloodBagsText(const QString& IdNum) {
     const QString bill = hospital::isAdmissionNumber(IdNum) ? QStringLiteral("Billing.tbBillDailyBill")
-                                          : QStringLiteral("Billing.tbBillOPDailyOut");
+                                                            : QStringLiteral("Billing.tbBillOPDailyOut");
     const db::Recordset rs =
         conn().query(QStringLiteral("SELECT sum(ifnull(a.Quantity, 0)) AS Quantity FROM %1 a "
                                     "LEFT OUTER JOIN Build_File.tbCoLabExam b ON a.ItemID = b.LabExamID "
@@ -104,7 +104,7 @@ QString GetBloodBagsText(const QString& IdNum) {
 
 bool HasEAOrECCharges(const QString& IdNum) {
     const QString bill = hospital::isAdmissionNumber(IdNum) ? QStringLiteral("Billing.tbBillDailyBill")
-                                          : QStringLiteral("Billing.tbBillOPDailyOut");
+                                                            : QStringLiteral("Billing.tbBillOPDailyOut");
     return !conn()
                 .query(
                     QStringLiteral("SELECT 1 FROM %1 WHERE RevenueID IN ('EA', 'EC') AND IDNum = ? LIMIT 1")
@@ -179,7 +179,7 @@ double GetTotalActualPF(const QString& IdNum) {
 double GetTotalPFWithBilledMD(const QString& IdNum) {
     const QString id = IdNum.trimmed();
     const QString bill = hospital::isAdmissionNumber(id) ? QStringLiteral("Billing.tbBillDailyBill")
-                                       : QStringLiteral("Billing.tbBillOPDailyOut");
+                                                         : QStringLiteral("Billing.tbBillOPDailyOut");
     const db::Recordset rs = conn().query(
         QStringLiteral(
             "SELECT ifnull((SELECT sum(ActualPF) FROM Medicare.tbMedDoctors WHERE IDNum = ?), 0) + "

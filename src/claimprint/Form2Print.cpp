@@ -11,6 +11,7 @@
 #include "frmForm2.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/hospital/AdmissionNumber.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportError.h"
@@ -22,7 +23,6 @@
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
 #include "shared/Format.h"
-#include "platform/hospital/AdmissionNumber.h"
 
 namespace claimprint {
 
@@ -53,7 +53,8 @@ void showView(reportviewer::frmView& view) { ui::showModal(view); }
 // report 73 of the report window.
 void defaultCaseRateParts(const QString& IdNum) {
     auto& view = reportviewer::frmView::instance();
-    const db::Recordset rs = shared::app().db().call(QStringLiteral("Medic_GetDeductionAndPF"), {IdNum.trimmed()});
+    const db::Recordset rs =
+        shared::app().db().call(QStringLiteral("Medic_GetDeductionAndPF"), {IdNum.trimmed()});
     const auto amount = [&](const char* column) {
         if (rs.isEmpty()) return QString();
         const double v = rs[QLatin1String(column)].toDouble();
@@ -91,7 +92,8 @@ void fillCopy(report::Report& r, const QString& IdNum, const QDate& admission, i
     LoadForm2Fields(r, newFormat, hideDoctor);
     if (formType == 5 || formType == 6) setPosition(r, 84, QString());
     if (formType == 3 || formType == 4) fillHospitalClaim(r, IdNum);
-    if (!shared::atSite("QOR") && !shared::atSite("KELV") && !shared::atSite("QEL")) setPosition(r, 94, QStringLiteral("1"));
+    if (!shared::atSite("QOR") && !shared::atSite("KELV") && !shared::atSite("QEL"))
+        setPosition(r, 94, QStringLiteral("1"));
     if (shared::atSite("KELV") && !isFromFormsDate(admission)) {
         setPosition(r, 108, QStringLiteral("1"));
         setPosition(r, 109, QStringLiteral("1"));
@@ -274,7 +276,7 @@ void runFollowUps(const FollowUps& f) {
         db::Transaction t(c);
         c.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {id, user});
         c.call(hospital::isAdmissionNumber(id) ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
-                                                    : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
+                                               : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
                {id, user});
         c.execute(f.incrementCount
                       ? QStringLiteral(

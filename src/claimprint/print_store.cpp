@@ -1,9 +1,9 @@
 #include "print_store.h"
 
 #include "platform/db/Connection.h"
+#include "platform/hospital/AdmissionNumber.h"
 #include "shared/AppContext.h"
 #include "shared/Format.h"
-#include "platform/hospital/AdmissionNumber.h"
 
 using shared::conn;
 

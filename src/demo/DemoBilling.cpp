@@ -8,8 +8,8 @@
 
 #include "DemoHospital.h"
 #include "DemoRandom.h"
-#include "platform/db/Connection.h"
 #include "DemoText.h"
+#include "platform/db/Connection.h"
 
 namespace demo {
 
@@ -89,8 +89,9 @@ void writeReference(db::Connection& conn, const QDate& today) {
         for (const TypeFactor& t : kRateTypes)
             for (const CaseRates& c : kCaseRates) {
                 const double f = raise[a] * t.factor;
-                conn.execute(ratesSql, {isoDay(applied[a]), t.type, c.category, Rng::cents(c.roomAndBoard * f),
-                                        Rng::cents(c.drugs * f), Rng::cents(c.others * f)});
+                conn.execute(ratesSql,
+                             {isoDay(applied[a]), t.type, c.category, Rng::cents(c.roomAndBoard * f),
+                              Rng::cents(c.drugs * f), Rng::cents(c.others * f)});
             }
         for (const Band& b : kBands)
             conn.execute(orSql, {isoDay(applied[a]), "1", b.from, b.to, b.rate * raise[a]});
@@ -184,8 +185,8 @@ void writePayments(db::Connection& conn, Rng& draw, const QDate& today) {
             const db::Value apv =
                 draw.chance(0.5) ? db::Value(QStringLiteral("APV-%1").arg(++voucher, 6, 10, QLatin1Char('0')))
                                  : db::Value();
-            conn.execute(paymentSql, {claims[k].idNum, receipt.number, 1, Rng::cents(gross - tax), isoDay(paid),
-                                      tax, roomAndBoard, drugs, others, operatingRoom, apv});
+            conn.execute(paymentSql, {claims[k].idNum, receipt.number, 1, Rng::cents(gross - tax),
+                                      isoDay(paid), tax, roomAndBoard, drugs, others, operatingRoom, apv});
             // A few claims were underpaid first and paid the rest under a later receipt.
             if (draw.chance(0.03)) {
                 const double rest = draw.money(200, 2000);
@@ -193,8 +194,8 @@ void writePayments(db::Connection& conn, Rng& draw, const QDate& today) {
                 const Receipt extra{QStringLiteral("OR%1").arg(++orNumber, 7, 10, QLatin1Char('0')), later,
                                     receipt.payer};
                 receipts.push_back(extra);
-                conn.execute(paymentSql, {claims[k].idNum, extra.number, 2, rest, isoDay(later), 0.0, 0.0, 0.0,
-                                          rest, 0.0, db::Value()});
+                conn.execute(paymentSql, {claims[k].idNum, extra.number, 2, rest, isoDay(later), 0.0, 0.0,
+                                          0.0, rest, 0.0, db::Value()});
             }
         }
         i += batch;

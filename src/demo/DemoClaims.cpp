@@ -6,8 +6,8 @@
 
 #include "DemoHospital.h"
 #include "DemoRandom.h"
-#include "platform/db/Connection.h"
 #include "DemoText.h"
+#include "platform/db/Connection.h"
 
 namespace demo {
 
@@ -224,39 +224,40 @@ class ClaimWriter {
                                          : QString();
         const QDate saved = std::min(v.admittedDay.addDays(rng_.between(0, 1)), today_);
 
-        conn_.execute(claimSql_,
-                      {v.idNum,
-                       direct ? db::Value() : db::Value(v.hospNum),
-                       direct ? db::Value(v.lastName) : db::Value(),
-                       direct ? db::Value(v.firstName) : db::Value(),
-                       direct ? db::Value(v.middleName) : db::Value(),
-                       direct ? db::Value(v.sex) : db::Value(),
-                       direct ? db::Value(stampAtHour(v.birth, 0)) : db::Value(),
-                       direct ? db::Value(v.admitted) : db::Value(),
-                       direct ? db::Value(v.discharged) : db::Value(),
-                       member.number,
-                       type,
-                       rng_.pick(kSavingClerks),
-                       stampAtHour(saved, 15),
-                       filed ? 1 : 0,
-                       rng_.chance(0.03) ? 1 : 0,
-                       first && first->package == 19 ? 1 : 0,
-                       first && first->rvs ? db::Value(first->rvs) : db::Value(),
-                       icdRvs,
-                       secondIcdRvs.isEmpty() ? db::Value() : db::Value(secondIcdRvs),
-                       tracking,
-                       printed ? 1 : 0,
-                       printed ? db::Value(rng_.chance(0.5) ? "1" : "12") : db::Value(),
-                       tagged.isValid() ? 1 : 0,
-                       tagged.isValid() ? db::Value(stampAtHour(tagged, 10)) : db::Value(),
-                       transmittal,
-                       tagged.isValid() ? db::Value(outPatient ? 2 : 1) : db::Value(),
-                       tagged.isValid() ? db::Value("O") : db::Value(),
-                       index,
-                       received.isValid() ? db::Value(stampAtHour(received, 9)) : db::Value(),
-                       returned ? 1 : 0,
-                       returned ? db::Value(stampAtHour(received.addDays(rng_.between(10, 30)), 11)) : db::Value(),
-                       returned ? db::Value(rng_.pick(kReturnRemarks)) : db::Value()});
+        conn_.execute(
+            claimSql_,
+            {v.idNum,
+             direct ? db::Value() : db::Value(v.hospNum),
+             direct ? db::Value(v.lastName) : db::Value(),
+             direct ? db::Value(v.firstName) : db::Value(),
+             direct ? db::Value(v.middleName) : db::Value(),
+             direct ? db::Value(v.sex) : db::Value(),
+             direct ? db::Value(stampAtHour(v.birth, 0)) : db::Value(),
+             direct ? db::Value(v.admitted) : db::Value(),
+             direct ? db::Value(v.discharged) : db::Value(),
+             member.number,
+             type,
+             rng_.pick(kSavingClerks),
+             stampAtHour(saved, 15),
+             filed ? 1 : 0,
+             rng_.chance(0.03) ? 1 : 0,
+             first && first->package == 19 ? 1 : 0,
+             first && first->rvs ? db::Value(first->rvs) : db::Value(),
+             icdRvs,
+             secondIcdRvs.isEmpty() ? db::Value() : db::Value(secondIcdRvs),
+             tracking,
+             printed ? 1 : 0,
+             printed ? db::Value(rng_.chance(0.5) ? "1" : "12") : db::Value(),
+             tagged.isValid() ? 1 : 0,
+             tagged.isValid() ? db::Value(stampAtHour(tagged, 10)) : db::Value(),
+             transmittal,
+             tagged.isValid() ? db::Value(outPatient ? 2 : 1) : db::Value(),
+             tagged.isValid() ? db::Value("O") : db::Value(),
+             index,
+             received.isValid() ? db::Value(stampAtHour(received, 9)) : db::Value(),
+             returned ? 1 : 0,
+             returned ? db::Value(stampAtHour(received.addDays(rng_.between(10, 30)), 11)) : db::Value(),
+             returned ? db::Value(rng_.pick(kReturnRemarks)) : db::Value()});
 
         // The Form 1, the charges and the computation are gathered in one work row per claim
         // and written set by set in finish(): row by row they would cost most of the demo's time.
@@ -439,8 +440,8 @@ class ClaimWriter {
                                         ? std::max(25, age - rng_.between(20, 35))
                                         : age + rng_.between(-5, 5);
             birth = stampAtHour(QDate(v.admittedDay.year() - std::max(18, relativeAge), rng_.between(1, 12),
-                                rng_.between(1, 28)),
-                          0);
+                                      rng_.between(1, 28)),
+                                0);
             middle = QString();
             hospNum = db::Value();
         }

@@ -7,9 +7,9 @@
 
 #include "DemoHospital.h"
 #include "DemoRandom.h"
+#include "DemoText.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/BillCategory.h"
-#include "DemoText.h"
 
 namespace demo {
 

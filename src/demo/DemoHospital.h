@@ -8,7 +8,7 @@
 namespace db {
 class Connection;
 class Recordset;
-}
+}  // namespace db
 
 namespace demo {
 
@@ -98,7 +98,6 @@ void writeDemoTransmittals(db::Connection& conn, const DemoOptions& options);
 // the cashier's receipts of the OR picker, receipts unused and paying a large batch, equal
 // payments, refunded and denied claims (DemoPayments.cpp). Answers the bill lines it added.
 long long writeDemoPayments(db::Connection& conn, const DemoOptions& options);
-
 
 // The claims of the two older in-patient generations: the first's rates, admissions, claims and
 // computations, and the second's packages (DemoLegacyInpatient.cpp). Its admissions come beside

@@ -2,11 +2,12 @@
 // the relative value scale, the report signatories, the charge items of every department with
 // their insurer classification, and what medical records coded for the admissions.
 
+#include "DemoReference.h"
+
 #include <QString>
 
-#include "DemoReference.h"
-#include "platform/db/Connection.h"
 #include "DemoText.h"
+#include "platform/db/Connection.h"
 
 namespace demo {
 

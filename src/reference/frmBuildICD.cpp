@@ -16,8 +16,8 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
-#include "shared/Format.h"
 #include "shared/ErrorBox.h"
+#include "shared/Format.h"
 
 namespace reference {
 

@@ -14,9 +14,9 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
+#include "shared/ErrorBox.h"
 #include "shared/PickWidgets.h"
 #include "shared/TextHelpers.h"
-#include "shared/ErrorBox.h"
 
 namespace reference {
 

@@ -16,9 +16,9 @@
 #include "platform/ui/Dialogs.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
+#include "shared/ErrorBox.h"
 #include "shared/Format.h"
 #include "shared/PickWidgets.h"
-#include "shared/ErrorBox.h"
 
 namespace reference {
 

@@ -11,8 +11,8 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
-#include "signatory_store.h"
 #include "shared/ErrorBox.h"
+#include "signatory_store.h"
 
 namespace reference {
 

@@ -19,11 +19,11 @@
 #include "hospital_store.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
+#include "shared/ErrorBox.h"
 #include "shared/Format.h"
 #include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
 #include "shared/ListPatients.h"
-#include "shared/ErrorBox.h"
 
 namespace reference {
 

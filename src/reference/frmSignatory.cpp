@@ -11,10 +11,10 @@
 #include "frmEntrySignatory.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
+#include "shared/ErrorBox.h"
 #include "shared/HospitalComponents.h"
 #include "shared/PickWidgets.h"
 #include "signatory_store.h"
-#include "shared/ErrorBox.h"
 
 namespace reference {
 

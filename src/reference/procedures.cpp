@@ -6,7 +6,6 @@ namespace reference {
 
 namespace {
 
-
 // The relative value scale's sections (argument 1) or codes (argument 2), parents first.
 db::Recordset Med_ListRVSTree(db::Connection& c, const db::Params& args) {
     return c.query(QStringLiteral("SELECT Parent_Key, Node_Key, Description FROM Medicare.tbMedRVS "

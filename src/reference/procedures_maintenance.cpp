@@ -7,7 +7,6 @@ namespace reference {
 
 namespace {
 
-
 // A date as the windows pass it ("mm/dd/yyyy") in the stored form; empty text for no date.
 QString storedDate(const QString& text) {
     const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("MM/dd/yyyy"));

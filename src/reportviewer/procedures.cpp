@@ -12,7 +12,6 @@ namespace reportviewer {
 
 namespace {
 
-
 // The summary line a bill line counts under, by its revenue centre's ledger group. Receipts and
 // the insurer's share ('SS') are payments, not charges, and stay off the statement.
 const char* kChargeLines = R"(

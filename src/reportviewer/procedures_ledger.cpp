@@ -11,7 +11,6 @@ namespace reportviewer {
 
 namespace {
 
-
 bool isOutPatient(const QString& idNum) { return idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive); }
 
 QString dateText(const db::Value& v) {

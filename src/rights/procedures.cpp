@@ -10,7 +10,6 @@ namespace rights {
 
 namespace {
 
-
 // One row per MenuID of a group (employee code, group letter, level), held or not, in the order
 // the editor shows them: an empty picture column, the MenuID, its description, and "1" when the
 // employee holds the right, else "0".

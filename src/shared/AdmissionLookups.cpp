@@ -15,7 +15,7 @@ namespace {
 // is an admission, everything else (a direct filer too) a registration.
 QString admissionTable(const QString& idNum) {
     return hospital::isAdmissionNumber(idNum) ? QStringLiteral("Patient_Data.tbPatient")
-                              : QStringLiteral("Patient_Data.tbOutPatient");
+                                              : QStringLiteral("Patient_Data.tbOutPatient");
 }
 
 // A null date the way the discharge look-up compares it: the first day of 1900.

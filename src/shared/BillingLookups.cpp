@@ -7,8 +7,8 @@
 #include "Format.h"
 #include "Money.h"
 #include "platform/db/Connection.h"
-#include "platform/ui/Dialogs.h"
 #include "platform/hospital/AdmissionNumber.h"
+#include "platform/ui/Dialogs.h"
 
 namespace shared {
 

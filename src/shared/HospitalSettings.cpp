@@ -75,7 +75,6 @@ const OptionColumn kOptions[] = {
     {"isallowSplitCaserate", &HospitalSettings::isallowSplitCaserate},
 };
 
-
 }  // namespace
 
 const QStringList& hospitalOptionColumns() {

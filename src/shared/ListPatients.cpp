@@ -1,9 +1,9 @@
 #include "ListPatients.h"
 
 #include "AppContext.h"
-#include "patient_pick_store.h"
 #include "frmListPatients.h"
 #include "frmSearcher.h"
+#include "patient_pick_store.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 

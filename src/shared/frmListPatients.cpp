@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 
 #include "AppContext.h"
-#include "patient_pick_store.h"
 #include "PickWidgets.h"
 #include "TextHelpers.h"
+#include "patient_pick_store.h"
 
 namespace shared {
 

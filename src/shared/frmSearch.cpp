@@ -13,8 +13,8 @@
 #include <array>
 
 #include "AppContext.h"
-#include "patient_pick_store.h"
 #include "PickWidgets.h"
+#include "patient_pick_store.h"
 
 namespace shared {
 

@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "AppContext.h"
-#include "patient_pick_store.h"
 #include "PickWidgets.h"
+#include "patient_pick_store.h"
 
 namespace shared {
 

@@ -6,13 +6,12 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
-#include "procedures.h"
 #include "platform/hospital/AdmissionNumber.h"
+#include "procedures.h"
 
 namespace shared {
 
 namespace {
-
 
 // True when an admission number names an in-patient admission: its last character is a digit.
 // The first day a confinement count starts from: the date the caller gave, or the first of
@@ -122,7 +121,7 @@ db::Recordset funcGetFullName(db::Connection& c, const db::Params& args) {
                   "SELECT %1 FROM Patient_Data.%2 A JOIN Patient_Data.tbMaster P ON P.HospNum = A.HospNum "
                   "WHERE A.IDNum = ?")
                   .arg(name, hospital::isAdmissionNumber(idNum) ? QStringLiteral("tbPatient")
-                                                      : QStringLiteral("tbOutPatient"));
+                                                                : QStringLiteral("tbOutPatient"));
     const db::Recordset found = c.query(sql, {idNum}, QStringLiteral("funcGetFullName"));
     db::Recordset out;
     out.setColumns({QStringLiteral("PatientName")});
@@ -193,7 +192,8 @@ db::Recordset Medic_GetMedicareCategory(db::Connection& c, const db::Params& arg
     return c.query(
         QStringLiteral("SELECT B.PHICDescription AS Category FROM Patient_Data.%1 A "
                        "LEFT JOIN Medicare.tbAdmPHICTable B ON B.PHICCode = A.MedicareType WHERE A.IDNum = ?")
-            .arg(hospital::isAdmissionNumber(idNum) ? QStringLiteral("tbPatient") : QStringLiteral("tbOutPatient")),
+            .arg(hospital::isAdmissionNumber(idNum) ? QStringLiteral("tbPatient")
+                                                    : QStringLiteral("tbOutPatient")),
         {idNum}, QStringLiteral("Medic_GetMedicareCategory"));
 }
 
@@ -226,7 +226,7 @@ db::Recordset Medic_ComputationInBilling(db::Connection& c, const db::Params& ar
     const QString idNum = textArg(args, 0);
     return c.query(QStringLiteral("SELECT IDNum, Amount FROM Billing.%1 WHERE IDNum = ? AND RevenueID = 'SS'")
                        .arg(hospital::isAdmissionNumber(idNum) ? QStringLiteral("tbBillDailyBill")
-                                                     : QStringLiteral("tbBillOPDailyOut")),
+                                                               : QStringLiteral("tbBillOPDailyOut")),
                    {idNum}, QStringLiteral("Medic_ComputationInBilling"));
 }
 

@@ -7,9 +7,9 @@
 #include <QThread>
 #include <stdexcept>
 
+#include "demo/DemoHospital.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/PasswordScrambler.h"
-#include "demo/DemoHospital.h"
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
 
@@ -94,10 +94,11 @@ TEST(DemoHospital, SizesFollowTheAdmissionsCountAndRecordsHangTogether) {
                          "SELECT count(*) FROM Billing.tbBillDailyBill WHERE IDNum NOT IN "
                          "(SELECT IDNum FROM Patient_Data.tbPatient)"),
                   0);
-        EXPECT_EQ(scalar(c,
-                         "SELECT count(*) FROM Billing.tbBillOPDailyOut WHERE RevenueID <> 'CP' AND IDNum NOT IN "
-                         "(SELECT IDNum FROM Patient_Data.tbOutPatient)"),
-                  0);
+        EXPECT_EQ(
+            scalar(c,
+                   "SELECT count(*) FROM Billing.tbBillOPDailyOut WHERE RevenueID <> 'CP' AND IDNum NOT IN "
+                   "(SELECT IDNum FROM Patient_Data.tbOutPatient)"),
+            0);
         EXPECT_EQ(scalar(c,
                          "SELECT count(*) FROM Patient_Data.tbPatient WHERE AttendingDoctor1 NOT IN "
                          "(SELECT DoctorID FROM Build_File.tbcoDoctor)"),

@@ -1,9 +1,9 @@
 #include <QTemporaryDir>
 
+#include "demo/DemoHospital.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/PasswordScrambler.h"
 #include "platform/hospital/UserSession.h"
-#include "demo/DemoHospital.h"
 #include "shared/AppContext.h"
 #include "shared/BillingLookups.h"
 #include "shared/DoctorLookups.h"

@@ -1,8 +1,8 @@
 #include <QTemporaryDir>
 
+#include "demo/DemoHospital.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/PasswordScrambler.h"
-#include "demo/DemoHospital.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"

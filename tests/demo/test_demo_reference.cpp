@@ -1,7 +1,7 @@
 #include <QTemporaryDir>
 
-#include "platform/db/Connection.h"
 #include "demo/DemoHospital.h"
+#include "platform/db/Connection.h"
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
 
@@ -30,9 +30,10 @@ class DemoReference : public ::testing::Test {
 TEST_F(DemoReference, CodesTreeSignatoriesAndItemsHangTogether) {
     EXPECT_GE(count("SELECT count(*) FROM Medicare.tbMed_MedicalCaseRates"), 30);
     EXPECT_GE(count("SELECT count(*) FROM Medicare.tbMed_Procedures"), 15);
-    EXPECT_EQ(count("SELECT count(*) FROM Medicare.tbMed_MedicalCaseRates C LEFT JOIN Medicare.tbMedPackage P "
-                    "ON P.PackageID = C.PackageID WHERE P.PackageID IS NULL OR P.Package <> C.CaseType"),
-              0);
+    EXPECT_EQ(
+        count("SELECT count(*) FROM Medicare.tbMed_MedicalCaseRates C LEFT JOIN Medicare.tbMedPackage P "
+              "ON P.PackageID = C.PackageID WHERE P.PackageID IS NULL OR P.Package <> C.CaseType"),
+        0);
     EXPECT_EQ(count("SELECT count(*) FROM Medicare.tbMed_Procedures C LEFT JOIN Medicare.tbMedPackage P "
                     "ON P.PackageID = C.PackageID WHERE P.PackageID IS NULL"),
               0);

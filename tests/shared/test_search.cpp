@@ -5,8 +5,8 @@
 
 #include "pick_test_support.h"
 #include "shared/AppContext.h"
-#include "shared/patient_pick_store.h"
 #include "shared/frmSearch.h"
+#include "shared/patient_pick_store.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"

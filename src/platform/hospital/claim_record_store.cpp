@@ -329,7 +329,8 @@ bool ClaimRecord::Load(const QString& idNum) {
     const QDateTime discharge = db::dateTimeOrInvalid(rs["DcrDate"]);
     DischargeDate = dischargeText(discharge);
     DischargeTime = DischargeDate == noDischarge ? QString() : discharge.toString(QStringLiteral("HH:mm:ss"));
-    Age = rs["Age"].isNull() ? yearsBetween(db::dateTimeOrInvalid(rs["PatientBirthDate"]), AdmissionDate) : text(rs, "Age");
+    Age = rs["Age"].isNull() ? yearsBetween(db::dateTimeOrInvalid(rs["PatientBirthDate"]), AdmissionDate)
+                             : text(rs, "Age");
     IsPTB = rs["IsPTB"].toInt() != 0;
     Diagnoses.AdmittingDiagnosis = text(rs, "AdmittingDiagnosis");
     User.EmployeeCode = text(rs, "UserID");

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "DatabaseTable.h"
-#include "Expression.h"
 #include "ExportOptions.h"
+#include "Expression.h"
 #include "Page.h"
 #include "ParameterField.h"
 
