@@ -4,10 +4,10 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "platform/hospital/AdmissionNumber.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/Format.h"
 #include "shared/HospitalComponents.h"
-#include "platform/hospital/AdmissionNumber.h"
 
 namespace adjustments {
 
@@ -76,6 +76,13 @@ PatientBox buildPatientBox(QWidget* parent, bool nameFirst) {
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     return p;
+}
+
+void showPatientHeader(const PatientBox& box, const PatientHeader& header) {
+    box.lblName->setText(header.name);
+    box.lblIDNum->setText(header.idNum);
+    box.lblAdmDate->setText(header.admissionDate);
+    box.lblDcrDate->setText(header.dischargeDate);
 }
 
 }  // namespace adjustments

@@ -39,6 +39,8 @@ struct PatientBox {
     QLabel* lblDcrDate = nullptr;
 };
 PatientBox buildPatientBox(QWidget* parent, bool nameFirst);
+// Shows a patient's texts in the box's value labels.
+void showPatientHeader(const PatientBox& box, const PatientHeader& header);
 
 // A caption of the dialogs, and a value label named `name`.
 QLabel* caption(QWidget* parent, const QString& text);
