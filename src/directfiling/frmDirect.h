@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <array>
 
+#include "entry/common/PatientFrame.h"
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -29,7 +31,7 @@ namespace directfiling {
 // charges, doctors, the TB-DOTS answer and the waiver fields of one claim, kept in the program's
 // claim record. The main window sets IdNum (a claim number or "NEW") and shows it modal; each
 // showing starts from a freshly laid-out window.
-class frmDirect : public QDialog {
+class frmDirect : public QDialog, public entry::PatientFrameControls {
     Q_OBJECT
 
   public:
@@ -47,27 +49,10 @@ class frmDirect : public QDialog {
     // kept by the save.
     QStringList unplacedDoctors;
 
-    // ---- Controls (objectNames as named here; arrays as "name(i)").
-    QGroupBox* fraPatInfo = nullptr;
-    std::array<QLineEdit*, 10> txtPatInfo{};
-    QToolButton* cmdFindZip = nullptr;
-    QSpinBox* UpDownAge = nullptr;
-    QDateEdit* dtpAdm = nullptr;
-    QTimeEdit* dpAdmTime = nullptr;
-    QDateEdit* dtpDcr = nullptr;
-    QTimeEdit* dpDcrTime = nullptr;
-    QComboBox* cmbType = nullptr;
-    QRadioButton* optPatMale = nullptr;
-    QRadioButton* optPatFemale = nullptr;
-    std::array<QRadioButton*, 4> optRel{};
-    QGroupBox* fraCondition = nullptr;
-    std::array<QRadioButton*, 2> optCondition{};
-    std::array<QRadioButton*, 4> optCase{};
-    QRadioButton* optPTBYes = nullptr;
-    QRadioButton* optPTBNo = nullptr;
+    // ---- Controls (objectNames as named here; arrays as "name(i)"); the patient frame's common
+    // ones are PatientFrameControls'.
     QRadioButton* optTBDotsYes = nullptr;
     QRadioButton* optTBDotsNo = nullptr;
-    QLineEdit* txtDays = nullptr;
     QGroupBox* ZURB0 = nullptr;  // ZURB(0)
     std::array<QRadioButton*, 2> optPS{};
 

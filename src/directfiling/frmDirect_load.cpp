@@ -190,10 +190,7 @@ void frmDirect::LoadInfo() {
 
 void frmDirect::loadStoredClaim() {
     hospital::ClaimRecord& claim = shared::ClaimRecord();
-    txtPatInfo[0]->setText(claim.IdNum);
-    txtPatInfo[1]->setText(claim.HospNum);
-    dtpAdm->setDate(claim.AdmissionDate.date());
-    dpAdmTime->setTime(claim.AdmissionDate.time());
+    entry::showAdmission(*this, claim.IdNum, claim.HospNum, claim.AdmissionDate);
     const QDateTime discharge = entry::readDateTime(claim.DischargeDate);
     notDischarged_ = claim.DischargeDate.startsWith(QLatin1String("01/01/1900")) || !discharge.isValid();
     if (notDischarged_) {
@@ -202,13 +199,8 @@ void frmDirect::loadStoredClaim() {
         dtpDcr->setDate(discharge.date());
         dpDcrTime->setTime(discharge.time());
     }
-    txtPatInfo[2]->setText(claim.LastName);
-    txtPatInfo[8]->setText(claim.FirstName);
-    txtPatInfo[9]->setText(claim.MiddleName);
-    txtPatInfo[3]->setText(claim.Street);
-    txtPatInfo[4]->setText(claim.Barangay);
-    txtPatInfo[5]->setText(claim.ZipCode);
-    txtPatInfo[6]->setText(claim.Province);
+    entry::showNameAndAddress(*this, claim.LastName, claim.FirstName, claim.MiddleName,
+                              {claim.Street, claim.Barangay, claim.ZipCode, claim.Province});
     cmbType->setCurrentIndex(memberTypeIndex(claim.Member.MemberType, cmbType->count()));
     cmbType_Click();
     (claim.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
@@ -283,19 +275,9 @@ void frmDirect::placeDoctors() {
 
 bool frmDirect::loadVisit(bool outPatient) {
     hospital::PatientRecords& records = connected(shared::PatientRecords());
-    const hospital::PatientVisit* visit = nullptr;
-    if (outPatient) {
-        if (!records.clsOutPatient.OpenOutPatient(idNum_)) return false;
-        visit = &records.clsOutPatient;
-    } else {
-        records.clsAdmission.OpenAdmission(idNum_);
-        if (!records.clsAdmission.Found) return false;
-        visit = &records.clsAdmission;
-    }
-    txtPatInfo[0]->setText(visit->IDNumber);
-    txtPatInfo[1]->setText(visit->HospitalNumber);
-    dtpAdm->setDate(visit->AdmissionDate.date());
-    dpAdmTime->setTime(visit->AdmissionDate.time());
+    const hospital::PatientVisit* visit = entry::openVisit(records, idNum_, outPatient);
+    if (!visit) return false;
+    entry::showAdmission(*this, visit->IDNumber, visit->HospitalNumber, visit->AdmissionDate);
     const QDateTime discharge = entry::readDateTime(shared::LoadDischargeDate(idNum_));
     if (discharge.isValid()) {
         dtpDcr->setDate(discharge.date());
@@ -306,13 +288,7 @@ bool frmDirect::loadVisit(bool outPatient) {
     }
     dtpDcr->setEnabled(false);
     const hospital::PatientInfo& p = visit->Patient;
-    txtPatInfo[2]->setText(p.LastName);
-    txtPatInfo[8]->setText(p.FirstName);
-    txtPatInfo[9]->setText(p.MiddleName);
-    txtPatInfo[3]->setText(p.Address.HouseStreet);
-    txtPatInfo[4]->setText(p.Address.Barangay);
-    txtPatInfo[5]->setText(p.Address.ZipCode);
-    txtPatInfo[6]->setText(p.Address.Province);
+    entry::showNameAndAddress(*this, p.LastName, p.FirstName, p.MiddleName, p.Address);
     (p.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
     clearGroup({optRel[0], optRel[1], optRel[2], optRel[3]});
     optCondition[0]->setAutoExclusive(false);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "entry/common/DoctorPlacement.h"
+#include "entry/common/PatientFrame.h"
 
 class QCheckBox;
 class QComboBox;
@@ -106,7 +107,7 @@ struct EntryProfile {
 // and doctor pages, the command strip, and the opening, saving, printing and eClaims steps. A
 // generation passes its profile and adds its own parts through the hooks below. The main window
 // sets IdNum, then shows it modal.
-class EntryWindow : public QDialog {
+class EntryWindow : public QDialog, public PatientFrameControls {
     Q_OBJECT
 
   public:
@@ -140,33 +141,16 @@ class EntryWindow : public QDialog {
     // Doctors the loaders could not place, named for the clerk once the window is loaded.
     QStringList unplacedDoctors;
 
-    // ---- Controls (objectNames as named here; arrays as "name(i)").
-    QGroupBox* fraPatInfo = nullptr;
-    std::array<QLineEdit*, 10> txtPatInfo{};
-    QToolButton* cmdFindZip = nullptr;
-    QSpinBox* UpDownAge = nullptr;
-    QComboBox* cmbType = nullptr;
-    QDateEdit* dtpAdm = nullptr;
-    QTimeEdit* dpAdmTime = nullptr;
-    QDateEdit* dtpDcr = nullptr;
-    QTimeEdit* dpDcrTime = nullptr;
+    // ---- Controls (objectNames as named here; arrays as "name(i)"); the patient frame's common
+    // ones are PatientFrameControls'.
     QGroupBox* Frame3 = nullptr;
     QLabel* lblDays = nullptr;  // lblPatInfo(14)
-    QLineEdit* txtDays = nullptr;
     QCheckBox* chkFiled = nullptr;
     QGroupBox* fraPTB = nullptr;
-    QRadioButton* optPTBYes = nullptr;
-    QRadioButton* optPTBNo = nullptr;
     QCheckBox* chkCashMeds = nullptr;
     QGroupBox* fraCase = nullptr;
-    std::array<QRadioButton*, 4> optCase{};
     QGroupBox* fraRel = nullptr;
-    std::array<QRadioButton*, 4> optRel{};
     QGroupBox* fraSex = nullptr;
-    QRadioButton* optPatMale = nullptr;
-    QRadioButton* optPatFemale = nullptr;
-    QGroupBox* fraCondition = nullptr;
-    std::array<QRadioButton*, 2> optCondition{};
 
     QTabWidget* stMed = nullptr;
     std::array<QWidget*, 4> frmMain{};

@@ -341,13 +341,8 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
     else
         setDaysFromPickers();
 
-    txtPatInfo[2]->setText(claim.LastName);
-    txtPatInfo[8]->setText(claim.FirstName);
-    txtPatInfo[9]->setText(claim.MiddleName);
-    txtPatInfo[3]->setText(claim.Street);
-    txtPatInfo[4]->setText(claim.Barangay);
-    txtPatInfo[5]->setText(claim.ZipCode);
-    txtPatInfo[6]->setText(claim.Province);
+    showNameAndAddress(*this, claim.LastName, claim.FirstName, claim.MiddleName,
+                       {claim.Street, claim.Barangay, claim.ZipCode, claim.Province});
 
     const int type = static_cast<int>(leadingNumber(claim.Member.MemberType));
     cmbType->setCurrentIndex(type >= 1 && type <= cmbType->count() ? type - 1 : 0);
@@ -453,19 +448,9 @@ bool EntryWindow::loadNewClaim(bool outPatient) {
     hospital::PatientRecords& records = shared::PatientRecords();
     records.Connect(shared::app().db().connectionString());
     const QString id = IdNum();
-    hospital::PatientVisit* visit = nullptr;
-    if (outPatient) {
-        if (!records.clsOutPatient.OpenOutPatient(id)) return false;
-        visit = &records.clsOutPatient;
-    } else {
-        records.clsAdmission.OpenAdmission(id);
-        if (!records.clsAdmission.Found) return false;
-        visit = &records.clsAdmission;
-    }
-    txtPatInfo[0]->setText(visit->IDNumber);
-    txtPatInfo[1]->setText(visit->HospitalNumber);
-    dtpAdm->setDate(visit->AdmissionDate.date());
-    dpAdmTime->setTime(visit->AdmissionDate.time());
+    hospital::PatientVisit* visit = openVisit(records, id, outPatient);
+    if (!visit) return false;
+    showAdmission(*this, visit->IDNumber, visit->HospitalNumber, visit->AdmissionDate);
     if (!outPatient) {
         const QDateTime d = readDateTime(shared::LoadDischargeDate(id));
         if (d.isValid()) {
@@ -484,13 +469,7 @@ bool EntryWindow::loadNewClaim(bool outPatient) {
             dpDcrTime->setTime(visit->DischargeDate.time());
     }
     const hospital::PatientInfo& p = visit->Patient;
-    txtPatInfo[2]->setText(p.LastName);
-    txtPatInfo[8]->setText(p.FirstName);
-    txtPatInfo[9]->setText(p.MiddleName);
-    txtPatInfo[3]->setText(p.Address.HouseStreet);
-    txtPatInfo[4]->setText(p.Address.Barangay);
-    txtPatInfo[5]->setText(p.Address.ZipCode);
-    txtPatInfo[6]->setText(p.Address.Province);
+    showNameAndAddress(*this, p.LastName, p.FirstName, p.MiddleName, p.Address);
     (p.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
     for (QRadioButton* o : optRel) {
         o->setAutoExclusive(false);
