@@ -211,13 +211,10 @@ void frmDirect::loadStoredClaim() {
     (claim.IsPTB ? optPTBYes : optPTBNo)->setChecked(true);
     txtPatInfo[7]->setText(claim.Age);
 
-    if (!claim.Member.MemberNumber.isEmpty() && claim.Member.Find(claim.Member.MemberNumber)) {
+    if (!claim.Member.MemberNumber.isEmpty() && claim.Member.Find(claim.Member.MemberNumber))
         fillMemberFromRecord();
-    } else {
-        txtMemNumber->clear();
-        for (int i = 0; i <= 6; ++i) txtMember[i]->clear();
-        txtEmplrNumber->clear();
-    }
+    else
+        entry::clearMemberBoxes({txtMemNumber, txtMember, txtEmplrNumber, dtpBday});
 
     const int stored =
         entry::helpers::options().IsAllowEditPatientDays ? entry::store::patientDays(idNum_) : 0;
@@ -386,10 +383,9 @@ void frmDirect::zipEntered(bool member) {
 
 void frmDirect::txtEmplrNumber_Enter() {
     hospital::ClaimEmployer& employer = connected(shared::ClaimRecord()).Member.Employer;
-    if (!txtEmplrNumber->text().isEmpty() && employer.Find(txtEmplrNumber->text())) {
-        txtEmplrNumber->setText(employer.EmployerNumber);
-        txtMember[5]->setText(employer.EmployerName);
-        txtMember[6]->setText(employer.EmployerAddress);
+    const QString number = txtEmplrNumber->text();
+    if (!number.isEmpty() &&
+        entry::showEmployer(employer, number, {txtMemNumber, txtMember, txtEmplrNumber, dtpBday})) {
         txtMember[6]->setFocus();
         return;
     }

@@ -20,6 +20,7 @@
 #include "entry/common/EntryRules.h"
 #include "entry/common/EntryWindow.h"
 #include "entry/common/GridColumns.h"
+#include "entry/common/MemberBoxes.h"
 #include "entry/common/entry_store.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/AdmissionNumber.h"
@@ -370,13 +371,10 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
     (claim.IsPTB ? optPTBYes : optPTBNo)->setChecked(true);
     txtPatInfo[7]->setText(claim.Age);
 
-    if (!claim.Member.MemberNumber.isEmpty() && claim.Member.Find(claim.Member.MemberNumber)) {
+    if (!claim.Member.MemberNumber.isEmpty() && claim.Member.Find(claim.Member.MemberNumber))
         fillMemberFromRecord();
-    } else {
-        txtMemNumber->clear();
-        for (int i = 0; i <= 6; ++i) txtMember[i]->clear();
-        txtEmplrNumber->clear();
-    }
+    else
+        clearMemberBoxes({txtMemNumber, txtMember, txtEmplrNumber, dtpBday});
 
     txtAdmDx->setText(claim.Diagnoses.AdmittingDiagnosis);
     if (!outPatient && claim.Diagnoses.AdmittingDiagnosis.trimmed().isEmpty())

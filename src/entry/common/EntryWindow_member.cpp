@@ -52,11 +52,9 @@ void EntryWindow::cmdMemberList_Click() {
 
 void EntryWindow::txtEmplrNumber_Enter() {
     hospital::ClaimEmployer& employer = connected(shared::ClaimRecord()).Member.Employer;
-    if (!txtEmplrNumber->text().isEmpty()) {
-        if (employer.Find(txtEmplrNumber->text())) {
-            txtEmplrNumber->setText(employer.EmployerNumber);
-            txtMember[5]->setText(employer.EmployerName);
-            txtMember[6]->setText(employer.EmployerAddress);
+    const QString number = txtEmplrNumber->text();
+    if (!number.isEmpty()) {
+        if (showEmployer(employer, number, {txtMemNumber, txtMember, txtEmplrNumber, dtpBday})) {
             txtMember[6]->setFocus();
         } else {
             txtMember[5]->clear();
@@ -74,10 +72,7 @@ void EntryWindow::cmdEmployerList_Click() {
         return;
     }
     hospital::ClaimEmployer& employer = connected(shared::ClaimRecord()).Member.Employer;
-    if (!employer.Find(picked)) return;
-    txtEmplrNumber->setText(employer.EmployerNumber);
-    txtMember[5]->setText(employer.EmployerName);
-    txtMember[6]->setText(employer.EmployerAddress);
+    showEmployer(employer, picked, {txtMemNumber, txtMember, txtEmplrNumber, dtpBday});
 }
 
 void EntryWindow::txtMember_Change(int index) {

@@ -48,4 +48,18 @@ void storeMemberBoxes(const MemberBoxes& boxes, hospital::ClaimMember& m) {
     m.Employer.EmployerAddress = boxes.member[6]->text();
 }
 
+void clearMemberBoxes(const MemberBoxes& boxes) {
+    boxes.number->clear();
+    for (int i = 0; i <= 6; ++i) boxes.member[i]->clear();
+    boxes.employerNumber->clear();
+}
+
+bool showEmployer(hospital::ClaimEmployer& employer, const QString& number, const MemberBoxes& boxes) {
+    if (!employer.Find(number)) return false;
+    boxes.employerNumber->setText(employer.EmployerNumber);
+    boxes.member[5]->setText(employer.EmployerName);
+    boxes.member[6]->setText(employer.EmployerAddress);
+    return true;
+}
+
 }  // namespace entry

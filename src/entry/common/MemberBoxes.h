@@ -7,8 +7,9 @@ class QDateEdit;
 class QLineEdit;
 
 namespace hospital {
+class ClaimEmployer;
 class ClaimMember;
-}
+}  // namespace hospital
 
 namespace entry {
 
@@ -28,6 +29,14 @@ QString memberTypeCodeAt(int listIndex);
 
 // Fills the boxes from the claim record's member, the town from the zip code's when it is on file.
 void fillMemberBoxes(const hospital::ClaimMember& m, const MemberBoxes& boxes);
+
+// Empties the member number, the member's name, address and employer, and the employer number
+// (the first and middle name and the birth date keep what they show).
+void clearMemberBoxes(const MemberBoxes& boxes);
+
+// Looks the employer numbered `number` up; when it is on file, shows its number, name and address
+// in the boxes and answers true. Nothing changes when it is not.
+bool showEmployer(hospital::ClaimEmployer& employer, const QString& number, const MemberBoxes& boxes);
 
 // The member's names, address, birth date and employer as the boxes hold them, into the claim
 // record's member (the number and type are the window's own).
