@@ -28,6 +28,7 @@
 
 #include "entry/common/DoctorCodeLookup.h"
 #include "entry/common/EntryWidgets.h"
+#include "entry/common/MemberBoxes.h"
 #include "entry/common/OptionCodes.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
@@ -192,31 +193,9 @@ QWidget* frmDirect::buildMemberTab() {
     txtMember[4]->setReadOnly(true);
     cmdMemFindZip = dots(member, QStringLiteral("cmdMemFindZip"));
     dtpBday = datePicker(member, QStringLiteral("dtpBday"));
-    lblMember0 = named(new QLabel(QStringLiteral("OWWA #"), member), QStringLiteral("lblMember(0)"));
-    lblMember0->setBuddy(txtMemNumber);
-    auto* number = new QHBoxLayout;
-    number->addWidget(txtMemNumber);
-    number->addWidget(cmdMemberList);
-    g->addWidget(lblMember0, 0, 0);
-    g->addLayout(number, 0, 1);
-    g->addWidget(label(QStringLiteral("Last Name"), txtMember[0], member), 1, 0);
-    g->addWidget(txtMember[0], 1, 1);
-    g->addWidget(label(QStringLiteral("First Name"), txtMember[7], member), 2, 0);
-    g->addWidget(txtMember[7], 2, 1);
-    g->addWidget(label(QStringLiteral("Middle Name"), txtMember[8], member), 3, 0);
-    g->addWidget(txtMember[8], 3, 1);
-    g->addWidget(label(QStringLiteral("Street"), txtMember[1], member), 4, 0);
-    g->addWidget(txtMember[1], 4, 1);
-    g->addWidget(label(QStringLiteral("Barangay"), txtMember[2], member), 5, 0);
-    g->addWidget(txtMember[2], 5, 1);
-    auto* zip = new QHBoxLayout;
-    zip->addWidget(txtMember[3]);
-    zip->addWidget(cmdMemFindZip);
-    zip->addWidget(txtMember[4], 1);
-    g->addWidget(label(QStringLiteral("ZipCode"), txtMember[3], member), 6, 0);
-    g->addLayout(zip, 6, 1);
-    g->addWidget(label(QStringLiteral("Birthdate"), dtpBday, member), 7, 0);
-    g->addWidget(dtpBday, 7, 1, Qt::AlignLeft);
+    lblMember0 = entry::addMemberRows(g, member, QStringLiteral("OWWA #"),
+                                      {txtMemNumber, txtMember, txtEmplrNumber, dtpBday}, cmdMemberList,
+                                      cmdMemFindZip, 0);
 
     fraTrans =
         named(new QGroupBox(QStringLiteral("SSS -Transmittal Category"), member), QStringLiteral("fraTrans"));

@@ -21,6 +21,7 @@
 #include "entry/common/BarcodeLabel.h"
 #include "entry/common/EntryWidgets.h"
 #include "entry/common/EntryWindow.h"
+#include "entry/common/MemberBoxes.h"
 #include "platform/ui/EntryGrid.h"
 
 namespace entry {
@@ -160,31 +161,8 @@ QWidget* EntryWindow::buildMemberTab() {
     for (int i = 0; i < 9; ++i) txtMember[i] = lineEdit(frmMain[0], indexed("txtMember", i), lengths[i]);
     cmdMemFindZip = dots(fraMember, QStringLiteral("cmdMemFindZip"));
     dtpBday = datePicker(fraMember, QStringLiteral("dtpBday"));
-    auto* number = new QHBoxLayout;
-    number->addWidget(txtMemNumber);
-    number->addWidget(cmdMemberList);
-    m->addWidget(
-        named(label(QStringLiteral("Dodaruzude #"), txtMemNumber, fraMember), indexed("lblMember", 0)), 0, 0);
-    m->addLayout(number, 0, 1);
-    m->addWidget(label(QStringLiteral("Last Name"), txtMember[0], fraMember), 1, 0);
-    m->addWidget(txtMember[0], 1, 1);
-    m->addWidget(label(QStringLiteral("First Name"), txtMember[7], fraMember), 2, 0);
-    m->addWidget(txtMember[7], 2, 1);
-    m->addWidget(label(QStringLiteral("Middle Name"), txtMember[8], fraMember), 3, 0);
-    m->addWidget(txtMember[8], 3, 1);
-    m->addWidget(label(QStringLiteral("Street"), txtMember[1], fraMember), 4, 0);
-    m->addWidget(txtMember[1], 4, 1);
-    m->addWidget(label(QStringLiteral("Barangay"), txtMember[2], fraMember), 5, 0);
-    m->addWidget(txtMember[2], 5, 1);
-    auto* zip = new QHBoxLayout;
-    txtMember[3]->setFixedWidth(50);
-    zip->addWidget(txtMember[3]);
-    zip->addWidget(cmdMemFindZip);
-    zip->addWidget(txtMember[4], 1);
-    m->addWidget(label(QStringLiteral("ZipCode"), txtMember[3], fraMember), 6, 0);
-    m->addLayout(zip, 6, 1);
-    m->addWidget(label(QStringLiteral("Birthdate"), dtpBday, fraMember), 7, 0);
-    m->addWidget(dtpBday, 7, 1, Qt::AlignLeft);
+    addMemberRows(m, fraMember, QStringLiteral("Dodaruzude #"),
+                  {txtMemNumber, txtMember, txtEmplrNumber, dtpBday}, cmdMemberList, cmdMemFindZip, 50);
     lblTrackingNumber =
         named(new QLabel(QStringLiteral("Tracking Number"), fraMember), QStringLiteral("lblTrackingNumber"));
     BarCode = named(new BarcodeLabel(fraMember), QStringLiteral("BarCode"));

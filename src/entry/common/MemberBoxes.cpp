@@ -1,13 +1,50 @@
 #include "entry/common/MemberBoxes.h"
 
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include "entry/common/EntryHelpers.h"
+#include "entry/common/EntryWidgets.h"
 #include "platform/hospital/ClaimRecord.h"
 #include "shared/HospitalComponents.h"
 
 namespace entry {
+
+QLabel* addMemberRows(QGridLayout* g, QWidget* frame, const QString& numberCaption, const MemberBoxes& boxes,
+                      QToolButton* memberList, QToolButton* findZip, int zipWidth) {
+    using namespace widgets;
+    QLabel* caption = named(label(numberCaption, boxes.number, frame), indexed("lblMember", 0));
+    auto* number = new QHBoxLayout;
+    number->addWidget(boxes.number);
+    number->addWidget(memberList);
+    g->addWidget(caption, 0, 0);
+    g->addLayout(number, 0, 1);
+    const auto& m = boxes.member;
+    g->addWidget(label(QStringLiteral("Last Name"), m[0], frame), 1, 0);
+    g->addWidget(m[0], 1, 1);
+    g->addWidget(label(QStringLiteral("First Name"), m[7], frame), 2, 0);
+    g->addWidget(m[7], 2, 1);
+    g->addWidget(label(QStringLiteral("Middle Name"), m[8], frame), 3, 0);
+    g->addWidget(m[8], 3, 1);
+    g->addWidget(label(QStringLiteral("Street"), m[1], frame), 4, 0);
+    g->addWidget(m[1], 4, 1);
+    g->addWidget(label(QStringLiteral("Barangay"), m[2], frame), 5, 0);
+    g->addWidget(m[2], 5, 1);
+    auto* zip = new QHBoxLayout;
+    if (zipWidth > 0) m[3]->setFixedWidth(zipWidth);
+    zip->addWidget(m[3]);
+    zip->addWidget(findZip);
+    zip->addWidget(m[4], 1);
+    g->addWidget(label(QStringLiteral("ZipCode"), m[3], frame), 6, 0);
+    g->addLayout(zip, 6, 1);
+    g->addWidget(label(QStringLiteral("Birthdate"), boxes.birthDate, frame), 7, 0);
+    g->addWidget(boxes.birthDate, 7, 1, Qt::AlignLeft);
+    return caption;
+}
 
 QString memberTypeCodeAt(int listIndex) {
     const hospital::MemberTypeList& types = shared::MemberTypeTable().Types();

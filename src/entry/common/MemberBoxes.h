@@ -4,7 +4,11 @@
 #include <array>
 
 class QDateEdit;
+class QGridLayout;
+class QLabel;
 class QLineEdit;
+class QToolButton;
+class QWidget;
 
 namespace hospital {
 class ClaimEmployer;
@@ -22,6 +26,13 @@ struct MemberBoxes {
     QLineEdit* employerNumber = nullptr;
     QDateEdit* birthDate = nullptr;
 };
+
+// Lays out rows 0 to 7 of the member frame `frame` (grid `g`) as the claim windows show them: the
+// number, captioned `numberCaption`, with the member list's button; the names; the address with
+// the zip code's search (the zip code box `zipWidth` pixels wide, or its natural width for 0);
+// the birth date. Answers the number's caption, lblMember(0).
+QLabel* addMemberRows(QGridLayout* g, QWidget* frame, const QString& numberCaption, const MemberBoxes& boxes,
+                      QToolButton* memberList, QToolButton* findZip, int zipWidth);
 
 // The member-type code of a member-type list's entry (counted from 0) as the member list takes it:
 // the type's code as text; empty for no entry.
