@@ -216,20 +216,7 @@ QWidget* frmDirect::buildMemberTab() {
     medType->addWidget(txtMedDescription);
     Frame1->hide();
 
-    auto* employer =
-        named(new QGroupBox(QStringLiteral("&Employer Information"), page), QStringLiteral("fraEmployer"));
-    auto* e = new QGridLayout(employer);
-    txtEmplrNumber = lineEdit(employer, QStringLiteral("txtEmplrNumber"), 20);
-    cmdEmployerList = dots(employer, QStringLiteral("cmdEmployerList"));
-    auto* en = new QHBoxLayout;
-    en->addWidget(txtEmplrNumber);
-    en->addWidget(cmdEmployerList);
-    e->addWidget(label(QStringLiteral("Employer #"), txtEmplrNumber, employer), 0, 0);
-    e->addLayout(en, 0, 1);
-    e->addWidget(label(QStringLiteral("Employer"), txtMember[5], employer), 1, 0);
-    e->addWidget(txtMember[5], 1, 1);
-    e->addWidget(label(QStringLiteral("Address"), txtMember[6], employer), 2, 0);
-    e->addWidget(txtMember[6], 2, 1);
+    QGroupBox* employer = entry::buildEmployerFrame(page, txtMember, txtEmplrNumber, cmdEmployerList);
 
     ZURB1 = named(new QGroupBox(QString(), page), QStringLiteral("ZURB(1)"));
     auto* pay = new QVBoxLayout(ZURB1);

@@ -172,20 +172,7 @@ QWidget* EntryWindow::buildMemberTab() {
     BarCode->hide();
     grid->addWidget(fraMember, 0, 0, 3, 1);
 
-    fraEmployer = named(new QGroupBox(QStringLiteral("&Employer Information"), frmMain[0]),
-                        QStringLiteral("fraEmployer"));
-    auto* e = new QGridLayout(fraEmployer);
-    txtEmplrNumber = lineEdit(fraEmployer, QStringLiteral("txtEmplrNumber"), 20);
-    cmdEmployerList = dots(fraEmployer, QStringLiteral("cmdEmployerList"));
-    auto* emp = new QHBoxLayout;
-    emp->addWidget(txtEmplrNumber);
-    emp->addWidget(cmdEmployerList);
-    e->addWidget(label(QStringLiteral("Employer #"), txtEmplrNumber, fraEmployer), 0, 0);
-    e->addLayout(emp, 0, 1);
-    e->addWidget(label(QStringLiteral("Employer"), txtMember[5], fraEmployer), 1, 0);
-    e->addWidget(txtMember[5], 1, 1);
-    e->addWidget(label(QStringLiteral("Address"), txtMember[6], fraEmployer), 2, 0);
-    e->addWidget(txtMember[6], 2, 1);
+    fraEmployer = buildEmployerFrame(frmMain[0], txtMember, txtEmplrNumber, cmdEmployerList);
     txtMember[6]->setPlaceholderText(
         QStringLiteral("(Building Number and Street Name, City/Municipality, Province, Zipcode)"));
     grid->addWidget(fraEmployer, 0, 1);

@@ -2,6 +2,7 @@
 
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,16 +25,11 @@ QLabel* addMemberRows(QGridLayout* g, QWidget* frame, const QString& numberCapti
     g->addWidget(caption, 0, 0);
     g->addLayout(number, 0, 1);
     const auto& m = boxes.member;
-    g->addWidget(label(QStringLiteral("Last Name"), m[0], frame), 1, 0);
-    g->addWidget(m[0], 1, 1);
-    g->addWidget(label(QStringLiteral("First Name"), m[7], frame), 2, 0);
-    g->addWidget(m[7], 2, 1);
-    g->addWidget(label(QStringLiteral("Middle Name"), m[8], frame), 3, 0);
-    g->addWidget(m[8], 3, 1);
-    g->addWidget(label(QStringLiteral("Street"), m[1], frame), 4, 0);
-    g->addWidget(m[1], 4, 1);
-    g->addWidget(label(QStringLiteral("Barangay"), m[2], frame), 5, 0);
-    g->addWidget(m[2], 5, 1);
+    addCaptioned(g, QStringLiteral("Last Name"), m[0], frame, 1, 0);
+    addCaptioned(g, QStringLiteral("First Name"), m[7], frame, 2, 0);
+    addCaptioned(g, QStringLiteral("Middle Name"), m[8], frame, 3, 0);
+    addCaptioned(g, QStringLiteral("Street"), m[1], frame, 4, 0);
+    addCaptioned(g, QStringLiteral("Barangay"), m[2], frame, 5, 0);
     auto* zip = new QHBoxLayout;
     if (zipWidth > 0) m[3]->setFixedWidth(zipWidth);
     zip->addWidget(m[3]);
@@ -44,6 +40,24 @@ QLabel* addMemberRows(QGridLayout* g, QWidget* frame, const QString& numberCapti
     g->addWidget(label(QStringLiteral("Birthdate"), boxes.birthDate, frame), 7, 0);
     g->addWidget(boxes.birthDate, 7, 1, Qt::AlignLeft);
     return caption;
+}
+
+QGroupBox* buildEmployerFrame(QWidget* parent, const std::array<QLineEdit*, 9>& member, QLineEdit*& number,
+                              QToolButton*& list) {
+    using namespace widgets;
+    auto* frame =
+        named(new QGroupBox(QStringLiteral("&Employer Information"), parent), QStringLiteral("fraEmployer"));
+    auto* g = new QGridLayout(frame);
+    number = lineEdit(frame, QStringLiteral("txtEmplrNumber"), 20);
+    list = dots(frame, QStringLiteral("cmdEmployerList"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(number);
+    row->addWidget(list);
+    g->addWidget(label(QStringLiteral("Employer #"), number, frame), 0, 0);
+    g->addLayout(row, 0, 1);
+    addCaptioned(g, QStringLiteral("Employer"), member[5], frame, 1, 0);
+    addCaptioned(g, QStringLiteral("Address"), member[6], frame, 2, 0);
+    return frame;
 }
 
 QString memberTypeCodeAt(int listIndex) {

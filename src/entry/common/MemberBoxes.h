@@ -4,6 +4,7 @@
 #include <array>
 
 class QDateEdit;
+class QGroupBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -33,6 +34,12 @@ struct MemberBoxes {
 // the birth date. Answers the number's caption, lblMember(0).
 QLabel* addMemberRows(QGridLayout* g, QWidget* frame, const QString& numberCaption, const MemberBoxes& boxes,
                       QToolButton* memberList, QToolButton* findZip, int zipWidth);
+
+// Makes fraEmployer ("&Employer Information") in `parent` with the employer number (`number`) and
+// the employer list's button (`list`), and lays out the number, the employer's name
+// (txtMember(5)) and address (txtMember(6)).
+QGroupBox* buildEmployerFrame(QWidget* parent, const std::array<QLineEdit*, 9>& member, QLineEdit*& number,
+                              QToolButton*& list);
 
 // The member-type code of a member-type list's entry (counted from 0) as the member list takes it:
 // the type's code as text; empty for no entry.
