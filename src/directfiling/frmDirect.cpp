@@ -193,8 +193,7 @@ QWidget* frmDirect::buildMemberTab() {
     txtMember[4]->setReadOnly(true);
     cmdMemFindZip = dots(member, QStringLiteral("cmdMemFindZip"));
     dtpBday = datePicker(member, QStringLiteral("dtpBday"));
-    lblMember0 = entry::addMemberRows(g, member, QStringLiteral("OWWA #"),
-                                      {txtMemNumber, txtMember, txtEmplrNumber, dtpBday}, cmdMemberList,
+    lblMember0 = entry::addMemberRows(g, member, QStringLiteral("OWWA #"), memberBoxes(), cmdMemberList,
                                       cmdMemFindZip, 0);
 
     fraTrans =

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <array>
 
+#include "entry/common/MemberBoxes.h"
 #include "entry/common/PatientFrame.h"
 
 class QCheckBox;
@@ -31,7 +32,7 @@ namespace directfiling {
 // charges, doctors, the TB-DOTS answer and the waiver fields of one claim, kept in the program's
 // claim record. The main window sets IdNum (a claim number or "NEW") and shows it modal; each
 // showing starts from a freshly laid-out window.
-class frmDirect : public QDialog, public entry::PatientFrameControls {
+class frmDirect : public QDialog, public entry::PatientFrameControls, public entry::MemberFrameControls {
     Q_OBJECT
 
   public:
@@ -58,21 +59,7 @@ class frmDirect : public QDialog, public entry::PatientFrameControls {
 
     QTabWidget* stMed = nullptr;
     std::array<QWidget*, 4> frmMain{};
-    QLineEdit* txtMemNumber = nullptr;
-    QToolButton* cmdMemberList = nullptr;
     QLabel* lblMember0 = nullptr;  // lblMember(0)
-    std::array<QLineEdit*, 9> txtMember{};
-    QToolButton* cmdMemFindZip = nullptr;
-    QDateEdit* dtpBday = nullptr;
-    QGroupBox* fraTrans = nullptr;
-    std::array<QRadioButton*, 3> optOptions{};
-    QGroupBox* Frame1 = nullptr;  // "Update Admitting Medicare Type", kept hidden
-    QLineEdit* txtMedCode = nullptr;
-    QLineEdit* txtMedDescription = nullptr;
-    QLineEdit* txtEmplrNumber = nullptr;
-    QToolButton* cmdEmployerList = nullptr;
-    QGroupBox* ZURB1 = nullptr;  // ZURB(1)
-    std::array<QRadioButton*, 2> optDC{};
     QLineEdit* txtAdmDx = nullptr;
     ui::EntryGrid* geDx = nullptr;
     QPushButton* cmdMedDiag = nullptr;

@@ -214,7 +214,7 @@ void frmDirect::loadStoredClaim() {
     if (!claim.Member.MemberNumber.isEmpty() && claim.Member.Find(claim.Member.MemberNumber))
         fillMemberFromRecord();
     else
-        entry::clearMemberBoxes({txtMemNumber, txtMember, txtEmplrNumber, dtpBday});
+        entry::clearMemberBoxes(memberBoxes());
 
     const int stored =
         entry::helpers::options().IsAllowEditPatientDays ? entry::store::patientDays(idNum_) : 0;
@@ -307,7 +307,7 @@ bool frmDirect::loadVisit(bool outPatient) {
 }
 
 void frmDirect::fillMemberFromRecord() {
-    entry::fillMemberBoxes(shared::ClaimRecord().Member, {txtMemNumber, txtMember, txtEmplrNumber, dtpBday});
+    entry::fillMemberBoxes(shared::ClaimRecord().Member, memberBoxes());
 }
 
 void frmDirect::cmbType_Click() {
@@ -384,8 +384,7 @@ void frmDirect::zipEntered(bool member) {
 void frmDirect::txtEmplrNumber_Enter() {
     hospital::ClaimEmployer& employer = connected(shared::ClaimRecord()).Member.Employer;
     const QString number = txtEmplrNumber->text();
-    if (!number.isEmpty() &&
-        entry::showEmployer(employer, number, {txtMemNumber, txtMember, txtEmplrNumber, dtpBday})) {
+    if (!number.isEmpty() && entry::showEmployer(employer, number, memberBoxes())) {
         txtMember[6]->setFocus();
         return;
     }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "entry/common/DoctorPlacement.h"
+#include "entry/common/MemberBoxes.h"
 #include "entry/common/PatientFrame.h"
 
 class QCheckBox;
@@ -107,7 +108,7 @@ struct EntryProfile {
 // and doctor pages, the command strip, and the opening, saving, printing and eClaims steps. A
 // generation passes its profile and adds its own parts through the hooks below. The main window
 // sets IdNum, then shows it modal.
-class EntryWindow : public QDialog, public PatientFrameControls {
+class EntryWindow : public QDialog, public PatientFrameControls, public MemberFrameControls {
     Q_OBJECT
 
   public:
@@ -156,25 +157,11 @@ class EntryWindow : public QDialog, public PatientFrameControls {
     std::array<QWidget*, 4> frmMain{};
     // Tab 1: member.
     QGroupBox* fraMember = nullptr;
-    QLineEdit* txtMemNumber = nullptr;
-    QToolButton* cmdMemberList = nullptr;
-    std::array<QLineEdit*, 9> txtMember{};
-    QToolButton* cmdMemFindZip = nullptr;
-    QDateEdit* dtpBday = nullptr;
     QLabel* lblTrackingNumber = nullptr;
     BarcodeLabel* BarCode = nullptr;
     QGroupBox* fraEmployer = nullptr;
-    QLineEdit* txtEmplrNumber = nullptr;
-    QToolButton* cmdEmployerList = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QLineEdit* txtMedCode = nullptr;
-    QLineEdit* txtMedDescription = nullptr;
     QToolButton* cmdHelp = nullptr;
     QPushButton* cmdUpdateMedicare = nullptr;
-    QGroupBox* fraTrans = nullptr;
-    std::array<QRadioButton*, 3> optOptions{};
-    QGroupBox* ZURB1 = nullptr;  // ZURB(1)
-    std::array<QRadioButton*, 2> optDC{};
     // Tab 2: diagnosis.
     QLineEdit* txtAdmDx = nullptr;
     QPushButton* cmdMedDiag = nullptr;

@@ -374,7 +374,7 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
     if (!claim.Member.MemberNumber.isEmpty() && claim.Member.Find(claim.Member.MemberNumber))
         fillMemberFromRecord();
     else
-        clearMemberBoxes({txtMemNumber, txtMember, txtEmplrNumber, dtpBday});
+        clearMemberBoxes(memberBoxes());
 
     txtAdmDx->setText(claim.Diagnoses.AdmittingDiagnosis);
     if (!outPatient && claim.Diagnoses.AdmittingDiagnosis.trimmed().isEmpty())

@@ -23,9 +23,7 @@ namespace entry {
 using namespace helpers;
 
 // The member and employer boxes from the claim record's member, in the order the clerk sees them.
-void EntryWindow::fillMemberFromRecord() {
-    fillMemberBoxes(shared::ClaimRecord().Member, {txtMemNumber, txtMember, txtEmplrNumber, dtpBday});
-}
+void EntryWindow::fillMemberFromRecord() { fillMemberBoxes(shared::ClaimRecord().Member, memberBoxes()); }
 
 void EntryWindow::txtMemNumber_Enter() {
     hospital::ClaimRecord& claim = connected(shared::ClaimRecord());
@@ -54,7 +52,7 @@ void EntryWindow::txtEmplrNumber_Enter() {
     hospital::ClaimEmployer& employer = connected(shared::ClaimRecord()).Member.Employer;
     const QString number = txtEmplrNumber->text();
     if (!number.isEmpty()) {
-        if (showEmployer(employer, number, {txtMemNumber, txtMember, txtEmplrNumber, dtpBday})) {
+        if (showEmployer(employer, number, memberBoxes())) {
             txtMember[6]->setFocus();
         } else {
             txtMember[5]->clear();
@@ -72,7 +70,7 @@ void EntryWindow::cmdEmployerList_Click() {
         return;
     }
     hospital::ClaimEmployer& employer = connected(shared::ClaimRecord()).Member.Employer;
-    showEmployer(employer, picked, {txtMemNumber, txtMember, txtEmplrNumber, dtpBday});
+    showEmployer(employer, picked, memberBoxes());
 }
 
 void EntryWindow::txtMember_Change(int index) {

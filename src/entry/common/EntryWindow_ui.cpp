@@ -161,8 +161,8 @@ QWidget* EntryWindow::buildMemberTab() {
     for (int i = 0; i < 9; ++i) txtMember[i] = lineEdit(frmMain[0], indexed("txtMember", i), lengths[i]);
     cmdMemFindZip = dots(fraMember, QStringLiteral("cmdMemFindZip"));
     dtpBday = datePicker(fraMember, QStringLiteral("dtpBday"));
-    addMemberRows(m, fraMember, QStringLiteral("Dodaruzude #"),
-                  {txtMemNumber, txtMember, txtEmplrNumber, dtpBday}, cmdMemberList, cmdMemFindZip, 50);
+    addMemberRows(m, fraMember, QStringLiteral("Dodaruzude #"), memberBoxes(), cmdMemberList, cmdMemFindZip,
+                  50);
     lblTrackingNumber =
         named(new QLabel(QStringLiteral("Tracking Number"), fraMember), QStringLiteral("lblTrackingNumber"));
     BarCode = named(new BarcodeLabel(fraMember), QStringLiteral("BarCode"));

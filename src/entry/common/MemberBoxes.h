@@ -5,6 +5,7 @@
 
 class QDateEdit;
 class QGroupBox;
+class QRadioButton;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -26,6 +27,27 @@ struct MemberBoxes {
     std::array<QLineEdit*, 9> member{};
     QLineEdit* employerNumber = nullptr;
     QDateEdit* birthDate = nullptr;
+};
+
+// The member page's controls that every claim window has, named as the windows name them
+// (objectNames as here; arrays as "name(i)"). The windows hold them as their own members.
+struct MemberFrameControls {
+    QLineEdit* txtMemNumber = nullptr;
+    QToolButton* cmdMemberList = nullptr;
+    std::array<QLineEdit*, 9> txtMember{};
+    QToolButton* cmdMemFindZip = nullptr;
+    QDateEdit* dtpBday = nullptr;
+    QLineEdit* txtEmplrNumber = nullptr;
+    QToolButton* cmdEmployerList = nullptr;
+    QGroupBox* fraTrans = nullptr;  // the transmittal category
+    std::array<QRadioButton*, 3> optOptions{};
+    QGroupBox* Frame1 = nullptr;  // "Update Admitting Medicare Type"
+    QLineEdit* txtMedCode = nullptr;
+    QLineEdit* txtMedDescription = nullptr;
+    QGroupBox* ZURB1 = nullptr;  // ZURB(1)
+    std::array<QRadioButton*, 2> optDC{};
+
+    MemberBoxes memberBoxes() const { return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday}; }
 };
 
 // Lays out rows 0 to 7 of the member frame `frame` (grid `g`) as the claim windows show them: the
