@@ -29,18 +29,18 @@ QString patientName(const hospital::PatientInfo& p);
 // for both dates.
 PatientHeader patientHeader(const QString& idNum);
 
-// The patient box as both dialogs lay it out: number and name on the left (the name first when
-// `nameFirst`), the two dates on the right, each value a bold label of its own.
-struct PatientBox {
-    QGroupBox* box = nullptr;
+// The value labels of the patient box, which the dialogs hold as their own members.
+struct PatientLabels {
     QLabel* lblIDNum = nullptr;
     QLabel* lblName = nullptr;
     QLabel* lblAdmDate = nullptr;
     QLabel* lblDcrDate = nullptr;
 };
-PatientBox buildPatientBox(QWidget* parent, bool nameFirst);
-// Shows a patient's texts in the box's value labels.
-void showPatientHeader(const PatientBox& box, const PatientHeader& header);
+// The patient box as both dialogs lay it out: number and name on the left (the name first when
+// `nameFirst`), the two dates on the right, each value a bold label of its own, made into `labels`.
+QGroupBox* buildPatientBox(PatientLabels& labels, QWidget* parent, bool nameFirst);
+// Shows a patient's texts in the value labels.
+void showPatientHeader(const PatientLabels& labels, const PatientHeader& header);
 
 // A caption of the dialogs, and a value label named `name`.
 QLabel* caption(QWidget* parent, const QString& text);

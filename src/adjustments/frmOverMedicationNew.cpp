@@ -70,12 +70,7 @@ void frmOverMedicationNew::buildUi() {
     setWindowTitle(design_.caption);
     auto* top = new QVBoxLayout(this);
 
-    const PatientBox patient = buildPatientBox(this, false);
-    lblIDNum = patient.lblIDNum;
-    lblName = patient.lblName;
-    lblAdmDate = patient.lblAdmDate;
-    lblDcrDate = patient.lblDcrDate;
-    top->addWidget(patient.box);
+    top->addWidget(buildPatientBox(*this, this, false));
 
     if (!design_.byDepartment) {
         auto* search = new QHBoxLayout;
@@ -151,9 +146,7 @@ void frmOverMedicationNew::resetGrid() {
     loaded_.assign(1, Loaded{});
 }
 
-void frmOverMedicationNew::LoadInfo() {
-    showPatientHeader({nullptr, lblIDNum, lblName, lblAdmDate, lblDcrDate}, patientHeader(idNum_));
-}
+void frmOverMedicationNew::LoadInfo() { showPatientHeader(*this, patientHeader(idNum_)); }
 
 void frmOverMedicationNew::Load_Grid() {
     QString category = QStringLiteral("0");

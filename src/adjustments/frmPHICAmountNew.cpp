@@ -99,12 +99,7 @@ void frmPHICAmountNew::buildUi() {
         top->addWidget(tabDistribution, 1);
     }
 
-    const PatientBox patient = buildPatientBox(page, true);
-    lblIDNum = patient.lblIDNum;
-    lblName = patient.lblName;
-    lblAdmDate = patient.lblAdmDate;
-    lblDcrDate = patient.lblDcrDate;
-    body->addWidget(patient.box);
+    body->addWidget(buildPatientBox(*this, page, true));
 
     auto* filter = new QHBoxLayout;
     filter->addWidget(caption(page, QStringLiteral("Search by:")));
@@ -216,9 +211,7 @@ void frmPHICAmountNew::setButtons(bool distribute) {
     cmdPart34->setEnabled(!distribute);
 }
 
-void frmPHICAmountNew::LoadInfo() {
-    showPatientHeader({nullptr, lblIDNum, lblName, lblAdmDate, lblDcrDate}, patientHeader(idNum_));
-}
+void frmPHICAmountNew::LoadInfo() { showPatientHeader(*this, patientHeader(idNum_)); }
 
 void frmPHICAmountNew::filterPair(QString& category, QString& selector) const {
     int choice = -1;
