@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <array>
 
+#include "entry/common/ClaimPages.h"
 #include "entry/common/MemberBoxes.h"
 #include "entry/common/PatientFrame.h"
 
@@ -32,7 +33,10 @@ namespace directfiling {
 // charges, doctors, the TB-DOTS answer and the waiver fields of one claim, kept in the program's
 // claim record. The main window sets IdNum (a claim number or "NEW") and shows it modal; each
 // showing starts from a freshly laid-out window.
-class frmDirect : public QDialog, public entry::PatientFrameControls, public entry::MemberFrameControls {
+class frmDirect : public QDialog,
+                  public entry::PatientFrameControls,
+                  public entry::MemberFrameControls,
+                  public entry::ClaimPageControls {
     Q_OBJECT
 
   public:
@@ -50,22 +54,12 @@ class frmDirect : public QDialog, public entry::PatientFrameControls, public ent
     // kept by the save.
     QStringList unplacedDoctors;
 
-    // ---- Controls (objectNames as named here; arrays as "name(i)"); the patient frame's common
-    // ones are PatientFrameControls'.
+    // ---- Controls (objectNames as named here; arrays as "name(i)"): the window's own; those every
+    // claim window has are in PatientFrameControls, MemberFrameControls and ClaimPageControls.
     QRadioButton* optTBDotsYes = nullptr;
     QRadioButton* optTBDotsNo = nullptr;
-    QGroupBox* ZURB0 = nullptr;  // ZURB(0)
-    std::array<QRadioButton*, 2> optPS{};
 
-    QTabWidget* stMed = nullptr;
-    std::array<QWidget*, 4> frmMain{};
     QLabel* lblMember0 = nullptr;  // lblMember(0)
-    QLineEdit* txtAdmDx = nullptr;
-    ui::EntryGrid* geDx = nullptr;
-    QPushButton* cmdMedDiag = nullptr;
-    ui::EntryGrid* geCharges = nullptr;
-    ui::EntryGrid* geDoctors = nullptr;
-    QPushButton* Command1 = nullptr;
     QWidget* tbDotsTab = nullptr;
     // Waiver tab.
     QLineEdit* txtAmount = nullptr;
@@ -78,19 +72,11 @@ class frmDirect : public QDialog, public entry::PatientFrameControls, public ent
     QListWidget* lstTransDates = nullptr;
     QPushButton* cmdDelete = nullptr;
     // Command strip and the two option frames.
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdPrintClaim = nullptr;
     QPushButton* cmdWaiver = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QGroupBox* fraPrint = nullptr;
-    std::array<QRadioButton*, 2> OptPrint{};
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* Command3 = nullptr;
     QGroupBox* fraWaiver = nullptr;
     std::array<QRadioButton*, 4> optWaiver{};
     QPushButton* cmdPrintWaiver = nullptr;
     QPushButton* cmdClose = nullptr;
-    QLabel* lblStatus = nullptr;
 
     // ---- Option groups as the claim record's codes.
     QString GetSex() const;

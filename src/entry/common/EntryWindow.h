@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <array>
 
+#include "entry/common/ClaimPages.h"
 #include "entry/common/DoctorPlacement.h"
 #include "entry/common/MemberBoxes.h"
 #include "entry/common/PatientFrame.h"
@@ -108,7 +109,10 @@ struct EntryProfile {
 // and doctor pages, the command strip, and the opening, saving, printing and eClaims steps. A
 // generation passes its profile and adds its own parts through the hooks below. The main window
 // sets IdNum, then shows it modal.
-class EntryWindow : public QDialog, public PatientFrameControls, public MemberFrameControls {
+class EntryWindow : public QDialog,
+                    public PatientFrameControls,
+                    public MemberFrameControls,
+                    public ClaimPageControls {
     Q_OBJECT
 
   public:
@@ -142,8 +146,8 @@ class EntryWindow : public QDialog, public PatientFrameControls, public MemberFr
     // Doctors the loaders could not place, named for the clerk once the window is loaded.
     QStringList unplacedDoctors;
 
-    // ---- Controls (objectNames as named here; arrays as "name(i)"); the patient frame's common
-    // ones are PatientFrameControls'.
+    // ---- Controls (objectNames as named here; arrays as "name(i)"): the window's own; those every
+    // claim window has are in PatientFrameControls, MemberFrameControls and ClaimPageControls.
     QGroupBox* Frame3 = nullptr;
     QLabel* lblDays = nullptr;  // lblPatInfo(14)
     QCheckBox* chkFiled = nullptr;
@@ -153,8 +157,6 @@ class EntryWindow : public QDialog, public PatientFrameControls, public MemberFr
     QGroupBox* fraRel = nullptr;
     QGroupBox* fraSex = nullptr;
 
-    QTabWidget* stMed = nullptr;
-    std::array<QWidget*, 4> frmMain{};
     // Tab 1: member.
     QGroupBox* fraMember = nullptr;
     QLabel* lblTrackingNumber = nullptr;
@@ -163,18 +165,12 @@ class EntryWindow : public QDialog, public PatientFrameControls, public MemberFr
     QToolButton* cmdHelp = nullptr;
     QPushButton* cmdUpdateMedicare = nullptr;
     // Tab 2: diagnosis.
-    QLineEdit* txtAdmDx = nullptr;
-    QPushButton* cmdMedDiag = nullptr;
     QPushButton* cmdICDSearch = nullptr;
     QLineEdit* txtIllnessCode = nullptr;
     QLineEdit* txtRVS = nullptr;
-    ui::EntryGrid* geDx = nullptr;
     // Tab 3: charges.
-    ui::EntryGrid* geCharges = nullptr;
     QLineEdit* txtFooter = nullptr;
     // Tab 4: doctors.
-    ui::EntryGrid* geDoctors = nullptr;
-    QPushButton* Command1 = nullptr;
     QPushButton* cmdServicesEntry = nullptr;
     QPushButton* cmdOrder = nullptr;
     // Command strip.
@@ -183,22 +179,12 @@ class EntryWindow : public QDialog, public PatientFrameControls, public MemberFr
     std::array<QComboBox*, 2> cmbTotalPF{};
     std::array<QComboBox*, 2> cmbTotalMedicare{};
     QPushButton* cmdCharges = nullptr;
-    QPushButton* cmdPrintClaim = nullptr;
     QPushButton* cmdChkMDR = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QLabel* lblStatus = nullptr;
     // Hidden at first.
-    QGroupBox* fraPrint = nullptr;
     QCheckBox* chkHideDoctor = nullptr;
     std::array<QRadioButton*, 3> optHemo{};
     QCheckBox* chkprintTrackingNumberForm2 = nullptr;
-    std::array<QRadioButton*, 2> OptPrint{};
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* Command3 = nullptr;
     QGroupBox* fraWait = nullptr;
-    QGroupBox* ZURB0 = nullptr;  // ZURB(0)
-    std::array<QRadioButton*, 2> optPS{};
     QCheckBox* chkMaternity = nullptr;
 
     // ---- Option groups as the claim's code letters.
