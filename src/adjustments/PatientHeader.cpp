@@ -1,8 +1,11 @@
 #include "PatientHeader.h"
 
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
+#include <cstddef>
 
 #include "platform/hospital/AdmissionNumber.h"
 #include "shared/AdmissionLookups.h"
@@ -48,6 +51,21 @@ QLabel* valueLabel(QWidget* parent, const char* name) {
     l->setMinimumWidth(200);
     l->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
     return l;
+}
+
+void addSearchOptions(QBoxLayout* row, QWidget* parent, std::span<QRadioButton*> options,
+                      std::initializer_list<const char*> captions, const QString& name, QObject* context,
+                      const std::function<void()>& clicked) {
+    Q_ASSERT(captions.size() <= options.size());
+    std::size_t i = 0;
+    for (const char* text : captions) {
+        QRadioButton*& option = options[i];
+        option = new QRadioButton(QString::fromLatin1(text), parent);
+        option->setObjectName(name + QString::number(i));
+        row->addWidget(option);
+        QObject::connect(option, &QRadioButton::clicked, context, clicked);
+        ++i;
+    }
 }
 
 QGroupBox* buildPatientBox(PatientLabels& p, QWidget* parent, bool nameFirst) {

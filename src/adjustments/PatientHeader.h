@@ -1,9 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <initializer_list>
+#include <span>
 
+class QBoxLayout;
 class QGroupBox;
 class QLabel;
+class QObject;
+class QRadioButton;
 class QWidget;
 
 namespace hospital {
@@ -45,5 +51,11 @@ void showPatientHeader(const PatientLabels& labels, const PatientHeader& header)
 // A caption of the dialogs, and a value label named `name`.
 QLabel* caption(QWidget* parent, const QString& text);
 QLabel* valueLabel(QWidget* parent, const char* name);
+
+// The search options of a dialog, one per caption, added to `row` and named `name` with their
+// index ("optSearch0"); a click on any runs `clicked` while `context` lives.
+void addSearchOptions(QBoxLayout* row, QWidget* parent, std::span<QRadioButton*> options,
+                      std::initializer_list<const char*> captions, const QString& name, QObject* context,
+                      const std::function<void()>& clicked);
 
 }  // namespace adjustments

@@ -75,13 +75,8 @@ void frmOverMedicationNew::buildUi() {
     if (!design_.byDepartment) {
         auto* search = new QHBoxLayout;
         search->addWidget(caption(this, QStringLiteral("Search by:")));
-        const char* captions[] = {"All", "Room and Board", "Drugs", "Xray/Lab/Others", "OR"};
-        for (int i = 0; i < 5; ++i) {
-            optSearch[i] = new QRadioButton(QString::fromLatin1(captions[i]), this);
-            optSearch[i]->setObjectName(QStringLiteral("optSearch%1").arg(i));
-            search->addWidget(optSearch[i]);
-            connect(optSearch[i], &QRadioButton::clicked, this, [this] { optSearch_Click(); });
-        }
+        addSearchOptions(search, this, optSearch, {"All", "Room and Board", "Drugs", "Xray/Lab/Others", "OR"},
+                         QStringLiteral("optSearch"), this, [this] { optSearch_Click(); });
         search->addStretch(1);
         top->addLayout(search);
     }

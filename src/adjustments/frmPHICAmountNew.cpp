@@ -110,13 +110,9 @@ void frmPHICAmountNew::buildUi() {
     filter->addWidget(cmbSearch);
     if (!earlier_) {
         cmbSearch->setVisible(false);
-        const char* captions[] = {"All", "Drugs", "X-ray, Lab. && Others", "OR"};  // && shows one &
-        for (int i = 0; i < 4; ++i) {
-            OptSearch[i] = new QRadioButton(QString::fromLatin1(captions[i]), page);
-            OptSearch[i]->setObjectName(QStringLiteral("OptSearch%1").arg(i));
-            filter->addWidget(OptSearch[i]);
-            connect(OptSearch[i], &QRadioButton::clicked, this, [this] { OptSearch_Click(); });
-        }
+        // "&&" shows one "&".
+        addSearchOptions(filter, page, OptSearch, {"All", "Drugs", "X-ray, Lab. && Others", "OR"},
+                         QStringLiteral("OptSearch"), this, [this] { OptSearch_Click(); });
     }
     filter->addStretch(1);
     body->addLayout(filter);
