@@ -14,6 +14,7 @@
 #include "directfiling/direct_rules.h"
 #include "directfiling/direct_store.h"
 #include "directfiling/frmDirect.h"
+#include "entry/common/ChargeAmounts.h"
 #include "entry/common/EntryHelpers.h"
 #include "entry/common/EntryLinks.h"
 #include "entry/common/EntryRules.h"
@@ -226,18 +227,8 @@ void frmDirect::loadStoredClaim() {
         geDx->setTextMatrix(i, 2, claim.Diagnoses.Items.Item(i).IcdCode);
     }
 
-    if (claim.Charges.ClaimAmounts.Load(idNum_)) {
-        const hospital::ClaimAmountSet& a = claim.Charges.ClaimAmounts;
-        const double amounts[3][5] = {
-            {a.ActualRoomAndBoard, a.ActualDrugs, a.ActualOthers, a.ActualOperatingRoom, a.ActualOutside},
-            {a.HospitalClaimRoomAndBoard, a.HospitalClaimDrugs, a.HospitalClaimOthers,
-             a.HospitalClaimOperatingRoom, a.HospitalClaimOutside},
-            {a.PatientClaimRoomAndBoard, a.PatientClaimDrugs, a.PatientClaimOthers,
-             a.PatientClaimOperatingRoom, a.PatientClaimOutside}};
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 5; ++r)
-                geCharges->setTextMatrix(r + 1, c + 1, entry::helpers::money9(amounts[c][r]));
-    }
+    if (claim.Charges.ClaimAmounts.Load(idNum_))
+        entry::showClaimAmounts(*geCharges, claim.Charges.ClaimAmounts);
     for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
     placeDoctors();
 }

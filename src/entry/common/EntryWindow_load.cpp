@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "entry/common/BarcodeLabel.h"
+#include "entry/common/ChargeAmounts.h"
 #include "entry/common/DiagnosisGridRows.h"
 #include "entry/common/DiagnosisSplitter.h"
 #include "entry/common/EntryHelpers.h"
@@ -395,15 +396,7 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
 
     auto& charges = claim.Charges;
     if (charges.ClaimAmounts.Load(id)) {
-        const auto& a = charges.ClaimAmounts;
-        const double amounts[3][5] = {
-            {a.ActualRoomAndBoard, a.ActualDrugs, a.ActualOthers, a.ActualOperatingRoom, a.ActualOutside},
-            {a.HospitalClaimRoomAndBoard, a.HospitalClaimDrugs, a.HospitalClaimOthers,
-             a.HospitalClaimOperatingRoom, a.HospitalClaimOutside},
-            {a.PatientClaimRoomAndBoard, a.PatientClaimDrugs, a.PatientClaimOthers,
-             a.PatientClaimOperatingRoom, a.PatientClaimOutside}};
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 5; ++r) geCharges->setTextMatrix(r + 1, c + 1, money9(amounts[c][r]));
+        showClaimAmounts(*geCharges, charges.ClaimAmounts);
     } else {
         showSavedComputation(*geCharges, charges.SavedComputation, money9);
     }
