@@ -4,8 +4,14 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRect>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cstddef>
+
+#include "frmOverMedicationRules.h"
+#include "platform/db/Value.h"
+#include "shared/Format.h"
 
 namespace adjustments {
 
@@ -64,6 +70,47 @@ EntryGridFrame buildEntryGrid(QWidget* parent, const QString& gridName, QObject*
     f.entry->setVisible(false);
     f.entry->installEventFilter(keyFilter);
     return f;
+}
+
+void formatColumns(QTableWidget& grid, std::span<const int> widthsTwips) {
+    for (int c = 0; c < static_cast<int>(widthsTwips.size()); ++c) {
+        const int w = widthsTwips[static_cast<std::size_t>(c)];
+        grid.setColumnHidden(c, w == 0);
+        if (w > 0) grid.setColumnWidth(c, gridPx(w));
+        if (QTableWidgetItem* h = grid.horizontalHeaderItem(c))
+            h->setTextAlignment((c <= 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+}
+
+QString cellText(const QTableWidget& grid, int row, int column) {
+    const QTableWidgetItem* item = grid.item(row, column);
+    return item ? item->text() : QString();
+}
+
+void setCellText(QTableWidget& grid, int row, int column, const QString& text,
+                 Qt::Alignment newItemAlignment) {
+    if (QTableWidgetItem* item = grid.item(row, column)) {
+        item->setText(text);
+        return;
+    }
+    auto* item = new QTableWidgetItem(text);
+    if (newItemAlignment) item->setTextAlignment(newItemAlignment);
+    grid.setItem(row, column, item);
+}
+
+QString itemCellText(const db::Value& value, bool amount) {
+    const bool number = value.isReal() || value.isInteger();
+    if (number && amount) return fixed2(value.toDouble());
+    return number ? shared::plainNumber(value.toDouble()) : value.toText();
+}
+
+void openEntryOver(QTableWidget& grid, QLineEdit& entry, int row, int column) {
+    const QRect cell = grid.visualRect(grid.model()->index(row, column));
+    entry.setGeometry(cell.adjusted(1, 1, -1, -1));
+    entry.setText(cellText(grid, row, column));
+    entry.setVisible(true);
+    entry.selectAll();
+    entry.setFocus();
 }
 
 }  // namespace adjustments

@@ -1,14 +1,20 @@
 #pragma once
 
+#include <QString>
+#include <Qt>
 #include <functional>
+#include <span>
 
 class QFrame;
 class QKeyEvent;
 class QLineEdit;
 class QObject;
-class QString;
 class QTableWidget;
 class QWidget;
+
+namespace db {
+class Value;
+}
 
 namespace adjustments {
 
@@ -29,5 +35,20 @@ EntryGridFrame buildEntryGrid(QWidget* parent, const QString& gridName, QObject*
 
 // The dialogs' grids are designed in twips and shown at 12 twips to the pixel.
 inline int gridPx(int twips) { return twips / 12; }
+
+// Column widths in twips (0 hides the column); the header captions left aligned but for the first
+// two, which are centred.
+void formatColumns(QTableWidget& grid, std::span<const int> widthsTwips);
+
+// A cell's text, empty where the cell has no item.
+QString cellText(const QTableWidget& grid, int row, int column);
+// Writes a cell's text; an item made for it takes `newItemAlignment` when one is given.
+void setCellText(QTableWidget& grid, int row, int column, const QString& text,
+                 Qt::Alignment newItemAlignment = {});
+// A field of an item list as its cell shows it: an amount as the dialogs write it ("549.60",
+// never "549.6"), any other number plainly, text as it is.
+QString itemCellText(const db::Value& value, bool amount);
+// Puts the entry box over a cell, holding the cell's text all selected, and gives it the focus.
+void openEntryOver(QTableWidget& grid, QLineEdit& entry, int row, int column);
 
 }  // namespace adjustments

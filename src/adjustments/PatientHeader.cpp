@@ -1,13 +1,16 @@
 #include "PatientHeader.h"
 
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
+#include <cstddef>
 
+#include "platform/hospital/AdmissionNumber.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/Format.h"
 #include "shared/HospitalComponents.h"
-#include "platform/hospital/AdmissionNumber.h"
 
 namespace adjustments {
 
@@ -50,11 +53,25 @@ QLabel* valueLabel(QWidget* parent, const char* name) {
     return l;
 }
 
-PatientBox buildPatientBox(QWidget* parent, bool nameFirst) {
-    PatientBox p;
-    p.box = new QGroupBox(parent);
-    auto* grid = new QGridLayout(p.box);
-    const auto make = [&](const char* name) { return valueLabel(p.box, name); };
+void addSearchOptions(QBoxLayout* row, QWidget* parent, std::span<QRadioButton*> options,
+                      std::initializer_list<const char*> captions, const QString& name, QObject* context,
+                      const std::function<void()>& clicked) {
+    Q_ASSERT(captions.size() <= options.size());
+    std::size_t i = 0;
+    for (const char* text : captions) {
+        QRadioButton*& option = options[i];
+        option = new QRadioButton(QString::fromLatin1(text), parent);
+        option->setObjectName(name + QString::number(i));
+        row->addWidget(option);
+        QObject::connect(option, &QRadioButton::clicked, context, clicked);
+        ++i;
+    }
+}
+
+QGroupBox* buildPatientBox(PatientLabels& p, QWidget* parent, bool nameFirst) {
+    auto* box = new QGroupBox(parent);
+    auto* grid = new QGridLayout(box);
+    const auto make = [&](const char* name) { return valueLabel(box, name); };
     if (nameFirst) {
         p.lblName = make("lblName");
         p.lblIDNum = make("lblIDNum");
@@ -65,17 +82,24 @@ PatientBox buildPatientBox(QWidget* parent, bool nameFirst) {
     p.lblAdmDate = make("lblAdmDate");
     p.lblDcrDate = make("lblDcrDate");
     const int nameRow = nameFirst ? 0 : 1;
-    grid->addWidget(caption(p.box, QStringLiteral("Admission #   :")), 1 - nameRow, 0);
+    grid->addWidget(caption(box, QStringLiteral("Admission #   :")), 1 - nameRow, 0);
     grid->addWidget(p.lblIDNum, 1 - nameRow, 1);
-    grid->addWidget(caption(p.box, QStringLiteral("Patient Name:")), nameRow, 0);
+    grid->addWidget(caption(box, QStringLiteral("Patient Name:")), nameRow, 0);
     grid->addWidget(p.lblName, nameRow, 1);
-    grid->addWidget(caption(p.box, QStringLiteral("Adm. Date   :")), 0, 2);
+    grid->addWidget(caption(box, QStringLiteral("Adm. Date   :")), 0, 2);
     grid->addWidget(p.lblAdmDate, 0, 3);
-    grid->addWidget(caption(p.box, QStringLiteral("Dcr. Date     :")), 1, 2);
+    grid->addWidget(caption(box, QStringLiteral("Dcr. Date     :")), 1, 2);
     grid->addWidget(p.lblDcrDate, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-    return p;
+    return box;
+}
+
+void showPatientHeader(const PatientLabels& labels, const PatientHeader& header) {
+    labels.lblName->setText(header.name);
+    labels.lblIDNum->setText(header.idNum);
+    labels.lblAdmDate->setText(header.admissionDate);
+    labels.lblDcrDate->setText(header.dischargeDate);
 }
 
 }  // namespace adjustments

@@ -1,9 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <initializer_list>
+#include <span>
 
+class QBoxLayout;
 class QGroupBox;
 class QLabel;
+class QObject;
+class QRadioButton;
 class QWidget;
 
 namespace hospital {
@@ -29,19 +35,27 @@ QString patientName(const hospital::PatientInfo& p);
 // for both dates.
 PatientHeader patientHeader(const QString& idNum);
 
-// The patient box as both dialogs lay it out: number and name on the left (the name first when
-// `nameFirst`), the two dates on the right, each value a bold label of its own.
-struct PatientBox {
-    QGroupBox* box = nullptr;
+// The value labels of the patient box, which the dialogs hold as their own members.
+struct PatientLabels {
     QLabel* lblIDNum = nullptr;
     QLabel* lblName = nullptr;
     QLabel* lblAdmDate = nullptr;
     QLabel* lblDcrDate = nullptr;
 };
-PatientBox buildPatientBox(QWidget* parent, bool nameFirst);
+// The patient box as both dialogs lay it out: number and name on the left (the name first when
+// `nameFirst`), the two dates on the right, each value a bold label of its own, made into `labels`.
+QGroupBox* buildPatientBox(PatientLabels& labels, QWidget* parent, bool nameFirst);
+// Shows a patient's texts in the value labels.
+void showPatientHeader(const PatientLabels& labels, const PatientHeader& header);
 
 // A caption of the dialogs, and a value label named `name`.
 QLabel* caption(QWidget* parent, const QString& text);
 QLabel* valueLabel(QWidget* parent, const char* name);
+
+// The search options of a dialog, one per caption, added to `row` and named `name` with their
+// index ("optSearch0"); a click on any runs `clicked` while `context` lives.
+void addSearchOptions(QBoxLayout* row, QWidget* parent, std::span<QRadioButton*> options,
+                      std::initializer_list<const char*> captions, const QString& name, QObject* context,
+                      const std::function<void()>& clicked);
 
 }  // namespace adjustments

@@ -15,9 +15,9 @@
 
 #include "AdjustmentOpenings.h"
 #include "EntryKeys.h"
-#include "over_medication_store.h"
 #include "PatientHeader.h"
 #include "frmOverMedicationRules.h"
+#include "over_medication_store.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
@@ -70,23 +70,13 @@ void frmOverMedicationNew::buildUi() {
     setWindowTitle(design_.caption);
     auto* top = new QVBoxLayout(this);
 
-    const PatientBox patient = buildPatientBox(this, false);
-    lblIDNum = patient.lblIDNum;
-    lblName = patient.lblName;
-    lblAdmDate = patient.lblAdmDate;
-    lblDcrDate = patient.lblDcrDate;
-    top->addWidget(patient.box);
+    top->addWidget(buildPatientBox(*this, this, false));
 
     if (!design_.byDepartment) {
         auto* search = new QHBoxLayout;
         search->addWidget(caption(this, QStringLiteral("Search by:")));
-        const char* captions[] = {"All", "Room and Board", "Drugs", "Xray/Lab/Others", "OR"};
-        for (int i = 0; i < 5; ++i) {
-            optSearch[i] = new QRadioButton(QString::fromLatin1(captions[i]), this);
-            optSearch[i]->setObjectName(QStringLiteral("optSearch%1").arg(i));
-            search->addWidget(optSearch[i]);
-            connect(optSearch[i], &QRadioButton::clicked, this, [this] { optSearch_Click(); });
-        }
+        addSearchOptions(search, this, optSearch, {"All", "Room and Board", "Drugs", "Xray/Lab/Others", "OR"},
+                         QStringLiteral("optSearch"), this, [this] { optSearch_Click(); });
         search->addStretch(1);
         top->addLayout(search);
     }
@@ -151,13 +141,7 @@ void frmOverMedicationNew::resetGrid() {
     loaded_.assign(1, Loaded{});
 }
 
-void frmOverMedicationNew::LoadInfo() {
-    const PatientHeader h = patientHeader(idNum_);
-    lblName->setText(h.name);
-    lblIDNum->setText(h.idNum);
-    lblAdmDate->setText(h.admissionDate);
-    lblDcrDate->setText(h.dischargeDate);
-}
+void frmOverMedicationNew::LoadInfo() { showPatientHeader(*this, patientHeader(idNum_)); }
 
 void frmOverMedicationNew::Load_Grid() {
     QString category = QStringLiteral("0");
@@ -176,13 +160,7 @@ void frmOverMedicationNew::bind(const db::Recordset& rows) {
     loaded_.assign(rows.recordCount(), Loaded{});
     for (int r = 0; r < rows.recordCount(); ++r) {
         for (int c = 0; c < columnCount() && c < rows.columnCount(); ++c) {
-            const db::Value& v = rows.at(r, c);
-            const bool number = v.isReal() || v.isInteger();
-            // The amounts show in the form the window writes them ("549.60", never "549.6").
-            if (number && (c == OverMedCol::Amount || c == OverMedCol::MedAmount))
-                setText(r, c, fixed2(v.toDouble()));
-            else
-                setText(r, c, number ? shared::plainNumber(v.toDouble()) : v.toText());
+            setText(r, c, itemCellText(rows.at(r, c), c == OverMedCol::Amount || c == OverMedCol::MedAmount));
         }
         loaded_[r] = {cellNumber(text(r, OverMedCol::MedQty)), cellNumber(text(r, OverMedCol::MedAmount)),
                       design_.byDepartment ? text(r, OverMedCol::Hmo) : QString()};
@@ -206,12 +184,7 @@ void frmOverMedicationNew::Grid_Init() {
         widths.push_back(300);  // HM
         widths.push_back(0);    // the bill line
     }
-    for (int c = 0; c < n; ++c) {
-        grdMedication->setColumnHidden(c, widths[c] == 0);
-        if (widths[c] > 0) grdMedication->setColumnWidth(c, gridPx(widths[c]));
-        if (QTableWidgetItem* h = grdMedication->horizontalHeaderItem(c))
-            h->setTextAlignment((c <= 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-    }
+    formatColumns(*grdMedication, widths);
     for (int r = 0; r < grdMedication->rowCount(); ++r) {
         setText(r, OverMedCol::Num, QStringLiteral(" ") + QString::number(r + 1));
         grdMedication->item(r, OverMedCol::Num)->setTextAlignment(Qt::AlignCenter);
@@ -231,16 +204,11 @@ void frmOverMedicationNew::HideOtherDepartmentRows() {
 }
 
 QString frmOverMedicationNew::text(int row, int column) const {
-    const QTableWidgetItem* item = grdMedication->item(row, column);
-    return item ? item->text() : QString();
+    return cellText(*grdMedication, row, column);
 }
 
 void frmOverMedicationNew::setText(int row, int column, const QString& v) {
-    if (QTableWidgetItem* item = grdMedication->item(row, column)) {
-        item->setText(v);
-        return;
-    }
-    grdMedication->setItem(row, column, new QTableWidgetItem(v));
+    setCellText(*grdMedication, row, column, v);
 }
 
 bool frmOverMedicationNew::editable(int row, int column) const {
@@ -257,12 +225,7 @@ void frmOverMedicationNew::grdMedication_EnterCell() {
     const int row = grdMedication->currentRow();
     const int column = grdMedication->currentColumn();
     if (row < 0 || !editable(row, column)) return;  // the editor stays where it was
-    const QRect cell = grdMedication->visualRect(grdMedication->model()->index(row, column));
-    txtEntry->setGeometry(cell.adjusted(1, 1, -1, -1));
-    txtEntry->setText(text(row, column));
-    txtEntry->setVisible(true);
-    txtEntry->selectAll();
-    txtEntry->setFocus();
+    openEntryOver(*grdMedication, *txtEntry, row, column);
 }
 
 bool frmOverMedicationNew::eventFilter(QObject* watched, QEvent* event) {

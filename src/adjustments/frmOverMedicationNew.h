@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "PatientHeader.h"
 #include "platform/db/Recordset.h"
 
 class QFrame;
@@ -20,7 +21,7 @@ namespace adjustments {
 // billed items that the insurer is asked to pay, in one user's slashing copy, by category.
 // frmOverMedication, the earlier design, edits the claim's copy of one department instead; it
 // shares this window's grid and editor.
-class frmOverMedicationNew : public QDialog {
+class frmOverMedicationNew : public QDialog, public PatientLabels {
     Q_OBJECT
   public:
     explicit frmOverMedicationNew(QWidget* parent = nullptr);
@@ -42,10 +43,6 @@ class frmOverMedicationNew : public QDialog {
     void Grid_Init();
     void ComputeAllowedAmount(int row);
 
-    QLabel* lblIDNum = nullptr;
-    QLabel* lblName = nullptr;
-    QLabel* lblAdmDate = nullptr;
-    QLabel* lblDcrDate = nullptr;
     std::array<QRadioButton*, 5> optSearch{};  // All, Room and Board, Drugs, Xray/Lab/Others, OR
     QFrame* fraMed = nullptr;
     QTableWidget* grdMedication = nullptr;

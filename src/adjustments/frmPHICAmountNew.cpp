@@ -17,9 +17,9 @@
 
 #include "AdjustmentOpenings.h"
 #include "EntryKeys.h"
-#include "phic_amount_store.h"
 #include "PatientHeader.h"
 #include "frmOverMedicationRules.h"
+#include "phic_amount_store.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "reportviewer/frmView.h"
@@ -99,12 +99,7 @@ void frmPHICAmountNew::buildUi() {
         top->addWidget(tabDistribution, 1);
     }
 
-    const PatientBox patient = buildPatientBox(page, true);
-    lblIDNum = patient.lblIDNum;
-    lblName = patient.lblName;
-    lblAdmDate = patient.lblAdmDate;
-    lblDcrDate = patient.lblDcrDate;
-    body->addWidget(patient.box);
+    body->addWidget(buildPatientBox(*this, page, true));
 
     auto* filter = new QHBoxLayout;
     filter->addWidget(caption(page, QStringLiteral("Search by:")));
@@ -115,13 +110,9 @@ void frmPHICAmountNew::buildUi() {
     filter->addWidget(cmbSearch);
     if (!earlier_) {
         cmbSearch->setVisible(false);
-        const char* captions[] = {"All", "Drugs", "X-ray, Lab. && Others", "OR"};  // && shows one &
-        for (int i = 0; i < 4; ++i) {
-            OptSearch[i] = new QRadioButton(QString::fromLatin1(captions[i]), page);
-            OptSearch[i]->setObjectName(QStringLiteral("OptSearch%1").arg(i));
-            filter->addWidget(OptSearch[i]);
-            connect(OptSearch[i], &QRadioButton::clicked, this, [this] { OptSearch_Click(); });
-        }
+        // "&&" shows one "&".
+        addSearchOptions(filter, page, OptSearch, {"All", "Drugs", "X-ray, Lab. && Others", "OR"},
+                         QStringLiteral("OptSearch"), this, [this] { OptSearch_Click(); });
     }
     filter->addStretch(1);
     body->addLayout(filter);
@@ -216,13 +207,7 @@ void frmPHICAmountNew::setButtons(bool distribute) {
     cmdPart34->setEnabled(!distribute);
 }
 
-void frmPHICAmountNew::LoadInfo() {
-    const PatientHeader h = patientHeader(idNum_);
-    lblName->setText(h.name);
-    lblIDNum->setText(h.idNum);
-    lblAdmDate->setText(h.admissionDate);
-    lblDcrDate->setText(h.dischargeDate);
-}
+void frmPHICAmountNew::LoadInfo() { showPatientHeader(*this, patientHeader(idNum_)); }
 
 void frmPHICAmountNew::filterPair(QString& category, QString& selector) const {
     int choice = -1;
@@ -260,14 +245,8 @@ void frmPHICAmountNew::LoadGrid() {
     grdPHICAmount->setRowCount(rs.recordCount());
     for (int r = 0; r < rs.recordCount(); ++r)
         for (int c = 0; c < DistCol::ColumnCount && c < rs.columnCount(); ++c) {
-            const db::Value& v = rs.at(r, c);
-            const bool number = v.isReal() || v.isInteger();
-            // Amounts show in the form the window writes them, so that every cell of a column
-            // reads alike ("549.60", never "549.6" beside "40.00").
-            if (number && (c == DistCol::Amount || c == DistCol::Phic))
-                setText(r, c, fixed2(v.toDouble()));
-            else
-                setText(r, c, number ? shared::plainNumber(v.toDouble()) : v.toText());
+            // Every cell of an amount column reads alike ("549.60", never "549.6" beside "40.00").
+            setText(r, c, itemCellText(rs.at(r, c), c == DistCol::Amount || c == DistCol::Phic));
         }
 }
 
@@ -278,12 +257,7 @@ void frmPHICAmountNew::Grid_Init() {
          QStringLiteral("Description "), QStringLiteral("Quantity "), QStringLiteral("Amount "), QString(),
          QString(), QStringLiteral("PHIC "), QStringLiteral("Type")});
     const int widths[DistCol::ColumnCount] = {300, 1000, 1000, 3000, 1100, 1100, 0, 0, 1100, 900};
-    for (int c = 0; c < DistCol::ColumnCount; ++c) {
-        grdPHICAmount->setColumnHidden(c, widths[c] == 0);
-        if (widths[c] > 0) grdPHICAmount->setColumnWidth(c, gridPx(widths[c]));
-        if (QTableWidgetItem* h = grdPHICAmount->horizontalHeaderItem(c))
-            h->setTextAlignment((c <= 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-    }
+    formatColumns(*grdPHICAmount, widths);
     for (int r = 0; r < grdPHICAmount->rowCount(); ++r) {
         setText(r, DistCol::Num, QString::number(r + 1));
         const QString type = distribution::typeText(text(r, DistCol::Category));
@@ -313,20 +287,12 @@ void frmPHICAmountNew::OptSearch_Click() {
     GetTotalPHIC();
 }
 
-QString frmPHICAmountNew::text(int row, int column) const {
-    const QTableWidgetItem* item = grdPHICAmount->item(row, column);
-    return item ? item->text() : QString();
-}
+QString frmPHICAmountNew::text(int row, int column) const { return cellText(*grdPHICAmount, row, column); }
 
 void frmPHICAmountNew::setText(int row, int column, const QString& v) {
-    if (QTableWidgetItem* item = grdPHICAmount->item(row, column)) {
-        item->setText(v);
-        return;
-    }
-    auto* item = new QTableWidgetItem(v);
-    if (column == DistCol::Quantity || column == DistCol::Amount || column == DistCol::Phic)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grdPHICAmount->setItem(row, column, item);
+    const bool figures = column == DistCol::Quantity || column == DistCol::Amount || column == DistCol::Phic;
+    setCellText(*grdPHICAmount, row, column, v,
+                figures ? Qt::AlignRight | Qt::AlignVCenter : Qt::Alignment{});
 }
 
 std::vector<distribution::Row> frmPHICAmountNew::rows() const {
@@ -349,12 +315,7 @@ void frmPHICAmountNew::grdPHICAmount_EnterCell() {
     const int row = grdPHICAmount->currentRow();
     const int column = grdPHICAmount->currentColumn();
     if (row < 0 || column < 0 || column >= static_cast<int>(ColLocked.size()) || ColLocked[column]) return;
-    const QRect cell = grdPHICAmount->visualRect(grdPHICAmount->model()->index(row, column));
-    txtEntry->setGeometry(cell.adjusted(1, 1, -1, -1));
-    txtEntry->setText(text(row, column));
-    txtEntry->setVisible(true);
-    txtEntry->selectAll();
-    txtEntry->setFocus();
+    openEntryOver(*grdPHICAmount, *txtEntry, row, column);
     for (QLabel* l : {lblPHICAmount, lblAmountLeft, lblTotalCompensable})
         if (l) l->clear();
     for (QLabel* l : {lblPhic, lblPHICAmount, lblAmount, lblAmountLeft, lblCompensable, lblTotalCompensable})

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "PatientHeader.h"
 #include "frmPHICAmountRules.h"
 
 class QComboBox;
@@ -22,7 +23,7 @@ namespace adjustments {
 // category, over the claim's compensable items, may overwrite any item's amount, and saves them
 // with the insurer's statement of account rebuilt from them. frmPHICAmount, the earlier design,
 // shares this window's grid, pools and editor.
-class frmPHICAmountNew : public QDialog {
+class frmPHICAmountNew : public QDialog, public PatientLabels {
     Q_OBJECT
   public:
     explicit frmPHICAmountNew(QWidget* parent = nullptr);
@@ -44,10 +45,6 @@ class frmPHICAmountNew : public QDialog {
     void GetTotalPHIC();
     void ComputeAmount(int row);
 
-    QLabel* lblName = nullptr;
-    QLabel* lblIDNum = nullptr;
-    QLabel* lblAdmDate = nullptr;
-    QLabel* lblDcrDate = nullptr;
     std::array<QRadioButton*, 4> OptSearch{};  // All, Drugs, X-ray, Lab. & Others, OR
     QComboBox* cmbSearch = nullptr;
     QLabel* lblPhic = nullptr;

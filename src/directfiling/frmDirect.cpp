@@ -28,6 +28,7 @@
 
 #include "entry/common/DoctorCodeLookup.h"
 #include "entry/common/EntryWidgets.h"
+#include "entry/common/MemberBoxes.h"
 #include "entry/common/OptionCodes.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
@@ -107,54 +108,8 @@ void frmDirect::buildUi() {
 }
 
 QWidget* frmDirect::buildPatientFrame() {
-    fraPatInfo =
-        named(new QGroupBox(QStringLiteral("&Patient Information"), this), QStringLiteral("fraPatInfo"));
-    auto* g = new QGridLayout(fraPatInfo);
-    g->setVerticalSpacing(3);
-    for (int i = 0; i < 10; ++i) txtPatInfo[i] = lineEdit(fraPatInfo, indexed("txtPatInfo", i));
-    txtPatInfo[5]->setMaxLength(4);
-    txtPatInfo[6]->setReadOnly(true);
-    txtPatInfo[7]->setMaxLength(3);
-    cmdFindZip = dots(fraPatInfo, QStringLiteral("cmdFindZip"));
-    UpDownAge = named(new QSpinBox(fraPatInfo), QStringLiteral("UpDownAge"));
-    UpDownAge->setRange(-1000, 1000);
-    UpDownAge->setFixedWidth(18);
-    dtpAdm = datePicker(fraPatInfo, QStringLiteral("dtpAdm"));
-    dpAdmTime = named(new QTimeEdit(fraPatInfo), QStringLiteral("dpAdmTime"));
-    dpAdmTime->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
-    dtpDcr = datePicker(fraPatInfo, QStringLiteral("dtpDcr"));
-    dpDcrTime = named(new QTimeEdit(fraPatInfo), QStringLiteral("dpDcrTime"));
-    dpDcrTime->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
-    cmbType = named(new QComboBox(fraPatInfo), QStringLiteral("cmbType"));
-
-    g->addWidget(label(QStringLiteral("&Admission No."), txtPatInfo[0], fraPatInfo), 0, 0);
-    g->addWidget(txtPatInfo[0], 0, 1);
-    g->addWidget(label(QStringLiteral("&Hospital No."), txtPatInfo[1], fraPatInfo), 0, 2);
-    g->addWidget(txtPatInfo[1], 0, 3);
-    g->addWidget(label(QStringLiteral("T&ype"), cmbType, fraPatInfo), 0, 4);
-    g->addWidget(cmbType, 0, 5);
-    g->addWidget(label(QStringLiteral("&Last Name"), txtPatInfo[2], fraPatInfo), 1, 0);
-    g->addWidget(txtPatInfo[2], 1, 1);
-    g->addWidget(label(QStringLiteral("&First Name"), txtPatInfo[8], fraPatInfo), 1, 2);
-    g->addWidget(txtPatInfo[8], 1, 3);
-    g->addWidget(label(QStringLiteral("&Middle Name"), txtPatInfo[9], fraPatInfo), 1, 4);
-    g->addWidget(txtPatInfo[9], 1, 5);
-    g->addWidget(label(QStringLiteral("&Street"), txtPatInfo[3], fraPatInfo), 2, 0);
-    g->addWidget(txtPatInfo[3], 2, 1);
-    g->addWidget(label(QStringLiteral("&Barangay"), txtPatInfo[4], fraPatInfo), 2, 2);
-    g->addWidget(txtPatInfo[4], 2, 3);
-    auto* zip = new QHBoxLayout;
-    zip->addWidget(txtPatInfo[5]);
-    zip->addWidget(cmdFindZip);
-    zip->addWidget(txtPatInfo[6], 1);
-    g->addWidget(label(QStringLiteral("&Zip Code"), txtPatInfo[5], fraPatInfo), 2, 4);
-    g->addLayout(zip, 2, 5);
-    auto* age = new QHBoxLayout;
-    age->addWidget(txtPatInfo[7]);
-    age->addWidget(UpDownAge);
-    age->addStretch();
-    g->addWidget(label(QStringLiteral("A&ge"), txtPatInfo[7], fraPatInfo), 3, 0);
-    g->addLayout(age, 3, 1);
+    QGridLayout* g = entry::buildPatientRows(
+        *this, this, {.maxLengths = {0, 0, 0, 0, 0, 4, 0, 3, 0, 0}, .readOnly = {6}, .typeAfterDates = true});
     g->addWidget(label(QStringLiteral("Date Admi&tted"), dtpAdm, fraPatInfo), 3, 2);
     g->addWidget(dtpAdm, 3, 3);
     g->addWidget(label(QStringLiteral("T&ime Admitted"), dpAdmTime, fraPatInfo), 3, 4);
@@ -238,31 +193,8 @@ QWidget* frmDirect::buildMemberTab() {
     txtMember[4]->setReadOnly(true);
     cmdMemFindZip = dots(member, QStringLiteral("cmdMemFindZip"));
     dtpBday = datePicker(member, QStringLiteral("dtpBday"));
-    lblMember0 = named(new QLabel(QStringLiteral("OWWA #"), member), QStringLiteral("lblMember(0)"));
-    lblMember0->setBuddy(txtMemNumber);
-    auto* number = new QHBoxLayout;
-    number->addWidget(txtMemNumber);
-    number->addWidget(cmdMemberList);
-    g->addWidget(lblMember0, 0, 0);
-    g->addLayout(number, 0, 1);
-    g->addWidget(label(QStringLiteral("Last Name"), txtMember[0], member), 1, 0);
-    g->addWidget(txtMember[0], 1, 1);
-    g->addWidget(label(QStringLiteral("First Name"), txtMember[7], member), 2, 0);
-    g->addWidget(txtMember[7], 2, 1);
-    g->addWidget(label(QStringLiteral("Middle Name"), txtMember[8], member), 3, 0);
-    g->addWidget(txtMember[8], 3, 1);
-    g->addWidget(label(QStringLiteral("Street"), txtMember[1], member), 4, 0);
-    g->addWidget(txtMember[1], 4, 1);
-    g->addWidget(label(QStringLiteral("Barangay"), txtMember[2], member), 5, 0);
-    g->addWidget(txtMember[2], 5, 1);
-    auto* zip = new QHBoxLayout;
-    zip->addWidget(txtMember[3]);
-    zip->addWidget(cmdMemFindZip);
-    zip->addWidget(txtMember[4], 1);
-    g->addWidget(label(QStringLiteral("ZipCode"), txtMember[3], member), 6, 0);
-    g->addLayout(zip, 6, 1);
-    g->addWidget(label(QStringLiteral("Birthdate"), dtpBday, member), 7, 0);
-    g->addWidget(dtpBday, 7, 1, Qt::AlignLeft);
+    lblMember0 = entry::addMemberRows(g, member, QStringLiteral("OWWA #"), memberBoxes(), cmdMemberList,
+                                      cmdMemFindZip, 0);
 
     fraTrans =
         named(new QGroupBox(QStringLiteral("SSS -Transmittal Category"), member), QStringLiteral("fraTrans"));
@@ -283,20 +215,7 @@ QWidget* frmDirect::buildMemberTab() {
     medType->addWidget(txtMedDescription);
     Frame1->hide();
 
-    auto* employer =
-        named(new QGroupBox(QStringLiteral("&Employer Information"), page), QStringLiteral("fraEmployer"));
-    auto* e = new QGridLayout(employer);
-    txtEmplrNumber = lineEdit(employer, QStringLiteral("txtEmplrNumber"), 20);
-    cmdEmployerList = dots(employer, QStringLiteral("cmdEmployerList"));
-    auto* en = new QHBoxLayout;
-    en->addWidget(txtEmplrNumber);
-    en->addWidget(cmdEmployerList);
-    e->addWidget(label(QStringLiteral("Employer #"), txtEmplrNumber, employer), 0, 0);
-    e->addLayout(en, 0, 1);
-    e->addWidget(label(QStringLiteral("Employer"), txtMember[5], employer), 1, 0);
-    e->addWidget(txtMember[5], 1, 1);
-    e->addWidget(label(QStringLiteral("Address"), txtMember[6], employer), 2, 0);
-    e->addWidget(txtMember[6], 2, 1);
+    QGroupBox* employer = entry::buildEmployerFrame(page, txtMember, txtEmplrNumber, cmdEmployerList);
 
     ZURB1 = named(new QGroupBox(QString(), page), QStringLiteral("ZURB(1)"));
     auto* pay = new QVBoxLayout(ZURB1);

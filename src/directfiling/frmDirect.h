@@ -5,6 +5,10 @@
 #include <QStringList>
 #include <array>
 
+#include "entry/common/ClaimPages.h"
+#include "entry/common/MemberBoxes.h"
+#include "entry/common/PatientFrame.h"
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -29,7 +33,10 @@ namespace directfiling {
 // charges, doctors, the TB-DOTS answer and the waiver fields of one claim, kept in the program's
 // claim record. The main window sets IdNum (a claim number or "NEW") and shows it modal; each
 // showing starts from a freshly laid-out window.
-class frmDirect : public QDialog {
+class frmDirect : public QDialog,
+                  public entry::PatientFrameControls,
+                  public entry::MemberFrameControls,
+                  public entry::ClaimPageControls {
     Q_OBJECT
 
   public:
@@ -47,53 +54,12 @@ class frmDirect : public QDialog {
     // kept by the save.
     QStringList unplacedDoctors;
 
-    // ---- Controls (objectNames as named here; arrays as "name(i)").
-    QGroupBox* fraPatInfo = nullptr;
-    std::array<QLineEdit*, 10> txtPatInfo{};
-    QToolButton* cmdFindZip = nullptr;
-    QSpinBox* UpDownAge = nullptr;
-    QDateEdit* dtpAdm = nullptr;
-    QTimeEdit* dpAdmTime = nullptr;
-    QDateEdit* dtpDcr = nullptr;
-    QTimeEdit* dpDcrTime = nullptr;
-    QComboBox* cmbType = nullptr;
-    QRadioButton* optPatMale = nullptr;
-    QRadioButton* optPatFemale = nullptr;
-    std::array<QRadioButton*, 4> optRel{};
-    QGroupBox* fraCondition = nullptr;
-    std::array<QRadioButton*, 2> optCondition{};
-    std::array<QRadioButton*, 4> optCase{};
-    QRadioButton* optPTBYes = nullptr;
-    QRadioButton* optPTBNo = nullptr;
+    // ---- Controls (objectNames as named here; arrays as "name(i)"): the window's own; those every
+    // claim window has are in PatientFrameControls, MemberFrameControls and ClaimPageControls.
     QRadioButton* optTBDotsYes = nullptr;
     QRadioButton* optTBDotsNo = nullptr;
-    QLineEdit* txtDays = nullptr;
-    QGroupBox* ZURB0 = nullptr;  // ZURB(0)
-    std::array<QRadioButton*, 2> optPS{};
 
-    QTabWidget* stMed = nullptr;
-    std::array<QWidget*, 4> frmMain{};
-    QLineEdit* txtMemNumber = nullptr;
-    QToolButton* cmdMemberList = nullptr;
     QLabel* lblMember0 = nullptr;  // lblMember(0)
-    std::array<QLineEdit*, 9> txtMember{};
-    QToolButton* cmdMemFindZip = nullptr;
-    QDateEdit* dtpBday = nullptr;
-    QGroupBox* fraTrans = nullptr;
-    std::array<QRadioButton*, 3> optOptions{};
-    QGroupBox* Frame1 = nullptr;  // "Update Admitting Medicare Type", kept hidden
-    QLineEdit* txtMedCode = nullptr;
-    QLineEdit* txtMedDescription = nullptr;
-    QLineEdit* txtEmplrNumber = nullptr;
-    QToolButton* cmdEmployerList = nullptr;
-    QGroupBox* ZURB1 = nullptr;  // ZURB(1)
-    std::array<QRadioButton*, 2> optDC{};
-    QLineEdit* txtAdmDx = nullptr;
-    ui::EntryGrid* geDx = nullptr;
-    QPushButton* cmdMedDiag = nullptr;
-    ui::EntryGrid* geCharges = nullptr;
-    ui::EntryGrid* geDoctors = nullptr;
-    QPushButton* Command1 = nullptr;
     QWidget* tbDotsTab = nullptr;
     // Waiver tab.
     QLineEdit* txtAmount = nullptr;
@@ -106,19 +72,11 @@ class frmDirect : public QDialog {
     QListWidget* lstTransDates = nullptr;
     QPushButton* cmdDelete = nullptr;
     // Command strip and the two option frames.
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdPrintClaim = nullptr;
     QPushButton* cmdWaiver = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QGroupBox* fraPrint = nullptr;
-    std::array<QRadioButton*, 2> OptPrint{};
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* Command3 = nullptr;
     QGroupBox* fraWaiver = nullptr;
     std::array<QRadioButton*, 4> optWaiver{};
     QPushButton* cmdPrintWaiver = nullptr;
     QPushButton* cmdClose = nullptr;
-    QLabel* lblStatus = nullptr;
 
     // ---- Option groups as the claim record's codes.
     QString GetSex() const;

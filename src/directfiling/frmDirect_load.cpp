@@ -14,6 +14,7 @@
 #include "directfiling/direct_rules.h"
 #include "directfiling/direct_store.h"
 #include "directfiling/frmDirect.h"
+#include "entry/common/ChargeAmounts.h"
 #include "entry/common/EntryHelpers.h"
 #include "entry/common/EntryLinks.h"
 #include "entry/common/EntryRules.h"
@@ -190,10 +191,7 @@ void frmDirect::LoadInfo() {
 
 void frmDirect::loadStoredClaim() {
     hospital::ClaimRecord& claim = shared::ClaimRecord();
-    txtPatInfo[0]->setText(claim.IdNum);
-    txtPatInfo[1]->setText(claim.HospNum);
-    dtpAdm->setDate(claim.AdmissionDate.date());
-    dpAdmTime->setTime(claim.AdmissionDate.time());
+    entry::showAdmission(*this, claim.IdNum, claim.HospNum, claim.AdmissionDate);
     const QDateTime discharge = entry::readDateTime(claim.DischargeDate);
     notDischarged_ = claim.DischargeDate.startsWith(QLatin1String("01/01/1900")) || !discharge.isValid();
     if (notDischarged_) {
@@ -202,13 +200,8 @@ void frmDirect::loadStoredClaim() {
         dtpDcr->setDate(discharge.date());
         dpDcrTime->setTime(discharge.time());
     }
-    txtPatInfo[2]->setText(claim.LastName);
-    txtPatInfo[8]->setText(claim.FirstName);
-    txtPatInfo[9]->setText(claim.MiddleName);
-    txtPatInfo[3]->setText(claim.Street);
-    txtPatInfo[4]->setText(claim.Barangay);
-    txtPatInfo[5]->setText(claim.ZipCode);
-    txtPatInfo[6]->setText(claim.Province);
+    entry::showNameAndAddress(*this, claim.LastName, claim.FirstName, claim.MiddleName,
+                              {claim.Street, claim.Barangay, claim.ZipCode, claim.Province});
     cmbType->setCurrentIndex(memberTypeIndex(claim.Member.MemberType, cmbType->count()));
     cmbType_Click();
     (claim.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
@@ -219,13 +212,10 @@ void frmDirect::loadStoredClaim() {
     (claim.IsPTB ? optPTBYes : optPTBNo)->setChecked(true);
     txtPatInfo[7]->setText(claim.Age);
 
-    if (!claim.Member.MemberNumber.isEmpty() && claim.Member.Find(claim.Member.MemberNumber)) {
+    if (!claim.Member.MemberNumber.isEmpty() && claim.Member.Find(claim.Member.MemberNumber))
         fillMemberFromRecord();
-    } else {
-        txtMemNumber->clear();
-        for (int i = 0; i <= 6; ++i) txtMember[i]->clear();
-        txtEmplrNumber->clear();
-    }
+    else
+        entry::clearMemberBoxes(memberBoxes());
 
     const int stored =
         entry::helpers::options().IsAllowEditPatientDays ? entry::store::patientDays(idNum_) : 0;
@@ -237,18 +227,8 @@ void frmDirect::loadStoredClaim() {
         geDx->setTextMatrix(i, 2, claim.Diagnoses.Items.Item(i).IcdCode);
     }
 
-    if (claim.Charges.ClaimAmounts.Load(idNum_)) {
-        const hospital::ClaimAmountSet& a = claim.Charges.ClaimAmounts;
-        const double amounts[3][5] = {
-            {a.ActualRoomAndBoard, a.ActualDrugs, a.ActualOthers, a.ActualOperatingRoom, a.ActualOutside},
-            {a.HospitalClaimRoomAndBoard, a.HospitalClaimDrugs, a.HospitalClaimOthers,
-             a.HospitalClaimOperatingRoom, a.HospitalClaimOutside},
-            {a.PatientClaimRoomAndBoard, a.PatientClaimDrugs, a.PatientClaimOthers,
-             a.PatientClaimOperatingRoom, a.PatientClaimOutside}};
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 5; ++r)
-                geCharges->setTextMatrix(r + 1, c + 1, entry::helpers::money9(amounts[c][r]));
-    }
+    if (claim.Charges.ClaimAmounts.Load(idNum_))
+        entry::showClaimAmounts(*geCharges, claim.Charges.ClaimAmounts);
     for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
     placeDoctors();
 }
@@ -283,19 +263,9 @@ void frmDirect::placeDoctors() {
 
 bool frmDirect::loadVisit(bool outPatient) {
     hospital::PatientRecords& records = connected(shared::PatientRecords());
-    const hospital::PatientVisit* visit = nullptr;
-    if (outPatient) {
-        if (!records.clsOutPatient.OpenOutPatient(idNum_)) return false;
-        visit = &records.clsOutPatient;
-    } else {
-        records.clsAdmission.OpenAdmission(idNum_);
-        if (!records.clsAdmission.Found) return false;
-        visit = &records.clsAdmission;
-    }
-    txtPatInfo[0]->setText(visit->IDNumber);
-    txtPatInfo[1]->setText(visit->HospitalNumber);
-    dtpAdm->setDate(visit->AdmissionDate.date());
-    dpAdmTime->setTime(visit->AdmissionDate.time());
+    const hospital::PatientVisit* visit = entry::openVisit(records, idNum_, outPatient);
+    if (!visit) return false;
+    entry::showAdmission(*this, visit->IDNumber, visit->HospitalNumber, visit->AdmissionDate);
     const QDateTime discharge = entry::readDateTime(shared::LoadDischargeDate(idNum_));
     if (discharge.isValid()) {
         dtpDcr->setDate(discharge.date());
@@ -306,13 +276,7 @@ bool frmDirect::loadVisit(bool outPatient) {
     }
     dtpDcr->setEnabled(false);
     const hospital::PatientInfo& p = visit->Patient;
-    txtPatInfo[2]->setText(p.LastName);
-    txtPatInfo[8]->setText(p.FirstName);
-    txtPatInfo[9]->setText(p.MiddleName);
-    txtPatInfo[3]->setText(p.Address.HouseStreet);
-    txtPatInfo[4]->setText(p.Address.Barangay);
-    txtPatInfo[5]->setText(p.Address.ZipCode);
-    txtPatInfo[6]->setText(p.Address.Province);
+    entry::showNameAndAddress(*this, p.LastName, p.FirstName, p.MiddleName, p.Address);
     (p.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
     clearGroup({optRel[0], optRel[1], optRel[2], optRel[3]});
     optCondition[0]->setAutoExclusive(false);
@@ -334,7 +298,7 @@ bool frmDirect::loadVisit(bool outPatient) {
 }
 
 void frmDirect::fillMemberFromRecord() {
-    entry::fillMemberBoxes(shared::ClaimRecord().Member, {txtMemNumber, txtMember, txtEmplrNumber, dtpBday});
+    entry::fillMemberBoxes(shared::ClaimRecord().Member, memberBoxes());
 }
 
 void frmDirect::cmbType_Click() {
@@ -410,10 +374,8 @@ void frmDirect::zipEntered(bool member) {
 
 void frmDirect::txtEmplrNumber_Enter() {
     hospital::ClaimEmployer& employer = connected(shared::ClaimRecord()).Member.Employer;
-    if (!txtEmplrNumber->text().isEmpty() && employer.Find(txtEmplrNumber->text())) {
-        txtEmplrNumber->setText(employer.EmployerNumber);
-        txtMember[5]->setText(employer.EmployerName);
-        txtMember[6]->setText(employer.EmployerAddress);
+    const QString number = txtEmplrNumber->text();
+    if (!number.isEmpty() && entry::showEmployer(employer, number, memberBoxes())) {
         txtMember[6]->setFocus();
         return;
     }

@@ -69,7 +69,7 @@ void frmDirect::LoadSaveInfo() {
     claim.ZipCode = txtPatInfo[5]->text();
     claim.Diagnoses.AdmittingDiagnosis = txtAdmDx->text();
     claim.Member.MemberType = QString::number(cmbType->currentIndex() + 1);
-    entry::storeMemberBoxes({txtMemNumber, txtMember, txtEmplrNumber, dtpBday}, claim.Member);
+    entry::storeMemberBoxes(memberBoxes(), claim.Member);
 
     for (int k = 1; k <= 5; ++k) {
         if (claim.Diagnoses.Items.Count() < k) claim.Diagnoses.Items.Add(k, geDx->TextMatrix(k, 1), {});

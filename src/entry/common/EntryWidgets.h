@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -51,6 +52,13 @@ inline QLabel* label(const QString& text, QWidget* buddy, QWidget* parent) {
     auto* l = new QLabel(text, parent);
     if (buddy) l->setBuddy(buddy);
     return l;
+}
+
+// A box with its caption: the caption at (row, column) of the grid, the box just after it.
+inline void addCaptioned(QGridLayout* g, const QString& caption, QWidget* box, QWidget* parent, int row,
+                         int column) {
+    g->addWidget(label(caption, box, parent), row, column);
+    g->addWidget(box, row, column + 1);
 }
 
 // A tab page that scrolls when the window is smaller than the page.

@@ -4,7 +4,10 @@
 #include <QStringList>
 #include <array>
 
+#include "entry/common/ClaimPages.h"
 #include "entry/common/DoctorPlacement.h"
+#include "entry/common/MemberBoxes.h"
+#include "entry/common/PatientFrame.h"
 
 class QCheckBox;
 class QComboBox;
@@ -106,7 +109,10 @@ struct EntryProfile {
 // and doctor pages, the command strip, and the opening, saving, printing and eClaims steps. A
 // generation passes its profile and adds its own parts through the hooks below. The main window
 // sets IdNum, then shows it modal.
-class EntryWindow : public QDialog {
+class EntryWindow : public QDialog,
+                    public PatientFrameControls,
+                    public MemberFrameControls,
+                    public ClaimPageControls {
     Q_OBJECT
 
   public:
@@ -140,70 +146,31 @@ class EntryWindow : public QDialog {
     // Doctors the loaders could not place, named for the clerk once the window is loaded.
     QStringList unplacedDoctors;
 
-    // ---- Controls (objectNames as named here; arrays as "name(i)").
-    QGroupBox* fraPatInfo = nullptr;
-    std::array<QLineEdit*, 10> txtPatInfo{};
-    QToolButton* cmdFindZip = nullptr;
-    QSpinBox* UpDownAge = nullptr;
-    QComboBox* cmbType = nullptr;
-    QDateEdit* dtpAdm = nullptr;
-    QTimeEdit* dpAdmTime = nullptr;
-    QDateEdit* dtpDcr = nullptr;
-    QTimeEdit* dpDcrTime = nullptr;
+    // ---- Controls (objectNames as named here; arrays as "name(i)"): the window's own; those every
+    // claim window has are in PatientFrameControls, MemberFrameControls and ClaimPageControls.
     QGroupBox* Frame3 = nullptr;
     QLabel* lblDays = nullptr;  // lblPatInfo(14)
-    QLineEdit* txtDays = nullptr;
     QCheckBox* chkFiled = nullptr;
     QGroupBox* fraPTB = nullptr;
-    QRadioButton* optPTBYes = nullptr;
-    QRadioButton* optPTBNo = nullptr;
     QCheckBox* chkCashMeds = nullptr;
     QGroupBox* fraCase = nullptr;
-    std::array<QRadioButton*, 4> optCase{};
     QGroupBox* fraRel = nullptr;
-    std::array<QRadioButton*, 4> optRel{};
     QGroupBox* fraSex = nullptr;
-    QRadioButton* optPatMale = nullptr;
-    QRadioButton* optPatFemale = nullptr;
-    QGroupBox* fraCondition = nullptr;
-    std::array<QRadioButton*, 2> optCondition{};
 
-    QTabWidget* stMed = nullptr;
-    std::array<QWidget*, 4> frmMain{};
     // Tab 1: member.
     QGroupBox* fraMember = nullptr;
-    QLineEdit* txtMemNumber = nullptr;
-    QToolButton* cmdMemberList = nullptr;
-    std::array<QLineEdit*, 9> txtMember{};
-    QToolButton* cmdMemFindZip = nullptr;
-    QDateEdit* dtpBday = nullptr;
     QLabel* lblTrackingNumber = nullptr;
     BarcodeLabel* BarCode = nullptr;
     QGroupBox* fraEmployer = nullptr;
-    QLineEdit* txtEmplrNumber = nullptr;
-    QToolButton* cmdEmployerList = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QLineEdit* txtMedCode = nullptr;
-    QLineEdit* txtMedDescription = nullptr;
     QToolButton* cmdHelp = nullptr;
     QPushButton* cmdUpdateMedicare = nullptr;
-    QGroupBox* fraTrans = nullptr;
-    std::array<QRadioButton*, 3> optOptions{};
-    QGroupBox* ZURB1 = nullptr;  // ZURB(1)
-    std::array<QRadioButton*, 2> optDC{};
     // Tab 2: diagnosis.
-    QLineEdit* txtAdmDx = nullptr;
-    QPushButton* cmdMedDiag = nullptr;
     QPushButton* cmdICDSearch = nullptr;
     QLineEdit* txtIllnessCode = nullptr;
     QLineEdit* txtRVS = nullptr;
-    ui::EntryGrid* geDx = nullptr;
     // Tab 3: charges.
-    ui::EntryGrid* geCharges = nullptr;
     QLineEdit* txtFooter = nullptr;
     // Tab 4: doctors.
-    ui::EntryGrid* geDoctors = nullptr;
-    QPushButton* Command1 = nullptr;
     QPushButton* cmdServicesEntry = nullptr;
     QPushButton* cmdOrder = nullptr;
     // Command strip.
@@ -212,22 +179,12 @@ class EntryWindow : public QDialog {
     std::array<QComboBox*, 2> cmbTotalPF{};
     std::array<QComboBox*, 2> cmbTotalMedicare{};
     QPushButton* cmdCharges = nullptr;
-    QPushButton* cmdPrintClaim = nullptr;
     QPushButton* cmdChkMDR = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QLabel* lblStatus = nullptr;
     // Hidden at first.
-    QGroupBox* fraPrint = nullptr;
     QCheckBox* chkHideDoctor = nullptr;
     std::array<QRadioButton*, 3> optHemo{};
     QCheckBox* chkprintTrackingNumberForm2 = nullptr;
-    std::array<QRadioButton*, 2> OptPrint{};
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* Command3 = nullptr;
     QGroupBox* fraWait = nullptr;
-    QGroupBox* ZURB0 = nullptr;  // ZURB(0)
-    std::array<QRadioButton*, 2> optPS{};
     QCheckBox* chkMaternity = nullptr;
 
     // ---- Option groups as the claim's code letters.

@@ -14,12 +14,14 @@
 #include <limits>
 
 #include "entry/common/BarcodeLabel.h"
+#include "entry/common/ChargeAmounts.h"
 #include "entry/common/DiagnosisGridRows.h"
 #include "entry/common/DiagnosisSplitter.h"
 #include "entry/common/EntryHelpers.h"
 #include "entry/common/EntryRules.h"
 #include "entry/common/EntryWindow.h"
 #include "entry/common/GridColumns.h"
+#include "entry/common/MemberBoxes.h"
 #include "entry/common/entry_store.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/AdmissionNumber.h"
@@ -341,13 +343,8 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
     else
         setDaysFromPickers();
 
-    txtPatInfo[2]->setText(claim.LastName);
-    txtPatInfo[8]->setText(claim.FirstName);
-    txtPatInfo[9]->setText(claim.MiddleName);
-    txtPatInfo[3]->setText(claim.Street);
-    txtPatInfo[4]->setText(claim.Barangay);
-    txtPatInfo[5]->setText(claim.ZipCode);
-    txtPatInfo[6]->setText(claim.Province);
+    showNameAndAddress(*this, claim.LastName, claim.FirstName, claim.MiddleName,
+                       {claim.Street, claim.Barangay, claim.ZipCode, claim.Province});
 
     const int type = static_cast<int>(leadingNumber(claim.Member.MemberType));
     cmbType->setCurrentIndex(type >= 1 && type <= cmbType->count() ? type - 1 : 0);
@@ -375,13 +372,10 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
     (claim.IsPTB ? optPTBYes : optPTBNo)->setChecked(true);
     txtPatInfo[7]->setText(claim.Age);
 
-    if (!claim.Member.MemberNumber.isEmpty() && claim.Member.Find(claim.Member.MemberNumber)) {
+    if (!claim.Member.MemberNumber.isEmpty() && claim.Member.Find(claim.Member.MemberNumber))
         fillMemberFromRecord();
-    } else {
-        txtMemNumber->clear();
-        for (int i = 0; i <= 6; ++i) txtMember[i]->clear();
-        txtEmplrNumber->clear();
-    }
+    else
+        clearMemberBoxes(memberBoxes());
 
     txtAdmDx->setText(claim.Diagnoses.AdmittingDiagnosis);
     if (!outPatient && claim.Diagnoses.AdmittingDiagnosis.trimmed().isEmpty())
@@ -402,15 +396,7 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
 
     auto& charges = claim.Charges;
     if (charges.ClaimAmounts.Load(id)) {
-        const auto& a = charges.ClaimAmounts;
-        const double amounts[3][5] = {
-            {a.ActualRoomAndBoard, a.ActualDrugs, a.ActualOthers, a.ActualOperatingRoom, a.ActualOutside},
-            {a.HospitalClaimRoomAndBoard, a.HospitalClaimDrugs, a.HospitalClaimOthers,
-             a.HospitalClaimOperatingRoom, a.HospitalClaimOutside},
-            {a.PatientClaimRoomAndBoard, a.PatientClaimDrugs, a.PatientClaimOthers,
-             a.PatientClaimOperatingRoom, a.PatientClaimOutside}};
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 5; ++r) geCharges->setTextMatrix(r + 1, c + 1, money9(amounts[c][r]));
+        showClaimAmounts(*geCharges, charges.ClaimAmounts);
     } else {
         showSavedComputation(*geCharges, charges.SavedComputation, money9);
     }
@@ -453,19 +439,9 @@ bool EntryWindow::loadNewClaim(bool outPatient) {
     hospital::PatientRecords& records = shared::PatientRecords();
     records.Connect(shared::app().db().connectionString());
     const QString id = IdNum();
-    hospital::PatientVisit* visit = nullptr;
-    if (outPatient) {
-        if (!records.clsOutPatient.OpenOutPatient(id)) return false;
-        visit = &records.clsOutPatient;
-    } else {
-        records.clsAdmission.OpenAdmission(id);
-        if (!records.clsAdmission.Found) return false;
-        visit = &records.clsAdmission;
-    }
-    txtPatInfo[0]->setText(visit->IDNumber);
-    txtPatInfo[1]->setText(visit->HospitalNumber);
-    dtpAdm->setDate(visit->AdmissionDate.date());
-    dpAdmTime->setTime(visit->AdmissionDate.time());
+    hospital::PatientVisit* visit = openVisit(records, id, outPatient);
+    if (!visit) return false;
+    showAdmission(*this, visit->IDNumber, visit->HospitalNumber, visit->AdmissionDate);
     if (!outPatient) {
         const QDateTime d = readDateTime(shared::LoadDischargeDate(id));
         if (d.isValid()) {
@@ -484,13 +460,7 @@ bool EntryWindow::loadNewClaim(bool outPatient) {
             dpDcrTime->setTime(visit->DischargeDate.time());
     }
     const hospital::PatientInfo& p = visit->Patient;
-    txtPatInfo[2]->setText(p.LastName);
-    txtPatInfo[8]->setText(p.FirstName);
-    txtPatInfo[9]->setText(p.MiddleName);
-    txtPatInfo[3]->setText(p.Address.HouseStreet);
-    txtPatInfo[4]->setText(p.Address.Barangay);
-    txtPatInfo[5]->setText(p.Address.ZipCode);
-    txtPatInfo[6]->setText(p.Address.Province);
+    showNameAndAddress(*this, p.LastName, p.FirstName, p.MiddleName, p.Address);
     (p.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
     for (QRadioButton* o : optRel) {
         o->setAutoExclusive(false);

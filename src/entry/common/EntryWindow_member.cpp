@@ -23,9 +23,7 @@ namespace entry {
 using namespace helpers;
 
 // The member and employer boxes from the claim record's member, in the order the clerk sees them.
-void EntryWindow::fillMemberFromRecord() {
-    fillMemberBoxes(shared::ClaimRecord().Member, {txtMemNumber, txtMember, txtEmplrNumber, dtpBday});
-}
+void EntryWindow::fillMemberFromRecord() { fillMemberBoxes(shared::ClaimRecord().Member, memberBoxes()); }
 
 void EntryWindow::txtMemNumber_Enter() {
     hospital::ClaimRecord& claim = connected(shared::ClaimRecord());
@@ -52,11 +50,9 @@ void EntryWindow::cmdMemberList_Click() {
 
 void EntryWindow::txtEmplrNumber_Enter() {
     hospital::ClaimEmployer& employer = connected(shared::ClaimRecord()).Member.Employer;
-    if (!txtEmplrNumber->text().isEmpty()) {
-        if (employer.Find(txtEmplrNumber->text())) {
-            txtEmplrNumber->setText(employer.EmployerNumber);
-            txtMember[5]->setText(employer.EmployerName);
-            txtMember[6]->setText(employer.EmployerAddress);
+    const QString number = txtEmplrNumber->text();
+    if (!number.isEmpty()) {
+        if (showEmployer(employer, number, memberBoxes())) {
             txtMember[6]->setFocus();
         } else {
             txtMember[5]->clear();
@@ -74,10 +70,7 @@ void EntryWindow::cmdEmployerList_Click() {
         return;
     }
     hospital::ClaimEmployer& employer = connected(shared::ClaimRecord()).Member.Employer;
-    if (!employer.Find(picked)) return;
-    txtEmplrNumber->setText(employer.EmployerNumber);
-    txtMember[5]->setText(employer.EmployerName);
-    txtMember[6]->setText(employer.EmployerAddress);
+    showEmployer(employer, picked, memberBoxes());
 }
 
 void EntryWindow::txtMember_Change(int index) {

@@ -17,8 +17,8 @@
 #include "entry/common/EntryHelpers.h"
 #include "entry/common/EntryLinks.h"
 #include "entry/common/EntryRules.h"
-#include "entry/common/MemberBoxes.h"
 #include "entry/common/EntryWindow.h"
+#include "entry/common/MemberBoxes.h"
 #include "entry/common/entry_store.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
@@ -108,7 +108,7 @@ bool EntryWindow::LoadSaveInfo(QString* error) {
     claim.ZipCode = txtPatInfo[5]->text();
     claim.Diagnoses.AdmittingDiagnosis = txtAdmDx->text().trimmed();
     claim.Member.MemberType = QString::number(cmbType->currentIndex() + 1);
-    storeMemberBoxes({txtMemNumber, txtMember, txtEmplrNumber, dtpBday}, claim.Member);
+    storeMemberBoxes(memberBoxes(), claim.Member);
 
     // Diagnoses: one item per grid row, and none beyond the grid's last row.
     const int lastRow = geDx->Rows() - 1;

@@ -21,6 +21,7 @@
 #include "entry/common/BarcodeLabel.h"
 #include "entry/common/EntryWidgets.h"
 #include "entry/common/EntryWindow.h"
+#include "entry/common/MemberBoxes.h"
 #include "platform/ui/EntryGrid.h"
 
 namespace entry {
@@ -50,57 +51,9 @@ void EntryWindow::buildUi() {
 }
 
 QWidget* EntryWindow::buildPatientFrame() {
-    fraPatInfo =
-        named(new QGroupBox(QStringLiteral("&Patient Information"), this), QStringLiteral("fraPatInfo"));
-    auto* g = new QGridLayout(fraPatInfo);
-    g->setVerticalSpacing(3);
-    const int lengths[10] = {10, 10, 0, 0, 0, 4, 0, 3, 0, 0};
-    for (int i = 0; i < 10; ++i) txtPatInfo[i] = lineEdit(fraPatInfo, indexed("txtPatInfo", i), lengths[i]);
-    txtPatInfo[0]->setReadOnly(true);
-    txtPatInfo[1]->setReadOnly(true);
-    cmdFindZip = dots(fraPatInfo, QStringLiteral("cmdFindZip"));
-    UpDownAge = named(new QSpinBox(fraPatInfo), QStringLiteral("UpDownAge"));
-    UpDownAge->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    UpDownAge->setRange(-1000, 1000);
-    UpDownAge->setFixedWidth(18);
-    cmbType = named(new QComboBox(fraPatInfo), QStringLiteral("cmbType"));
-    dtpAdm = datePicker(fraPatInfo, QStringLiteral("dtpAdm"));
-    dpAdmTime = named(new QTimeEdit(fraPatInfo), QStringLiteral("dpAdmTime"));
-    dpAdmTime->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
-    dtpDcr = datePicker(fraPatInfo, QStringLiteral("dtpDcr"));
-    dpDcrTime = named(new QTimeEdit(fraPatInfo), QStringLiteral("dpDcrTime"));
-    dpDcrTime->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
-
-    g->addWidget(label(QStringLiteral("&Admission No."), txtPatInfo[0], fraPatInfo), 0, 0);
-    g->addWidget(txtPatInfo[0], 0, 1);
-    g->addWidget(label(QStringLiteral("&Hospital No."), txtPatInfo[1], fraPatInfo), 0, 2);
-    g->addWidget(txtPatInfo[1], 0, 3);
-    g->addWidget(label(QStringLiteral("T&ype"), cmbType, fraPatInfo), 0, 4);
-    g->addWidget(cmbType, 0, 5);
-    g->addWidget(label(QStringLiteral("&Last Name"), txtPatInfo[2], fraPatInfo), 1, 0);
-    g->addWidget(txtPatInfo[2], 1, 1);
-    g->addWidget(label(QStringLiteral("&First Name"), txtPatInfo[8], fraPatInfo), 1, 2);
-    g->addWidget(txtPatInfo[8], 1, 3);
-    g->addWidget(label(QStringLiteral("&Middle Name"), txtPatInfo[9], fraPatInfo), 1, 4);
-    g->addWidget(txtPatInfo[9], 1, 5);
-    g->addWidget(label(QStringLiteral("&Street"), txtPatInfo[3], fraPatInfo), 2, 0);
-    g->addWidget(txtPatInfo[3], 2, 1);
-    g->addWidget(label(QStringLiteral("&Barangay"), txtPatInfo[4], fraPatInfo), 2, 2);
-    g->addWidget(txtPatInfo[4], 2, 3);
-    auto* zip = new QHBoxLayout;
-    zip->addWidget(txtPatInfo[5]);
-    txtPatInfo[5]->setFixedWidth(50);
-    zip->addWidget(cmdFindZip);
-    zip->addWidget(txtPatInfo[6], 1);
-    g->addWidget(label(QStringLiteral("&Zip Code"), txtPatInfo[5], fraPatInfo), 2, 4);
-    g->addLayout(zip, 2, 5);
-    auto* age = new QHBoxLayout;
-    age->addWidget(txtPatInfo[7]);
-    txtPatInfo[7]->setFixedWidth(44);
-    age->addWidget(UpDownAge);
-    age->addStretch();
-    g->addWidget(label(QStringLiteral("A&ge"), txtPatInfo[7], fraPatInfo), 3, 0);
-    g->addLayout(age, 3, 1);
+    QGridLayout* g = buildPatientRows(
+        *this, this,
+        {.maxLengths = {10, 10, 0, 0, 0, 4, 0, 3, 0, 0}, .readOnly = {0, 1}, .zipWidth = 50, .ageWidth = 44});
     // Each date with its time beside it, so that the pages below have the room.
     const auto dateAndTime = [this](QDateEdit* date, const QString& timeCaption, QTimeEdit* time) {
         auto* h = new QHBoxLayout;
@@ -208,31 +161,8 @@ QWidget* EntryWindow::buildMemberTab() {
     for (int i = 0; i < 9; ++i) txtMember[i] = lineEdit(frmMain[0], indexed("txtMember", i), lengths[i]);
     cmdMemFindZip = dots(fraMember, QStringLiteral("cmdMemFindZip"));
     dtpBday = datePicker(fraMember, QStringLiteral("dtpBday"));
-    auto* number = new QHBoxLayout;
-    number->addWidget(txtMemNumber);
-    number->addWidget(cmdMemberList);
-    m->addWidget(
-        named(label(QStringLiteral("Dodaruzude #"), txtMemNumber, fraMember), indexed("lblMember", 0)), 0, 0);
-    m->addLayout(number, 0, 1);
-    m->addWidget(label(QStringLiteral("Last Name"), txtMember[0], fraMember), 1, 0);
-    m->addWidget(txtMember[0], 1, 1);
-    m->addWidget(label(QStringLiteral("First Name"), txtMember[7], fraMember), 2, 0);
-    m->addWidget(txtMember[7], 2, 1);
-    m->addWidget(label(QStringLiteral("Middle Name"), txtMember[8], fraMember), 3, 0);
-    m->addWidget(txtMember[8], 3, 1);
-    m->addWidget(label(QStringLiteral("Street"), txtMember[1], fraMember), 4, 0);
-    m->addWidget(txtMember[1], 4, 1);
-    m->addWidget(label(QStringLiteral("Barangay"), txtMember[2], fraMember), 5, 0);
-    m->addWidget(txtMember[2], 5, 1);
-    auto* zip = new QHBoxLayout;
-    txtMember[3]->setFixedWidth(50);
-    zip->addWidget(txtMember[3]);
-    zip->addWidget(cmdMemFindZip);
-    zip->addWidget(txtMember[4], 1);
-    m->addWidget(label(QStringLiteral("ZipCode"), txtMember[3], fraMember), 6, 0);
-    m->addLayout(zip, 6, 1);
-    m->addWidget(label(QStringLiteral("Birthdate"), dtpBday, fraMember), 7, 0);
-    m->addWidget(dtpBday, 7, 1, Qt::AlignLeft);
+    addMemberRows(m, fraMember, QStringLiteral("Dodaruzude #"), memberBoxes(), cmdMemberList, cmdMemFindZip,
+                  50);
     lblTrackingNumber =
         named(new QLabel(QStringLiteral("Tracking Number"), fraMember), QStringLiteral("lblTrackingNumber"));
     BarCode = named(new BarcodeLabel(fraMember), QStringLiteral("BarCode"));
@@ -242,20 +172,7 @@ QWidget* EntryWindow::buildMemberTab() {
     BarCode->hide();
     grid->addWidget(fraMember, 0, 0, 3, 1);
 
-    fraEmployer = named(new QGroupBox(QStringLiteral("&Employer Information"), frmMain[0]),
-                        QStringLiteral("fraEmployer"));
-    auto* e = new QGridLayout(fraEmployer);
-    txtEmplrNumber = lineEdit(fraEmployer, QStringLiteral("txtEmplrNumber"), 20);
-    cmdEmployerList = dots(fraEmployer, QStringLiteral("cmdEmployerList"));
-    auto* emp = new QHBoxLayout;
-    emp->addWidget(txtEmplrNumber);
-    emp->addWidget(cmdEmployerList);
-    e->addWidget(label(QStringLiteral("Employer #"), txtEmplrNumber, fraEmployer), 0, 0);
-    e->addLayout(emp, 0, 1);
-    e->addWidget(label(QStringLiteral("Employer"), txtMember[5], fraEmployer), 1, 0);
-    e->addWidget(txtMember[5], 1, 1);
-    e->addWidget(label(QStringLiteral("Address"), txtMember[6], fraEmployer), 2, 0);
-    e->addWidget(txtMember[6], 2, 1);
+    fraEmployer = buildEmployerFrame(frmMain[0], txtMember, txtEmplrNumber, cmdEmployerList);
     txtMember[6]->setPlaceholderText(
         QStringLiteral("(Building Number and Street Name, City/Municipality, Province, Zipcode)"));
     grid->addWidget(fraEmployer, 0, 1);

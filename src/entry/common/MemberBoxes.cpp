@@ -1,13 +1,64 @@
 #include "entry/common/MemberBoxes.h"
 
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include "entry/common/EntryHelpers.h"
+#include "entry/common/EntryWidgets.h"
 #include "platform/hospital/ClaimRecord.h"
 #include "shared/HospitalComponents.h"
 
 namespace entry {
+
+QLabel* addMemberRows(QGridLayout* g, QWidget* frame, const QString& numberCaption, const MemberBoxes& boxes,
+                      QToolButton* memberList, QToolButton* findZip, int zipWidth) {
+    using namespace widgets;
+    QLabel* caption = named(label(numberCaption, boxes.number, frame), indexed("lblMember", 0));
+    auto* number = new QHBoxLayout;
+    number->addWidget(boxes.number);
+    number->addWidget(memberList);
+    g->addWidget(caption, 0, 0);
+    g->addLayout(number, 0, 1);
+    const auto& m = boxes.member;
+    addCaptioned(g, QStringLiteral("Last Name"), m[0], frame, 1, 0);
+    addCaptioned(g, QStringLiteral("First Name"), m[7], frame, 2, 0);
+    addCaptioned(g, QStringLiteral("Middle Name"), m[8], frame, 3, 0);
+    addCaptioned(g, QStringLiteral("Street"), m[1], frame, 4, 0);
+    addCaptioned(g, QStringLiteral("Barangay"), m[2], frame, 5, 0);
+    auto* zip = new QHBoxLayout;
+    if (zipWidth > 0) m[3]->setFixedWidth(zipWidth);
+    zip->addWidget(m[3]);
+    zip->addWidget(findZip);
+    zip->addWidget(m[4], 1);
+    g->addWidget(label(QStringLiteral("ZipCode"), m[3], frame), 6, 0);
+    g->addLayout(zip, 6, 1);
+    g->addWidget(label(QStringLiteral("Birthdate"), boxes.birthDate, frame), 7, 0);
+    g->addWidget(boxes.birthDate, 7, 1, Qt::AlignLeft);
+    return caption;
+}
+
+QGroupBox* buildEmployerFrame(QWidget* parent, const std::array<QLineEdit*, 9>& member, QLineEdit*& number,
+                              QToolButton*& list) {
+    using namespace widgets;
+    auto* frame =
+        named(new QGroupBox(QStringLiteral("&Employer Information"), parent), QStringLiteral("fraEmployer"));
+    auto* g = new QGridLayout(frame);
+    number = lineEdit(frame, QStringLiteral("txtEmplrNumber"), 20);
+    list = dots(frame, QStringLiteral("cmdEmployerList"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(number);
+    row->addWidget(list);
+    g->addWidget(label(QStringLiteral("Employer #"), number, frame), 0, 0);
+    g->addLayout(row, 0, 1);
+    addCaptioned(g, QStringLiteral("Employer"), member[5], frame, 1, 0);
+    addCaptioned(g, QStringLiteral("Address"), member[6], frame, 2, 0);
+    return frame;
+}
 
 QString memberTypeCodeAt(int listIndex) {
     const hospital::MemberTypeList& types = shared::MemberTypeTable().Types();
@@ -46,6 +97,20 @@ void storeMemberBoxes(const MemberBoxes& boxes, hospital::ClaimMember& m) {
     m.BirthDate = QDateTime(boxes.birthDate->date(), QTime(0, 0));
     m.Employer.EmployerName = boxes.member[5]->text();
     m.Employer.EmployerAddress = boxes.member[6]->text();
+}
+
+void clearMemberBoxes(const MemberBoxes& boxes) {
+    boxes.number->clear();
+    for (int i = 0; i <= 6; ++i) boxes.member[i]->clear();
+    boxes.employerNumber->clear();
+}
+
+bool showEmployer(hospital::ClaimEmployer& employer, const QString& number, const MemberBoxes& boxes) {
+    if (!employer.Find(number)) return false;
+    boxes.employerNumber->setText(employer.EmployerNumber);
+    boxes.member[5]->setText(employer.EmployerName);
+    boxes.member[6]->setText(employer.EmployerAddress);
+    return true;
 }
 
 }  // namespace entry

@@ -4,11 +4,18 @@
 #include <array>
 
 class QDateEdit;
+class QGroupBox;
+class QRadioButton;
+class QGridLayout;
+class QLabel;
 class QLineEdit;
+class QToolButton;
+class QWidget;
 
 namespace hospital {
+class ClaimEmployer;
 class ClaimMember;
-}
+}  // namespace hospital
 
 namespace entry {
 
@@ -22,12 +29,54 @@ struct MemberBoxes {
     QDateEdit* birthDate = nullptr;
 };
 
+// The member page's controls that every claim window has, named as the windows name them
+// (objectNames as here; arrays as "name(i)"). The windows hold them as their own members.
+struct MemberFrameControls {
+    QLineEdit* txtMemNumber = nullptr;
+    QToolButton* cmdMemberList = nullptr;
+    std::array<QLineEdit*, 9> txtMember{};
+    QToolButton* cmdMemFindZip = nullptr;
+    QDateEdit* dtpBday = nullptr;
+    QLineEdit* txtEmplrNumber = nullptr;
+    QToolButton* cmdEmployerList = nullptr;
+    QGroupBox* fraTrans = nullptr;  // the transmittal category
+    std::array<QRadioButton*, 3> optOptions{};
+    QGroupBox* Frame1 = nullptr;  // "Update Admitting Medicare Type"
+    QLineEdit* txtMedCode = nullptr;
+    QLineEdit* txtMedDescription = nullptr;
+    QGroupBox* ZURB1 = nullptr;  // ZURB(1)
+    std::array<QRadioButton*, 2> optDC{};
+
+    MemberBoxes memberBoxes() const { return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday}; }
+};
+
+// Lays out rows 0 to 7 of the member frame `frame` (grid `g`) as the claim windows show them: the
+// number, captioned `numberCaption`, with the member list's button; the names; the address with
+// the zip code's search (the zip code box `zipWidth` pixels wide, or its natural width for 0);
+// the birth date. Answers the number's caption, lblMember(0).
+QLabel* addMemberRows(QGridLayout* g, QWidget* frame, const QString& numberCaption, const MemberBoxes& boxes,
+                      QToolButton* memberList, QToolButton* findZip, int zipWidth);
+
+// Makes fraEmployer ("&Employer Information") in `parent` with the employer number (`number`) and
+// the employer list's button (`list`), and lays out the number, the employer's name
+// (txtMember(5)) and address (txtMember(6)).
+QGroupBox* buildEmployerFrame(QWidget* parent, const std::array<QLineEdit*, 9>& member, QLineEdit*& number,
+                              QToolButton*& list);
+
 // The member-type code of a member-type list's entry (counted from 0) as the member list takes it:
 // the type's code as text; empty for no entry.
 QString memberTypeCodeAt(int listIndex);
 
 // Fills the boxes from the claim record's member, the town from the zip code's when it is on file.
 void fillMemberBoxes(const hospital::ClaimMember& m, const MemberBoxes& boxes);
+
+// Empties the member number, the member's name, address and employer, and the employer number
+// (the first and middle name and the birth date keep what they show).
+void clearMemberBoxes(const MemberBoxes& boxes);
+
+// Looks the employer numbered `number` up; when it is on file, shows its number, name and address
+// in the boxes and answers true. Nothing changes when it is not.
+bool showEmployer(hospital::ClaimEmployer& employer, const QString& number, const MemberBoxes& boxes);
 
 // The member's names, address, birth date and employer as the boxes hold them, into the claim
 // record's member (the number and type are the window's own).
