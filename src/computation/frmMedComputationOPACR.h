@@ -194,7 +194,7 @@ class frmMedComputationOPACR : public QDialog,
     void cmbType_Click();
     void chkCM_Click();
     void chkRecompute_Click();
-    void cmbPackage_Click(int index);
+    virtual void cmbPackage_Click(int index);
     void lblCaseRates_Click(int index);
     void cmdHide_Click();
     void lblRUV_Change();
@@ -229,7 +229,7 @@ class frmMedComputationOPACR : public QDialog,
   public:
     // Routines the other windows and the tests reach.
     double GetCaseRateHospitalShare(int index);
-    void DistributeHospitalShare();
+    virtual void DistributeHospitalShare();
     void DistributeAllocatedTotal();
     void ZeroInsurerShare();
     void LoadClaimAmounts(const QString& idNum);
@@ -243,7 +243,7 @@ class frmMedComputationOPACR : public QDialog,
     void applyConfinementLayout();
     void setLabelRuv(const QString& text);
     // What a save would store, as the window shows it.
-    OutPatientSaveInput saveInput() const;
+    virtual OutPatientSaveInput saveInput() const;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -252,7 +252,13 @@ class frmMedComputationOPACR : public QDialog,
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+  protected:
+    // The steps an older generation of the window does its own way: its package in place of the
+    // two case rates, the command states once loaded, and the member type its rates are read by.
+    virtual void loadCaseRates();
+    virtual void loadCommandStates();
+    virtual QString ratesMemberType() const;
+
     void buildUi();
     void buildPatientAndOptions();
     void buildCaseRates();
@@ -272,7 +278,6 @@ class frmMedComputationOPACR : public QDialog,
     void LoadMedicalFees();
     void initComputeGrid();
     void loadPatientHeader();
-    void loadCaseRates();
     void loadMemberTypes();
     void loadLateSubmission();
     void loadActualCharges();

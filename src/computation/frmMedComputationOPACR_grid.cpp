@@ -54,9 +54,13 @@ QString frmMedComputationOPACR::ratesDate() const {
 bool frmMedComputationOPACR::loadRates() const {
     const int option = selectedCaseOption();
     const QString letter = option < 0 ? QStringLiteral("O") : caseTypeOfOption(option).letter;
-    QString memberType = QString::number(shared::GetClaimMemberType(claimNumber()));
+    QString memberType = ratesMemberType();
     return shared::clsNewRates::instance().LoadNewRates(letter, memberType,
                                                         shared::GetRatesAppliedDate(ratesDate()));
+}
+
+QString frmMedComputationOPACR::ratesMemberType() const {
+    return QString::number(shared::GetClaimMemberType(claimNumber()));
 }
 
 void frmMedComputationOPACR::ApplyCaseType(bool roomOnly) {

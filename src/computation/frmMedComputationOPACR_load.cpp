@@ -218,15 +218,7 @@ void frmMedComputationOPACR::loadOptionsAndButtons() {
         cmdDistribute->setVisible(true);
         cmdTentative->setVisible(false);
     }
-    const bool chosen = lblCaseRates[0]->text() != QLatin1String("NONE");
-    // Save waits for an action of the clerk; Part 3 and 4 needs a case rate, Slashing none.
-    if (shared::atSite("QEL")) {
-        LoadClaimAmounts(idNum_);
-        setGuardedButtons(false, chosen, false);
-        cmdManual->setEnabled(false);
-    } else {
-        setGuardedButtons(!chosen, chosen, false);
-    }
+    loadCommandStates();
     if (!ComputationExists(idNum_) && shared::GetBilledCFAmount(idNum_) > 0) ZeroInsurerShare();
     if (!shared::atSite("ZURB")) {
         for (QWidget* w : std::initializer_list<QWidget*>{chkCM, fraCM, Frame6}) w->setVisible(false);
@@ -239,6 +231,18 @@ void frmMedComputationOPACR::loadOptionsAndButtons() {
     }
     // Confinement History opens the member's benefit list, where the program has one.
     cmdDetails->setEnabled(static_cast<bool>(openings().benefitList));
+}
+
+void frmMedComputationOPACR::loadCommandStates() {
+    const bool chosen = lblCaseRates[0]->text() != QLatin1String("NONE");
+    // Save waits for an action of the clerk; Part 3 and 4 needs a case rate, Slashing none.
+    if (shared::atSite("QEL")) {
+        LoadClaimAmounts(idNum_);
+        setGuardedButtons(false, chosen, false);
+        cmdManual->setEnabled(false);
+    } else {
+        setGuardedButtons(!chosen, chosen, false);
+    }
 }
 
 void frmMedComputationOPACR::loadConsumedDays() {

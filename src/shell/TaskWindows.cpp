@@ -9,6 +9,7 @@
 #include "computation/frmMedComputationOPACR.h"
 #include "computation/inpatient_first/frmMedComputation.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
+#include "computation/outpatient_second/frmMedComputationOPNew.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/second/frmEntry.h"
 #include "payments/frmPaymentBatchEntry.h"
@@ -83,9 +84,8 @@ std::optional<bool> showMedComputationOP(const QString&) {
 std::optional<bool> showMedComputationNew(const QString& idNum) {
     return computation::frmMedComputationNew::RunFor(idNum);
 }
-std::optional<bool> showMedComputationOPNew(const QString&) {
-    notAvailable(QStringLiteral("The out-patient computation (second generation)"));
-    return std::nullopt;
+std::optional<bool> showMedComputationOPNew(const QString& idNum) {
+    return computation::frmMedComputationOPNew::RunFor(idNum);
 }
 std::optional<bool> showMedComputationACR(const QString& idNum) {
     return computation::frmMedComputationACR::RunFor(idNum);

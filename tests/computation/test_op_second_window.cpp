@@ -1,0 +1,175 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ComputationFixture.h"
+#include "computation/outpatient_second/frmMedComputationOPNew.h"
+#include "platform/ui/EntryGrid.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedResponder.h"
+#include <gtest/gtest.h>
+
+using namespace computation;
+using computation_test::ComputationFixture;
+using computation_test::gridCell;
+using testing_support::ScriptedResponder;
+
+namespace {
+
+// An out-patient registration "6001B" of 2010, before the case rates: drugs 2000, laboratory
+// 1000 (800 eligible) and operating room 4000, the rates of two member types, the packages of the
+// catalogue (a case rate among them, one inactive) and one doctor.
+class SecondOutPatientFixture : public ComputationFixture {
+  public:
+    SecondOutPatientFixture() {
+        db().setClock([] { return QDateTime(QDate(2010, 6, 2), QTime(9, 0)); });
+        db().executeScript(R"(
+            INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, AccountNum, BillingDate)
+              VALUES ('6001B', 'H1', '2010-06-01 08:30:00', 'OPD-77', '2010-06-05 00:00:00');
+            INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES
+              ('6001B', 'PH', 'D1', 1500), ('6001B', 'PH', 'D2', 500), ('6001B', 'LB', 'L1', 1000),
+              ('6001B', 'OR', 'O1', 4000);
+            INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('6001B', 'H1', '1');
+            INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES
+              ('2009-01-01 00:00:00', '1', 'O', 800, 2500, 1500), ('2009-01-01 00:00:00', '2', 'O', 800, 1000, 500);
+            INSERT INTO Medicare.tbMedNewORRates (AppliedDate, Type, FromRUV, ToRUV, RUVRate) VALUES
+              ('2009-01-01 00:00:00', '1', 0, 30, 1500), ('2009-01-01 00:00:00', '2', 0, 30, 1500);
+            INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID) VALUES
+              ('6001B', 'PH', 'D1', '2', 0, 1500, 'CLERK1'), ('6001B', 'PH', 'D2', '2', 0, 500, 'CLERK1'),
+              ('6001B', 'LB', 'L1', '3', 0, 800, 'CLERK1'), ('6001B', 'OR', 'O1', '4', 0, 4000, 'CLERK1');
+            INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES ('6001B', 'D1', 'P', 500, 300);
+            INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, MedDrugs, MedOthers, MedOR,
+              Status, isACR, IsAllowSlashing, isZBenefit) VALUES
+              (20, 'CIRCUMCISION', 4000, 1000, 0, 1000, 500, 1500, 1, 0, 0, 0),
+              (21, 'DENGUE', 6000, 1000, NULL, NULL, NULL, NULL, 1, 0, 1, 0),
+              (22, 'OLD PACKAGE', 5000, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+              (30, 'CASE RATE CATARACT', 16000, 0, 0, 0, 0, 0, 1, 1, 0, 1);
+        )");
+    }
+    frmMedComputationOPNew& open() { return openWindow<frmMedComputationOPNew>(QStringLiteral("6001B")); }
+    void choose(frmMedComputationOPNew& w, const QString& name) {
+        w.cmbPackage[0]->setCurrentIndex(w.cmbPackage[0]->findText(name));
+    }
+    int count(const char* sql) { return db().query(QString::fromLatin1(sql)).at(0, 0).toInt(); }
+};
+
+void closeWithoutAsking(frmMedComputationOPACR& w) {
+    w.SkipExitPrompt = true;
+    w.close();
+}
+
+}  // namespace
+
+TEST(SecondOutPatientWindow, OpensWithOnePackageListAndTheCeilingsOfTheMemberTypeShown) {
+    SecondOutPatientFixture f;
+    ScriptedResponder r;
+    auto& w = f.open();
+    EXPECT_EQ(w.objectName(), "frmMedComputationOPNew");
+    EXPECT_EQ(w.windowTitle(), "Automatic Computation (Out-Patient)");
+    EXPECT_FALSE(w.fraCompute[5]->isVisible());
+    EXPECT_FALSE(w.cmbPackage[1]->isVisible());
+    // Every active package, case rates included, and "no package"; never an inactive one.
+    for (const char* name : {"NONE", "PNEUMONIA", "CIRCUMCISION", "CASE RATE CATARACT"})
+        EXPECT_GE(w.cmbPackage[0]->findText(QString::fromLatin1(name)), 0) << name;
+    EXPECT_LT(w.cmbPackage[0]->findText("OLD PACKAGE"), 0);
+    EXPECT_EQ(gridCell(w, 1, 1), "2000.00");
+    EXPECT_EQ(gridCell(w, 1, 2), "2000.00");  // below the drugs' ceiling of 2500
+    EXPECT_EQ(gridCell(w, 2, 2), "800.00");   // held to the eligible amount
+    // Slashing is off: the registration can be saved and printed as it opens.
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+    EXPECT_TRUE(w.cmdPrint34->isEnabled());
+    testing_support::saveScreenshot(w, "frmMedComputationOPNew");
+
+    // Another member type computes under its own rates, and the save stores that type.
+    w.cmbType->setCurrentIndex(1);
+    EXPECT_EQ(gridCell(w, 1, 2), "1000.00");
+    EXPECT_EQ(gridCell(w, 2, 2), "500.00");
+    EXPECT_TRUE(r.allAnswered());
+    closeWithoutAsking(w);
+}
+
+TEST(SecondOutPatientWindow, APackageSpreadsItsShareByTheBillAndIsSavedReopenedAndSavedAgain) {
+    SecondOutPatientFixture f;
+    ScriptedResponder r;
+    auto& w = f.open();
+    w.cmbType->setCurrentIndex(1);
+    // Share 3000 over the bill 2000, 1000, 4000, in parts of the bill to the cent of a peso.
+    f.choose(w, "CIRCUMCISION");
+    EXPECT_EQ(gridCell(w, 1, 2), "870.00");
+    EXPECT_EQ(gridCell(w, 2, 2), "420.00");
+    EXPECT_EQ(gridCell(w, 3, 2), "1710.00");
+    EXPECT_EQ(gridCell(w, 3, 4), "1710.00");
+    EXPECT_EQ(gridCell(w, 4, 2), "3000.00");
+    EXPECT_FALSE(w.fraCompute[0]->isEnabled());
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+    testing_support::saveScreenshot(w, "frmMedComputationOPNew_package");
+    w.cmdSave->click();
+    EXPECT_TRUE(w.SavedEntry());
+    EXPECT_FALSE(w.isVisible());
+    const auto a = f.db().query(
+        "SELECT MedDrug, MedOthers, MedOR, PackageID, PackageIDSecondary, isPTB, HospNum FROM "
+        "Medicare.tbMedActual "
+        "WHERE IDNum = '6001B'");
+    ASSERT_EQ(a.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(a.at(0, 0).toDouble(), 870);
+    EXPECT_DOUBLE_EQ(a.at(0, 2).toDouble(), 1710);
+    EXPECT_EQ(a.at(0, 3).toText(), "20");
+    EXPECT_EQ(a.at(0, 5).toText(), "Y");
+    EXPECT_EQ(a.at(0, 6).toText(), "H1");
+    EXPECT_EQ(
+        f.db().query("SELECT MemberType FROM Medicare.tbMedPatient WHERE IDNum = '6001B'").at(0, 0).toText(),
+        "2");
+    EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedActualDoctor WHERE IdNum = '6001B'"), 1);
+
+    // Reopened: the stored package and the saved shares, and a second save keeps them.
+    auto& again = f.open();
+    EXPECT_EQ(again.cmbPackageID[0]->currentText(), "20");
+    EXPECT_EQ(again.cmbType->currentIndex(), 1);
+    EXPECT_EQ(gridCell(again, 1, 2), "870.00");
+    again.cmdSave->click();
+    EXPECT_TRUE(again.SavedEntry());
+    EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = '6001B' AND PackageID = '20'"),
+              1);
+    EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedComputedLog WHERE IDNum = '6001B'"), 2);
+    EXPECT_TRUE(r.allAnswered());
+}
+
+TEST(SecondOutPatientWindow, ACreditMemoWithoutANumberOrAFailingStatementStoresNothing) {
+    struct Case {
+        const char* name;
+        const char* setup;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no credit-memo number", "", "Credit Memo number"},
+        {"failing", "DROP TABLE Medicare.tbMedActualDoctor", "was not saved; nothing of it was stored"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SecondOutPatientFixture f;
+        f.context().settings.SiteCode = "ZURB";
+        ScriptedResponder r;
+        auto& w = f.open();
+        if (*c.setup) {
+            f.db().execute(QString::fromLatin1(c.setup));
+        } else {
+            r.expectMessage("issue CREDIT MEMO", ui::Answer::Yes);
+            w.chkCM->setChecked(true);
+        }
+        r.expectMessage(QString::fromLatin1(c.message));
+        w.cmdSave->setEnabled(true);
+        w.cmdSave->click();
+        EXPECT_FALSE(w.SavedEntry());
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedComputedLog"), 0);
+        EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedActual"), 0);
+        EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedCM"), 0);
+        EXPECT_TRUE(r.allAnswered());
+        closeWithoutAsking(w);
+    }
+}
