@@ -258,6 +258,14 @@ class frmMedComputationOPACR : public QDialog,
     virtual void loadCaseRates();
     virtual void loadCommandStates();
     virtual QString ratesMemberType() const;
+    // The report of Parts III and IV the print asks for, and its report type when it has one.
+    struct Part34Request {
+        int code = 2;
+        std::optional<int> reportType;
+    };
+    virtual Part34Request part34Request();
+    // Parts III and IV and the distribution go on only after a save that stored the computation.
+    bool onlyAfterStoredSave_ = false;
 
     void buildUi();
     void buildPatientAndOptions();

@@ -93,7 +93,7 @@ void frmMedComputationOPACR::cmdManual_Click() {
 // distribution opens whether or not the save stored anything.
 void frmMedComputationOPACR::cmdDistribute_Click() {
     CloseAfterSave = false;
-    runSave();
+    if (runSave() != SaveRun::Saved && onlyAfterStoredSave_) return;
     if (openDistribution(idNum_)) afterModal();
 }
 

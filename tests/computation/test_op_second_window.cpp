@@ -6,10 +6,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include "ComputationFixture.h"
 #include "computation/outpatient_second/frmMedComputationOPNew.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
 #include "platform/ui/EntryGrid.h"
+#include "reportviewer/frmView.h"
+#include "support/Golden.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
@@ -172,4 +177,50 @@ TEST(SecondOutPatientWindow, ACreditMemoWithoutANumberOrAFailingStatementStoresN
         EXPECT_TRUE(r.allAnswered());
         closeWithoutAsking(w);
     }
+}
+
+TEST(SecondOutPatientWindow, PartsThreeAndFourPrintAfterACompletedSaveInTheFormOfTheDistribution) {
+    struct Case {
+        const char* name;
+        bool distributed;
+        int code;
+    };
+    const Case cases[] = {{"plain", false, 2}, {"distributed", true, 61}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SecondOutPatientFixture f;
+        QTemporaryDir program;
+        f.useReportsIn(program);
+        f.context().settings.isAllowDistributeSlashing = c.distributed;
+        f.db().execute("UPDATE Medicare.Medic_Compensable SET isDistribute = ?", {c.distributed ? 1 : 0});
+        ScriptedResponder r;
+        auto& w = f.open();
+        r.expectModal("frmView", [&](QDialog& d) {
+            auto& v = static_cast<reportviewer::frmView&>(d);
+            EXPECT_EQ(v.WhatReport(), c.code);
+            EXPECT_EQ(v.HospNum(), "H1");
+            EXPECT_EQ(v.RoomID(), "OPD");
+            ASSERT_NE(v.CRViewer1->ReportSource(), nullptr);  // a template for the code
+            if (c.distributed)
+                testing_support::expectGolden(v.CRViewer1->ReportSource()->dumpText(), COMPUTATION_GOLDEN_DIR,
+                                              "part34-distributed-op-second-6001B.txt");
+        });
+        w.cmdPrint34->click();
+        EXPECT_TRUE(w.SavedEntry());
+        EXPECT_TRUE(w.isVisible());  // the print's save keeps the window open
+        EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = '6001B'"), 1);
+        EXPECT_TRUE(r.allAnswered());
+        closeWithoutAsking(w);
+    }
+
+    // A save that stored nothing prints nothing.
+    SecondOutPatientFixture f;
+    ScriptedResponder r;
+    auto& w = f.open();
+    f.db().execute("UPDATE Patient_Data.tbOutPatient SET InvoiceNumber = 'INV''9', isAdjust = 0");
+    r.expectMessage("already been endorsed");
+    w.cmdPrint34->click();
+    EXPECT_FALSE(w.SavedEntry());
+    EXPECT_TRUE(r.allAnswered());  // no viewer was shown
+    closeWithoutAsking(w);
 }

@@ -31,6 +31,7 @@ bool frmMedComputationOPNew::RunFor(const QString& idNum) {
 
 frmMedComputationOPNew::frmMedComputationOPNew(QWidget* parent) : frmMedComputationOPACR(parent) {
     setObjectName(QStringLiteral("frmMedComputationOPNew"));
+    onlyAfterStoredSave_ = true;
 
     // One package list across the window where the case-rate window has its two case rates.
     fraCompute[3]->setGeometry(px(60), py(2280), px(6600), py(1020));
@@ -72,6 +73,12 @@ void frmMedComputationOPNew::hideCaseRateControls() {
 QString frmMedComputationOPNew::ratesMemberType() const {
     if (cmbType->currentIndex() < 0) return frmMedComputationOPACR::ratesMemberType();
     return QString::number(cmbType->currentIndex() + 1);
+}
+
+// The distributed claim prints Parts III and IV of the distribution, every other one the plain form.
+frmMedComputationOPACR::Part34Request frmMedComputationOPNew::part34Request() {
+    const bool distributed = shared::app().settings.isAllowDistributeSlashing && CheckisDistribute();
+    return {distributed ? 61 : 2, std::nullopt};
 }
 
 OutPatientSaveInput frmMedComputationOPNew::saveInput() const {

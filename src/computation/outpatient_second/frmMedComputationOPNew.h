@@ -35,6 +35,7 @@ class frmMedComputationOPNew : public frmMedComputationOPACR {
     void loadCaseRates() override;
     void loadCommandStates() override;
     QString ratesMemberType() const override;
+    Part34Request part34Request() override;
 
   private:
     void hideCaseRateControls();
