@@ -49,6 +49,17 @@ struct OutPatientWindowState {
     double dblRoomBoard = 0, dblDrug = 0, dblOthers = 0, dblOR = 0;  // the credit memo's amounts
 };
 
+// What the generations of the out-patient window do differently, as data; the case-rate window's
+// values are the defaults.
+struct OutPatientGeneration {
+    bool creditMemo = true;                // reads, issues and saves a credit memo
+    bool ordinaryOnlyWithoutBill = false;  // case A is chosen at opening only when nothing is billed
+    bool patientSharesAlways = false;      // the patient's shares follow every change, whatever the option
+    bool recapOnLeaving = true;            // leaving the grid holds drugs and others to their rates
+    bool zeroInsurerWithBilledCF = true;   // a billed case-rate fee with no computation zeroes the insurer
+    bool supervisorValidation = true;      // save and print ask for a supervisor when the hospital does
+};
+
 // "Automatic Computation (Out-Patient)": the clerk computes the insurer's and the patient's shares
 // of one out-patient registration in three charge categories (no room and board), under the
 // benefit ceilings or the first and second case rate, caps the doctors' fees and saves. Split by
@@ -187,7 +198,7 @@ class frmMedComputationOPACR : public QDialog,
     void ApplyCaseType(bool roomOnly);
     void geCompute_ValueChanged();
     void geCompute_KeyDown(int& keyCode);
-    void CapComputationToRates();
+    virtual void CapComputationToRates();
     void optCaseType_Click();
     void optFP_Click();
     void optCataract_Click();
@@ -264,6 +275,13 @@ class frmMedComputationOPACR : public QDialog,
         std::optional<int> reportType;
     };
     virtual Part34Request part34Request();
+    // The rates of the computation: false when the claim's member type has none (nothing changes).
+    // Then the insurer's ceilings of drugs, others and operating room for a case option (0 A to 3 D),
+    // as the cells take them; empty text leaves a cell empty.
+    virtual bool selectRates();
+    virtual std::array<QString, 3> ceilingTexts(int option);
+    OutPatientGeneration generation_;
+    bool billLoaded_ = false;  // the charge summary gave the billed amounts at opening
     // Parts III and IV and the distribution go on only after a save that stored the computation.
     bool onlyAfterStoredSave_ = false;
 

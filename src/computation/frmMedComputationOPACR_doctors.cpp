@@ -10,9 +10,9 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
-#include "computation_store.h"
 #include "DoctorGrid.h"
 #include "WindowParts.h"
+#include "computation_store.h"
 #include "frmMedComputationOPACR.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
@@ -22,8 +22,7 @@
 
 namespace computation {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void frmMedComputationOPACR::fillDoctorRow(const QString& code) { doctors::fillRow(*geDoctor, idNum_, code); }
 

@@ -53,7 +53,7 @@ OutPatientSaveInput frmMedComputationOPACR::saveInput() const {
 // Runs the save: Saved, Refused (the supervisor or the endorsement said no) or Failed (nothing was
 // stored, the clerk was told why and the window stays open).
 frmMedComputationOPACR::SaveRun frmMedComputationOPACR::runSave() {
-    if (!supervisorAllows(QStringLiteral("OP Computation - Save"))) {
+    if (generation_.supervisorValidation && !supervisorAllows(QStringLiteral("OP Computation - Save"))) {
         logSave(idNum_);
         return SaveRun::Refused;
     }
@@ -89,7 +89,9 @@ void frmMedComputationOPACR::requestPart34(int code, std::optional<int> reportTy
 }
 
 void frmMedComputationOPACR::cmdPrint34_Click() {
-    if (!supervisorAllows(QStringLiteral("OP Computation - Print Part 2 and 3"))) return;
+    if (generation_.supervisorValidation &&
+        !supervisorAllows(QStringLiteral("OP Computation - Print Part 2 and 3")))
+        return;
     CloseAfterSave = false;
     if (runSave() != SaveRun::Saved && onlyAfterStoredSave_) return;
     try {
