@@ -41,9 +41,6 @@ QLineEdit* box(QWidget* parent, const char* name, int left, int top, int width) 
     return make<QLineEdit>(parent, name, left, top, width, 300);
 }
 
-// The designed window height, with the HBPS panel out of sight.
-constexpr int kDesignHeight = 9225;
-
 }  // namespace
 
 frmMedComputationOPACR& frmMedComputationOPACR::instance() {
@@ -86,7 +83,7 @@ void frmMedComputationOPACR::buildUi() {
     buildCommands();
     connectHandlers();
     buildKeys();
-    setHeightTwips(kDesignHeight);
+    setHeightTwips(designHeight_);
     designGeometry_ = window::recordDesign(this);
 }
 
@@ -356,6 +353,7 @@ void frmMedComputationOPACR::buildKeys() {
 void frmMedComputationOPACR::geCompute_KeyDown(int& keyCode) {
     const std::pair<int, QPushButton*> keys[] = {
         {112, cmdPrint34}, {113, cmdSave}, {114, cmdCancel}, {115, cmdSlashing}};
+    if (!generation_.functionKeys) return;
     for (const auto& [code, target] : keys)
         if (keyCode == code) {
             keyCode = 0;
@@ -392,7 +390,7 @@ void frmMedComputationOPACR::resetControls() {
                                                       cmdDistribute, cmdSlashing, cmdManual, chkPTB})
         w->setEnabled(false);
     doctors::hideReaders(*mnuDoctors);
-    setHeightTwips(kDesignHeight);
+    setHeightTwips(designHeight_);
 }
 
 // ---- Activation, layouts by earlier visits and closing ------------------------------------------

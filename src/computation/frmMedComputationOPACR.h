@@ -58,6 +58,7 @@ struct OutPatientGeneration {
     bool recapOnLeaving = true;            // leaving the grid holds drugs and others to their rates
     bool zeroInsurerWithBilledCF = true;   // a billed case-rate fee with no computation zeroes the insurer
     bool supervisorValidation = true;      // save and print ask for a supervisor when the hospital does
+    bool functionKeys = true;              // F1 to F4 run Part 3 and 4, Save, Close and Slashing
 };
 
 // "Automatic Computation (Out-Patient)": the clerk computes the insurer's and the patient's shares
@@ -282,6 +283,7 @@ class frmMedComputationOPACR : public QDialog,
     virtual std::array<QString, 3> ceilingTexts(int option);
     OutPatientGeneration generation_;
     bool billLoaded_ = false;  // the charge summary gave the billed amounts at opening
+    int designHeight_ = 9225;  // the designed window height in twips, the HBPS panel out of sight
     // Parts III and IV and the distribution go on only after a save that stored the computation.
     bool onlyAfterStoredSave_ = false;
 

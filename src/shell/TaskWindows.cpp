@@ -9,6 +9,7 @@
 #include "computation/frmMedComputationOPACR.h"
 #include "computation/inpatient_first/frmMedComputation.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
+#include "computation/outpatient_first/frmMedComputationOP.h"
 #include "computation/outpatient_second/frmMedComputationOPNew.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/second/frmEntry.h"
@@ -77,9 +78,8 @@ void showDirect(const QString&) { notAvailable(QStringLiteral("Direct filing"));
 std::optional<bool> showMedComputation(const QString& idNum) {
     return computation::frmMedComputation::RunFor(idNum);
 }
-std::optional<bool> showMedComputationOP(const QString&) {
-    notAvailable(QStringLiteral("The out-patient computation (first generation)"));
-    return std::nullopt;
+std::optional<bool> showMedComputationOP(const QString& idNum) {
+    return computation::frmMedComputationOP::RunFor(idNum);
 }
 std::optional<bool> showMedComputationNew(const QString& idNum) {
     return computation::frmMedComputationNew::RunFor(idNum);
