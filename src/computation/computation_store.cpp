@@ -316,10 +316,13 @@ void updateDumpMemberType(const QString& idNum, int memberType, bool maximize) {
         QStringLiteral("SaveTentativeComputation"));
 }
 
-void deleteDumpCompensable(const QString& idNum, bool keepPharmacy) {
-    conn().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?%1")
-                       .arg(keepPharmacy ? QStringLiteral(" AND ifnull(LocationID, '') <> '20'") : QString()),
-                   {idNum.trimmed()}, QStringLiteral("Slashing"));
+void deleteDumpCompensable(const QString& idNum, bool keepPharmacy, const QString& onlyUser) {
+    db::Params p{idNum.trimmed()};
+    if (!onlyUser.isEmpty()) p.push_back(onlyUser);
+    conn().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?%1%2")
+                       .arg(keepPharmacy ? QStringLiteral(" AND ifnull(LocationID, '') <> '20'") : QString(),
+                            onlyUser.isEmpty() ? QString() : QStringLiteral(" AND UserID = ?")),
+                   p, QStringLiteral("Slashing"));
 }
 
 void deleteCompensable(const QString& idNum) {

@@ -114,7 +114,8 @@ void saveTentative(const QString& idNumber, const QString& hospitalNumber, const
 void updateDumpMemberType(const QString& idNum, int memberType, bool maximize);
 
 // Slashing work tables.
-void deleteDumpCompensable(const QString& idNum, bool keepPharmacy);
+// The claim's slashed items; with onlyUser only those that clerk slashed.
+void deleteDumpCompensable(const QString& idNum, bool keepPharmacy, const QString& onlyUser = QString());
 void deleteCompensable(const QString& idNum);
 double allocatedTotal(const QString& idNum);
 

@@ -59,6 +59,8 @@ struct OutPatientGeneration {
     bool zeroInsurerWithBilledCF = true;   // a billed case-rate fee with no computation zeroes the insurer
     bool supervisorValidation = true;      // save and print ask for a supervisor when the hospital does
     bool functionKeys = true;              // F1 to F4 run Part 3 and 4, Save, Close and Slashing
+    bool slashingKeepsOtherClerks = false;  // before a first computation Slashing clears only the clerk's rows
+    bool newCircularPatient = true;         // what the slashing requests tell the dialogs
 };
 
 // "Automatic Computation (Out-Patient)": the clerk computes the insurer's and the patient's shares

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "ComputationFixture.h"
+#include "computation/ComputationOpenings.h"
 #include "computation/outpatient_second/frmMedComputationOPNew.h"
 #include "platform/report/CRViewer.h"
 #include "platform/report/Report.h"
@@ -223,4 +224,34 @@ TEST(SecondOutPatientWindow, PartsThreeAndFourPrintAfterACompletedSaveInTheFormO
     EXPECT_FALSE(w.SavedEntry());
     EXPECT_TRUE(r.allAnswered());  // no viewer was shown
     closeWithoutAsking(w);
+}
+
+TEST(SecondOutPatientWindow, SlashingBeforeAFirstComputationClearsOnlyTheClerksOwnRowsUnlessRecomputeIsTicked) {
+    for (const bool recompute : {false, true}) {
+        SCOPED_TRACE(recompute);
+        SecondOutPatientFixture f;
+        f.context().settings.isAllowSlashing = true;
+        f.db().execute(
+            "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID) VALUES "
+            "('6001B', 'PH', 'D1', '10', 1500, 'CLERK1'), ('6001B', 'LB', 'L1', '10', 1000, 'CLERK2')");
+        ScriptedResponder r;
+        auto& w = f.open();
+        ASSERT_TRUE(w.cmdSlashing->isEnabled());
+        SlashingRequest seen;
+        openings().slashing = [&](const SlashingRequest& request, bool& viewingOnly) {
+            seen = request;
+            viewingOnly = true;
+            return true;
+        };
+        w.chkRecompute->setChecked(recompute);
+        w.cmdSlashing->click();
+        EXPECT_EQ(seen.IdNum, "6001B");
+        EXPECT_EQ(seen.PatientType, "OUTPATIENT");
+        EXPECT_TRUE(seen.NewCircularPatient);
+        EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE UserID = 'CLERK1'"), 0);
+        EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE UserID = 'CLERK2'"),
+                  recompute ? 0 : 1);
+        openings().slashing = nullptr;
+        closeWithoutAsking(w);
+    }
 }

@@ -45,6 +45,7 @@ frmMedComputationOP::frmMedComputationOP(QWidget* parent) : frmMedComputationOPN
     generation_.zeroInsurerWithBilledCF = false;
     generation_.supervisorValidation = false;
     generation_.functionKeys = false;
+    generation_.newCircularPatient = false;
     // Only Esc closes this window; F1 to F4 do nothing.
     for (QAction* a : actions()) removeAction(a);
 

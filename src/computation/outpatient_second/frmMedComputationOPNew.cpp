@@ -32,6 +32,7 @@ bool frmMedComputationOPNew::RunFor(const QString& idNum) {
 frmMedComputationOPNew::frmMedComputationOPNew(QWidget* parent) : frmMedComputationOPACR(parent) {
     setObjectName(QStringLiteral("frmMedComputationOPNew"));
     onlyAfterStoredSave_ = true;
+    generation_.slashingKeepsOtherClerks = true;
 
     // One package list across the window where the case-rate window has its two case rates.
     fraCompute[3]->setGeometry(px(60), py(2280), px(6600), py(1020));
