@@ -59,8 +59,11 @@ struct OutPatientGeneration {
     bool zeroInsurerWithBilledCF = true;   // a billed case-rate fee with no computation zeroes the insurer
     bool supervisorValidation = true;      // save and print ask for a supervisor when the hospital does
     bool functionKeys = true;              // F1 to F4 run Part 3 and 4, Save, Close and Slashing
-    bool slashingKeepsOtherClerks = false;  // before a first computation Slashing clears only the clerk's rows
-    bool newCircularPatient = true;         // what the slashing requests tell the dialogs
+    bool slashingKeepsOtherClerks =
+        false;                             // before a first computation Slashing clears only the clerk's rows
+    bool newCircularPatient = true;        // what the slashing requests tell the dialogs
+    bool rvsKeptOnCancel = false;          // a cancelled RVS picker leaves the code and units
+    bool hostRvsSearchBefore2009 = false;  // admissions before 1 April 2009 use the hospital's search
 };
 
 // "Automatic Computation (Out-Patient)": the clerk computes the insurer's and the patient's shares

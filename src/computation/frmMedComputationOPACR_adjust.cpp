@@ -50,9 +50,9 @@ void frmMedComputationOPACR::cmdSlashing_Click() {
                 else if (!shared::SavedComputationExists(idNum_))
                     // Before a first computation the older windows clear only what this clerk
                     // slashed: another clerk's slashing is not lost.
-                    store::deleteDumpCompensable(claimNumber(), false,
-                                                 generation_.slashingKeepsOtherClerks ? shared::employeeCode()
-                                                                                      : QString());
+                    store::deleteDumpCompensable(
+                        claimNumber(), false,
+                        generation_.slashingKeepsOtherClerks ? shared::employeeCode() : QString());
             }
             if (cmbType->currentIndex() < 0 && cmbType->count() > 0) cmbType->setCurrentIndex(0);
         }

@@ -10,6 +10,7 @@
 
 #include "ComputationFixture.h"
 #include "computation/outpatient_first/frmMedComputationOP.h"
+#include "platform/hospital/PickListDialog.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/HospitalComponents.h"
 #include "support/Screenshot.h"
@@ -47,8 +48,12 @@ class FirstOutPatientFixture : public ComputationFixture {
               ('7001B', 'OR', 'O1', '4', 0, 4000, 'CLERK1');
             INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES ('7001B', 'D1', 'P', 500, 300);
             INSERT INTO Medicare.tbMedCM (IdNum, CMNumber) VALUES ('7001B', 'CM-OTHER');
+            INSERT INTO Medicare.tbMedRVS (Node_Key, Parent_Key, Description, NodeLevel, Unit, NewUnit) VALUES
+              ('44950', 'ROOT', 'APPENDECTOMY', 1, 45, 60);
         )");
-        shared::MemberTypeTable().Connect(db().connectionString());
+        for (hospital::Component* c : std::initializer_list<hospital::Component*>{&shared::MemberTypeTable(),
+                                                                                  &shared::RvsCodeFinder()})
+            c->Connect(db().connectionString());
     }
     frmMedComputationOP& open() { return openWindow<frmMedComputationOP>(QStringLiteral("7001B")); }
     int count(const char* sql) { return db().query(QString::fromLatin1(sql)).at(0, 0).toInt(); }
@@ -134,4 +139,28 @@ TEST(FirstOutPatientWindow, SavesWithoutPackageCreditMemoOrValidationAndKeepsItO
     EXPECT_TRUE(again.SavedEntry());
     EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedComputedLog WHERE IDNum = '7001B'"), 2);
     EXPECT_TRUE(r.allAnswered());
+}
+
+TEST(FirstOutPatientWindow, TheHospitalsRvsSearchBeforeApril2009AndACancelledOneChangesNothing) {
+    FirstOutPatientFixture f;
+    ScriptedResponder r;
+    auto& w = f.open();
+    r.expectModal("RvsCodeFinder", [](QDialog& d) {
+        auto& pick = static_cast<hospital::PickListDialog&>(d);
+        pick.txtSearch->setText("449");
+        pick.grdList->setCurrentCell(0, 0);
+        pick.cmdOK->click();
+    });
+    w.cmdRUV->click();
+    EXPECT_EQ(w.lblRVS->text(), " 44950");
+    EXPECT_EQ(w.lblRUV->text().trimmed(), "45");
+    const QString amount = w.lblAmt->text();
+    r.expectModal("RvsCodeFinder",
+                  [](QDialog& d) { static_cast<hospital::PickListDialog&>(d).cmdCancel->click(); });
+    w.cmdRUV->click();
+    EXPECT_EQ(w.lblRVS->text(), " 44950");
+    EXPECT_EQ(w.lblRUV->text().trimmed(), "45");
+    EXPECT_EQ(w.lblAmt->text(), amount);
+    EXPECT_TRUE(r.allAnswered());
+    closeFirstWithoutAsking(w);
 }

@@ -226,13 +226,15 @@ TEST(SecondOutPatientWindow, PartsThreeAndFourPrintAfterACompletedSaveInTheFormO
     closeWithoutAsking(w);
 }
 
-TEST(SecondOutPatientWindow, SlashingBeforeAFirstComputationClearsOnlyTheClerksOwnRowsUnlessRecomputeIsTicked) {
+TEST(SecondOutPatientWindow,
+     SlashingBeforeAFirstComputationClearsOnlyTheClerksOwnRowsUnlessRecomputeIsTicked) {
     for (const bool recompute : {false, true}) {
         SCOPED_TRACE(recompute);
         SecondOutPatientFixture f;
         f.context().settings.isAllowSlashing = true;
         f.db().execute(
-            "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID) VALUES "
+            "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID) "
+            "VALUES "
             "('6001B', 'PH', 'D1', '10', 1500, 'CLERK1'), ('6001B', 'LB', 'L1', '10', 1000, 'CLERK2')");
         ScriptedResponder r;
         auto& w = f.open();
@@ -254,4 +256,26 @@ TEST(SecondOutPatientWindow, SlashingBeforeAFirstComputationClearsOnlyTheClerksO
         openings().slashing = nullptr;
         closeWithoutAsking(w);
     }
+}
+
+TEST(SecondOutPatientWindow, ACancelledRvsPickerLeavesTheCodeUnitsAndFees) {
+    SecondOutPatientFixture f;
+    ScriptedResponder r;
+    auto& w = f.open();
+    openings().rvsPicker = [](QString& code, double& points) {
+        code = "44950";
+        points = 45;
+        return true;
+    };
+    w.cmdRUV->click();
+    EXPECT_EQ(w.lblRVS->text(), " 44950");
+    const QString amount = w.lblAmt->text();
+    openings().rvsPicker = [](QString&, double&) { return false; };
+    w.cmdRUV->click();
+    EXPECT_EQ(w.lblRVS->text(), " 44950");
+    EXPECT_EQ(w.lblRUV->text().trimmed(), "45");
+    EXPECT_EQ(w.lblAmt->text(), amount);
+    openings().rvsPicker = nullptr;
+    EXPECT_TRUE(r.allAnswered());
+    closeWithoutAsking(w);
 }

@@ -46,6 +46,7 @@ frmMedComputationOP::frmMedComputationOP(QWidget* parent) : frmMedComputationOPN
     generation_.supervisorValidation = false;
     generation_.functionKeys = false;
     generation_.newCircularPatient = false;
+    generation_.hostRvsSearchBefore2009 = true;
     // Only Esc closes this window; F1 to F4 do nothing.
     for (QAction* a : actions()) removeAction(a);
 
