@@ -88,10 +88,11 @@ void addFunctionKeys(QWidget* window, QMenu* menu,
     }
 }
 
-bool daysWarningAccepted(const QString& programme) {
+bool daysWarningAccepted(const QString& programme, int days) {
     return ui::msgBox(
-               QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for %1.\n"
+               QStringLiteral("Warning:Patient already consumed the maximum of %1 days in a year for %2.\n"
                               "Do you wish to continue?")
+                   .arg(days)
                    .arg(programme),
                ui::Buttons::YesNo, QStringLiteral("Warning"), ui::Icon::Information) != ui::Answer::No;
 }

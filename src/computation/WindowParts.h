@@ -59,7 +59,7 @@ void addFunctionKeys(QWidget* window, QMenu* menu,
 
 // "Warning:Patient already consumed the maximum of 45 days in a year for <programme>." with the
 // question whether to go on; true when the clerk goes on.
-bool daysWarningAccepted(const QString& programme);
+bool daysWarningAccepted(const QString& programme, int days = 45);
 
 // "Are you sure to exit this window?" unless the window may close without asking.
 bool exitConfirmed(bool skipPrompt);

@@ -23,12 +23,14 @@
 #include "TwipsLayout.h"
 #include "WindowParts.h"
 #include "outpatient_store.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/ActionLog.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
+#include "shared/ErrorBox.h"
 #include "shared/LeadingNumber.h"
 
 namespace computation {
@@ -411,25 +413,30 @@ void frmMedComputationOPACR::activate() {
     if (inActivation_ || !isVisible()) return;
     inActivation_ = true;
     if (RunActivateChecks) {
-        const bool hemodialysis = shared::IsHemodialysisPatient(idNum_);
-        const int limit = hemodialysis ? 90 : 45;
-        if (shared::leadingNumber(txtConsumed->text()) > limit &&
-            ui::msgBox(QStringLiteral("Warning:Patient already consumed the maximum of %1 days in a year for "
-                                      "DodaRuzude.\nDo you wish to continue?")
-                           .arg(limit),
-                       ui::Buttons::YesNo, QStringLiteral("Warning"),
-                       ui::Icon::Information) == ui::Answer::No) {
+        if (!daysLimitsAccepted()) {
             SkipExitPrompt = true;
             IsLoading = false;
             inActivation_ = false;
             closeWindow();
             return;
         }
-        if (!HasSavedComputation && !IsComputedInBilling) chkLate->setChecked(!ComputeOK());
+        // A failing look-up is told, and the late mark stays as it was.
+        try {
+            if (!HasSavedComputation && !IsComputedInBilling) chkLate->setChecked(!ComputeOK());
+        } catch (const db::DbError& e) {
+            shared::showDbError(e);
+        }
         if (!lblRVS->text().trimmed().isEmpty()) LoadAutomaticRUV(idNum_);
     }
     IsLoading = false;
     inActivation_ = false;
+}
+
+// The year's days against the limit: 90 for a hemodialysis patient, else 45; a No closes the window.
+bool frmMedComputationOPACR::daysLimitsAccepted() {
+    const int limit = shared::IsHemodialysisPatient(idNum_) ? 90 : 45;
+    return shared::leadingNumber(txtConsumed->text()) <= limit ||
+           window::daysWarningAccepted(QStringLiteral("DodaRuzude"), limit);
 }
 
 // Run after every window this window opened has closed: the window is active again.

@@ -284,6 +284,8 @@ class frmMedComputationOPACR : public QDialog,
     // The rates of the computation: false when the claim's member type has none (nothing changes).
     // Then the insurer's ceilings of drugs, others and operating room for a case option (0 A to 3 D),
     // as the cells take them; empty text leaves a cell empty.
+    // The checks of the year's confinement days at activation; false when the clerk chose to stop.
+    virtual bool daysLimitsAccepted();
     virtual bool selectRates();
     virtual std::array<QString, 3> ceilingTexts(int option);
     OutPatientGeneration generation_;

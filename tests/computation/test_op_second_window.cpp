@@ -279,3 +279,39 @@ TEST(SecondOutPatientWindow, ACancelledRvsPickerLeavesTheCodeUnitsAndFees) {
     EXPECT_TRUE(r.allAnswered());
     closeWithoutAsking(w);
 }
+
+TEST(SecondOutPatientWindow, TheYearsDaysWarnAtFortyFiveOrAtNinetyForHemodialysis) {
+    struct Case {
+        const char* name;
+        bool hemodialysis;
+        const char* discharged;  // with this registration's day, 89 or 90 days in the year
+        const char* warning;     // empty: none
+    };
+    const Case cases[] = {
+        {"hemodialysis at 89", true, "2010-04-30 08:00:00", ""},
+        {"hemodialysis at 90", true, "2010-05-01 08:00:00", "maximum of 90 days in a year for DodaRuzude."},
+        {"others at 89", false, "2010-04-30 08:00:00", "maximum of 45 days in a year for DodaRuzude."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SecondOutPatientFixture f;
+        f.db().execute("UPDATE Patient_Data.tbOutPatient SET IsHemodialysis = ?", {c.hemodialysis ? 1 : 0});
+        // The fixture's other confinement of the patient lies in another year.
+        f.db().execute(
+            "UPDATE Patient_Data.tbPatient SET AdmDate = '2005-01-01 08:00:00', DcrDate = "
+            "'2005-01-05 08:00:00' WHERE IDNum = '1001'");
+        f.db().execute(
+            "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+            "('0901', 'H1', '2010-02-01 08:00:00', ?)",
+            {QString::fromLatin1(c.discharged)});
+        f.db().execute(
+            "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('0901', 'H1', '1')");
+        ScriptedResponder r;
+        if (*c.warning) r.expectMessage(QString::fromLatin1(c.warning), ui::Answer::No, "Warning");
+        auto& w = f.openWindow<frmMedComputationOPNew>(QStringLiteral("6001B"));
+        EXPECT_TRUE(r.allAnswered());
+        // A No closes the window without the exit question.
+        EXPECT_EQ(w.isVisible(), !*c.warning);
+        if (w.isVisible()) closeWithoutAsking(w);
+    }
+}

@@ -14,8 +14,10 @@
 #include "computation/OutPatientSave.h"
 #include "computation/TwipsLayout.h"
 #include "computation/WindowParts.h"
+#include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
+#include "shared/MemberLookups.h"
 
 namespace computation {
 
@@ -75,6 +77,19 @@ void frmMedComputationOPNew::hideCaseRateControls() {
 QString frmMedComputationOPNew::ratesMemberType() const {
     if (cmbType->currentIndex() < 0) return frmMedComputationOPACR::ratesMemberType();
     return QString::number(cmbType->currentIndex() + 1);
+}
+
+// The year's OWWA days (45) and DodaRuzude days (90 for a hemodialysis patient, else 45), each
+// warned of in turn; a No stops.
+bool frmMedComputationOPNew::daysLimitsAccepted() {
+    // The patient of this opening's registration: none when it was not found.
+    const QString hospNum = visit_ ? visit_->HospitalNumber.trimmed() : QString();
+    if (shared::GetConfinementDaysUsed(hospNum, QString(), true) >= 45 &&
+        !window::daysWarningAccepted(QStringLiteral("OWWA")))
+        return false;
+    const int limit = shared::IsHemodialysisPatient(idNum_) ? 90 : 45;
+    return shared::GetConfinementDaysUsed(hospNum, QString(), false) < limit ||
+           window::daysWarningAccepted(QStringLiteral("DodaRuzude"), limit);
 }
 
 // The distributed claim prints Parts III and IV of the distribution, every other one the plain form.

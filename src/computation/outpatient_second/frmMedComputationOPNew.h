@@ -36,6 +36,7 @@ class frmMedComputationOPNew : public frmMedComputationOPACR {
     void loadCommandStates() override;
     QString ratesMemberType() const override;
     Part34Request part34Request() override;
+    bool daysLimitsAccepted() override;
 
   private:
     void hideCaseRateControls();
