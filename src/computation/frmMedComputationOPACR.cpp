@@ -444,17 +444,15 @@ void frmMedComputationOPACR::afterModal() { activate(); }
 
 // The layout by the patient's earlier visits, with the notices they bring.
 void frmMedComputationOPACR::applyConfinementLayout() {
-    struct Layout {
-        int height, frame2, frame3, row1, row2, charges, recompute, hbps, frame8, picture1, picture2;
-    };
-    static const Layout both{10360, 4420, 6460, 8440, 8935, 8935, 8740, 0, 0, 3420, 3960};
-    static const Layout previous{9840, 4440, 6420, 8400, 8895, 8895, 8700, 8400, 9360, 3930, 10320};
-    static const Layout far{9240, 3420, 5460, 7440, 7935, 7935, 7740, 0, 0, 9930, 9480};
-    static const Layout other{9820, 3960, 6000, 7980, 8475, 8505, 8280, 0, 0, 9930, 3420};
+    static const ConfinementPlacement both{10360, 4420, 6460, 8440, 8935, 8935, 8740, 0, 0, 3420, 3960};
+    static const ConfinementPlacement previous{9840, 4440, 6420, 8400, 8895, 8895,
+                                               8700, 8400, 9360, 3930, 10320};
+    static const ConfinementPlacement far{9240, 3420, 5460, 7440, 7935, 7935, 7740, 0, 0, 9930, 9480};
+    static const ConfinementPlacement other{9820, 3960, 6000, 7980, 8475, 8505, 8280, 0, 0, 9930, 3420};
 
     const bool earlier = CheckOtherConfinement();
     const bool otherHospital = shared::HasConfinementInOtherHospital(idNum_);
-    const Layout* l = nullptr;
+    const ConfinementPlacement* l = nullptr;
     if (earlier && otherHospital) {
         if (GetDaysDiffer() <= 90) {
             LoadBenefitsList();
@@ -472,24 +470,27 @@ void frmMedComputationOPACR::applyConfinementLayout() {
     } else if (shared::HasConfinementInOtherHospital(idNum_)) {
         l = &other;
     }
-    if (!l) return;
-    setTopTwips(Frame2, l->frame2);
-    setTopTwips(Frame3, l->frame3);
+    if (l) placeConfinementLayout(*l);
+}
+
+void frmMedComputationOPACR::placeConfinementLayout(const ConfinementPlacement& l) {
+    setTopTwips(Frame2, l.frame2);
+    setTopTwips(Frame3, l.frame3);
     for (QWidget* w :
          std::initializer_list<QWidget*>{cmdSlashing, cmdCancel, cmdPrint34, cmdRecompute, chkLate})
-        setTopTwips(w, l->row1);
+        setTopTwips(w, l.row1);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdSave, cmdTentative, cmdCalc, cmdDistribute})
-        setTopTwips(w, l->row2);
-    setTopTwips(cmdCharges, l->charges);
-    setTopTwips(chkRecompute, l->recompute);
+        setTopTwips(w, l.row2);
+    setTopTwips(cmdCharges, l.charges);
+    setTopTwips(chkRecompute, l.recompute);
     // The maximize box and the allocation frame keep to their rows, so nothing covers them.
-    setTopTwips(chkMaximize, l->recompute);
-    setTopTwips(Frame7, l->row2 - 90);
-    if (l->hbps) setTopTwips(cmdHBPS, l->hbps);
-    if (l->frame8) setTopTwips(Frame8, l->frame8);
-    setTopTwips(Picture1, l->picture1);
-    setTopTwips(Picture2, l->picture2);
-    setHeightTwips(l->height);
+    setTopTwips(chkMaximize, l.recompute);
+    setTopTwips(Frame7, l.row2 - 90);
+    if (l.hbps) setTopTwips(cmdHBPS, l.hbps);
+    if (l.frame8) setTopTwips(Frame8, l.frame8);
+    setTopTwips(Picture1, l.picture1);
+    setTopTwips(Picture2, l.picture2);
+    setHeightTwips(l.height);
 }
 
 void frmMedComputationOPACR::LoadBenefitsList() {

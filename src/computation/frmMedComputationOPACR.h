@@ -257,7 +257,7 @@ class frmMedComputationOPACR : public QDialog,
     double SumDoctorsMedicarePF() const;
     void SaveTentativeComputation();
     void activate();
-    void applyConfinementLayout();
+    virtual void applyConfinementLayout();
     void setLabelRuv(const QString& text);
     // What a save would store, as the window shows it.
     virtual OutPatientSaveInput saveInput() const;
@@ -284,6 +284,12 @@ class frmMedComputationOPACR : public QDialog,
     // The rates of the computation: false when the claim's member type has none (nothing changes).
     // Then the insurer's ceilings of drugs, others and operating room for a case option (0 A to 3 D),
     // as the cells take them; empty text leaves a cell empty.
+    // Where a layout by earlier confinements puts the frames, the command rows and the notices, in
+    // twips; 0 leaves the HBPS controls where they are.
+    struct ConfinementPlacement {
+        int height, frame2, frame3, row1, row2, charges, recompute, hbps, frame8, picture1, picture2;
+    };
+    void placeConfinementLayout(const ConfinementPlacement& l);
     // The checks of the year's confinement days at activation; false when the clerk chose to stop.
     virtual bool daysLimitsAccepted();
     virtual bool selectRates();

@@ -164,3 +164,25 @@ TEST(FirstOutPatientWindow, TheHospitalsRvsSearchBeforeApril2009AndACancelledOne
     EXPECT_TRUE(r.allAnswered());
     closeFirstWithoutAsking(w);
 }
+
+TEST(FirstOutPatientWindow, AConfinementInAnotherHospitalMovesTheComputationDownForItsNotice) {
+    FirstOutPatientFixture f;
+    ScriptedResponder r;
+    auto& plain = f.open();
+    const int height = plain.heightTwips();
+    const int computation = plain.topTwips(plain.Frame2);
+    EXPECT_GT(plain.topTwips(plain.Picture2), height);  // out of sight
+    closeFirstWithoutAsking(plain);
+
+    f.db().executeScript(R"(
+        UPDATE Medicare.tbMedPatient SET MemberNumber = 'M-1' WHERE IDNum = '7001B';
+        INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, ConfinementPeriod, HospitalName, OrderNum)
+          VALUES ('M-1', '2008-03-01', 'OTHER HOSPITAL', 1);
+    )");
+    auto& w = f.open();
+    EXPECT_EQ(w.heightTwips(), height + 540);
+    EXPECT_NEAR(w.topTwips(w.Frame2), computation + 540, 12);
+    EXPECT_NEAR(w.topTwips(w.Picture2), computation + 60, 12);
+    testing_support::saveScreenshot(w, "frmMedComputationOP_notice");
+    closeFirstWithoutAsking(w);
+}

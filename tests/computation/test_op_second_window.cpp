@@ -315,3 +315,32 @@ TEST(SecondOutPatientWindow, TheYearsDaysWarnAtFortyFiveOrAtNinetyForHemodialysi
         if (w.isVisible()) closeWithoutAsking(w);
     }
 }
+
+TEST(SecondOutPatientWindow, EarlierConfinementsChooseOneOfThreeHeightsAndTheirNotices) {
+    SecondOutPatientFixture f;
+    // Computed visits, the last 22 days before, and a confinement in another hospital.
+    f.db().executeScript(R"(
+        INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate) VALUES ('5001B', 'H1', '2010-05-10 08:00:00'),
+          ('4001B', 'H1', '2010-04-10 08:00:00');
+        INSERT INTO Medicare.tbMedActual (IDNum, MedDrug, MedOthers, MedOR) VALUES ('5001B', 100, 0, 0), ('4001B', 0, 50, 0);
+        UPDATE Medicare.tbMedPatient SET MemberNumber = 'M-1' WHERE IDNum = '6001B';
+        INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, ConfinementPeriod, HospitalName, OrderNum)
+          VALUES ('M-1', '2010-03-01', 'OTHER HOSPITAL', 1);
+    )");
+    ScriptedResponder r;
+    auto& w = f.open();
+    EXPECT_EQ(w.heightTwips(), 10360);
+    EXPECT_NEAR(w.topTwips(w.Picture1), 3420, 12);
+    EXPECT_NEAR(w.topTwips(w.Picture2), 3960, 12);
+    EXPECT_NEAR(w.topTwips(w.Frame2), 4420, 12);
+    testing_support::saveScreenshot(w, "frmMedComputationOPNew_notices");
+    closeWithoutAsking(w);
+
+    // Only the other hospital: the middle height, its notice where the 90-day one would be.
+    f.db().execute("DELETE FROM Medicare.tbMedActual WHERE IDNum IN ('5001B', '4001B')");
+    auto& other = f.open();
+    EXPECT_EQ(other.heightTwips(), 9820);
+    EXPECT_NEAR(other.topTwips(other.Picture2), 3420, 12);
+    EXPECT_GT(other.topTwips(other.Picture1), other.heightTwips());  // out of sight
+    closeWithoutAsking(other);
+}

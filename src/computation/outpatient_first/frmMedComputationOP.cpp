@@ -131,6 +131,19 @@ std::array<QString, 3> frmMedComputationOP::ceilingTexts(int option) {
     return {gridAmount(drugs), gridAmount(others), gridAmount(orFee)};
 }
 
+// Only the notice of other hospitals: it takes its place above the computation, which moves down
+// by its height.
+void frmMedComputationOP::applyConfinementLayout() {
+    if (!shared::HasConfinementInOtherHospital(idNum_)) return;
+    constexpr int kNotice = 540;
+    const int top = topTwips(Frame2);
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != Picture1 && w != Picture2 && topTwips(w) >= top && topTwips(w) < designHeight_)
+            setTopTwips(w, topTwips(w) + kNotice);
+    setTopTwips(Picture2, top + 60);
+    setHeightTwips(designHeight_ + kNotice);
+}
+
 OutPatientSaveInput frmMedComputationOP::saveInput() const {
     OutPatientSaveInput in = frmMedComputationOPNew::saveInput();
     in.firstGeneration = true;

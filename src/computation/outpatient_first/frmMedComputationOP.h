@@ -33,6 +33,7 @@ class frmMedComputationOP : public frmMedComputationOPNew {
     void loadCommandStates() override;
     bool selectRates() override;
     std::array<QString, 3> ceilingTexts(int option) override;
+    void applyConfinementLayout() override;
 
   private:
     void hideLaterControls();

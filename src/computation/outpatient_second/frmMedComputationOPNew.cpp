@@ -92,6 +92,26 @@ bool frmMedComputationOPNew::daysLimitsAccepted() {
            window::daysWarningAccepted(QStringLiteral("DodaRuzude"), limit);
 }
 
+// The notices of earlier confinements: of other hospitals whenever there was one, of the last 90
+// days only when the last one lies at most 90 days back (with the benefits list); three heights.
+void frmMedComputationOPNew::applyConfinementLayout() {
+    constexpr int kHidden1 = 9930, kHidden2 = 9480;
+    const bool earlier = CheckOtherConfinement();
+    const bool otherHospital = shared::HasConfinementInOtherHospital(idNum_);
+    const bool recent = earlier && GetDaysDiffer() <= 90;
+    if (recent) LoadBenefitsList();
+    const int notices = (recent ? 1 : 0) + (otherHospital ? 1 : 0);
+    static const ConfinementPlacement heights[] = {
+        {9240, 3420, 5460, 7440, 7935, 7935, 7740, 0, 0, kHidden1, kHidden2},
+        {9820, 3960, 6000, 7980, 8475, 8505, 8280, 0, 0, kHidden1, kHidden2},
+        {10360, 4420, 6460, 8440, 8935, 8935, 8740, 0, 0, kHidden1, kHidden2},
+    };
+    ConfinementPlacement l = heights[notices];
+    if (recent) l.picture1 = 3420;
+    if (otherHospital) l.picture2 = recent ? 3960 : 3420;
+    placeConfinementLayout(l);
+}
+
 // The distributed claim prints Parts III and IV of the distribution, every other one the plain form.
 frmMedComputationOPACR::Part34Request frmMedComputationOPNew::part34Request() {
     const bool distributed = shared::app().settings.isAllowDistributeSlashing && CheckisDistribute();

@@ -37,6 +37,7 @@ class frmMedComputationOPNew : public frmMedComputationOPACR {
     QString ratesMemberType() const override;
     Part34Request part34Request() override;
     bool daysLimitsAccepted() override;
+    void applyConfinementLayout() override;
 
   private:
     void hideCaseRateControls();
