@@ -11,6 +11,7 @@
 
 #include "computation/CaseRateLists.h"
 #include "computation/ComputationRules.h"
+#include "computation/PackageChoice.h"
 #include "computation/inpatient_second/SecondGenerationRules.h"
 #include "frmMedComputationOPNew.h"
 #include "platform/ui/EntryGrid.h"
@@ -54,42 +55,11 @@ bool frmMedComputationOPNew::packageAllowsSlashing() const {
 }
 
 void frmMedComputationOPNew::colourPackageKind() {
-    const bool zBenefit = second::flagIsSet(cmbzbenefit->currentText());
-    const QString red =
-        QStringLiteral("QLabel { background: white; color: rgb(192, 0, 0); font-weight: bold; }");
-    const QString plain = QStringLiteral("QLabel { background: white; color: palette(highlight); }");
-    lblCaseRate->setStyleSheet(zBenefit ? plain : red);
-    lblZBenefits->setStyleSheet(zBenefit ? red : plain);
+    package::colourKind(lblCaseRate, lblZBenefits, cmbzbenefit->currentText());
 }
 
 void frmMedComputationOPNew::cmbPackage_Click(int index) {
-    if (index != 0) return;
-    const int position = cmbPackage[0]->currentIndex();
-    for (QComboBox* box : {cmbPackageSlashing[0], cmbPackageID[0], txtTotalPackageAmount[0], cmbzbenefit})
-        box->setCurrentIndex(position);
-    if (shared::atSite("ZQ")) ShowPackageMask();
-    colourPackageKind();
-    if (caserates::admittedAfterBenefits(idNum_)) {
-        const bool qel = shared::atSite("QEL");
-        if (cmbPackageID[0]->currentText() != QLatin1String("1")) {
-            fraCompute[0]->setEnabled(false);
-            qel ? ZeroInsurerShare() : DistributeHospitalShare();
-        } else {
-            if (qel && caserates::billedCF(idNum_)) ZeroInsurerShare();
-            fraCompute[0]->setEnabled(true);
-            LoadClaimAmounts(idNum_);
-        }
-        geCompute_ValueChanged();
-    }
-    const bool slashing = packageAllowsSlashing();
-    if (shared::atSite("QEL")) {
-        cmdSlashing->setEnabled(slashing);
-        cmdManual->setEnabled(!slashing);
-        setGuardedButtons(slashing, false, false);
-    } else if (!shared::atSite("ZURB")) {
-        setGuardedButtons(slashing, !slashing, !slashing);
-    }
-    (cmbPackageID[0]->currentIndex() == 6 ? optCataract[0] : optCataract[1])->setChecked(true);
+    if (index == 0) package::applyChoice(this, cmbPackage[0], [this] { ZeroInsurerShare(); });
 }
 
 // The package's hospital share spread by the bill of each category, never more than the bill. At
