@@ -77,7 +77,8 @@ void frmMedComputationOPACR::ApplyCaseType(bool roomOnly) {
         fresh = true;
     }
     if (fresh) window::fillPatientShares(geCompute, 3);
-    geCompute->TotalColumn(1, 4, 1);
+    // The TOTAL row follows the shares just shown, so it never sums the case type before.
+    for (int c = 1; c <= 4; ++c) geCompute->TotalColumn(c, 4, c);
 }
 
 bool frmMedComputationOPACR::selectRates() { return loadRates(); }

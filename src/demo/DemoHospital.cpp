@@ -830,6 +830,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoTransmittals(conn, options);
     const long long paymentLines = writeDemoPayments(conn, options);
     writeDemoLegacyInpatient(conn, options, summary);
+    writeDemoLegacyOutPatient(conn, summary);
     t.commit();
     summary.charges += bill.count() + printLines + paymentLines;
     return summary;

@@ -7,9 +7,9 @@
 #include <QThread>
 #include <stdexcept>
 
+#include "demo/DemoHospital.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/PasswordScrambler.h"
-#include "demo/DemoHospital.h"
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
 
@@ -68,7 +68,8 @@ TEST(DemoHospital, SizesFollowTheAdmissionsCountAndRecordsHangTogether) {
         // The older generations' admissions come beside the count.
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbPatient"),
                   k.admissions + demo::kOlderInPatientAdmissions);
-        EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbOutPatient"), k.outPatients);
+        EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbOutPatient"),
+                  k.outPatients + demo::kOlderOutPatientRegistrations);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbMaster"), k.patients);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Build_File.tbcoDoctor"), k.doctors);
         EXPECT_EQ(made.charges, scalar(c,
@@ -94,10 +95,11 @@ TEST(DemoHospital, SizesFollowTheAdmissionsCountAndRecordsHangTogether) {
                          "SELECT count(*) FROM Billing.tbBillDailyBill WHERE IDNum NOT IN "
                          "(SELECT IDNum FROM Patient_Data.tbPatient)"),
                   0);
-        EXPECT_EQ(scalar(c,
-                         "SELECT count(*) FROM Billing.tbBillOPDailyOut WHERE RevenueID <> 'CP' AND IDNum NOT IN "
-                         "(SELECT IDNum FROM Patient_Data.tbOutPatient)"),
-                  0);
+        EXPECT_EQ(
+            scalar(c,
+                   "SELECT count(*) FROM Billing.tbBillOPDailyOut WHERE RevenueID <> 'CP' AND IDNum NOT IN "
+                   "(SELECT IDNum FROM Patient_Data.tbOutPatient)"),
+            0);
         EXPECT_EQ(scalar(c,
                          "SELECT count(*) FROM Patient_Data.tbPatient WHERE AttendingDoctor1 NOT IN "
                          "(SELECT DoctorID FROM Build_File.tbcoDoctor)"),
