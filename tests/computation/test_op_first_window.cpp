@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -100,6 +101,10 @@ TEST(FirstOutPatientWindow, ComputesFromTheRatesOfTheMemberTypeShownAndCaseD) {
         EXPECT_EQ(gridCell(w, 3, 2), c.operatingRoom);
         EXPECT_EQ(gridCell(w, 1, 3), c.patientDrugs);
     }
+    // The Doctors menu of the time: no cardiologists, no readers.
+    QStringList tags;
+    for (QAction* a : w.mnuDoctors->actions()) tags << a->data().toString();
+    EXPECT_EQ(tags, QStringList({"", "P", "S", "A", "P2", "S2", "A2"}));
     // F2 does nothing in this window, even with Save enabled.
     w.cmdSave->setEnabled(true);
     QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);

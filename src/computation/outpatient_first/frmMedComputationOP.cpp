@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -49,6 +50,10 @@ frmMedComputationOP::frmMedComputationOP(QWidget* parent) : frmMedComputationOPN
     generation_.hostRvsSearchBefore2009 = true;
     // Only Esc closes this window; F1 to F4 do nothing.
     for (QAction* a : actions()) removeAction(a);
+    // The Doctors menu of the time: physicians, surgeons and anaesthetists, first and second.
+    static const QStringList kTags{QString(), "P", "S", "A", "P2", "S2", "A2"};
+    for (QAction* a : mnuDoctors->actions())
+        if (!kTags.contains(a->data().toString())) mnuDoctors->removeAction(a);
 
     const int packageTop = topTwips(fraCompute[3]);
     for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
