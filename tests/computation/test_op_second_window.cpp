@@ -64,6 +64,10 @@ class SecondOutPatientFixture : public ComputationFixture {
     int count(const char* sql) { return db().query(QString::fromLatin1(sql)).at(0, 0).toInt(); }
 };
 
+frmMedComputationOPNew& openWindowFor(SecondOutPatientFixture& f, const char* idNum) {
+    return f.openWindow<frmMedComputationOPNew>(QString::fromLatin1(idNum));
+}
+
 void closeWithoutAsking(frmMedComputationOPACR& w) {
     w.SkipExitPrompt = true;
     w.close();
@@ -343,4 +347,39 @@ TEST(SecondOutPatientWindow, EarlierConfinementsChooseOneOfThreeHeightsAndTheirN
     EXPECT_NEAR(other.topTwips(other.Picture2), 3420, 12);
     EXPECT_GT(other.topTwips(other.Picture1), other.heightTwips());  // out of sight
     closeWithoutAsking(other);
+}
+
+TEST(SecondOutPatientWindow, AStoredCreditMemoReloadsItsAmountsAndTheNextRegistrationStartsAfresh) {
+    SecondOutPatientFixture f;
+    f.context().settings.SiteCode = "ZURB";
+    f.db().executeScript(R"(
+        INSERT INTO Medicare.tbMedActual (IDNum, MedDrug, MedOthers, MedOR, UserID, CaseType, PackageID)
+          VALUES ('6001B', 0, 0, 0, 'CLERK1', 'I', 1);
+        INSERT INTO Medicare.tbMedCM (IdNum, CMNumber, RoomBoard, Drug, Others, OR_) VALUES ('6001B', 'CM''7', 0, 2000, 800, 0);
+        INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, AccountNum) VALUES ('6002B', 'H1', '2010-06-01 10:00:00', '');
+        INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('6002B', 'H1', '1');
+    )");
+    ScriptedResponder r;
+    auto& w = f.open();
+    EXPECT_TRUE(w.chkCM->isChecked());
+    EXPECT_EQ(w.txtCM->text(), "CM'7");
+    EXPECT_EQ(w.SavedCaseType, "I");
+    EXPECT_DOUBLE_EQ(w.dblDrug, 2000);
+    w.cmdSave->setEnabled(true);
+    w.cmdSave->click();
+    ASSERT_TRUE(w.SavedEntry());
+    // Saved again, the memo keeps its amounts.
+    const auto cm = f.db().query("SELECT CMNumber, Drug, Others FROM Medicare.tbMedCM WHERE IdNum = '6001B'");
+    ASSERT_EQ(cm.recordCount(), 1);
+    EXPECT_EQ(cm.at(0, 0).toText(), "CM'7");
+    EXPECT_DOUBLE_EQ(cm.at(0, 1).toDouble(), 2000);
+    EXPECT_DOUBLE_EQ(cm.at(0, 2).toDouble(), 800);
+
+    // Another registration: none of the last one's case type, memo or patient.
+    auto& next = openWindowFor(f, "6002B");
+    EXPECT_FALSE(next.chkCM->isChecked());
+    EXPECT_TRUE(next.SavedCaseType.isEmpty());
+    EXPECT_DOUBLE_EQ(next.dblDrug, 0);
+    EXPECT_TRUE(r.allAnswered());
+    closeWithoutAsking(next);
 }
