@@ -15,6 +15,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/EntryGrid.h"
 #include "reportviewer/frmView.h"
+#include "shared/HospitalComponents.h"
 #include "support/Golden.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
@@ -382,4 +383,27 @@ TEST(SecondOutPatientWindow, AStoredCreditMemoReloadsItsAmountsAndTheNextRegistr
     EXPECT_DOUBLE_EQ(next.dblDrug, 0);
     EXPECT_TRUE(r.allAnswered());
     closeWithoutAsking(next);
+}
+
+TEST(SecondOutPatientWindow, TheTentativePartsCarryTheWindowsRegistrationWhateverAdmissionWasOpenedSince) {
+    SecondOutPatientFixture f;
+    QTemporaryDir program;
+    f.useReportsIn(program);
+    ScriptedResponder r;
+    auto& w = f.open();
+    // Another window opened an in-patient admission of the hospital system meanwhile.
+    shared::PatientRecords().clsAdmission.OpenAdmission(QStringLiteral("1001"));
+    r.expectModal("frmView", [](QDialog& d) {
+        auto& v = static_cast<reportviewer::frmView&>(d);
+        EXPECT_EQ(v.WhatReport(), 44);
+        EXPECT_EQ(v.RoomID(), "OPD");
+    });
+    w.cmdTentative->click();
+    EXPECT_EQ(
+        f.count("SELECT count(*) FROM Medicare.Medic_DumpActual WHERE IDNum = '6001B' AND HospNum = 'H1'"),
+        1);
+    EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_DumpActual WHERE IDNum = '1001'"), 0);
+    EXPECT_FALSE(w.SavedEntry());
+    EXPECT_TRUE(r.allAnswered());
+    closeWithoutAsking(w);
 }
