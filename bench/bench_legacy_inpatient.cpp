@@ -11,6 +11,7 @@
 #include "shared/ClaimLookups.h"
 #include "shared/HospitalComponents.h"
 #include "support/BenchHospital.h"
+#include "support/ComputationBench.h"
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -76,28 +77,14 @@ bench::DemoHospital& hospital() {
 
 template <class W>
 void openAndCompute(benchmark::State& state, const QString& idNum) {
-    hospital();
-    auto& w = W::instance();
-    for (auto _ : state) {
-        w.setIdNum(idNum);
-        benchmark::DoNotOptimize(w.Open());
-    }
-    state.counters["ms_goal"] = 100;
-    state.counters["messages"] = bench::quiet().messages;
+    bench::openAndCompute<W>(state, hospital, idNum);
 }
 
 template <class W>
 void save(benchmark::State& state, const QString& idNum) {
-    hospital();
-    auto& w = W::instance();
-    w.setIdNum(idNum);
-    w.Open();
-    for (auto _ : state) {
-        const auto result = computation::saveComputation(w.saveInput());
-        if (result.outcome != computation::SaveOutcome::Saved)
-            state.SkipWithError(result.message.toStdString().c_str());
-    }
-    state.counters["ms_goal"] = 100;
+    bench::saveEach<W>(
+        state, hospital, idNum, [](const auto& in) { return computation::saveComputation(in); },
+        computation::SaveOutcome::Saved);
 }
 
 void BM_FirstGenerationOpenClaimOf500Lines(benchmark::State& state) {

@@ -29,10 +29,22 @@ QString registrationTable(const QString& admissionNumber) {
                                      : QStringLiteral("Patient_Data.tbOutPatient");
 }
 
+// The marks of the computed row. The generation before the case rates keeps one package (none in
+// the first generation) and nothing of the case rates.
 void storeFlagsAndCaseRates(db::Connection& c, const OutPatientSaveInput& in, const QString& number) {
     const bool maximizeKept = shared::app().settings.isAllowMaximize;
     db::Params p{in.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N")};
     if (maximizeKept) p.push_back(in.maximize ? 1 : 0);
+    if (!in.caseRates) {
+        p.push_back(in.cataract ? 1 : 0);
+        if (!in.firstGeneration) p.push_back(in.packageId[0].trimmed());
+        p.push_back(number);
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = ?, %1isCataract = ?%2 WHERE IDNum = ?")
+                      .arg(maximizeKept ? QStringLiteral("isMaximize = ?, ") : QString(),
+                           in.firstGeneration ? QString() : QStringLiteral(", PackageID = ?")),
+                  p, kWhere);
+        return;
+    }
     p.insert(p.end(), {in.cataract ? 1 : 0, in.packageId[0].trimmed(), in.packageId[1].trimmed(),
                        QString::number(in.multiplier[0]), QString::number(in.multiplier[1]), in.icdRvs[0],
                        in.icdRvs[1], number});
@@ -53,14 +65,14 @@ void storeStatementOfAccount(db::Connection& c, const OutPatientSaveInput& in, c
     const db::Params key{in.idNum, user};
     if (s.SlashingForm == QLatin1String("3")) {
         c.call(QStringLiteral("Medic_SavePHICSOA"), key);
-        if (s.isallowSplitCaserate) c.call(QStringLiteral("Medic_SavePHICSOA_Package"), key);
+        if (in.caseRates && s.isallowSplitCaserate) c.call(QStringLiteral("Medic_SavePHICSOA_Package"), key);
         return;
     }
     if (opstore::checkIsDistribute(in.idNum)) {
         c.call(QStringLiteral("Medic_SavePHICSOANew"), key);
     } else {
         c.call(QStringLiteral("Medic_SavePHICSOA"), key);
-        if (s.isallowSplitCaserate) c.call(QStringLiteral("Medic_SavePHICSOA_Package"), key);
+        if (in.caseRates && s.isallowSplitCaserate) c.call(QStringLiteral("Medic_SavePHICSOA_Package"), key);
     }
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND IsCompensable = 1"),
               {in.idNum}, kWhere);
@@ -92,6 +104,9 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
         // A computation is kept under the registration it was opened for, never under an empty number.
         if (in.recordIdNumber.trimmed().isEmpty() || number.isEmpty())
             return {SaveOutcome::Failed, registrationNotFoundMessage(in.idNum)};
+        const bool creditMemo = in.creditMemo && !in.firstGeneration;
+        if (creditMemo && in.creditMemoNumber.trimmed().isEmpty())
+            return {SaveOutcome::RefusedNoCreditMemo, noCreditMemoNumberMessage()};
         if (isEndorsed(number)) return {SaveOutcome::RefusedEndorsed, endorsedMessage()};
 
         const int code = outPatientClaimCode(in.lateTicked, s.isAllowLateSubmission, in.hospitalClaim);
@@ -108,7 +123,8 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
         shared::ClaimRecord().Charges.SavedComputation.Save(in.recordIdNumber, in.recordHospitalNumber,
                                                             amounts, user, code, 2, ruv, in.rvsLabel, true,
                                                             reserved);
-        if (s.isallowSplitCaserate) {
+        const bool split = in.caseRates && s.isallowSplitCaserate;
+        if (split) {
             db::Params p{in.recordIdNumber, in.recordHospitalNumber};
             for (double a : amounts) p.push_back(a);
             p.insert(p.end(), {user, QString::number(code), QStringLiteral("2"), ruv, in.rvsLabel.trimmed(),
@@ -116,7 +132,7 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
             c.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New_Package"), p);
         }
         storeFlagsAndCaseRates(c, in, number);
-        if (s.isallowSplitCaserate)
+        if (split)
             c.execute(
                 QStringLiteral(
                     "UPDATE Medicare.tbMedActual_Package SET PackageID = ?, PackageIDSecondary = ?, "
@@ -128,11 +144,11 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
         c.call(QStringLiteral("Medic_UpdateCaseType"), {in.idNum, in.caseLetter});
         c.call(QStringLiteral("Medicare..Medic_UpdateMemberType"),
                {in.idNum, QString::number(in.memberTypeIndex + 1)});
-        if (in.creditMemo)
+        if (creditMemo)
             c.call(QStringLiteral("Medicare..Medic_SaveCM"),
                    {in.idNum, in.creditMemoAmounts[0], in.creditMemoAmounts[1], in.creditMemoAmounts[2],
                     in.creditMemoAmounts[3], in.creditMemoNumber.trimmed(), user});
-        else
+        else if (!in.firstGeneration)
             c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCM WHERE IdNum = ?"), {in.idNum}, kWhere);
         if (s.SiteCode == QLatin1String("QOR"))
             c.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDate>
 #include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -18,16 +19,18 @@
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "ComputationSave.h"
-#include "computation_store.h"
 #include "TwipsLayout.h"
+#include "computation_store.h"
 #include "frmLookUp.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "reportviewer/frmView.h"
 #include "shared/ActionLog.h"
+#include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
 #include "shared/Format.h"
+#include "shared/HospitalComponents.h"
 #include "shared/LeadingNumber.h"
 
 namespace computation::window {
@@ -85,10 +88,11 @@ void addFunctionKeys(QWidget* window, QMenu* menu,
     }
 }
 
-bool daysWarningAccepted(const QString& programme) {
+bool daysWarningAccepted(const QString& programme, int days) {
     return ui::msgBox(
-               QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for %1.\n"
+               QStringLiteral("Warning:Patient already consumed the maximum of %1 days in a year for %2.\n"
                               "Do you wish to continue?")
+                   .arg(days)
                    .arg(programme),
                ui::Buttons::YesNo, QStringLiteral("Warning"), ui::Icon::Information) != ui::Answer::No;
 }
@@ -193,6 +197,19 @@ bool pickRvs(QLabel* rvs, const std::function<void(const QString&)>& setRuv, boo
     if (!openRvsPicker(code, points)) return false;
     rvs->setText(QStringLiteral(" ") + code.trimmed());
     setRuv(QStringLiteral(" ") + shared::plainNumber(points));
+    return true;
+}
+
+bool usesHostRvsSearch(const QString& idNum) {
+    const QDate admitted = QDate::fromString(shared::GetAdmissionDate(idNum), QStringLiteral("MM/dd/yyyy"));
+    return !admitted.isValid() || admitted < QDate(2009, 4, 1);
+}
+
+bool searchHostRvs(QLabel* rvs, const std::function<void(const QString&)>& setRuv) {
+    auto& finder = shared::RvsCodeFinder();
+    if (!finder.Search()) return false;
+    rvs->setText(QStringLiteral(" ") + finder.RvsCode());
+    setRuv(QStringLiteral("  ") + shared::plainNumber(finder.RUV()));
     return true;
 }
 

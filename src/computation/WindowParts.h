@@ -59,7 +59,7 @@ void addFunctionKeys(QWidget* window, QMenu* menu,
 
 // "Warning:Patient already consumed the maximum of 45 days in a year for <programme>." with the
 // question whether to go on; true when the clerk goes on.
-bool daysWarningAccepted(const QString& programme);
+bool daysWarningAccepted(const QString& programme, int days = 45);
 
 // "Are you sure to exit this window?" unless the window may close without asking.
 bool exitConfirmed(bool skipPrompt);
@@ -114,6 +114,11 @@ void placeMasks(ui::EntryGrid* grid, const std::vector<QLineEdit*>& masks, bool 
 // The RVS picker: the chosen code and units into the labels; false when nothing was chosen.
 // With keepOnCancel a cancelled picker leaves the labels as they were.
 bool pickRvs(QLabel* rvs, const std::function<void(const QString&)>& setRuv, bool keepOnCancel = false);
+// The claims admitted before 1 April 2009 take their RVS code from the hospital system's search.
+bool usesHostRvsSearch(const QString& idNum);
+// The hospital system's RVS search: the chosen code and units into the labels; a cancelled search
+// leaves them as they were and answers false.
+bool searchHostRvs(QLabel* rvs, const std::function<void(const QString&)>& setRuv);
 // The RVS code and RUV the database proposes for the claim; false when none.
 bool proposeRuv(const QString& idNum, QLabel* rvs, const std::function<void(const QString&)>& setRuv);
 // "Are you sure to delete RUV?": on Yes the RVS, RUV and their amount are emptied.

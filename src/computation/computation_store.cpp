@@ -70,14 +70,15 @@ std::vector<PackageEntry> caseRateList(bool second) {
 }
 
 std::vector<PackageEntry> packageList(PackageList list) {
-    const char* which = list == PackageList::SecondCaseRate  ? "isACR = 1 AND isAllowSecondCR = 1"
-                        : list == PackageList::FirstCaseRate ? "isACR = 1"
-                                                             : "(ifnull(isACR, 0) <> 1 OR PackageID = 1)";
+    const char* which = list == PackageList::SecondCaseRate   ? "Status = 1 AND isACR = 1 AND isAllowSecondCR = 1"
+                        : list == PackageList::FirstCaseRate  ? "Status = 1 AND isACR = 1"
+                        : list == PackageList::Legacy         ? "Status = 1 AND (ifnull(isACR, 0) <> 1 OR PackageID = 1)"
+                                                              : "Status = 1 OR PackageID = 1";
     const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(Package, '1') AS Package, ifnull(PackageID, '1') AS PackageID, "
                        "ifnull(Amount, 0) AS "
                        "Amount, ifnull(PF, 0) AS PF, IsAllowSlashing, isZBenefit FROM Medicare.tbMedPackage "
-                       "WHERE Status = 1 AND %1 ORDER BY CAST(PackageID AS INTEGER)")
+                       "WHERE %1 ORDER BY CAST(PackageID AS INTEGER)")
             .arg(QLatin1String(which)),
         {},
         list == PackageList::SecondCaseRate  ? "LoadSecondCaseRateList"
@@ -315,10 +316,13 @@ void updateDumpMemberType(const QString& idNum, int memberType, bool maximize) {
         QStringLiteral("SaveTentativeComputation"));
 }
 
-void deleteDumpCompensable(const QString& idNum, bool keepPharmacy) {
-    conn().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?%1")
-                       .arg(keepPharmacy ? QStringLiteral(" AND ifnull(LocationID, '') <> '20'") : QString()),
-                   {idNum.trimmed()}, QStringLiteral("Slashing"));
+void deleteDumpCompensable(const QString& idNum, bool keepPharmacy, const QString& onlyUser) {
+    db::Params p{idNum.trimmed()};
+    if (!onlyUser.isEmpty()) p.push_back(onlyUser);
+    conn().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?%1%2")
+                       .arg(keepPharmacy ? QStringLiteral(" AND ifnull(LocationID, '') <> '20'") : QString(),
+                            onlyUser.isEmpty() ? QString() : QStringLiteral(" AND UserID = ?")),
+                   p, QStringLiteral("Slashing"));
 }
 
 void deleteCompensable(const QString& idNum) {

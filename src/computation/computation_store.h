@@ -39,8 +39,10 @@ struct PackageEntry {
 };
 std::vector<PackageEntry> caseRateList(bool second);
 // The lists of the packages: the first or second case rate, or the packages of the generation
-// before the case rates (the active ones that are no case rate, and "no package", id 1).
-enum class PackageList { FirstCaseRate, SecondCaseRate, Legacy };
+// before the case rates (the active ones that are no case rate, and "no package", id 1), or the
+// out-patient packages of that generation (every active one, case rates included, and id 1
+// whatever its status).
+enum class PackageList { FirstCaseRate, SecondCaseRate, Legacy, LegacyOutPatient };
 std::vector<PackageEntry> packageList(PackageList list);
 // The stored package of a slot: hospital share and fee share before the multiplier (the second
 // slot at the package's percentages); no value when the package is not active.
@@ -112,7 +114,8 @@ void saveTentative(const QString& idNumber, const QString& hospitalNumber, const
 void updateDumpMemberType(const QString& idNum, int memberType, bool maximize);
 
 // Slashing work tables.
-void deleteDumpCompensable(const QString& idNum, bool keepPharmacy);
+// The claim's slashed items; with onlyUser only those that clerk slashed.
+void deleteDumpCompensable(const QString& idNum, bool keepPharmacy, const QString& onlyUser = QString());
 void deleteCompensable(const QString& idNum);
 double allocatedTotal(const QString& idNum);
 

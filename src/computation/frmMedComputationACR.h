@@ -195,6 +195,7 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     void ZeroInsurerShare();
     void LoadClaimAmounts(const QString& idNum);
     virtual void DistributeHospitalShare();
+    void ShowPackageMask();
     void DistributeAllocatedTotal();
     double GetCaseRateHospitalShare(int index);
     double SumDoctorsMedicarePF() const;
@@ -304,7 +305,6 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     // The report of Part 3 and 4 by the hospital's options and the claim.
     virtual Part34Report part34Choice() const;
     void setGuardedButtons(bool slashing, bool part34, bool save);
-    void ShowPackageMask();
     bool admittedAfterBenefits() const;
 
     QString idNum_;

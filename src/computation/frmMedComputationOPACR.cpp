@@ -20,15 +20,17 @@
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "DoctorGrid.h"
-#include "outpatient_store.h"
 #include "TwipsLayout.h"
 #include "WindowParts.h"
+#include "outpatient_store.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/ActionLog.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
+#include "shared/ErrorBox.h"
 #include "shared/LeadingNumber.h"
 
 namespace computation {
@@ -40,9 +42,6 @@ namespace {
 QLineEdit* box(QWidget* parent, const char* name, int left, int top, int width) {
     return make<QLineEdit>(parent, name, left, top, width, 300);
 }
-
-// The designed window height, with the HBPS panel out of sight.
-constexpr int kDesignHeight = 9225;
 
 }  // namespace
 
@@ -86,7 +85,7 @@ void frmMedComputationOPACR::buildUi() {
     buildCommands();
     connectHandlers();
     buildKeys();
-    setHeightTwips(kDesignHeight);
+    setHeightTwips(designHeight_);
     designGeometry_ = window::recordDesign(this);
 }
 
@@ -356,6 +355,7 @@ void frmMedComputationOPACR::buildKeys() {
 void frmMedComputationOPACR::geCompute_KeyDown(int& keyCode) {
     const std::pair<int, QPushButton*> keys[] = {
         {112, cmdPrint34}, {113, cmdSave}, {114, cmdCancel}, {115, cmdSlashing}};
+    if (!generation_.functionKeys) return;
     for (const auto& [code, target] : keys)
         if (keyCode == code) {
             keyCode = 0;
@@ -392,7 +392,7 @@ void frmMedComputationOPACR::resetControls() {
                                                       cmdDistribute, cmdSlashing, cmdManual, chkPTB})
         w->setEnabled(false);
     doctors::hideReaders(*mnuDoctors);
-    setHeightTwips(kDesignHeight);
+    setHeightTwips(designHeight_);
 }
 
 // ---- Activation, layouts by earlier visits and closing ------------------------------------------
@@ -413,25 +413,30 @@ void frmMedComputationOPACR::activate() {
     if (inActivation_ || !isVisible()) return;
     inActivation_ = true;
     if (RunActivateChecks) {
-        const bool hemodialysis = shared::IsHemodialysisPatient(idNum_);
-        const int limit = hemodialysis ? 90 : 45;
-        if (shared::leadingNumber(txtConsumed->text()) > limit &&
-            ui::msgBox(QStringLiteral("Warning:Patient already consumed the maximum of %1 days in a year for "
-                                      "DodaRuzude.\nDo you wish to continue?")
-                           .arg(limit),
-                       ui::Buttons::YesNo, QStringLiteral("Warning"),
-                       ui::Icon::Information) == ui::Answer::No) {
+        if (!daysLimitsAccepted()) {
             SkipExitPrompt = true;
             IsLoading = false;
             inActivation_ = false;
             closeWindow();
             return;
         }
-        if (!HasSavedComputation && !IsComputedInBilling) chkLate->setChecked(!ComputeOK());
+        // A failing look-up is told, and the late mark stays as it was.
+        try {
+            if (!HasSavedComputation && !IsComputedInBilling) chkLate->setChecked(!ComputeOK());
+        } catch (const db::DbError& e) {
+            shared::showDbError(e);
+        }
         if (!lblRVS->text().trimmed().isEmpty()) LoadAutomaticRUV(idNum_);
     }
     IsLoading = false;
     inActivation_ = false;
+}
+
+// The year's days against the limit: 90 for a hemodialysis patient, else 45; a No closes the window.
+bool frmMedComputationOPACR::daysLimitsAccepted() {
+    const int limit = shared::IsHemodialysisPatient(idNum_) ? 90 : 45;
+    return shared::leadingNumber(txtConsumed->text()) <= limit ||
+           window::daysWarningAccepted(QStringLiteral("DodaRuzude"), limit);
 }
 
 // Run after every window this window opened has closed: the window is active again.
@@ -439,17 +444,15 @@ void frmMedComputationOPACR::afterModal() { activate(); }
 
 // The layout by the patient's earlier visits, with the notices they bring.
 void frmMedComputationOPACR::applyConfinementLayout() {
-    struct Layout {
-        int height, frame2, frame3, row1, row2, charges, recompute, hbps, frame8, picture1, picture2;
-    };
-    static const Layout both{10360, 4420, 6460, 8440, 8935, 8935, 8740, 0, 0, 3420, 3960};
-    static const Layout previous{9840, 4440, 6420, 8400, 8895, 8895, 8700, 8400, 9360, 3930, 10320};
-    static const Layout far{9240, 3420, 5460, 7440, 7935, 7935, 7740, 0, 0, 9930, 9480};
-    static const Layout other{9820, 3960, 6000, 7980, 8475, 8505, 8280, 0, 0, 9930, 3420};
+    static const ConfinementPlacement both{10360, 4420, 6460, 8440, 8935, 8935, 8740, 0, 0, 3420, 3960};
+    static const ConfinementPlacement previous{9840, 4440, 6420, 8400, 8895, 8895,
+                                               8700, 8400, 9360, 3930, 10320};
+    static const ConfinementPlacement far{9240, 3420, 5460, 7440, 7935, 7935, 7740, 0, 0, 9930, 9480};
+    static const ConfinementPlacement other{9820, 3960, 6000, 7980, 8475, 8505, 8280, 0, 0, 9930, 3420};
 
     const bool earlier = CheckOtherConfinement();
     const bool otherHospital = shared::HasConfinementInOtherHospital(idNum_);
-    const Layout* l = nullptr;
+    const ConfinementPlacement* l = nullptr;
     if (earlier && otherHospital) {
         if (GetDaysDiffer() <= 90) {
             LoadBenefitsList();
@@ -467,24 +470,27 @@ void frmMedComputationOPACR::applyConfinementLayout() {
     } else if (shared::HasConfinementInOtherHospital(idNum_)) {
         l = &other;
     }
-    if (!l) return;
-    setTopTwips(Frame2, l->frame2);
-    setTopTwips(Frame3, l->frame3);
+    if (l) placeConfinementLayout(*l);
+}
+
+void frmMedComputationOPACR::placeConfinementLayout(const ConfinementPlacement& l) {
+    setTopTwips(Frame2, l.frame2);
+    setTopTwips(Frame3, l.frame3);
     for (QWidget* w :
          std::initializer_list<QWidget*>{cmdSlashing, cmdCancel, cmdPrint34, cmdRecompute, chkLate})
-        setTopTwips(w, l->row1);
+        setTopTwips(w, l.row1);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdSave, cmdTentative, cmdCalc, cmdDistribute})
-        setTopTwips(w, l->row2);
-    setTopTwips(cmdCharges, l->charges);
-    setTopTwips(chkRecompute, l->recompute);
+        setTopTwips(w, l.row2);
+    setTopTwips(cmdCharges, l.charges);
+    setTopTwips(chkRecompute, l.recompute);
     // The maximize box and the allocation frame keep to their rows, so nothing covers them.
-    setTopTwips(chkMaximize, l->recompute);
-    setTopTwips(Frame7, l->row2 - 90);
-    if (l->hbps) setTopTwips(cmdHBPS, l->hbps);
-    if (l->frame8) setTopTwips(Frame8, l->frame8);
-    setTopTwips(Picture1, l->picture1);
-    setTopTwips(Picture2, l->picture2);
-    setHeightTwips(l->height);
+    setTopTwips(chkMaximize, l.recompute);
+    setTopTwips(Frame7, l.row2 - 90);
+    if (l.hbps) setTopTwips(cmdHBPS, l.hbps);
+    if (l.frame8) setTopTwips(Frame8, l.frame8);
+    setTopTwips(Picture1, l.picture1);
+    setTopTwips(Picture2, l.picture2);
+    setHeightTwips(l.height);
 }
 
 void frmMedComputationOPACR::LoadBenefitsList() {

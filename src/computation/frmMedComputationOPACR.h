@@ -49,6 +49,23 @@ struct OutPatientWindowState {
     double dblRoomBoard = 0, dblDrug = 0, dblOthers = 0, dblOR = 0;  // the credit memo's amounts
 };
 
+// What the generations of the out-patient window do differently, as data; the case-rate window's
+// values are the defaults.
+struct OutPatientGeneration {
+    bool creditMemo = true;                // reads, issues and saves a credit memo
+    bool ordinaryOnlyWithoutBill = false;  // case A is chosen at opening only when nothing is billed
+    bool patientSharesAlways = false;      // the patient's shares follow every change, whatever the option
+    bool recapOnLeaving = true;            // leaving the grid holds drugs and others to their rates
+    bool zeroInsurerWithBilledCF = true;   // a billed case-rate fee with no computation zeroes the insurer
+    bool supervisorValidation = true;      // save and print ask for a supervisor when the hospital does
+    bool functionKeys = true;              // F1 to F4 run Part 3 and 4, Save, Close and Slashing
+    bool slashingKeepsOtherClerks =
+        false;                             // before a first computation Slashing clears only the clerk's rows
+    bool newCircularPatient = true;        // what the slashing requests tell the dialogs
+    bool rvsKeptOnCancel = false;          // a cancelled RVS picker leaves the code and units
+    bool hostRvsSearchBefore2009 = false;  // admissions before 1 April 2009 use the hospital's search
+};
+
 // "Automatic Computation (Out-Patient)": the clerk computes the insurer's and the patient's shares
 // of one out-patient registration in three charge categories (no room and board), under the
 // benefit ceilings or the first and second case rate, caps the doctors' fees and saves. Split by
@@ -187,14 +204,14 @@ class frmMedComputationOPACR : public QDialog,
     void ApplyCaseType(bool roomOnly);
     void geCompute_ValueChanged();
     void geCompute_KeyDown(int& keyCode);
-    void CapComputationToRates();
+    virtual void CapComputationToRates();
     void optCaseType_Click();
     void optFP_Click();
     void optCataract_Click();
     void cmbType_Click();
     void chkCM_Click();
     void chkRecompute_Click();
-    void cmbPackage_Click(int index);
+    virtual void cmbPackage_Click(int index);
     void lblCaseRates_Click(int index);
     void cmdHide_Click();
     void lblRUV_Change();
@@ -229,7 +246,7 @@ class frmMedComputationOPACR : public QDialog,
   public:
     // Routines the other windows and the tests reach.
     double GetCaseRateHospitalShare(int index);
-    void DistributeHospitalShare();
+    virtual void DistributeHospitalShare();
     void DistributeAllocatedTotal();
     void ZeroInsurerShare();
     void LoadClaimAmounts(const QString& idNum);
@@ -240,10 +257,10 @@ class frmMedComputationOPACR : public QDialog,
     double SumDoctorsMedicarePF() const;
     void SaveTentativeComputation();
     void activate();
-    void applyConfinementLayout();
+    virtual void applyConfinementLayout();
     void setLabelRuv(const QString& text);
     // What a save would store, as the window shows it.
-    OutPatientSaveInput saveInput() const;
+    virtual OutPatientSaveInput saveInput() const;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -252,7 +269,37 @@ class frmMedComputationOPACR : public QDialog,
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+  protected:
+    // The steps an older generation of the window does its own way: its package in place of the
+    // two case rates, the command states once loaded, and the member type its rates are read by.
+    virtual void loadCaseRates();
+    virtual void loadCommandStates();
+    virtual QString ratesMemberType() const;
+    // The report of Parts III and IV the print asks for, and its report type when it has one.
+    struct Part34Request {
+        int code = 2;
+        std::optional<int> reportType;
+    };
+    virtual Part34Request part34Request();
+    // The rates of the computation: false when the claim's member type has none (nothing changes).
+    // Then the insurer's ceilings of drugs, others and operating room for a case option (0 A to 3 D),
+    // as the cells take them; empty text leaves a cell empty.
+    // Where a layout by earlier confinements puts the frames, the command rows and the notices, in
+    // twips; 0 leaves the HBPS controls where they are.
+    struct ConfinementPlacement {
+        int height, frame2, frame3, row1, row2, charges, recompute, hbps, frame8, picture1, picture2;
+    };
+    void placeConfinementLayout(const ConfinementPlacement& l);
+    // The checks of the year's confinement days at activation; false when the clerk chose to stop.
+    virtual bool daysLimitsAccepted();
+    virtual bool selectRates();
+    virtual std::array<QString, 3> ceilingTexts(int option);
+    OutPatientGeneration generation_;
+    bool billLoaded_ = false;  // the charge summary gave the billed amounts at opening
+    int designHeight_ = 9225;  // the designed window height in twips, the HBPS panel out of sight
+    // Parts III and IV and the distribution go on only after a save that stored the computation.
+    bool onlyAfterStoredSave_ = false;
+
     void buildUi();
     void buildPatientAndOptions();
     void buildCaseRates();
@@ -272,7 +319,6 @@ class frmMedComputationOPACR : public QDialog,
     void LoadMedicalFees();
     void initComputeGrid();
     void loadPatientHeader();
-    void loadCaseRates();
     void loadMemberTypes();
     void loadLateSubmission();
     void loadActualCharges();

@@ -12,8 +12,8 @@
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "ComputationSave.h"
-#include "computation_store.h"
 #include "WindowParts.h"
+#include "computation_store.h"
 #include "frmMedComputationOPACR.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
@@ -44,9 +44,16 @@ void frmMedComputationOPACR::cmdSlashing_Click() {
             if (chkRecompute->isChecked()) store::deleteDumpCompensable(claimNumber(), true);
             request.Refreshed = chkRecompute->isChecked();
         } else {
-            if (form != QLatin1String("3") &&
-                (!shared::SavedComputationExists(idNum_) || chkRecompute->isChecked()))
-                store::deleteDumpCompensable(claimNumber(), false);
+            if (form != QLatin1String("3")) {
+                if (chkRecompute->isChecked())
+                    store::deleteDumpCompensable(claimNumber(), false);
+                else if (!shared::SavedComputationExists(idNum_))
+                    // Before a first computation the older windows clear only what this clerk
+                    // slashed: another clerk's slashing is not lost.
+                    store::deleteDumpCompensable(
+                        claimNumber(), false,
+                        generation_.slashingKeepsOtherClerks ? shared::employeeCode() : QString());
+            }
             if (cmbType->currentIndex() < 0 && cmbType->count() > 0) cmbType->setCurrentIndex(0);
         }
     } catch (const db::DbError& e) {
@@ -55,7 +62,7 @@ void frmMedComputationOPACR::cmdSlashing_Click() {
     }
     request.MedType = QString::number(cmbType->currentIndex() + 1);
     request.PatientType = QStringLiteral("OUTPATIENT");
-    request.NewCircularPatient = true;
+    request.NewCircularPatient = generation_.newCircularPatient;
     request.Department = QStringLiteral("BILLING");
     request.opener = this;
     bool viewingOnly = false;
@@ -93,7 +100,7 @@ void frmMedComputationOPACR::cmdManual_Click() {
 // distribution opens whether or not the save stored anything.
 void frmMedComputationOPACR::cmdDistribute_Click() {
     CloseAfterSave = false;
-    runSave();
+    if (runSave() != SaveRun::Saved && onlyAfterStoredSave_) return;
     if (openDistribution(idNum_)) afterModal();
 }
 

@@ -10,9 +10,9 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
-#include "computation_store.h"
 #include "DoctorGrid.h"
 #include "WindowParts.h"
+#include "computation_store.h"
 #include "frmMedComputationOPACR.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
@@ -22,8 +22,7 @@
 
 namespace computation {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void frmMedComputationOPACR::fillDoctorRow(const QString& code) { doctors::fillRow(*geDoctor, idNum_, code); }
 
@@ -131,7 +130,10 @@ void frmMedComputationOPACR::lblRVS_Click() {
 
 // A new RVS code from the picker, and the caps of its units.
 void frmMedComputationOPACR::cmdRUV_Click() {
-    const bool picked = window::pickRvs(lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); });
+    const auto setRuv = [this](const QString& ruv) { setLabelRuv(ruv); };
+    const bool picked = generation_.hostRvsSearchBefore2009 && window::usesHostRvsSearch(idNum_)
+                            ? window::searchHostRvs(lblRVS, setRuv)
+                            : window::pickRvs(lblRVS, setRuv, generation_.rvsKeptOnCancel);
     ApplyRUVFeeCaps();
     if (picked) afterModal();
 }

@@ -12,11 +12,11 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
-#include "computation_store.h"
-#include "outpatient_store.h"
 #include "WindowChecks.h"
 #include "WindowParts.h"
+#include "computation_store.h"
 #include "frmMedComputationOPACR.h"
+#include "outpatient_store.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AppContext.h"
@@ -54,9 +54,13 @@ QString frmMedComputationOPACR::ratesDate() const {
 bool frmMedComputationOPACR::loadRates() const {
     const int option = selectedCaseOption();
     const QString letter = option < 0 ? QStringLiteral("O") : caseTypeOfOption(option).letter;
-    QString memberType = QString::number(shared::GetClaimMemberType(claimNumber()));
+    QString memberType = ratesMemberType();
     return shared::clsNewRates::instance().LoadNewRates(letter, memberType,
                                                         shared::GetRatesAppliedDate(ratesDate()));
+}
+
+QString frmMedComputationOPACR::ratesMemberType() const {
+    return QString::number(shared::GetClaimMemberType(claimNumber()));
 }
 
 void frmMedComputationOPACR::ApplyCaseType(bool roomOnly) {
@@ -73,29 +77,38 @@ void frmMedComputationOPACR::ApplyCaseType(bool roomOnly) {
         fresh = true;
     }
     if (fresh) window::fillPatientShares(geCompute, 3);
-    geCompute->TotalColumn(1, 4, 1);
+    // The TOTAL row follows the shares just shown, so it never sums the case type before.
+    for (int c = 1; c <= 4; ++c) geCompute->TotalColumn(c, 4, c);
+}
+
+bool frmMedComputationOPACR::selectRates() { return loadRates(); }
+
+std::array<QString, 3> frmMedComputationOPACR::ceilingTexts(int option) {
+    const auto& rates = shared::clsNewRates::instance();
+    std::array<QString, 3> out{gridAmount(rates.DrugRates()), gridAmount(rates.OtherRates()), QString()};
+    if (rates.ORRatesCount() > 0) {
+        // Every case type reads the operating room's rate by the RUV from the first band's table, a
+        // blank RUV included; no rate leaves the insurer's share empty.
+        const QString rate = shared::GetNewORRateByRUV(lblRUV->text().trimmed(), QStringLiteral("1"));
+        out[2] = rate.isEmpty() ? QString() : gridAmount(cellAmount(rate));
+    } else {
+        out[2] = gridAmount(rates.ORRates(caseTypeOfOption(option).band));
+    }
+    return out;
 }
 
 void frmMedComputationOPACR::LoadTempAmounts(bool roomOnly) {
-    if (!loadRates()) return;
+    if (!selectRates()) return;
     setMainStatusText(QStringLiteral("Computing Medicare Deduction..."));
+    const int option = selectedCaseOption();
+    // The ceilings are read even for the room alone: case D refreshes its rates then.
+    const std::array<QString, 3> ceilings = option >= 0 ? ceilingTexts(option) : std::array<QString, 3>{};
     if (!roomOnly) {
-        const int option = selectedCaseOption();
         std::vector<ChargeRow> rows;
         for (int r = 1; r <= 3; ++r) rows.push_back({r + 1, cell(r, 1), cell(r, 2), cell(r, 3), cell(r, 4)});
-        if (option >= 0) {
-            const auto& rates = shared::clsNewRates::instance();
-            rows[0].medicare = gridAmount(rates.DrugRates());
-            rows[1].medicare = gridAmount(rates.OtherRates());
-            if (rates.ORRatesCount() > 0) {
-                // Every case type reads the operating room's rate by the RUV from the first band's
-                // table, a blank RUV included; no rate leaves the insurer's share empty.
-                const QString rate = shared::GetNewORRateByRUV(lblRUV->text().trimmed(), QStringLiteral("1"));
-                rows[2].medicare = rate.isEmpty() ? QString() : gridAmount(cellAmount(rate));
-            } else {
-                rows[2].medicare = gridAmount(rates.ORRates(caseTypeOfOption(option).band));
-            }
-        }
+        if (option >= 0)
+            for (int r = 0; r < 3; ++r)
+                rows[static_cast<std::size_t>(r)].medicare = ceilings[static_cast<std::size_t>(r)];
         // Each share held to the row's eligible amount, and the patient pays the rest of the bill.
         applyCeilings(rows, CeilingParams{});
         for (int r = 1; r <= 3; ++r) {
@@ -116,20 +129,22 @@ void frmMedComputationOPACR::LoadTempActualAmount() {
 }
 
 void frmMedComputationOPACR::LoadTypeFixedAmount() {
-    if (!loadRates() || selectedCaseOption() < 0) return;
-    const auto& rates = shared::clsNewRates::instance();
-    setCell(1, 2, shared::formatNumber(fixedBenefit(rates.DrugRates(), cellAmount(cell(1, 4))), window::kGridAmountMask));
-    setCell(2, 2, shared::formatNumber(fixedBenefit(rates.OtherRates(), cellAmount(cell(2, 4))), window::kGridAmountMask));
+    if (!selectRates() || selectedCaseOption() < 0) return;
+    const std::array<QString, 3> rate = ceilingTexts(selectedCaseOption());
+    for (int r = 1; r <= 2; ++r)
+        setCell(r, 2,
+                shared::formatNumber(fixedBenefit(cellAmount(rate[r - 1]), cellAmount(cell(r, 4))),
+                                     window::kGridAmountMask));
 }
 
 // Leaving the grid holds the drugs' and others' insurer shares to their eligible amounts and rates;
 // the operating room keeps what was typed.
 void frmMedComputationOPACR::CapComputationToRates() {
-    if (!loadRates() || selectedCaseOption() < 0) return;
-    const auto& rates = shared::clsNewRates::instance();
-    const double rate[] = {rates.DrugRates(), rates.OtherRates()};
+    if (!generation_.recapOnLeaving || !selectRates() || selectedCaseOption() < 0) return;
+    const std::array<QString, 3> rate = ceilingTexts(selectedCaseOption());
     for (int r = 1; r <= 2; ++r)
-        if (const auto capped = capToRate(cellAmount(cell(r, 4)), cellAmount(cell(r, 2)), rate[r - 1]))
+        if (const auto capped =
+                capToRate(cellAmount(cell(r, 4)), cellAmount(cell(r, 2)), cellAmount(rate[r - 1])))
             setCell(r, 2, shared::formatNumber(*capped, window::kGridAmountMask));
 }
 
@@ -142,7 +157,7 @@ void frmMedComputationOPACR::geCompute_ValueChanged() {
         const int row = geCompute->Row();
         if (row >= 1 && row <= 3) setCell(row, 4, cell(row, 2));
     }
-    if (shared::app().settings.isAllowPatientAutomaticCompute)
+    if (generation_.patientSharesAlways || shared::app().settings.isAllowPatientAutomaticCompute)
         for (int r = 1; r <= 3; ++r)
             setCell(r, 3, shared::formatNumber(cellAmount(cell(r, 1)) - cellAmount(cell(r, 2)), kTotalMask));
     for (int c = 2; c <= 4; ++c) {

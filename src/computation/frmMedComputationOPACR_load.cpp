@@ -11,11 +11,11 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
-#include "computation_store.h"
 #include "DoctorGrid.h"
-#include "outpatient_store.h"
 #include "WindowParts.h"
+#include "computation_store.h"
 #include "frmMedComputationOPACR.h"
+#include "outpatient_store.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
@@ -32,8 +32,7 @@
 
 namespace computation {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 // The registration's number as the window shows it; empty when the registration was not found.
 QString frmMedComputationOPACR::claimNumber() const { return lblPatInfo[2]->text().trimmed(); }
@@ -46,6 +45,7 @@ void frmMedComputationOPACR::resetState() {
     multiplier_ = {1, 1};
     visit_.reset();
     shownOnce_ = false;
+    billLoaded_ = false;
 }
 
 bool frmMedComputationOPACR::Open() {
@@ -62,7 +62,8 @@ bool frmMedComputationOPACR::Open() {
         loadMemberTypes();
         loadLateSubmission();
         loadActualCharges();
-        if (!shared::atSite("QOR")) optOrdinary->setChecked(true);
+        if (!shared::atSite("QOR") && !(generation_.ordinaryOnlyWithoutBill && billLoaded_))
+            optOrdinary->setChecked(true);
         loadSavedCaseType();
         cmdRecompute->setEnabled(shared::HasMenuRight(QStringLiteral("211")));
         setMainStatusText(QString());
@@ -162,7 +163,8 @@ void frmMedComputationOPACR::loadLateSubmission() {
 void frmMedComputationOPACR::loadActualCharges() {
     setMainStatusText(QStringLiteral("Computing Actual Charges..."));
     auto& summary = shared::ClaimRecord().ChargeSummary;
-    if (summary.Load(idNum_, shared::app().userSession().EmployeeCode(), 2)) {
+    billLoaded_ = summary.Load(idNum_, shared::app().userSession().EmployeeCode(), 2);
+    if (billLoaded_) {
         const double bills[] = {summary.Drugs, summary.Others, summary.OperatingRoom};
         for (int r = 1; r <= 3; ++r)
             setCell(r, 1, shared::formatNumber(bills[r - 1], QStringLiteral("########0.00")));
@@ -178,6 +180,7 @@ void frmMedComputationOPACR::loadSavedCaseType() {
     QRadioButton* options[] = {optOrdinary, optIntensive, optCatastrophic, optD};
     const int option = optionOfStoredLetter(saved->CaseType);
     if (option >= 0) options[option]->setChecked(true);
+    if (!generation_.creditMemo) return;
     if (!saved->CMNumber.isEmpty()) {
         chkCM->setChecked(true);
         txtCM->setText(saved->CMNumber);
@@ -218,16 +221,10 @@ void frmMedComputationOPACR::loadOptionsAndButtons() {
         cmdDistribute->setVisible(true);
         cmdTentative->setVisible(false);
     }
-    const bool chosen = lblCaseRates[0]->text() != QLatin1String("NONE");
-    // Save waits for an action of the clerk; Part 3 and 4 needs a case rate, Slashing none.
-    if (shared::atSite("QEL")) {
-        LoadClaimAmounts(idNum_);
-        setGuardedButtons(false, chosen, false);
-        cmdManual->setEnabled(false);
-    } else {
-        setGuardedButtons(!chosen, chosen, false);
-    }
-    if (!ComputationExists(idNum_) && shared::GetBilledCFAmount(idNum_) > 0) ZeroInsurerShare();
+    loadCommandStates();
+    if (generation_.zeroInsurerWithBilledCF && !ComputationExists(idNum_) &&
+        shared::GetBilledCFAmount(idNum_) > 0)
+        ZeroInsurerShare();
     if (!shared::atSite("ZURB")) {
         for (QWidget* w : std::initializer_list<QWidget*>{chkCM, fraCM, Frame6}) w->setVisible(false);
         setTopTwips(Frame1, 510);
@@ -239,6 +236,18 @@ void frmMedComputationOPACR::loadOptionsAndButtons() {
     }
     // Confinement History opens the member's benefit list, where the program has one.
     cmdDetails->setEnabled(static_cast<bool>(openings().benefitList));
+}
+
+void frmMedComputationOPACR::loadCommandStates() {
+    const bool chosen = lblCaseRates[0]->text() != QLatin1String("NONE");
+    // Save waits for an action of the clerk; Part 3 and 4 needs a case rate, Slashing none.
+    if (shared::atSite("QEL")) {
+        LoadClaimAmounts(idNum_);
+        setGuardedButtons(false, chosen, false);
+        cmdManual->setEnabled(false);
+    } else {
+        setGuardedButtons(!chosen, chosen, false);
+    }
 }
 
 void frmMedComputationOPACR::loadConsumedDays() {

@@ -11,13 +11,13 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
-#include "computation_store.h"
 #include "DoctorGrid.h"
 #include "OutPatientSave.h"
-#include "outpatient_store.h"
 #include "SaveChoices.h"
 #include "WindowParts.h"
+#include "computation_store.h"
 #include "frmMedComputationOPACR.h"
+#include "outpatient_store.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
@@ -30,7 +30,8 @@ namespace computation {
 
 namespace {
 void logSave(const QString& idNum) {
-    shared::WriteLog(shared::employeeCode(), QStringLiteral("Adm#: ") + idNum + QStringLiteral(" - Click Save Computation"));
+    shared::WriteLog(shared::employeeCode(),
+                     QStringLiteral("Adm#: ") + idNum + QStringLiteral(" - Click Save Computation"));
 }
 using window::showError;
 }  // namespace
@@ -52,7 +53,7 @@ OutPatientSaveInput frmMedComputationOPACR::saveInput() const {
 // Runs the save: Saved, Refused (the supervisor or the endorsement said no) or Failed (nothing was
 // stored, the clerk was told why and the window stays open).
 frmMedComputationOPACR::SaveRun frmMedComputationOPACR::runSave() {
-    if (!supervisorAllows(QStringLiteral("OP Computation - Save"))) {
+    if (generation_.supervisorValidation && !supervisorAllows(QStringLiteral("OP Computation - Save"))) {
         logSave(idNum_);
         return SaveRun::Refused;
     }
@@ -88,23 +89,26 @@ void frmMedComputationOPACR::requestPart34(int code, std::optional<int> reportTy
 }
 
 void frmMedComputationOPACR::cmdPrint34_Click() {
-    if (!supervisorAllows(QStringLiteral("OP Computation - Print Part 2 and 3"))) return;
+    if (generation_.supervisorValidation &&
+        !supervisorAllows(QStringLiteral("OP Computation - Print Part 2 and 3")))
+        return;
     CloseAfterSave = false;
-    runSave();
+    if (runSave() != SaveRun::Saved && onlyAfterStoredSave_) return;
     try {
-        const auto& s = shared::app().settings;
-        const bool distributed = s.isAllowDistributeSlashing && CheckisDistribute();
-        if (distributed && s.SiteCode == QLatin1String("KELV")) {
-            if (cmbPackageID[0]->currentText() == QLatin1String("4"))
-                requestPart34(2, 1);
-            else
-                requestPart34(61, std::nullopt);
-        } else {
-            requestPart34(2, std::nullopt);
-        }
+        const Part34Request request = part34Request();
+        requestPart34(request.code, request.reportType);
     } catch (const db::DbError& e) {
         showError(e);
     }
+}
+
+frmMedComputationOPACR::Part34Request frmMedComputationOPACR::part34Request() {
+    const auto& s = shared::app().settings;
+    const bool distributed = s.isAllowDistributeSlashing && CheckisDistribute();
+    if (distributed && s.SiteCode == QLatin1String("KELV"))
+        return cmbPackageID[0]->currentText() == QLatin1String("4") ? Part34Request{2, 1}
+                                                                    : Part34Request{61, std::nullopt};
+    return {2, std::nullopt};
 }
 
 // The amounts on screen go to the tentative work table, with no room and board.
@@ -115,8 +119,8 @@ void frmMedComputationOPACR::SaveTentativeComputation() {
         for (int r = 1; r <= 3; ++r) amounts.push_back(cellAmount(cell(r, c)));
     }
     store::saveTentative(visit_ ? visit_->IDNumber : idNum_.trimmed(),
-                         visit_ ? visit_->HospitalNumber : QString(), amounts, shared::employeeCode(), GetCase(),
-                         lblRVS->text(), shared::leadingNumber(lblRUV->text()));
+                         visit_ ? visit_->HospitalNumber : QString(), amounts, shared::employeeCode(),
+                         GetCase(), lblRVS->text(), shared::leadingNumber(lblRUV->text()));
     if (shared::app().settings.SiteCode == QLatin1String("QEL"))
         store::updateDumpMemberType(idNum_, cmbType->currentIndex() + 1, chkMaximize->isChecked());
 }

@@ -833,6 +833,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoReports(conn, options);
     writeDemoFirstEntry(conn, options);
     writeDemoDirectFiling(conn, options);
+    writeDemoLegacyOutPatient(conn, summary);
     t.commit();
     summary.charges += bill.count() + printLines + paymentLines;
     return summary;

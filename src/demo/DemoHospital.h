@@ -113,6 +113,12 @@ void writeDemoReports(db::Connection& conn, const DemoOptions& options);
 // The direct filers' claims, Form 1 history and maternity checklists (DemoDirectFiling.cpp); adds
 // no admission.
 void writeDemoDirectFiling(db::Connection& conn, const DemoOptions& options);
+
+// The first generation's out-patient registrations, their claims and some computations
+// (DemoLegacyOutPatient.cpp); registrations, not admissions, so the options' count is kept. The
+// bill lines it adds are counted into the summary.
+inline constexpr int kOlderOutPatientRegistrations = 9;
+void writeDemoLegacyOutPatient(db::Connection& conn, DemoSummary& summary);
 // Makes a new data folder holding a demo hospital, whole or not at all: the hospital is made in
 // a folder under a temporary name beside the target and moved into place only when complete, so
 // a maker stopped half-way (even killed) never leaves a hospital without users or data behind.

@@ -9,6 +9,8 @@
 #include "computation/frmMedComputationOPACR.h"
 #include "computation/inpatient_first/frmMedComputation.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
+#include "computation/outpatient_first/frmMedComputationOP.h"
+#include "computation/outpatient_second/frmMedComputationOPNew.h"
 #include "directfiling/frmCancellation.h"
 #include "directfiling/frmDirect.h"
 #include "directfiling/frmForm1Entry.h"
@@ -93,16 +95,14 @@ void showDirect(const QString& idNum) {
 std::optional<bool> showMedComputation(const QString& idNum) {
     return computation::frmMedComputation::RunFor(idNum);
 }
-std::optional<bool> showMedComputationOP(const QString&) {
-    notAvailable(QStringLiteral("The out-patient computation (first generation)"));
-    return std::nullopt;
+std::optional<bool> showMedComputationOP(const QString& idNum) {
+    return computation::frmMedComputationOP::RunFor(idNum);
 }
 std::optional<bool> showMedComputationNew(const QString& idNum) {
     return computation::frmMedComputationNew::RunFor(idNum);
 }
-std::optional<bool> showMedComputationOPNew(const QString&) {
-    notAvailable(QStringLiteral("The out-patient computation (second generation)"));
-    return std::nullopt;
+std::optional<bool> showMedComputationOPNew(const QString& idNum) {
+    return computation::frmMedComputationOPNew::RunFor(idNum);
 }
 std::optional<bool> showMedComputationACR(const QString& idNum) {
     return computation::frmMedComputationACR::RunFor(idNum);

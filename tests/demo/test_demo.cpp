@@ -68,7 +68,8 @@ TEST(DemoHospital, SizesFollowTheAdmissionsCountAndRecordsHangTogether) {
         // The older generations' admissions come beside the count.
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbPatient"),
                   k.admissions + demo::kOlderInPatientAdmissions);
-        EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbOutPatient"), k.outPatients);
+        EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbOutPatient"),
+                  k.outPatients + demo::kOlderOutPatientRegistrations);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbMaster"), k.patients);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Build_File.tbcoDoctor"), k.doctors);
         EXPECT_EQ(made.charges, scalar(c,

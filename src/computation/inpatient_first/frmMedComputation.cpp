@@ -114,17 +114,12 @@ bool frmMedComputation::caseRates(int option, bool, CeilingParams& p) {
 }
 
 void frmMedComputation::cmdRUV_Click() {
-    const QDate admitted = QDate::fromString(shared::GetAdmissionDate(idNum_), QStringLiteral("MM/dd/yyyy"));
-    if (admitted.isValid() && admitted >= QDate(2009, 4, 1)) {
+    if (!window::usesHostRvsSearch(idNum_)) {
         frmMedComputationACR::cmdRUV_Click();
         return;
     }
     // The hospital system's search; a cancelled one leaves the code and units as they were.
-    auto& finder = shared::RvsCodeFinder();
-    if (finder.Search()) {
-        lblRVS->setText(QStringLiteral(" ") + finder.RvsCode());
-        setLabelRuv(QStringLiteral("  ") + shared::plainNumber(finder.RUV()));
-    }
+    window::searchHostRvs(lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); });
     ApplyRUVFeeCaps();
     afterModal();
 }

@@ -12,6 +12,7 @@
 #include "SecondGenerationRules.h"
 #include "computation/CaseRateLists.h"
 #include "computation/ComputationRules.h"
+#include "computation/PackageChoice.h"
 #include "computation/WindowParts.h"
 #include "frmMedComputationNew.h"
 #include "platform/ui/EntryGrid.h"
@@ -59,45 +60,11 @@ bool frmMedComputationNew::packageAllowsSlashing() const {
 }
 
 void frmMedComputationNew::colourPackageKind() {
-    const bool zBenefit = second::flagIsSet(cmbzbenefit->currentText());
-    const QString red =
-        QStringLiteral("QLabel { background: white; color: rgb(192, 0, 0); font-weight: bold; }");
-    const QString plain = QStringLiteral("QLabel { background: white; color: palette(highlight); }");
-    lblCaseRate->setStyleSheet(zBenefit ? plain : red);
-    lblZBenefits->setStyleSheet(zBenefit ? red : plain);
+    package::colourKind(lblCaseRate, lblZBenefits, cmbzbenefit->currentText());
 }
 
 void frmMedComputationNew::cmbpackage_Click(int index) {
-    if (index != 0) return;
-    const int position = cmbpackage[0]->currentIndex();
-    for (QComboBox* box : {cmbPackageSlashing[0], cmbPackageID[0], txtTotalPackageAmount[0], cmbzbenefit})
-        box->setCurrentIndex(position);
-    if (shared::atSite("ZQ")) ShowPackageMask();
-    colourPackageKind();
-    if (caserates::admittedAfterBenefits(idNum_)) {
-        if (cmbPackageID[0]->currentText() != QLatin1String("1")) {
-            fraCompute[0]->setEnabled(false);
-            if (shared::atSite("QEL"))
-                ClearNonRoomShares();
-            else
-                DistributeHospitalShare();
-        } else {
-            if (shared::atSite("QEL") && caserates::billedCF(idNum_)) ClearNonRoomShares();
-            fraCompute[0]->setEnabled(true);
-            LoadClaimAmounts(idNum_);
-        }
-        geCompute_ValueChanged();
-    }
-    const bool slashing = packageAllowsSlashing();
-    if (shared::atSite("QEL")) {
-        cmdSlashing->setEnabled(slashing);
-        cmdManual->setEnabled(!slashing);
-        cmdSave->setEnabled(false);
-        cmdPrint34->setEnabled(false);
-    } else if (!shared::atSite("ZURB")) {
-        setGuardedButtons(slashing, !slashing, !slashing);
-    }
-    (cmbPackageID[0]->currentIndex() == 6 ? optCataract[0] : optCataract[1])->setChecked(true);
+    if (index == 0) package::applyChoice(this, cmbpackage[0], [this] { ClearNonRoomShares(); });
 }
 
 // The package's hospital share spread by the bill of each category, never more than the bill;

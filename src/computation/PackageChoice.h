@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <functional>
+
+#include "CaseRateLists.h"
+#include "inpatient_second/SecondGenerationRules.h"
+#include "shared/AppContext.h"
+
+class QLabel;
+
+// The one package of the computation windows before the case rates: its kind shown on two tags,
+// and the clerk's choice with the sites' rules.
+namespace computation::package {
+
+// The tag of the package's kind in dark red, the other plain.
+void colourKind(QLabel* caseRate, QLabel* zBenefit, const QString& zBenefitFlag);
+
+// The clerk's pick in the package list: the parallel lists follow it, and for a claim admitted
+// after the benefits date a package takes the case type away and spreads its share (at the site
+// that allocates by hand, qelClear clears the shares instead); "no package" gives the case type
+// back and the saved shares. Then the commands by the package's slashing and the cataract choice.
+template <class W>
+void applyChoice(W* w, QComboBox* list, const std::function<void()>& qelClear) {
+    const int position = list->currentIndex();
+    for (QComboBox* box :
+         {w->cmbPackageSlashing[0], w->cmbPackageID[0], w->txtTotalPackageAmount[0], w->cmbzbenefit})
+        box->setCurrentIndex(position);
+    if (shared::atSite("ZQ")) w->ShowPackageMask();
+    colourKind(w->lblCaseRate, w->lblZBenefits, w->cmbzbenefit->currentText());
+    if (caserates::admittedAfterBenefits(w->IdNum())) {
+        const bool qel = shared::atSite("QEL");
+        if (w->cmbPackageID[0]->currentText() != QLatin1String("1")) {
+            w->fraCompute[0]->setEnabled(false);
+            if (qel)
+                qelClear();
+            else
+                w->DistributeHospitalShare();
+        } else {
+            if (qel && caserates::billedCF(w->IdNum())) qelClear();
+            w->fraCompute[0]->setEnabled(true);
+            w->LoadClaimAmounts(w->IdNum());
+        }
+        w->geCompute_ValueChanged();
+    }
+    const bool slashing = second::flagIsSet(w->cmbPackageSlashing[0]->currentText());
+    if (shared::atSite("QEL")) {
+        w->cmdManual->setEnabled(!slashing);
+        w->cmdSlashing->setEnabled(slashing);
+        w->cmdSave->setEnabled(false);
+        w->cmdPrint34->setEnabled(false);
+    } else if (!shared::atSite("ZURB")) {
+        w->cmdSlashing->setEnabled(slashing);
+        w->cmdSave->setEnabled(!slashing);
+        w->cmdPrint34->setEnabled(!slashing);
+    }
+    (w->cmbPackageID[0]->currentIndex() == 6 ? w->optCataract[0] : w->optCataract[1])->setChecked(true);
+}
+
+}  // namespace computation::package

@@ -1,0 +1,132 @@
+// The window's layout over the out-patient case-rate window's, its opening and the save of its one
+// package.
+
+#include "frmMedComputationOPNew.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "computation/OutPatientSave.h"
+#include "computation/TwipsLayout.h"
+#include "computation/WindowParts.h"
+#include "shared/AdmissionLookups.h"
+#include "shared/AppContext.h"
+#include "shared/ClaimLookups.h"
+#include "shared/MemberLookups.h"
+
+namespace computation {
+
+using namespace layout;
+
+frmMedComputationOPNew& frmMedComputationOPNew::instance() {
+    return shared::app().state.instances.get<frmMedComputationOPNew>();
+}
+
+bool frmMedComputationOPNew::RunFor(const QString& idNum) {
+    return window::runFor<frmMedComputationOPNew>(idNum);
+}
+
+frmMedComputationOPNew::frmMedComputationOPNew(QWidget* parent) : frmMedComputationOPACR(parent) {
+    setObjectName(QStringLiteral("frmMedComputationOPNew"));
+    onlyAfterStoredSave_ = true;
+    generation_.slashingKeepsOtherClerks = true;
+    generation_.rvsKeptOnCancel = true;
+
+    // One package list across the window where the case-rate window has its two case rates.
+    fraCompute[3]->setGeometry(px(60), py(2280), px(6600), py(1020));
+    fraCompute[3]->setTitle(QStringLiteral("Package"));
+    for (QLabel* l : fraCompute[3]->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (l->text() == QLatin1String("Cataract") || l->text() == QLatin1String("/")) l->setVisible(false);
+    caption(fraCompute[3], QStringLiteral("Package : "), 90, 330, 1000);
+    cmbPackage[0]->setGeometry(px(1140), py(300), px(5340), py(300));
+    lblCaseRate = valueLabel(fraCompute[3], "lblCaseRates", 3600, 660, 1380, 300);
+    lblCaseRate->setText(QStringLiteral("Case Rate"));
+    lblZBenefits = valueLabel(fraCompute[3], "lblZBenefits", 5100, 660, 1380, 300);
+    lblZBenefits->setText(QStringLiteral("Z-Benefit"));
+    for (QLabel* l : {lblCaseRate, lblZBenefits}) l->setAlignment(Qt::AlignCenter);
+    designGeometry_ = window::recordDesign(this);
+    hideCaseRateControls();
+}
+
+bool frmMedComputationOPNew::Open() {
+    const bool opened = frmMedComputationOPACR::Open();
+    hideCaseRateControls();
+    return opened;
+}
+
+// What the case rates bring and this generation has not: the case-rate look-ups, the second list,
+// the package total and fee, the consumed days, the confinement history and the discharge notes.
+void frmMedComputationOPNew::hideCaseRateControls() {
+    for (QWidget* w : std::initializer_list<QWidget*>{fraCompute[5], cmbPackage[1], optCataract[2],
+                                                      optCataract[3], lblPackageAmount, lblPF, txtConsumed,
+                                                      txtAvailable, cmdDetails, cmdHBPS, Frame8})
+        w->setVisible(false);
+    for (QLabel* l : Frame2->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (l->text() == QLatin1String("Package Amount :")) l->setVisible(false);
+    for (QLabel* l : Frame1->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (l->text().startsWith(QLatin1String("Days "))) l->setVisible(false);
+}
+
+// The rates of the member type the clerk sees in the list: the amounts saved belong to the type
+// saved. With none chosen, the claim's own.
+QString frmMedComputationOPNew::ratesMemberType() const {
+    if (cmbType->currentIndex() < 0) return frmMedComputationOPACR::ratesMemberType();
+    return QString::number(cmbType->currentIndex() + 1);
+}
+
+// The year's OWWA days (45) and DodaRuzude days (90 for a hemodialysis patient, else 45), each
+// warned of in turn; a No stops.
+bool frmMedComputationOPNew::daysLimitsAccepted() {
+    // The patient of this opening's registration: none when it was not found.
+    const QString hospNum = visit_ ? visit_->HospitalNumber.trimmed() : QString();
+    if (shared::GetConfinementDaysUsed(hospNum, QString(), true) >= 45 &&
+        !window::daysWarningAccepted(QStringLiteral("OWWA")))
+        return false;
+    const int limit = shared::IsHemodialysisPatient(idNum_) ? 90 : 45;
+    return shared::GetConfinementDaysUsed(hospNum, QString(), false) < limit ||
+           window::daysWarningAccepted(QStringLiteral("DodaRuzude"), limit);
+}
+
+// The notices of earlier confinements: of other hospitals whenever there was one, of the last 90
+// days only when the last one lies at most 90 days back (with the benefits list); three heights.
+void frmMedComputationOPNew::applyConfinementLayout() {
+    constexpr int kHidden1 = 9930, kHidden2 = 9480;
+    const bool earlier = CheckOtherConfinement();
+    const bool otherHospital = shared::HasConfinementInOtherHospital(idNum_);
+    const bool recent = earlier && GetDaysDiffer() <= 90;
+    if (recent) LoadBenefitsList();
+    const int notices = (recent ? 1 : 0) + (otherHospital ? 1 : 0);
+    static const ConfinementPlacement heights[] = {
+        {9240, 3420, 5460, 7440, 7935, 7935, 7740, 0, 0, kHidden1, kHidden2},
+        {9820, 3960, 6000, 7980, 8475, 8505, 8280, 0, 0, kHidden1, kHidden2},
+        {10360, 4420, 6460, 8440, 8935, 8935, 8740, 0, 0, kHidden1, kHidden2},
+    };
+    ConfinementPlacement l = heights[notices];
+    if (recent) l.picture1 = 3420;
+    if (otherHospital) l.picture2 = recent ? 3960 : 3420;
+    placeConfinementLayout(l);
+}
+
+// The distributed claim prints Parts III and IV of the distribution, every other one the plain form.
+frmMedComputationOPACR::Part34Request frmMedComputationOPNew::part34Request() {
+    const bool distributed = shared::app().settings.isAllowDistributeSlashing && CheckisDistribute();
+    return {distributed ? 61 : 2, std::nullopt};
+}
+
+OutPatientSaveInput frmMedComputationOPNew::saveInput() const {
+    OutPatientSaveInput in = frmMedComputationOPACR::saveInput();
+    in.caseRates = false;
+    in.packageId[1] = QStringLiteral("1");
+    in.packageAmount = {};
+    in.multiplier = {1, 1};
+    in.icdRvs = {};
+    in.caseRatePF = {};
+    return in;
+}
+
+}  // namespace computation
