@@ -11,8 +11,11 @@
 #include "computation/inpatient_second/frmMedComputationNew.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/second/frmEntry.h"
+#include "payments/frmBatchUpdateDeniedClaims.h"
+#include "payments/frmNearlyElapsedClaims.h"
 #include "payments/frmPaymentBatchEntry.h"
 #include "payments/frmPaymentList.h"
+#include "payments/frmRTHList.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/hospital/ExamResultsViewer.h"
@@ -138,8 +141,12 @@ void showReportFinancial(int, bool) {
 void showReportList() { notAvailable(QStringLiteral("Reports And Logbooks")); }
 void showMandatory() { notAvailable(QStringLiteral("The mandatory monthly report")); }
 
-void showRTHList() { notAvailable(QStringLiteral("The list of claims returned to the hospital")); }
-void showNearlyElapsedClaims() { notAvailable(QStringLiteral("The list of nearly elapsed claims")); }
+void showRTHList() {
+    guarded([] { ui::showModal(payments::followup::frmRTHList::instance()); });
+}
+void showNearlyElapsedClaims() {
+    guarded([] { ui::showModal(payments::followup::frmNearlyElapsedClaims::instance()); });
+}
 void showPaymentList(const QString& idNum) {
     auto& list = payments::frmPaymentList::instance();
     list.setIdNum(idNum.trimmed());
@@ -170,7 +177,9 @@ void showMemberAccount() { notAvailable(QStringLiteral("The member's previous av
 void showPatientAccount(const std::optional<QString>&) {
     notAvailable(QStringLiteral("The patient's previous availments"));
 }
-void showBatchUpdateDeniedClaims() { notAvailable(QStringLiteral("Batch update of denied claims")); }
+void showBatchUpdateDeniedClaims() {
+    guarded([] { ui::showModal(payments::followup::frmBatchUpdateDeniedClaims::instance()); });
+}
 void showMaternity(const QString&) { notAvailable(QStringLiteral("Maternity data entry")); }
 void showSlashingInfo(const QString& idNum) {
     guarded([&] {

@@ -1,8 +1,23 @@
 #include "payments/FollowupRules.h"
 #include <gtest/gtest.h>
 
-using namespace payments;
-using namespace payments::followup;
+using payments::ClaimStatus;
+using payments::Money;
+using payments::followup::allowanceWarning;
+using payments::followup::consumedDays;
+using payments::followup::dateRowRemovable;
+using payments::followup::dayLimit;
+using payments::followup::daysAvailable;
+using payments::followup::deniedCaption;
+using payments::followup::DoctorTabs;
+using payments::followup::doctorTabs;
+using payments::followup::LetterFigures;
+using payments::followup::letterFigures;
+using payments::followup::memberTypeWord;
+using payments::followup::otherDaysAvailable;
+using payments::followup::serviceDate;
+using payments::followup::serviceDateProblem;
+using payments::followup::voucherAmount;
 
 namespace {
 

@@ -1,0 +1,99 @@
+// The follow-up's stored procedures: the old unpaid and underpaid claims that may be closed out as
+// denied, and their totals.
+
+#include <QDate>
+
+#include "platform/db/Connection.h"
+#include "platform/db/ProcedureRegistry.h"
+#include "procedures.h"
+#include "shared/Money.h"
+
+namespace payments {
+
+namespace {
+
+// The claims of a kind that may be closed out: discharged in the year two before the current one
+// or earlier and not denied yet. Kind "1": nothing paid on a positive claim; "2": paid short of
+// the claim with the payments split over the categories; "0": paid short without a split. Any
+// other kind lists nothing. Columns: an empty marker, patient name, member number, member type,
+// admission number, discharge date, hospital claim, payments, the four categories paid, balance,
+// and the tick flag 0.
+QString deniedClaimsSql(const QString& kind, db::Params& params, const QDate& today) {
+    const QString split = QStringLiteral(
+                              "(SELECT ifnull(%1, 0) + ifnull(%2, 0) + ifnull(%3, 0) + ifnull(%4, 0) "
+                              "FROM Medicare.tbMedPayment S WHERE S.IDNum = H.IDNum)")
+                              .arg(shared::centavoSumSql(QStringLiteral("abs(ifnull(RoomBoardAmt, 0))")),
+                                   shared::centavoSumSql(QStringLiteral("abs(ifnull(DrugAmt, 0))")),
+                                   shared::centavoSumSql(QStringLiteral("abs(ifnull(OthersAmt, 0))")),
+                                   shared::centavoSumSql(QStringLiteral("abs(ifnull(ORAmt, 0))")));
+    const auto category = [](const char* column) {
+        return QStringLiteral(
+                   "(SELECT printf('%.2f', ifnull(%1, 0) / 100.0) FROM Medicare.tbMedPayment S "
+                   "WHERE S.IDNum = H.IDNum)")
+            .arg(shared::centavoSumSql(QStringLiteral("ifnull(%1, 0)").arg(QLatin1String(column))));
+    };
+    QString test;
+    if (kind == QLatin1String("1"))
+        test = QStringLiteral("NOT X.HasPayment AND X.ClaimC > 0");
+    else if (kind == QLatin1String("2"))
+        test = QStringLiteral("X.HasPayment AND X.PaidC < X.ClaimC AND X.SplitC > 0");
+    else if (kind == QLatin1String("0"))
+        test = QStringLiteral("X.HasPayment AND X.PaidC < X.ClaimC AND X.SplitC = 0");
+    else
+        test = QStringLiteral("0");
+    params = {QDate(today.year() - 1, 1, 1).toString(Qt::ISODate)};
+    return QStringLiteral(
+               "SELECT '' AS Mark, X.PatientName, X.MemberNumber, X.MemberType, X.IDNum, X.Discharged, "
+               "printf('%.2f', X.ClaimC / 100.0) AS HospitalClaim, printf('%.2f', X.PaidC / 100.0) AS "
+               "Payments, "
+               "X.RoomBoard, X.Drugs, X.Others, X.OperatingRoom, "
+               "printf('%.2f', (X.ClaimC - X.PaidC) / 100.0) AS Balance, 0 AS Tick, "
+               "X.ClaimC, X.PaidC FROM ("
+               "SELECT H.IDNum, trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || "
+               "ifnull(H.MiddleName, '')) AS PatientName, ifnull(H.MemberNumber, '') AS MemberNumber, "
+               "ifnull(H.MemberType, '') AS MemberType, ifnull(strftime('%m/%d/%Y', H.DcrDate), '') AS "
+               "Discharged, "
+               "EXISTS (SELECT 1 FROM Medicare.tbMedPayment P WHERE P.IDNum = H.IDNum) AS HasPayment, "
+               "%1 AS ClaimC, ifnull(%2, 0) AS PaidC, ifnull(%3, 0) AS SplitC, %4 AS RoomBoard, %5 AS Drugs, "
+               "%6 AS Others, %7 AS OperatingRoom, H.DcrDate "
+               "FROM Medicare.tbMedPatient H WHERE H.DcrDate < ?1 AND ifnull(H.isDenied, 0) = 0) X "
+               "WHERE %8")
+        .arg(hospitalClaimCentavosSql(), paidCentavosSql(), split, category("RoomBoardAmt"),
+             category("DrugAmt"), category("OthersAmt"), category("ORAmt"), test);
+}
+
+QString deniedKindArg(const db::Params& args) { return db::trimmedTextArg(args, 0); }
+
+db::Recordset MedicRep_GetListofDeniedClaims(db::Connection& c, const db::Params& args) {
+    db::Params params;
+    const QString sql = deniedClaimsSql(deniedKindArg(args), params, c.now().date());
+    return c.query(
+        QStringLiteral("SELECT Mark, PatientName, MemberNumber, MemberType, IDNum, Discharged, "
+                       "HospitalClaim, Payments, RoomBoard, Drugs, Others, OperatingRoom, Balance, Tick "
+                       "FROM (%1) ORDER BY PatientName, IDNum")
+            .arg(sql),
+        params, QStringLiteral("MedicRep_GetListofDeniedClaims"));
+}
+
+db::Recordset MedicRep_GetTotalOfDeniedClaims(db::Connection& c, const db::Params& args) {
+    db::Params params;
+    const QString sql = deniedClaimsSql(deniedKindArg(args), params, c.now().date());
+    return c.query(QStringLiteral("SELECT count(*) AS ctr, ifnull(sum(ClaimC), 0) / 100.0 AS Claim, "
+                                  "ifnull(sum(PaidC), 0) / 100.0 AS Payments, "
+                                  "ifnull(sum(ClaimC - PaidC), 0) / 100.0 AS Balance FROM (%1)")
+                       .arg(sql),
+                   params, QStringLiteral("MedicRep_GetTotalOfDeniedClaims"));
+}
+
+}  // namespace
+
+void registerFollowupProcedures(db::ProcedureRegistry& registry) {
+    registry.add(QStringLiteral("Medicare.MedicRep_GetListofDeniedClaims"), MedicRep_GetListofDeniedClaims);
+    registry.add(QStringLiteral("Medicare.MedicRep_GetTotalOfDeniedClaims"), MedicRep_GetTotalOfDeniedClaims);
+    // An underpaid claim without a split is tagged denied as any other claim is: the tag, its
+    // reason and who set it live on the claim header.
+    if (const auto* deny = registry.find(QStringLiteral("Medicare.Medic_UpdatePaymentDenied")))
+        registry.add(QStringLiteral("Medicare.Medic_UpdatePDWithoutBreakDown"), *deny);
+}
+
+}  // namespace payments
