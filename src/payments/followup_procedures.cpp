@@ -85,11 +85,19 @@ db::Recordset MedicRep_GetTotalOfDeniedClaims(db::Connection& c, const db::Param
                    params, QStringLiteral("MedicRep_GetTotalOfDeniedClaims"));
 }
 
+// The petty cash voucher of a claim (admission number): DatePaid, ORNumber, paymentfor, Entry.
+db::Recordset Medic_GetPettycash(db::Connection& c, const db::Params& args) {
+    return c.query(QStringLiteral("SELECT DatePaid, ORNumber, PaymentFor AS paymentfor, Entry "
+                                  "FROM Medicare.tbMedPettyCash WHERE IDNum = ?"),
+                   {db::trimmedTextArg(args, 0)}, QStringLiteral("Medic_GetPettycash"));
+}
+
 }  // namespace
 
 void registerFollowupProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.MedicRep_GetListofDeniedClaims"), MedicRep_GetListofDeniedClaims);
     registry.add(QStringLiteral("Medicare.MedicRep_GetTotalOfDeniedClaims"), MedicRep_GetTotalOfDeniedClaims);
+    registry.add(QStringLiteral("Medicare.Medic_GetPettycash"), Medic_GetPettycash);
     // An underpaid claim without a split is tagged denied as any other claim is: the tag, its
     // reason and who set it live on the claim header.
     if (const auto* deny = registry.find(QStringLiteral("Medicare.Medic_UpdatePaymentDenied")))

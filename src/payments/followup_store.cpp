@@ -1,8 +1,10 @@
 #include "followup_store.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Value.h"
 #include "platform/hospital/AdmissionNumber.h"
 #include "platform/hospital/ClaimRecord.h"
+#include "shared/AdditionalClass.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
 #include "shared/HospitalComponents.h"
@@ -41,6 +43,75 @@ db::Recordset deniedCandidates(const QString& kind) {
 
 db::Recordset deniedCandidateTotals(const QString& kind) {
     return conn().call(QStringLiteral("Medicare..MedicRep_GetTotalOfDeniedClaims"), {kind});
+}
+
+namespace {
+
+QDate storedFollowupDate(const db::Value& v) { return db::dateTimeOrInvalid(v).date(); }
+
+bool followupClaimChanged(db::Connection& c) {
+    return c.query(QStringLiteral("SELECT changes()")).at(0, 0).toInt() > 0;
+}
+
+}  // namespace
+
+std::optional<ReceiptState> receiptState(const QString& idNum) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT TagRefiled, PHICReceived FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("frmPHICReceived"));
+    if (rs.isEmpty()) return std::nullopt;
+    return ReceiptState{rs[QStringLiteral("TagRefiled")].toInt() == 1,
+                        storedFollowupDate(rs[QStringLiteral("PHICReceived")])};
+}
+
+bool saveReceivedDate(const QString& idNum, const QDate& firstFiling, const QDate& refiledFiling) {
+    db::Connection& c = conn();
+    const std::optional<ReceiptState> state = receiptState(idNum);
+    const bool refiled = state && state->refiled;
+    const QDate date = refiled ? refiledFiling : firstFiling;
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ?")
+                  .arg(refiled ? QStringLiteral("PHICRefiledReceived") : QStringLiteral("PHICReceived")),
+              {date.isValid() ? db::Value(date.startOfDay()) : db::Value(), idNum.trimmed()},
+              QStringLiteral("frmPHICReceived"));
+    return followupClaimChanged(c);
+}
+
+std::optional<ReturnTag> returnTag(const QString& idNum) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral(
+            "SELECT RTHDate, RTHRemarks FROM Medicare.tbMedPatient WHERE IDNum = ? AND isTagRTH = 1"),
+        {idNum.trimmed()}, QStringLiteral("frmDeferredClaims"));
+    if (rs.isEmpty()) return std::nullopt;
+    return ReturnTag{storedFollowupDate(rs[QStringLiteral("RTHDate")]),
+                     rs[QStringLiteral("RTHRemarks")].toText()};
+}
+
+bool saveReturnTag(const QString& idNum, const QDate& date, const QString& remarks) {
+    db::Connection& c = conn();
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ? "
+                             "WHERE IDNum = ?"),
+              {db::Value(date.startOfDay()), remarks.trimmed(), idNum.trimmed()},
+              QStringLiteral("frmDeferredClaims"));
+    return followupClaimChanged(c);
+}
+
+std::optional<shared::Money> refundedTotal(const QString& idNum) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(TotalRefunded, 0) AS TotalRefunded FROM Medicare.tbMedPatient "
+                       "WHERE IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("frmPettyCash"));
+    if (rs.isEmpty()) return std::nullopt;
+    return shared::Money::fromPesos(rs[QStringLiteral("TotalRefunded")].toDouble());
+}
+
+db::Recordset pettyCashVoucher(const QString& idNum) {
+    return conn().call(QStringLiteral("Medicare..Medic_GetPettycash"), {idNum.trimmed()});
+}
+
+void savePettyCashVoucher(const QString& idNum, const QString& orNumber, const QDate& datePaid,
+                          const QString& paymentFor, const QString& entry) {
+    shared::AdditionalClass::instance().InsertPettycash(
+        idNum, orNumber, datePaid.toString(QStringLiteral("MM/dd/yyyy")), paymentFor, entry);
 }
 
 }  // namespace payments::followup::store

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "platform/db/Recordset.h"
+#include "shared/Money.h"
 
 // What the claim follow-up windows read and write. A database error reaches the caller as
 // db::DbError; every write of more than one row is one transaction.
@@ -23,5 +26,32 @@ QString prepareFirstPartsPrint(const QString& idNum);
 // may be closed out as denied, and their totals (ctr, Claim, Payments, Balance).
 db::Recordset deniedCandidates(const QString& kind);
 db::Recordset deniedCandidateTotals(const QString& kind);
+
+// The insurer's receipt of a claim: whether it is a refiled claim, and the first filing's receipt
+// date (invalid when none). None when the claim is not on file.
+struct ReceiptState {
+    bool refiled = false;
+    QDate firstReceived;
+};
+std::optional<ReceiptState> receiptState(const QString& idNum);
+// Stores the receipt date: of the refiled claim when the claim is refiled, else of the first
+// filing. Answers whether a claim was on file to take it.
+bool saveReceivedDate(const QString& idNum, const QDate& firstFiling, const QDate& refiledFiling);
+
+// The return tag of a claim returned to the hospital; none while it is not tagged.
+struct ReturnTag {
+    QDate date;
+    QString remarks;
+};
+std::optional<ReturnTag> returnTag(const QString& idNum);
+// Tags a claim returned with its date and remark. Answers whether a claim was on file to take it.
+bool saveReturnTag(const QString& idNum, const QDate& date, const QString& remarks);
+
+// The refund recorded on a claim; none when the claim has no header.
+std::optional<shared::Money> refundedTotal(const QString& idNum);
+// The petty cash voucher of a claim: DatePaid, ORNumber, paymentfor, Entry; no row when none.
+db::Recordset pettyCashVoucher(const QString& idNum);
+void savePettyCashVoucher(const QString& idNum, const QString& orNumber, const QDate& datePaid,
+                          const QString& paymentFor, const QString& entry);
 
 }  // namespace payments::followup::store

@@ -143,4 +143,17 @@ void frmView2::loadClaimLetter() {
                       {QStringLiteral("USER"), shared::app().userSession().EmployeeName()}});
 }
 
+void frmView2::loadPettyCash() {
+    setWindowTitle(QStringLiteral("Petty Cash Voucher"));
+    report::Report& main = openTemplate(QStringLiteral("PettyCash.rpt"));
+    setHeader(main);
+    fillByName(main, {{QStringLiteral("PATIENT"), pettyCash_.patient},
+                      {QStringLiteral("PAYFOR"), pettyCash_.payFor},
+                      {QStringLiteral("DATENOW"), pettyCash_.dateNow},
+                      {QStringLiteral("AMOUNT"), pettyCash_.amount},
+                      {QStringLiteral("ENTRY"), pettyCash_.entry},
+                      {QStringLiteral("OR_DATE"), pettyCash_.orAndDate},
+                      {QStringLiteral("DATEPRINT"), pettyCash_.datePrint}});
+}
+
 }  // namespace reportviewer

@@ -12,9 +12,12 @@
 #include "entry/acr/frmEntryACR.h"
 #include "entry/second/frmEntry.h"
 #include "payments/frmBatchUpdateDeniedClaims.h"
+#include "payments/frmDeferredClaims.h"
 #include "payments/frmNearlyElapsedClaims.h"
+#include "payments/frmPHICReceived.h"
 #include "payments/frmPaymentBatchEntry.h"
 #include "payments/frmPaymentList.h"
+#include "payments/frmPettyCash.h"
 #include "payments/frmRTHList.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -156,9 +159,15 @@ void showPaymentBatchEntry() {
     guarded([] { ui::showModal(payments::frmPaymentBatchEntry::instance()); });
 }
 void showReason(const QString&) { notAvailable(QStringLiteral("Reasons for underpayment")); }
-void showDeferredClaims(const QString&) { notAvailable(QStringLiteral("Returned to hospital claims")); }
-void showPHICReceived(const QString&) {
-    notAvailable(QStringLiteral("Individual tagging of received claims"));
+void showDeferredClaims(const QString& idNum) {
+    auto& window = payments::followup::frmDeferredClaims::instance();
+    window.setIdNum(idNum);
+    guarded([&] { ui::showModal(window); });
+}
+void showPHICReceived(const QString& idNum) {
+    auto& window = payments::followup::frmPHICReceived::instance();
+    window.setIdNum(idNum);
+    guarded([&] { ui::showModal(window); });
 }
 void showViewTransmittal(const QString& viewType) {
     auto& window = transmittal::frmViewTransmittal::instance();
@@ -172,7 +181,9 @@ void showTransmittalTBDots() {
     guarded([] { transmittal::frmTransmittalTBDots::instance().Show(); });
 }
 void InitializeXML() { transmittal::InitializeXML(); }
-void showPettyCash() { notAvailable(QStringLiteral("The petty cash voucher")); }
+void showPettyCash() {
+    guarded([] { ui::showModal(payments::followup::frmPettyCash::instance()); });
+}
 void showMemberAccount() { notAvailable(QStringLiteral("The member's previous availments")); }
 void showPatientAccount(const std::optional<QString>&) {
     notAvailable(QStringLiteral("The patient's previous availments"));
