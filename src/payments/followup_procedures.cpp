@@ -92,12 +92,25 @@ db::Recordset Medic_GetPettycash(db::Connection& c, const db::Params& args) {
                    {db::trimmedTextArg(args, 0)}, QStringLiteral("Medic_GetPettycash"));
 }
 
+// Keeps the underpayment letter of a claim (admission number, letter, employee code): one letter a
+// claim, the one last saved.
+db::Recordset Medic_SaveLetterUnderPayment(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_SaveLetterUnderPayment");
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedLetterOfUnderpaid (IDNum, Document, UserID, DateSaved) "
+                       "VALUES (?1, ?2, ?3, getdate()) ON CONFLICT (IDNum) DO UPDATE SET "
+                       "Document = ?2, UserID = ?3, DateSaved = getdate()"),
+        {db::trimmedTextArg(args, 0), db::textArg(args, 1), db::trimmedTextArg(args, 2)}, where);
+    return {};
+}
+
 }  // namespace
 
 void registerFollowupProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.MedicRep_GetListofDeniedClaims"), MedicRep_GetListofDeniedClaims);
     registry.add(QStringLiteral("Medicare.MedicRep_GetTotalOfDeniedClaims"), MedicRep_GetTotalOfDeniedClaims);
     registry.add(QStringLiteral("Medicare.Medic_GetPettycash"), Medic_GetPettycash);
+    registry.add(QStringLiteral("Medicare.Medic_SaveLetterUnderPayment"), Medic_SaveLetterUnderPayment);
     // An underpaid claim without a split is tagged denied as any other claim is: the tag, its
     // reason and who set it live on the claim header.
     if (const auto* deny = registry.find(QStringLiteral("Medicare.Medic_UpdatePaymentDenied")))

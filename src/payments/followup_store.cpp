@@ -114,4 +114,39 @@ void savePettyCashVoucher(const QString& idNum, const QString& orNumber, const Q
         idNum, orNumber, datePaid.toString(QStringLiteral("MM/dd/yyyy")), paymentFor, entry);
 }
 
+db::Recordset letterFormats() {
+    return conn().query(
+        QStringLiteral("SELECT code, Description, Document FROM Medicare.tbMedDefaultDocument "
+                       "ORDER BY rowid"),
+        {}, QStringLiteral("frmReason"));
+}
+
+std::optional<QString> formatDocument(const QString& code) {
+    const db::Recordset rs =
+        conn().query(QStringLiteral("SELECT Document FROM Medicare.tbMedDefaultDocument WHERE code = ?"),
+                     {code}, QStringLiteral("frmReason"));
+    if (rs.isEmpty()) return std::nullopt;
+    return rs[QStringLiteral("Document")].toText();
+}
+
+bool saveFormatDocument(const QString& code, const QString& document) {
+    db::Connection& c = conn();
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedDefaultDocument SET Document = ? WHERE code = ?"),
+              {document, code}, QStringLiteral("frmReason"));
+    return followupClaimChanged(c);
+}
+
+std::optional<QString> savedLetter(const QString& idNum) {
+    const db::Recordset rs =
+        conn().query(QStringLiteral("SELECT Document FROM Medicare.tbMedLetterOfUnderpaid WHERE IDNum = ?"),
+                     {idNum.trimmed()}, QStringLiteral("frmReason"));
+    if (rs.isEmpty()) return std::nullopt;
+    return rs[QStringLiteral("Document")].toText();
+}
+
+void saveLetter(const QString& idNum, const QString& document, const QString& employee) {
+    conn().call(QStringLiteral("Medicare..Medic_SaveLetterUnderPayment"),
+                {idNum.trimmed(), document, employee});
+}
+
 }  // namespace payments::followup::store

@@ -54,4 +54,14 @@ db::Recordset pettyCashVoucher(const QString& idNum);
 void savePettyCashVoucher(const QString& idNum, const QString& orNumber, const QDate& datePaid,
                           const QString& paymentFor, const QString& entry);
 
+// The letter formats (code, Description, Document), in stored order.
+db::Recordset letterFormats();
+// The default text of a format; none when no format has that code.
+std::optional<QString> formatDocument(const QString& code);
+// Stores a format's default text. Answers whether a format had that code.
+bool saveFormatDocument(const QString& code, const QString& document);
+// The letter saved for a claim; none when none was.
+std::optional<QString> savedLetter(const QString& idNum);
+void saveLetter(const QString& idNum, const QString& document, const QString& employee);
+
 }  // namespace payments::followup::store

@@ -156,7 +156,8 @@ void frmView::setReportParameter(const QString& strAdmDate, const QString& strTe
     }
     if (shared::siteCode() == QLatin1String("VOQT"))
         add({{QStringLiteral("USERNAME"), shared::app().userSession().EmployeeName()}});
-    if (shared::siteCode() == QLatin1String("ZURB")) add({{QStringLiteral("CONFINEMENT"), strTempConfinement}});
+    if (shared::siteCode() == QLatin1String("ZURB"))
+        add({{QStringLiteral("CONFINEMENT"), strTempConfinement}});
     if (shared::siteCode() == QLatin1String("GROV")) {
         add({{QStringLiteral("HOSPNUMBER"), HospNum()},
              {QStringLiteral("ROOMID"), RoomID()},

@@ -42,8 +42,9 @@ void frmView::loadPartV() {
     // The layout is named exactly: " 1" is no layout.
     const auto file = templates.constFind(MedicType());
     if (file == templates.constEnd())
-        throw std::runtime_error(
-            QStringLiteral("Part V has no layout \"%1\"; its layouts are 1 to 5.").arg(MedicType()).toStdString());
+        throw std::runtime_error(QStringLiteral("Part V has no layout \"%1\"; its layouts are 1 to 5.")
+                                     .arg(MedicType())
+                                     .toStdString());
     report::Report& main = openTemplate(*file);
     setHeader(main);
     fillByName(main, {{QStringLiteral("OPTIONTYPE"), Title()},

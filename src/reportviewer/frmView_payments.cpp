@@ -134,6 +134,13 @@ void frmView::loadPaymentByIndividual() {
     fillByName(main, {{QStringLiteral("@IDNUM"), IdNum()}});
 }
 
+void frmView::loadReasonUnderpayment() {
+    setWindowTitle(QStringLiteral("Report Document"));
+    report::Report& main = openTemplate(QStringLiteral("ReportReasonUnderpayment.rpt"));
+    setHeader(main);
+    fillByName(main, {{QStringLiteral("ADMNUMBER"), IdNum()}});
+}
+
 void frmView2::loadClaimLetter() {
     setWindowTitle(QStringLiteral("Letter"));
     report::Report& main = openTemplate(ReportType() == 1 ? QStringLiteral("RTHLetter.rpt")

@@ -19,6 +19,7 @@
 #include "payments/frmPaymentList.h"
 #include "payments/frmPettyCash.h"
 #include "payments/frmRTHList.h"
+#include "payments/frmReason.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/hospital/ExamResultsViewer.h"
@@ -158,7 +159,11 @@ void showPaymentList(const QString& idNum) {
 void showPaymentBatchEntry() {
     guarded([] { ui::showModal(payments::frmPaymentBatchEntry::instance()); });
 }
-void showReason(const QString&) { notAvailable(QStringLiteral("Reasons for underpayment")); }
+void showReason(const QString& idNum) {
+    auto& window = payments::followup::frmReason::instance();
+    window.setIdNum(idNum);
+    guarded([&] { ui::showModal(window); });
+}
 void showDeferredClaims(const QString& idNum) {
     auto& window = payments::followup::frmDeferredClaims::instance();
     window.setIdNum(idNum);
