@@ -15,8 +15,8 @@
 
 #include "DemoRandom.h"
 #include "DemoReference.h"
-#include "platform/db/Connection.h"
 #include "DemoText.h"
+#include "platform/db/Connection.h"
 #include "platform/hospital/PasswordScrambler.h"
 
 namespace demo {
