@@ -2,9 +2,11 @@
 // denied, and their totals.
 
 #include <QDate>
+#include <QDateTime>
 
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/db/Value.h"
 #include "procedures.h"
 #include "shared/Money.h"
 
@@ -104,12 +106,97 @@ db::Recordset Medic_SaveLetterUnderPayment(db::Connection& c, const db::Params& 
     return {};
 }
 
+// What begins with the typed text, wildcards and apostrophes taken as typed, without regard to case.
+QString accountPrefixTest(const QString& column) {
+    return QStringLiteral("upper(substr(%1, 1, length(?1))) = upper(?1)").arg(column);
+}
+
+// The picks of the account windows (search text, option "1" last name, "2" admission number, any
+// other the member's or the hospital number): the text shown and the key.
+db::Recordset Medic_SearchMemberAccount(db::Connection& c, const db::Params& args) {
+    const QString option = db::trimmedTextArg(args, 1);
+    const QString test = option == QLatin1String("1")   ? accountPrefixTest(QStringLiteral("M.LastName"))
+                         : option == QLatin1String("2") ? QStringLiteral(
+                                                              "M.MemberNumber IN (SELECT MemberNumber FROM "
+                                                              "Medicare.tbMedPatient WHERE IDNum = ?1)")
+                                                        : accountPrefixTest(QStringLiteral("M.MemberNumber"));
+    return c.query(
+        QStringLiteral("SELECT trim(ifnull(M.LastName, '') || ', ' || ifnull(M.FirstName, '') || ' ' || "
+                       "ifnull(M.MiddleName, '')) || ' (' || M.MemberNumber || ')' AS Shown, "
+                       "M.MemberNumber FROM Medicare.tbMedMember M WHERE %1 "
+                       "ORDER BY M.LastName, M.FirstName, M.MemberNumber")
+            .arg(test),
+        {db::trimmedTextArg(args, 0)}, QStringLiteral("Medic_SearchMemberAccount"));
+}
+
+db::Recordset Medic_SearchPatientAccount(db::Connection& c, const db::Params& args) {
+    const QString option = db::trimmedTextArg(args, 1);
+    const QString test = option == QLatin1String("1")   ? accountPrefixTest(QStringLiteral("T.LastName"))
+                         : option == QLatin1String("2") ? QStringLiteral(
+                                                              "T.HospNum IN (SELECT HospNum FROM "
+                                                              "Patient_Data.tbPatient WHERE IDNum = ?1 UNION "
+                                                              "SELECT HospNum FROM Patient_Data.tbOutPatient "
+                                                              "WHERE IDNum = ?1)")
+                                                        : accountPrefixTest(QStringLiteral("T.HospNum"));
+    return c.query(
+        QStringLiteral("SELECT trim(ifnull(T.LastName, '') || ', ' || ifnull(T.FirstName, '') || ' ' || "
+                       "ifnull(T.MiddleName, '')) || ' (' || T.HospNum || ')' AS Shown, T.HospNum "
+                       "FROM Patient_Data.tbMaster T WHERE %1 ORDER BY T.LastName, T.FirstName, T.HospNum")
+            .arg(test),
+        {db::trimmedTextArg(args, 0)}, QStringLiteral("Medic_SearchPatientAccount"));
+}
+
+// The confinements claimed from a start date ("MM/dd/yyyy"; none for every date), with the
+// insurer's computed share per category. `who` picks the claims; `member` adds the patient's name.
+db::Recordset accountConfinements(db::Connection& c, const db::Params& args, const QString& who, bool member,
+                                  const QString& where) {
+    const QDateTime start = db::parseDateTime(db::trimmedTextArg(args, 1));
+    const QString amounts = QStringLiteral(
+        "printf('%.2f', ifnull(A.MedRoomBoard, 0)) AS RoomBoard, printf('%.2f', ifnull(A.MedDrug, 0)) AS "
+        "Drugs, "
+        "printf('%.2f', ifnull(A.MedOthers, 0)) AS Others, printf('%.2f', ifnull(A.MedOR, 0)) AS "
+        "OperatingRoom, "
+        "printf('%.2f', ifnull(A.DrugsOutside, 0) + ifnull(A.LabOutside, 0)) AS OutsideMed");
+    const QString period = QStringLiteral(
+        "CAST(max(1, julianday(date(H.DcrDate)) - julianday(date(H.AdmDate))) AS INTEGER) AS Period");
+    const QString head = member ? QStringLiteral(
+                                      "H.IDNum, H.HospNum, trim(ifnull(H.LastName, '') || ', ' || "
+                                      "ifnull(H.FirstName, '') || ' ' || ifnull(H.MiddleName, '')) AS "
+                                      "PatientName, strftime('%m/%d/%Y', H.AdmDate) AS AdmDate, "
+                                      "strftime('%m/%d/%Y', H.DcrDate) AS DcrDate, ") +
+                                      period
+                                : QStringLiteral(
+                                      "H.IDNum, H.HospNum, strftime('%m/%d/%Y', H.AdmDate) AS AdmDate, "
+                                      "strftime('%m/%d/%Y', H.DcrDate) AS DcrDate, ") +
+                                      period + QStringLiteral(", ifnull(H.IllnessCode, '') AS Diagnosis");
+    return c.query(
+        QStringLiteral("SELECT %1, %2 FROM Medicare.tbMedPatient H LEFT JOIN Medicare.tbMedActual A "
+                       "ON A.IDNum = H.IDNum WHERE %3 AND (?2 IS NULL OR H.AdmDate >= ?2) "
+                       "ORDER BY H.AdmDate, H.IDNum")
+            .arg(head, amounts, who),
+        {db::trimmedTextArg(args, 0), start.isValid() ? db::Value(start) : db::Value()}, where);
+}
+
+db::Recordset Medic_GetMemberAccount(db::Connection& c, const db::Params& args) {
+    return accountConfinements(c, args, QStringLiteral("H.MemberNumber = ?1"), true,
+                               QStringLiteral("Medic_GetMemberAccount"));
+}
+
+db::Recordset Medic_GetPatientAccount(db::Connection& c, const db::Params& args) {
+    return accountConfinements(c, args, QStringLiteral("H.HospNum = ?1"), false,
+                               QStringLiteral("Medic_GetPatientAccount"));
+}
+
 }  // namespace
 
 void registerFollowupProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.MedicRep_GetListofDeniedClaims"), MedicRep_GetListofDeniedClaims);
     registry.add(QStringLiteral("Medicare.MedicRep_GetTotalOfDeniedClaims"), MedicRep_GetTotalOfDeniedClaims);
     registry.add(QStringLiteral("Medicare.Medic_GetPettycash"), Medic_GetPettycash);
+    registry.add(QStringLiteral("Medicare.Medic_SearchMemberAccount"), Medic_SearchMemberAccount);
+    registry.add(QStringLiteral("Medicare.Medic_SearchPatientAccount"), Medic_SearchPatientAccount);
+    registry.add(QStringLiteral("Medicare.Medic_GetMemberAccount"), Medic_GetMemberAccount);
+    registry.add(QStringLiteral("Medicare.Medic_GetPatientAccount"), Medic_GetPatientAccount);
     registry.add(QStringLiteral("Medicare.Medic_SaveLetterUnderPayment"), Medic_SaveLetterUnderPayment);
     // An underpaid claim without a split is tagged denied as any other claim is: the tag, its
     // reason and who set it live on the claim header.

@@ -13,8 +13,10 @@
 #include "entry/second/frmEntry.h"
 #include "payments/frmBatchUpdateDeniedClaims.h"
 #include "payments/frmDeferredClaims.h"
+#include "payments/frmMemberAccount.h"
 #include "payments/frmNearlyElapsedClaims.h"
 #include "payments/frmPHICReceived.h"
+#include "payments/frmPatientAccount.h"
 #include "payments/frmPaymentBatchEntry.h"
 #include "payments/frmPaymentList.h"
 #include "payments/frmPettyCash.h"
@@ -189,9 +191,13 @@ void InitializeXML() { transmittal::InitializeXML(); }
 void showPettyCash() {
     guarded([] { ui::showModal(payments::followup::frmPettyCash::instance()); });
 }
-void showMemberAccount() { notAvailable(QStringLiteral("The member's previous availments")); }
-void showPatientAccount(const std::optional<QString>&) {
-    notAvailable(QStringLiteral("The patient's previous availments"));
+void showMemberAccount() {
+    guarded([] { ui::showModal(payments::followup::frmMemberAccount::instance()); });
+}
+void showPatientAccount(const std::optional<QString>& hospNum) {
+    auto& window = payments::followup::frmPatientAccount::instance();
+    if (hospNum) window.setHospNum(*hospNum);
+    guarded([&] { ui::showModal(window); });
 }
 void showBatchUpdateDeniedClaims() {
     guarded([] { ui::showModal(payments::followup::frmBatchUpdateDeniedClaims::instance()); });
