@@ -26,6 +26,9 @@ frmView3& frmView3::instance() {
 
 void frmView3::runBranch() {
     switch (WhatReport()) {
+        case 15:
+            loadPatientAccount();
+            break;
         case 16:
             loadDodaruzudePaymentSummary();
             break;

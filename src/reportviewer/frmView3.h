@@ -36,6 +36,7 @@ class frmView3 : public ReportWindow {
   private:
     void loadCreditMemo();                // code 18
     void loadDodaruzudePaymentSummary();  // code 16 (frmView_payments.cpp)
+    void loadPatientAccount();            // code 15 (frmView_payments.cpp)
 };
 
 }  // namespace reportviewer

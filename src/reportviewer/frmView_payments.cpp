@@ -120,6 +120,13 @@ void frmView3::loadDodaruzudePaymentSummary() {
                       {QStringLiteral("TOTALORAMOUNT"), TotalORAmount()}});
 }
 
+void frmView3::loadPatientAccount() {
+    setWindowTitle(QStringLiteral("PATIENT ACCOUNT"));
+    report::Report& main = openTemplate(QStringLiteral("PatientAccount.rpt"));
+    setHeader(main);
+    fillByName(main, {{QStringLiteral("@STARTDATE"), StartDate()}, {QStringLiteral("@HOSPNUM"), HospNum()}});
+}
+
 void frmView::loadPaymentReportDetails() {
     setWindowTitle(QStringLiteral("MEDICARE PAYMENT REPORT"));
     report::Report& main = openTemplate(QStringLiteral("MedicarePaymentReportDetails.rpt"));

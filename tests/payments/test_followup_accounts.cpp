@@ -2,16 +2,23 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <QtTest/QTest>
 
 #include "PaymentsFixture.h"
 #include "payments/frmMemberAccount.h"
 #include "payments/frmPatientAccount.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
+#include "reportviewer/frmView3.h"
+#include "support/Golden.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
@@ -26,7 +33,11 @@ namespace {
 // O'BRIEN (H1) was confined 4 days in March 2024 (1001) and 41 days from 04/01/2024 (1005).
 class Accounts : public PaymentsFixture, public testing::Test {
   protected:
+    QTemporaryDir program;
     Accounts() {
+        QFile::link(QStringLiteral(MEDICARE_REPORTS_DIR),
+                    QDir(program.path()).filePath(QStringLiteral("Reports")));
+        context().programFolder = program.path();
         db().executeScript(R"(
             UPDATE Medicare.tbMedPatient SET MemberType = '1';
             INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('1005', 'H1', '2024-04-01 08:00:00', '2024-05-12 10:00:00');
@@ -60,6 +71,15 @@ TEST_F(Accounts, APatientIsFoundAsTypedAndWarnedAtTheAllowance) {
     EXPECT_EQ(w.lblTotal->text(), "45");
     EXPECT_TRUE(r.allAnswered());
     testing_support::saveScreenshot(w, QStringLiteral("frmPatientAccount"));
+
+    r.expectModal("frmView3", [](QDialog&) {});
+    w.cmdPrint->click();
+    report::Report* shown = reportviewer::frmView3::instance().CRViewer1->ReportSource();
+    ASSERT_NE(shown, nullptr);
+    const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+    if (!folder.isEmpty()) shown->writePdf(QDir(folder).filePath("PatientAccount.pdf"));
+    testing_support::expectGolden(shown->dumpText(), QStringLiteral(PAYMENTS_GOLDEN_DIR),
+                                  "patient-account-H1.txt");
     w.close();
 }
 
