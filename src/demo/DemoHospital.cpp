@@ -829,6 +829,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoSecondEntry(conn, options);
     writeDemoTransmittals(conn, options);
     const long long paymentLines = writeDemoPayments(conn, options);
+    writeDemoFollowup(conn, options);
     writeDemoLegacyInpatient(conn, options, summary);
     writeDemoReports(conn, options);
     writeDemoFirstEntry(conn, options);

@@ -99,6 +99,10 @@ void writeDemoTransmittals(db::Connection& conn, const DemoOptions& options);
 // payments, refunded and denied claims (DemoPayments.cpp). Answers the bill lines it added.
 long long writeDemoPayments(db::Connection& conn, const DemoOptions& options);
 
+// The claim follow-up: letter formats and a saved letter, receipt dates, returned claims and
+// petty cash vouchers, on the claims already made (DemoFollowup.cpp).
+void writeDemoFollowup(db::Connection& conn, const DemoOptions& options);
+
 // The claims of the two older in-patient generations: the first's rates, admissions, claims and
 // computations, and the second's packages (DemoLegacyInpatient.cpp). Its admissions come beside
 // the options' count (they lie before the demo's three years); the bill lines it adds are counted

@@ -14,6 +14,8 @@ PatientInfoFrame::PatientInfoFrame(Kind kind, QWidget* parent)
     const QStringList captions =
         kind == Kind::PaymentList
             ? QStringList{"Name", "Adm. #", "Confinement", "Member", "Number", "Date of Claim", "Acc. #"}
+        : kind == Kind::Letter
+            ? QStringList{"Name", "Adm. #", "Confinement", "Member", "Number", "Date of Claim"}
             : QStringList{"Name", "Hospital #", "Confinement", "Member", "Number", "Date of Claim"};
     auto* grid = new QGridLayout(this);
     for (int i = 0; i < captions.size(); ++i) {
@@ -40,7 +42,7 @@ void PatientInfoFrame::fill(const hospital::ClaimRecord& claim, const QString& a
     const QDateTime discharge = db::parseDateTime(claim.DischargeDate);
     const QStringList values{
         claim.PatientName,
-        kind_ == Kind::PaymentList ? claim.IdNum : claim.HospNum,
+        kind_ == Kind::PaymentEntry ? claim.HospNum : claim.IdNum,
         shared::formatDate(claim.AdmissionDate, day) + u'-' + shared::formatDate(discharge, day),
         claim.Member.MemberName(),
         claim.Member.MemberNumber,

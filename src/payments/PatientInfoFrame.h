@@ -17,7 +17,7 @@ namespace payments {
 class PatientInfoFrame : public QGroupBox {
     Q_OBJECT
   public:
-    enum class Kind { PaymentList, PaymentEntry };
+    enum class Kind { PaymentList, PaymentEntry, Letter };
     PatientInfoFrame(Kind kind, QWidget* parent);
 
     // Fills the values from a claim record that has just loaded; the account number only in the

@@ -267,6 +267,34 @@ void setDenied(const QString& idNum, bool denied, const Signoff& signoff) {
     t.commit();
 }
 
+void denyClaims(const QStringList& idNums, bool withoutBreakDown, const QString& reason,
+                const Signoff& signoff) {
+    db::Connection& c = conn();
+    const QString procedure = withoutBreakDown ? QStringLiteral("Medicare..Medic_UpdatePDWithoutBreakDown")
+                                               : QStringLiteral("Medicare..Medic_UpdatePaymentDenied");
+    db::Transaction t(c);
+    for (const QString& idNum : idNums) {
+        try {
+            c.call(procedure, {idNum.trimmed(), QStringLiteral("1"), reason, signoff.employee});
+            writeAudit(c, signoff,
+                       {QStringLiteral("deny"),
+                        idNum,
+                        {},
+                        {},
+                        {},
+                        {},
+                        {},
+                        {},
+                        QStringLiteral("closed out as denied: %1").arg(reason)});
+        } catch (const db::DbError& e) {
+            throw db::DbError(
+                QStringLiteral("Claim %1 could not be tagged denied: %2").arg(idNum.trimmed(), e.message()),
+                e.statement(), e.where());
+        }
+    }
+    t.commit();
+}
+
 void saveRefund(const QString& idNum, const Refund& r, const Signoff& signoff) {
     db::Connection& c = conn();
     db::Transaction t(c);

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -107,6 +108,11 @@ int deletePayments(const QString& idNum, const QString& orNumber, std::optional<
 
 // Tags a claim as denied or clears the tag.
 void setDenied(const QString& idNum, bool denied, const Signoff& signoff);
+// Tags old claims denied in one pass, each with the reason and an audit row, all or none: a
+// failure names its claim (db::DbError) and leaves every claim as it was. `withoutBreakDown`
+// takes the procedure of underpaid claims whose payments carry no split.
+void denyClaims(const QStringList& idNums, bool withoutBreakDown, const QString& reason,
+                const Signoff& signoff);
 
 // Stores the refund tag of a claim with its date and figures.
 struct Refund {

@@ -385,6 +385,35 @@ db::Recordset Medic_ORBreakDownList(db::Connection& c, const db::Params& args) {
         {paymentText(args, 0), paymentText(args, 1)}, QStringLiteral("Medic_ORBreakDownList"));
 }
 
+}  // namespace
+
+QString hospitalClaimCentavosSql() {
+    const QString sum = shared::centavoSumSql(QStringLiteral("ifnull(Amount, 0)"));
+    return QStringLiteral(
+               "ifnull(CASE WHEN substr(H.IDNum, -1) = 'D' THEN (SELECT CAST(round((ifnull(ActualRoomBoard, "
+               "0) + "
+               "ifnull(ActualDrug, 0) + ifnull(ActualOthers, 0) + ifnull(ActualOR, 0) + "
+               "ifnull(ActualOutside, 0)) "
+               "* 100) AS INTEGER) FROM Medicare.tbMedClaim M WHERE M.IDNum = H.IDNum) "
+               "WHEN substr(H.IDNum, -1) GLOB '[0-9]' THEN (SELECT %1 FROM Billing.tbBillDailyBill B "
+               "WHERE B.IDNum = H.IDNum AND B.RevenueID = 'SS') "
+               "ELSE (SELECT %1 FROM Billing.tbBillOPDailyOut B WHERE B.IDNum = H.IDNum AND B.RevenueID = "
+               "'SS') "
+               "END, 0)")
+        .arg(sum);
+}
+
+QString paidCentavosSql() {
+    return QStringLiteral(
+               "(SELECT ifnull(%1, 0) + CASE WHEN (SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo "
+               "LIMIT 1) = 'ZEK' THEN 0 ELSE ifnull(%2, 0) END FROM Medicare.tbMedPayment Q "
+               "WHERE Q.IDNum = H.IDNum)")
+        .arg(shared::centavoSumSql(QStringLiteral("ifnull(Amount, 0)")),
+             shared::centavoSumSql(QStringLiteral("ifnull(Tax, 0)")));
+}
+
+namespace {
+
 // Which claims a paid-claim list takes.
 enum class PaidStatusKind { Under, Over, Fully };
 enum class AccountKind { Both, Individual, Company };
@@ -421,7 +450,6 @@ db::Recordset fillPaidList(db::Connection& c, const db::Params& args, PaidStatus
     const QString compare = status == PaidStatusKind::Under  ? QStringLiteral("X.ClaimC > X.PaidC")
                             : status == PaidStatusKind::Over ? QStringLiteral("X.ClaimC < X.PaidC")
                                                              : QStringLiteral("X.ClaimC = X.PaidC");
-    const QString sum = shared::centavoSumSql(QStringLiteral("ifnull(Amount, 0)"));
     db::Transaction t(c);
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Underpaid WHERE EmployeeID = ?"), {employee}, where);
     c.execute(
@@ -438,25 +466,12 @@ db::Recordset fillPaidList(db::Connection& c, const db::Params& args, PaidStatus
             "'') "
             "AS Confinement, ifnull(H.MemberNumber, '') AS MemberNumber, trim(ifnull(H.MemberType, '1')) AS "
             "MemberType, "
-            "ifnull(CASE WHEN substr(H.IDNum, -1) = 'D' THEN (SELECT CAST(round((ifnull(ActualRoomBoard, 0) "
-            "+ "
-            "ifnull(ActualDrug, 0) + ifnull(ActualOthers, 0) + ifnull(ActualOR, 0) + ifnull(ActualOutside, "
-            "0)) * 100) "
-            "AS INTEGER) FROM Medicare.tbMedClaim M WHERE M.IDNum = H.IDNum) "
-            "WHEN substr(H.IDNum, -1) GLOB '[0-9]' THEN (SELECT %1 FROM Billing.tbBillDailyBill B "
-            "WHERE B.IDNum = H.IDNum AND B.RevenueID = 'SS') "
-            "ELSE (SELECT %1 FROM Billing.tbBillOPDailyOut B WHERE B.IDNum = H.IDNum AND B.RevenueID = 'SS') "
-            "END, 0) "
-            "AS ClaimC, "
-            "(SELECT ifnull(%1, 0) + CASE WHEN (SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo "
-            "LIMIT 1) = "
-            "'ZEK' THEN 0 ELSE ifnull(%2, 0) END FROM Medicare.tbMedPayment Q WHERE Q.IDNum = H.IDNum) AS "
-            "PaidC "
+            "%1 AS ClaimC, %2 AS PaidC "
             "FROM Medicare.tbMedPatient H WHERE H.DcrDate >= ?2 AND H.DcrDate < date(?3, '+1 day') "
             "AND (?4 = '' OR trim(ifnull(H.MemberType, '1')) = ?4) AND %3 AND %4 "
             "AND EXISTS (SELECT 1 FROM Medicare.tbMedPayment Y WHERE Y.IDNum = H.IDNum)) X "
             "WHERE %5 ORDER BY X.PatientName, X.IDNum")
-            .arg(sum, shared::centavoSumSql(QStringLiteral("ifnull(Tax, 0)")), kind, accountTest, compare),
+            .arg(hospitalClaimCentavosSql(), paidCentavosSql(), kind, accountTest, compare),
         {employee, start, end, memberType}, where);
     t.commit();
     return {};
@@ -478,6 +493,7 @@ void registerPaymentProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.Medic_LoadListORPayment"), Medic_LoadListORPayment);
     registry.add(QStringLiteral("Medicare.Medic_ORList"), Medic_ORList);
     registry.add(QStringLiteral("Medicare.Medic_ORBreakDownList"), Medic_ORBreakDownList);
+    registerFollowupProcedures(registry);
     // The eighteen paid-claim lists: status, by whose account, one member type or all.
     const std::pair<const char*, PaidStatusKind> statuses[] = {{"UnderPaid", PaidStatusKind::Under},
                                                                {"OverPaid", PaidStatusKind::Over},

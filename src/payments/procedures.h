@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace db {
 class ProcedureRegistry;
 }
@@ -10,5 +12,12 @@ namespace payments {
 // deleting payments, the denial and refund tags, the denial details, the OR's payment lists and
 // the doctors' fee list of a claim.
 void registerPaymentProcedures(db::ProcedureRegistry& registry);
+// The follow-up's procedures: the claims to close out as denied and their totals.
+void registerFollowupProcedures(db::ProcedureRegistry& registry);
+
+// A claim's hospital claim, and its payments with their tax (without it at site ZEK), in whole
+// centavos, as SQL over the claim header aliased H.
+QString hospitalClaimCentavosSql();
+QString paidCentavosSql();
 
 }  // namespace payments

@@ -94,6 +94,9 @@ void frmView::runBranch() {
         case 27:
             loadPaymentReportDetails();
             break;
+        case 23:
+            loadReasonUnderpayment();
+            break;
         case 55:
             loadPaymentByIndividual();
             break;

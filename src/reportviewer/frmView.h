@@ -79,6 +79,7 @@ class frmView : public ReportWindow {
     // The insurer payments' reports (frmView_payments.cpp).
     void loadPaymentReportDetails();  // code 27
     void loadPaymentByIndividual();   // code 55
+    void loadReasonUnderpayment();    // code 23
     void loadPaymentRegister();       // code 24, report types 1 to 4
     void loadPHICPaymentSummary();    // code 33
     void loadReceivables();           // code 5

@@ -39,6 +39,9 @@ void frmView2::runBranch() {
         case 29:
             loadClaimLetter();
             break;
+        case 30:
+            loadPettyCash();
+            break;
         default:
             // Other codes have no report in this build: the frame then says so.
             break;

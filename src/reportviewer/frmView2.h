@@ -16,6 +16,14 @@ class frmView2 : public ReportWindow {
     // The ledger type of the treatment-ledger report.
     QString strtype;
 
+    // What the petty cash voucher (code 30) prints, as the voucher window holds it.
+    struct PettyCashVoucher {
+        QString patient, payFor, dateNow;
+        double amount = 0;
+        QString entry, orAndDate, datePrint;
+    };
+    void setPettyCashVoucher(const PettyCashVoucher& voucher) { pettyCash_ = voucher; }
+
   protected:
     void runBranch() override;
     void offerExports() override;
@@ -27,6 +35,9 @@ class frmView2 : public ReportWindow {
     void loadTBDotsLetter();    // code 13 (frmView_transmittal.cpp)
     void loadClaimLetter();     // code 29 (frmView_payments.cpp)
     void loadMaternity();       // code 4 (frmView2_maternity.cpp)
+    void loadPettyCash();       // code 30 (frmView_payments.cpp)
+
+    PettyCashVoucher pettyCash_;
 };
 
 }  // namespace reportviewer

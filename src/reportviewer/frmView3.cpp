@@ -29,6 +29,9 @@ void frmView3::runBranch() {
         case 14:
             loadWaiver();
             break;
+        case 15:
+            loadPatientAccount();
+            break;
         case 16:
             loadDodaruzudePaymentSummary();
             break;

@@ -37,6 +37,7 @@ class frmView3 : public ReportWindow {
     void loadCreditMemo();                // code 18
     void loadDodaruzudePaymentSummary();  // code 16 (frmView_payments.cpp)
     void loadWaiver();                    // code 14 (frmView3_waivers.cpp)
+    void loadPatientAccount();            // code 15 (frmView_payments.cpp)
 };
 
 }  // namespace reportviewer

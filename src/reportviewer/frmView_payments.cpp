@@ -157,6 +157,13 @@ void frmView3::loadDodaruzudePaymentSummary() {
                       {QStringLiteral("TOTALORAMOUNT"), TotalORAmount()}});
 }
 
+void frmView3::loadPatientAccount() {
+    setWindowTitle(QStringLiteral("PATIENT ACCOUNT"));
+    report::Report& main = openTemplate(QStringLiteral("PatientAccount.rpt"));
+    setHeader(main);
+    fillByName(main, {{QStringLiteral("@STARTDATE"), StartDate()}, {QStringLiteral("@HOSPNUM"), HospNum()}});
+}
+
 void frmView::loadPaymentReportDetails() {
     setWindowTitle(QStringLiteral("MEDICARE PAYMENT REPORT"));
     report::Report& main = openTemplate(QStringLiteral("MedicarePaymentReportDetails.rpt"));
@@ -171,6 +178,13 @@ void frmView::loadPaymentByIndividual() {
     fillByName(main, {{QStringLiteral("@IDNUM"), IdNum()}});
 }
 
+void frmView::loadReasonUnderpayment() {
+    setWindowTitle(QStringLiteral("Report Document"));
+    report::Report& main = openTemplate(QStringLiteral("ReportReasonUnderpayment.rpt"));
+    setHeader(main);
+    fillByName(main, {{QStringLiteral("ADMNUMBER"), IdNum()}});
+}
+
 void frmView2::loadClaimLetter() {
     setWindowTitle(QStringLiteral("Letter"));
     report::Report& main = openTemplate(ReportType() == 1 ? QStringLiteral("RTHLetter.rpt")
@@ -178,6 +192,19 @@ void frmView2::loadClaimLetter() {
     setHeader(main);
     fillByName(main, {{QStringLiteral("@STRIDNO"), IdNum()},
                       {QStringLiteral("USER"), shared::app().userSession().EmployeeName()}});
+}
+
+void frmView2::loadPettyCash() {
+    setWindowTitle(QStringLiteral("Petty Cash Voucher"));
+    report::Report& main = openTemplate(QStringLiteral("PettyCash.rpt"));
+    setHeader(main);
+    fillByName(main, {{QStringLiteral("PATIENT"), pettyCash_.patient},
+                      {QStringLiteral("PAYFOR"), pettyCash_.payFor},
+                      {QStringLiteral("DATENOW"), pettyCash_.dateNow},
+                      {QStringLiteral("AMOUNT"), pettyCash_.amount},
+                      {QStringLiteral("ENTRY"), pettyCash_.entry},
+                      {QStringLiteral("OR_DATE"), pettyCash_.orAndDate},
+                      {QStringLiteral("DATEPRINT"), pettyCash_.datePrint}});
 }
 
 }  // namespace reportviewer

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "DispatchRules.h"
+#include "TaskWindows.h"
 #include "adjustments/AdjustmentOpenings.h"
 #include "adjustments/frmNewSlashing.h"
 #include "adjustments/frmOverMedication.h"
@@ -19,6 +20,7 @@
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/EntryLinks.h"
 #include "frmMedicare.h"
+#include "payments/FollowupOpenings.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "reference/WindowHelpers.h"
@@ -32,8 +34,8 @@
 #include "reportviewer/frmViewForm2.h"
 #include "rights/SupervisorValidation.h"
 #include "rights/frmPassword.h"
-#include "shared/HospitalComponents.h"
 #include "shared/ErrorBox.h"
+#include "shared/HospitalComponents.h"
 
 namespace shell {
 
@@ -241,6 +243,12 @@ void linkRights() {
     };
 }
 
+// The nearly elapsed list opens the direct filing and the transmittal windows.
+void linkFollowup() {
+    payments::followup::openings().directFiling = windows::showDirect;
+    payments::followup::openings().transmittalReport = windows::showTransmittalReport;
+}
+
 }  // namespace
 
 void installLinks() {
@@ -251,6 +259,7 @@ void installLinks() {
     linkAllocation();
     reportviewer::SOAFooterPrompt() = askStatementFootnotes;
     linkRights();
+    linkFollowup();
 }
 
 }  // namespace shell

@@ -19,8 +19,17 @@
 #include "entry/acr/frmEntryACR.h"
 #include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
+#include "payments/frmBatchUpdateDeniedClaims.h"
+#include "payments/frmDeferredClaims.h"
+#include "payments/frmMemberAccount.h"
+#include "payments/frmNearlyElapsedClaims.h"
+#include "payments/frmPHICReceived.h"
+#include "payments/frmPatientAccount.h"
 #include "payments/frmPaymentBatchEntry.h"
 #include "payments/frmPaymentList.h"
+#include "payments/frmPettyCash.h"
+#include "payments/frmRTHList.h"
+#include "payments/frmReason.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/hospital/ExamResultsViewer.h"
@@ -173,8 +182,12 @@ void showMandatory() {
     guarded([] { reports::frmMandatory::Show(); });
 }
 
-void showRTHList() { notAvailable(QStringLiteral("The list of claims returned to the hospital")); }
-void showNearlyElapsedClaims() { notAvailable(QStringLiteral("The list of nearly elapsed claims")); }
+void showRTHList() {
+    guarded([] { ui::showModal(payments::followup::frmRTHList::instance()); });
+}
+void showNearlyElapsedClaims() {
+    guarded([] { ui::showModal(payments::followup::frmNearlyElapsedClaims::instance()); });
+}
 void showPaymentList(const QString& idNum) {
     auto& list = payments::frmPaymentList::instance();
     list.setIdNum(idNum.trimmed());
@@ -183,10 +196,20 @@ void showPaymentList(const QString& idNum) {
 void showPaymentBatchEntry() {
     guarded([] { ui::showModal(payments::frmPaymentBatchEntry::instance()); });
 }
-void showReason(const QString&) { notAvailable(QStringLiteral("Reasons for underpayment")); }
-void showDeferredClaims(const QString&) { notAvailable(QStringLiteral("Returned to hospital claims")); }
-void showPHICReceived(const QString&) {
-    notAvailable(QStringLiteral("Individual tagging of received claims"));
+void showReason(const QString& idNum) {
+    auto& window = payments::followup::frmReason::instance();
+    window.setIdNum(idNum);
+    guarded([&] { ui::showModal(window); });
+}
+void showDeferredClaims(const QString& idNum) {
+    auto& window = payments::followup::frmDeferredClaims::instance();
+    window.setIdNum(idNum);
+    guarded([&] { ui::showModal(window); });
+}
+void showPHICReceived(const QString& idNum) {
+    auto& window = payments::followup::frmPHICReceived::instance();
+    window.setIdNum(idNum);
+    guarded([&] { ui::showModal(window); });
 }
 void showViewTransmittal(const QString& viewType) {
     auto& window = transmittal::frmViewTransmittal::instance();
@@ -200,12 +223,20 @@ void showTransmittalTBDots() {
     guarded([] { transmittal::frmTransmittalTBDots::instance().Show(); });
 }
 void InitializeXML() { transmittal::InitializeXML(); }
-void showPettyCash() { notAvailable(QStringLiteral("The petty cash voucher")); }
-void showMemberAccount() { notAvailable(QStringLiteral("The member's previous availments")); }
-void showPatientAccount(const std::optional<QString>&) {
-    notAvailable(QStringLiteral("The patient's previous availments"));
+void showPettyCash() {
+    guarded([] { ui::showModal(payments::followup::frmPettyCash::instance()); });
 }
-void showBatchUpdateDeniedClaims() { notAvailable(QStringLiteral("Batch update of denied claims")); }
+void showMemberAccount() {
+    guarded([] { ui::showModal(payments::followup::frmMemberAccount::instance()); });
+}
+void showPatientAccount(const std::optional<QString>& hospNum) {
+    auto& window = payments::followup::frmPatientAccount::instance();
+    if (hospNum) window.setHospNum(*hospNum);
+    guarded([&] { ui::showModal(window); });
+}
+void showBatchUpdateDeniedClaims() {
+    guarded([] { ui::showModal(payments::followup::frmBatchUpdateDeniedClaims::instance()); });
+}
 void showMaternity(const QString& idNum) {
     guarded([&] {
         directfiling::registerAllDirectFilingProcedures(shared::conn().procedures());

@@ -284,19 +284,40 @@ db::Recordset Medic_PatientPostedListIPByID(db::Connection& c, const db::Params&
     return run(c, postedList(args, true).rows);
 }
 
-// Claims the insurer returned to the hospital that have not been filed again.
+// The columns of the attention lists: admission number, patient name, member number, confinement
+// ("mm/dd/yyyy-mm/dd/yyyy"), the insurer's computed share ("#,##0.00") and a count of days, over
+// the claim header aliased c.
+QString attentionListColumns(const QString& days) {
+    return QStringLiteral(
+               "SELECT c.IDNum, trim(ifnull(c.LastName, '') || ', ' || ifnull(c.FirstName, '') || ' ' || "
+               "ifnull(c.MiddleName, '')) AS PatientName, ifnull(c.MemberNumber, '') AS MemberNumber, "
+               "ifnull(strftime('%m/%d/%Y', c.AdmDate), '') || '-' || ifnull(strftime('%m/%d/%Y', "
+               "c.DcrDate), '') "
+               "AS ConfinementDate, printf('%.2f', ifnull((SELECT ifnull(a.MedRoomBoard, 0) + "
+               "ifnull(a.MedDrug, 0) + "
+               "ifnull(a.MedOthers, 0) + ifnull(a.MedOR, 0) FROM Medicare.tbMedActual a WHERE a.IDNum = "
+               "c.IDNum), "
+               "0)) AS Claims, %1 AS Days ")
+        .arg(days);
+}
+
+// Claims the insurer returned to the hospital that have not been filed again, with the days since
+// their return.
 db::Recordset Medic_CheckRTHClaims(db::Connection& c, const db::Params&) {
-    return c.query(QStringLiteral("SELECT IDNum, RTHDate, RTHRemarks FROM Medicare.tbMedPatient "
-                                  "WHERE ifnull(isTagRTH, 0) = 1 AND RefiledDate IS NULL ORDER BY RTHDate"),
+    return c.query(attentionListColumns(QStringLiteral("CAST(julianday(date(getdate())) - "
+                                                       "julianday(date(c.RTHDate)) AS INTEGER)")) +
+                       QStringLiteral("FROM Medicare.tbMedPatient c WHERE ifnull(c.isTagRTH, 0) = 1 AND "
+                                      "c.RefiledDate IS NULL ORDER BY c.RTHDate, c.IDNum"),
                    {}, QStringLiteral("Medic_CheckRTHClaims"));
 }
 
-// Claims not yet transmitted whose 60 days for filing after discharge end within 15 days. The
-// argument narrows them to one member type (its number); empty for every type.
+// Claims not yet transmitted whose 60 days for filing after discharge end within 15 days, with
+// the days left. The argument narrows them to one member type (its number); empty for every type.
 db::Recordset Medic_CheckNearlyElapsedClaims(db::Connection& c, const db::Params& args) {
     const QString type = textArg(args, 0).trimmed();
     const QDate today = c.now().date();
-    db::Params params{today.addDays(-60).toString(Qt::ISODate), today.addDays(-45).toString(Qt::ISODate)};
+    db::Params params{today.toString(Qt::ISODate), today.addDays(-60).toString(Qt::ISODate),
+                      today.addDays(-45).toString(Qt::ISODate)};
     QString typeFilter;
     if (!type.isEmpty()) {
         typeFilter = QStringLiteral(
@@ -305,11 +326,14 @@ db::Recordset Medic_CheckNearlyElapsedClaims(db::Connection& c, const db::Params
         params.emplace_back(type.toInt());
     }
     return c.query(
-        QStringLiteral("SELECT c.IDNum, d.DcrDate FROM Medicare.tbMedPatient c JOIN ("
-                       " SELECT IDNum, DcrDate FROM Patient_Data.tbPatient UNION ALL"
-                       " SELECT IDNum, DcrDate FROM Patient_Data.tbOutPatient) d ON d.IDNum = c.IDNum "
-                       "WHERE c.TransDate IS NULL AND date(d.DcrDate) >= ? AND date(d.DcrDate) <= ?%1")
-            .arg(typeFilter),
+        attentionListColumns(
+            QStringLiteral("60 - CAST(julianday(?1) - julianday(date(d.DcrDate)) AS INTEGER)")) +
+            QStringLiteral("FROM Medicare.tbMedPatient c JOIN ("
+                           " SELECT IDNum, DcrDate FROM Patient_Data.tbPatient UNION ALL"
+                           " SELECT IDNum, DcrDate FROM Patient_Data.tbOutPatient) d ON d.IDNum = c.IDNum "
+                           "WHERE c.TransDate IS NULL AND date(d.DcrDate) >= ?2 AND date(d.DcrDate) <= ?3%1 "
+                           "ORDER BY date(d.DcrDate), c.IDNum")
+                .arg(typeFilter),
         params, QStringLiteral("Medic_CheckNearlyElapsedClaims"));
 }
 

@@ -1,11 +1,26 @@
 #pragma once
 
+#include <QtTest/QTest>
+
 #include "payments/procedures.h"
 #include "platform/db/Connection.h"
+#include "rights/frmTransaction_UserValidation.h"
 #include "shared/AppContext.h"
+#include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
 
 namespace payments_test {
+
+// The supervisor's validation of a guarded action, signed in (SUPER1) or refused.
+inline void supervisorValidation(testing_support::ScriptedResponder& r, bool signIn) {
+    r.expectModal("frmTransaction_UserValidation", [signIn](QDialog& d) {
+        auto& v = static_cast<rights::frmTransaction_UserValidation&>(d);
+        QTest::keyClicks(v.txtUserID, "SUPER1");
+        QTest::keyClicks(v.txtAccessCode, signIn ? "super1" : "wrong");
+        v.cmdOK->click();
+    });
+    if (!signIn) r.expectMessage("Unauthorized User on this department");
+}
 
 // A signed-in clerk over a fresh hospital with the payments' procedures and one in-patient claim
 // "1001" (O'BRIEN, ANA REYES; member JUAN DELA CRUZ 12-345) whose insurer share on the bill is

@@ -37,15 +37,8 @@ class PaymentList : public PaymentsFixture, public testing::Test {
         w.setIdNum("1001");
         addUser(db(), "SUPER1", "super1", "8", "A", "S");
     }
-    // The supervisor's validation, signed in or refused.
     static void validation(ScriptedResponder& r, bool signIn) {
-        r.expectModal("frmTransaction_UserValidation", [signIn](QDialog& d) {
-            auto& v = static_cast<rights::frmTransaction_UserValidation&>(d);
-            QTest::keyClicks(v.txtUserID, "SUPER1");
-            QTest::keyClicks(v.txtAccessCode, signIn ? "super1" : "wrong");
-            v.cmdOK->click();
-        });
-        if (!signIn) r.expectMessage("Unauthorized User on this department");
+        payments_test::supervisorValidation(r, signIn);
     }
     int stored(const QString& sql) { return db().query(sql).at(0, 0).toInt(); }
 };

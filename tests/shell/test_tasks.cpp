@@ -428,8 +428,15 @@ TEST_F(MainWindowTest, TheNearlyElapsedCheckRunsAgainAfterItsListCloses) {
     db().execute(
         "UPDATE Patient_Data.tbPatient SET DcrDate = ? WHERE IDNum = ?",
         {testing_support::fixedNow().date().addDays(-50).toString(Qt::ISODate) + " 10:00:00", idNum});
+    // The list names the claim first, among its six columns, with the days left to file it.
+    const db::Recordset rows = db().call("Medicare..Medic_CheckNearlyElapsedClaims", {QString()});
+    ASSERT_EQ(rows.columnCount(), 6);
+    bool listed = false;
+    for (int r = 0; r < rows.recordCount(); ++r)
+        if (rows.at(r, 0).toText() == idNum) listed = rows.at(r, 5).toInt() == 10;
+    EXPECT_TRUE(listed);
     ScriptedResponder r;
-    r.expectMessage("nearly elapsed claims is not available yet");
+    r.expectModal("frmNearlyElapsedClaims", [](QDialog&) {});
     w().btnNotification_Click();
     EXPECT_TRUE(w().action("btnNotification")->isVisible());
     EXPECT_TRUE(w().timerImg->isActive());

@@ -1,0 +1,100 @@
+#include "payments/FollowupRules.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace payments::followup {
+
+DoctorTabs doctorTabs(const QStringList& callerCodes) {
+    DoctorTabs tabs;
+    const int rows = std::min<int>(static_cast<int>(callerCodes.size()), 10);
+    for (int r = 0; r < rows; ++r) {
+        const QString code = callerCodes.at(r).trimmed();
+        if (code.isEmpty()) continue;
+        if (tabs.codes.size() < kDoctorTabs)
+            tabs.codes << code;
+        else
+            tabs.leftOut = code;
+    }
+    const int n = static_cast<int>(tabs.codes.size()) + (tabs.leftOut.isEmpty() ? 0 : 1);
+    tabs.visibleTabs = std::max<int>(1, static_cast<int>(tabs.codes.size()));
+    tabs.banner = n <= 5;
+    return tabs;
+}
+
+bool dateRowRemovable(int rowCount, const QString& dateText) {
+    return rowCount > 1 && dateText.trimmed().isEmpty();
+}
+
+std::optional<QDate> serviceDate(const QString& text) {
+    const QString t = text.trimmed();
+    for (const QString& form :
+         {QStringLiteral("MM/dd/yyyy"), QStringLiteral("M/d/yyyy"), QStringLiteral("yyyy-MM-dd")}) {
+        const QDate d = QDate::fromString(t, form);
+        if (d.isValid()) return d;
+    }
+    return std::nullopt;
+}
+
+QString serviceDateProblem(int tab, int row, const QString& text) {
+    return QStringLiteral("Doctor %1, row %2: \"%3\" is not a date (MM/DD/YYYY). Nothing was saved.")
+        .arg(tab)
+        .arg(row)
+        .arg(text.trimmed());
+}
+
+LetterFigures letterFigures(Money hospitalClaim, Money paid) {
+    const QString pattern = QStringLiteral("#########0.00");
+    LetterFigures f;
+    f.claimText = u' ' + hospitalClaim.format(pattern);
+    f.paymentsText = u' ' + paid.format(pattern);
+    f.status = claimStatus(hospitalClaim, paid, true, Money{});
+    // The letter speaks of the excess as a refund owed, a positive amount.
+    if (f.status.status == PaidStatus::Over)
+        f.status.figureText = u' ' + (paid - hospitalClaim).format(pattern);
+    f.printAllowed = f.status.newAllowed;
+    return f;
+}
+
+QString deniedCaption(const QDate& today) {
+    return QString::number(today.year() - 2) + QStringLiteral(" Downwards");
+}
+
+QString memberTypeWord(const QString& memberType) {
+    static const QStringList words{QStringLiteral("SSS"), QStringLiteral("GSIS"), QStringLiteral("OWWA"),
+                                   QStringLiteral("INDIGENT")};
+    bool ok = false;
+    const int n = memberType.toInt(&ok);
+    if (!ok || memberType != QString::number(n) || n < 1 || n > 4) return {};
+    return words.at(n - 1);
+}
+
+QString voucherAmount(Money amount) { return amount.format(QStringLiteral("#######00.00")); }
+
+int dayLimit(bool hemodialysis) { return hemodialysis ? 90 : 45; }
+
+int consumedDays(const QStringList& dayCells) {
+    int sum = 0;
+    for (const QString& cell : dayCells) {
+        bool ok = false;
+        const double v = cell.trimmed().toDouble(&ok);
+        if (ok && std::isfinite(v)) sum += static_cast<int>(std::round(v));
+    }
+    return sum;
+}
+
+int daysAvailable(int limit, int consumed) { return std::max(0, limit - consumed); }
+
+int otherDaysAvailable(int limit, int ownConsumed, int othersConsumed) {
+    if (ownConsumed > limit) return 0;
+    return daysAvailable(limit, othersConsumed);
+}
+
+QString allowanceWarning(bool member, int limit, const QString& since) {
+    return QStringLiteral("Warning:%1 already consumed the maximum of %2 days since %3.")
+        .arg(member ? QStringLiteral("Member") : QStringLiteral("Patient"))
+        .arg(limit)
+        .arg(since);
+}
+
+}  // namespace payments::followup

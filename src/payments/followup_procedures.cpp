@@ -1,0 +1,207 @@
+// The follow-up's stored procedures: the old unpaid and underpaid claims that may be closed out as
+// denied, and their totals.
+
+#include <QDate>
+#include <QDateTime>
+
+#include "platform/db/Connection.h"
+#include "platform/db/ProcedureRegistry.h"
+#include "platform/db/Value.h"
+#include "procedures.h"
+#include "shared/Money.h"
+
+namespace payments {
+
+namespace {
+
+// The claims of a kind that may be closed out: discharged in the year two before the current one
+// or earlier and not denied yet. Kind "1": nothing paid on a positive claim; "2": paid short of
+// the claim with the payments split over the categories; "0": paid short without a split. Any
+// other kind lists nothing. Columns: an empty marker, patient name, member number, member type,
+// admission number, discharge date, hospital claim, payments, the four categories paid, balance,
+// and the tick flag 0.
+QString deniedClaimsSql(const QString& kind, db::Params& params, const QDate& today) {
+    const QString split = QStringLiteral(
+                              "(SELECT ifnull(%1, 0) + ifnull(%2, 0) + ifnull(%3, 0) + ifnull(%4, 0) "
+                              "FROM Medicare.tbMedPayment S WHERE S.IDNum = H.IDNum)")
+                              .arg(shared::centavoSumSql(QStringLiteral("abs(ifnull(RoomBoardAmt, 0))")),
+                                   shared::centavoSumSql(QStringLiteral("abs(ifnull(DrugAmt, 0))")),
+                                   shared::centavoSumSql(QStringLiteral("abs(ifnull(OthersAmt, 0))")),
+                                   shared::centavoSumSql(QStringLiteral("abs(ifnull(ORAmt, 0))")));
+    const auto category = [](const char* column) {
+        return QStringLiteral(
+                   "(SELECT printf('%.2f', ifnull(%1, 0) / 100.0) FROM Medicare.tbMedPayment S "
+                   "WHERE S.IDNum = H.IDNum)")
+            .arg(shared::centavoSumSql(QStringLiteral("ifnull(%1, 0)").arg(QLatin1String(column))));
+    };
+    QString test;
+    if (kind == QLatin1String("1"))
+        test = QStringLiteral("NOT X.HasPayment AND X.ClaimC > 0");
+    else if (kind == QLatin1String("2"))
+        test = QStringLiteral("X.HasPayment AND X.PaidC < X.ClaimC AND X.SplitC > 0");
+    else if (kind == QLatin1String("0"))
+        test = QStringLiteral("X.HasPayment AND X.PaidC < X.ClaimC AND X.SplitC = 0");
+    else
+        test = QStringLiteral("0");
+    params = {QDate(today.year() - 1, 1, 1).toString(Qt::ISODate)};
+    return QStringLiteral(
+               "SELECT '' AS Mark, X.PatientName, X.MemberNumber, X.MemberType, X.IDNum, X.Discharged, "
+               "printf('%.2f', X.ClaimC / 100.0) AS HospitalClaim, printf('%.2f', X.PaidC / 100.0) AS "
+               "Payments, "
+               "X.RoomBoard, X.Drugs, X.Others, X.OperatingRoom, "
+               "printf('%.2f', (X.ClaimC - X.PaidC) / 100.0) AS Balance, 0 AS Tick, "
+               "X.ClaimC, X.PaidC FROM ("
+               "SELECT H.IDNum, trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || "
+               "ifnull(H.MiddleName, '')) AS PatientName, ifnull(H.MemberNumber, '') AS MemberNumber, "
+               "ifnull(H.MemberType, '') AS MemberType, ifnull(strftime('%m/%d/%Y', H.DcrDate), '') AS "
+               "Discharged, "
+               "EXISTS (SELECT 1 FROM Medicare.tbMedPayment P WHERE P.IDNum = H.IDNum) AS HasPayment, "
+               "%1 AS ClaimC, ifnull(%2, 0) AS PaidC, ifnull(%3, 0) AS SplitC, %4 AS RoomBoard, %5 AS Drugs, "
+               "%6 AS Others, %7 AS OperatingRoom, H.DcrDate "
+               "FROM Medicare.tbMedPatient H WHERE H.DcrDate < ?1 AND ifnull(H.isDenied, 0) = 0) X "
+               "WHERE %8")
+        .arg(hospitalClaimCentavosSql(), paidCentavosSql(), split, category("RoomBoardAmt"),
+             category("DrugAmt"), category("OthersAmt"), category("ORAmt"), test);
+}
+
+QString deniedKindArg(const db::Params& args) { return db::trimmedTextArg(args, 0); }
+
+db::Recordset MedicRep_GetListofDeniedClaims(db::Connection& c, const db::Params& args) {
+    db::Params params;
+    const QString sql = deniedClaimsSql(deniedKindArg(args), params, c.now().date());
+    return c.query(
+        QStringLiteral("SELECT Mark, PatientName, MemberNumber, MemberType, IDNum, Discharged, "
+                       "HospitalClaim, Payments, RoomBoard, Drugs, Others, OperatingRoom, Balance, Tick "
+                       "FROM (%1) ORDER BY PatientName, IDNum")
+            .arg(sql),
+        params, QStringLiteral("MedicRep_GetListofDeniedClaims"));
+}
+
+db::Recordset MedicRep_GetTotalOfDeniedClaims(db::Connection& c, const db::Params& args) {
+    db::Params params;
+    const QString sql = deniedClaimsSql(deniedKindArg(args), params, c.now().date());
+    return c.query(QStringLiteral("SELECT count(*) AS ctr, ifnull(sum(ClaimC), 0) / 100.0 AS Claim, "
+                                  "ifnull(sum(PaidC), 0) / 100.0 AS Payments, "
+                                  "ifnull(sum(ClaimC - PaidC), 0) / 100.0 AS Balance FROM (%1)")
+                       .arg(sql),
+                   params, QStringLiteral("MedicRep_GetTotalOfDeniedClaims"));
+}
+
+// The petty cash voucher of a claim (admission number): DatePaid, ORNumber, paymentfor, Entry.
+db::Recordset Medic_GetPettycash(db::Connection& c, const db::Params& args) {
+    return c.query(QStringLiteral("SELECT DatePaid, ORNumber, PaymentFor AS paymentfor, Entry "
+                                  "FROM Medicare.tbMedPettyCash WHERE IDNum = ?"),
+                   {db::trimmedTextArg(args, 0)}, QStringLiteral("Medic_GetPettycash"));
+}
+
+// Keeps the underpayment letter of a claim (admission number, letter, employee code): one letter a
+// claim, the one last saved.
+db::Recordset Medic_SaveLetterUnderPayment(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_SaveLetterUnderPayment");
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedLetterOfUnderpaid (IDNum, Document, UserID, DateSaved) "
+                       "VALUES (?1, ?2, ?3, getdate()) ON CONFLICT (IDNum) DO UPDATE SET "
+                       "Document = ?2, UserID = ?3, DateSaved = getdate()"),
+        {db::trimmedTextArg(args, 0), db::textArg(args, 1), db::trimmedTextArg(args, 2)}, where);
+    return {};
+}
+
+// What begins with the typed text, wildcards and apostrophes taken as typed, without regard to case.
+QString accountPrefixTest(const QString& column) {
+    return QStringLiteral("upper(substr(%1, 1, length(?1))) = upper(?1)").arg(column);
+}
+
+// The picks of the account windows (search text, option "1" last name, "2" admission number, any
+// other the member's or the hospital number): the text shown and the key.
+db::Recordset Medic_SearchMemberAccount(db::Connection& c, const db::Params& args) {
+    const QString option = db::trimmedTextArg(args, 1);
+    const QString test = option == QLatin1String("1")   ? accountPrefixTest(QStringLiteral("M.LastName"))
+                         : option == QLatin1String("2") ? QStringLiteral(
+                                                              "M.MemberNumber IN (SELECT MemberNumber FROM "
+                                                              "Medicare.tbMedPatient WHERE IDNum = ?1)")
+                                                        : accountPrefixTest(QStringLiteral("M.MemberNumber"));
+    return c.query(
+        QStringLiteral("SELECT trim(ifnull(M.LastName, '') || ', ' || ifnull(M.FirstName, '') || ' ' || "
+                       "ifnull(M.MiddleName, '')) || ' (' || M.MemberNumber || ')' AS Shown, "
+                       "M.MemberNumber FROM Medicare.tbMedMember M WHERE %1 "
+                       "ORDER BY M.LastName, M.FirstName, M.MemberNumber")
+            .arg(test),
+        {db::trimmedTextArg(args, 0)}, QStringLiteral("Medic_SearchMemberAccount"));
+}
+
+db::Recordset Medic_SearchPatientAccount(db::Connection& c, const db::Params& args) {
+    const QString option = db::trimmedTextArg(args, 1);
+    const QString test = option == QLatin1String("1")   ? accountPrefixTest(QStringLiteral("T.LastName"))
+                         : option == QLatin1String("2") ? QStringLiteral(
+                                                              "T.HospNum IN (SELECT HospNum FROM "
+                                                              "Patient_Data.tbPatient WHERE IDNum = ?1 UNION "
+                                                              "SELECT HospNum FROM Patient_Data.tbOutPatient "
+                                                              "WHERE IDNum = ?1)")
+                                                        : accountPrefixTest(QStringLiteral("T.HospNum"));
+    return c.query(
+        QStringLiteral("SELECT trim(ifnull(T.LastName, '') || ', ' || ifnull(T.FirstName, '') || ' ' || "
+                       "ifnull(T.MiddleName, '')) || ' (' || T.HospNum || ')' AS Shown, T.HospNum "
+                       "FROM Patient_Data.tbMaster T WHERE %1 ORDER BY T.LastName, T.FirstName, T.HospNum")
+            .arg(test),
+        {db::trimmedTextArg(args, 0)}, QStringLiteral("Medic_SearchPatientAccount"));
+}
+
+// The confinements claimed from a start date ("MM/dd/yyyy"; none for every date), with the
+// insurer's computed share per category. `who` picks the claims; `member` adds the patient's name.
+db::Recordset accountConfinements(db::Connection& c, const db::Params& args, const QString& who, bool member,
+                                  const QString& where) {
+    const QDateTime start = db::parseDateTime(db::trimmedTextArg(args, 1));
+    const QString amounts = QStringLiteral(
+        "printf('%.2f', ifnull(A.MedRoomBoard, 0)) AS RoomBoard, printf('%.2f', ifnull(A.MedDrug, 0)) AS "
+        "Drugs, "
+        "printf('%.2f', ifnull(A.MedOthers, 0)) AS Others, printf('%.2f', ifnull(A.MedOR, 0)) AS "
+        "OperatingRoom, "
+        "printf('%.2f', ifnull(A.DrugsOutside, 0) + ifnull(A.LabOutside, 0)) AS OutsideMed");
+    const QString period = QStringLiteral(
+        "CAST(max(1, julianday(date(H.DcrDate)) - julianday(date(H.AdmDate))) AS INTEGER) AS Period");
+    const QString head = member ? QStringLiteral(
+                                      "H.IDNum, H.HospNum, trim(ifnull(H.LastName, '') || ', ' || "
+                                      "ifnull(H.FirstName, '') || ' ' || ifnull(H.MiddleName, '')) AS "
+                                      "PatientName, strftime('%m/%d/%Y', H.AdmDate) AS AdmDate, "
+                                      "strftime('%m/%d/%Y', H.DcrDate) AS DcrDate, ") +
+                                      period
+                                : QStringLiteral(
+                                      "H.IDNum, H.HospNum, strftime('%m/%d/%Y', H.AdmDate) AS AdmDate, "
+                                      "strftime('%m/%d/%Y', H.DcrDate) AS DcrDate, ") +
+                                      period + QStringLiteral(", ifnull(H.IllnessCode, '') AS Diagnosis");
+    return c.query(
+        QStringLiteral("SELECT %1, %2 FROM Medicare.tbMedPatient H LEFT JOIN Medicare.tbMedActual A "
+                       "ON A.IDNum = H.IDNum WHERE %3 AND (?2 IS NULL OR H.AdmDate >= ?2) "
+                       "ORDER BY H.AdmDate, H.IDNum")
+            .arg(head, amounts, who),
+        {db::trimmedTextArg(args, 0), start.isValid() ? db::Value(start) : db::Value()}, where);
+}
+
+db::Recordset Medic_GetMemberAccount(db::Connection& c, const db::Params& args) {
+    return accountConfinements(c, args, QStringLiteral("H.MemberNumber = ?1"), true,
+                               QStringLiteral("Medic_GetMemberAccount"));
+}
+
+db::Recordset Medic_GetPatientAccount(db::Connection& c, const db::Params& args) {
+    return accountConfinements(c, args, QStringLiteral("H.HospNum = ?1"), false,
+                               QStringLiteral("Medic_GetPatientAccount"));
+}
+
+}  // namespace
+
+void registerFollowupProcedures(db::ProcedureRegistry& registry) {
+    registry.add(QStringLiteral("Medicare.MedicRep_GetListofDeniedClaims"), MedicRep_GetListofDeniedClaims);
+    registry.add(QStringLiteral("Medicare.MedicRep_GetTotalOfDeniedClaims"), MedicRep_GetTotalOfDeniedClaims);
+    registry.add(QStringLiteral("Medicare.Medic_GetPettycash"), Medic_GetPettycash);
+    registry.add(QStringLiteral("Medicare.Medic_SearchMemberAccount"), Medic_SearchMemberAccount);
+    registry.add(QStringLiteral("Medicare.Medic_SearchPatientAccount"), Medic_SearchPatientAccount);
+    registry.add(QStringLiteral("Medicare.Medic_GetMemberAccount"), Medic_GetMemberAccount);
+    registry.add(QStringLiteral("Medicare.Medic_GetPatientAccount"), Medic_GetPatientAccount);
+    registry.add(QStringLiteral("Medicare.Medic_SaveLetterUnderPayment"), Medic_SaveLetterUnderPayment);
+    // An underpaid claim without a split is tagged denied as any other claim is: the tag, its
+    // reason and who set it live on the claim header.
+    if (const auto* deny = registry.find(QStringLiteral("Medicare.Medic_UpdatePaymentDenied")))
+        registry.add(QStringLiteral("Medicare.Medic_UpdatePDWithoutBreakDown"), *deny);
+}
+
+}  // namespace payments

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "platform/db/Recordset.h"
+#include "shared/Money.h"
+
+// What the claim follow-up windows read and write. A database error reaches the caller as
+// db::DbError; every write of more than one row is one transaction.
+namespace payments::followup::store {
+
+// The claims whose filing deadline is near, of one member type (its number, "1", "2", ...; empty
+// for every type), and the claims the insurer returned: admission number, patient name, member
+// number, confinement, claims, days.
+db::Recordset nearlyElapsedClaims(const QString& typeNumber);
+db::Recordset returnedClaims();
+
+// Prepares a claim's print tables for its Parts III and IV and counts the print as the first
+// (all of it or none). Answers the computation's user, whom the report names.
+QString prepareFirstPartsPrint(const QString& idNum);
+
+// The old claims of a kind ("1" unpaid, "2" underpaid with a split, "0" underpaid without) that
+// may be closed out as denied, and their totals (ctr, Claim, Payments, Balance).
+db::Recordset deniedCandidates(const QString& kind);
+db::Recordset deniedCandidateTotals(const QString& kind);
+
+// The insurer's receipt of a claim: whether it is a refiled claim, and the first filing's receipt
+// date (invalid when none). None when the claim is not on file.
+struct ReceiptState {
+    bool refiled = false;
+    QDate firstReceived;
+};
+std::optional<ReceiptState> receiptState(const QString& idNum);
+// Stores the receipt date: of the refiled claim when the claim is refiled, else of the first
+// filing. Answers whether a claim was on file to take it.
+bool saveReceivedDate(const QString& idNum, const QDate& firstFiling, const QDate& refiledFiling);
+
+// The return tag of a claim returned to the hospital; none while it is not tagged.
+struct ReturnTag {
+    QDate date;
+    QString remarks;
+};
+std::optional<ReturnTag> returnTag(const QString& idNum);
+// Tags a claim returned with its date and remark. Answers whether a claim was on file to take it.
+bool saveReturnTag(const QString& idNum, const QDate& date, const QString& remarks);
+
+// The refund recorded on a claim; none when the claim has no header.
+std::optional<shared::Money> refundedTotal(const QString& idNum);
+// The petty cash voucher of a claim: DatePaid, ORNumber, paymentfor, Entry; no row when none.
+db::Recordset pettyCashVoucher(const QString& idNum);
+void savePettyCashVoucher(const QString& idNum, const QString& orNumber, const QDate& datePaid,
+                          const QString& paymentFor, const QString& entry);
+
+// The letter formats (code, Description, Document), in stored order.
+db::Recordset letterFormats();
+// The default text of a format; none when no format has that code.
+std::optional<QString> formatDocument(const QString& code);
+// Stores a format's default text. Answers whether a format had that code.
+bool saveFormatDocument(const QString& code, const QString& document);
+// The letter saved for a claim; none when none was.
+std::optional<QString> savedLetter(const QString& idNum);
+void saveLetter(const QString& idNum, const QString& document, const QString& employee);
+
+}  // namespace payments::followup::store

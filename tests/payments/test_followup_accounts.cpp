@@ -1,0 +1,106 @@
+// The member's and the patient's availment accounts.
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <QtTest/QTest>
+
+#include "PaymentsFixture.h"
+#include "payments/frmMemberAccount.h"
+#include "payments/frmPatientAccount.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
+#include "reportviewer/frmView3.h"
+#include "support/Golden.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedResponder.h"
+#include <gtest/gtest.h>
+
+using payments::followup::frmMemberAccount;
+using payments::followup::frmPatientAccount;
+using payments_test::PaymentsFixture;
+using testing_support::ScriptedResponder;
+
+namespace {
+
+// O'BRIEN (H1) was confined 4 days in March 2024 (1001) and 41 days from 04/01/2024 (1005).
+class Accounts : public PaymentsFixture, public testing::Test {
+  protected:
+    QTemporaryDir program;
+    Accounts() {
+        QFile::link(QStringLiteral(MEDICARE_REPORTS_DIR),
+                    QDir(program.path()).filePath(QStringLiteral("Reports")));
+        context().programFolder = program.path();
+        db().executeScript(R"(
+            UPDATE Medicare.tbMedPatient SET MemberType = '1';
+            INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('1005', 'H1', '2024-04-01 08:00:00', '2024-05-12 10:00:00');
+            INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, AdmDate, DcrDate, MemberNumber, MemberType)
+              VALUES ('1005', 'H1', 'O''BRIEN', 'ANA', 'REYES', '2024-04-01 08:00:00', '2024-05-12 10:00:00', '12-345', '1');
+            INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES ('H9', 'O%BRIEN', 'WILD');
+        )");
+    }
+    static QStringList column(QTableWidget* g, int c) {
+        QStringList out;
+        for (int r = 0; r < g->rowCount(); ++r) out << (g->item(r, c) ? g->item(r, c)->text() : QString());
+        return out;
+    }
+};
+
+TEST_F(Accounts, APatientIsFoundAsTypedAndWarnedAtTheAllowance) {
+    auto& w = frmPatientAccount::instance();
+    w.setHospNum(QString());
+    ScriptedResponder r;
+    w.show();
+    EXPECT_EQ(w.cmbSearch->currentText(), "Hospital #");
+    w.dtpStartDate->setDate(QDate(2024, 1, 1));
+    w.cmbSearch->setCurrentIndex(0);
+    QTest::keyClicks(w.txtSearch, "o'brien");
+    EXPECT_EQ(w.txtSearch->text(), "O'BRIEN");
+    r.expectMessage("Warning:Patient already consumed the maximum of 45 days since 05/12/2024.",
+                    ui::Answer::Ok, "Warning");
+    w.cmdSearch->click();  // one match, named by its last discharge: the apostrophe is matched as typed, the
+                           // % is no wildcard
+    EXPECT_EQ(column(w.grdAccountList, 0), (QStringList{"1001", "1005"}));
+    EXPECT_EQ(w.lblTotal->text(), "45");
+    EXPECT_TRUE(r.allAnswered());
+    testing_support::saveScreenshot(w, QStringLiteral("frmPatientAccount"));
+
+    r.expectModal("frmView3", [](QDialog&) {});
+    w.cmdPrint->click();
+    report::Report* shown = reportviewer::frmView3::instance().CRViewer1->ReportSource();
+    ASSERT_NE(shown, nullptr);
+    const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+    if (!folder.isEmpty()) shown->writePdf(QDir(folder).filePath("PatientAccount.pdf"));
+    testing_support::expectGolden(shown->dumpText(), QStringLiteral(PAYMENTS_GOLDEN_DIR),
+                                  "patient-account-H1.txt");
+    w.close();
+}
+
+TEST_F(Accounts, AMemberIsPickedFromSeveralAndListedFromTheStartDate) {
+    db().execute(
+        "INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName) VALUES ('12-999', 'DELA CRUZ', "
+        "'ROSA')");
+    auto& w = frmMemberAccount::instance();
+    ScriptedResponder r;
+    w.show();
+    w.dtpStartDate->setDate(QDate(2024, 4, 1));  // 1005 alone: 41 days, below the limit
+    QTest::keyClicks(w.txtSearch, "DELA");
+    w.cmdSearch->click();
+    ASSERT_TRUE(w.grdSearch->isVisible());
+    ASSERT_EQ(w.grdSearch->rowCount(), 2);
+    w.pick(0);
+    EXPECT_FALSE(w.grdSearch->isVisible());
+    EXPECT_EQ(column(w.grdAccountList, 0), QStringList{"1005"});
+    EXPECT_EQ(column(w.grdAccountList, 2), QStringList{"O'BRIEN, ANA REYES"});
+    EXPECT_EQ(w.currentKey(), "12-345");
+    w.close();
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+// The nearly elapsed and returned claim lists, and the batch denial of old unpaid and underpaid
+// claims.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "PaymentsFixture.h"
+#include "payments/ClaimAttentionGrid.h"
+#include "payments/FollowupOpenings.h"
+#include "payments/followup_store.h"
+#include "payments/frmBatchUpdateDeniedClaims.h"
+#include "payments/frmNearlyElapsedClaims.h"
+#include "payments/frmRTHList.h"
+#include "platform/hospital/MemberTypeTable.h"
+#include "reportviewer/frmView.h"
+#include "shared/HospitalComponents.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedResponder.h"
+#include <gtest/gtest.h>
+
+using payments::followup::frmBatchUpdateDeniedClaims;
+using payments::followup::frmNearlyElapsedClaims;
+using payments::followup::frmRTHList;
+namespace followup_store = payments::followup::store;
+using payments_test::PaymentsFixture;
+using testing_support::ScriptedResponder;
+
+namespace {
+
+QStringList gridColumn(QTableWidget* grid, int c) {
+    QStringList out;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        out << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+    return out;
+}
+
+// Old claims of every kind, listed in June 2026 (the cut-off year is 2024): 1001 (900.00, nothing
+// paid) and 2001 (400.00, nothing paid) are unpaid; 2002 (500.00) is paid 100.00 split over room
+// and board; 2003 (500.00) is paid 100.00 without a split; 2004 is unpaid but discharged in 2025;
+// 2005 is unpaid but denied already; 2006 is paid in full.
+class DeniedBatch : public PaymentsFixture, public testing::Test {
+  protected:
+    DeniedBatch() {
+        db().setClock([] { return QDateTime(QDate(2026, 6, 1), QTime(9, 0)); });
+        db().executeScript(R"(
+            INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, DcrDate, MemberType, isDenied) VALUES
+              ('2001', 'ABAD', 'ROY', '2023-02-01 10:00:00', '1', NULL),
+              ('2002', 'BAUTISTA', 'EVA', '2024-12-31 10:00:00', '1', 0),
+              ('2003', 'CRUZ', 'IAN', '2022-05-05 10:00:00', '2', NULL),
+              ('2004', 'DIAZ', 'JO', '2025-01-01 10:00:00', '1', NULL),
+              ('2005', 'ESTRADA', 'KIM', '2023-01-01 10:00:00', '1', 1),
+              ('2006', 'FLORES', 'LU', '2023-01-01 10:00:00', '1', NULL);
+            INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) VALUES
+              ('2001', 'SS', 400), ('2002', 'SS', 500), ('2003', 'SS', 500), ('2004', 'SS', 70), ('2005', 'SS', 60),
+              ('2006', 'SS', 300);
+            INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid, RoomBoardAmt) VALUES
+              ('2002', 'OR100', 1, 100, 0, '2025-01-10', 100), ('2003', 'OR100', 1, 100, 0, '2025-01-10', NULL),
+              ('2006', 'OR100', 1, 300, 0, '2025-01-10', NULL);
+        )");
+    }
+    frmBatchUpdateDeniedClaims& w() { return frmBatchUpdateDeniedClaims::instance(); }
+    void search(QRadioButton* option, int kind = -1) {
+        option->click();
+        if (kind >= 0) {
+            w().cmbKind->setCurrentIndex(kind);
+            emit w().cmbKind->activated(kind);
+        }
+        ASSERT_TRUE(w().cmdSearch->isEnabled());
+        w().cmdSearch->click();
+    }
+    int denied(const QString& idNum) {
+        return db()
+            .query("SELECT ifnull(isDenied, 0) FROM Medicare.tbMedPatient WHERE IDNum = ?", {idNum})
+            .at(0, 0)
+            .toInt();
+    }
+};
+
+TEST_F(DeniedBatch, EachKindListsItsOldClaimsWithTheirTotals) {
+    w().show();
+    EXPECT_EQ(w().fraMain->title(), "2024 Downwards");
+    EXPECT_FALSE(w().fraTotals->isVisible());
+    EXPECT_FALSE(w().cmdSearch->isEnabled());
+    struct Case {
+        QRadioButton* option;
+        int kind;
+        const char* strtype;
+        QStringList ids;
+        const char* claim;
+        const char* balance;
+    };
+    const Case cases[] = {
+        {w().optUnpaid, -1, "1", {"2001", "1001"}, "1,300.00", "1,300.00"},
+        {w().optUnderpaid, 0, "2", {"2002"}, "500.00", "400.00"},
+        {w().optUnderpaid, 1, "0", {"2003"}, "500.00", "400.00"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.strtype);
+        search(k.option, k.kind);
+        EXPECT_EQ(w().strtype(), k.strtype);
+        EXPECT_EQ(gridColumn(w().grdClaims, frmBatchUpdateDeniedClaims::kIdNumColumn), k.ids);
+        EXPECT_EQ(gridColumn(w().grdClaims, frmBatchUpdateDeniedClaims::kMarkColumn),
+                  QStringList(k.ids.size(), QStringLiteral("0")));
+        EXPECT_EQ(w().lblTotalClaim->text(), k.claim);
+        EXPECT_EQ(w().lblTotalBalance->text(), k.balance);
+        EXPECT_EQ(w().lblClaimsRemaining->text(), QString::number(k.ids.size()));
+    }
+    EXPECT_EQ(gridColumn(w().grdClaims, 9), QStringList{"0.00"});  // 2003's payment has no split
+    testing_support::saveScreenshot(w(), QStringLiteral("frmBatchUpdateDeniedClaims"));
+    w().close();
+}
+
+TEST_F(DeniedBatch, BatchUpdateTagsTheTickedClaimsWithTheCaptionAndAnAuditRowEach) {
+    w().show();
+    w().cmdBatchUpdate->click();  // before a search: nothing is written
+    EXPECT_EQ(auditRows("deny"), 0);
+    search(w().optUnpaid);
+    w().cmdBatchUpdate->click();  // nothing ticked: nothing is written
+    EXPECT_EQ(auditRows("deny"), 0);
+    w().toggleMark(1);
+    w().toggleMark(0);
+    w().toggleMark(0);  // a second double click unticks
+    w().cmdBatchUpdate->click();
+    EXPECT_EQ(denied("1001"), 1);
+    EXPECT_EQ(denied("2001"), 0);
+    EXPECT_EQ(db().query("SELECT DeniedReason, DeniedBy FROM Medicare.tbMedPatient WHERE IDNum = '1001'")
+                  .at(0, 0)
+                  .toText(),
+              "2024 Downwards");
+    EXPECT_EQ(auditRows("deny"), 1);
+    EXPECT_EQ(gridColumn(w().grdClaims, frmBatchUpdateDeniedClaims::kIdNumColumn), QStringList{"2001"});
+    // The last claim goes: the list empties and the totals say so.
+    w().chkSelectAll->setChecked(true);
+    EXPECT_EQ(w().chkSelectAll->text(), "Unselect All");
+    w().cmdBatchUpdate->click();
+    EXPECT_EQ(denied("2001"), 1);
+    EXPECT_EQ(w().grdClaims->rowCount(), 0);
+    EXPECT_EQ(w().lblTotalClaim->text(), "0.00");
+    EXPECT_EQ(w().lblClaimsRemaining->text(), "0");
+    w().close();
+}
+
+TEST_F(DeniedBatch, WithoutASplitTheKindIsTaggedAndAFailureTagsNone) {
+    w().show();
+    search(w().optUnderpaid, 1);
+    w().toggleMark(0);
+    w().cmdBatchUpdate->click();
+    EXPECT_EQ(denied("2003"), 1);
+    EXPECT_EQ(denied("2002"), 0);
+
+    // A claim gone from the file half-way: the clerk is told which, and none is tagged.
+    search(w().optUnpaid);
+    w().chkSelectAll->setChecked(true);
+    db().execute("DELETE FROM Medicare.tbMedPatient WHERE IDNum = '2001'");
+    ScriptedResponder r;
+    r.expectMessage("Claim 2001");
+    w().cmdBatchUpdate->click();
+    EXPECT_EQ(denied("1001"), 0);
+    EXPECT_EQ(auditRows("deny"), 1);
+    w().close();
+}
+
+// Lists a fixed set of claims for member type 1 and none for the others.
+db::Recordset attentionRows(int count) {
+    std::vector<std::vector<db::Value>> rows;
+    for (int i = 0; i < count; ++i)
+        rows.push_back({QStringLiteral("10%1").arg(i), QStringLiteral("PATIENT %1").arg(i),
+                        QStringLiteral("12-345"), QStringLiteral("03/01/2026-03/05/2026"),
+                        QStringLiteral("900.00"), 5});
+    return db::Recordset({"IDNum", "PatientName", "MemberNumber", "ConfinementDate", "Claims", "Days"},
+                         std::move(rows));
+}
+
+class AttentionLists : public PaymentsFixture, public testing::Test {
+  protected:
+    std::vector<QString> calls;
+    AttentionLists() {
+        db().procedures().add("Medicare.Medic_CheckNearlyElapsedClaims",
+                              [](db::Connection&, const db::Params& a) {
+                                  return attentionRows(a.at(0).toText() == QLatin1String("1") ? 5 : 0);
+                              });
+        db().procedures().add("Medicare.Medic_CheckRTHClaims",
+                              [](db::Connection&, const db::Params&) { return attentionRows(2); });
+        for (const char* name :
+             {"Medic_CreateTempTable", "Medic_AutoComputeCharges", "Medic_AutoComputeChargesOP"})
+            db().procedures().add(QStringLiteral("Medicare.") + name,
+                                  [this, name](db::Connection&, const db::Params& a) {
+                                      calls.push_back(QLatin1String(name) + ' ' + a.at(0).toText());
+                                      return db::Recordset();
+                                  });
+        db().execute("UPDATE Medicare.tbMedActual SET CountPrinting = 3");
+        db().execute("INSERT INTO Medicare.tbMedActual (IDNum, CountPrinting) VALUES ('1000A', 2)");
+    }
+};
+
+TEST_F(AttentionLists, NearlyElapsedListsEachMemberTypeAndEmptiesForATypeWithout) {
+    ASSERT_GE(shared::MemberTypeTable().Types().Count(), 2);
+    auto& w = frmNearlyElapsedClaims::instance();
+    w.show();
+    EXPECT_EQ(gridColumn(w.grdClaims, 0), (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(gridColumn(w.grdClaims, 1).first(), "100");
+    EXPECT_TRUE(w.grdClaims->isColumnHidden(6));
+    testing_support::saveScreenshot(w, QStringLiteral("frmNearlyElapsedClaims"));
+    w.cmbType->setCurrentIndex(1);
+    EXPECT_EQ(w.grdClaims->rowCount(), 0);  // the first type's claims do not stay
+    w.close();
+
+    auto& returned = frmRTHList::instance();
+    returned.show();
+    EXPECT_EQ(gridColumn(returned.grdClaims, 0), (QStringList{"1", "2"}));
+    returned.close();
+}
+
+TEST_F(AttentionLists, PartsThreeAndFourPrepareTheClaimAndCountOnePrint) {
+    struct Case {
+        const char* idNum;
+        const char* compute;
+    };
+    for (const Case& k :
+         {Case{"1001", "Medic_AutoComputeCharges"}, Case{"1000A", "Medic_AutoComputeChargesOP"}}) {
+        SCOPED_TRACE(k.idNum);
+        calls.clear();
+        followup_store::prepareFirstPartsPrint(k.idNum);
+        EXPECT_EQ(calls, (std::vector<QString>{QStringLiteral("Medic_CreateTempTable ") + k.idNum,
+                                               QLatin1String(k.compute) + ' ' + k.idNum}));
+        EXPECT_EQ(db().query("SELECT CountPrinting FROM Medicare.tbMedActual WHERE IDNum = ?", {k.idNum})
+                      .at(0, 0)
+                      .toInt(),
+                  1);  // the first print, not one more
+    }
+    auto& w = frmNearlyElapsedClaims::instance();
+    QString opened;
+    payments::followup::openings().directFiling = [&](const QString& idNum) { opened = idNum; };
+    w.show();
+    w.grdClaims->setCurrentCell(2, 1);
+    w.cmdDataEntry->click();
+    EXPECT_EQ(opened, "102");
+    payments::followup::openings().directFiling = nullptr;
+    w.close();
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "payments/FollowupRules.h"
+#include <gtest/gtest.h>
+
+using payments::ClaimStatus;
+using payments::Money;
+using payments::followup::allowanceWarning;
+using payments::followup::consumedDays;
+using payments::followup::dateRowRemovable;
+using payments::followup::dayLimit;
+using payments::followup::daysAvailable;
+using payments::followup::deniedCaption;
+using payments::followup::DoctorTabs;
+using payments::followup::doctorTabs;
+using payments::followup::LetterFigures;
+using payments::followup::letterFigures;
+using payments::followup::memberTypeWord;
+using payments::followup::otherDaysAvailable;
+using payments::followup::serviceDate;
+using payments::followup::serviceDateProblem;
+using payments::followup::voucherAmount;
+
+namespace {
+
+TEST(FollowupRules, DoctorTabsCompactTheCallersCodesAndLeaveATenthOutByName) {
+    struct Case {
+        QStringList codes;
+        QStringList tabs;
+        QString leftOut;
+        int visible;
+        bool banner;
+    };
+    const Case cases[] = {
+        {{"", "", ""}, {}, "", 1, true},  // no doctor: "Doctor 1" alone
+        {{"D1", "", "D3", " ", "D5"}, {"D1", "D3", "D5"}, "", 3, true},
+        {{"A", "B", "C", "D", "E"}, {"A", "B", "C", "D", "E"}, "", 5, true},
+        {{"A", "B", "C", "D", "E", "F"}, {"A", "B", "C", "D", "E", "F"}, "", 6, false},
+        {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"},
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
+         "10",
+         9,
+         false},  // rows past the tenth never reach the window
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.codes.join(QLatin1Char(',')).toStdString());
+        const DoctorTabs t = doctorTabs(k.codes);
+        EXPECT_EQ(t.codes, k.tabs);
+        EXPECT_EQ(t.leftOut, k.leftOut);
+        EXPECT_EQ(t.visibleTabs, k.visible);
+        EXPECT_EQ(t.banner, k.banner);
+    }
+}
+
+TEST(FollowupRules, ServiceDatesAreCheckedAndTheLastRowStays) {
+    EXPECT_EQ(serviceDate("03/05/2024"), QDate(2024, 3, 5));
+    EXPECT_EQ(serviceDate("3/5/2024"), QDate(2024, 3, 5));
+    EXPECT_EQ(serviceDate("2024-03-05"), QDate(2024, 3, 5));
+    for (const char* bad : {"02/30/2024", "abc", "", "13/01/2024"}) EXPECT_FALSE(serviceDate(bad)) << bad;
+    EXPECT_EQ(serviceDateProblem(2, 3, "abc"),
+              "Doctor 2, row 3: \"abc\" is not a date (MM/DD/YYYY). Nothing was saved.");
+    EXPECT_TRUE(dateRowRemovable(2, " "));
+    EXPECT_FALSE(dateRowRemovable(1, ""));  // the only row of a list is kept
+    EXPECT_FALSE(dateRowRemovable(3, "03/05/2024"));
+}
+
+TEST(FollowupRules, LetterFiguresFollowThePaymentStatus) {
+    const auto m = [](double p) { return Money::fromPesos(p); };
+    struct Case {
+        double claim, paid;
+        const char* word;
+        const char* caption;
+        const char* figure;
+        bool print;
+    };
+    const Case cases[] = {
+        {900, 650, "Under Paid", "Balance", " 250.00", true},
+        {900, 900, "Fully Paid", "Balance", " 0.00 ", false},
+        {0, 0, "Fully Paid", "Balance", " 0.00 ", true},  // nothing claimed: still printable
+        {900, 1000, "Over Paid", "Refund", " 100.00", true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.paid);
+        const LetterFigures f = letterFigures(m(k.claim), m(k.paid));
+        EXPECT_EQ(f.status.word, k.word);
+        EXPECT_EQ(f.status.balanceCaption, k.caption);
+        EXPECT_EQ(f.status.figureText, k.figure);
+        EXPECT_EQ(f.printAllowed, k.print);
+    }
+    EXPECT_EQ(letterFigures(m(12345.5), m(0)).claimText, " 12345.50");
+}
+
+TEST(FollowupRules, CaptionWordsAndVoucherAmount) {
+    EXPECT_EQ(deniedCaption(QDate(2026, 1, 1)), "2024 Downwards");
+    EXPECT_EQ(memberTypeWord("1"), "SSS");
+    EXPECT_EQ(memberTypeWord("4"), "INDIGENT");
+    EXPECT_EQ(memberTypeWord("5"), "");
+    EXPECT_EQ(memberTypeWord(" 1"), "");  // the exact text decides
+    EXPECT_EQ(voucherAmount(Money{}), "00.00");
+    EXPECT_EQ(voucherAmount(Money::fromPesos(5)), "05.00");
+    EXPECT_EQ(voucherAmount(Money::fromPesos(123.5)), "123.50");
+    EXPECT_EQ(voucherAmount(Money::fromPesos(12345.5)), "12345.50");
+}
+
+TEST(FollowupRules, DayAllowance) {
+    const int used = consumedDays({"10", "12", "abc", ""});
+    EXPECT_EQ(used, 22);
+    EXPECT_EQ(daysAvailable(dayLimit(false), used), 23);
+    EXPECT_EQ(daysAvailable(dayLimit(true), used), 68);
+    EXPECT_EQ(daysAvailable(45, 45), 0);
+    EXPECT_EQ(daysAvailable(45, 50), 0);
+    EXPECT_EQ(otherDaysAvailable(45, 46, 0), 0);
+    EXPECT_EQ(otherDaysAvailable(45, 45, 30), 15);
+    EXPECT_EQ(otherDaysAvailable(45, 0, 0), 45);
+    EXPECT_EQ(allowanceWarning(true, 45, "01/02/2026"),
+              "Warning:Member already consumed the maximum of 45 days since 01/02/2026.");
+    EXPECT_EQ(allowanceWarning(false, 90, ""),
+              "Warning:Patient already consumed the maximum of 90 days since .");
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// The insurer's receipt date, the return tag and the petty cash voucher of a claim.
+
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <QtTest/QTest>
+
+#include "PaymentsFixture.h"
+#include "payments/PatientInfoFrame.h"
+#include "payments/frmDeferredClaims.h"
+#include "payments/frmPHICReceived.h"
+#include "payments/frmPettyCash.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
+#include "reportviewer/frmView2.h"
+#include "support/Golden.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedResponder.h"
+#include <gtest/gtest.h>
+
+using payments::followup::frmDeferredClaims;
+using payments::followup::frmPettyCash;
+using payments::followup::frmPHICReceived;
+using payments_test::PaymentsFixture;
+using testing_support::ScriptedResponder;
+
+namespace {
+
+class FollowupTagging : public PaymentsFixture, public testing::Test {
+  protected:
+    QString text(const char* sql) { return db().query(QString::fromLatin1(sql)).at(0, 0).toText(); }
+};
+
+TEST_F(FollowupTagging, TheReceiptDateGoesToTheFirstFilingOrToTheRefiledClaim) {
+    auto& w = frmPHICReceived::instance();
+    w.setIdNum("1001");
+    w.show();
+    EXPECT_EQ(w.fraPatientInfo->lblPatInfo[0]->text(), " O'BRIEN, ANA REYES");
+    EXPECT_EQ(w.dtReceived->date(), QDate(2014, 3, 5));  // today
+    EXPECT_FALSE(w.dtRefiledReceived->isVisible());      // a first filing: the small window
+    w.dtReceived->setDate(QDate(2024, 3, 4));
+    w.cmdSave->click();
+    EXPECT_TRUE(w.isVisible());  // the window stays open
+    EXPECT_EQ(text("SELECT PHICReceived FROM Medicare.tbMedPatient"), "2024-03-04 00:00:00");
+    EXPECT_TRUE(db().query("SELECT PHICRefiledReceived FROM Medicare.tbMedPatient").at(0, 0).isNull());
+    w.close();
+
+    db().execute("UPDATE Medicare.tbMedPatient SET TagRefiled = 1");
+    w.show();
+    EXPECT_EQ(w.dtReceived->date(), QDate(2024, 3, 4));  // the first receipt, for reference
+    EXPECT_TRUE(w.dtRefiledReceived->isVisible());
+    testing_support::saveScreenshot(w, QStringLiteral("frmPHICReceived"));
+    w.dtRefiledReceived->setDate(QDate(2024, 6, 7));
+    w.cmdSave->click();
+    EXPECT_EQ(text("SELECT PHICRefiledReceived FROM Medicare.tbMedPatient"), "2024-06-07 00:00:00");
+    EXPECT_EQ(text("SELECT PHICReceived FROM Medicare.tbMedPatient"), "2024-03-04 00:00:00");
+    w.close();
+
+    db().execute("UPDATE Medicare.tbMedPatient SET PHICReceived = NULL");
+    w.show();
+    EXPECT_EQ(w.dtReceived->date(), QDate(2014, 3, 5));  // refiled without a first receipt: today
+    w.close();
+}
+
+TEST_F(FollowupTagging, TheReturnTagIsStoredAsTypedAndARefusalLeavesTheWindowOpen) {
+    auto& w = frmDeferredClaims::instance();
+    w.setIdNum("1001");
+    addUser(db(), "SUPER1", "super1", "8", "A", "S");
+    context().settings.isAllowUserVerification = true;
+    ScriptedResponder r;
+    r.expectModal("frmDeferredClaims", [&](QDialog&) {
+        EXPECT_EQ(w.lblPatientName->text(), " O'BRIEN, ANA REYES");
+        EXPECT_EQ(w.cmdSave->text(), "&Save");
+        w.dtReturned->setDate(QDate(2024, 5, 2));
+        w.txtRemarks->setText("  Missing O'Neil's signature; 100% ");
+        w.cmdSave->click();
+        EXPECT_TRUE(w.isVisible());  // refused: still open, and nothing stored
+        EXPECT_TRUE(db().query("SELECT isTagRTH FROM Medicare.tbMedPatient").at(0, 0).isNull());
+        testing_support::saveScreenshot(w, QStringLiteral("frmDeferredClaims"));
+        w.cmdSave->click();
+    });
+    payments_test::supervisorValidation(r, false);
+    payments_test::supervisorValidation(r, true);
+    EXPECT_EQ(ui::showModal(w), QDialog::Accepted);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(text("SELECT isTagRTH FROM Medicare.tbMedPatient"), "1");
+    EXPECT_EQ(text("SELECT RTHRemarks FROM Medicare.tbMedPatient"), "Missing O'Neil's signature; 100%");
+    EXPECT_EQ(text("SELECT RTHDate FROM Medicare.tbMedPatient"), "2024-05-02 00:00:00");
+
+    // Tagged already: the stored return shows, to be updated.
+    context().settings.isAllowUserVerification = false;
+    w.show();
+    EXPECT_EQ(w.cmdSave->text(), "&Update");
+    EXPECT_EQ(w.dtReturned->date(), QDate(2024, 5, 2));
+    EXPECT_EQ(w.txtRemarks->text(), "Missing O'Neil's signature; 100%");
+    w.close();
+}
+
+class PettyCash : public FollowupTagging {
+  protected:
+    QTemporaryDir program;
+    frmPettyCash& w = frmPettyCash::instance();
+    PettyCash() {
+        QFile::link(QStringLiteral(MEDICARE_REPORTS_DIR),
+                    QDir(program.path()).filePath(QStringLiteral("Reports")));
+        context().programFolder = program.path();
+        db().executeScript(R"(
+            UPDATE Medicare.tbMedPatient SET TotalRefunded = 5, MemberType = '3';
+            INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, AdmDate, DcrDate, MemberNumber, MemberType, TotalRefunded)
+              VALUES ('1002', 'SANTOS', 'LEA', '2024-03-02 08:00:00', '2024-03-04 10:00:00', '77-1', '5', 123.5);
+            INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('1002', 'H2', '2024-03-02 08:00:00', '2024-03-04 10:00:00');
+        )");
+    }
+    void choose(const QString& idNum) {
+        w.txtSearch->clear();
+        QTest::keyClicks(w.txtSearch, idNum);
+        QTest::keyClick(w.txtSearch, Qt::Key_Return);
+    }
+};
+
+TEST_F(PettyCash, AVoucherIsSavedUnderTheClaimChosenAndPrinted) {
+    ScriptedResponder r;
+    w.show();
+    QTest::keyClicks(w.txtSearch, "ab12");
+    EXPECT_EQ(w.txtSearch->text(), "AB12");
+    choose("1001");
+    EXPECT_EQ(w.txtName->text(), "O'BRIEN, ANA REYES");
+    EXPECT_EQ(w.lblPatInfo[2]->text(), " (OWWA) 12-345");
+    EXPECT_EQ(w.lblPatInfo[1]->text(), " 03/01/2024-03/05/2024");
+    EXPECT_EQ(w.txtRefund->text(), "05.00");
+    w.txtOR->setText(" OR77 ");
+    w.txtDateofPayment->setText("05/02/2024");
+    w.txtPaymentFor->setText("Refund to O'BRIEN, 50% of drugs");
+    w.txtEntry->setText("Cash");
+    w.txtRefund->setText("12.5x");
+    r.expectModal("frmView2", [](QDialog&) {});
+    w.cmdSavePrint->click();
+    const auto v =
+        db().query("SELECT IDNum, ORNumber, DatePaid, PaymentFor, Entry FROM Medicare.tbMedPettyCash");
+    ASSERT_EQ(v.recordCount(), 1);
+    EXPECT_EQ(v.at(0, 1).toText(), "OR77");
+    EXPECT_EQ(v.at(0, 2).toText(), "2024-05-02 00:00:00");
+    EXPECT_EQ(v.at(0, 3).toText(), "Refund to O'BRIEN, 50% of drugs");
+    EXPECT_EQ(w.Amount(), 12.5);
+    EXPECT_EQ(w.ORandDate(), "OR77");
+    report::Report* shown = reportviewer::frmView2::instance().CRViewer1->ReportSource();
+    ASSERT_NE(shown, nullptr);
+    const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+    if (!folder.isEmpty()) shown->writePdf(QDir(folder).filePath("PettyCash.pdf"));
+    testing_support::expectGolden(shown->dumpText(), QStringLiteral(PAYMENTS_GOLDEN_DIR),
+                                  "petty-cash-1001.txt");
+    testing_support::saveScreenshot(w, QStringLiteral("frmPettyCash"));
+
+    // Another claim without a voucher: none of the first claim's voucher stays in view.
+    choose("1002");
+    EXPECT_EQ(w.lblPatInfo[2]->text(), " () 77-1");
+    EXPECT_EQ(w.txtRefund->text(), "123.50");
+    for (QLineEdit* b : {w.txtOR, w.txtPaymentFor, w.txtEntry}) EXPECT_EQ(b->text(), "");
+    EXPECT_EQ(w.txtDateofPayment->text(), "//");
+    w.close();
+}
+
+TEST_F(PettyCash, SaveNeedsAClaimOfThisOpeningAndADate) {
+    ScriptedResponder r;
+    w.show();
+    choose("1001");
+    w.close();
+    w.show();  // a new opening: the claim of the last one is not at hand
+    QTest::keyClicks(w.txtDateofPayment, "05022024");
+    r.expectMessage("Choose the claim");
+    w.cmdSave->click();
+    choose("1001");
+    w.txtDateofPayment->clear();
+    r.expectMessage("Date of payment");
+    w.cmdSave->click();
+    w.txtDateofPayment->setText("02/30/2024");
+    r.expectMessage("Date of payment");
+    w.cmdSave->click();
+    EXPECT_TRUE(db().query("SELECT 1 FROM Medicare.tbMedPettyCash").isEmpty());
+    w.close();
+}
+
+}  // namespace
