@@ -10,10 +10,10 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "compensable_store.h"
 #include "ItemGrid.h"
 #include "SlashingRules.h"
 #include "SlashingWidgets.h"
+#include "compensable_store.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
 #include "shared/Format.h"

@@ -10,18 +10,18 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "compensable_store.h"
+#include "PatientHeader.h"
 #include "SlashingRules.h"
+#include "compensable_store.h"
 #include "frmSlashingNew.h"
 #include "platform/db/DbError.h"
+#include "platform/hospital/AdmissionNumber.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/Format.h"
 #include "shared/HospitalComponents.h"
 #include "shared/MemberLookups.h"
-#include "PatientHeader.h"
-#include "platform/hospital/AdmissionNumber.h"
 
 namespace adjustments {
 
@@ -172,7 +172,8 @@ void frmSlashingInfo::cmdSlashing_Click() {
         w.setIdNum(number);
         w.setCaseType(letter);
         w.setMedType(QStringLiteral(" %1").arg(cmbType->currentIndex() + 1));
-        w.setPatientType(hospital::isNumericIdNum(idNum_) ? QStringLiteral("INPATIENT") : QStringLiteral("OUTPATIENT"));
+        w.setPatientType(hospital::isNumericIdNum(idNum_) ? QStringLiteral("INPATIENT")
+                                                          : QStringLiteral("OUTPATIENT"));
         w.setDepartment(QStringLiteral("PHARMA"));
         w.setRefreshed(ChkRecompute->isChecked());
         w.setOpener(nullptr);  // the pharmacy writes back into no computation window

@@ -12,11 +12,11 @@
 #include <set>
 
 #include "AdjustmentOpenings.h"
-#include "compensable_store.h"
 #include "ComputationOpener.h"
 #include "ItemGrid.h"
 #include "SlashingRules.h"
 #include "SlashingWidgets.h"
+#include "compensable_store.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"

@@ -19,15 +19,14 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/hospital/AdmissionNumber.h"
 #include "platform/hospital/BillCategory.h"
 #include "shared/LeadingNumber.h"
 #include "shared/Money.h"
-#include "platform/hospital/AdmissionNumber.h"
 
 namespace adjustments {
 
 namespace {
-
 
 // An amount or quantity handed over as a number or as text; empty and null count 0, and text
 // with thousands separators means what it shows.
@@ -41,7 +40,7 @@ double numberArg(const db::Params& args, std::size_t i) {
 
 QString billTable(const QString& idNum) {
     return hospital::isAdmissionNumber(idNum) ? QStringLiteral("Billing.tbBillDailyBill")
-                              : QStringLiteral("Billing.tbBillOPDailyOut");
+                                              : QStringLiteral("Billing.tbBillOPDailyOut");
 }
 
 // The item list from the claim's bill. `tagFrom` is the condition that picks the copy row whose
@@ -92,7 +91,8 @@ const QString kUserTag = QStringLiteral(" AND K.UserID = ?2");
 // The claim's items with the tags of the user's copy (IdNum, user).
 db::Recordset Medic_GetCompensable(db::Connection& c, const db::Params& a) {
     const QString idNum = trimmedTextArg(a, 0);
-    return billList(c, idNum, kUserTag, {}, {idNum, trimmedTextArg(a, 1)}, QStringLiteral("Medic_GetCompensable"));
+    return billList(c, idNum, kUserTag, {}, {idNum, trimmedTextArg(a, 1)},
+                    QStringLiteral("Medic_GetCompensable"));
 }
 
 // The claim's items without a user: the tag of whichever copy holds the line (IdNum).
@@ -235,7 +235,8 @@ void rebuildCompensable(db::Connection& c, const QString& filter, const db::Para
 
 // Rebuilds the claim's compensable items from the user's copy (IdNum, user).
 db::Recordset Medic_AutoComputeCompensable(db::Connection& c, const db::Params& a) {
-    rebuildCompensable(c, QStringLiteral("K.IDNum = ? AND K.UserID = ?"), {trimmedTextArg(a, 0), trimmedTextArg(a, 1)},
+    rebuildCompensable(c, QStringLiteral("K.IDNum = ? AND K.UserID = ?"),
+                       {trimmedTextArg(a, 0), trimmedTextArg(a, 1)},
                        QStringLiteral("Medic_AutoComputeCompensable"));
     return {};
 }

@@ -9,7 +9,6 @@ namespace adjustments {
 
 namespace {
 
-
 // The short name of a benefit category, as the over-medication and distribution grids show it.
 const char* const kCategoryText =
     "CASE %1 WHEN '1' THEN 'RB' WHEN '2' THEN 'DRUGS' WHEN '3' THEN 'XLO' WHEN '4' THEN 'OR' ELSE '' END";
@@ -42,7 +41,8 @@ db::Recordset Medic_LoadCompensable(db::Connection& c, const db::Params& a) {
                 QStringLiteral("ifnull(K.RefNum, '') AS RefNum FROM Medicare.Medic_DumpCompensable K "
                                "WHERE K.IDNum = ?1 AND K.UserID = ?2 AND ifnull(K.isCompensable, 0) = 0") +
                 (all ? QString() : QStringLiteral(" AND K.Position = ?3")) + order,
-            all ? db::Params{idNum, trimmedTextArg(a, 1)} : db::Params{idNum, trimmedTextArg(a, 1), category}, where);
+            all ? db::Params{idNum, trimmedTextArg(a, 1)} : db::Params{idNum, trimmedTextArg(a, 1), category},
+            where);
     }
     // One row per bill line: the latest copy row of the line, whoever made it.
     return c.query(

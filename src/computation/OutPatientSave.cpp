@@ -39,10 +39,11 @@ void storeFlagsAndCaseRates(db::Connection& c, const OutPatientSaveInput& in, co
         p.push_back(in.cataract ? 1 : 0);
         if (!in.firstGeneration) p.push_back(in.packageId[0].trimmed());
         p.push_back(number);
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = ?, %1isCataract = ?%2 WHERE IDNum = ?")
-                      .arg(maximizeKept ? QStringLiteral("isMaximize = ?, ") : QString(),
-                           in.firstGeneration ? QString() : QStringLiteral(", PackageID = ?")),
-                  p, kWhere);
+        c.execute(
+            QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = ?, %1isCataract = ?%2 WHERE IDNum = ?")
+                .arg(maximizeKept ? QStringLiteral("isMaximize = ?, ") : QString(),
+                     in.firstGeneration ? QString() : QStringLiteral(", PackageID = ?")),
+            p, kWhere);
         return;
     }
     p.insert(p.end(), {in.cataract ? 1 : 0, in.packageId[0].trimmed(), in.packageId[1].trimmed(),

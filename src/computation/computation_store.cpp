@@ -9,10 +9,10 @@ using shared::conn;
 namespace computation::store {
 
 std::optional<std::pair<QString, QString>> dischargeNotes(const QString& idNum) {
-    const db::Recordset rs =
-        conn().query(QStringLiteral("SELECT ifnull(MedicalFees, '') AS MedicalFees, ifnull(Remarks, '') AS Remarks "
-                         "FROM Station.tbNurseDischargeNotice WHERE IDNum = ? LIMIT 1"),
-          {idNum}, "LoadMedicalFees");
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(MedicalFees, '') AS MedicalFees, ifnull(Remarks, '') AS Remarks "
+                       "FROM Station.tbNurseDischargeNotice WHERE IDNum = ? LIMIT 1"),
+        {idNum}, "LoadMedicalFees");
     if (rs.isEmpty()) return std::nullopt;
     return std::make_pair(rs[QStringLiteral("MedicalFees")].toText(), rs[QStringLiteral("Remarks")].toText());
 }
@@ -30,9 +30,9 @@ QString caseType(const QString& idNum) {
 }
 
 std::optional<std::array<double, 4>> creditMemoAmounts(const QString& idNum) {
-    const db::Recordset rs =
-        conn().query(QStringLiteral("SELECT RoomBoard, Drug, Others, OR_ FROM Medicare.tbMedCM WHERE IdNum = ?"),
-          {idNum.trimmed()}, "Credit memo");
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT RoomBoard, Drug, Others, OR_ FROM Medicare.tbMedCM WHERE IdNum = ?"),
+        {idNum.trimmed()}, "Credit memo");
     if (rs.isEmpty()) return std::nullopt;
     return std::array<double, 4>{rs.at(0, 0).toDouble(), rs.at(0, 1).toDouble(), rs.at(0, 2).toDouble(),
                                  rs.at(0, 3).toDouble()};
@@ -52,8 +52,8 @@ std::vector<DoctorFee> doctorFees(const QString& idNum) {
 std::optional<std::array<QString, 2>> enteredPackages(const QString& idNum) {
     const db::Recordset rs =
         conn().query(QStringLiteral("SELECT PackageID, PackageIDSecondary FROM Medicare.tbMedClaimEntry "
-                         "WHERE IDNum = ?"),
-          {idNum.trimmed()}, "Entered packages");
+                                    "WHERE IDNum = ?"),
+                     {idNum.trimmed()}, "Entered packages");
     if (rs.isEmpty()) return std::nullopt;
     // As a saved computation reads them: null, empty and 0 mean no package.
     auto id = [&](int column) {
@@ -70,10 +70,11 @@ std::vector<PackageEntry> caseRateList(bool second) {
 }
 
 std::vector<PackageEntry> packageList(PackageList list) {
-    const char* which = list == PackageList::SecondCaseRate   ? "Status = 1 AND isACR = 1 AND isAllowSecondCR = 1"
-                        : list == PackageList::FirstCaseRate  ? "Status = 1 AND isACR = 1"
-                        : list == PackageList::Legacy         ? "Status = 1 AND (ifnull(isACR, 0) <> 1 OR PackageID = 1)"
-                                                              : "Status = 1 OR PackageID = 1";
+    const char* which =
+        list == PackageList::SecondCaseRate  ? "Status = 1 AND isACR = 1 AND isAllowSecondCR = 1"
+        : list == PackageList::FirstCaseRate ? "Status = 1 AND isACR = 1"
+        : list == PackageList::Legacy        ? "Status = 1 AND (ifnull(isACR, 0) <> 1 OR PackageID = 1)"
+                                             : "Status = 1 OR PackageID = 1";
     const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(Package, '1') AS Package, ifnull(PackageID, '1') AS PackageID, "
                        "ifnull(Amount, 0) AS "
@@ -144,10 +145,10 @@ std::optional<SelectedPackage> selectedPackage(const QString& packageId, bool se
 }
 
 std::optional<int> savedMultiplier(const QString& idNum, bool second) {
-    const db::Recordset rs =
-        conn().query(QStringLiteral("SELECT ifnull(%1, 1) AS Multiplier FROM Medicare.tbMedActual WHERE IDNum = ?")
-              .arg(second ? QStringLiteral("SecondMultiplier") : QStringLiteral("FirstMultiplier")),
-          {idNum}, "LoadMultiplier");
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(%1, 1) AS Multiplier FROM Medicare.tbMedActual WHERE IDNum = ?")
+            .arg(second ? QStringLiteral("SecondMultiplier") : QStringLiteral("FirstMultiplier")),
+        {idNum}, "LoadMultiplier");
     if (rs.isEmpty()) return std::nullopt;
     const int m = static_cast<int>(rs[QStringLiteral("Multiplier")].toDouble());
     return m == 0 ? 1 : m;
@@ -169,26 +170,27 @@ std::optional<std::array<double, 3>> caseDRates() {
 }
 
 bool computationExists(const QString& idNum) {
-    return !conn().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum},
-              "ComputationExists")
+    return !conn()
+                .query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum},
+                       "ComputationExists")
                 .isEmpty();
 }
 
 std::optional<std::array<double, 4>> savedInsurerAmounts(const QString& idNum) {
-    const db::Recordset rs =
-        conn().query(QStringLiteral("SELECT ifnull(MedRoomBoard, 0), ifnull(MedDrug, 0), ifnull(MedOthers, 0), "
-                         "ifnull(MedOR, 0) FROM Medicare.tbMedActual WHERE IDNum = ?"),
-          {idNum}, "LoadClaimAmounts");
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(MedRoomBoard, 0), ifnull(MedDrug, 0), ifnull(MedOthers, 0), "
+                       "ifnull(MedOR, 0) FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        {idNum}, "LoadClaimAmounts");
     if (rs.isEmpty()) return std::nullopt;
     return std::array<double, 4>{rs.at(0, 0).toDouble(), rs.at(0, 1).toDouble(), rs.at(0, 2).toDouble(),
                                  rs.at(0, 3).toDouble()};
 }
 
 SavedFlags savedFlags(const QString& idNumber) {
-    const db::Recordset rs =
-        conn().query(QStringLiteral("SELECT ifnull(isPTB, 'Y') AS isPTB, ifnull(isMaximize, 0) AS isMaximize, "
-                         "ifnull(isCataract, 0) AS isCataract FROM Medicare.tbMedActual WHERE IDNum = ?"),
-          {idNumber}, "GetPTB");
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(isPTB, 'Y') AS isPTB, ifnull(isMaximize, 0) AS isMaximize, "
+                       "ifnull(isCataract, 0) AS isCataract FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        {idNumber}, "GetPTB");
     if (rs.isEmpty()) return {};
     return {rs[QStringLiteral("isPTB")].toText(), rs[QStringLiteral("isMaximize")].toBool(),
             rs[QStringLiteral("isCataract")].toBool()};
@@ -197,16 +199,19 @@ SavedFlags savedFlags(const QString& idNumber) {
 bool checkIsDistribute(const QString& idNum) {
     const db::Recordset rs =
         conn().query(QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? AND "
-                         "IsCompensable = 0 AND Position IN ('2', '3', '4') LIMIT 1"),
-          {idNum}, "CheckisDistribute");
+                                    "IsCompensable = 0 AND Position IN ('2', '3', '4') LIMIT 1"),
+                     {idNum}, "CheckisDistribute");
     return !rs.isEmpty() && rs[QStringLiteral("isDistribute")].toBool();
 }
 
 bool checkCompensable(const QString& idNum, const QString& admissionNumber) {
     const QString table =
         shared::HasPackage(idNum) ? QStringLiteral("tbMedSOA") : QStringLiteral("Medic_DumpCompensable");
-    return !conn().query(QStringLiteral("SELECT 1 FROM Medicare.%1 WHERE IDNum = ? AND UserID = ? LIMIT 1").arg(table),
-              {admissionNumber.trimmed(), shared::app().userSession().EmployeeCode()}, "CheckCompensable")
+    return !conn()
+                .query(QStringLiteral("SELECT 1 FROM Medicare.%1 WHERE IDNum = ? AND UserID = ? LIMIT 1")
+                           .arg(table),
+                       {admissionNumber.trimmed(), shared::app().userSession().EmployeeCode()},
+                       "CheckCompensable")
                 .isEmpty();
 }
 
@@ -270,10 +275,10 @@ std::optional<double> ruvFee(const QString& ruv, RvuFees fees) {
 }
 
 QString transmittalNumber(const QString& admissionNumber) {
-    const db::Recordset rs =
-        conn().query(QStringLiteral("SELECT ifnull(TransmittalNum, '') AS TransmittalNum FROM Medicare.tbMedPatient "
-                         "WHERE IDNum = ?"),
-          {admissionNumber.trimmed()}, "Recompute");
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(TransmittalNum, '') AS TransmittalNum FROM Medicare.tbMedPatient "
+                       "WHERE IDNum = ?"),
+        {admissionNumber.trimmed()}, "Recompute");
     return rs.isEmpty() ? QString() : rs[QStringLiteral("TransmittalNum")].toText();
 }
 
@@ -290,8 +295,8 @@ std::pair<double, double> deductionAndPF(const QString& idNum) {
 std::pair<QString, QString> hospNumAndRoom(const QString& admissionNumber) {
     const db::Recordset rs =
         conn().query(QStringLiteral("SELECT ifnull(HospNum, '') AS HospNum, ifnull(RoomID, '') AS RoomID "
-                         "FROM Patient_Data.tbPatient WHERE IDNum = ?"),
-          {admissionNumber.trimmed()}, "Part 3 and 4 room");
+                                    "FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                     {admissionNumber.trimmed()}, "Part 3 and 4 room");
     if (rs.isEmpty()) return {};
     return {rs[QStringLiteral("HospNum")].toText(), rs[QStringLiteral("RoomID")].toText()};
 }
@@ -331,10 +336,10 @@ void deleteCompensable(const QString& idNum) {
 }
 
 double allocatedTotal(const QString& idNum) {
-    const db::Recordset rs =
-        conn().query(QStringLiteral("SELECT ifnull(sum(Amount), 0) AS Amount FROM Medicare.Medic_DumpCompensable "
-                         "WHERE IDNum = ? AND RevenueID <> 'RA'"),
-          {idNum}, "DistributeAllocatedTotal");
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(sum(Amount), 0) AS Amount FROM Medicare.Medic_DumpCompensable "
+                       "WHERE IDNum = ? AND RevenueID <> 'RA'"),
+        {idNum}, "DistributeAllocatedTotal");
     return rs.isEmpty() ? 0.0 : rs[QStringLiteral("Amount")].toDouble();
 }
 

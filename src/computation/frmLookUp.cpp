@@ -13,17 +13,16 @@
 
 #include "CaseRateCaller.h"
 #include "ComputationRules.h"
+#include "TwipsLayout.h"
 #include "lookup_store.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
 #include "shared/Format.h"
 #include "shared/LeadingNumber.h"
-#include "TwipsLayout.h"
 
 namespace computation {
 
-namespace {
-}
+namespace {}
 
 frmLookUp& frmLookUp::instance() { return shared::app().state.instances.get<frmLookUp>(); }
 

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "ComputationOpenings.h"
+#include "TwipsLayout.h"
 #include "frmManualComputationRules.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
@@ -22,7 +23,6 @@
 #include "shared/BillingLookups.h"
 #include "shared/ClaimLookups.h"
 #include "shared/Format.h"
-#include "TwipsLayout.h"
 
 namespace computation {
 

@@ -456,8 +456,9 @@ ConfinementLayout frmMedComputationACR::layoutFor(bool earlier, bool other, int 
 // The layout by the patient's earlier confinements, with the notices they bring.
 void frmMedComputationACR::applyConfinementLayout() {
     if (!admission_) return;
-    const bool earlier = store::checkOtherConfinement(admission_->IDNumber, admission_->HospitalNumber,
-                                                      db::isoDateTime(admission_->AdmissionDate), sameYearAdmissions_);
+    const bool earlier =
+        store::checkOtherConfinement(admission_->IDNumber, admission_->HospitalNumber,
+                                     db::isoDateTime(admission_->AdmissionDate), sameYearAdmissions_);
     const bool other = shared::HasConfinementInOtherHospital(idNum_);
     const int differ = earlier ? store::daysDiffer(admission_->HospitalNumber, admission_->IDNumber) : 0;
     const ConfinementLayout l = layoutFor(earlier, other, differ);

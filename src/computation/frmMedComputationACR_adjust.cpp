@@ -11,8 +11,8 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
-#include "WindowParts.h"
 #include "ComputationSave.h"
+#include "WindowParts.h"
 #include "frmMedComputationACR.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"

@@ -27,8 +27,7 @@
 
 namespace computation {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void frmMedComputationACR::LoadFirstCaseRateList() {
     caserates::fillLists({cmbpackage[0], cmbPackageSlashing[0], cmbPackageID[0], txtTotalPackageAmount[0]},

@@ -209,7 +209,8 @@ void frmMedComputationACR::optCaseType_Click() {
 }
 
 void frmMedComputationACR::optOperation_Click(double ceiling) {
-    if (shared::leadingNumber(cell(4, 1)) > 0) setCell(4, 2, shared::formatNumber(ceiling, window::kGridAmountMask));
+    if (shared::leadingNumber(cell(4, 1)) > 0)
+        setCell(4, 2, shared::formatNumber(ceiling, window::kGridAmountMask));
     geCompute_ValueChanged();
 }
 

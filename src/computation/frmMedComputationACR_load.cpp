@@ -164,8 +164,8 @@ void frmMedComputationACR::loadPatientHeader() {
         if (admission) lblPatInfo[4]->setText(QStringLiteral(" ") + r.Account);
     };
     const QString trimmed = idNum_.trimmed();
-    erMode_ = shared::atSite("ZURB") && shared::GetERTag(trimmed) == QLatin1String("W/ ER") && !idNum_.isEmpty() &&
-              !idNum_.back().isDigit();
+    erMode_ = shared::atSite("ZURB") && shared::GetERTag(trimmed) == QLatin1String("W/ ER") &&
+              !idNum_.isEmpty() && !idNum_.back().isDigit();
     if (erMode_) {
         setWindowTitle(QStringLiteral("Automatic Computation (ER-Patient)"));
         hospital::OutPatientRecord& visit = shared::PatientRecords().clsOutPatient;

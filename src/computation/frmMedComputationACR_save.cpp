@@ -26,8 +26,7 @@
 
 namespace computation {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 SaveInput frmMedComputationACR::saveInput() const {
     SaveInput in;
@@ -103,7 +102,8 @@ void frmMedComputationACR::shortenAndLog() {
     if (s.frameAt8760) moveTo(fraHBPS, 60, 8760);
     blnHBPSShown = false;
     setHeightTwips(s.height);
-    shared::WriteLog(shared::employeeCode(), QStringLiteral("Adm#: ") + idNum_ + QStringLiteral(" - Click Save Computation"));
+    shared::WriteLog(shared::employeeCode(),
+                     QStringLiteral("Adm#: ") + idNum_ + QStringLiteral(" - Click Save Computation"));
 }
 
 void frmMedComputationACR::cmdSave_Click() { runSave(); }
@@ -138,8 +138,9 @@ void frmMedComputationACR::SaveTentativeComputation() {
     for (int c = 1; c <= 3; ++c)
         for (int r = 1; r <= 4; ++r) amounts.push_back(cellAmount(cell(r, c)));
     const QString number = admission_ ? admission_->IDNumber : idNum_.trimmed();
-    store::saveTentative(number, admission_ ? admission_->HospitalNumber : QString(), amounts, shared::employeeCode(),
-                         GetCase(), lblRVS->text(), shared::leadingNumber(lblRUV->text()));
+    store::saveTentative(number, admission_ ? admission_->HospitalNumber : QString(), amounts,
+                         shared::employeeCode(), GetCase(), lblRVS->text(),
+                         shared::leadingNumber(lblRUV->text()));
     if (shared::app().settings.SiteCode == QLatin1String("QEL"))
         store::updateDumpMemberType(idNum_, cmbType->currentIndex() + 1, chkMaximize->isChecked());
 }

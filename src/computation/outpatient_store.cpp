@@ -8,26 +8,27 @@ using shared::conn;
 namespace computation::opstore {
 
 bool checkCompensable(const QString& admissionNumber, const QString& employeeCode) {
-    return !conn().query(QStringLiteral(
-                  "SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? LIMIT 1"),
-              {admissionNumber.trimmed(), employeeCode}, "CheckCompensable")
+    return !conn()
+                .query(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND "
+                                      "UserID = ? LIMIT 1"),
+                       {admissionNumber.trimmed(), employeeCode}, "CheckCompensable")
                 .isEmpty();
 }
 
 bool checkOtherConfinement(const QString& idNumber, const QString& hospitalNumber,
                            const QString& registered) {
     const QDateTime date = db::parseDateTime(registered.trimmed());
-    const db::Recordset rs =
-        conn().query(QStringLiteral(
-              "SELECT count(A.HospNum) AS AdmList FROM Patient_Data.tbOutPatient A "
-              "LEFT JOIN (SELECT AdmDate AS AdmDate2, HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = "
-              "?) B "
-              "ON A.HospNum = B.HospNum LEFT JOIN Medicare.tbMedActual C ON C.IDNum = A.IDNum "
-              "WHERE round(ifnull(C.MedDrug, 0) + ifnull(C.MedOthers, 0) + ifnull(C.MedOR, 0), 4) > 0 "
-              "AND A.HospNum = ? AND (strftime('%Y', A.AdmDate) = ? OR "
-              "julianday(date(B.AdmDate2)) - julianday(date(A.AdmDate)) <= 90)"),
-          {idNumber, hospitalNumber, date.isValid() ? QString::number(date.date().year()) : QString()},
-          "CheckOtherConfinement");
+    const db::Recordset rs = conn().query(
+        QStringLiteral(
+            "SELECT count(A.HospNum) AS AdmList FROM Patient_Data.tbOutPatient A "
+            "LEFT JOIN (SELECT AdmDate AS AdmDate2, HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = "
+            "?) B "
+            "ON A.HospNum = B.HospNum LEFT JOIN Medicare.tbMedActual C ON C.IDNum = A.IDNum "
+            "WHERE round(ifnull(C.MedDrug, 0) + ifnull(C.MedOthers, 0) + ifnull(C.MedOR, 0), 4) > 0 "
+            "AND A.HospNum = ? AND (strftime('%Y', A.AdmDate) = ? OR "
+            "julianday(date(B.AdmDate2)) - julianday(date(A.AdmDate)) <= 90)"),
+        {idNumber, hospitalNumber, date.isValid() ? QString::number(date.date().year()) : QString()},
+        "CheckOtherConfinement");
     return !rs.isEmpty() && rs[QStringLiteral("AdmList")].toInt() > 1;
 }
 
@@ -51,8 +52,8 @@ std::optional<std::pair<QDateTime, QDateTime>> billingAndServerDate(const QStrin
 
 QString hospNum(const QString& idNum) {
     const db::Recordset rs =
-        conn().query(QStringLiteral("SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {idNum.trimmed()},
-          "Part 3 and 4 patient");
+        conn().query(QStringLiteral("SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
+                     {idNum.trimmed()}, "Part 3 and 4 patient");
     return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
 }
 
@@ -64,8 +65,8 @@ void prepareCharges(const QString& idNum, const QString& employeeCode) {
 bool checkIsDistribute(const QString& idNum) {
     const db::Recordset rs =
         conn().query(QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? "
-                         "AND IsCompensable = 0 AND Position IN ('2', '3', '4') LIMIT 1"),
-          {idNum}, "CheckisDistribute");
+                                    "AND IsCompensable = 0 AND Position IN ('2', '3', '4') LIMIT 1"),
+                     {idNum}, "CheckisDistribute");
     if (rs.isEmpty()) return false;
     const db::Value& flag = rs[QStringLiteral("isDistribute")];
     return flag.isNull() || flag.toBool();

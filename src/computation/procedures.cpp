@@ -6,9 +6,9 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/hospital/AdmissionNumber.h"
 #include "platform/hospital/BillCategory.h"
 #include "shared/LeadingNumber.h"
-#include "platform/hospital/AdmissionNumber.h"
 
 namespace computation {
 
@@ -26,7 +26,7 @@ db::Value nowText(db::Connection& c) { return db::isoDateTime(c.now()); }
 // The bill of a claim: an admission's (its number ends in a digit) or an out-patient registration's.
 QString billTable(const QString& idNum) {
     return hospital::isAdmissionNumber(idNum) ? QStringLiteral("Billing.tbBillDailyBill")
-                                                      : QStringLiteral("Billing.tbBillOPDailyOut");
+                                              : QStringLiteral("Billing.tbBillOPDailyOut");
 }
 
 // The twelve amounts of a save, from argument `first` on: bill, insurer and patient shares.
@@ -111,8 +111,8 @@ db::Recordset Medic_SaveActualComputation_New_Package(db::Connection& c, const d
     db::Params p{trimmedTextArg(a, 0), trimmedTextArg(a, 1)};
     const db::Params amounts = twelveAmounts(a, 2);
     p.insert(p.end(), amounts.begin(), amounts.end());
-    p.insert(p.end(), {trimmedTextArg(a, 14), trimmedTextArg(a, 15), trimmedTextArg(a, 16), amountArg(a, 17), trimmedTextArg(a, 18),
-                       amountArg(a, 19), amountArg(a, 20), nowText(c)});
+    p.insert(p.end(), {trimmedTextArg(a, 14), trimmedTextArg(a, 15), trimmedTextArg(a, 16), amountArg(a, 17),
+                       trimmedTextArg(a, 18), amountArg(a, 19), amountArg(a, 20), nowText(c)});
     c.execute(
         QStringLiteral(
             "INSERT INTO Medicare.tbMedActual_Package (IDNum, HospNum, HBRoomBoard, HBDrug, HBOthers, HBOR, "
@@ -179,7 +179,7 @@ void rebuildSoa(db::Connection& c, const QString& idNum, const QString& user, bo
                                       "ELSE C.Amount END")
                      : QStringLiteral("C.Amount"),
                  hospital::isAdmissionNumber(idNum) ? QStringLiteral("tbBillDailyBill")
-                                                            : QStringLiteral("tbBillOPDailyOut")),
+                                                    : QStringLiteral("tbBillOPDailyOut")),
         {user, idNum}, where);
 }
 
@@ -192,7 +192,8 @@ db::Recordset Medic_SavePHICSOANew(db::Connection& c, const db::Params& a) {
     return {};
 }
 db::Recordset Medic_SavePHICSOA_Package(db::Connection& c, const db::Params& a) {
-    rebuildSoa(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), false, QStringLiteral("Medic_SavePHICSOA_Package"));
+    rebuildSoa(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), false,
+               QStringLiteral("Medic_SavePHICSOA_Package"));
     return {};
 }
 
@@ -215,11 +216,13 @@ void markNonCompensable(db::Connection& c, const QString& idNum, const QString& 
 }
 
 db::Recordset Medic_AutoComputeNonCompensable(db::Connection& c, const db::Params& a) {
-    markNonCompensable(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), QStringLiteral("Medic_AutoComputeNonCompensable"));
+    markNonCompensable(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1),
+                       QStringLiteral("Medic_AutoComputeNonCompensable"));
     return {};
 }
 db::Recordset Medic_AutoComputeNonCompensableNew(db::Connection& c, const db::Params& a) {
-    markNonCompensable(c, trimmedTextArg(a, 0), QString(), QStringLiteral("Medic_AutoComputeNonCompensableNew"));
+    markNonCompensable(c, trimmedTextArg(a, 0), QString(),
+                       QStringLiteral("Medic_AutoComputeNonCompensableNew"));
     return {};
 }
 
@@ -253,7 +256,8 @@ db::Recordset Medic_SaveActualDoctorPF(db::Connection& c, const db::Params& a) {
     c.execute(QStringLiteral(
                   "INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID, ActualPF, UserID, SavedDate) "
                   "VALUES (?, ?, ?, ?, ?)"),
-              {trimmedTextArg(a, 0), db::argument(a, 1).toText(), amountArg(a, 2), trimmedTextArg(a, 3), nowText(c)},
+              {trimmedTextArg(a, 0), db::argument(a, 1).toText(), amountArg(a, 2), trimmedTextArg(a, 3),
+               nowText(c)},
               QStringLiteral("Medic_SaveActualDoctorPF"));
     return {};
 }
@@ -290,8 +294,8 @@ db::Recordset Medic_InsertDumpActual(db::Connection& c, const db::Params& a) {
     db::Params p{trimmedTextArg(a, 0), trimmedTextArg(a, 1)};
     const db::Params amounts = twelveAmounts(a, 2);
     p.insert(p.end(), amounts.begin(), amounts.end());
-    p.insert(p.end(),
-             {trimmedTextArg(a, 14), trimmedTextArg(a, 15), db::argument(a, 16).toText(), amountArg(a, 17), nowText(c)});
+    p.insert(p.end(), {trimmedTextArg(a, 14), trimmedTextArg(a, 15), db::argument(a, 16).toText(),
+                       amountArg(a, 17), nowText(c)});
     c.execute(
         QStringLiteral(
             "INSERT INTO Medicare.Medic_DumpActual (IDNum, HospNum, HBRoomBoard, HBDrug, HBOthers, HBOR, "
@@ -312,12 +316,13 @@ db::Recordset Medic_ReSlashing(db::Connection& c, const db::Params& a) {
     db::Transaction t(c);
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {idNum}, where);
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {idNum}, where);
-    c.execute(QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, "
-                             "IsCompensable, isDistribute, "
-                             "Amount, UserID, RefNum, LocationID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
-                             "%1, "
-                             "0, 0, B.Amount, ?, B.RefNum, B.LocationID FROM %2 B JOIN Build_File.tbcoRevenueCode R "
-                             "ON R.RevenueID = B.RevenueID WHERE B.IDNum = ? AND (%1) IS NOT NULL")
+    c.execute(QStringLiteral(
+                  "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, "
+                  "IsCompensable, isDistribute, "
+                  "Amount, UserID, RefNum, LocationID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
+                  "%1, "
+                  "0, 0, B.Amount, ?, B.RefNum, B.LocationID FROM %2 B JOIN Build_File.tbcoRevenueCode R "
+                  "ON R.RevenueID = B.RevenueID WHERE B.IDNum = ? AND (%1) IS NOT NULL")
                   .arg(hospital::billCategoryOfCentreSql(), billTable(idNum)),
               {user, idNum}, where);
     c.execute(QStringLiteral(

@@ -2,13 +2,12 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
-#include "procedures.h"
 #include "platform/hospital/AdmissionNumber.h"
+#include "procedures.h"
 
 namespace computation {
 
 namespace {
-
 
 // (IdNum, user, revenue centre, package id): the claim's billed items of one revenue centre, one
 // row per item code and location (the bill line's, else its revenue centre's), in the window's column order:

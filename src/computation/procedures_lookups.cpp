@@ -6,13 +6,12 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
-#include "procedures.h"
 #include "platform/hospital/AdmissionNumber.h"
+#include "procedures.h"
 
 namespace computation {
 
 namespace {
-
 
 // A package id or multiplier argument: "1" stands for an empty side, and so do null and empty.
 QString packageArg(const db::Params& args, std::size_t i) {

@@ -9,14 +9,14 @@ namespace computation {
 
 namespace {
 
-
 // (IdNum) -> Billingdate, ServerDate: the registration's billing date (null while its bill is
 // open) beside the server's date; no row for an unknown registration.
 db::Recordset Medic_GetBillingDateAndSysDateOP(db::Connection& c, const db::Params& args) {
     return c.query(
         QStringLiteral("SELECT BillingDate AS Billingdate, ? AS ServerDate FROM Patient_Data.tbOutPatient "
                        "WHERE IDNum = ?"),
-        {db::isoDateTime(c.now()), trimmedTextArg(args, 0)}, QStringLiteral("Medic_GetBillingDateAndSysDateOP"));
+        {db::isoDateTime(c.now()), trimmedTextArg(args, 0)},
+        QStringLiteral("Medic_GetBillingDateAndSysDateOP"));
 }
 
 // (HospNum, IdNum) -> DaysDiffer: days from the patient's previous visit to this registration; no

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+
 #include "platform/hospital/AdmissionNumber.h"
 
 // The choices the main window's task menus make, as plain functions.

@@ -12,9 +12,9 @@
 #include "shared/ActionLog.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
+#include "shared/ErrorBox.h"
 #include "shared/Format.h"
 #include "shared/MemberLookups.h"
-#include "shared/ErrorBox.h"
 
 namespace shell {
 

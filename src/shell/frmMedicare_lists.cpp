@@ -21,6 +21,7 @@
 #include "TaskWindows.h"
 #include "frmMedicare.h"
 #include "platform/db/DbError.h"
+#include "platform/hospital/AdmissionNumber.h"
 #include "platform/ui/Dialogs.h"
 #include "reportviewer/frmView3.h"
 #include "rights/RightsFlags.h"
@@ -28,7 +29,6 @@
 #include "shared/ClaimLookups.h"
 #include "shared/HospitalComponents.h"
 #include "store.h"
-#include "platform/hospital/AdmissionNumber.h"
 
 namespace shell {
 

@@ -16,9 +16,9 @@
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
+#include "shared/ErrorBox.h"
 #include "shared/HospitalComponents.h"
 #include "store.h"
-#include "shared/ErrorBox.h"
 
 namespace shell {
 

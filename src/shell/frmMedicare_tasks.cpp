@@ -19,9 +19,9 @@
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
+#include "shared/ErrorBox.h"
 #include "shared/HospitalSettings.h"
 #include "store.h"
-#include "shared/ErrorBox.h"
 
 namespace shell {
 
@@ -123,8 +123,8 @@ void frmMedicare::mnuMaternityEntry_Click() {
 
 void frmMedicare::mnuSlashing_Click() {
     try {
-        shared::WriteLog(
-            shared::employeeCode(), QStringLiteral("Adm#: ") + IdNum() + QStringLiteral(" - Open Slashing for Pharmacy"));
+        shared::WriteLog(shared::employeeCode(), QStringLiteral("Adm#: ") + IdNum() +
+                                                     QStringLiteral(" - Open Slashing for Pharmacy"));
     } catch (const db::DbError& e) {
         shared::showDbError(e);
         return;

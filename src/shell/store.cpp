@@ -1,9 +1,9 @@
 #include "store.h"
 
+#include "platform/hospital/AdmissionNumber.h"
 #include "procedures.h"
 #include "shared/AppContext.h"
 #include "shared/Format.h"
-#include "platform/hospital/AdmissionNumber.h"
 
 using shared::conn;
 
@@ -46,7 +46,8 @@ db::Recordset postedList(const QString& searchText, int memberType, int patientT
 }
 
 bool hasForm1(const QString& idNum) {
-    return !conn().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedForm1 WHERE IDNum = ?"), {idNum},
+    return !conn()
+                .query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedForm1 WHERE IDNum = ?"), {idNum},
                        QStringLiteral("CheckIfPapersComplete"))
                 .isEmpty();
 }
@@ -71,28 +72,30 @@ void storeTreatment(const QString& idNum, bool outPatient, const QString& column
     const QString col = column == QLatin1String("IsChemo")          ? QStringLiteral("IsChemo")
                         : column == QLatin1String("IsRadiotherapy") ? QStringLiteral("IsRadiotherapy")
                                                                     : QStringLiteral("IsHemodialysis");
-    conn().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE IDNum = ?").arg(table, col), {on ? 1 : 0, idNum},
-                 QStringLiteral("treatment flags"));
+    conn().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE IDNum = ?").arg(table, col),
+                   {on ? 1 : 0, idNum}, QStringLiteral("treatment flags"));
 }
 
 QString hospNumOf(const QString& idNum) {
     const QString table = hospital::isNumericIdNum(idNum) ? QStringLiteral("Patient_Data.tbPatient")
-                                             : QStringLiteral("Patient_Data.tbOutPatient");
+                                                          : QStringLiteral("Patient_Data.tbOutPatient");
     const db::Recordset rs = conn().query(QStringLiteral("SELECT HospNum FROM %1 WHERE IDNum = ?").arg(table),
-                                        {idNum}, QStringLiteral("GetSelectedHospNum"));
+                                          {idNum}, QStringLiteral("GetSelectedHospNum"));
     return rs.isEmpty() ? QString() : rs[QStringLiteral("HospNum")].toText();
 }
 
 bool CheckAdmDate(const QString& idNum) {
     const QString t = idNum;
     if (!t.isEmpty() && t.back().isDigit()) {
-        return !conn().query(QStringLiteral(
+        return !conn()
+                    .query(QStringLiteral(
                                "SELECT IDNum FROM Patient_Data.tbPatient WHERE "
                                "julianday(date(DcrDate)) - julianday(date(AdmDate)) <= 1 AND IDNum = ?"),
                            {idNum}, QStringLiteral("CheckAdmDate"))
                     .isEmpty();
     }
-    return !conn().query(QStringLiteral("SELECT IDNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {idNum},
+    return !conn()
+                .query(QStringLiteral("SELECT IDNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {idNum},
                        QStringLiteral("CheckAdmDate"))
                 .isEmpty();
 }
@@ -108,8 +111,9 @@ HospNumAndRoom hospNumAndRoom(const QString& idNum) {
     const QString id = idNum.trimmed();
     const db::Recordset rs =
         hospital::isNumericIdNum(id)
-            ? conn().query(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"),
-                         {id}, QStringLiteral("claim parts"))
+            ? conn().query(
+                  QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"), {id},
+                  QStringLiteral("claim parts"))
             : conn().query(
                   QStringLiteral(
                       "SELECT HospNum, 'OPD' AS RoomID FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
@@ -144,8 +148,8 @@ void chargesClearTable(const QString& idNum, const QString& user) {
 
 void chargesPatient(const QString& idNum, const QString& user) {
     conn().call(hospital::isNumericIdNum(idNum) ? QStringLiteral("Medic_ChargesPatient")
-                                 : QStringLiteral("Medic_ChargesPatientOP"),
-              {idNum, user});
+                                                : QStringLiteral("Medic_ChargesPatientOP"),
+                {idNum, user});
 }
 
 }  // namespace shell::store

@@ -68,7 +68,7 @@ TEST(FirstGenerationWindow, ComputesFromTheMemberTypesRates) {
     EXPECT_FALSE(w.fraCompute[3]->isVisible());
     EXPECT_FALSE(w.cmdRecompute->isVisible());
     EXPECT_EQ(w.txtDays->text(), "4");
-    EXPECT_EQ(gridCell(w, 1, 2), "1200.00");   // 4 days x 300
+    EXPECT_EQ(gridCell(w, 1, 2), "1200.00");  // 4 days x 300
     EXPECT_EQ(gridCell(w, 2, 2), "2000.00");  // the eligible amount, below the 2700 ceiling
     EXPECT_EQ(gridCell(w, 3, 2), "1000.00");
     EXPECT_EQ(gridCell(w, 4, 2), "1000.00");  // the operating-room item of case A

@@ -227,7 +227,7 @@ TEST(SecondGenerationWindow, CeilingsFollowTheMemberTypeShown) {
     ScriptedResponder r;
     auto& w = f.open();
     EXPECT_EQ(gridCell(w, 1, 2), "3000.00");  // SSS: 4 days x 800, held to the eligible 3,000.00
-    w.cmbType->setCurrentIndex(1);             // GSIS
+    w.cmbType->setCurrentIndex(1);            // GSIS
     EXPECT_EQ(gridCell(w, 1, 2), "2000.00");
     EXPECT_EQ(gridCell(w, 2, 2), "900.00");
     EXPECT_EQ(gridCell(w, 3, 2), "400.00");
