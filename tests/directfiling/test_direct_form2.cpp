@@ -12,6 +12,7 @@
 #include "entry/common/procedures.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
+#include "platform/ui/Dialogs.h"
 #include "reference/procedures.h"
 #include "reportviewer/ReportGlobals.h"
 #include "reportviewer/procedures.h"

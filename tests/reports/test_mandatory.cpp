@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QHash>
 #include <QPushButton>
