@@ -70,7 +70,7 @@ TEST(LegacyPrints, PartsThreeAndFourOfAFirstGenerationClaim) {
     f.admitted("2009-03-28 08:00:00");
     ScriptedResponder r;
     auto& w = f.openWindow<frmMedComputation>("1001");
-    r.expectModal("frmView", printedAs(2, "part34-first-1001.txt"));
+    r.expectModal("frmView", printedAs(2, "claim-parts-first-1001.txt"));
     w.cmdPrint34->click();
     EXPECT_TRUE(r.allAnswered());
     EXPECT_TRUE(w.SavedEntry());
@@ -82,7 +82,7 @@ TEST(LegacyPrints, TheTentativePartsOfASecondGenerationClaimPrintItsDump) {
     f.admitted("2009-06-15 08:00:00");
     ScriptedResponder r;
     auto& w = f.openWindow<frmMedComputationNew>("1001");
-    r.expectModal("frmView", printedAs(44, "part34-tentative-second-1001.txt"));
+    r.expectModal("frmView", printedAs(44, "claim-parts-tentative-second-1001.txt"));
     w.cmdTentative->click();
     EXPECT_TRUE(r.allAnswered());
     EXPECT_FALSE(w.SavedEntry());  // the tentative print saves nothing
@@ -100,7 +100,7 @@ TEST(LegacyPrints, APackageClaimPrintsTheNewbornForm) {
     ScriptedResponder r;
     auto& w = f.openWindow<frmMedComputationNew>("1001");
     w.chkPackage->setChecked(true);
-    r.expectModal("frmView", printedAs(72, "part34-newborn-second-1001.txt"));
+    r.expectModal("frmView", printedAs(72, "claim-parts-newborn-second-1001.txt"));
     w.cmdPrint34->click();
     EXPECT_TRUE(r.allAnswered());
     computation_test::closeQuietly(w);

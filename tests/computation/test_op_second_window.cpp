@@ -209,7 +209,7 @@ TEST(SecondOutPatientWindow, PartsThreeAndFourPrintAfterACompletedSaveInTheFormO
             ASSERT_NE(v.CRViewer1->ReportSource(), nullptr);  // a template for the code
             if (c.distributed)
                 testing_support::expectGolden(v.CRViewer1->ReportSource()->dumpText(), COMPUTATION_GOLDEN_DIR,
-                                              "part34-distributed-op-second-6001B.txt");
+                                              "claim-parts-distributed-op-second-6001B.txt");
         });
         w.cmdPrint34->click();
         EXPECT_TRUE(w.SavedEntry());
