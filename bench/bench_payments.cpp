@@ -98,37 +98,37 @@ void BM_RegisterOfTheOR(benchmark::State& state) {
 }
 BENCHMARK(BM_RegisterOfTheOR)->Unit(benchmark::kMillisecond);
 
-void BM_ORPaymentListOfTheDay(benchmark::State& state) {
-    hospital();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(payments::store::orPaymentList(kBatchOR, QDate(2024, 4, 1)));
+// Each list through its store or procedure, and the very statements it ran, replayed bare.
+int orPaymentListOfTheDay() {
+    return payments::store::orPaymentList(kBatchOR, QDate(2024, 4, 1)).recordCount();
 }
-BENCHMARK(BM_ORPaymentListOfTheDay)->Unit(benchmark::kMillisecond);
 
-void BM_ORPaymentsBare(benchmark::State& state) {
+int orListRows() { return payments::store::orList("1", "OR99").recordCount(); }
+
+int underpaidListOfAMonth() {
+    return payments::store::paidList("MedicRep_GetPaymentUnderPaid", QDate(2024, 3, 1), QDate(2024, 3, 31), "1",
+                                      "1", "CLERK1")
+        .recordCount();
+}
+
+void runPaymentList(benchmark::State& state, int (*list)()) {
     hospital();
     int rows = 0;
-    for (auto _ : state)
-        rows = shared::conn()
-                   .query("SELECT * FROM Medicare.tbMedPayment WHERE ORNumber = ?", {kBatchOR})
-                   .recordCount();
+    for (auto _ : state) rows = list();
     state.counters["rows"] = rows;
 }
-BENCHMARK(BM_ORPaymentsBare)->Unit(benchmark::kMillisecond);
 
-void BM_ORList(benchmark::State& state) {
+void runPaymentListBare(benchmark::State& state, int (*list)()) {
     hospital();
-    for (auto _ : state) benchmark::DoNotOptimize(payments::store::orList("1", "OR99"));
+    bench::timeStatementsBare(state, [list] { list(); });
 }
-BENCHMARK(BM_ORList)->Unit(benchmark::kMillisecond);
 
-void BM_UnderpaidListOfAMonth(benchmark::State& state) {
-    hospital();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(payments::store::paidList("MedicRep_GetPaymentUnderPaid", QDate(2024, 3, 1),
-                                                           QDate(2024, 3, 31), "1", "1", "CLERK1"));
-}
-BENCHMARK(BM_UnderpaidListOfAMonth)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPaymentList, ORPaymentListOfTheDay, orPaymentListOfTheDay)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPaymentListBare, ORPaymentListOfTheDay, orPaymentListOfTheDay)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPaymentList, ORList, orListRows)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPaymentListBare, ORList, orListRows)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPaymentList, UnderpaidListOfAMonth, underpaidListOfAMonth)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPaymentListBare, UnderpaidListOfAMonth, underpaidListOfAMonth)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -118,90 +118,61 @@ void BM_OpenTransmittalWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenTransmittalWindow)->Unit(benchmark::kMillisecond);
 
-// A list through its store or procedure, and the same rows by a bare statement.
-void BM_TransmittedList(benchmark::State& state) {
-    hospital();
-    transmittal::TransmittalKind kind;
-    const QDate day = QDate::fromString(
+// A list through its store or procedure, and the very statements it ran, run bare.
+QDate lastTransmittalDay() {
+    static const QDate day = QDate::fromString(
         shared::conn().query("SELECT date(max(TransDate)) FROM Medicare.tbMedPatient").at(0, 0).toText(),
         Qt::ISODate);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(transmittal::transmittedList(kind, day, false).recordCount());
+    return day;
 }
-BENCHMARK(BM_TransmittedList)->Unit(benchmark::kMillisecond);
 
-void BM_TransmittedListBare(benchmark::State& state) {
-    hospital();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            shared::conn()
-                .query("SELECT IDNum, TransmittalNum FROM Medicare.tbMedPatient WHERE TagTransmittal = 1 AND "
-                       "TransDate >= "
-                       "(SELECT date(max(TransDate)) FROM Medicare.tbMedPatient) AND MemberType = '1'")
-                .recordCount());
+int transmittedListRows() {
+    return transmittal::transmittedList(transmittal::TransmittalKind{}, lastTransmittalDay(), false).recordCount();
 }
-BENCHMARK(BM_TransmittedListBare)->Unit(benchmark::kMillisecond);
 
-void BM_PickerList(benchmark::State& state) {
-    hospital();
+int pickerListRows() {
     transmittal::PickerRequest r;
     r.memberType = "1";
-    for (auto _ : state) benchmark::DoNotOptimize(transmittal::claimsForTransmittal(r).recordCount());
+    return transmittal::claimsForTransmittal(r).recordCount();
 }
-BENCHMARK(BM_PickerList)->Unit(benchmark::kMillisecond);
 
-void BM_PickerListBare(benchmark::State& state) {
-    hospital();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            shared::conn()
-                .query("SELECT A.IDNum, A.LastName FROM Medicare.tbMedPatient A JOIN "
-                       "Medicare.tbMedActual X ON X.IDNum = A.IDNum WHERE ifnull(A.TagTransmittal, "
-                       "0) = 0 AND ifnull(A.MemberType, '1') = '1'")
-                .recordCount());
+int monthViewRows() {
+    return transmittal::claimsTransmitted(3, QDate(2024, 2, 1), QDate(2024, 2, 29), "1").recordCount();
 }
-BENCHMARK(BM_PickerListBare)->Unit(benchmark::kMillisecond);
 
-void BM_BatchNumbers(benchmark::State& state) {
-    hospital();
+int batchListRows() {
     transmittal::BatchQuery q;
-    q.date = QDate::fromString(
-        shared::conn().query("SELECT date(max(TransDate)) FROM Medicare.tbMedPatient").at(0, 0).toText(),
-        Qt::ISODate);
+    q.date = lastTransmittalDay();
     q.includeNoCaseRates = true;
-    for (auto _ : state) benchmark::DoNotOptimize(transmittal::batchNumbers(q).recordCount());
+    return transmittal::batchNumbers(q).recordCount();
 }
-BENCHMARK(BM_BatchNumbers)->Unit(benchmark::kMillisecond);
 
-void BM_ViewAMonth(benchmark::State& state) {
-    hospital();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            transmittal::claimsTransmitted(3, QDate(2024, 2, 1), QDate(2024, 2, 29), "1").recordCount());
+int claimStatusRows() {
+    return shared::conn().call("Medicare..Medic_ClaimStatus", {QDate(2024, 2, 1), QDate(2024, 2, 29)}).recordCount();
 }
-BENCHMARK(BM_ViewAMonth)->Unit(benchmark::kMillisecond);
 
-void BM_ViewAMonthBare(benchmark::State& state) {
+void runList(benchmark::State& state, int (*list)()) {
     hospital();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            shared::conn()
-                .query("SELECT IDNum, TransDate, MemberNumber FROM Medicare.tbMedPatient WHERE "
-                       "TagTransmittal = 1 AND TransDate >= '2024-02-01' AND TransDate < "
-                       "'2024-03-01' AND MemberType = '1'")
-                .recordCount());
+    int rows = 0;
+    for (auto _ : state) rows = list();
+    state.counters["rows"] = rows;
 }
-BENCHMARK(BM_ViewAMonthBare)->Unit(benchmark::kMillisecond);
 
-void BM_ClaimStatus(benchmark::State& state) {
+void runListBare(benchmark::State& state, int (*list)()) {
     hospital();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            shared::conn()
-                .call("Medicare..Medic_ClaimStatus", {QDate(2024, 2, 1), QDate(2024, 2, 29)})
-                .recordCount());
+    bench::timeStatementsBare(state, [list] { list(); });
 }
-BENCHMARK(BM_ClaimStatus)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(runList, TransmittedList, transmittedListRows)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runListBare, TransmittedList, transmittedListRows)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runList, PickerList, pickerListRows)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runListBare, PickerList, pickerListRows)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runList, ViewAMonth, monthViewRows)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runListBare, ViewAMonth, monthViewRows)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runList, BatchNumbers, batchListRows)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runListBare, BatchNumbers, batchListRows)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runList, ClaimStatus, claimStatusRows)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runListBare, ClaimStatus, claimStatusRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

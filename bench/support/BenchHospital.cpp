@@ -7,6 +7,7 @@
 #include "shared/HospitalComponents.h"
 #include "shared/procedures.h"
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 namespace bench {
 
@@ -54,6 +55,54 @@ void addAdmission(db::Connection& c, const QString& idNum, bool asClaim) {
             "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) SELECT IDNum, HospNum, '1' "
             "FROM Patient_Data.tbPatient WHERE IDNum = ?",
             {idNum});
+}
+
+QStringList statementsRunBy(db::Connection& c, const std::function<void()>& call) {
+    QStringList statements;
+    const auto collect = [](unsigned, void* context, void* statement, void*) -> int {
+        char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+        // A trigger's statements are traced as comments; the statement that fired them is enough.
+        if (sql && qstrncmp(sql, "--", 2) != 0)
+            static_cast<QStringList*>(context)->append(QString::fromUtf8(sql));
+        sqlite3_free(sql);
+        return 0;
+    };
+    sqlite3_trace_v2(c.handle(), SQLITE_TRACE_STMT, collect, &statements);
+    try {
+        call();
+    } catch (...) {
+        sqlite3_trace_v2(c.handle(), 0, nullptr, nullptr);
+        throw;
+    }
+    sqlite3_trace_v2(c.handle(), 0, nullptr, nullptr);
+    return statements;
+}
+
+long long runBare(db::Connection& c, const QStringList& statements) {
+    long long rows = 0;
+    for (const QString& sql : statements) {
+        sqlite3_stmt* statement = nullptr;
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(c.handle(), text.constData(), static_cast<int>(text.size()), &statement,
+                               nullptr) != SQLITE_OK) {
+            sqlite3_finalize(statement);
+            throw std::runtime_error(sqlite3_errmsg(c.handle()));
+        }
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int i = 0, n = sqlite3_column_count(statement); i < n; ++i)
+                benchmark::DoNotOptimize(sqlite3_column_text(statement, i));
+            ++rows;
+        }
+        sqlite3_finalize(statement);
+    }
+    return rows;
+}
+
+void timeStatementsBare(benchmark::State& state, const std::function<void()>& call) {
+    const QStringList statements = statementsRunBy(shared::conn(), call);
+    long long rows = 0;
+    for (auto _ : state) rows = runBare(shared::conn(), statements);
+    state.counters["rows"] = static_cast<double>(rows);
 }
 
 int runBenchmarks(int argc, char** argv, ui::Answer answer) {

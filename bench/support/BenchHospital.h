@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
+#include <benchmark/benchmark.h>
 
 // What the window benchmarks share: a large demo hospital with the benchmark's own claim in it,
 // the clerk signed in, and message boxes answered at once.
@@ -43,6 +45,16 @@ class DemoHospital {
 // An in-patient admission of the first patient of the master list, admitted on 1 March 2024 and
 // discharged a week later; with `asClaim` also its claim row.
 void addAdmission(db::Connection& c, const QString& idNum, bool asClaim);
+
+// The statements `call` runs on `c`, as SQLite ran them (bound values written in), so that a
+// benchmark can time the very same reads bare beside the store or procedure that makes them.
+QStringList statementsRunBy(db::Connection& c, const std::function<void()>& call);
+// Runs statements straight through SQLite, stepping every row and reading every column; answers
+// the rows read.
+long long runBare(db::Connection& c, const QStringList& statements);
+// Times in `state` the statements `call` runs on the program's connection, replayed bare; the
+// counter "rows" gives the rows they read.
+void timeStatementsBare(benchmark::State& state, const std::function<void()>& call);
 
 // The body of a benchmark program's main(): offscreen, boxes answered with `answer`.
 int runBenchmarks(int argc, char** argv, ui::Answer answer = ui::Answer::Yes);

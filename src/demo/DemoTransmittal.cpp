@@ -1,11 +1,12 @@
 // The demo's transmittals: the hospital's eClaims account, the insurer's offices, the operating
 // room's record of operations, one index number per transmittal, a counter past every number
 // given, a date holding two numbers of a kind with claims still unnumbered, a waiting batch,
-// refiled and TB-DOTS transmittals.
+// refiled and TB-DOTS transmittals, and the quality objectives of the last three months.
 
 #include "DemoHospital.h"
 #include "DemoRandom.h"
 #include "platform/db/Connection.h"
+#include "transmittal/procedures.h"
 
 namespace demo {
 
@@ -106,6 +107,8 @@ void writeDemoTransmittals(db::Connection& conn, const DemoOptions& options) {
                 "TrackingNumber, isRefiled, MemberType, Casetype) VALUES (?, ?, '', ?, '', '0', ?, ?)"),
             {waiting.at(r, 0), waiting.at(r, 1), waiting.at(r, 3), waiting.at(r, 2), waiting.at(r, 4)});
     }
+    // The quality objectives of the last three months, as "Generate" in their window makes them.
+    for (int months = 3; months >= 1; --months) transmittal::addQualityObjectives(conn, options.today.addMonths(-months));
     (void)rng;
 }
 

@@ -161,6 +161,7 @@ db::Recordset sp_Medic_UpdateQOTransmittal(db::Connection& c, const db::Params& 
 // discharge period.
 db::Recordset claimsReady(db::Connection& c, const db::Params& args, bool refiled, bool byPeriod,
                           bool byCaseType) {
+    // The computed claims are joined first, so names and dates are looked up for them only.
     QString sql = QStringLiteral(
         "SELECT '' AS Marker, A.IDNum AS IdNum, ifnull(A.LastName, ifnull(PM.LastName, '')) || ', ' || "
         "trim(ifnull(A.FirstName, "
@@ -171,9 +172,9 @@ db::Recordset claimsReady(db::Connection& c, const db::Params& args, bool refile
         "coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate)) END AS ConfinementDate, "
         "ifnull(A.MemberNumber, '') AS "
         "MemberNumber, "
-        "'0' AS Status FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = "
-        "A.HospNum LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = A.IDNum LEFT JOIN "
-        "Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum "
+        "'0' AS Status FROM Medicare.tbMedPatient A JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum "
+        "LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = A.HospNum LEFT JOIN Patient_Data.tbPatient VI "
+        "ON VI.IDNum = A.IDNum LEFT JOIN Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum "
         "LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum WHERE ");
     sql += refiled ? QStringLiteral("ifnull(A.isTagRTH, 0) = 1 AND ifnull(A.TagRefiled, 0) = 0")
                    : QStringLiteral("ifnull(A.TagTransmittal, 0) = 0");
@@ -330,11 +331,14 @@ db::Recordset Medic_ClaimStatus(db::Connection& c, const db::Params& args) {
         QStringLiteral("Medic_ClaimStatus"));
 }
 
-// Adds the quality objectives of one month (its first day given) to tbmedQO: per member type,
-// the claims discharged in the month, those transmitted, and those transmitted within 30 days of
-// their discharge.
 db::Recordset MedicRep_GenerateQualityObjective(db::Connection& c, const db::Params& args) {
-    const QDate month = db::argument(args, 0).toDate();
+    addQualityObjectives(c, db::argument(args, 0).toDate());
+    return {};
+}
+
+}  // namespace
+
+void addQualityObjectives(db::Connection& c, const QDate& month) {
     const QDate first(month.year(), month.month(), 1);
     c.execute(
         QStringLiteral(
@@ -352,10 +356,7 @@ db::Recordset MedicRep_GenerateQualityObjective(db::Connection& c, const db::Par
             "ifnull(A.MemberType, '1')"),
         {first.toString(Qt::ISODate), first.addMonths(1).toString(Qt::ISODate)},
         QStringLiteral("MedicRep_GenerateQualityObjective"));
-    return {};
 }
-
-}  // namespace
 
 void registerTransmittalProcedures(db::ProcedureRegistry& registry) {
     registerEClaimsProcedures(registry);

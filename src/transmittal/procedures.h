@@ -1,6 +1,9 @@
 #pragma once
 
+class QDate;
+
 namespace db {
+class Connection;
 class ProcedureRegistry;
 }
 
@@ -11,5 +14,10 @@ namespace transmittal {
 void registerTransmittalProcedures(db::ProcedureRegistry& registry);
 // The eClaims file's claims and sub-lists (procedures_xml.cpp).
 void registerEClaimsProcedures(db::ProcedureRegistry& registry);
+
+// Adds the quality objectives of the month of `month` to tbmedQO (the work of
+// MedicRep_GenerateQualityObjective): per member type, the claims discharged in the month, those
+// transmitted, and those transmitted within 30 days of their discharge.
+void addQualityObjectives(db::Connection& c, const QDate& month);
 
 }  // namespace transmittal
