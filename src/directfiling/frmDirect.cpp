@@ -2,6 +2,7 @@
 
 #include "directfiling/frmDirect.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QTimer>
@@ -448,8 +450,11 @@ void frmDirect::connectHandlers() {
     // The amount takes digits and one decimal point.
     txtAmount->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*\\.?\\d*")), txtAmount));
-    for (QObject* o : findChildren<QLineEdit*>()) o->installEventFilter(this);
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        if (!ui::EntryGrid::isCellEditor(box)) box->installEventFilter(this);
     dtTransaction->installEventFilter(this);
+    cmdEmployerList->installEventFilter(this);
+    stMed->tabBar()->installEventFilter(this);
     cmbType->installEventFilter(this);
     for (QRadioButton* o : optRel) connect(o, &QRadioButton::clicked, this, &frmDirect::optRel_Click);
     connect(UpDownAge, &QSpinBox::valueChanged, this, [this](int value) {
@@ -466,13 +471,30 @@ void frmDirect::connectHandlers() {
 void frmDirect::stMed_Click() {
     const int tab = stMed->currentIndex();
     for (int i = 0; i < 4; ++i) frmMain[i]->setEnabled(i == tab);
-    if (loading_) return;
+    focusSelectedTab();
+}
+
+void frmDirect::focusSelectedTab() {
+    if (skipTabFocus_) {
+        skipTabFocus_ = false;
+        return;
+    }
+    const int tab = stMed->currentIndex();
     QWidget* target = tab == 0   ? static_cast<QWidget*>(txtMemNumber)
                       : tab == 1 ? static_cast<QWidget*>(txtAdmDx)
                       : tab == 2 ? static_cast<QWidget*>(geCharges)
                       : tab == 3 ? static_cast<QWidget*>(geDoctors)
                                  : nullptr;
     if (target && target->isEnabled()) target->setFocus();
+}
+
+void frmDirect::tabAfterEnter() {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (QWidget* from = QApplication::focusWidget(); from && isAncestorOf(from)) focusNextChild();
+        },
+        Qt::QueuedConnection);
 }
 
 void frmDirect::optTBDots_Click() {
@@ -486,10 +508,12 @@ bool frmDirect::eventFilter(QObject* watched, QEvent* event) {
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             if (watched == txtMemNumber) {
                 txtMemNumber_Enter();
+                tabAfterEnter();
                 return true;
             }
             if (watched == txtEmplrNumber) {
                 txtEmplrNumber_Enter();
+                tabAfterEnter();
                 return true;
             }
             if (watched == dtTransaction) {
@@ -502,7 +526,10 @@ bool frmDirect::eventFilter(QObject* watched, QEvent* event) {
             }
             if (watched == txtPatInfo[5] || watched == txtMember[3]) {
                 zipEntered(watched == txtMember[3]);
-                if (watched == txtPatInfo[5]) focusNextChild();
+                if (watched == txtPatInfo[5])
+                    focusNextChild();
+                else
+                    tabAfterEnter();
                 return true;
             }
             if (watched == txtAdmDx) {
@@ -524,6 +551,20 @@ bool frmDirect::eventFilter(QObject* watched, QEvent* event) {
             box && box != txtAmount && !key->text().isEmpty() && key->text().at(0).isLower()) {
             box->insert(key->text().toUpper());
             return true;
+        }
+    }
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == cmdEmployerList && blnToEmployerNumber) {
+            // Only the Tab that follows the look-up is sent back: a lasting flag would keep the
+            // clerk from ever tabbing past the employer number.
+            blnToEmployerNumber = false;
+            QMetaObject::invokeMethod(txtEmplrNumber, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+        } else if (watched == txtMember[6]) {
+            if (blnToEmployerName)
+                QMetaObject::invokeMethod(txtMember[5], qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+            blnToEmployerName = false;
+        } else if (watched == stMed->tabBar()) {
+            focusSelectedTab();
         }
     }
     // Leaving the member number looks it up as Enter does.

@@ -117,6 +117,11 @@ class frmDirect : public QDialog,
     void optRel_Click();
     void UpDownAge_Click(bool up);
     void stMed_Click();
+    // A tab event: moves the focus to the selected tab's first box, except the first event after
+    // an opening.
+    void focusSelectedTab();
+    // Enter in a look-up box: its own handling has placed the focus; then one Tab, as from any box.
+    void tabAfterEnter();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -167,6 +172,14 @@ class frmDirect : public QDialog,
     bool unplacedNamed_ = false;
     bool lookingUpMember_ = false;
     bool loading_ = false;
+    // The first tab event after an opening moves no focus.
+    bool skipTabFocus_ = true;
+    // A member found (or the member zip code entered) sends the focus on to the employer number,
+    // past the employer list button that the Enter's Tab reaches next.
+    bool blnToEmployerNumber = false;
+    // An employer number entered: the Enter's Tab that reaches the employer address goes back to
+    // the employer name.
+    bool blnToEmployerName = false;
     // The claim was stored without a discharge, and the clerk has not set one since.
     bool notDischarged_ = false;
 };

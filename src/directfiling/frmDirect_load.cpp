@@ -127,6 +127,9 @@ void frmDirect::Form_Load() {
     unplacedNamed_ = false;
     isSaved = false;
     notDischarged_ = false;
+    blnToEmployerNumber = false;
+    blnToEmployerName = false;
+    skipTabFocus_ = true;
     unplacedDoctors.clear();
     lblStatus->clear();
     layoutGrids();
@@ -154,8 +157,12 @@ void frmDirect::Form_Load() {
     } else {
         showNewClaim();
     }
-    stMed->setCurrentIndex(0);
-    stMed_Click();
+    // Back on the first tab: a change of tab is the opening's one tab event; staying on it, only
+    // its frame is enabled.
+    if (stMed->currentIndex() != 0)
+        stMed->setCurrentIndex(0);
+    else
+        for (int i = 0; i < 4; ++i) frmMain[i]->setEnabled(i == 0);
     const bool zurb = shared::siteCode() == QLatin1String("ZURB");
     ZURB0->setVisible(zurb);
     ZURB1->setVisible(zurb);
@@ -335,6 +342,7 @@ void frmDirect::txtMemNumber_Enter() {
     if (claim.Member.Find(txtMemNumber->text())) {
         fillMemberFromRecord();
         txtEmplrNumber->setFocus();
+        blnToEmployerNumber = true;
         return;
     }
     dtpBday->setFocus();
@@ -369,17 +377,25 @@ void frmDirect::zipEntered(bool member) {
         cmdMemFindZip_Click();
     else
         cmdFindZip_Click();
-    if (member) txtEmplrNumber->setFocus();
+    if (member) {
+        txtEmplrNumber->setFocus();
+        blnToEmployerNumber = true;
+    }
 }
 
 void frmDirect::txtEmplrNumber_Enter() {
     hospital::ClaimEmployer& employer = connected(shared::ClaimRecord()).Member.Employer;
     const QString number = txtEmplrNumber->text();
-    if (!number.isEmpty() && entry::showEmployer(employer, number, memberBoxes())) {
-        txtMember[6]->setFocus();
-        return;
+    if (!number.isEmpty()) {
+        if (entry::showEmployer(employer, number, memberBoxes())) {
+            txtMember[6]->setFocus();
+        } else {
+            txtMember[5]->clear();
+            txtMember[6]->clear();
+            txtMember[5]->setFocus();
+        }
     }
-    txtMember[5]->setFocus();
+    blnToEmployerName = true;
 }
 
 void frmDirect::cmdMemberList_Click() {

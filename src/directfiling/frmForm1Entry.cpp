@@ -357,7 +357,8 @@ void frmForm1Entry::connectHandlers() {
             key = 0;
         }
     });
-    for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        if (!ui::EntryGrid::isCellEditor(box)) box->installEventFilter(this);
 }
 
 bool frmForm1Entry::eventFilter(QObject* watched, QEvent* event) {

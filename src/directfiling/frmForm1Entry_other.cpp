@@ -42,7 +42,8 @@ void frmForm1Entry::layoutOtherHospitalGrid() {
         geList->setLockColumn(c, locks[c]);
         geList->setColumnKind(c, c >= 3 && c <= 9 ? ui::EntryGrid::Amount : ui::EntryGrid::FreeText);
     }
-    geList->setColumnMaxLength(1, 21);
+    // The period is typed through its mask: an empty one reads "  /  /    -  /  /    ".
+    geList->setColumnInputMask(1, QStringLiteral("00/00/0000-00/00/0000; "));
 }
 
 void frmForm1Entry::LoadOtherHospitalConfinements() {

@@ -1,11 +1,14 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimeEdit>
 
 #include "DirectFixture.h"
@@ -290,4 +293,39 @@ TEST_F(DirectFixture, LookUpsOfTheMemberAndThePatient) {
     w->UpDownAge_Click(false);
     w->UpDownAge_Click(false);
     EXPECT_EQ(w->txtPatInfo[7]->text(), "0");
+}
+
+// Enter in a look-up box is followed by the window's Tab, from wherever the look-up put the focus:
+// a member found lands on the employer number (past its list button), an unknown employer on the
+// employer name. The first tab change after an opening moves no focus.
+TEST_F(DirectFixture, FocusAfterTheLookUpsAndTabChanges) {
+    auto w = open("9000002D");
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    };
+    w->stMed->setCurrentIndex(1);
+    settle();
+    EXPECT_NE(QApplication::focusWidget(), w->txtAdmDx);
+    w->stMed->setCurrentIndex(0);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), w->txtMemNumber);
+
+    w->txtMemNumber->setText("01-0512345678");
+    QTest::keyClick(w->txtMemNumber, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), w->txtEmplrNumber);
+    // Only the Enter's own Tab is sent back: the clerk can still tab on to the list button.
+    QTest::keyClick(w->txtEmplrNumber, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdEmployerList);
+
+    w->txtEmplrNumber->setFocus();
+    w->txtEmplrNumber->setText("NO-SUCH-EMPLOYER");
+    QTest::keyClick(w->txtEmplrNumber, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), w->txtMember[5]);
+    EXPECT_EQ(w->txtMember[5]->text(), "");
 }

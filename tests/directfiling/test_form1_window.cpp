@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -5,6 +6,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 #include "DirectFixture.h"
 #include "directfiling/RecordsetTableModel.h"
@@ -216,4 +218,33 @@ TEST_F(Form1Window, RefreshRemovesTheForm1AfterAsking) {
     responder_.expectMessage("Are you sure?", ui::Answer::Yes, "WARNING");
     w->btnRefresh_Click();
     EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedForm1 WHERE IDNum = '1001'"), "0");
+}
+
+// The period is typed through its mask, so the cell always holds the slashes and the dash; a
+// period left blank is the blank mask and fails the check.
+TEST_F(Form1Window, ThePeriodIsTypedThroughItsMask) {
+    auto w = openForm1("1002");
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    for (int i = 0; i < w->SSTab1->count(); ++i)
+        if (w->SSTab1->widget(i)->isAncestorOf(w->geList)) w->SSTab1->setCurrentIndex(i);
+    w->geList->setFocus();
+    w->geList->setRow(1);
+    w->geList->setCol(1);
+    QTest::keyClick(w->geList, Qt::Key_0);
+    ASSERT_TRUE(w->geList->isEditing());
+    QTest::keyClicks(QApplication::focusWidget(), "1152020x01202020");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(w->geList->TextMatrix(1, 1), "01/15/2020-01/20/2020");
+    EXPECT_EQ(w->geList->Col(), 2);
+
+    w->geList->setCol(1);
+    w->geList->setTextMatrix(1, 1, QString());
+    QTest::keyClick(w->geList, Qt::Key_F2);
+    ASSERT_TRUE(w->geList->isEditing());
+    responder_.expectMessage("Invalid Date Format");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(w->geList->TextMatrix(1, 1), "  /  /    -  /  /    ");
+    EXPECT_EQ(w->geList->Col(), 1);
 }

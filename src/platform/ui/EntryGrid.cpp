@@ -300,7 +300,7 @@ void EntryGrid::setCol(int col) {
 }
 
 QString EntryGrid::CellText() const {
-    if (isEditing()) return editor_->text();
+    if (isEditing()) return editorText();
     return TextMatrix(currentRow(), currentColumn());
 }
 
@@ -334,6 +334,20 @@ int EntryGrid::ColumnMaxLength(int col) const {
 void EntryGrid::setColumnMaxLength(int col, int length) {
     if (col < 0) return;
     rule(col).maxLength = std::max(length, 0);
+}
+
+QString EntryGrid::ColumnInputMask(int col) const {
+    const ColumnRule* r = ruleAt(col);
+    return r ? r->inputMask : QString();
+}
+
+void EntryGrid::setColumnInputMask(int col, const QString& mask) {
+    if (col < 0) return;
+    rule(col).inputMask = mask;
+}
+
+QString EntryGrid::editorText() const {
+    return editor_->inputMask().isEmpty() ? editor_->text() : editor_->displayText();
 }
 
 bool EntryGrid::LockColumn(int col) const {
@@ -407,6 +421,12 @@ int EntryGrid::CurrentCellHeight() const {
 
 bool EntryGrid::isEditing() const { return editRow_ >= 0; }
 
+bool EntryGrid::isCellEditor(const QObject* object) {
+    const QObject* viewport = object ? object->parent() : nullptr;
+    const auto* grid = qobject_cast<const EntryGrid*>(viewport ? viewport->parent() : nullptr);
+    return grid && grid->editor_ == object;
+}
+
 bool EntryGrid::acceptsText(int col, const QString& text) const {
     const QString pattern = patternFor(ColumnKind(col));
     if (!pattern.isEmpty() &&
@@ -428,8 +448,17 @@ void EntryGrid::beginEdit(const QString& initial, bool selectAll) {
     editor_->setValidator(
         pattern.isEmpty() ? nullptr : new QRegularExpressionValidator(QRegularExpression(pattern), editor_));
     editor_->setAlignment(ruleAt(col) ? ruleAt(col)->align : Qt::AlignLeft);
+    const QString mask = ColumnInputMask(col);
+    editor_->setInputMask(mask);
     editor_->setText(initial);
-    if (selectAll) editor_->selectAll();
+    if (selectAll) {
+        editor_->selectAll();
+    } else if (!mask.isEmpty()) {
+        // Typing goes on at the first blank of the mask, after what the box already holds.
+        const QChar blank = mask.contains(QLatin1Char(';')) ? mask.back() : QLatin1Char(' ');
+        const int at = editor_->displayText().indexOf(blank);
+        if (at >= 0) editor_->setCursorPosition(at);
+    }
     placeEditor();
     editor_->show();
     editor_->setFocus();
@@ -439,7 +468,7 @@ void EntryGrid::commitEdit() {
     if (!isEditing()) return;
     const int row = editRow_;
     const int col = editCol_;
-    const QString text = editor_->text();
+    const QString text = editorText();
     editRow_ = editCol_ = -1;
     const bool hadFocus = editor_->hasFocus();
     editor_->hide();

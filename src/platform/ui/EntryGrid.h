@@ -70,6 +70,10 @@ class EntryGrid : public QTableWidget {
     void setColumnKind(int col, int kind);
     int ColumnMaxLength(int col) const;
     void setColumnMaxLength(int col, int length);  // 0: no limit
+    // A column edited through a masked box (QLineEdit input mask, e.g. "00/00/0000; "): the cell
+    // takes the box's whole text, its literals and blanks included. Empty: a plain box.
+    QString ColumnInputMask(int col) const;
+    void setColumnInputMask(int col, const QString& mask);
     bool LockColumn(int col) const;
     void setLockColumn(int col, bool locked);
     bool LockRow(int row) const;
@@ -98,6 +102,9 @@ class EntryGrid : public QTableWidget {
 
     // Whether the clerk's edit box is open over the current cell.
     bool isEditing() const;
+    // Whether `object` is the edit box of a grid: a window's own key rules for its text boxes
+    // (Enter moves on, letters become capitals) must leave it to its grid.
+    static bool isCellEditor(const QObject* object);
 
   signals:
     // A key the clerk pressed, as a character code (Enter 13, Escape 27). A handler may set it to 0
@@ -132,6 +139,7 @@ class EntryGrid : public QTableWidget {
     struct ColumnRule {
         int kind = FreeText;
         int maxLength = 0;
+        QString inputMask;
         bool locked = false;
         Qt::Alignment align = Qt::AlignLeft;
     };
@@ -147,6 +155,8 @@ class EntryGrid : public QTableWidget {
     // Writes the edit box's text into the cell; raises ValueChanged when the text changed.
     void commitEdit();
     void cancelEdit();
+    // What the edit box holds: a masked box's whole text.
+    QString editorText() const;
     void placeEditor();
     void placeLookupButton();
     // The clerk's move to (row, col): commit, CellLeft, move unless a handler moved, CellChanged.
