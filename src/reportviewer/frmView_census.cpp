@@ -55,9 +55,11 @@ void frmView::loadOperationsOfTheMonth() {
     setWindowTitle(QStringLiteral("Monthly Reports Operation"));
     // The operating-room dialog that asked is still open behind this window: its choice is read
     // from it, not from the request.
-    const OperatingRoomChoice choice = OperatingRoomReadback() ? OperatingRoomReadback()() : OperatingRoomChoice{};
-    fillByName(openTemplate(QStringLiteral("MonthlyReportOperation.rpt")),
-               {{QStringLiteral("@DATE"), choice.ReportDate}, {QStringLiteral("@SECTIONID"), choice.SectionID}});
+    const OperatingRoomChoice choice =
+        OperatingRoomReadback() ? OperatingRoomReadback()() : OperatingRoomChoice{};
+    fillByName(
+        openTemplate(QStringLiteral("MonthlyReportOperation.rpt")),
+        {{QStringLiteral("@DATE"), choice.ReportDate}, {QStringLiteral("@SECTIONID"), choice.SectionID}});
 }
 
 void frmView::loadDailyCensus() {

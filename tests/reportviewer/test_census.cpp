@@ -22,7 +22,7 @@ struct CensusCase {
     const char* site;
     std::function<void(frmView&)> setup;
     QString caption;
-    QString file;  // relative to the Reports folder
+    QString file;                      // relative to the Reports folder
     QMap<QString, QVariant> expected;  // declared name -> value filled
     bool header;                       // the hospital's name heads the report
 };
@@ -44,7 +44,15 @@ std::vector<CensusCase> censusCases() {
                                                  {"@STARTDATE", "03/01/2014"},
                                                  {"@ENDDATE", "03/31/2014"}};
     return {
-        {"monthly statistic", 52, 0, "", {}, "MONTHLY STATISTIC REPORT", "rptMonthlyStatistic.rpt", period, true},
+        {"monthly statistic",
+         52,
+         0,
+         "",
+         {},
+         "MONTHLY STATISTIC REPORT",
+         "rptMonthlyStatistic.rpt",
+         period,
+         true},
         {"possible benefit of direct filers of every member type",
          53,
          0,
@@ -70,35 +78,118 @@ std::vector<CensusCase> censusCases() {
           {"PATIENTTYPE", "1"},
           {"MEDICTYPE", "EMPLOYED - GOVERNMENT"}},
          true},
-        {"overpaid accounts", 54, 4, "", status, "OVERPAID ACCOUNTS", "rptReceivableStatus.rpt",
-         {{"REPORTTYPE", " 4"}}, true},
-        {"payment status keeps the design caption", 54, 5, "", status, "Form1", "rptPaymentStatus.rpt",
-         {{"REPORTTYPE", " 5"}}, true},
-        {"payment status by company", 54, 13, "", status, "Form1", "rptPaymentStatus.rpt",
-         {{"REPORTTYPE", " 13"}}, true},
-        {"receivable status of a type no dialog sends", 54, 0, "", status, "Form1", "rptReceivableStatus.rpt",
-         {{"REPORTTYPE", " 0"}}, true},
-        {"receivable status of a negative type", 54, -2, "", status, "Form1", "rptReceivableStatus.rpt",
-         {{"REPORTTYPE", "-2"}}, true},
-        {"operations of the month", 65, 0, "",
+        {"overpaid accounts",
+         54,
+         4,
+         "",
+         status,
+         "OVERPAID ACCOUNTS",
+         "rptReceivableStatus.rpt",
+         {{"REPORTTYPE", " 4"}},
+         true},
+        {"payment status keeps the design caption",
+         54,
+         5,
+         "",
+         status,
+         "Form1",
+         "rptPaymentStatus.rpt",
+         {{"REPORTTYPE", " 5"}},
+         true},
+        {"payment status by company",
+         54,
+         13,
+         "",
+         status,
+         "Form1",
+         "rptPaymentStatus.rpt",
+         {{"REPORTTYPE", " 13"}},
+         true},
+        {"receivable status of a type no dialog sends",
+         54,
+         0,
+         "",
+         status,
+         "Form1",
+         "rptReceivableStatus.rpt",
+         {{"REPORTTYPE", " 0"}},
+         true},
+        {"receivable status of a negative type",
+         54,
+         -2,
+         "",
+         status,
+         "Form1",
+         "rptReceivableStatus.rpt",
+         {{"REPORTTYPE", "-2"}},
+         true},
+        {"operations of the month",
+         65,
+         0,
+         "",
          [](frmView&) {
              reportviewer::OperatingRoomReadback() = [] {
                  return reportviewer::OperatingRoomChoice{"03/15/2014", "1"};
              };
          },
-         "Monthly Reports Operation", "MonthlyReportOperation.rpt",
-         {{"@DATE", "03/15/2014"}, {"@SECTIONID", "1"}}, false},
-        {"in-patient census", 67, 1, "", {}, "Daily Medicare Census (In-Patient)", "DailyMedicareCensus.rpt", period,
+         "Monthly Reports Operation",
+         "MonthlyReportOperation.rpt",
+         {{"@DATE", "03/15/2014"}, {"@SECTIONID", "1"}},
          false},
-        {"out-patient census", 67, 2, "", {}, "Daily Medicare Census (Out-Patient)", "DailyMedicareCensusOP.rpt",
-         period, false},
-        {"census of a type never written is of out-patients", 67, 0, "", {}, "Daily Medicare Census (Out-Patient)",
-         "DailyMedicareCensusOP.rpt", period, false},
-        {"payment summary", 68, 1, "", {}, "Summary Report", "PaymentSummaryReport.rpt", hospitalPeriod, false},
-        {"doctors' payments", 68, 2, "", {}, "Payment Summary for Doctors", "PaymentSummaryReportForDoctors.rpt",
-         hospitalPeriod, false},
-        {"every doctor's payments", 68, 3, "QEL", {}, "Payment Summary for Doctors",
-         "PaymentSummaryReportForDoctorsAll.rpt", hospitalPeriod, false},
+        {"in-patient census",
+         67,
+         1,
+         "",
+         {},
+         "Daily Medicare Census (In-Patient)",
+         "DailyMedicareCensus.rpt",
+         period,
+         false},
+        {"out-patient census",
+         67,
+         2,
+         "",
+         {},
+         "Daily Medicare Census (Out-Patient)",
+         "DailyMedicareCensusOP.rpt",
+         period,
+         false},
+        {"census of a type never written is of out-patients",
+         67,
+         0,
+         "",
+         {},
+         "Daily Medicare Census (Out-Patient)",
+         "DailyMedicareCensusOP.rpt",
+         period,
+         false},
+        {"payment summary",
+         68,
+         1,
+         "",
+         {},
+         "Summary Report",
+         "PaymentSummaryReport.rpt",
+         hospitalPeriod,
+         false},
+        {"doctors' payments",
+         68,
+         2,
+         "",
+         {},
+         "Payment Summary for Doctors",
+         "PaymentSummaryReportForDoctors.rpt",
+         hospitalPeriod,
+         false},
+        {"every doctor's payments",
+         68,
+         3,
+         "QEL",
+         {},
+         "Payment Summary for Doctors",
+         "PaymentSummaryReportForDoctorsAll.rpt",
+         hospitalPeriod,
+         false},
     };
 }
 
@@ -118,7 +209,8 @@ TEST_P(CensusCodesTest, OpensItsTemplateUnderItsCaptionAndFillsItsParameters) {
     EXPECT_EQ(w.windowTitle(), c.caption);
     report::Report* r = shown(w);
     ASSERT_NE(r, nullptr) << "no report shown";
-    EXPECT_EQ(QDir::cleanPath(r->fileName()), QDir::cleanPath(QDir(programFolder()).filePath("Reports/" + c.file)));
+    EXPECT_EQ(QDir::cleanPath(r->fileName()),
+              QDir::cleanPath(QDir(programFolder()).filePath("Reports/" + c.file)));
     const auto values = parameterValues(*r);
     for (auto it = c.expected.begin(); it != c.expected.end(); ++it) {
         ASSERT_TRUE(values.contains(it.key())) << it.key().toStdString();
@@ -152,7 +244,9 @@ TEST_F(CensusFixture, APaymentSummaryOfNoKindSaysTheCodeHasNoReport) {
 
 // What each report prints over the month, as the billing office files it.
 TEST_F(CensusFixture, StatisticsBenefitAndCensusReportsPrintTheMonth) {
-    reportviewer::OperatingRoomReadback() = [] { return reportviewer::OperatingRoomChoice{"03/15/2014", "1"}; };
+    reportviewer::OperatingRoomReadback() = [] {
+        return reportviewer::OperatingRoomChoice{"03/15/2014", "1"};
+    };
     QStringList all;
     all += printed(52, 0, {});
     all += printed(53, 0, [](frmView& w) {
@@ -188,8 +282,8 @@ TEST_F(CensusFixture, PossibleBenefitFollowsTheSelectionCode) {
         const char* memberType;
         QStringList claims;
     } cases[] = {
-        {"0", "1", {"2102B", "3102D"}}, {"1", "1", {}},         {"2", "1", {"2102B"}},
-        {"3", "1", {"3102D"}},          {"3", "2", {}},         {"4", "2", {"2102B", "3102D"}},
+        {"0", "1", {"2102B", "3102D"}}, {"1", "1", {}},        {"2", "1", {"2102B"}},
+        {"3", "1", {"3102D"}},          {"3", "2", {}},        {"4", "2", {"2102B", "3102D"}},
         {"6", "2", {"2102B"}},          {"7", "2", {"3102D"}},
     };
     for (const auto& c : cases) {
@@ -198,7 +292,8 @@ TEST_F(CensusFixture, PossibleBenefitFollowsTheSelectionCode) {
                                  w.setMedicType(c.memberType);
                              }).join('\n');
         for (const char* id : {"2102B", "3102D", "1102", "1103"})
-            EXPECT_EQ(text.contains(QString::fromLatin1(id) + " |"), c.claims.contains(QString::fromLatin1(id)))
+            EXPECT_EQ(text.contains(QString::fromLatin1(id) + " |"),
+                      c.claims.contains(QString::fromLatin1(id)))
                 << c.selection << "/" << c.memberType << ": " << id;
     }
 }
@@ -214,7 +309,9 @@ TEST_F(CensusFixture, PaymentStatusShowsTheSignedInUsersRows) {
 
 // A period without claims prints its headings and says so, never a blank page.
 TEST_F(CensusFixture, AnEmptyPeriodSaysItHasNoRecords) {
-    reportviewer::OperatingRoomReadback() = [] { return reportviewer::OperatingRoomChoice{"01/15/2013", "1"}; };
+    reportviewer::OperatingRoomReadback() = [] {
+        return reportviewer::OperatingRoomChoice{"01/15/2013", "1"};
+    };
     // The payment-status fill found nothing for the clerk.
     db().execute("DELETE FROM Medicare.tbMedRepPaymentStatus");
     db().execute("DELETE FROM Medicare.Medic_Underpaid");

@@ -74,8 +74,8 @@ void CensusFixture::run(reportviewer::frmView& w, int code, int reportType,
     if (setup) setup(w);
     if (w.WhatReport() == 75) {
         // The unclaimed refunds are offered for export at every site.
-        responder_.expectModal(w.objectName(), {}).expectMessage(QStringLiteral("Do you wish to export the report?"),
-                                                                 ui::Answer::No);
+        responder_.expectModal(w.objectName(), {})
+            .expectMessage(QStringLiteral("Do you wish to export the report?"), ui::Answer::No);
         ui::showModal(w);
     } else {
         request(w);
@@ -83,14 +83,16 @@ void CensusFixture::run(reportviewer::frmView& w, int code, int reportType,
     // Beside the screenshots, the printed pages, for a developer to look at.
     const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
     if (!folder.isEmpty() && shown(w))
-        shown(w)->writePdf(QDir(folder).filePath(QStringLiteral("frmView-%1-%2.pdf").arg(code).arg(reportType)));
+        shown(w)->writePdf(
+            QDir(folder).filePath(QStringLiteral("frmView-%1-%2.pdf").arg(code).arg(reportType)));
 }
 
 QStringList CensusFixture::printed(int code, int reportType,
                                    const std::function<void(reportviewer::frmView&)>& setup) {
     reportviewer::frmView w;
     run(w, code, reportType, setup);
-    QStringList out{QStringLiteral("##### code %1, type %2: %3").arg(code).arg(reportType).arg(w.windowTitle())};
+    QStringList out{
+        QStringLiteral("##### code %1, type %2: %3").arg(code).arg(reportType).arg(w.windowTitle())};
     if (report::Report* r = shown(w)) out += r->dumpText();
     return out;
 }

@@ -35,7 +35,9 @@ auto logbook(const char* startCount, const char* pageCount) {
 TEST_F(CensusFixture, CodesSixtyNineToSeventySevenPrintTheMonth) {
     context().settings.SiteCode = "DEMO";
     // A claim already tagged for a transmittal is no longer waiting for one.
-    db().execute("UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-03-13' WHERE IDNum = '2102B'");
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-03-13' WHERE IDNum = "
+        "'2102B'");
     QStringList all;
     all += printed(69, 1, logbook("5", "3"));  // in-patients, as the logbook dialog sends them
     all += printed(69, 2, logbook("", ""));    // out-patients
@@ -75,8 +77,8 @@ TEST_F(CensusFixture, UnclaimedRefundsAreReadFromTheSitesFolder) {
             EXPECT_EQ(w.windowTitle(), "Financial Report on Unclaimed Refunds");
         } else {
             w.setWhatReport(c.code);
-            responder_.expectModal("frmView", {}).expectMessage(
-                "NOWHERE/Financial_Report_Unclaimed_Refunds_ByDcrDate.rpt");
+            responder_.expectModal("frmView", {})
+                .expectMessage("NOWHERE/Financial_Report_Unclaimed_Refunds_ByDcrDate.rpt");
             ui::showModal(w);
             EXPECT_EQ(shown(w), nullptr);
             // The next request in the same window works.
@@ -89,7 +91,8 @@ TEST_F(CensusFixture, UnclaimedRefundsAreReadFromTheSitesFolder) {
 
 TEST_F(CensusFixture, CodesSixtyNineToSeventySevenSayWhenAPeriodIsEmpty) {
     context().settings.SiteCode = "DEMO";
-    const std::pair<int, int> requests[] = {{69, 1}, {69, 2}, {70, 1}, {70, 2}, {71, 0}, {75, 0}, {76, 0}, {77, 0}};
+    const std::pair<int, int> requests[] = {{69, 1}, {69, 2}, {70, 1}, {70, 2},
+                                            {71, 0}, {75, 0}, {76, 0}, {77, 0}};
     for (const auto& [code, type] : requests) {
         const QString text = printed(code, type, [](frmView& w) {
                                  logbook("1", "1")(w);
