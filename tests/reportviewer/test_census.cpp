@@ -226,10 +226,7 @@ TEST_P(CensusCodesTest, OpensItsTemplateUnderItsCaptionAndFillsItsParameters) {
 
 INSTANTIATE_TEST_SUITE_P(Census, CensusCodesTest, ::testing::ValuesIn(censusCases()),
                          [](const ::testing::TestParamInfo<CensusCase>& param) {
-                             QString n = QString::fromLatin1(param.param.name);
-                             for (QChar& ch : n)
-                                 if (!ch.isLetterOrNumber()) ch = '_';
-                             return n.toStdString();
+                             return ReportFixture::caseName(param.param.name);
                          });
 
 TEST_F(CensusFixture, APaymentSummaryOfNoKindSaysTheCodeHasNoReport) {
