@@ -20,7 +20,9 @@ QString censusWorkRowsUser(const db::Params& args, std::size_t position) {
 // "3" direct filers) and, optionally, the user.
 db::Recordset MedicRep_ReceivableStatusRows(db::Connection& c, const db::Params& args) {
     return c.query(QStringLiteral(R"(
-SELECT S.IDNum AS IDNum, ifnull(S.PatientName, '') AS PatientName, ifnull(S.MemberType, '') AS MemberType,
+SELECT S.IDNum AS IDNum, ifnull(S.PatientName, '') AS PatientName,
+       ifnull((SELECT T.Name FROM Medicare.tbmedtype T WHERE T.code = CAST(S.MemberType AS INTEGER)),
+              ifnull(S.MemberType, '')) AS MemberType,
        S.AdmDate AS AdmDate, S.DcrDate AS DcrDate, S.HospitalClaim AS HospitalClaim, S.Payments AS Payments,
        S.Balance AS Balance,
        CASE WHEN substr(S.IDNum, -1) GLOB '[0-9]' THEN 'IN-PATIENTS' WHEN substr(S.IDNum, -1) = 'D' THEN 'DIRECT FILERS'
