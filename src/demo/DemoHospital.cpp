@@ -832,11 +832,12 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoFollowup(conn, options);
     writeDemoLegacyInpatient(conn, options, summary);
     writeDemoReports(conn, options);
+    const long long censusLines = writeDemoCensus(conn, options);
     writeDemoFirstEntry(conn, options);
     writeDemoDirectFiling(conn, options);
     writeDemoLegacyOutPatient(conn, summary);
     t.commit();
-    summary.charges += bill.count() + printLines + paymentLines;
+    summary.charges += bill.count() + printLines + paymentLines + censusLines;
     return summary;
 }
 

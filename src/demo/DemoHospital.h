@@ -114,6 +114,11 @@ void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, 
 // apostrophe, last month's saved mandatory report and newborns (DemoReports.cpp).
 void writeDemoReports(db::Connection& conn, const DemoOptions& options);
 
+// Operations by operating-room section, today's laboratory work, doctors' payments, this month's
+// statistics and a refund paid in part, for the census and payment reports (DemoCensus.cpp).
+// Returns the bill lines it adds.
+long long writeDemoCensus(db::Connection& conn, const DemoOptions& options);
+
 // The direct filers' claims, Form 1 history and maternity checklists (DemoDirectFiling.cpp); adds
 // no admission.
 void writeDemoDirectFiling(db::Connection& conn, const DemoOptions& options);

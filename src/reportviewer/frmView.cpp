@@ -100,6 +100,24 @@ void frmView::runBranch() {
         case 55:
             loadPaymentByIndividual();
             break;
+        case 52:
+            loadMonthlyStatistic();
+            break;
+        case 53:
+            loadPossibleBenefit();
+            break;
+        case 54:
+            loadAccountStatus();
+            break;
+        case 65:
+            loadOperationsOfTheMonth();
+            break;
+        case 67:
+            loadDailyCensus();
+            break;
+        case 68:
+            loadPaymentSummaries();
+            break;
         default:
             if (code >= 69 && code <= 78) LoadReport69To78(code);
             // Other codes have no report in this build: the frame then says so.

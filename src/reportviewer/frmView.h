@@ -86,6 +86,14 @@ class frmView : public ReportWindow {
     // The payment-status list of the user's work rows: code 5 report types 1 to 4, and code 78.
     void loadPaymentStatus();
     void loadDailyDeductions();  // code 29
+    // The statistics, benefit, payment-status, operating-room, census and payment-summary
+    // reports (frmView_census.cpp).
+    void loadMonthlyStatistic();      // code 52
+    void loadPossibleBenefit();       // code 53
+    void loadAccountStatus();         // code 54
+    void loadOperationsOfTheMonth();  // code 65
+    void loadDailyCensus();           // code 67
+    void loadPaymentSummaries();      // code 68
 };
 
 }  // namespace reportviewer

@@ -175,6 +175,7 @@ void frmView::LoadReport69To78(int code) {
             break;
         }
         case 78:
+            setWindowTitle(QStringLiteral("Total Medicare Receivables"));
             loadPaymentStatus();
             break;
         default:

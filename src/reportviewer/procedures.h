@@ -13,5 +13,8 @@ namespace reportviewer {
 // Also registers the patient ledger's (registerLedgerProcedures).
 void registerProcedures(db::ProcedureRegistry& registry);
 void registerLedgerProcedures(db::ProcedureRegistry& registry);
+// The payment-status reports' rows of the signed-in user (MedicRep_ReceivableStatusRows,
+// MedicRep_PaymentStatusRows).
+void registerCensusProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace reportviewer

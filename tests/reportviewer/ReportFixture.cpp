@@ -121,3 +121,10 @@ QMap<QString, QVariant> ReportFixture::parameterValues(report::Report& report) {
         values.insert(field.ParameterFieldName(), field.value());
     return values;
 }
+
+std::string ReportFixture::caseName(const char* name) {
+    QString n = QString::fromLatin1(name);
+    for (QChar& ch : n)
+        if (!ch.isLetterOrNumber()) ch = QLatin1Char('_');
+    return n.toStdString();
+}

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QVariant>
 #include <functional>
+#include <string>
 
 #include "platform/report/CRViewer.h"
 #include "support/ScriptedResponder.h"
@@ -46,6 +47,8 @@ class ReportFixture : public ::testing::Test {
     static report::Report* shown(reportviewer::ReportWindow& window);
     // Each declared parameter of a report with the value it will print.
     static QMap<QString, QVariant> parameterValues(report::Report& report);
+    // A table case's name as a test name: its letters and digits, "_" for the rest.
+    static std::string caseName(const char* name);
 
     testing_support::ScriptedResponder responder_;
 

@@ -1,5 +1,7 @@
 // A load that fails says what failed, puts the pointer back and leaves the window usable.
 #include <QCursor>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <vector>
 
@@ -42,6 +44,7 @@ void expectUsable(ReportFixture& f, frmView& w) {
 using ErrorTest = ReportFixture;
 
 TEST_F(ErrorTest, AMissingTemplateIsNamed) {
+    QFile::remove(QDir(programFolder()).filePath("Reports/Part3And4ACR_Blank.rpt"));
     frmView w;
     w.setWhatReport(74);
     responder_.expectModal("frmView", [](QDialog& d) { testing_support::saveScreenshot(d, "frmView-empty"); })
