@@ -13,5 +13,7 @@ namespace reportviewer {
 // Also registers the patient ledger's (registerLedgerProcedures).
 void registerProcedures(db::ProcedureRegistry& registry);
 void registerLedgerProcedures(db::ProcedureRegistry& registry);
+// The period reports of the third report window (procedures_view3.cpp).
+void registerView3Procedures(db::ProcedureRegistry& registry);
 
 }  // namespace reportviewer
