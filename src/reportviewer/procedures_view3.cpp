@@ -28,8 +28,9 @@ WITH Claims AS (
               coalesce(X.MiddleName, C.MiddleName, '')) AS PatientName,
          coalesce(A.AdmDate, O.AdmDate, C.AdmDate) AS AdmDate,
          coalesce(A.DcrDate, O.DcrDate, C.DcrDate) AS DcrDate,
-         ifnull((SELECT T.PHICDescription FROM Medicare.tbAdmPHICTable T
-                  WHERE T.PHICCode = coalesce(A.MedicareType, O.MedicareType)), 'NOT GIVEN') AS Category,
+         coalesce((SELECT T.PHICDescription FROM Medicare.tbAdmPHICTable T
+                    WHERE T.PHICCode = coalesce(A.MedicareType, O.MedicareType)),
+                  (SELECT Y.Name FROM Medicare.tbmedtype Y WHERE Y.code = C.MemberType), 'NOT GIVEN') AS Category,
          ifnull(O.ERNum, '') AS ERNum, ifnull(O.HemoNum, '') AS HemoNum,
          ifnull(C.MemberNumber, '') AS MemberNumber, C.TransDate, ifnull(C.TransmittalNum, '') AS TransmittalNum
     FROM Medicare.tbMedPatient C
@@ -114,12 +115,13 @@ SELECT IDNum, PatientName, DcrDate, Category, Hospital / 100.0 AS Deduction, PF 
 }
 
 // Corrections of the insurer's payments made in the period (edits, splits, re-assigned OR
-// numbers, deletions, refunds): each with the amounts before and after and who approved it.
+// numbers, deletions, refunds): each with the net and the tax before and after, the change of
+// their sum, and who approved it.
 db::Recordset MedicRep_PaymentAdjustments(db::Connection& c, const db::Params& args) {
     return claimsQuery(c, QStringLiteral(R"(
 SELECT U.ActionTime, U.IDNum, ifnull(L.PatientName, '') AS PatientName, ifnull(U.ORNumber, '') AS ORNumber,
-       U.Action, ifnull(U.AmountBefore, 0) + ifnull(U.TaxBefore, 0) AS Before,
-       ifnull(U.AmountAfter, 0) + ifnull(U.TaxAfter, 0) AS After,
+       U.Action, ifnull(U.AmountBefore, 0) AS NetBefore, ifnull(U.TaxBefore, 0) AS TaxBefore,
+       ifnull(U.AmountAfter, 0) AS NetAfter, ifnull(U.TaxAfter, 0) AS TaxAfter,
        (CAST(round((ifnull(U.AmountAfter, 0) + ifnull(U.TaxAfter, 0)) * 100) AS INTEGER) -
         CAST(round((ifnull(U.AmountBefore, 0) + ifnull(U.TaxBefore, 0)) * 100) AS INTEGER)) / 100.0 AS Difference,
        ifnull(U.EmployeeID, '') AS EmployeeID, ifnull(U.ApprovedBy, '') AS ApprovedBy, ifnull(U.Detail, '') AS Detail
