@@ -834,6 +834,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoReports(conn, options);
     writeDemoFirstEntry(conn, options);
     writeDemoDirectFiling(conn, options);
+    writeDemoView3(conn, options);
     writeDemoLegacyOutPatient(conn, summary);
     t.commit();
     summary.charges += bill.count() + printLines + paymentLines;

@@ -113,6 +113,8 @@ void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, 
 // The reports' descriptions, operating-room sections, a company and patient named with an
 // apostrophe, last month's saved mandatory report and newborns (DemoReports.cpp).
 void writeDemoReports(db::Connection& conn, const DemoOptions& options);
+// The third report window's period reports: payment corrections, Z-benefit availments, the action log.
+void writeDemoView3(db::Connection& conn, const DemoOptions& options);
 
 // The direct filers' claims, Form 1 history and maternity checklists (DemoDirectFiling.cpp); adds
 // no admission.
