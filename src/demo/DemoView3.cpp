@@ -22,14 +22,16 @@ void writeDemoView3(db::Connection& conn, const DemoOptions& options) {
         int admitted, discharged;  // days before today
     } waiting[] = {{"O'BRIEN", "KATHLEEN", 16, 12}, {"VILLANUEVA", "ROMEO", 45, 41}};
     for (const auto& w : waiting)
-        conn.execute(QStringLiteral(R"(
+        conn.execute(
+            QStringLiteral(R"(
 INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, MiddleName, Sex, AdmDate, DcrDate, MemberNumber,
                                    MemberType, UserID, DateSaved)
 SELECT (SELECT ifnull(max(CAST(rtrim(IDNum, 'D') AS INTEGER)), 9000000) + 1 FROM Medicare.tbMedPatient
          WHERE IDNum LIKE '%D') || 'D', ?, ?, 'CRUZ', 'F', ?, ?, '0200-' || ?, '1', 'CLERK1', ?)"),
-                     {QString::fromUtf8(w.last), QString::fromUtf8(w.first),
-                      options.today.addDays(-w.admitted).toString(form), options.today.addDays(-w.discharged).toString(form),
-                      QString::number(4400000 + w.discharged), options.today.addDays(-w.discharged).toString(form)});
+            {QString::fromUtf8(w.last), QString::fromUtf8(w.first),
+             options.today.addDays(-w.admitted).toString(form),
+             options.today.addDays(-w.discharged).toString(form), QString::number(4400000 + w.discharged),
+             options.today.addDays(-w.discharged).toString(form)});
 
     // The operating room's record gives each operation the day after the admission.
     conn.execute(QStringLiteral(R"(
@@ -77,8 +79,9 @@ UNION ALL
 SELECT 'CLERK1', 'Printed claim Form II of ' || C.IDNum || ' (' || C.LastName || ')', datetime(C.DcrDate, '+1 day', '+14 hours')
   FROM Medicare.tbMedPatient C WHERE C.LastName = 'O''BRIEN' AND C.DcrDate IS NOT NULL)"));
 
-    conn.execute(QStringLiteral("UPDATE Medicare.tbMedHospital SET MSSD = 'MS. ROSARIO DELA PAZ' "
-                                "WHERE ifnull(MSSD, '') = ''"));
+    conn.execute(
+        QStringLiteral("UPDATE Medicare.tbMedHospital SET MSSD = 'MS. ROSARIO DELA PAZ' "
+                       "WHERE ifnull(MSSD, '') = ''"));
 }
 
 }  // namespace demo

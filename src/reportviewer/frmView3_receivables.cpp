@@ -19,7 +19,8 @@ void frmView3::loadPaymentsPerAPV() {
     report::Report& report =
         openCaptioned(QStringLiteral("Detailed Payment Per APV"), QStringLiteral("PaymentsPerAPVPosted.rpt"));
     setHeader(report);
-    fillByName(report, {{QStringLiteral("@STRSTARTDATE"), StartDate()}, {QStringLiteral("@STRENDDATE"), EndDate()}});
+    fillByName(report,
+               {{QStringLiteral("@STRSTARTDATE"), StartDate()}, {QStringLiteral("@STRENDDATE"), EndDate()}});
 }
 
 void frmView3::loadUnpaidClaimsNew() {
@@ -31,7 +32,8 @@ void frmView3::loadUnpaidClaimsNew() {
 }
 
 void frmView3::loadServicePatients() {
-    report::Report& report = openCaptioned(QStringLiteral("SERVICE PATIENTS"), QStringLiteral("ServicePatients.rpt"));
+    report::Report& report =
+        openCaptioned(QStringLiteral("SERVICE PATIENTS"), QStringLiteral("ServicePatients.rpt"));
     setHeader(report);
     fillByName(report, {{QStringLiteral("@PAYMENTDATE"), StartDate()}});
 }
@@ -40,7 +42,8 @@ void frmView3::loadServiceCoverLetter() {
     report::Report& report = openCaptioned(QStringLiteral("COVER LETTER OF SERVICE PATIENTS"),
                                            QStringLiteral("CoverLetterServicePatient.rpt"));
     setHeader(report);
-    fillByName(report, {{QStringLiteral("DATEHEADING"), dateHeading()}, {QStringLiteral("MSSD"), shared::GetMSSD()}});
+    fillByName(report,
+               {{QStringLiteral("DATEHEADING"), dateHeading()}, {QStringLiteral("MSSD"), shared::GetMSSD()}});
 }
 
 void frmView3::loadDepartmentalIncome() {

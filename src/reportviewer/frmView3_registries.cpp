@@ -11,8 +11,9 @@ void frmView3::loadMembership() {
     // The three membership reports go under the menu's own words, not under the operations
     // report's caption that they used to carry over.
     static const char* const files[3] = {"Membership.rpt", "MembershipDetails.rpt", "MembershipSumm.rpt"};
-    report::Report& report = openCaptioned(QStringLiteral("Summary of PHIC Patients Based on Membership Category"),
-                                           QLatin1String(files[WhatReport() - 6]));
+    report::Report& report =
+        openCaptioned(QStringLiteral("Summary of PHIC Patients Based on Membership Category"),
+                      QLatin1String(files[WhatReport() - 6]));
     Values values = period();
     values.push_back({QStringLiteral("@TYPE"), ReportType()});
     fillByName(report, values);

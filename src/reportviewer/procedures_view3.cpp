@@ -39,6 +39,15 @@ WITH Claims AS (
     LEFT JOIN Patient_Data.tbMaster X ON X.HospNum = coalesce(A.HospNum, O.HospNum, C.HospNum))
 )";
 
+// In whole centavos, of the claim L: the insurer's share for the hospital as its computation
+// saved it (null before one is saved), and its doctors' fees claimed from the insurer.
+const char* kHospitalShare = R"((SELECT CAST(round(ifnull(A.MedRoomBoard, 0) * 100) AS INTEGER) +
+                CAST(round(ifnull(A.MedDrug, 0) * 100) AS INTEGER) + CAST(round(ifnull(A.MedOthers, 0) * 100) AS INTEGER) +
+                CAST(round(ifnull(A.MedOR, 0) * 100) AS INTEGER)
+           FROM Medicare.tbMedActual A WHERE A.IDNum = L.IDNum))";
+const char* kDoctorsShare = R"(ifnull((SELECT sum(CAST(round(ifnull(D.MedicarePF, 0) * 100) AS INTEGER))
+                  FROM Medicare.tbMedDoctors D WHERE D.IDNum = L.IDNum), 0))";
+
 // An amount summed in whole centavos, read back in pesos.
 QString centavoSum(const QString& expression) {
     return QStringLiteral("(sum(CAST(round(ifnull(%1, 0) * 100) AS INTEGER)) / 100.0)").arg(expression);
@@ -91,14 +100,12 @@ SELECT M.CMNumber, M.CMDate, M.IdNum AS IDNum, ifnull(L.PatientName, '') AS Pati
 // Computed claims discharged in the period: the insurer's share claimed for the hospital and the
 // doctors, what the insurer paid (net and the tax it withheld) and what is still due.
 db::Recordset MedicRep_DeductionsAndPayments(db::Connection& c, const db::Params& args) {
-    return claimsQuery(c, QStringLiteral(R"(,
+    return claimsQuery(c,
+                       QStringLiteral(R"(,
 Shares AS (
   SELECT L.IDNum, L.PatientName, L.DcrDate, L.Category,
-         (SELECT CAST(round(ifnull(A.MedRoomBoard, 0) * 100) AS INTEGER) + CAST(round(ifnull(A.MedDrug, 0) * 100) AS INTEGER) +
-                 CAST(round(ifnull(A.MedOthers, 0) * 100) AS INTEGER) + CAST(round(ifnull(A.MedOR, 0) * 100) AS INTEGER)
-            FROM Medicare.tbMedActual A WHERE A.IDNum = L.IDNum) AS Hospital,
-         ifnull((SELECT sum(CAST(round(ifnull(D.MedicarePF, 0) * 100) AS INTEGER)) FROM Medicare.tbMedDoctors D
-                  WHERE D.IDNum = L.IDNum), 0) AS PF,
+         %1 AS Hospital,
+         %2 AS PF,
          ifnull((SELECT sum(CAST(round(ifnull(P.Amount, 0) * 100) AS INTEGER)) FROM Medicare.tbMedPayment P
                   WHERE P.IDNum = L.IDNum), 0) AS Paid,
          ifnull((SELECT sum(CAST(round(ifnull(P.Tax, 0) * 100) AS INTEGER)) FROM Medicare.tbMedPayment P
@@ -110,7 +117,8 @@ SELECT IDNum, PatientName, DcrDate, Category, Hospital / 100.0 AS Deduction, PF 
        (Hospital + PF) / 100.0 AS Claimed, Paid / 100.0 AS Paid, Tax / 100.0 AS Tax,
        (Hospital + PF - Paid - Tax) / 100.0 AS Balance
   FROM Shares
- ORDER BY DcrDate, PatientName, IDNum)"),
+ ORDER BY DcrDate, PatientName, IDNum)")
+                           .arg(QLatin1String(kHospitalShare), QLatin1String(kDoctorsShare)),
                        periodBounds(args, 0, 1), QStringLiteral("MedicRep_DeductionsAndPayments"));
 }
 
@@ -173,19 +181,18 @@ SELECT trim(P.APVNum) AS APVNum, P.DatePaid, P.ORNumber, P.IDNum, ifnull(L.Patie
 // Transmitted claims discharged in the period that the insurer has not paid at all: what was
 // claimed, when it went out, and how many days it has waited.
 db::Recordset MedicRep_UnpaidClaimsNew(db::Connection& c, const db::Params& args) {
-    return claimsQuery(c, QStringLiteral(R"(
+    return claimsQuery(c,
+                       QStringLiteral(R"(
 SELECT L.IDNum, L.PatientName, L.Category, L.DcrDate, L.TransDate, L.TransmittalNum,
-       ((SELECT CAST(round(ifnull(A.MedRoomBoard, 0) * 100) AS INTEGER) + CAST(round(ifnull(A.MedDrug, 0) * 100) AS INTEGER) +
-                CAST(round(ifnull(A.MedOthers, 0) * 100) AS INTEGER) + CAST(round(ifnull(A.MedOR, 0) * 100) AS INTEGER)
-           FROM Medicare.tbMedActual A WHERE A.IDNum = L.IDNum) +
-        ifnull((SELECT sum(CAST(round(ifnull(D.MedicarePF, 0) * 100) AS INTEGER)) FROM Medicare.tbMedDoctors D
-                 WHERE D.IDNum = L.IDNum), 0)) / 100.0 AS Claimed,
+       (%1 +
+        %2) / 100.0 AS Claimed,
        CAST(julianday(getdate()) - julianday(L.TransDate) AS INTEGER) AS DaysWaiting
   FROM Claims L
  WHERE L.DcrDate >= ?1 AND L.DcrDate < ?2 AND L.TransDate IS NOT NULL
    AND EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE A.IDNum = L.IDNum)
    AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment P WHERE P.IDNum = L.IDNum)
- ORDER BY L.TransDate, L.PatientName, L.IDNum)"),
+ ORDER BY L.TransDate, L.PatientName, L.IDNum)")
+                           .arg(QLatin1String(kHospitalShare), QLatin1String(kDoctorsShare)),
                        periodBounds(args, 0, 1), QStringLiteral("MedicRep_UnpaidClaimsNew"));
 }
 
@@ -243,7 +250,9 @@ SELECT L.IDNum, L.PatientName, L.Category, L.AdmDate, L.DcrDate, ifnull(K.Packag
 // What the hospital's departments billed to the claims discharged in the period, and the
 // insurer's share of it where the claim's statement spreads it over the departments.
 db::Recordset MedicRep_DepartmentalReceivable(db::Connection& c, const db::Params& args) {
-    return claimsQuery(c, QStringLiteral(R"(,
+    return claimsQuery(
+        c,
+        QStringLiteral(R"(,
 Period AS (SELECT IDNum FROM Claims WHERE DcrDate >= ?1 AND DcrDate < ?2 AND Kind <> 'D'),
 Lines AS (
   SELECT B.IDNum, B.RevenueID, B.Amount FROM Billing.tbBillDailyBill B JOIN Period USING (IDNum)
@@ -258,8 +267,8 @@ SELECT N.RevenueID, ifnull(R.ItemName, N.RevenueID) AS Department, count(DISTINC
  WHERE N.Amount > 0
  GROUP BY N.RevenueID
  ORDER BY Department)")
-                                 .arg(centavoSum(QStringLiteral("S.PhicAmount")), centavoSum(QStringLiteral("N.Amount"))),
-                       periodBounds(args, 0, 1), QStringLiteral("MedicRep_DepartmentalReceivable"));
+            .arg(centavoSum(QStringLiteral("S.PhicAmount")), centavoSum(QStringLiteral("N.Amount"))),
+        periodBounds(args, 0, 1), QStringLiteral("MedicRep_DepartmentalReceivable"));
 }
 
 // The program's action log of one day, in the order it was written.
@@ -275,7 +284,8 @@ SELECT G.LogDate, ifnull(G.EmployeeID, '') AS EmployeeID, ifnull(G.Action, '') A
 }  // namespace
 
 void registerView3Procedures(db::ProcedureRegistry& registry) {
-    registry.add(QStringLiteral("Medicare.MedicRep_UntransmittedDirectFilers"), MedicRep_UntransmittedDirectFilers);
+    registry.add(QStringLiteral("Medicare.MedicRep_UntransmittedDirectFilers"),
+                 MedicRep_UntransmittedDirectFilers);
     registry.add(QStringLiteral("Medicare.MedicRep_CreditMemos"), MedicRep_CreditMemos);
     registry.add(QStringLiteral("Medicare.MedicRep_DeductionsAndPayments"), MedicRep_DeductionsAndPayments);
     registry.add(QStringLiteral("Medicare.MedicRep_PaymentAdjustments"), MedicRep_PaymentAdjustments);

@@ -60,7 +60,8 @@ INSERT INTO Medicare.tbMedSOA (IDNum, LineNum, RevenueID, ItemID, Description, Q
 // The first sheet of a workbook as its XML; empty when the file is no workbook.
 QString workbookSheet(const QString& path) {
     QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QStringLiteral("xl/worksheets/sheet1.xml")});
+    unzip.start(QStringLiteral("unzip"),
+                {QStringLiteral("-p"), path, QStringLiteral("xl/worksheets/sheet1.xml")});
     unzip.waitForFinished();
     return QString::fromUtf8(unzip.readAllStandardOutput());
 }
@@ -127,30 +128,71 @@ std::vector<View3Case> view3Cases() {
     };
     const QString membership = QStringLiteral("Summary of PHIC Patients Based on Membership Category");
     return {
-        {"untransmitted direct filers", 1, 0, "", "List of Untransmitted Claims", "NotYetTransmittedDirectFiler.rpt", period},
+        {"untransmitted direct filers", 1, 0, "", "List of Untransmitted Claims",
+         "NotYetTransmittedDirectFiler.rpt", period},
         {"credit memos", 2, 0, "", "Summary of Credit Memo", "CMReport.rpt", period},
-        {"deductions and payments", 3, 0, "", "Report Deductions and Paymment List", "ReportDeductionsAndPayment.rpt", period},
+        {"deductions and payments", 3, 0, "", "Report Deductions and Paymment List",
+         "ReportDeductionsAndPayment.rpt", period},
         {"adjustments", 4, 0, "", "Report of DodaRuzude Adjustment", "ReportOnAdjustment.rpt", period},
         {"operations", 5, 4, "DEMO", "Summary of Patients with Operations", "OR_Report.rpt", period},
         {"membership with summary", 6, 2, "", membership, "Membership.rpt", with("@TYPE", 2.0)},
         {"membership details", 7, 3, "", membership, "MembershipDetails.rpt", with("@TYPE", 3.0)},
         {"membership summary", 8, 1, "", membership, "MembershipSumm.rpt", with("@TYPE", 1.0)},
-        {"payments per APV (9)", 9, 0, "", "Detailed Payment Per APV", "PaymentsPerAPVPosted.rpt",
+        {"payments per APV (9)",
+         9,
+         0,
+         "",
+         "Detailed Payment Per APV",
+         "PaymentsPerAPVPosted.rpt",
          {{"@STRSTARTDATE", kStart}, {"@STRENDDATE", kEnd}}},
-        {"payments per APV (10)", 10, 0, "", "Detailed Payment Per APV", "PaymentsPerAPVPosted.rpt",
+        {"payments per APV (10)",
+         10,
+         0,
+         "",
+         "Detailed Payment Per APV",
+         "PaymentsPerAPVPosted.rpt",
          {{"@STRSTARTDATE", kStart}, {"@STRENDDATE", kEnd}}},
         {"unpaid claims", 11, 0, "", "UNPAID CLAIMS (NEW FORMAT)", "UnderNEW.rpt", period},
-        {"service patients", 12, 0, "", "SERVICE PATIENTS", "ServicePatients.rpt", {{"@PAYMENTDATE", kStart}}},
-        {"cover letter", 13, 0, "", "COVER LETTER OF SERVICE PATIENTS", "CoverLetterServicePatient.rpt",
+        {"service patients",
+         12,
+         0,
+         "",
+         "SERVICE PATIENTS",
+         "ServicePatients.rpt",
+         {{"@PAYMENTDATE", kStart}}},
+        {"cover letter",
+         13,
+         0,
+         "",
+         "COVER LETTER OF SERVICE PATIENTS",
+         "CoverLetterServicePatient.rpt",
          {{"DATEHEADING", QDate::currentDate().toString("MM/dd/yyyy")}, {"MSSD", "DRA. LUZ O'HARA"}}},
-        {"blank hemodialysis form", 19, 0, "", "Blank New Claim Form 2 Hemo", "BlankNewClaimForm2ForHemo.rpt", {}},
-        {"availments", 20, 0, "", "Availments per Patient Type", "ListOfPatientsPerAvailment.rpt", with("@TYPE", "4")},
+        {"blank hemodialysis form",
+         19,
+         0,
+         "",
+         "Blank New Claim Form 2 Hemo",
+         "BlankNewClaimForm2ForHemo.rpt",
+         {}},
+        {"availments", 20, 0, "", "Availments per Patient Type", "ListOfPatientsPerAvailment.rpt",
+         with("@TYPE", "4")},
         {"departmental income at the demo", 21, 0, "DEMO", "Departmental Income Report",
          "DEMO/MonthlyDepartmentalReceivable.rpt", period},
         {"departmental income at ZQ", 21, 0, "ZQ", "Departmental Income Report",
          "ZQ/MonthlyDepartmentalReceivable.rpt", period},
-        {"transaction logs", 22, 0, "", "DodaRuzude Transaction Logs", "rptTransactionLogs.rpt", {{"@DATE", kStart}}},
-        {"credit memo of a claim", 18, 0, "", "Credit Memo", "CMFormNew.rpt",
+        {"transaction logs",
+         22,
+         0,
+         "",
+         "DodaRuzude Transaction Logs",
+         "rptTransactionLogs.rpt",
+         {{"@DATE", kStart}}},
+        {"credit memo of a claim",
+         18,
+         0,
+         "",
+         "Credit Memo",
+         "CMFormNew.rpt",
          {{"@IDNum", "1001"}, {"UserName", "JUAN DELA CRUZ"}, {"Category", "EMPLOYED - PRIVATE"}}},
     };
 }
@@ -171,7 +213,8 @@ TEST_P(View3CodesTest, OpensItsTemplateUnderItsCaptionAndFillsItsParameters) {
     EXPECT_EQ(w->windowTitle(), c.caption);
     report::Report* r = shown(*w);
     ASSERT_NE(r, nullptr) << "no report shown";
-    EXPECT_EQ(QDir::cleanPath(r->fileName()), QDir::cleanPath(QDir(programFolder()).filePath("Reports/" + c.file)));
+    EXPECT_EQ(QDir::cleanPath(r->fileName()),
+              QDir::cleanPath(QDir(programFolder()).filePath("Reports/" + c.file)));
     const auto values = parameterValues(*r);
     EXPECT_EQ(values.size(), c.filled.size()) << "the template declares other parameters";
     for (auto it = c.filled.begin(); it != c.filled.end(); ++it) {
@@ -186,7 +229,8 @@ TEST_P(View3CodesTest, OpensItsTemplateUnderItsCaptionAndFillsItsParameters) {
     if (c.code == 6) {
         const auto sub = parameterValues(r->OpenSubreport("MemberSummary.rpt"));
         EXPECT_EQ(sub, values);
-        for (const auto& table : r->OpenSubreport("MemberSummary.rpt").Tables()) EXPECT_EQ(table.user(), "CLERK1");
+        for (const auto& table : r->OpenSubreport("MemberSummary.rpt").Tables())
+            EXPECT_EQ(table.user(), "CLERK1");
     }
 }
 
@@ -203,19 +247,22 @@ INSTANTIATE_TEST_SUITE_P(Codes, View3CodesTest, ::testing::ValuesIn(view3Cases()
 TEST_F(View3Test, ClaimFormsPrintAsTheReference) {
     QStringList all = dump(18, [](frmView3& w) { w.setIdNum(QStringLiteral("1001")); });
     all += dump(19);
-    testing_support::expectGolden(all, QStringLiteral(REPORTVIEWER_GOLDEN_DIR), QStringLiteral("view3-claim-forms.txt"));
+    testing_support::expectGolden(all, QStringLiteral(REPORTVIEWER_GOLDEN_DIR),
+                                  QStringLiteral("view3-claim-forms.txt"));
 }
 
 TEST_F(View3Test, ReceivablesAndPaymentsPrintAsTheReference) {
     setMSSD(QStringLiteral("DRA. LUZ O'HARA"));
     QStringList all;
-    for (int code : {1, 2, 3, 4, 9, 11, 21}) all += dump(code, [](frmView3&) { shared::app().settings.SiteCode = "DEMO"; });
+    for (int code : {1, 2, 3, 4, 9, 11, 21})
+        all += dump(code, [](frmView3&) { shared::app().settings.SiteCode = "DEMO"; });
     all += dump(12, [](frmView3& w) { w.setStartDate(QStringLiteral("02/26/2014")); });
     // The cover letter is dated today: the reference holds the day of the fixture's payment.
     db().execute("UPDATE Medicare.tbMedPayment SET DatePaid = ?",
                  {QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00"))});
     for (QString line : dump(13))
-        all << line.replace(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")), QStringLiteral("<today>"));
+        all << line.replace(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")),
+                            QStringLiteral("<today>"));
     testing_support::expectGolden(all, QStringLiteral(REPORTVIEWER_GOLDEN_DIR),
                                   QStringLiteral("view3-receivables-payments.txt"));
 }
@@ -293,7 +340,8 @@ TEST_F(View3Test, ExportsWriteWorkbooksThatOpen) {
             .expectMessage("Do you wish to export the report?", ui::Answer::Yes)
             .expectMessage("Report was successfully exported to");
         ui::showModal(w);
-        const QString sheet = workbookSheet(QDir(programFolder()).filePath(w.windowTitle() + "03052014.xlsx"));
+        const QString sheet =
+            workbookSheet(QDir(programFolder()).filePath(w.windowTitle() + "03052014.xlsx"));
         EXPECT_TRUE(sheet.contains("<sheetData")) << code << " " << w.windowTitle().toStdString();
     }
     EXPECT_TRUE(responder_.allAnswered());
@@ -310,6 +358,7 @@ TEST_F(View3Test, ExportsWriteWorkbooksThatOpen) {
         ui::showModal(w);
     }
     EXPECT_TRUE(responder_.allAnswered());
-    EXPECT_TRUE(QFileInfo::exists(QDir(programFolder()).filePath("Summary of Patients with Operations03052014.xlsx")));
+    EXPECT_TRUE(QFileInfo::exists(
+        QDir(programFolder()).filePath("Summary of Patients with Operations03052014.xlsx")));
     QDir::setCurrent(before);
 }

@@ -37,14 +37,15 @@ TEST(View3Demo, EveryReportShowsTheDemosRows) {
     for (const QString& f : site.entryList(QDir::Files))
         QFile::copy(site.filePath(f), QDir(program.path()).filePath(QStringLiteral("Reports/DEMO/") + f));
     const bool look = qEnvironmentVariableIsSet("MEDICARE_VIEW3_PDF");
-    report::setPrintFolder(look ? qEnvironmentVariable("MEDICARE_VIEW3_PDF") : QDir(program.path()).filePath("printed"));
+    report::setPrintFolder(look ? qEnvironmentVariable("MEDICARE_VIEW3_PDF")
+                                : QDir(program.path()).filePath("printed"));
 
     const auto day = [&](const QString& sql) {
         return c.query(sql).at(0, 0).toDateTime().toString(QStringLiteral("MM/dd/yyyy"));
     };
-    const QString paymentDay = day(
-        "SELECT max(P.DatePaid) FROM Medicare.tbMedPayment P JOIN Medicare.tbMedConfinementInfo F "
-        "ON F.IDNum = P.IDNum AND F.AccomodationType = 'N'");
+    const QString paymentDay =
+        day("SELECT max(P.DatePaid) FROM Medicare.tbMedPayment P JOIN Medicare.tbMedConfinementInfo F "
+            "ON F.IDNum = P.IDNum AND F.AccomodationType = 'N'");
     const QString logDay = day("SELECT max(LogDate) FROM Medicare.tbMedLogs WHERE Action LIKE 'Approved%'");
     const QString memo = c.query("SELECT max(IdNum) FROM Medicare.tbMedCM").at(0, 0).toText();
 
@@ -53,10 +54,10 @@ TEST(View3Demo, EveryReportShowsTheDemosRows) {
         int reportType;
         QString patientType;
     };
-    const Request requests[] = {{1, 0, {}},  {2, 0, {}},  {3, 0, {}},  {4, 0, {}},   {5, 0, {}},   {6, 1, {}},
-                                {7, 2, {}},  {8, 3, {}},  {10, 0, {}}, {11, 0, {}},  {12, 0, {}},  {13, 0, {}},
-                                {18, 0, {}}, {19, 0, {}}, {20, 0, "1"}, {20, 0, "2"}, {20, 0, "3"}, {20, 0, "4"},
-                                {20, 0, "5"}, {21, 0, {}}, {22, 0, {}}};
+    const Request requests[] = {
+        {1, 0, {}},   {2, 0, {}},   {3, 0, {}},   {4, 0, {}},   {5, 0, {}},   {6, 1, {}},  {7, 2, {}},
+        {8, 3, {}},   {10, 0, {}},  {11, 0, {}},  {12, 0, {}},  {13, 0, {}},  {18, 0, {}}, {19, 0, {}},
+        {20, 0, "1"}, {20, 0, "2"}, {20, 0, "3"}, {20, 0, "4"}, {20, 0, "5"}, {21, 0, {}}, {22, 0, {}}};
     testing_support::ScriptedResponder responder;
     for (const Request& r : requests) {
         frmView3 w;
@@ -70,12 +71,14 @@ TEST(View3Demo, EveryReportShowsTheDemosRows) {
         responder.expectModal("frmView3", {});
         ui::showModal(w);
         report::Report* shown = w.CRViewer1->ReportSource();
-        ASSERT_NE(shown, nullptr) << r.code << " "
-                                  << (responder.messages().empty() ? QString() : responder.messages().back().text).toStdString();
+        ASSERT_NE(shown, nullptr)
+            << r.code << " "
+            << (responder.messages().empty() ? QString() : responder.messages().back().text).toStdString();
         const QString text = shown->dumpText().join('\n');
         // The cover letter lists today's payments, which the demo does not have.
         if (r.code != 13) {
-            EXPECT_FALSE(text.contains("No records for this period.")) << r.code << " " << r.patientType.toStdString();
+            EXPECT_FALSE(text.contains("No records for this period."))
+                << r.code << " " << r.patientType.toStdString();
         }
     }
     EXPECT_TRUE(responder.messages().empty());
