@@ -1,9 +1,11 @@
 // The third report window's reports on the demo hospital: each shows real rows.
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "demo/DemoHospital.h"
 #include "platform/db/Connection.h"
+#include "platform/report/CRViewer.h"
 #include "platform/report/PrintOutput.h"
 #include "platform/report/Report.h"
 #include "reportviewer/frmView3.h"
