@@ -835,6 +835,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     const long long censusLines = writeDemoCensus(conn, options);
     writeDemoFirstEntry(conn, options);
     writeDemoDirectFiling(conn, options);
+    writeDemoView3(conn, options);
     writeDemoLegacyOutPatient(conn, summary);
     t.commit();
     summary.charges += bill.count() + printLines + paymentLines + censusLines;

@@ -113,6 +113,8 @@ void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, 
 // The reports' descriptions, operating-room sections, a company and patient named with an
 // apostrophe, last month's saved mandatory report and newborns (DemoReports.cpp).
 void writeDemoReports(db::Connection& conn, const DemoOptions& options);
+// The third report window's period reports: payment corrections, Z-benefit availments, the action log.
+void writeDemoView3(db::Connection& conn, const DemoOptions& options);
 
 // Operations by operating-room section, today's laboratory work, doctors' payments, this month's
 // statistics and a refund paid in part, for the census and payment reports (DemoCensus.cpp).

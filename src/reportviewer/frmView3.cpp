@@ -1,6 +1,7 @@
 #include "frmView3.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QPointer>
 
 #include "SharedLookups.h"
@@ -38,6 +39,51 @@ void frmView3::runBranch() {
         case 18:
             loadCreditMemo();
             break;
+        case 1:
+            loadPeriodList("List of Untransmitted Claims", "NotYetTransmittedDirectFiler.rpt");
+            break;
+        case 2:
+            loadPeriodList("Summary of Credit Memo", "CMReport.rpt");
+            break;
+        case 3:
+            loadPeriodList("Report Deductions and Paymment List", "ReportDeductionsAndPayment.rpt");
+            break;
+        case 4:
+            loadPeriodList("Report of DodaRuzude Adjustment", "ReportOnAdjustment.rpt");
+            break;
+        case 5:
+            loadPeriodList("Summary of Patients with Operations", "OR_Report.rpt");
+            break;
+        case 6:
+        case 7:
+        case 8:
+            loadMembership();
+            break;
+        case 9:
+        case 10:
+            loadPaymentsPerAPV();
+            break;
+        case 11:
+            loadUnpaidClaimsNew();
+            break;
+        case 12:
+            loadServicePatients();
+            break;
+        case 13:
+            loadServiceCoverLetter();
+            break;
+        case 19:
+            loadBlankHemoForm();
+            break;
+        case 20:
+            loadAvailments();
+            break;
+        case 21:
+            loadDepartmentalIncome();
+            break;
+        case 22:
+            loadTransactionLogs();
+            break;
         default:
             // Other codes have no report in this build: the frame then says so.
             break;
@@ -52,6 +98,17 @@ void frmView3::loadCreditMemo() {
                 {QStringLiteral("USERNAME"), shared::app().userSession().EmployeeName().toUpper()},
                 {QStringLiteral("CATEGORY"), shared::GetMedicareCategory(idNum)}});
 }
+
+report::Report& frmView3::openCaptioned(const QString& caption, const QString& file) {
+    setWindowTitle(caption);
+    return openTemplate(file);
+}
+
+ReportWindow::Values frmView3::period() const {
+    return {{QStringLiteral("@STARTDATE"), StartDate()}, {QStringLiteral("@ENDDATE"), EndDate()}};
+}
+
+QString frmView3::dateHeading() { return QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")); }
 
 void frmView3::offerExports() {
     const QString site = shared::app().settings.SiteCode;

@@ -38,6 +38,26 @@ class frmView3 : public ReportWindow {
     void loadDodaruzudePaymentSummary();  // code 16 (frmView_payments.cpp)
     void loadWaiver();                    // code 14 (frmView3_waivers.cpp)
     void loadPatientAccount();            // code 15 (frmView_payments.cpp)
+
+    // Codes 1 to 13 and 19 to 22, by concern: claim forms (frmView3_forms.cpp), receivables and
+    // payments (frmView3_receivables.cpp), registries, membership and availments
+    // (frmView3_registries.cpp).
+    void loadPeriodList(const char* caption, const char* file);  // codes 1 to 5
+    void loadMembership();                                       // codes 6, 7, 8
+    void loadPaymentsPerAPV();                                   // codes 9, 10
+    void loadUnpaidClaimsNew();                                  // code 11
+    void loadServicePatients();                                  // code 12
+    void loadServiceCoverLetter();                               // code 13
+    void loadBlankHemoForm();                                    // code 19
+    void loadAvailments();                                       // code 20
+    void loadDepartmentalIncome();                               // code 21
+    void loadTransactionLogs();                                  // code 22
+
+    // Sets the caption and opens the template; the period reports' parameters.
+    report::Report& openCaptioned(const QString& caption, const QString& file);
+    Values period() const;
+    // Today as the letters and waivers date themselves ("MM/dd/yyyy").
+    static QString dateHeading();
 };
 
 }  // namespace reportviewer

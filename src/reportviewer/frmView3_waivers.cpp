@@ -1,7 +1,5 @@
 // Report code 14 of the third report window: the waivers of a direct filer's claim.
 
-#include <QDate>
-
 #include "frmView3.h"
 
 namespace reportviewer {
@@ -22,7 +20,7 @@ void frmView3::loadWaiver() {
     report::Report& report = openTemplate(QLatin1String(kind.file));
     setHeader(report);
     Values values{
-        {QStringLiteral("DATEHEADING"), QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"))},
+        {QStringLiteral("DATEHEADING"), dateHeading()},
         {QStringLiteral("@STRIDNUM"), IdNum()},
         {QStringLiteral("@WAIVERTYPE"), WaiverType()},
         {QStringLiteral("@ISSINGLEOR"), isSingleOR()},

@@ -346,6 +346,7 @@ void registerProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.MedicRep_Part34ACR"), MedicRep_Part34ACR);
     registerLedgerProcedures(registry);
     registerCensusProcedures(registry);
+    registerView3Procedures(registry);
 }
 
 }  // namespace reportviewer

@@ -16,5 +16,7 @@ void registerLedgerProcedures(db::ProcedureRegistry& registry);
 // The payment-status reports' rows of the signed-in user (MedicRep_ReceivableStatusRows,
 // MedicRep_PaymentStatusRows).
 void registerCensusProcedures(db::ProcedureRegistry& registry);
+// The period reports of the third report window (procedures_view3.cpp).
+void registerView3Procedures(db::ProcedureRegistry& registry);
 
 }  // namespace reportviewer

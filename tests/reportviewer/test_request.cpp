@@ -95,7 +95,7 @@ TEST_F(RequestTest, ClosingAnyReportWindowReleasesTheClaimForm2Report) {
     reportviewer::Form2Report() =
         report::ReportEngine(db()).OpenReport(QDir(programFolder()).filePath("Reports/Charges.rpt"));
     reportviewer::frmView3 w;
-    w.setWhatReport(18);  // whichever report, even one that fails
+    w.setWhatReport(30);  // whichever report, even one that fails
     responder_.expectModal("frmView3", {}).expectMessage("Unable to open the report!");
     ui::showModal(w);
     EXPECT_EQ(reportviewer::Form2Report(), nullptr);

@@ -1,0 +1,87 @@
+// The demo's rows for the third report window's period reports: direct filers waiting for their
+// transmittal, the days of the operations, corrections of the insurer's payments, a few Z-benefit
+// availments, the action log of the days the clerks worked, and the name of the head of the
+// medical social service, to whom the service patients' letter goes.
+// The credit memos, APV numbers, service patients, operations and direct filers it lists come
+// from the other demo writers.
+
+#include <QDate>
+
+#include "DemoHospital.h"
+#include "platform/db/Connection.h"
+
+namespace demo {
+
+void writeDemoView3(db::Connection& conn, const DemoOptions& options) {
+    // Two direct filers who went home lately and whose claims wait for their transmittal, one of
+    // them an O'BRIEN.
+    const QString form = QStringLiteral("yyyy-MM-dd 00:00:00");
+    const struct {
+        const char* last;
+        const char* first;
+        int admitted, discharged;  // days before today
+    } waiting[] = {{"O'BRIEN", "KATHLEEN", 16, 12}, {"VILLANUEVA", "ROMEO", 45, 41}};
+    for (const auto& w : waiting)
+        conn.execute(
+            QStringLiteral(R"(
+INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, MiddleName, Sex, AdmDate, DcrDate, MemberNumber,
+                                   MemberType, UserID, DateSaved)
+SELECT (SELECT ifnull(max(CAST(rtrim(IDNum, 'D') AS INTEGER)), 9000000) + 1 FROM Medicare.tbMedPatient
+         WHERE IDNum LIKE '%D') || 'D', ?, ?, 'CRUZ', 'F', ?, ?, '0200-' || ?, '1', 'CLERK1', ?)"),
+            {QString::fromUtf8(w.last), QString::fromUtf8(w.first),
+             options.today.addDays(-w.admitted).toString(form),
+             options.today.addDays(-w.discharged).toString(form), QString::number(4400000 + w.discharged),
+             options.today.addDays(-w.discharged).toString(form)});
+
+    // The operating room's record gives each operation the day after the admission.
+    conn.execute(QStringLiteral(R"(
+UPDATE Station.tbORMasterFile SET OperationDate =
+       (SELECT datetime(date(coalesce(A.AdmDate, O.AdmDate)), '+1 day', '+9 hours') FROM Medicare.tbMedPatient C
+          LEFT JOIN Patient_Data.tbPatient A ON A.IDNum = C.IDNum LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = C.IDNum
+         WHERE C.IDNum = tbORMasterFile.IdNum)
+ WHERE OperationDate IS NULL)"));
+
+    // One taxed payment in six was first posted without its withholding tax and corrected the
+    // same day; one in eleven had its OR number re-assigned.
+    conn.execute(QStringLiteral(R"(
+INSERT INTO Medicare.tbMedPaymentAudit (ActionTime, EmployeeID, ApprovedBy, Action, IDNum, ORNumber, PaymentOrder,
+                                        AmountBefore, TaxBefore, AmountAfter, TaxAfter, Detail)
+SELECT datetime(DatePaid, '+10 hours', '+' || (rowid % 50) || ' minutes'), 'CLERK1', 'SUPER1',
+       CASE WHEN rowid % 6 = 0 THEN 'edit' ELSE 'assign OR' END, IDNum, ORNumber, PaymentOrder,
+       CASE WHEN rowid % 6 = 0 THEN round(Amount + Tax, 2) ELSE Amount END,
+       CASE WHEN rowid % 6 = 0 THEN 0 ELSE Tax END, Amount, Tax,
+       CASE WHEN rowid % 6 = 0 THEN 'withholding tax entered' ELSE 'OR number corrected' END
+  FROM Medicare.tbMedPayment
+ WHERE DatePaid IS NOT NULL AND ((rowid % 6 = 0 AND ifnull(Tax, 0) > 0) OR rowid % 11 = 0))"));
+
+    // Three case-rate claims of the last year were Z-benefit availments.
+    conn.execute(QStringLiteral(R"(
+UPDATE Medicare.tbMedActual SET PackageID = (SELECT min(PackageID) FROM Medicare.tbMedPackage WHERE isZBenefit = 1)
+ WHERE EXISTS (SELECT 1 FROM Medicare.tbMedPackage WHERE isZBenefit = 1)
+   AND IDNum IN (SELECT A.IDNum FROM Medicare.tbMedActual A JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum
+                  WHERE ifnull(A.PackageID, 1) NOT IN (0, 1, '') AND P.DcrDate IS NOT NULL
+                  ORDER BY P.DcrDate DESC LIMIT 3))"));
+
+    // The action log: each posting, correction and credit memo on its day, and a print of O'BRIEN's
+    // claim.
+    conn.execute(QStringLiteral(R"(
+INSERT INTO Medicare.tbMedLogs (EmployeeID, Action, LogDate)
+SELECT 'CLERK1', 'Posted payment OR ' || ORNumber || ' of claim ' || IDNum,
+       datetime(DatePaid, '+9 hours', '+' || (rowid % 57) || ' minutes')
+  FROM Medicare.tbMedPayment WHERE DatePaid IS NOT NULL
+UNION ALL
+SELECT 'SUPER1', 'Approved the correction of OR ' || ORNumber || ' (' || Action || ')', ActionTime
+  FROM Medicare.tbMedPaymentAudit
+UNION ALL
+SELECT ifnull(UserID, 'CLERK1'), 'Saved credit memo ' || CMNumber || ' of claim ' || IdNum, CMDate
+  FROM Medicare.tbMedCM WHERE CMDate IS NOT NULL
+UNION ALL
+SELECT 'CLERK1', 'Printed claim Form II of ' || C.IDNum || ' (' || C.LastName || ')', datetime(C.DcrDate, '+1 day', '+14 hours')
+  FROM Medicare.tbMedPatient C WHERE C.LastName = 'O''BRIEN' AND C.DcrDate IS NOT NULL)"));
+
+    conn.execute(
+        QStringLiteral("UPDATE Medicare.tbMedHospital SET MSSD = 'MS. ROSARIO DELA PAZ' "
+                       "WHERE ifnull(MSSD, '') = ''"));
+}
+
+}  // namespace demo
