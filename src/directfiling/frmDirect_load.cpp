@@ -384,17 +384,7 @@ void frmDirect::zipEntered(bool member) {
 }
 
 void frmDirect::txtEmplrNumber_Enter() {
-    hospital::ClaimEmployer& employer = connected(shared::ClaimRecord()).Member.Employer;
-    const QString number = txtEmplrNumber->text();
-    if (!number.isEmpty()) {
-        if (entry::showEmployer(employer, number, memberBoxes())) {
-            txtMember[6]->setFocus();
-        } else {
-            txtMember[5]->clear();
-            txtMember[6]->clear();
-            txtMember[5]->setFocus();
-        }
-    }
+    entry::enterEmployerNumber(connected(shared::ClaimRecord()).Member.Employer, memberBoxes());
     blnToEmployerName = true;
 }
 

@@ -49,17 +49,7 @@ void EntryWindow::cmdMemberList_Click() {
 }
 
 void EntryWindow::txtEmplrNumber_Enter() {
-    hospital::ClaimEmployer& employer = connected(shared::ClaimRecord()).Member.Employer;
-    const QString number = txtEmplrNumber->text();
-    if (!number.isEmpty()) {
-        if (showEmployer(employer, number, memberBoxes())) {
-            txtMember[6]->setFocus();
-        } else {
-            txtMember[5]->clear();
-            txtMember[6]->clear();
-            txtMember[5]->setFocus();
-        }
-    }
+    enterEmployerNumber(connected(shared::ClaimRecord()).Member.Employer, memberBoxes());
     blnEmployerEntered = true;
 }
 

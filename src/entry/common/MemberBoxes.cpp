@@ -113,4 +113,16 @@ bool showEmployer(hospital::ClaimEmployer& employer, const QString& number, cons
     return true;
 }
 
+void enterEmployerNumber(hospital::ClaimEmployer& employer, const MemberBoxes& boxes) {
+    const QString number = boxes.employerNumber->text();
+    if (number.isEmpty()) return;
+    if (showEmployer(employer, number, boxes)) {
+        boxes.member[6]->setFocus();
+        return;
+    }
+    boxes.member[5]->clear();
+    boxes.member[6]->clear();
+    boxes.member[5]->setFocus();
+}
+
 }  // namespace entry

@@ -77,6 +77,10 @@ void clearMemberBoxes(const MemberBoxes& boxes);
 // Looks the employer numbered `number` up; when it is on file, shows its number, name and address
 // in the boxes and answers true. Nothing changes when it is not.
 bool showEmployer(hospital::ClaimEmployer& employer, const QString& number, const MemberBoxes& boxes);
+// Enter in the employer number: an employer on file is shown and the focus goes to its address;
+// an unknown one empties the name and address and the focus goes to the name. An empty number
+// looks nothing up.
+void enterEmployerNumber(hospital::ClaimEmployer& employer, const MemberBoxes& boxes);
 
 // The member's names, address, birth date and employer as the boxes hold them, into the claim
 // record's member (the number and type are the window's own).
