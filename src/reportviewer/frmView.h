@@ -86,6 +86,10 @@ class frmView : public ReportWindow {
     // The payment-status list of the user's work rows: code 5 report types 1 to 4, and code 78.
     void loadPaymentStatus();
     void loadDailyDeductions();  // code 29
+    // The mandatory monthly hospital report and the DOH report (frmView_mandatory.cpp).
+    void loadMandatoryFront();  // code 14
+    void loadMandatoryBack();   // code 15
+    void loadDOHReport();       // code 20
 };
 
 }  // namespace reportviewer

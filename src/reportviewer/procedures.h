@@ -13,5 +13,7 @@ namespace reportviewer {
 // Also registers the patient ledger's (registerLedgerProcedures).
 void registerProcedures(db::ProcedureRegistry& registry);
 void registerLedgerProcedures(db::ProcedureRegistry& registry);
+// The mandatory monthly report's front census and the DOH report's classification.
+void registerMandatoryViewerProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace reportviewer
