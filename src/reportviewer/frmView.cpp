@@ -109,6 +109,10 @@ void frmView::runBranch() {
         case 20:
             loadDOHReport();
             break;
+        case 57:
+        case 58:
+            loadSummarizedSOA(code);
+            break;
         default:
             if (code >= 69 && code <= 78) LoadReport69To78(code);
             // Other codes have no report in this build: the frame then says so.

@@ -86,6 +86,8 @@ class frmView : public ReportWindow {
     // The payment-status list of the user's work rows: code 5 report types 1 to 4, and code 78.
     void loadPaymentStatus();
     void loadDailyDeductions();  // code 29
+    // The summarized statement of account of a claim, codes 57 and 58 (frmView_soa.cpp).
+    void loadSummarizedSOA(int code);
     // The mandatory monthly hospital report and the DOH report (frmView_mandatory.cpp).
     void loadMandatoryFront();  // code 14
     void loadMandatoryBack();   // code 15

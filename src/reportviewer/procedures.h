@@ -13,6 +13,8 @@ namespace reportviewer {
 // Also registers the patient ledger's (registerLedgerProcedures).
 void registerProcedures(db::ProcedureRegistry& registry);
 void registerLedgerProcedures(db::ProcedureRegistry& registry);
+// The summarized statement of account's (codes 57 and 58).
+void registerSOAProcedures(db::ProcedureRegistry& registry);
 // The mandatory monthly report's front census and the DOH report's classification.
 void registerMandatoryViewerProcedures(db::ProcedureRegistry& registry);
 
