@@ -832,6 +832,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoFollowup(conn, options);
     writeDemoLegacyInpatient(conn, options, summary);
     writeDemoReports(conn, options);
+    writeDemoSoa(conn);
     writeDemoFirstEntry(conn, options);
     writeDemoDirectFiling(conn, options);
     writeDemoLegacyOutPatient(conn, summary);

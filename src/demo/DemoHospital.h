@@ -114,6 +114,10 @@ void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, 
 // apostrophe, last month's saved mandatory report and newborns (DemoReports.cpp).
 void writeDemoReports(db::Connection& conn, const DemoOptions& options);
 
+// Discounts, company cover and remarks on patient O'BRIEN's last claim, for its summarized statement
+// of account (DemoSoa.cpp); runs after writeDemoReports, which names him.
+void writeDemoSoa(db::Connection& conn);
+
 // The direct filers' claims, Form 1 history and maternity checklists (DemoDirectFiling.cpp); adds
 // no admission.
 void writeDemoDirectFiling(db::Connection& conn, const DemoOptions& options);
