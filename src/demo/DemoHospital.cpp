@@ -833,6 +833,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoLegacyInpatient(conn, options, summary);
     writeDemoReports(conn, options);
     writeDemoSoa(conn);
+    writeDemoMandatory(conn, options);
     writeDemoFirstEntry(conn, options);
     writeDemoDirectFiling(conn, options);
     writeDemoLegacyOutPatient(conn, summary);

@@ -113,6 +113,9 @@ void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, 
 // The reports' descriptions, operating-room sections, a company and patient named with an
 // apostrophe, last month's saved mandatory report and newborns (DemoReports.cpp).
 void writeDemoReports(db::Connection& conn, const DemoOptions& options);
+// Today's mandatory report: this morning's discharges with a death, operations and newborns, and
+// the figures saved for today's period (DemoMandatory.cpp).
+void writeDemoMandatory(db::Connection& conn, const DemoOptions& options);
 
 // Discounts, company cover and remarks on patient O'BRIEN's last claim, for its summarized statement
 // of account (DemoSoa.cpp); runs after writeDemoReports, which names him.
