@@ -26,7 +26,21 @@ constexpr SummarizedSOALayout kSummarizedSOALayouts[] = {
     {"SOA_Summarized_Columns_PHIC_SPLIT.rpt", true},
 };
 
+// A column the patient record leaves null prints as empty text.
+QString textOrEmpty(const db::Value& v) { return v.isNull() ? QString() : v.toText(); }
+
 }  // namespace
+
+ReportWindow::Values frmView::statementParticulars(const db::Recordset& patient) {
+    const auto column = [&patient](const char* name) { return textOrEmpty(patient[QLatin1String(name)]); };
+    const QString accountNum = column("AccountNum");
+    return {
+        {QStringLiteral("@ACCOUNTNUM"), accountNum},       {QStringLiteral("ACCOUNTNUM"), accountNum},
+        {QStringLiteral("PXNAME"), column("PatientName")}, {QStringLiteral("ADDRESS"), column("Address")},
+        {QStringLiteral("COMPANY"), column("Company")},    {QStringLiteral("HOSPNUM"), column("HospNum")},
+        {QStringLiteral("ADMDATE"), column("AdmDate")},    {QStringLiteral("DCRDATE"), column("DCRDate")},
+        {QStringLiteral("ADMTIME"), column("AdmTIME")},    {QStringLiteral("DCRTIME"), column("DcrTIME")}};
+}
 
 void frmView::loadSummarizedSOA(int code) {
     const bool full = code == 58;
@@ -64,11 +78,7 @@ void frmView::loadSummarizedSOA(int code) {
     setWindowTitle(QStringLiteral("Summarized Statement Of Accounts"));
     report::Report& main = openTemplate(QString::fromLatin1(layout.file));
     setHeader(main);
-    // A column the patient record leaves null prints as empty text.
-    const auto column = [&patient](const char* name) {
-        const db::Value& v = patient[QLatin1String(name)];
-        return v.isNull() ? QString() : v.toText();
-    };
+    const auto column = [&patient](const char* name) { return textOrEmpty(patient[QLatin1String(name)]); };
     // Code 57 hands the credit limit over as the column holds it.
     const auto asIs = [&patient](const char* name) -> QVariant {
         const db::Value& v = patient[QLatin1String(name)];
@@ -76,31 +86,22 @@ void frmView::loadSummarizedSOA(int code) {
         if (v.isInteger() || v.isReal()) return v.toDouble();
         return v.toText();
     };
-    const QString accountNum = column("AccountNum");
-    Values values{{QStringLiteral("@IDNUM"), IdNum()},
-                  {QStringLiteral("@ACCOUNTNUM"), accountNum},
-                  {QStringLiteral("ACCOUNTNUM"), accountNum},
-                  {QStringLiteral("AGE"), column("Age")},
-                  {QStringLiteral("PXNAME"), column("PatientName")},
-                  {QStringLiteral("ADDRESS"), column("Address")},
-                  {QStringLiteral("COMPANY"), column("Company")},
-                  {QStringLiteral("HOSPNUM"), column("HospNum")},
-                  {QStringLiteral("ADMDATE"), column("AdmDate")},
-                  {QStringLiteral("DCRDATE"), column("DCRDate")},
-                  {QStringLiteral("ROOM"), column(full ? "RoomID" : "Room")},
-                  {QStringLiteral("RATE"), full ? column("RoomRate") : QString()},
-                  {QStringLiteral("ADMTIME"), column("AdmTIME")},
-                  {QStringLiteral("DCRTIME"), column("DcrTIME")},
-                  {QStringLiteral("REMARKS"), column("Remarks")},
-                  {QStringLiteral("FORWARDEDBALANCE"), 0},
-                  {QStringLiteral("@COMPLETE"), QStringLiteral("Y")},
-                  {QStringLiteral("@USERID"), user},
-                  {QStringLiteral("USER"), shared::app().userSession().EmployeeName()},
-                  {QStringLiteral("DOCTOR"), column(full ? "Doctor" : "doctorID1")},
-                  {QStringLiteral("GUARANTEE"), full ? QVariant(column("creditlimit")) : asIs("creditlimit")},
-                  {QStringLiteral("HOSPITALTIN"), QString()},
-                  {QStringLiteral("HOSPITALTELNO"), QString()},
-                  {QStringLiteral("CASETYPE"), full ? column("CaseType") : QString()}};
+    Values values = statementParticulars(patient);
+    values.insert(values.end(), {{QStringLiteral("@IDNUM"), IdNum()},
+                                 {QStringLiteral("AGE"), column("Age")},
+                                 {QStringLiteral("ROOM"), column(full ? "RoomID" : "Room")},
+                                 {QStringLiteral("RATE"), full ? column("RoomRate") : QString()},
+                                 {QStringLiteral("REMARKS"), column("Remarks")},
+                                 {QStringLiteral("FORWARDEDBALANCE"), 0},
+                                 {QStringLiteral("@COMPLETE"), QStringLiteral("Y")},
+                                 {QStringLiteral("@USERID"), user},
+                                 {QStringLiteral("USER"), shared::app().userSession().EmployeeName()},
+                                 {QStringLiteral("DOCTOR"), column(full ? "Doctor" : "doctorID1")},
+                                 {QStringLiteral("GUARANTEE"),
+                                  full ? QVariant(column("creditlimit")) : asIs("creditlimit")},
+                                 {QStringLiteral("HOSPITALTIN"), QString()},
+                                 {QStringLiteral("HOSPITALTELNO"), QString()},
+                                 {QStringLiteral("CASETYPE"), full ? column("CaseType") : QString()}});
     if (full) {
         values.emplace_back(QStringLiteral("BILLINGDATE"), column("Billingdate"));
         values.emplace_back(QStringLiteral("RESPONSIBLEPERSON"), column("GuarantorName"));

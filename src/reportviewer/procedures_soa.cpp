@@ -6,6 +6,7 @@
 #include <QMap>
 #include <algorithm>
 
+#include "AdmissionSql.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "procedures.h"
@@ -15,13 +16,6 @@
 namespace reportviewer {
 
 namespace {
-
-bool soaIsOutPatient(const QString& idNum) { return idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive); }
-
-QString soaBillTable(const QString& idNum) {
-    return soaIsOutPatient(idNum) ? QStringLiteral("Billing.tbBillOPDailyOut")
-                                  : QStringLiteral("Billing.tbBillDailyBill");
-}
 
 // The statement's charge categories in the order it lists them, each with the column of the
 // claim's computed insurer share that covers it.
@@ -93,7 +87,7 @@ std::vector<SoaLine> soaLines(db::Connection& c, const QString& idNum, bool each
                        "ifnull(b.Amount, 0) AS Amount FROM %2 b LEFT JOIN Build_File.tbcoRevenueCode r "
                        "ON r.RevenueID = b.RevenueID WHERE b.IDNum = ?) WHERE Category IS NOT NULL "
                        "GROUP BY Category")
-            .arg(QLatin1String(kSoaLineCategory), soaBillTable(idNum)),
+            .arg(QLatin1String(kSoaLineCategory), admission_sql::billTable(idNum)),
         {idNum}, where);
     for (int i = 0; i < billed.recordCount(); ++i)
         charges[billed.at(i, 0).toText()] = shared::Money::fromPesos(billed.at(i, 1).toDouble());
@@ -209,12 +203,12 @@ db::Recordset sp_DUMV_LoadSOA_PHIC_SPLIT(db::Connection& c, const db::Params& ar
 // (the discharge of a patient still confined, the remarks, the credit limit) come back null.
 db::Recordset sp_adm_loadoutpatient_phic(db::Connection& c, const db::Params& args) {
     const QString idNum = db::trimmedTextArg(args, 0);
-    const bool op = soaIsOutPatient(idNum);
+    const bool op = admission_sql::isOutPatient(idNum);
     const QString where = QStringLiteral("sp_adm_loadoutpatient_phic");
-    const db::Recordset rs = c.query(
-        QStringLiteral(R"(
+    const db::Recordset rs =
+        c.query(QStringLiteral(R"(
 SELECT s.AccountNum, m.BirthDate, s.AdmDate, s.DcrDate, s.HospNum, %2 AS RoomID,
-       trim(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '') || ' ' || ifnull(m.MiddleName, '')) AS PatientName,
+       %5 AS PatientName,
        ltrim(ifnull(' ' || nullif(trim(m.HouseStreet), ''), '') || ifnull(' ' || nullif(trim(m.Barangay), ''), '') ||
              ifnull(' ' || nullif(trim(m.Town), ''), '') || ifnull(' ' || nullif(trim(m.Province), ''), '')) AS Address,
        k.Company, %3 AS DoctorID,
@@ -222,18 +216,15 @@ SELECT s.AccountNum, m.BirthDate, s.AdmDate, s.DcrDate, s.HospNum, %2 AS RoomID,
          WHERE d.DoctorID = %3) AS Doctor,
        (SELECT ifnull(a.CaseType, e.CaseType) FROM Medicare.tbMedPatient e
           LEFT JOIN Medicare.tbMedActual a ON a.IDNum = e.IDNum WHERE e.IDNum = s.IDNum) AS CaseType,
-       (SELECT b.Amount / CASE WHEN ifnull(b.Quantity, 0) = 0 THEN 1 ELSE b.Quantity END
-          FROM %4 b JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID
-         WHERE b.IDNum = s.IDNum AND r.LGRP = 'R' ORDER BY b.TransDate DESC, b.rowid DESC LIMIT 1) AS RoomRate,
+       %4 AS RoomRate,
        (SELECT f.FooterRemarks FROM Medicare.tbMedFooterRemarks f WHERE f.IDNum = s.IDNum) AS Remarks
-FROM %1 s
-LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = s.HospNum
-LEFT JOIN Build_File.tbcoCompany k ON k.AccountNum = s.AccountNum
-WHERE s.IDNum = ?)")
-            .arg(op ? QStringLiteral("Patient_Data.tbOutPatient") : QStringLiteral("Patient_Data.tbPatient"),
-                 op ? QStringLiteral("'OPD'") : QStringLiteral("s.RoomID"),
-                 op ? QStringLiteral("NULL") : QStringLiteral("s.AttendingDoctor1"), soaBillTable(idNum)),
-        {idNum}, where);
+%1)")
+                    .arg(admission_sql::fromAdmission(idNum),
+                         op ? QStringLiteral("'OPD'") : QStringLiteral("s.RoomID"),
+                         op ? QStringLiteral("NULL") : QStringLiteral("s.AttendingDoctor1"),
+                         admission_sql::lastRoomRate(admission_sql::billTable(idNum)),
+                         admission_sql::patientNameSql()),
+                {idNum}, where);
     db::Recordset out;
     out.setColumns(
         {QStringLiteral("AccountNum"),  QStringLiteral("Age"),          QStringLiteral("PatientName"),
