@@ -95,6 +95,7 @@ class MandatoryTest : public ReportFixture {
 
 struct FrontCase {
     const char* name;
+    const char* site;
     int option;
     const char* start;
     const char* category;
@@ -109,6 +110,7 @@ class MandatoryFrontTest : public MandatoryTest, public ::testing::WithParamInte
 
 TEST_P(MandatoryFrontTest, OpensTheFrontByOptionAndFillsTheHospitalsParticulars) {
     const FrontCase& c = GetParam();
+    context().settings.SiteCode = QString::fromLatin1(c.site);
     auto h = shared::ClaimRecord().Hospital();
     h.Category = QString::fromLatin1(c.category);
     shared::ClaimRecord().setHospital(h);
@@ -139,13 +141,14 @@ TEST_P(MandatoryFrontTest, OpensTheFrontByOptionAndFillsTheHospitalsParticulars)
 
 INSTANTIATE_TEST_SUITE_P(
     Options, MandatoryFrontTest,
-    ::testing::Values(FrontCase{"new_form_from_the_mandatory_window", 1, "2014/02/01", "4",
+    ::testing::Values(FrontCase{"new_form_from_the_mandatory_window", "", 1, "2014/02/01", "4",
                                 "MandatoryReportNewFrontNew.rpt", QStringLiteral("Level 4")},
-                      FrontCase{"older_form", 2, "2014/02/01", "1", "MandatoryReportNewFront.rpt",
-                                QStringLiteral("Level 1")},
-                      FrontCase{"no_option", 0, "02/01/2014", "5", "MandatoryReportNewFront.rpt", QVariant()},
-                      FrontCase{"older_window_date_form", 7, "02/01/2014", "", "MandatoryReportNewFront.rpt",
-                                QVariant()}),
+                      FrontCase{"older_form_at_a_site", "QEL", 2, "2014/02/01", "1",
+                                "MandatoryReportNewFront.rpt", QStringLiteral("Level 1")},
+                      FrontCase{"no_option", "", 0, "02/01/2014", "5", "MandatoryReportNewFront.rpt",
+                                QVariant()},
+                      FrontCase{"older_window_date_form", "ZURB", 7, "02/01/2014", "",
+                                "MandatoryReportNewFront.rpt", QVariant()}),
     [](const ::testing::TestParamInfo<FrontCase>& p) { return std::string(p.param.name); });
 
 TEST(MandatoryRules, ReadsTheStartInTheFormsItsWindowsWrite) {
