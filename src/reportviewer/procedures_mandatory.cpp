@@ -2,6 +2,7 @@
 // yearly classification of the insurer's claims (the DOH report). The back portion reads the
 // period's saved figures (Medicare.tbMedStatisticsReport) directly.
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/db/Connection.h"
@@ -28,15 +29,19 @@ double mandatoryRound2(double v) { return std::round(v * 100.0) / 100.0; }
 // admissions with an insurer claim for the members (NHIP), the rest for the others (NONNHIP).
 // One row per figure (Seq 1 to 8): admissions, discharges (alive and dead), deaths, newborns
 // (patients admitted on the day they were born), patient days within the month (a patient
-// admitted and discharged on one day counts one), the average daily census, the average length
-// of stay of the month's discharges, and the bed occupancy rate over the authorized beds given as
-// the second argument (left out when there are no beds). No rows for a month without patients.
+// admitted and discharged on one day counts one; a month still running counts to today), the
+// average daily census, the average length of stay of the month's discharges, and the bed
+// occupancy rate over the authorized beds given as the second argument (left out when there are
+// no beds). No rows for a month without patients.
 db::Recordset Medic_MandatoryCensus(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_MandatoryCensus");
     const QDate day = mandatoryProcedureDay(args, 0, where);
     const QDate first(day.year(), day.month(), 1);
     const QDate last(day.year(), day.month(), day.daysInMonth());
     const double beds = db::trimmedTextArg(args, 1).toDouble();
+    // A month still running counts its days up to today, not the days still to come.
+    const QDate stop = std::min(last, c.now().date());
+    const int days = static_cast<int>(std::max<qint64>(first.daysTo(stop) + 1, 0));
     const QString start = first.toString(Qt::ISODate);
     const db::Recordset rs =
         c.query(QStringLiteral(R"(
@@ -52,7 +57,7 @@ WITH s AS (
            d IS NOT NULL AND d <= ?2 AS discharged,
            d IS NOT NULL AND d <= ?2 AND Condition = '4' AS died,
            a >= ?1 AND born = a AS newborn,
-           max(julianday(CASE WHEN d IS NULL OR d > ?2 THEN ?3 ELSE d END) -
+           max(julianday(CASE WHEN d IS NULL OR d > ?2 THEN ?4 ELSE d END) -
                julianday(CASE WHEN a < ?1 THEN ?1 ELSE a END),
                CASE WHEN d = a THEN 1 ELSE 0 END) AS days,
            CASE WHEN d IS NOT NULL AND d <= ?2 THEN max(julianday(d) - julianday(a), 1) ELSE 0 END AS stay
@@ -61,14 +66,15 @@ WITH s AS (
 SELECT claimed, sum(admitted) AS Admitted, sum(discharged) AS Discharged, sum(died) AS Died,
        sum(newborn) AS Newborns, sum(days) AS PatientDays, sum(stay) AS StayDays
 FROM f GROUP BY claimed)"),
-                {start, last.toString(Qt::ISODate), last.addDays(1).toString(Qt::ISODate)}, where);
+                {start, last.toString(Qt::ISODate), last.addDays(1).toString(Qt::ISODate),
+                 stop.addDays(1).toString(Qt::ISODate)},
+                where);
     double figures[2][6] = {};  // [NHIP, NONNHIP][admitted, discharged, died, newborns, days, stay]
     const char* const columns[] = {"Admitted", "Discharged", "Died", "Newborns", "PatientDays", "StayDays"};
     for (int i = 0; i < rs.recordCount(); ++i) {
         const int k = rs.at(i, "claimed").toInt() ? 0 : 1;
         for (int j = 0; j < 6; ++j) figures[k][j] = rs.at(i, columns[j]).toDouble();
     }
-    const int days = first.daysInMonth();
     db::Recordset out;
     out.setColumns({QStringLiteral("Seq"), QStringLiteral("Item"), QStringLiteral("NHIP"),
                     QStringLiteral("NONNHIP"), QStringLiteral("Total"), QStringLiteral("ReportMonth")});
@@ -85,15 +91,18 @@ FROM f GROUP BY claimed)"),
     counted(3, "Deaths", 2);
     counted(4, "Newborns", 3);
     counted(5, "Total patient days", 4);
-    add(6, "Average daily census", mandatoryRound2(figures[0][4] / days),
-        mandatoryRound2(figures[1][4] / days), mandatoryRound2((figures[0][4] + figures[1][4]) / days));
+    const auto perDay = [days](double patientDays) {
+        return mandatoryRound2(days > 0 ? patientDays / days : 0.0);
+    };
+    add(6, "Average daily census", perDay(figures[0][4]), perDay(figures[1][4]),
+        perDay(figures[0][4] + figures[1][4]));
     const auto perDischarge = [](double stay, double discharged) {
         return mandatoryRound2(discharged > 0 ? stay / discharged : 0.0);
     };
     add(7, "Average length of stay (days)", perDischarge(figures[0][5], figures[0][1]),
         perDischarge(figures[1][5], figures[1][1]),
         perDischarge(figures[0][5] + figures[1][5], figures[0][1] + figures[1][1]));
-    if (beds > 0) {
+    if (beds > 0 && days > 0) {
         const double capacity = beds * days;
         add(8, "Bed occupancy rate (%)", mandatoryRound2(figures[0][4] * 100.0 / capacity),
             mandatoryRound2(figures[1][4] * 100.0 / capacity),

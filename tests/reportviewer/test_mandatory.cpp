@@ -245,3 +245,14 @@ TEST_F(MandatoryTest, AnEmptyPeriodPrintsItsHeadingsAndSaysSo) {
         testing_support::expectGolden(dump, REPORTVIEWER_GOLDEN_DIR, c.golden);
     }
 }
+
+// The month in hand (the fixture's today is 03/05/2014) counts the still-confined patient's days
+// up to today, and its averages over the days gone by.
+TEST_F(MandatoryTest, AMonthStillRunningCountsItsDaysUpToToday) {
+    const db::Recordset rs = db().call("Medicare..Medic_MandatoryCensus", {"2014-03-01", "40"});
+    ASSERT_EQ(rs.recordCount(), 8);
+    EXPECT_EQ(rs.at(4, "Item").toText(), "Total patient days");
+    EXPECT_EQ(rs.at(4, "NONNHIP").toDouble(), 5);
+    EXPECT_EQ(rs.at(5, "NONNHIP").toDouble(), 1);
+    EXPECT_EQ(rs.at(7, "NONNHIP").toDouble(), 2.5);  // 5 days of 40 beds over 5 days
+}
