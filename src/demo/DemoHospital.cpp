@@ -833,6 +833,8 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoLegacyInpatient(conn, options, summary);
     writeDemoReports(conn, options);
     const long long censusLines = writeDemoCensus(conn, options);
+    writeDemoSoa(conn);
+    writeDemoMandatory(conn, options);
     writeDemoFirstEntry(conn, options);
     writeDemoDirectFiling(conn, options);
     writeDemoView3(conn, options);

@@ -120,6 +120,13 @@ void writeDemoView3(db::Connection& conn, const DemoOptions& options);
 // statistics and a refund paid in part, for the census and payment reports (DemoCensus.cpp).
 // Returns the bill lines it adds.
 long long writeDemoCensus(db::Connection& conn, const DemoOptions& options);
+// Today's mandatory report: this morning's discharges with a death, operations and newborns, and
+// the figures saved for today's period (DemoMandatory.cpp).
+void writeDemoMandatory(db::Connection& conn, const DemoOptions& options);
+
+// Discounts, company cover and remarks on patient O'BRIEN's last claim, for its summarized statement
+// of account (DemoSoa.cpp); runs after writeDemoReports, which names him.
+void writeDemoSoa(db::Connection& conn);
 
 // The direct filers' claims, Form 1 history and maternity checklists (DemoDirectFiling.cpp); adds
 // no admission.

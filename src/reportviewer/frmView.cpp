@@ -118,6 +118,19 @@ void frmView::runBranch() {
         case 68:
             loadPaymentSummaries();
             break;
+        case 14:
+            loadMandatoryFront();
+            break;
+        case 15:
+            loadMandatoryBack();
+            break;
+        case 20:
+            loadDOHReport();
+            break;
+        case 57:
+        case 58:
+            loadSummarizedSOA(code);
+            break;
         default:
             if (code >= 69 && code <= 78) LoadReport69To78(code);
             // Other codes have no report in this build: the frame then says so.

@@ -2,6 +2,10 @@
 
 #include "ReportWindow.h"
 
+namespace db {
+class Recordset;
+}
+
 namespace reportviewer {
 
 // The first report window: report codes 1 to 78 (claim statements and claim parts, transmittals,
@@ -94,6 +98,15 @@ class frmView : public ReportWindow {
     void loadOperationsOfTheMonth();  // code 65
     void loadDailyCensus();           // code 67
     void loadPaymentSummaries();      // code 68
+    // The summarized statement of account of a claim, codes 57 and 58 (frmView_soa.cpp).
+    void loadSummarizedSOA(int code);
+    // The patient's particulars a statement of account heads its pages with, by parameter name,
+    // from the columns of a patient record of the billing office (a null column as empty text).
+    static Values statementParticulars(const db::Recordset& patient);
+    // The mandatory monthly hospital report and the DOH report (frmView_mandatory.cpp).
+    void loadMandatoryFront();  // code 14
+    void loadMandatoryBack();   // code 15
+    void loadDOHReport();       // code 20
 };
 
 }  // namespace reportviewer

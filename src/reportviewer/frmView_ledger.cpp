@@ -30,25 +30,17 @@ void frmView::loadPatientLedger() {
     report::Report& main = openTemplate(file);
     setHeader(main);
     const auto column = [&info](const char* name) { return info[name].toText(); };
-    fillByName(main, {{QStringLiteral("@IDNUM"), IdNum()},
-                      {QStringLiteral("IDNUM"), IdNum()},
-                      {QStringLiteral("@ACCOUNTNUM"), accountNum},
-                      {QStringLiteral("ACCOUNTNUM"), accountNum},
-                      {QStringLiteral("HOSPADD"), column("HospAdd")},
-                      {QStringLiteral("PXNAME"), column("PatientName")},
-                      {QStringLiteral("ADDRESS"), column("Address")},
-                      {QStringLiteral("COMPANY"), column("Company")},
-                      {QStringLiteral("HOSPNUM"), column("HospNum")},
-                      {QStringLiteral("ADMDATE"), column("AdmDate")},
-                      {QStringLiteral("DCRDATE"), column("DCRDate")},
-                      {QStringLiteral("ROOM"), column("Room")},
-                      {QStringLiteral("RATE"), column("RoomRate")},
-                      {QStringLiteral("ADMTIME"), column("AdmTIME")},
-                      {QStringLiteral("DCRTIME"), column("DcrTIME")},
-                      {QStringLiteral("USERNAME"), shared::app().userSession().EmployeeName()},
-                      {QStringLiteral("FOOTER"), footer},
-                      {QStringLiteral("BILLNGDATE"), column("Billingdate")},
-                      {QStringLiteral("BILLINGTIME"), column("BillingTime")}});
+    Values values = statementParticulars(info);
+    values.insert(values.end(), {{QStringLiteral("@IDNUM"), IdNum()},
+                                 {QStringLiteral("IDNUM"), IdNum()},
+                                 {QStringLiteral("HOSPADD"), column("HospAdd")},
+                                 {QStringLiteral("ROOM"), column("Room")},
+                                 {QStringLiteral("RATE"), column("RoomRate")},
+                                 {QStringLiteral("USERNAME"), shared::app().userSession().EmployeeName()},
+                                 {QStringLiteral("FOOTER"), footer},
+                                 {QStringLiteral("BILLNGDATE"), column("Billingdate")},
+                                 {QStringLiteral("BILLINGTIME"), column("BillingTime")}});
+    fillByName(main, values);
     for (const QString& name : {QStringLiteral("HospitalBill.rpt"), QStringLiteral("MedicalFee.rpt")})
         fillByName(openSubreport(name),
                    {{QStringLiteral("@IDNUM"), IdNum()}, {QStringLiteral("@ACCOUNTNUM"), accountNum}});

@@ -347,6 +347,8 @@ void registerProcedures(db::ProcedureRegistry& registry) {
     registerLedgerProcedures(registry);
     registerCensusProcedures(registry);
     registerView3Procedures(registry);
+    registerSOAProcedures(registry);
+    registerMandatoryViewerProcedures(registry);
 }
 
 }  // namespace reportviewer

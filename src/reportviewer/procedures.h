@@ -18,5 +18,9 @@ void registerLedgerProcedures(db::ProcedureRegistry& registry);
 void registerCensusProcedures(db::ProcedureRegistry& registry);
 // The period reports of the third report window (procedures_view3.cpp).
 void registerView3Procedures(db::ProcedureRegistry& registry);
+// The summarized statement of account's (codes 57 and 58).
+void registerSOAProcedures(db::ProcedureRegistry& registry);
+// The mandatory monthly report's front census and the DOH report's classification.
+void registerMandatoryViewerProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace reportviewer

@@ -2,6 +2,7 @@
 // particulars, the hospital bill and the professional fees of one admission.
 #include <QDateTime>
 
+#include "AdmissionSql.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "procedures.h"
@@ -10,8 +11,6 @@
 namespace reportviewer {
 
 namespace {
-
-bool isOutPatient(const QString& idNum) { return idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive); }
 
 QString dateText(const db::Value& v) {
     const QDateTime when = v.toDateTime();
@@ -29,26 +28,21 @@ QString timeText(const db::Value& v) {
 db::Recordset Medic_GetPatientInfoForSOA(db::Connection& c, const db::Params& args) {
     const QString idNum = textArg(args, 0).trimmed();
     const QString where = QStringLiteral("Medic_GetPatientInfoForSOA");
-    const bool op = isOutPatient(idNum);
-    const db::Recordset rs = c.query(
-        QStringLiteral(R"(
+    const bool op = admission_sql::isOutPatient(idNum);
+    const db::Recordset rs = c.query(QStringLiteral(R"(
 SELECT s.HospNum, s.AdmDate, s.DcrDate, %2 AS Room, ifnull(s.AccountNum, '') AS AccountNum,
        ifnull(k.Company, '') AS Company,
-       trim(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '') || ' ' || ifnull(m.MiddleName, '')) AS PatientName,
+       %4 AS PatientName,
        trim(ifnull(m.HouseStreet, '') || ' ' || ifnull(m.Barangay, '') || ' ' || ifnull(m.Town, '') || ' ' ||
             ifnull(m.Province, '')) AS Address,
        (SELECT ifnull(Address, '') FROM Medicare.tbMedHospitalProfile LIMIT 1) AS HospAdd,
-       (SELECT b.Amount / CASE WHEN ifnull(b.Quantity, 0) = 0 THEN 1 ELSE b.Quantity END
-          FROM %3 b JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID
-         WHERE b.IDNum = s.IDNum AND r.LGRP = 'R' ORDER BY b.TransDate DESC, b.rowid DESC LIMIT 1) AS RoomRate
-FROM %1 s
-LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = s.HospNum
-LEFT JOIN Build_File.tbcoCompany k ON k.AccountNum = s.AccountNum
-WHERE s.IDNum = ?)")
-            .arg(op ? QStringLiteral("Patient_Data.tbOutPatient") : QStringLiteral("Patient_Data.tbPatient"),
-                 op ? QStringLiteral("'OPD'") : QStringLiteral("s.RoomID"),
-                 op ? QStringLiteral("Billing.tbBillOPDailyOut") : QStringLiteral("Billing.tbBillDailyBill")),
-        {idNum}, where);
+       %3 AS RoomRate
+%1)")
+                                         .arg(admission_sql::fromAdmission(idNum),
+                                              op ? QStringLiteral("'OPD'") : QStringLiteral("s.RoomID"),
+                                              admission_sql::lastRoomRate(admission_sql::billTable(idNum)),
+                                              admission_sql::patientNameSql()),
+                                     {idNum}, where);
     db::Recordset out;
     out.setColumns({QStringLiteral("AccountNum"), QStringLiteral("HospAdd"), QStringLiteral("PatientName"),
                     QStringLiteral("Address"), QStringLiteral("Company"), QStringLiteral("HospNum"),
@@ -91,8 +85,7 @@ SELECT CASE WHEN b.RevenueID IN ('SS', 'CP', 'MU', 'PM') THEN 2 ELSE 1 END AS Se
 FROM %1 b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID
 WHERE b.IDNum = ? AND ifnull(r.LGRP, '') <> 'F'
 ORDER BY Section, b.TransDate, b.rowid)")
-                       .arg(isOutPatient(idNum) ? QStringLiteral("Billing.tbBillOPDailyOut")
-                                                : QStringLiteral("Billing.tbBillDailyBill")),
+                       .arg(admission_sql::billTable(idNum)),
                    {idNum}, QStringLiteral("Medic_SOAHospitalBill"));
 }
 

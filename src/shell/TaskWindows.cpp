@@ -47,6 +47,7 @@
 #include "reports/dialogs/frmReportOthers.h"
 #include "reports/mandatory/frmMandatory.h"
 #include "reports/menu/frmReportList.h"
+#include "reportviewer/frmView.h"
 #include "rights/frmPassword.h"
 #include "rights/frmUserSetting.h"
 #include "shared/AppContext.h"
@@ -154,8 +155,18 @@ bool prepareClaimParts(const QString& idNum, const QString& userCode, int kind, 
     return claim.ChargeSummary.Load(idNum, userCode, kind);
 }
 
-void showStatementOfAccount(const QString&, std::optional<int>, bool) {
-    notAvailable(QStringLiteral("The statement of account"));
+void showStatementOfAccount(const QString& idNum, std::optional<int> reportType, bool modal) {
+    // The summarized statement of account; a request that names no layout keeps the last one.
+    auto& view = reportviewer::frmView::instance();
+    view.setWhatReport(58);
+    view.setIdNum(idNum);
+    if (reportType) view.setReportType(*reportType);
+    if (modal) {
+        ui::showModal(view);
+        return;
+    }
+    view.show();
+    view.raise();
 }
 void showReportOthers(const QString& idNum, int reportType) {
     auto& dialog = reports::dialogInstance<reports::frmReportOthers>();

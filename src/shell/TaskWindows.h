@@ -42,7 +42,8 @@ void showFiledClaimsPrint();
 // whether a report is to be requested. kind: 1 in-patient, 2 out-patient.
 bool prepareClaimParts(const QString& idNum, const QString& userCode, int kind, bool fillWorkTables);
 
-// Reports that have no report window yet: statements of account (code 58).
+// The summarized statement of account of a claim (code 58 of the first report window), in the
+// layout of reportType when one is given.
 void showStatementOfAccount(const QString& idNum, std::optional<int> reportType, bool modal);
 void showReportOthers(const QString& idNum, int reportType);
 void showReportFinancial(int reportType, bool chooseAccount);
