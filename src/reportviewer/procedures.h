@@ -13,5 +13,7 @@ namespace reportviewer {
 // Also registers the patient ledger's (registerLedgerProcedures).
 void registerProcedures(db::ProcedureRegistry& registry);
 void registerLedgerProcedures(db::ProcedureRegistry& registry);
+// The second report window's receivable, payment, package and registry reports.
+void registerView2Procedures(db::ProcedureRegistry& registry);
 
 }  // namespace reportviewer
