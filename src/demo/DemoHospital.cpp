@@ -835,6 +835,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoFirstEntry(conn, options);
     writeDemoDirectFiling(conn, options);
     writeDemoLegacyOutPatient(conn, summary);
+    writeDemoView2(conn, options);
     t.commit();
     summary.charges += bill.count() + printLines + paymentLines;
     return summary;
