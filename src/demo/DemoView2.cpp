@@ -5,6 +5,7 @@
 // and a hemodialysis visit of the same patient without a payment.
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "DemoHospital.h"
 #include "DemoText.h"
@@ -24,7 +25,13 @@ void writeDemoView2(db::Connection& conn, const DemoOptions& options) {
         {}, where);
     const db::Recordset doctor =
         conn.query(QStringLiteral("SELECT DoctorID FROM Build_File.tbcoDoctor ORDER BY DoctorID LIMIT 1"), {}, where);
-    if (patient.isEmpty() || packages.recordCount() < 2 || doctor.isEmpty()) return;
+    const db::Recordset membership = conn.query(
+        QStringLiteral("SELECT PHICCode FROM Medicare.tbAdmPHICTable WHERE status = '1' ORDER BY Sequence, PHICCode "
+                       "LIMIT 1"),
+        {}, where);
+    if (patient.isEmpty() || packages.recordCount() < 2 || doctor.isEmpty() || membership.isEmpty())
+        throw std::runtime_error("the demo's patients, packages, doctors and member types come first");
+    const QString memberCode = membership["PHICCode"].toText();
     const QString hospNum = patient["HospNum"].toText();
     const QString doctorId = doctor["DoctorID"].toText();
 
@@ -51,11 +58,12 @@ void writeDemoView2(db::Connection& conn, const DemoOptions& options) {
         const double packageAmount = packages.at(i, QStringLiteral("Amount")).toDouble();
         const QString room = i == 0 ? QStringLiteral("305-B") : QStringLiteral("210-A");
         run(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, RoomID, "
-                           "MedicareType) VALUES (?, ?, ?, ?, ?, 'I')"),
-            {idNum, hospNum, stampAtHour(day(6 - i), 8), stampAtHour(day(4 - i), 10), room});
+                           "MedicareType, AttendingDoctor1) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {idNum, hospNum, stampAtHour(day(6 - i), 8), stampAtHour(day(4 - i), 10), room, memberCode, doctorId});
+        // Filed and tagged for the transmittal that took it.
         run(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType, TrackingNumber, TransDate, "
-                           "TransmittalNum, PHICReceived, isForm2Printed, TotalRefunded) VALUES (?, ?, '2', ?, ?, ?, ?, "
-                           "1, ?)"),
+                           "TransmittalNum, PHICReceived, isForm2Printed, TotalRefunded, isFiled, TagTransmittal) "
+                           "VALUES (?, ?, '2', ?, ?, ?, ?, 1, ?, 1, 1)"),
             {idNum, hospNum, QStringLiteral("CEWS") + idNum, isoDay(day(3)), QStringLiteral("RW-") + idNum,
              i == 0 ? db::Value(isoDay(day(2))) : db::Value(), i == 0 ? db::Value(500.0) : db::Value()});
         // The hospital's share of the package: the package less the doctor's fee.
@@ -84,8 +92,8 @@ void writeDemoView2(db::Connection& conn, const DemoOptions& options) {
 
     // The hemodialysis visit: a machine fee and the doctor's fee, nothing paid yet.
     run(QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, MedicareType, HemoNum, "
-                       "IsHemodialysis) VALUES (?, ?, ?, ?, 'I', ?, 1)"),
-        {visit, hospNum, stampAtHour(day(2), 6), stampAtHour(day(2), 11), QStringLiteral("HD-") + visit});
+                       "IsHemodialysis) VALUES (?, ?, ?, ?, ?, ?, 1)"),
+        {visit, hospNum, stampAtHour(day(2), 6), stampAtHour(day(2), 11), memberCode, QStringLiteral("HD-") + visit});
     run(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType, isForm2Printed) "
                        "VALUES (?, ?, '2', 0)"),
         {visit, hospNum});
