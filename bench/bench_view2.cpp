@@ -62,7 +62,8 @@ void BM_UnpaidReportBareSelect(benchmark::State& state) {
             {QStringLiteral("CLERK1")}));
     state.counters["rows"] = static_cast<double>(
         shared::conn()
-            .query(QStringLiteral("SELECT count(*) AS N FROM Medicare.tbMedRepPaymentStatus WHERE UserID = 'CLERK1'"))
+            .query(QStringLiteral(
+                "SELECT count(*) AS N FROM Medicare.tbMedRepPaymentStatus WHERE UserID = 'CLERK1'"))
             .at(0, 0)
             .toDouble());
 }
@@ -105,8 +106,9 @@ void BM_AdmissionRegistryOfTheBusiestMonthToFirstPage(benchmark::State& state) {
     }
     state.counters["admissions"] = static_cast<double>(
         shared::conn()
-            .query(QStringLiteral("SELECT count(*) FROM Patient_Data.tbPatient WHERE substr(AdmDate, 1, 7) = ?"),
-                   {month.toString(QStringLiteral("yyyy-MM"))})
+            .query(
+                QStringLiteral("SELECT count(*) FROM Patient_Data.tbPatient WHERE substr(AdmDate, 1, 7) = ?"),
+                {month.toString(QStringLiteral("yyyy-MM"))})
             .at(0, 0)
             .toDouble());
     state.counters["ms_goal"] = 1000;

@@ -46,7 +46,8 @@ void frmView2::loadReceivables(int code) {
                           {QStringLiteral("@STRENDDATE"), end},
                           {QStringLiteral("@STRMEDTYPE"), MedicType()}};
             if (code != 9) values.emplace_back(QStringLiteral("REPORTTYPE"), QString::number(ReportType()));
-            show(code == 9 ? QStringLiteral("ClaimsInProgress.rpt") : QStringLiteral("UnpaidReport.rpt"), values);
+            show(code == 9 ? QStringLiteral("ClaimsInProgress.rpt") : QStringLiteral("UnpaidReport.rpt"),
+                 values);
             break;
         }
         case 8:
@@ -120,7 +121,8 @@ void frmView2::loadReceivables(int code) {
         }
         case 27:
             setWindowTitle(QStringLiteral("No Printed CF2"));
-            show(QStringLiteral("NoCF2.rpt"), {{QStringLiteral("@STRSTARTDATE"), start}, {QStringLiteral("@STRENDDATE"), end}});
+            show(QStringLiteral("NoCF2.rpt"),
+                 {{QStringLiteral("@STRSTARTDATE"), start}, {QStringLiteral("@STRENDDATE"), end}});
             break;
         case 28:
             setWindowTitle(QStringLiteral("Claims Without Payments"));
@@ -129,7 +131,9 @@ void frmView2::loadReceivables(int code) {
         case 32:
             setWindowTitle(QStringLiteral("Machine Fee Report"));
             show(QStringLiteral("PaymentSummaryReportForDoctorsHemo.rpt"),
-                 {{QStringLiteral("USERID"), UserID()}, {QStringLiteral("STARTDATE"), start}, {QStringLiteral("ENDDATE"), end}});
+                 {{QStringLiteral("USERID"), UserID()},
+                  {QStringLiteral("STARTDATE"), start},
+                  {QStringLiteral("ENDDATE"), end}});
             break;
         default:
             break;

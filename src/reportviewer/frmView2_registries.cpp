@@ -69,8 +69,9 @@ void frmView2::loadRegistries(int code) {
         case 33:
             setWindowTitle(QStringLiteral("PATIENT ADMISSION REGISTRY"));
             // The registry is laid out by each site; it carries its own heading.
-            fillByName(openSiteTemplate(PatientType() == QLatin1String("O") ? QStringLiteral("PxAdmissionRegistryOut.rpt")
-                                                                            : QStringLiteral("PxAdmissionRegistry.rpt")),
+            fillByName(openSiteTemplate(PatientType() == QLatin1String("O")
+                                            ? QStringLiteral("PxAdmissionRegistryOut.rpt")
+                                            : QStringLiteral("PxAdmissionRegistry.rpt")),
                        {{QStringLiteral("@STARTDATE"), start},
                         {QStringLiteral("@ENDDATE"), end},
                         {QStringLiteral("@PATIENTTYPE"), PatientType()}});

@@ -117,8 +117,9 @@ db::Recordset view2DischargedClaims(db::Connection& c, const db::Params& args, s
     for (db::Value& v : more) binds.push_back(std::move(v));
     return view2Claims(
         c,
-        QStringLiteral("c.DcrDate >= ?1 AND c.DcrDate < ?2 AND (?3 IS NULL OR c.MemberType = CAST(?3 AS INTEGER)) "
-                       "AND (%1)")
+        QStringLiteral(
+            "c.DcrDate >= ?1 AND c.DcrDate < ?2 AND (?3 IS NULL OR c.MemberType = CAST(?3 AS INTEGER)) "
+            "AND (%1)")
             .arg(where),
         binds, QStringLiteral("c.DcrDate, c.IDNum"), procedure);
 }
@@ -195,8 +196,9 @@ db::Recordset MedicRep_MachineFees(db::Connection& c, const db::Params& args) {
 
 // (): every transmitted claim the insurer has neither paid nor denied, oldest first.
 db::Recordset MedicRep_ClaimsWithoutPayments(db::Connection& c, const db::Params&) {
-    return view2Claims(c, QStringLiteral("c.TransDate IS NOT NULL AND c.PaymentCount = 0 AND c.Denied = 0"), {},
-                       QStringLiteral("c.TransDate, c.IDNum"), QStringLiteral("MedicRep_ClaimsWithoutPayments"));
+    return view2Claims(c, QStringLiteral("c.TransDate IS NOT NULL AND c.PaymentCount = 0 AND c.Denied = 0"),
+                       {}, QStringLiteral("c.TransDate, c.IDNum"),
+                       QStringLiteral("MedicRep_ClaimsWithoutPayments"));
 }
 
 // (admission number, ledger type, start, end): the patient's treatments of one kind (1
@@ -205,14 +207,14 @@ db::Recordset MedicRep_ClaimsWithoutPayments(db::Connection& c, const db::Params
 db::Recordset MedicHemo_Ledger(db::Connection& c, const db::Params& args) {
     const View2Period period = view2Period(args, 2);
     const QString idNum = db::trimmedTextArg(args, 0);
-    return view2Claims(c,
-                       QStringLiteral(
-                           "c.DcrDate >= ?1 AND c.DcrDate < ?2 AND c.HospNum = "
-                           "(SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?3 UNION ALL "
-                           " SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?3 LIMIT 1) "
-                           "AND CASE ?4 WHEN '2' THEN c.Radio WHEN '3' THEN c.Chemo ELSE c.Hemo END <> 0"),
-                       {period.from, period.before, idNum, db::trimmedTextArg(args, 1)},
-                       QStringLiteral("c.DcrDate, c.IDNum"), QStringLiteral("MedicHemo_Ledger"));
+    return view2Claims(
+        c,
+        QStringLiteral("c.DcrDate >= ?1 AND c.DcrDate < ?2 AND c.HospNum = "
+                       "(SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?3 UNION ALL "
+                       " SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?3 LIMIT 1) "
+                       "AND CASE ?4 WHEN '2' THEN c.Radio WHEN '3' THEN c.Chemo ELSE c.Hemo END <> 0"),
+        {period.from, period.before, idNum, db::trimmedTextArg(args, 1)},
+        QStringLiteral("c.DcrDate, c.IDNum"), QStringLiteral("MedicHemo_Ledger"));
 }
 
 // The insurer's payments with their claims; `where` picks them (p is the payment, c the claim).
@@ -325,7 +327,8 @@ FROM months GROUP BY Month ORDER BY Month)"),
 // (start month, end month, member type): month by month and member type, the claims
 // discharged, how many were transmitted and received, what they claim and what is paid.
 db::Recordset MedicRep_ClaimsRegisterSummary(db::Connection& c, const db::Params& args) {
-    return c.query(QStringLiteral(R"(
+    return c.query(
+        QStringLiteral(R"(
 SELECT substr(c.DcrDate, 1, 7) || '-01' AS Month, c.MemberType AS MemberType, c.MemberTypeName AS MemberTypeName,
        count(*) AS Claims, sum(c.TransDate IS NOT NULL) AS Transmitted, sum(c.PHICReceived IS NOT NULL) AS Received,
        sum(c.ClaimCentavos) / 100.0 AS HospitalClaim, sum(c.PaidCentavos) / 100.0 AS Payments,
@@ -333,10 +336,9 @@ SELECT substr(c.DcrDate, 1, 7) || '-01' AS Month, c.MemberType AS MemberType, c.
 FROM (%1) c
 WHERE c.DcrDate >= ?1 AND c.DcrDate < ?2 AND (?3 IS NULL OR c.MemberType = CAST(?3 AS INTEGER))
 GROUP BY substr(c.DcrDate, 1, 7), c.MemberType ORDER BY Month, c.MemberType)")
-                       .arg(view2ClaimCore()),
-                   {view2Month(db::textArg(args, 0), 0), view2Month(db::textArg(args, 1), 1),
-                    view2MemberType(args, 2)},
-                   QStringLiteral("MedicRep_ClaimsRegisterSummary"));
+            .arg(view2ClaimCore()),
+        {view2Month(db::textArg(args, 0), 0), view2Month(db::textArg(args, 1), 1), view2MemberType(args, 2)},
+        QStringLiteral("MedicRep_ClaimsRegisterSummary"));
 }
 
 // (start, end, patient type): the hospital's admissions of the period, in the order admitted;
@@ -344,7 +346,8 @@ GROUP BY substr(c.DcrDate, 1, 7), c.MemberType ORDER BY Month, c.MemberType)")
 db::Recordset MedicRep_AdmissionRegistry(db::Connection& c, const db::Params& args) {
     const View2Period period = view2Period(args, 0);
     const bool out = db::textArg(args, 2) == QLatin1String("O");
-    return c.query(QStringLiteral(R"(
+    return c.query(
+        QStringLiteral(R"(
 SELECT s.IDNum AS IDNum, s.HospNum AS HospNum,
        trim(ifnull(r.LastName, '') || ', ' || ifnull(r.FirstName, '') || ' ' || ifnull(r.MiddleName, '')) AS PatientName,
        ifnull(r.Sex, '') AS Sex, r.BirthDate AS BirthDate, s.AdmDate AS AdmDate, s.DcrDate AS DcrDate, %2 AS Room,
@@ -356,16 +359,17 @@ LEFT JOIN Medicare.tbAdmPHICTable h ON h.PHICCode = s.MedicareType
 LEFT JOIN Medicare.tbMedPatient m ON m.IDNum = s.IDNum
 WHERE s.AdmDate >= ?1 AND s.AdmDate < ?2
 ORDER BY s.AdmDate, s.IDNum)")
-                       .arg(out ? QStringLiteral("Patient_Data.tbOutPatient") : QStringLiteral("Patient_Data.tbPatient"),
-                            out ? QStringLiteral("CASE WHEN ifnull(s.ERNum, '') <> '' THEN 'ER' ELSE 'OPD' END")
-                                : QStringLiteral("ifnull(s.RoomID, '')")),
-                   {period.from, period.before}, QStringLiteral("MedicRep_AdmissionRegistry"));
+            .arg(out ? QStringLiteral("Patient_Data.tbOutPatient") : QStringLiteral("Patient_Data.tbPatient"),
+                 out ? QStringLiteral("CASE WHEN ifnull(s.ERNum, '') <> '' THEN 'ER' ELSE 'OPD' END")
+                     : QStringLiteral("ifnull(s.RoomID, '')")),
+        {period.from, period.before}, QStringLiteral("MedicRep_AdmissionRegistry"));
 }
 
 }  // namespace
 
 void registerView2Procedures(db::ProcedureRegistry& registry) {
-    const auto add = [&registry](const char* name, db::Recordset (*procedure)(db::Connection&, const db::Params&)) {
+    const auto add = [&registry](const char* name,
+                                 db::Recordset (*procedure)(db::Connection&, const db::Params&)) {
         registry.add(QStringLiteral("Medicare.") + QLatin1String(name), procedure);
     };
     add("MedicRep_ClaimBalances", MedicRep_ClaimBalances);

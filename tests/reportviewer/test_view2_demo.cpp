@@ -49,27 +49,45 @@ TEST(View2Demo, EveryPeriodReportShowsRowsForTheCurrentMonth) {
     View2DemoClerk clerk;
     ui::ResponderScope scope(clerk);
 
-    const QString hemoVisit = c.query("SELECT IDNum FROM Patient_Data.tbOutPatient WHERE ifnull(HemoNum, '') <> '' "
-                                      "AND DcrDate >= '2025-06-01' ORDER BY IDNum LIMIT 1")
-                                  .at(0, 0)
-                                  .toText();
-    const QString receipt =
-        c.query("SELECT ORNumber FROM Medicare.tbMedPayment WHERE DatePaid >= '2025-06-01' AND ORNumber LIKE '%''%' "
-                "ORDER BY ORNumber LIMIT 1")
+    const QString hemoVisit =
+        c.query(
+             "SELECT IDNum FROM Patient_Data.tbOutPatient WHERE ifnull(HemoNum, '') <> '' "
+             "AND DcrDate >= '2025-06-01' ORDER BY IDNum LIMIT 1")
             .at(0, 0)
             .toText();
+    const QString receipt = c.query(
+                                 "SELECT ORNumber FROM Medicare.tbMedPayment WHERE DatePaid >= '2025-06-01' "
+                                 "AND ORNumber LIKE '%''%' "
+                                 "ORDER BY ORNumber LIMIT 1")
+                                .at(0, 0)
+                                .toText();
     const struct {
         int code;
         int reportType;
         const char* name;
-    } cases[] = {{5, 0, "unreceived"},        {8, 0, "underpaid of every type"}, {9, 0, "in progress"},
-                 {10, 0, "payment aging"},    {11, 1, "unpaid"},                 {11, 2, "underpaid"},
-                 {11, 3, "unallocated"},      {12, 0, "monthly PHIC"},           {14, 0, "deduction and payment"},
-                 {15, 0, "payments of an OR"}, {16, 0, "claims register"},       {17, 0, "tracking numbers"},
-                 {18, 0, "unclaimed refunds"}, {19, 1, "hemodialysis ledger"},   {20, 0, "PF collection"},
-                 {22, 0, "package overpayment"}, {23, 0, "package payment"},     {24, 0, "package difference"},
-                 {25, 0, "withholding tax"},  {27, 0, "no printed CF2"},         {28, 0, "claims without payments"},
-                 {32, 0, "machine fees"},     {33, 0, "admission registry"}};
+    } cases[] = {{5, 0, "unreceived"},
+                 {8, 0, "underpaid of every type"},
+                 {9, 0, "in progress"},
+                 {10, 0, "payment aging"},
+                 {11, 1, "unpaid"},
+                 {11, 2, "underpaid"},
+                 {11, 3, "unallocated"},
+                 {12, 0, "monthly PHIC"},
+                 {14, 0, "deduction and payment"},
+                 {15, 0, "payments of an OR"},
+                 {16, 0, "claims register"},
+                 {17, 0, "tracking numbers"},
+                 {18, 0, "unclaimed refunds"},
+                 {19, 1, "hemodialysis ledger"},
+                 {20, 0, "PF collection"},
+                 {22, 0, "package overpayment"},
+                 {23, 0, "package payment"},
+                 {24, 0, "package difference"},
+                 {25, 0, "withholding tax"},
+                 {27, 0, "no printed CF2"},
+                 {28, 0, "claims without payments"},
+                 {32, 0, "machine fees"},
+                 {33, 0, "admission registry"}};
     for (const auto& k : cases) {
         reportviewer::frmView2 w;
         w.setWhatReport(k.code);

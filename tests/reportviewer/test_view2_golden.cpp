@@ -14,10 +14,10 @@ using reportviewer::frmView2;
 namespace {
 
 // February 2014 at the fixture hospital: claim 1001 (member type 1, a package claim) transmitted,
-// received and paid in part under OR-5001, above its package; claim 1002 of O'BRIEN (type 2) transmitted and returned, unpaid;
-// claim 1003 (type 2), a package claim paid above its claim and below its package under the OR
-// "OR'7001", with a doctor's fee paid, part of the payment not spread over the categories and
-// part of the over-payment refunded; O'BRIEN's hemodialysis visit 2002B (type 2) unpaid.
+// received and paid in part under OR-5001, above its package; claim 1002 of O'BRIEN (type 2) transmitted and
+// returned, unpaid; claim 1003 (type 2), a package claim paid above its claim and below its package under the
+// OR "OR'7001", with a doctor's fee paid, part of the payment not spread over the categories and part of the
+// over-payment refunded; O'BRIEN's hemodialysis visit 2002B (type 2) unpaid.
 const char* kView2Hospital = R"(
 INSERT OR REPLACE INTO Medicare.tbmedtype (code, Name) VALUES (1, 'EMPLOYED'), (2, 'INDIGENT');
 INSERT INTO Medicare.tbAdmPHICTable (PHICCode, PHICDescription, status, Sequence, Member)
@@ -58,7 +58,9 @@ INSERT INTO Medicare.tbMedRepPaymentStatus (UserID, IDNum, Status, PatientName, 
 
 class View2GoldenTest : public ReportFixture {
   protected:
-    View2GoldenTest() { db().executeScript(QString::fromUtf8(kView2Hospital), QStringLiteral("view2 fixture")); }
+    View2GoldenTest() {
+        db().executeScript(QString::fromUtf8(kView2Hospital), QStringLiteral("view2 fixture"));
+    }
     // The printed pages go to MEDICARE_SCREENSHOTS too, when it names a folder, to be looked at.
     ~View2GoldenTest() override {
         const QString keep = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
@@ -80,7 +82,8 @@ class View2GoldenTest : public ReportFixture {
         w.setDirect(true);
         if (setup) setup(w);
         responder_.expectModal("frmView2", {});
-        if (code == 28 || code == 33) responder_.expectMessage("Do you wish to export the report?", ui::Answer::No);
+        if (code == 28 || code == 33)
+            responder_.expectMessage("Do you wish to export the report?", ui::Answer::No);
         ui::showModal(w);
         QStringList lines{QStringLiteral("##### ") + label + QStringLiteral(" (") + w.windowTitle() +
                           QStringLiteral(")")};
@@ -98,7 +101,8 @@ TEST_F(View2GoldenTest, BlankAndClaimForms) {
     dump += print("blank claim form 2", 2);
     dump += print("claim part V", 3);
     testing_support::expectGolden(dump, REPORTVIEWER_GOLDEN_DIR, "view2-forms.txt");
-    EXPECT_EQ(printed(), QStringList({"BlankNewClaimForm2-1.pdf", "ClaimForm1-1.pdf", "ClaimNewPart5-1.pdf"}));
+    EXPECT_EQ(printed(),
+              QStringList({"BlankNewClaimForm2-1.pdf", "ClaimForm1-1.pdf", "ClaimNewPart5-1.pdf"}));
 }
 
 TEST_F(View2GoldenTest, ReceivablesPaymentsAndPackages) {
@@ -168,15 +172,16 @@ TEST_F(View2GoldenTest, EmptyRequestsPrintTheirHeadingsAndSayNothingWasFound) {
         const char* heading;
         const char* nothing;
     } cases[] = {
-        {5, [](frmView2& w) { w.setStartDate("01/01/2013"), w.setEndDate("01/31/2013"); }, "UNRECEIVED CLAIMS",
-         "No records for this period."},
+        {5, [](frmView2& w) { w.setStartDate("01/01/2013"), w.setEndDate("01/31/2013"); },
+         "UNRECEIVED CLAIMS", "No records for this period."},
         {11, [](frmView2& w) { w.setStartDate(""), w.setEndDate(""); }, "UNPAID CLAIMS BY DISCHARGE DATE",
          "No records for this period."},
         {16, [](frmView2& w) { w.setStartDate("13/2014"), w.setEndDate(""); }, "CLAIMS REGISTER SUMMARY",
          "No records for this period."},
-        {15, [](frmView2& w) { w.setORNumber("OR'7001' OR '1'='1"); }, "Official Receipt No. OR'7001' OR '1'='1",
+        {15, [](frmView2& w) { w.setORNumber("OR'7001' OR '1'='1"); },
+         "Official Receipt No. OR'7001' OR '1'='1", "No records for this official receipt."},
+        {15, [](frmView2& w) { w.setORNumber(""); }, "MONTHLY SUMMARY REPORT",
          "No records for this official receipt."},
-        {15, [](frmView2& w) { w.setORNumber(""); }, "MONTHLY SUMMARY REPORT", "No records for this official receipt."},
         {19, [](frmView2& w) { w.setIdNum(""), w.strtype = "2"; }, "RADIOTHERAPY PATIENT LEDGER",
          "No records for this period."},
     };
