@@ -5,6 +5,7 @@
 
 #include "demo/DemoHospital.h"
 #include "platform/db/Connection.h"
+#include "platform/report/CRViewer.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
 #include "reportviewer/frmView2.h"
