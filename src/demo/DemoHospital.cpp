@@ -839,6 +839,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoDirectFiling(conn, options);
     writeDemoView3(conn, options);
     writeDemoLegacyOutPatient(conn, summary);
+    writeDemoView2(conn, options);
     t.commit();
     summary.charges += bill.count() + printLines + paymentLines + censusLines;
     return summary;

@@ -103,6 +103,13 @@ long long writeDemoPayments(db::Connection& conn, const DemoOptions& options);
 // petty cash vouchers, on the claims already made (DemoFollowup.cpp).
 void writeDemoFollowup(db::Connection& conn, const DemoOptions& options);
 
+// The second report window's rows of the current month (DemoView2.cpp): two case-rate admissions
+// and a hemodialysis registration of a patient named with an apostrophe, beside the options'
+// count.
+inline constexpr int kReportWindowAdmissions = 2;
+inline constexpr int kReportWindowRegistrations = 1;
+void writeDemoView2(db::Connection& conn, const DemoOptions& options);
+
 // The claims of the two older in-patient generations: the first's rates, admissions, claims and
 // computations, and the second's packages (DemoLegacyInpatient.cpp). Its admissions come beside
 // the options' count (they lie before the demo's three years); the bill lines it adds are counted

@@ -24,6 +24,38 @@ frmView2& frmView2::instance() {
 
 void frmView2::runBranch() {
     switch (WhatReport()) {
+        case 1:
+        case 2:
+            loadBlankForm(WhatReport());
+            break;
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 14:
+        case 15:
+        case 16:
+        case 20:
+        case 22:
+        case 23:
+        case 24:
+        case 25:
+        case 27:
+        case 28:
+        case 32:
+            loadReceivables(WhatReport());
+            break;
+        case 17:
+        case 18:
+        case 19:
+        case 31:
+        case 33:
+            loadRegistries(WhatReport());
+            break;
         case 3:
             loadNewClaimPartV();
             break;

@@ -36,6 +36,12 @@ class frmView2 : public ReportWindow {
     void loadClaimLetter();     // code 29 (frmView_payments.cpp)
     void loadMaternity();       // code 4 (frmView2_maternity.cpp)
     void loadPettyCash();       // code 30 (frmView_payments.cpp)
+    // The blank claim forms (frmView2_forms.cpp).
+    void loadBlankForm(int code);
+    // Receivables, payments and packages (frmView2_receivables.cpp).
+    void loadReceivables(int code);
+    // Registries and ledgers (frmView2_registries.cpp).
+    void loadRegistries(int code);
 
     PettyCashVoucher pettyCash_;
 };

@@ -6,9 +6,8 @@ namespace reportviewer {
 
 void frmView2::loadMaternity() {
     setWindowTitle(QStringLiteral("Maternity Care Package"));
-    report::Report& report = openTemplate(QStringLiteral("ClaimMaternity.rpt"));
-    setHeader(report);
-    fillByName(report, {{QStringLiteral("@IDNUM"), IdNum()}});
+    // The record carries its own heading.
+    fillByName(openTemplate(QStringLiteral("ClaimMaternity.rpt")), {{QStringLiteral("@IDNUM"), IdNum()}});
 }
 
 }  // namespace reportviewer

@@ -349,6 +349,7 @@ void registerProcedures(db::ProcedureRegistry& registry) {
     registerView3Procedures(registry);
     registerSOAProcedures(registry);
     registerMandatoryViewerProcedures(registry);
+    registerView2Procedures(registry);
 }
 
 }  // namespace reportviewer

@@ -22,5 +22,7 @@ void registerView3Procedures(db::ProcedureRegistry& registry);
 void registerSOAProcedures(db::ProcedureRegistry& registry);
 // The mandatory monthly report's front census and the DOH report's classification.
 void registerMandatoryViewerProcedures(db::ProcedureRegistry& registry);
+// The second report window's receivable, payment, package and registry reports.
+void registerView2Procedures(db::ProcedureRegistry& registry);
 
 }  // namespace reportviewer

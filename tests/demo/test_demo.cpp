@@ -67,9 +67,9 @@ TEST(DemoHospital, SizesFollowTheAdmissionsCountAndRecordsHangTogether) {
         const demo::DemoSummary made = demo::buildDemoHospital(c, demoOptions(k.admissions));
         // The older generations' admissions come beside the count.
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbPatient"),
-                  k.admissions + demo::kOlderInPatientAdmissions);
+                  k.admissions + demo::kOlderInPatientAdmissions + demo::kReportWindowAdmissions);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbOutPatient"),
-                  k.outPatients + demo::kOlderOutPatientRegistrations);
+                  k.outPatients + demo::kOlderOutPatientRegistrations + demo::kReportWindowRegistrations);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbMaster"), k.patients);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Build_File.tbcoDoctor"), k.doctors);
         EXPECT_EQ(made.charges, scalar(c,
@@ -261,7 +261,7 @@ TEST(DemoHospital, MakingRefusesAFolderInUseAndABadCount) {
     // The first hospital is untouched.
     auto c = db::Connection::open(folder);
     EXPECT_EQ(scalar(*c, "SELECT count(*) FROM Patient_Data.tbPatient"),
-              20 + demo::kOlderInPatientAdmissions);
+              20 + demo::kOlderInPatientAdmissions + demo::kReportWindowAdmissions);
 }
 
 TEST(DemoHospital, ToolReportsWhatItMadeAndFailsClearly) {

@@ -97,11 +97,11 @@ TEST_F(ErrorTest, ACodeWithoutAReportSaysSo) {
 
 TEST_F(ErrorTest, TheOtherWindowsOpenTheirMessageWithTheirNotice) {
     reportviewer::frmView2 w2;
-    w2.setWhatReport(3);  // its template is not in the folder
+    w2.setWhatReport(34);  // no report has this code
     responder_.expectModal("frmView2", {})
         .expectMessage("Unable to open the report! Please contact EDP personell for assistance. ");
     ui::showModal(w2);
-    EXPECT_TRUE(responder_.messages().back().text.contains("ClaimNewPart5.rpt"));
+    EXPECT_TRUE(responder_.messages().back().text.contains("Report code 34 has no report"));
 
     reportviewer::frmView3 w3;
     w3.setWhatReport(30);

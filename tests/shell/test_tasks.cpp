@@ -8,6 +8,8 @@
 #include <QToolButton>
 
 #include "MainWindowFixture.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/inpatient_first/frmMedComputation.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
@@ -490,9 +492,12 @@ TEST_F(MainWindowTest, LedgersCoverTheClaimsConfinementToToday) {
     pick(0, 0);
     const QString idNum = text(0, 0, 4);
     ScriptedResponder r;
-    r.expectMessage("MedicHemoReport.rpt does not exist");
     w().mnuChemoLedger_Click();
     auto& view = reportviewer::frmView::instance();
+    // The chemotherapy ledger of the claim's patient.
+    ASSERT_NE(view.CRViewer1->ReportSource(), nullptr);
+    EXPECT_TRUE(view.CRViewer1->ReportSource()->fileName().endsWith("MedicHemoReport.rpt"));
+    EXPECT_EQ(view.windowTitle(), "CHEMOTHERAPY PATIENT LEDGER");
     EXPECT_EQ(view.WhatReport(), 39);
     EXPECT_EQ(view.ReportType(), 3);
     EXPECT_EQ(view.IdNum(), idNum);

@@ -1,0 +1,120 @@
+// The demo's rows for the second report window's receivable, package and registry reports in the
+// current month: two case-rate admissions of an O'BRIEN, one paid above its package (part of the
+// payment not spread over the categories, tax withheld, an APV number, part of the over-payment
+// refunded, the doctor's fee paid) and one paid below it and not yet received by the insurer,
+// and a hemodialysis visit of the same patient without a payment.
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "DemoHospital.h"
+#include "DemoText.h"
+#include "platform/db/Connection.h"
+
+namespace demo {
+
+void writeDemoView2(db::Connection& conn, const DemoOptions& options) {
+    const QString where = QStringLiteral("demo report window rows");
+    const auto run = [&](const QString& sql, const db::Params& params) { conn.execute(sql, params, where); };
+    const db::Recordset patient = conn.query(
+        QStringLiteral(
+            "SELECT HospNum FROM Patient_Data.tbMaster WHERE LastName = 'O''BRIEN' ORDER BY HospNum LIMIT 1"),
+        {}, where);
+    const db::Recordset packages = conn.query(
+        QStringLiteral(
+            "SELECT PackageID, Amount FROM Medicare.tbMedPackage WHERE PackageID > 1 AND Amount > 0 "
+            "ORDER BY PackageID LIMIT 2"),
+        {}, where);
+    const db::Recordset doctor = conn.query(
+        QStringLiteral("SELECT DoctorID FROM Build_File.tbcoDoctor ORDER BY DoctorID LIMIT 1"), {}, where);
+    const db::Recordset membership = conn.query(
+        QStringLiteral(
+            "SELECT PHICCode FROM Medicare.tbAdmPHICTable WHERE status = '1' ORDER BY Sequence, PHICCode "
+            "LIMIT 1"),
+        {}, where);
+    if (patient.isEmpty() || packages.recordCount() < 2 || doctor.isEmpty() || membership.isEmpty())
+        throw std::runtime_error("the demo's patients, packages, doctors and member types come first");
+    const QString memberCode = membership["PHICCode"].toText();
+    const QString hospNum = patient["HospNum"].toText();
+    const QString doctorId = doctor["DoctorID"].toText();
+
+    // Days of this month, never after today.
+    const QDate today = options.today;
+    const QDate first = firstOfMonth(today, 0);
+    const auto day = [&](int daysBack) { return std::max(first, today.addDays(-daysBack)); };
+    const QString next = conn.query(QStringLiteral("SELECT ifnull(max(CAST(IDNum AS INTEGER)), 0) + 1 AS N "
+                                                   "FROM Patient_Data.tbPatient"),
+                                    {}, where)["N"]
+                             .toText();
+    const QString over = next;
+    const QString under = QString::number(next.toLongLong() + 1);
+    const QString visit =
+        conn.query(QStringLiteral("SELECT ifnull(max(CAST(rtrim(IDNum, 'Bb') AS INTEGER)), 0) + 1 AS N "
+                                  "FROM Patient_Data.tbOutPatient"),
+                   {}, where)["N"]
+            .toText() +
+        QStringLiteral("B");
+
+    // The two admissions and their claims, computed with a case-rate package.
+    for (int i = 0; i < 2; ++i) {
+        const QString idNum = i == 0 ? over : under;
+        const double packageAmount = packages.at(i, QStringLiteral("Amount")).toDouble();
+        const QString room = i == 0 ? QStringLiteral("305-B") : QStringLiteral("210-A");
+        run(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, RoomID, "
+                           "MedicareType, AttendingDoctor1) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {idNum, hospNum, stampAtHour(day(6 - i), 8), stampAtHour(day(4 - i), 10), room, memberCode,
+             doctorId});
+        // Filed and tagged for the transmittal that took it.
+        run(QStringLiteral(
+                "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType, TrackingNumber, TransDate, "
+                "TransmittalNum, PHICReceived, isForm2Printed, TotalRefunded, isFiled, TagTransmittal) "
+                "VALUES (?, ?, '2', ?, ?, ?, ?, 1, ?, 1, 1)"),
+            {idNum, hospNum, QStringLiteral("CEWS") + idNum, isoDay(day(3)), QStringLiteral("RW-") + idNum,
+             i == 0 ? db::Value(isoDay(day(2))) : db::Value(), i == 0 ? db::Value(500.0) : db::Value()});
+        // The hospital's share of the package: the package less the doctor's fee.
+        run(QStringLiteral(
+                "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID, "
+                "PackageID, HospNum) VALUES (?, ?, ?, ?, 0, 'CLERK1', ?, ?)"),
+            {idNum, packageAmount * 0.3, packageAmount * 0.2, packageAmount * 0.2,
+             packages.at(i, QStringLiteral("PackageID")).toText(), hospNum});
+        run(QStringLiteral(
+                "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, OrNumber, "
+                "Payment, DatePaid, WTax, Net) VALUES (?, ?, 'S', ?, ?, ?, ?, ?, ?, ?)"),
+            {idNum, doctorId, packageAmount * 0.4, packageAmount * 0.3,
+             i == 0 ? db::Value(QStringLiteral("OR'") + idNum) : db::Value(),
+             i == 0 ? db::Value(packageAmount * 0.3) : db::Value(),
+             i == 0 ? db::Value(isoDay(day(1))) : db::Value(),
+             i == 0 ? db::Value(packageAmount * 0.03) : db::Value(),
+             i == 0 ? db::Value(packageAmount * 0.27) : db::Value()});
+        // Above the package: 110 % of it, of which 1,000.00 is not spread over the categories;
+        // below it: half of it, wholly spread.
+        const double paid = i == 0 ? packageAmount * 1.1 : packageAmount * 0.5;
+        const double tax = paid * 0.02;
+        const double spread = i == 0 ? paid - 1000 : paid;
+        run(QStringLiteral(
+                "INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, DatePaid, Tax, "
+                "RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, APVNum, EmployeeID) "
+                "VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, 0, ?, 'SUPER1')"),
+            {idNum, QStringLiteral("OR'") + idNum, paid - tax, isoDay(day(1)), tax, spread * 0.5,
+             spread * 0.3, spread * 0.2, QStringLiteral("APV-") + idNum});
+    }
+
+    // The hemodialysis visit: a machine fee and the doctor's fee, nothing paid yet.
+    run(QStringLiteral(
+            "INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, MedicareType, HemoNum, "
+            "IsHemodialysis) VALUES (?, ?, ?, ?, ?, ?, 1)"),
+        {visit, hospNum, stampAtHour(day(2), 6), stampAtHour(day(2), 11), memberCode,
+         QStringLiteral("HD-") + visit});
+    run(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType, isForm2Printed) "
+                       "VALUES (?, ?, '2', 0)"),
+        {visit, hospNum});
+    run(QStringLiteral(
+            "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID, "
+            "PackageID, HospNum, PatientType) VALUES (?, 0, 0, 2600, 0, 'CLERK1', 1, ?, 'O')"),
+        {visit, hospNum});
+    run(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) "
+                       "VALUES (?, ?, 'P', 500, 350)"),
+        {visit, doctorId});
+}
+
+}  // namespace demo

@@ -1,0 +1,394 @@
+// The stored procedures behind the receivable, payment, package and registry reports of the
+// second report window. Each takes its period as the requester typed it ("MM/dd/yyyy", or
+// "MM/yyyy" for the claims register) and reads nothing for a period that is no date, so that the
+// report prints its headings and says it found no records.
+#include <QDate>
+
+#include "platform/db/Connection.h"
+#include "platform/db/ProcedureRegistry.h"
+#include "platform/db/Value.h"
+#include "procedures.h"
+
+namespace reportviewer {
+
+namespace {
+
+// A period's first day and the day after its last, as the stored ISO dates compare; null for a
+// day that is no date, so that the period matches nothing.
+struct View2Period {
+    db::Value from, before;
+};
+
+db::Value view2Day(const QString& text, int addDays) {
+    const QDate day = db::parseDate(text.trimmed());
+    if (!day.isValid()) return db::Value();
+    return day.addDays(addDays).toString(Qt::ISODate);
+}
+
+View2Period view2Period(const db::Params& args, std::size_t first) {
+    return {view2Day(db::textArg(args, first), 0), view2Day(db::textArg(args, first + 1), 1)};
+}
+
+// A month typed as "MM/yyyy" (or a whole date): its first day, or of the month after it.
+db::Value view2Month(const QString& text, int addMonths) {
+    const QString t = text.trimmed();
+    QDate day = QDate::fromString(t, QStringLiteral("MM/yyyy"));
+    if (!day.isValid()) day = QDate::fromString(t, QStringLiteral("M/yyyy"));
+    if (!day.isValid()) day = db::parseDate(t);
+    if (!day.isValid()) return db::Value();
+    return QDate(day.year(), day.month(), 1).addMonths(addMonths).toString(Qt::ISODate);
+}
+
+// The member type a report is limited to; empty text (or "ALL") keeps every type. A claim
+// without a member type counts as type 1.
+db::Value view2MemberType(const db::Params& args, std::size_t i) {
+    const QString type = db::trimmedTextArg(args, i);
+    if (type.isEmpty() || type.compare(QLatin1String("ALL"), Qt::CaseInsensitive) == 0) return db::Value();
+    return type;
+}
+
+const char* const kView2MemberTypeOf =
+    "CAST(CASE WHEN ifnull(m.MemberType, '') = '' THEN '1' ELSE m.MemberType END AS INTEGER)";
+
+// Every claim with its stay, its patient, its computation and package, what it claims of the
+// insurer (the four categories of its computation, in centavos) and what the insurer has paid
+// of it (payments with their withholding tax, in centavos). The caller adds the WHERE that picks
+// the claims; `x` names the stay columns.
+QString view2ClaimCore() {
+    return QStringLiteral(R"(
+SELECT m.IDNum AS IDNum, ifnull(p.HospNum, o.HospNum) AS HospNum,
+       trim(ifnull(r.LastName, '') || ', ' || ifnull(r.FirstName, '') || ' ' || ifnull(r.MiddleName, '')) AS PatientName,
+       CASE WHEN p.IDNum IS NULL THEN 'O' ELSE 'I' END AS PatientType,
+       %1 AS MemberType, ifnull(t.Name, '') AS MemberTypeName, ifnull(m.MemberNumber, '') AS MemberNumber,
+       ifnull(p.AdmDate, o.AdmDate) AS AdmDate, ifnull(p.DcrDate, o.DcrDate) AS DcrDate,
+       ifnull(m.TrackingNumber, '') AS TrackingNumber, ifnull(m.TransmittalNum, '') AS TransmittalNum,
+       m.TransDate AS TransDate, m.PHICReceived AS PHICReceived, ifnull(m.isTagRTH, 0) AS Returned,
+       m.RTHDate AS RTHDate, ifnull(m.RTHRemarks, '') AS RTHRemarks, ifnull(m.isForm2Printed, 0) AS Form2Printed,
+       ifnull(m.isDenied, 0) AS Denied, ifnull(m.TotalRefunded, 0) AS TotalRefunded,
+       CASE WHEN ifnull(p.IsHemodialysis, 0) <> 0 OR ifnull(o.IsHemodialysis, 0) <> 0 OR ifnull(o.HemoNum, '') <> ''
+            THEN 1 ELSE 0 END AS Hemo,
+       CASE WHEN ifnull(p.IsRadiotherapy, 0) <> 0 OR ifnull(o.IsRadiotherapy, 0) <> 0 THEN 1 ELSE 0 END AS Radio,
+       CASE WHEN ifnull(p.IsChemo, 0) <> 0 OR ifnull(o.IsChemo, 0) <> 0 THEN 1 ELSE 0 END AS Chemo,
+       CASE WHEN ifnull(a.PackageID, 1) IN (0, 1, '') THEN 1 ELSE a.PackageID END AS PackageID,
+       ifnull(k.Package, '') AS Package, CAST(round(ifnull(k.Amount, 0) * 100) AS INTEGER) AS PackageCentavos,
+       CAST(round(ifnull(a.MedRoomBoard, 0) * 100) AS INTEGER) + CAST(round(ifnull(a.MedDrug, 0) * 100) AS INTEGER) +
+       CAST(round(ifnull(a.MedOthers, 0) * 100) AS INTEGER) + CAST(round(ifnull(a.MedOR, 0) * 100) AS INTEGER)
+           AS ClaimCentavos,
+       (SELECT ifnull(sum(CAST(round((ifnull(q.Amount, 0) + ifnull(q.Tax, 0)) * 100) AS INTEGER)), 0)
+          FROM Medicare.tbMedPayment q WHERE q.IDNum = m.IDNum) AS PaidCentavos,
+       (SELECT max(q.DatePaid) FROM Medicare.tbMedPayment q WHERE q.IDNum = m.IDNum) AS LastPaid,
+       (SELECT count(*) FROM Medicare.tbMedPayment q WHERE q.IDNum = m.IDNum) AS PaymentCount,
+       (SELECT ifnull(sum(CAST(round(ifnull(d.MedicarePF, 0) * 100) AS INTEGER)), 0)
+          FROM Medicare.tbMedDoctors d WHERE d.IDNum = m.IDNum) AS DoctorsPFCentavos
+FROM Medicare.tbMedPatient m
+LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = m.IDNum
+LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = m.IDNum AND p.IDNum IS NULL
+LEFT JOIN Patient_Data.tbMaster r ON r.HospNum = ifnull(p.HospNum, o.HospNum)
+LEFT JOIN Medicare.tbMedActual a ON a.IDNum = m.IDNum
+LEFT JOIN Medicare.tbMedPackage k ON k.PackageID = a.PackageID AND ifnull(a.PackageID, 1) NOT IN (0, 1, '')
+LEFT JOIN Medicare.tbmedtype t ON t.code = %1)")
+        .arg(QLatin1String(kView2MemberTypeOf));
+}
+
+// The claims of the core that `where` keeps (it reads the core's columns as c.*), with their
+// amounts in pesos and their status: N unpaid, U underpaid, F fully paid, O overpaid.
+db::Recordset view2Claims(db::Connection& c, const QString& where, const db::Params& binds,
+                          const QString& orderBy, const QString& procedure) {
+    return c.query(QStringLiteral(R"(
+SELECT c.*, c.ClaimCentavos / 100.0 AS HospitalClaim, c.PaidCentavos / 100.0 AS Payments,
+       (c.ClaimCentavos - c.PaidCentavos) / 100.0 AS Balance, c.PackageCentavos / 100.0 AS PackageAmount,
+       (c.PackageCentavos - c.PaidCentavos) / 100.0 AS PackageDifference,
+       c.DoctorsPFCentavos / 100.0 AS DoctorsPF,
+       CASE WHEN c.PaidCentavos = 0 THEN 'N' WHEN c.PaidCentavos < c.ClaimCentavos THEN 'U'
+            WHEN c.PaidCentavos > c.ClaimCentavos THEN 'O' ELSE 'F' END AS Status
+FROM (%1) c WHERE %2 ORDER BY %3)")
+                       .arg(view2ClaimCore(), where, orderBy),
+                   binds, procedure);
+}
+
+// The claims discharged in the period (arguments `first` and the next) that `where` keeps;
+// ?1 and ?2 are the period's bounds, ?3 the member type (null for all), further binds from ?4.
+db::Recordset view2DischargedClaims(db::Connection& c, const db::Params& args, std::size_t first,
+                                    std::size_t memberTypeArg, const QString& where, db::Params more,
+                                    const QString& procedure) {
+    const View2Period period = view2Period(args, first);
+    db::Params binds{period.from, period.before,
+                     memberTypeArg == std::size_t(-1) ? db::Value() : view2MemberType(args, memberTypeArg)};
+    for (db::Value& v : more) binds.push_back(std::move(v));
+    return view2Claims(
+        c,
+        QStringLiteral(
+            "c.DcrDate >= ?1 AND c.DcrDate < ?2 AND (?3 IS NULL OR c.MemberType = CAST(?3 AS INTEGER)) "
+            "AND (%1)")
+            .arg(where),
+        binds, QStringLiteral("c.DcrDate, c.IDNum"), procedure);
+}
+
+constexpr std::size_t kNoMemberType = std::size_t(-1);
+
+// The status letters a report keeps ("NU": unpaid and underpaid).
+const char* const kView2StatusOf =
+    "instr(?4, CASE WHEN c.PaidCentavos = 0 THEN 'N' WHEN c.PaidCentavos < c.ClaimCentavos THEN 'U' "
+    "WHEN c.PaidCentavos > c.ClaimCentavos THEN 'O' ELSE 'F' END) > 0";
+
+// (start, end, member type, statuses): the claims of the period by payment status.
+db::Recordset MedicRep_ClaimBalances(db::Connection& c, const db::Params& args) {
+    return view2DischargedClaims(c, args, 0, 2, QLatin1String(kView2StatusOf),
+                                 {db::trimmedTextArg(args, 3).toUpper()},
+                                 QStringLiteral("MedicRep_ClaimBalances"));
+}
+
+// (start, end, member type): the claims of the period the insurer has not paid yet and has not
+// denied, with where each stands (not yet transmitted, transmitted, received, returned).
+db::Recordset MedicRep_ClaimsInProgress(db::Connection& c, const db::Params& args) {
+    return view2DischargedClaims(c, args, 0, 2, QStringLiteral("c.PaymentCount = 0 AND c.Denied = 0"), {},
+                                 QStringLiteral("MedicRep_ClaimsInProgress"));
+}
+
+// (start, end): the claims transmitted in the period that the insurer has not yet received,
+// returned claims among them.
+db::Recordset MedicRep_UnreceivedClaims(db::Connection& c, const db::Params& args) {
+    const View2Period period = view2Period(args, 0);
+    return view2Claims(c,
+                       QStringLiteral("c.TransDate >= ?1 AND c.TransDate < ?2 AND (c.PHICReceived IS NULL OR "
+                                      "c.Returned <> 0)"),
+                       {period.from, period.before}, QStringLiteral("c.TransDate, c.IDNum"),
+                       QStringLiteral("MedicRep_UnreceivedClaims"));
+}
+
+// (member type, start, end): over-paid claims of the period whose refund is still owed.
+db::Recordset MedicRep_UnclaimedRefunds(db::Connection& c, const db::Params& args) {
+    return view2DischargedClaims(
+        c, args, 1, 0,
+        QStringLiteral("c.PaidCentavos > c.ClaimCentavos AND "
+                       "CAST(round(c.TotalRefunded * 100) AS INTEGER) < c.PaidCentavos - c.ClaimCentavos"),
+        {}, QStringLiteral("MedicRep_UnclaimedRefunds"));
+}
+
+// (start, end, member type): the claims of the period carrying an eClaims tracking number.
+db::Recordset MedicRep_CEWSPatientList(db::Connection& c, const db::Params& args) {
+    return view2DischargedClaims(c, args, 0, 2, QStringLiteral("c.TrackingNumber <> ''"), {},
+                                 QStringLiteral("MedicRep_CEWSPatientList"));
+}
+
+// (start, end): the claims of the period whose claim Form 2 was never printed.
+db::Recordset MedicRep_NoCF2(db::Connection& c, const db::Params& args) {
+    return view2DischargedClaims(c, args, 0, kNoMemberType, QStringLiteral("c.Form2Printed = 0"), {},
+                                 QStringLiteral("MedicRep_NoCF2"));
+}
+
+// (member type, start, end, kind): the case-rate package claims of the period: kind "O" those
+// paid above the package, "D" those paid below it, anything else every package claim.
+db::Recordset MedicRep_PackageClaims(db::Connection& c, const db::Params& args) {
+    return view2DischargedClaims(
+        c, args, 1, 0,
+        QStringLiteral("c.PackageID <> 1 AND CASE upper(?4) WHEN 'O' THEN c.PaidCentavos > c.PackageCentavos "
+                       "WHEN 'D' THEN c.PaidCentavos < c.PackageCentavos ELSE 1 END"),
+        {db::trimmedTextArg(args, 3)}, QStringLiteral("MedicRep_PackageClaims"));
+}
+
+// (start, end): the hemodialysis visits of the period with the machine fee (the hospital's
+// share of the claim), the doctors' fees and what the insurer has paid.
+db::Recordset MedicRep_MachineFees(db::Connection& c, const db::Params& args) {
+    return view2DischargedClaims(c, args, 0, kNoMemberType, QStringLiteral("c.Hemo <> 0"), {},
+                                 QStringLiteral("MedicRep_MachineFees"));
+}
+
+// (): every transmitted claim the insurer has neither paid nor denied, oldest first.
+db::Recordset MedicRep_ClaimsWithoutPayments(db::Connection& c, const db::Params&) {
+    return view2Claims(c, QStringLiteral("c.TransDate IS NOT NULL AND c.PaymentCount = 0 AND c.Denied = 0"),
+                       {}, QStringLiteral("c.TransDate, c.IDNum"),
+                       QStringLiteral("MedicRep_ClaimsWithoutPayments"));
+}
+
+// (admission number, ledger type, start, end): the patient's treatments of one kind (1
+// hemodialysis, 2 radiotherapy, 3 chemotherapy) discharged in the period, every admission and
+// visit of the patient the admission number names.
+db::Recordset MedicHemo_Ledger(db::Connection& c, const db::Params& args) {
+    const View2Period period = view2Period(args, 2);
+    const QString idNum = db::trimmedTextArg(args, 0);
+    return view2Claims(
+        c,
+        QStringLiteral("c.DcrDate >= ?1 AND c.DcrDate < ?2 AND c.HospNum = "
+                       "(SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?3 UNION ALL "
+                       " SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?3 LIMIT 1) "
+                       "AND CASE ?4 WHEN '2' THEN c.Radio WHEN '3' THEN c.Chemo ELSE c.Hemo END <> 0"),
+        {period.from, period.before, idNum, db::trimmedTextArg(args, 1)},
+        QStringLiteral("c.DcrDate, c.IDNum"), QStringLiteral("MedicHemo_Ledger"));
+}
+
+// The insurer's payments with their claims; `where` picks them (p is the payment, c the claim).
+db::Recordset view2Payments(db::Connection& c, const QString& where, const db::Params& binds,
+                            const QString& procedure) {
+    return c.query(QStringLiteral(R"(
+SELECT p.IDNum AS IDNum, c.PatientName AS PatientName, c.MemberType AS MemberType, c.MemberTypeName AS MemberTypeName,
+       ifnull(p.ORNumber, '') AS ORNumber, ifnull(p.APVNum, '') AS APVNum, p.DatePaid AS DatePaid,
+       c.DcrDate AS DcrDate, c.TransDate AS TransDate, c.Package AS Package,
+       ifnull(p.RoomBoardAmt, 0) AS RoomBoard, ifnull(p.DrugAmt, 0) AS Drugs, ifnull(p.OthersAmt, 0) AS Others,
+       ifnull(p.ORAmt, 0) AS OperatingRoom,
+       (CAST(round(ifnull(p.Amount, 0) * 100) AS INTEGER) + CAST(round(ifnull(p.Tax, 0) * 100) AS INTEGER)) / 100.0
+           AS Gross,
+       ifnull(p.Tax, 0) AS Tax, ifnull(p.Amount, 0) AS Net,
+       (CAST(round(ifnull(p.Amount, 0) * 100) AS INTEGER) + CAST(round(ifnull(p.Tax, 0) * 100) AS INTEGER)
+        - CAST(round(ifnull(p.RoomBoardAmt, 0) * 100) AS INTEGER) - CAST(round(ifnull(p.DrugAmt, 0) * 100) AS INTEGER)
+        - CAST(round(ifnull(p.OthersAmt, 0) * 100) AS INTEGER) - CAST(round(ifnull(p.ORAmt, 0) * 100) AS INTEGER))
+           / 100.0 AS Unallocated,
+       CAST(julianday(substr(p.DatePaid, 1, 10)) - julianday(substr(c.DcrDate, 1, 10)) AS INTEGER) AS DaysToPay
+FROM Medicare.tbMedPayment p
+JOIN (%1) c ON c.IDNum = p.IDNum
+WHERE %2
+ORDER BY p.DatePaid, p.ORNumber, p.IDNum, p.PaymentOrder)")
+                       .arg(view2ClaimCore(), where),
+                   binds, procedure);
+}
+
+// (start, end, member type, kind): the payments dated in the period; kind "U" keeps those not
+// wholly spread over the benefit categories, "T" those with tax withheld, anything else all.
+db::Recordset MedicRep_PaymentsOfPeriod(db::Connection& c, const db::Params& args) {
+    const View2Period period = view2Period(args, 0);
+    return view2Payments(
+        c,
+        QStringLiteral(
+            "p.DatePaid >= ?1 AND p.DatePaid < ?2 AND (?3 IS NULL OR c.MemberType = CAST(?3 AS INTEGER)) AND "
+            "CASE upper(?4) WHEN 'T' THEN ifnull(p.Tax, 0) <> 0 "
+            "WHEN 'U' THEN abs(ifnull(p.Amount, 0) + ifnull(p.Tax, 0) - ifnull(p.RoomBoardAmt, 0) - "
+            "ifnull(p.DrugAmt, 0) - ifnull(p.OthersAmt, 0) - ifnull(p.ORAmt, 0)) >= 0.005 ELSE 1 END"),
+        {period.from, period.before, view2MemberType(args, 2), db::trimmedTextArg(args, 3)},
+        QStringLiteral("MedicRep_PaymentsOfPeriod"));
+}
+
+// (OR number): the payments posted under one official receipt.
+db::Recordset MedicRep_PaymentsOfOR(db::Connection& c, const db::Params& args) {
+    return view2Payments(c, QStringLiteral("upper(rtrim(p.ORNumber)) = upper(rtrim(?1))"),
+                         {db::trimmedTextArg(args, 0)}, QStringLiteral("MedicRep_PaymentsOfOR"));
+}
+
+// (start, end): the doctors' fees paid in the period on case-rate package claims.
+db::Recordset MedicRep_PFCollectionPackage(db::Connection& c, const db::Params& args) {
+    const View2Period period = view2Period(args, 0);
+    return c.query(QStringLiteral(R"(
+SELECT d.IDNum AS IDNum, c.PatientName AS PatientName, c.Package AS Package, d.DocCode AS DoctorID,
+       trim(ifnull(k.LastName, d.DocCode) || ', ' || ifnull(k.FirstName, '')) AS DoctorName,
+       ifnull(d.OrNumber, '') AS ORNumber, d.DatePaid AS DatePaid, ifnull(d.MedicarePF, 0) AS MedicarePF,
+       ifnull(d.Payment, 0) AS Payment, ifnull(d.WTax, 0) AS WTax, ifnull(d.Net, 0) AS Net
+FROM Medicare.tbMedDoctors d
+JOIN (%1) c ON c.IDNum = d.IDNum
+LEFT JOIN Build_File.tbcoDoctor k ON k.DoctorID = d.DocCode
+WHERE d.DatePaid >= ?1 AND d.DatePaid < ?2 AND c.PackageID <> 1
+ORDER BY DoctorName, d.DatePaid, d.IDNum)")
+                       .arg(view2ClaimCore()),
+                   {period.from, period.before}, QStringLiteral("MedicRep_PFCollectionPackage"));
+}
+
+// (start, end): month by month, the claims discharged (in- and out-patients), what they claim,
+// what the insurer has paid of them and what is left.
+db::Recordset MedicRep_MonthlyPHICReport(db::Connection& c, const db::Params& args) {
+    const View2Period period = view2Period(args, 0);
+    return c.query(QStringLiteral(R"(
+SELECT substr(c.DcrDate, 1, 7) || '-01' AS Month, count(*) AS Claims,
+       sum(c.PatientType = 'I') AS InPatients, sum(c.PatientType = 'O') AS OutPatients,
+       sum(c.ClaimCentavos) / 100.0 AS HospitalClaim, sum(c.PaidCentavos) / 100.0 AS Payments,
+       sum(c.ClaimCentavos - c.PaidCentavos) / 100.0 AS Balance,
+       sum(c.DoctorsPFCentavos) / 100.0 AS DoctorsPF
+FROM (%1) c WHERE c.DcrDate >= ?1 AND c.DcrDate < ?2
+GROUP BY substr(c.DcrDate, 1, 7) ORDER BY Month)")
+                       .arg(view2ClaimCore()),
+                   {period.from, period.before}, QStringLiteral("MedicRep_MonthlyPHICReport"));
+}
+
+// (start, end): month by month, the insurer's deductions of the claims discharged (by benefit
+// category) and the payments received.
+db::Recordset MedicRep_DeductionAndPayment(db::Connection& c, const db::Params& args) {
+    const View2Period period = view2Period(args, 0);
+    return c.query(QStringLiteral(R"(
+WITH months(Month, RoomBoard, Drugs, Others, OperatingRoom, Deductions, Payments, Tax) AS (
+    SELECT substr(ifnull(p.DcrDate, o.DcrDate), 1, 7),
+           CAST(round(ifnull(a.MedRoomBoard, 0) * 100) AS INTEGER), CAST(round(ifnull(a.MedDrug, 0) * 100) AS INTEGER),
+           CAST(round(ifnull(a.MedOthers, 0) * 100) AS INTEGER), CAST(round(ifnull(a.MedOR, 0) * 100) AS INTEGER),
+           CAST(round(ifnull(a.MedRoomBoard, 0) * 100) AS INTEGER) + CAST(round(ifnull(a.MedDrug, 0) * 100) AS INTEGER) +
+           CAST(round(ifnull(a.MedOthers, 0) * 100) AS INTEGER) + CAST(round(ifnull(a.MedOR, 0) * 100) AS INTEGER),
+           0, 0
+      FROM Medicare.tbMedActual a
+      LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = a.IDNum
+      LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = a.IDNum AND p.IDNum IS NULL
+     WHERE ifnull(p.DcrDate, o.DcrDate) >= ?1 AND ifnull(p.DcrDate, o.DcrDate) < ?2
+    UNION ALL
+    SELECT substr(q.DatePaid, 1, 7), 0, 0, 0, 0, 0,
+           CAST(round((ifnull(q.Amount, 0) + ifnull(q.Tax, 0)) * 100) AS INTEGER), CAST(round(ifnull(q.Tax, 0) * 100) AS INTEGER)
+      FROM Medicare.tbMedPayment q WHERE q.DatePaid >= ?1 AND q.DatePaid < ?2)
+SELECT Month || '-01' AS Month, sum(RoomBoard) / 100.0 AS RoomBoard, sum(Drugs) / 100.0 AS Drugs,
+       sum(Others) / 100.0 AS Others, sum(OperatingRoom) / 100.0 AS OperatingRoom,
+       sum(Deductions) / 100.0 AS Deductions, sum(Payments) / 100.0 AS Payments, sum(Tax) / 100.0 AS Tax,
+       (sum(Deductions) - sum(Payments)) / 100.0 AS Difference
+FROM months GROUP BY Month ORDER BY Month)"),
+                   {period.from, period.before}, QStringLiteral("MedicRep_DeductionAndPayment"));
+}
+
+// (start month, end month, member type): month by month and member type, the claims
+// discharged, how many were transmitted and received, what they claim and what is paid.
+db::Recordset MedicRep_ClaimsRegisterSummary(db::Connection& c, const db::Params& args) {
+    return c.query(
+        QStringLiteral(R"(
+SELECT substr(c.DcrDate, 1, 7) || '-01' AS Month, c.MemberType AS MemberType, c.MemberTypeName AS MemberTypeName,
+       count(*) AS Claims, sum(c.TransDate IS NOT NULL) AS Transmitted, sum(c.PHICReceived IS NOT NULL) AS Received,
+       sum(c.ClaimCentavos) / 100.0 AS HospitalClaim, sum(c.PaidCentavos) / 100.0 AS Payments,
+       sum(c.ClaimCentavos - c.PaidCentavos) / 100.0 AS Balance
+FROM (%1) c
+WHERE c.DcrDate >= ?1 AND c.DcrDate < ?2 AND (?3 IS NULL OR c.MemberType = CAST(?3 AS INTEGER))
+GROUP BY substr(c.DcrDate, 1, 7), c.MemberType ORDER BY Month, c.MemberType)")
+            .arg(view2ClaimCore()),
+        {view2Month(db::textArg(args, 0), 0), view2Month(db::textArg(args, 1), 1), view2MemberType(args, 2)},
+        QStringLiteral("MedicRep_ClaimsRegisterSummary"));
+}
+
+// (start, end, patient type): the hospital's admissions of the period, in the order admitted;
+// patient type "O" lists the out-patient registrations instead.
+db::Recordset MedicRep_AdmissionRegistry(db::Connection& c, const db::Params& args) {
+    const View2Period period = view2Period(args, 0);
+    const bool out = db::textArg(args, 2) == QLatin1String("O");
+    return c.query(
+        QStringLiteral(R"(
+SELECT s.IDNum AS IDNum, s.HospNum AS HospNum,
+       trim(ifnull(r.LastName, '') || ', ' || ifnull(r.FirstName, '') || ' ' || ifnull(r.MiddleName, '')) AS PatientName,
+       ifnull(r.Sex, '') AS Sex, r.BirthDate AS BirthDate, s.AdmDate AS AdmDate, s.DcrDate AS DcrDate, %2 AS Room,
+       ifnull(s.AccountNum, '') AS AccountNum, ifnull(h.PHICDescription, ifnull(s.MedicareType, '')) AS Membership,
+       CASE WHEN m.IDNum IS NULL THEN '' ELSE 'Y' END AS HasClaim
+FROM %1 s
+LEFT JOIN Patient_Data.tbMaster r ON r.HospNum = s.HospNum
+LEFT JOIN Medicare.tbAdmPHICTable h ON h.PHICCode = s.MedicareType
+LEFT JOIN Medicare.tbMedPatient m ON m.IDNum = s.IDNum
+WHERE s.AdmDate >= ?1 AND s.AdmDate < ?2
+ORDER BY s.AdmDate, s.IDNum)")
+            .arg(out ? QStringLiteral("Patient_Data.tbOutPatient") : QStringLiteral("Patient_Data.tbPatient"),
+                 out ? QStringLiteral("CASE WHEN ifnull(s.ERNum, '') <> '' THEN 'ER' ELSE 'OPD' END")
+                     : QStringLiteral("ifnull(s.RoomID, '')")),
+        {period.from, period.before}, QStringLiteral("MedicRep_AdmissionRegistry"));
+}
+
+}  // namespace
+
+void registerView2Procedures(db::ProcedureRegistry& registry) {
+    const auto add = [&registry](const char* name,
+                                 db::Recordset (*procedure)(db::Connection&, const db::Params&)) {
+        registry.add(QStringLiteral("Medicare.") + QLatin1String(name), procedure);
+    };
+    add("MedicRep_ClaimBalances", MedicRep_ClaimBalances);
+    add("MedicRep_ClaimsInProgress", MedicRep_ClaimsInProgress);
+    add("MedicRep_UnreceivedClaims", MedicRep_UnreceivedClaims);
+    add("MedicRep_UnclaimedRefunds", MedicRep_UnclaimedRefunds);
+    add("MedicRep_CEWSPatientList", MedicRep_CEWSPatientList);
+    add("MedicRep_NoCF2", MedicRep_NoCF2);
+    add("MedicRep_PackageClaims", MedicRep_PackageClaims);
+    add("MedicRep_MachineFees", MedicRep_MachineFees);
+    add("MedicRep_ClaimsWithoutPayments", MedicRep_ClaimsWithoutPayments);
+    add("MedicHemo_Ledger", MedicHemo_Ledger);
+    add("MedicRep_PaymentsOfPeriod", MedicRep_PaymentsOfPeriod);
+    add("MedicRep_PaymentsOfOR", MedicRep_PaymentsOfOR);
+    add("MedicRep_PFCollectionPackage", MedicRep_PFCollectionPackage);
+    add("MedicRep_MonthlyPHICReport", MedicRep_MonthlyPHICReport);
+    add("MedicRep_DeductionAndPayment", MedicRep_DeductionAndPayment);
+    add("MedicRep_ClaimsRegisterSummary", MedicRep_ClaimsRegisterSummary);
+    add("MedicRep_AdmissionRegistry", MedicRep_AdmissionRegistry);
+}
+
+}  // namespace reportviewer
