@@ -86,6 +86,10 @@ class frmView : public ReportWindow {
     // The payment-status list of the user's work rows: code 5 report types 1 to 4, and code 78.
     void loadPaymentStatus();
     void loadDailyDeductions();  // code 29
+    // The claim-aging reports (frmView_aging.cpp).
+    void loadAgingByRange();    // code 9
+    void loadAgingAllByYear();  // code 10
+    void loadAgingByYear();     // code 11
 };
 
 }  // namespace reportviewer

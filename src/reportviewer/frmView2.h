@@ -36,6 +36,7 @@ class frmView2 : public ReportWindow {
     void loadClaimLetter();     // code 29 (frmView_payments.cpp)
     void loadMaternity();       // code 4 (frmView2_maternity.cpp)
     void loadPettyCash();       // code 30 (frmView_payments.cpp)
+    void loadAgingByYear();     // code 21 (frmView2_aging.cpp)
 
     PettyCashVoucher pettyCash_;
 };

@@ -38,6 +38,8 @@ class frmView3 : public ReportWindow {
     void loadDodaruzudePaymentSummary();  // code 16 (frmView_payments.cpp)
     void loadWaiver();                    // code 14 (frmView3_waivers.cpp)
     void loadPatientAccount();            // code 15 (frmView_payments.cpp)
+    void loadAgingByYear();               // code 17 (frmView3_aging.cpp)
+    void loadAgingByDateRange();          // code 23 (frmView3_aging.cpp)
 };
 
 }  // namespace reportviewer

@@ -13,5 +13,7 @@ namespace reportviewer {
 // Also registers the patient ledger's (registerLedgerProcedures).
 void registerProcedures(db::ProcedureRegistry& registry);
 void registerLedgerProcedures(db::ProcedureRegistry& registry);
+// The claim-aging reports' (registerAgingProcedures).
+void registerAgingProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace reportviewer

@@ -1,0 +1,206 @@
+// The claim-aging reports: the rule that puts a balance in its column, the procedure that lists
+// the unpaid claims, which template and values each window's code gives, and the printed pages.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include "ReportFixture.h"
+#include "platform/db/Connection.h"
+#include "platform/report/Report.h"
+#include "reportviewer/AgingBuckets.h"
+#include "reportviewer/frmView.h"
+#include "reportviewer/frmView2.h"
+#include "reportviewer/frmView3.h"
+#include "support/Golden.h"
+
+using reportviewer::AgingColumn;
+using shared::Money;
+
+TEST(AgingColumns, EachAgeFallsInItsColumn) {
+    const std::pair<int, AgingColumn> cases[] = {
+        {-3, AgingColumn::Days0To30},    {0, AgingColumn::Days0To30},       {30, AgingColumn::Days0To30},
+        {31, AgingColumn::Days31To60},   {60, AgingColumn::Days31To60},     {61, AgingColumn::Days61To90},
+        {90, AgingColumn::Days61To90},   {91, AgingColumn::Days91To180},    {180, AgingColumn::Days91To180},
+        {181, AgingColumn::Days181To365}, {365, AgingColumn::Days181To365}, {366, AgingColumn::Over365},
+        {4000, AgingColumn::Over365}};
+    for (const auto& [days, column] : cases) EXPECT_EQ(reportviewer::agingColumn(days), column) << days;
+}
+
+TEST(AgingColumns, OnlyAnUnpaidBalanceIsAged) {
+    const auto part = reportviewer::ageBalance(Money::fromCentavos(1'000'010), Money::fromCentavos(1), 75);
+    EXPECT_EQ(part.balance, Money::fromCentavos(1'000'009));
+    EXPECT_EQ(part.columns[2], Money::fromCentavos(1'000'009));
+    Money spread;
+    for (const Money& m : part.columns) spread += m;
+    EXPECT_EQ(spread, part.balance);  // all of it in one column
+    for (const Money paid : {Money::fromCentavos(50'000), Money::fromCentavos(60'000)}) {
+        const auto settled = reportviewer::ageBalance(Money::fromCentavos(50'000), paid, 400);
+        for (const Money& m : settled.columns) EXPECT_TRUE(m.isZero());
+    }
+    EXPECT_EQ(reportviewer::agingDays(QDate(2013, 12, 31), QDate(2014, 3, 5)), 64);
+    EXPECT_EQ(reportviewer::agingDays(QDate(), QDate(2014, 3, 5)), 0);
+}
+
+namespace {
+
+// The report day is 03/05/2014. Claims of three member types discharged in 2013 and 2014, billed
+// the insurer's share and paid in part, in full or more; most of them transmitted.
+const char* kAgingClaims = R"(
+INSERT OR IGNORE INTO Medicare.tbmedtype (code, Name) VALUES
+    (1, 'EMPLOYED - PRIVATE'), (2, 'EMPLOYED - GOVERNMENT'), (3, 'INDIVIDUALLY PAYING');
+INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, MiddleName, MemberType, AdmDate, DcrDate, TransDate) VALUES
+    ('3001', 'SANTOS', 'JUAN', 'CRUZ', '1', '2014-02-15 08:00:00', '2014-02-20 10:00:00', '2014-03-01 09:00:00'),
+    ('3002', 'REYES', 'ANA', 'LIM', '1', '2014-01-05 08:00:00', '2014-01-10 10:00:00', '2014-02-01 09:00:00'),
+    ('3003', 'GARCIA', 'ROSA', 'TAN', '2', '2013-12-15 08:00:00', '2013-12-20 10:00:00', '2014-01-02 09:00:00'),
+    ('3004', 'MENDOZA', 'LUIS', 'SY', '2', '2013-10-28 08:00:00', '2013-11-01 10:00:00', '2013-12-01 09:00:00'),
+    ('3005', 'O''BRIEN', 'PATRICK', 'ONG', '3', '2013-06-10 08:00:00', '2013-06-15 10:00:00', '2013-07-01 09:00:00'),
+    ('3006', 'TORRES', 'NOEL', 'DIZON', '3', '2013-01-01 08:00:00', '2013-01-05 10:00:00', '2013-02-01 09:00:00'),
+    ('3007', 'FLORES', 'LIZA', 'ABAD', NULL, '2013-12-01 08:00:00', '2013-12-05 10:00:00', NULL),
+    ('3008', 'CRUZ', 'MARK', 'DAVID', '1', '2013-08-01 08:00:00', '2013-08-04 10:00:00', '2013-08-20 09:00:00'),
+    ('4001D', 'AQUINO', 'BEN', 'ROXAS', '2', '2014-01-30 08:00:00', '2014-02-03 10:00:00', '2014-02-20 09:00:00');
+INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, Amount) VALUES
+    ('3001', '2014-02-20 10:00:00', 'SS-3001', 'SS', 10000), ('3002', '2014-01-10 10:00:00', 'SS-3002', 'SS', 5000.1),
+    ('3003', '2013-12-20 10:00:00', 'SS-3003', 'SS', 3000), ('3004', '2013-11-01 10:00:00', 'SS-3004', 'SS', 1234.56),
+    ('3005', '2013-06-15 10:00:00', 'SS-3005', 'SS', 800), ('3006', '2013-01-05 10:00:00', 'SS-3006', 'SS', 2000),
+    ('3007', '2013-12-05 10:00:00', 'SS-3007', 'SS', 100), ('3008', '2013-08-04 10:00:00', 'SS-3008', 'SS', 500);
+INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug) VALUES ('4001D', 1000, 500.25);
+INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid) VALUES
+    ('3001', 'OR100', 1, 2500, 50, '2014-03-02 00:00:00'), ('3003', 'OR101', 1, 2940, 60, '2014-02-10 00:00:00'),
+    ('3004', 'OR102', 1, 0.01, 0, '2014-01-15 00:00:00'), ('3008', 'OR103', 1, 600, 0, '2013-10-01 00:00:00');
+)";
+
+}  // namespace
+
+class AgingTest : public ReportFixture {
+  protected:
+    AgingTest() { db().executeScript(QString::fromUtf8(kAgingClaims), QStringLiteral("aging fixture")); }
+
+    db::Recordset aging(const QString& start, const QString& end, const QString& type, const QString& basis) {
+        return db().call("Medicare..MedicRep_AgingClaims", {start, end, type, basis});
+    }
+    // The filled values as text, a date as its day.
+    static std::string valuesText(const QMap<QString, QVariant>& values) {
+        QStringList out;
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            const QVariant& v = it.value();
+            const bool isDate = v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime;
+            out << it.key() + "=" + (isDate ? v.toDate().toString("yyyy-MM-dd") : v.toString() + ":" + v.typeName());
+        }
+        return out.join(", ").toStdString();
+    }
+    static QStringList ids(const db::Recordset& rs) {
+        QStringList out;
+        for (int r = 0; r < rs.recordCount(); ++r) out << rs.at(r, "IDNum").toText();
+        return out;
+    }
+    void expectGolden(reportviewer::ReportWindow& w, const QString& name) {
+        ASSERT_NE(shown(w), nullptr) << name.toStdString();
+        testing_support::expectGolden(shown(w)->dumpText(), REPORTVIEWER_GOLDEN_DIR, name);
+        // Beside the dump, the printed pages, for a developer to look at.
+        const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+        if (!folder.isEmpty()) shown(w)->writePdf(QDir(folder).filePath(QString(name).replace(".txt", ".pdf")));
+    }
+};
+
+TEST_F(AgingTest, TheUnpaidClaimsOfAPeriodAreAgedFromTheirDischargeOrTransmittal) {
+    const db::Recordset byDischarge = aging("2013-01-01", "2013-12-31", "", "D");
+    // Paid in full (3003) and over-paid (3008) claims are not outstanding; a claim without a member
+    // type is a member's (3007). In member-type order, then by date.
+    EXPECT_EQ(ids(byDischarge), QStringList({"3007", "3004", "3006", "3005"}));
+    const auto row = [&](const char* id) {
+        return ids(byDischarge).indexOf(QString::fromLatin1(id));
+    };
+    EXPECT_EQ(byDischarge.at(row("3007"), "Days").toInt(), 90);
+    EXPECT_DOUBLE_EQ(byDischarge.at(row("3007"), "Days61To90").toDouble(), 100.0);
+    EXPECT_DOUBLE_EQ(byDischarge.at(row("3004"), "Days91To180").toDouble(), 1234.55);
+    EXPECT_DOUBLE_EQ(byDischarge.at(row("3005"), "Days181To365").toDouble(), 800.0);
+    EXPECT_DOUBLE_EQ(byDischarge.at(row("3006"), "Over365").toDouble(), 2000.0);
+    EXPECT_DOUBLE_EQ(byDischarge.at(0, "TotalBalance").toDouble(), 4134.55);
+    EXPECT_EQ(byDischarge.at(0, "TotalClaims").toInt(), 4);
+    EXPECT_DOUBLE_EQ(byDischarge.at(row("3005"), "TypeBalance").toDouble(), 2800.0);
+    EXPECT_EQ(byDischarge.at(row("3005"), "MemberTypeName").toText(), "INDIVIDUALLY PAYING");
+
+    // Payments count with their withholding tax; a direct filer's claim is its actual charges.
+    const db::Recordset thisYear = aging("2014-01-01", "2014-12-31", "", "D");
+    EXPECT_EQ(ids(thisYear), QStringList({"3002", "3001", "4001D"}));
+    EXPECT_DOUBLE_EQ(thisYear.at(1, "Balance").toDouble(), 7450.0);
+    EXPECT_DOUBLE_EQ(thisYear.at(2, "Days0To30").toDouble(), 1500.25);  // 30 days since 02/03
+    EXPECT_DOUBLE_EQ(thisYear.at(0, "Days31To60").toDouble(), 5000.1);
+
+    // By transmittal: the period and the age both count from it; untransmitted claims have none.
+    const db::Recordset byTransmittal = aging("2013-12-01", "2014-02-28", "", "T");
+    EXPECT_EQ(ids(byTransmittal), QStringList({"3002", "3004", "4001D"}));
+    EXPECT_EQ(byTransmittal.at(1, "Days").toInt(), 94);
+    // One member type; "0" reads as every member type, as the all-type requesters send it.
+    EXPECT_EQ(ids(aging("2013-01-01", "2014-12-31", "2", "D")), QStringList({"3004", "4001D"}));
+    EXPECT_EQ(aging("2013-01-01", "2014-12-31", "0", "D").recordCount(), 7);
+}
+
+TEST_F(AgingTest, APeriodWithoutItsDatesIsRefusedWithAMessage) {
+    EXPECT_THROW(aging("", "2014-12-31", "", "D"), db::DbError);
+}
+
+// Which template each window's code opens, under which caption, and what it fills.
+TEST_F(AgingTest, EachCodeOpensItsTemplateWithItsValues) {
+    struct Case {
+        int window;  // 1, 2 or 3
+        int code;
+        int reportType;
+        const char* site;
+        const char* caption;
+        const char* file;
+        QMap<QString, QVariant> values;
+    };
+    const QVariant y2013(2013.0);
+    const QVariant from(QDate(2013, 12, 1)), to(QDate(2014, 2, 28));
+    const std::vector<Case> cases = {
+        {1, 9, 0, "", "DODARUZUDE Aging Report", "AgingReportAllByRange.rpt", {{"@STARTDATE", from}, {"@ENDDATE", to}}},
+        {1, 10, 1, "", "Form1", "AgingReportAllByYear.rpt", {{"@INTYEAR", y2013}}},
+        {1, 10, 3, "", "Form1", "AgingReportAllByYearGrouped.rpt", {{"@INTYEAR", y2013}}},
+        {1, 10, 4, "", "Form1", "AgingReportAllByYearGroupedSummary.rpt", {{"@INTYEAR", y2013}}},
+        {1, 10, 5, "", "Form1", "AgingReportAllByTransYear.rpt", {{"@INTYEAR", y2013}}},
+        {1, 10, 6, "", "Form1", "AgingRepAllByTransYearGrouped.rpt", {{"@INTYEAR", y2013}}},
+        {1, 10, 7, "GWA", "Form1", "AgingRepAllByTransYearGroupedSummary.rpt", {{"@INTYEAR", y2013}}},
+        {1, 11, 1, "", "Form1", "AgingReportByYearORIG.rpt", {{"@STRMEMBERTYPE", "2"}, {"@INTYEAR", y2013}}},
+        // The by-transmittal file of every opener: the first window's year, the others' period.
+        {1, 11, 0, "", "Form1", "AgingReportByTransYear.rpt",
+         {{"@STRMEMBERTYPE", "2"}, {"@INTYEAR", y2013}, {"@STARTDATE", QVariant()}, {"@ENDDATE", QVariant()}}},
+        {1, 11, 9, "", "Form1", "AgingReportByTransYear.rpt",
+         {{"@STRMEMBERTYPE", "2"}, {"@INTYEAR", y2013}, {"@STARTDATE", QVariant()}, {"@ENDDATE", QVariant()}}},
+        {2, 21, 1, "", "Form1", "AgingReportByYear.rpt", {{"@STRMEMBERTYPE", "2"}, {"@STARTDATE", from}, {"@ENDDATE", to}}},
+        {2, 21, 0, "ZQ", "Form1", "AgingReportByTransYear.rpt",
+         {{"@STRMEMBERTYPE", "2"}, {"@INTYEAR", 0.0}, {"@STARTDATE", from}, {"@ENDDATE", to}}},
+        {3, 17, 1, "", "Aging Report by Year", "AgingReportByYear.rpt",
+         {{"@STRMEMBERTYPE", "2"}, {"@STARTDATE", from}, {"@ENDDATE", to}}},
+        {3, 17, 2, "", "Aging Report by Year", "AgingReportByTransYear.rpt",
+         {{"@STRMEMBERTYPE", "2"}, {"@INTYEAR", 0.0}, {"@STARTDATE", from}, {"@ENDDATE", to}}},
+        {3, 23, 0, "QOR", "Aging Report - Date Range", "GWA/AgingReportAllByDateRange.rpt",
+         {{"@STARTDATE", from}, {"@ENDDATE", to}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("window %1 code %2 type %3 %4").arg(c.window).arg(c.code).arg(c.reportType).arg(c.site).toStdString());
+        shared::app().settings.SiteCode = c.site;
+        reportviewer::frmView v1;
+        reportviewer::frmView2 v2;
+        reportviewer::frmView3 v3;
+        reportviewer::ReportWindow& w = c.window == 1 ? static_cast<reportviewer::ReportWindow&>(v1)
+                                        : c.window == 2 ? static_cast<reportviewer::ReportWindow&>(v2)
+                                                        : static_cast<reportviewer::ReportWindow&>(v3);
+        w.setWhatReport(c.code);
+        w.setReportType(c.reportType);
+        w.setYearNumber(2013);
+        w.setStartDate("12/01/2013");
+        w.setEndDate("02/28/2014");
+        w.setMedicType("2");
+        v3.setMemberType("2");
+        responder_.expectModal(w.objectName(), {});
+        if (QString(c.site) == "GWA") responder_.expectMessage("Do you wish to export the report?", ui::Answer::No);
+        ui::showModal(w);
+        ASSERT_NE(shown(w), nullptr);
+        EXPECT_EQ(w.windowTitle(), c.caption);
+        EXPECT_TRUE(shown(w)->fileName().endsWith("/Reports/" + QString(c.file))) << shown(w)->fileName().toStdString();
+        EXPECT_EQ(valuesText(parameterValues(*shown(w))), valuesText(c.values));
+        EXPECT_EQ(shown(w)->HeaderName(), "SAINT LUKAS GENERAL HOSPITAL");
+        EXPECT_TRUE(responder_.allAnswered());
+    }
+}
