@@ -204,3 +204,102 @@ TEST_F(AgingTest, EachCodeOpensItsTemplateWithItsValues) {
         EXPECT_TRUE(responder_.allAnswered());
     }
 }
+
+TEST_F(AgingTest, TheReportsPrintAsTheyAreFiled) {
+    reportviewer::frmView w;
+    w.setWhatReport(10);
+    w.setYearNumber(2013);
+    for (const auto& [type, golden] : {std::pair{3, "aging-by-year-grouped-2013.txt"},
+                                       std::pair{7, "aging-by-transmittal-summary-2013.txt"}}) {
+        w.setReportType(type);
+        request(w);
+        expectGolden(w, golden);
+    }
+    // The first window's by-transmittal layout of one member type, for a year.
+    w.setWhatReport(11);
+    w.setReportType(2);
+    w.setYearNumber(2014);
+    w.setMedicType("1");
+    request(w);
+    expectGolden(w, "aging-by-transmittal-type1-2014.txt");
+
+    reportviewer::frmView3 v3;
+    v3.setWhatReport(23);
+    v3.setStartDate("01/01/2013");
+    v3.setEndDate("03/05/2014");
+    v3.setDirect(true);
+    request(v3);
+    expectGolden(v3, "aging-date-range.txt");
+    EXPECT_EQ(printed(), QStringList{"AgingReportAllByDateRange-1.pdf"});
+}
+
+TEST_F(AgingTest, AnEmptyPeriodPrintsItsHeadingsAndSaysSo) {
+    reportviewer::frmView2 w;
+    w.setWhatReport(21);
+    w.setReportType(1);
+    w.setMedicType("3");
+    w.setStartDate("01/01/2012");
+    w.setEndDate("12/31/2012");
+    request(w);
+    ASSERT_NE(shown(w), nullptr);
+    const QString dump = shown(w)->dumpText().join('\n');
+    EXPECT_TRUE(dump.contains("No records for this period."));
+    EXPECT_TRUE(dump.contains("Over 365 days"));
+    EXPECT_TRUE(dump.contains("Period: January 01, 2012 to December 31, 2012"));
+    EXPECT_FALSE(dump.contains("Grand total"));
+}
+
+TEST_F(AgingTest, BadRequestsAreToldAndLeaveTheWindowUsable) {
+    reportviewer::frmView w;
+    w.setWhatReport(10);
+    w.setYearNumber(2013);
+    // Layout 2 is the DOH report's, not an aging layout.
+    for (const int type : {2, 0, 8}) {
+        w.setReportType(type);
+        responder_.expectModal("frmView", {}).expectMessage("Report code 10 has no report to show.");
+        ui::showModal(w);
+        EXPECT_EQ(shown(w), nullptr);
+    }
+    // A site without the date-range layout's folder.
+    QDir(QDir(programFolder()).filePath("Reports/GWA")).removeRecursively();
+    reportviewer::frmView3 v3;
+    v3.setWhatReport(23);
+    v3.setStartDate("01/01/2013");
+    v3.setEndDate("12/31/2013");
+    responder_.expectModal("frmView3", {}).expectMessage("AgingReportAllByDateRange.rpt");
+    ui::showModal(v3);
+    EXPECT_EQ(shown(v3), nullptr);
+    // Both windows still show their next request.
+    w.setReportType(1);
+    request(w);
+    EXPECT_NE(shown(w), nullptr);
+    v3.setWhatReport(17);
+    v3.setReportType(1);
+    request(v3);
+    EXPECT_NE(shown(v3), nullptr);
+    EXPECT_TRUE(responder_.allAnswered());
+}
+
+TEST_F(AgingTest, AtGWATheDateRangeIsExportedToAWorkbookOfItsRows) {
+    shared::app().settings.SiteCode = "GWA";
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(programFolder());
+    reportviewer::frmView3 w;
+    w.setWhatReport(23);
+    w.setStartDate("01/01/2013");
+    w.setEndDate("12/31/2013");
+    const QString file = "Aging Report - Date Range03052014.xlsx";
+    responder_.expectModal("frmView3", {})
+        .expectMessage("Do you wish to export the report?", ui::Answer::Yes)
+        .expectMessage("Report was successfully exported to " + file);
+    ui::showModal(w);
+    QDir::setCurrent(before);
+    const QString path = QDir(programFolder()).filePath(file);
+    QProcess unzip;
+    unzip.start("unzip", {"-p", path, "xl/sharedStrings.xml"});
+    ASSERT_TRUE(unzip.waitForFinished());
+    const QString strings = QString::fromUtf8(unzip.readAllStandardOutput());
+    EXPECT_TRUE(strings.contains("O&apos;BRIEN, PATRICK ONG") || strings.contains("O'BRIEN, PATRICK ONG")) << strings.left(400).toStdString();
+    EXPECT_TRUE(strings.contains("181-365 days"));
+    EXPECT_TRUE(responder_.allAnswered());
+}
