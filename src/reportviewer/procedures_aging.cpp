@@ -33,7 +33,8 @@ struct AgingTotals {
     }
 };
 
-// Arguments: the first and last day of the period, the member-type code ("" or "0": every member
+// The patient's name is the claim's own, else the hospital's patient record's. Arguments: the
+// first and last day of the period, the member-type code ("" or "0": every member
 // type) and what the age counts from ("T": the transmittal; anything else: the discharge). The
 // period selects the claims by that same date. A claim is listed while its payments (as the
 // insurer payments post them, with their tax except at site ZEK) fall short of its hospital claim;
@@ -48,16 +49,25 @@ db::Recordset MedicRep_AgingClaims(db::Connection& c, const db::Params& args) {
     QString memberType = db::trimmedTextArg(args, 2);
     if (memberType == QLatin1String("0")) memberType.clear();
     const bool byTransmittal = db::trimmedTextArg(args, 3).compare(QLatin1String("T"), Qt::CaseInsensitive) == 0;
-    const QString dateColumn = byTransmittal ? QStringLiteral("H.TransDate") : QStringLiteral("H.DcrDate");
+    // A claim's discharge is its admission's or out-patient visit's; a direct filer's claim (and a
+    // claim whose admission record is gone) keeps its own.
+    const QString discharged = QStringLiteral(
+        "coalesce(CASE WHEN substr(H.IDNum, -1) GLOB '[0-9]' THEN (SELECT A.DcrDate FROM Patient_Data.tbPatient A "
+        "WHERE A.IDNum = H.IDNum) WHEN substr(H.IDNum, -1) <> 'D' THEN (SELECT O.DcrDate FROM "
+        "Patient_Data.tbOutPatient O WHERE O.IDNum = H.IDNum) END, H.DcrDate)");
+    const QString dateColumn = byTransmittal ? QStringLiteral("H.TransDate") : discharged;
 
     const db::Recordset claims = c.query(
         QStringLiteral(R"(
 SELECT X.* FROM (
   SELECT H.IDNum AS IDNum,
-         trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || ifnull(H.MiddleName, '')) AS PatientName,
+         CASE WHEN ifnull(H.LastName, '') <> ''
+              THEN trim(H.LastName || ', ' || ifnull(H.FirstName, '') || ' ' || ifnull(H.MiddleName, ''))
+              ELSE (SELECT trim(ifnull(M.LastName, '') || ', ' || ifnull(M.FirstName, '') || ' ' || ifnull(M.MiddleName, ''))
+                      FROM Patient_Data.tbMaster M WHERE M.HospNum = H.HospNum) END AS PatientName,
          CAST(trim(ifnull(H.MemberType, '1')) AS INTEGER) AS MemberType,
          ifnull(T.Name, 'Member type ' || trim(ifnull(H.MemberType, '1'))) AS MemberTypeName,
-         H.DcrDate AS Discharged, H.TransDate AS Transmitted, %1 AS AgedFrom,
+         %4 AS Discharged, H.TransDate AS Transmitted, %1 AS AgedFrom,
          %2 AS ClaimC, ifnull(%3, 0) AS PaidC
     FROM Medicare.tbMedPatient H
     LEFT JOIN Medicare.tbmedtype T ON T.code = CAST(trim(ifnull(H.MemberType, '1')) AS INTEGER)
@@ -65,7 +75,8 @@ SELECT X.* FROM (
      AND (?3 = '' OR trim(ifnull(H.MemberType, '1')) = ?3)) X
 WHERE X.ClaimC > X.PaidC
 ORDER BY X.MemberType, X.AgedFrom, X.IDNum)")
-            .arg(dateColumn, shared::hospitalClaimCentavosSql(), shared::paidCentavosSql()),
+            .arg(dateColumn, shared::hospitalClaimCentavosSql(), shared::paidCentavosSql(),
+                 discharged),
         {start, end, memberType}, where);
 
     const QDate asOf = c.now().date();

@@ -58,6 +58,11 @@ INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, MiddleName, Membe
     ('3007', 'FLORES', 'LIZA', 'ABAD', NULL, '2013-12-01 08:00:00', '2013-12-05 10:00:00', NULL),
     ('3008', 'CRUZ', 'MARK', 'DAVID', '1', '2013-08-01 08:00:00', '2013-08-04 10:00:00', '2013-08-20 09:00:00'),
     ('4001D', 'AQUINO', 'BEN', 'ROXAS', '2', '2014-01-30 08:00:00', '2014-02-03 10:00:00', '2014-02-20 09:00:00');
+-- A claim that leaves its discharge and name to the admission and the patient's record.
+INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H0009', 'O''NEIL', 'GRACE', 'SY');
+INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('3009', 'H0009', '2014-01-15 08:00:00', '2014-01-20 10:00:00');
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('3009', 'H0009', '1');
+INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, Amount) VALUES ('3009', '2014-01-20 10:00:00', 'SS-3009', 'SS', 300);
 INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, Amount) VALUES
     ('3001', '2014-02-20 10:00:00', 'SS-3001', 'SS', 10000), ('3002', '2014-01-10 10:00:00', 'SS-3002', 'SS', 5000.1),
     ('3003', '2013-12-20 10:00:00', 'SS-3003', 'SS', 3000), ('3004', '2013-11-01 10:00:00', 'SS-3004', 'SS', 1234.56),
@@ -122,9 +127,11 @@ TEST_F(AgingTest, TheUnpaidClaimsOfAPeriodAreAgedFromTheirDischargeOrTransmittal
 
     // Payments count with their withholding tax; a direct filer's claim is its actual charges.
     const db::Recordset thisYear = aging("2014-01-01", "2014-12-31", "", "D");
-    EXPECT_EQ(ids(thisYear), QStringList({"3002", "3001", "4001D"}));
-    EXPECT_DOUBLE_EQ(thisYear.at(1, "Balance").toDouble(), 7450.0);
-    EXPECT_DOUBLE_EQ(thisYear.at(2, "Days0To30").toDouble(), 1500.25);  // 30 days since 02/03
+    EXPECT_EQ(ids(thisYear), QStringList({"3002", "3009", "3001", "4001D"}));
+    EXPECT_EQ(thisYear.at(1, "PatientName").toText(), "O'NEIL, GRACE SY");
+    EXPECT_EQ(thisYear.at(1, "Days").toInt(), 44);
+    EXPECT_DOUBLE_EQ(thisYear.at(2, "Balance").toDouble(), 7450.0);
+    EXPECT_DOUBLE_EQ(thisYear.at(3, "Days0To30").toDouble(), 1500.25);  // 30 days since 02/03
     EXPECT_DOUBLE_EQ(thisYear.at(0, "Days31To60").toDouble(), 5000.1);
 
     // By transmittal: the period and the age both count from it; untransmitted claims have none.
@@ -133,7 +140,7 @@ TEST_F(AgingTest, TheUnpaidClaimsOfAPeriodAreAgedFromTheirDischargeOrTransmittal
     EXPECT_EQ(byTransmittal.at(1, "Days").toInt(), 94);
     // One member type; "0" reads as every member type, as the all-type requesters send it.
     EXPECT_EQ(ids(aging("2013-01-01", "2014-12-31", "2", "D")), QStringList({"3004", "4001D"}));
-    EXPECT_EQ(aging("2013-01-01", "2014-12-31", "0", "D").recordCount(), 7);
+    EXPECT_EQ(aging("2013-01-01", "2014-12-31", "0", "D").recordCount(), 8);
 }
 
 TEST_F(AgingTest, APeriodWithoutItsDatesIsRefusedWithAMessage) {
