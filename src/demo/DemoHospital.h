@@ -102,6 +102,9 @@ long long writeDemoPayments(db::Connection& conn, const DemoOptions& options);
 // The claim follow-up: letter formats and a saved letter, receipt dates, returned claims and
 // petty cash vouchers, on the claims already made (DemoFollowup.cpp).
 void writeDemoFollowup(db::Connection& conn, const DemoOptions& options);
+// Unpaid claims of every age paid in part, and most unpaid claims transmitted (DemoAging.cpp).
+// Answers the bill lines it added.
+long long writeDemoAging(db::Connection& conn, const DemoOptions& options);
 
 // The claims of the two older in-patient generations: the first's rates, admissions, claims and
 // computations, and the second's packages (DemoLegacyInpatient.cpp). Its admissions come beside

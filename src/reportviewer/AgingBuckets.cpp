@@ -19,8 +19,7 @@ int agingDays(const QDate& from, const QDate& asOf) {
 AgingRow ageBalance(shared::Money claimed, shared::Money paid, int days) {
     AgingRow row;
     row.balance = claimed - paid;
-    if (row.balance > shared::Money())
-        row.columns[static_cast<std::size_t>(agingColumn(days))] = row.balance;
+    if (row.balance > shared::Money()) row.columns[static_cast<std::size_t>(agingColumn(days))] = row.balance;
     return row;
 }
 

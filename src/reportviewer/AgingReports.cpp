@@ -31,11 +31,13 @@ QString agingByYearTemplate(int reportType, bool yearLayout) {
 
 QVariant agingYearValue(int year) {
     if (year < std::numeric_limits<qint16>::min() || year > std::numeric_limits<qint16>::max())
-        throw std::out_of_range("The year " + std::to_string(year) + " is not a year the aging reports take.");
+        throw std::out_of_range("The year " + std::to_string(year) +
+                                " is not a year the aging reports take.");
     return QVariant::fromValue(static_cast<qint16>(year));
 }
 
-std::vector<std::pair<QString, QVariant>> agingPeriodValues(const QString& memberType, const QString& startDate,
+std::vector<std::pair<QString, QVariant>> agingPeriodValues(const QString& memberType,
+                                                            const QString& startDate,
                                                             const QString& endDate) {
     return {{QStringLiteral("@STRMEMBERTYPE"), memberType},
             {QStringLiteral("@STARTDATE"), startDate},

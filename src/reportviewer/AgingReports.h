@@ -23,7 +23,7 @@ QString agingByYearTemplate(int reportType, bool yearLayout);
 QVariant agingYearValue(int year);
 
 // The member type and the period of the by-year templates opened for a period.
-std::vector<std::pair<QString, QVariant>> agingPeriodValues(const QString& memberType, const QString& startDate,
-                                                            const QString& endDate);
+std::vector<std::pair<QString, QVariant>> agingPeriodValues(const QString& memberType,
+                                                            const QString& startDate, const QString& endDate);
 
 }  // namespace reportviewer

@@ -48,11 +48,13 @@ db::Recordset MedicRep_AgingClaims(db::Connection& c, const db::Params& args) {
                           where);
     QString memberType = db::trimmedTextArg(args, 2);
     if (memberType == QLatin1String("0")) memberType.clear();
-    const bool byTransmittal = db::trimmedTextArg(args, 3).compare(QLatin1String("T"), Qt::CaseInsensitive) == 0;
+    const bool byTransmittal =
+        db::trimmedTextArg(args, 3).compare(QLatin1String("T"), Qt::CaseInsensitive) == 0;
     // A claim's discharge is its admission's or out-patient visit's; a direct filer's claim (and a
     // claim whose admission record is gone) keeps its own.
     const QString discharged = QStringLiteral(
-        "coalesce(CASE WHEN substr(H.IDNum, -1) GLOB '[0-9]' THEN (SELECT A.DcrDate FROM Patient_Data.tbPatient A "
+        "coalesce(CASE WHEN substr(H.IDNum, -1) GLOB '[0-9]' THEN (SELECT A.DcrDate FROM "
+        "Patient_Data.tbPatient A "
         "WHERE A.IDNum = H.IDNum) WHEN substr(H.IDNum, -1) <> 'D' THEN (SELECT O.DcrDate FROM "
         "Patient_Data.tbOutPatient O WHERE O.IDNum = H.IDNum) END, H.DcrDate)");
     const QString dateColumn = byTransmittal ? QStringLiteral("H.TransDate") : discharged;
@@ -75,8 +77,7 @@ SELECT X.* FROM (
      AND (?3 = '' OR trim(ifnull(H.MemberType, '1')) = ?3)) X
 WHERE X.ClaimC > X.PaidC
 ORDER BY X.MemberType, X.AgedFrom, X.IDNum)")
-            .arg(dateColumn, shared::hospitalClaimCentavosSql(), shared::paidCentavosSql(),
-                 discharged),
+            .arg(dateColumn, shared::hospitalClaimCentavosSql(), shared::paidCentavosSql(), discharged),
         {start, end, memberType}, where);
 
     const QDate asOf = c.now().date();
@@ -96,11 +97,11 @@ ORDER BY X.MemberType, X.AgedFrom, X.IDNum)")
 
     static const char* const kColumnNames[kAgingColumnCount] = {"Days0To30",   "Days31To60",   "Days61To90",
                                                                 "Days91To180", "Days181To365", "Over365"};
-    QStringList columns{QStringLiteral("IDNum"),        QStringLiteral("PatientName"),
-                        QStringLiteral("MemberType"),   QStringLiteral("MemberTypeName"),
-                        QStringLiteral("Discharged"),   QStringLiteral("Transmitted"),
-                        QStringLiteral("Days"),         QStringLiteral("HospitalClaim"),
-                        QStringLiteral("Payments"),     QStringLiteral("Balance")};
+    QStringList columns{QStringLiteral("IDNum"),      QStringLiteral("PatientName"),
+                        QStringLiteral("MemberType"), QStringLiteral("MemberTypeName"),
+                        QStringLiteral("Discharged"), QStringLiteral("Transmitted"),
+                        QStringLiteral("Days"),       QStringLiteral("HospitalClaim"),
+                        QStringLiteral("Payments"),   QStringLiteral("Balance")};
     for (const char* name : kColumnNames) columns << QLatin1String(name);
     for (const char* name : kColumnNames) columns << QStringLiteral("Type") + QLatin1String(name);
     columns << QStringLiteral("TypeBalance") << QStringLiteral("TypeClaims");

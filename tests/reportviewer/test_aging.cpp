@@ -18,9 +18,9 @@ using shared::Money;
 
 TEST(AgingColumns, EachAgeFallsInItsColumn) {
     const std::pair<int, AgingColumn> cases[] = {
-        {-3, AgingColumn::Days0To30},    {0, AgingColumn::Days0To30},       {30, AgingColumn::Days0To30},
-        {31, AgingColumn::Days31To60},   {60, AgingColumn::Days31To60},     {61, AgingColumn::Days61To90},
-        {90, AgingColumn::Days61To90},   {91, AgingColumn::Days91To180},    {180, AgingColumn::Days91To180},
+        {-3, AgingColumn::Days0To30},     {0, AgingColumn::Days0To30},      {30, AgingColumn::Days0To30},
+        {31, AgingColumn::Days31To60},    {60, AgingColumn::Days31To60},    {61, AgingColumn::Days61To90},
+        {90, AgingColumn::Days61To90},    {91, AgingColumn::Days91To180},   {180, AgingColumn::Days91To180},
         {181, AgingColumn::Days181To365}, {365, AgingColumn::Days181To365}, {366, AgingColumn::Over365},
         {4000, AgingColumn::Over365}};
     for (const auto& [days, column] : cases) EXPECT_EQ(reportviewer::agingColumn(days), column) << days;
@@ -89,7 +89,8 @@ class AgingTest : public ReportFixture {
         for (auto it = values.begin(); it != values.end(); ++it) {
             const QVariant& v = it.value();
             const bool isDate = v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime;
-            out << it.key() + "=" + (isDate ? v.toDate().toString("yyyy-MM-dd") : v.toString() + ":" + v.typeName());
+            out << it.key() + "=" +
+                       (isDate ? v.toDate().toString("yyyy-MM-dd") : v.toString() + ":" + v.typeName());
         }
         return out.join(", ").toStdString();
     }
@@ -103,7 +104,8 @@ class AgingTest : public ReportFixture {
         testing_support::expectGolden(shown(w)->dumpText(), REPORTVIEWER_GOLDEN_DIR, name);
         // Beside the dump, the printed pages, for a developer to look at.
         const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
-        if (!folder.isEmpty()) shown(w)->writePdf(QDir(folder).filePath(QString(name).replace(".txt", ".pdf")));
+        if (!folder.isEmpty())
+            shown(w)->writePdf(QDir(folder).filePath(QString(name).replace(".txt", ".pdf")));
     }
 };
 
@@ -112,9 +114,7 @@ TEST_F(AgingTest, TheUnpaidClaimsOfAPeriodAreAgedFromTheirDischargeOrTransmittal
     // Paid in full (3003) and over-paid (3008) claims are not outstanding; a claim without a member
     // type is a member's (3007). In member-type order, then by date.
     EXPECT_EQ(ids(byDischarge), QStringList({"3007", "3004", "3006", "3005"}));
-    const auto row = [&](const char* id) {
-        return ids(byDischarge).indexOf(QString::fromLatin1(id));
-    };
+    const auto row = [&](const char* id) { return ids(byDischarge).indexOf(QString::fromLatin1(id)); };
     EXPECT_EQ(byDischarge.at(row("3007"), "Days").toInt(), 90);
     EXPECT_DOUBLE_EQ(byDischarge.at(row("3007"), "Days61To90").toDouble(), 100.0);
     EXPECT_DOUBLE_EQ(byDischarge.at(row("3004"), "Days91To180").toDouble(), 1234.55);
@@ -161,7 +161,13 @@ TEST_F(AgingTest, EachCodeOpensItsTemplateWithItsValues) {
     const QVariant y2013(2013.0);
     const QVariant from(QDate(2013, 12, 1)), to(QDate(2014, 2, 28));
     const std::vector<Case> cases = {
-        {1, 9, 0, "", "DODARUZUDE Aging Report", "AgingReportAllByRange.rpt", {{"@STARTDATE", from}, {"@ENDDATE", to}}},
+        {1,
+         9,
+         0,
+         "",
+         "DODARUZUDE Aging Report",
+         "AgingReportAllByRange.rpt",
+         {{"@STARTDATE", from}, {"@ENDDATE", to}}},
         {1, 10, 1, "", "Form1", "AgingReportAllByYear.rpt", {{"@INTYEAR", y2013}}},
         {1, 10, 3, "", "Form1", "AgingReportAllByYearGrouped.rpt", {{"@INTYEAR", y2013}}},
         {1, 10, 4, "", "Form1", "AgingReportAllByYearGroupedSummary.rpt", {{"@INTYEAR", y2013}}},
@@ -170,27 +176,74 @@ TEST_F(AgingTest, EachCodeOpensItsTemplateWithItsValues) {
         {1, 10, 7, "GWA", "Form1", "AgingRepAllByTransYearGroupedSummary.rpt", {{"@INTYEAR", y2013}}},
         {1, 11, 1, "", "Form1", "AgingReportByYearORIG.rpt", {{"@STRMEMBERTYPE", "2"}, {"@INTYEAR", y2013}}},
         // The by-transmittal file of every opener: the first window's year, the others' period.
-        {1, 11, 0, "", "Form1", "AgingReportByTransYear.rpt",
-         {{"@STRMEMBERTYPE", "2"}, {"@INTYEAR", y2013}, {"@STARTDATE", QVariant()}, {"@ENDDATE", QVariant()}}},
-        {1, 11, 9, "", "Form1", "AgingReportByTransYear.rpt",
-         {{"@STRMEMBERTYPE", "2"}, {"@INTYEAR", y2013}, {"@STARTDATE", QVariant()}, {"@ENDDATE", QVariant()}}},
-        {2, 21, 1, "", "Form1", "AgingReportByYear.rpt", {{"@STRMEMBERTYPE", "2"}, {"@STARTDATE", from}, {"@ENDDATE", to}}},
-        {2, 21, 0, "ZQ", "Form1", "AgingReportByTransYear.rpt",
-         {{"@STRMEMBERTYPE", "2"}, {"@INTYEAR", 0.0}, {"@STARTDATE", from}, {"@ENDDATE", to}}},
-        {3, 17, 1, "", "Aging Report by Year", "AgingReportByYear.rpt",
+        {1,
+         11,
+         0,
+         "",
+         "Form1",
+         "AgingReportByTransYear.rpt",
+         {{"@STRMEMBERTYPE", "2"},
+          {"@INTYEAR", y2013},
+          {"@STARTDATE", QVariant()},
+          {"@ENDDATE", QVariant()}}},
+        {1,
+         11,
+         9,
+         "",
+         "Form1",
+         "AgingReportByTransYear.rpt",
+         {{"@STRMEMBERTYPE", "2"},
+          {"@INTYEAR", y2013},
+          {"@STARTDATE", QVariant()},
+          {"@ENDDATE", QVariant()}}},
+        {2,
+         21,
+         1,
+         "",
+         "Form1",
+         "AgingReportByYear.rpt",
          {{"@STRMEMBERTYPE", "2"}, {"@STARTDATE", from}, {"@ENDDATE", to}}},
-        {3, 17, 2, "", "Aging Report by Year", "AgingReportByTransYear.rpt",
+        {2,
+         21,
+         0,
+         "ZQ",
+         "Form1",
+         "AgingReportByTransYear.rpt",
          {{"@STRMEMBERTYPE", "2"}, {"@INTYEAR", 0.0}, {"@STARTDATE", from}, {"@ENDDATE", to}}},
-        {3, 23, 0, "QOR", "Aging Report - Date Range", "GWA/AgingReportAllByDateRange.rpt",
+        {3,
+         17,
+         1,
+         "",
+         "Aging Report by Year",
+         "AgingReportByYear.rpt",
+         {{"@STRMEMBERTYPE", "2"}, {"@STARTDATE", from}, {"@ENDDATE", to}}},
+        {3,
+         17,
+         2,
+         "",
+         "Aging Report by Year",
+         "AgingReportByTransYear.rpt",
+         {{"@STRMEMBERTYPE", "2"}, {"@INTYEAR", 0.0}, {"@STARTDATE", from}, {"@ENDDATE", to}}},
+        {3,
+         23,
+         0,
+         "QOR",
+         "Aging Report - Date Range",
+         "GWA/AgingReportAllByDateRange.rpt",
          {{"@STARTDATE", from}, {"@ENDDATE", to}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(QString("window %1 code %2 type %3 %4").arg(c.window).arg(c.code).arg(c.reportType).arg(c.site).toStdString());
+        SCOPED_TRACE(QString("window %1 code %2 type %3 %4")
+                         .arg(c.window)
+                         .arg(c.code)
+                         .arg(c.reportType)
+                         .arg(c.site)
+                         .toStdString());
         shared::app().settings.SiteCode = c.site;
         reportviewer::frmView v1;
         reportviewer::frmView2 v2;
         reportviewer::frmView3 v3;
-        reportviewer::ReportWindow& w = c.window == 1 ? static_cast<reportviewer::ReportWindow&>(v1)
+        reportviewer::ReportWindow& w = c.window == 1   ? static_cast<reportviewer::ReportWindow&>(v1)
                                         : c.window == 2 ? static_cast<reportviewer::ReportWindow&>(v2)
                                                         : static_cast<reportviewer::ReportWindow&>(v3);
         w.setWhatReport(c.code);
@@ -201,11 +254,13 @@ TEST_F(AgingTest, EachCodeOpensItsTemplateWithItsValues) {
         w.setMedicType("2");
         v3.setMemberType("2");
         responder_.expectModal(w.objectName(), {});
-        if (QString(c.site) == "GWA") responder_.expectMessage("Do you wish to export the report?", ui::Answer::No);
+        if (QString(c.site) == "GWA")
+            responder_.expectMessage("Do you wish to export the report?", ui::Answer::No);
         ui::showModal(w);
         ASSERT_NE(shown(w), nullptr);
         EXPECT_EQ(w.windowTitle(), c.caption);
-        EXPECT_TRUE(shown(w)->fileName().endsWith("/Reports/" + QString(c.file))) << shown(w)->fileName().toStdString();
+        EXPECT_TRUE(shown(w)->fileName().endsWith("/Reports/" + QString(c.file)))
+            << shown(w)->fileName().toStdString();
         EXPECT_EQ(valuesText(parameterValues(*shown(w))), valuesText(c.values));
         EXPECT_EQ(shown(w)->HeaderName(), "SAINT LUKAS GENERAL HOSPITAL");
         EXPECT_TRUE(responder_.allAnswered());
@@ -306,7 +361,8 @@ TEST_F(AgingTest, AtGWATheDateRangeIsExportedToAWorkbookOfItsRows) {
     unzip.start("unzip", {"-p", path, "xl/sharedStrings.xml"});
     ASSERT_TRUE(unzip.waitForFinished());
     const QString strings = QString::fromUtf8(unzip.readAllStandardOutput());
-    EXPECT_TRUE(strings.contains("O&apos;BRIEN, PATRICK ONG") || strings.contains("O'BRIEN, PATRICK ONG")) << strings.left(400).toStdString();
+    EXPECT_TRUE(strings.contains("O&apos;BRIEN, PATRICK ONG") || strings.contains("O'BRIEN, PATRICK ONG"))
+        << strings.left(400).toStdString();
     EXPECT_TRUE(strings.contains("181-365 days"));
     EXPECT_TRUE(responder_.allAnswered());
 }
