@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <stdexcept>
 
 #include "ReportFixture.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
 #include "reportviewer/AgingBuckets.h"
+#include "reportviewer/AgingReports.h"
 #include "reportviewer/frmView.h"
 #include "reportviewer/frmView2.h"
 #include "reportviewer/frmView3.h"
@@ -39,6 +41,12 @@ TEST(AgingColumns, OnlyAnUnpaidBalanceIsAged) {
     }
     EXPECT_EQ(reportviewer::agingDays(QDate(2013, 12, 31), QDate(2014, 3, 5)), 64);
     EXPECT_EQ(reportviewer::agingDays(QDate(), QDate(2014, 3, 5)), 0);
+}
+
+TEST(AgingColumns, AYearGoesAsASixteenBitNumberAndOneThatDoesNotFitIsRefused) {
+    EXPECT_EQ(reportviewer::agingYearValue(2013).typeId(), QMetaType::Short);
+    EXPECT_EQ(reportviewer::agingYearValue(2013).toInt(), 2013);
+    EXPECT_THROW(reportviewer::agingYearValue(67549), std::out_of_range);  // would wrap to 2013
 }
 
 namespace {
