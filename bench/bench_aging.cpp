@@ -81,6 +81,20 @@ void BM_AgingAllByYearBare(benchmark::State& state) {
 }
 BENCHMARK(BM_AgingAllByYearBare)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The report's rows alone: the unpaid claims of the year with their balances by age and totals.
+void BM_AgingAllByYearRows(benchmark::State& state) {
+    const int year = busiestYear();
+    int rows = 0;
+    for (auto _ : state)
+        rows = shared::conn()
+                   .call(QStringLiteral("Medicare..MedicRep_AgingClaims"),
+                         {QDate(year, 1, 1).toString(Qt::ISODate), QDate(year, 12, 31).toString(Qt::ISODate),
+                          QString(), QStringLiteral("D")})
+                   .recordCount();
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_AgingAllByYearRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_AgingByDateRangeFirstPage(benchmark::State& state) {
     hospital();
     auto& view = reportviewer::frmView3::instance();

@@ -51,48 +51,70 @@ db::Recordset MedicRep_AgingClaims(db::Connection& c, const db::Params& args) {
     const bool byTransmittal =
         db::trimmedTextArg(args, 3).compare(QLatin1String("T"), Qt::CaseInsensitive) == 0;
     // A claim's discharge is its admission's or out-patient visit's; a direct filer's claim (and a
-    // claim whose admission record is gone) keeps its own.
-    const QString discharged = QStringLiteral(
-        "coalesce(CASE WHEN substr(H.IDNum, -1) GLOB '[0-9]' THEN (SELECT A.DcrDate FROM "
-        "Patient_Data.tbPatient A "
-        "WHERE A.IDNum = H.IDNum) WHEN substr(H.IDNum, -1) <> 'D' THEN (SELECT O.DcrDate FROM "
-        "Patient_Data.tbOutPatient O WHERE O.IDNum = H.IDNum) END, H.DcrDate)");
-    const QString dateColumn = byTransmittal ? QStringLiteral("H.TransDate") : discharged;
+    // claim whose admission holds no discharge) keeps its own. The claims of the period are found
+    // through the date's index of each table that holds it.
+    const QString admissionDischarge = QStringLiteral(
+        "CASE WHEN substr(%1.IDNum, -1) GLOB '[0-9]' THEN (SELECT A.DcrDate FROM Patient_Data.tbPatient A "
+        "WHERE A.IDNum = %1.IDNum) WHEN substr(%1.IDNum, -1) <> 'D' THEN (SELECT O.DcrDate FROM "
+        "Patient_Data.tbOutPatient O WHERE O.IDNum = %1.IDNum) END");
+    const QString inPeriod = QStringLiteral("%1 >= ?1 AND %1 < date(?2, '+1 day')");
+    const QString claimsOfPeriod =
+        byTransmittal
+            ? QStringLiteral(
+                  "SELECT M.IDNum, coalesce(%1, M.DcrDate) AS Discharged, M.TransDate AS AgedFrom "
+                  "FROM Medicare.tbMedPatient M WHERE %2")
+                  .arg(admissionDischarge.arg(QLatin1Char('M')), inPeriod.arg(QStringLiteral("M.TransDate")))
+            : QStringLiteral(
+                  "SELECT A.IDNum, A.DcrDate AS Discharged, A.DcrDate AS AgedFrom FROM "
+                  "Patient_Data.tbPatient A "
+                  "WHERE %1 AND substr(A.IDNum, -1) GLOB '[0-9]' "
+                  "UNION ALL SELECT O.IDNum, O.DcrDate, O.DcrDate FROM Patient_Data.tbOutPatient O "
+                  "WHERE %2 AND NOT substr(O.IDNum, -1) GLOB '[0-9]' AND substr(O.IDNum, -1) <> 'D' "
+                  "UNION ALL SELECT M.IDNum, M.DcrDate, M.DcrDate FROM Medicare.tbMedPatient M "
+                  "WHERE %3 AND %4 IS NULL")
+                  .arg(inPeriod.arg(QStringLiteral("A.DcrDate")), inPeriod.arg(QStringLiteral("O.DcrDate")),
+                       inPeriod.arg(QStringLiteral("M.DcrDate")), admissionDischarge.arg(QLatin1Char('M')));
 
-    const db::Recordset claims = c.query(
-        QStringLiteral(R"(
-SELECT X.* FROM (
-  SELECT H.IDNum AS IDNum,
-         CASE WHEN ifnull(H.LastName, '') <> ''
-              THEN trim(H.LastName || ', ' || ifnull(H.FirstName, '') || ' ' || ifnull(H.MiddleName, ''))
-              ELSE (SELECT trim(ifnull(M.LastName, '') || ', ' || ifnull(M.FirstName, '') || ' ' || ifnull(M.MiddleName, ''))
-                      FROM Patient_Data.tbMaster M WHERE M.HospNum = H.HospNum) END AS PatientName,
-         CAST(trim(ifnull(H.MemberType, '1')) AS INTEGER) AS MemberType,
+    // The figures of every claim of the period first, once each; the names only of the claims
+    // still owed.
+    const db::Recordset claims =
+        c.query(QStringLiteral(R"(
+WITH F AS MATERIALIZED (
+  SELECT H.IDNum AS IDNum, H.HospNum AS HospNum, H.LastName AS LastName, H.FirstName AS FirstName,
+         H.MiddleName AS MiddleName, CAST(trim(ifnull(H.MemberType, '1')) AS INTEGER) AS MemberType,
          ifnull(T.Name, 'Member type ' || trim(ifnull(H.MemberType, '1'))) AS MemberTypeName,
-         %4 AS Discharged, H.TransDate AS Transmitted, %1 AS AgedFrom,
+         S.Discharged AS Discharged, H.TransDate AS Transmitted, S.AgedFrom AS AgedFrom,
          %2 AS ClaimC, ifnull(%3, 0) AS PaidC
-    FROM Medicare.tbMedPatient H
+    FROM (%1) S JOIN Medicare.tbMedPatient H ON H.IDNum = S.IDNum
     LEFT JOIN Medicare.tbmedtype T ON T.code = CAST(trim(ifnull(H.MemberType, '1')) AS INTEGER)
-   WHERE %1 >= ?1 AND %1 < date(?2, '+1 day')
-     AND (?3 = '' OR trim(ifnull(H.MemberType, '1')) = ?3)) X
-WHERE X.ClaimC > X.PaidC
-ORDER BY X.MemberType, X.AgedFrom, X.IDNum)")
-            .arg(dateColumn, shared::hospitalClaimCentavosSql(), shared::paidCentavosSql(), discharged),
-        {start, end, memberType}, where);
+   WHERE ?3 = '' OR trim(ifnull(H.MemberType, '1')) = ?3)
+SELECT F.IDNum,
+       CASE WHEN ifnull(F.LastName, '') <> ''
+            THEN trim(F.LastName || ', ' || ifnull(F.FirstName, '') || ' ' || ifnull(F.MiddleName, ''))
+            ELSE (SELECT trim(ifnull(M.LastName, '') || ', ' || ifnull(M.FirstName, '') || ' ' || ifnull(M.MiddleName, ''))
+                    FROM Patient_Data.tbMaster M WHERE M.HospNum = F.HospNum) END AS PatientName,
+       F.MemberType, F.MemberTypeName, F.Discharged, F.Transmitted, F.AgedFrom, F.ClaimC, F.PaidC
+  FROM F WHERE F.ClaimC > F.PaidC
+ ORDER BY F.MemberType, F.AgedFrom, F.IDNum)")
+                    .arg(claimsOfPeriod, shared::hospitalClaimCentavosSql(), shared::paidCentavosSql()),
+                {start, end, memberType}, where);
 
     const QDate asOf = c.now().date();
-    std::vector<AgingRow> aged;
-    std::vector<int> ages;
-    aged.reserve(static_cast<std::size_t>(claims.recordCount()));
-    ages.reserve(static_cast<std::size_t>(claims.recordCount()));
+    struct Outstanding {
+        int record;
+        int days;
+        AgingRow row;
+    };
+    std::vector<Outstanding> owed;
     std::map<qint64, AgingTotals> byType;
     AgingTotals total;
     for (int r = 0; r < claims.recordCount(); ++r) {
-        ages.push_back(agingDays(db::dateTimeOrInvalid(claims.at(r, 6)).date(), asOf));
-        aged.push_back(ageBalance(shared::Money::fromCentavos(claims.at(r, 7).toInt64()),
-                                  shared::Money::fromCentavos(claims.at(r, 8).toInt64()), ages.back()));
-        byType[claims.at(r, 2).toInt64()].add(aged.back());
-        total.add(aged.back());
+        const int days = agingDays(db::dateTimeOrInvalid(claims.at(r, 6)).date(), asOf);
+        const AgingRow row = ageBalance(shared::Money::fromCentavos(claims.at(r, 7).toInt64()),
+                                        shared::Money::fromCentavos(claims.at(r, 8).toInt64()), days);
+        owed.push_back({r, days, row});
+        byType[claims.at(r, 2).toInt64()].add(row);
+        total.add(row);
     }
 
     static const char* const kColumnNames[kAgingColumnCount] = {"Days0To30",   "Days31To60",   "Days61To90",
@@ -110,8 +132,7 @@ ORDER BY X.MemberType, X.AgedFrom, X.IDNum)")
     db::Recordset out;
     out.setColumns(columns);
     const QString asOfText = asOf.toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
-    for (int r = 0; r < claims.recordCount(); ++r) {
-        const AgingRow& row = aged[static_cast<std::size_t>(r)];
+    for (const auto& [r, days, row] : owed) {
         const AgingTotals& type = byType[claims.at(r, 2).toInt64()];
         std::vector<db::Value> values{claims.at(r, 0),
                                       claims.at(r, 1),
@@ -119,7 +140,7 @@ ORDER BY X.MemberType, X.AgedFrom, X.IDNum)")
                                       claims.at(r, 3),
                                       claims.at(r, 4),
                                       claims.at(r, 5),
-                                      ages[static_cast<std::size_t>(r)],
+                                      days,
                                       shared::Money::fromCentavos(claims.at(r, 7).toInt64()).pesos(),
                                       shared::Money::fromCentavos(claims.at(r, 8).toInt64()).pesos(),
                                       row.balance.pesos()};
