@@ -1,11 +1,12 @@
 // The claim-aging reports on a 100,000-admission demo hospital: the first report window's aging of
 // every member type for the busiest year of discharges, and the third window's aging by date range
 // over the demo's three years, each to its first page in the viewer against the bare read of the
-// same claims' figures.
+// same claims' figures, the report's statement run bare.
 
 #include <QDate>
 
 #include "platform/report/CRViewer.h"
+#include "reportviewer/aging_store.h"
 #include "reportviewer/frmView.h"
 #include "reportviewer/frmView3.h"
 #include "reportviewer/procedures.h"
@@ -36,19 +37,10 @@ int busiestYear() {
 
 QDate threeYearsAgo() { return QDate::currentDate().addYears(-3); }
 
-// The claims discharged in a period with what the insurer was billed and has paid, read bare.
+// The report's statement alone, run bare: the claims of the period still owed, with their figures.
 int bareRead(const QDate& start, const QDate& end) {
-    return shared::conn()
-        .query(QStringLiteral(
-                   "SELECT H.IDNum, A.DcrDate, H.MemberType, "
-                   "(SELECT sum(CAST(round(B.Amount * 100) AS INTEGER)) FROM Billing.tbBillDailyBill B "
-                   "WHERE B.IDNum = H.IDNum AND B.RevenueID = 'SS') AS Claimed, "
-                   "(SELECT sum(CAST(round(P.Amount * 100) AS INTEGER)) + sum(CAST(round(ifnull(P.Tax, 0) * "
-                   "100) "
-                   "AS INTEGER)) FROM Medicare.tbMedPayment P WHERE P.IDNum = H.IDNum) AS Paid "
-                   "FROM Medicare.tbMedPatient H JOIN Patient_Data.tbPatient A ON A.IDNum = H.IDNum "
-                   "WHERE A.DcrDate >= ?1 AND A.DcrDate < date(?2, '+1 day')"),
-               {start.toString(Qt::ISODate), end.toString(Qt::ISODate)})
+    return reportviewer::aging_store::unpaidClaims(shared::conn(), start.toString(Qt::ISODate),
+                                                   end.toString(Qt::ISODate), QString(), false)
         .recordCount();
 }
 

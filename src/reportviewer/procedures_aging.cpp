@@ -5,11 +5,11 @@
 #include <map>
 
 #include "AgingBuckets.h"
+#include "aging_store.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "procedures.h"
-#include "shared/BillingLookups.h"
 
 namespace reportviewer {
 
@@ -50,54 +50,7 @@ db::Recordset MedicRep_AgingClaims(db::Connection& c, const db::Params& args) {
     if (memberType == QLatin1String("0")) memberType.clear();
     const bool byTransmittal =
         db::trimmedTextArg(args, 3).compare(QLatin1String("T"), Qt::CaseInsensitive) == 0;
-    // A claim's discharge is its admission's or out-patient visit's; a direct filer's claim (and a
-    // claim whose admission holds no discharge) keeps its own. The claims of the period are found
-    // through the date's index of each table that holds it.
-    const QString admissionDischarge = QStringLiteral(
-        "CASE WHEN substr(%1.IDNum, -1) GLOB '[0-9]' THEN (SELECT A.DcrDate FROM Patient_Data.tbPatient A "
-        "WHERE A.IDNum = %1.IDNum) WHEN substr(%1.IDNum, -1) <> 'D' THEN (SELECT O.DcrDate FROM "
-        "Patient_Data.tbOutPatient O WHERE O.IDNum = %1.IDNum) END");
-    const QString inPeriod = QStringLiteral("%1 >= ?1 AND %1 < date(?2, '+1 day')");
-    const QString claimsOfPeriod =
-        byTransmittal
-            ? QStringLiteral(
-                  "SELECT M.IDNum, coalesce(%1, M.DcrDate) AS Discharged, M.TransDate AS AgedFrom "
-                  "FROM Medicare.tbMedPatient M WHERE %2")
-                  .arg(admissionDischarge.arg(QLatin1Char('M')), inPeriod.arg(QStringLiteral("M.TransDate")))
-            : QStringLiteral(
-                  "SELECT A.IDNum, A.DcrDate AS Discharged, A.DcrDate AS AgedFrom FROM "
-                  "Patient_Data.tbPatient A "
-                  "WHERE %1 AND substr(A.IDNum, -1) GLOB '[0-9]' "
-                  "UNION ALL SELECT O.IDNum, O.DcrDate, O.DcrDate FROM Patient_Data.tbOutPatient O "
-                  "WHERE %2 AND NOT substr(O.IDNum, -1) GLOB '[0-9]' AND substr(O.IDNum, -1) <> 'D' "
-                  "UNION ALL SELECT M.IDNum, M.DcrDate, M.DcrDate FROM Medicare.tbMedPatient M "
-                  "WHERE %3 AND %4 IS NULL")
-                  .arg(inPeriod.arg(QStringLiteral("A.DcrDate")), inPeriod.arg(QStringLiteral("O.DcrDate")),
-                       inPeriod.arg(QStringLiteral("M.DcrDate")), admissionDischarge.arg(QLatin1Char('M')));
-
-    // The figures of every claim of the period first, once each; the names only of the claims
-    // still owed.
-    const db::Recordset claims =
-        c.query(QStringLiteral(R"(
-WITH F AS MATERIALIZED (
-  SELECT H.IDNum AS IDNum, H.HospNum AS HospNum, H.LastName AS LastName, H.FirstName AS FirstName,
-         H.MiddleName AS MiddleName, CAST(trim(ifnull(H.MemberType, '1')) AS INTEGER) AS MemberType,
-         ifnull(T.Name, 'Member type ' || trim(ifnull(H.MemberType, '1'))) AS MemberTypeName,
-         S.Discharged AS Discharged, H.TransDate AS Transmitted, S.AgedFrom AS AgedFrom,
-         %2 AS ClaimC, ifnull(%3, 0) AS PaidC
-    FROM (%1) S JOIN Medicare.tbMedPatient H ON H.IDNum = S.IDNum
-    LEFT JOIN Medicare.tbmedtype T ON T.code = CAST(trim(ifnull(H.MemberType, '1')) AS INTEGER)
-   WHERE ?3 = '' OR trim(ifnull(H.MemberType, '1')) = ?3)
-SELECT F.IDNum,
-       CASE WHEN ifnull(F.LastName, '') <> ''
-            THEN trim(F.LastName || ', ' || ifnull(F.FirstName, '') || ' ' || ifnull(F.MiddleName, ''))
-            ELSE (SELECT trim(ifnull(M.LastName, '') || ', ' || ifnull(M.FirstName, '') || ' ' || ifnull(M.MiddleName, ''))
-                    FROM Patient_Data.tbMaster M WHERE M.HospNum = F.HospNum) END AS PatientName,
-       F.MemberType, F.MemberTypeName, F.Discharged, F.Transmitted, F.AgedFrom, F.ClaimC, F.PaidC
-  FROM F WHERE F.ClaimC > F.PaidC
- ORDER BY F.MemberType, F.AgedFrom, F.IDNum)")
-                    .arg(claimsOfPeriod, shared::hospitalClaimCentavosSql(), shared::paidCentavosSql()),
-                {start, end, memberType}, where);
+    const db::Recordset claims = aging_store::unpaidClaims(c, start, end, memberType, byTransmittal);
 
     const QDate asOf = c.now().date();
     struct Outstanding {
@@ -128,12 +81,17 @@ SELECT F.IDNum,
     for (const char* name : kColumnNames) columns << QStringLiteral("Type") + QLatin1String(name);
     columns << QStringLiteral("TypeBalance") << QStringLiteral("TypeClaims");
     for (const char* name : kColumnNames) columns << QStringLiteral("Total") + QLatin1String(name);
-    columns << QStringLiteral("TotalBalance") << QStringLiteral("TotalClaims") << QStringLiteral("AsOf");
+    columns << QStringLiteral("TotalBalance") << QStringLiteral("TotalClaims");
     db::Recordset out;
     out.setColumns(columns);
-    const QString asOfText = asOf.toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
-    for (const auto& [r, days, row] : owed) {
-        const AgingTotals& type = byType[claims.at(r, 2).toInt64()];
+    // The totals ride on the rows that close them, where the group and report footers read
+    // them: a member type's on its last claim, the report's on the last claim of all.
+    const auto money = [](shared::Money m) { return db::Value(m.pesos()); };
+    for (std::size_t k = 0; k < owed.size(); ++k) {
+        const auto& [r, days, row] = owed[k];
+        const qint64 type = claims.at(r, 2).toInt64();
+        const bool closesType = k + 1 == owed.size() || claims.at(owed[k + 1].record, 2).toInt64() != type;
+        const bool closesReport = k + 1 == owed.size();
         std::vector<db::Value> values{claims.at(r, 0),
                                       claims.at(r, 1),
                                       claims.at(r, 2),
@@ -141,18 +99,22 @@ SELECT F.IDNum,
                                       claims.at(r, 4),
                                       claims.at(r, 5),
                                       days,
-                                      shared::Money::fromCentavos(claims.at(r, 7).toInt64()).pesos(),
-                                      shared::Money::fromCentavos(claims.at(r, 8).toInt64()).pesos(),
-                                      row.balance.pesos()};
+                                      money(shared::Money::fromCentavos(claims.at(r, 7).toInt64())),
+                                      money(shared::Money::fromCentavos(claims.at(r, 8).toInt64())),
+                                      money(row.balance)};
         values.reserve(static_cast<std::size_t>(columns.size()));
-        for (const shared::Money& m : row.columns) values.emplace_back(m.pesos());
-        for (const shared::Money& m : type.columns) values.emplace_back(m.pesos());
-        values.emplace_back(type.balance.pesos());
-        values.emplace_back(type.claims);
-        for (const shared::Money& m : total.columns) values.emplace_back(m.pesos());
-        values.emplace_back(total.balance.pesos());
-        values.emplace_back(total.claims);
-        values.emplace_back(asOfText);
+        for (const shared::Money& m : row.columns) values.push_back(money(m));
+        const auto addTotals = [&values, &money](const AgingTotals* totals) {
+            if (!totals) {
+                values.resize(values.size() + kAgingColumnCount + 2);
+                return;
+            }
+            for (const shared::Money& m : totals->columns) values.push_back(money(m));
+            values.push_back(money(totals->balance));
+            values.emplace_back(totals->claims);
+        };
+        addTotals(closesType ? &byType[type] : nullptr);
+        addTotals(closesReport ? &total : nullptr);
         out.addRow(std::move(values));
     }
     return out;

@@ -128,9 +128,13 @@ TEST_F(AgingTest, TheUnpaidClaimsOfAPeriodAreAgedFromTheirDischargeOrTransmittal
     EXPECT_DOUBLE_EQ(byDischarge.at(row("3004"), "Days91To180").toDouble(), 1234.55);
     EXPECT_DOUBLE_EQ(byDischarge.at(row("3005"), "Days181To365").toDouble(), 800.0);
     EXPECT_DOUBLE_EQ(byDischarge.at(row("3006"), "Over365").toDouble(), 2000.0);
-    EXPECT_DOUBLE_EQ(byDischarge.at(0, "TotalBalance").toDouble(), 4134.55);
-    EXPECT_EQ(byDischarge.at(0, "TotalClaims").toInt(), 4);
+    // The totals ride on the rows that close them: the report's on the last, a member type's on
+    // its last.
+    EXPECT_DOUBLE_EQ(byDischarge.at(3, "TotalBalance").toDouble(), 4134.55);
+    EXPECT_EQ(byDischarge.at(3, "TotalClaims").toInt(), 4);
+    EXPECT_TRUE(byDischarge.at(2, "TotalBalance").isNull());
     EXPECT_DOUBLE_EQ(byDischarge.at(row("3005"), "TypeBalance").toDouble(), 2800.0);
+    EXPECT_TRUE(byDischarge.at(row("3006"), "TypeBalance").isNull());
     EXPECT_EQ(byDischarge.at(row("3005"), "MemberTypeName").toText(), "INDIVIDUALLY PAYING");
 
     // Payments count with their withholding tax; a direct filer's claim is its actual charges.
