@@ -276,6 +276,11 @@ TEST_F(AgingTest, EachCodeOpensItsTemplateWithItsValues) {
         EXPECT_EQ(valuesText(parameterValues(*shown(w))), valuesText(c.values));
         EXPECT_EQ(shown(w)->HeaderName(), "SAINT LUKAS GENERAL HOSPITAL");
         EXPECT_TRUE(responder_.allAnswered());
+        // The printed pages of each, for a developer to look at.
+        const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+        if (!folder.isEmpty())
+            shown(w)->writePdf(QDir(folder).filePath(
+                QString("aging-window%1-code%2-type%3.pdf").arg(c.window).arg(c.code).arg(c.reportType)));
     }
 }
 
@@ -321,6 +326,20 @@ TEST_F(AgingTest, AnEmptyPeriodPrintsItsHeadingsAndSaysSo) {
     EXPECT_TRUE(dump.contains("Over 365 days"));
     EXPECT_TRUE(dump.contains("Period: January 01, 2012 to December 31, 2012"));
     EXPECT_FALSE(dump.contains("Grand total"));
+
+    // The by-transmittal file opened for a period (no year) heads it with that period.
+    reportviewer::frmView3 v3;
+    v3.setWhatReport(17);
+    v3.setReportType(2);
+    v3.setStartDate("01/01/2012");
+    v3.setEndDate("12/31/2012");
+    request(v3);
+    ASSERT_NE(shown(v3), nullptr);
+    const QString byTransmittal = shown(v3)->dumpText().join('\n');
+    EXPECT_TRUE(
+        byTransmittal.contains("Period: January 01, 2012 to December 31, 2012; unpaid balances by days "
+                               "since transmittal as of March 05, 2014"));
+    EXPECT_TRUE(byTransmittal.contains("No records for this period."));
 }
 
 TEST_F(AgingTest, BadRequestsAreToldAndLeaveTheWindowUsable) {
