@@ -830,6 +830,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoTransmittals(conn, options);
     const long long paymentLines = writeDemoPayments(conn, options);
     writeDemoFollowup(conn, options);
+    summary.charges += writeDemoAging(conn, options);
     writeDemoLegacyInpatient(conn, options, summary);
     writeDemoReports(conn, options);
     const long long censusLines = writeDemoCensus(conn, options);

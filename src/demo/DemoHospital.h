@@ -102,6 +102,9 @@ long long writeDemoPayments(db::Connection& conn, const DemoOptions& options);
 // The claim follow-up: letter formats and a saved letter, receipt dates, returned claims and
 // petty cash vouchers, on the claims already made (DemoFollowup.cpp).
 void writeDemoFollowup(db::Connection& conn, const DemoOptions& options);
+// Unpaid claims of every age paid in part, and most unpaid claims transmitted (DemoAging.cpp).
+// Answers the bill lines it added.
+long long writeDemoAging(db::Connection& conn, const DemoOptions& options);
 
 // The second report window's rows of the current month (DemoView2.cpp): two case-rate admissions
 // and a hemodialysis registration of a patient named with an apostrophe, beside the options'

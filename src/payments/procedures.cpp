@@ -385,35 +385,6 @@ db::Recordset Medic_ORBreakDownList(db::Connection& c, const db::Params& args) {
         {paymentText(args, 0), paymentText(args, 1)}, QStringLiteral("Medic_ORBreakDownList"));
 }
 
-}  // namespace
-
-QString hospitalClaimCentavosSql() {
-    const QString sum = shared::centavoSumSql(QStringLiteral("ifnull(Amount, 0)"));
-    return QStringLiteral(
-               "ifnull(CASE WHEN substr(H.IDNum, -1) = 'D' THEN (SELECT CAST(round((ifnull(ActualRoomBoard, "
-               "0) + "
-               "ifnull(ActualDrug, 0) + ifnull(ActualOthers, 0) + ifnull(ActualOR, 0) + "
-               "ifnull(ActualOutside, 0)) "
-               "* 100) AS INTEGER) FROM Medicare.tbMedClaim M WHERE M.IDNum = H.IDNum) "
-               "WHEN substr(H.IDNum, -1) GLOB '[0-9]' THEN (SELECT %1 FROM Billing.tbBillDailyBill B "
-               "WHERE B.IDNum = H.IDNum AND B.RevenueID = 'SS') "
-               "ELSE (SELECT %1 FROM Billing.tbBillOPDailyOut B WHERE B.IDNum = H.IDNum AND B.RevenueID = "
-               "'SS') "
-               "END, 0)")
-        .arg(sum);
-}
-
-QString paidCentavosSql() {
-    return QStringLiteral(
-               "(SELECT ifnull(%1, 0) + CASE WHEN (SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo "
-               "LIMIT 1) = 'ZEK' THEN 0 ELSE ifnull(%2, 0) END FROM Medicare.tbMedPayment Q "
-               "WHERE Q.IDNum = H.IDNum)")
-        .arg(shared::centavoSumSql(QStringLiteral("ifnull(Amount, 0)")),
-             shared::centavoSumSql(QStringLiteral("ifnull(Tax, 0)")));
-}
-
-namespace {
-
 // Which claims a paid-claim list takes.
 enum class PaidStatusKind { Under, Over, Fully };
 enum class AccountKind { Both, Individual, Company };

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "shared/BillingLookups.h"
+
 namespace db {
 class ProcedureRegistry;
 }
@@ -15,9 +17,7 @@ void registerPaymentProcedures(db::ProcedureRegistry& registry);
 // The follow-up's procedures: the claims to close out as denied and their totals.
 void registerFollowupProcedures(db::ProcedureRegistry& registry);
 
-// A claim's hospital claim, and its payments with their tax (without it at site ZEK), in whole
-// centavos, as SQL over the claim header aliased H.
-QString hospitalClaimCentavosSql();
-QString paidCentavosSql();
+using shared::hospitalClaimCentavosSql;
+using shared::paidCentavosSql;
 
 }  // namespace payments

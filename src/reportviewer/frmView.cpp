@@ -131,6 +131,15 @@ void frmView::runBranch() {
         case 58:
             loadSummarizedSOA(code);
             break;
+        case 9:
+            loadAgingByRange();
+            break;
+        case 10:
+            loadAgingAllByYear();
+            break;
+        case 11:
+            loadAgingByYear();
+            break;
         default:
             if (code >= 69 && code <= 78) LoadReport69To78(code);
             // Other codes have no report in this build: the frame then says so.

@@ -107,6 +107,10 @@ class frmView : public ReportWindow {
     void loadMandatoryFront();  // code 14
     void loadMandatoryBack();   // code 15
     void loadDOHReport();       // code 20
+    // The claim-aging reports (frmView_aging.cpp).
+    void loadAgingByRange();    // code 9
+    void loadAgingAllByYear();  // code 10
+    void loadAgingByYear();     // code 11
 };
 
 }  // namespace reportviewer

@@ -74,6 +74,9 @@ void frmView2::runBranch() {
         case 30:
             loadPettyCash();
             break;
+        case 21:
+            loadAgingByYear();
+            break;
         default:
             // Other codes have no report in this build: the frame then says so.
             break;

@@ -84,6 +84,12 @@ void frmView3::runBranch() {
         case 22:
             loadTransactionLogs();
             break;
+        case 17:
+            loadAgingByYear();
+            break;
+        case 23:
+            loadAgingByDateRange();
+            break;
         default:
             // Other codes have no report in this build: the frame then says so.
             break;

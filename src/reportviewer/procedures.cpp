@@ -350,6 +350,7 @@ void registerProcedures(db::ProcedureRegistry& registry) {
     registerSOAProcedures(registry);
     registerMandatoryViewerProcedures(registry);
     registerView2Procedures(registry);
+    registerAgingProcedures(registry);
 }
 
 }  // namespace reportviewer

@@ -24,5 +24,7 @@ void registerSOAProcedures(db::ProcedureRegistry& registry);
 void registerMandatoryViewerProcedures(db::ProcedureRegistry& registry);
 // The second report window's receivable, payment, package and registry reports.
 void registerView2Procedures(db::ProcedureRegistry& registry);
+// The claim-aging reports' (registerAgingProcedures).
+void registerAgingProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace reportviewer

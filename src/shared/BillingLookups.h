@@ -50,4 +50,10 @@ bool SavePaymentAllocation(const QString& idNum, const QString& orNumber, double
                            const QString& employeeCode, const QString& paymentOrder,
                            const QString& apvNumber);
 
+// A claim's hospital claim (what the insurer is asked to pay: a direct filer's claimed actual
+// charges, else the insurer's share on the hospital bill), and its insurer payments with their
+// tax (without it at site ZEK), each in whole centavos, as SQL over the claim header aliased H.
+QString hospitalClaimCentavosSql();
+QString paidCentavosSql();
+
 }  // namespace shared

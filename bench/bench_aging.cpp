@@ -1,0 +1,110 @@
+// The claim-aging reports on a 100,000-admission demo hospital: the first report window's aging of
+// every member type for the busiest year of discharges, and the third window's aging by date range
+// over the demo's three years, each to its first page in the viewer against the bare read of the
+// same claims' figures, the report's statement run bare.
+
+#include <QDate>
+
+#include "platform/report/CRViewer.h"
+#include "reportviewer/aging_store.h"
+#include "reportviewer/frmView.h"
+#include "reportviewer/frmView3.h"
+#include "reportviewer/procedures.h"
+#include "support/BenchHospital.h"
+#include <benchmark/benchmark.h>
+
+namespace {
+
+bench::DemoHospital& hospital() {
+    static bench::DemoHospital h([](db::Connection&) {},
+                                 [](db::ProcedureRegistry& r) { reportviewer::registerProcedures(r); });
+    // The report templates beside the built program.
+    shared::app().programFolder = QStringLiteral(MEDICARE_SOURCE_DIR);
+    return h;
+}
+
+// The year with the most discharges.
+int busiestYear() {
+    hospital();
+    static const int year =
+        shared::conn()
+            .query(QStringLiteral(
+                "SELECT CAST(strftime('%Y', DcrDate) AS INTEGER) AS Year FROM Patient_Data.tbPatient "
+                "WHERE DcrDate IS NOT NULL GROUP BY Year ORDER BY count(*) DESC, Year LIMIT 1"))["Year"]
+            .toInt();
+    return year;
+}
+
+QDate threeYearsAgo() { return QDate::currentDate().addYears(-3); }
+
+// The report's statement alone, run bare: the claims of the period still owed, with their figures.
+int bareRead(const QDate& start, const QDate& end) {
+    return reportviewer::aging_store::unpaidClaims(shared::conn(), start.toString(Qt::ISODate),
+                                                   end.toString(Qt::ISODate), QString(), false)
+        .recordCount();
+}
+
+// Loads the window's report and draws its first page.
+void firstPage(benchmark::State& state, reportviewer::ReportWindow& view) {
+    const int before = bench::quiet().messages;
+    for (auto _ : state) {
+        view.Form_Load();
+        benchmark::DoNotOptimize(view.CRViewer1->grab());
+    }
+    if (bench::quiet().messages != before) state.SkipWithError("the report did not open");
+    state.counters["ms_goal"] = 2000;
+}
+
+void BM_AgingAllByYearFirstPage(benchmark::State& state) {
+    auto& view = reportviewer::frmView::instance();
+    view.setWhatReport(10);
+    view.setReportType(1);
+    view.setYearNumber(busiestYear());
+    firstPage(state, view);
+    state.counters["year"] = busiestYear();
+}
+BENCHMARK(BM_AgingAllByYearFirstPage)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_AgingAllByYearBare(benchmark::State& state) {
+    const int year = busiestYear();
+    int rows = 0;
+    for (auto _ : state) rows = bareRead(QDate(year, 1, 1), QDate(year, 12, 31));
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_AgingAllByYearBare)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The report's rows alone: the unpaid claims of the year with their balances by age and totals.
+void BM_AgingAllByYearRows(benchmark::State& state) {
+    const int year = busiestYear();
+    int rows = 0;
+    for (auto _ : state)
+        rows = shared::conn()
+                   .call(QStringLiteral("Medicare..MedicRep_AgingClaims"),
+                         {QDate(year, 1, 1).toString(Qt::ISODate), QDate(year, 12, 31).toString(Qt::ISODate),
+                          QString(), QStringLiteral("D")})
+                   .recordCount();
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_AgingAllByYearRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_AgingByDateRangeFirstPage(benchmark::State& state) {
+    hospital();
+    auto& view = reportviewer::frmView3::instance();
+    view.setWhatReport(23);
+    view.setStartDate(threeYearsAgo().toString(QStringLiteral("MM/dd/yyyy")));
+    view.setEndDate(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
+    firstPage(state, view);
+}
+BENCHMARK(BM_AgingByDateRangeFirstPage)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_AgingByDateRangeBare(benchmark::State& state) {
+    hospital();
+    int rows = 0;
+    for (auto _ : state) rows = bareRead(threeYearsAgo(), QDate::currentDate());
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_AgingByDateRangeBare)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::runBenchmarks(argc, argv); }
