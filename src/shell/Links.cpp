@@ -21,6 +21,8 @@
 #include "entry/common/EntryLinks.h"
 #include "frmMedicare.h"
 #include "payments/FollowupOpenings.h"
+#include "payments/frmBenefitList.h"
+#include "payments/frmDoctorServices.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "reference/WindowHelpers.h"
@@ -100,6 +102,12 @@ void linkEntry() {
         editor.setIdNum(idNum);
         opened([&] { editor.Show(); });
     });
+    links::setDoctorServices([](const QString& idNum, ui::EntryGrid* doctors) {
+        auto& w = payments::followup::frmDoctorServices::instance();
+        w.setIdNum(idNum);
+        w.setGrdDoctors(doctors);
+        opened([&] { ui::showModal(w); });
+    });
 }
 
 void linkComputation() {
@@ -119,6 +127,13 @@ void linkComputation() {
         auto& view = reference::frmProcedures::instance();
         view.setIdNum(idNum);
         return opened([&] { view.Show(); });
+    };
+    o.benefitList = [](const QString& hospNum, const QString& idNum, const QString& memberNum) {
+        auto& w = payments::followup::frmBenefitList::instance();
+        w.setHospNum(hospNum);
+        w.setIdNum(idNum);
+        w.setMemberNum(memberNum);
+        return opened([&] { ui::showModal(w); });
     };
     o.otherHospitalList = [](const QString& idNum) {
         auto& view = reference::frmListOtherHospital::instance();
