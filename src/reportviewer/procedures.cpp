@@ -345,6 +345,7 @@ void registerProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.MedicRep_ClaimParts"), MedicRep_ClaimParts);
     registry.add(QStringLiteral("Medicare.MedicRep_Part34ACR"), MedicRep_Part34ACR);
     registerLedgerProcedures(registry);
+    registerFollowupReportProcedures(registry);
 }
 
 }  // namespace reportviewer

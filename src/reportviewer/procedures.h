@@ -13,5 +13,7 @@ namespace reportviewer {
 // Also registers the patient ledger's (registerLedgerProcedures).
 void registerProcedures(db::ProcedureRegistry& registry);
 void registerLedgerProcedures(db::ProcedureRegistry& registry);
+// The doctors' patient lists and the treatment ledgers (procedures_followup.cpp).
+void registerFollowupReportProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace reportviewer
