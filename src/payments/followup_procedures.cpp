@@ -177,6 +177,7 @@ void registerFollowupProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.Medic_SearchPatientAccount"), Medic_SearchPatientAccount);
     registry.add(QStringLiteral("Medicare.Medic_SaveLetterUnderPayment"), Medic_SaveLetterUnderPayment);
     registry.add(QStringLiteral("Medicare.Medic_SaveOPServices"), Medic_SaveOPServices);
+    registerRefundReportProcedures(registry);
     // An underpaid claim without a split is tagged denied as any other claim is: the tag, its
     // reason and who set it live on the claim header.
     if (const auto* deny = registry.find(QStringLiteral("Medicare.Medic_UpdatePaymentDenied")))
