@@ -202,9 +202,9 @@ db::Recordset Medic_GetOtherBenefitsList(db::Connection& c, const db::Params& ar
     return benefitConfinementsThisYear(
         c,
         QStringLiteral(
-            "?3 <> '' AND P.HospNum <> ?4 AND (M.MemberNumber = ?3 OR EXISTS (SELECT 1 FROM "
-            "Medicare.tbMedForm1 F WHERE F.IDNum = P.IDNum AND F.MemberNumber = ?3)) AND NOT EXISTS "
-            "(SELECT 1 FROM Medicare.tbAdmPHICTable T WHERE T.PHICCode = P.MedicareType AND "
+            "P.IDNum IN (SELECT IDNum FROM Medicare.tbMedPatient WHERE MemberNumber = ?3 AND ?3 <> '' UNION "
+            "SELECT IDNum FROM Medicare.tbMedForm1 WHERE MemberNumber = ?3 AND ?3 <> '') AND P.HospNum <> ?4 "
+            "AND NOT EXISTS (SELECT 1 FROM Medicare.tbAdmPHICTable T WHERE T.PHICCode = P.MedicareType AND "
             "T.Member = 1)"),
         {trimmedTextArg(args, 0), trimmedTextArg(args, 1)}, QStringLiteral("Medic_GetOtherBenefitsList"));
 }
