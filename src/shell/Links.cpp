@@ -1,6 +1,7 @@
 #include "Links.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -32,7 +33,9 @@
 #include "reference/frmMedType.h"
 #include "reference/frmProcedures.h"
 #include "reference/frmRVS.h"
+#include "reports/dialogs/frmReportOthers.h"
 #include "reportviewer/ReportGlobals.h"
+#include "reportviewer/frmView.h"
 #include "reportviewer/frmViewForm2.h"
 #include "rights/SupervisorValidation.h"
 #include "rights/frmPassword.h"
@@ -262,6 +265,12 @@ void linkRights() {
 void linkFollowup() {
     payments::followup::openings().directFiling = windows::showDirect;
     payments::followup::openings().transmittalReport = windows::showTransmittalReport;
+    // The doctors' patient list (code 28) follows the type box of the general report dialog,
+    // whose initial text is "INPATIENT" until the dialog is first shown.
+    reportviewer::frmView::reportOthersType() = [] {
+        auto& dialog = reports::dialogInstance<reports::frmReportOthers>();
+        return dialog.typeList_ ? dialog.typeList_->currentText() : QStringLiteral("INPATIENT");
+    };
 }
 
 }  // namespace
