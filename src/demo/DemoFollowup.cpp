@@ -1,7 +1,9 @@
 // The demo's claim follow-up: letter formats and a saved underpayment letter, receipt dates of
 // first filings and of refiled claims, claims returned to the hospital, petty cash vouchers of
-// refunded claims, the service dates of hemodialysis claims with several doctors, and patients who
-// used up the yearly allowance of confinement days.
+// refunded claims, the service dates of hemodialysis claims with several doctors, and dependents
+// of one member who used up the yearly allowance of confinement days together.
+
+#include <cmath>
 
 #include "DemoHospital.h"
 #include "DemoText.h"
@@ -12,14 +14,14 @@ namespace demo {
 
 namespace {
 
-// Two hemodialysis claims get six and ten doctors, in the entry window's doctor rows (physician,
+// The two latest hemodialysis claims get six and ten doctors, in the entry window's doctor rows (physician,
 // surgeon, cardiologist and anesthesiologist 1, then 2, then physician and surgeon 3), each with
 // session dates two days apart from the visit; most of them are in the claim's computed fees.
 void writeDemoServiceDates(db::Connection& conn, const QString& where) {
     const db::Recordset claims = conn.query(
         QStringLiteral(
             "SELECT V.IDNum, V.AdmDate FROM Patient_Data.tbOutPatient V JOIN Medicare.tbMedPatient H "
-            "ON H.IDNum = V.IDNum WHERE V.IsHemodialysis = 1 ORDER BY V.IDNum LIMIT 2"),
+            "ON H.IDNum = V.IDNum WHERE V.IsHemodialysis = 1 ORDER BY V.AdmDate DESC, V.IDNum LIMIT 2"),
         {}, where);
     const db::Recordset doctors = conn.query(
         QStringLiteral("SELECT DoctorID FROM Build_File.tbcoDoctor ORDER BY DoctorID LIMIT 10"), {}, where);
@@ -28,6 +30,14 @@ void writeDemoServiceDates(db::Connection& conn, const QString& where) {
         const QString idNum = claims.at(c, 0).toText();
         const QDate visit = db::dateTimeOrInvalid(claims.at(c, 1)).date();
         const int count = std::min(c == 0 ? 6 : 10, doctors.recordCount());
+        // The insurer's fees the claim was computed with are shared among its doctors.
+        const double fees =
+            conn.query(QStringLiteral(
+                           "SELECT ifnull(sum(MedicarePF), 0) FROM Medicare.tbMedDoctors WHERE IDNum = ?"),
+                       {idNum}, where)
+                .at(0, 0)
+                .toDouble();
+        const double share = std::floor(fees * 100.0 / count) / 100.0;
         conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ?"), {idNum},
                      where);
         conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {idNum}, where);
@@ -37,12 +47,12 @@ void writeDemoServiceDates(db::Connection& conn, const QString& where) {
                 QStringLiteral(
                     "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ServicePerformed, "
                     "DatePerformed, ActualPF, MedicarePF) VALUES (?, ?, ?, 'HEMODIALYSIS', ?, ?, ?)"),
-                {idNum, doctor, QString::fromLatin1(kinds[k]), isoDay(visit), 1000 + 100 * k, 350}, where);
+                {idNum, doctor, QString::fromLatin1(kinds[k]), isoDay(visit), 1000 + 100 * k, share}, where);
             if (k % 4 != 3)
                 conn.execute(
                     QStringLiteral("INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID, ActualPF, "
-                                   "UserID, SavedDate) VALUES (?, ?, 350, 'CLERK1', ?)"),
-                    {idNum, doctor, isoDay(visit)}, where);
+                                   "UserID, SavedDate) VALUES (?, ?, ?, 'CLERK1', ?)"),
+                    {idNum, doctor, share, isoDay(visit)}, where);
             for (int d = 0; d < 2 + k % 3; ++d)
                 conn.execute(
                     QStringLiteral("INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DocID, OrderNum, "
@@ -52,76 +62,29 @@ void writeDemoServiceDates(db::Connection& conn, const QString& where) {
     }
 }
 
-// Patients past the yearly allowance this year: two dependents of one member whose confinements
-// add up to 49 days (45 allowed), and a hemodialysis patient with 92 sessions (90 allowed).
-void writeDemoAllowances(db::Connection& conn, const DemoOptions& options, const QString& where) {
-    const QDate today = options.today;
-    QDate start(today.year(), 1, 3);
-    if (start.addDays(100) > today) start = today.addDays(-100);
-    const db::Recordset member =
-        conn.query(QStringLiteral("SELECT MemberNumber, ifnull(MemberType, '1') FROM Medicare.tbMedMember "
-                                  "ORDER BY MemberNumber LIMIT 1"),
-                   {}, where);
-    const QString memberNumber = member.isEmpty() ? QStringLiteral("DEMO-45") : member.at(0, 0).toText();
-    const QString memberType = member.isEmpty() ? QStringLiteral("1") : member.at(0, 1).toText();
-    struct Stay {
-        const char* hospNum;
-        const char* first;
-        const char* idNum;
-        int offset;
-        int days;
-    };
-    for (const Stay& s :
-         {Stay{"DA-0001", "CARLO", "9800001", 0, 24}, Stay{"DA-0002", "BEA", "9800002", 40, 25}}) {
-        const QDate admitted = start.addDays(s.offset);
-        conn.execute(
-            QStringLiteral("INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, "
-                           "Sex, BirthDate) VALUES (?, 'DEL ROSARIO', ?, 'LIM', 'M', '2010-05-01 00:00:00')"),
-            {QString::fromLatin1(s.hospNum), QString::fromLatin1(s.first)}, where);
-        conn.execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, "
-                                    "MedicareType) VALUES (?, ?, ?, ?, 'EPD')"),
-                     {QString::fromLatin1(s.idNum), QString::fromLatin1(s.hospNum), stampAtHour(admitted, 9),
-                      stampAtHour(admitted.addDays(s.days), 11)},
-                     where);
-        conn.execute(
-            QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, "
-                           "MiddleName, AdmDate, DcrDate, MemberNumber, MemberType, UserID, DateSaved) "
-                           "VALUES (?, ?, 'DEL ROSARIO', ?, 'LIM', ?, ?, ?, ?, 'CLERK1', ?)"),
-            {QString::fromLatin1(s.idNum), QString::fromLatin1(s.hospNum), QString::fromLatin1(s.first),
-             stampAtHour(admitted, 9), stampAtHour(admitted.addDays(s.days), 11), memberNumber, memberType,
-             stampAtHour(admitted.addDays(s.days), 15)},
-            where);
-        conn.execute(
-            QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, "
-                           "MedOR, UserID) VALUES (?, ?, 6000, 2500, 0, 'CLERK1')"),
-            {QString::fromLatin1(s.idNum), 500.0 * s.days}, where);
-    }
-    conn.execute(
-        QStringLiteral("INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, "
-                       "BirthDate) VALUES ('DH-0001', 'MAGSAYSAY', 'ROMEO', 'CRUZ', 'M', "
-                       "'1961-02-11 00:00:00')"),
-        {}, where);
-    // Every other day while the year leaves room for it, else daily.
-    const QDate firstSession = std::max(QDate(today.year(), 1, 2), today.addDays(-92 * 2));
-    const int step = firstSession.daysTo(today) >= 92 * 2 ? 2 : 1;
-    for (int n = 0; n < 92; ++n) {
-        const QDate day = firstSession.addDays(n * step);
-        const QString idNum = QStringLiteral("%1B").arg(9800100 + n);
-        conn.execute(
-            QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, "
-                           "MedicareType, HemoNum, IsHemodialysis) VALUES (?, 'DH-0001', ?, ?, 'EPM', "
-                           "'HD-77', 1)"),
-            {idNum, stampAtHour(day, 7), stampAtHour(day, 12)}, where);
-        conn.execute(
-            QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, "
-                           "MiddleName, AdmDate, DcrDate, MemberNumber, MemberType, UserID, DateSaved) "
-                           "VALUES (?, 'DH-0001', 'MAGSAYSAY', 'ROMEO', 'CRUZ', ?, ?, 'HD-0077', '1', "
-                           "'CLERK1', ?)"),
-            {idNum, stampAtHour(day, 7), stampAtHour(day, 12), stampAtHour(day, 15)}, where);
-        conn.execute(QStringLiteral("INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DocID, OrderNum, "
-                                    "DateDischarges, GroupNum) SELECT ?, min(DoctorID), 1, ?, 1 FROM "
-                                    "Build_File.tbcoDoctor"),
-                     {idNum, isoDay(day)}, where);
+// Dependents past the yearly allowance: the longest dependents' confinements of this year, of
+// different patients, are claimed under one member until they add up to more than 45 days.
+void writeDemoSharedAllowance(db::Connection& conn, const DemoOptions& options, const QString& where) {
+    const db::Recordset stays = conn.query(
+        QStringLiteral(
+            "SELECT H.IDNum, H.MemberNumber, max(1, CAST(julianday(date(A.DcrDate)) - "
+            "julianday(date(A.AdmDate)) "
+            "AS INTEGER)) AS Days FROM Medicare.tbMedPatient H JOIN Patient_Data.tbPatient A ON A.IDNum = "
+            "H.IDNum JOIN Medicare.tbAdmPHICTable T ON T.PHICCode = A.MedicareType AND T.Member = 0 "
+            "WHERE A.AdmDate >= ? AND A.DcrDate IS NOT NULL AND ifnull(H.MemberNumber, '') <> '' "
+            "AND A.HospNum IN (SELECT HospNum FROM Patient_Data.tbPatient GROUP BY HospNum HAVING count(*) = "
+            "1) "
+            "ORDER BY Days DESC, H.IDNum LIMIT 8"),
+        {isoDay(QDate(options.today.year(), 1, 1))}, where);
+    if (stays.isEmpty()) return;
+    const QString member = stays.at(0, 1).toText();
+    int days = stays.at(0, 2).toInt();
+    for (int r = 1; r < stays.recordCount() && days <= 45; ++r) {
+        days += stays.at(r, 2).toInt();
+        for (const char* table : {"tbMedPatient", "tbMedForm1", "tbMedRelationship"})
+            conn.execute(QStringLiteral("UPDATE Medicare.%1 SET MemberNumber = ? WHERE IDNum = ?")
+                             .arg(QString::fromLatin1(table)),
+                         {member, stays.at(r, 0).toText()}, where);
     }
 }
 
@@ -172,7 +135,7 @@ void writeDemoFollowup(db::Connection& conn, const DemoOptions& options) {
                        "over-payment to O''BRIEN', "
                        "'Cash on hand' FROM Medicare.tbMedPatient WHERE ifnull(isRefunded, 0) = 1"));
     writeDemoServiceDates(conn, where);
-    writeDemoAllowances(conn, options, where);
+    writeDemoSharedAllowance(conn, options, where);
 }
 
 }  // namespace demo

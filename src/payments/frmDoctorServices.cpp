@@ -122,7 +122,7 @@ void frmDoctorServices::buildUi() {
     bottom->addWidget(cmdSave);
     layout->addLayout(bottom);
     connect(cmdSave, &QPushButton::clicked, this, &frmDoctorServices::cmdSave_Click);
-    resize(560, 520);
+    resize(720, 520);
 }
 
 void frmDoctorServices::GridInit(int tab) {

@@ -60,7 +60,7 @@ db::Recordset MedicRep_DoctorsPatients(db::Connection& c, const db::Params& args
 
 // The registration flag of a treatment: "1" hemodialysis, "2" radiotherapy, "3" chemotherapy;
 // none for any other type, which lists nothing.
-QString treatmentFlag(const QString& type) {
+QString treatmentRegistrationTest(const QString& type) {
     if (type == QLatin1String("1")) return QStringLiteral("VO.IsHemodialysis = 1");
     if (type == QLatin1String("2")) return QStringLiteral("VO.IsRadiotherapy = 1");
     if (type == QLatin1String("3")) return QStringLiteral("VO.IsChemo = 1");
@@ -88,7 +88,7 @@ db::Recordset MedicRep_TreatmentLedger(db::Connection& c, const db::Params& args
             "AND (?3 IS NULL OR S.DateDischarges < date(?3, '+1 day')) "
             "ORDER BY PatientName, S.IDNum, SessionNo")
             .arg(QLatin1String(kFollowupPatientName), QLatin1String(kFollowupDoctorName),
-                 treatmentFlag(db::trimmedTextArg(args, 1))),
+                 treatmentRegistrationTest(db::trimmedTextArg(args, 1))),
         {db::trimmedTextArg(args, 0), followupPeriodBound(args, 2), followupPeriodBound(args, 3)},
         QStringLiteral("MedicRep_TreatmentLedger"));
 }
@@ -108,7 +108,7 @@ db::Recordset MedicRep_TreatmentPatients(db::Connection& c, const db::Params& ar
             "Sessions, min(VO.AdmDate) AS FirstVisit, max(VO.AdmDate) AS LastVisit "
             "FROM Patient_Data.tbOutPatient VO LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = VO.HospNum "
             "WHERE %1 GROUP BY VO.HospNum ORDER BY PatientName, VO.HospNum")
-            .arg(treatmentFlag(db::trimmedTextArg(args, 0))),
+            .arg(treatmentRegistrationTest(db::trimmedTextArg(args, 0))),
         {}, QStringLiteral("MedicRep_TreatmentPatients"));
 }
 

@@ -103,6 +103,7 @@ TEST_F(DoctorServices, TabsFollowTheCallersFirstTenRowsWithStoredDatesAndNames) 
     EXPECT_FALSE(w.pic1->isVisibleTo(&w));
     EXPECT_TRUE(w.lblLeftOut->isVisibleTo(&w));
     EXPECT_TRUE(w.lblLeftOut->text().contains("X10"));
+    testing_support::saveScreenshot(w, QStringLiteral("frmDoctorServices-ten"));
     w.reject();
 
     // No doctor: "Doctor 1" alone, and Save sends nothing.

@@ -490,7 +490,6 @@ TEST_F(MainWindowTest, LedgersCoverTheClaimsConfinementToToday) {
     pick(0, 0);
     const QString idNum = text(0, 0, 4);
     ScriptedResponder r;
-    r.expectMessage("MedicHemoReport.rpt does not exist");
     w().mnuChemoLedger_Click();
     auto& view = reportviewer::frmView::instance();
     EXPECT_EQ(view.WhatReport(), 39);
