@@ -57,6 +57,7 @@ void frmDoctorServices::buildUi() {
     cmbPatientType->addItems(
         {QStringLiteral("HEMODIALYSIS"), QStringLiteral("CHEMOTHERAPY"), QStringLiteral("OTHERS")});
     typeLayout->addWidget(cmbPatientType);
+    fraType->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     top->addWidget(fraType);
     pic1 = new QLabel(QStringLiteral("LIST OF DAILY DISCHARGES"), this);
     pic1->setObjectName(QStringLiteral("pic1_0"));
@@ -66,6 +67,7 @@ void frmDoctorServices::buildUi() {
     pic1->setFont(banner);
     pic1->setAlignment(Qt::AlignCenter);
     top->addWidget(pic1, 1);
+    top->addStretch();
     layout->addLayout(top);
 
     SSTab = new QTabWidget(this);
@@ -197,6 +199,8 @@ void frmDoctorServices::showEvent(QShowEvent* event) {
     } catch (const db::DbError& e) {
         shared::showDbError(e);
     }
+    // The banner and the left-out note come and go with the claim's doctors.
+    layout()->activate();
 }
 
 void frmDoctorServices::enterCell(int tab) {
