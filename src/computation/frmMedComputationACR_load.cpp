@@ -110,9 +110,8 @@ bool frmMedComputationACR::Open() {
         cmdHBPS->setVisible(ofra);
         fraHBPS->setVisible(ofra);
         loadConsumedDays();
-        // The confinement history needs the list of earlier confinements that another part of
-        // the program shows; until it exists the command stays off.
-        cmdDetails->setEnabled(false);
+        // Confinement History opens the member's benefit list, where the program has one.
+        cmdDetails->setEnabled(static_cast<bool>(openings().benefitList));
     } catch (const db::DbError& e) {
         setMainStatusText(QString());
         window::showOpenFailure(idNum_, e);

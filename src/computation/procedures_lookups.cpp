@@ -3,9 +3,11 @@
 // and the patient's earlier confinements.
 
 #include <QDate>
+#include <QDateTime>
 
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/db/Value.h"
 #include "platform/hospital/AdmissionNumber.h"
 #include "procedures.h"
 
@@ -137,8 +139,47 @@ db::Recordset Medic_GetConfinedDaysDiffer(db::Connection& c, const db::Params& a
         {trimmedTextArg(args, 0), trimmedTextArg(args, 1)}, QStringLiteral("Medic_GetConfinedDaysDiffer"));
 }
 
-// The patient's earlier computed confinements with the benefits used in each.
+// The confinements of this year (from the first of January of the server's year) that a filter
+// picks, in-patient and out-patient, each with the insurer's computed share and its days: an
+// admission counts its nights (a same-day stay one), an out-patient registration one day. Only
+// those the claims module holds a claim for count. Columns: HospNum, IDNum, Confinement, Room,
+// Drugs, Others, OR, Days.
+db::Recordset benefitConfinementsThisYear(db::Connection& c, const QString& filter,
+                                          const db::Params& filterArgs, const QString& where) {
+    const QString shares = QStringLiteral(
+        "printf('%.2f', ifnull(A.MedRoomBoard, 0)) AS Room, printf('%.2f', ifnull(A.MedDrug, 0)) AS Drugs, "
+        "printf('%.2f', ifnull(A.MedOthers, 0)) AS Others, printf('%.2f', ifnull(A.MedOR, 0)) AS [OR]");
+    const QString sql =
+        QStringLiteral(
+            "SELECT HospNum, IDNum, Confinement, Room, Drugs, Others, [OR], Days FROM ("
+            " SELECT P.HospNum, P.IDNum, strftime('%m/%d/%Y', P.AdmDate) || ' - ' || "
+            "ifnull(strftime('%m/%d/%Y', P.DcrDate), '') AS Confinement, %1, "
+            "max(1, CAST(julianday(date(ifnull(P.DcrDate, ?1))) - julianday(date(P.AdmDate)) AS INTEGER)) AS "
+            "Days, P.AdmDate FROM Patient_Data.tbPatient P JOIN Medicare.tbMedPatient M ON M.IDNum = P.IDNum "
+            "LEFT JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum WHERE P.AdmDate >= ?2 AND %2"
+            " UNION ALL"
+            " SELECT P.HospNum, P.IDNum, strftime('%m/%d/%Y', P.AdmDate) AS Confinement, %1, 1 AS Days, "
+            "P.AdmDate FROM Patient_Data.tbOutPatient P JOIN Medicare.tbMedPatient M ON M.IDNum = P.IDNum "
+            "LEFT JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum WHERE P.AdmDate >= ?2 AND %2"
+            ") ORDER BY AdmDate DESC, IDNum")
+            .arg(shares, filter);
+    const QDateTime now = c.now();
+    db::Params params{db::isoDateTime(now),
+                      db::isoDateTime(QDateTime(QDate(now.date().year(), 1, 1), QTime(0, 0)))};
+    params.insert(params.end(), filterArgs.begin(), filterArgs.end());
+    return c.query(sql, params, where);
+}
+
+// The patient's earlier computed confinements with the benefits used in each (hospital number,
+// the claim in hand left out): IDNum, Confinement, Room, Drugs, Others, OR, Days. Given the third
+// argument, whether the patient is the member, the confinements of this year in the eight columns
+// of the benefit list instead (the hospital number first); a patient's own confinements are the
+// same whether he is the member or a dependent.
 db::Recordset Medic_GetBenefitsList(db::Connection& c, const db::Params& args) {
+    if (args.size() >= 3)
+        return benefitConfinementsThisYear(c, QStringLiteral("P.HospNum = ?3 AND P.IDNum <> ?4"),
+                                           {trimmedTextArg(args, 0), trimmedTextArg(args, 1)},
+                                           QStringLiteral("Medic_GetBenefitsList"));
     return c.query(
         QStringLiteral(
             "SELECT P.IDNum, strftime('%m/%d/%Y', P.AdmDate) || ' - ' || ifnull(strftime('%m/%d/%Y', "
@@ -151,6 +192,21 @@ db::Recordset Medic_GetBenefitsList(db::Connection& c, const db::Params& args) {
             "FROM Patient_Data.tbPatient P JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum "
             "WHERE P.HospNum = ? AND P.IDNum <> ? ORDER BY P.AdmDate DESC"),
         {trimmedTextArg(args, 0), trimmedTextArg(args, 1)}, QStringLiteral("Medic_GetBenefitsList"));
+}
+
+// The confinements of this year of a member's dependents other than the patient (member number,
+// the patient's hospital number, 0): the claims that name the member on their header or on their
+// Form 1, without the member's own, in the eight columns of the benefit list. No member number,
+// no rows.
+db::Recordset Medic_GetOtherBenefitsList(db::Connection& c, const db::Params& args) {
+    return benefitConfinementsThisYear(
+        c,
+        QStringLiteral(
+            "P.IDNum IN (SELECT IDNum FROM Medicare.tbMedPatient WHERE MemberNumber = ?3 AND ?3 <> '' UNION "
+            "SELECT IDNum FROM Medicare.tbMedForm1 WHERE MemberNumber = ?3 AND ?3 <> '') AND P.HospNum <> ?4 "
+            "AND NOT EXISTS (SELECT 1 FROM Medicare.tbAdmPHICTable T WHERE T.PHICCode = P.MedicareType AND "
+            "T.Member = 1)"),
+        {trimmedTextArg(args, 0), trimmedTextArg(args, 1)}, QStringLiteral("Medic_GetOtherBenefitsList"));
 }
 
 // The insurer's fee for a relative unit value: the value times the fee of a unit of its band in
@@ -221,6 +277,7 @@ void registerLookupProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.Medic_GetBillingDateAndSysDate"), Medic_GetBillingDateAndSysDate);
     registry.add(QStringLiteral("Medicare.Medic_GetConfinedDaysDiffer"), Medic_GetConfinedDaysDiffer);
     registry.add(QStringLiteral("Medicare.Medic_GetBenefitsList"), Medic_GetBenefitsList);
+    registry.add(QStringLiteral("Medicare.Medic_GetOtherBenefitsList"), Medic_GetOtherBenefitsList);
     registry.add(QStringLiteral("Medicare.Medic_GetNewRVUPts"), Medic_GetNewRVUPts);
     registry.add(QStringLiteral("Medicare.Medic_GetRVUPts"), Medic_GetRVUPts);
     registry.add(QStringLiteral("Medicare.Medic_GetAutomaticRUVPoint"), Medic_GetAutomaticRUVPoint);

@@ -1,13 +1,96 @@
 // The demo's claim follow-up: letter formats and a saved underpayment letter, receipt dates of
-// first filings and of refiled claims, claims returned to the hospital, and petty cash vouchers
-// of refunded claims. It tags claims the other parts made and adds no admission.
+// first filings and of refiled claims, claims returned to the hospital, petty cash vouchers of
+// refunded claims, the service dates of hemodialysis claims with several doctors, and dependents
+// of one member who used up the yearly allowance of confinement days together.
+
+#include <cmath>
 
 #include "DemoHospital.h"
+#include "DemoText.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Value.h"
 
 namespace demo {
 
-void writeDemoFollowup(db::Connection& conn, const DemoOptions&) {
+namespace {
+
+// The two latest hemodialysis claims get six and ten doctors, in the entry window's doctor rows (physician,
+// surgeon, cardiologist and anesthesiologist 1, then 2, then physician and surgeon 3), each with
+// session dates two days apart from the visit; most of them are in the claim's computed fees.
+void writeDemoServiceDates(db::Connection& conn, const QString& where) {
+    const db::Recordset claims = conn.query(
+        QStringLiteral(
+            "SELECT V.IDNum, V.AdmDate FROM Patient_Data.tbOutPatient V JOIN Medicare.tbMedPatient H "
+            "ON H.IDNum = V.IDNum WHERE V.IsHemodialysis = 1 ORDER BY V.AdmDate DESC, V.IDNum LIMIT 2"),
+        {}, where);
+    const db::Recordset doctors = conn.query(
+        QStringLiteral("SELECT DoctorID FROM Build_File.tbcoDoctor ORDER BY DoctorID LIMIT 10"), {}, where);
+    static const char* const kinds[] = {"P", "S", "C", "A", "P2", "S2", "C2", "A2", "P3", "S3"};
+    for (int c = 0; c < claims.recordCount(); ++c) {
+        const QString idNum = claims.at(c, 0).toText();
+        const QDate visit = db::dateTimeOrInvalid(claims.at(c, 1)).date();
+        const int count = std::min(c == 0 ? 6 : 10, doctors.recordCount());
+        // The insurer's fees the claim was computed with are shared among its doctors.
+        const double fees =
+            conn.query(QStringLiteral(
+                           "SELECT ifnull(sum(MedicarePF), 0) FROM Medicare.tbMedDoctors WHERE IDNum = ?"),
+                       {idNum}, where)
+                .at(0, 0)
+                .toDouble();
+        const double share = std::floor(fees * 100.0 / count) / 100.0;
+        conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ?"), {idNum},
+                     where);
+        conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {idNum}, where);
+        for (int k = 0; k < count; ++k) {
+            const QString doctor = doctors.at(k, 0).toText();
+            conn.execute(
+                QStringLiteral(
+                    "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ServicePerformed, "
+                    "DatePerformed, ActualPF, MedicarePF) VALUES (?, ?, ?, 'HEMODIALYSIS', ?, ?, ?)"),
+                {idNum, doctor, QString::fromLatin1(kinds[k]), isoDay(visit), 1000 + 100 * k, share}, where);
+            if (k % 4 != 3)
+                conn.execute(
+                    QStringLiteral("INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID, ActualPF, "
+                                   "UserID, SavedDate) VALUES (?, ?, ?, 'CLERK1', ?)"),
+                    {idNum, doctor, share, isoDay(visit)}, where);
+            for (int d = 0; d < 2 + k % 3; ++d)
+                conn.execute(
+                    QStringLiteral("INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DocID, OrderNum, "
+                                   "DateDischarges, GroupNum) VALUES (?, ?, ?, ?, 1)"),
+                    {idNum, doctor, d + 1, isoDay(visit.addDays(2 * d + k % 2))}, where);
+        }
+    }
+}
+
+// Dependents past the yearly allowance: the longest dependents' confinements of this year, of
+// different patients, are claimed under one member until they add up to more than 45 days.
+void writeDemoSharedAllowance(db::Connection& conn, const DemoOptions& options, const QString& where) {
+    const db::Recordset stays = conn.query(
+        QStringLiteral(
+            "SELECT H.IDNum, H.MemberNumber, max(1, CAST(julianday(date(A.DcrDate)) - "
+            "julianday(date(A.AdmDate)) "
+            "AS INTEGER)) AS Days FROM Medicare.tbMedPatient H JOIN Patient_Data.tbPatient A ON A.IDNum = "
+            "H.IDNum JOIN Medicare.tbAdmPHICTable T ON T.PHICCode = A.MedicareType AND T.Member = 0 "
+            "WHERE A.AdmDate >= ? AND A.DcrDate IS NOT NULL AND ifnull(H.MemberNumber, '') <> '' "
+            "AND A.HospNum IN (SELECT HospNum FROM Patient_Data.tbPatient GROUP BY HospNum HAVING count(*) = "
+            "1) "
+            "ORDER BY Days DESC, H.IDNum LIMIT 8"),
+        {isoDay(QDate(options.today.year(), 1, 1))}, where);
+    if (stays.isEmpty()) return;
+    const QString member = stays.at(0, 1).toText();
+    int days = stays.at(0, 2).toInt();
+    for (int r = 1; r < stays.recordCount() && days <= 45; ++r) {
+        days += stays.at(r, 2).toInt();
+        for (const char* table : {"tbMedPatient", "tbMedForm1", "tbMedRelationship"})
+            conn.execute(QStringLiteral("UPDATE Medicare.%1 SET MemberNumber = ? WHERE IDNum = ?")
+                             .arg(QString::fromLatin1(table)),
+                         {member, stays.at(r, 0).toText()}, where);
+    }
+}
+
+}  // namespace
+
+void writeDemoFollowup(db::Connection& conn, const DemoOptions& options) {
     const QString where = QStringLiteral("demo follow-up");
     auto run = [&](const QString& sql, const db::Params& params = {}) { conn.execute(sql, params, where); };
 
@@ -51,6 +134,8 @@ void writeDemoFollowup(db::Connection& conn, const DemoOptions&) {
                        "SELECT IDNum, 'OR' || (880000 + rowid), RefundDate, 'Refund of the insurer''s "
                        "over-payment to O''BRIEN', "
                        "'Cash on hand' FROM Medicare.tbMedPatient WHERE ifnull(isRefunded, 0) = 1"));
+    writeDemoServiceDates(conn, where);
+    writeDemoSharedAllowance(conn, options, where);
 }
 
 }  // namespace demo

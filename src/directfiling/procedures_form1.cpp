@@ -192,55 +192,6 @@ db::Recordset Medic_SearchListWithPHIC(db::Connection& c, const db::Params& args
         {arg(args, 0)}, QStringLiteral("Medic_SearchListWithPHIC"));
 }
 
-// The member's confinements with what the insurer was claimed per category. With the member
-// number alone: admission number, patient name, admission and discharge dates and the five
-// amounts. With a start date (the confinements from that date on): admission number, hospital
-// number, patient name, the dates, the days of the stay and the five amounts.
-db::Recordset Medic_GetMemberAccount(db::Connection& c, const db::Params& args) {
-    const QString member = db::textArg(args, 0);
-    const bool withStart = args.size() > 1 && !db::textArg(args, 1).trimmed().isEmpty();
-    const QString name = QStringLiteral(
-        "trim(ifnull(coalesce(P.LastName, PM.LastName), '') || ', ' || ifnull(coalesce(P.FirstName, "
-        "PM.FirstName), "
-        "'') || ' ' || ifnull(coalesce(P.MiddleName, PM.MiddleName), ''))");
-    const QString amounts = QStringLiteral(
-        "printf('%.2f', ifnull(C.HospitalClaimRoomBoard, 0)) AS [Room and Board], printf('%.2f', "
-        "ifnull(C.HospitalClaimDrug, 0)) AS "
-        "[Medicine and "
-        "Drugs], printf('%.2f', ifnull(C.HospitalClaimOthers, 0)) AS Others, printf('%.2f', "
-        "ifnull(C.HospitalClaimOR, 0)) AS [OR], "
-        "printf('%.2f', ifnull(C.HospitalClaimOutside, 0)) AS [Outside Med]");
-    const QString from = QStringLiteral(
-        " FROM Medicare.tbMedPatient P LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = P.IDNum "
-        "LEFT JOIN Patient_Data.tbPatient AI ON AI.IDNum = P.IDNum LEFT JOIN Patient_Data.tbOutPatient AO ON "
-        "AO.IDNum = P.IDNum LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = coalesce(AI.HospNum, "
-        "AO.HospNum) "
-        "WHERE P.MemberNumber = ?1");
-    if (!withStart)
-        return c.query(
-            QStringLiteral(
-                "SELECT P.IDNum AS [Adm. No.], %1 AS [Patient Name], strftime('%m/%d/%Y', "
-                "coalesce(AI.AdmDate, AO.AdmDate, P.AdmDate)) AS [Adm. Date], ifnull(strftime('%m/%d/%Y', "
-                "coalesce(AI.DcrDate, AO.DcrDate, P.DcrDate)), '') AS "
-                "[Dcr. Date], %2%3 ORDER BY coalesce(AI.AdmDate, AO.AdmDate, P.AdmDate)")
-                .arg(name, amounts, from),
-            {member}, QStringLiteral("Medic_GetMemberAccount"));
-    return c.query(
-        QStringLiteral(
-            "SELECT P.IDNum AS [Adm. No.], ifnull(coalesce(AI.HospNum, AO.HospNum), '') AS [Hospital No.], "
-            "%1 AS "
-            "[Patient Name], strftime('%m/%d/%Y', coalesce(AI.AdmDate, AO.AdmDate, P.AdmDate)) AS [Adm. "
-            "Date], "
-            "ifnull(strftime('%m/%d/%Y', coalesce(AI.DcrDate, AO.DcrDate, P.DcrDate)), '') AS [Dcr. Date], "
-            "CAST(ifnull(julianday(date(coalesce(AI.DcrDate, AO.DcrDate, P.DcrDate))) - "
-            "julianday(date(coalesce(AI.AdmDate, AO.AdmDate, P.AdmDate))), 0) AS INTEGER) "
-            "AS PERIOD, %2%3 AND date(coalesce(AI.AdmDate, AO.AdmDate, P.AdmDate)) >= date(?2) ORDER BY "
-            "coalesce(AI.AdmDate, AO.AdmDate, P.AdmDate)")
-            .arg(name, amounts, from),
-        {member, db::parseDateTime(db::textArg(args, 1)).toString(QStringLiteral("yyyy-MM-dd"))},
-        QStringLiteral("Medic_GetMemberAccount"));
-}
-
 void addOnce(db::ProcedureRegistry& registry, const char* name, db::ProcedureRegistry::Procedure procedure) {
     const QString qualified = QLatin1String(name);
     if (!registry.contains(qualified)) registry.add(qualified, std::move(procedure));
@@ -258,7 +209,6 @@ void registerForm1Procedures(db::ProcedureRegistry& registry) {
     addOnce(registry, "Medicare.Medic_DeleteForm1Entry", Medic_DeleteForm1Entry);
     addOnce(registry, "Medicare.sp_PHIC_OtherHospital", sp_PHIC_OtherHospital);
     addOnce(registry, "Medicare.Medic_SearchListWithPHIC", Medic_SearchListWithPHIC);
-    addOnce(registry, "Medicare.Medic_GetMemberAccount", Medic_GetMemberAccount);
 }
 
 }  // namespace directfiling

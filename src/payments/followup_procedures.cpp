@@ -4,7 +4,9 @@
 #include <QDate>
 #include <QDateTime>
 
+#include "FollowupRules.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Value.h"
 #include "procedures.h"
@@ -146,45 +148,23 @@ db::Recordset Medic_SearchPatientAccount(db::Connection& c, const db::Params& ar
         {db::trimmedTextArg(args, 0)}, QStringLiteral("Medic_SearchPatientAccount"));
 }
 
-// The confinements claimed from a start date ("MM/dd/yyyy"; none for every date), with the
-// insurer's computed share per category. `who` picks the claims; `member` adds the patient's name.
-db::Recordset accountConfinements(db::Connection& c, const db::Params& args, const QString& who, bool member,
-                                  const QString& where) {
-    const QDateTime start = db::parseDateTime(db::trimmedTextArg(args, 1));
-    const QString amounts = QStringLiteral(
-        "printf('%.2f', ifnull(A.MedRoomBoard, 0)) AS RoomBoard, printf('%.2f', ifnull(A.MedDrug, 0)) AS "
-        "Drugs, "
-        "printf('%.2f', ifnull(A.MedOthers, 0)) AS Others, printf('%.2f', ifnull(A.MedOR, 0)) AS "
-        "OperatingRoom, "
-        "printf('%.2f', ifnull(A.DrugsOutside, 0) + ifnull(A.LabOutside, 0)) AS OutsideMed");
-    const QString period = QStringLiteral(
-        "CAST(max(1, julianday(date(H.DcrDate)) - julianday(date(H.AdmDate))) AS INTEGER) AS Period");
-    const QString head = member ? QStringLiteral(
-                                      "H.IDNum, H.HospNum, trim(ifnull(H.LastName, '') || ', ' || "
-                                      "ifnull(H.FirstName, '') || ' ' || ifnull(H.MiddleName, '')) AS "
-                                      "PatientName, strftime('%m/%d/%Y', H.AdmDate) AS AdmDate, "
-                                      "strftime('%m/%d/%Y', H.DcrDate) AS DcrDate, ") +
-                                      period
-                                : QStringLiteral(
-                                      "H.IDNum, H.HospNum, strftime('%m/%d/%Y', H.AdmDate) AS AdmDate, "
-                                      "strftime('%m/%d/%Y', H.DcrDate) AS DcrDate, ") +
-                                      period + QStringLiteral(", ifnull(H.IllnessCode, '') AS Diagnosis");
-    return c.query(
-        QStringLiteral("SELECT %1, %2 FROM Medicare.tbMedPatient H LEFT JOIN Medicare.tbMedActual A "
-                       "ON A.IDNum = H.IDNum WHERE %3 AND (?2 IS NULL OR H.AdmDate >= ?2) "
-                       "ORDER BY H.AdmDate, H.IDNum")
-            .arg(head, amounts, who),
-        {db::trimmedTextArg(args, 0), start.isValid() ? db::Value(start) : db::Value()}, where);
-}
-
-db::Recordset Medic_GetMemberAccount(db::Connection& c, const db::Params& args) {
-    return accountConfinements(c, args, QStringLiteral("H.MemberNumber = ?1"), true,
-                               QStringLiteral("Medic_GetMemberAccount"));
-}
-
-db::Recordset Medic_GetPatientAccount(db::Connection& c, const db::Params& args) {
-    return accountConfinements(c, args, QStringLiteral("H.HospNum = ?1"), false,
-                               QStringLiteral("Medic_GetPatientAccount"));
+// Stores one service date of a claim's doctor (admission number, date text, position from 1,
+// doctor's code, patient type 1 to 3): the date at that position of the doctor's list, replacing
+// what was there. A text that is no date is refused, so the claim forms never read one.
+db::Recordset Medic_SaveOPServices(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_SaveOPServices");
+    const QString dateText = db::textArg(args, 1);
+    const std::optional<QDate> date = followup::serviceDate(dateText);
+    if (!date) throw db::DbError(QStringLiteral("\"%1\" is not a date.").arg(dateText.trimmed()), {}, where);
+    const int group = args.size() > 4 ? args.at(4).toInt() : 1;
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DocID, OrderNum, "
+                       "DateDischarges, GroupNum) VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (IDNum, DocID, "
+                       "OrderNum) DO UPDATE SET DateDischarges = ?4, GroupNum = ?5"),
+        {db::trimmedTextArg(args, 0), db::trimmedTextArg(args, 3), args.size() > 2 ? args.at(2).toInt() : 1,
+         date->toString(QStringLiteral("yyyy-MM-dd 00:00:00")), group >= 1 && group <= 3 ? group : 1},
+        where);
+    return {};
 }
 
 }  // namespace
@@ -195,9 +175,9 @@ void registerFollowupProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.Medic_GetPettycash"), Medic_GetPettycash);
     registry.add(QStringLiteral("Medicare.Medic_SearchMemberAccount"), Medic_SearchMemberAccount);
     registry.add(QStringLiteral("Medicare.Medic_SearchPatientAccount"), Medic_SearchPatientAccount);
-    registry.add(QStringLiteral("Medicare.Medic_GetMemberAccount"), Medic_GetMemberAccount);
-    registry.add(QStringLiteral("Medicare.Medic_GetPatientAccount"), Medic_GetPatientAccount);
     registry.add(QStringLiteral("Medicare.Medic_SaveLetterUnderPayment"), Medic_SaveLetterUnderPayment);
+    registry.add(QStringLiteral("Medicare.Medic_SaveOPServices"), Medic_SaveOPServices);
+    registerRefundReportProcedures(registry);
     // An underpaid claim without a split is tagged denied as any other claim is: the tag, its
     // reason and who set it live on the claim header.
     if (const auto* deny = registry.find(QStringLiteral("Medicare.Medic_UpdatePaymentDenied")))

@@ -149,4 +149,91 @@ void saveLetter(const QString& idNum, const QString& document, const QString& em
                 {idNum.trimmed(), document, employee});
 }
 
+int servicePatientType(const QString& idNum) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(GroupNum, 1) FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? "
+                       "ORDER BY rowid LIMIT 1"),
+        {idNum.trimmed()}, QStringLiteral("frmDoctorServices"));
+    const int group = rs.isEmpty() ? 1 : rs.at(0, 0).toInt();
+    return group >= 1 && group <= 3 ? group : 1;
+}
+
+QStringList serviceDates(const QString& idNum, const QString& doctor) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral(
+            "SELECT DateDischarges FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? "
+            "ORDER BY OrderNum"),
+        {idNum.trimmed(), doctor.trimmed()}, QStringLiteral("frmDoctorServices"));
+    QStringList dates;
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        const QDateTime d = db::dateTimeOrInvalid(rs.at(r, 0));
+        dates << (d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : rs.at(r, 0).toText());
+    }
+    return dates;
+}
+
+std::optional<QString> computedDoctorName(const QString& idNum, const QString& doctor) {
+    db::Connection& c = conn();
+    if (c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedActualDoctor WHERE DoctorID = ? AND IDNum = ? "
+                               "LIMIT 1"),
+                {doctor.trimmed(), idNum.trimmed()}, QStringLiteral("frmDoctorServices"))
+            .isEmpty())
+        return std::nullopt;
+    return c.call(QStringLiteral("Patient_Data..fn_GetDrName"), {doctor.trimmed()}).at(0, 0).toText();
+}
+
+void saveServiceDates(const QString& idNum, int patientType, const QList<DoctorDates>& doctors) {
+    const QString id = idNum.trimmed();
+    db::Connection& c = conn();
+    db::Transaction t(c);
+    for (const DoctorDates& d : doctors) {
+        c.execute(QStringLiteral("DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND DocID = ?"),
+                  {id, d.doctor.trimmed()}, QStringLiteral("frmDoctorServices"));
+        for (int i = 0; i < d.dates.size(); ++i)
+            c.call(QStringLiteral("Medicare..Medic_SaveOPServices"),
+                   {id, d.dates.at(i), i + 1, d.doctor.trimmed(), patientType});
+    }
+    t.commit();
+}
+
+void deleteServiceDate(const QString& idNum, const QString& doctor, int position) {
+    const db::Params key{idNum.trimmed(), doctor.trimmed(), position};
+    db::Connection& c = conn();
+    db::Transaction t(c);
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? AND "
+                             "OrderNum = ?"),
+              key, QStringLiteral("frmDoctorServices"));
+    // Moved up in ascending order, so no position is ever held twice on the way.
+    const db::Recordset below = c.query(
+        QStringLiteral("SELECT OrderNum FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? AND "
+                       "OrderNum > ? ORDER BY OrderNum"),
+        key, QStringLiteral("frmDoctorServices"));
+    for (int r = 0; r < below.recordCount(); ++r)
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedicOutDischarges SET OrderNum = OrderNum - 1 WHERE "
+                                 "IDNum = ? AND DocID = ? AND OrderNum = ?"),
+                  {key.at(0), key.at(1), below.at(r, 0).toInt()}, QStringLiteral("frmDoctorServices"));
+    t.commit();
+}
+
+db::Recordset patientBenefits(const QString& hospNum, const QString& idNum, bool patientIsMember) {
+    return conn().call(QStringLiteral("Medicare..Medic_GetBenefitsList"),
+                       {hospNum.trimmed(), idNum.trimmed(),
+                        patientIsMember ? QStringLiteral("True") : QStringLiteral("False")});
+}
+
+db::Recordset otherDependentBenefits(const QString& memberNum, const QString& hospNum) {
+    return conn().call(QStringLiteral("Medicare..Medic_GetOtherBenefitsList"),
+                       {memberNum.trimmed(), hospNum.trimmed(), 0});
+}
+
+std::optional<CaseRates> claimCaseRates(const QString& idNum) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral(
+            "SELECT ifnull(FirstICDRVS, '') AS FirstICDRVS, ifnull(SecondICDRVS, '') AS SecondICDRVS "
+            "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("frmBenefitList"));
+    if (rs.isEmpty()) return std::nullopt;
+    return CaseRates{rs.at(0, 0).toText(), rs.at(0, 1).toText()};
+}
+
 }  // namespace payments::followup::store

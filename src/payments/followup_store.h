@@ -64,4 +64,34 @@ bool saveFormatDocument(const QString& code, const QString& document);
 std::optional<QString> savedLetter(const QString& idNum);
 void saveLetter(const QString& idNum, const QString& document, const QString& employee);
 
+// The out-patient service dates of a claim. The patient type of the claim's first stored date (1
+// hemodialysis, 2 chemotherapy, 3 others; 1 when none is stored).
+int servicePatientType(const QString& idNum);
+// A doctor's stored dates, "MM/dd/yyyy", in their order.
+QStringList serviceDates(const QString& idNum, const QString& doctor);
+// The name of a doctor in the claim's computed doctors' fees; none for a doctor not in them.
+std::optional<QString> computedDoctorName(const QString& idNum, const QString& doctor);
+// The dates of one doctor, in the order the clerk listed them.
+struct DoctorDates {
+    QString doctor;
+    QStringList dates;
+};
+// Replaces the listed doctors' dates with the given ones, numbered from 1, under one patient type:
+// all of it or none of it.
+void saveServiceDates(const QString& idNum, int patientType, const QList<DoctorDates>& doctors);
+// Removes the date at a position of a doctor's list; the dates below move up one.
+void deleteServiceDate(const QString& idNum, const QString& doctor, int position);
+
+// The benefits already used this year: the patient's own confinements but the claim in hand, and
+// those of the member's other dependents (none without a member number), each HospNum, IDNum,
+// Confinement, Room, Drugs, Others, OR, Days.
+db::Recordset patientBenefits(const QString& hospNum, const QString& idNum, bool patientIsMember);
+db::Recordset otherDependentBenefits(const QString& memberNum, const QString& hospNum);
+// The first and second case rates of a claim; none when the claim has no header.
+struct CaseRates {
+    QString first;
+    QString second;
+};
+std::optional<CaseRates> claimCaseRates(const QString& idNum);
+
 }  // namespace payments::followup::store

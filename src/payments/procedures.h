@@ -16,6 +16,8 @@ namespace payments {
 void registerPaymentProcedures(db::ProcedureRegistry& registry);
 // The follow-up's procedures: the claims to close out as denied and their totals.
 void registerFollowupProcedures(db::ProcedureRegistry& registry);
+// The refund and underpayment lists of a company or a patient (procedures_refunds.cpp).
+void registerRefundReportProcedures(db::ProcedureRegistry& registry);
 
 using shared::hospitalClaimCentavosSql;
 using shared::paidCentavosSql;

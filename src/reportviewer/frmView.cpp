@@ -140,6 +140,23 @@ void frmView::runBranch() {
         case 11:
             loadAgingByYear();
             break;
+        case 17:
+        case 18:
+            loadRefundables(code);
+            break;
+        case 22:
+            loadUnpaidUnderpayment();
+            break;
+        case 28:
+        case 31:
+            loadDoctorsPatients(code);
+            break;
+        case 30:
+            loadHospitalConsultants();
+            break;
+        case 40:
+            loadTreatmentPatients();
+            break;
         default:
             if (code >= 69 && code <= 78) LoadReport69To78(code);
             // Other codes have no report in this build: the frame then says so.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "ReportWindow.h"
 
 namespace db {
@@ -36,6 +38,9 @@ class frmView : public ReportWindow {
   public:
     // The ledger or claim type handed to a type parameter; some codes set it themselves.
     QString strtype;
+    // The text of the general report dialog's type box, which code 28 reads; until the dialog is
+    // wired in, its initial text "INPATIENT".
+    static std::function<QString()>& reportOthersType();
 
     // Fills the claim-part template open in Report. strAdmDate is the claim's admission date
     // ("MM/dd/yyyy"); the four texts come from the claim's confinement information (empty where
@@ -111,6 +116,15 @@ class frmView : public ReportWindow {
     void loadAgingByRange();    // code 9
     void loadAgingAllByYear();  // code 10
     void loadAgingByYear();     // code 11
+    // The refund and underpayment lists, the doctors' lists and the treatment patients
+    // (frmView_followup.cpp).
+    void loadRefundables(int code);      // codes 17 and 18
+    void loadUnpaidUnderpayment();       // code 22
+    void loadDoctorsPatients(int code);  // codes 28 and 31
+    void loadHospitalConsultants();      // code 30
+    void loadTreatmentPatients();        // code 40
+    // Codes 39 and 40: the caption and strtype of ReportType's treatment; other types keep both.
+    void applyTreatmentType();
 };
 
 }  // namespace reportviewer

@@ -56,22 +56,7 @@ void frmView::loadPartV() {
 }
 
 void frmView::loadTreatmentLedger() {
-    switch (ReportType()) {
-        case 1:
-            setWindowTitle(QStringLiteral("HEMODIALYSIS PATIENT LEDGER"));
-            strtype = QStringLiteral("1");
-            break;
-        case 2:
-            setWindowTitle(QStringLiteral("RADIOTHERAPY PATIENT LEDGER"));
-            strtype = QStringLiteral("2");
-            break;
-        case 3:
-            setWindowTitle(QStringLiteral("CHEMOTHERAPY PATIENT LEDGER"));
-            strtype = QStringLiteral("3");
-            break;
-        default:
-            break;
-    }
+    applyTreatmentType();
     report::Report& main = openTemplate(QStringLiteral("MedicHemoReport.rpt"));
     setHeader(main);
     fillByName(main, {{QStringLiteral("@IDNUM"), IdNum()},

@@ -351,6 +351,7 @@ void registerProcedures(db::ProcedureRegistry& registry) {
     registerMandatoryViewerProcedures(registry);
     registerView2Procedures(registry);
     registerAgingProcedures(registry);
+    registerFollowupReportProcedures(registry);
 }
 
 }  // namespace reportviewer

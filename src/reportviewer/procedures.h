@@ -26,5 +26,7 @@ void registerMandatoryViewerProcedures(db::ProcedureRegistry& registry);
 void registerView2Procedures(db::ProcedureRegistry& registry);
 // The claim-aging reports' (registerAgingProcedures).
 void registerAgingProcedures(db::ProcedureRegistry& registry);
+// The doctors' patient lists and the treatment ledgers (procedures_followup.cpp).
+void registerFollowupReportProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace reportviewer

@@ -30,6 +30,7 @@ void registerProcedures(db::ProcedureRegistry& registry) {
     registerClaimProcedures(registry);
     registerBillingProcedures(registry);
     registerPickProcedures(registry);
+    registerAccountProcedures(registry);
 }
 
 }  // namespace shared

@@ -15,5 +15,7 @@ void registerClaimProcedures(db::ProcedureRegistry& registry);
 void registerBillingProcedures(db::ProcedureRegistry& registry);
 // The procedures behind the patient lists and pick dialogs (procedures_pick.cpp).
 void registerPickProcedures(db::ProcedureRegistry& registry);
+// The member's and the patient's availment accounts (procedures_accounts.cpp).
+void registerAccountProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace shared

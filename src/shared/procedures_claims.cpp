@@ -107,6 +107,21 @@ db::Recordset fn_GetConsumedDays(db::Connection& c, const db::Params& args) {
     return out;
 }
 
+// A doctor's name, "LAST, FIRST MIDDLE" as the roster shows it, from the doctor's code. Null when
+// the hospital has no doctor of that code.
+db::Recordset fn_GetDrName(db::Connection& c, const db::Params& args) {
+    const db::Recordset found =
+        c.query(QStringLiteral(
+                    "SELECT trim(ifnull(LastName, '') || CASE WHEN ifnull(FirstName, '') = '' THEN '' ELSE "
+                    "', ' || FirstName END || CASE WHEN ifnull(MiddleName, '') = '' THEN '' ELSE ' ' || "
+                    "MiddleName END) FROM Build_File.tbcoDoctor WHERE DoctorID = ?"),
+                {db::trimmedTextArg(args, 0)}, QStringLiteral("fn_GetDrName"));
+    db::Recordset out;
+    out.setColumns({QStringLiteral("DoctorName")});
+    out.addRow({found.isEmpty() ? db::Value() : found.at(0, 0)});
+    return out;
+}
+
 // The patient's full name behind a claim, "LAST, FIRST MIDDLE": from the patient file for an
 // admission or registration, from the claim header for a direct filer. Null when unknown.
 db::Recordset funcGetFullName(db::Connection& c, const db::Params& args) {
@@ -271,6 +286,7 @@ void registerClaimProcedures(db::ProcedureRegistry& registry) {
                  Medic_MemberCountConfinementNotice);
     registry.add(QStringLiteral("Medicare.fn_GetConsumedDays"), fn_GetConsumedDays);
     registry.add(QStringLiteral("Medicare.funcGetFullName"), funcGetFullName);
+    registry.add(QStringLiteral("Patient_Data.fn_GetDrName"), fn_GetDrName);
     registry.add(QStringLiteral("Patient_Data.Fn_GetAge"), Fn_GetAge);
     registry.add(QStringLiteral("Medicare.Medic_PatientTagForTransmittal"), Medic_PatientTagForTransmittal);
     registry.add(QStringLiteral("Medicare.Medic_GetTempActualMedAmounts"), Medic_GetTempActualMedAmounts);

@@ -1,6 +1,7 @@
 #include "Links.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -21,6 +22,8 @@
 #include "entry/common/EntryLinks.h"
 #include "frmMedicare.h"
 #include "payments/FollowupOpenings.h"
+#include "payments/frmBenefitList.h"
+#include "payments/frmDoctorServices.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "reference/WindowHelpers.h"
@@ -30,7 +33,9 @@
 #include "reference/frmMedType.h"
 #include "reference/frmProcedures.h"
 #include "reference/frmRVS.h"
+#include "reports/dialogs/frmReportOthers.h"
 #include "reportviewer/ReportGlobals.h"
+#include "reportviewer/frmView.h"
 #include "reportviewer/frmViewForm2.h"
 #include "rights/SupervisorValidation.h"
 #include "rights/frmPassword.h"
@@ -100,6 +105,12 @@ void linkEntry() {
         editor.setIdNum(idNum);
         opened([&] { editor.Show(); });
     });
+    links::setDoctorServices([](const QString& idNum, ui::EntryGrid* doctors) {
+        auto& w = payments::followup::frmDoctorServices::instance();
+        w.setIdNum(idNum);
+        w.setGrdDoctors(doctors);
+        opened([&] { ui::showModal(w); });
+    });
 }
 
 void linkComputation() {
@@ -119,6 +130,13 @@ void linkComputation() {
         auto& view = reference::frmProcedures::instance();
         view.setIdNum(idNum);
         return opened([&] { view.Show(); });
+    };
+    o.benefitList = [](const QString& hospNum, const QString& idNum, const QString& memberNum) {
+        auto& w = payments::followup::frmBenefitList::instance();
+        w.setHospNum(hospNum);
+        w.setIdNum(idNum);
+        w.setMemberNum(memberNum);
+        return opened([&] { ui::showModal(w); });
     };
     o.otherHospitalList = [](const QString& idNum) {
         auto& view = reference::frmListOtherHospital::instance();
@@ -247,6 +265,12 @@ void linkRights() {
 void linkFollowup() {
     payments::followup::openings().directFiling = windows::showDirect;
     payments::followup::openings().transmittalReport = windows::showTransmittalReport;
+    // The doctors' patient list (code 28) follows the type box of the general report dialog,
+    // whose initial text is "INPATIENT" until the dialog is first shown.
+    reportviewer::frmView::reportOthersType() = [] {
+        auto& dialog = reports::dialogInstance<reports::frmReportOthers>();
+        return dialog.typeList_ ? dialog.typeList_->currentText() : QStringLiteral("INPATIENT");
+    };
 }
 
 }  // namespace

@@ -261,7 +261,8 @@ TEST(EntryOnTheDemo, TheFirstGenerationsClaimsAndAdmissionsOpen) {
          "Medicare.tbMedPatient P WHERE P.IDNum = D.IDNum) GROUP BY D.IDNum HAVING count(*) = 6",
          {1, 4, 7, 10, 13}},
         {"visit with a second surgeon",
-         "SELECT IDNum FROM Medicare.tbMedDoctors WHERE DocType = 'S2' AND IDNum LIKE '%B' AND ? <> ''",
+         "SELECT IDNum FROM Medicare.tbMedDoctors WHERE DocType = 'S2' AND IDNum LIKE '%B' AND "
+         "ifnull(ServicePerformed, '') <> 'HEMODIALYSIS' AND ? <> ''",
          {1}},
         {"neither listed nor attending",
          "SELECT A.IDNum FROM Patient_Data.tbPatient A WHERE A.AdmDate < ? AND A.DcrDate IS NOT NULL AND "

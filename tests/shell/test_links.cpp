@@ -15,6 +15,8 @@
 #include "computation/ComputationOpenings.h"
 #include "computation/frmMedComputationACR.h"
 #include "entry/acr/frmEntryACR.h"
+#include "payments/frmBenefitList.h"
+#include "payments/frmDoctorServices.h"
 #include "platform/report/CRViewer.h"
 #include "platform/report/Report.h"
 #include "reference/frmDeleteMember.h"
@@ -126,6 +128,14 @@ TEST_F(MainWindowTest, TheEntryWindowReachesThePickersAndPrintsFormIIAndItsCaseR
             EXPECT_EQ(static_cast<reference::frmProcedures&>(v).IdNum(), idNum);
         });
         entry.Command1_Click();
+        // The doctors' service dates, kept from the entry's own doctors grid.
+        EXPECT_TRUE(entry.cmdServicesEntry->isEnabled());
+        r.expectModal("frmDoctorServices", [&](QDialog& v) {
+            auto& services = static_cast<payments::followup::frmDoctorServices&>(v);
+            EXPECT_EQ(services.IdNum().trimmed(), idNum);
+            EXPECT_EQ(services.GrdDoctors(), entry.geDoctors);
+        });
+        entry.cmdServicesEntry_Click();
         r.expectModal("frmDoctorType", [&](QDialog& v) {
             EXPECT_EQ(static_cast<reference::frmDoctorType&>(v).IdNum(), idNum);
         });
@@ -176,6 +186,10 @@ TEST_F(MainWindowTest, TheComputationWindowReachesTheViewsPickersAndStatusBar) {
         computation.cmdOP_Click();
         viewOf("frmListOtherHospital", static_cast<reference::frmListOtherHospital*>(nullptr));
         computation.cmdlist_Click();
+        // Confinement History: the benefit list of this claim's patient.
+        EXPECT_TRUE(computation.cmdDetails->isEnabled());
+        viewOf("frmBenefitList", static_cast<payments::followup::frmBenefitList*>(nullptr));
+        computation.cmdDetails_Click();
 
         // A confirmed RVS code comes back with its points; a close without one leaves none.
         QString code;

@@ -34,6 +34,11 @@ std::function<void(const QString&)>& doctorTypesEditor() {
     return f;
 }
 
+std::function<void(const QString&, ui::EntryGrid*)>& doctorServicesWindow() {
+    static std::function<void(const QString&, ui::EntryGrid*)> f;
+    return f;
+}
+
 }  // namespace
 
 bool supervisorAllows(const QString& remarks) {
@@ -74,6 +79,12 @@ void showDoctorTypes(const QString& idNum) {
     if (doctorTypesEditor()) doctorTypesEditor()(idNum);
 }
 
+bool doctorServicesAvailable() { return static_cast<bool>(doctorServicesWindow()); }
+
+void showDoctorServices(const QString& idNum, ui::EntryGrid* doctors) {
+    if (doctorServicesWindow()) doctorServicesWindow()(idNum, doctors);
+}
+
 void setSupervisorCheck(std::function<bool(const QString&)> check) { supervisorCheck() = std::move(check); }
 void setForm2Printer(std::function<void(const QString&, int, bool)> printer) {
     form2Printer() = std::move(printer);
@@ -86,5 +97,8 @@ void setMedicalRecordsProcedures(std::function<void(const QString&)> view) {
     proceduresView() = std::move(view);
 }
 void setDoctorTypes(std::function<void(const QString&)> editor) { doctorTypesEditor() = std::move(editor); }
+void setDoctorServices(std::function<void(const QString&, ui::EntryGrid*)> window) {
+    doctorServicesWindow() = std::move(window);
+}
 
 }  // namespace entry::links

@@ -5,6 +5,10 @@
 
 class QWidget;
 
+namespace ui {
+class EntryGrid;
+}
+
 // The entry window's calls into windows of other parts of the program. Each lives in one small
 // function here so that it can be wired to its window where that window is built; tests replace
 // them through the setters.
@@ -35,6 +39,11 @@ MedicalRecordsDiagnosis showMedicalRecordsDiagnosis(const QString& idNum);
 void showMedicalRecordsProcedures(const QString& idNum);
 void showDoctorTypes(const QString& idNum);
 
+// The out-patient service dates of the claim's doctors, kept per doctor of the window's doctors
+// grid. Until the services window is wired in, the button that opens it stays disabled.
+bool doctorServicesAvailable();
+void showDoctorServices(const QString& idNum, ui::EntryGrid* doctors);
+
 // Test seams: replace a link for the scope of a test (an empty function restores the default).
 void setSupervisorCheck(std::function<bool(const QString&)> check);
 void setForm2Printer(std::function<void(const QString&, int, bool)> printer);
@@ -42,5 +51,6 @@ void setMedTypePicker(std::function<MedType()> picker);
 void setMedicalRecordsDiagnosis(std::function<MedicalRecordsDiagnosis(const QString&)> view);
 void setMedicalRecordsProcedures(std::function<void(const QString&)> view);
 void setDoctorTypes(std::function<void(const QString&)> editor);
+void setDoctorServices(std::function<void(const QString&, ui::EntryGrid*)> window);
 
 }  // namespace entry::links

@@ -76,6 +76,7 @@ void EntryWindow::connectHandlers() {
     connect(cmdMedDiag, &QPushButton::clicked, this, &EntryWindow::cmdMedDiag_Click);
     connect(cmdICDSearch, &QPushButton::clicked, this, &EntryWindow::cmdICDSearch_Click);
     connect(Command1, &QPushButton::clicked, this, &EntryWindow::Command1_Click);
+    connect(cmdServicesEntry, &QPushButton::clicked, this, &EntryWindow::cmdServicesEntry_Click);
     connect(cmdMemberList, &QToolButton::clicked, this, &EntryWindow::cmdMemberList_Click);
     connect(cmdEmployerList, &QToolButton::clicked, this, &EntryWindow::cmdEmployerList_Click);
     connect(cmdFindZip, &QToolButton::clicked, this, &EntryWindow::cmdFindZip_Click);

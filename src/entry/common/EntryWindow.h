@@ -215,6 +215,7 @@ class EntryWindow : public QDialog,
     void cmdMedDiag_Click();
     void cmdICDSearch_Click();
     void Command1_Click();
+    void cmdServicesEntry_Click();
     void cmdMemberList_Click();
     void cmdEmployerList_Click();
     void cmdFindZip_Click();

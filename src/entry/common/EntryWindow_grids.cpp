@@ -76,6 +76,8 @@ void EntryWindow::cmdMedDiag_Click() {
 
 void EntryWindow::Command1_Click() { links::showMedicalRecordsProcedures(IdNum()); }
 
+void EntryWindow::cmdServicesEntry_Click() { links::showDoctorServices(txtPatInfo[0]->text(), geDoctors); }
+
 // ---- Doctor grid
 
 void EntryWindow::clearDoctorRow(int row) { doctors::clearDoctorRow(*geDoctors, row); }

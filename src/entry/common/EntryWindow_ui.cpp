@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "entry/common/BarcodeLabel.h"
+#include "entry/common/EntryLinks.h"
 #include "entry/common/EntryWidgets.h"
 #include "entry/common/EntryWindow.h"
 #include "entry/common/MemberBoxes.h"
@@ -302,7 +303,7 @@ QWidget* EntryWindow::buildDoctorsTab() {
                      QStringLiteral("Command1"));
     cmdServicesEntry =
         named(new QPushButton(QStringLiteral("Serv ices"), frmMain[3]), QStringLiteral("cmdServicesEntry"));
-    cmdServicesEntry->setEnabled(false);
+    cmdServicesEntry->setEnabled(links::doctorServicesAvailable());
     cmdOrder = named(new QPushButton(QStringLiteral("Update Order"), frmMain[3]), QStringLiteral("cmdOrder"));
     bottom->addWidget(Command1);
     bottom->addWidget(cmdServicesEntry);

@@ -1,0 +1,72 @@
+// The availment accounts of a member and of a patient: the confinements claimed under a member
+// number or by a patient, with the insurer's computed share per category.
+
+#include <QDateTime>
+
+#include "platform/db/Connection.h"
+#include "platform/db/ProcedureRegistry.h"
+#include "platform/db/Value.h"
+#include "procedures.h"
+
+namespace shared {
+
+namespace {
+
+// The confinements claimed from a start date ("MM/dd/yyyy"; none for every date), with the
+// insurer's computed share per category. `who` picks the claims; `member` adds the patient's name.
+db::Recordset accountConfinements(db::Connection& c, const db::Params& args, const QString& who, bool member,
+                                  const QString& where) {
+    const QDateTime start = db::parseDateTime(db::trimmedTextArg(args, 1));
+    const QString amounts = QStringLiteral(
+        "printf('%.2f', ifnull(A.MedRoomBoard, 0)) AS RoomBoard, printf('%.2f', ifnull(A.MedDrug, 0)) AS "
+        "Drugs, "
+        "printf('%.2f', ifnull(A.MedOthers, 0)) AS Others, printf('%.2f', ifnull(A.MedOR, 0)) AS "
+        "OperatingRoom, "
+        "printf('%.2f', ifnull(A.DrugsOutside, 0) + ifnull(A.LabOutside, 0)) AS OutsideMed");
+    const QString period = QStringLiteral(
+        "CAST(max(1, julianday(date(H.DcrDate)) - julianday(date(H.AdmDate))) AS INTEGER) AS Period");
+    const QString name = QStringLiteral(
+        "trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || ifnull(H.MiddleName, '')) "
+        "AS "
+        "PatientName");
+    // Without a start date the member's whole account, as the Form 1 window lists it: no hospital
+    // number and no period.
+    const QString head =
+        member && !start.isValid() ? QStringLiteral(
+                                         "H.IDNum, %1, strftime('%m/%d/%Y', H.AdmDate) AS AdmDate, "
+                                         "ifnull(strftime('%m/%d/%Y', H.DcrDate), '') AS DcrDate")
+                                         .arg(name)
+        : member ? (QStringLiteral("H.IDNum, H.HospNum, %1, strftime('%m/%d/%Y', H.AdmDate) AS AdmDate, "
+                                   "strftime('%m/%d/%Y', H.DcrDate) AS DcrDate, ") +
+                    period)
+                       .arg(name)
+                 : QStringLiteral(
+                       "H.IDNum, H.HospNum, strftime('%m/%d/%Y', H.AdmDate) AS AdmDate, "
+                       "strftime('%m/%d/%Y', H.DcrDate) AS DcrDate, ") +
+                       period + QStringLiteral(", ifnull(H.IllnessCode, '') AS Diagnosis");
+    return c.query(
+        QStringLiteral("SELECT %1, %2 FROM Medicare.tbMedPatient H LEFT JOIN Medicare.tbMedActual A "
+                       "ON A.IDNum = H.IDNum WHERE %3 AND (?2 IS NULL OR H.AdmDate >= ?2) "
+                       "ORDER BY H.AdmDate, H.IDNum")
+            .arg(head, amounts, who),
+        {db::trimmedTextArg(args, 0), start.isValid() ? db::Value(start) : db::Value()}, where);
+}
+
+db::Recordset Medic_GetMemberAccount(db::Connection& c, const db::Params& args) {
+    return accountConfinements(c, args, QStringLiteral("H.MemberNumber = ?1"), true,
+                               QStringLiteral("Medic_GetMemberAccount"));
+}
+
+db::Recordset Medic_GetPatientAccount(db::Connection& c, const db::Params& args) {
+    return accountConfinements(c, args, QStringLiteral("H.HospNum = ?1"), false,
+                               QStringLiteral("Medic_GetPatientAccount"));
+}
+
+}  // namespace
+
+void registerAccountProcedures(db::ProcedureRegistry& registry) {
+    registry.add(QStringLiteral("Medicare.Medic_GetMemberAccount"), Medic_GetMemberAccount);
+    registry.add(QStringLiteral("Medicare.Medic_GetPatientAccount"), Medic_GetPatientAccount);
+}
+
+}  // namespace shared

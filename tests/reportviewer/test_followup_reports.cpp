@@ -1,0 +1,115 @@
+// The doctors' patient lists (28, 31), the consultants (30) and the treatment ledgers (39, 40).
+#include <QDir>
+#include <QFileInfo>
+
+#include "ReportFixture.h"
+#include "platform/db/Connection.h"
+#include "platform/report/Report.h"
+#include "reportviewer/frmView.h"
+#include "support/Golden.h"
+
+using reportviewer::frmView;
+
+namespace {
+
+// Claim 1001 (in-patient, doctors D001 and D002) and the hemodialysis visit 2001B with sessions
+// kept for D001, and a chemotherapy visit 2002B of another patient.
+class FollowupReports : public ReportFixture {
+  protected:
+    FollowupReports() {
+        db().executeScript(R"(
+            UPDATE Medicare.tbMedPatient SET DcrDate = '2014-02-13 10:00:00', LastName = 'DELA CRUZ', FirstName = 'MARIA', MiddleName = 'SANTOS', MemberNumber = '12-345';
+            UPDATE Patient_Data.tbOutPatient SET IsHemodialysis = 1;
+            INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES ('H0002', 'O''BRIEN', 'LUIS');
+            INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, IsChemo) VALUES ('2002B', 'H0002', '2014-03-02 09:00:00', '2014-03-02 12:00:00', 1);
+            INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, MemberNumber) VALUES
+              ('2001B', 'H0001', '2014-03-01 09:00:00', '2014-03-01 15:00:00', '12-345'),
+              ('2002B', 'H0002', '2014-03-02 09:00:00', '2014-03-02 12:00:00', '77-001');
+            INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF) VALUES ('2001B', 'D001', 350);
+            INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, GroupNum) VALUES
+              ('2001B', 'D001', 1, '2014-03-01 00:00:00', 1), ('2001B', 'D001', 2, '2014-03-04 00:00:00', 1),
+              ('2001B', 'D002', 1, '2014-03-08 00:00:00', 1), ('2002B', 'D002', 1, '2014-03-02 00:00:00', 3);
+        )");
+    }
+    report::Report& print(frmView& w, int code) {
+        w.setWhatReport(code);
+        w.setDirect(true);
+        request(w);
+        report::Report* r = shown(w);
+        EXPECT_NE(r, nullptr);
+        const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+        if (r && !folder.isEmpty())
+            r->writePdf(QDir(folder).filePath(QFileInfo(r->fileName()).completeBaseName() + ".pdf"));
+        return *r;
+    }
+    static QString file(report::Report& r) { return QFileInfo(r.fileName()).fileName(); }
+    static void expectGolden(report::Report& r, const QString& name) {
+        testing_support::expectGolden(r.dumpText(), REPORTVIEWER_GOLDEN_DIR, name);
+    }
+};
+
+TEST_F(FollowupReports, DoctorsPatientsFollowTheTypeBoxAndTheDoctorChosen) {
+    frmView w;
+    w.setStartDate("02/01/2014");
+    w.setEndDate("03/31/2014");
+    // Until the dialog is wired in, its initial text: the in-patients.
+    frmView::reportOthersType() = nullptr;
+    report::Report& in = print(w, 28);
+    EXPECT_EQ(w.windowTitle(), "Doctors Patient With Dodaruzude");
+    EXPECT_EQ(file(in), "DoctorsPatientWithDodaruzudeInpatient.rpt");
+    expectGolden(in, "doctors-patients-inpatient.txt");
+
+    struct Case {
+        QString typeText, template_;
+        bool showsOutPatient;
+    };
+    for (const Case& c : {Case{"ALL", "DoctorsPatientWithDodaruzude.rpt", true},
+                          Case{"all", "DoctorsPatientWithDodaruzudeOutpatient.rpt", true},
+                          Case{"", "DoctorsPatientWithDodaruzudeOutpatient.rpt", true}}) {
+        frmView::reportOthersType() = [&c] { return c.typeText; };
+        report::Report& r = print(w, 28);
+        EXPECT_EQ(file(r), c.template_) << c.typeText.toStdString();
+        const QString text = r.dumpText().join('\n');
+        EXPECT_EQ(text.contains("2001B"), c.showsOutPatient);
+        EXPECT_EQ(text.contains("1001"), c.typeText == "ALL");
+    }
+    frmView::reportOthersType() = nullptr;
+
+    w.setCompanyID("D002");
+    report::Report& one = print(w, 31);
+    EXPECT_EQ(file(one), "DoctorsPatientWithDodaruzudePerDoctor.rpt");
+    const QString text = one.dumpText().join('\n');
+    EXPECT_TRUE(text.contains("SANTOS, ANA LOPEZ"));
+    EXPECT_FALSE(text.contains("REYES, JOSE MARQUEZ"));
+}
+
+TEST_F(FollowupReports, ConsultantsAndTreatmentLedgers) {
+    frmView w;
+    report::Report& consultants = print(w, 30);
+    EXPECT_EQ(w.windowTitle(), "LIST OF HOSPITAL CONSULTANTS");
+    expectGolden(consultants, "hospital-consultants.txt");
+
+    // Code 39: the sessions of one claim in a period.
+    w.setReportType(1);
+    w.setIdNum("2001B");
+    w.setStartDate("03/02/2014");
+    w.setEndDate("03/31/2014");
+    report::Report& ledger = print(w, 39);
+    EXPECT_EQ(w.windowTitle(), "HEMODIALYSIS PATIENT LEDGER");
+    expectGolden(ledger, "treatment-ledger-2001B.txt");
+
+    // Code 40: the patients of a treatment, by the registration's flag, not the stored type.
+    w.setReportType(3);
+    report::Report& chemo = print(w, 40);
+    EXPECT_EQ(w.windowTitle(), "CHEMOTHERAPY PATIENT LEDGER");
+    EXPECT_EQ(w.strtype, "3");
+    expectGolden(chemo, "treatment-patients-chemo.txt");
+    // Another type keeps the design caption and the type of the last request.
+    w.setReportType(0);
+    report::Report& again = print(w, 40);
+    EXPECT_EQ(w.windowTitle(), "Form1");
+    EXPECT_EQ(w.strtype, "3");
+    EXPECT_TRUE(again.dumpText().join('\n').contains("O'BRIEN, LUIS"));
+}
+
+}  // namespace
