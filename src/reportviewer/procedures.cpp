@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/hospital/AdmissionNumber.h"
+#include "procedures_logbooks.h"
 
 namespace reportviewer {
 
@@ -345,6 +346,7 @@ void registerProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.MedicRep_ClaimParts"), MedicRep_ClaimParts);
     registry.add(QStringLiteral("Medicare.MedicRep_Part34ACR"), MedicRep_Part34ACR);
     registerLedgerProcedures(registry);
+    registerLogbookProcedures(registry);
 }
 
 }  // namespace reportviewer
