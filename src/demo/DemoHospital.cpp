@@ -831,6 +831,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     const long long paymentLines = writeDemoPayments(conn, options);
     writeDemoFollowup(conn, options);
     writeDemoLegacyInpatient(conn, options, summary);
+    writeDemoLogbooks(conn, options);
     writeDemoReports(conn, options);
     writeDemoFirstEntry(conn, options);
     writeDemoDirectFiling(conn, options);

@@ -113,6 +113,9 @@ void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, 
 // The reports' descriptions, operating-room sections, a company and patient named with an
 // apostrophe, last month's saved mandatory report and newborns (DemoReports.cpp).
 void writeDemoReports(db::Connection& conn, const DemoOptions& options);
+// Today's admissions, emergency-room visits, discharges and operations of insurer patients, and
+// claims of member type 5 in the last year (DemoLogbooks.cpp); before the reports' demo.
+void writeDemoLogbooks(db::Connection& conn, const DemoOptions& options);
 
 // The direct filers' claims, Form 1 history and maternity checklists (DemoDirectFiling.cpp); adds
 // no admission.
