@@ -482,7 +482,7 @@ TEST_F(LogbookFixture, AnEmptyPeriodPrintsItsHeadingsAndSaysSo) {
                            {19, 0, "PATIENTS WITH MEDICARE CLAIMS (DAILY DISCHARGES)"},
                            {34, 1, "ADMISSION LOGBOOK OF MEDICARE PATIENTS"},
                            {34, 2, "EMERGENCY ROOM LOGBOOK OF MEDICARE PATIENTS"},
-                           {34, 3, "MEDICARE ADMISSION LOGBOOK"},
+                           {34, 3, "ADMISSION LOGBOOK"},
                            {43, 0, "DAILY DISCHARGES"}};
     for (const Empty& c : cases) {
         SCOPED_TRACE(c.code * 10 + c.reportType);
