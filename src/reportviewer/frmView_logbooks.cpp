@@ -14,13 +14,6 @@
 
 namespace reportviewer {
 
-namespace {
-
-// A 16-bit whole number, as the templates' integer parameters take it.
-QVariant logbookInteger(int value) { return static_cast<qint16>(value); }
-
-}  // namespace
-
 void frmView::loadInsurerLogbook() {
     const bool firstPart = ReportType() == 1;
     setWindowTitle(firstPart ? QStringLiteral("LogBook (First Part)")
@@ -55,11 +48,11 @@ void frmView::loadSummaryLogbook() {
     Values values{{QStringLiteral("STARTCOUNT"), shared::leadingNumber(StartCount())},
                   {QStringLiteral("@STARTDATE"), StartDate()},
                   {QStringLiteral("@ENDDATE"), EndDate()},
-                  {QStringLiteral("PREVIOUSMONTH"), logbookInteger(PreviousMonth())}};
+                  {QStringLiteral("PREVIOUSMONTH"), PreviousMonth()}};
     if (prepared) {
         values.emplace_back(QStringLiteral("@USERID"), shared::employeeCode());
         values.emplace_back(QStringLiteral("SIGNATORY"), Signatory());
-        values.emplace_back(QStringLiteral("CURRENTDISCH"), logbookInteger(0));
+        values.emplace_back(QStringLiteral("CURRENTDISCH"), 0);
     }
     fillByName(main, values);
 }
