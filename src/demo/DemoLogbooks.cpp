@@ -82,17 +82,23 @@ void writeDemoLogbooks(db::Connection& conn, const DemoOptions& options) {
             {id, out}, where);
     }
 
-    // Two insurer patients were admitted this morning.
+    // Two patients were admitted this morning, their claims opened with the member on file.
     const QStringList arriving = demoLogbookClaims(
         conn,
         QStringLiteral(
-            "SELECT p.IDNum FROM Patient_Data.tbPatient p JOIN Medicare.tbMedPatient m ON m.IDNum = "
-            "p.IDNum WHERE p.DcrDate IS NULL ORDER BY p.AdmDate DESC LIMIT 2"),
+            "SELECT IDNum FROM Patient_Data.tbPatient WHERE DcrDate IS NULL ORDER BY AdmDate DESC LIMIT 2"),
         {});
     for (int i = 0; i < arriving.size(); ++i) {
         const QString in = demoLogbookStamp(today, 7 + 2 * i, 30);
         conn.execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AdmDate = ? WHERE IDNum = ?"),
                      {in, arriving[i]}, where);
+        conn.execute(
+            QStringLiteral("INSERT OR IGNORE INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, "
+                           "FirstName, MiddleName, Sex, BirthDate, MemberNumber, MemberType, UserID, "
+                           "DateSaved) SELECT p.IDNum, p.HospNum, r.LastName, r.FirstName, r.MiddleName, "
+                           "r.Sex, r.BirthDate, r.SSSGSIS, '1', 'CLERK1', ?1 FROM Patient_Data.tbPatient p "
+                           "JOIN Patient_Data.tbMaster r ON r.HospNum = p.HospNum WHERE p.IDNum = ?2"),
+            {in, arriving[i]}, where);
         conn.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET AdmDate = ? WHERE IDNum = ?"),
                      {in, arriving[i]}, where);
     }
