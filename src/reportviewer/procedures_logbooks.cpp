@@ -6,7 +6,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
-#include "shared/AppContext.h"
 
 namespace reportviewer {
 
@@ -97,23 +96,19 @@ db::Recordset MedicRep_LogBook(db::Connection& c, const db::Params& args) {
     return {};
 }
 
-// The rows an insurer logbook prints, given (start, end, user, month, part): the period's dates,
-// or without them the month text; part "1" the first part, "2" the second, "S" the summary.
-// Where the site prepares that logbook, its rows are the user's prepared rows of the period;
-// elsewhere the same rows come from the claims.
+// The rows an insurer logbook prints, given (start, end, user, month): the period's dates, or
+// without them the month text. The rows the logbook preparation wrote for the user and period
+// where it ran; elsewhere the same rows from the claims.
 db::Recordset MedicRep_LogBookList(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("MedicRep_LogBookList");
     const LogbookPeriod period = logbookPeriod(args, 0, db::textArg(args, 3), where);
-    const QString part = db::trimmedTextArg(args, 4).toUpper();
-    const bool prepared =
-        part != QLatin1String("2") &&
-        logbookPreparedAt(shared::siteCode(),
-                          part == QLatin1String("S") ? LogbookKind::Summary : LogbookKind::FirstPart);
-    if (prepared)
-        return c.query(QStringLiteral("SELECT %1 FROM Medicare.tbMedRepInsurerLogBook WHERE UserID = ?1 AND "
-                                      "StartDate = ?2 AND EndDate = ?3 ORDER BY LineNo")
-                           .arg(QLatin1String(kLogbookColumns)),
-                       {logbookUser(args, 2, where), period.first, period.last}, where);
+    const QString user = db::trimmedTextArg(args, 2);
+    const db::Recordset prepared =
+        c.query(QStringLiteral("SELECT %1 FROM Medicare.tbMedRepInsurerLogBook WHERE UserID = ?1 AND "
+                               "StartDate = ?2 AND EndDate = ?3 ORDER BY LineNo")
+                    .arg(QLatin1String(kLogbookColumns)),
+                {user, period.first, period.last}, where);
+    if (!prepared.isEmpty()) return prepared;
     return c.query(QStringLiteral("%1 ORDER BY LineNo").arg(QLatin1String(kLogbookOfClaims)),
                    {period.first, period.after}, where);
 }

@@ -534,6 +534,14 @@ TEST_F(LogbookFixture, ThePreparedLogbookPrintsTheRowsTheClaimsGiveElsewhere) {
         "WHERE LineNo = 1");
     print("QEL");
     EXPECT_EQ(preparedRows("CLERK1"), 4);
+    // The logbook of a month, which prepares nothing, reads the claims where no rows were prepared.
+    db().execute("DELETE FROM Medicare.tbMedRepInsurerLogBook");
+    frmView month;
+    month.setWhatReport(6);
+    month.setReportType(1);
+    month.setMonth("February 2014");
+    request(month);
+    EXPECT_TRUE(dump(month).contains("Claims: 3"));
     // At YUB the summary prepares too, and reads what it prepared.
     db().execute("DELETE FROM Medicare.tbMedRepInsurerLogBook");
     logbookSite("YUB");
