@@ -831,7 +831,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     const long long paymentLines = writeDemoPayments(conn, options);
     writeDemoFollowup(conn, options);
     writeDemoLegacyInpatient(conn, options, summary);
-    writeDemoLogbooks(conn, options);
+    writeDemoLogbooks(conn, options, summary);
     writeDemoReports(conn, options);
     writeDemoFirstEntry(conn, options);
     writeDemoDirectFiling(conn, options);

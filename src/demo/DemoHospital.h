@@ -114,8 +114,9 @@ void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, 
 // apostrophe, last month's saved mandatory report and newborns (DemoReports.cpp).
 void writeDemoReports(db::Connection& conn, const DemoOptions& options);
 // Today's admissions, emergency-room visits, discharges and operations of insurer patients, and
-// claims of member type 5 in the last year (DemoLogbooks.cpp); before the reports' demo.
-void writeDemoLogbooks(db::Connection& conn, const DemoOptions& options);
+// claims of member type 5 in the last year (DemoLogbooks.cpp); before the reports' demo. The bill
+// lines it adds are counted into the summary.
+void writeDemoLogbooks(db::Connection& conn, const DemoOptions& options, DemoSummary& summary);
 
 // The direct filers' claims, Form 1 history and maternity checklists (DemoDirectFiling.cpp); adds
 // no admission.

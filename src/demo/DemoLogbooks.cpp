@@ -27,7 +27,7 @@ QStringList demoLogbookClaims(db::Connection& conn, const QString& sql, const db
 
 }  // namespace
 
-void writeDemoLogbooks(db::Connection& conn, const DemoOptions& options) {
+void writeDemoLogbooks(db::Connection& conn, const DemoOptions& options, DemoSummary& summary) {
     const QString where = QStringLiteral("demo logbooks");
     const QDate today = options.today;
 
@@ -103,11 +103,13 @@ void writeDemoLogbooks(db::Connection& conn, const DemoOptions& options) {
                      {in, arriving[i]}, where);
     }
     // One of them went to the operating room.
-    if (!arriving.isEmpty())
+    if (!arriving.isEmpty()) {
         conn.execute(
             QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, "
                            "ItemID, Quantity, Amount) VALUES (?, ?, 'OR-TODAY1', 'OR', '401', 1, 12500)"),
             {arriving.first(), demoLogbookStamp(today, 11, 0)}, where);
+        ++summary.charges;
+    }
 
     // Two insurer patients came through the emergency room last night.
     const QStringList emergencies = demoLogbookClaims(

@@ -2,6 +2,8 @@
 // which caption with which values, what they print, and the logbook preparation.
 #include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <functional>
 
 #include "ReportFixture.h"
 #include "platform/db/Connection.h"
