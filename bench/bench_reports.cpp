@@ -1,6 +1,6 @@
 // The reports on a 100,000-admission demo hospital: opening the mandatory report on a month (its
 // new-period load) against the bare reads of its figures, Search with the save of the record, a
-// month's fill of three work tables against the bare reads of their rows, and the reports and
+// month's fill of three work tables against the bare reads of the rows they write, and the reports and
 // logbooks window loaded with the clerk's rights.
 
 #include <QDate>
@@ -80,14 +80,25 @@ void BM_MandatorySearchAndSave(benchmark::State& state) {
 }
 BENCHMARK(BM_MandatorySearchAndSave)->Unit(benchmark::kMillisecond);
 
-// A month's fill for the clerk, then its bare read: the rows the fill writes, selected alone.
+// A month's fill for the clerk, against its bare read: the rows the fill writes, selected alone
+// with the same statement.
+db::Params monthFillArguments(bool withMemberType) {
+    return withMemberType ? db::Params{benchStart(), benchEnd(), QStringLiteral("1"), "CLERK1"}
+                          : db::Params{benchStart(), benchEnd(), "CLERK1"};
+}
+
 void monthFill(benchmark::State& state, const char* procedure, bool withMemberType) {
     hospital();
     db::Connection& c = shared::conn();
-    const db::Params args = withMemberType
-                                ? db::Params{benchStart(), benchEnd(), QStringLiteral("1"), "CLERK1"}
-                                : db::Params{benchStart(), benchEnd(), "CLERK1"};
+    const db::Params args = monthFillArguments(withMemberType);
     for (auto _ : state) c.call(QStringLiteral("Medicare..") + procedure, args);
+}
+
+void bareSelect(benchmark::State& state, const char* procedure, bool withMemberType) {
+    hospital();
+    const db::Statement rows =
+        reports::workTableRows(QLatin1String(procedure), monthFillArguments(withMemberType));
+    for (auto _ : state) benchmark::DoNotOptimize(shared::conn().query(rows.sql, rows.params));
 }
 
 void BM_FillUnPaidAll(benchmark::State& state) { monthFill(state, "MedicRep_GetUnPaidAll", true); }
@@ -95,35 +106,17 @@ void BM_FillLabLogBook(benchmark::State& state) { monthFill(state, "MedicRep_Lab
 void BM_FillDailyMedicareNew(benchmark::State& state) {
     monthFill(state, "MedicRep_DailyMedicareNew", false);
 }
+void BM_BareUnPaidAll(benchmark::State& state) { bareSelect(state, "MedicRep_GetUnPaidAll", true); }
+void BM_BareLabLogBook(benchmark::State& state) { bareSelect(state, "MedicRep_LabLogBook", false); }
+void BM_BareDailyMedicareNew(benchmark::State& state) {
+    bareSelect(state, "MedicRep_DailyMedicareNew", false);
+}
 BENCHMARK(BM_FillUnPaidAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareUnPaidAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillLabLogBook)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareLabLogBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillDailyMedicareNew)->Unit(benchmark::kMillisecond);
-
-void bareSelect(benchmark::State& state, const QString& sql) {
-    hospital();
-    const QDate s = benchMonthStart();
-    const db::Params args{s.toString(Qt::ISODate),
-                          QDate(s.year(), s.month(), s.daysInMonth()).toString(Qt::ISODate)};
-    for (auto _ : state) benchmark::DoNotOptimize(shared::conn().query(sql, args));
-}
-
-void BM_BareSelectOfAMonthsClaims(benchmark::State& state) {
-    bareSelect(
-        state,
-        QStringLiteral(
-            "SELECT m.IDNum, m.LastName, m.AdmDate, m.DcrDate, a.MedRoomBoard + a.MedDrug + a.MedOthers "
-            "+ a.MedOR, (SELECT sum(p.Amount) FROM Medicare.tbMedPayment p WHERE p.IDNum = m.IDNum) "
-            "FROM Medicare.tbMedPatient m JOIN Medicare.tbMedActual a ON a.IDNum = m.IDNum "
-            "WHERE substr(m.DcrDate, 1, 10) BETWEEN ?1 AND ?2"));
-}
-void BM_BareSelectOfAMonthsLaboratory(benchmark::State& state) {
-    bareSelect(state,
-               QStringLiteral("SELECT IDNum, TransDate, RefNum, ItemID, Quantity, Amount FROM "
-                              "Billing.tbBillDailyBill WHERE RevenueID = 'LB' AND substr(TransDate, 1, 10) "
-                              "BETWEEN ?1 AND ?2"));
-}
-BENCHMARK(BM_BareSelectOfAMonthsClaims)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareSelectOfAMonthsLaboratory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareDailyMedicareNew)->Unit(benchmark::kMillisecond);
 
 void BM_ReportListLoadedWithRights(benchmark::State& state) {
     hospital();

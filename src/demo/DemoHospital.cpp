@@ -832,6 +832,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoFollowup(conn, options);
     summary.charges += writeDemoAging(conn, options);
     writeDemoLegacyInpatient(conn, options, summary);
+    writeDemoLogbooks(conn, options, summary);
     writeDemoReports(conn, options);
     const long long censusLines = writeDemoCensus(conn, options);
     writeDemoSoa(conn);

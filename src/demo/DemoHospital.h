@@ -137,6 +137,10 @@ void writeDemoMandatory(db::Connection& conn, const DemoOptions& options);
 // Discounts, company cover and remarks on patient O'BRIEN's last claim, for its summarized statement
 // of account (DemoSoa.cpp); runs after writeDemoReports, which names him.
 void writeDemoSoa(db::Connection& conn);
+// Today's admissions, emergency-room visits, discharges and operations of insurer patients, and
+// claims of member type 5 in the last year (DemoLogbooks.cpp); before the reports' demo. The bill
+// lines it adds are counted into the summary.
+void writeDemoLogbooks(db::Connection& conn, const DemoOptions& options, DemoSummary& summary);
 
 // The direct filers' claims, Form 1 history and maternity checklists (DemoDirectFiling.cpp); adds
 // no admission.

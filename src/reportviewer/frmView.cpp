@@ -157,6 +157,37 @@ void frmView::runBranch() {
         case 40:
             loadTreatmentPatients();
             break;
+        case 6:
+            loadInsurerLogbook();
+            break;
+        case 7:
+            loadSectionLogbook();
+            break;
+        case 12:
+            loadDailyDeductionsActual();
+            break;
+        case 13:
+            loadPaymentSummary();
+            break;
+        case 16:
+        case 19:
+            loadPatientsWithClaims();
+            break;
+        case 25:
+            loadInsurerLogbookOfPeriod();
+            break;
+        case 26:
+            loadSummaryLogbook();
+            break;
+        case 34:
+            loadAdmissionLogbook();
+            break;
+        case 35:
+            loadMonthlyActivities();
+            break;
+        case 43:
+            loadDailyDischarges();
+            break;
         default:
             if (code >= 69 && code <= 78) LoadReport69To78(code);
             // Other codes have no report in this build: the frame then says so.

@@ -125,6 +125,18 @@ class frmView : public ReportWindow {
     void loadTreatmentPatients();        // code 40
     // Codes 39 and 40: the caption and strtype of ReportType's treatment; other types keep both.
     void applyTreatmentType();
+    // The logbooks and daily lists (frmView_logbooks.cpp).
+    void loadInsurerLogbook();          // code 6
+    void loadInsurerLogbookOfPeriod();  // code 25
+    void loadSummaryLogbook();          // code 26
+    void prepareLogbook();              // the user's logbook rows of the period, before 25 and 26
+    void loadSectionLogbook();          // code 7
+    void loadDailyDeductionsActual();   // code 12
+    void loadPaymentSummary();          // code 13
+    void loadPatientsWithClaims();      // codes 16 and 19
+    void loadAdmissionLogbook();        // code 34
+    void loadMonthlyActivities();       // code 35
+    void loadDailyDischarges();         // code 43
 };
 
 }  // namespace reportviewer

@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/hospital/AdmissionNumber.h"
+#include "procedures_logbooks.h"
 
 namespace reportviewer {
 
@@ -352,6 +353,7 @@ void registerProcedures(db::ProcedureRegistry& registry) {
     registerView2Procedures(registry);
     registerAgingProcedures(registry);
     registerFollowupReportProcedures(registry);
+    registerLogbookProcedures(registry);
 }
 
 }  // namespace reportviewer

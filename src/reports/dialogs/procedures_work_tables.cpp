@@ -57,24 +57,33 @@ const char* const kClaimCentavos =
 
 // ---- Daily deductions.
 
-// Replaces the user's deduction rows by the claims discharged from start to end; `which` keeps
+// The user's deduction rows of the claims discharged from start to end; `which` keeps
 // in-patients ("I"), out-patients ("O") or both (empty).
+db::Statement dailyDeductionRows(const QString& procedure, const QString& start, const QString& end,
+                                 const QString& user, const QString& which) {
+    return {QStringLiteral(
+                "SELECT ?1, m.IDNum, %1, "
+                "CASE WHEN m.IDNum GLOB '*[Bb]' THEN 'O' ELSE 'I' END, ifnull(m.MemberType, '1'), "
+                "x.AdmDate, x.DcrDate, round(ifnull(a.MedRoomBoard, 0), 2), round(ifnull(a.MedDrug, 0), 2), "
+                "round(ifnull(a.MedOthers, 0), 2), round(ifnull(a.MedOR, 0), 2), %2 / 100.0 "
+                "FROM %3 WHERE (?4 = '' OR (CASE WHEN m.IDNum GLOB '*[Bb]' THEN 'O' ELSE 'I' END) = ?4)")
+                .arg(QLatin1String(kClaimName), QLatin1String(kClaimCentavos), claimsOfPeriod(5)),
+            {user, start, end, which, dayAfter(end)},
+            procedure};
+}
+
+// Replaces the user's deduction rows by those of the period, in one transaction.
 db::Recordset fillDailyDeductions(db::Connection& c, const QString& procedure, const QString& start,
                                   const QString& end, const QString& user, const QString& which) {
+    const db::Statement rows = dailyDeductionRows(procedure, start, end, user, which);
     db::Transaction t(c);
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedRepDailyMedicare WHERE UserID = ?"), {user},
               procedure);
     c.execute(
-        QStringLiteral(
-            "INSERT INTO Medicare.tbMedRepDailyMedicare (UserID, IDNum, PatientName, PatientType, "
-            "MemberType, AdmDate, DcrDate, RoomBoard, Drugs, Others, OperatingRoom, Deduction) "
-            "SELECT ?1, m.IDNum, %1, "
-            "CASE WHEN m.IDNum GLOB '*[Bb]' THEN 'O' ELSE 'I' END, ifnull(m.MemberType, '1'), "
-            "x.AdmDate, x.DcrDate, round(ifnull(a.MedRoomBoard, 0), 2), round(ifnull(a.MedDrug, 0), 2), "
-            "round(ifnull(a.MedOthers, 0), 2), round(ifnull(a.MedOR, 0), 2), %2 / 100.0 "
-            "FROM %3 WHERE (?4 = '' OR (CASE WHEN m.IDNum GLOB '*[Bb]' THEN 'O' ELSE 'I' END) = ?4)")
-            .arg(QLatin1String(kClaimName), QLatin1String(kClaimCentavos), claimsOfPeriod(5)),
-        {user, start, end, which, dayAfter(end)}, procedure);
+        QStringLiteral("INSERT INTO Medicare.tbMedRepDailyMedicare (UserID, IDNum, PatientName, PatientType, "
+                       "MemberType, AdmDate, DcrDate, RoomBoard, Drugs, Others, OperatingRoom, Deduction) ") +
+            rows.sql,
+        rows.params, procedure);
     t.commit();
     return {};
 }
@@ -121,39 +130,46 @@ struct StatusFill {
     bool updated;  // payments to date instead of to the period's end
 };
 
-// Replaces the user's payment-status rows by the claims discharged in the period whose status
-// is one of those asked for, with their balances at the period's end (or to date).
-db::Recordset fillPaymentStatus(db::Connection& c, const db::Params& args, const StatusFill& f) {
+// The user's payment-status rows of the claims discharged in the period whose status is one of
+// those asked for, with their balances at the period's end (or to date). The payments of a claim
+// are summed once (the materialized step), however often its status looks at them.
+db::Statement paymentStatusRows(const db::Params& args, const StatusFill& f) {
     const QString where = QLatin1String(f.procedure);
     const QString start = workDay(args, 0, where);
     const QString end = workDay(args, 1, where);
     const QString memberType = db::trimmedTextArg(args, 2);
     const QString user = workUser(args, 3, where);
-    db::Transaction t(c);
-    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedRepPaymentStatus WHERE UserID = ?"), {user}, where);
-    c.execute(
-        QStringLiteral("INSERT INTO Medicare.tbMedRepPaymentStatus (UserID, IDNum, Status, PatientName, "
-                       "MemberType, AdmDate, DcrDate, "
-                       "HospitalClaim, Payments, Balance) "
-                       "SELECT ?1, IDNum, Status, PatientName, MemberType, AdmDate, DcrDate, Claim / 100.0, "
-                       "Paid / 100.0, "
-                       "(Claim - Paid) / 100.0 FROM ("
-                       " SELECT x.*, CASE WHEN Paid = 0 THEN 'N' WHEN Paid < Claim THEN 'U' WHEN Paid > "
-                       "Claim THEN 'O' ELSE 'F' END "
-                       " AS Status FROM ("
-                       "  SELECT m.IDNum, %1 AS PatientName, ifnull(m.MemberType, '1') AS MemberType, "
-                       "x.AdmDate AS AdmDate, x.DcrDate AS DcrDate, "
-                       "  %2 AS Claim, "
-                       "  (SELECT ifnull(sum(CAST(round((ifnull(p.Amount, 0) + ifnull(p.Tax, 0)) * 100) AS "
-                       "INTEGER)), 0) "
-                       "   FROM Medicare.tbMedPayment p WHERE p.IDNum = m.IDNum "
-                       "   AND (?5 OR substr(ifnull(p.DatePaid, ''), 1, 10) <= ?3)) AS Paid "
-                       "  FROM %3 WHERE (?6 OR ifnull(m.MemberType, '1') = ?4)) x) "
-                       "WHERE instr(?7, Status) > 0")
+    return {
+        QStringLiteral(
+            "WITH claims AS MATERIALIZED ("
+            " SELECT m.IDNum AS IDNum, %1 AS PatientName, ifnull(m.MemberType, '1') AS MemberType, "
+            " x.AdmDate AS AdmDate, x.DcrDate AS DcrDate, %2 AS Claim, "
+            " (SELECT ifnull(sum(CAST(round((ifnull(p.Amount, 0) + ifnull(p.Tax, 0)) * 100) AS INTEGER)), 0) "
+            "  FROM Medicare.tbMedPayment p WHERE p.IDNum = m.IDNum "
+            "  AND (?5 OR substr(ifnull(p.DatePaid, ''), 1, 10) <= ?3)) AS Paid "
+            " FROM %3 WHERE (?6 OR ifnull(m.MemberType, '1') = ?4)), "
+            "statuses AS (SELECT claims.*, CASE WHEN Paid = 0 THEN 'N' WHEN Paid < Claim THEN 'U' "
+            "WHEN Paid > Claim THEN 'O' ELSE 'F' END AS Status FROM claims) "
+            "SELECT ?1, IDNum, Status, PatientName, MemberType, AdmDate, DcrDate, Claim / 100.0, Paid / "
+            "100.0, "
+            "(Claim - Paid) / 100.0 FROM statuses WHERE instr(?7, Status) > 0")
             .arg(QLatin1String(kClaimName), QLatin1String(kClaimCentavos), claimsOfPeriod(8)),
         {user, start, end, memberType, f.updated ? 1 : 0, f.allMemberTypes ? 1 : 0,
          QString::fromLatin1(f.statuses), dayAfter(end)},
-        where);
+        where};
+}
+
+// Replaces the user's payment-status rows by those of the period, in one transaction.
+db::Recordset fillPaymentStatus(db::Connection& c, const db::Params& args, const StatusFill& f) {
+    const db::Statement rows = paymentStatusRows(args, f);
+    db::Transaction t(c);
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedRepPaymentStatus WHERE UserID = ?"), {rows.params[0]},
+              rows.where);
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedRepPaymentStatus (UserID, IDNum, Status, PatientName, "
+                       "MemberType, AdmDate, DcrDate, HospitalClaim, Payments, Balance) ") +
+            rows.sql,
+        rows.params, rows.where);
     t.commit();
     return {};
 }
@@ -167,34 +183,41 @@ db::Recordset MedicRep_DeleteUnderPaid(db::Connection& c, const db::Params& args
 
 // ---- Logbooks.
 
-// Replaces the user's rows of a logbook by the section's charge lines of the period, numbered
-// in date order. The fill removes the user's earlier rows of that logbook itself, so that asking
-// twice never doubles the list.
-db::Recordset fillLogbookRows(db::Connection& c, const db::Params& args, const QString& where,
-                              const QString& kind, const QString& revenue) {
+// The user's rows of a logbook: the section's charge lines of the period, numbered in date order.
+// The period is a range of the stored dates, so that the bills' revenue-and-date index finds it.
+db::Statement logbookRows(const db::Params& args, const QString& where, const QString& kind,
+                          const QString& revenue) {
     const QString start = workDay(args, 0, where);
     const QString end = workDay(args, 1, where);
     const QString user = workUser(args, 2, where);
+    return {QStringLiteral(
+                "SELECT ?1, ?2, row_number() OVER (ORDER BY b.TransDate, b.IDNum, b.RefNum), b.IDNum, "
+                "trim(ifnull(r.LastName, '') || ', ' || ifnull(r.FirstName, '')), b.TransDate, b.RefNum, "
+                "b.ItemID, b.Quantity, b.Amount FROM ("
+                " SELECT IDNum, TransDate, RefNum, ItemID, Quantity, Amount FROM Billing.tbBillDailyBill "
+                " WHERE RevenueID = ?3 AND TransDate >= ?4 AND TransDate < ?5 "
+                " UNION ALL SELECT IDNum, TransDate, RefNum, ItemID, Quantity, Amount FROM "
+                "Billing.tbBillOPDailyOut WHERE RevenueID = ?3 AND TransDate >= ?4 AND TransDate < ?5) b "
+                "LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = b.IDNum "
+                "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = b.IDNum "
+                "LEFT JOIN Patient_Data.tbMaster r ON r.HospNum = ifnull(p.HospNum, o.HospNum)"),
+            {user, kind, revenue, start, dayAfter(end)},
+            where};
+}
+
+// Replaces the user's rows of a logbook by those of the period. The fill removes the user's
+// earlier rows of that logbook itself, so that asking twice never doubles the list.
+db::Recordset fillLogbookRows(db::Connection& c, const db::Params& args, const QString& where,
+                              const QString& kind, const QString& revenue) {
+    const db::Statement rows = logbookRows(args, where, kind, revenue);
     db::Transaction t(c);
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedRepLogBook WHERE UserID = ? AND Kind = ?"),
-              {user, kind}, where);
-    c.execute(QStringLiteral(
-                  "INSERT INTO Medicare.tbMedRepLogBook (UserID, Kind, LineNo, IDNum, PatientName, "
-                  "TransDate, RefNum, "
-                  "ItemID, Quantity, Amount) "
-                  "SELECT ?1, ?2, row_number() OVER (ORDER BY b.TransDate, b.IDNum, b.RefNum), b.IDNum, "
-                  "trim(ifnull(r.LastName, '') || ', ' || ifnull(r.FirstName, '')), b.TransDate, b.RefNum, "
-                  "b.ItemID, "
-                  "b.Quantity, b.Amount FROM ("
-                  " SELECT IDNum, TransDate, RefNum, ItemID, Quantity, Amount FROM Billing.tbBillDailyBill "
-                  " WHERE RevenueID = ?3 AND substr(TransDate, 1, 10) BETWEEN ?4 AND ?5 "
-                  " UNION ALL SELECT IDNum, TransDate, RefNum, ItemID, Quantity, Amount FROM "
-                  "Billing.tbBillOPDailyOut "
-                  " WHERE RevenueID = ?3 AND substr(TransDate, 1, 10) BETWEEN ?4 AND ?5) b "
-                  "LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = b.IDNum "
-                  "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = b.IDNum "
-                  "LEFT JOIN Patient_Data.tbMaster r ON r.HospNum = ifnull(p.HospNum, o.HospNum)"),
-              {user, kind, revenue, start, end}, where);
+              {rows.params[0], kind}, where);
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedRepLogBook (UserID, Kind, LineNo, IDNum, PatientName, "
+                       "TransDate, RefNum, ItemID, Quantity, Amount) ") +
+            rows.sql,
+        rows.params, where);
     t.commit();
     return {};
 }
@@ -225,6 +248,23 @@ db::Recordset MedicRep_DeleteXrayLogBook(db::Connection& c, const db::Params& ar
     return deleteLogbook(c, args, QStringLiteral("MedicRep_DeleteXrayLogBook"), QStringLiteral("XRAY"));
 }
 
+// The payment-status fills: the statuses each keeps, for which member types, paid to when.
+const StatusFill kStatusFills[] = {
+    {"MedicRep_GetUnderPaid", "U", false, false},
+    {"MedicRep_GetUnderPaidAll", "U", true, false},
+    {"MedicRep_GetUnderPaidUpdated", "U", false, true},
+    {"MedicRep_GetOverPaid", "O", false, false},
+    {"MedicRep_GetOverPaidAll", "O", true, false},
+    {"MedicRep_GetOverPaidUpdated", "O", false, true},
+    {"MedicRep_GetFullyPaid", "F", false, false},
+    {"MedicRep_GetFullyPaidAll", "F", true, false},
+    {"MedicRep_GetFullyPaidUpdated", "F", false, true},
+    {"MedicRep_GetUnPaid", "N", false, false},
+    {"MedicRep_GetUnPaidAll", "N", true, false},
+    {"MedicRep_GetUnPaidUpdated", "N", false, true},
+    {"MedicRep_GetUnPaidUnderpaidUpdated", "NU", false, true},
+};
+
 // ---- The patients left from the month before a date: admitted before its month began and not
 // discharged before then.
 db::Recordset Medic_GetRemainingPreviousMonth(db::Connection& c, const db::Params& args) {
@@ -239,6 +279,35 @@ db::Recordset Medic_GetRemainingPreviousMonth(db::Connection& c, const db::Param
 
 }  // namespace
 
+db::Statement workTableRows(const QString& procedure, const db::Params& args) {
+    const QString name = procedure.section(QLatin1Char('.'), -1);
+    for (const StatusFill& f : kStatusFills)
+        if (name.compare(QLatin1String(f.procedure), Qt::CaseInsensitive) == 0)
+            return paymentStatusRows(args, f);
+    static const struct {
+        const char* procedure;
+        const char* kind;
+        const char* revenue;
+    } logbooks[] = {{"MedicRep_LabLogBook", "LAB", "LB"},
+                    {"MedicRep_XrayLogBook", "XRAY", "XR"},
+                    {"MedicRep_OrLogBook", "OR", "OR"}};
+    for (const auto& l : logbooks)
+        if (name.compare(QLatin1String(l.procedure), Qt::CaseInsensitive) == 0)
+            return logbookRows(args, name, QLatin1String(l.kind), QLatin1String(l.revenue));
+    static const struct {
+        const char* procedure;
+        const char* which;
+    } daily[] = {{"MedicRep_DailyMedicareActual", ""},
+                 {"MedicRep_DailyMedicareNew", ""},
+                 {"MedicRep_IPDailyMedicareNew", "I"},
+                 {"MedicRep_OPDailyMedicareNew", "O"}};
+    for (const auto& d : daily)
+        if (name.compare(QLatin1String(d.procedure), Qt::CaseInsensitive) == 0)
+            return dailyDeductionRows(name, workDay(args, 0, name), workDay(args, 1, name),
+                                      workUser(args, 2, name), QLatin1String(d.which));
+    throw db::DbError(QStringLiteral("%1 fills no work table by period").arg(procedure));
+}
+
 void registerWorkTableProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.MedicRep_DailyMedicare"), MedicRep_DailyMedicare);
     registry.add(QStringLiteral("Medicare.MedicRep_DailyMedicareActual"), MedicRep_DailyMedicareActual);
@@ -247,22 +316,7 @@ void registerWorkTableProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.MedicRep_OPDailyMedicareNew"), MedicRep_OPDailyMedicareNew);
     registry.add(QStringLiteral("Medicare.MedicRep_DeleteDailyMedicare"), MedicRep_DeleteDailyMedicare);
 
-    static const StatusFill fills[] = {
-        {"MedicRep_GetUnderPaid", "U", false, false},
-        {"MedicRep_GetUnderPaidAll", "U", true, false},
-        {"MedicRep_GetUnderPaidUpdated", "U", false, true},
-        {"MedicRep_GetOverPaid", "O", false, false},
-        {"MedicRep_GetOverPaidAll", "O", true, false},
-        {"MedicRep_GetOverPaidUpdated", "O", false, true},
-        {"MedicRep_GetFullyPaid", "F", false, false},
-        {"MedicRep_GetFullyPaidAll", "F", true, false},
-        {"MedicRep_GetFullyPaidUpdated", "F", false, true},
-        {"MedicRep_GetUnPaid", "N", false, false},
-        {"MedicRep_GetUnPaidAll", "N", true, false},
-        {"MedicRep_GetUnPaidUpdated", "N", false, true},
-        {"MedicRep_GetUnPaidUnderpaidUpdated", "NU", false, true},
-    };
-    for (const StatusFill& f : fills)
+    for (const StatusFill& f : kStatusFills)
         registry.add(
             QStringLiteral("Medicare.") + QLatin1String(f.procedure),
             [&f](db::Connection& c, const db::Params& args) { return fillPaymentStatus(c, args, f); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Cursor.h"
+
 namespace db {
 class ProcedureRegistry;
 }
@@ -13,5 +15,11 @@ namespace reports {
 // (MedicRep_LabLogBook, MedicRep_XrayLogBook, MedicRep_OrLogBook and the deletes) and the patients
 // left from the month before (Medic_GetRemainingPreviousMonth).
 void registerWorkTableProcedures(db::ProcedureRegistry& registry);
+
+// The rows a period's fill writes for its user, as the statement that selects them: the
+// payment-status fills (MedicRep_GetUnPaidAll, ...), the logbooks (MedicRep_LabLogBook, ...) and
+// the daily deductions of a period (MedicRep_DailyMedicareNew, ...), with the fill's arguments.
+// Throws db::DbError for another procedure or arguments the fill refuses.
+db::Statement workTableRows(const QString& procedure, const db::Params& args);
 
 }  // namespace reports
