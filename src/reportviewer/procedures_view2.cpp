@@ -201,22 +201,6 @@ db::Recordset MedicRep_ClaimsWithoutPayments(db::Connection& c, const db::Params
                        QStringLiteral("MedicRep_ClaimsWithoutPayments"));
 }
 
-// (admission number, ledger type, start, end): the patient's treatments of one kind (1
-// hemodialysis, 2 radiotherapy, 3 chemotherapy) discharged in the period, every admission and
-// visit of the patient the admission number names.
-db::Recordset MedicHemo_Ledger(db::Connection& c, const db::Params& args) {
-    const View2Period period = view2Period(args, 2);
-    const QString idNum = db::trimmedTextArg(args, 0);
-    return view2Claims(
-        c,
-        QStringLiteral("c.DcrDate >= ?1 AND c.DcrDate < ?2 AND c.HospNum = "
-                       "(SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?3 UNION ALL "
-                       " SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?3 LIMIT 1) "
-                       "AND CASE ?4 WHEN '2' THEN c.Radio WHEN '3' THEN c.Chemo ELSE c.Hemo END <> 0"),
-        {period.from, period.before, idNum, db::trimmedTextArg(args, 1)},
-        QStringLiteral("c.DcrDate, c.IDNum"), QStringLiteral("MedicHemo_Ledger"));
-}
-
 // The insurer's payments with their claims; `where` picks them (p is the payment, c the claim).
 db::Recordset view2Payments(db::Connection& c, const QString& where, const db::Params& binds,
                             const QString& procedure) {
@@ -381,7 +365,6 @@ void registerView2Procedures(db::ProcedureRegistry& registry) {
     add("MedicRep_PackageClaims", MedicRep_PackageClaims);
     add("MedicRep_MachineFees", MedicRep_MachineFees);
     add("MedicRep_ClaimsWithoutPayments", MedicRep_ClaimsWithoutPayments);
-    add("MedicHemo_Ledger", MedicHemo_Ledger);
     add("MedicRep_PaymentsOfPeriod", MedicRep_PaymentsOfPeriod);
     add("MedicRep_PaymentsOfOR", MedicRep_PaymentsOfOR);
     add("MedicRep_PFCollectionPackage", MedicRep_PFCollectionPackage);
