@@ -2,7 +2,7 @@
 // current month: two case-rate admissions of an O'BRIEN, one paid above its package (part of the
 // payment not spread over the categories, tax withheld, an APV number, part of the over-payment
 // refunded, the doctor's fee paid) and one paid below it and not yet received by the insurer,
-// and a hemodialysis visit of the same patient without a payment.
+// and a hemodialysis visit of the same patient without a payment, with its session.
 
 #include <algorithm>
 #include <stdexcept>
@@ -115,6 +115,10 @@ void writeDemoView2(db::Connection& conn, const DemoOptions& options) {
     run(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) "
                        "VALUES (?, ?, 'P', 500, 350)"),
         {visit, doctorId});
+    // The session the doctor attended, for the treatment ledger.
+    run(QStringLiteral("INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, "
+                       "GroupNum) VALUES (?, ?, 1, ?, 1)"),
+        {visit, doctorId, isoDay(day(2))});
 }
 
 }  // namespace demo
