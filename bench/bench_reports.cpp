@@ -80,25 +80,25 @@ void BM_MandatorySearchAndSave(benchmark::State& state) {
 }
 BENCHMARK(BM_MandatorySearchAndSave)->Unit(benchmark::kMillisecond);
 
-// A month's fill for the clerk, against its bare read: the rows the fill writes, selected alone
-// with the same statement.
+// A month's fill for the clerk, against the very statements it runs (its transaction included),
+// replayed bare.
 db::Params monthFillArguments(bool withMemberType) {
     return withMemberType ? db::Params{benchStart(), benchEnd(), QStringLiteral("1"), "CLERK1"}
                           : db::Params{benchStart(), benchEnd(), "CLERK1"};
 }
 
+void runMonthFill(const char* procedure, bool withMemberType) {
+    shared::conn().call(QStringLiteral("Medicare..") + procedure, monthFillArguments(withMemberType));
+}
+
 void monthFill(benchmark::State& state, const char* procedure, bool withMemberType) {
     hospital();
-    db::Connection& c = shared::conn();
-    const db::Params args = monthFillArguments(withMemberType);
-    for (auto _ : state) c.call(QStringLiteral("Medicare..") + procedure, args);
+    for (auto _ : state) runMonthFill(procedure, withMemberType);
 }
 
 void bareSelect(benchmark::State& state, const char* procedure, bool withMemberType) {
     hospital();
-    const db::Statement rows =
-        reports::workTableRows(QLatin1String(procedure), monthFillArguments(withMemberType));
-    for (auto _ : state) benchmark::DoNotOptimize(shared::conn().query(rows.sql, rows.params));
+    bench::timeStatementsBare(state, [=] { runMonthFill(procedure, withMemberType); });
 }
 
 void BM_FillUnPaidAll(benchmark::State& state) { monthFill(state, "MedicRep_GetUnPaidAll", true); }

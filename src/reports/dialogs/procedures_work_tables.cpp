@@ -279,35 +279,6 @@ db::Recordset Medic_GetRemainingPreviousMonth(db::Connection& c, const db::Param
 
 }  // namespace
 
-db::Statement workTableRows(const QString& procedure, const db::Params& args) {
-    const QString name = procedure.section(QLatin1Char('.'), -1);
-    for (const StatusFill& f : kStatusFills)
-        if (name.compare(QLatin1String(f.procedure), Qt::CaseInsensitive) == 0)
-            return paymentStatusRows(args, f);
-    static const struct {
-        const char* procedure;
-        const char* kind;
-        const char* revenue;
-    } logbooks[] = {{"MedicRep_LabLogBook", "LAB", "LB"},
-                    {"MedicRep_XrayLogBook", "XRAY", "XR"},
-                    {"MedicRep_OrLogBook", "OR", "OR"}};
-    for (const auto& l : logbooks)
-        if (name.compare(QLatin1String(l.procedure), Qt::CaseInsensitive) == 0)
-            return logbookRows(args, name, QLatin1String(l.kind), QLatin1String(l.revenue));
-    static const struct {
-        const char* procedure;
-        const char* which;
-    } daily[] = {{"MedicRep_DailyMedicareActual", ""},
-                 {"MedicRep_DailyMedicareNew", ""},
-                 {"MedicRep_IPDailyMedicareNew", "I"},
-                 {"MedicRep_OPDailyMedicareNew", "O"}};
-    for (const auto& d : daily)
-        if (name.compare(QLatin1String(d.procedure), Qt::CaseInsensitive) == 0)
-            return dailyDeductionRows(name, workDay(args, 0, name), workDay(args, 1, name),
-                                      workUser(args, 2, name), QLatin1String(d.which));
-    throw db::DbError(QStringLiteral("%1 fills no work table by period").arg(procedure));
-}
-
 void registerWorkTableProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.MedicRep_DailyMedicare"), MedicRep_DailyMedicare);
     registry.add(QStringLiteral("Medicare.MedicRep_DailyMedicareActual"), MedicRep_DailyMedicareActual);

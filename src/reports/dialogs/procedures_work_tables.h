@@ -16,10 +16,4 @@ namespace reports {
 // left from the month before (Medic_GetRemainingPreviousMonth).
 void registerWorkTableProcedures(db::ProcedureRegistry& registry);
 
-// The rows a period's fill writes for its user, as the statement that selects them: the
-// payment-status fills (MedicRep_GetUnPaidAll, ...), the logbooks (MedicRep_LabLogBook, ...) and
-// the daily deductions of a period (MedicRep_DailyMedicareNew, ...), with the fill's arguments.
-// Throws db::DbError for another procedure or arguments the fill refuses.
-db::Statement workTableRows(const QString& procedure, const db::Params& args);
-
 }  // namespace reports
