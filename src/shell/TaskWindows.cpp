@@ -81,11 +81,6 @@ QStringList memberTypeNames() {
     return names;
 }
 
-void notAvailable(const QString& what) {
-    ui::msgBox(QStringLiteral("%1 is not available yet in this program.").arg(what), ui::Buttons::Ok,
-               QStringLiteral("Message"), ui::Icon::Information);
-}
-
 void showEntryACR(const QString& idNum) {
     guarded([&] { entry::frmEntryACR::showFor(idNum); });
 }

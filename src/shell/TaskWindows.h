@@ -13,9 +13,6 @@ namespace shell::windows {
 // component (MemberTypeTable.Types): the posted list's type filter.
 QStringList memberTypeNames();
 
-// Tells the user that a window is not part of the program yet.
-void notAvailable(const QString& what);
-
 // Claim entry, by generation, and direct filing.
 void showEntryACR(const QString& idNum);
 void showEntry(const QString& idNum);
