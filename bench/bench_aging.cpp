@@ -11,6 +11,7 @@
 #include "reportviewer/frmView3.h"
 #include "reportviewer/procedures.h"
 #include "support/BenchHospital.h"
+#include "support/ReportFirstPage.h"
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -44,23 +45,12 @@ int bareRead(const QDate& start, const QDate& end) {
         .recordCount();
 }
 
-// Loads the window's report and draws its first page.
-void firstPage(benchmark::State& state, reportviewer::ReportWindow& view) {
-    const int before = bench::quiet().messages;
-    for (auto _ : state) {
-        view.Form_Load();
-        benchmark::DoNotOptimize(view.CRViewer1->grab());
-    }
-    if (bench::quiet().messages != before) state.SkipWithError("the report did not open");
-    state.counters["ms_goal"] = 2000;
-}
-
 void BM_AgingAllByYearFirstPage(benchmark::State& state) {
     auto& view = reportviewer::frmView::instance();
     view.setWhatReport(10);
     view.setReportType(1);
     view.setYearNumber(busiestYear());
-    firstPage(state, view);
+    bench::timeFirstPage(state, view);
     state.counters["year"] = busiestYear();
 }
 BENCHMARK(BM_AgingAllByYearFirstPage)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -93,7 +83,7 @@ void BM_AgingByDateRangeFirstPage(benchmark::State& state) {
     view.setWhatReport(23);
     view.setStartDate(threeYearsAgo().toString(QStringLiteral("MM/dd/yyyy")));
     view.setEndDate(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
-    firstPage(state, view);
+    bench::timeFirstPage(state, view);
 }
 BENCHMARK(BM_AgingByDateRangeFirstPage)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -13,6 +13,7 @@
 #include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
 #include "support/BenchHospital.h"
+#include "support/ReportFirstPage.h"
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -70,13 +71,7 @@ void firstPage(benchmark::State& state, int code) {
     view.setMonth(usDate(monthEnd()));
     view.setTitle(QStringLiteral("ADMINISTRATOR - Hospital Administrator"));
     view.CRViewer1->resize(900, 700);
-    const int before = bench::quiet().messages;
-    for (auto _ : state) {
-        view.Form_Load();
-        benchmark::DoNotOptimize(view.CRViewer1->grab());
-    }
-    if (bench::quiet().messages != before) state.SkipWithError("the report did not open");
-    state.counters["ms_goal"] = 2000;
+    bench::timeFirstPage(state, view);
 }
 
 // What code 14 reads: the hospital's particulars, the clerk's name, the beds and the month's census.
