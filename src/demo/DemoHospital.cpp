@@ -835,7 +835,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     const long long censusLines = writeDemoCensus(conn, options);
     writeDemoFirstEntry(conn, options);
     writeDemoDirectFiling(conn, options);
-    writeDemoLegacyOutPatient(conn, summary);
+    writeDemoLegacyOutPatient(conn, options, summary);
     t.commit();
     summary.charges += bill.count() + printLines + paymentLines + censusLines;
     return summary;

@@ -70,7 +70,8 @@ TEST(DemoHospital, SizesFollowTheAdmissionsCountAndRecordsHangTogether) {
                   k.admissions + demo::kOlderInPatientAdmissions);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbOutPatient"),
                   k.outPatients + demo::kOlderOutPatientRegistrations);
-        EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbMaster"), k.patients);
+        EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbMaster"),
+                  k.patients + demo::kOlderOwnPatients);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Build_File.tbcoDoctor"), k.doctors);
         EXPECT_EQ(made.charges, scalar(c,
                                        "SELECT (SELECT count(*) FROM Billing.tbBillDailyBill) + "
