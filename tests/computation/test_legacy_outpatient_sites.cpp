@@ -24,6 +24,7 @@
 #include "reportviewer/frmView.h"
 #include "shared/HospitalComponents.h"
 #include "support/Golden.h"
+#include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
 
@@ -271,6 +272,7 @@ TEST(LegacyOutPatientSites, TheSpecializationPanelOfEachGeneration) {
         EXPECT_TRUE(w.fraDocSpec->isVisible());
         EXPECT_EQ(w.lblDocSpec->text(), k.withCode);
         EXPECT_EQ(w.lblDocSpec->font().pointSize(), 12);
+        testing_support::saveScreenshot(w, QStringLiteral("%1_specialization").arg(w.objectName()));
 
         f.db().execute("UPDATE Build_File.tbcoDoctor SET PMCC = NULL WHERE DoctorID = 'D1'");
         w.geDoctor_CellChanged();
