@@ -82,7 +82,7 @@ void clearRowAfterCode(ui::EntryGrid& g) {
     g.setCol(1);
 }
 
-void showSpecialization(const ui::EntryGrid& g, QWidget* frame, QLabel* label) {
+void showSpecialization(const ui::EntryGrid& g, QWidget* frame, QLabel* label, bool captioned) {
     const int r = g.Row();
     const QString code = r >= 1 ? g.TextMatrix(r, 0).trimmed() : QString();
     if (g.Col() != 0 || code.isEmpty()) {
@@ -96,7 +96,7 @@ void showSpecialization(const ui::EntryGrid& g, QWidget* frame, QLabel* label) {
         label->setText(QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!"));
     } else {
         f.setPointSize(12);
-        label->setText(QStringLiteral("Specialization Code: ") + pmcc);
+        label->setText(captioned ? QStringLiteral("Specialization Code: ") + pmcc : pmcc);
     }
     label->setFont(f);
     frame->setVisible(true);

@@ -32,8 +32,9 @@ bool isDoctor(const QString& code);
 bool fillRow(ui::EntryGrid& g, const QString& idNum, const QString& code);
 // Empties the current row after its code and moves to the name column.
 void clearRowAfterCode(ui::EntryGrid& g);
-// The doctor's specialization note of the current cell, hidden off the code column.
-void showSpecialization(const ui::EntryGrid& g, QWidget* frame, QLabel* label);
+// The doctor's specialization note of the current cell, hidden off the code column. The code is
+// shown after its caption, or bare where the window's panel has no room for one.
+void showSpecialization(const ui::EntryGrid& g, QWidget* frame, QLabel* label, bool captioned = true);
 // Reminds the clerk of a lapsed or lapsing accreditation of the row's doctor.
 void remindAccreditation(const ui::EntryGrid& g, int row);
 // cmdAdd: one more row after a filled last row; a message on a grid without any doctor.

@@ -293,6 +293,7 @@ void frmMedComputationACR::loadHospitalClaimOptions() {
     savedMaximize = flags.isMaximize;
     savedCataract = flags.isCataract;
     (flags.isPTB == QLatin1String("N") ? optPTB[0] : optPTB[1])->setChecked(true);
+    optPTB_Click();  // the package box follows the option even where it was already chosen
     chkMaximize->setChecked(savedMaximize);
     if (savedCataract) {
         optCataract[0]->setChecked(true);

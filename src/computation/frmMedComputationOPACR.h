@@ -64,6 +64,7 @@ struct OutPatientGeneration {
     bool newCircularPatient = true;        // what the slashing requests tell the dialogs
     bool rvsKeptOnCancel = false;          // a cancelled RVS picker leaves the code and units
     bool hostRvsSearchBefore2009 = false;  // admissions before 1 April 2009 use the hospital's search
+    bool specializationCaptioned = true;   // the specialization panel names what its code is
 };
 
 // "Automatic Computation (Out-Patient)": the clerk computes the insurer's and the patient's shares

@@ -60,7 +60,7 @@ void frmMedComputationOPACR::geDoctor_LookupRequested() {
 void frmMedComputationOPACR::geDoctor_CellLeft() { refreshPFTotal(); }
 
 void frmMedComputationOPACR::geDoctor_CellChanged() {
-    doctors::showSpecialization(*geDoctor, fraDocSpec, lblDocSpec);
+    doctors::showSpecialization(*geDoctor, fraDocSpec, lblDocSpec, generation_.specializationCaptioned);
 }
 
 void frmMedComputationOPACR::geDoctor_MouseClick(int button, int row, int) {

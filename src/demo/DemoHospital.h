@@ -117,7 +117,9 @@ void writeDemoView2(db::Connection& conn, const DemoOptions& options);
 // computations, and the second's packages (DemoLegacyInpatient.cpp). Its admissions come beside
 // the options' count (they lie before the demo's three years); the bill lines it adds are counted
 // into the summary.
-inline constexpr int kOlderInPatientAdmissions = 13;
+// Beside the 13 claims: the earlier confinements of three of their patients and this year's
+// stays of the three out-patients whose days used matter.
+inline constexpr int kOlderInPatientAdmissions = 13 + 3 + 3;
 void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, DemoSummary& summary);
 
 // The reports' descriptions, operating-room sections, a company and patient named with an
@@ -148,9 +150,13 @@ void writeDemoDirectFiling(db::Connection& conn, const DemoOptions& options);
 
 // The first generation's out-patient registrations, their claims and some computations
 // (DemoLegacyOutPatient.cpp); registrations, not admissions, so the options' count is kept. The
-// bill lines it adds are counted into the summary.
-inline constexpr int kOlderOutPatientRegistrations = 9;
-void writeDemoLegacyOutPatient(db::Connection& conn, DemoSummary& summary);
+// bill lines it adds are counted into the summary. Beside the nine registrations of both
+// generations come nine copies in the states the window treats apart.
+inline constexpr int kOlderOutPatientRegistrations = 9 + 9;
+void writeDemoLegacyOutPatient(db::Connection& conn, const DemoOptions& options, DemoSummary& summary);
+// The patients of their own that both older generations' demos give the claims whose histories
+// matter: three in-patients and three out-patients.
+inline constexpr int kOlderOwnPatients = 3 + 3;
 // Makes a new data folder holding a demo hospital, whole or not at all: the hospital is made in
 // a folder under a temporary name beside the target and moved into place only when complete, so
 // a maker stopped half-way (even killed) never leaves a hospital without users or data behind.

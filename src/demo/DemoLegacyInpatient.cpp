@@ -11,6 +11,10 @@
 
 namespace demo {
 
+namespace {
+void writeLegacyInpatientHistories(db::Connection& conn, const DemoOptions& options);
+}  // namespace
+
 void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, DemoSummary& summary) {
     const QString where = QStringLiteral("demo older in-patient claims");
     auto run = [&](const QString& sql, const db::Params& params = {}) { conn.execute(sql, params, where); };
@@ -46,7 +50,7 @@ void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, 
         "2009-03-10 13:35:00", "2009-03-20 18:50:00", "2009-03-31 09:00:00", "2009-04-02 15:30:00",
         "2009-04-04 20:10:00"};
     const int count = static_cast<int>(std::size(kAdmitted));
-    static_assert(std::size(kAdmitted) == kOlderInPatientAdmissions);
+    static_assert(std::size(kAdmitted) + 3 + 3 == kOlderInPatientAdmissions);
     const auto billLines = [&] {
         return conn.query(QStringLiteral("SELECT count(*) FROM Billing.tbBillDailyBill"), {}, where)
             .at(0, 0)
@@ -161,6 +165,81 @@ void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, 
         "Medicare.tbMedActual A "
         "JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum WHERE P.AdmDate >= '2009-04-05' AND P.AdmDate < "
         "(SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital LIMIT 1) ORDER BY A.rowid LIMIT 1)"));
+
+    writeLegacyInpatientHistories(conn, options);
 }
+
+// Waiting claims whose patients' histories set off the window's checks: this year's confinements
+// of 44 days (no warning yet) and of 45 (the warning), an earlier confinement within 90 days,
+// confinements in other hospitals; an endorsed account and an unpaid one with a numeric account
+// number, which a patient's claim cannot be saved over.
+namespace {
+void writeLegacyInpatientHistories(db::Connection& conn, const DemoOptions& options) {
+    const QString where = QStringLiteral("demo older in-patient histories");
+    auto run = [&](const QString& sql, const db::Params& params = {}) { conn.execute(sql, params, where); };
+    // Each claim's patient becomes one of his own, so that the history is his alone.
+    for (const char* claim : {"8000009", "8000010", "8000012"}) {
+        const QString idNum = QString::fromLatin1(claim);
+        const QString hospNum = QStringLiteral("L") + idNum;
+        run(QStringLiteral(
+                "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, "
+                "BirthDate) SELECT ?1, M.LastName, M.FirstName, M.MiddleName, M.Sex, M.BirthDate FROM "
+                "Patient_Data.tbMaster M JOIN Patient_Data.tbPatient P ON P.HospNum = M.HospNum "
+                "WHERE P.IDNum = ?2"),
+            {hospNum, idNum});
+        run(QStringLiteral("UPDATE Patient_Data.tbPatient SET HospNum = ?1 WHERE IDNum = ?2"),
+            {hospNum, idNum});
+        run(QStringLiteral("UPDATE Medicare.tbMedPatient SET HospNum = ?1 WHERE IDNum = ?2"),
+            {hospNum, idNum});
+    }
+    // An earlier claimed confinement of the claim's patient: a copy of the claim's admission on
+    // other days, computed at the insurer's ceilings of room and drugs.
+    auto earlier = [&](const QString& idNum, const QString& from, int nights, const QString& memberType) {
+        const QString copy = QStringLiteral("79") + idNum.right(5);
+        run(QStringLiteral(
+                "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, RoomID, AccountNum, "
+                "MedicareType, Condition, AttendingDoctor1, IsHemodialysis, IsChemo, IsRadiotherapy, "
+                "BillingDate) SELECT ?1, HospNum, ?2, datetime(?2, '+' || ?3 || ' days'), RoomID, "
+                "AccountNum, "
+                "MedicareType, Condition, AttendingDoctor1, 0, 0, 0, datetime(?2, '+' || ?3 || ' days') "
+                "FROM Patient_Data.tbPatient WHERE IDNum = ?4"),
+            {copy, from, nights, idNum});
+        run(QStringLiteral(
+                "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Sex, "
+                "BirthDate, AdmDate, DcrDate, MemberNumber, MemberType, UserID, DateSaved, isFiled, "
+                "CaseType, "
+                "IsPTB) SELECT ?1, P.HospNum, M.LastName, M.FirstName, M.MiddleName, M.Sex, M.BirthDate, "
+                "P.AdmDate, P.DcrDate, M.MemberNumber, ?2, 'CLERK1', P.DcrDate, 0, 'A', 1 FROM "
+                "Patient_Data.tbPatient P JOIN Medicare.tbMedPatient M ON M.IDNum = ?3 WHERE P.IDNum = ?1"),
+            {copy, memberType, idNum});
+        run(QStringLiteral(
+                "INSERT INTO Medicare.tbMedActual (IDNum, HospNum, HBRoomBoard, HBDrug, HBOthers, HBOR, "
+                "MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR, UserID, "
+                "ComputedDate, isPTB, isMaximize, CaseType, RUV, RVS, LateSubmission, PatientType) SELECT "
+                "IDNum, HospNum, 700 * ?2, 2400, 900, 0, 300 * ?2, 2400, 900, 0, 400 * ?2, 0, 0, 0, "
+                "'CLERK1', "
+                "DcrDate, 'Y', 0, 'O', 0, '', '1', '1' FROM Patient_Data.tbPatient WHERE IDNum = ?1"),
+            {copy, nights});
+    };
+    const QString newYear = QDate(options.today.year(), 1, 2).toString(QStringLiteral("yyyy-MM-dd 08:00:00"));
+    earlier(QStringLiteral("8000009"), newYear, 44, QStringLiteral("1"));
+    earlier(QStringLiteral("8000010"), newYear, 45, QStringLiteral("1"));
+    earlier(QStringLiteral("8000012"), QStringLiteral("2009-02-20 08:00:00"), 5, QStringLiteral("1"));
+
+    // Two confinements of claim 8000011's member in other hospitals.
+    run(QStringLiteral(
+        "INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, HospitalName, "
+        "RoomAndBoard, Drugs, Others, ORFee, PhysicianFee, SurgeonFee, AnesFee) SELECT MemberNumber, 1, "
+        "'01/12/2009-01/16/2009', 'ST. LUKE''S MEDICAL CENTER', 1200, 2700, 1600, 0, 1200, 0, 0 FROM "
+        "Medicare.tbMedPatient WHERE IDNum = '8000011' UNION ALL SELECT MemberNumber, 2, "
+        "'02/02/2009-02/04/2009', 'PROVINCIAL HOSPITAL', 600, 1500, 800, 1000, 600, 2000, 600 FROM "
+        "Medicare.tbMedPatient WHERE IDNum = '8000011'"));
+    // Claim 8000013's account was endorsed; claim 8000012's patient still owes on a numeric account.
+    run(
+        QStringLiteral("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-L8000013', isAdjust = 0 "
+                       "WHERE IDNum = '8000013'"));
+    run(QStringLiteral("UPDATE Patient_Data.tbPatient SET AccountNum = '20090402' WHERE IDNum = '8000012'"));
+}
+}  // namespace
 
 }  // namespace demo

@@ -3,6 +3,8 @@
 // second's; billed in drugs, laboratory and the operating room, with their claims, every item
 // eligible (none distributed), one doctor each, and the first two computed by both clerks.
 
+#include <QDate>
+#include <QDateTime>
 #include <QStringList>
 #include <iterator>
 
@@ -12,7 +14,11 @@
 
 namespace demo {
 
-void writeDemoLegacyOutPatient(db::Connection& conn, DemoSummary& summary) {
+namespace {
+void writeLegacyOutPatientCases(db::Connection& conn, const DemoOptions& options);
+}  // namespace
+
+void writeDemoLegacyOutPatient(db::Connection& conn, const DemoOptions& options, DemoSummary& summary) {
     const QString where = QStringLiteral("demo older out-patient registrations");
     auto run = [&](const QString& sql, const db::Params& params = {}) { conn.execute(sql, params, where); };
     // The first generation's on fixed days; the second's in the weeks before the case-rate forms.
@@ -28,7 +34,7 @@ void writeDemoLegacyOutPatient(db::Connection& conn, DemoSummary& summary) {
                                  {QString::fromLatin1(before)}, where)
                           .at(0, 0)
                           .toText();
-    static_assert(std::size(kFirstRegistered) + 3 == kOlderOutPatientRegistrations);
+    static_assert(std::size(kFirstRegistered) + 3 + 9 == kOlderOutPatientRegistrations);
     // The second generation computes by the rates of its registration's date: the insurer's
     // benefit rates as they stood when that generation began, the same as the demo's first ones.
     const QString firstApplied = QStringLiteral("(SELECT min(AppliedDate) FROM Medicare.tbMedNewRates)");
@@ -107,6 +113,163 @@ void writeDemoLegacyOutPatient(db::Connection& conn, DemoSummary& summary) {
         "INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) SELECT IDNum, "
         "UserID, 'Computed!', ComputedDate FROM Medicare.tbMedActual WHERE IDNum IN ('8100001B', "
         "'8100002B')"));
+
+    const auto opBillLines = [&] {
+        return conn.query(QStringLiteral("SELECT count(*) FROM Billing.tbBillOPDailyOut"), {}, where)
+            .at(0, 0)
+            .toInt64();
+    };
+    const long long casesBefore = opBillLines();
+    writeLegacyOutPatientCases(conn, options);
+    summary.charges += opBillLines() - casesBefore;
 }
+
+namespace {
+
+// Second-generation registrations in the states the window treats apart, each a copy of one of the
+// three above: computed under a package, computed with a stored credit memo, slashed by two
+// clerks, a hemodialysis patient at 89 and one at 90 days used this year, an OWWA patient at 45
+// days, an endorsed account, an uncomputed bill with its case-rate fee ('CF'), and one visit
+// within 90 days of an earlier one, whose member was also confined elsewhere; and 35 doctors on
+// one registration.
+void writeLegacyOutPatientCases(db::Connection& conn, const DemoOptions& options) {
+    const QString where = QStringLiteral("demo older out-patient cases");
+    auto run = [&](const QString& sql, const db::Params& params = {}) { conn.execute(sql, params, where); };
+    // A copy of a registration with its bill, claim, slashed items and doctor, some days apart.
+    auto copy = [&](const QString& from, const QString& to, int daysLater) {
+        const QString shift = QStringLiteral("%1 days").arg(daysLater);
+        run(QStringLiteral(
+                "INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, "
+                "MedicareType, IsHemodialysis, IsChemo, IsRadiotherapy, BillingDate) SELECT ?1, HospNum, "
+                "datetime(AdmDate, ?3), datetime(DcrDate, ?3), AccountNum, MedicareType, 0, 0, 0, "
+                "datetime(BillingDate, ?3) FROM Patient_Data.tbOutPatient WHERE IDNum = ?2"),
+            {to, from, shift});
+        run(QStringLiteral(
+                "INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, ItemID, "
+                "Quantity, "
+                "Amount, LocationID) SELECT ?1, datetime(TransDate, ?3), RefNum || 'C', RevenueID, ItemID, "
+                "Quantity, Amount, LocationID FROM Billing.tbBillOPDailyOut WHERE IDNum = ?2"),
+            {to, from, shift});
+        run(QStringLiteral(
+                "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Sex, "
+                "BirthDate, AdmDate, DcrDate, MemberNumber, MemberType, UserID, DateSaved, isFiled, IsPTB) "
+                "SELECT ?1, HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, datetime(AdmDate, ?3), "
+                "datetime(DcrDate, ?3), printf('02%010d', CAST(substr(?1, 1, 7) AS INTEGER)), MemberType, "
+                "UserID, datetime(DateSaved, ?3), 0, IsPTB FROM Medicare.tbMedPatient WHERE IDNum = ?2"),
+            {to, from, shift});
+        run(QStringLiteral(
+                "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
+                "isDistribute, Amount, UserID) SELECT ?1, RevenueID, Code, Position, IsCompensable, "
+                "isDistribute, Amount, UserID FROM Medicare.Medic_Compensable WHERE IDNum = ?2"),
+            {to, from});
+        run(QStringLiteral(
+                "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) "
+                "SELECT ?1, DocCode, DocType, ActualPF, MedicarePF FROM Medicare.tbMedDoctors "
+                "WHERE IDNum = ?2"),
+            {to, from});
+    };
+    // A patient of his own for a registration, so that his history is his alone: this year he was
+    // confined as many days as matter to the registration's checks, from New Year's morning, in a
+    // claimed stay (of member type 3 for an OWWA count).
+    int ownPatients = 0;
+    auto daysThisYear = [&](const QString& idNum, int days, const QString& memberType, bool hemodialysis) {
+        const QString hospNum = QStringLiteral("L") + idNum;
+        const QString stay = QString::number(7990101 + ownPatients++);
+        run(QStringLiteral(
+                "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, "
+                "BirthDate) SELECT ?1, M.LastName, M.FirstName, M.MiddleName, M.Sex, M.BirthDate FROM "
+                "Patient_Data.tbMaster M JOIN Patient_Data.tbOutPatient P ON P.HospNum = M.HospNum "
+                "WHERE P.IDNum = ?2"),
+            {hospNum, idNum});
+        run(QStringLiteral(
+                "UPDATE Patient_Data.tbOutPatient SET HospNum = ?1, IsHemodialysis = ?3 WHERE IDNum = ?2"),
+            {hospNum, idNum, hemodialysis ? 1 : 0});
+        run(QStringLiteral("UPDATE Medicare.tbMedPatient SET HospNum = ?1 WHERE IDNum = ?2"),
+            {hospNum, idNum});
+        const QDateTime from(QDate(options.today.year(), 1, 1), QTime(8, 0));
+        run(QStringLiteral(
+                "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, RoomID, AccountNum, "
+                "MedicareType, Condition, AttendingDoctor1, IsHemodialysis, IsChemo, IsRadiotherapy, "
+                "BillingDate) "
+                "SELECT ?1, ?2, ?3, ?4, RoomID, AccountNum, MedicareType, Condition, AttendingDoctor1, ?5, "
+                "0, 0, ?4 "
+                "FROM Patient_Data.tbPatient WHERE IDNum = '8000001'"),
+            {stay, hospNum, from.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+             from.addDays(days).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), hemodialysis ? 1 : 0});
+        run(QStringLiteral(
+                "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Sex, "
+                "BirthDate, AdmDate, DcrDate, MemberNumber, MemberType, UserID, DateSaved, isFiled, IsPTB) "
+                "SELECT P.IDNum, P.HospNum, C.LastName, C.FirstName, C.MiddleName, C.Sex, C.BirthDate, "
+                "P.AdmDate, "
+                "P.DcrDate, C.MemberNumber, ?2, 'CLERK1', P.DcrDate, 0, 'Y' FROM Patient_Data.tbPatient P "
+                "JOIN "
+                "Medicare.tbMedPatient C ON C.IDNum = ?3 WHERE P.IDNum = ?1"),
+            {stay, memberType, idNum});
+    };
+
+    copy(QStringLiteral("8100007B"), QStringLiteral("8100010B"), 1);
+    copy(QStringLiteral("8100008B"), QStringLiteral("8100011B"), 1);
+    copy(QStringLiteral("8100009B"), QStringLiteral("8100012B"), 1);
+    copy(QStringLiteral("8100007B"), QStringLiteral("8100013B"), 2);
+    copy(QStringLiteral("8100008B"), QStringLiteral("8100014B"), 2);
+    copy(QStringLiteral("8100009B"), QStringLiteral("8100015B"), 2);
+    copy(QStringLiteral("8100009B"), QStringLiteral("8100016B"), 3);
+    copy(QStringLiteral("8100009B"), QStringLiteral("8100017B"), 4);
+    copy(QStringLiteral("8100017B"), QStringLiteral("8100018B"), -30);
+
+    // Computed under a package, and with a credit memo the clerk issued.
+    for (const char* computed : {"8100010B", "8100011B"})
+        run(QStringLiteral(
+                "INSERT INTO Medicare.tbMedActual (IDNum, HospNum, HBRoomBoard, HBDrug, HBOthers, HBOR, "
+                "MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR, UserID, "
+                "ComputedDate, isPTB, isMaximize, CaseType, RUV, RVS, LateSubmission, PatientType) SELECT "
+                "P.IDNum, P.HospNum, 0, D.Drug, D.Others, D.OR_, 0, D.Drug, D.Others, 0, 0, 0, 0, D.OR_, "
+                "M.UserID, P.AdmDate, 'Y', 0, 'O', 0, '', '1', '2' FROM Patient_Data.tbOutPatient P JOIN "
+                "Medicare.tbMedPatient M ON M.IDNum = P.IDNum JOIN (SELECT IDNum, sum(CASE WHEN RevenueID "
+                "= 'PH' THEN Amount ELSE 0 END) AS Drug, sum(CASE WHEN RevenueID = 'LB' THEN Amount ELSE 0 "
+                "END) AS Others, sum(CASE WHEN RevenueID = 'OR' THEN Amount ELSE 0 END) AS OR_ FROM "
+                "Billing.tbBillOPDailyOut GROUP BY IDNum) D ON D.IDNum = P.IDNum WHERE P.IDNum = ?"),
+            {QString::fromLatin1(computed)});
+    run(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = 101 WHERE IDNum = '8100010B'"));
+    run(QStringLiteral(
+        "INSERT INTO Medicare.tbMedCM (IdNum, CMNumber, RoomBoard, Drug, Others, OR_, UserID, CMDate) SELECT "
+        "IDNum, 'CM-OP-0011', 0, MedDrug, MedOthers, 0, UserID, ComputedDate FROM Medicare.tbMedActual WHERE "
+        "IDNum = '8100011B'"));
+    run(QStringLiteral(
+        "INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) SELECT IDNum, UserID, "
+        "'Computed!', ComputedDate FROM Medicare.tbMedActual WHERE IDNum IN ('8100010B', '8100011B')"));
+    // Slashed by SUPER1 as well as by CLERK1: the laboratory and operating-room items are his.
+    run(
+        QStringLiteral("UPDATE Medicare.Medic_Compensable SET UserID = 'SUPER1' WHERE IDNum = '8100012B' AND "
+                       "Position IN ('3', '4')"));
+    // The days used this year: hemodialysis patients at 89 and at 90 days (their limit), OWWA at 45.
+    daysThisYear(QStringLiteral("8100013B"), 89, QStringLiteral("1"), true);
+    daysThisYear(QStringLiteral("8100014B"), 90, QStringLiteral("1"), true);
+    daysThisYear(QStringLiteral("8100015B"), 45, QStringLiteral("3"), false);
+    // Endorsed and closed to adjustments; a bill that carries the case-rate fee.
+    run(
+        QStringLiteral("UPDATE Patient_Data.tbOutPatient SET InvoiceNumber = 'OPINV-L0016', isAdjust = 0 "
+                       "WHERE IDNum = '8100016B'"));
+    run(QStringLiteral(
+        "INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, "
+        "Amount) "
+        "SELECT IDNum, AdmDate, 'CF-L0017', 'CF', 'CF', 1, 1500 FROM Patient_Data.tbOutPatient WHERE IDNum = "
+        "'8100017B'"));
+    // 8100017B came 30 days after 8100018B; its member was confined in another hospital too.
+    run(QStringLiteral(
+        "INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, HospitalName, "
+        "RoomAndBoard, Drugs, Others, ORFee, PhysicianFee, SurgeonFee, AnesFee) SELECT MemberNumber, 1, "
+        "'03/02/2009-03/05/2009', 'ST. LUKE''S MEDICAL CENTER', 1200, 2700, 1600, 0, 1200, 0, 0 FROM "
+        "Medicare.tbMedPatient WHERE IDNum = '8100017B'"));
+    // 35 doctors on one registration, O'BRIEN first: physicians, surgeons and anaesthetists, first
+    // and second, then untagged.
+    run(QStringLiteral(
+        "INSERT OR IGNORE INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, "
+        "DoctorName) SELECT '8100009B', DoctorID, CASE WHEN n <= 6 THEN substr('PSA', 1 + (n - 1) % 3, 1) || "
+        "CASE WHEN n > 3 THEN '2' ELSE '' END ELSE '' END, 300 + 50 * n, 0, LastName || ', ' || FirstName "
+        "FROM (SELECT DoctorID, LastName, FirstName, row_number() OVER (ORDER BY CASE WHEN LastName = "
+        "'O''BRIEN' THEN 0 ELSE 1 END, DoctorID) AS n FROM Build_File.tbcoDoctor) WHERE n <= 35"));
+}
+}  // namespace
 
 }  // namespace demo

@@ -14,6 +14,8 @@
 #include "adjustments/procedures.h"
 #include "computation/ComputationRules.h"
 #include "computation/frmMedComputationACR.h"
+#include "computation/inpatient_first/frmMedComputation.h"
+#include "computation/outpatient_second/frmMedComputationOPNew.h"
 #include "computation/procedures.h"
 #include "demo/DemoHospital.h"
 #include "platform/db/Connection.h"
@@ -271,3 +273,42 @@ TEST_F(DemoRoad, TheSlashingWindowOffersUpdateCharges) {
 }
 
 }  // namespace
+
+// The demo's older claims at their days' limits warn as the clerk opens them, and only those.
+TEST_F(DemoRoad, TheOlderWindowsWarnThePatientsAtTheirYearsLimits) {
+    struct Case {
+        const char* idNum;
+        const char* warning;  // empty: none
+    };
+    for (const Case& k :
+         {Case{"8000009", ""}, Case{"8000010", "maximum of 45 days in a year for DodaRuzude."},
+          Case{"8100013B", ""}, Case{"8100014B", "maximum of 90 days in a year for DodaRuzude."},
+          Case{"8100015B", "maximum of 45 days in a year for OWWA."}}) {
+        SCOPED_TRACE(k.idNum);
+        GoingOn notices;
+        const ui::ResponderScope answering(notices);
+        const QString idNum = QString::fromLatin1(k.idNum);
+        const bool outPatient = idNum.endsWith(QLatin1Char('B'));
+        QDialog& w = outPatient ? static_cast<QDialog&>(computation::frmMedComputationOPNew::instance())
+                                : computation::frmMedComputation::instance();
+        if (outPatient) {
+            auto& op = computation::frmMedComputationOPNew::instance();
+            op.setIdNum(idNum);
+            ASSERT_TRUE(op.Open());
+        } else {
+            auto& in = computation::frmMedComputation::instance();
+            in.setIdNum(idNum);
+            ASSERT_TRUE(in.Open());
+        }
+        w.show();
+        QApplication::processEvents();
+        const QStringList warnings = notices.told.filter(QStringLiteral("maximum of"));
+        if (*k.warning) {
+            ASSERT_EQ(warnings.size(), 1) << notices.told.join(" | ").toStdString();
+            EXPECT_TRUE(warnings[0].contains(QString::fromLatin1(k.warning))) << warnings[0].toStdString();
+        } else {
+            EXPECT_TRUE(warnings.isEmpty()) << warnings.join(" | ").toStdString();
+        }
+        w.hide();
+    }
+}

@@ -105,3 +105,47 @@ TEST(LegacyPrints, APackageClaimPrintsTheNewbornForm) {
     EXPECT_TRUE(r.allAnswered());
     computation_test::closeQuietly(w);
 }
+
+TEST(LegacyPrints, ADistributedFirstGenerationClaimPrintsItsDistributedForm) {
+    LegacyPrintsFixture f;
+    f.admitted("2009-03-28 08:00:00");
+    f.context().settings.isAllowDistributeSlashing = true;
+    f.db().execute("UPDATE Medicare.Medic_Compensable SET isDistribute = 1 WHERE IDNum = '1001'");
+    ScriptedResponder r;
+    auto& w = f.openWindow<frmMedComputation>("1001");
+    r.expectModal("frmView", printedAs(61, "claim-parts-distributed-first-1001.txt"));
+    w.cmdPrint34->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(w.SavedEntry());
+    computation_test::closeQuietly(w);
+}
+
+// The statement of accounts and, once saved, the insurer's items print from either older window
+// as they stand.
+TEST(LegacyPrints, ChargesAndMedicareItemsOfBothOlderGenerations) {
+    struct Case {
+        const char* admitted;
+        const char* generation;
+    };
+    for (const Case& k : {Case{"2009-03-28 08:00:00", "first"}, Case{"2009-06-15 08:00:00", "second"}}) {
+        SCOPED_TRACE(k.generation);
+        LegacyPrintsFixture f;
+        f.context().settings.isAllowSlashing = true;  // the save keeps the insurer's statement of items
+        ScriptedResponder r;
+        f.admitted(k.admitted);
+        frmMedComputationACR& w =
+            QLatin1String(k.generation) == QLatin1String("first")
+                ? static_cast<frmMedComputationACR&>(f.openWindow<frmMedComputation>("1001"))
+                : f.openWindow<frmMedComputationNew>("1001");
+        const QString suffix = QStringLiteral("-%1-1001.txt").arg(QLatin1String(k.generation));
+        r.expectModal("frmView", printedAs(1, QStringLiteral("charges") + suffix));
+        w.cmdCharges->click();
+        r.expectModal("frmView",
+                      [](QDialog& d) { EXPECT_EQ(static_cast<reportviewer::frmView&>(d).WhatReport(), 2); });
+        w.cmdPrint34->click();  // saved: the insurer's statement of items is built
+        r.expectModal("frmView", printedAs(66, QStringLiteral("medicare-items") + suffix));
+        w.cmdMedItems->click();
+        EXPECT_TRUE(r.allAnswered());
+        computation_test::closeQuietly(w);
+    }
+}

@@ -71,6 +71,9 @@ TEST(DemoHospital, SizesFollowTheAdmissionsCountAndRecordsHangTogether) {
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbOutPatient"),
                   k.outPatients + demo::kOlderOutPatientRegistrations + demo::kReportWindowRegistrations);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbMaster"), k.patients);
+                  k.outPatients + demo::kOlderOutPatientRegistrations);
+        EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbMaster"),
+                  k.patients + demo::kOlderOwnPatients);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Build_File.tbcoDoctor"), k.doctors);
         EXPECT_EQ(made.charges, scalar(c,
                                        "SELECT (SELECT count(*) FROM Billing.tbBillDailyBill) + "

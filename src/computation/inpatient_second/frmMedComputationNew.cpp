@@ -37,21 +37,21 @@ frmMedComputationNew::frmMedComputationNew(QWidget* parent) : frmMedComputationA
     anaesthetistPool_ = AnaesthetistPool::Surgeons;
 
     // One package list where the case-rate window has its two case rates and their look-ups.
-    fraCompute[3]->setGeometry(px(60), px(2280), px(6600), px(1020));
+    fraCompute[3]->setGeometry(px(60), py(2280), px(6600), py(1020));
     fraCompute[3]->setTitle(QStringLiteral("Package"));
     for (QLabel* l : fraCompute[3]->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (l->text() == QLatin1String("1st Case Rate : ")) {
             l->setText(QStringLiteral("Package : "));
-            l->move(l->x(), px(300));
+            l->move(l->x(), py(300));
         }
         if (l->text() == QLatin1String("Z-Benefit")) {
             l->setText(QStringLiteral("Cataract"));
-            l->move(l->x(), px(660));
+            l->move(l->x(), py(660));
         }
     }
-    cmbpackage[0]->setGeometry(px(1140), px(270), px(5340), px(300));
-    optCataract[0]->move(px(1140), px(650));
-    optCataract[1]->move(px(1860), px(650));
+    cmbpackage[0]->setGeometry(px(1140), py(270), px(5340), py(300));
+    optCataract[0]->move(px(1140), py(650));
+    optCataract[1]->move(px(1860), py(650));
     lblCaseRate = valueLabel(fraCompute[3], "lblCaseRates", 3600, 640, 1380, 300);
     lblCaseRate->setText(QStringLiteral("Case Rate"));
     lblZBenefits = valueLabel(fraCompute[3], "lblZBenefits", 5100, 640, 1380, 300);

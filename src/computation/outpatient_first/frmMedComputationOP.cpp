@@ -48,6 +48,7 @@ frmMedComputationOP::frmMedComputationOP(QWidget* parent) : frmMedComputationOPN
     generation_.functionKeys = false;
     generation_.newCircularPatient = false;
     generation_.hostRvsSearchBefore2009 = true;
+    generation_.specializationCaptioned = false;
     // Only Esc closes this window; F1 to F4 do nothing.
     for (QAction* a : actions()) removeAction(a);
     // The Doctors menu of the time: physicians, surgeons and anaesthetists, first and second.
