@@ -840,9 +840,8 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoFirstEntry(conn, options);
     writeDemoDirectFiling(conn, options);
     writeDemoView3(conn, options);
-    writeDemoLegacyOutPatient(conn, summary);
-    writeDemoView2(conn, options);
     writeDemoLegacyOutPatient(conn, options, summary);
+    writeDemoView2(conn, options);
     t.commit();
     summary.charges += bill.count() + printLines + paymentLines + censusLines;
     return summary;

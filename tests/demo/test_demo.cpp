@@ -70,8 +70,6 @@ TEST(DemoHospital, SizesFollowTheAdmissionsCountAndRecordsHangTogether) {
                   k.admissions + demo::kOlderInPatientAdmissions + demo::kReportWindowAdmissions);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbOutPatient"),
                   k.outPatients + demo::kOlderOutPatientRegistrations + demo::kReportWindowRegistrations);
-        EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbMaster"), k.patients);
-                  k.outPatients + demo::kOlderOutPatientRegistrations);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbMaster"),
                   k.patients + demo::kOlderOwnPatients);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Build_File.tbcoDoctor"), k.doctors);
