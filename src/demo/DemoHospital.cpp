@@ -831,12 +831,14 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     const long long paymentLines = writeDemoPayments(conn, options);
     writeDemoFollowup(conn, options);
     summary.charges += writeDemoAging(conn, options);
+    // This morning's discharges are picked before the older claims' histories are written, so
+    // that the patients kept at their days' limits keep their stays.
+    writeDemoMandatory(conn, options);
     writeDemoLegacyInpatient(conn, options, summary);
     writeDemoLogbooks(conn, options, summary);
     writeDemoReports(conn, options);
     const long long censusLines = writeDemoCensus(conn, options);
     writeDemoSoa(conn);
-    writeDemoMandatory(conn, options);
     writeDemoFirstEntry(conn, options);
     writeDemoDirectFiling(conn, options);
     writeDemoView3(conn, options);
