@@ -106,8 +106,8 @@ int orPaymentListOfTheDay() {
 int orListRows() { return payments::store::orList("1", "OR99").recordCount(); }
 
 int underpaidListOfAMonth() {
-    return payments::store::paidList("MedicRep_GetPaymentUnderPaid", QDate(2024, 3, 1), QDate(2024, 3, 31), "1",
-                                      "1", "CLERK1")
+    return payments::store::paidList("MedicRep_GetPaymentUnderPaid", QDate(2024, 3, 1), QDate(2024, 3, 31),
+                                     "1", "1", "CLERK1")
         .recordCount();
 }
 
@@ -123,12 +123,16 @@ void runPaymentListBare(benchmark::State& state, int (*list)()) {
     bench::timeStatementsBare(state, [list] { list(); });
 }
 
-BENCHMARK_CAPTURE(runPaymentList, ORPaymentListOfTheDay, orPaymentListOfTheDay)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runPaymentListBare, ORPaymentListOfTheDay, orPaymentListOfTheDay)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPaymentList, ORPaymentListOfTheDay, orPaymentListOfTheDay)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPaymentListBare, ORPaymentListOfTheDay, orPaymentListOfTheDay)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(runPaymentList, ORList, orListRows)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(runPaymentListBare, ORList, orListRows)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runPaymentList, UnderpaidListOfAMonth, underpaidListOfAMonth)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runPaymentListBare, UnderpaidListOfAMonth, underpaidListOfAMonth)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPaymentList, UnderpaidListOfAMonth, underpaidListOfAMonth)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPaymentListBare, UnderpaidListOfAMonth, underpaidListOfAMonth)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

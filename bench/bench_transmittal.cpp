@@ -127,7 +127,8 @@ QDate lastTransmittalDay() {
 }
 
 int transmittedListRows() {
-    return transmittal::transmittedList(transmittal::TransmittalKind{}, lastTransmittalDay(), false).recordCount();
+    return transmittal::transmittedList(transmittal::TransmittalKind{}, lastTransmittalDay(), false)
+        .recordCount();
 }
 
 int pickerListRows() {
@@ -148,7 +149,9 @@ int batchListRows() {
 }
 
 int claimStatusRows() {
-    return shared::conn().call("Medicare..Medic_ClaimStatus", {QDate(2024, 2, 1), QDate(2024, 2, 29)}).recordCount();
+    return shared::conn()
+        .call("Medicare..Medic_ClaimStatus", {QDate(2024, 2, 1), QDate(2024, 2, 29)})
+        .recordCount();
 }
 
 void runList(benchmark::State& state, int (*list)()) {

@@ -108,7 +108,8 @@ void writeDemoTransmittals(db::Connection& conn, const DemoOptions& options) {
             {waiting.at(r, 0), waiting.at(r, 1), waiting.at(r, 3), waiting.at(r, 2), waiting.at(r, 4)});
     }
     // The quality objectives of the last three months, as "Generate" in their window makes them.
-    for (int months = 3; months >= 1; --months) transmittal::addQualityObjectives(conn, options.today.addMonths(-months));
+    for (int months = 3; months >= 1; --months)
+        transmittal::addQualityObjectives(conn, options.today.addMonths(-months));
     (void)rng;
 }
 

@@ -561,7 +561,8 @@ bool frmDirect::eventFilter(QObject* watched, QEvent* event) {
             QMetaObject::invokeMethod(txtEmplrNumber, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
         } else if (watched == txtMember[6]) {
             if (blnToEmployerName)
-                QMetaObject::invokeMethod(txtMember[5], qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+                QMetaObject::invokeMethod(txtMember[5], qOverload<>(&QWidget::setFocus),
+                                          Qt::QueuedConnection);
             blnToEmployerName = false;
         } else if (watched == stMed->tabBar()) {
             focusSelectedTab();

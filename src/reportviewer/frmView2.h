@@ -42,7 +42,7 @@ class frmView2 : public ReportWindow {
     void loadReceivables(int code);
     // Registries and ledgers (frmView2_registries.cpp).
     void loadRegistries(int code);
-    void loadAgingByYear();     // code 21 (frmView2_aging.cpp)
+    void loadAgingByYear();  // code 21 (frmView2_aging.cpp)
 
     PettyCashVoucher pettyCash_;
 };

@@ -58,8 +58,8 @@ class frmView3 : public ReportWindow {
     Values period() const;
     // Today as the letters and waivers date themselves ("MM/dd/yyyy").
     static QString dateHeading();
-    void loadAgingByYear();               // code 17 (frmView3_aging.cpp)
-    void loadAgingByDateRange();          // code 23 (frmView3_aging.cpp)
+    void loadAgingByYear();       // code 17 (frmView3_aging.cpp)
+    void loadAgingByDateRange();  // code 23 (frmView3_aging.cpp)
 };
 
 }  // namespace reportviewer

@@ -19,14 +19,13 @@ void frmView3::loadWaiver() {
     setWindowTitle(QLatin1String(kind.caption));
     report::Report& report = openTemplate(QLatin1String(kind.file));
     setHeader(report);
-    Values values{
-        {QStringLiteral("DATEHEADING"), dateHeading()},
-        {QStringLiteral("@STRIDNUM"), IdNum()},
-        {QStringLiteral("@WAIVERTYPE"), WaiverType()},
-        {QStringLiteral("@ISSINGLEOR"), isSingleOR()},
-        {QStringLiteral("AMOUNTVARIOUSOR"), AmountVariousOR()},
-        {QStringLiteral("REFNUM"), RefNum()},
-        {QStringLiteral("TRANSDATE"), TransDate()}};
+    Values values{{QStringLiteral("DATEHEADING"), dateHeading()},
+                  {QStringLiteral("@STRIDNUM"), IdNum()},
+                  {QStringLiteral("@WAIVERTYPE"), WaiverType()},
+                  {QStringLiteral("@ISSINGLEOR"), isSingleOR()},
+                  {QStringLiteral("AMOUNTVARIOUSOR"), AmountVariousOR()},
+                  {QStringLiteral("REFNUM"), RefNum()},
+                  {QStringLiteral("TRANSDATE"), TransDate()}};
     if (type == 3) values.push_back({QStringLiteral("SESSION"), Session()});
     if (type == 4) values.push_back({QStringLiteral("EXAMNAMEVARIOUS"), ExamNameVarious()});
     fillByName(report, values);

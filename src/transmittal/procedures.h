@@ -5,7 +5,7 @@ class QDate;
 namespace db {
 class Connection;
 class ProcedureRegistry;
-}
+}  // namespace db
 
 namespace transmittal {
 

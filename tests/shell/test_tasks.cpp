@@ -8,13 +8,13 @@
 #include <QToolButton>
 
 #include "MainWindowFixture.h"
-#include "platform/report/CRViewer.h"
-#include "platform/report/Report.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/inpatient_first/frmMedComputation.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/second/frmEntry.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
 #include "reportviewer/frmView.h"
 #include "reportviewer/frmViewForm2.h"
 #include "rights/RightsFlags.h"
