@@ -52,6 +52,9 @@ void ListModel::setQuery(db::Connection& connection, const db::ListQuery& query)
     if (!cursor->atEnd())
         count = static_cast<int>(
             connection.query(query.count.sql, query.count.params, query.count.where).at(0, 0).toInt64());
+    // A statement knows it is done only when stepped past its last row: a list that just fills
+    // the first screen is stepped once more, so that it is closed now and not left open.
+    if (!cursor->atEnd() && static_cast<int>(rows.size()) >= count) cursor->fetch(1, rows);
     QStringList columns = cursor->columns();
     if (!cursor->atEnd()) {
         cursor_ = std::move(cursor);
@@ -66,8 +69,13 @@ void ListModel::fetchAll() { readThrough(count_ - 1); }
 
 void ListModel::readThrough(int row) const {
     while (cursor_ && static_cast<int>(rows_.size()) <= row) {
+        const int read = static_cast<int>(rows_.size());
+        int limit = std::max(kPiece, row + 1 - read);
+        // Reading up to the last counted row, one more step finds the statement done, which
+        // closes it (and gives back its read lock) with the last row instead of at the next piece.
+        if (read + limit >= count_) limit = std::max(1, count_ - read + 1);
         try {
-            cursor_->fetch(std::max(kPiece, row + 1 - static_cast<int>(rows_.size())), rows_);
+            cursor_->fetch(limit, rows_);
         } catch (const db::DbError& e) {
             readFailed(e.describe());
         }

@@ -49,22 +49,22 @@ bool inListOrder(const QString& name1, const QString& id1, const QString& name2,
     return id1.trimmed() < id2.trimmed() || id1.trimmed() == id2.trimmed();
 }
 
-}  // namespace
-
-TEST_F(LongListsTest, ListsReadAScreenAtATimeShowEveryRowOfTheWholeResultInOrder) {
+// Every list read as the window reads it shows the rows of its whole result, in order, and is
+// done once its last row is read.
+void expectListsReadWhole(db::Connection& db) {
     int lazy = 0;
     for (const ListCase& c : kLists) {
         SCOPED_TRACE(c.name);
         const db::ListQuery q = c.query();
-        const db::Recordset whole = db().query(q.rows.sql, q.rows.params);
+        const db::Recordset whole = db.query(q.rows.sql, q.rows.params);
         if (c.inIndexOrder) {
-            const db::Recordset plan = db().query("EXPLAIN QUERY PLAN " + q.rows.sql, q.rows.params);
+            const db::Recordset plan = db.query("EXPLAIN QUERY PLAN " + q.rows.sql, q.rows.params);
             for (int row = 0; row < plan.recordCount(); ++row)
                 EXPECT_FALSE(plan.at(row, "detail").toText().contains("B-TREE FOR ORDER BY"))
                     << plan.at(row, "detail").toText().toStdString();
         }
         shell::ListModel model;
-        model.setQuery(db(), q);
+        model.setQuery(db, q);
         ASSERT_EQ(model.resultRows(), whole.recordCount());
         EXPECT_EQ(model.rowCount(), std::max(whole.recordCount(), 1));
         // A list read in index order is read a screen at a time; one that sorts is read whole.
@@ -96,6 +96,40 @@ TEST_F(LongListsTest, ListsReadAScreenAtATimeShowEveryRowOfTheWholeResultInOrder
     EXPECT_GE(lazy, 4);  // the hospital is large enough to exercise reading a screen at a time
 }
 
+}  // namespace
+
+TEST_F(LongListsTest, ListsReadAScreenAtATimeShowEveryRowOfTheWholeResultInOrder) {
+    expectListsReadWhole(db());
+}
+
+namespace {
+
+// The long hospital with more claims on file, on admissions and on out-patient registrations,
+// that keep no dates of their own: the posted list outgrows its first screen and a piece.
+struct LongListsWithMoreFiledClaimsTest : LongListsTest {
+    void prepare(db::Connection& c) override {
+        for (const char* admissions : {"Patient_Data.tbPatient", "Patient_Data.tbOutPatient"})
+            c.execute(
+                QStringLiteral(
+                    "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, "
+                    "Sex, MemberType, isFiled) SELECT p.IDNum, p.HospNum, m.LastName, m.FirstName, "
+                    "m.MiddleName, m.Sex, '1', 1 FROM %1 p JOIN Patient_Data.tbMaster m ON m.HospNum = "
+                    "p.HospNum WHERE NOT EXISTS (SELECT 1 FROM Medicare.tbMedPatient c WHERE c.IDNum = "
+                    "p.IDNum) ORDER BY p.AdmDate LIMIT 112")
+                    .arg(QLatin1String(admissions)));
+    }
+};
+
+}  // namespace
+
+TEST_F(LongListsWithMoreFiledClaimsTest, ListsReadAScreenAtATimeShowEveryRowOfTheWholeResultInOrder) {
+    const db::ListQuery posted = shell::store::postedListQuery("", 0, 0, 0);
+    // Long enough that its last row, read first, ends a piece read after the first screen.
+    ASSERT_GE(db().query(posted.rows.sql, posted.rows.params).recordCount(),
+              shell::ListModel::kFirstScreen + shell::ListModel::kPiece);
+    expectListsReadWhole(db());
+}
+
 TEST_F(LongListsTest, TheRestOfAListIsReadWhileTheProgramWaitsAndARowCanBeTakenOut) {
     shell::ListModel model;
     model.setQuery(db(), shell::store::postedListQuery("", 0, 0, 0));
@@ -111,6 +145,55 @@ TEST_F(LongListsTest, TheRestOfAListIsReadWhileTheProgramWaitsAndARowCanBeTakenO
     EXPECT_FALSE(model.reading());
     EXPECT_FALSE(model.text(rows - 2, 4).isEmpty());
     EXPECT_TRUE(model.text(rows - 1, 4).isEmpty());
+}
+
+namespace {
+
+// A list of n rows numbered from 1, counted exactly, read a screen at a time.
+db::ListQuery numberedListRows(int n) {
+    return {{QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                            "SELECT i FROM n"),
+             {n},
+             QStringLiteral("numbered rows")},
+            {QStringLiteral("SELECT ?"), {n}, QStringLiteral("numbered rows")}};
+}
+
+}  // namespace
+
+// A list whose last row ends the first screen or a piece read later is read to its end and
+// closed there: its statement does not stay open (holding the read lock) until the program next
+// waits, nor does the list report rows still to read. Each row is read once, in order.
+TEST(ListModelEnd, AListReadToItsLastRowIsDoneWhateverItsLength) {
+    testing_support::TestDatabase database;
+    constexpr int screen = shell::ListModel::kFirstScreen;
+    constexpr int piece = shell::ListModel::kPiece;
+    enum Read { LastRowFirst, RowByRow, All };
+    const char* const readNames[] = {"last row first", "row by row", "all at once"};
+    for (const int n : {screen - 1, screen, screen + 1, screen + piece - 1, screen + piece,
+                        screen + piece + 1, screen + 2 * piece, screen + 3 * piece + 7}) {
+        for (const Read read : {LastRowFirst, RowByRow, All}) {
+            SCOPED_TRACE(std::to_string(n) + " rows, read " + readNames[read]);
+            shell::ListModel model;
+            model.setQuery(database.db(), numberedListRows(n));
+            ASSERT_EQ(model.resultRows(), n);
+            EXPECT_EQ(model.reading(), n > screen);
+            switch (read) {
+                case LastRowFirst:
+                    EXPECT_EQ(model.text(n - 1, 0), QString::number(n));
+                    break;
+                case RowByRow:
+                    for (int row = 0; row < n; ++row)
+                        ASSERT_EQ(model.text(row, 0), QString::number(row + 1)) << row;
+                    break;
+                case All:
+                    model.fetchAll();
+                    break;
+            }
+            EXPECT_FALSE(model.reading());
+            for (int row = 0; row < n; ++row) ASSERT_EQ(model.text(row, 0), QString::number(row + 1)) << row;
+            EXPECT_TRUE(model.text(n, 0).isEmpty());
+        }
+    }
 }
 
 TEST_F(MainWindowTest, ComputedClaimsWithAStoredCreditMemoAreFlaggedAndShaded) {
