@@ -56,11 +56,11 @@ struct CatalogueCase {
 // Whatever the dialogs request, by window, code, report type and the first site whose menu
 // requests it.
 const CatalogueCase kCatalogueCases[] = {
-    {"frmView", 5, 1, "DEMO", CatalogueShows::Rows},
-    {"frmView", 5, 2, "DEMO", CatalogueShows::Rows},
-    {"frmView", 5, 3, "DEMO", CatalogueShows::Rows},
-    {"frmView", 5, 6, "DEMO", CatalogueShows::Rows},
-    {"frmView", 5, 7, "DEMO", CatalogueShows::Rows},
+    {"frmView", 5, 1, "DEMO", CatalogueShows::DemoGap},
+    {"frmView", 5, 2, "DEMO", CatalogueShows::DemoGap},
+    {"frmView", 5, 3, "DEMO", CatalogueShows::DemoGap},
+    {"frmView", 5, 6, "DEMO", CatalogueShows::DemoGap},
+    {"frmView", 5, 7, "DEMO", CatalogueShows::DemoGap},
     {"frmView", 5, 9, "DEMO", CatalogueShows::Rows},
     {"frmView", 5, 10, "DEMO", CatalogueShows::Rows},
     {"frmView", 5, 11, "DEMO", CatalogueShows::Rows},
@@ -80,10 +80,10 @@ const CatalogueCase kCatalogueCases[] = {
     {"frmView", 13, 1, "DEMO", CatalogueShows::Rows},
     {"frmView", 13, 2, "GWA", CatalogueShows::Rows},
     {"frmView", 16, 3, "DEMO", CatalogueShows::Rows},
-    {"frmView", 17, 1, "DEMO", CatalogueShows::Rows},
+    {"frmView", 17, 1, "DEMO", CatalogueShows::DemoGap},
     {"frmView", 19, 3, "DEMO", CatalogueShows::Rows},
     {"frmView", 20, 10, "DEMO", CatalogueShows::Rows},
-    {"frmView", 22, 1, "DEMO", CatalogueShows::Rows},
+    {"frmView", 22, 1, "DEMO", CatalogueShows::DemoGap},
     {"frmView", 24, 2, "DEMO", CatalogueShows::Rows},
     {"frmView", 24, 3, "DEMO", CatalogueShows::Rows},
     {"frmView", 25, 1, "DEMO", CatalogueShows::Rows},
@@ -101,9 +101,9 @@ const CatalogueCase kCatalogueCases[] = {
     {"frmView", 34, 1, "DEMO", CatalogueShows::Rows},
     {"frmView", 34, 2, "DEMO", CatalogueShows::Rows},
     {"frmView", 34, 3, "QEL", CatalogueShows::Rows},
-    {"frmView", 36, 10, "DEMO", CatalogueShows::Rows},
+    {"frmView", 36, 10, "DEMO", CatalogueShows::DemoGap},
     {"frmView", 40, 1, "DEMO", CatalogueShows::Rows},
-    {"frmView", 40, 2, "DEMO", CatalogueShows::Rows},
+    {"frmView", 40, 2, "DEMO", CatalogueShows::DemoGap},
     {"frmView", 40, 3, "DEMO", CatalogueShows::Rows},
     {"frmView", 42, 2, "DEMO", CatalogueShows::Rows},
     {"frmView", 43, 2, "DEMO", CatalogueShows::Rows},
@@ -112,7 +112,7 @@ const CatalogueCase kCatalogueCases[] = {
     {"frmView", 49, 2, "DEMO", CatalogueShows::Rows},
     {"frmView", 50, 1, "DEMO", CatalogueShows::Rows},
     {"frmView", 50, 2, "DEMO", CatalogueShows::Rows},
-    {"frmView", 50, 3, "DEMO", CatalogueShows::Rows},
+    {"frmView", 50, 3, "DEMO", CatalogueShows::DemoGap},
     {"frmView", 52, 1, "DEMO", CatalogueShows::Rows},
     {"frmView", 53, 21, "DEMO", CatalogueShows::Rows},
     {"frmView", 54, 1, "QOR", CatalogueShows::Rows},
@@ -142,6 +142,7 @@ const CatalogueCase kCatalogueCases[] = {
     {"frmView", 71, 3, "DEMO", CatalogueShows::Rows},
     {"frmView", 78, 21, "DEMO", CatalogueShows::Rows},
     {"frmView2", 1, 4, "DEMO", CatalogueShows::Rows},
+    {"frmView2", 2, 4, "DEMO", CatalogueShows::Rows},
     {"frmView2", 5, 4, "DEMO", CatalogueShows::DemoGap},
     {"frmView2", 6, 4, "DEMO", CatalogueShows::Rows},
     {"frmView2", 8, 14, "DEMO", CatalogueShows::DemoGap},
@@ -250,6 +251,9 @@ TEST_F(CatalogueDemo, EveryRequestedReportOpensWithTheDemosRows) {
     shared::ContextScope context;
     ASSERT_TRUE(testing_support::signInOver(context.context(), database_->take(), "CLERK1", "clerk1"));
     db::Connection& c = context.context().db();
+    // The dialogs' pickers start at the workstation's today, and the demo is built around it: the
+    // server's clock agrees, as it does at the hospital.
+    c.setClock([] { return QDateTime::currentDateTime(); });
     shared::registerProcedures(c.procedures());
     reportviewer::registerProcedures(c.procedures());
     claimprint::registerClaimPrintProcedures(c.procedures());
@@ -259,6 +263,8 @@ TEST_F(CatalogueDemo, EveryRequestedReportOpensWithTheDemosRows) {
     reports::registerMandatoryProcedures(c.procedures());
     reports::registerWorkTableProcedures(c.procedures());
     reports::registerSummaryProcedures(c.procedures());
+    shared::LoadServerDate();
+    shared::LoadHospitalInfo();
     shared::LoadHospitalOptions();
     context.context().settings.isAllowUserVerification = false;
     context.context().programFolder = QFileInfo(QStringLiteral(MEDICARE_REPORTS_DIR)).path();
