@@ -24,6 +24,9 @@
 #include "reports/menu/frmReportList.h"
 #include "reports/summary/procedures_summary.h"
 #include "reportviewer/ReportWindow.h"
+#include "reportviewer/frmView.h"
+#include "reportviewer/frmView2.h"
+#include "reportviewer/frmView3.h"
 #include "reportviewer/procedures.h"
 #include "rights/MenuSwitches.h"
 #include "rights/UserSetting.h"
@@ -39,9 +42,11 @@ namespace {
 // What a requested report must show on the demo.
 enum class CatalogueShows {
     Rows,  // a list with at least one row
-    // It opens, but the demo has no rows for it at the dialog's default dates (today): the
-    // payment-status and package lists need claims paid today.
+    // It opens, but the demo has no rows for it at the dialog's default dates (today), or for
+    // the day's claim.
     DemoGap,
+    // It opens; its rows are the ones its dialog writes into a work table first.
+    Opened,
 };
 
 // One request of the catalogue as a dialog sends it, and what it must show.
@@ -232,6 +237,7 @@ class CatalogueDemo : public testing::Test {
         options.admissions = 400;
         demo::buildDemoHospital(database_->db(), options);
     }
+    // Each test signs in over a connection of its own to the one demo.
     static void TearDownTestSuite() {
         delete database_;
         database_ = nullptr;
@@ -241,19 +247,8 @@ class CatalogueDemo : public testing::Test {
 
 testing_support::TestDatabase* CatalogueDemo::database_ = nullptr;
 
-QString catalogueKey(const QString& window, int code, int reportType, const QString& site) {
-    return QStringLiteral("%1 %2/%3 at %4").arg(window).arg(code).arg(reportType).arg(site);
-}
-
-}  // namespace
-
-TEST_F(CatalogueDemo, EveryRequestedReportOpensWithTheDemosRows) {
-    shared::ContextScope context;
-    ASSERT_TRUE(testing_support::signInOver(context.context(), database_->take(), "CLERK1", "clerk1"));
-    db::Connection& c = context.context().db();
-    // The dialogs' pickers start at the workstation's today, and the demo is built around it: the
-    // server's clock agrees, as it does at the hospital.
-    c.setClock([] { return QDateTime::currentDateTime(); });
+// Every procedure the reports and their dialogs call.
+void registerCatalogueProcedures(db::Connection& c) {
     shared::registerProcedures(c.procedures());
     reportviewer::registerProcedures(c.procedures());
     claimprint::registerClaimPrintProcedures(c.procedures());
@@ -263,6 +258,23 @@ TEST_F(CatalogueDemo, EveryRequestedReportOpensWithTheDemosRows) {
     reports::registerMandatoryProcedures(c.procedures());
     reports::registerWorkTableProcedures(c.procedures());
     reports::registerSummaryProcedures(c.procedures());
+}
+
+QString catalogueKey(const QString& window, int code, int reportType, const QString& site) {
+    return QStringLiteral("%1 %2/%3 at %4").arg(window).arg(code).arg(reportType).arg(site);
+}
+
+}  // namespace
+
+TEST_F(CatalogueDemo, EveryRequestedReportOpensWithTheDemosRows) {
+    shared::ContextScope context;
+    ASSERT_TRUE(testing_support::signInOver(context.context(), db::Connection::open(database_->folder()),
+                                            "CLERK1", "clerk1"));
+    db::Connection& c = context.context().db();
+    // The dialogs' pickers start at the workstation's today, and the demo is built around it: the
+    // server's clock agrees, as it does at the hospital.
+    c.setClock([] { return QDateTime::currentDateTime(); });
+    registerCatalogueProcedures(c);
     shared::LoadServerDate();
     shared::LoadHospitalInfo();
     shared::LoadHospitalOptions();
@@ -335,4 +347,133 @@ TEST_F(CatalogueDemo, EveryRequestedReportOpensWithTheDemosRows) {
         EXPECT_TRUE(expected.count(key)) << key.toStdString() << (s.empty ? " (empty) " : " ")
                                          << s.request.toStdString() << " " << s.error.toStdString();
     }
+}
+
+namespace {
+
+// A report that no dialog of the report menu requests (the claim forms and statements of one
+// claim, the mandatory report, the codes other windows request), asked for directly with the
+// day's values. The maternity forms need the direct filer's procedures: their own tests print them.
+struct DirectCase {
+    const char* window;
+    int code;
+    int reportType;
+    CatalogueShows shows;
+};
+
+const DirectCase kDirectCases[] = {
+    {"frmView", 1, 1, CatalogueShows::Rows},      {"frmView", 2, 1, CatalogueShows::Rows},
+    {"frmView", 3, 1, CatalogueShows::Rows},      {"frmView", 6, 1, CatalogueShows::Rows},
+    {"frmView", 8, 1, CatalogueShows::Rows},      {"frmView", 9, 1, CatalogueShows::DemoGap},
+    {"frmView", 14, 1, CatalogueShows::Rows},     {"frmView", 15, 1, CatalogueShows::Rows},
+    {"frmView", 18, 1, CatalogueShows::Rows},     {"frmView", 21, 1, CatalogueShows::Rows},
+    {"frmView", 23, 1, CatalogueShows::Rows},     {"frmView", 27, 1, CatalogueShows::Rows},
+    {"frmView", 31, 1, CatalogueShows::Rows},     {"frmView", 35, 1, CatalogueShows::Rows},
+    {"frmView", 37, 1, CatalogueShows::Rows},     {"frmView", 38, 1, CatalogueShows::Rows},
+    {"frmView", 39, 1, CatalogueShows::DemoGap},  {"frmView", 41, 1, CatalogueShows::Rows},
+    {"frmView", 44, 1, CatalogueShows::Rows},     {"frmView", 45, 1, CatalogueShows::Rows},
+    {"frmView", 46, 1, CatalogueShows::Rows},     {"frmView", 48, 1, CatalogueShows::Rows},
+    {"frmView", 51, 1, CatalogueShows::Rows},     {"frmView", 55, 1, CatalogueShows::Rows},
+    {"frmView", 56, 1, CatalogueShows::Rows},     {"frmView", 57, 1, CatalogueShows::Rows},
+    {"frmView", 58, 1, CatalogueShows::Rows},     {"frmView", 60, 1, CatalogueShows::Rows},
+    {"frmView", 61, 1, CatalogueShows::Rows},     {"frmView", 62, 1, CatalogueShows::Rows},
+    {"frmView", 64, 1, CatalogueShows::Rows},     {"frmView", 66, 1, CatalogueShows::Rows},
+    {"frmView", 72, 1, CatalogueShows::Rows},     {"frmView", 73, 1, CatalogueShows::Rows},
+    {"frmView", 74, 1, CatalogueShows::Rows},     {"frmView", 75, 1, CatalogueShows::Rows},
+    {"frmView", 76, 1, CatalogueShows::Rows},     {"frmView", 77, 1, CatalogueShows::Rows},
+    {"frmView2", 3, 1, CatalogueShows::Rows},     {"frmView2", 7, 1, CatalogueShows::Opened},
+    {"frmView2", 13, 1, CatalogueShows::Rows},    {"frmView2", 15, 1, CatalogueShows::Rows},
+    {"frmView2", 17, 1, CatalogueShows::DemoGap}, {"frmView2", 19, 1, CatalogueShows::DemoGap},
+    {"frmView2", 21, 1, CatalogueShows::DemoGap}, {"frmView2", 26, 1, CatalogueShows::Rows},
+    {"frmView2", 29, 1, CatalogueShows::Rows},    {"frmView2", 30, 1, CatalogueShows::Rows},
+    {"frmView2", 31, 1, CatalogueShows::Rows},    {"frmView3", 3, 1, CatalogueShows::Rows},
+    {"frmView3", 9, 1, CatalogueShows::Rows},     {"frmView3", 10, 1, CatalogueShows::Rows},
+    {"frmView3", 14, 1, CatalogueShows::Rows},    {"frmView3", 15, 1, CatalogueShows::Rows},
+    {"frmView3", 16, 1, CatalogueShows::Rows},    {"frmView3", 18, 1, CatalogueShows::DemoGap},
+    {"frmView3", 21, 1, CatalogueShows::Rows},
+};
+
+}  // namespace
+
+TEST_F(CatalogueDemo, EveryOtherReportOpensForTheDaysClaim) {
+    shared::ContextScope context;
+    ASSERT_TRUE(testing_support::signInOver(context.context(), db::Connection::open(database_->folder()),
+                                            "CLERK1", "clerk1"));
+    db::Connection& c = context.context().db();
+    c.setClock([] { return QDateTime::currentDateTime(); });
+    registerCatalogueProcedures(c);
+    shared::LoadServerDate();
+    shared::LoadHospitalInfo();
+    shared::LoadHospitalOptions();
+    context.context().settings.SiteCode = QStringLiteral("DEMO");
+    context.context().programFolder = QFileInfo(QStringLiteral(MEDICARE_REPORTS_DIR)).path();
+    const bool print = qEnvironmentVariableIsSet("MEDICARE_PRINT_FOLDER");
+    if (print) report::setPrintFolder(qEnvironmentVariable("MEDICARE_PRINT_FOLDER"));
+    CatalogueClerk clerk;
+    ui::ResponderScope scope(clerk);
+
+    const QDate today = QDate::currentDate();
+    const QString day = today.toString(QStringLiteral("MM/dd/yyyy"));
+    const QString claim =
+        c.query("SELECT min(IDNum) FROM Medicare.tbMedPayment WHERE ORNumber = 'OR-TODAY-01'")
+            .at(0, 0)
+            .toText();
+    ASSERT_FALSE(claim.isEmpty());
+    for (const DirectCase& k : kDirectCases) {
+        reportviewer::ReportWindow* view = nullptr;
+        if (QLatin1String(k.window) == QLatin1String("frmView")) view = &reportviewer::frmView::instance();
+        if (QLatin1String(k.window) == QLatin1String("frmView2")) view = &reportviewer::frmView2::instance();
+        if (QLatin1String(k.window) == QLatin1String("frmView3")) view = &reportviewer::frmView3::instance();
+        ASSERT_NE(view, nullptr);
+        view->setWhatReport(k.code);
+        view->setReportType(k.reportType);
+        // The mandatory report reads its month's first day as the dialog writes it.
+        view->setStartDate(k.code == 14 && view == &reportviewer::frmView::instance()
+                               ? QDate(today.year(), today.month(), 1).toString(QStringLiteral("yyyy/MM/dd"))
+                               : day);
+        view->setEndDate(day);
+        view->setReportDate(day);
+        view->setIdNum(claim);
+        view->setORNumber(QStringLiteral("OR-TODAY-01"));
+        view->setPatientType(QStringLiteral("I"));
+        view->setAgency(QStringLiteral("ALL"));
+        // Part V reads its layout from the member type.
+        view->setMedicType(k.code == 37 && view == &reportviewer::frmView::instance() ? QStringLiteral("2")
+                                                                                      : QStringLiteral("0"));
+        if (view == &reportviewer::frmView2::instance())
+            reportviewer::frmView2::instance().strtype = QStringLiteral("1");
+        view->setYearNumber(today.year());
+        view->setMonth(today.toString(QStringLiteral(" MMMM yyyy")));
+        view->setStartCount(QStringLiteral("1"));
+        view->setPageCount(QStringLiteral("1"));
+        view->setDirect(print);
+        const std::string key = QStringLiteral("%1 %2/%3")
+                                    .arg(QLatin1String(k.window))
+                                    .arg(k.code)
+                                    .arg(k.reportType)
+                                    .toStdString();
+        const qsizetype before = clerk.errors.size();
+        QString thrown;
+        QString text;
+        bool opened = false;
+        try {
+            view->Form_Load();
+            if (report::Report* shown = view->CRViewer1->ReportSource()) {
+                opened = true;
+                text = shown->dumpText().join('\n');
+            }
+        } catch (const std::exception& e) {
+            thrown = QString::fromUtf8(e.what());
+        }
+        EXPECT_TRUE(thrown.isEmpty()) << key << ": " << thrown.toStdString();
+        EXPECT_EQ(clerk.errors.size(), before)
+            << key << ": " << clerk.errors.mid(before).join(" | ").toStdString();
+        EXPECT_TRUE(opened) << key;
+        if (k.shows == CatalogueShows::Rows) {
+            EXPECT_FALSE(text.contains(QStringLiteral("No records for this period.")))
+                << key << " shows no rows";
+        }
+        view->Set_Nothing();
+    }
+    report::setPrintFolder({});
 }
