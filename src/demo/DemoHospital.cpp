@@ -844,6 +844,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoView3(conn, options);
     writeDemoLegacyOutPatient(conn, options, summary);
     writeDemoView2(conn, options);
+    writeDemoCatalogue(conn, options);
     t.commit();
     summary.charges += bill.count() + printLines + paymentLines + censusLines;
     return summary;

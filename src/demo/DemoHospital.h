@@ -157,6 +157,12 @@ void writeDemoLegacyOutPatient(db::Connection& conn, const DemoOptions& options,
 // The patients of their own that both older generations' demos give the claims whose histories
 // matter: three in-patients and three out-patients.
 inline constexpr int kOlderOwnPatients = 3 + 3;
+// bill lines it adds are counted into the summary.
+inline constexpr int kOlderOutPatientRegistrations = 9;
+void writeDemoLegacyOutPatient(db::Connection& conn, DemoSummary& summary);
+// Payments of today for claims discharged today, in part, in full and above the claim, for the
+// reports the dialogs open on today (DemoCatalogue.cpp).
+void writeDemoCatalogue(db::Connection& conn, const DemoOptions& options);
 // Makes a new data folder holding a demo hospital, whole or not at all: the hospital is made in
 // a folder under a temporary name beside the target and moved into place only when complete, so
 // a maker stopped half-way (even killed) never leaves a hospital without users or data behind.
