@@ -1,6 +1,7 @@
 // The demo's rows for the report catalogue at the dialogs' default dates. The report dialogs open
 // on today, so three claims discharged today are paid today under one receipt: one in part, one in
-// full and one above its claim. The payment-status lists of the day then have a row of each kind.
+// full and one above its claim, all of employed members. The payment-status lists of the day then
+// have a row of each kind.
 
 #include "DemoHospital.h"
 #include "DemoRandom.h"
@@ -27,6 +28,9 @@ void writeDemoCatalogue(db::Connection& conn, const DemoOptions& options) {
     const double shares[] = {0.5, 1.0, 1.1};
     double total = 0;
     for (int r = 0; r < claims.recordCount(); ++r) {
+        // Employed members' claims, the member type the lists open on, whichever claims went home.
+        conn.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberType = '1' WHERE IDNum = ?"),
+                     {claims.at(r, 0)}, where);
         double split[4];
         for (int k = 0; k < 4; ++k) split[k] = Rng::cents(claims.at(r, k + 1).toDouble() * shares[r]);
         const double gross = split[0] + split[1] + split[2] + split[3];

@@ -157,9 +157,6 @@ void writeDemoLegacyOutPatient(db::Connection& conn, const DemoOptions& options,
 // The patients of their own that both older generations' demos give the claims whose histories
 // matter: three in-patients and three out-patients.
 inline constexpr int kOlderOwnPatients = 3 + 3;
-// bill lines it adds are counted into the summary.
-inline constexpr int kOlderOutPatientRegistrations = 9;
-void writeDemoLegacyOutPatient(db::Connection& conn, DemoSummary& summary);
 // Payments of today for claims discharged today, in part, in full and above the claim, for the
 // reports the dialogs open on today (DemoCatalogue.cpp).
 void writeDemoCatalogue(db::Connection& conn, const DemoOptions& options);
