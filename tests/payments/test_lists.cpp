@@ -1,6 +1,8 @@
 // The OR list with its registers, and the under-, fully and over-paid claim lists.
 
 #include <QCheckBox>
+#include <QDateTime>
+#include <functional>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -207,6 +209,61 @@ TEST_F(PaymentLists, EachPaidListRunsItsProcedureForTheClerksOwnRows) {
     EXPECT_EQ(over.at(0, "Balance").toText(), "-100.00");
     EXPECT_EQ(over.at(0, "Admitted").toText(), "03/03/2024");
     EXPECT_EQ(over.at(0, "Discharged").toText(), "03/06/2024");
+}
+
+// Most claims keep no discharge of their own: the admission or the out-patient visit holds it.
+// Each list that picks claims by their discharge finds them there.
+TEST_F(PaymentLists, ListsFindAClaimByTheDischargeOfItsAdmissionOrVisit) {
+    db().executeScript(R"(
+        INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MemberType) VALUES
+          ('1005', 'H5', 'DIAZ', 'ROY', '1'), ('1006B', 'H6', 'GO', 'IVY', '1'), ('1007', 'H7', 'TAN', 'EVE', '1');
+        INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES
+          ('1005', 'H5', '2024-03-08 08:00:00', '2024-03-10 09:00:00', ''),
+          ('1007', 'H7', '2010-05-01 08:00:00', '2010-05-03 09:00:00', '');
+        INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES
+          ('1006B', 'H6', '2024-03-12 08:00:00', '2024-03-12 11:00:00', '');
+        INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('1005', 'SS', 700), ('1007', 'SS', 200);
+        INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, Amount) VALUES ('1006B', 'SS', 90);
+    )");
+    storedPayment("1005", "OR300", 1, 200, 0);
+    storedPayment("1006B", "OR300", 1, 30, 0);
+    // Each row as its admission number and the column shown.
+    const auto rows = [](const db::Recordset& rs, const char* column) {
+        QStringList out;
+        const int id = rs.recordCount() > 0 && rs.at(0, 0).toText().isEmpty() ? 4 : 0;  // after a marker
+        for (int r = 0; r < rs.recordCount(); ++r) out << rs.at(r, id).toText() + ' ' + rs.at(r, column).toText();
+        return out.join(" | ").toStdString();
+    };
+    struct Case {
+        const char* list;
+        std::function<db::Recordset()> run;
+        const char* column;
+        const char* expected;
+    };
+    const QDate from(2024, 3, 1), to(2024, 3, 31);
+    const Case cases[] = {
+        {"underpaid list",
+         [&] { return store::paidList("MedicRep_GetPaymentUnderPaid", from, to, "1", "1", "CLERK1"); },
+         "Discharged",
+         "1005 03/10/2024 | 1006B 03/12/2024 | 1002 03/04/2024"},
+        {"aging of a range",
+         [&] {
+             return db().call("Medicare..MedicRep_AgingReportByRange",
+                              {QDateTime(from, {}), QDateTime(to, {}), QStringLiteral("1")});
+         },
+         "Age",
+         "1002 27 | 1005 21 | 1006B 19"},
+        {"old claims nothing was paid on",
+         [&] { return db().call("Medicare..MedicRep_GetListofDeniedClaims", {QStringLiteral("1")}); },
+         "Discharged",
+         "1007 05/03/2010"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.list);
+        EXPECT_EQ(rows(k.run(), k.column), k.expected);
+    }
+    EXPECT_EQ(store::paidList("MedicRep_GetPaymentUnderPaid", from, to, "1", "1", "CLERK1").at(0, "Admitted").toText(),
+              "03/08/2024");
 }
 
 TEST_F(PaymentLists, TheUnderpaidListTicksRowsAndPrintsEachOnesPayments) {
