@@ -20,14 +20,16 @@ QString claimDischargeSql(const QString& alias) { return claimDateSql(alias, "Dc
 
 QString claimsDischargedSql(const QString& range) {
     // The three parts are disjoint: the claim's own date; else the admission's; else the visit's.
+    // CROSS JOIN keeps the period's stays in the lead: most claims keep no date, so a search by
+    // the claim's empty date would read nearly all of them.
     return QStringLiteral(
                "SELECT ClaimOwn.IDNum AS IDNum, ClaimOwn.DcrDate AS Discharged FROM Medicare.tbMedPatient "
                "ClaimOwn WHERE %1 "
-               "UNION ALL SELECT ClaimAdm.IDNum, StayA.DcrDate FROM Patient_Data.tbPatient StayA JOIN "
-               "Medicare.tbMedPatient ClaimAdm ON ClaimAdm.IDNum = StayA.IDNum WHERE %2 AND ClaimAdm.DcrDate IS "
+               "UNION ALL SELECT ClaimAdm.IDNum, StayA.DcrDate FROM Patient_Data.tbPatient StayA CROSS "
+               "JOIN Medicare.tbMedPatient ClaimAdm ON ClaimAdm.IDNum = StayA.IDNum WHERE %2 AND ClaimAdm.DcrDate IS "
                "NULL "
-               "UNION ALL SELECT ClaimVis.IDNum, StayO.DcrDate FROM Patient_Data.tbOutPatient StayO JOIN "
-               "Medicare.tbMedPatient ClaimVis ON ClaimVis.IDNum = StayO.IDNum WHERE %3 AND ClaimVis.DcrDate IS "
+               "UNION ALL SELECT ClaimVis.IDNum, StayO.DcrDate FROM Patient_Data.tbOutPatient StayO CROSS "
+               "JOIN Medicare.tbMedPatient ClaimVis ON ClaimVis.IDNum = StayO.IDNum WHERE %3 AND ClaimVis.DcrDate IS "
                "NULL AND (SELECT StayA2.DcrDate FROM Patient_Data.tbPatient StayA2 WHERE StayA2.IDNum = "
                "ClaimVis.IDNum) IS NULL")
         .arg(range.arg(QStringLiteral("ClaimOwn.DcrDate")), range.arg(QStringLiteral("StayA.DcrDate")),
