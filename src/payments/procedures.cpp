@@ -451,37 +451,6 @@ db::Recordset fillPaidList(db::Connection& c, const db::Params& args, PaidStatus
     return {};
 }
 
-// The first report window's aging of a period's receivables (first and last day of the period,
-// member-type code): each claim discharged in the period that is still owed, its age in days
-// from the discharge to the period's last day, and its balance in the column of that age.
-db::Recordset MedicRep_AgingReportByRange(db::Connection& c, const db::Params& args) {
-    const QString where = QStringLiteral("MedicRep_AgingReportByRange");
-    const db::Value start = paymentDateArg(args, 0, where);
-    const db::Value end = paymentDateArg(args, 1, where);
-    if (start.isNull() || end.isNull())
-        throw db::DbError(QStringLiteral("The aging report needs the first and last day of its period."), {},
-                          where);
-    return c.query(
-        QStringLiteral(R"(
-SELECT X.IDNum, X.Patient, X.Discharged, X.Age, X.Balance,
-       CASE WHEN X.Age <= 30 THEN X.Balance ELSE 0 END AS Days30,
-       CASE WHEN X.Age BETWEEN 31 AND 60 THEN X.Balance ELSE 0 END AS Days60,
-       CASE WHEN X.Age BETWEEN 61 AND 90 THEN X.Balance ELSE 0 END AS Days90,
-       CASE WHEN X.Age > 90 THEN X.Balance ELSE 0 END AS Over90
-  FROM (SELECT H.IDNum AS IDNum,
-               trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || ifnull(H.MiddleName, '')) AS Patient,
-               S.Discharged AS Discharged,
-               CAST(julianday(?2) - julianday(substr(S.Discharged, 1, 10)) AS INTEGER) AS Age,
-               (%2 - ifnull(%3, 0)) / 100.0 AS Balance
-          FROM (%1) S JOIN Medicare.tbMedPatient H ON H.IDNum = S.IDNum
-         WHERE trim(ifnull(H.MemberType, '1')) = ?3) X
- WHERE X.Balance > 0
- ORDER BY X.Discharged, X.IDNum)")
-            .arg(shared::claimsDischargedSql(QStringLiteral("%1 >= ?1 AND %1 < date(?2, '+1 day')")),
-                 hospitalClaimCentavosSql(), paidCentavosSql()),
-        {start, end, db::trimmedTextArg(args, 2)}, where);
-}
-
 }  // namespace
 
 void registerPaymentProcedures(db::ProcedureRegistry& registry) {
@@ -498,7 +467,7 @@ void registerPaymentProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.Medic_LoadListORPayment"), Medic_LoadListORPayment);
     registry.add(QStringLiteral("Medicare.Medic_ORList"), Medic_ORList);
     registry.add(QStringLiteral("Medicare.Medic_ORBreakDownList"), Medic_ORBreakDownList);
-    registry.add(QStringLiteral("Medicare.MedicRep_AgingReportByRange"), MedicRep_AgingReportByRange);
+    registerReceivableProcedures(registry);
     registerFollowupProcedures(registry);
     // The eighteen paid-claim lists: status, by whose account, one member type or all.
     const std::pair<const char*, PaidStatusKind> statuses[] = {{"UnderPaid", PaidStatusKind::Under},
