@@ -294,6 +294,7 @@ TEST_F(BenefitList, TheMembersAccountWithoutAStartDateHasTheFormOnesNineColumns)
     EXPECT_EQ(all.at(order.indexOf("1001"), 1).toText(), "O'BRIEN, ANA REYES");
     const db::Recordset from = db().call("Medicare..Medic_GetMemberAccount", {"12-345", "01/01/2024"});
     EXPECT_EQ(from.columnCount(), 11);
+    EXPECT_EQ(from.recordCount(), 5);  // all but 0999, admitted in 2023
 }
 
 }  // namespace
