@@ -289,10 +289,11 @@ db::Recordset Medic_LoadListORPayment(db::Connection& c, const db::Params& args)
             "strftime('%m/%d/%Y', P.DatePaid) AS DatePaid, "
             "trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || "
             "ifnull(H.MiddleName, '')) AS Patient, "
-            "ifnull(strftime('%m/%d/%Y', H.AdmDate), '') || '-' || "
-            "ifnull(strftime('%m/%d/%Y', H.DcrDate), '') AS Confinement "
+            "ifnull(strftime('%m/%d/%Y', %1), '') || '-' || "
+            "ifnull(strftime('%m/%d/%Y', %2), '') AS Confinement "
             "FROM Medicare.tbMedPayment P LEFT JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
-            "WHERE P.ORNumber = ?1 AND substr(P.DatePaid, 1, 10) = substr(?2, 1, 10) ORDER BY P.rowid"),
+            "WHERE P.ORNumber = ?1 AND substr(P.DatePaid, 1, 10) = substr(?2, 1, 10) ORDER BY P.rowid")
+            .arg(shared::claimAdmissionSql(QStringLiteral("H")), shared::claimDischargeSql(QStringLiteral("H"))),
         {paymentText(args, 0), day}, where);
     const db::Recordset site = c.query(
         QStringLiteral("SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo LIMIT 1"), {}, where);
@@ -375,14 +376,15 @@ db::Recordset Medic_ORBreakDownList(db::Connection& c, const db::Params& args) {
         QStringLiteral("SELECT P.IDNum AS [Adm. #], trim(ifnull(H.LastName, '') || ', ' || "
                        "ifnull(H.FirstName, '') || ' ' || "
                        "ifnull(H.MiddleName, '')) AS [Patient Name], printf('%.2f', %1 / 100.0) AS Amount, "
-                       "ifnull(strftime('%m/%d/%Y', H.AdmDate), '') || ' - ' || ifnull(strftime('%m/%d/%Y', "
-                       "H.DcrDate), '') "
+                       "ifnull(strftime('%m/%d/%Y', %2), '') || ' - ' || ifnull(strftime('%m/%d/%Y', "
+                       "%3), '') "
                        "AS Confinement, ifnull(H.IndexNumber, '') AS [Index #] "
                        "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
                        "WHERE P.ORNumber = ?1 AND trim(ifnull(H.MemberType, '1')) = ?2 GROUP BY P.IDNum "
                        "ORDER BY H.LastName, "
                        "H.FirstName, P.IDNum")
-            .arg(shared::centavoSumSql(QStringLiteral("ifnull(P.Amount, 0)"))),
+            .arg(shared::centavoSumSql(QStringLiteral("ifnull(P.Amount, 0)")),
+                 shared::claimAdmissionSql(QStringLiteral("H")), shared::claimDischargeSql(QStringLiteral("H"))),
         {paymentText(args, 0), paymentText(args, 1)}, QStringLiteral("Medic_ORBreakDownList"));
 }
 
