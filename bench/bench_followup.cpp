@@ -94,6 +94,11 @@ void followupRead(benchmark::State& state, F read) {
 void BM_NearlyElapsedOfAType(benchmark::State& state) {
     followupRead(state, [] { return payments::followup::store::nearlyElapsedClaims("1"); });
 }
+// The very statements the nearly-elapsed list runs, replayed straight through SQLite.
+void BM_NearlyElapsedOfATypeBare(benchmark::State& state) {
+    followupHospital();
+    bench::timeStatementsBare(state, [] { payments::followup::store::nearlyElapsedClaims("1"); });
+}
 void BM_ReturnedClaims(benchmark::State& state) {
     followupRead(state, [] { return payments::followup::store::returnedClaims(); });
 }
@@ -197,6 +202,7 @@ void BM_OtherBenefitListBare(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_NearlyElapsedOfAType)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NearlyElapsedOfATypeBare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReturnedClaims)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClaimsBare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeniedCandidates)->Unit(benchmark::kMillisecond);

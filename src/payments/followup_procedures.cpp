@@ -10,6 +10,7 @@
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Value.h"
 #include "procedures.h"
+#include "shared/ClaimDates.h"
 #include "shared/Money.h"
 
 namespace payments {
@@ -55,15 +56,16 @@ QString deniedClaimsSql(const QString& kind, db::Params& params, const QDate& to
                "X.ClaimC, X.PaidC FROM ("
                "SELECT H.IDNum, trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || "
                "ifnull(H.MiddleName, '')) AS PatientName, ifnull(H.MemberNumber, '') AS MemberNumber, "
-               "ifnull(H.MemberType, '') AS MemberType, ifnull(strftime('%m/%d/%Y', H.DcrDate), '') AS "
+               "ifnull(H.MemberType, '') AS MemberType, ifnull(strftime('%m/%d/%Y', D.Discharged), '') AS "
                "Discharged, "
                "EXISTS (SELECT 1 FROM Medicare.tbMedPayment P WHERE P.IDNum = H.IDNum) AS HasPayment, "
                "%1 AS ClaimC, ifnull(%2, 0) AS PaidC, ifnull(%3, 0) AS SplitC, %4 AS RoomBoard, %5 AS Drugs, "
-               "%6 AS Others, %7 AS OperatingRoom, H.DcrDate "
-               "FROM Medicare.tbMedPatient H WHERE H.DcrDate < ?1 AND ifnull(H.isDenied, 0) = 0) X "
+               "%6 AS Others, %7 AS OperatingRoom, D.Discharged AS DcrDate "
+               "FROM (%9) D JOIN Medicare.tbMedPatient H ON H.IDNum = D.IDNum WHERE ifnull(H.isDenied, 0) = 0) X "
                "WHERE %8")
         .arg(hospitalClaimCentavosSql(), paidCentavosSql(), split, category("RoomBoardAmt"),
-             category("DrugAmt"), category("OthersAmt"), category("ORAmt"), test);
+             category("DrugAmt"), category("OthersAmt"), category("ORAmt"), test,
+             shared::claimsDischargedSql(QStringLiteral("%1 < ?1")));
 }
 
 QString deniedKindArg(const db::Params& args) { return db::trimmedTextArg(args, 0); }

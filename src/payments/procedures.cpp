@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "shared/ClaimDates.h"
 #include "shared/Money.h"
 
 namespace payments {
@@ -288,10 +289,11 @@ db::Recordset Medic_LoadListORPayment(db::Connection& c, const db::Params& args)
             "strftime('%m/%d/%Y', P.DatePaid) AS DatePaid, "
             "trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || "
             "ifnull(H.MiddleName, '')) AS Patient, "
-            "ifnull(strftime('%m/%d/%Y', H.AdmDate), '') || '-' || "
-            "ifnull(strftime('%m/%d/%Y', H.DcrDate), '') AS Confinement "
+            "ifnull(strftime('%m/%d/%Y', %1), '') || '-' || "
+            "ifnull(strftime('%m/%d/%Y', %2), '') AS Confinement "
             "FROM Medicare.tbMedPayment P LEFT JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
-            "WHERE P.ORNumber = ?1 AND substr(P.DatePaid, 1, 10) = substr(?2, 1, 10) ORDER BY P.rowid"),
+            "WHERE P.ORNumber = ?1 AND substr(P.DatePaid, 1, 10) = substr(?2, 1, 10) ORDER BY P.rowid")
+            .arg(shared::claimAdmissionSql(QStringLiteral("H")), shared::claimDischargeSql(QStringLiteral("H"))),
         {paymentText(args, 0), day}, where);
     const db::Recordset site = c.query(
         QStringLiteral("SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo LIMIT 1"), {}, where);
@@ -374,14 +376,15 @@ db::Recordset Medic_ORBreakDownList(db::Connection& c, const db::Params& args) {
         QStringLiteral("SELECT P.IDNum AS [Adm. #], trim(ifnull(H.LastName, '') || ', ' || "
                        "ifnull(H.FirstName, '') || ' ' || "
                        "ifnull(H.MiddleName, '')) AS [Patient Name], printf('%.2f', %1 / 100.0) AS Amount, "
-                       "ifnull(strftime('%m/%d/%Y', H.AdmDate), '') || ' - ' || ifnull(strftime('%m/%d/%Y', "
-                       "H.DcrDate), '') "
+                       "ifnull(strftime('%m/%d/%Y', %2), '') || ' - ' || ifnull(strftime('%m/%d/%Y', "
+                       "%3), '') "
                        "AS Confinement, ifnull(H.IndexNumber, '') AS [Index #] "
                        "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
                        "WHERE P.ORNumber = ?1 AND trim(ifnull(H.MemberType, '1')) = ?2 GROUP BY P.IDNum "
                        "ORDER BY H.LastName, "
                        "H.FirstName, P.IDNum")
-            .arg(shared::centavoSumSql(QStringLiteral("ifnull(P.Amount, 0)"))),
+            .arg(shared::centavoSumSql(QStringLiteral("ifnull(P.Amount, 0)")),
+                 shared::claimAdmissionSql(QStringLiteral("H")), shared::claimDischargeSql(QStringLiteral("H"))),
         {paymentText(args, 0), paymentText(args, 1)}, QStringLiteral("Medic_ORBreakDownList"));
 }
 
@@ -433,16 +436,18 @@ db::Recordset fillPaidList(db::Connection& c, const db::Params& args, PaidStatus
             "X.Confinement, X.MemberNumber, X.MemberType FROM ("
             "SELECT H.IDNum, trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || "
             "ifnull(H.MiddleName, '')) AS PatientName, "
-            "ifnull(strftime('%m/%d/%Y', H.AdmDate), '') || ' - ' || ifnull(strftime('%m/%d/%Y', H.DcrDate), "
+            "ifnull(strftime('%m/%d/%Y', %6), '') || ' - ' || ifnull(strftime('%m/%d/%Y', S.Discharged), "
             "'') "
             "AS Confinement, ifnull(H.MemberNumber, '') AS MemberNumber, trim(ifnull(H.MemberType, '1')) AS "
             "MemberType, "
             "%1 AS ClaimC, %2 AS PaidC "
-            "FROM Medicare.tbMedPatient H WHERE H.DcrDate >= ?2 AND H.DcrDate < date(?3, '+1 day') "
-            "AND (?4 = '' OR trim(ifnull(H.MemberType, '1')) = ?4) AND %3 AND %4 "
+            "FROM (%7) S JOIN Medicare.tbMedPatient H ON H.IDNum = S.IDNum "
+            "WHERE (?4 = '' OR trim(ifnull(H.MemberType, '1')) = ?4) AND %3 AND %4 "
             "AND EXISTS (SELECT 1 FROM Medicare.tbMedPayment Y WHERE Y.IDNum = H.IDNum)) X "
             "WHERE %5 ORDER BY X.PatientName, X.IDNum")
-            .arg(hospitalClaimCentavosSql(), paidCentavosSql(), kind, accountTest, compare),
+            .arg(hospitalClaimCentavosSql(), paidCentavosSql(), kind, accountTest, compare,
+                 shared::claimAdmissionSql(QStringLiteral("H")),
+                 shared::claimsDischargedSql(QStringLiteral("%1 >= ?2 AND %1 < date(?3, '+1 day')"))),
         {employee, start, end, memberType}, where);
     t.commit();
     return {};
@@ -464,6 +469,7 @@ void registerPaymentProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.Medic_LoadListORPayment"), Medic_LoadListORPayment);
     registry.add(QStringLiteral("Medicare.Medic_ORList"), Medic_ORList);
     registry.add(QStringLiteral("Medicare.Medic_ORBreakDownList"), Medic_ORBreakDownList);
+    registerReceivableProcedures(registry);
     registerFollowupProcedures(registry);
     // The eighteen paid-claim lists: status, by whose account, one member type or all.
     const std::pair<const char*, PaidStatusKind> statuses[] = {{"UnderPaid", PaidStatusKind::Under},

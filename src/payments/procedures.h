@@ -18,6 +18,8 @@ void registerPaymentProcedures(db::ProcedureRegistry& registry);
 void registerFollowupProcedures(db::ProcedureRegistry& registry);
 // The refund and underpayment lists of a company or a patient (procedures_refunds.cpp).
 void registerRefundReportProcedures(db::ProcedureRegistry& registry);
+// The first report window's receivable reports of a period (procedures_receivables.cpp).
+void registerReceivableProcedures(db::ProcedureRegistry& registry);
 
 using shared::hospitalClaimCentavosSql;
 using shared::paidCentavosSql;

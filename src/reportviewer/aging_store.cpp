@@ -2,36 +2,22 @@
 
 #include "platform/db/Connection.h"
 #include "shared/BillingLookups.h"
+#include "shared/ClaimDates.h"
 
 namespace reportviewer::aging_store {
 
 db::Recordset unpaidClaims(db::Connection& c, const QString& start, const QString& end,
                            const QString& memberType, bool byTransmittal) {
     const QString where = QStringLiteral("MedicRep_AgingClaims");
-    // A claim's discharge is its admission's or out-patient visit's; a direct filer's claim (and a
-    // claim whose admission holds no discharge) keeps its own. The claims of the period are found
-    // through the date's index of each table that holds it.
-    const QString admissionDischarge = QStringLiteral(
-        "CASE WHEN substr(%1.IDNum, -1) GLOB '[0-9]' THEN (SELECT A.DcrDate FROM Patient_Data.tbPatient A "
-        "WHERE A.IDNum = %1.IDNum) WHEN substr(%1.IDNum, -1) <> 'D' THEN (SELECT O.DcrDate FROM "
-        "Patient_Data.tbOutPatient O WHERE O.IDNum = %1.IDNum) END");
+    // The claims of the period are found through the date's index of each table that holds it.
     const QString inPeriod = QStringLiteral("%1 >= ?1 AND %1 < date(?2, '+1 day')");
     const QString claimsOfPeriod =
-        byTransmittal
-            ? QStringLiteral(
-                  "SELECT M.IDNum, coalesce(%1, M.DcrDate) AS Discharged, M.TransDate AS AgedFrom "
-                  "FROM Medicare.tbMedPatient M WHERE %2")
-                  .arg(admissionDischarge.arg(QLatin1Char('M')), inPeriod.arg(QStringLiteral("M.TransDate")))
-            : QStringLiteral(
-                  "SELECT A.IDNum, A.DcrDate AS Discharged, A.DcrDate AS AgedFrom FROM "
-                  "Patient_Data.tbPatient A "
-                  "WHERE %1 AND substr(A.IDNum, -1) GLOB '[0-9]' "
-                  "UNION ALL SELECT O.IDNum, O.DcrDate, O.DcrDate FROM Patient_Data.tbOutPatient O "
-                  "WHERE %2 AND NOT substr(O.IDNum, -1) GLOB '[0-9]' AND substr(O.IDNum, -1) <> 'D' "
-                  "UNION ALL SELECT M.IDNum, M.DcrDate, M.DcrDate FROM Medicare.tbMedPatient M "
-                  "WHERE %3 AND %4 IS NULL")
-                  .arg(inPeriod.arg(QStringLiteral("A.DcrDate")), inPeriod.arg(QStringLiteral("O.DcrDate")),
-                       inPeriod.arg(QStringLiteral("M.DcrDate")), admissionDischarge.arg(QLatin1Char('M')));
+        byTransmittal ? QStringLiteral("SELECT M.IDNum, %1 AS Discharged, M.TransDate AS AgedFrom "
+                                       "FROM Medicare.tbMedPatient M WHERE %2")
+                            .arg(shared::claimDischargeSql(QStringLiteral("M")),
+                                 inPeriod.arg(QStringLiteral("M.TransDate")))
+                      : QStringLiteral("SELECT D.IDNum, D.Discharged, D.Discharged AS AgedFrom FROM (%1) D")
+                            .arg(shared::claimsDischargedSql(inPeriod));
 
     // The figures of every claim of the period first, once each; the names only of the claims
     // still owed.

@@ -63,7 +63,8 @@ SELECT s.HospNum, s.AdmDate, s.DcrDate, %2 AS Room, ifnull(s.AccountNum, '') AS 
 
 // The hospital bill of one admission, line by line: section 1 the charges, each with its
 // department and the insurer's benefit category it counts under; section 2 what is credited to
-// the bill (the insurer's share, payments, discounts), with the sign the bill keeps. The
+// the bill (the insurer's share, payments, discounts), always as a deduction, whichever sign the
+// bill stored it with (billing posts the insurer's share as a positive amount). The
 // doctors' fees billed by the hospital are left out: the ledger lists them with the professional
 // fees, and they would count twice. The
 // account argument is accepted for the ledger's sake; the bill is the admission's whatever the
@@ -81,7 +82,8 @@ SELECT CASE WHEN b.RevenueID IN ('SS', 'CP', 'MU', 'PM') THEN 2 ELSE 1 END AS Se
            ELSE 'X-Ray, Laboratory and Others'
        END AS Category,
        b.TransDate, b.RefNum, b.ItemID AS Description, ifnull(b.Quantity, 1) AS Quantity,
-       ifnull(b.Amount, 0) AS Amount
+       CASE WHEN b.RevenueID IN ('SS', 'CP', 'MU', 'PM') THEN -abs(ifnull(b.Amount, 0))
+            ELSE ifnull(b.Amount, 0) END AS Amount
 FROM %1 b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID
 WHERE b.IDNum = ? AND ifnull(r.LGRP, '') <> 'F'
 ORDER BY Section, b.TransDate, b.rowid)")

@@ -248,7 +248,8 @@ SELECT L.IDNum, L.PatientName, L.Category, L.AdmDate, L.DcrDate, ifnull(K.Packag
 }
 
 // What the hospital's departments billed to the claims discharged in the period, and the
-// insurer's share of it where the claim's statement spreads it over the departments.
+// insurer's share of it where the claim's statement spreads it over the departments. The
+// credits of a bill (the insurer's share, payments, discounts) are no department's charges.
 db::Recordset MedicRep_DepartmentalReceivable(db::Connection& c, const db::Params& args) {
     return claimsQuery(
         c,
@@ -264,7 +265,7 @@ SELECT N.RevenueID, ifnull(R.ItemName, N.RevenueID) AS Department, count(DISTINC
        %2 AS Charges, ifnull(S.Share, 0) AS InsurerShare
   FROM Lines N LEFT JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = N.RevenueID
   LEFT JOIN Shares S ON S.RevenueID = N.RevenueID
- WHERE N.Amount > 0
+ WHERE N.Amount > 0 AND N.RevenueID NOT IN ('SS', 'CP', 'MU', 'PM')
  GROUP BY N.RevenueID
  ORDER BY Department)")
             .arg(centavoSum(QStringLiteral("S.PhicAmount")), centavoSum(QStringLiteral("N.Amount"))),

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Value.h"
+#include "ClaimDates.h"
 #include "procedures.h"
 
 namespace shared {
@@ -17,39 +18,37 @@ namespace {
 db::Recordset accountConfinements(db::Connection& c, const db::Params& args, const QString& who, bool member,
                                   const QString& where) {
     const QDateTime start = db::parseDateTime(db::trimmedTextArg(args, 1));
+    // The stay is the claim's own, else its admission's or visit's: most claims keep none.
+    const QString admitted = claimAdmissionSql(QStringLiteral("H"));
+    const QString discharged = claimDischargeSql(QStringLiteral("H"));
     const QString amounts = QStringLiteral(
         "printf('%.2f', ifnull(A.MedRoomBoard, 0)) AS RoomBoard, printf('%.2f', ifnull(A.MedDrug, 0)) AS "
         "Drugs, "
         "printf('%.2f', ifnull(A.MedOthers, 0)) AS Others, printf('%.2f', ifnull(A.MedOR, 0)) AS "
         "OperatingRoom, "
         "printf('%.2f', ifnull(A.DrugsOutside, 0) + ifnull(A.LabOutside, 0)) AS OutsideMed");
-    const QString period = QStringLiteral(
-        "CAST(max(1, julianday(date(H.DcrDate)) - julianday(date(H.AdmDate))) AS INTEGER) AS Period");
+    const QString period =
+        QStringLiteral("CAST(max(1, julianday(date(%1)) - julianday(date(%2))) AS INTEGER) AS Period")
+            .arg(discharged, admitted);
     const QString name = QStringLiteral(
         "trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || ifnull(H.MiddleName, '')) "
         "AS "
         "PatientName");
+    const QString stay = QStringLiteral("strftime('%m/%d/%Y', %1) AS AdmDate, %3strftime('%m/%d/%Y', %2)%4 AS DcrDate")
+                             .arg(admitted, discharged);
     // Without a start date the member's whole account, as the Form 1 window lists it: no hospital
     // number and no period.
     const QString head =
-        member && !start.isValid() ? QStringLiteral(
-                                         "H.IDNum, %1, strftime('%m/%d/%Y', H.AdmDate) AS AdmDate, "
-                                         "ifnull(strftime('%m/%d/%Y', H.DcrDate), '') AS DcrDate")
-                                         .arg(name)
-        : member ? (QStringLiteral("H.IDNum, H.HospNum, %1, strftime('%m/%d/%Y', H.AdmDate) AS AdmDate, "
-                                   "strftime('%m/%d/%Y', H.DcrDate) AS DcrDate, ") +
-                    period)
-                       .arg(name)
-                 : QStringLiteral(
-                       "H.IDNum, H.HospNum, strftime('%m/%d/%Y', H.AdmDate) AS AdmDate, "
-                       "strftime('%m/%d/%Y', H.DcrDate) AS DcrDate, ") +
-                       period + QStringLiteral(", ifnull(H.IllnessCode, '') AS Diagnosis");
-    return c.query(
-        QStringLiteral("SELECT %1, %2 FROM Medicare.tbMedPatient H LEFT JOIN Medicare.tbMedActual A "
-                       "ON A.IDNum = H.IDNum WHERE %3 AND (?2 IS NULL OR H.AdmDate >= ?2) "
-                       "ORDER BY H.AdmDate, H.IDNum")
-            .arg(head, amounts, who),
-        {db::trimmedTextArg(args, 0), start.isValid() ? db::Value(start) : db::Value()}, where);
+        member && !start.isValid()
+            ? QStringLiteral("H.IDNum, %1, %2").arg(name, stay.arg(QStringLiteral("ifnull("), QStringLiteral(", '')")))
+        : member ? QStringLiteral("H.IDNum, H.HospNum, %1, %2, %3").arg(name, stay.arg(QString(), QString()), period)
+                 : QStringLiteral("H.IDNum, H.HospNum, %1, %2, ifnull(H.IllnessCode, '') AS Diagnosis")
+                       .arg(stay.arg(QString(), QString()), period);
+    return c.query(QStringLiteral("SELECT %1, %2 FROM Medicare.tbMedPatient H LEFT JOIN Medicare.tbMedActual A "
+                                  "ON A.IDNum = H.IDNum WHERE %3 AND (?2 IS NULL OR %4 >= ?2) "
+                                  "ORDER BY %4, H.IDNum")
+                       .arg(head, amounts, who, admitted),
+                   {db::trimmedTextArg(args, 0), start.isValid() ? db::Value(start) : db::Value()}, where);
 }
 
 db::Recordset Medic_GetMemberAccount(db::Connection& c, const db::Params& args) {

@@ -313,6 +313,9 @@ db::Recordset Medic_CheckRTHClaims(db::Connection& c, const db::Params&) {
 
 // Claims not yet transmitted whose 60 days for filing after discharge end within 15 days, with
 // the days left. The argument narrows them to one member type (its number); empty for every type.
+// The discharges are compared as stored, not through date(), so that the fortnight of discharges
+// is read through the date's index instead of every admission and visit, and their claims are
+// looked up by number after them.
 db::Recordset Medic_CheckNearlyElapsedClaims(db::Connection& c, const db::Params& args) {
     const QString type = textArg(args, 0).trimmed();
     const QDate today = c.now().date();
@@ -328,11 +331,11 @@ db::Recordset Medic_CheckNearlyElapsedClaims(db::Connection& c, const db::Params
     return c.query(
         attentionListColumns(
             QStringLiteral("60 - CAST(julianday(?1) - julianday(date(d.DcrDate)) AS INTEGER)")) +
-            QStringLiteral("FROM Medicare.tbMedPatient c JOIN ("
-                           " SELECT IDNum, DcrDate FROM Patient_Data.tbPatient UNION ALL"
-                           " SELECT IDNum, DcrDate FROM Patient_Data.tbOutPatient) d ON d.IDNum = c.IDNum "
-                           "WHERE c.TransDate IS NULL AND date(d.DcrDate) >= ?2 AND date(d.DcrDate) <= ?3%1 "
-                           "ORDER BY date(d.DcrDate), c.IDNum")
+            QStringLiteral("FROM (SELECT IDNum, DcrDate FROM Patient_Data.tbPatient WHERE DcrDate >= ?2 AND "
+                           "DcrDate < date(?3, '+1 day') UNION ALL SELECT IDNum, DcrDate FROM "
+                           "Patient_Data.tbOutPatient WHERE DcrDate >= ?2 AND DcrDate < date(?3, '+1 day')) d "
+                           "CROSS JOIN Medicare.tbMedPatient c ON c.IDNum = d.IDNum "
+                           "WHERE c.TransDate IS NULL%1 ORDER BY date(d.DcrDate), c.IDNum")
                 .arg(typeFilter),
         params, QStringLiteral("Medic_CheckNearlyElapsedClaims"));
 }

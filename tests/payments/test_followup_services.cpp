@@ -287,9 +287,14 @@ TEST_F(BenefitList, TheComputationWindowsKeepTheirSevenColumnsWithoutTheMemberFl
 TEST_F(BenefitList, TheMembersAccountWithoutAStartDateHasTheFormOnesNineColumns) {
     const db::Recordset all = db().call("Medicare..Medic_GetMemberAccount", {"12-345"});
     EXPECT_EQ(all.columnCount(), 9);
-    EXPECT_EQ(all.at(all.recordCount() - 1, 1).toText(), "O'BRIEN, ANA REYES");  // 1001
+    // In the order of admission, the admission's date where the claim keeps none.
+    QStringList order;
+    for (int r = 0; r < all.recordCount(); ++r) order << all.at(r, 0).toText();
+    EXPECT_EQ(order, QStringList({"0999", "2001", "3001", "1001", "1002", "1003"}));
+    EXPECT_EQ(all.at(order.indexOf("1001"), 1).toText(), "O'BRIEN, ANA REYES");
     const db::Recordset from = db().call("Medicare..Medic_GetMemberAccount", {"12-345", "01/01/2024"});
     EXPECT_EQ(from.columnCount(), 11);
+    EXPECT_EQ(from.recordCount(), 5);  // all but 0999, admitted in 2023
 }
 
 }  // namespace

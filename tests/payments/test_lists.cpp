@@ -1,6 +1,8 @@
 // The OR list with its registers, and the under-, fully and over-paid claim lists.
 
 #include <QCheckBox>
+#include <QDateTime>
+#include <functional>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -207,6 +209,75 @@ TEST_F(PaymentLists, EachPaidListRunsItsProcedureForTheClerksOwnRows) {
     EXPECT_EQ(over.at(0, "Balance").toText(), "-100.00");
     EXPECT_EQ(over.at(0, "Admitted").toText(), "03/03/2024");
     EXPECT_EQ(over.at(0, "Discharged").toText(), "03/06/2024");
+}
+
+// Most claims keep no discharge of their own: the admission or the out-patient visit holds it.
+// Each list that picks claims by their discharge finds them there.
+TEST_F(PaymentLists, ListsFindAClaimByTheDischargeOfItsAdmissionOrVisit) {
+    db().executeScript(R"(
+        INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MemberType) VALUES
+          ('1005', 'H5', 'DIAZ', 'ROY', '1'), ('1006B', 'H6', 'GO', 'IVY', '1'), ('1007', 'H7', 'TAN', 'EVE', '1');
+        INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES
+          ('1005', 'H5', '2024-03-08 08:00:00', '2024-03-10 09:00:00', ''),
+          ('1007', 'H7', '2010-05-01 08:00:00', '2010-05-03 09:00:00', '');
+        INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES
+          ('1006B', 'H6', '2024-03-12 08:00:00', '2024-03-12 11:00:00', '');
+        INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('1005', 'SS', 700), ('1007', 'SS', 200);
+        INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, Amount) VALUES ('1006B', 'SS', 90);
+        UPDATE Medicare.tbMedPatient SET isDenied = 1 WHERE IDNum = '1005';
+        INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF, Payment) VALUES ('1005', 'D9', 300, 0);
+    )");
+    storedPayment("1005", "OR300", 1, 200, 0);
+    storedPayment("1006B", "OR300", 1, 30, 0);
+    // Each row as its key and the column shown.
+    const auto rows = [](const db::Recordset& rs, const char* key, const char* column) {
+        QStringList out;
+        for (int r = 0; r < rs.recordCount(); ++r) out << rs.at(r, key).toText() + ' ' + rs.at(r, column).toText();
+        return out.join(" | ").toStdString();
+    };
+    const QDate from(2024, 3, 1), to(2024, 3, 31);
+    const auto report = [&](const char* procedure) {
+        return db().call(QStringLiteral("Medicare..") + procedure,
+                         {QDateTime(from, {}), QDateTime(to, {}), QStringLiteral(" 1 "), QString(), QString()});
+    };
+    struct Case {
+        const char* list;
+        std::function<db::Recordset()> run;
+        const char* key;
+        const char* column;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"underpaid list",
+         [&] { return store::paidList("MedicRep_GetPaymentUnderPaid", from, to, "1", "1", "CLERK1"); }, "IDNum",
+         "Discharged", "1005 03/10/2024 | 1006B 03/12/2024 | 1002 03/04/2024"},
+        {"aging of a range", [&] { return report("MedicRep_AgingReportByRange"); }, "IDNum", "Age",
+         "1002 27 | 1005 21 | 1006B 19"},
+        {"denied claims", [&] { return report("MedicRep_DeniedClaimsOfPeriod"); }, "IDNum", "Discharged",
+         "1005 2024-03-10 09:00:00"},
+        {"receivables", [&] { return report("MedicRep_ReceivablesOfPeriod"); }, "IDNum", "Status",
+         "1002 Under Paid | 1006B Under Paid | 1005 Denied"},
+        {"receivable totals", [&] { return report("MedicRep_ReceivableTotals"); }, "Month", "Claims", "2024-03 5"},
+        {"doctors' receivable", [&] { return report("MedicRep_DoctorsReceivable"); }, "IDNum", "Balance",
+         "1001 1000 | 1001 500 | 1005 300"},
+        {"general ledger", [&] { return report("MedicRep_GeneralLedger"); }, "Day", "Entry",
+         "2024-03-04 Claim 1002 | 2024-03-05 Claim 1001 | 2024-03-06 Claim 1003 | 2024-03-10 Claim 1005 | "
+         "2024-03-12 Claim 1006B"},
+        {"monthly summary", [&] { return report("MedicRep_MonthlySummaryOfPeriod"); }, "Month", "Claims",
+         "2024-03 5"},
+        {"an OR's claims of a member type",
+         [&] { return db().call("Medicare..Medic_ORBreakDownList", {QStringLiteral("OR300"), QStringLiteral("1")}); },
+         "Adm. #", "Confinement", "1005 03/08/2024 - 03/10/2024 | 1006B 03/12/2024 - 03/12/2024"},
+        {"old claims nothing was paid on",
+         [&] { return db().call("Medicare..MedicRep_GetListofDeniedClaims", {QStringLiteral("1")}); }, "IDNum",
+         "Discharged", "1007 05/03/2010"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.list);
+        EXPECT_EQ(rows(k.run(), k.key, k.column), k.expected);
+    }
+    EXPECT_EQ(store::paidList("MedicRep_GetPaymentUnderPaid", from, to, "1", "1", "CLERK1").at(0, "Admitted").toText(),
+              "03/08/2024");
 }
 
 TEST_F(PaymentLists, TheUnderpaidListTicksRowsAndPrintsEachOnesPayments) {

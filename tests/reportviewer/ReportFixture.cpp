@@ -40,7 +40,7 @@ INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID
     ('1001', '2014-02-11 13:00:00', 'OR-007', 'OR', 'MINOR OR', 1, 2500),
     ('1001', '2014-02-12 09:30:00', 'CS-118', 'CS', 'IV SET', 2, 240),
     ('1001', '2014-02-12 14:00:00', 'PH-233', 'PH', 'PARACETAMOL 500MG', 10, 55),
-    ('1001', '2014-02-13 10:00:00', 'SS-001', 'SS', 'PHIC', 1, -5500);
+    ('1001', '2014-02-13 10:00:00', 'SS-001', 'SS', 'PHIC', 1, 5500);
 INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, Amount) VALUES
     ('2001B', '2014-03-01 09:30:00', 'LB-901', 'LB', 'URINALYSIS', 1, 120),
     ('2001B', '2014-03-01 10:00:00', 'PH-902', 'PH', 'PARACETAMOL', 10, 45);

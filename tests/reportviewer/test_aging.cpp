@@ -138,12 +138,14 @@ TEST_F(AgingTest, TheUnpaidClaimsOfAPeriodAreAgedFromTheirDischargeOrTransmittal
     EXPECT_EQ(byDischarge.at(row("3005"), "MemberTypeName").toText(), "INDIVIDUALLY PAYING");
 
     // Payments count with their withholding tax; a direct filer's claim is its actual charges.
+    // 1001 keeps no discharge of its own: its admission's counts, and nothing is paid of its share.
     const db::Recordset thisYear = aging("2014-01-01", "2014-12-31", "", "D");
-    EXPECT_EQ(ids(thisYear), QStringList({"3002", "3009", "3001", "4001D"}));
+    EXPECT_EQ(ids(thisYear), QStringList({"3002", "3009", "1001", "3001", "4001D"}));
+    EXPECT_DOUBLE_EQ(thisYear.at(2, "Days0To30").toDouble(), 5500.0);
     EXPECT_EQ(thisYear.at(1, "PatientName").toText(), "O'NEIL, GRACE SY");
     EXPECT_EQ(thisYear.at(1, "Days").toInt(), 44);
-    EXPECT_DOUBLE_EQ(thisYear.at(2, "Balance").toDouble(), 7450.0);
-    EXPECT_DOUBLE_EQ(thisYear.at(3, "Days0To30").toDouble(), 1500.25);  // 30 days since 02/03
+    EXPECT_DOUBLE_EQ(thisYear.at(3, "Balance").toDouble(), 7450.0);
+    EXPECT_DOUBLE_EQ(thisYear.at(4, "Days0To30").toDouble(), 1500.25);  // 30 days since 02/03
     EXPECT_DOUBLE_EQ(thisYear.at(0, "Days31To60").toDouble(), 5000.1);
 
     // By transmittal: the period and the age both count from it; untransmitted claims have none.
@@ -152,7 +154,7 @@ TEST_F(AgingTest, TheUnpaidClaimsOfAPeriodAreAgedFromTheirDischargeOrTransmittal
     EXPECT_EQ(byTransmittal.at(1, "Days").toInt(), 94);
     // One member type; "0" reads as every member type, as the all-type requesters send it.
     EXPECT_EQ(ids(aging("2013-01-01", "2014-12-31", "2", "D")), QStringList({"3004", "4001D"}));
-    EXPECT_EQ(aging("2013-01-01", "2014-12-31", "0", "D").recordCount(), 8);
+    EXPECT_EQ(aging("2013-01-01", "2014-12-31", "0", "D").recordCount(), 9);
 }
 
 TEST_F(AgingTest, APeriodWithoutItsDatesIsRefusedWithAMessage) {

@@ -1,0 +1,143 @@
+// The receivable reports of the first report window: the claims discharged in a period, of one
+// member type, with what was claimed and what is paid, each as its template prints it.
+
+#include <QDateTime>
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/ProcedureRegistry.h"
+#include "platform/db/Value.h"
+#include "procedures.h"
+#include "shared/ClaimDates.h"
+
+namespace payments {
+
+namespace {
+
+// Each report's statement. Bound: ?1 and ?2 the period's first and last day, ?3 the member-type
+// code, ?4 a doctor (empty: every doctor), ?5 the patient type. {claims} are the period's claims
+// of the member type as H, with their discharge S.Discharged; {claimC} and {paidC} a claim's
+// hospital claim and payments in whole centavos.
+struct ReceivableReport {
+    const char* procedure;
+    const char* sql;
+};
+
+const char* const kReceivablePatient =
+    "trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || ifnull(H.MiddleName, ''))";
+
+const char* const kDoctorsReceivable = R"(
+SELECT D.DocCode AS DoctorID, trim(ifnull(C.LastName, '') || ', ' || ifnull(C.FirstName, '')) AS Doctor,
+       H.IDNum AS IDNum, {patient} AS Patient, S.Discharged AS Discharged,
+       round(ifnull(D.MedicarePF, 0), 2) AS Claimed, round(ifnull(D.Payment, 0), 2) AS Paid,
+       round(ifnull(D.MedicarePF, 0) - ifnull(D.Payment, 0), 2) AS Balance
+  FROM {claims} JOIN Medicare.tbMedDoctors D ON D.IDNum = H.IDNum
+  LEFT JOIN Build_File.tbcoDoctor C ON C.DoctorID = D.DocCode
+ WHERE (?4 = '' OR D.DocCode = ?4)
+   AND (?5 IN ('', '1', 'BOTH')
+        OR (?5 IN ('2', 'INPATIENT') AND substr(H.IDNum, -1) GLOB '[0-9]')
+        OR (?5 IN ('3', 'OUTPATIENT') AND NOT substr(H.IDNum, -1) GLOB '[0-9]'))
+   AND ifnull(D.MedicarePF, 0) > ifnull(D.Payment, 0)
+ ORDER BY )";
+
+const ReceivableReport kReceivableReports[] = {
+    {"MedicRep_AgingReportByRange", R"(
+SELECT X.IDNum, X.Patient, X.Discharged, X.Age, X.Balance,
+       CASE WHEN X.Age <= 30 THEN X.Balance ELSE 0 END AS Days30,
+       CASE WHEN X.Age BETWEEN 31 AND 60 THEN X.Balance ELSE 0 END AS Days60,
+       CASE WHEN X.Age BETWEEN 61 AND 90 THEN X.Balance ELSE 0 END AS Days90,
+       CASE WHEN X.Age > 90 THEN X.Balance ELSE 0 END AS Over90
+  FROM (SELECT H.IDNum AS IDNum, {patient} AS Patient, S.Discharged AS Discharged,
+               CAST(julianday(?2) - julianday(substr(S.Discharged, 1, 10)) AS INTEGER) AS Age,
+               ({claimC} - {paidC}) / 100.0 AS Balance
+          FROM {claims}) X
+ WHERE X.Balance > 0
+ ORDER BY X.Discharged, X.IDNum)"},
+    {"MedicRep_DeniedClaimsOfPeriod", R"(
+SELECT H.IDNum AS IDNum, {patient} AS Patient, S.Discharged AS Discharged, D.DateDenied AS DateDenied,
+       ifnull(D.ReasonDenied, '') AS Reason, {claimC} / 100.0 AS HospitalClaim
+  FROM {claims} LEFT JOIN Medicare.tbMedDenied D ON D.IDNum = H.IDNum
+ WHERE ifnull(H.isDenied, 0) = 1
+ ORDER BY S.Discharged, H.IDNum)"},
+    {"MedicRep_ReceivablesOfPeriod", R"(
+SELECT X.*, (X.ClaimC - X.PaidC) / 100.0 AS Balance, X.ClaimC / 100.0 AS HospitalClaim, X.PaidC / 100.0 AS Paid,
+       CASE WHEN X.Denied = 1 THEN 'Denied' WHEN X.PaidC = 0 THEN 'Unpaid' ELSE 'Under Paid' END AS Status
+  FROM (SELECT H.IDNum AS IDNum, {patient} AS Patient, S.Discharged AS Discharged,
+               ifnull(H.isDenied, 0) AS Denied, {claimC} AS ClaimC, {paidC} AS PaidC
+          FROM {claims}) X
+ WHERE X.ClaimC > X.PaidC
+ ORDER BY CASE WHEN X.Denied = 1 THEN 3 WHEN X.PaidC = 0 THEN 1 ELSE 2 END, X.Discharged, X.IDNum)"},
+    {"MedicRep_ReceivableTotals", R"(
+SELECT X.Month AS Month, count(*) AS Claims, sum(X.ClaimC) / 100.0 AS HospitalClaim, sum(X.PaidC) / 100.0 AS Paid,
+       (sum(X.ClaimC) - sum(X.PaidC)) / 100.0 AS Balance
+  FROM (SELECT strftime('%Y-%m', S.Discharged) AS Month, {claimC} AS ClaimC, {paidC} AS PaidC FROM {claims}) X
+ GROUP BY X.Month ORDER BY 1)"},
+    {"MedicRep_GeneralLedger", R"(
+SELECT E.Day AS Day, E.Entry AS Entry, E.Reference AS Reference, E.Debit / 100.0 AS Debit, E.Credit / 100.0 AS Credit
+  FROM (SELECT substr(S.Discharged, 1, 10) AS Day, 'Claim ' || H.IDNum AS Entry, {patient} AS Reference,
+               {claimC} AS Debit, 0 AS Credit
+          FROM {claims}
+        UNION ALL
+        {payments}) E
+ ORDER BY E.Day, E.Credit, E.Entry)"},
+    {"MedicRep_MonthlySummaryOfPeriod", R"(
+SELECT M.Month AS Month, sum(M.Claims) AS Claims, sum(M.ClaimC) / 100.0 AS HospitalClaim, sum(M.PaidC) / 100.0 AS Paid
+  FROM (SELECT strftime('%Y-%m', S.Discharged) AS Month, 1 AS Claims, {claimC} AS ClaimC, 0 AS PaidC FROM {claims}
+        UNION ALL
+        SELECT strftime('%Y-%m', P.Day), 0, 0, P.Amount FROM ({payments}) P) M
+ GROUP BY M.Month ORDER BY M.Month)"},
+};
+
+// The first day of a period argument, as the stored dates compare ("yyyy-MM-dd"); empty when
+// the argument is no date.
+QString receivablePeriodDay(const db::Params& args, std::size_t i) {
+    const QDateTime when = db::dateTimeOrInvalid(db::argument(args, i));
+    return when.isValid() ? when.date().toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, const QString& procedure,
+                                  QString sql) {
+    const QString start = receivablePeriodDay(args, 0);
+    const QString end = receivablePeriodDay(args, 1);
+    if (start.isEmpty() || end.isEmpty())
+        throw db::DbError(QStringLiteral("The report needs the first and last day of its period."), {},
+                          procedure);
+    // The payments of the period, with their tax, for the ledger and the monthly summary.
+    const QString payments = QStringLiteral(
+        "SELECT substr(P.DatePaid, 1, 10) AS Day, 'OR ' || P.ORNumber AS Entry, 'Claim ' || P.IDNum AS "
+        "Reference, 0 AS Debit, CAST(round((ifnull(P.Amount, 0) + ifnull(P.Tax, 0)) * 100) AS INTEGER) AS Amount "
+        "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
+        "WHERE P.DatePaid >= ?1 AND P.DatePaid < date(?2, '+1 day') AND trim(ifnull(H.MemberType, '1')) = ?3");
+    const QString claims =
+        QStringLiteral("(%1) S JOIN Medicare.tbMedPatient H ON H.IDNum = S.IDNum AND trim(ifnull(H.MemberType, "
+                       "'1')) = ?3")
+            .arg(shared::claimsDischargedSql(QStringLiteral("%1 >= ?1 AND %1 < date(?2, '+1 day')")));
+    sql.replace(QLatin1String("{claims}"), claims)
+        .replace(QLatin1String("{patient}"), QLatin1String(kReceivablePatient))
+        .replace(QLatin1String("{claimC}"), hospitalClaimCentavosSql())
+        .replace(QLatin1String("{paidC}"), QStringLiteral("ifnull(%1, 0)").arg(paidCentavosSql()))
+        .replace(QLatin1String("{payments}"), payments);
+    db::Params values{start, end, db::trimmedTextArg(args, 2)};
+    if (sql.contains(QLatin1String("?4"))) values.emplace_back(db::trimmedTextArg(args, 3));
+    if (sql.contains(QLatin1String("?5"))) values.emplace_back(db::trimmedTextArg(args, 4).toUpper());
+    return c.query(sql, values, procedure);
+}
+
+}  // namespace
+
+void registerReceivableProcedures(db::ProcedureRegistry& registry) {
+    const auto add = [&registry](const QString& name, const QString& sql) {
+        registry.add(QStringLiteral("Medicare.") + name, [name, sql](db::Connection& c, const db::Params& args) {
+            return runReceivableReport(c, args, name, sql);
+        });
+    };
+    for (const ReceivableReport& r : kReceivableReports)
+        add(QLatin1String(r.procedure), QLatin1String(r.sql));
+    // Arguments 4 and 5: the doctor and the patient type.
+    add(QStringLiteral("MedicRep_DoctorsReceivable"),
+        QLatin1String(kDoctorsReceivable) + QStringLiteral("S.Discharged, H.IDNum, D.DocCode"));
+    add(QStringLiteral("MedicRep_DoctorsReceivablePerDoctor"),
+        QLatin1String(kDoctorsReceivable) + QStringLiteral("Doctor, D.DocCode, S.Discharged, H.IDNum"));
+}
+
+}  // namespace payments

@@ -1,0 +1,39 @@
+#include "ClaimDates.h"
+
+namespace shared {
+
+namespace {
+
+QString claimDateSql(const QString& alias, const char* column) {
+    return QStringLiteral(
+               "coalesce(%1.%2, (SELECT ClaimStayA.%2 FROM Patient_Data.tbPatient ClaimStayA WHERE ClaimStayA.IDNum "
+               "= %1.IDNum), (SELECT ClaimStayO.%2 FROM Patient_Data.tbOutPatient ClaimStayO WHERE "
+               "ClaimStayO.IDNum = %1.IDNum))")
+        .arg(alias, QLatin1String(column));
+}
+
+}  // namespace
+
+QString claimAdmissionSql(const QString& alias) { return claimDateSql(alias, "AdmDate"); }
+
+QString claimDischargeSql(const QString& alias) { return claimDateSql(alias, "DcrDate"); }
+
+QString claimsDischargedSql(const QString& range) {
+    // The three parts are disjoint: the claim's own date; else the admission's; else the visit's.
+    // CROSS JOIN keeps the period's stays in the lead: most claims keep no date, so a search by
+    // the claim's empty date would read nearly all of them.
+    return QStringLiteral(
+               "SELECT ClaimOwn.IDNum AS IDNum, ClaimOwn.DcrDate AS Discharged FROM Medicare.tbMedPatient "
+               "ClaimOwn WHERE %1 "
+               "UNION ALL SELECT ClaimAdm.IDNum, StayA.DcrDate FROM Patient_Data.tbPatient StayA CROSS "
+               "JOIN Medicare.tbMedPatient ClaimAdm ON ClaimAdm.IDNum = StayA.IDNum WHERE %2 AND ClaimAdm.DcrDate IS "
+               "NULL "
+               "UNION ALL SELECT ClaimVis.IDNum, StayO.DcrDate FROM Patient_Data.tbOutPatient StayO CROSS "
+               "JOIN Medicare.tbMedPatient ClaimVis ON ClaimVis.IDNum = StayO.IDNum WHERE %3 AND ClaimVis.DcrDate IS "
+               "NULL AND (SELECT StayA2.DcrDate FROM Patient_Data.tbPatient StayA2 WHERE StayA2.IDNum = "
+               "ClaimVis.IDNum) IS NULL")
+        .arg(range.arg(QStringLiteral("ClaimOwn.DcrDate")), range.arg(QStringLiteral("StayA.DcrDate")),
+             range.arg(QStringLiteral("StayO.DcrDate")));
+}
+
+}  // namespace shared

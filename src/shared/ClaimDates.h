@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace shared {
+
+// A claim's admission and discharge as SQL. The claim header keeps its own copy only at times (a
+// direct filer's claim, an older claim); the claim windows record the stay on the admission or the
+// out-patient visit of the same number. So a claim's date is its own, else its admission's, else
+// its visit's.
+
+// The date as an expression over the claim header of the given alias (Medicare.tbMedPatient).
+QString claimAdmissionSql(const QString& alias);
+QString claimDischargeSql(const QString& alias);
+
+// The claims discharged when `range` holds, as a subquery of rows (IDNum, Discharged) with the
+// discharge read as claimDischargeSql does, each claim once. `range` is a condition over "%1",
+// the date compared, with the caller's bound parameters, e.g. "%1 >= ?2 AND %1 < date(?3, '+1 day')".
+// Each table holding a discharge is searched through its index on the date, so a period's claims
+// are found without reading every claim.
+QString claimsDischargedSql(const QString& range);
+
+}  // namespace shared
