@@ -4,6 +4,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 #include "Layout.h"
 #include "PagePainter.h"
@@ -202,30 +207,124 @@ void Report::dropUnfinishedLayout() {
 
 void Report::refresh() { invalidate(); }
 
+namespace {
+
+// Lays out a report's pages on a thread of its own, handing each page on as soon as it is
+// complete, so that the PDF writer paints one page while the next is laid out. The layout must
+// not start over meanwhile (Layout::mayStartOver). Stops, and waits for the thread, when it goes.
+class PdfPageFeed {
+  public:
+    PdfPageFeed(Layout& layout, const QString& file)
+        : layout_(layout), file_(file), restarts_(layout.restarts()) {
+        worker_ = std::thread([this] { run(); });
+    }
+    ~PdfPageFeed() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        worker_.join();
+    }
+    PdfPageFeed(const PdfPageFeed&) = delete;
+    PdfPageFeed& operator=(const PdfPageFeed&) = delete;
+
+    // The page at index, once it is laid out; null past the last page. Throws what stopped the
+    // layout.
+    const Page* page(int index) {
+        std::unique_lock lock(mutex_);
+        ready_.wait(lock, [&] { return index < static_cast<int>(pages_.size()) || finished_; });
+        if (index < static_cast<int>(pages_.size())) return pages_[index];
+        if (failure_) std::rethrow_exception(failure_);
+        return nullptr;
+    }
+    // The number of pages, once every page is laid out. Throws what stopped the layout.
+    int pageCount() {
+        std::unique_lock lock(mutex_);
+        ready_.wait(lock, [&] { return finished_; });
+        if (failure_) std::rethrow_exception(failure_);
+        return static_cast<int>(pages_.size());
+    }
+
+  private:
+    void run() {
+        std::exception_ptr failure;
+        try {
+            for (int i = 0;; ++i) {
+                {
+                    std::lock_guard lock(mutex_);
+                    if (stop_) break;
+                }
+                if (!layout_.ensurePage(i)) break;
+                if (layout_.restarts() != restarts_)
+                    throw ReportError(
+                        QStringLiteral("%1: the pages were laid out afresh while they were written.")
+                            .arg(file_),
+                        file_);
+                std::lock_guard lock(mutex_);
+                pages_.push_back(&layout_.page(i));
+                ready_.notify_one();
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        std::lock_guard lock(mutex_);
+        failure_ = failure;
+        finished_ = true;
+        ready_.notify_one();
+    }
+
+    Layout& layout_;
+    const QString file_;
+    const int restarts_;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::vector<const Page*> pages_;
+    bool finished_ = false;
+    bool stop_ = false;
+    std::exception_ptr failure_;
+    std::thread worker_;  // last: it starts once the rest is made
+};
+
+}  // namespace
+
 void Report::writePdf(const QString& path) {
-    const int total = pageCount();
+    Layout& layout = this->layout();
+    // Records found out of their groups' order would make the pages be laid out afresh, after
+    // some were painted: such a report is read whole first.
+    if (layout.mayStartOver()) layout.readAll();
     keepPdfBuffersInHeap();
-    QPdfWriter writer(path);
+    // Written whole or not at all: a report that fails halfway leaves an earlier file as it was.
+    QSaveFile file(path);
+    const auto cannotWrite = [&] {
+        return ReportError(QStringLiteral("%1: the PDF file %2 cannot be written.").arg(fileName(), path),
+                           fileName());
+    };
+    if (!file.open(QIODevice::WriteOnly)) throw cannotWrite();
+    QPdfWriter writer(&file);
     writer.setCreator(QStringLiteral("Medicare claims"));
     writer.setTitle(QFileInfo(fileName()).completeBaseName());
     writer.setResolution(1200);
     writer.setPageSize(QPageSize(pageSize(), QPageSize::Point, QString(), QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
-    if (!painter.begin(&writer))
-        throw ReportError(QStringLiteral("%1: the PDF file %2 cannot be written.").arg(fileName(), path),
-                          fileName());
+    if (!painter.begin(&writer)) throw cannotWrite();
     const double scale = writer.resolution() / 72.0;
     painter.scale(scale, scale);
-    const QString totalText = QString::number(total);
     PaintCache cache;
-    for (int i = 0; i < total; ++i) {
-        if (i > 0) writer.newPage();
-        report::paintPage(painter, layout_->page(i), totalText, &cache);
+    try {
+        PdfPageFeed feed(layout, fileName());
+        QString totalText;  // known once every page is
+        for (int i = 0; const Page* page = feed.page(i); ++i) {
+            if (totalText.isEmpty() && needsTotal(*page)) totalText = QString::number(feed.pageCount());
+            if (i > 0) writer.newPage();
+            report::paintPage(painter, *page, totalText, &cache);
+        }
+    } catch (...) {
+        painter.end();
+        file.cancelWriting();
+        throw;
     }
-    if (!painter.end())
-        throw ReportError(QStringLiteral("%1: the PDF file %2 cannot be written.").arg(fileName(), path),
-                          fileName());
+    if (!painter.end() || !file.commit()) throw cannotWrite();
 }
 
 QStringList Report::dumpText() {
