@@ -6,9 +6,11 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -45,7 +47,32 @@ struct PaintFont {
     QColor color;
     bool plain = true;  // no underline, overline or strike-out, which are drawn with the text
     QHash<QString, SeenText> shaped;
+    std::optional<QRawFont> raw;  // the font of texts shaped ahead, once one is drawn
 };
+
+// A style's font as the painter draws it on a device of dpi dots per inch, where the painter's
+// transform maps points to the device: scaled back to one dot a point.
+QFont deviceFont(const TextStyle& style, double dpi) {
+    QFont f = style.font;
+    f.setPointSizeF(style.font.pointSizeF() * 72.0 / dpi);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+bool plainFont(const QFont& f) { return !f.underline() && !f.overline() && !f.strikeOut(); }
+
+int textFlags(const TextStyle& style) {
+    int flags = style.alignment;
+    if (!(flags & Qt::AlignVertical_Mask)) flags |= Qt::AlignTop;
+    return flags;
+}
+
+// Whether a text is drawn the quick way: one line, placed by the width measured when it was laid
+// out.
+bool quickLine(const DrawItem& item, const QString& text, int flags) {
+    return !text.contains(QLatin1Char('\n')) && !(flags & Qt::AlignJustify) &&
+           !(item.advance < 0 && (flags & (Qt::AlignRight | Qt::AlignHCenter)));
+}
 
 // Texts with control characters (a tab) are left to the painter's own way with them.
 bool shapeable(const QString& text) {
@@ -54,12 +81,13 @@ bool shapeable(const QString& text) {
     return true;
 }
 
-Shaped shape(const QString& text, const QFont& font, QPainter& painter) {
-    QTextLayout layout(text, font, painter.device());
+Shaped shapeOneLine(const QString& text, const QFont& font, QPaintDevice* device,
+                    Qt::LayoutDirection direction) {
+    QTextLayout layout(text, font, device);
     QTextOption option;
     option.setWrapMode(QTextOption::ManualWrap);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
-    option.setTextDirection(painter.layoutDirection());
+    option.setTextDirection(direction);
     layout.setTextOption(option);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
@@ -86,9 +114,7 @@ struct PaintCache::Data {
 
     int fontFor(const TextStyle& style, QPainter& painter) {
         if (const auto it = fontOf.constFind(&style); it != fontOf.cend()) return *it;
-        QFont f = style.font;
-        f.setPointSizeF(style.font.pointSizeF() * 72.0 / dpi);
-        f.setHintingPreference(QFont::PreferNoHinting);
+        const QFont f = deviceFont(style, dpi);
         int index = -1;
         for (size_t i = 0; i < fonts.size(); ++i)
             if (fonts[i].font == f && fonts[i].color == style.color) index = static_cast<int>(i);
@@ -99,7 +125,7 @@ struct PaintCache::Data {
             pf.ascent = fm.ascent();
             pf.descent = fm.descent();
             pf.color = style.color;
-            pf.plain = !f.underline() && !f.overline() && !f.strikeOut();
+            pf.plain = plainFont(f);
             fonts.push_back(std::move(pf));
             index = static_cast<int>(fonts.size()) - 1;
         }
@@ -114,7 +140,7 @@ struct PaintCache::Data {
         auto it = pf.shaped.find(text);
         if (it != pf.shaped.end()) {
             if (!it->done) {
-                it->runs = shape(text, pf.font, painter);
+                it->runs = shapeOneLine(text, pf.font, painter.device(), painter.layoutDirection());
                 it->done = true;
             }
             return &it->runs;
@@ -132,7 +158,85 @@ struct PaintCache::Data {
 PaintCache::PaintCache() : d_(std::make_unique<Data>()) {}
 PaintCache::~PaintCache() = default;
 
-void paintPage(QPainter& painter, const Page& page, const QString& totalPages, PaintCache* cache) {
+// A one-line text's glyphs in its style's own font, placed from the text's baseline origin.
+struct ShapedGlyphs {
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+};
+
+struct TextShaper::Data {
+    struct ShaperFont {
+        QFont font;
+        bool plain = true;
+        QRawFont primary;  // texts in a fallback font are left to the painter
+        QHash<QString, std::shared_ptr<const ShapedGlyphs>> shaped;
+    };
+    QImage device;  // of the painter's resolution: only its resolution is read
+    Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
+    std::vector<ShaperFont> fonts;
+    QHash<const TextStyle*, int> fontOf;
+    int shapedCount = 0;
+
+    ShaperFont& fontFor(const TextStyle& style) {
+        auto it = fontOf.constFind(&style);
+        if (it == fontOf.cend()) {
+            ShaperFont sf;
+            sf.font = deviceFont(style, device.logicalDpiY());
+            sf.plain = plainFont(sf.font);
+            sf.primary = QRawFont::fromFont(QFont(sf.font, &device));
+            fonts.push_back(std::move(sf));
+            it = fontOf.insert(&style, static_cast<int>(fonts.size()) - 1);
+        }
+        return fonts[*it];
+    }
+
+    std::shared_ptr<const ShapedGlyphs> glyphs(ShaperFont& sf, const QString& text) {
+        if (const auto it = sf.shaped.constFind(text); it != sf.shaped.cend()) return *it;
+        // Most texts of a long report are drawn once; the ones that repeat are soon seen again.
+        if (shapedCount >= kMaxShaped) {
+            for (ShaperFont& f : fonts) f.shaped.clear();
+            shapedCount = 0;
+        }
+        std::shared_ptr<ShapedGlyphs> out;
+        const Shaped runs = shapeOneLine(text, sf.font, &device, direction);
+        if (runs.size() == 1 && runs.front().rawFont() == sf.primary && !runs.front().flags()) {
+            out = std::make_shared<ShapedGlyphs>();
+            out->indexes = runs.front().glyphIndexes();
+            out->positions = runs.front().positions();
+        }
+        ++shapedCount;
+        sf.shaped.insert(text, out);
+        return out;
+    }
+};
+
+TextShaper::TextShaper(int dpi, Qt::LayoutDirection direction) : d_(std::make_unique<Data>()) {
+    d_->direction = direction;
+    d_->device = QImage(1, 1, QImage::Format_RGB32);
+    d_->device.setDotsPerMeterX(std::lround(dpi / 0.0254));
+    d_->device.setDotsPerMeterY(std::lround(dpi / 0.0254));
+}
+
+TextShaper::~TextShaper() = default;
+
+ShapedPage TextShaper::shape(const Page& page) {
+    ShapedPage out;
+    out.dpi = d_->device.logicalDpiY();
+    out.direction = d_->direction;
+    out.items.resize(page.items.size());
+    for (size_t i = 0; i < page.items.size(); ++i) {
+        const DrawItem& item = page.items[i];
+        // Texts with the page count are shaped once it is known, by the painter.
+        if (item.kind != DrawItem::Text || item.text.isEmpty() || item.totalPages) continue;
+        if (!quickLine(item, item.text, textFlags(*item.style))) continue;
+        Data::ShaperFont& sf = d_->fontFor(*item.style);
+        if (sf.plain && shapeable(item.text)) out.items[i] = d_->glyphs(sf, item.text);
+    }
+    return out;
+}
+
+void paintPage(QPainter& painter, const Page& page, const QString& totalPages, PaintCache* cache,
+               const ShapedPage* shaped) {
     PaintCache local;
     PaintCache::Data& c = *(cache ? cache : &local)->d_;
     painter.save();
@@ -154,7 +258,11 @@ void paintPage(QPainter& painter, const Page& page, const QString& totalPages, P
         font = index;
         painter.setFont(c.fonts[index].font);
     };
-    for (const DrawItem& item : page.items) {
+    // Texts shaped ahead are drawn as shaped only where the painter would shape them alike.
+    const bool useShaped = shaped && shaped->items.size() == page.items.size() && shaped->dpi == dpi &&
+                           shaped->direction == painter.layoutDirection();
+    for (size_t itemIndex = 0; itemIndex < page.items.size(); ++itemIndex) {
+        const DrawItem& item = page.items[itemIndex];
         switch (item.kind) {
             case DrawItem::Text: {
                 if (item.text.isEmpty()) break;
@@ -164,12 +272,9 @@ void paintPage(QPainter& painter, const Page& page, const QString& totalPages, P
                     pen = index;
                     painter.setPen(c.fonts[index].color);
                 }
-                int flags = style.alignment;
-                if (!(flags & Qt::AlignVertical_Mask)) flags |= Qt::AlignTop;
+                const int flags = textFlags(style);
                 const QString text = itemText(item, totalPages);
-                const bool oneLine = !text.contains(QLatin1Char('\n'));
-                if (!oneLine || (flags & Qt::AlignJustify) ||
-                    (item.advance < 0 && (flags & (Qt::AlignRight | Qt::AlignHCenter)))) {
+                if (!quickLine(item, text, flags)) {
                     setFont(index);
                     painter.drawText(item.rect, flags | Qt::TextDontClip, text);
                     break;
@@ -186,6 +291,15 @@ void paintPage(QPainter& painter, const Page& page, const QString& totalPages, P
                     y = item.rect.bottom() - pf.descent;
                 else if (flags & Qt::AlignVCenter)
                     y = item.rect.top() + (item.rect.height() - pf.ascent - pf.descent) / 2 + pf.ascent;
+                if (const ShapedGlyphs* glyphs = useShaped ? shaped->items[itemIndex].get() : nullptr) {
+                    if (!pf.raw) pf.raw = QRawFont::fromFont(QFont(pf.font, painter.device()));
+                    QGlyphRun run;
+                    run.setRawFont(*pf.raw);
+                    run.setGlyphIndexes(glyphs->indexes);
+                    run.setPositions(glyphs->positions);
+                    painter.drawGlyphRun(QPointF(x, y), run);
+                    break;
+                }
                 const Shaped* runs = pf.plain && shapeable(text) ? c.shaped(pf, text, painter) : nullptr;
                 if (runs) {
                     // The same glyphs at the same places as drawText would draw, shaped once.

@@ -209,13 +209,19 @@ void Report::refresh() { invalidate(); }
 
 namespace {
 
-// Lays out a report's pages on a thread of its own, handing each page on as soon as it is
-// complete, so that the PDF writer paints one page while the next is laid out. The layout must
-// not start over meanwhile (Layout::mayStartOver). Stops, and waits for the thread, when it goes.
+// Lays out a report's pages on a thread of its own, and shapes their texts, handing each page on
+// as soon as it is complete, so that the PDF writer paints one page while the next is laid out.
+// The layout must not start over meanwhile (Layout::mayStartOver). Stops, and waits for the
+// thread, when it goes.
 class PdfPageFeed {
   public:
-    PdfPageFeed(Layout& layout, const QString& file)
-        : layout_(layout), file_(file), restarts_(layout.restarts()) {
+    struct Fed {
+        const Page* page = nullptr;  // null past the last page
+        ShapedPage shaped;
+    };
+
+    PdfPageFeed(Layout& layout, const QString& file, int dpi, Qt::LayoutDirection direction)
+        : layout_(layout), file_(file), dpi_(dpi), direction_(direction), restarts_(layout.restarts()) {
         worker_ = std::thread([this] { run(); });
     }
     ~PdfPageFeed() {
@@ -228,14 +234,17 @@ class PdfPageFeed {
     PdfPageFeed(const PdfPageFeed&) = delete;
     PdfPageFeed& operator=(const PdfPageFeed&) = delete;
 
-    // The page at index, once it is laid out; null past the last page. Throws what stopped the
-    // layout.
-    const Page* page(int index) {
+    // The page at index, once it is laid out, with its texts shaped; each is taken once, in
+    // order. Throws what stopped the layout.
+    Fed take(int index) {
         std::unique_lock lock(mutex_);
         ready_.wait(lock, [&] { return index < static_cast<int>(pages_.size()) || finished_; });
-        if (index < static_cast<int>(pages_.size())) return pages_[index];
+        if (index < static_cast<int>(pages_.size())) {
+            taken_ = std::max(taken_, index + 1);
+            return std::move(pages_[index]);
+        }
         if (failure_) std::rethrow_exception(failure_);
-        return nullptr;
+        return {};
     }
     // The number of pages, once every page is laid out. Throws what stopped the layout.
     int pageCount() {
@@ -249,6 +258,7 @@ class PdfPageFeed {
     void run() {
         std::exception_ptr failure;
         try {
+            TextShaper shaper(dpi_, direction_);  // this thread's: it goes before the thread does
             for (int i = 0;; ++i) {
                 {
                     std::lock_guard lock(mutex_);
@@ -260,8 +270,17 @@ class PdfPageFeed {
                         QStringLiteral("%1: the pages were laid out afresh while they were written.")
                             .arg(file_),
                         file_);
+                // The texts are shaped here only while the writer has pages enough to paint:
+                // shaped by either thread they are drawn alike.
+                bool ahead = false;
+                {
+                    std::lock_guard lock(mutex_);
+                    ahead = static_cast<int>(pages_.size()) - taken_ >= kPagesAhead;
+                }
+                const Page& page = layout_.page(i);
+                Fed fed{&page, ahead ? shaper.shape(page) : ShapedPage()};
                 std::lock_guard lock(mutex_);
-                pages_.push_back(&layout_.page(i));
+                pages_.push_back(std::move(fed));
                 ready_.notify_one();
             }
         } catch (...) {
@@ -275,10 +294,14 @@ class PdfPageFeed {
 
     Layout& layout_;
     const QString file_;
+    const int dpi_;
+    const Qt::LayoutDirection direction_;
     const int restarts_;
     std::mutex mutex_;
     std::condition_variable ready_;
-    std::vector<const Page*> pages_;
+    std::vector<Fed> pages_;
+    int taken_ = 0;  // pages taken by the writer
+    static constexpr int kPagesAhead = 2;
     bool finished_ = false;
     bool stop_ = false;
     std::exception_ptr failure_;
@@ -312,12 +335,14 @@ void Report::writePdf(const QString& path) {
     painter.scale(scale, scale);
     PaintCache cache;
     try {
-        PdfPageFeed feed(layout, fileName());
+        PdfPageFeed feed(layout, fileName(), writer.logicalDpiY(), painter.layoutDirection());
         QString totalText;  // known once every page is
-        for (int i = 0; const Page* page = feed.page(i); ++i) {
-            if (totalText.isEmpty() && needsTotal(*page)) totalText = QString::number(feed.pageCount());
+        for (int i = 0;; ++i) {
+            const PdfPageFeed::Fed fed = feed.take(i);
+            if (!fed.page) break;
+            if (totalText.isEmpty() && needsTotal(*fed.page)) totalText = QString::number(feed.pageCount());
             if (i > 0) writer.newPage();
-            report::paintPage(painter, *page, totalText, &cache);
+            report::paintPage(painter, *fed.page, totalText, &cache, &fed.shaped);
         }
     } catch (...) {
         painter.end();
