@@ -41,6 +41,13 @@ struct SeenText {
 // amounts seen once, and the ones that repeat are soon seen again.
 constexpr int kMaxShaped = 50000;
 
+// A cache of texts that has grown past a short report's texts is made room for the most it
+// holds at once, so that it is not rehashed again and again on its way there.
+template <typename Cache>
+void reserveForLongReport(Cache& cache) {
+    if (cache.size() == 1024) cache.reserve(kMaxShaped);
+}
+
 struct PaintFont {
     QFont font;  // scaled for the device
     double ascent = 0, descent = 0;
@@ -137,21 +144,23 @@ struct PaintCache::Data {
     // report (codes, amounts) are drawn once, and shaping those apart from drawing them would
     // only cost more.
     const Shaped* shaped(PaintFont& pf, const QString& text, QPainter& painter) {
-        auto it = pf.shaped.find(text);
-        if (it != pf.shaped.end()) {
-            if (!it->done) {
-                it->runs = shapeOneLine(text, pf.font, painter.device(), painter.layoutDirection());
-                it->done = true;
-            }
-            return &it->runs;
-        }
         if (shapedCount >= kMaxShaped) {
             for (PaintFont& f : fonts) f.shaped.clear();
             shapedCount = 0;
         }
-        ++shapedCount;
-        pf.shaped.insert(text, {});
-        return nullptr;
+        reserveForLongReport(pf.shaped);
+        // One look-up for the text, seen before or not.
+        const qsizetype before = pf.shaped.size();
+        SeenText& seen = pf.shaped[text];
+        if (pf.shaped.size() != before) {
+            ++shapedCount;
+            return nullptr;
+        }
+        if (!seen.done) {
+            seen.runs = shapeOneLine(text, pf.font, painter.device(), painter.layoutDirection());
+            seen.done = true;
+        }
+        return &seen.runs;
     }
 };
 
@@ -169,7 +178,7 @@ struct TextShaper::Data {
         QFont font;
         bool plain = true;
         QRawFont primary;  // texts in a fallback font are left to the painter
-        QHash<QString, std::shared_ptr<const ShapedGlyphs>> shaped;
+        QHash<QString, std::optional<std::shared_ptr<const ShapedGlyphs>>> shaped;
     };
     QImage device;  // of the painter's resolution: only its resolution is read
     Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
@@ -191,22 +200,26 @@ struct TextShaper::Data {
     }
 
     std::shared_ptr<const ShapedGlyphs> glyphs(ShaperFont& sf, const QString& text) {
-        if (const auto it = sf.shaped.constFind(text); it != sf.shaped.cend()) return *it;
         // Most texts of a long report are drawn once; the ones that repeat are soon seen again.
         if (shapedCount >= kMaxShaped) {
             for (ShaperFont& f : fonts) f.shaped.clear();
             shapedCount = 0;
         }
-        std::shared_ptr<ShapedGlyphs> out;
+        reserveForLongReport(sf.shaped);
+        const qsizetype before = sf.shaped.size();
+        std::optional<std::shared_ptr<const ShapedGlyphs>>& slot = sf.shaped[text];
+        if (sf.shaped.size() == before) return *slot;
+        ++shapedCount;
         const Shaped runs = shapeOneLine(text, sf.font, &device, direction);
         if (runs.size() == 1 && runs.front().rawFont() == sf.primary && !runs.front().flags()) {
-            out = std::make_shared<ShapedGlyphs>();
+            auto out = std::make_shared<ShapedGlyphs>();
             out->indexes = runs.front().glyphIndexes();
             out->positions = runs.front().positions();
+            slot = std::move(out);
+        } else {
+            slot = nullptr;  // drawn by the painter its own way
         }
-        ++shapedCount;
-        sf.shaped.insert(text, out);
-        return out;
+        return *slot;
     }
 };
 

@@ -301,7 +301,7 @@ class PdfPageFeed {
     std::condition_variable ready_;
     std::vector<Fed> pages_;
     int taken_ = 0;  // pages taken by the writer
-    static constexpr int kPagesAhead = 2;
+    static constexpr int kPagesAhead = 4;
     bool finished_ = false;
     bool stop_ = false;
     std::exception_ptr failure_;
