@@ -54,7 +54,9 @@ struct PaintFont {
     QColor color;
     bool plain = true;  // no underline, overline or strike-out, which are drawn with the text
     QHash<QString, SeenText> shaped;
-    std::optional<QRawFont> raw;  // the font of texts shaped ahead, once one is drawn
+    std::optional<QRawFont> raw;          // the font of texts shaped ahead, once one is drawn
+    std::unique_ptr<QTextLayout> layout;  // shapes the texts seen again
+    Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
 };
 
 // A style's font as the painter draws it on a device of dpi dots per inch, where the painter's
@@ -88,14 +90,21 @@ bool shapeable(const QString& text) {
     return true;
 }
 
-Shaped shapeOneLine(const QString& text, const QFont& font, QPaintDevice* device,
-                    Qt::LayoutDirection direction) {
-    QTextLayout layout(text, font, device);
+// A layout of one line of text in a font on a device: kept and used for text after text, it keeps
+// the font as resolved for the device.
+std::unique_ptr<QTextLayout> lineLayout(const QFont& font, QPaintDevice* device,
+                                        Qt::LayoutDirection direction) {
+    auto layout = std::make_unique<QTextLayout>(QString(), font, device);
     QTextOption option;
     option.setWrapMode(QTextOption::ManualWrap);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     option.setTextDirection(direction);
-    layout.setTextOption(option);
+    layout->setTextOption(option);
+    return layout;
+}
+
+Shaped shapeOneLine(QTextLayout& layout, const QString& text) {
+    layout.setText(text);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
@@ -106,6 +115,7 @@ Shaped shapeOneLine(const QString& text, const QFont& font, QPaintDevice* device
         for (QPointF& p : positions) p.ry() -= ascent;
         run.setPositions(positions);
     }
+    layout.clearLayout();
     return runs;
 }
 
@@ -157,7 +167,11 @@ struct PaintCache::Data {
             return nullptr;
         }
         if (!seen.done) {
-            seen.runs = shapeOneLine(text, pf.font, painter.device(), painter.layoutDirection());
+            if (!pf.layout || pf.direction != painter.layoutDirection()) {
+                pf.direction = painter.layoutDirection();
+                pf.layout = lineLayout(pf.font, painter.device(), pf.direction);
+            }
+            seen.runs = shapeOneLine(*pf.layout, text);
             seen.done = true;
         }
         return &seen.runs;
@@ -178,6 +192,7 @@ struct TextShaper::Data {
         QFont font;
         bool plain = true;
         QRawFont primary;  // texts in a fallback font are left to the painter
+        std::unique_ptr<QTextLayout> layout;
         QHash<QString, std::optional<std::shared_ptr<const ShapedGlyphs>>> shaped;
     };
     QImage device;  // of the painter's resolution: only its resolution is read
@@ -193,6 +208,7 @@ struct TextShaper::Data {
             sf.font = deviceFont(style, device.logicalDpiY());
             sf.plain = plainFont(sf.font);
             sf.primary = QRawFont::fromFont(QFont(sf.font, &device));
+            sf.layout = lineLayout(sf.font, &device, direction);
             fonts.push_back(std::move(sf));
             it = fontOf.insert(&style, static_cast<int>(fonts.size()) - 1);
         }
@@ -210,7 +226,7 @@ struct TextShaper::Data {
         std::optional<std::shared_ptr<const ShapedGlyphs>>& slot = sf.shaped[text];
         if (sf.shaped.size() == before) return *slot;
         ++shapedCount;
-        const Shaped runs = shapeOneLine(text, sf.font, &device, direction);
+        const Shaped runs = shapeOneLine(*sf.layout, text);
         if (runs.size() == 1 && runs.front().rawFont() == sf.primary && !runs.front().flags()) {
             auto out = std::make_shared<ShapedGlyphs>();
             out->indexes = runs.front().glyphIndexes();
