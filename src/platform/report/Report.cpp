@@ -249,6 +249,7 @@ class PdfPageFeed {
     // The number of pages, once every page is laid out. Throws what stopped the layout.
     int pageCount() {
         std::unique_lock lock(mutex_);
+        waitingForCount_ = true;
         ready_.wait(lock, [&] { return finished_; });
         if (failure_) std::rethrow_exception(failure_);
         return static_cast<int>(pages_.size());
@@ -259,37 +260,66 @@ class PdfPageFeed {
         std::exception_ptr failure;
         try {
             TextShaper shaper(dpi_, direction_);  // this thread's: it goes before the thread does
-            for (int i = 0;; ++i) {
-                {
-                    std::lock_guard lock(mutex_);
-                    if (stop_) break;
-                }
-                if (!layout_.ensurePage(i)) break;
-                if (layout_.restarts() != restarts_)
-                    throw ReportError(
-                        QStringLiteral("%1: the pages were laid out afresh while they were written.")
-                            .arg(file_),
-                        file_);
-                // The texts are shaped here only while the writer has pages enough to paint:
-                // shaped by either thread they are drawn alike.
-                bool ahead = false;
-                {
-                    std::lock_guard lock(mutex_);
-                    ahead = static_cast<int>(pages_.size()) - taken_ >= kPagesAhead;
-                }
-                const Page& page = layout_.page(i);
-                Fed fed{&page, ahead ? shaper.shape(page) : ShapedPage()};
+            layOut(shaper);
+            {
                 std::lock_guard lock(mutex_);
-                pages_.push_back(std::move(fed));
+                finished_ = true;
                 ready_.notify_one();
             }
+            shapeAhead(shaper);
         } catch (...) {
             failure = std::current_exception();
         }
         std::lock_guard lock(mutex_);
+        if (finished_) return;  // what could not be shaped ahead is shaped by the writer
         failure_ = failure;
         finished_ = true;
         ready_.notify_one();
+    }
+
+    void layOut(TextShaper& shaper) {
+        for (int i = 0;; ++i) {
+            {
+                std::lock_guard lock(mutex_);
+                if (stop_) return;
+            }
+            if (!layout_.ensurePage(i)) return;
+            if (layout_.restarts() != restarts_)
+                throw ReportError(
+                    QStringLiteral("%1: the pages were laid out afresh while they were written.").arg(file_),
+                    file_);
+            // The texts are shaped here only while the writer has pages enough to paint, not
+            // while it waits for the page count: shaped by either thread they are drawn alike.
+            bool ahead = false;
+            {
+                std::lock_guard lock(mutex_);
+                ahead = static_cast<int>(pages_.size()) - taken_ >= kPagesAhead && !waitingForCount_;
+            }
+            const Page& page = layout_.page(i);
+            Fed fed{&page, ahead ? shaper.shape(page) : ShapedPage()};
+            std::lock_guard lock(mutex_);
+            pages_.push_back(std::move(fed));
+            ready_.notify_one();
+        }
+    }
+
+    // Every page laid out: the texts of the pages the writer has not reached are shaped, a page
+    // ahead of it.
+    void shapeAhead(TextShaper& shaper) {
+        for (int j = 0;; ++j) {
+            const Page* page = nullptr;
+            {
+                std::lock_guard lock(mutex_);
+                if (stop_) return;
+                j = std::max(j, taken_ + 1);
+                while (j < static_cast<int>(pages_.size()) && !pages_[j].shaped.items.empty()) ++j;
+                if (j >= static_cast<int>(pages_.size())) return;
+                page = pages_[j].page;
+            }
+            ShapedPage shaped = shaper.shape(*page);
+            std::lock_guard lock(mutex_);
+            if (j >= taken_) pages_[j].shaped = std::move(shaped);
+        }
     }
 
     Layout& layout_;
@@ -302,7 +332,8 @@ class PdfPageFeed {
     std::vector<Fed> pages_;
     int taken_ = 0;  // pages taken by the writer
     static constexpr int kPagesAhead = 4;
-    bool finished_ = false;
+    bool waitingForCount_ = false;
+    bool finished_ = false;  // every page laid out, or the layout failed
     bool stop_ = false;
     std::exception_ptr failure_;
     std::thread worker_;  // last: it starts once the rest is made
