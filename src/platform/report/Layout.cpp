@@ -112,8 +112,18 @@ void Layout::finish() {
 }
 
 const std::vector<Report::GroupEntry>& Layout::groupEntries() {
-    while (!data_->complete()) guarded([this] { data_->readAll(); });
+    readAll();
     return data_->groupEntries();
+}
+
+void Layout::readAll() {
+    while (!data_->complete()) guarded([this] { data_->readAll(); });
+}
+
+bool Layout::mayStartOver() const {
+    if (data_->complete()) return false;
+    return std::any_of(t_.groups.begin(), t_.groups.end(),
+                       [](const GroupDef& g) { return g.order != GroupDef::Original; });
 }
 
 bool Layout::readAhead(int rows) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -37,6 +38,11 @@ class Layout {
     const Page& page(int index) const { return pages_[index]; }
     // Every group header of the report (reads all of the data).
     const std::vector<Report::GroupEntry>& groupEntries();
+    // Reads every record; what was laid out before may be laid out afresh.
+    void readAll();
+    // Whether the pages may yet be laid out afresh: records of a sorted group remain to be read,
+    // and one of them may come out of order.
+    bool mayStartOver() const;
     int pageOfGroup(int entry);
     // Reads up to rows more records ahead of the pages; false once every record is read.
     bool readAhead(int rows);
@@ -85,7 +91,9 @@ class Layout {
     Report& report_;
     const Template& t_;
     std::unique_ptr<ReportData> data_;
-    std::vector<Page> pages_;
+    // A page keeps its place while later ones are added: the PDF writer paints the pages laid out
+    // while the next ones are laid out on another thread.
+    std::deque<Page> pages_;
     size_t cursor_ = 0;
     bool done_ = false;
     bool fresh_ = true;          // nothing but headers on the page yet

@@ -6,9 +6,11 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -39,13 +41,47 @@ struct SeenText {
 // amounts seen once, and the ones that repeat are soon seen again.
 constexpr int kMaxShaped = 50000;
 
+// A cache of texts that has grown past a short report's texts is made room for the most it
+// holds at once, so that it is not rehashed again and again on its way there.
+template <typename Cache>
+void reserveForLongReport(Cache& cache) {
+    if (cache.size() == 1024) cache.reserve(kMaxShaped);
+}
+
 struct PaintFont {
     QFont font;  // scaled for the device
     double ascent = 0, descent = 0;
     QColor color;
     bool plain = true;  // no underline, overline or strike-out, which are drawn with the text
     QHash<QString, SeenText> shaped;
+    std::optional<QRawFont> raw;          // the font of texts shaped ahead, once one is drawn
+    std::unique_ptr<QTextLayout> layout;  // shapes the texts seen again
+    Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
 };
+
+// A style's font as the painter draws it on a device of dpi dots per inch, where the painter's
+// transform maps points to the device: scaled back to one dot a point.
+QFont deviceFont(const TextStyle& style, double dpi) {
+    QFont f = style.font;
+    f.setPointSizeF(style.font.pointSizeF() * 72.0 / dpi);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+bool plainFont(const QFont& f) { return !f.underline() && !f.overline() && !f.strikeOut(); }
+
+int textFlags(const TextStyle& style) {
+    int flags = style.alignment;
+    if (!(flags & Qt::AlignVertical_Mask)) flags |= Qt::AlignTop;
+    return flags;
+}
+
+// Whether a text is drawn the quick way: one line, placed by the width measured when it was laid
+// out.
+bool quickLine(const DrawItem& item, const QString& text, int flags) {
+    return !text.contains(QLatin1Char('\n')) && !(flags & Qt::AlignJustify) &&
+           !(item.advance < 0 && (flags & (Qt::AlignRight | Qt::AlignHCenter)));
+}
 
 // Texts with control characters (a tab) are left to the painter's own way with them.
 bool shapeable(const QString& text) {
@@ -54,13 +90,21 @@ bool shapeable(const QString& text) {
     return true;
 }
 
-Shaped shape(const QString& text, const QFont& font, QPainter& painter) {
-    QTextLayout layout(text, font, painter.device());
+// A layout of one line of text in a font on a device: kept and used for text after text, it keeps
+// the font as resolved for the device.
+std::unique_ptr<QTextLayout> lineLayout(const QFont& font, QPaintDevice* device,
+                                        Qt::LayoutDirection direction) {
+    auto layout = std::make_unique<QTextLayout>(QString(), font, device);
     QTextOption option;
     option.setWrapMode(QTextOption::ManualWrap);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
-    option.setTextDirection(painter.layoutDirection());
-    layout.setTextOption(option);
+    option.setTextDirection(direction);
+    layout->setTextOption(option);
+    return layout;
+}
+
+Shaped shapeOneLine(QTextLayout& layout, const QString& text) {
+    layout.setText(text);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
@@ -71,6 +115,7 @@ Shaped shape(const QString& text, const QFont& font, QPainter& painter) {
         for (QPointF& p : positions) p.ry() -= ascent;
         run.setPositions(positions);
     }
+    layout.clearLayout();
     return runs;
 }
 
@@ -86,9 +131,7 @@ struct PaintCache::Data {
 
     int fontFor(const TextStyle& style, QPainter& painter) {
         if (const auto it = fontOf.constFind(&style); it != fontOf.cend()) return *it;
-        QFont f = style.font;
-        f.setPointSizeF(style.font.pointSizeF() * 72.0 / dpi);
-        f.setHintingPreference(QFont::PreferNoHinting);
+        const QFont f = deviceFont(style, dpi);
         int index = -1;
         for (size_t i = 0; i < fonts.size(); ++i)
             if (fonts[i].font == f && fonts[i].color == style.color) index = static_cast<int>(i);
@@ -99,7 +142,7 @@ struct PaintCache::Data {
             pf.ascent = fm.ascent();
             pf.descent = fm.descent();
             pf.color = style.color;
-            pf.plain = !f.underline() && !f.overline() && !f.strikeOut();
+            pf.plain = plainFont(f);
             fonts.push_back(std::move(pf));
             index = static_cast<int>(fonts.size()) - 1;
         }
@@ -111,28 +154,118 @@ struct PaintCache::Data {
     // report (codes, amounts) are drawn once, and shaping those apart from drawing them would
     // only cost more.
     const Shaped* shaped(PaintFont& pf, const QString& text, QPainter& painter) {
-        auto it = pf.shaped.find(text);
-        if (it != pf.shaped.end()) {
-            if (!it->done) {
-                it->runs = shape(text, pf.font, painter);
-                it->done = true;
-            }
-            return &it->runs;
-        }
         if (shapedCount >= kMaxShaped) {
             for (PaintFont& f : fonts) f.shaped.clear();
             shapedCount = 0;
         }
-        ++shapedCount;
-        pf.shaped.insert(text, {});
-        return nullptr;
+        reserveForLongReport(pf.shaped);
+        // One look-up for the text, seen before or not.
+        const qsizetype before = pf.shaped.size();
+        SeenText& seen = pf.shaped[text];
+        if (pf.shaped.size() != before) {
+            ++shapedCount;
+            return nullptr;
+        }
+        if (!seen.done) {
+            if (!pf.layout || pf.direction != painter.layoutDirection()) {
+                pf.direction = painter.layoutDirection();
+                pf.layout = lineLayout(pf.font, painter.device(), pf.direction);
+            }
+            seen.runs = shapeOneLine(*pf.layout, text);
+            seen.done = true;
+        }
+        return &seen.runs;
     }
 };
 
 PaintCache::PaintCache() : d_(std::make_unique<Data>()) {}
 PaintCache::~PaintCache() = default;
 
-void paintPage(QPainter& painter, const Page& page, const QString& totalPages, PaintCache* cache) {
+// A one-line text's glyphs in its style's own font, placed from the text's baseline origin.
+struct ShapedGlyphs {
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+};
+
+struct TextShaper::Data {
+    struct ShaperFont {
+        QFont font;
+        bool plain = true;
+        QRawFont primary;  // texts in a fallback font are left to the painter
+        std::unique_ptr<QTextLayout> layout;
+        QHash<QString, std::optional<std::shared_ptr<const ShapedGlyphs>>> shaped;
+    };
+    QImage device;  // of the painter's resolution: only its resolution is read
+    Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
+    std::vector<ShaperFont> fonts;
+    QHash<const TextStyle*, int> fontOf;
+    int shapedCount = 0;
+
+    ShaperFont& fontFor(const TextStyle& style) {
+        auto it = fontOf.constFind(&style);
+        if (it == fontOf.cend()) {
+            ShaperFont sf;
+            sf.font = deviceFont(style, device.logicalDpiY());
+            sf.plain = plainFont(sf.font);
+            sf.primary = QRawFont::fromFont(QFont(sf.font, &device));
+            sf.layout = lineLayout(sf.font, &device, direction);
+            fonts.push_back(std::move(sf));
+            it = fontOf.insert(&style, static_cast<int>(fonts.size()) - 1);
+        }
+        return fonts[*it];
+    }
+
+    std::shared_ptr<const ShapedGlyphs> glyphs(ShaperFont& sf, const QString& text) {
+        // Most texts of a long report are drawn once; the ones that repeat are soon seen again.
+        if (shapedCount >= kMaxShaped) {
+            for (ShaperFont& f : fonts) f.shaped.clear();
+            shapedCount = 0;
+        }
+        reserveForLongReport(sf.shaped);
+        const qsizetype before = sf.shaped.size();
+        std::optional<std::shared_ptr<const ShapedGlyphs>>& slot = sf.shaped[text];
+        if (sf.shaped.size() == before) return *slot;
+        ++shapedCount;
+        const Shaped runs = shapeOneLine(*sf.layout, text);
+        if (runs.size() == 1 && runs.front().rawFont() == sf.primary && !runs.front().flags()) {
+            auto out = std::make_shared<ShapedGlyphs>();
+            out->indexes = runs.front().glyphIndexes();
+            out->positions = runs.front().positions();
+            slot = std::move(out);
+        } else {
+            slot = nullptr;  // drawn by the painter its own way
+        }
+        return *slot;
+    }
+};
+
+TextShaper::TextShaper(int dpi, Qt::LayoutDirection direction) : d_(std::make_unique<Data>()) {
+    d_->direction = direction;
+    d_->device = QImage(1, 1, QImage::Format_RGB32);
+    d_->device.setDotsPerMeterX(std::lround(dpi / 0.0254));
+    d_->device.setDotsPerMeterY(std::lround(dpi / 0.0254));
+}
+
+TextShaper::~TextShaper() = default;
+
+ShapedPage TextShaper::shape(const Page& page) {
+    ShapedPage out;
+    out.dpi = d_->device.logicalDpiY();
+    out.direction = d_->direction;
+    out.items.resize(page.items.size());
+    for (size_t i = 0; i < page.items.size(); ++i) {
+        const DrawItem& item = page.items[i];
+        // Texts with the page count are shaped once it is known, by the painter.
+        if (item.kind != DrawItem::Text || item.text.isEmpty() || item.totalPages) continue;
+        if (!quickLine(item, item.text, textFlags(*item.style))) continue;
+        Data::ShaperFont& sf = d_->fontFor(*item.style);
+        if (sf.plain && shapeable(item.text)) out.items[i] = d_->glyphs(sf, item.text);
+    }
+    return out;
+}
+
+void paintPage(QPainter& painter, const Page& page, const QString& totalPages, PaintCache* cache,
+               const ShapedPage* shaped) {
     PaintCache local;
     PaintCache::Data& c = *(cache ? cache : &local)->d_;
     painter.save();
@@ -154,7 +287,11 @@ void paintPage(QPainter& painter, const Page& page, const QString& totalPages, P
         font = index;
         painter.setFont(c.fonts[index].font);
     };
-    for (const DrawItem& item : page.items) {
+    // Texts shaped ahead are drawn as shaped only where the painter would shape them alike.
+    const bool useShaped = shaped && shaped->items.size() == page.items.size() && shaped->dpi == dpi &&
+                           shaped->direction == painter.layoutDirection();
+    for (size_t itemIndex = 0; itemIndex < page.items.size(); ++itemIndex) {
+        const DrawItem& item = page.items[itemIndex];
         switch (item.kind) {
             case DrawItem::Text: {
                 if (item.text.isEmpty()) break;
@@ -164,12 +301,9 @@ void paintPage(QPainter& painter, const Page& page, const QString& totalPages, P
                     pen = index;
                     painter.setPen(c.fonts[index].color);
                 }
-                int flags = style.alignment;
-                if (!(flags & Qt::AlignVertical_Mask)) flags |= Qt::AlignTop;
+                const int flags = textFlags(style);
                 const QString text = itemText(item, totalPages);
-                const bool oneLine = !text.contains(QLatin1Char('\n'));
-                if (!oneLine || (flags & Qt::AlignJustify) ||
-                    (item.advance < 0 && (flags & (Qt::AlignRight | Qt::AlignHCenter)))) {
+                if (!quickLine(item, text, flags)) {
                     setFont(index);
                     painter.drawText(item.rect, flags | Qt::TextDontClip, text);
                     break;
@@ -186,6 +320,15 @@ void paintPage(QPainter& painter, const Page& page, const QString& totalPages, P
                     y = item.rect.bottom() - pf.descent;
                 else if (flags & Qt::AlignVCenter)
                     y = item.rect.top() + (item.rect.height() - pf.ascent - pf.descent) / 2 + pf.ascent;
+                if (const ShapedGlyphs* glyphs = useShaped ? shaped->items[itemIndex].get() : nullptr) {
+                    if (!pf.raw) pf.raw = QRawFont::fromFont(QFont(pf.font, painter.device()));
+                    QGlyphRun run;
+                    run.setRawFont(*pf.raw);
+                    run.setGlyphIndexes(glyphs->indexes);
+                    run.setPositions(glyphs->positions);
+                    painter.drawGlyphRun(QPointF(x, y), run);
+                    break;
+                }
                 const Shaped* runs = pf.plain && shapeable(text) ? c.shaped(pf, text, painter) : nullptr;
                 if (runs) {
                     // The same glyphs at the same places as drawText would draw, shaped once.

@@ -4,6 +4,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 #include "Layout.h"
 #include "PagePainter.h"
@@ -202,30 +207,180 @@ void Report::dropUnfinishedLayout() {
 
 void Report::refresh() { invalidate(); }
 
+namespace {
+
+// Lays out a report's pages on a thread of its own, and shapes their texts, handing each page on
+// as soon as it is complete, so that the PDF writer paints one page while the next is laid out.
+// The layout must not start over meanwhile (Layout::mayStartOver). Stops, and waits for the
+// thread, when it goes.
+class PdfPageFeed {
+  public:
+    struct Fed {
+        const Page* page = nullptr;  // null past the last page
+        ShapedPage shaped;
+    };
+
+    PdfPageFeed(Layout& layout, const QString& file, int dpi, Qt::LayoutDirection direction)
+        : layout_(layout), file_(file), dpi_(dpi), direction_(direction), restarts_(layout.restarts()) {
+        worker_ = std::thread([this] { run(); });
+    }
+    ~PdfPageFeed() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        worker_.join();
+    }
+    PdfPageFeed(const PdfPageFeed&) = delete;
+    PdfPageFeed& operator=(const PdfPageFeed&) = delete;
+
+    // The page at index, once it is laid out, with its texts shaped; each is taken once, in
+    // order. Throws what stopped the layout.
+    Fed take(int index) {
+        std::unique_lock lock(mutex_);
+        ready_.wait(lock, [&] { return index < static_cast<int>(pages_.size()) || finished_; });
+        if (index < static_cast<int>(pages_.size())) {
+            taken_ = std::max(taken_, index + 1);
+            return std::move(pages_[index]);
+        }
+        if (failure_) std::rethrow_exception(failure_);
+        return {};
+    }
+    // The number of pages, once every page is laid out. Throws what stopped the layout.
+    int pageCount() {
+        std::unique_lock lock(mutex_);
+        waitingForCount_ = true;
+        ready_.wait(lock, [&] { return finished_; });
+        if (failure_) std::rethrow_exception(failure_);
+        return static_cast<int>(pages_.size());
+    }
+
+  private:
+    void run() {
+        std::exception_ptr failure;
+        try {
+            TextShaper shaper(dpi_, direction_);  // this thread's: it goes before the thread does
+            layOut(shaper);
+            {
+                std::lock_guard lock(mutex_);
+                finished_ = true;
+                ready_.notify_one();
+            }
+            shapeAhead(shaper);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        std::lock_guard lock(mutex_);
+        if (finished_) return;  // what could not be shaped ahead is shaped by the writer
+        failure_ = failure;
+        finished_ = true;
+        ready_.notify_one();
+    }
+
+    void layOut(TextShaper& shaper) {
+        for (int i = 0;; ++i) {
+            {
+                std::lock_guard lock(mutex_);
+                if (stop_) return;
+            }
+            if (!layout_.ensurePage(i)) return;
+            if (layout_.restarts() != restarts_)
+                throw ReportError(
+                    QStringLiteral("%1: the pages were laid out afresh while they were written.").arg(file_),
+                    file_);
+            // The texts are shaped here only while the writer has pages enough to paint, not
+            // while it waits for the page count: shaped by either thread they are drawn alike.
+            bool ahead = false;
+            {
+                std::lock_guard lock(mutex_);
+                ahead = static_cast<int>(pages_.size()) - taken_ >= kPagesAhead && !waitingForCount_;
+            }
+            const Page& page = layout_.page(i);
+            Fed fed{&page, ahead ? shaper.shape(page) : ShapedPage()};
+            std::lock_guard lock(mutex_);
+            pages_.push_back(std::move(fed));
+            ready_.notify_one();
+        }
+    }
+
+    // Every page laid out: the texts of the pages the writer has not reached are shaped, a page
+    // ahead of it.
+    void shapeAhead(TextShaper& shaper) {
+        for (int j = 0;; ++j) {
+            const Page* page = nullptr;
+            {
+                std::lock_guard lock(mutex_);
+                if (stop_) return;
+                j = std::max(j, taken_ + 1);
+                while (j < static_cast<int>(pages_.size()) && !pages_[j].shaped.items.empty()) ++j;
+                if (j >= static_cast<int>(pages_.size())) return;
+                page = pages_[j].page;
+            }
+            ShapedPage shaped = shaper.shape(*page);
+            std::lock_guard lock(mutex_);
+            if (j >= taken_) pages_[j].shaped = std::move(shaped);
+        }
+    }
+
+    Layout& layout_;
+    const QString file_;
+    const int dpi_;
+    const Qt::LayoutDirection direction_;
+    const int restarts_;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::vector<Fed> pages_;
+    int taken_ = 0;  // pages taken by the writer
+    static constexpr int kPagesAhead = 4;
+    bool waitingForCount_ = false;
+    bool finished_ = false;  // every page laid out, or the layout failed
+    bool stop_ = false;
+    std::exception_ptr failure_;
+    std::thread worker_;  // last: it starts once the rest is made
+};
+
+}  // namespace
+
 void Report::writePdf(const QString& path) {
-    const int total = pageCount();
+    Layout& layout = this->layout();
+    // Records found out of their groups' order would make the pages be laid out afresh, after
+    // some were painted: such a report is read whole first.
+    if (layout.mayStartOver()) layout.readAll();
     keepPdfBuffersInHeap();
-    QPdfWriter writer(path);
+    // Written whole or not at all: a report that fails halfway leaves an earlier file as it was.
+    QSaveFile file(path);
+    const auto cannotWrite = [&] {
+        return ReportError(QStringLiteral("%1: the PDF file %2 cannot be written.").arg(fileName(), path),
+                           fileName());
+    };
+    if (!file.open(QIODevice::WriteOnly)) throw cannotWrite();
+    QPdfWriter writer(&file);
     writer.setCreator(QStringLiteral("Medicare claims"));
     writer.setTitle(QFileInfo(fileName()).completeBaseName());
     writer.setResolution(1200);
     writer.setPageSize(QPageSize(pageSize(), QPageSize::Point, QString(), QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
-    if (!painter.begin(&writer))
-        throw ReportError(QStringLiteral("%1: the PDF file %2 cannot be written.").arg(fileName(), path),
-                          fileName());
+    if (!painter.begin(&writer)) throw cannotWrite();
     const double scale = writer.resolution() / 72.0;
     painter.scale(scale, scale);
-    const QString totalText = QString::number(total);
     PaintCache cache;
-    for (int i = 0; i < total; ++i) {
-        if (i > 0) writer.newPage();
-        report::paintPage(painter, layout_->page(i), totalText, &cache);
+    try {
+        PdfPageFeed feed(layout, fileName(), writer.logicalDpiY(), painter.layoutDirection());
+        QString totalText;  // known once every page is
+        for (int i = 0;; ++i) {
+            const PdfPageFeed::Fed fed = feed.take(i);
+            if (!fed.page) break;
+            if (totalText.isEmpty() && needsTotal(*fed.page)) totalText = QString::number(feed.pageCount());
+            if (i > 0) writer.newPage();
+            report::paintPage(painter, *fed.page, totalText, &cache, &fed.shaped);
+        }
+    } catch (...) {
+        painter.end();
+        file.cancelWriting();
+        throw;
     }
-    if (!painter.end())
-        throw ReportError(QStringLiteral("%1: the PDF file %2 cannot be written.").arg(fileName(), path),
-                          fileName());
+    if (!painter.end() || !file.commit()) throw cannotWrite();
 }
 
 QStringList Report::dumpText() {

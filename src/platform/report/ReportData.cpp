@@ -160,27 +160,60 @@ QVariant ReportData::eval(const Expr& expr, int row, const PageState* page, int 
     }
 }
 
+const ReportData::NameSeen* ReportData::seenName(const std::vector<NameSeen>& seen, const QString& name) {
+    // The name is the very text seen before when it is where that text is: the kept copy holds
+    // that text where it is, so no other text can be there.
+    for (const NameSeen& n : seen)
+        if (n.name.constData() == name.constData() && n.name.size() == name.size()) return &n;
+    return nullptr;
+}
+
+void ReportData::keepName(std::vector<NameSeen>& seen, const QString& name, int column,
+                          const QVariant& value) {
+    if (seen.size() < 32) seen.push_back({name, column, value});
+}
+
 QVariant ReportData::field(int row, const QString& name) const {
-    // Looked up by the name as the template writes it: a look-up for every object of every record.
-    auto it = columnsAsWritten_.constFind(name);
-    if (it == columnsAsWritten_.constEnd()) {
-        const auto c = columns_.constFind(name.toLower());
-        if (c == columns_.constEnd()) {
-            if (!hasColumns_) return {};  // no data source: every field is empty
-            throw ExprError(QStringLiteral("the data has no field %1").arg(name), 0);
+    // Looked up for every object of every record, by the name as the template writes it: the
+    // template's own few texts are known by where they are.
+    int column = -1;
+    if (const NameSeen* seen = seenName(fieldsSeen_, name)) {
+        column = seen->column;
+    } else {
+        auto it = columnsAsWritten_.constFind(name);
+        if (it == columnsAsWritten_.constEnd()) {
+            const auto c = columns_.constFind(name.toLower());
+            if (c == columns_.constEnd()) {
+                if (!hasColumns_) return {};  // no data source: every field is empty
+                throw ExprError(QStringLiteral("the data has no field %1").arg(name), 0);
+            }
+            it = columnsAsWritten_.insert(name, *c);
         }
-        it = columnsAsWritten_.insert(name, *c);
+        column = *it;
+        keepName(fieldsSeen_, name, column, {});
     }
     if (row < 0 || row >= rowCount()) return {};
-    return fromDb(rows_[order_[row]][*it]);
+    return fromDb(rows_[order_[row]][column]);
 }
 
 QVariant ReportData::parameter(const QString& name) const {
+    // The report's inputs stay as they are while this data serves it.
+    if (const NameSeen* seen = seenName(parametersSeen_, name)) return seen->value;
     const QString key = name.trimmed().toUpper();
-    if (const auto it = linked_.constFind(key); it != linked_.constEnd()) return *it;
-    for (const ParameterField& p : report_.ParameterFields())
-        if (p.ParameterFieldName().trimmed().toUpper() == key) return p.value();
-    throw ExprError(QStringLiteral("the template declares no parameter %1").arg(name), 0);
+    QVariant value;
+    if (const auto it = linked_.constFind(key); it != linked_.constEnd()) {
+        value = *it;
+    } else {
+        const auto& fields = report_.ParameterFields();
+        const auto p = std::find_if(fields.begin(), fields.end(), [&](const ParameterField& f) {
+            return f.ParameterFieldName().trimmed().toUpper() == key;
+        });
+        if (p == fields.end())
+            throw ExprError(QStringLiteral("the template declares no parameter %1").arg(name), 0);
+        value = p->value();
+    }
+    keepName(parametersSeen_, name, -1, value);
+    return value;
 }
 
 QString ReportData::logOnDatabase() const {

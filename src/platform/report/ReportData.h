@@ -117,8 +117,17 @@ class ReportData {
     std::vector<std::vector<db::Value>> rows_;      // records read, in the data source's order
     QHash<QString, int> columns_;                   // lower-cased name -> column
     mutable QHash<QString, int> columnsAsWritten_;  // name as a formula writes it -> column
-    bool hasColumns_ = false;                       // false: no data source
-    bool sorted_ = false;                           // read whole and sorted by the groups
+    // Names looked up before, each with its column or value, known by where their text is.
+    struct NameSeen {
+        QString name;  // a copy: it keeps the text where it is
+        int column = -1;
+        QVariant value;
+    };
+    static const NameSeen* seenName(const std::vector<NameSeen>& seen, const QString& name);
+    static void keepName(std::vector<NameSeen>& seen, const QString& name, int column, const QVariant& value);
+    mutable std::vector<NameSeen> fieldsSeen_, parametersSeen_;
+    bool hasColumns_ = false;  // false: no data source
+    bool sorted_ = false;      // read whole and sorted by the groups
     bool flowDone_ = false;
     bool handedOut_ = false;                          // an instance has left for the pager
     std::vector<int> order_;                          // position in the report -> record of rows_

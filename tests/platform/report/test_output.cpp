@@ -1,12 +1,18 @@
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "ReportFixture.h"
+#include "platform/report/PagePainter.h"
 #include "platform/report/PrintOutput.h"
+#include "platform/report/ReportData.h"
 #include "platform/report/ReportError.h"
 
 using report::ReportError;
@@ -133,4 +139,84 @@ TEST_F(OutputTest, HeadlessPrintingWritesNumberedPdfs) {
     EXPECT_EQ(report::printReport(*r), QDir(folder).filePath(QStringLiteral("Lines-1.pdf")));
     EXPECT_EQ(report::printReport(*r), QDir(folder).filePath(QStringLiteral("Lines-2.pdf")));
     EXPECT_EQ(pdfPages(QDir(folder).filePath(QStringLiteral("Lines-2.pdf"))), 1);
+}
+
+namespace {
+
+// One-line texts as a report draws them: left, right and centred, bold and italic, a kerned pair,
+// a letter no Latin font has, the page count; most of them twice, as the painter shapes a text
+// again once it is seen the second time.
+report::Page shaperPage() {
+    const auto style = [](int alignment, bool bold, bool italic) {
+        auto s = std::make_shared<report::TextStyle>();
+        s->font = QFont(QStringLiteral("DejaVu Sans"));
+        s->font.setPointSizeF(8);
+        s->font.setBold(bold);
+        s->font.setItalic(italic);
+        s->alignment = alignment | Qt::AlignTop;
+        return s;
+    };
+    const std::shared_ptr<const report::TextStyle> left = style(Qt::AlignLeft, false, false);
+    const std::shared_ptr<const report::TextStyle> right = style(Qt::AlignRight, false, false);
+    const std::shared_ptr<const report::TextStyle> centred = style(Qt::AlignHCenter, true, false);
+    const std::shared_ptr<const report::TextStyle> italic = style(Qt::AlignLeft, false, true);
+    report::Page page;
+    double y = 20;
+    const auto add = [&](const std::shared_ptr<const report::TextStyle>& s, const QString& text) {
+        report::DrawItem item;
+        item.rect = QRectF(20, y, 200, 12);
+        item.text = text;
+        item.style = s;
+        if (s->alignment & (Qt::AlignRight | Qt::AlignHCenter)) item.advance = 6.0 * text.size();
+        if (text.contains(QLatin1String(report::kTotalPagesMarker))) item.totalPages = true;
+        page.items.push_back(item);
+        y += 14;
+    };
+    for (int round = 0; round < 2; ++round) {
+        add(left, QStringLiteral("AVAWAY To, WAY"));
+        add(right, QStringLiteral("1,234.50"));
+        add(centred, QStringLiteral("ADMISSION LOGBOOK"));
+        add(italic, QStringLiteral("Admissions:"));
+        add(left, QStringLiteral("NUÑEZ, MA. O'BRIEN  "));
+        add(left, QStringLiteral("Page ") + QLatin1String(report::kTotalPagesMarker));
+    }
+    add(left, QStringLiteral("漢字"));
+    return page;
+}
+
+// A page painted into a PDF, without its creation time.
+QByteArray pdfOfPage(const report::Page& page, bool shapedAhead, int* shapedTexts) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1200);
+        QPainter painter(&writer);
+        painter.scale(writer.resolution() / 72.0, writer.resolution() / 72.0);
+        report::ShapedPage shaped;
+        if (shapedAhead) {
+            report::TextShaper shaper(writer.logicalDpiY(), painter.layoutDirection());
+            shaped = shaper.shape(page);
+            *shapedTexts =
+                static_cast<int>(std::count_if(shaped.items.begin(), shaped.items.end(),
+                                               [](const auto& glyphs) { return glyphs != nullptr; }));
+        }
+        report::PaintCache cache;
+        report::paintPage(painter, page, QStringLiteral("7"), &cache, shapedAhead ? &shaped : nullptr);
+    }
+    QByteArray pdf = buffer.data();
+    const qsizetype at = pdf.indexOf("/CreationDate");
+    if (at >= 0) pdf.remove(at, pdf.indexOf('\n', at) - at);
+    return pdf;
+}
+
+}  // namespace
+
+TEST(TextShaperTest, TextsShapedAheadArePaintedAsThePainterPaintsThem) {
+    const report::Page page = shaperPage();
+    int shapedTexts = 0;
+    const QByteArray ahead = pdfOfPage(page, true, &shapedTexts);
+    EXPECT_GE(shapedTexts, 8);  // the page count is not known ahead
+    // Byte for byte: a PDF that differs would be too long to show.
+    EXPECT_TRUE(ahead == pdfOfPage(page, false, nullptr)) << "texts shaped ahead are painted otherwise";
 }

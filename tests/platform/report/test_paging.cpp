@@ -1,6 +1,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include "ReportFixture.h"
 #include "platform/report/CRViewer.h"
@@ -47,6 +50,15 @@ const char* const kPagingTemplate = R"(<report>
   </details>
   <pageFooter height="14"><formula width="300">"Page " &amp; PageNumber &amp; " of " &amp; TotalPageCount</formula></pageFooter>
 </report>)";
+
+// The text of a PDF as poppler reads it, or nothing when pdftotext is not here.
+QString pdfText(const QString& pdf) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return {};
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 }  // namespace
 
@@ -192,4 +204,56 @@ TEST_F(PagingTest, AGroupKeptTogetherStartsANewPageWhenItFitsOnOne) {
     const QStringList togetherDump = engine().OpenReport(together)->dumpText();
     EXPECT_FALSE(dumpPageRows(togetherDump, 1).contains(QStringLiteral("B")));
     EXPECT_EQ(dumpPageRows(togetherDump, 2).value(1), QStringLiteral("B"));
+}
+
+TEST_F(PagingTest, APdfPaintedAsItIsLaidOutIsThePdfOfTheWholeLayout) {
+    // The Drugs line comes last but sorts first; every footer shows the count known at the end.
+    auto lines = samePagingLines(400, QStringLiteral("Room"));
+    lines.push_back({QStringLiteral("Drugs"), 1});
+    addPagingLines(db(), lines);
+    auto streamed = openPaging();
+    const QString streamedPdf = tempPath(QStringLiteral("streamed.pdf"));
+    streamed->writePdf(streamedPdf);
+    const int pages = streamed->pageCount();
+    ASSERT_GT(pages, 3);
+
+    auto laidOut = openPaging();
+    ASSERT_EQ(laidOut->pageCount(), pages);
+    const QString laidOutPdf = tempPath(QStringLiteral("laidout.pdf"));
+    laidOut->writePdf(laidOutPdf);
+    EXPECT_EQ(streamed->dumpText(), laidOut->dumpText());
+
+    const QString text = pdfText(streamedPdf);
+    if (text.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_EQ(text, pdfText(laidOutPdf));
+    const QStringList pageTexts = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(pageTexts.size(), pages);
+    EXPECT_TRUE(pageTexts.front().contains(QLatin1String("Drugs")));
+    EXPECT_TRUE(pageTexts.front().contains(QStringLiteral("Page 1 of %1").arg(pages)));
+    EXPECT_TRUE(pageTexts.back().contains(QStringLiteral("Page %1 of %1").arg(pages)));
+}
+
+TEST_F(PagingTest, APdfThatFailsOnALaterPageLeavesTheFileBeforeItAsItWas) {
+    auto lines = samePagingLines(400, QStringLiteral("Room"));
+    lines[349].second = 0;
+    addPagingLines(db(), lines);
+    const QString folder = tempPath(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString pdf = QDir(folder).filePath(QStringLiteral("paging.pdf"));
+    {
+        QFile earlier(pdf);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+    }
+    auto r = openPaging();
+    try {
+        r->writePdf(pdf);
+        FAIL() << "wrote a division by zero";
+    } catch (const ReportError& e) {
+        EXPECT_TRUE(e.message().contains(QLatin1String("Division by zero"))) << e.message().toStdString();
+    }
+    QFile kept(pdf);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("earlier"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("paging.pdf")});
 }
