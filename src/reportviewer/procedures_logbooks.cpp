@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "shared/ClaimLookups.h"
 
 namespace reportviewer {
 
@@ -54,24 +55,33 @@ QString logbookUser(const db::Params& args, std::size_t i, const QString& proced
 }
 
 // The insurer logbook's rows of the claims discharged from ?1 to the day before ?2, numbered
-// in discharge order: the claim, the patient as the claim names him, the member, the stay, the
-// final diagnosis and the insurer's shares, the doctors' together.
-const char* const kLogbookOfClaims =
-    "SELECT row_number() OVER (ORDER BY x.DcrDate, m.IDNum) AS LineNo, m.IDNum AS IDNum, "
-    "trim(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '') || ' ' || ifnull(m.MiddleName, '')) "
-    "AS PatientName, ifnull(m.MemberNumber, '') AS MemberNumber, "
-    "ifnull(nullif(trim(m.MemberType), ''), '1') AS MemberType, x.AdmDate AS AdmDate, x.DcrDate AS DcrDate, "
-    "ifnull(coalesce((SELECT h.FinalDiagnosis FROM Patient_Data.tbPatientHistory h WHERE h.IDNum = x.IDNum "
-    "LIMIT 1), (SELECT o.Findings FROM Patient_Data.tbOutPatientHistory o WHERE o.IDNum = x.IDNum LIMIT 1)), "
-    "'') AS Diagnosis, "
-    "round(ifnull(a.MedRoomBoard, 0), 2) AS RoomBoard, round(ifnull(a.MedDrug, 0), 2) AS Drugs, "
-    "round(ifnull(a.MedOthers, 0), 2) AS Others, round(ifnull(a.MedOR, 0), 2) AS OperatingRoom, "
-    "ifnull((SELECT sum(CAST(round(ifnull(d.MedicarePF, 0) * 100) AS INTEGER)) FROM Medicare.tbMedDoctors d "
-    "WHERE d.IDNum = m.IDNum), 0) / 100.0 AS ProfessionalFee "
-    "FROM (SELECT IDNum, AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE DcrDate >= ?1 AND DcrDate < ?2 "
-    "UNION ALL SELECT IDNum, AdmDate, DcrDate FROM Patient_Data.tbOutPatient WHERE DcrDate >= ?1 AND "
-    "DcrDate < ?2) x "
-    "JOIN Medicare.tbMedPatient m ON m.IDNum = x.IDNum LEFT JOIN Medicare.tbMedActual a ON a.IDNum = m.IDNum";
+// in discharge order: the claim, the patient, the member, the stay, the final diagnosis and the
+// insurer's shares, the doctors' together.
+QString logbookOfClaims() {
+    return QStringLiteral(
+               "SELECT row_number() OVER (ORDER BY x.DcrDate, m.IDNum) AS LineNo, m.IDNum AS IDNum, "
+               "%1 AS PatientName, ifnull(m.MemberNumber, '') AS MemberNumber, "
+               "ifnull(nullif(trim(m.MemberType), ''), '1') AS MemberType, x.AdmDate AS AdmDate, x.DcrDate "
+               "AS DcrDate, "
+               "ifnull(coalesce((SELECT h.FinalDiagnosis FROM Patient_Data.tbPatientHistory h WHERE h.IDNum "
+               "= x.IDNum "
+               "LIMIT 1), (SELECT o.Findings FROM Patient_Data.tbOutPatientHistory o WHERE o.IDNum = x.IDNum "
+               "LIMIT 1)), "
+               "'') AS Diagnosis, "
+               "round(ifnull(a.MedRoomBoard, 0), 2) AS RoomBoard, round(ifnull(a.MedDrug, 0), 2) AS Drugs, "
+               "round(ifnull(a.MedOthers, 0), 2) AS Others, round(ifnull(a.MedOR, 0), 2) AS OperatingRoom, "
+               "ifnull((SELECT sum(CAST(round(ifnull(d.MedicarePF, 0) * 100) AS INTEGER)) FROM "
+               "Medicare.tbMedDoctors d "
+               "WHERE d.IDNum = m.IDNum), 0) / 100.0 AS ProfessionalFee "
+               "FROM (SELECT IDNum, AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE DcrDate >= ?1 AND "
+               "DcrDate < ?2 "
+               "UNION ALL SELECT IDNum, AdmDate, DcrDate FROM Patient_Data.tbOutPatient WHERE DcrDate >= ?1 "
+               "AND "
+               "DcrDate < ?2) x "
+               "JOIN Medicare.tbMedPatient m ON m.IDNum = x.IDNum LEFT JOIN Medicare.tbMedActual a ON "
+               "a.IDNum = m.IDNum")
+        .arg(shared::claimPatientNameSql(QStringLiteral("m")));
+}
 
 const char* const kLogbookColumns =
     "LineNo, IDNum, PatientName, MemberNumber, MemberType, AdmDate, DcrDate, Diagnosis, RoomBoard, Drugs, "
@@ -90,7 +100,7 @@ db::Recordset MedicRep_LogBook(db::Connection& c, const db::Params& args) {
         {user, period.first, period.last}, where);
     c.execute(QStringLiteral("INSERT INTO Medicare.tbMedRepInsurerLogBook (UserID, StartDate, EndDate, %1) "
                              "SELECT ?3, ?4, ?5, %1 FROM (%2)")
-                  .arg(QLatin1String(kLogbookColumns), QLatin1String(kLogbookOfClaims)),
+                  .arg(QLatin1String(kLogbookColumns), logbookOfClaims()),
               {period.first, period.after, user, period.first, period.last}, where);
     t.commit();
     return {};
@@ -109,8 +119,8 @@ db::Recordset MedicRep_LogBookList(db::Connection& c, const db::Params& args) {
                     .arg(QLatin1String(kLogbookColumns)),
                 {user, period.first, period.last}, where);
     if (!prepared.isEmpty()) return prepared;
-    return c.query(QStringLiteral("%1 ORDER BY LineNo").arg(QLatin1String(kLogbookOfClaims)),
-                   {period.first, period.after}, where);
+    return c.query(QStringLiteral("%1 ORDER BY LineNo").arg(logbookOfClaims()), {period.first, period.after},
+                   where);
 }
 
 // The patient's age in whole years on the day of the visit (a = visit, r = patient).
