@@ -87,6 +87,12 @@ const char* const kLogbookColumns =
     "LineNo, IDNum, PatientName, MemberNumber, MemberType, AdmDate, DcrDate, Diagnosis, RoomBoard, Drugs, "
     "Others, OperatingRoom, ProfessionalFee";
 
+// The name of the member type of a logbook row L, as the summary labels its groups.
+const char* const kLogbookMemberTypeName =
+    "ifnull((SELECT nullif(trim(T.Name), '') FROM Medicare.tbmedtype T WHERE T.code = "
+    "CAST(trim(ifnull(L.MemberType, '1')) AS INTEGER)), 'Member type ' || ifnull(L.MemberType, '1')) "
+    "AS MemberTypeName";
+
 // Replaces the user's logbook rows of the period by the period's claims, in one transaction: a
 // failure leaves the rows the user had.
 db::Recordset MedicRep_LogBook(db::Connection& c, const db::Params& args) {
@@ -113,14 +119,15 @@ db::Recordset MedicRep_LogBookList(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("MedicRep_LogBookList");
     const LogbookPeriod period = logbookPeriod(args, 0, db::textArg(args, 3), where);
     const QString user = db::trimmedTextArg(args, 2);
-    const db::Recordset prepared =
-        c.query(QStringLiteral("SELECT %1 FROM Medicare.tbMedRepInsurerLogBook WHERE UserID = ?1 AND "
-                               "StartDate = ?2 AND EndDate = ?3 ORDER BY LineNo")
-                    .arg(QLatin1String(kLogbookColumns)),
-                {user, period.first, period.last}, where);
+    const db::Recordset prepared = c.query(
+        QStringLiteral("SELECT L.*, %2 FROM (SELECT %1 FROM Medicare.tbMedRepInsurerLogBook WHERE UserID = "
+                       "?1 AND StartDate = ?2 AND EndDate = ?3) L ORDER BY L.LineNo")
+            .arg(QLatin1String(kLogbookColumns), QLatin1String(kLogbookMemberTypeName)),
+        {user, period.first, period.last}, where);
     if (!prepared.isEmpty()) return prepared;
-    return c.query(QStringLiteral("%1 ORDER BY LineNo").arg(logbookOfClaims()), {period.first, period.after},
-                   where);
+    return c.query(QStringLiteral("SELECT L.*, %2 FROM (%1) L ORDER BY L.LineNo")
+                       .arg(logbookOfClaims(), QLatin1String(kLogbookMemberTypeName)),
+                   {period.first, period.after}, where);
 }
 
 // The patient's age in whole years on the day of the visit (a = visit, r = patient).

@@ -1,7 +1,7 @@
-// The claim lists and money summaries printed from claims whose header carries neither the
-// patient's name nor a discharge date (as the admission and the billing keep them): the name comes
-// from the patient file and the hospital claim from the bill, as the payments and aging code read
-// them.
+// The claim lists, money summaries and logbook summary printed from claims whose header carries
+// neither the patient's name nor a discharge date (as the admission and the billing keep them):
+// the name comes from the patient file and the hospital claim from the bill, as the payments and
+// aging code read them.
 #include <QDate>
 #include <QDir>
 
@@ -124,4 +124,20 @@ TEST_F(ClaimListsTest, HospitalClaimsAreReadFromTheBillForClaimsWithoutHeaderFig
         EXPECT_TRUE(printed.contains(QStringLiteral("1010"))) << printed.join('\n').toStdString();
         EXPECT_FALSE(printed.contains(QStringLiteral("1001")));
     }
+}
+
+// The summary logbook labels each member type's row with its name, its number only for a type
+// the table does not name.
+TEST_F(ClaimListsTest, TheSummaryLogbookNamesTheMemberTypes) {
+    db().execute("INSERT OR REPLACE INTO Medicare.tbmedtype (code, Name) VALUES (1, 'EMPLOYED')");
+    db().execute("UPDATE Medicare.tbMedPatient SET MemberType = '7' WHERE IDNum = '1009'");
+    auto r =
+        report::ReportEngine(db()).OpenReport(QDir(programFolder()).filePath("Reports/Summary_LogBook.rpt"));
+    r->setParameterValue("@STARTDATE", "02/01/2014");
+    r->setParameterValue("@ENDDATE", "03/31/2014");
+    QStringList labels;
+    for (const QString& line : r->dumpText()) labels << line.section(QStringLiteral(" | "), 0, 0);
+    EXPECT_TRUE(labels.contains("EMPLOYED")) << labels.join('\n').toStdString();
+    EXPECT_TRUE(labels.contains("Member type 7"));
+    EXPECT_FALSE(labels.contains("Member type 1"));
 }
