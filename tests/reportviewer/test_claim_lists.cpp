@@ -4,9 +4,12 @@
 // aging code read them.
 #include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include "ReportFixture.h"
 #include "platform/db/Connection.h"
+#include "platform/report/PrintOutput.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportEngine.h"
 #include "shared/AppContext.h"
@@ -38,12 +41,24 @@ class ClaimListsTest : public ReportFixture {
   protected:
     ClaimListsTest() { db().executeScript(QString::fromUtf8(kBareHeaders), QStringLiteral("bare headers")); }
 
+    // The printed pages go to MEDICARE_SCREENSHOTS too, when it names a folder, to be looked at.
+    static void keepPages(report::Report& r) {
+        const QString keep = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+        if (keep.isEmpty()) return;
+        QDir().mkpath(keep);
+        const QString pdf = report::printReport(r);
+        const QString copy = QDir(keep).filePath(QFileInfo(pdf).fileName());
+        QFile::remove(copy);
+        QFile::copy(pdf, copy);
+    }
+
     // The report's dump, one cell a list entry, from the template at `path` under Reports with
     // its named parameters set.
     QStringList cells(const QString& path, const QMap<QString, QVariant>& values) {
         auto r = report::ReportEngine(db()).OpenReport(QDir(programFolder()).filePath("Reports/" + path));
         for (auto it = values.begin(); it != values.end(); ++it)
             if (r->parameter(it.key())) r->setParameterValue(it.key(), it.value());
+        keepPages(*r);
         QStringList out;
         for (const QString& line : r->dumpText()) out += line.split(QStringLiteral(" | "));
         for (QString& cell : out) cell = cell.trimmed();
@@ -91,6 +106,7 @@ TEST_F(ClaimListsTest, TheLogbookNamesThePatientFromThePatientFile) {
     auto r = report::ReportEngine(db()).OpenReport(QDir(programFolder()).filePath("Reports/LogBook.rpt"));
     r->setParameterValue("@STARTDATE", "02/01/2014");
     r->setParameterValue("@ENDDATE", "03/31/2014");
+    keepPages(*r);
     const QString text = r->dumpText().join('\n');
     EXPECT_EQ(text.count("DELA CRUZ, MARIA SANTOS"), 2) << text.toStdString();  // 1001 and 2001B
     EXPECT_TRUE(text.contains("O'BRIEN, PATRICK"));
@@ -135,6 +151,7 @@ TEST_F(ClaimListsTest, TheSummaryLogbookNamesTheMemberTypes) {
         report::ReportEngine(db()).OpenReport(QDir(programFolder()).filePath("Reports/Summary_LogBook.rpt"));
     r->setParameterValue("@STARTDATE", "02/01/2014");
     r->setParameterValue("@ENDDATE", "03/31/2014");
+    keepPages(*r);
     QStringList labels;
     for (const QString& line : r->dumpText()) labels << line.section(QStringLiteral(" | "), 0, 0);
     EXPECT_TRUE(labels.contains("EMPLOYED")) << labels.join('\n').toStdString();
