@@ -12,6 +12,7 @@
 #include "platform/report/PrintOutput.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportEngine.h"
+#include "reportviewer/ReportWindow.h"
 #include "shared/AppContext.h"
 
 namespace {
@@ -39,7 +40,11 @@ INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF
 
 class ClaimListsTest : public ReportFixture {
   protected:
-    ClaimListsTest() { db().executeScript(QString::fromUtf8(kBareHeaders), QStringLiteral("bare headers")); }
+    // Dates and amounts formatted as the report windows format them.
+    ClaimListsTest() {
+        db().executeScript(QString::fromUtf8(kBareHeaders), QStringLiteral("bare headers"));
+        reportviewer::installReportFormatting();
+    }
 
     // The printed pages go to MEDICARE_SCREENSHOTS too, when it names a folder, to be looked at.
     static void keepPages(report::Report& r) {
