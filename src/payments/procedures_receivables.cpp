@@ -8,7 +8,9 @@
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Value.h"
 #include "procedures.h"
+#include "shared/BillingLookups.h"
 #include "shared/ClaimDates.h"
+#include "shared/ClaimLookups.h"
 
 namespace payments {
 
@@ -22,9 +24,6 @@ struct ReceivableReport {
     const char* procedure;
     const char* sql;
 };
-
-const char* const kReceivablePatient =
-    "trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || ifnull(H.MiddleName, ''))";
 
 const char* const kDoctorsReceivable = R"(
 SELECT D.DocCode AS DoctorID, trim(ifnull(C.LastName, '') || ', ' || ifnull(C.FirstName, '')) AS Doctor,
@@ -113,7 +112,7 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
                        "'1')) = ?3")
             .arg(shared::claimsDischargedSql(QStringLiteral("%1 >= ?1 AND %1 < date(?2, '+1 day')")));
     sql.replace(QLatin1String("{claims}"), claims)
-        .replace(QLatin1String("{patient}"), QLatin1String(kReceivablePatient))
+        .replace(QLatin1String("{patient}"), shared::claimPatientNameSql())
         .replace(QLatin1String("{claimC}"), hospitalClaimCentavosSql())
         .replace(QLatin1String("{paidC}"), QStringLiteral("ifnull(%1, 0)").arg(paidCentavosSql()))
         .replace(QLatin1String("{payments}"), payments);

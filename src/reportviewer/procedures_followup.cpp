@@ -7,6 +7,7 @@
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Value.h"
 #include "procedures.h"
+#include "shared/ClaimLookups.h"
 
 namespace reportviewer {
 
@@ -18,11 +19,6 @@ db::Value followupPeriodBound(const db::Params& args, std::size_t i) {
     return when.isValid() ? db::Value(db::isoDateTime(QDateTime(when.date(), QTime(0, 0)))) : db::Value();
 }
 
-// The patient's name of a claim, from the claim header or else from the patient file.
-const char* const kFollowupPatientName =
-    "trim(ifnull(coalesce(H.LastName, PM.LastName), '') || ', ' || ifnull(coalesce(H.FirstName, "
-    "PM.FirstName), "
-    "'') || ' ' || ifnull(coalesce(H.MiddleName, PM.MiddleName), ''))";
 const char* const kFollowupDoctorName =
     "trim(ifnull(D.LastName, '') || CASE WHEN ifnull(D.FirstName, '') = '' THEN '' ELSE ', ' || D.FirstName "
     "END "
@@ -49,11 +45,10 @@ db::Recordset MedicRep_DoctorsPatients(db::Connection& c, const db::Params& args
             "LEFT JOIN Build_File.tbcoDoctor D ON D.DoctorID = T.DocCode "
             "LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = H.IDNum "
             "LEFT JOIN Patient_Data.tbOutPatient VO ON VO.IDNum = H.IDNum "
-            "LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = coalesce(VI.HospNum, VO.HospNum, H.HospNum) "
             "WHERE (?3 = '' OR T.DocCode = ?3)) X "
             "WHERE (?1 IS NULL OR X.DcrDate >= ?1) AND (?2 IS NULL OR X.DcrDate < date(?2, '+1 day')) AND %3 "
             "ORDER BY X.DoctorName, X.DoctorID, X.DcrDate, X.IDNum")
-            .arg(QLatin1String(kFollowupDoctorName), QLatin1String(kFollowupPatientName), kindTest),
+            .arg(QLatin1String(kFollowupDoctorName), shared::claimPatientNameSql(), kindTest),
         {followupPeriodBound(args, 0), followupPeriodBound(args, 1), db::trimmedTextArg(args, 3)},
         QStringLiteral("MedicRep_DoctorsPatients"));
 }
@@ -82,13 +77,12 @@ db::Recordset MedicRep_TreatmentLedger(db::Connection& c, const db::Params& args
             "%2 AS DoctorName FROM Medicare.tbMedicOutDischarges S "
             "JOIN Patient_Data.tbOutPatient VO ON VO.IDNum = S.IDNum "
             "LEFT JOIN Medicare.tbMedPatient H ON H.IDNum = S.IDNum "
-            "LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = VO.HospNum "
             "LEFT JOIN Build_File.tbcoDoctor D ON D.DoctorID = S.DocID "
             "WHERE %3 AND (?1 = '' OR S.IDNum = ?1) AND (?2 IS NULL OR S.DateDischarges >= ?2) "
             "AND (?3 IS NULL OR S.DateDischarges < date(?3, '+1 day')) "
             "ORDER BY PatientName, S.IDNum, SessionNo")
-            .arg(QLatin1String(kFollowupPatientName), QLatin1String(kFollowupDoctorName),
-                 treatmentRegistrationTest(db::trimmedTextArg(args, 1))),
+            .arg(shared::claimPatientNameSql(QStringLiteral("H"), QStringLiteral("VO.HospNum")),
+                 QLatin1String(kFollowupDoctorName), treatmentRegistrationTest(db::trimmedTextArg(args, 1))),
         {db::trimmedTextArg(args, 0), followupPeriodBound(args, 2), followupPeriodBound(args, 3)},
         QStringLiteral("MedicRep_TreatmentLedger"));
 }

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "shared/ClaimLookups.h"
 
 namespace reportviewer {
 
@@ -54,28 +55,43 @@ QString logbookUser(const db::Params& args, std::size_t i, const QString& proced
 }
 
 // The insurer logbook's rows of the claims discharged from ?1 to the day before ?2, numbered
-// in discharge order: the claim, the patient as the claim names him, the member, the stay, the
-// final diagnosis and the insurer's shares, the doctors' together.
-const char* const kLogbookOfClaims =
-    "SELECT row_number() OVER (ORDER BY x.DcrDate, m.IDNum) AS LineNo, m.IDNum AS IDNum, "
-    "trim(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '') || ' ' || ifnull(m.MiddleName, '')) "
-    "AS PatientName, ifnull(m.MemberNumber, '') AS MemberNumber, "
-    "ifnull(nullif(trim(m.MemberType), ''), '1') AS MemberType, x.AdmDate AS AdmDate, x.DcrDate AS DcrDate, "
-    "ifnull(coalesce((SELECT h.FinalDiagnosis FROM Patient_Data.tbPatientHistory h WHERE h.IDNum = x.IDNum "
-    "LIMIT 1), (SELECT o.Findings FROM Patient_Data.tbOutPatientHistory o WHERE o.IDNum = x.IDNum LIMIT 1)), "
-    "'') AS Diagnosis, "
-    "round(ifnull(a.MedRoomBoard, 0), 2) AS RoomBoard, round(ifnull(a.MedDrug, 0), 2) AS Drugs, "
-    "round(ifnull(a.MedOthers, 0), 2) AS Others, round(ifnull(a.MedOR, 0), 2) AS OperatingRoom, "
-    "ifnull((SELECT sum(CAST(round(ifnull(d.MedicarePF, 0) * 100) AS INTEGER)) FROM Medicare.tbMedDoctors d "
-    "WHERE d.IDNum = m.IDNum), 0) / 100.0 AS ProfessionalFee "
-    "FROM (SELECT IDNum, AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE DcrDate >= ?1 AND DcrDate < ?2 "
-    "UNION ALL SELECT IDNum, AdmDate, DcrDate FROM Patient_Data.tbOutPatient WHERE DcrDate >= ?1 AND "
-    "DcrDate < ?2) x "
-    "JOIN Medicare.tbMedPatient m ON m.IDNum = x.IDNum LEFT JOIN Medicare.tbMedActual a ON a.IDNum = m.IDNum";
+// in discharge order: the claim, the patient, the member, the stay, the final diagnosis and the
+// insurer's shares, the doctors' together.
+QString logbookOfClaims() {
+    return QStringLiteral(
+               "SELECT row_number() OVER (ORDER BY x.DcrDate, m.IDNum) AS LineNo, m.IDNum AS IDNum, "
+               "%1 AS PatientName, ifnull(m.MemberNumber, '') AS MemberNumber, "
+               "ifnull(nullif(trim(m.MemberType), ''), '1') AS MemberType, x.AdmDate AS AdmDate, x.DcrDate "
+               "AS DcrDate, "
+               "ifnull(coalesce((SELECT h.FinalDiagnosis FROM Patient_Data.tbPatientHistory h WHERE h.IDNum "
+               "= x.IDNum "
+               "LIMIT 1), (SELECT o.Findings FROM Patient_Data.tbOutPatientHistory o WHERE o.IDNum = x.IDNum "
+               "LIMIT 1)), "
+               "'') AS Diagnosis, "
+               "round(ifnull(a.MedRoomBoard, 0), 2) AS RoomBoard, round(ifnull(a.MedDrug, 0), 2) AS Drugs, "
+               "round(ifnull(a.MedOthers, 0), 2) AS Others, round(ifnull(a.MedOR, 0), 2) AS OperatingRoom, "
+               "ifnull((SELECT sum(CAST(round(ifnull(d.MedicarePF, 0) * 100) AS INTEGER)) FROM "
+               "Medicare.tbMedDoctors d "
+               "WHERE d.IDNum = m.IDNum), 0) / 100.0 AS ProfessionalFee "
+               "FROM (SELECT IDNum, AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE DcrDate >= ?1 AND "
+               "DcrDate < ?2 "
+               "UNION ALL SELECT IDNum, AdmDate, DcrDate FROM Patient_Data.tbOutPatient WHERE DcrDate >= ?1 "
+               "AND "
+               "DcrDate < ?2) x "
+               "JOIN Medicare.tbMedPatient m ON m.IDNum = x.IDNum LEFT JOIN Medicare.tbMedActual a ON "
+               "a.IDNum = m.IDNum")
+        .arg(shared::claimPatientNameSql(QStringLiteral("m")));
+}
 
 const char* const kLogbookColumns =
     "LineNo, IDNum, PatientName, MemberNumber, MemberType, AdmDate, DcrDate, Diagnosis, RoomBoard, Drugs, "
     "Others, OperatingRoom, ProfessionalFee";
+
+// The name of the member type of a logbook row L, as the summary labels its groups.
+const char* const kLogbookMemberTypeName =
+    "ifnull((SELECT nullif(trim(T.Name), '') FROM Medicare.tbmedtype T WHERE T.code = "
+    "CAST(trim(ifnull(L.MemberType, '1')) AS INTEGER)), 'Member type ' || ifnull(L.MemberType, '1')) "
+    "AS MemberTypeName";
 
 // Replaces the user's logbook rows of the period by the period's claims, in one transaction: a
 // failure leaves the rows the user had.
@@ -90,7 +106,7 @@ db::Recordset MedicRep_LogBook(db::Connection& c, const db::Params& args) {
         {user, period.first, period.last}, where);
     c.execute(QStringLiteral("INSERT INTO Medicare.tbMedRepInsurerLogBook (UserID, StartDate, EndDate, %1) "
                              "SELECT ?3, ?4, ?5, %1 FROM (%2)")
-                  .arg(QLatin1String(kLogbookColumns), QLatin1String(kLogbookOfClaims)),
+                  .arg(QLatin1String(kLogbookColumns), logbookOfClaims()),
               {period.first, period.after, user, period.first, period.last}, where);
     t.commit();
     return {};
@@ -103,13 +119,14 @@ db::Recordset MedicRep_LogBookList(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("MedicRep_LogBookList");
     const LogbookPeriod period = logbookPeriod(args, 0, db::textArg(args, 3), where);
     const QString user = db::trimmedTextArg(args, 2);
-    const db::Recordset prepared =
-        c.query(QStringLiteral("SELECT %1 FROM Medicare.tbMedRepInsurerLogBook WHERE UserID = ?1 AND "
-                               "StartDate = ?2 AND EndDate = ?3 ORDER BY LineNo")
-                    .arg(QLatin1String(kLogbookColumns)),
-                {user, period.first, period.last}, where);
+    const db::Recordset prepared = c.query(
+        QStringLiteral("SELECT L.*, %2 FROM (SELECT %1 FROM Medicare.tbMedRepInsurerLogBook WHERE UserID = "
+                       "?1 AND StartDate = ?2 AND EndDate = ?3) L ORDER BY L.LineNo")
+            .arg(QLatin1String(kLogbookColumns), QLatin1String(kLogbookMemberTypeName)),
+        {user, period.first, period.last}, where);
     if (!prepared.isEmpty()) return prepared;
-    return c.query(QStringLiteral("%1 ORDER BY LineNo").arg(QLatin1String(kLogbookOfClaims)),
+    return c.query(QStringLiteral("SELECT L.*, %2 FROM (%1) L ORDER BY L.LineNo")
+                       .arg(logbookOfClaims(), QLatin1String(kLogbookMemberTypeName)),
                    {period.first, period.after}, where);
 }
 

@@ -228,4 +228,32 @@ void DeleteClaimSOA(const QString& IdNum, const QString& mode) {
                    QStringLiteral("DeleteClaimSOA"));
 }
 
+namespace {
+
+// "LAST, FIRST MIDDLE" of the name columns of `alias`, without a comma when either side is empty.
+QString claimNameOfColumns(const QString& alias) {
+    const QString last = QStringLiteral("trim(ifnull(%1.LastName, ''))").arg(alias);
+    const QString rest =
+        QStringLiteral("trim(trim(ifnull(%1.FirstName, '')) || ' ' || trim(ifnull(%1.MiddleName, '')))")
+            .arg(alias);
+    return QStringLiteral("%1 || CASE WHEN %1 = '' OR %2 = '' THEN '' ELSE ', ' END || %2").arg(last, rest);
+}
+
+}  // namespace
+
+QString claimPatientNameSql(const QString& header, const QString& hospNum) {
+    const QString number =
+        !hospNum.isEmpty()
+            ? hospNum
+            : QStringLiteral(
+                  "coalesce((SELECT NA.HospNum FROM Patient_Data.tbPatient NA WHERE NA.IDNum = %1.IDNum), "
+                  "(SELECT NV.HospNum FROM Patient_Data.tbOutPatient NV WHERE NV.IDNum = %1.IDNum), "
+                  "%1.HospNum)")
+                  .arg(header);
+    return QStringLiteral(
+               "(CASE WHEN trim(ifnull(%1.LastName, '') || ifnull(%1.FirstName, '')) <> '' THEN %2 "
+               "ELSE ifnull((SELECT %3 FROM Patient_Data.tbMaster NM WHERE NM.HospNum = %4), '') END)")
+        .arg(header, claimNameOfColumns(header), claimNameOfColumns(QStringLiteral("NM")), number);
+}
+
 }  // namespace shared

@@ -31,6 +31,7 @@ void registerProcedures(db::ProcedureRegistry& registry) {
     registerBillingProcedures(registry);
     registerPickProcedures(registry);
     registerAccountProcedures(registry);
+    registerClaimListProcedures(registry);
 }
 
 }  // namespace shared

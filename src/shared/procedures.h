@@ -17,5 +17,8 @@ void registerBillingProcedures(db::ProcedureRegistry& registry);
 void registerPickProcedures(db::ProcedureRegistry& registry);
 // The member's and the patient's availment accounts (procedures_accounts.cpp).
 void registerAccountProcedures(db::ProcedureRegistry& registry);
+// The claim lists and money summaries the report and payment windows print
+// (procedures_claimlists.cpp).
+void registerClaimListProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace shared

@@ -1,0 +1,128 @@
+// The stored procedures behind the claim lists the report and payment windows print: the patients
+// with claims, the payment register, the under-payments of a receipt and the unclaimed refunds. The patient's name and a claim's figures are read as the payments and aging code read
+// them, so that every report agrees.
+#include "BillingLookups.h"
+#include "ClaimLookups.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ProcedureRegistry.h"
+#include "platform/db/Value.h"
+#include "procedures.h"
+
+namespace shared {
+
+namespace {
+
+// The arguments as given, bound in their order.
+db::Params claimListArgs(const db::Params& args, std::size_t count) {
+    db::Params bound;
+    for (std::size_t i = 0; i < count; ++i) bound.push_back(i < args.size() ? args[i] : db::Value());
+    return bound;
+}
+
+// The claims of the admissions and visits discharged from ?1 to ?2 (start, end) with the insurer's
+// share of the hospital charges and of the doctors' fees.
+db::Recordset MedicRep_PatientsWithClaims(db::Connection& c, const db::Params& args) {
+    return c.query(
+        QStringLiteral(
+            "SELECT substr(x.DcrDate, 1, 10) AS Day, H.IDNum AS IDNum, %1 AS Patient, "
+            "ifnull(H.MemberNumber, '') AS MemberNumber, ifnull(nullif(trim(H.MemberType), ''), '1') AS "
+            "MemberType, x.AdmDate AS Admitted, x.DcrDate AS Discharged, "
+            "(CAST(round(ifnull(a.MedRoomBoard, 0) * 100) AS INTEGER) + CAST(round(ifnull(a.MedDrug, 0) * "
+            "100) "
+            "AS INTEGER) + CAST(round(ifnull(a.MedOthers, 0) * 100) AS INTEGER) + "
+            "CAST(round(ifnull(a.MedOR, 0) * 100) AS INTEGER)) / 100.0 AS Hospital, "
+            "ifnull((SELECT sum(CAST(round(ifnull(d.MedicarePF, 0) * 100) AS INTEGER)) FROM "
+            "Medicare.tbMedDoctors "
+            "d WHERE d.IDNum = H.IDNum), 0) / 100.0 AS Doctors "
+            "FROM (SELECT IDNum, AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE DcrDate >= ?1 AND "
+            "DcrDate < "
+            "date(?2, '+1 day') UNION ALL SELECT IDNum, AdmDate, DcrDate FROM Patient_Data.tbOutPatient "
+            "WHERE DcrDate >= ?1 AND DcrDate < date(?2, '+1 day')) x "
+            "JOIN Medicare.tbMedPatient H ON H.IDNum = x.IDNum LEFT JOIN Medicare.tbMedActual a ON a.IDNum = "
+            "H.IDNum ORDER BY x.DcrDate, H.IDNum")
+            .arg(claimPatientNameSql()),
+        claimListArgs(args, 2), QStringLiteral("MedicRep_PatientsWithClaims"));
+}
+
+// The payments booked under one receipt (member type, OR number), by patient.
+db::Recordset MedicRep_PaymentRegister(db::Connection& c, const db::Params& args) {
+    return c.query(
+        QStringLiteral(
+            "SELECT P.ORNumber AS ORNumber, P.DatePaid AS DatePaid, P.IDNum AS IDNum, %1 AS Patient, "
+            "ifnull(H.MemberNumber, '') AS MemberNumber, round(ifnull(P.RoomBoardAmt, 0), 2) AS RoomBoard, "
+            "round(ifnull(P.DrugAmt, 0), 2) AS Drugs, round(ifnull(P.OthersAmt, 0), 2) AS Others, "
+            "round(ifnull(P.ORAmt, 0), 2) AS OperatingRoom, round(ifnull(P.Tax, 0), 2) AS Tax, "
+            "round(ifnull(P.Amount, 0), 2) AS Amount, ifnull(P.APVNum, '') AS APVNum "
+            "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
+            "WHERE trim(ifnull(H.MemberType, '1')) = ?1 AND P.ORNumber = ?2 "
+            "ORDER BY Patient, P.IDNum, ifnull(P.PaymentOrder, 0)")
+            .arg(claimPatientNameSql()),
+        claimListArgs(args, 2), QStringLiteral("MedicRep_PaymentRegister"));
+}
+
+// The claims paid under one receipt (OR number, member type) for less than their hospital claim.
+db::Recordset MedicRep_UnderPaymentPerOR(db::Connection& c, const db::Params& args) {
+    return c.query(
+        QStringLiteral(
+            "SELECT X.IDNum, X.Patient, X.ClaimC / 100.0 AS HospitalClaim, X.PaidC / 100.0 AS Paid, "
+            "(X.ClaimC - X.PaidC) / 100.0 AS Balance FROM ("
+            "SELECT H.IDNum AS IDNum, %1 AS Patient, %2 AS ClaimC, ifnull(%3, 0) AS PaidC "
+            "FROM Medicare.tbMedPatient H WHERE trim(ifnull(H.MemberType, '1')) = ?2 AND H.IDNum IN "
+            "(SELECT P.IDNum FROM Medicare.tbMedPayment P WHERE P.ORNumber = ?1)) X "
+            "WHERE X.ClaimC > X.PaidC ORDER BY X.Patient, X.IDNum")
+            .arg(claimPatientNameSql(), hospitalClaimCentavosSql(), paidCentavosSql()),
+        claimListArgs(args, 2), QStringLiteral("MedicRep_UnderPaymentPerOR"));
+}
+
+// The claims the insurer paid above their hospital claim, with what is refundable and what was
+// refunded (start, end, "P" those refunded in full / "U" those not yet / "R" those with a refund /
+// anything else all, "DISCHARGED" to take the period and order by discharge rather than by last
+// payment, and optionally an account: "PERSONAL" the patients' own, else one company's).
+// IDNum, Patient, Discharged, LastPaid, AccountNum, Company, Claimed, Paid, Refundable, Refunded,
+// Voucher, Unclaimed.
+db::Recordset MedicRep_FinancialRefunds(db::Connection& c, const db::Params& args) {
+    const QString dated =
+        db::trimmedTextArg(args, 3).compare(QLatin1String("DISCHARGED"), Qt::CaseInsensitive) == 0
+            ? QStringLiteral("X.Discharged")
+            : QStringLiteral("X.LastPaid");
+    const QString accountTest =
+        args.size() > 4 ? QStringLiteral(
+                              "CASE WHEN upper(trim(?5)) = 'PERSONAL' THEN trim(X.AccountNum) IN ('', "
+                              "'PERSONAL') ELSE trim(X.AccountNum) = trim(?5) COLLATE NOCASE END")
+                        : QStringLiteral("1");
+    db::Params bound = claimListArgs(args, 3);
+    if (args.size() > 4) bound.insert(bound.end(), {db::Value(), args[4]});
+    return c.query(
+        QStringLiteral(
+            "SELECT X.*, round(X.Refundable - X.Refunded, 2) AS Unclaimed FROM ("
+            "SELECT F.IDNum, F.Patient, F.Discharged, F.LastPaid, F.AccountNum, ifnull((SELECT K.Company "
+            "FROM "
+            "Build_File.tbcoCompany K WHERE K.AccountNum = F.AccountNum), '') AS Company, "
+            "round(F.ClaimC / 100.0, 2) AS Claimed, round(F.PaidC / 100.0, 2) AS Paid, "
+            "round((F.PaidC - F.ClaimC) / 100.0, 2) AS Refundable, F.Refunded, F.Voucher FROM ("
+            "SELECT H.IDNum AS IDNum, %1 AS Patient, coalesce(H.DcrDate, VI.DcrDate, VO.DcrDate) AS "
+            "Discharged, "
+            "(SELECT max(P.DatePaid) FROM Medicare.tbMedPayment P WHERE P.IDNum = H.IDNum) AS LastPaid, "
+            "coalesce(VI.AccountNum, VO.AccountNum, '') AS AccountNum, %2 AS ClaimC, ifnull(%3, 0) AS PaidC, "
+            "round(ifnull(H.TotalRefunded, 0), 2) AS Refunded, ifnull(H.VoucherNum, '') AS Voucher "
+            "FROM Medicare.tbMedPatient H LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = H.IDNum "
+            "LEFT JOIN Patient_Data.tbOutPatient VO ON VO.IDNum = H.IDNum "
+            "WHERE H.IDNum IN (SELECT IDNum FROM Medicare.tbMedPayment)) F WHERE F.PaidC > F.ClaimC) X "
+            "WHERE %4 >= ?1 AND %4 < date(?2, '+1 day') AND %5 "
+            "AND CASE upper(trim(?3)) WHEN 'P' THEN X.Refunded >= X.Refundable WHEN 'U' THEN X.Refunded < "
+            "X.Refundable WHEN 'R' THEN X.Refunded > 0 ELSE 1 END "
+            "ORDER BY %4, X.IDNum")
+            .arg(claimPatientNameSql(), hospitalClaimCentavosSql(), paidCentavosSql(), dated, accountTest),
+        bound, QStringLiteral("MedicRep_FinancialRefunds"));
+}
+
+}  // namespace
+
+void registerClaimListProcedures(db::ProcedureRegistry& registry) {
+    registry.add(QStringLiteral("Medicare.MedicRep_PatientsWithClaims"), MedicRep_PatientsWithClaims);
+    registry.add(QStringLiteral("Medicare.MedicRep_PaymentRegister"), MedicRep_PaymentRegister);
+    registry.add(QStringLiteral("Medicare.MedicRep_UnderPaymentPerOR"), MedicRep_UnderPaymentPerOR);
+    registry.add(QStringLiteral("Medicare.MedicRep_FinancialRefunds"), MedicRep_FinancialRefunds);
+}
+
+}  // namespace shared
