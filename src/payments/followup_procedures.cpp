@@ -61,7 +61,8 @@ QString deniedClaimsSql(const QString& kind, db::Params& params, const QDate& to
                "EXISTS (SELECT 1 FROM Medicare.tbMedPayment P WHERE P.IDNum = H.IDNum) AS HasPayment, "
                "%1 AS ClaimC, ifnull(%2, 0) AS PaidC, ifnull(%3, 0) AS SplitC, %4 AS RoomBoard, %5 AS Drugs, "
                "%6 AS Others, %7 AS OperatingRoom, D.Discharged AS DcrDate "
-               "FROM (%9) D JOIN Medicare.tbMedPatient H ON H.IDNum = D.IDNum WHERE ifnull(H.isDenied, 0) = 0) X "
+               "FROM (%9) D JOIN Medicare.tbMedPatient H ON H.IDNum = D.IDNum WHERE ifnull(H.isDenied, 0) = "
+               "0) X "
                "WHERE %8")
         .arg(hospitalClaimCentavosSql(), paidCentavosSql(), split, category("RoomBoardAmt"),
              category("DrugAmt"), category("OthersAmt"), category("ORAmt"), test,

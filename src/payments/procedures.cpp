@@ -293,7 +293,8 @@ db::Recordset Medic_LoadListORPayment(db::Connection& c, const db::Params& args)
             "ifnull(strftime('%m/%d/%Y', %2), '') AS Confinement "
             "FROM Medicare.tbMedPayment P LEFT JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
             "WHERE P.ORNumber = ?1 AND substr(P.DatePaid, 1, 10) = substr(?2, 1, 10) ORDER BY P.rowid")
-            .arg(shared::claimAdmissionSql(QStringLiteral("H")), shared::claimDischargeSql(QStringLiteral("H"))),
+            .arg(shared::claimAdmissionSql(QStringLiteral("H")),
+                 shared::claimDischargeSql(QStringLiteral("H"))),
         {paymentText(args, 0), day}, where);
     const db::Recordset site = c.query(
         QStringLiteral("SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo LIMIT 1"), {}, where);
@@ -384,7 +385,8 @@ db::Recordset Medic_ORBreakDownList(db::Connection& c, const db::Params& args) {
                        "ORDER BY H.LastName, "
                        "H.FirstName, P.IDNum")
             .arg(shared::centavoSumSql(QStringLiteral("ifnull(P.Amount, 0)")),
-                 shared::claimAdmissionSql(QStringLiteral("H")), shared::claimDischargeSql(QStringLiteral("H"))),
+                 shared::claimAdmissionSql(QStringLiteral("H")),
+                 shared::claimDischargeSql(QStringLiteral("H"))),
         {paymentText(args, 0), paymentText(args, 1)}, QStringLiteral("Medic_ORBreakDownList"));
 }
 

@@ -104,12 +104,15 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
     // The payments of the period, with their tax, for the ledger and the monthly summary.
     const QString payments = QStringLiteral(
         "SELECT substr(P.DatePaid, 1, 10) AS Day, 'OR ' || P.ORNumber AS Entry, 'Claim ' || P.IDNum AS "
-        "Reference, 0 AS Debit, CAST(round((ifnull(P.Amount, 0) + ifnull(P.Tax, 0)) * 100) AS INTEGER) AS Amount "
+        "Reference, 0 AS Debit, CAST(round((ifnull(P.Amount, 0) + ifnull(P.Tax, 0)) * 100) AS INTEGER) AS "
+        "Amount "
         "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
-        "WHERE P.DatePaid >= ?1 AND P.DatePaid < date(?2, '+1 day') AND trim(ifnull(H.MemberType, '1')) = ?3");
+        "WHERE P.DatePaid >= ?1 AND P.DatePaid < date(?2, '+1 day') AND trim(ifnull(H.MemberType, '1')) = "
+        "?3");
     const QString claims =
-        QStringLiteral("(%1) S JOIN Medicare.tbMedPatient H ON H.IDNum = S.IDNum AND trim(ifnull(H.MemberType, "
-                       "'1')) = ?3")
+        QStringLiteral(
+            "(%1) S JOIN Medicare.tbMedPatient H ON H.IDNum = S.IDNum AND trim(ifnull(H.MemberType, "
+            "'1')) = ?3")
             .arg(shared::claimsDischargedSql(QStringLiteral("%1 >= ?1 AND %1 < date(?2, '+1 day')")));
     sql.replace(QLatin1String("{claims}"), claims)
         .replace(QLatin1String("{patient}"), shared::claimPatientNameSql())
@@ -126,9 +129,10 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
 
 void registerReceivableProcedures(db::ProcedureRegistry& registry) {
     const auto add = [&registry](const QString& name, const QString& sql) {
-        registry.add(QStringLiteral("Medicare.") + name, [name, sql](db::Connection& c, const db::Params& args) {
-            return runReceivableReport(c, args, name, sql);
-        });
+        registry.add(QStringLiteral("Medicare.") + name,
+                     [name, sql](db::Connection& c, const db::Params& args) {
+                         return runReceivableReport(c, args, name, sql);
+                     });
     };
     for (const ReceivableReport& r : kReceivableReports)
         add(QLatin1String(r.procedure), QLatin1String(r.sql));

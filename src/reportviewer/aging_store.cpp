@@ -3,7 +3,6 @@
 #include "platform/db/Connection.h"
 #include "shared/BillingLookups.h"
 #include "shared/ClaimDates.h"
-#include "shared/ClaimLookups.h"
 
 namespace reportviewer::aging_store {
 
@@ -13,8 +12,9 @@ db::Recordset unpaidClaims(db::Connection& c, const QString& start, const QStrin
     // The claims of the period are found through the date's index of each table that holds it.
     const QString inPeriod = QStringLiteral("%1 >= ?1 AND %1 < date(?2, '+1 day')");
     const QString claimsOfPeriod =
-        byTransmittal ? QStringLiteral("SELECT M.IDNum, %1 AS Discharged, M.TransDate AS AgedFrom "
-                                       "FROM Medicare.tbMedPatient M WHERE %2")
+        byTransmittal ? QStringLiteral(
+                            "SELECT M.IDNum, %1 AS Discharged, M.TransDate AS AgedFrom "
+                            "FROM Medicare.tbMedPatient M WHERE %2")
                             .arg(shared::claimDischargeSql(QStringLiteral("M")),
                                  inPeriod.arg(QStringLiteral("M.TransDate")))
                       : QStringLiteral("SELECT D.IDNum, D.Discharged, D.Discharged AS AgedFrom FROM (%1) D")
@@ -33,12 +33,14 @@ WITH F AS MATERIALIZED (
     LEFT JOIN Medicare.tbmedtype T ON T.code = CAST(trim(ifnull(H.MemberType, '1')) AS INTEGER)
    WHERE ?3 = '' OR trim(ifnull(H.MemberType, '1')) = ?3)
 SELECT F.IDNum,
-       %4 AS PatientName,
+       CASE WHEN ifnull(F.LastName, '') <> ''
+            THEN trim(F.LastName || ', ' || ifnull(F.FirstName, '') || ' ' || ifnull(F.MiddleName, ''))
+            ELSE (SELECT trim(ifnull(M.LastName, '') || ', ' || ifnull(M.FirstName, '') || ' ' || ifnull(M.MiddleName, ''))
+                    FROM Patient_Data.tbMaster M WHERE M.HospNum = F.HospNum) END AS PatientName,
        F.MemberType, F.MemberTypeName, F.Discharged, F.Transmitted, F.AgedFrom, F.ClaimC, F.PaidC
   FROM F WHERE F.ClaimC > F.PaidC
  ORDER BY F.MemberType, F.AgedFrom, F.IDNum)")
-                       .arg(claimsOfPeriod, shared::hospitalClaimCentavosSql(), shared::paidCentavosSql(),
-                            shared::claimPatientNameSql(QStringLiteral("F"))),
+                       .arg(claimsOfPeriod, shared::hospitalClaimCentavosSql(), shared::paidCentavosSql()),
                    {start, end, memberType}, where);
 }
 

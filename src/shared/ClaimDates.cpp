@@ -6,7 +6,8 @@ namespace {
 
 QString claimDateSql(const QString& alias, const char* column) {
     return QStringLiteral(
-               "coalesce(%1.%2, (SELECT ClaimStayA.%2 FROM Patient_Data.tbPatient ClaimStayA WHERE ClaimStayA.IDNum "
+               "coalesce(%1.%2, (SELECT ClaimStayA.%2 FROM Patient_Data.tbPatient ClaimStayA WHERE "
+               "ClaimStayA.IDNum "
                "= %1.IDNum), (SELECT ClaimStayO.%2 FROM Patient_Data.tbOutPatient ClaimStayO WHERE "
                "ClaimStayO.IDNum = %1.IDNum))")
         .arg(alias, QLatin1String(column));
@@ -26,10 +27,12 @@ QString claimsDischargedSql(const QString& range) {
                "SELECT ClaimOwn.IDNum AS IDNum, ClaimOwn.DcrDate AS Discharged FROM Medicare.tbMedPatient "
                "ClaimOwn WHERE %1 "
                "UNION ALL SELECT ClaimAdm.IDNum, StayA.DcrDate FROM Patient_Data.tbPatient StayA CROSS "
-               "JOIN Medicare.tbMedPatient ClaimAdm ON ClaimAdm.IDNum = StayA.IDNum WHERE %2 AND ClaimAdm.DcrDate IS "
+               "JOIN Medicare.tbMedPatient ClaimAdm ON ClaimAdm.IDNum = StayA.IDNum WHERE %2 AND "
+               "ClaimAdm.DcrDate IS "
                "NULL "
                "UNION ALL SELECT ClaimVis.IDNum, StayO.DcrDate FROM Patient_Data.tbOutPatient StayO CROSS "
-               "JOIN Medicare.tbMedPatient ClaimVis ON ClaimVis.IDNum = StayO.IDNum WHERE %3 AND ClaimVis.DcrDate IS "
+               "JOIN Medicare.tbMedPatient ClaimVis ON ClaimVis.IDNum = StayO.IDNum WHERE %3 AND "
+               "ClaimVis.DcrDate IS "
                "NULL AND (SELECT StayA2.DcrDate FROM Patient_Data.tbPatient StayA2 WHERE StayA2.IDNum = "
                "ClaimVis.IDNum) IS NULL")
         .arg(range.arg(QStringLiteral("ClaimOwn.DcrDate")), range.arg(QStringLiteral("StayA.DcrDate")),

@@ -242,18 +242,26 @@ QString claimNameOfColumns(const QString& alias) {
 }  // namespace
 
 QString claimPatientNameSql(const QString& header, const QString& hospNum) {
-    const QString number =
+    const QString master =
+        QStringLiteral("(SELECT nullif(%1, '') FROM Patient_Data.tbMaster NM WHERE NM.HospNum = %2)")
+            .arg(claimNameOfColumns(QStringLiteral("NM")));
+    // The admission's or visit's patient first; the header's own hospital number when the stay's
+    // is not in the master file.
+    const QString fromMaster =
         !hospNum.isEmpty()
-            ? hospNum
-            : QStringLiteral(
-                  "coalesce((SELECT NA.HospNum FROM Patient_Data.tbPatient NA WHERE NA.IDNum = %1.IDNum), "
-                  "(SELECT NV.HospNum FROM Patient_Data.tbOutPatient NV WHERE NV.IDNum = %1.IDNum), "
-                  "%1.HospNum)")
-                  .arg(header);
+            ? master.arg(hospNum)
+            : QStringLiteral("coalesce(%1, %2)")
+                  .arg(master.arg(
+                           QStringLiteral(
+                               "coalesce((SELECT NA.HospNum FROM Patient_Data.tbPatient NA WHERE NA.IDNum = "
+                               "%1.IDNum), (SELECT NV.HospNum FROM Patient_Data.tbOutPatient NV WHERE "
+                               "NV.IDNum = %1.IDNum))")
+                               .arg(header)),
+                       master.arg(header + QStringLiteral(".HospNum")));
     return QStringLiteral(
                "(CASE WHEN trim(ifnull(%1.LastName, '') || ifnull(%1.FirstName, '')) <> '' THEN %2 "
-               "ELSE ifnull((SELECT %3 FROM Patient_Data.tbMaster NM WHERE NM.HospNum = %4), '') END)")
-        .arg(header, claimNameOfColumns(header), claimNameOfColumns(QStringLiteral("NM")), number);
+               "ELSE ifnull(%3, '') END)")
+        .arg(header, claimNameOfColumns(header), fromMaster);
 }
 
 }  // namespace shared

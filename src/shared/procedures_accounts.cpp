@@ -3,10 +3,10 @@
 
 #include <QDateTime>
 
+#include "ClaimDates.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Value.h"
-#include "ClaimDates.h"
 #include "procedures.h"
 
 namespace shared {
@@ -34,21 +34,25 @@ db::Recordset accountConfinements(db::Connection& c, const db::Params& args, con
         "trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || ifnull(H.MiddleName, '')) "
         "AS "
         "PatientName");
-    const QString stay = QStringLiteral("strftime('%m/%d/%Y', %1) AS AdmDate, %3strftime('%m/%d/%Y', %2)%4 AS DcrDate")
-                             .arg(admitted, discharged);
+    const QString stay =
+        QStringLiteral("strftime('%m/%d/%Y', %1) AS AdmDate, %3strftime('%m/%d/%Y', %2)%4 AS DcrDate")
+            .arg(admitted, discharged);
     // Without a start date the member's whole account, as the Form 1 window lists it: no hospital
     // number and no period.
     const QString head =
         member && !start.isValid()
-            ? QStringLiteral("H.IDNum, %1, %2").arg(name, stay.arg(QStringLiteral("ifnull("), QStringLiteral(", '')")))
-        : member ? QStringLiteral("H.IDNum, H.HospNum, %1, %2, %3").arg(name, stay.arg(QString(), QString()), period)
+            ? QStringLiteral("H.IDNum, %1, %2")
+                  .arg(name, stay.arg(QStringLiteral("ifnull("), QStringLiteral(", '')")))
+        : member ? QStringLiteral("H.IDNum, H.HospNum, %1, %2, %3")
+                       .arg(name, stay.arg(QString(), QString()), period)
                  : QStringLiteral("H.IDNum, H.HospNum, %1, %2, ifnull(H.IllnessCode, '') AS Diagnosis")
                        .arg(stay.arg(QString(), QString()), period);
-    return c.query(QStringLiteral("SELECT %1, %2 FROM Medicare.tbMedPatient H LEFT JOIN Medicare.tbMedActual A "
-                                  "ON A.IDNum = H.IDNum WHERE %3 AND (?2 IS NULL OR %4 >= ?2) "
-                                  "ORDER BY %4, H.IDNum")
-                       .arg(head, amounts, who, admitted),
-                   {db::trimmedTextArg(args, 0), start.isValid() ? db::Value(start) : db::Value()}, where);
+    return c.query(
+        QStringLiteral("SELECT %1, %2 FROM Medicare.tbMedPatient H LEFT JOIN Medicare.tbMedActual A "
+                       "ON A.IDNum = H.IDNum WHERE %3 AND (?2 IS NULL OR %4 >= ?2) "
+                       "ORDER BY %4, H.IDNum")
+            .arg(head, amounts, who, admitted),
+        {db::trimmedTextArg(args, 0), start.isValid() ? db::Value(start) : db::Value()}, where);
 }
 
 db::Recordset Medic_GetMemberAccount(db::Connection& c, const db::Params& args) {

@@ -1,6 +1,6 @@
 // The stored procedures behind the claim lists the report and payment windows print: the patients
-// with claims, the payment register, the under-payments of a receipt and the unclaimed refunds. The patient's name and a claim's figures are read as the payments and aging code read
-// them, so that every report agrees.
+// with claims, the payment register, the under-payments of a receipt and the unclaimed refunds. The patient's
+// name and a claim's figures are read as the payments and aging code read them, so that every report agrees.
 #include "BillingLookups.h"
 #include "ClaimLookups.h"
 #include "platform/db/Connection.h"

@@ -331,11 +331,12 @@ db::Recordset Medic_CheckNearlyElapsedClaims(db::Connection& c, const db::Params
     return c.query(
         attentionListColumns(
             QStringLiteral("60 - CAST(julianday(?1) - julianday(date(d.DcrDate)) AS INTEGER)")) +
-            QStringLiteral("FROM (SELECT IDNum, DcrDate FROM Patient_Data.tbPatient WHERE DcrDate >= ?2 AND "
-                           "DcrDate < date(?3, '+1 day') UNION ALL SELECT IDNum, DcrDate FROM "
-                           "Patient_Data.tbOutPatient WHERE DcrDate >= ?2 AND DcrDate < date(?3, '+1 day')) d "
-                           "CROSS JOIN Medicare.tbMedPatient c ON c.IDNum = d.IDNum "
-                           "WHERE c.TransDate IS NULL%1 ORDER BY date(d.DcrDate), c.IDNum")
+            QStringLiteral(
+                "FROM (SELECT IDNum, DcrDate FROM Patient_Data.tbPatient WHERE DcrDate >= ?2 AND "
+                "DcrDate < date(?3, '+1 day') UNION ALL SELECT IDNum, DcrDate FROM "
+                "Patient_Data.tbOutPatient WHERE DcrDate >= ?2 AND DcrDate < date(?3, '+1 day')) d "
+                "CROSS JOIN Medicare.tbMedPatient c ON c.IDNum = d.IDNum "
+                "WHERE c.TransDate IS NULL%1 ORDER BY date(d.DcrDate), c.IDNum")
                 .arg(typeFilter),
         params, QStringLiteral("Medic_CheckNearlyElapsedClaims"));
 }

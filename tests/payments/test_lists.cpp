@@ -1,10 +1,9 @@
 // The OR list with its registers, and the under-, fully and over-paid claim lists.
 
 #include <QCheckBox>
-#include <QDateTime>
-#include <functional>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -13,6 +12,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <functional>
 
 #include <QtTest/QTest>
 
@@ -232,13 +232,15 @@ TEST_F(PaymentLists, ListsFindAClaimByTheDischargeOfItsAdmissionOrVisit) {
     // Each row as its key and the column shown.
     const auto rows = [](const db::Recordset& rs, const char* key, const char* column) {
         QStringList out;
-        for (int r = 0; r < rs.recordCount(); ++r) out << rs.at(r, key).toText() + ' ' + rs.at(r, column).toText();
+        for (int r = 0; r < rs.recordCount(); ++r)
+            out << rs.at(r, key).toText() + ' ' + rs.at(r, column).toText();
         return out.join(" | ").toStdString();
     };
     const QDate from(2024, 3, 1), to(2024, 3, 31);
     const auto report = [&](const char* procedure) {
-        return db().call(QStringLiteral("Medicare..") + procedure,
-                         {QDateTime(from, {}), QDateTime(to, {}), QStringLiteral(" 1 "), QString(), QString()});
+        return db().call(
+            QStringLiteral("Medicare..") + procedure,
+            {QDateTime(from, {}), QDateTime(to, {}), QStringLiteral(" 1 "), QString(), QString()});
     };
     struct Case {
         const char* list;
@@ -249,15 +251,16 @@ TEST_F(PaymentLists, ListsFindAClaimByTheDischargeOfItsAdmissionOrVisit) {
     };
     const Case cases[] = {
         {"underpaid list",
-         [&] { return store::paidList("MedicRep_GetPaymentUnderPaid", from, to, "1", "1", "CLERK1"); }, "IDNum",
-         "Discharged", "1005 03/10/2024 | 1006B 03/12/2024 | 1002 03/04/2024"},
+         [&] { return store::paidList("MedicRep_GetPaymentUnderPaid", from, to, "1", "1", "CLERK1"); },
+         "IDNum", "Discharged", "1005 03/10/2024 | 1006B 03/12/2024 | 1002 03/04/2024"},
         {"aging of a range", [&] { return report("MedicRep_AgingReportByRange"); }, "IDNum", "Age",
          "1002 27 | 1005 21 | 1006B 19"},
         {"denied claims", [&] { return report("MedicRep_DeniedClaimsOfPeriod"); }, "IDNum", "Discharged",
          "1005 2024-03-10 09:00:00"},
         {"receivables", [&] { return report("MedicRep_ReceivablesOfPeriod"); }, "IDNum", "Status",
          "1002 Under Paid | 1006B Under Paid | 1005 Denied"},
-        {"receivable totals", [&] { return report("MedicRep_ReceivableTotals"); }, "Month", "Claims", "2024-03 5"},
+        {"receivable totals", [&] { return report("MedicRep_ReceivableTotals"); }, "Month", "Claims",
+         "2024-03 5"},
         {"doctors' receivable", [&] { return report("MedicRep_DoctorsReceivable"); }, "IDNum", "Balance",
          "1001 1000 | 1001 500 | 1005 300"},
         {"general ledger", [&] { return report("MedicRep_GeneralLedger"); }, "Day", "Entry",
@@ -266,17 +269,22 @@ TEST_F(PaymentLists, ListsFindAClaimByTheDischargeOfItsAdmissionOrVisit) {
         {"monthly summary", [&] { return report("MedicRep_MonthlySummaryOfPeriod"); }, "Month", "Claims",
          "2024-03 5"},
         {"an OR's claims of a member type",
-         [&] { return db().call("Medicare..Medic_ORBreakDownList", {QStringLiteral("OR300"), QStringLiteral("1")}); },
+         [&] {
+             return db().call("Medicare..Medic_ORBreakDownList",
+                              {QStringLiteral("OR300"), QStringLiteral("1")});
+         },
          "Adm. #", "Confinement", "1005 03/08/2024 - 03/10/2024 | 1006B 03/12/2024 - 03/12/2024"},
         {"old claims nothing was paid on",
-         [&] { return db().call("Medicare..MedicRep_GetListofDeniedClaims", {QStringLiteral("1")}); }, "IDNum",
-         "Discharged", "1007 05/03/2010"},
+         [&] { return db().call("Medicare..MedicRep_GetListofDeniedClaims", {QStringLiteral("1")}); },
+         "IDNum", "Discharged", "1007 05/03/2010"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.list);
         EXPECT_EQ(rows(k.run(), k.key, k.column), k.expected);
     }
-    EXPECT_EQ(store::paidList("MedicRep_GetPaymentUnderPaid", from, to, "1", "1", "CLERK1").at(0, "Admitted").toText(),
+    EXPECT_EQ(store::paidList("MedicRep_GetPaymentUnderPaid", from, to, "1", "1", "CLERK1")
+                  .at(0, "Admitted")
+                  .toText(),
               "03/08/2024");
 }
 

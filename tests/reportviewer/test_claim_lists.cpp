@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "ReportFixture.h"
+#include "payments/procedures.h"
 #include "platform/db/Connection.h"
 #include "platform/report/PrintOutput.h"
 #include "platform/report/Report.h"
@@ -43,6 +44,8 @@ class ClaimListsTest : public ReportFixture {
     // Dates and amounts formatted as the report windows format them.
     ClaimListsTest() {
         db().executeScript(QString::fromUtf8(kBareHeaders), QStringLiteral("bare headers"));
+        // The receivable reports of the payments read their rows through its procedures.
+        payments::registerReceivableProcedures(db().procedures());
         reportviewer::installReportFormatting();
     }
 
