@@ -260,6 +260,26 @@ void registerCatalogueProcedures(db::Connection& c) {
     reports::registerSummaryProcedures(c.procedures());
 }
 
+// Signs CLERK1 in over a connection of its own to the demo, as a workstation opens the program:
+// the server's clock is the workstation's (the dialogs' pickers start at its today, and the demo
+// is built around it), the hospital's settings loaded, every report's procedure registered, and
+// the installed report templates beside the program. MEDICARE_PRINT_FOLDER, when set, prints
+// each report there for a throwaway look at the pages.
+bool signInOnTheDemo(shared::ContextScope& context, const QString& folder) {
+    if (!testing_support::signInOver(context.context(), db::Connection::open(folder), "CLERK1", "clerk1"))
+        return false;
+    db::Connection& c = context.context().db();
+    c.setClock([] { return QDateTime::currentDateTime(); });
+    registerCatalogueProcedures(c);
+    shared::LoadServerDate();
+    shared::LoadHospitalInfo();
+    shared::LoadHospitalOptions();
+    context.context().programFolder = QFileInfo(QStringLiteral(MEDICARE_REPORTS_DIR)).path();
+    if (qEnvironmentVariableIsSet("MEDICARE_PRINT_FOLDER"))
+        report::setPrintFolder(qEnvironmentVariable("MEDICARE_PRINT_FOLDER"));
+    return true;
+}
+
 QString catalogueKey(const QString& window, int code, int reportType, const QString& site) {
     return QStringLiteral("%1 %2/%3 at %4").arg(window).arg(code).arg(reportType).arg(site);
 }
@@ -268,21 +288,9 @@ QString catalogueKey(const QString& window, int code, int reportType, const QStr
 
 TEST_F(CatalogueDemo, EveryRequestedReportOpensWithTheDemosRows) {
     shared::ContextScope context;
-    ASSERT_TRUE(testing_support::signInOver(context.context(), db::Connection::open(database_->folder()),
-                                            "CLERK1", "clerk1"));
-    db::Connection& c = context.context().db();
-    // The dialogs' pickers start at the workstation's today, and the demo is built around it: the
-    // server's clock agrees, as it does at the hospital.
-    c.setClock([] { return QDateTime::currentDateTime(); });
-    registerCatalogueProcedures(c);
-    shared::LoadServerDate();
-    shared::LoadHospitalInfo();
-    shared::LoadHospitalOptions();
+    ASSERT_TRUE(signInOnTheDemo(context, database_->folder()));
     context.context().settings.isAllowUserVerification = false;
-    context.context().programFolder = QFileInfo(QStringLiteral(MEDICARE_REPORTS_DIR)).path();
-    // A throwaway look at the pages: MEDICARE_PRINT_FOLDER prints each report there.
     const bool print = qEnvironmentVariableIsSet("MEDICARE_PRINT_FOLDER");
-    if (print) report::setPrintFolder(qEnvironmentVariable("MEDICARE_PRINT_FOLDER"));
     rights::MenuStateTable mainMenus{{}, {}};
     rights::Setting().mainWindow = [&]() -> rights::MenuSwitches& { return mainMenus; };
 
@@ -397,18 +405,10 @@ const DirectCase kDirectCases[] = {
 
 TEST_F(CatalogueDemo, EveryOtherReportOpensForTheDaysClaim) {
     shared::ContextScope context;
-    ASSERT_TRUE(testing_support::signInOver(context.context(), db::Connection::open(database_->folder()),
-                                            "CLERK1", "clerk1"));
-    db::Connection& c = context.context().db();
-    c.setClock([] { return QDateTime::currentDateTime(); });
-    registerCatalogueProcedures(c);
-    shared::LoadServerDate();
-    shared::LoadHospitalInfo();
-    shared::LoadHospitalOptions();
+    ASSERT_TRUE(signInOnTheDemo(context, database_->folder()));
     context.context().settings.SiteCode = QStringLiteral("DEMO");
-    context.context().programFolder = QFileInfo(QStringLiteral(MEDICARE_REPORTS_DIR)).path();
+    db::Connection& c = context.context().db();
     const bool print = qEnvironmentVariableIsSet("MEDICARE_PRINT_FOLDER");
-    if (print) report::setPrintFolder(qEnvironmentVariable("MEDICARE_PRINT_FOLDER"));
     CatalogueClerk clerk;
     ui::ResponderScope scope(clerk);
 
