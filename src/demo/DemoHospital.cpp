@@ -845,6 +845,8 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoLegacyOutPatient(conn, options, summary);
     writeDemoView2(conn, options);
     writeDemoCatalogue(conn, options);
+    writeDemoCatalogueView2(conn, options);
+    writeDemoCatalogueView3(conn, options);
     t.commit();
     summary.charges += bill.count() + printLines + paymentLines + censusLines;
     return summary;

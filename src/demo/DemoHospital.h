@@ -160,6 +160,10 @@ inline constexpr int kOlderOwnPatients = 3 + 3;
 // Payments of today for claims discharged today, in part, in full and above the claim, for the
 // reports the dialogs open on today (DemoCatalogue.cpp).
 void writeDemoCatalogue(db::Connection& conn, const DemoOptions& options);
+// The second and third report windows' rows at their dialogs' default dates
+// (DemoCatalogueView2.cpp, DemoCatalogueView3.cpp).
+void writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& options);
+void writeDemoCatalogueView3(db::Connection& conn, const DemoOptions& options);
 // Makes a new data folder holding a demo hospital, whole or not at all: the hospital is made in
 // a folder under a temporary name beside the target and moved into place only when complete, so
 // a maker stopped half-way (even killed) never leaves a hospital without users or data behind.
