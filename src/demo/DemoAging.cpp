@@ -96,8 +96,19 @@ long long writeDemoAging(db::Connection& conn, const DemoOptions& options) {
             "AND EXISTS (SELECT 1 FROM Billing.tbBillDailyBill B WHERE B.IDNum = H.IDNum AND B.RevenueID = "
             "'SS') "
             "AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment P WHERE P.IDNum = H.IDNum AND P.ORNumber <> "
-            "?3)"),
-        {stampAtHour(today.addDays(-1), 10), isoDay(today.addDays(-5)), receipt}, where);
+            "?3) "
+            // An employed member's claim of the last half year waits for its papers; it goes out
+            // this morning (writeDemoMorningTransmittal).
+            "AND H.IDNum IS NOT (SELECT W.IDNum FROM Medicare.tbMedPatient W JOIN Patient_Data.tbPatient D "
+            "ON "
+            "D.IDNum = W.IDNum WHERE ifnull(W.TagTransmittal, 0) = 0 AND W.TransDate IS NULL "
+            "AND trim(ifnull(W.MemberType, '1')) = '1' AND D.DcrDate >= ?4 AND D.DcrDate < ?2 "
+            "AND EXISTS (SELECT 1 FROM Billing.tbBillDailyBill B WHERE B.IDNum = W.IDNum AND B.RevenueID = "
+            "'SS') "
+            "AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment P WHERE P.IDNum = W.IDNum) "
+            "ORDER BY D.DcrDate, W.IDNum LIMIT 1)"),
+        {stampAtHour(today.addDays(-1), 10), isoDay(today.addDays(-5)), receipt, isoDay(today.addDays(-180))},
+        where);
     conn.execute(
         QStringLiteral(
             "UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransBatch = 1, BatchType = 'O', "
@@ -107,7 +118,25 @@ long long writeDemoAging(db::Connection& conn, const DemoOptions& options) {
             "WHERE IDNum IN (SELECT IDNum FROM temp.demo_aging_sent)"),
         {}, where);
     conn.execute(QStringLiteral("DROP TABLE temp.demo_aging_sent"), {}, where);
+
     return lines;
+}
+
+void writeDemoMorningTransmittal(db::Connection& conn, const DemoOptions& options) {
+    const QString where = QStringLiteral("demo morning transmittal");
+    const QDate today = options.today;
+    conn.execute(
+        QStringLiteral(
+            "UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransBatch = 1, BatchType = 'O', "
+            "TransDate = ?1, TransmittalNum = '7' || strftime('%y%j', ?1) "
+            "WHERE IDNum IN (SELECT H.IDNum FROM Medicare.tbMedPatient H JOIN Patient_Data.tbPatient A "
+            "ON A.IDNum = H.IDNum WHERE ifnull(H.TagTransmittal, 0) = 0 AND H.TransDate IS NULL "
+            "AND H.IDNum NOT GLOB '*[^0-9]*' AND A.DcrDate >= ?2 AND A.DcrDate < ?3 "
+            "AND EXISTS (SELECT 1 FROM Billing.tbBillDailyBill B WHERE B.IDNum = H.IDNum AND B.RevenueID = "
+            "'SS') "
+            "AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment P WHERE P.IDNum = H.IDNum) "
+            "ORDER BY trim(ifnull(H.MemberType, '1')) = '1' DESC, A.DcrDate DESC, H.IDNum LIMIT 2)"),
+        {stampAtHour(today, 9), isoDay(today.addDays(-365)), isoDay(today.addDays(-5))}, where);
 }
 
 }  // namespace demo

@@ -847,6 +847,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoCatalogue(conn, options);
     writeDemoCatalogueView2(conn, options);
     writeDemoCatalogueView3(conn, options);
+    writeDemoMorningTransmittal(conn, options);
     t.commit();
     summary.charges += bill.count() + printLines + paymentLines + censusLines;
     return summary;

@@ -105,6 +105,10 @@ void writeDemoFollowup(db::Connection& conn, const DemoOptions& options);
 // Unpaid claims of every age paid in part, and most unpaid claims transmitted (DemoAging.cpp).
 // Answers the bill lines it added.
 long long writeDemoAging(db::Connection& conn, const DemoOptions& options);
+// This morning's batch: two waiting claims discharged in the last year, employed members' first,
+// then the latest, are transmitted at nine, so that the year's transmittals are never empty, on New Year's
+// Day too. It runs last, over the claims as the other demo files leave them (DemoAging.cpp).
+void writeDemoMorningTransmittal(db::Connection& conn, const DemoOptions& options);
 
 // The second report window's rows of the current month (DemoView2.cpp): two case-rate admissions
 // and a hemodialysis registration of a patient named with an apostrophe, beside the options'

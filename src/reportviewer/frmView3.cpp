@@ -114,7 +114,7 @@ ReportWindow::Values frmView3::period() const {
     return {{QStringLiteral("@STARTDATE"), StartDate()}, {QStringLiteral("@ENDDATE"), EndDate()}};
 }
 
-QString frmView3::dateHeading() { return QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")); }
+QString frmView3::dateHeading() { return shared::workstationDate().toString(QStringLiteral("MM/dd/yyyy")); }
 
 void frmView3::offerExports() {
     const QString site = shared::app().settings.SiteCode;

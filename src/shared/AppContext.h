@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -22,6 +24,9 @@ class AppContext {
     HospitalSettings settings;
     ProgramState state;
     QString programFolder;
+    // The workstation's calendar, where the report requests take their default dates from; the
+    // system date when unset. A test sets it to walk a chosen day.
+    std::function<QDate()> workstationClock;
 
     // The session's connection: where every statement of the program runs.
     db::Connection& db() const;
@@ -41,6 +46,12 @@ inline bool atSite(std::initializer_list<const char*> codes) {
     for (const char* code : codes)
         if (atSite(code)) return true;
     return false;
+}
+
+// The workstation's date: the day the report dialogs open on.
+inline QDate workstationDate() {
+    const AppContext& c = app();
+    return c.workstationClock ? c.workstationClock() : QDate::currentDate();
 }
 
 // The signed-in employee's code, under which the program logs and stores a user's work.

@@ -229,23 +229,28 @@ class CatalogueClerk : public ui::Responder {
     int depth_ = 0;
 };
 
-class CatalogueDemo : public testing::Test {
+// The catalogue is walked on the workstation's today and on days where a period's edges fall
+// apart: New Year's Day, a leap day, and the first of a month that is a Sunday. Each day has a
+// demo hospital built around it.
+class CatalogueDemo : public testing::TestWithParam<QDate> {
   protected:
-    static void SetUpTestSuite() {
-        database_ = new testing_support::TestDatabase;
-        demo::DemoOptions options;
-        options.admissions = 400;
-        demo::buildDemoHospital(database_->db(), options);
+    static QString demoFolder(const QDate& day) {
+        std::unique_ptr<testing_support::TestDatabase>& database = demos_[day];
+        if (!database) {
+            database = std::make_unique<testing_support::TestDatabase>();
+            demo::DemoOptions options;
+            options.admissions = 400;
+            options.today = day;
+            demo::buildDemoHospital(database->db(), options);
+        }
+        return database->folder();
     }
-    // Each test signs in over a connection of its own to the one demo.
-    static void TearDownTestSuite() {
-        delete database_;
-        database_ = nullptr;
-    }
-    static testing_support::TestDatabase* database_;
+    // Each test signs in over a connection of its own to its day's demo.
+    static void TearDownTestSuite() { demos_.clear(); }
+    static std::map<QDate, std::unique_ptr<testing_support::TestDatabase>> demos_;
 };
 
-testing_support::TestDatabase* CatalogueDemo::database_ = nullptr;
+std::map<QDate, std::unique_ptr<testing_support::TestDatabase>> CatalogueDemo::demos_;
 
 // Every procedure the reports and their dialogs call.
 void registerCatalogueProcedures(db::Connection& c) {
@@ -260,16 +265,22 @@ void registerCatalogueProcedures(db::Connection& c) {
     reports::registerSummaryProcedures(c.procedures());
 }
 
-// Signs CLERK1 in over a connection of its own to the demo, as a workstation opens the program:
-// the server's clock is the workstation's (the dialogs' pickers start at its today, and the demo
-// is built around it), the hospital's settings loaded, every report's procedure registered, and
-// the installed report templates beside the program. MEDICARE_PRINT_FOLDER, when set, prints
-// each report there for a throwaway look at the pages.
-bool signInOnTheDemo(shared::ContextScope& context, const QString& folder) {
+// Signs CLERK1 in over a connection of its own to the demo, as a workstation opens the program on
+// `day`: the server's clock and the workstation's calendar are at that day (the dialogs' pickers
+// start at it, and the demo is built around it), the hospital's settings loaded, every report's
+// procedure registered, and the installed report templates beside the program.
+// MEDICARE_PRINT_FOLDER, when set, prints each report there for a throwaway look at the pages.
+bool signInOnTheDemo(shared::ContextScope& context, const QString& folder, const QDate& day) {
     if (!testing_support::signInOver(context.context(), db::Connection::open(folder), "CLERK1", "clerk1"))
         return false;
     db::Connection& c = context.context().db();
-    c.setClock([] { return QDateTime::currentDateTime(); });
+    c.setClock([day] { return QDateTime(day, QTime::currentTime()); });
+    context.context().workstationClock = [day] { return day; };
+    // The report windows keep what the last request set; a program just opened has set nothing.
+    for (reportviewer::ReportWindow* view : std::initializer_list<reportviewer::ReportWindow*>{
+             &reportviewer::frmView::instance(), &reportviewer::frmView2::instance(),
+             &reportviewer::frmView3::instance()})
+        view->setReportType(0);
     registerCatalogueProcedures(c);
     shared::LoadServerDate();
     shared::LoadHospitalInfo();
@@ -286,9 +297,9 @@ QString catalogueKey(const QString& window, int code, int reportType, const QStr
 
 }  // namespace
 
-TEST_F(CatalogueDemo, EveryRequestedReportOpensWithTheDemosRows) {
+TEST_P(CatalogueDemo, EveryRequestedReportOpensWithTheDemosRows) {
     shared::ContextScope context;
-    ASSERT_TRUE(signInOnTheDemo(context, database_->folder()));
+    ASSERT_TRUE(signInOnTheDemo(context, demoFolder(GetParam()), GetParam()));
     context.context().settings.isAllowUserVerification = false;
     const bool print = qEnvironmentVariableIsSet("MEDICARE_PRINT_FOLDER");
     rights::MenuStateTable mainMenus{{}, {}};
@@ -403,16 +414,16 @@ const DirectCase kDirectCases[] = {
 
 }  // namespace
 
-TEST_F(CatalogueDemo, EveryOtherReportOpensForTheDaysClaim) {
+TEST_P(CatalogueDemo, EveryOtherReportOpensForTheDaysClaim) {
     shared::ContextScope context;
-    ASSERT_TRUE(signInOnTheDemo(context, database_->folder()));
+    ASSERT_TRUE(signInOnTheDemo(context, demoFolder(GetParam()), GetParam()));
     context.context().settings.SiteCode = QStringLiteral("DEMO");
     db::Connection& c = context.context().db();
     const bool print = qEnvironmentVariableIsSet("MEDICARE_PRINT_FOLDER");
     CatalogueClerk clerk;
     ui::ResponderScope scope(clerk);
 
-    const QDate today = QDate::currentDate();
+    const QDate today = GetParam();
     const QString day = today.toString(QStringLiteral("MM/dd/yyyy"));
     const QString claim =
         c.query("SELECT min(IDNum) FROM Medicare.tbMedPayment WHERE ORNumber = 'OR-TODAY-01'")
@@ -477,3 +488,12 @@ TEST_F(CatalogueDemo, EveryOtherReportOpensForTheDaysClaim) {
     }
     report::setPrintFolder({});
 }
+
+INSTANTIATE_TEST_SUITE_P(Days, CatalogueDemo,
+                         testing::Values(QDate::currentDate(), QDate(2027, 1, 1), QDate(2028, 2, 29),
+                                         QDate(2026, 3, 1)),
+                         [](const testing::TestParamInfo<QDate>& day) {
+                             return day.index == 0
+                                        ? std::string("Today")
+                                        : day.param.toString(QStringLiteral("yyyyMMdd")).toStdString();
+                         });

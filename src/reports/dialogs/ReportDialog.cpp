@@ -19,6 +19,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/ActionLog.h"
+#include "shared/AppContext.h"
 #include "shared/ErrorBox.h"
 #include "shared/HospitalComponents.h"
 #include "shared/PickWidgets.h"
@@ -271,7 +272,7 @@ void ReportDialog::loadMemberTypes() {
 }
 
 void ReportDialog::loadPeriod() {
-    const QDate today = QDate::currentDate();
+    const QDate today = shared::workstationDate();
     for (QDateEdit* picker : {dpStart.data(), dpEnd.data()}) {
         if (!picker) continue;
         picker->setDate(today);

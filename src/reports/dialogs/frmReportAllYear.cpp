@@ -8,6 +8,7 @@
 
 #include "ReportRequest.h"
 #include "reportviewer/frmView.h"
+#include "shared/AppContext.h"
 
 namespace reports {
 
@@ -33,8 +34,8 @@ void frmReportAllYear::buildUi(QDialog& w, QVBoxLayout& layout) {
 }
 
 void frmReportAllYear::load() {
-    dpYear->setDate(QDate::currentDate());
-    dpYear->setMaximumDate(QDate::currentDate());
+    dpYear->setDate(shared::workstationDate());
+    dpYear->setMaximumDate(shared::workstationDate());
     // All patients: the member types stay out of sight.
     window_->findChild<QGroupBox*>(QStringLiteral("Frame1"))->hide();
     const bool doh = ReportType_ == 2;

@@ -11,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "reportviewer/frmView.h"
 #include "reportviewer/frmView2.h"
+#include "shared/AppContext.h"
 
 namespace reports {
 
@@ -32,7 +33,7 @@ void frmReportByMonth::buildUi(QDialog&, QVBoxLayout& layout) {
 }
 
 void frmReportByMonth::load() {
-    dtpReportMonth->setDate(QDate::currentDate());
+    dtpReportMonth->setDate(shared::workstationDate());
     window_->setWindowTitle(ReportType_ == 1 ? QStringLiteral("Details of Monthly Transmittal")
                             : ReportType_ == 2
                                 ? QStringLiteral("Summary of Monthly Transmittal by Month of Discharged")

@@ -12,6 +12,7 @@
 #include "report_store.h"
 #include "reportviewer/frmView.h"
 #include "reportviewer/frmView3.h"
+#include "shared/AppContext.h"
 
 namespace reports {
 
@@ -31,7 +32,7 @@ void frmReportDate::buildUi(QDialog&, QVBoxLayout& layout) {
 }
 
 void frmReportDate::load() {
-    dtpReportDate->setDate(QDate::currentDate());
+    dtpReportDate->setDate(shared::workstationDate());
     if (ReportType_ == QLatin1String("A")) window_->setWindowTitle(QStringLiteral("Filed Medicare Claims"));
 }
 

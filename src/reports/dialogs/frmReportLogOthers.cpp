@@ -10,6 +10,7 @@
 #include "DialogRules.h"
 #include "ReportRequest.h"
 #include "reportviewer/frmView.h"
+#include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
 #include "work_tables.h"
 
@@ -37,7 +38,7 @@ QString frmReportLogOthers::GetRemainingPreviousMonth(const QString& date) const
 }
 
 void frmReportLogOthers::load() {
-    txtPrevious->setText(GetRemainingPreviousMonth(reportDateText(QDate::currentDate())));
+    txtPrevious->setText(GetRemainingPreviousMonth(reportDateText(shared::workstationDate())));
     // A new start date brings its own count, replacing what the clerk typed.
     QObject::connect(dpStart, &QDateEdit::dateChanged, window_.data(), [this](const QDate& date) {
         generating([&] { txtPrevious->setText(GetRemainingPreviousMonth(reportDateText(date))); });

@@ -16,6 +16,7 @@
 #include "report_store.h"
 #include "reportviewer/ReportGlobals.h"
 #include "reportviewer/frmView.h"
+#include "shared/AppContext.h"
 
 namespace reports {
 
@@ -70,7 +71,7 @@ void frmReportOR::buildUi(QDialog& w, QVBoxLayout& layout) {
 }
 
 void frmReportOR::load() {
-    dtDate->setDate(QDate::currentDate());
+    dtDate->setDate(shared::workstationDate());
     if (ReportType_ == 1) {
         window_->setWindowTitle(QStringLiteral("Operations"));
         LoadOptionCombo();

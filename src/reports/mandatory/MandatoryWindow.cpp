@@ -13,6 +13,7 @@
 
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
+#include "shared/AppContext.h"
 
 namespace reports {
 
@@ -87,8 +88,8 @@ void MandatoryWindow::showAllRows(ui::EntryGrid& g) {
 }
 
 void MandatoryWindow::startToday() {
-    dpStart->setDateTime(QDateTime::currentDateTime());
-    dpEndDate->setDateTime(QDateTime::currentDateTime());
+    dpStart->setDateTime(QDateTime(shared::workstationDate(), QTime::currentTime()));
+    dpEndDate->setDateTime(QDateTime(shared::workstationDate(), QTime::currentTime()));
 }
 
 QString MandatoryWindow::periodStart() const {

@@ -128,7 +128,7 @@ void frmMonthlySummary::buildUi() {
 
 void frmMonthlySummary::Form_Load() {
     const QSignalBlocker quiet(dtDate);
-    dtDate->setDate(QDate::currentDate());
+    dtDate->setDate(shared::workstationDate());
     if (shared::atSite("YARC")) Label8->setText(QStringLiteral("Hospital Administrator:"));
 }
 
