@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "shared/BillingLookups.h"
 #include "shared/ClaimDates.h"
+#include "shared/ClaimLookups.h"
 
 namespace reportviewer::aging_store {
 
@@ -33,14 +34,12 @@ WITH F AS MATERIALIZED (
     LEFT JOIN Medicare.tbmedtype T ON T.code = CAST(trim(ifnull(H.MemberType, '1')) AS INTEGER)
    WHERE ?3 = '' OR trim(ifnull(H.MemberType, '1')) = ?3)
 SELECT F.IDNum,
-       CASE WHEN ifnull(F.LastName, '') <> ''
-            THEN trim(F.LastName || ', ' || ifnull(F.FirstName, '') || ' ' || ifnull(F.MiddleName, ''))
-            ELSE (SELECT trim(ifnull(M.LastName, '') || ', ' || ifnull(M.FirstName, '') || ' ' || ifnull(M.MiddleName, ''))
-                    FROM Patient_Data.tbMaster M WHERE M.HospNum = F.HospNum) END AS PatientName,
+       %4 AS PatientName,
        F.MemberType, F.MemberTypeName, F.Discharged, F.Transmitted, F.AgedFrom, F.ClaimC, F.PaidC
   FROM F WHERE F.ClaimC > F.PaidC
  ORDER BY F.MemberType, F.AgedFrom, F.IDNum)")
-                       .arg(claimsOfPeriod, shared::hospitalClaimCentavosSql(), shared::paidCentavosSql()),
+                       .arg(claimsOfPeriod, shared::hospitalClaimCentavosSql(), shared::paidCentavosSql(),
+                            shared::claimPatientNameSql(QStringLiteral("F"))),
                    {start, end, memberType}, where);
 }
 
