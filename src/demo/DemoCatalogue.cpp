@@ -175,10 +175,12 @@ long long writeDemoCatalogueDay(db::Connection& conn, const DemoOptions& options
                 {idNum, isoDay(today), isoDay(today)});
             continue;
         }
-        // The transmittal's stage of the claim's quality objective.
+        // The transmittal's stage of the claim's quality objective, under the clerk's name.
         run(QStringLiteral("INSERT INTO Medicare.tbMedQualityObjective (IDNum, UserName, Stage, MemberNumber, "
-                           "StageDate) SELECT IDNum, 'CLERK ONE', 'Transmittal', MemberNumber, ? FROM "
-                           "Medicare.tbMedPatient WHERE IDNum = ?"),
+                           "StageDate) SELECT H.IDNum, (SELECT trim(ifnull(U.FirstName, '') || ' ' || "
+                           "ifnull(U.LastName, '')) FROM Password.tbPasswordMaster U WHERE U.EmployeeID = "
+                           "'CLERK1'), 'Transmittal', H.MemberNumber, ? FROM Medicare.tbMedPatient H WHERE "
+                           "H.IDNum = ?"),
             {isoDay(today), idNum});
         // The payment, spread over the categories as the claim is, the tax withheld.
         double split[4];
@@ -201,13 +203,15 @@ long long writeDemoCatalogueDay(db::Connection& conn, const DemoOptions& options
                        "CheckAmount) VALUES (?, ?, 'CP', 'PHIC', ?, ?)"),
         {receipt, isoDay(today), Rng::cents(receiptTotal), Rng::cents(receiptTotal)});
 
-    // A patient under radiotherapy: the visits of one out-patient who has no other treatment
-    // marked, the one with the most visits.
+    // A patient under radiotherapy: the visits of the last year of an out-patient without another
+    // treatment marked, the one with the most of them over the shortest time (a course).
     run(QStringLiteral(
-            "UPDATE Patient_Data.tbOutPatient SET IsRadiotherapy = 1 WHERE ifnull(ERNum, '') = '' AND HospNum = "
-            "(SELECT o.HospNum FROM Patient_Data.tbOutPatient o GROUP BY o.HospNum HAVING max(o.IsHemodialysis) = "
-            "0 AND max(o.IsChemo) = 0 AND max(ifnull(o.ERNum, '')) = '' ORDER BY count(*) DESC, o.HospNum LIMIT 1)"),
-        {});
+            "UPDATE Patient_Data.tbOutPatient SET IsRadiotherapy = 1 WHERE ifnull(ERNum, '') = '' AND AdmDate >= ?1 "
+            "AND HospNum = (SELECT o.HospNum FROM Patient_Data.tbOutPatient o WHERE o.AdmDate >= ?1 AND "
+            "ifnull(o.ERNum, '') = '' AND NOT EXISTS (SELECT 1 FROM Patient_Data.tbOutPatient x WHERE x.HospNum = "
+            "o.HospNum AND (x.IsHemodialysis = 1 OR x.IsChemo = 1 OR x.IsRadiotherapy = 1)) GROUP BY o.HospNum "
+            "ORDER BY count(*) DESC, julianday(max(o.AdmDate)) - julianday(min(o.AdmDate)), o.HospNum LIMIT 1)"),
+        {isoDay(today.addYears(-1))});
     return lines;
 }
 
