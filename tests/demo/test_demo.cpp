@@ -262,9 +262,9 @@ TEST(DemoHospital, MakingRefusesAFolderInUseAndABadCount) {
     EXPECT_THROW(demo::makeDemoHospital(folder, demoOptions(30)), db::DataFolderError);
     // The first hospital is untouched.
     auto c = db::Connection::open(folder);
-    EXPECT_EQ(scalar(*c, "SELECT count(*) FROM Patient_Data.tbPatient"),
-              20 + demo::kOlderInPatientAdmissions + demo::kReportWindowAdmissions +
-                      demo::kCatalogueAdmissions);
+    EXPECT_EQ(
+        scalar(*c, "SELECT count(*) FROM Patient_Data.tbPatient"),
+        20 + demo::kOlderInPatientAdmissions + demo::kReportWindowAdmissions + demo::kCatalogueAdmissions);
 }
 
 TEST(DemoHospital, ToolReportsWhatItMadeAndFailsClearly) {
