@@ -18,6 +18,34 @@
 
 namespace demo {
 
+namespace {
+
+// One of the day's own claims: how it is paid and whose account it is charged to.
+struct CatalogueDayClaim {
+    double paidShare;  // of the insurer's share; 0: not paid
+    bool company;
+    bool denied;
+    int days;
+    double drugs, labs;
+};
+
+// An insurer payment of a claim under a receipt, by category (room and board, drugs, others,
+// operating room), with 2 % tax withheld from it, as the payment window posts it; answers what
+// the receipt paid for it.
+double demoCataloguePayment(db::Connection& conn, const db::Value& idNum, const QString& receipt,
+                            const QDate& day, const double (&split)[4], const QString& where) {
+    const double gross = split[0] + split[1] + split[2] + split[3];
+    const double tax = Rng::cents(gross * 0.02);
+    const double net = Rng::cents(gross - tax);
+    conn.execute(QStringLiteral("INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, "
+                                "DatePaid, Tax, RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, EmployeeID) "
+                                "VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, 'CLERK1')"),
+                 {idNum, receipt, net, isoDay(day), tax, split[0], split[1], split[2], split[3]}, where);
+    return net;
+}
+
+}  // namespace
+
 void writeDemoCatalogue(db::Connection& conn, const DemoOptions& options) {
     const QString where = QStringLiteral("demo catalogue rows");
     const QDate today = options.today;
@@ -41,16 +69,7 @@ void writeDemoCatalogue(db::Connection& conn, const DemoOptions& options) {
                      {claims.at(r, 0)}, where);
         double split[4];
         for (int k = 0; k < 4; ++k) split[k] = Rng::cents(claims.at(r, k + 1).toDouble() * shares[r]);
-        const double gross = split[0] + split[1] + split[2] + split[3];
-        const double tax = Rng::cents(gross * 0.02);
-        total += Rng::cents(gross - tax);
-        conn.execute(
-            QStringLiteral("INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, "
-                           "DatePaid, Tax, RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, EmployeeID) "
-                           "VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, 'CLERK1')"),
-            {claims.at(r, 0), receipt, Rng::cents(gross - tax), isoDay(today), tax, split[0], split[1],
-             split[2], split[3]},
-            where);
+        total += demoCataloguePayment(conn, claims.at(r, 0), receipt, today, split, where);
     }
     if (claims.isEmpty()) return;
     conn.execute(
@@ -58,19 +77,6 @@ void writeDemoCatalogue(db::Connection& conn, const DemoOptions& options) {
                        "CheckAmount) VALUES (?, ?, 'CP', 'PHIC', ?, ?)"),
         {receipt, isoDay(today), Rng::cents(total), Rng::cents(total)}, where);
 }
-
-namespace {
-
-// One of the day's own claims: how it is paid and whose account it is charged to.
-struct CatalogueDayClaim {
-    double paidShare;  // of the insurer's share; 0: not paid
-    bool company;
-    bool denied;
-    int days;
-    double drugs, labs;
-};
-
-}  // namespace
 
 long long writeDemoCatalogueDay(db::Connection& conn, const DemoOptions& options) {
     const QString where = QStringLiteral("demo catalogue day");
@@ -195,18 +201,11 @@ long long writeDemoCatalogueDay(db::Connection& conn, const DemoOptions& options
                 "'CLERK1'), 'Transmittal', H.MemberNumber, ? FROM Medicare.tbMedPatient H WHERE "
                 "H.IDNum = ?"),
             {isoDay(today), idNum});
-        // The payment, spread over the categories as the claim is, the tax withheld.
+        // The payment, spread over the categories as the claim is.
         double split[4];
         for (int c = 0; c < 4; ++c) split[c] = Rng::cents(share[c] * k.paidShare);
         const double gross = split[0] + split[1] + split[2] + split[3];
-        const double tax = Rng::cents(gross * 0.02);
-        receiptTotal += Rng::cents(gross - tax);
-        run(QStringLiteral(
-                "INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, DatePaid, "
-                "Tax, RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, EmployeeID) "
-                "VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, 'CLERK1')"),
-            {idNum, receipt, Rng::cents(gross - tax), isoDay(today), tax, split[0], split[1], split[2],
-             split[3]});
+        receiptTotal += demoCataloguePayment(conn, idNum, receipt, today, split, where);
         // What was paid above the claim went back to the insurer the same day.
         if (gross > claim)
             run(QStringLiteral(
