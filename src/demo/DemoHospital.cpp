@@ -845,11 +845,13 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoLegacyOutPatient(conn, options, summary);
     writeDemoView2(conn, options);
     writeDemoCatalogue(conn, options);
+    const long long catalogueLines = writeDemoCatalogueDay(conn, options);
     writeDemoCatalogueView2(conn, options);
     writeDemoCatalogueView3(conn, options);
     writeDemoMorningTransmittal(conn, options);
     t.commit();
     summary.charges += bill.count() + printLines + paymentLines + censusLines;
+    summary.charges += catalogueLines;
     return summary;
 }
 

@@ -164,6 +164,12 @@ inline constexpr int kOlderOwnPatients = 3 + 3;
 // Payments of today for claims discharged today, in part, in full and above the claim, for the
 // reports the dialogs open on today (DemoCatalogue.cpp).
 void writeDemoCatalogue(db::Connection& conn, const DemoOptions& options);
+// Five admissions of employed members discharged today, paid on personal and company accounts,
+// one refunded and one denied, transmitted today; and an out-patient under radiotherapy
+// (DemoCatalogue.cpp). Its admissions come beside the options' count; answers the bill lines it
+// added.
+inline constexpr int kCatalogueAdmissions = 5;
+long long writeDemoCatalogueDay(db::Connection& conn, const DemoOptions& options);
 // The second and third report windows' rows at their dialogs' default dates
 // (DemoCatalogueView2.cpp, DemoCatalogueView3.cpp).
 void writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& options);

@@ -11,6 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "shared/ClaimDates.h"
+#include "shared/ClaimLookups.h"
 #include "shared/Money.h"
 
 namespace payments {
@@ -436,8 +437,7 @@ db::Recordset fillPaidList(db::Connection& c, const db::Params& args, PaidStatus
             "SELECT ?1, X.IDNum, X.PatientName, X.ClaimC / 100.0, X.PaidC / 100.0, (X.ClaimC - X.PaidC) / "
             "100.0, "
             "X.Confinement, X.MemberNumber, X.MemberType FROM ("
-            "SELECT H.IDNum, trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || "
-            "ifnull(H.MiddleName, '')) AS PatientName, "
+            "SELECT H.IDNum, %8 AS PatientName, "
             "ifnull(strftime('%m/%d/%Y', %6), '') || ' - ' || ifnull(strftime('%m/%d/%Y', S.Discharged), "
             "'') "
             "AS Confinement, ifnull(H.MemberNumber, '') AS MemberNumber, trim(ifnull(H.MemberType, '1')) AS "
@@ -449,7 +449,8 @@ db::Recordset fillPaidList(db::Connection& c, const db::Params& args, PaidStatus
             "WHERE %5 ORDER BY X.PatientName, X.IDNum")
             .arg(hospitalClaimCentavosSql(), paidCentavosSql(), kind, accountTest, compare,
                  shared::claimAdmissionSql(QStringLiteral("H")),
-                 shared::claimsDischargedSql(QStringLiteral("%1 >= ?2 AND %1 < date(?3, '+1 day')"))),
+                 shared::claimsDischargedSql(QStringLiteral("%1 >= ?2 AND %1 < date(?3, '+1 day')")),
+                 shared::claimPatientNameSql()),
         {employee, start, end, memberType}, where);
     t.commit();
     return {};

@@ -67,7 +67,8 @@ TEST(DemoHospital, SizesFollowTheAdmissionsCountAndRecordsHangTogether) {
         const demo::DemoSummary made = demo::buildDemoHospital(c, demoOptions(k.admissions));
         // The older generations' admissions come beside the count.
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbPatient"),
-                  k.admissions + demo::kOlderInPatientAdmissions + demo::kReportWindowAdmissions);
+                  k.admissions + demo::kOlderInPatientAdmissions + demo::kReportWindowAdmissions +
+                      demo::kCatalogueAdmissions);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbOutPatient"),
                   k.outPatients + demo::kOlderOutPatientRegistrations + demo::kReportWindowRegistrations);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbMaster"),
@@ -261,8 +262,9 @@ TEST(DemoHospital, MakingRefusesAFolderInUseAndABadCount) {
     EXPECT_THROW(demo::makeDemoHospital(folder, demoOptions(30)), db::DataFolderError);
     // The first hospital is untouched.
     auto c = db::Connection::open(folder);
-    EXPECT_EQ(scalar(*c, "SELECT count(*) FROM Patient_Data.tbPatient"),
-              20 + demo::kOlderInPatientAdmissions + demo::kReportWindowAdmissions);
+    EXPECT_EQ(
+        scalar(*c, "SELECT count(*) FROM Patient_Data.tbPatient"),
+        20 + demo::kOlderInPatientAdmissions + demo::kReportWindowAdmissions + demo::kCatalogueAdmissions);
 }
 
 TEST(DemoHospital, ToolReportsWhatItMadeAndFailsClearly) {

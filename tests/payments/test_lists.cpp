@@ -376,3 +376,44 @@ TEST_F(PaymentLists, ReceivablesAndPaymentSummariesPrintTheirRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// Most claims keep no name of their own: the paid lists and the refunded claims name the patient
+// from the patient file of the claim's admission.
+TEST_F(PaymentLists, AClaimWithoutItsOwnNameIsNamedFromThePatientFile) {
+    db().executeScript(R"(
+        INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H8', 'DELA CRUZ', 'JUAN', 'SANTOS');
+        INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES
+          ('1008', 'H8', '2024-03-20 08:00:00', '2024-03-22 10:00:00', '');
+        INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType, isRefunded, RefundDate, TotalRefunded, VoucherNum)
+          VALUES ('1008', 'H8', '1', 1, '2024-03-25 00:00:00', 50, 'PCV-8');
+        INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('1008', 'SS', 250);
+    )");
+    storedPayment("1008", "OR800", 1, 245, 5);
+    const QDate from(2024, 3, 1), to(2024, 3, 31);
+    const db::Recordset fully = store::paidList("MedicRep_GetPaymentFullyPaid", from, to, "1", "1", "CLERK1");
+    QStringList names;
+    for (int r = 0; r < fully.recordCount(); ++r)
+        names << fully.at(r, "IDnum").toText() + ' ' + fully.at(r, "PatientName").toText();
+    EXPECT_TRUE(names.contains("1008 DELA CRUZ, JUAN SANTOS")) << names.join(" | ").toStdString();
+
+    auto& view = reportviewer::frmView::instance();
+    view.setWhatReport(5);
+    view.setReportType(7);
+    view.setStartDate("03/01/2024");
+    view.setEndDate("03/31/2024");
+    view.setMedicType("1");
+    view.setAgency("SSS");
+    ScriptedResponder r;
+    r.expectModal("frmView", [&](QDialog&) {
+        report::Report* shown = view.CRViewer1->ReportSource();
+        ASSERT_NE(shown, nullptr);
+        const QString text = shown->dumpText().join('\n');
+        EXPECT_TRUE(text.contains("DELA CRUZ, JUAN SANTOS")) << text.toStdString();
+    });
+    ui::showModal(view);
+    EXPECT_TRUE(r.allAnswered());
+}
+
+}  // namespace
