@@ -104,18 +104,18 @@ VALUES (?1, ?2, 1, 1, 1, 'J18.9', 'O', 'N', '1', '2', 'CLERK1', ?3, ?4, ?5, ?6, 
 // The operating room records today's operations of the patients with a claim who were charged for
 // the operating room today and have no operation of today on record (a patient admitted this
 // morning went to the operating room). The operation follows the admitting diagnosis; a patient
-// with none of the surgical ones had a minor procedure.
+// with none of the surgical ones had a central line put in, in the minor operating room.
 void writeCatalogueView3Operations(db::Connection& conn, const QDate& today) {
     conn.execute(QStringLiteral(R"(
 INSERT INTO Station.tbORMasterFile (IdNum, OperationDate, Operation, SectionID)
-SELECT IDNum, OperatedAt, Operation, CASE WHEN Operation LIKE 'INSERTION%' THEN '12' ELSE '1' END
+SELECT IDNum, OperatedAt, Operation, CASE Operation WHEN 'CENTRAL LINE INSERTION' THEN '12' ELSE '1' END
   FROM (SELECT B.IDNum, min(B.TransDate) AS OperatedAt,
                CASE WHEN H.AdmDiagnosis LIKE '%APPENDICITIS%' THEN 'APPENDECTOMY'
                     WHEN H.AdmDiagnosis LIKE '%CHOLELITHIASIS%' THEN 'LAPAROSCOPIC CHOLECYSTECTOMY'
                     WHEN H.AdmDiagnosis LIKE '%HERNIA%' THEN 'HERNIORRHAPHY'
                     WHEN H.AdmDiagnosis LIKE '%CEPHALOPELVIC%' THEN 'LOW SEGMENT CESAREAN SECTION'
                     WHEN H.AdmDiagnosis LIKE '%FRACTURE%' THEN 'HEMIARTHROPLASTY'
-                    ELSE 'INSERTION OF CENTRAL VENOUS CATHETER' END AS Operation
+                    ELSE 'CENTRAL LINE INSERTION' END AS Operation
           FROM Billing.tbBillDailyBill B
           JOIN Medicare.tbMedPatient C ON C.IDNum = B.IDNum
           LEFT JOIN Patient_Data.tbPatientHistory H ON H.IDNum = B.IDNum
