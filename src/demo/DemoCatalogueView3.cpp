@@ -1,13 +1,162 @@
-// The demo's rows for the reports of report window 3 that its dialogs open on today.
+// The demo's rows for the reports of report window 3 that its dialogs open on today: a direct
+// filer who went home this morning, computed under a case rate and not yet transmitted; the
+// operating room's record of today's operations; and a credit memo of today on the day's claim
+// (the one paid under the day's receipt), which the main window's "Print CM" prints.
+
+#include <array>
+#include <vector>
 
 #include "DemoHospital.h"
+#include "DemoText.h"
+#include "computation/ComputationRules.h"
 #include "platform/db/Connection.h"
+#include "shared/Money.h"
 
 namespace demo {
 
+namespace {
+
+const QString kCatalogueView3Where = QStringLiteral("demo catalogue rows of report window 3");
+
+// A member who filed his own claim for a stay that ended this morning: pneumonia, three days in a
+// semi-private room, computed under its case rate today, its transmittal still to come. The
+// hospital share is spread over his bill as the computation spreads it; the doctor's fee he claims
+// himself.
+void writeCatalogueView3DirectFiler(db::Connection& conn, const QDate& today) {
+    const db::Recordset package = conn.query(QStringLiteral(R"(
+SELECT PackageID, Amount - PF FROM Medicare.tbMedPackage
+ WHERE PackageID > 1 AND isACR = 1 AND ifnull(isZBenefit, 0) = 0 AND Amount > PF
+ ORDER BY Package LIKE 'PNEUMONIA%' DESC, PackageID LIMIT 1)"),
+                                             {}, kCatalogueView3Where);
+    if (package.isEmpty()) return;
+    // Numbered as the claim window numbers a new direct filer: after the counter and after every
+    // direct filer on file.
+    conn.execute(QStringLiteral(R"(
+UPDATE Medicare.tbMedDirectCounter SET LastNumber = max(ifnull(LastNumber, 0), ifnull(
+       (SELECT max(CAST(substr(IDNum, 1, length(IDNum) - 1) AS INTEGER)) FROM Medicare.tbMedPatient
+         WHERE IDNum LIKE '%D'), 0)) + 1)"),
+                 {}, kCatalogueView3Where);
+    const db::Recordset number =
+        conn.query(QStringLiteral("SELECT LastNumber || 'D' FROM Medicare.tbMedDirectCounter"), {},
+                   kCatalogueView3Where);
+    if (number.isEmpty()) return;
+    const QString id = number.at(0, 0).toText();
+    const QString member = QStringLiteral("190251846372");
+    const QDate born(1968, 7, 21);
+    const int age = today.year() - born.year() - (today < QDate(today.year(), born.month(), born.day()));
+    const db::Value employer =
+        conn.query(QStringLiteral("SELECT min(EmployerNum) FROM Medicare.tbMedEmployer"), {},
+                   kCatalogueView3Where)
+            .at(0, 0);
+
+    // The claim as the claim window saves it, on the member himself.
+    conn.execute(
+        QStringLiteral(R"(
+INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, MiddleName, Sex, BirthDate, AdmDate, DcrDate,
+                                   MemberNumber, MemberType, EmployerNum, UserID, DateSaved, Street, Barangay,
+                                   ZipCode, Age, Condition, CaseType, AdmittingDiagnosis, TransMemberType,
+                                   isTBDotsPatient)
+VALUES (?1, 'SANTIAGO', 'ROLANDO', 'MERCADO', 'M', ?2, ?3, ?4, ?5, '1', ?6, 'CLERK1', ?7, 'MABINI ST.', 'ZULUETA',
+        '3100', ?8, 'D', 'O', 'T/C PNEUMONIA', 'E', 0))"),
+        {id, isoDay(born), stampAt(today.addDays(-3), 14 * 3600 + 20 * 60),
+         stampAt(today, 10 * 3600 + 30 * 60), member, employer, stampAtHour(today, 13), QString::number(age)},
+        kCatalogueView3Where);
+    conn.execute(QStringLiteral("INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber, Relationship) "
+                                "VALUES (?, ?, '')"),
+                 {id, member}, kCatalogueView3Where);
+    conn.execute(QStringLiteral(R"(
+INSERT OR IGNORE INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street,
+                                            Barangay, ZipCode, BirthDate, EmployerNum)
+VALUES (?, 1, 'SANTIAGO', 'ROLANDO', 'MERCADO', 'MABINI ST.', 'ZULUETA', '3100', ?, ?))"),
+                 {member, isoDay(born), employer}, kCatalogueView3Where);
+    conn.execute(QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) "
+                                "VALUES (?, '1', 'COMMUNITY ACQUIRED PNEUMONIA, MODERATE RISK', 'J18.9')"),
+                 {id}, kCatalogueView3Where);
+    conn.execute(QStringLiteral(R"(
+INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF)
+SELECT ?, min(DoctorID), 'P', 4500, 0, 4500 FROM Build_File.tbcoDoctor HAVING count(*) > 0)"),
+                 {id}, kCatalogueView3Where);
+
+    // Its computation: room and board, drugs, others and operating room as filed, the case rate's
+    // hospital share spread over them, the patient the rest.
+    const std::vector<double> bill = {4500.00, 6842.75, 3215.00, 0.00};
+    const computation::SpreadResult spread = computation::spreadProportionally(
+        bill, package.at(0, 1).toDouble(), computation::SpreadForm::HospitalShare);
+    db::Params values{id, package.at(0, 0), stampAtHour(today, 14)};
+    std::array<double, 4> insurer{};
+    for (std::size_t k = 0; k < insurer.size(); ++k) {
+        insurer[k] = spread.changed ? computation::cellAmount(spread.medicare[k]) : bill[k];
+        values.push_back(bill[k]);
+    }
+    for (double share : insurer) values.push_back(share);
+    for (std::size_t k = 0; k < insurer.size(); ++k)
+        values.push_back(shared::roundMoney(bill[k] - insurer[k]));
+    conn.execute(QStringLiteral(R"(
+INSERT INTO Medicare.tbMedActual (IDNum, PackageID, PackageIDSecondary, FirstMultiplier, SecondMultiplier,
+                                  FirstICDRVS, CaseType, isPTB, LateSubmission, PatientType, UserID, ComputedDate,
+                                  HBRoomBoard, HBDrug, HBOthers, HBOR, MedRoomBoard, MedDrug, MedOthers, MedOR,
+                                  PatRoomBoard, PatDrug, PatOthers, PatOR)
+VALUES (?1, ?2, 1, 1, 1, 'J18.9', 'O', 'N', '1', '2', 'CLERK1', ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13,
+        ?14, ?15))"),
+                 values, kCatalogueView3Where);
+}
+
+// The operating room records today's operations of the patients with a claim who were charged for
+// the operating room today and have no operation of today on record (a patient admitted this
+// morning went to the operating room). The operation follows the admitting diagnosis; a patient
+// with none of the surgical ones had a central line put in, in the minor operating room.
+void writeCatalogueView3Operations(db::Connection& conn, const QDate& today) {
+    conn.execute(QStringLiteral(R"(
+INSERT INTO Station.tbORMasterFile (IdNum, OperationDate, Operation, SectionID)
+SELECT IDNum, OperatedAt, Operation, CASE Operation WHEN 'CENTRAL LINE INSERTION' THEN '12' ELSE '1' END
+  FROM (SELECT B.IDNum, min(B.TransDate) AS OperatedAt,
+               CASE WHEN H.AdmDiagnosis LIKE '%APPENDICITIS%' THEN 'APPENDECTOMY'
+                    WHEN H.AdmDiagnosis LIKE '%CHOLELITHIASIS%' THEN 'LAPAROSCOPIC CHOLECYSTECTOMY'
+                    WHEN H.AdmDiagnosis LIKE '%HERNIA%' THEN 'HERNIORRHAPHY'
+                    WHEN H.AdmDiagnosis LIKE '%CEPHALOPELVIC%' THEN 'LOW SEGMENT CESAREAN SECTION'
+                    WHEN H.AdmDiagnosis LIKE '%FRACTURE%' THEN 'HEMIARTHROPLASTY'
+                    ELSE 'CENTRAL LINE INSERTION' END AS Operation
+          FROM Billing.tbBillDailyBill B
+          JOIN Medicare.tbMedPatient C ON C.IDNum = B.IDNum
+          LEFT JOIN Patient_Data.tbPatientHistory H ON H.IDNum = B.IDNum
+         WHERE B.RevenueID = 'OR' AND B.TransDate >= ?1 AND B.TransDate < ?2
+           AND NOT EXISTS (SELECT 1 FROM Station.tbORMasterFile R
+                            WHERE R.IdNum = B.IDNum AND R.OperationDate >= ?1 AND R.OperationDate < ?2)
+         GROUP BY B.IDNum
+         ORDER BY min(B.TransDate), B.IDNum
+         LIMIT 3))"),
+                 {isoDay(today), isoDay(today.addDays(1))}, kCatalogueView3Where);
+}
+
+// The day's claim, the first paid under the day's receipt, has its credit memo saved this
+// afternoon: the insurer's share of each category as the computation holds it, numbered and
+// logged as the demo's other credit memos. One saved before is saved again, as the computation's
+// save does.
+void writeCatalogueView3CreditMemo(db::Connection& conn, const QDate& today) {
+    const QString saved = stampAtHour(today, 15);
+    conn.execute(QStringLiteral(R"(
+INSERT INTO Medicare.tbMedCM (IdNum, CMNumber, RoomBoard, Drug, Others, OR_, UserID, CMDate)
+SELECT A.IDNum, 'CM-' || printf('%06d', A.rowid), A.MedRoomBoard, A.MedDrug, A.MedOthers, A.MedOR,
+       ifnull(A.UserID, 'CLERK1'), ?1
+  FROM Medicare.tbMedActual A
+ WHERE A.IDNum = (SELECT min(IDNum) FROM Medicare.tbMedPayment WHERE ORNumber = 'OR-TODAY-01')
+    ON CONFLICT (IdNum) DO UPDATE SET RoomBoard = excluded.RoomBoard, Drug = excluded.Drug,
+       Others = excluded.Others, OR_ = excluded.OR_, UserID = excluded.UserID, CMDate = excluded.CMDate)"),
+                 {saved}, kCatalogueView3Where);
+    conn.execute(QStringLiteral(R"(
+INSERT INTO Medicare.tbMedLogs (EmployeeID, Action, LogDate)
+SELECT ifnull(UserID, 'CLERK1'), 'Saved credit memo ' || CMNumber || ' of claim ' || IdNum, CMDate
+  FROM Medicare.tbMedCM
+ WHERE CMDate = ?1 AND IdNum = (SELECT min(IDNum) FROM Medicare.tbMedPayment WHERE ORNumber = 'OR-TODAY-01'))"),
+                 {saved}, kCatalogueView3Where);
+}
+
+}  // namespace
+
 void writeDemoCatalogueView3(db::Connection& conn, const DemoOptions& options) {
-    (void)conn;
-    (void)options;
+    writeCatalogueView3DirectFiler(conn, options.today);
+    writeCatalogueView3Operations(conn, options.today);
+    writeCatalogueView3CreditMemo(conn, options.today);
 }
 
 }  // namespace demo

@@ -169,10 +169,10 @@ const CatalogueCase kCatalogueCases[] = {
     {"frmView2", 28, 4, "DEMO", CatalogueShows::Rows},
     {"frmView2", 32, 4, "DEMO", CatalogueShows::DemoGap},
     {"frmView2", 33, 4, "DEMO", CatalogueShows::Rows},
-    {"frmView3", 1, 1, "DEMO", CatalogueShows::DemoGap},
-    {"frmView3", 2, 1, "DEMO", CatalogueShows::DemoGap},
+    {"frmView3", 1, 1, "DEMO", CatalogueShows::Rows},
+    {"frmView3", 2, 1, "DEMO", CatalogueShows::Rows},
     {"frmView3", 4, 1, "DEMO", CatalogueShows::Rows},
-    {"frmView3", 5, 1, "DEMO", CatalogueShows::DemoGap},
+    {"frmView3", 5, 1, "DEMO", CatalogueShows::Rows},
     {"frmView3", 6, 1, "DEMO", CatalogueShows::Rows},
     {"frmView3", 7, 1, "DEMO", CatalogueShows::Rows},
     {"frmView3", 8, 1, "DEMO", CatalogueShows::Rows},
@@ -182,7 +182,7 @@ const CatalogueCase kCatalogueCases[] = {
     {"frmView3", 13, 1, "DEMO", CatalogueShows::Rows},
     {"frmView3", 17, 1, "DEMO", CatalogueShows::Rows},
     {"frmView3", 19, 1, "DEMO", CatalogueShows::Rows},
-    {"frmView3", 20, 1, "DEMO", CatalogueShows::DemoGap},
+    {"frmView3", 20, 1, "DEMO", CatalogueShows::Rows},
     {"frmView3", 22, 1, "DEMO", CatalogueShows::Rows},
     {"frmView3", 23, 1, "DEMO", CatalogueShows::Rows},
 };
@@ -408,7 +408,7 @@ const DirectCase kDirectCases[] = {
     {"frmView2", 31, 1, CatalogueShows::Rows},    {"frmView3", 3, 1, CatalogueShows::Rows},
     {"frmView3", 9, 1, CatalogueShows::Rows},     {"frmView3", 10, 1, CatalogueShows::Rows},
     {"frmView3", 14, 1, CatalogueShows::Rows},    {"frmView3", 15, 1, CatalogueShows::Rows},
-    {"frmView3", 16, 1, CatalogueShows::Rows},    {"frmView3", 18, 1, CatalogueShows::DemoGap},
+    {"frmView3", 16, 1, CatalogueShows::Rows},    {"frmView3", 18, 1, CatalogueShows::Rows},
     {"frmView3", 21, 1, CatalogueShows::Rows},
 };
 

@@ -1,0 +1,46 @@
+// The third report window's lists that its dialogs open on today find the demo's rows of that day
+// whatever the day: a leap day, New Year's Day, a Sunday that begins a month, the year's last day.
+#include <QDate>
+
+#include "demo/DemoHospital.h"
+#include "platform/db/Connection.h"
+#include "reportviewer/procedures.h"
+#include "support/TestDatabase.h"
+#include <gtest/gtest.h>
+
+TEST(CatalogueView3Days, TodaysListsHaveRowsOnAnyDay) {
+    for (const QDate& today :
+         {QDate(2024, 2, 29), QDate(2025, 1, 1), QDate(2026, 3, 1), QDate(2026, 12, 31)}) {
+        testing_support::TestDatabase database;
+        demo::DemoOptions options;
+        options.today = today;
+        demo::buildDemoHospital(database.db(), options);
+        db::Connection& c = database.db();
+        reportviewer::registerProcedures(c.procedures());
+        const QString day = today.toString(QStringLiteral("MM/dd/yyyy"));
+        const std::string at = day.toStdString();
+
+        // The untransmitted direct filers, the credit memos, the operations and the case-rate
+        // availments of the day.
+        EXPECT_GE(c.call("Medicare..MedicRep_UntransmittedDirectFilers", {day, day}).recordCount(), 1) << at;
+        EXPECT_GE(c.call("Medicare..MedicRep_CreditMemos", {day, day}).recordCount(), 1) << at;
+        const db::Recordset operations = c.call("Medicare..MedicRep_PatientsWithOperations", {day, day});
+        EXPECT_GE(operations.recordCount(), 1) << at;
+        const db::Recordset availments = c.call("Medicare..MedicRep_PatientsPerAvailment", {day, day, "1"});
+        EXPECT_GE(availments.recordCount(), 1) << at;
+        // The direct filer went home today after three days: his stay and his case rate print.
+        const db::Recordset direct = c.call("Medicare..MedicRep_PatientsPerAvailment", {day, day, "2"});
+        ASSERT_GE(direct.recordCount(), 1) << at;
+        EXPECT_EQ(direct[QStringLiteral("AdmDate")].toDateTime().date(), today.addDays(-3)) << at;
+
+        // The day's claim prints its credit memo, dated today.
+        const QString claim =
+            c.query("SELECT min(IDNum) FROM Medicare.tbMedPayment WHERE ORNumber = 'OR-TODAY-01'")
+                .at(0, 0)
+                .toText();
+        ASSERT_FALSE(claim.isEmpty()) << at;
+        const db::Recordset memo = c.call("Medicare..MedicRep_CreditMemoForm", {claim});
+        ASSERT_EQ(memo.recordCount(), 1) << at;
+        EXPECT_EQ(memo[QStringLiteral("CMDate")].toDateTime().date(), today) << at;
+    }
+}
