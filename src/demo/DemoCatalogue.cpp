@@ -64,9 +64,15 @@ void writeDemoCatalogue(db::Connection& conn, const DemoOptions& options) {
     const double shares[] = {0.5, 1.0, 1.1};
     double total = 0;
     for (int r = 0; r < claims.recordCount(); ++r) {
-        // Employed members' claims, the member type the lists open on, whichever claims went home.
+        // Employed members' claims, the member type the lists open on, whichever claims went home;
+        // the admission's membership category says the same (a member stays a member).
         conn.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberType = '1' WHERE IDNum = ?"),
                      {claims.at(r, 0)}, where);
+        conn.execute(
+            QStringLiteral("UPDATE Patient_Data.tbPatient SET MedicareType = CASE WHEN ifnull((SELECT "
+                           "T.Member FROM Medicare.tbAdmPHICTable T WHERE T.PHICCode = MedicareType), "
+                           "0) = 1 THEN 'EPM' ELSE 'EPD' END WHERE IDNum = ?"),
+            {claims.at(r, 0)}, where);
         double split[4];
         for (int k = 0; k < 4; ++k) split[k] = Rng::cents(claims.at(r, k + 1).toDouble() * shares[r]);
         total += demoCataloguePayment(conn, claims.at(r, 0), receipt, today, split, where);
