@@ -67,9 +67,11 @@ TEST(DemoHospital, SizesFollowTheAdmissionsCountAndRecordsHangTogether) {
         const demo::DemoSummary made = demo::buildDemoHospital(c, demoOptions(k.admissions));
         // The older generations' admissions come beside the count.
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbPatient"),
-                  k.admissions + demo::kOlderInPatientAdmissions + demo::kReportWindowAdmissions);
+                  k.admissions + demo::kOlderInPatientAdmissions + demo::kReportWindowAdmissions +
+                      demo::kCatalogueView2Admissions);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbOutPatient"),
-                  k.outPatients + demo::kOlderOutPatientRegistrations + demo::kReportWindowRegistrations);
+                  k.outPatients + demo::kOlderOutPatientRegistrations + demo::kReportWindowRegistrations +
+                      demo::kCatalogueView2Registrations);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbMaster"),
                   k.patients + demo::kOlderOwnPatients);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Build_File.tbcoDoctor"), k.doctors);
@@ -262,7 +264,8 @@ TEST(DemoHospital, MakingRefusesAFolderInUseAndABadCount) {
     // The first hospital is untouched.
     auto c = db::Connection::open(folder);
     EXPECT_EQ(scalar(*c, "SELECT count(*) FROM Patient_Data.tbPatient"),
-              20 + demo::kOlderInPatientAdmissions + demo::kReportWindowAdmissions);
+              20 + demo::kOlderInPatientAdmissions + demo::kReportWindowAdmissions +
+                  demo::kCatalogueView2Admissions);
 }
 
 TEST(DemoHospital, ToolReportsWhatItMadeAndFailsClearly) {
