@@ -179,8 +179,9 @@ void writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& options) {
                        "3000, 2400)"),
         {sentToday, surgeon});
 
-    // This morning's hemodialysis session: a patient who came for it before under a dialysis number
-    // nobody has used today, else the first patient not registered today, starting treatment.
+    // This morning's hemodialysis session: a patient who came for it before (under the dialysis
+    // number of his last visit) and is not here yet today, else the first patient not registered
+    // today, starting treatment.
     const QString tomorrow = isoDay(today.addDays(1));
     db::Recordset hemo = query(
         QStringLiteral(
@@ -188,8 +189,8 @@ void writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& options) {
             "ifnull(m.MemberNumber, '') AS MemberNumber FROM Patient_Data.tbOutPatient o "
             "JOIN Medicare.tbMedPatient m ON m.IDNum = o.IDNum JOIN Patient_Data.tbMaster r ON r.HospNum = "
             "o.HospNum WHERE o.IsHemodialysis = 1 AND ifnull(o.HemoNum, '') <> '' AND r.LastName NOT IN "
-            "('O''BRIEN', ?1) AND NOT EXISTS (SELECT 1 FROM Patient_Data.tbOutPatient x WHERE (x.HospNum = "
-            "o.HospNum OR x.HemoNum = o.HemoNum) AND x.AdmDate >= ?2 AND x.AdmDate < ?3) "
+            "('O''BRIEN', ?1) AND NOT EXISTS (SELECT 1 FROM Patient_Data.tbOutPatient x WHERE x.HospNum = "
+            "o.HospNum AND x.AdmDate >= ?2 AND x.AdmDate < ?3) "
             "ORDER BY o.AdmDate DESC, o.IDNum LIMIT 1"),
         {text("PEÑA"), isoDay(today), tomorrow});
     const QString visit =
@@ -205,8 +206,8 @@ void writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& options) {
                       "SELECT r.HospNum, 'HD-' || ?1 AS HemoNum, NULL AS MedicareType, '1' AS MemberType, "
                       "ifnull(r.SSSGSIS, '') AS MemberNumber FROM Patient_Data.tbMaster r WHERE NOT EXISTS "
                       "(SELECT 1 FROM Patient_Data.tbOutPatient x WHERE x.HospNum = r.HospNum AND x.AdmDate "
-                      ">= ?2 AND x.AdmDate < ?3) ORDER BY r.LastName = 'O''BRIEN', r.HospNum LIMIT 1"),
-                  {visit, isoDay(today), tomorrow});
+                      ">= ?2 AND x.AdmDate < ?3) ORDER BY r.LastName IN ('O''BRIEN', ?4), r.HospNum LIMIT 1"),
+                  {visit, isoDay(today), tomorrow, text("PEÑA")});
     if (hemo.isEmpty())
         hemo =
             query(QStringLiteral("SELECT HospNum, 'HD-' || ? AS HemoNum, NULL AS MedicareType, '1' AS "
