@@ -3,10 +3,11 @@
 // the insurer's payment posted today above the package; another member's claim, home since
 // last week, transmitted today and not yet received by the insurer; and this morning's
 // hemodialysis session of a patient who comes back for it, with the machine fee and the
-// nephrologist's fee claimed. Every row is the demo's own, beside the options' count, so no claim
+// doctor's fee claimed. Every row is the demo's own, beside the options' count, so no claim
 // another report relies on changes.
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "DemoHospital.h"
@@ -40,13 +41,13 @@ void writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& options) {
     db::Recordset members = query(
         QStringLiteral(
             "SELECT r.HospNum, m.MemberNumber, p.MedicareType FROM Patient_Data.tbMaster r "
-            "JOIN Medicare.tbMedPatient m ON m.HospNum = r.HospNum JOIN Patient_Data.tbPatient p ON p.IDNum "
-            "= "
-            "m.IDNum WHERE ifnull(m.MemberType, '1') = '1' AND ifnull(m.MemberNumber, '') <> '' "
+            "JOIN Medicare.tbMedPatient m ON m.HospNum = r.HospNum "
+            "JOIN Patient_Data.tbPatient p ON p.IDNum = m.IDNum "
+            "WHERE ifnull(m.MemberType, '1') = '1' AND ifnull(m.MemberNumber, '') <> '' "
             "AND r.LastName NOT IN ('O''BRIEN', ?1) AND NOT EXISTS (SELECT 1 FROM Patient_Data.tbPatient x "
             "WHERE x.HospNum = r.HospNum AND (x.DcrDate IS NULL OR x.AdmDate >= ?2)) "
-            "AND p.AdmDate = (SELECT max(y.AdmDate) FROM Patient_Data.tbPatient y WHERE y.HospNum = "
-            "r.HospNum) "
+            "AND p.AdmDate = (SELECT max(y.AdmDate) FROM Patient_Data.tbPatient y "
+            "WHERE y.HospNum = r.HospNum) "
             "GROUP BY r.HospNum ORDER BY r.HospNum LIMIT 2"),
         {text("PEÑA"), isoDay(today.addYears(-1))});
     if (members.recordCount() < 2)
@@ -104,30 +105,42 @@ void writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& options) {
              QString::fromLatin1(s.room), memberCode(s.member), attending});
     }
 
-    // The case-rate claim: the package less the doctors' fee is the hospital's share, the member's
+    // A computed claim as the computation saves it: the hospital bill, the insurer's share and the
+    // patient's, by room and board, drugs, others and operating room; and a doctor's fee claimed.
+    using Amounts = std::array<double, 4>;
+    const auto computed = [&](const QString& idNum, const QString& hospNum, const Amounts& bill,
+                              const Amounts& insurer, const QString& at, const db::Value& packageId) {
+        db::Params p{idNum, hospNum};
+        for (int k = 0; k < 4; ++k) p.push_back(bill[k]);
+        for (int k = 0; k < 4; ++k) p.push_back(insurer[k]);
+        for (int k = 0; k < 4; ++k) p.push_back(qRound64((bill[k] - insurer[k]) * 100.0) / 100.0);
+        p.insert(p.end(), {at, packageId});
+        run(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, HospNum, HBRoomBoard, HBDrug, HBOthers, "
+                           "HBOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, "
+                           "PatOR, UserID, ComputedDate, PackageID, CaseType) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'CLERK1', ?, ?, 'O')"),
+            p);
+    };
+    const auto doctorsFee = [&](const QString& idNum, const QString& doctor, double actual, double insurer) {
+        run(QStringLiteral(
+                "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) "
+                "VALUES (?, ?, 'P', ?, ?)"),
+            {idNum, doctor, actual, insurer});
+    };
+
+    // The case-rate claim: the package less the doctor's fee is the hospital's share, the member's
     // tracking number fetched at the entry window, Form II printed.
     const double packageAmount = package.at(0, QStringLiteral("Amount")).toDouble();
-    const double share[4] = {packageAmount * 0.35, packageAmount * 0.25, packageAmount * 0.10, 0};
-    run(QStringLiteral(
-            "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, UserID, DateSaved, "
-            "isFiled, TrackingNumber, isForm2Printed, Form2Printed) VALUES (?, ?, ?, '1', 'CLERK1', ?, 1, ?, "
-            "1, "
-            "'1')"),
+    const Amounts share{packageAmount * 0.35, packageAmount * 0.25, packageAmount * 0.10, 0};
+    run(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, UserID, "
+                       "DateSaved, isFiled, TrackingNumber, isForm2Printed, Form2Printed) "
+                       "VALUES (?, ?, ?, '1', 'CLERK1', ?, 1, ?, 1, '1')"),
         {paidToday, member(0, "HospNum"), member(0, "MemberNumber"), stampAtHour(today.addDays(-3), 15),
          view2TrackingNumber(today, paidToday, 1)});
-    run(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, HospNum, HBRoomBoard, HBDrug, HBOthers, "
-                       "HBOR, MedRoomBoard, "
-                       "MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR, UserID, "
-                       "ComputedDate, PackageID, "
-                       "CaseType) VALUES (?1, ?2, ?3 + 1850, ?4 + 2430.50, ?5 + 960, ?6, ?3, ?4, ?5, ?6, "
-                       "1850, 2430.50, 960, "
-                       "0, 'CLERK1', ?7, ?8, 'O')"),
-        {paidToday, member(0, "HospNum"), share[0], share[1], share[2], share[3], stampAt(today, 8 * 3600),
-         package.at(0, QStringLiteral("PackageID"))});
-    run(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) "
-                       "VALUES (?, ?, 'P', "
-                       "?, ?)"),
-        {paidToday, attending, packageAmount * 0.40, packageAmount * 0.30});
+    computed(paidToday, member(0, "HospNum").toText(),
+             {share[0] + 1850, share[1] + 2430.50, share[2] + 960, share[3]}, share, stampAt(today, 8 * 3600),
+             package.at(0, QStringLiteral("PackageID")));
+    doctorsFee(paidToday, attending, packageAmount * 0.40, packageAmount * 0.30);
 
     // Paid today, under a receipt of its own: the whole package and 4 % more, 2 % tax withheld,
     // spread over the categories as the hospital claimed them.
@@ -156,28 +169,16 @@ void writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& options) {
               {transmittal})
             .at(0, 0)
             .toInt64();
-    run(QStringLiteral(
-            "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, UserID, DateSaved, "
-            "isFiled, TrackingNumber, isForm2Printed, Form2Printed, TagTransmittal, TransDate, "
-            "TransmittalNum, "
-            "TransBatch, BatchType, IndexNumber) VALUES (?, ?, ?, '1', 'CLERK1', ?, 1, ?, 1, '1', 1, ?, ?, "
-            "1, 'O', "
-            "?)"),
+    run(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, UserID, "
+                       "DateSaved, isFiled, TrackingNumber, isForm2Printed, Form2Printed, TagTransmittal, "
+                       "TransDate, TransmittalNum, TransBatch, BatchType, IndexNumber) "
+                       "VALUES (?, ?, ?, '1', 'CLERK1', ?, 1, ?, 1, '1', 1, ?, ?, 1, 'O', ?)"),
         {sentToday, member(1, "HospNum"), member(1, "MemberNumber"), stampAtHour(today.addDays(-5), 15),
          view2TrackingNumber(today, sentToday, 2), stampAtHour(today, 10), transmittal,
          QString::number(index)});
-    run(QStringLiteral(
-            "INSERT INTO Medicare.tbMedActual (IDNum, HospNum, HBRoomBoard, HBDrug, HBOthers, HBOR, "
-            "MedRoomBoard, "
-            "MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR, UserID, ComputedDate, "
-            "PackageID, "
-            "CaseType) VALUES (?, ?, 4800, 6200.50, 3100, 0, 2880, 3720.30, 1860, 0, 1920, 2480.20, 1240, 0, "
-            "'CLERK1', ?, 1, 'O')"),
-        {sentToday, member(1, "HospNum"), stampAtHour(today.addDays(-4), 9)});
-    run(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) "
-                       "VALUES (?, ?, 'P', "
-                       "3000, 2400)"),
-        {sentToday, surgeon});
+    computed(sentToday, member(1, "HospNum").toText(), {4800, 6200.50, 3100, 0}, {2880, 3720.30, 1860, 0},
+             stampAtHour(today.addDays(-4), 9), 1);
+    doctorsFee(sentToday, surgeon, 3000, 2400);
 
     // This morning's hemodialysis session: a patient who came for it before (under the dialysis
     // number of his last visit) and is not here yet today, else the first patient not registered
@@ -226,17 +227,11 @@ void writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& options) {
                        "DateSaved, isFiled, isForm2Printed) VALUES (?, ?, ?, ?, 'CLERK1', ?, 1, 0)"),
         {visit, hemoPatient, hemo["MemberNumber"], hemo["MemberType"], stampAtHour(today, 10)});
     // The machine fee is the hospital's share of the hemodialysis package; the doctor's fee the rest.
-    run(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, HospNum, HBRoomBoard, HBDrug, HBOthers, "
-                       "HBOR, MedRoomBoard, "
-                       "MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR, UserID, "
-                       "ComputedDate, PackageID, "
-                       "CaseType) VALUES (?1, ?2, 0, 0, 3200, 0, 0, 0, 2600, 0, 0, 0, 600, 0, 'CLERK1', ?3, "
-                       "ifnull((SELECT "
-                       "PackageID FROM Medicare.tbMedPackage WHERE Package = 'HEMODIALYSIS'), 1), 'O')"),
-        {visit, hemoPatient, stampAtHour(today, 10)});
-    run(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) "
-                       "VALUES (?, ?, 'P', 500, 350)"),
-        {visit, attending});
+    const db::Recordset hemoPackage = query(
+        QStringLiteral("SELECT PackageID FROM Medicare.tbMedPackage WHERE Package = 'HEMODIALYSIS'"), {});
+    computed(visit, hemoPatient, {0, 0, 3200, 0}, {0, 0, 2600, 0}, stampAtHour(today, 10),
+             hemoPackage.isEmpty() ? db::Value(1) : hemoPackage.at(0, 0));
+    doctorsFee(visit, attending, 500, 350);
     // The session the doctor attended, for the treatment ledger and the claim form.
     run(QStringLiteral("INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, "
                        "GroupNum) VALUES (?, ?, 1, ?, 1)"),
