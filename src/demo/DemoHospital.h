@@ -174,6 +174,10 @@ long long writeDemoCatalogueDay(db::Connection& conn, const DemoOptions& options
 // (DemoCatalogueView2.cpp, DemoCatalogueView3.cpp).
 void writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& options);
 void writeDemoCatalogueView3(db::Connection& conn, const DemoOptions& options);
+// The second report window's own rows of today come beside the options' count: two confinements
+// (one discharged today, one transmitted today) and this morning's hemodialysis visit.
+inline constexpr int kCatalogueView2Admissions = 2;
+inline constexpr int kCatalogueView2Registrations = 1;
 // Makes a new data folder holding a demo hospital, whole or not at all: the hospital is made in
 // a folder under a temporary name beside the target and moved into place only when complete, so
 // a maker stopped half-way (even killed) never leaves a hospital without users or data behind.

@@ -39,11 +39,13 @@ db::Value view2Month(const QString& text, int addMonths) {
     return QDate(day.year(), day.month(), 1).addMonths(addMonths).toString(Qt::ISODate);
 }
 
-// The member type a report is limited to; empty text (or "ALL") keeps every type. A claim
-// without a member type counts as type 1.
+// The member type a report is limited to; empty text, "0" (what the dialogs send when every type
+// is asked for) or "ALL" keeps every type. A claim without a member type counts as type 1.
 db::Value view2MemberType(const db::Params& args, std::size_t i) {
     const QString type = db::trimmedTextArg(args, i);
-    if (type.isEmpty() || type.compare(QLatin1String("ALL"), Qt::CaseInsensitive) == 0) return db::Value();
+    if (type.isEmpty() || type == QLatin1String("0") ||
+        type.compare(QLatin1String("ALL"), Qt::CaseInsensitive) == 0)
+        return db::Value();
     return type;
 }
 

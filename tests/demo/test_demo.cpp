@@ -68,9 +68,10 @@ TEST(DemoHospital, SizesFollowTheAdmissionsCountAndRecordsHangTogether) {
         // The older generations' admissions come beside the count.
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbPatient"),
                   k.admissions + demo::kOlderInPatientAdmissions + demo::kReportWindowAdmissions +
-                      demo::kCatalogueAdmissions);
+                      demo::kCatalogueAdmissions + demo::kCatalogueView2Admissions);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbOutPatient"),
-                  k.outPatients + demo::kOlderOutPatientRegistrations + demo::kReportWindowRegistrations);
+                  k.outPatients + demo::kOlderOutPatientRegistrations + demo::kReportWindowRegistrations +
+                      demo::kCatalogueView2Registrations);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbMaster"),
                   k.patients + demo::kOlderOwnPatients);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Build_File.tbcoDoctor"), k.doctors);
@@ -262,9 +263,9 @@ TEST(DemoHospital, MakingRefusesAFolderInUseAndABadCount) {
     EXPECT_THROW(demo::makeDemoHospital(folder, demoOptions(30)), db::DataFolderError);
     // The first hospital is untouched.
     auto c = db::Connection::open(folder);
-    EXPECT_EQ(
-        scalar(*c, "SELECT count(*) FROM Patient_Data.tbPatient"),
-        20 + demo::kOlderInPatientAdmissions + demo::kReportWindowAdmissions + demo::kCatalogueAdmissions);
+    EXPECT_EQ(scalar(*c, "SELECT count(*) FROM Patient_Data.tbPatient"),
+              20 + demo::kOlderInPatientAdmissions + demo::kReportWindowAdmissions +
+                  demo::kCatalogueAdmissions + demo::kCatalogueView2Admissions);
 }
 
 TEST(DemoHospital, ToolReportsWhatItMadeAndFailsClearly) {

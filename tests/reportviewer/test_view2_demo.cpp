@@ -109,3 +109,30 @@ TEST(View2Demo, EveryPeriodReportShowsRowsForTheCurrentMonth) {
     EXPECT_FALSE(receipt.isEmpty());
     EXPECT_TRUE(clerk.said.isEmpty()) << clerk.said.join('\n').toStdString();
 }
+
+// The second window's reports that their dialogs open on the day itself find the demo's own rows
+// of that day on any day: New Year's Day, the 29th of February, a Sunday that starts a month.
+TEST(View2Demo, TheDaysReportsFindTheDemosRowsOnAnyDay) {
+    for (const QDate& day : {QDate(2027, 1, 1), QDate(2028, 2, 29), QDate(2026, 3, 1)}) {
+        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+        testing_support::TestDatabase database;
+        demo::DemoOptions options;
+        options.admissions = 20;
+        options.today = day;
+        demo::buildDemoHospital(database.db(), options);
+        db::Connection& c = database.db();
+        reportviewer::registerProcedures(c.procedures());
+        const QString d = day.toString(QStringLiteral("MM/dd/yyyy"));
+        const struct {
+            const char* procedure;
+            db::Params args;
+        } requests[] = {
+            {"Medicare..MedicRep_UnreceivedClaims", {d, d}},
+            {"Medicare..MedicRep_CEWSPatientList", {d, d, QStringLiteral("0")}},
+            {"Medicare..MedicRep_PackageClaims", {QStringLiteral("1"), d, d, QStringLiteral("O")}},
+            {"Medicare..MedicRep_MachineFees", {d, d}},
+        };
+        for (const auto& r : requests)
+            EXPECT_GE(c.call(QLatin1String(r.procedure), r.args).recordCount(), 1) << r.procedure;
+    }
+}

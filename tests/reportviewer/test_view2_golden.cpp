@@ -2,6 +2,8 @@
 // against their reference dumps.
 #include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <vector>
 
 #include "ReportFixture.h"
 #include "platform/db/Connection.h"
@@ -208,5 +210,40 @@ TEST_F(View2GoldenTest, ThePaymentStatusReportShowsTheRequestingUsersRowsOnly) {
         const QString text = shown(w)->dumpText().join('\n');
         EXPECT_TRUE(text.contains("O'BRIEN, PATRICK LIM")) << text.toStdString();
         EXPECT_FALSE(text.contains("MARIA")) << text.toStdString();
+    }
+}
+
+// "0", what the dialogs send when every member type is asked for, lists the claims of every type,
+// as an empty member type does; a type's number lists that type's claims only.
+TEST_F(View2GoldenTest, MemberTypeZeroListsEveryMemberType) {
+    const struct {
+        int code;
+        const char* medicType;
+        std::vector<const char*> listed, left;
+    } cases[] = {
+        {17, "0", {"2002B", "1001", "1003"}, {}},
+        {17, "", {"2002B", "1001", "1003"}, {}},
+        {17, "1", {"1001"}, {"2002B", "1003"}},
+        {23, "0", {"1001", "1003"}, {}},
+        {23, "2", {"1003"}, {"1001"}},
+    };
+    for (const auto& k : cases) {
+        frmView2 w;
+        w.setWhatReport(k.code);
+        w.setStartDate("02/01/2014");
+        w.setEndDate("02/28/2014");
+        w.setMedicType(k.medicType);
+        request(w);
+        ASSERT_NE(shown(w), nullptr) << k.code;
+        const QStringList lines = shown(w)->dumpText();
+        const auto lists = [&](const char* idNum) {
+            return std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+                return line.startsWith(QLatin1String(idNum) + QStringLiteral(" | "));
+            });
+        };
+        for (const char* id : k.listed)
+            EXPECT_TRUE(lists(id)) << k.code << " type '" << k.medicType << "' " << id;
+        for (const char* id : k.left)
+            EXPECT_FALSE(lists(id)) << k.code << " type '" << k.medicType << "' " << id;
     }
 }
