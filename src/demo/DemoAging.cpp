@@ -113,7 +113,7 @@ long long writeDemoAging(db::Connection& conn, const DemoOptions& options) {
         QStringLiteral(
             "UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransBatch = 1, BatchType = 'O', "
             "TransDate = (SELECT S.Sent FROM temp.demo_aging_sent S WHERE S.IDNum = tbMedPatient.IDNum), "
-            "TransmittalNum = (SELECT '7' || strftime('%y%j', S.Sent) FROM temp.demo_aging_sent S "
+            "TransmittalNum = (SELECT strftime('%Y%m%d', S.Sent) || '-1I' FROM temp.demo_aging_sent S "
             "WHERE S.IDNum = tbMedPatient.IDNum) "
             "WHERE IDNum IN (SELECT IDNum FROM temp.demo_aging_sent)"),
         {}, where);
@@ -128,7 +128,7 @@ void writeDemoMorningTransmittal(db::Connection& conn, const DemoOptions& option
     conn.execute(
         QStringLiteral(
             "UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransBatch = 1, BatchType = 'O', "
-            "TransDate = ?1, TransmittalNum = '7' || strftime('%y%j', ?1) "
+            "TransDate = ?1, TransmittalNum = strftime('%Y%m%d', ?1) || '-1I' "
             "WHERE IDNum IN (SELECT H.IDNum FROM Medicare.tbMedPatient H JOIN Patient_Data.tbPatient A "
             "ON A.IDNum = H.IDNum WHERE ifnull(H.TagTransmittal, 0) = 0 AND H.TransDate IS NULL "
             "AND H.IDNum NOT GLOB '*[^0-9]*' AND A.DcrDate >= ?2 AND A.DcrDate < ?3 "
