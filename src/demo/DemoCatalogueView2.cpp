@@ -27,7 +27,7 @@ QString view2TrackingNumber(const QDate& day, const QString& idNum, int salt) {
 
 }  // namespace
 
-void writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& options) {
+long long writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& options) {
     const QString where = QStringLiteral("demo report window 2 rows of today");
     const auto run = [&](const QString& sql, const db::Params& params) { conn.execute(sql, params, where); };
     const auto query = [&](const QString& sql, const db::Params& params) {
@@ -160,6 +160,11 @@ void writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& options) {
     run(QStringLiteral("INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, Amount, "
                        "CheckAmount) VALUES (?, ?, 'CP', 'PHIC', ?, ?)"),
         {receipt, isoDay(today), gross - tax, gross - tax});
+    // The insurer's share on its bill is the whole package, the claim the payment answers.
+    const long long lines = conn.execute(
+        QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, Amount) "
+                       "VALUES (?1, ?2, 'SS-' || ?1, 'SS', ?3)"),
+        {paidToday, stampAt(today, 8 * 3600 + 30 * 60), packageAmount}, where);
 
     // The claim transmitted today: computed by fee for service, Form II printed, tagged on today's
     // in-patient transmittal of employed members at ten with its tracking number; not received.
@@ -236,6 +241,7 @@ void writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& options) {
     run(QStringLiteral("INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, "
                        "GroupNum) VALUES (?, ?, 1, ?, 1)"),
         {visit, attending, isoDay(today)});
+    return lines;
 }
 
 }  // namespace demo

@@ -846,12 +846,13 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoView2(conn, options);
     writeDemoCatalogue(conn, options);
     const long long catalogueLines = writeDemoCatalogueDay(conn, options);
-    writeDemoCatalogueView2(conn, options);
+    const long long view2Lines = writeDemoCatalogueView2(conn, options);
     writeDemoCatalogueView3(conn, options);
     writeDemoMorningTransmittal(conn, options);
+    const long long lateShareLines = writeDemoLateInsurerShares(conn);
     t.commit();
     summary.charges += bill.count() + printLines + paymentLines + censusLines;
-    summary.charges += catalogueLines;
+    summary.charges += catalogueLines + view2Lines + lateShareLines;
     return summary;
 }
 

@@ -98,6 +98,10 @@ void writeDemoTransmittals(db::Connection& conn, const DemoOptions& options);
 // the cashier's receipts of the OR picker, receipts unused and paying a large batch, equal
 // payments, refunded and denied claims (DemoPayments.cpp). Answers the bill lines it added.
 long long writeDemoPayments(db::Connection& conn, const DemoOptions& options);
+// The insurer's share on the bill of every claim computed after the payments' demo (the day's
+// discharges and the reports' own claims), so that what was paid on them compares with a claim;
+// runs last and answers the bill lines it posted (DemoPayments.cpp).
+long long writeDemoLateInsurerShares(db::Connection& conn);
 
 // The claim follow-up: letter formats and a saved letter, receipt dates, returned claims and
 // petty cash vouchers, on the claims already made (DemoFollowup.cpp).
@@ -171,8 +175,8 @@ void writeDemoCatalogue(db::Connection& conn, const DemoOptions& options);
 inline constexpr int kCatalogueAdmissions = 5;
 long long writeDemoCatalogueDay(db::Connection& conn, const DemoOptions& options);
 // The second and third report windows' rows at their dialogs' default dates
-// (DemoCatalogueView2.cpp, DemoCatalogueView3.cpp).
-void writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& options);
+// (DemoCatalogueView2.cpp, DemoCatalogueView3.cpp); the second answers the bill lines it added.
+long long writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& options);
 void writeDemoCatalogueView3(db::Connection& conn, const DemoOptions& options);
 // The second report window's own rows of today come beside the options' count: two confinements
 // (one discharged today, one transmitted today) and this morning's hemodialysis visit.

@@ -15,6 +15,24 @@ namespace {
 
 QString paymentsDay(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd 00:00:00")); }
 
+// Posts the whole computed share of each discharged in-patient claim that `condition` (over the
+// computation C) keeps and whose bill has no insurer's share yet, on its discharge; answers the
+// bill lines posted.
+long long postComputedInsurerShares(db::Connection& conn, const QString& condition, const QString& where) {
+    return conn.execute(
+        QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, Amount) "
+                       "SELECT C.IDNum, A.DcrDate, 'SS-' || C.IDNum, 'SS', "
+                       "round(ifnull(C.MedRoomBoard, 0) + ifnull(C.MedDrug, 0) + ifnull(C.MedOthers, 0) + "
+                       "ifnull(C.MedOR, 0), 2) "
+                       "FROM Medicare.tbMedActual C JOIN Patient_Data.tbPatient A ON A.IDNum = C.IDNum "
+                       "WHERE A.DcrDate IS NOT NULL AND ifnull(C.MedRoomBoard, 0) + ifnull(C.MedDrug, 0) + "
+                       "ifnull(C.MedOthers, 0) + ifnull(C.MedOR, 0) > 0 "
+                       "AND NOT EXISTS (SELECT 1 FROM Billing.tbBillDailyBill B WHERE B.IDNum = C.IDNum AND "
+                       "B.RevenueID = 'SS') ") +
+            condition,
+        {}, where);
+}
+
 }  // namespace
 
 long long writeDemoPayments(db::Connection& conn, const DemoOptions& options) {
@@ -38,16 +56,10 @@ long long writeDemoPayments(db::Connection& conn, const DemoOptions& options) {
                 "GROUP BY P.IDNum"),
             {salt});
     // Computed claims not paid yet: their whole computed share is due.
-    lines += run(
-        QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, Amount) "
-                       "SELECT C.IDNum, A.DcrDate, 'SS-' || C.IDNum, 'SS', "
-                       "round(ifnull(C.MedRoomBoard, 0) + ifnull(C.MedDrug, 0) + ifnull(C.MedOthers, 0) + "
-                       "ifnull(C.MedOR, 0), 2) "
-                       "FROM Medicare.tbMedActual C JOIN Patient_Data.tbPatient A ON A.IDNum = C.IDNum "
-                       "WHERE A.DcrDate IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment P "
-                       "WHERE P.IDNum = C.IDNum) "
-                       "AND ifnull(C.MedRoomBoard, 0) + ifnull(C.MedDrug, 0) + ifnull(C.MedOthers, 0) + "
-                       "ifnull(C.MedOR, 0) > 0"));
+    lines += postComputedInsurerShares(conn,
+                                       QStringLiteral("AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment "
+                                                      "P WHERE P.IDNum = C.IDNum)"),
+                                       where);
 
     const QDate today = options.today;
     // A receipt with nothing booked under it yet, received today, so that the OR picker shows it
@@ -161,6 +173,10 @@ long long writeDemoPayments(db::Connection& conn, const DemoOptions& options) {
             "WHERE P.ORNumber = ? ORDER BY P.rowid LIMIT 1)"),
         {large});
     return lines;
+}
+
+long long writeDemoLateInsurerShares(db::Connection& conn) {
+    return postComputedInsurerShares(conn, {}, QStringLiteral("demo late insurer shares"));
 }
 
 }  // namespace demo
