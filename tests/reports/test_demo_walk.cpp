@@ -1,6 +1,6 @@
 #include <QAction>
+#include <QDialog>
 #include <QDir>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "claimprint/procedures.h"
@@ -26,47 +26,9 @@
 #include "shared/procedures.h"
 #include "support/Screenshot.h"
 #include "support/SignedIn.h"
+#include "support/WalkingClerk.h"
 #include "transmittal/procedures.h"
 #include <gtest/gtest.h>
-
-namespace {
-
-// A clerk who opens whatever is shown, presses its first button (Generate or OK) once, and closes
-// it; the offer of the individual payments is taken, every other question answered No, every
-// message OK. What the boxes said is kept.
-class WalkingClerk : public ui::Responder {
-  public:
-    QStringList errors;
-    QStringList windows;
-    ui::Answer message(const ui::MessageRequest& r) override {
-        if (r.title == QLatin1String("ERROR") || r.icon == ui::Icon::Critical) errors << r.text;
-        if (r.text.startsWith(QLatin1String("Do you want to print Individual Medicare Payment")))
-            return ui::Answer::Yes;
-        return r.buttons == ui::Buttons::YesNo ? ui::Answer::No : ui::Answer::Ok;
-    }
-    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-    QString shotSuffix;
-    int showModal(QDialog& d) override {
-        windows << d.objectName();
-        d.show();
-        if (depth_ == 0 && !d.objectName().startsWith(QLatin1String("frmView")))
-            testing_support::saveScreenshot(d, QStringLiteral("walk-%1-%2").arg(d.objectName(), shotSuffix));
-        if (depth_++ == 0)
-            for (const char* name : {"cmdGenerate", "cmdGenerate_0", "cmdOptions_0"})
-                if (auto* b = d.findChild<QPushButton*>(name); b && b->isEnabled()) {
-                    b->click();
-                    break;
-                }
-        --depth_;
-        d.hide();
-        return QDialog::Rejected;
-    }
-
-  private:
-    int depth_ = 0;
-};
-
-}  // namespace
 
 // On the demo hospital, as the billing clerk: every entry of the report window that the clerk may
 // use opens and generates its report without a database failure; so do the mandatory report and
@@ -97,14 +59,19 @@ TEST(DemoWalk, TheClerkWalksEveryReport) {
     rights::MenuStateTable mainMenus{{}, {}};
     rights::Setting().mainWindow = [&]() -> rights::MenuSwitches& { return mainMenus; };
 
-    WalkingClerk clerk;
+    testing_support::WalkingClerk clerk;
+    QString shotSuffix;
+    clerk.opened = [&shotSuffix](QDialog& d) {
+        if (!d.objectName().startsWith(QLatin1String("frmView")))
+            testing_support::saveScreenshot(d, QStringLiteral("walk-%1-%2").arg(d.objectName(), shotSuffix));
+    };
     ui::ResponderScope scope(clerk);
     // At the sites whose entries differ, with and without the reports' descriptions.
     for (const char* site : {"DEMO", "QEL", "QOR", "GWA", "ZQ", "YARC"})
         for (const bool described : {true, false}) {
             context.context().settings.SiteCode = QLatin1String(site);
             context.context().settings.isAllowShowReportDescription = described;
-            clerk.shotSuffix = QStringLiteral("%1-%2").arg(QLatin1String(site), described ? "tall" : "short");
+            shotSuffix = QStringLiteral("%1-%2").arg(QLatin1String(site), described ? "tall" : "short");
             reports::frmReportList list;
             list.Form_Load();
             int walked = 0;

@@ -4,7 +4,6 @@
 // rows, not "No records for this period.".
 #include <QAction>
 #include <QFileInfo>
-#include <QPushButton>
 #include <map>
 #include <set>
 
@@ -34,6 +33,7 @@
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
 #include "support/SignedIn.h"
+#include "support/WalkingClerk.h"
 #include "transmittal/procedures.h"
 #include <gtest/gtest.h>
 
@@ -129,41 +129,6 @@ struct CatalogueSeen {
     QString request;     // the request's values, for the failure message
 };
 
-// A clerk who opens each dialog, presses its Generate (or first) button once and closes it; every
-// question is answered No but the offer of the individual payments, every message OK. The error
-// boxes are kept.
-class CatalogueClerk : public ui::Responder {
-  public:
-    QStringList errors;
-    ui::Answer message(const ui::MessageRequest& r) override {
-        if (r.title == QLatin1String("ERROR") || r.icon == ui::Icon::Critical) errors << r.text;
-        if (r.text.startsWith(QLatin1String("Do you want to print Individual Medicare Payment")))
-            return ui::Answer::Yes;
-        return r.buttons == ui::Buttons::YesNo ? ui::Answer::No : ui::Answer::Ok;
-    }
-    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-    std::function<void(reportviewer::ReportWindow&)> reportShown;
-    int showModal(QDialog& d) override {
-        if (auto* view = qobject_cast<reportviewer::ReportWindow*>(&d); view && reportShown) {
-            reportShown(*view);
-            return QDialog::Rejected;
-        }
-        d.show();
-        if (depth_++ == 0)
-            for (const char* name : {"cmdGenerate", "cmdGenerate_0", "cmdOptions_0"})
-                if (auto* b = d.findChild<QPushButton*>(name); b && b->isEnabled()) {
-                    b->click();
-                    break;
-                }
-        --depth_;
-        d.hide();
-        return QDialog::Rejected;
-    }
-
-  private:
-    int depth_ = 0;
-};
-
 // The catalogue is walked on the workstation's today and on days where a period's edges fall
 // apart: New Year's Day, a leap day, and the first of a month that is a Sunday. Each day has a
 // demo hospital built around it.
@@ -240,7 +205,7 @@ TEST_P(CatalogueDemo, EveryRequestedReportOpensWithTheDemosRows) {
     rights::MenuStateTable mainMenus{{}, {}};
     rights::Setting().mainWindow = [&]() -> rights::MenuSwitches& { return mainMenus; };
 
-    CatalogueClerk clerk;
+    testing_support::WalkingClerk clerk;
     ui::ResponderScope scope(clerk);
     std::map<QString, CatalogueSeen> seen;
     // The demo's own site first; then the sites whose menus request other reports.
@@ -264,7 +229,11 @@ TEST_P(CatalogueDemo, EveryRequestedReportOpensWithTheDemosRows) {
         view.Set_Nothing();
     };
     reports::reportRequestHook() = record;
-    clerk.reportShown = record;
+    clerk.takes = [&record](QDialog& d) {
+        auto* view = qobject_cast<reportviewer::ReportWindow*>(&d);
+        if (view) record(*view);
+        return view != nullptr;
+    };
     for (const QString& at : sites) {
         site = at;
         context.context().settings.SiteCode = at;
@@ -358,7 +327,7 @@ TEST_P(CatalogueDemo, EveryOtherReportOpensForTheDaysClaim) {
     context.context().settings.SiteCode = QStringLiteral("DEMO");
     db::Connection& c = context.context().db();
     const bool print = qEnvironmentVariableIsSet("MEDICARE_PRINT_FOLDER");
-    CatalogueClerk clerk;
+    testing_support::WalkingClerk clerk;
     ui::ResponderScope scope(clerk);
 
     const QDate today = GetParam();
