@@ -54,7 +54,7 @@ CellMove MoveToNextCell(int row, int col, int rows, const ColumnLocks& locks, bo
     return move;
 }
 
-QString amountCell(const QString& typed) { return QString::number(entry::leadingNumber(typed), 'f', 2); }
+QString amountCell(const QString& typed) { return QString::number(entry::amountOf(typed), 'f', 2); }
 
 QString checkMemberNumber(const QString& memberNumber) {
     QString text = memberNumber.trimmed();

@@ -31,7 +31,8 @@ struct CellMove {
 CellMove MoveToNextCell(int row, int col, int rows, const ColumnLocks& locks, bool rowHasHospitalName,
                         bool nextRowHasHospitalName);
 
-// An amount cell as Enter writes it: the leading number with two decimals ("12.5" 12.50, "" 0.00).
+// An amount cell as Enter writes it: the leading number, a comma grouping thousands, with two
+// decimals ("12.5" 12.50, "1,250" 1250.00, "" 0.00).
 QString amountCell(const QString& typed);
 
 // The member number as the online check takes it: without "/"; the digits also without "-".

@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include "entry/common/DoctorCodeLookup.h"
+#include "entry/common/EntryHelpers.h"
 #include "entry/common/EntryWidgets.h"
 #include "entry/common/MemberBoxes.h"
 #include "entry/common/OptionCodes.h"
@@ -435,9 +436,14 @@ void frmDirect::connectHandlers() {
     connect(geDoctors, &ui::EntryGrid::CellLeft, this, [this] { entry::doctors::codeLeft(*geDoctors); });
     connect(geDoctors, &ui::EntryGrid::LookupRequested, this,
             [this] { entry::doctors::lookupRequested(*geDoctors); });
+    // An amount the clerk typed shows as the window reads it ("1,250.00" as 1250.00), so that the
+    // TOTAL counts, and the save stores, the amount the cell shows.
     connect(geCharges, &ui::EntryGrid::ValueChanged, this, [this] {
+        entry::helpers::showTypedAmount(*geCharges, true);
         for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
     });
+    connect(geDoctors, &ui::EntryGrid::ValueChanged, this,
+            [this] { entry::helpers::showTypedAmount(*geDoctors, true); });
     for (int i = 0; i < 4; ++i)
         connect(optWaiver[i], &QRadioButton::clicked, this, [this, i] { optWaiver_Click(i); });
     for (QRadioButton* o : {optTBDotsYes, optTBDotsNo})

@@ -10,6 +10,7 @@
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTimeEdit>
+#include <QToolButton>
 
 #include "directfiling/direct_rules.h"
 #include "directfiling/direct_store.h"
@@ -260,7 +261,8 @@ void frmDirect::placeDoctors() {
             geDoctors->setTextMatrix(row, 2, d.DoctorName);
             if (d.ActualPF > 0) geDoctors->setTextMatrix(row, 3, feeText(d.ActualPF));
             if (d.InsurerPF > 0) geDoctors->setTextMatrix(row, 4, feeText(d.InsurerPF));
-            if (d.PatientPF > 0) geDoctors->setTextMatrix(row, 5, feeText(d.PatientPF));
+            // A negative patient's share shows as stored, so that saving again keeps it.
+            if (d.PatientPF != 0) geDoctors->setTextMatrix(row, 5, feeText(d.PatientPF));
             geDoctors->setTextMatrix(row, 6, d.ServicesPerformed);
             if (d.DatePerformed.isValid())
                 geDoctors->setTextMatrix(row, 7, d.DatePerformed.toString(QStringLiteral("MM/dd/yyyy")));
@@ -359,11 +361,7 @@ void frmDirect::optRel_Click() {
 }
 
 void frmDirect::UpDownAge_Click(bool up) {
-    const int age = static_cast<int>(entry::leadingNumber(txtPatInfo[7]->text()));
-    if (up)
-        txtPatInfo[7]->setText(QString::number(age + 1));
-    else if (age > 0)
-        txtPatInfo[7]->setText(QString::number(age - 1));
+    txtPatInfo[7]->setText(entry::steppedAge(txtPatInfo[7]->text(), up));
 }
 
 // Enter in a zip code: its town, else the zip-code list.
@@ -391,14 +389,21 @@ void frmDirect::txtEmplrNumber_Enter() {
 void frmDirect::cmdMemberList_Click() {
     const QString code = entry::memberTypeCodeAt(cmbType->currentIndex());
     const QString picked = connected(shared::MemberPicker()).Pick(QString(), code);
-    if (!picked.isEmpty() && connected(shared::ClaimRecord()).Member.Find(picked)) fillMemberFromRecord();
+    if (picked.isEmpty()) {
+        cmdMemberList->setFocus();
+        return;
+    }
+    if (connected(shared::ClaimRecord()).Member.Find(picked)) fillMemberFromRecord();
 }
 
 void frmDirect::cmdEmployerList_Click() {
     const QString picked = connected(shared::EmployerPicker()).Pick();
-    if (picked.isEmpty()) return;
-    txtEmplrNumber->setText(picked);
-    txtEmplrNumber_Enter();
+    if (picked.isEmpty()) {
+        cmdEmployerList->setFocus();
+        return;
+    }
+    // A pick on file fills the three boxes where the focus is; one not on file changes nothing.
+    entry::showEmployer(connected(shared::ClaimRecord()).Member.Employer, picked, memberBoxes());
 }
 
 void frmDirect::cmdFindZip_Click() {

@@ -79,7 +79,8 @@ void frmDirect::LoadSaveInfo() {
         item.IcdCode = geDx->TextMatrix(k, 2);
     }
 
-    auto cell = [this](int row, int col) { return entry::leadingNumber(geCharges->TextMatrix(row, col)); };
+    // Amounts are read as the TOTAL counts them, a comma grouping thousands ("1,250.00" is 1250).
+    auto cell = [this](int row, int col) { return entry::amountOf(geCharges->TextMatrix(row, col)); };
     hospital::ClaimAmountSet& a = claim.Charges.ClaimAmounts;
     auto money = entry::helpers::currency;
     a.HospitalClaimRoomAndBoard = money(cell(1, 2));
@@ -111,7 +112,7 @@ void frmDirect::LoadSaveInfo() {
             const QString code = geDoctors->TextMatrix(row, 1);
             search.Find(code.trimmed());
             auto fee = [&](int col) {
-                const double v = entry::leadingNumber(geDoctors->TextMatrix(row, col));
+                const double v = entry::amountOf(geDoctors->TextMatrix(row, col));
                 return physician ? entry::helpers::currency(v) : v;
             };
             const QString dateText = geDoctors->TextMatrix(row, 7);
@@ -284,7 +285,7 @@ void frmDirect::cmdPrintWaiver_Click() {
     view.setIdNum(idNum_);
     view.setisSingleOR(optSingle[0]->isChecked());
     // An emptied amount counts nothing.
-    view.setAmountVariousOR(entry::leadingNumber(txtAmount->text()));
+    view.setAmountVariousOR(entry::amountOf(txtAmount->text()));
     view.setRefNum(txtORNumber->text().trimmed());
     WaiverTransDates = treatmentDatesText(treatmentDates());
     view.setTransDate(waiverTransDate(kind, dtpAdm->date(), dtpDcr->date(), treatmentDates()));

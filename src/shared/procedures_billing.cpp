@@ -101,9 +101,9 @@ db::Recordset Medic_GetMedicarePF(db::Connection& c, const db::Params& args) {
 
 // The fee rows of a claim's doctors of one kind (admission number, kind letter "P", "C", "A" ...):
 // code, name ("LAST, FIRST MIDDLE"), service and its date, the actual fee, the insurer's share,
-// the patient's share (the rest of the fee), the doctor's tax number and insurer accreditation
-// number. Only the date may be null. A doctor's type is the kind letter followed by the doctor's
-// rank within the kind ("P" the first physician, "P2" the second ...), so the rows come by rank,
+// the patient's share as stored (for a row stored without one, the rest of the fee), the doctor's tax number
+// and insurer accreditation number. Only the date may be null. A doctor's type is the kind letter followed by
+// the doctor's rank within the kind ("P" the first physician, "P2" the second ...), so the rows come by rank,
 // then in the order they were entered.
 db::Recordset Medic_DoctorInfo(db::Connection& c, const db::Params& args) {
     return c.query(
@@ -114,7 +114,7 @@ db::Recordset Medic_DoctorInfo(db::Connection& c, const db::Params& args) {
             "ELSE ' ' || C.MiddleName END) AS DoctorName, "
             "ifnull(D.ServicePerformed, '') AS ServicePerformed, D.DatePerformed AS DatePerformed, "
             "ifnull(D.ActualPF, 0) AS ActualPF, ifnull(D.MedicarePF, 0) AS MedicarePF, "
-            "max(ifnull(D.ActualPF, 0) - ifnull(D.MedicarePF, 0), 0) AS PatientPF, "
+            "coalesce(D.PatientPF, max(ifnull(D.ActualPF, 0) - ifnull(D.MedicarePF, 0), 0)) AS PatientPF, "
             "ifnull(C.TinNumber, '') AS TinNumber, ifnull(C.DodaRuzudeNum, '') AS PHICNumber "
             "FROM Medicare.tbMedDoctors D LEFT JOIN Build_File.tbcoDoctor C ON C.DoctorID = D.DocCode "
             "WHERE D.IDNum = ? AND substr(D.DocType, 1, 1) = ? COLLATE NOCASE "

@@ -24,6 +24,7 @@
 #include "entry/common/EntryLinks.h"
 #include "entry/common/procedures.h"
 #include "entry/first/frmOldEntry.h"
+#include "entry/second/frmEntry.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
@@ -430,6 +431,62 @@ TEST_F(EntryRoad, AFirstGenerationClaimIsSavedTwiceAndPrinted) {
     printing->OptPrint[0]->setChecked(true);
     printing->cmdPrint_Click();
     EXPECT_EQ(clerk_.pages.size(), 1u) << clerk_.messages.join('\n').toStdString();
+}
+
+// A cardiologist's shares come back as the clerk typed them, a negative patient's share too:
+// saved, opened again, saved untouched and printed, nothing moves.
+TEST_F(EntryRoad, ACardiologistsSharesAreKeptAsTyped) {
+    const QString id =
+        one("SELECT A.IDNum FROM Patient_Data.tbPatient A JOIN Medicare.tbMedPatient P ON P.IDNum = A.IDNum, "
+            "Medicare.tbMedHospital H WHERE A.AdmDate >= H.FormsImplementationDate AND A.AdmDate < "
+            "H.ACRFormsImplementationDate AND A.DcrDate IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+            "Medicare.tbMedDoctors D WHERE D.IDNum = A.IDNum GROUP BY substr(D.DocType, 1, 1) HAVING "
+            "count(*) > 1) "
+            "ORDER BY A.AdmDate LIMIT 1");  // one page of Form II: no kind of doctor twice
+    ASSERT_NE(id, "<none>");
+    const QString free =
+        "SELECT DoctorID FROM Build_File.tbcoDoctor WHERE DoctorID NOT IN (SELECT DocCode FROM "
+        "Medicare.tbMedDoctors WHERE IDNum = ?) ORDER BY DoctorID LIMIT 1 OFFSET %1";
+    const QString first = one(free.arg(0), {id}), second = one(free.arg(1), {id});
+    ASSERT_NE(second, "<none>");
+    const auto open = [&] {
+        auto w = std::make_unique<entry::frmEntry>();
+        w->setIdNum(id);
+        w->Form_Load();
+        return w;
+    };
+    const QString shares =
+        "SELECT group_concat(ActualPF || '/' || MedicarePF || '/' || PatientPF, ' ') FROM (SELECT * FROM "
+        "Medicare.tbMedDoctors WHERE IDNum = ? AND DocType IN ('C', 'C2') ORDER BY DocType)";
+
+    auto w = open();
+    // Cardiologist 1 in row 3, cardiologist 2 in row 7.
+    const char* typed[2][3] = {{"500.00", "700.00", "-200.00"}, {"1,000.00", "600.00", "100.00"}};
+    for (int k = 0; k < 2; ++k) {
+        const int row = k == 0 ? 3 : 7;
+        w->geDoctors->setTextMatrix(row, 1, k == 0 ? first : second);
+        for (int c = 0; c < 3; ++c) w->geDoctors->setTextMatrix(row, 3 + c, typed[k][c]);
+    }
+    if (w->txtDays->text().isEmpty()) w->txtDays->setText("1");
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->blnEntrySaved) << clerk_.messages.join('\n').toStdString();
+    EXPECT_EQ(one(shares, {id}), "500.0/700.0/-200.0 1000.0/600.0/100.0");
+
+    auto again = open();
+    EXPECT_EQ(again->geDoctors->TextMatrix(3, 5), "-200.00");
+    EXPECT_EQ(again->geDoctors->TextMatrix(7, 3), "1000.00");
+    EXPECT_EQ(again->geDoctors->TextMatrix(7, 5), "100.00");
+    again->cmdSave_Click();
+    ASSERT_TRUE(again->blnEntrySaved) << clerk_.messages.join('\n').toStdString();
+    EXPECT_EQ(one(shares, {id}), "500.0/700.0/-200.0 1000.0/600.0/100.0");
+
+    clerk_.pdfName = QStringLiteral("form2-cardiologist");
+    auto printing = open();
+    printing->cmdPrintClaim_Click();
+    ASSERT_FALSE(clerk_.pages.empty()) << clerk_.messages.join('\n').toStdString();
+    EXPECT_EQ(lastPage().at(104), "500.00");
+    EXPECT_EQ(lastPage().at(105), "700.00");
+    EXPECT_EQ(lastPage().at(106), "-200.00");
 }
 
 }  // namespace

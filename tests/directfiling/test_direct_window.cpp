@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -286,7 +287,13 @@ TEST_F(DirectFixture, LookUpsOfTheMemberAndThePatient) {
     w->txtMemNumber_Enter();
     EXPECT_EQ(w->txtMember[5]->text(), "DOCTOR'S SUPPLY INC.");
     EXPECT_EQ(w->txtMember[4]->text(), "CALAMBA");
-    // The age arrows never go below 0.
+    // The age arrows step the decimal age and never go below 0.
+    w->txtPatInfo[7]->setText("2.5");
+    w->UpDownAge_Click(false);
+    EXPECT_EQ(w->txtPatInfo[7]->text(), "1.5");
+    w->UpDownAge_Click(true);
+    w->UpDownAge_Click(true);
+    EXPECT_EQ(w->txtPatInfo[7]->text(), "3.5");
     w->txtPatInfo[7]->setText("abc");
     w->UpDownAge_Click(true);
     EXPECT_EQ(w->txtPatInfo[7]->text(), "1");
@@ -328,4 +335,72 @@ TEST_F(DirectFixture, FocusAfterTheLookUpsAndTabChanges) {
     settle();
     EXPECT_EQ(QApplication::focusWidget(), w->txtMember[5]);
     EXPECT_EQ(w->txtMember[5]->text(), "");
+
+    // The employer list: a pick fills the three employer boxes and leaves the focus where it was;
+    // a closed list puts the focus back on its button.
+    QString picked;
+    responder_.expectModal("EmployerPicker", [&](QDialog& d) {
+        auto* list = d.findChild<QTableWidget*>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->rowCount(), 0);
+        list->setCurrentCell(0, 0);
+        picked = list->item(0, 0)->text();
+        d.accept();
+    });
+    w->cmdEmployerList_Click();
+    settle();
+    EXPECT_EQ(w->txtEmplrNumber->text(), picked);
+    EXPECT_NE(w->txtMember[5]->text(), "");
+    // The scripted list never shows, so the window's own focus is what the clerk comes back to.
+    EXPECT_EQ(w->focusWidget(), w->txtMember[5]);
+    responder_.expectModal("EmployerPicker", [](QDialog& d) { d.reject(); });
+    w->cmdEmployerList_Click();
+    settle();
+    EXPECT_EQ(w->focusWidget(), w->cmdEmployerList);
+    EXPECT_EQ(w->txtEmplrNumber->text(), picked);
+}
+
+// Every amount of the window is read one way: what the clerk typed shows as the amount the TOTAL
+// counts, and that amount is stored and comes back on reopening.
+TEST_F(DirectFixture, TypedAmountsAreCountedStoredAndReopenedAlike) {
+    const struct {
+        const char* typed;
+        const char* shown;
+        double amount;
+    } cases[] = {{"1,250.00", "1250.00", 1250},
+                 {"1250", "1250.00", 1250},
+                 {"1,250.5", "1250.50", 1250.5},
+                 {"12abc", "12.00", 12},
+                 {"-3.5", "-3.50", -3.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto w = open("9000001D");
+        const auto type = [](ui::EntryGrid& g, int row, int col, const QString& text) {
+            g.setRow(row);
+            g.setCol(col);
+            g.setTextMatrix(row, col, text);
+            emit g.ValueChanged();
+        };
+        type(*w->geCharges, 1, 1, c.typed);  // room and board, beside drugs of 4500.50
+        type(*w->geDoctors, 1, 3, c.typed);  // physician 1's actual fee
+        type(*w->geDoctors, 2, 5, c.typed);  // surgeon 1's patient share
+        EXPECT_EQ(w->geCharges->TextMatrix(1, 1), c.shown);
+        EXPECT_DOUBLE_EQ(w->geCharges->TextMatrix(6, 1).toDouble(), c.amount + 4500.5);
+        EXPECT_EQ(w->geDoctors->TextMatrix(1, 3), c.shown);
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->isSaved);
+        EXPECT_DOUBLE_EQ(
+            one("SELECT ActualRoomBoard FROM Medicare.tbMedClaim WHERE IDNum = '9000001D'").toDouble(),
+            c.amount);
+        EXPECT_DOUBLE_EQ(one("SELECT ActualPF FROM Medicare.tbMedDoctors WHERE DocCode = 'D1'").toDouble(),
+                         c.amount);
+        EXPECT_DOUBLE_EQ(one("SELECT PatientPF FROM Medicare.tbMedDoctors WHERE DocCode = 'D2'").toDouble(),
+                         c.amount);
+
+        auto again = open("9000001D");
+        EXPECT_DOUBLE_EQ(again->geCharges->TextMatrix(1, 1).toDouble(), c.amount);
+        EXPECT_DOUBLE_EQ(again->geCharges->TextMatrix(6, 1).toDouble(), c.amount + 4500.5);
+        // A negative patient's share comes back as stored; a negative fee is not shown.
+        EXPECT_DOUBLE_EQ(again->geDoctors->TextMatrix(2, 5).toDouble(), c.amount);
+    }
 }

@@ -50,6 +50,7 @@ TEST(Form1Rules, AmountsAndMemberNumbersForTheCheck) {
     EXPECT_EQ(amountCell("12.5"), "12.50");
     EXPECT_EQ(amountCell(""), "0.00");
     EXPECT_EQ(amountCell("1.2.3"), "1.20");
+    EXPECT_EQ(amountCell("1,250.50"), "1250.50");  // a comma groups thousands
     EXPECT_EQ(checkMemberNumber(" 01-0512/345678 "), "01-0512345678");
     EXPECT_EQ(checkMemberDigits("01-0512/345678"), "010512345678");
     QString text = "aXbX";

@@ -425,7 +425,9 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
             geDoctors->setTextMatrix(row, 2, d.DoctorName);
             if (d.ActualPF > 0) geDoctors->setTextMatrix(row, 3, money9(d.ActualPF));
             if (d.InsurerPF > 0) geDoctors->setTextMatrix(row, 4, money9(d.InsurerPF));
-            if (d.PatientPF > 0) geDoctors->setTextMatrix(row, 5, money9(d.PatientPF));
+            // The patient's share may be negative (the insurer's share above the fee): it shows
+            // as stored, so that saving the claim again keeps it.
+            if (d.PatientPF != 0) geDoctors->setTextMatrix(row, 5, money9(d.PatientPF));
             geDoctors->setTextMatrix(row, 6, d.ServicesPerformed);
             const QDateTime date = k.kind == DoctorKind::Surgeon ? d.SurgeonDate : d.DatePerformed;
             geDoctors->setTextMatrix(row, 7, performedDateText(date));
@@ -622,7 +624,7 @@ void EntryWindow::LoadCardiologistRows() {
             geDoctors->setTextMatrix(row, 2, cardio.DocName(a));
             if (cardio.ActualPF(a) > 0) geDoctors->setTextMatrix(row, 3, money9(cardio.ActualPF(a)));
             if (cardio.MedicarePF(a) > 0) geDoctors->setTextMatrix(row, 4, money9(cardio.MedicarePF(a)));
-            if (cardio.PatientPF(a) > 0) geDoctors->setTextMatrix(row, 5, money9(cardio.PatientPF(a)));
+            if (cardio.PatientPF(a) != 0) geDoctors->setTextMatrix(row, 5, money9(cardio.PatientPF(a)));
             geDoctors->setTextMatrix(row, 6, cardio.ServicePerformed(a));
             geDoctors->setTextMatrix(row, 7, performedDateText(cardio.DatePeformed(a)));
         }
