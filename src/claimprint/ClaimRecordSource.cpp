@@ -34,8 +34,9 @@ class DatabaseClaimSource : public ClaimSource {
         c.Condition = rec.Condition;
         c.CaseType = rec.CaseType;
         const auto& m = rec.Member;
-        c.Member = {m.MemberType, m.LastName, m.FirstName, m.MiddleName, m.MemberNumber,
-                    m.Street,     m.Barangay, m.Town,      m.Province,   m.ZipCode};
+        c.Member = {m.MemberType, m.LastName, m.FirstName, m.MiddleName, m.MemberNumber, m.Street,
+                    m.Barangay,   m.Town,     m.Province,  m.ZipCode,    m.BirthDate};
+        c.Relationship = rec.Relationship;
         c.AdmittingDiagnosis = rec.Diagnoses.AdmittingDiagnosis;
         for (const auto& d : rec.Diagnoses.Items)
             c.Diagnoses.push_back({d.DiagnosisText, d.IcdCode, d.DiagId});

@@ -17,6 +17,7 @@ struct Form2Hospital {
 struct Form2Member {
     QString MemberType, LastName, FirstName, MiddleName, MemberNumber, Street, Barangay, Town, Province,
         ZipCode;
+    QDateTime BirthDate;
 };
 
 struct Form2Signatory {
@@ -47,6 +48,7 @@ struct Form2Claim {
     QDateTime AdmissionDate;
     QString DischargeDate;  // "MM/dd/yyyy hh:mm:ss"; empty while confined
     QString Condition;      // "E" expired, "D" discharged
+    QString Relationship;   // of the patient to the member: "" the member himself
     QString CaseType;
     Form2Hospital Hospital;
     Form2Member Member;

@@ -191,6 +191,13 @@ void fillRow(report::Report& r, Kind kind, int index) {
 
 QString amountOf(const db::Value& v) { return v.toText(); }
 
+// Whole years of age on a day (0 before the first birthday).
+int wholeYears(const QDate& born, const QDate& on) {
+    int years = on.year() - born.year();
+    if (on.month() < born.month() || (on.month() == born.month() && on.day() < born.day())) --years;
+    return years;
+}
+
 // A date, or none for 01/01/1900 and earlier, which the older tools wrote for none.
 QDateTime form2RealDate(const QDateTime& date) {
     return date.isValid() && date.date() > QDate(1900, 1, 1) ? date : QDateTime();
@@ -377,10 +384,26 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
             setPosition(r, 21, 0);
         else
             setPosition(r, 21, age);
+    } else if (numeric && ageNumber != 0) {
+        patientBirthDate(c.HospNum);
+        setPosition(r, 21, age);
     } else {
+        // Without an age in years the form prints the months past the year, which only an infant
+        // has. The birth date is the hospital's, or the member's own when the patient is the
+        // member (a direct filer has no hospital record). An older patient prints his years; a
+        // patient without a birth date prints the age as the claim holds it.
         QString birth = patientBirthDate(c.HospNum);
-        const QString months = GetAgeInMonthsText(birth, admissionText);
-        setPosition(r, 21, (!numeric || ageNumber == 0) ? months : age);
+        QDate born = db::parseDateTime(birth).date();
+        if (!born.isValid() && c.Relationship.trimmed().isEmpty())
+            born = form2RealDate(c.Member.BirthDate).date();
+        if (!born.isValid()) {
+            setPosition(r, 21, age);
+        } else if (const int years = wholeYears(born, admission); years >= 1) {
+            setPosition(r, 21, QString::number(years));
+        } else {
+            birth = formDateText(QDateTime(born, QTime(0, 0)));
+            setPosition(r, 21, GetAgeInMonthsText(birth, admissionText));
+        }
     }
     // 5. Member.
     const QString member[] = {c.Member.LastName,     c.Member.FirstName, c.Member.MiddleName,
@@ -391,10 +414,19 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
     setPosition(r, 23, c.AdmittingDiagnosis.left(254));
     const QDateTime admitted = form2RealDate(c.AdmissionDate);
     const QDateTime discharge = form2RealDate(db::parseDateTime(c.DischargeDate));
+    // A form never shows a discharge before its admission: a discharge kept without its time
+    // (midnight) on the day of admission prints no time, one dated before the admission none.
+    const QDateTime dischargeShown = discharge.isValid() && admitted.isValid() && discharge < admitted &&
+                                             discharge.date() < admitted.date()
+                                         ? QDateTime()
+                                         : discharge;
+    const bool dischargeTimeShown = dischargeShown.isValid() && !(dischargeShown < admitted);
     setPosition(r, 24, formDateText(admitted));
-    setPosition(r, 25, formDateText(discharge));
+    setPosition(r, 25, formDateText(dischargeShown));
     setPosition(r, 26, shared::formatDate(admitted, QStringLiteral("hh:mm AM/PM")));
-    setPosition(r, 27, shared::formatDate(discharge, QStringLiteral("hh:mm AM/PM")));
+    setPosition(
+        r, 27,
+        dischargeTimeShown ? shared::formatDate(dischargeShown, QStringLiteral("hh:mm AM/PM")) : QString());
     setPosition(r, 29, c.Condition == QLatin1String("E") ? formDateText(discharge) : kNA);
     const bool cashMeds = settings.isAllowCashMeds && shared::IsCashMedsClaim(state.CurrentIdNum);
     QString days;

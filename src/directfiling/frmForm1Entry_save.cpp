@@ -25,13 +25,14 @@
 namespace directfiling {
 
 bool frmForm1Entry::SaveForm1() {
-    if (!rights::supervisorAllows(QStringLiteral("Save Form 1"))) return false;
+    // A Form 1 without its patient cannot be stored: said before the supervisor is asked.
     if (txtPatInfo[0]->text().trimmed().isEmpty()) {
         ui::msgBox(QStringLiteral("Search for the patient whose Form 1 this is first."), ui::Buttons::Ok,
                    QStringLiteral("Medicare"), ui::Icon::Exclamation);
         TextSearch->setFocus();
         return false;
     }
+    if (!rights::supervisorAllows(QStringLiteral("Save Form 1"))) return false;
     if (txtMemNumber->text().trimmed().isEmpty()) {
         ui::msgBox(QStringLiteral("Enter the member's number. Nothing was saved."), ui::Buttons::Ok,
                    QStringLiteral("Medicare"), ui::Icon::Exclamation);
@@ -102,10 +103,17 @@ void frmForm1Entry::runOnlineCheck() {
     check.TotalActualCharges = 0;
     check.TotalClaim = 0;
     check.Mode = 0;
-    QApplication::restoreOverrideCursor();
+    // The hourglass, the wait frame and the button stay until the check returns, however it ends.
+    struct Waiting {
+        QWidget* frame;
+        QWidget* button;
+        ~Waiting() {
+            frame->hide();
+            button->setEnabled(true);
+            QApplication::restoreOverrideCursor();
+        }
+    } waiting{fraWait, cmdCheckMDR};
     check.Check(txtPatInfo[0]->text().trimmed());
-    fraWait->hide();
-    cmdCheckMDR->setEnabled(true);
 }
 
 void frmForm1Entry::btnRefresh_Click() {

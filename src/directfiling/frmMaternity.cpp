@@ -478,7 +478,7 @@ void frmMaternity::loadPatientHeader() {
     }
     if (!records.clsOutPatient.OpenOutPatient(id)) return;
     const hospital::PatientVisit& o = records.clsOutPatient;
-    lblPatInfo[0]->setText(name(o.Patient).trimmed());
+    lblPatInfo[0]->setText(name(o.Patient));
     lblPatInfo[3]->setText(o.IDNumber);
     lblPatInfo[1]->setText(o.AdmissionDate.toString(shown));
     lblPatInfo[2]->setText(o.AdmissionDate.toString(shown));
@@ -518,14 +518,17 @@ bool frmMaternity::LoadMaternityInfo() {
     return true;
 }
 
+bool frmMaternity::checklistStorable() {
+    const QStringList problems = maternityListProblems(checklist());
+    if (problems.isEmpty()) return true;
+    error(QStringLiteral("A \";\" cannot be kept in these boxes: %1. Nothing was saved.")
+              .arg(problems.join(QStringLiteral(", "))));
+    return false;
+}
+
 bool frmMaternity::SaveMaternityInfo() {
+    if (!checklistStorable()) return false;
     const MaternityChecklist m = checklist();
-    const QStringList problems = maternityListProblems(m);
-    if (!problems.isEmpty()) {
-        error(QStringLiteral("A \";\" cannot be kept in these boxes: %1. Nothing was saved.")
-                  .arg(problems.join(QStringLiteral(", "))));
-        return false;
-    }
     db::Params args{idNum_};
     for (const QString& value : packMaternity(m)) args.push_back(value);
     try {
@@ -538,6 +541,8 @@ bool frmMaternity::SaveMaternityInfo() {
 }
 
 void frmMaternity::cmdSave_Click() {
+    // What cannot be stored is named before the supervisor is asked to sign the save off.
+    if (!checklistStorable()) return;
     if (!rights::supervisorAllows(QStringLiteral("Maternity Data Entry- Save"))) return;
     if (!SaveMaternityInfo()) return;
     ui::msgBox(QStringLiteral("Saved successfully!"));

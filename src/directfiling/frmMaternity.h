@@ -84,6 +84,8 @@ class frmMaternity : public QDialog {
     QWidget* buildDeliveryTab();
     QWidget* buildPostpartumTab();
     void loadPatientHeader();
+    // False, after naming the boxes, when the checklist holds what its stored lists cannot keep.
+    bool checklistStorable();
 
     QString idNum_;
 };

@@ -12,6 +12,7 @@
 #include "directfiling/RecordsetTableModel.h"
 #include "directfiling/frmForm1Entry.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "support/Screenshot.h"
 
@@ -159,10 +160,28 @@ TEST_F(Form1Window, ABlankMemberNumberIsNamedAndNothingIsStoredOrChecked) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedForm1 WHERE IDNum = '1002'"), "0");
 
-    // With a number the check follows the save.
+    // With a number the check follows the save; the hourglass stays until the check answers.
+    struct WhileChecking : ui::Responder {
+        QStringList texts;
+        bool busy = false;
+        ui::Answer message(const ui::MessageRequest& r) override {
+            texts << r.text;
+            busy =
+                QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            return ui::Answer::Ok;
+        }
+        std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+        int showModal(QDialog&) override { return QDialog::Rejected; }
+    } checking;
     w->txtMemNumber->setText("01/0512345678");
-    responder_.expectMessage("Member 010512345678 is on file");
-    w->cmdCheckMDR_Click();
+    {
+        ui::ResponderScope scope(checking);
+        w->cmdCheckMDR_Click();
+    }
+    ASSERT_EQ(checking.texts.size(), 1);
+    EXPECT_TRUE(checking.texts[0].contains("Member 010512345678 is on file"));
+    EXPECT_TRUE(checking.busy);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(one("SELECT MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = '1002'"), "01/0512345678");
 }

@@ -99,7 +99,7 @@ TEST_F(MaternityWindow, AStoredRecordLoadsAndAnUnchangedSaveStoresTheSameTexts) 
 
 TEST_F(MaternityWindow, AClaimWithoutARecordOpensOnTodayAndSavesItsEmptyLists) {
     auto w = openWindow("2003B");
-    EXPECT_EQ(w->lblPatInfo[0]->text(), "O'BRIEN, ANNE CRUZ");
+    EXPECT_EQ(w->lblPatInfo[0]->text(), " O'BRIEN, ANNE CRUZ");
     EXPECT_EQ(w->lblPatInfo[1]->text(), w->lblPatInfo[2]->text());
     EXPECT_EQ(w->dtpPrenatalDate->date(), QDate::currentDate());
     EXPECT_EQ(w->dtpDcrTime->time().second(), 0);
@@ -116,6 +116,8 @@ TEST_F(MaternityWindow, AClaimWithoutARecordOpensOnTodayAndSavesItsEmptyLists) {
 }
 
 TEST_F(MaternityWindow, ASemicolonIsNamedAndNothingIsStored) {
+    // Named before the supervisor is asked: no validation dialog opens for a save that is refused.
+    context().settings.isAllowUserVerification = true;
     auto w = openWindow("1003");
     w->txtBP[0]->setText("120;80");
     responder_.expectMessage("Blood pressure 1", ui::Answer::Ok, "ERROR");

@@ -63,7 +63,7 @@ TEST(DiagnosisSplitter, CodesInParenthesesGoToTheCodeColumn) {
     EXPECT_TRUE(SplitDiagnosisWithCodes("Pneumonia (J18.9); Hypertension (I10)", rows, false));
     EXPECT_EQ(rows.text(1), "Pneumonia");
     EXPECT_EQ(rows.code(1), "J18.9");
-    EXPECT_EQ(rows.text(2), "Hypertension ");
+    EXPECT_EQ(rows.text(2), "Hypertension");  // the last diagnosis is trimmed too
     EXPECT_EQ(rows.code(2), "I10");
     Rows open(30);
     // An unclosed parenthesis in a middle segment keeps the text whole and clears the mark.
@@ -74,6 +74,10 @@ TEST(DiagnosisSplitter, CodesInParenthesesGoToTheCodeColumn) {
     Rows last(30);
     EXPECT_TRUE(SplitDiagnosisWithCodes("Gastritis (K29", last, false));
     EXPECT_EQ(last.code(1), "K29");
+    EXPECT_EQ(last.text(1), "Gastritis");
+    Rows plain(30);
+    SplitDiagnosisText("PNEUMONIA ", plain);
+    EXPECT_EQ(plain.text(1), "PNEUMONIA");
 }
 
 QList<int> place(const QStringList& types, bool outPatient, bool listed = false) {
@@ -198,6 +202,19 @@ TEST(EntryRules, NumbersDaysAndAges) {
     EXPECT_EQ(claimAge("10 D"), "0");
     EXPECT_EQ(claimAge("3 m"), "3 m");
     EXPECT_EQ(claimAge("45"), "45");
+}
+
+TEST(EntryRules, AgeArrowsStepTheDecimalAge) {
+    const struct {
+        const char* age;
+        const char* down;
+        const char* up;
+    } cases[] = {{"2.5", "1.5", "3.5"}, {"12", "11", "13"},  {"3 M", "2", "4"}, {"0", "0", "1"},
+                 {"abc", "abc", "1"},   {"0.5", "0", "1.5"}, {"", "", "1"},     {"-2", "-2", "-1"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(steppedAge(c.age, false), c.down) << c.age;
+        EXPECT_EQ(steppedAge(c.age, true), c.up) << c.age;
+    }
 }
 
 TEST(ConfinementRecord, ThreeLetterCodesAndTheArgumentOrder) {

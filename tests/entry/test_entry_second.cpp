@@ -227,6 +227,40 @@ TEST_F(SecondEntryTest, RefusedValidationStoresAndPrintsNothing) {
     EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient"), "0");
 }
 
+// The program's own checks run before the supervisor is asked, so that nobody signs off a save
+// that is then refused; the empty-days check of the save's own steps comes after the sign-off.
+TEST_F(SecondEntryTest, OwnChecksRunBeforeTheSupervisorIsAsked) {
+    context().settings.IsAllowEditPatientDays = true;
+    QStringList asked;
+    entry::links::setSupervisorCheck([&](const QString& remarks) {
+        asked << remarks;
+        return true;
+    });
+    auto w = openSecond("1001");
+    const struct {
+        const char* days;
+        const char* date;
+        const char* message;
+        bool asked;
+    } cases[] = {{"2.5", "", "Please check (Confinement Days)", false},
+                 {"4", "13/45/2024", "is not a date", false},
+                 {"", "", "Please check (Confinement Days)", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.days);
+        w->txtDays->setText(c.days);
+        w->geDoctors->setTextMatrix(1, 7, c.date);
+        for (int print = 0; print < 2; ++print) {
+            asked.clear();
+            responder_.expectMessage(c.message);
+            print ? w->cmdPrintClaim_Click() : w->cmdSave_Click();
+            EXPECT_EQ(asked.size(), c.asked ? 1 : 0) << print;
+        }
+    }
+    EXPECT_FALSE(w->blnEntrySaved);
+    EXPECT_TRUE(printed.empty());
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient"), "0");
+}
+
 // The totals of the charges grid: amounts with thousands separators count in full, and at QOR a
 // claim whose medicines were bought in cash leaves the purchases outside the hospital out.
 TEST_F(SecondEntryTest, ChargesTotalsFollowTheSiteAndTheCashMedicines) {
@@ -248,6 +282,30 @@ TEST_F(SecondEntryTest, ChargesTotalsFollowTheSiteAndTheCashMedicines) {
         EXPECT_EQ(w->geCharges->TextMatrix(1, 3), "500.00") << site;
         EXPECT_EQ(w->geCharges->TextMatrix(6, 1), "1500.00") << site;
     }
+}
+
+// The maternity box stands clear on the window; each print says which stock and which form it
+// wants, whatever an earlier print left (the direct filer's pre-printed stock, a maternity form).
+TEST_F(SecondEntryTest, PrintChoosesItsOwnStockAndMaternityForm) {
+    auto w = openSecond("1001");
+    w->resize(1366, 768);
+    w->show();
+    EXPECT_TRUE(w->chkMaternity->isVisible());
+    EXPECT_FALSE(w->chkMaternity->isChecked());
+    EXPECT_EQ(w->chkMaternity->text(), "Maternity Care Package");
+    testing_support::saveScreenshot(*w, QStringLiteral("frmEntry-print-options"));
+    for (bool maternity : {false, true}) {
+        auto& state = shared::app().state.form2;
+        state.isPreprinted = true;
+        state.isMaternityForm2 = !maternity;
+        w->chkMaternity->setChecked(maternity);
+        w->cmdPrintClaim_Click();
+        ASSERT_FALSE(printed.empty());
+        EXPECT_EQ(printed.back().formType, maternity ? 5 : 3);
+        EXPECT_FALSE(state.isPreprinted);
+        EXPECT_EQ(state.isMaternityForm2, maternity);
+    }
+    w->hide();
 }
 
 TEST_F(SecondEntryTest, PrintChargesOfAVisitFillsAndEmptiesTheOutPatientWorkRows) {

@@ -28,7 +28,7 @@ void walk(const QString& text, DiagnosisRows& rows,
             ++r;
         } else {
             ensureRow(rows, r);
-            place(r, rest, true);
+            place(r, rest.trimmed(), true);  // a blank before or after a diagnosis is never wanted
             rows.setRowCount(std::max(6, n + 1));
             rows.setCurrentRow(rows.rowCount() - 1);
             break;
@@ -78,7 +78,7 @@ bool SplitDiagnosisWithCodes(const QString& text, DiagnosisRows& rows, bool code
         if (p >= 0) {
             const int q = rest.indexOf(QLatin1Char(')'), p);
             rows.setCell(row, 2, rest.mid(p + 1, q - p - 1).trimmed());
-            rows.setCell(row, 1, rest.left(p));
+            rows.setCell(row, 1, rest.left(p).trimmed());
             coded = true;
         } else {
             rows.setCell(row, 1, rest);

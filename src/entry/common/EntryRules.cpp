@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/db/Value.h"
+#include "shared/Format.h"
 
 namespace entry {
 
@@ -49,6 +50,13 @@ double leadingNumber(const QString& text) {
     if (!m.hasMatch()) return 0;
     const double v = m.captured(0).toDouble();
     return std::isfinite(v) ? v : 0;
+}
+
+QString steppedAge(const QString& age, bool up) {
+    const double value = leadingNumber(age);
+    if (up) return shared::plainNumber(value + 1);
+    if (value <= 0) return age;
+    return shared::plainNumber(std::max(value - 1, 0.0));
 }
 
 double amountOf(const QString& text) {

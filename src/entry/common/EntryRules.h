@@ -33,6 +33,11 @@ int form2Type(bool preprinted, int page, bool maternity);
 // stops at the first character that cannot continue the number; no number gives 0.
 double leadingNumber(const QString& text);
 
+// The age box after one of its arrows: its leading number, decimals kept ("2.5" steps to 1.5 and
+// 3.5), one up or one down, as a plain number; anything after the number is dropped. The down
+// arrow leaves an age of 0 or less as it is and never steps below 0.
+QString steppedAge(const QString& age, bool up);
+
 // An amount as a cell or box holds it: the leading number, thousands separators read as such
 // ("1,250.00" is 1250), 0 for none.
 double amountOf(const QString& text);

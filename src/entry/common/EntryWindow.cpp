@@ -101,11 +101,7 @@ void EntryWindow::connectHandlers() {
         // The up-down only steps the age box; it keeps no value of its own.
         const QSignalBlocker block(UpDownAge);
         UpDownAge->setValue(0);
-        const double age = leadingNumber(txtPatInfo[7]->text());
-        if (v > 0)
-            txtPatInfo[7]->setText(QString::number(static_cast<long long>(age) + 1));
-        else if (v < 0 && age > 0)
-            txtPatInfo[7]->setText(QString::number(static_cast<long long>(age) - 1));
+        if (v != 0) txtPatInfo[7]->setText(steppedAge(txtPatInfo[7]->text(), v > 0));
     });
     connect(geCharges, &ui::EntryGrid::ValueChanged, this, &EntryWindow::geCharges_ValueChanged);
     connect(geDx, &ui::EntryGrid::KeyPressed, this, [this](int& key) { geDx_KeyPressed(key); });

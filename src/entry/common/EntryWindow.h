@@ -234,6 +234,9 @@ class EntryWindow : public QDialog,
 
     // Lays the window out; a generation's constructor calls it once its own parts can be built.
     void buildUi();
+    // Shows the maternity box at the head of the command strip, for the generations whose clerk
+    // chooses the maternity Form II there.
+    void showMaternityBox();
 
     // ---- A generation's own parts (each does nothing unless the generation has such a part).
     virtual void addMemberTabParts(QGridLayout* /*grid*/) {}
@@ -295,7 +298,8 @@ class EntryWindow : public QDialog,
     void SaveCardiologist();
     bool checkDoctorDates(QString* error) const;
     bool hasClaimToSave(QString* error) const;
-    bool confinementDaysPass();
+    bool entriesStorable();
+    bool requiredEntriesPass();
     // The package a save stores: the clerk's pick, else the stored one kept when it is no longer
     // in the list of active packages.
     QString packageToStore(int index) const;

@@ -304,15 +304,32 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
     return true;
 }
 
-// The entry check before anything is stored: where the hospital lets the clerk edit the days,
-// the days box must hold a stay of 0 days or more. Tells the clerk and answers false otherwise.
-bool EntryWindow::confinementDaysPass() {
-    CheckRequiredFields();
-    if (blnFieldsValid && options().IsAllowEditPatientDays && profile_.storedDays &&
-        !parseDays(txtDays->text(), nullptr)) {
-        blnFieldsValid = false;
-        strInvalidField = QStringLiteral("(Confinement Days)");
+// The program's own checks of the entries, beyond the steps that the save and the print take:
+// a days box that is not a stay of 0 days or more, a number that names no admission, a doctor's
+// date that is not a date. They run before the supervisor is asked, so that nobody signs off an
+// action that is then refused. Tells the clerk and answers false when one fails.
+bool EntryWindow::entriesStorable() {
+    const QString days = txtDays->text();
+    // An empty box is the required-entries check's to name, where the window has one; it comes
+    // after the supervisor's sign-off.
+    const bool emptyDaysChecked = profile_.eClaims && days.trimmed().isEmpty();
+    if (options().IsAllowEditPatientDays && profile_.storedDays && !emptyDaysChecked &&
+        !parseDays(days, nullptr)) {
+        ui::msgBox(QStringLiteral("Unable to save. Please check (Confinement Days)!"), ui::Buttons::Ok,
+                   QStringLiteral("MESSAGE"), ui::Icon::Information);
+        return false;
     }
+    QString error;
+    if (!hasClaimToSave(&error) || !checkDoctorDates(&error)) {
+        ui::msgBox(error, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+        return false;
+    }
+    return true;
+}
+
+// The required entries, after the supervisor's sign-off: the days of a stay must be given.
+bool EntryWindow::requiredEntriesPass() {
+    CheckRequiredFields();
     if (blnFieldsValid) return true;
     ui::msgBox(QStringLiteral("Unable to save. Please check ") + strInvalidField + QStringLiteral("!"),
                ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
@@ -326,13 +343,10 @@ QString EntryWindow::packageToStore(int index) const {
 
 void EntryWindow::cmdSave_Click() {
     if (!readyToSave()) return;
+    if (!entriesStorable()) return;
     if (profile_.eClaims && !links::supervisorAllows(QStringLiteral("Save CF2"))) return;
-    if (!confinementDaysPass()) return;
+    if (!requiredEntriesPass()) return;
     QString error;
-    if (!hasClaimToSave(&error)) {
-        ui::msgBox(error, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
-        return;
-    }
     bool saved = false;
     try {
         BusyScope busy(lblStatus, QStringLiteral("Saving Entries..."));
@@ -351,15 +365,12 @@ void EntryWindow::cmdSave_Click() {
 
 void EntryWindow::cmdPrint_Click() {
     if (profile_.eClaims) shared::app().state.TransDates.clear();
-    if (profile_.eClaims && !links::supervisorAllows(QStringLiteral("Print CF2"))) return;
     // The print stores the claim first: it stores only what Save would, and a refused check
     // stores and prints nothing.
-    if (!confinementDaysPass()) return;
+    if (!entriesStorable()) return;
+    if (profile_.eClaims && !links::supervisorAllows(QStringLiteral("Print CF2"))) return;
+    if (!requiredEntriesPass()) return;
     QString error;
-    if (!hasClaimToSave(&error)) {
-        ui::msgBox(error, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
-        return;
-    }
     const QString id = IdNum();
     const bool takeOffUnprinted =
         shared::siteCode() == QLatin1String("QOR") && !shared::IsForm2Printed(id) &&
@@ -388,10 +399,11 @@ void EntryWindow::cmdPrint_Click() {
         BusyScope busy(lblStatus, QStringLiteral("Generating Form II..."));
         if (profile_.eClaims) storeTrackingNumberChoice(chkprintTrackingNumberForm2->isChecked());
         const int page = optHemo[0]->isChecked() ? 1 : optHemo[1]->isChecked() ? 2 : 3;
-        if (profile_.printOptionsFirst) {
-            shared::app().state.form2.isPreprinted = OptPrint[0]->isChecked();
-            shared::app().state.form2.isMaternityForm2 = chkMaternity->isChecked();
-        }
+        // Every print says which stock and which form it wants, so that a choice left by an
+        // earlier print (the direct filer's pre-printed stock, another claim's maternity form)
+        // never changes this claim's form or its totals. Pages 2 and 3 have no maternity form.
+        shared::app().state.form2.isPreprinted = OptPrint[0]->isChecked();
+        if (page == 1) shared::app().state.form2.isMaternityForm2 = chkMaternity->isChecked();
         try {
             links::printClaimForm2(txtPatInfo[0]->text().trimmed(),
                                    form2Type(OptPrint[0]->isChecked(), page, chkMaternity->isChecked()),

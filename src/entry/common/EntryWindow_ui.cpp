@@ -414,4 +414,11 @@ void EntryWindow::buildHiddenControls() {
     chkMaternity->hide();
 }
 
+void EntryWindow::showMaternityBox() {
+    if (auto* strip = findChild<QFrame*>(QStringLiteral("Frame12")))
+        if (auto* row = qobject_cast<QHBoxLayout*>(strip->layout())) row->insertWidget(0, chkMaternity);
+    chkMaternity->setChecked(false);
+    chkMaternity->show();
+}
+
 }  // namespace entry

@@ -51,10 +51,7 @@ frmOldEntry::frmOldEntry(QWidget* parent) : EntryWindow(profile(), parent) {
     txtDays->setMaxLength(20);
     // It stands over the tabs: opaque, so that the grid under it does not show through.
     fraPrint->setAutoFillBackground(true);
-    // The maternity box leads the command strip.
-    if (auto* strip = findChild<QFrame*>(QStringLiteral("Frame12")))
-        if (auto* row = qobject_cast<QHBoxLayout*>(strip->layout())) row->insertWidget(0, chkMaternity);
-    chkMaternity->show();
+    showMaternityBox();
 }
 
 frmOldEntry::~frmOldEntry() = default;
