@@ -19,6 +19,7 @@
 #include "entry/common/EntryHelpers.h"
 #include "entry/common/EntryLinks.h"
 #include "entry/common/EntryRules.h"
+#include "entry/common/GridColumns.h"
 #include "entry/common/MemberBoxes.h"
 #include "entry/common/OptionCodes.h"
 #include "entry/common/entry_store.h"
@@ -59,10 +60,9 @@ void frmDirect::layoutGrids() {
     geDx->setFixedRows(1);
     geDx->setFixedCols(1);
     geDx->setHeader(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code"));
-    const int w = std::max(geDx->WidthTwips(), 9000);
-    geDx->setColWidth(0, 500);
-    geDx->setColWidth(1, w - 2100);
-    geDx->setColWidth(2, 1500);
+    // Every column across the grid's width, each at least as wide as its caption: the diagnosis
+    // takes what the number and the code leave.
+    entry::spreadColumns(*geDx, {.twips = {500, 0, 1500}, .fill = 1, .proportional = false});
     for (int r = 1; r <= 5; ++r) geDx->setTextMatrix(r, 0, QString::number(r));
     geDx->setColumnMaxLength(1, 100);
     geDx->setColumnMaxLength(2, 20);
@@ -73,11 +73,11 @@ void frmDirect::layoutGrids() {
     geCharges->setFixedRows(1);
     geCharges->setFixedCols(1);
     geCharges->setHeader(QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
-    const int cw = std::max(geCharges->WidthTwips(), 9000);
-    geCharges->setColWidth(2, cw / 7);
-    geCharges->setColWidth(0, cw - 3 * (cw / 7) - 400);
-    geCharges->setColWidth(1, cw / 7 + 50);
-    geCharges->setColWidth(3, cw / 7);
+    // The amounts share the grid's width as designed; the categories take the rest, which holds
+    // the longest of them.
+    const int cw = 9000;
+    entry::spreadColumns(*geCharges,
+                         {.twips = {cw - 3 * (cw / 7) - 400, cw / 7 + 50, cw / 7, cw / 7}, .fill = 0});
     const char* categories[6] = {"a. Room and Board",
                                  "b. Drugs & Medicines",
                                  "c. Xray/Lab/Others",
@@ -102,14 +102,11 @@ void frmDirect::layoutGrids() {
     const int maxLengths[8] = {0, 4, 0, 8, 8, 8, 90, 10};
     for (int c = 1; c < 8; ++c)
         if (maxLengths[c] > 0) geDoctors->setColumnMaxLength(c, maxLengths[c]);
-    const int dw = std::max(geDoctors->WidthTwips(), 9000);
+    const int dw = 9000;
     const int unit = dw / 10;
-    geDoctors->setColWidth(1, unit);
-    geDoctors->setColWidth(0, 2 * unit);
-    geDoctors->setColWidth(2, 4 * unit - 275);
-    for (int c = 3; c <= 5; ++c) geDoctors->setColWidth(c, unit);
-    geDoctors->setColWidth(6, dw - 2 * unit - 2 * unit);
-    geDoctors->setColWidth(7, 0);
+    entry::spreadColumns(
+        *geDoctors,
+        {.twips = {2 * unit, unit, 4 * unit - 275, unit, unit, unit, dw - 4 * unit, 0}, .fill = 6});
     const char* rows[10] = {"Physician 1", "Surgeon 1 ",         "Anesthesiologist 1", "Physician 2",
                             "Surgeon 2",   "Anesthesiologist 2", "Surgeon 3",          "Anesthesiologist 3",
                             "Surgeon 4",   "Anesthesiologist 4"};

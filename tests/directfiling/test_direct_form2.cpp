@@ -1,6 +1,9 @@
 // A direct filer's claim Form II through the program's own Form II engine, as the clerk prints it.
 
+#include <QDateEdit>
 #include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include "claimprint/Form2Print.h"
@@ -29,6 +32,7 @@ namespace {
 // MEDICARE_SCREENSHOTS set).
 struct Form2Clerk : ui::Responder {
     QStringList pages;
+    QStringList ages;  // position 21 of each page
     QString pdfName;
     ui::Answer message(const ui::MessageRequest& r) override {
         return r.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
@@ -38,6 +42,7 @@ struct Form2Clerk : ui::Responder {
         if (d.objectName() == QLatin1String("frmViewForm2") && reportviewer::Form2Report()) {
             report::Report& r = *reportviewer::Form2Report();
             pages << r.dumpText().join(QLatin1Char('\n'));
+            ages << r.ParameterFields().at(20).value().toString();
             const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
             if (!folder.isEmpty())
                 r.writePdf(QDir(folder).filePath(QStringLiteral("%1-%2.pdf").arg(pdfName).arg(pages.size())));
@@ -104,6 +109,26 @@ TEST(DirectFilerForm2, TheTbDotsAndOrdinaryFormsPrintTheDirectFilersClaim) {
         ASSERT_GT(clerk.pages.size(), before);
         EXPECT_TRUE(w.IdNum().endsWith('D'));
         EXPECT_TRUE(clerk.pages.back().contains("DELA CRUZ")) << clerk.pages.back().toStdString();
+    }
+    {
+        // A direct filer who is the member, without an age typed: his age is his years, worked out
+        // from his birth date, never the months past the year of an infant.
+        clerk.pdfName = QStringLiteral("form2-direct-no-age");
+        directfiling::frmDirect w;
+        w.setIdNum(QStringLiteral("NEW"));
+        w.Form_Load();
+        w.txtPatInfo[2]->setText(QStringLiteral("VILLANUEVA"));
+        w.optRel[0]->setChecked(true);
+        w.txtMemNumber->setText(QStringLiteral("19-931106000-1"));
+        w.txtPatInfo[7]->clear();
+        const QDate born(1993, 11, 6);
+        w.dtpBday->setDate(born);
+        const QDate admitted = w.dtpAdm->date();
+        const int years = admitted.year() - born.year() -
+                          (admitted < QDate(admitted.year(), born.month(), born.day()) ? 1 : 0);
+        w.cmdPrint_Click();
+        ASSERT_FALSE(clerk.ages.isEmpty());
+        EXPECT_EQ(clerk.ages.back(), QString::number(years));
     }
     entry::links::setForm2Printer({});
 }

@@ -404,3 +404,32 @@ TEST_F(DirectFixture, TypedAmountsAreCountedStoredAndReopenedAlike) {
         EXPECT_DOUBLE_EQ(again->geDoctors->TextMatrix(2, 5).toDouble(), c.amount);
     }
 }
+
+// The window as it opens on a 1366x768 screen: it fits, and every caption of its grids, the
+// column headers and the row captions, shows whole.
+TEST_F(DirectFixture, EveryGridCaptionShowsWholeOnALaptopScreen) {
+    auto w = open("9000001D");
+    w->show();
+    EXPECT_LE(w->width(), 1366);
+    EXPECT_LE(w->height(), 768 - 30);
+    for (int tab : {1, 2, 3}) {
+        w->stMed->setCurrentIndex(tab);
+        QApplication::processEvents();
+        auto* grid = w->stMed->widget(tab)->findChild<ui::EntryGrid*>();
+        ASSERT_NE(grid, nullptr) << tab;
+        const QFontMetrics metrics(grid->font());
+        const auto fits = [&](int row, int col) {
+            const QString text = grid->TextMatrix(row, col).trimmed();
+            const int width = grid->ColWidth(col) / ui::EntryGrid::TwipsPerPixel;
+            if (width == 0 || text.isEmpty()) return;
+            EXPECT_GE(width, metrics.horizontalAdvance(text) + 6)
+                << grid->objectName().toStdString() << ": " << text.toStdString();
+        };
+        for (int c = 0; c < grid->Cols(); ++c) fits(0, c);
+        for (int r = 1; r < grid->Rows(); ++r) fits(r, 0);
+        int across = 0;
+        for (int c = 0; c < grid->Cols(); ++c) across += grid->ColWidth(c) / ui::EntryGrid::TwipsPerPixel;
+        EXPECT_LE(across, grid->viewport()->width()) << grid->objectName().toStdString();
+        testing_support::saveScreenshot(*w, QStringLiteral("frmDirect-tab%1").arg(tab + 1));
+    }
+}
