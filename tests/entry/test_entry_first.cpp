@@ -393,6 +393,26 @@ TEST_F(FirstEntryTest, AttendingDoctorAndAStoredEmptyCondition) {
     EXPECT_EQ(one("SELECT DocType FROM Medicare.tbMedDoctors WHERE IDNum = '1002'"), "P");
 }
 
+// A claim the computation stored with its case letter shows that case; a claim without a member
+// shows no birth date and stores none.
+TEST_F(FirstEntryTest, TheStoredCaseLetterAndNoMembersBirthDate) {
+    addAttendedAdmission();
+    {
+        auto w = openFirst("1002");
+        EXPECT_EQ(w->dtpBday->text().trimmed(), "");
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+    }
+    for (const char* letter : {"A", "B", "C", "D"}) {
+        db().execute("UPDATE Medicare.tbMedPatient SET CaseType = ? WHERE IDNum = '1002'", {letter});
+        auto w = openFirst("1002");
+        const int option = QString("ABCD").indexOf(QLatin1String(letter));
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(w->optCase[k]->isChecked(), k == option) << letter << k;
+        EXPECT_EQ(w->txtMemNumber->text(), "");
+        EXPECT_EQ(w->dtpBday->text().trimmed(), "") << letter;
+    }
+}
+
 // Each site's own steps: the claim opens, saves, opens again and prints.
 TEST_F(FirstEntryTest, TheRoadAtEverySite) {
     for (const char* site : {"QEL", "QOR", "ZQ", "JALP", "GWA", "YUB", "DORQA", "FENQAT"}) {

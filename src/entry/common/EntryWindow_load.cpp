@@ -22,6 +22,7 @@
 #include "entry/common/EntryWindow.h"
 #include "entry/common/GridColumns.h"
 #include "entry/common/MemberBoxes.h"
+#include "entry/common/OptionCodes.h"
 #include "entry/common/entry_store.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/AdmissionNumber.h"
@@ -367,7 +368,7 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
     }
     if (!claim.Condition.isEmpty())
         optCondition[claim.Condition == QLatin1String("D") ? 0 : 1]->setChecked(true);
-    const int caseIndex = QStringList{"O", "I", "C", "D"}.indexOf(claim.CaseType);
+    const int caseIndex = codes::caseOption(claim.CaseType);
     if (caseIndex >= 0) optCase[caseIndex]->setChecked(true);
     (claim.IsPTB ? optPTBYes : optPTBNo)->setChecked(true);
     txtPatInfo[7]->setText(claim.Age);
@@ -474,7 +475,7 @@ bool EntryWindow::loadNewClaim(bool outPatient) {
         optCondition[0]->setChecked(true);
     } else
         optCondition[visit->Condition == QLatin1String("4") ? 1 : 0]->setChecked(true);
-    const int caseIndex = QStringList{"O", "I", "C", "D"}.indexOf(GetCaseType());
+    const int caseIndex = codes::caseOption(GetCaseType());
     if (caseIndex >= 0) optCase[caseIndex]->setChecked(true);
     (strIsPTB == QLatin1String("N") ? optPTBYes : optPTBNo)->setChecked(true);
     txtPatInfo[7]->setText(p.Age);

@@ -161,7 +161,8 @@ QWidget* EntryWindow::buildMemberTab() {
     const int lengths[9] = {60, 60, 60, 4, 0, 60, profile_.employerAddressLength, 60, 60};
     for (int i = 0; i < 9; ++i) txtMember[i] = lineEdit(frmMain[0], indexed("txtMember", i), lengths[i]);
     cmdMemFindZip = dots(fraMember, QStringLiteral("cmdMemFindZip"));
-    dtpBday = datePicker(fraMember, QStringLiteral("dtpBday"));
+    // Empty until a member's birth date is known.
+    dtpBday = datePicker(fraMember, QStringLiteral("dtpBday"), true);
     addMemberRows(m, fraMember, QStringLiteral("Dodaruzude #"), memberBoxes(), cmdMemberList, cmdMemFindZip,
                   50);
     lblTrackingNumber =

@@ -67,6 +67,13 @@ QString memberTypeCodeAt(int listIndex) {
                                                       : QString();
 }
 
+namespace {
+
+// A picker whose earliest date stands for no date and shows empty.
+bool showsNone(const QDateEdit& picker) { return !picker.specialValueText().isEmpty(); }
+
+}  // namespace
+
 void fillMemberBoxes(const hospital::ClaimMember& m, const MemberBoxes& boxes) {
     boxes.number->setText(m.MemberNumber);
     boxes.member[0]->setText(m.LastName);
@@ -83,7 +90,10 @@ void fillMemberBoxes(const hospital::ClaimMember& m, const MemberBoxes& boxes) {
     boxes.employerNumber->setText(m.Employer.EmployerNumber);
     boxes.member[5]->setText(m.Employer.EmployerName);
     boxes.member[6]->setText(m.Employer.EmployerAddress);
-    if (m.BirthDate.isValid()) boxes.birthDate->setDate(m.BirthDate.date());
+    if (m.BirthDate.isValid())
+        boxes.birthDate->setDate(m.BirthDate.date());
+    else if (showsNone(*boxes.birthDate))
+        boxes.birthDate->setDate(boxes.birthDate->minimumDate());
 }
 
 void storeMemberBoxes(const MemberBoxes& boxes, hospital::ClaimMember& m) {
@@ -94,7 +104,10 @@ void storeMemberBoxes(const MemberBoxes& boxes, hospital::ClaimMember& m) {
     m.Barangay = boxes.member[2]->text();
     m.ZipCode = boxes.member[3]->text();
     m.Employer.EmployerNumber = boxes.employerNumber->text();
-    m.BirthDate = QDateTime(boxes.birthDate->date(), QTime(0, 0));
+    const QDate born = boxes.birthDate->date();
+    m.BirthDate = showsNone(*boxes.birthDate) && born == boxes.birthDate->minimumDate()
+                      ? QDateTime()
+                      : QDateTime(born, QTime(0, 0));
     m.Employer.EmployerName = boxes.member[5]->text();
     m.Employer.EmployerAddress = boxes.member[6]->text();
 }

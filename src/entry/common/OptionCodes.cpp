@@ -36,7 +36,14 @@ QString caseCode(int option) {
     return option >= 0 && option < caseCodes().size() ? caseCodes().at(option) : QString();
 }
 
-int caseOption(const QString& code) { return static_cast<int>(caseCodes().indexOf(code)); }
+int caseOption(const QString& code) {
+    const QString c = code.trimmed();
+    const int option = static_cast<int>(caseCodes().indexOf(c));
+    if (option >= 0) return option;
+    // The computation keeps the case as its letter: "A" and "B" stand for the codes "O" and "I"
+    // ("C" and "D" are both).
+    return c == QLatin1String("A") ? 0 : c == QLatin1String("B") ? 1 : -1;
+}
 
 QString caseLetter(const QString& code) {
     const int option = caseOption(code);

@@ -12,7 +12,8 @@ int relationshipOption(const QString& code);
 // "Spouse", "Child", "Parent" for their codes; empty for any other.
 QString relationshipName(const QString& code);
 
-// Case: A "O", B "I", C "C", D "D".
+// Case: A "O", B "I", C "C", D "D"; the option of a case also reads the computation's letters
+// "A" to "D".
 QString caseCode(int option);
 int caseOption(const QString& code);
 // The case letter of a code ("O" is "A"); empty for any other.
