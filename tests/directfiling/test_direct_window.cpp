@@ -433,3 +433,14 @@ TEST_F(DirectFixture, EveryGridCaptionShowsWholeOnALaptopScreen) {
         testing_support::saveScreenshot(*w, QStringLiteral("frmDirect-tab%1").arg(tab + 1));
     }
 }
+
+// A direct filer kept without an age shows the member's years at admission when he is the member,
+// and none when the patient is another.
+TEST_F(DirectFixture, ADirectFilerWithoutAStoredAgeShowsHisYears) {
+    db().execute("UPDATE Medicare.tbMedPatient SET Age = NULL WHERE IDNum = '9000001D'");
+    EXPECT_EQ(open("9000001D")->txtPatInfo[7]->text(), "43");  // born 06/15/1980, admitted 03/01/2024
+    db().execute(
+        "INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES ('9000001D', "
+        "'01-0512345678', 'C')");
+    EXPECT_EQ(open("9000001D")->txtPatInfo[7]->text(), "");
+}

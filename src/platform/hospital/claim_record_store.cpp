@@ -344,6 +344,10 @@ bool ClaimRecord::Load(const QString& idNum) {
     }
     Member.MemberNumber = memberNumber;
     Member.MemberType = text(rs, "MemberType").trimmed();
+    // A claim kept without an age whose patient has no hospital record (a direct filer) takes it
+    // from the member's birth date when the patient is the member.
+    if (rs["Age"].isNull() && Age.isEmpty() && Relationship.trimmed().isEmpty())
+        Age = yearsBetween(Member.BirthDate, AdmissionDate);
     if (!claimEmployer.isEmpty() && claimEmployer != Member.Employer.EmployerNumber) {
         if (!Member.Employer.Find(claimEmployer)) {
             Member.Employer.EmployerNumber = claimEmployer;
