@@ -21,7 +21,10 @@ using namespace transmittal;
 // The transmittal window at the sites that work differently.
 class TransmittalSites : public ::testing::Test, public transmittal_test::TransmittalFixture {
   protected:
-    TransmittalSites() { useReports(); }
+    TransmittalSites() {
+        useReports();
+        db().execute("UPDATE Medicare.tbMedPatient SET MemberNumber = 'M-' || IDNum");
+    }
     frmTransmittalReport& open(const char* site) {
         context().settings.SiteCode = site;
         w.Form_Load();
