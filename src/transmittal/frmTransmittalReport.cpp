@@ -448,9 +448,13 @@ void frmTransmittalReport::optTransType_Click(int mode) {
 }
 
 void frmTransmittalReport::deselectCaseRate() {
+    // An exclusive group keeps its checked button: it lets go only while it is not exclusive.
+    QButtonGroup* group = optAll[3]->group();
+    if (group) group->setExclusive(false);
     optAll[3]->setAutoExclusive(false);
     optAll[3]->setChecked(false);
     optAll[3]->setAutoExclusive(true);
+    if (group) group->setExclusive(true);
 }
 
 void frmTransmittalReport::cmbType_Click() {
