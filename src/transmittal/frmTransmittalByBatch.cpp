@@ -181,7 +181,7 @@ void frmTransmittalByBatch::buildUi() {
     layout->addLayout(options);
     layout->addWidget(tabTransmittal, 1);
     layout->addLayout(buttons);
-    resize(900, 520);
+    resize(1040, 520);
 
     connect(grdBatch, &QTableWidget::cellClicked, this, &frmTransmittalByBatch::grdBatch_Click);
     connect(grdBatch2, &QTableWidget::cellClicked, this, &frmTransmittalByBatch::grdBatch2_Click);
