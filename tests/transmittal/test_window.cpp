@@ -275,3 +275,14 @@ TEST_F(TransmittalWindow, AClaimWithoutItsMembersNumberIsRefused) {
     type("2001B");
     EXPECT_FALSE(transmittal::isWaiting("2001B"));
 }
+
+TEST_F(TransmittalWindow, OddNumbersTypedAreRefusedWithNothingWritten) {
+    for (const char* typed : {"10'02", "ABC", "1001; DROP TABLE x"}) {
+        responder_.expectMessage("Record not found!");
+        type(typed);
+        EXPECT_FALSE(transmittal::isWaiting(typed)) << typed;
+    }
+    EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.Medic_DumpTransmittal").at(0, 0).toInt(), 0);
+    EXPECT_EQ(counter("TransNum"), "1");
+    EXPECT_TRUE(responder_.allAnswered());
+}
