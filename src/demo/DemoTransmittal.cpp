@@ -36,7 +36,8 @@ void writeDemoTransmittals(db::Connection& conn, const DemoOptions& options) {
         QStringLiteral(
             "SELECT A.IDNum FROM Medicare.tbMedPatient A JOIN Medicare.tbMedActual X ON X.IDNum = A.IDNum "
             "WHERE ifnull(A.TagTransmittal, 0) = 0 AND ifnull(A.MemberType, '1') = '1' AND A.IDNum NOT "
-            "GLOB '*[^0-9]*' AND ifnull(A.isTBDotsPatient, 0) = 0 ORDER BY A.IDNum"),
+            "GLOB '*[^0-9]*' AND ifnull(A.isTBDotsPatient, 0) = 0 AND ifnull(A.MemberNumber, '') <> '' "
+            "ORDER BY A.IDNum"),
         {}, where);
     const QDate twoBatches = options.today.addDays(-3);
     const int numbered = std::min(5, open.recordCount());

@@ -1,5 +1,6 @@
 // The transmittal letters of the first report window.
 #include <QDate>
+#include <stdexcept>
 
 #include "frmView.h"
 #include "frmView2.h"
@@ -10,6 +11,15 @@ namespace reportviewer {
 
 void frmView::loadTransmittalLetter() {
     setWindowTitle(QStringLiteral("TRANSMITTAL REPORT"));
+    // The letter is dated: without a date it is not printed at all.
+    const QDate signedOn = QDate::fromString(DateSigned().trimmed(), QStringLiteral("MM/dd/yyyy"));
+    if (!signedOn.isValid())
+        throw std::runtime_error(
+            (DateSigned().trimmed().isEmpty()
+                 ? QStringLiteral("The transmittal letter has no date.")
+                 : QStringLiteral("The date \"%1\" of the transmittal letter is not a date.")
+                       .arg(DateSigned()))
+                .toStdString());
     const QString site = shared::app().settings.SiteCode;
     QString file = QStringLiteral("Transmittal3.rpt");
     if (Direct())
@@ -18,7 +28,7 @@ void frmView::loadTransmittalLetter() {
         file = QStringLiteral("Transmittal3Refiled.rpt");
     report::Report& main = openTemplate(file);
     setHeader(main);
-    main.setReportDate(QDate::fromString(DateSigned(), QStringLiteral("MM/dd/yyyy")));
+    main.setReportDate(signedOn);
     Values values{{QStringLiteral("ADDRESS1"), Address1()},
                   {QStringLiteral("ADDRESS2"), Address2()},
                   {QStringLiteral("TITLE"), Title()},

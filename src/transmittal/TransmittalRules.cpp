@@ -158,21 +158,22 @@ QString workListCondition(const QString& site, int mode, int memberTypeNumber, b
     static const QString package = QStringLiteral("ifnull(PackageID, '1') <> '1'");
     static const QString rest =
         QStringLiteral(" AND ifnull(TrackingNumber, '') = '' AND MemberType = ?1 AND isRefiled = ?2");
+    const bool zurbNoPackage = isSite(site, "ZURB") && memberTypeNumber == 3;
     QString head;
-    if (transTypeView) {
-        if (mode == 1 || (isSite(site, "ZURB") && memberTypeNumber == 3))
-            head = noPackage;
-        else if (mode == 2)
-            head = package;
-    } else if (isSite(site, "ZURB")) {
-        if (memberTypeNumber == 3 || mode == 1) head = noPackage;
-    } else if (mode == 0) {
+    if (transTypeView && (mode == 1 || zurbNoPackage))
+        head = noPackage;
+    else if (transTypeView && mode == 2)
+        head = package;
+    else if (!transTypeView && isSite(site, "ZURB") && (zurbNoPackage || mode == 1))
+        head = noPackage;
+    else if (mode == 0)
+        // The medical case-rate list; also where ZURB's and the fee-for-service views' own rules
+        // leave the list open.
         head = QStringLiteral("ifnull(Casetype, '1') = '1'");
-    } else if (mode == 1) {
+    else if (mode == 1)
         // Procedural claims, and claims without a package, which the list after an addition sends here.
         head = QStringLiteral("ifnull(Casetype, '1') <> '1'");
-    }
-    // Without a condition of its own the list shows every claim waiting for the type.
+    // "All Case Rate" lists every claim waiting for the type.
     QString condition = (head.isEmpty() ? QStringLiteral("1 = 1") : head) + rest;
     if (isSite(site, "ZURB")) condition += QStringLiteral(" AND ishemo = 0");
     return condition;

@@ -49,6 +49,12 @@ db::Recordset batchClaims(const BatchQuery& q, const QString& transmittalNum, bo
                                args);
 }
 
+db::Recordset unnumberedClaims(const BatchQuery& q) {
+    return shared::conn().call(QStringLiteral("Medicare..Medic_TransmittalListByBatch"),
+                               {q.date, QString::number(q.typeNumber), q.patientType, q.batchType.trimmed(),
+                                QString(), q.refiled ? 1 : 0});
+}
+
 void allocateBatchNumber(const QString& transmittalNum, const QStringList& idNums, bool refiled) {
     if (transmittalNum.trimmed().isEmpty())
         throw TransmittalRefused(QStringLiteral("Check the transmittal number to give the claims first."));

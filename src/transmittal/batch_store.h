@@ -26,6 +26,9 @@ struct BatchQuery {
 db::Recordset batchNumbers(const BatchQuery& query);
 // The claims of one batch (an empty number: the date's claims without a number), nine columns.
 db::Recordset batchClaims(const BatchQuery& query, const QString& transmittalNum, bool withSubType);
+// The date's tagged claims of the kind that carry no number yet, by the member-type list at
+// every site.
+db::Recordset unnumberedClaims(const BatchQuery& query);
 
 // Gives the claims a batch's number, all or none. Refuses an empty number.
 void allocateBatchNumber(const QString& transmittalNum, const QStringList& idNums, bool refiled);

@@ -1,6 +1,8 @@
 #include "eclaims_store.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "EClaimsXml.h"
@@ -34,11 +36,13 @@ db::Recordset eClaimsPatients(const QString& transmittalNum) {
 
 EClaimsFile writeEClaimsFile(const QString& programFolder, const QString& transmittalNum) {
     db::Connection& c = shared::conn();
+    // The write lock is held from the counter's read to its advance: two clerks never take one
+    // number.
     db::Transaction t(c);
     const db::Recordset counter = c.query(QStringLiteral("SELECT XMLNum FROM Medicare.tbMedIndexNumber"), {},
                                           QStringLiteral("GetXMLNumber"));
     bool ok = false;
-    const int xmlNum = counter.recordCount() == 1 ? counter.at(0, 0).toText().trimmed().toInt(&ok) : 0;
+    int xmlNum = counter.recordCount() == 1 ? counter.at(0, 0).toText().trimmed().toInt(&ok) : 0;
     if (counter.recordCount() != 1)
         throw EClaimsError(
             QStringLiteral("The counter table Medicare..tbMedIndexNumber must hold one row; no eClaims "
@@ -52,27 +56,51 @@ EClaimsFile writeEClaimsFile(const QString& programFolder, const QString& transm
     if (claims.isEmpty())
         throw EClaimsError(
             QStringLiteral("Transmittal %1 has no claims; no eClaims file was written.").arg(transmittalNum));
+    // The insurer matches every claim to its member: a claim without the member's number is not sent.
+    QStringList withoutMember;
+    for (int r = 0; r < claims.recordCount(); ++r)
+        if (claims.at(r, QStringLiteral("MemberNumber")).toText().trimmed().isEmpty())
+            withoutMember << claims.at(r, QStringLiteral("PxID")).toText().trimmed();
+    if (!withoutMember.isEmpty())
+        throw EClaimsError(QStringLiteral("The member's number (PIN) of claim %1 is not entered; no eClaims "
+                                          "file was written. Enter the member's data of the claim first.")
+                               .arg(withoutMember.join(QStringLiteral(", "))));
     EClaimsFile file;
-    file.number = xmlFileNumber(c.now().date(), xmlNum);
-    const QString folder = QDir(programFolder).filePath(QStringLiteral("XML"));
-    file.path = QDir(folder).filePath(QStringLiteral("XML%1.xml").arg(file.number));
-    if (!QDir().mkpath(folder))
-        throw EClaimsError(
-            QStringLiteral("The folder %1 cannot be made; no eClaims file was written.").arg(folder));
+    const QDate today = c.now().date();
+    const auto pathOf = [&](int n) {
+        return QDir(programFolder).filePath(QStringLiteral("XML%1.xml").arg(xmlFileNumber(today, n)));
+    };
+    // A file already under a number's name is never replaced: a run stopped between writing its
+    // file and advancing the counter leaves one, and the number after it is taken instead.
+    while (QFileInfo::exists(pathOf(xmlNum))) {
+        if (++xmlNum > 9999)
+            throw EClaimsError(
+                QStringLiteral("Every eClaims file number of the day is taken in %1; no eClaims file was "
+                               "written.")
+                    .arg(programFolder));
+    }
+    file.number = xmlFileNumber(today, xmlNum);
+    file.path = pathOf(xmlNum);
     QSaveFile out(file.path);
     if (!out.open(QIODevice::WriteOnly))
-        throw EClaimsError(
-            QStringLiteral("The file %1 cannot be written: %2").arg(file.path, out.errorString()));
+        throw EClaimsError(QStringLiteral("The file %1 cannot be written: %2; no eClaims file was written.")
+                               .arg(file.path, out.errorString()));
     writeEClaimsDocument(out, file.number, claims, [&c](const QString& pxId, int code) {
         return c.call(QStringLiteral("Medicare..MedicRep_PatientXML_Multiple"),
                       {pxId, QString::number(code)});
     });
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedIndexNumber SET XMLNum = ?"),
-              {QString::number(xmlNum + 1)}, QStringLiteral("GenerateXMLFile"));
     if (!out.commit())
-        throw EClaimsError(
-            QStringLiteral("The file %1 cannot be written: %2").arg(file.path, out.errorString()));
-    t.commit();
+        throw EClaimsError(QStringLiteral("The file %1 cannot be written: %2; no eClaims file was written.")
+                               .arg(file.path, out.errorString()));
+    try {
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedIndexNumber SET XMLNum = ?"),
+                  {QString::number(xmlNum + 1)}, QStringLiteral("GenerateXMLFile"));
+        t.commit();
+    } catch (...) {
+        // The number was not given: its file goes too.
+        QFile::remove(file.path);
+        throw;
+    }
     return file;
 }
 

@@ -16,9 +16,10 @@ struct EClaimsFile {
     QString number;
 };
 
-// Writes the eClaims file of a transmittal into programFolder/XML, named after its 18-character
-// number, and advances the file counter: both or neither. The file is written whole or not at
-// all. Throws EClaimsError (no claims, an unusable counter, a value the file cannot carry, a
+// Writes the eClaims file of a transmittal into the program's folder as XML<number>.xml, after
+// its 18-character number, and advances the file counter: both or neither. The file is written
+// whole or not at all, and never over a file already there. Throws EClaimsError (no claims, a
+// claim without its member's number, an unusable counter, a value the file cannot carry, a
 // folder that cannot be written) or db::DbError; the counter is then unchanged.
 EClaimsFile writeEClaimsFile(const QString& programFolder, const QString& transmittalNum);
 

@@ -79,9 +79,13 @@ void frmGenerateQO::cmdGenerate_Click() {
     }
     shared::WaitCursor wait;
     pb1->show();
-    pb1->setRange(0, static_cast<int>(months.size()));
+    pb1->setRange(0, 10000);
+    pb1->setValue(0);
+    const auto total = static_cast<qint64>(months.size());
     try {
-        generateQualityObjectives(months, [this](int done) { pb1->setValue(done); });
+        // The bar runs its whole range over the months, each month moving it its share.
+        generateQualityObjectives(
+            months, [this, total](int done) { pb1->setValue(static_cast<int>(done * 10000LL / total)); });
     } catch (const db::DbError& e) {
         ui::msgBox(
             QStringLiteral("The quality objectives were not generated; the work table is as it was.\n\n") +

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,6 +32,17 @@
 namespace transmittal {
 
 namespace {
+
+// A column at its laid-out width, or wider where its header or its widest text needs it.
+void fitColumn(QTableWidget& grid, int column, int twips) {
+    int width =
+        std::max(shared::twipsToPixels(grid, twips), grid.horizontalHeader()->sectionSizeHint(column));
+    const QFontMetrics metrics(grid.font());
+    for (int r = 0; r < grid.rowCount(); ++r)
+        if (const QTableWidgetItem* item = grid.item(r, column))
+            width = std::max(width, metrics.horizontalAdvance(item->text()) + 12);
+    grid.setColumnWidth(column, width);
+}
 
 constexpr int kBatchCheckColumn = 2;
 constexpr int kClaimCheckColumn = 6;
@@ -169,7 +181,7 @@ void frmTransmittalByBatch::buildUi() {
     layout->addLayout(options);
     layout->addWidget(tabTransmittal, 1);
     layout->addLayout(buttons);
-    resize(900, 520);
+    resize(1040, 520);
 
     connect(grdBatch, &QTableWidget::cellClicked, this, &frmTransmittalByBatch::grdBatch_Click);
     connect(grdBatch2, &QTableWidget::cellClicked, this, &frmTransmittalByBatch::grdBatch2_Click);
@@ -283,7 +295,7 @@ void frmTransmittalByBatch::layOutBatches(QTableWidget& grid, bool firstChecked)
     grid.setColumnCount(3);
     grid.setHorizontalHeaderLabels({QString(), QStringLiteral("Batch #"), QString()});
     grid.setColumnWidth(0, shared::twipsToPixels(grid, 300));
-    grid.setColumnWidth(1, shared::twipsToPixels(grid, 1500));
+    fitColumn(grid, 1, 1500);
     grid.setColumnHidden(2, true);
     for (int r = 0; r < grid.rowCount(); ++r) setCheck(grid, r, firstChecked && r == 0);
     if (grid.rowCount() > 0) grid.setCurrentCell(0, 1);
@@ -300,7 +312,8 @@ void frmTransmittalByBatch::layOutClaims(QTableWidget& grid, bool checked) {
          first ? QStringLiteral("Tracking Number") : QStringLiteral("Tracking No."),
          QStringLiteral("Voluntary")});
     const int widths[] = {300, 1000, 2500, 2000, 1500, 2500};
-    for (int c = 0; c < 6; ++c) grid.setColumnWidth(c, shared::twipsToPixels(grid, widths[c]));
+    grid.setColumnWidth(0, shared::twipsToPixels(grid, widths[0]));
+    for (int c = 1; c < 6; ++c) fitColumn(grid, c, widths[c]);
     grid.setColumnHidden(6, true);
     grid.setColumnHidden(7, true);
     for (int r = 0; r < grid.rowCount(); ++r) setCheck(grid, r, checked);
@@ -320,7 +333,7 @@ void frmTransmittalByBatch::loadBatchClaims() {
 }
 
 void frmTransmittalByBatch::loadUnnumbered() {
-    const db::Recordset claims = batchClaims(query(), QString(), false);
+    const db::Recordset claims = unnumberedClaims(query());
     grdTransmittalList2->setRowCount(claims.recordCount());
     shared::bindGrid(*grdTransmittalList2, claims);
     if (claims.isEmpty()) {

@@ -421,6 +421,9 @@ void frmTransmittalReport::optCaseType_Click(int mode) {
         return;
     }
     cmdGenerateXML->setEnabled(false);
+    // ZURB's no-package lists are no case-rate lists: Generate must not tag them as such.
+    if (currentSite() == QLatin1String("ZURB") && (cmbType->currentIndex() + 1 == 3 || mode == 1))
+        deselectCaseRate();
     const db::Recordset rows = workList(kind(), mode, chkAlphabetically->isChecked(), false);
     if (!rows.isEmpty()) bindList(rows, 0);
     numberGridRows(*flexMSHEntry);
@@ -431,9 +434,7 @@ void frmTransmittalReport::optTransType_Click(int mode) {
     startList(mode);
     const bool plainZurb = currentSite() == QLatin1String("ZURB") && cmbType->currentIndex() + 1 == 3;
     if (mode == 1 || plainZurb) {
-        optAll[3]->setAutoExclusive(false);
-        optAll[3]->setChecked(false);
-        optAll[3]->setAutoExclusive(true);
+        deselectCaseRate();
     } else if (mode == 2 && !optAll[3]->isChecked()) {
         selectAll(3);
         TransmittalListMode = mode;
@@ -444,6 +445,16 @@ void frmTransmittalReport::optTransType_Click(int mode) {
         bindList(rows, 0);
     }
     numberGridRows(*flexMSHEntry);
+}
+
+void frmTransmittalReport::deselectCaseRate() {
+    // An exclusive group keeps its checked button: it lets go only while it is not exclusive.
+    QButtonGroup* group = optAll[3]->group();
+    if (group) group->setExclusive(false);
+    optAll[3]->setAutoExclusive(false);
+    optAll[3]->setChecked(false);
+    optAll[3]->setAutoExclusive(true);
+    if (group) group->setExclusive(true);
 }
 
 void frmTransmittalReport::cmbType_Click() {

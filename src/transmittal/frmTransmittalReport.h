@@ -110,6 +110,8 @@ class frmTransmittalReport : public TransmittalEntryDialog {
     void selectCaseType(int index);
     void selectAll(int index);
     void selectTransType(int index);
+    // Leaves the patient-type option "&Case Rate" unselected without running its handler.
+    void deselectCaseRate();
     void clearEntry();
     void reload();
     // The admission numbers of the listed claims, in grid order.

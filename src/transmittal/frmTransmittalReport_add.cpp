@@ -51,8 +51,11 @@ bool frmTransmittalReport::groupAccepts(const QString& number, bool typed) {
     const QString typeNumber = QString::number(cmbType->currentIndex() + 1);
     if (atSite("DORQA") && (OptCancer[0]->isChecked() || OptCancer[2]->isChecked()) && optAll[0]->isChecked())
         return true;
-    if (atSite("YEV") || (typed && atSite("ZURB"))) return inOperationGroup(typeNumber, number);
-    if (atSite("ZURB")) return true;
+    if (atSite("ZURB") && !typed) return true;
+    // A claim without its member's number cannot be sent to the insurer: the group test refuses
+    // it with the message that asks for the member's data.
+    if (shared::ClaimRecord().Member.MemberNumber.trimmed().isEmpty()) return false;
+    if (atSite("YEV") || atSite("ZURB")) return inOperationGroup(typeNumber, number);
     if (typed && cmbType->currentText().trimmed() == QLatin1String("ALL")) return true;
     return shared::ClaimRecord().Member.MemberType.trimmed() == typeNumber;
 }

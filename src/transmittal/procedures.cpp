@@ -48,7 +48,8 @@ db::Recordset Medic_UpdateTransmittal(db::Connection& c, const db::Params& args)
                                        "TransBatch = ?, BatchType = ? WHERE IDNum = ?"),
               {stamp, db::argument(args, 4).toInt(), db::argument(args, 5).toText(), idNum},
               QStringLiteral("Medic_UpdateTransmittal"));
-    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal WHERE IdNum = ?"), {idNum},
+    // The claim waits under the number as the clerk typed it, blanks and all.
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal WHERE trim(IdNum) = ?"), {idNum},
               QStringLiteral("Medic_UpdateTransmittal"));
     return {};
 }
@@ -77,7 +78,7 @@ db::Recordset Medic_DeleteTransmittal(db::Connection& c, const db::Params& args)
         {idNum}, QStringLiteral("Medic_DeleteTransmittal"));
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedTransmittalLetter WHERE IDNum = ? AND Refiled = ?"),
               {idNum, refiled}, QStringLiteral("Medic_DeleteTransmittal"));
-    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal WHERE IdNum = ?"), {idNum},
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal WHERE trim(IdNum) = ?"), {idNum},
               QStringLiteral("Medic_DeleteTransmittal"));
     return {};
 }

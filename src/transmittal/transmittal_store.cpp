@@ -54,19 +54,47 @@ QString drawAndAdvance(db::Connection& c, const TransmittalKind& kind) {
     return draw->number.trimmed();
 }
 
-QString storedNumber(db::Connection& c, const QString& idNum) {
-    const db::Recordset rs = c.query(
-        QStringLiteral(
-            "SELECT ifnull(TransmittalNum, '') AS TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {idNum}, QStringLiteral("GetTransmittalNum"));
-    return rs.isEmpty() ? QString() : rs[QStringLiteral("TransmittalNum")].toText();
+// The claim's number of the filing in hand: a refiled list goes by the refiled numbers, as its
+// count does.
+QString storedNumber(db::Connection& c, const QString& idNum, bool refiled) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT ifnull(%1, '') AS Num FROM Medicare.tbMedPatient WHERE IDNum = ?")
+                    .arg(QLatin1String(tagColumns(refiled).number)),
+                {idNum}, QStringLiteral("GetTransmittalNum"));
+    return rs.isEmpty() ? QString() : rs[QStringLiteral("Num")].toText();
+}
+
+// A claim tagged for this filing under a number keeps that number: a second generation would
+// send it twice. A refiling has its own tag and number, cleared when the claim is added again.
+void refuseRenumbering(db::Connection& c, const QStringList& ids, bool refiled) {
+    const TagColumns col = tagColumns(refiled);
+    for (const QString& id : ids) {
+        const db::Recordset rs =
+            c.query(QStringLiteral("SELECT ifnull(%1, '') AS Num, %2 AS Tagged FROM Medicare.tbMedPatient "
+                                   "WHERE IDNum = ? AND %3 = 1 AND ifnull(%1, '') <> ''")
+                        .arg(QLatin1String(col.number), QLatin1String(col.date), QLatin1String(col.tag)),
+                    {id}, QStringLiteral("cmdGenerate_Click"));
+        if (rs.isEmpty()) continue;
+        const QDateTime tagged = db::dateTimeOrInvalid(rs[QStringLiteral("Tagged")]);
+        throw TransmittalRefused(
+            QStringLiteral("Claim %1 was already transmitted under number %2%3; it is not given another "
+                           "number. Take it out of the list%4.")
+                .arg(id, rs[QStringLiteral("Num")].toText().trimmed(),
+                     tagged.isValid() ? QStringLiteral(" on ") + tagged.toString(QStringLiteral("MM/dd/yyyy"))
+                                      : QString(),
+                     refiled ? QString() : QStringLiteral(", or file it again as a refiled claim")));
+    }
 }
 
 // Tags one claim and records it on the user's letter list.
+void tag(db::Connection& c, const GenerationRequest& r, const QString& idNum) {
+    c.call(QStringLiteral("Medic_UpdateTransmittal"), {idNum, r.employeeCode, r.date, r.kind.refiled,
+                                                       patientType(r.kind), generationBatchLetter(r.kind)});
+}
+
 void tagAndRecord(db::Connection& c, const GenerationRequest& r, const QString& idNum, int order) {
     const int p = patientType(r.kind);
-    c.call(QStringLiteral("Medic_UpdateTransmittal"),
-           {idNum, r.employeeCode, r.date, r.kind.refiled, p, generationBatchLetter(r.kind)});
+    tag(c, r, idNum);
     c.call(QStringLiteral("Medic_InsertTransmittal"),
            {idNum, r.employeeCode, r.date, r.kind.refiled, p, order});
 }
@@ -177,8 +205,8 @@ std::optional<ClaimFacts> claimFacts(const QString& idNum) {
 
 bool isWaiting(const QString& idNum) {
     return !shared::conn()
-                .query(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpTransmittal WHERE IdNum = ?"),
-                       {idNum}, QStringLiteral("isAdded"))
+                .query(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpTransmittal WHERE trim(IdNum) = ?"),
+                       {idNum.trimmed()}, QStringLiteral("isAdded"))
                 .isEmpty();
 }
 
@@ -272,11 +300,14 @@ GenerationResult generate(db::Connection& c, const GenerationRequest& r) {
     const TransmittalKind& kind = r.kind;
     db::Transaction t(c);
     result.several = countTransmittals(c, kind, r.date) > 1;
-    if (r.newBatch || (!r.listNumbered && r.agreedToNumber)) result.numberDrawn = drawAndAdvance(c, kind);
-    hospital::clearTransmittalLetter(c, r.employeeCode);
     QStringList ids;
     for (const QString& id : r.idNums)
         if (!id.trimmed().isEmpty()) ids << id.trimmed();
+    const bool batchOnly = !r.newBatch && result.several && kind.site != QLatin1String("HOBEX");
+    const bool numbering = r.newBatch || (!r.listNumbered && r.agreedToNumber);
+    if (numbering && !batchOnly) refuseRenumbering(c, ids, kind.refiled);
+    if (numbering) result.numberDrawn = drawAndAdvance(c, kind);
+    hospital::clearTransmittalLetter(c, r.employeeCode);
     if (r.allowIndexNumber && result.indexNumber.isEmpty() && !ids.isEmpty()) {
         const db::Recordset rs = c.query(
             QStringLiteral(
@@ -288,19 +319,23 @@ GenerationResult generate(db::Connection& c, const GenerationRequest& r) {
             if (!next.isEmpty()) result.indexNumber = next[QStringLiteral("IndexNumber")].toText();
         }
     }
-    const bool batchOnly = !r.newBatch && result.several && kind.site != QLatin1String("HOBEX");
     const QString numberColumn = QLatin1String(tagColumns(kind.refiled).number);
     int order = 0;
     for (const QString& id : ids) {
+        // A claim handed over to the batch window is only tagged: that window numbers it and puts
+        // it on its own letter.
+        if (batchOnly) {
+            tag(c, r, id);
+            continue;
+        }
         tagAndRecord(c, r, id, ++order);
-        if (batchOnly) continue;
         QString used;
         std::optional<QString> write;
         if (r.newBatch || (!r.listNumbered && r.agreedToNumber)) {
             write = result.numberDrawn;
             used = result.numberDrawn;
         } else if (r.listNumbered) {
-            const QString stored = storedNumber(c, id);
+            const QString stored = storedNumber(c, id, kind.refiled);
             if (!stored.isEmpty())
                 result.lastTransmittalNum = stored;
             else
@@ -347,7 +382,7 @@ TransmittalSnapshot::TransmittalSnapshot(db::Connection& c, const QStringList& i
     waiting_ = c.query(
         QStringLiteral("SELECT IdNum, PatientName, MemberName, PackageID, TrackingNumber, isRefiled, "
                        "MemberType, Casetype, ishemo, isMemberType5 FROM Medicare.Medic_DumpTransmittal "
-                       "WHERE IdNum IN (%1)")
+                       "WHERE trim(IdNum) IN (%1)")
             .arg(in),
         ids, QStringLiteral("TransmittalSnapshot"));
 }

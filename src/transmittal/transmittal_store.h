@@ -56,6 +56,7 @@ struct ClaimFacts {
     QString CaseType;
 };
 std::optional<ClaimFacts> claimFacts(const QString& idNum);
+// Whether the claim waits in the batch, however its number was typed (blanks around it).
 bool isWaiting(const QString& idNum);
 // The claim carries a transmittal number (refiled number when refiled) from an earlier filing.
 bool hasStaleNumber(const QString& idNum, bool refiled);
@@ -119,8 +120,10 @@ struct GenerationResult {
 
 // Tags, numbers, indexes and records every listed claim and empties the user's letter list, in
 // one write transaction that also reads and advances the counter: two clerks never share a
-// number, and a run that fails leaves the counter and every claim as they were. Throws
-// TransmittalRefused (counter missing or unusable) or db::DbError; nothing is written then.
+// number, and a run that fails leaves the counter and every claim as they were. A claim already
+// sent under a number of this filing is never given another: the run is refused naming it. Throws
+// TransmittalRefused (counter missing or unusable, a claim already numbered) or db::DbError;
+// nothing is written then.
 GenerationResult generate(db::Connection& c, const GenerationRequest& request);
 
 // The claims' transmittal state as found, put back by restore() after a tentative letter.

@@ -373,6 +373,7 @@ TEST_P(CatalogueDemo, EveryOtherReportOpensForTheDaysClaim) {
         view->setYearNumber(today.year());
         view->setMonth(today.toString(QStringLiteral(" MMMM yyyy")));
         view->setStartCount(QStringLiteral("1"));
+        view->setDateSigned(today.toString(QStringLiteral("MM/dd/yyyy")));  // the letters are dated
         view->setPageCount(QStringLiteral("1"));
         view->setDirect(print);
         const std::string key = QStringLiteral("%1 %2/%3")

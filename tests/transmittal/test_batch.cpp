@@ -4,6 +4,8 @@
 #include <QTableWidget>
 
 #include "TransmittalFixture.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
 #include "reportviewer/frmView.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
@@ -90,4 +92,43 @@ TEST_F(TransmittalBatches, AnEmptyBatchListsNoClaims) {
     b.MedicType = 0;
     b.Form_Load();
     EXPECT_EQ(b.grdTransmittalList->rowCount(), 1);
+}
+
+TEST_F(TransmittalBatches, LongBatchNumbersAndConfinementsFitTheirColumns) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedPatient SET TransmittalNum = '20140305-1I' WHERE TransmittalNum = '50';
+        UPDATE Medicare.tbMedPatient SET TransmittalNum = '20140305-12O' WHERE TransmittalNum = '51';
+        UPDATE Medicare.tbMedPatient SET AdmDate = '2014-02-28 08:00:00', DcrDate = '2014-03-04 10:00:00';
+    )");
+    auto& b = frmTransmittalByBatch::instance();
+    b.MedicType = 0;
+    b.TransDate = QDate(2014, 3, 5);
+    b.PatientType = 1;
+    b.BatchType = "O";
+    responder_.expectModal("frmTransmittalByBatch", [&](QDialog& d) {
+        b.tabTransmittal->setCurrentIndex(0);
+        testing_support::saveScreenshot(d, "frmTransmittalByBatch-long");
+        const auto fits = [](const QTableWidget& grid, int column) {
+            const QFontMetrics metrics(grid.font());
+            for (int r = 0; r < grid.rowCount(); ++r)
+                if (metrics.horizontalAdvance(cellOf(grid, r, column)) > grid.columnWidth(column))
+                    return false;
+            return grid.rowCount() > 0;
+        };
+        EXPECT_TRUE(fits(*b.grdBatch, 1));
+        EXPECT_TRUE(fits(*b.grdBatch2, 1));
+        EXPECT_TRUE(fits(*b.grdTransmittalList, 3));
+        EXPECT_EQ(cellOf(*b.grdTransmittalList, 0, 3), "02/28/2014 - 03/04/2014");
+        QString letter;
+        responder_.expectModal("frmView", [&](QDialog& v) {
+            report::Report* r = static_cast<reportviewer::frmView&>(v).CRViewer1->ReportSource();
+            ASSERT_NE(r, nullptr);
+            letter = r->dumpText().join('\n');
+            const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+            if (!folder.isEmpty()) r->writePdf(QDir(folder).filePath("Transmittal3-batch.pdf"));
+        });
+        b.cmdGenerate->click();
+        EXPECT_TRUE(letter.contains("02/28/2014 - 03/04/2014 | 20140305-12O")) << letter.toStdString();
+    });
+    b.Show();
 }

@@ -139,8 +139,11 @@ class EClaimsFileTest : public ::testing::Test, public transmittal_test::Transmi
             INSERT INTO Medicare.tbMedHospital (HospitalCode, eClaimsUserName, eClaimsPassword, HospitalEmail)
               VALUES ('H-01', 'hospital', 's3cret&<', 'billing@hospital.example');
             INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('1001', '1', 'PNEUMONIA', 'J18.9');
+            UPDATE Medicare.tbMedPatient SET MemberNumber = 'M-' || IDNum;
         )");
     }
+    // The XML files in the program's folder.
+    QStringList files() { return QDir(program_.path()).entryList({"XML*.xml"}, QDir::Files, QDir::Name); }
     QTemporaryDir program_;
 };
 
@@ -180,7 +183,7 @@ TEST_F(EClaimsFileTest, RefusalsWriteNoFileAndLeaveTheCounter) {
     db().execute("UPDATE Medicare.tbMedPatient SET LastName = 'PE' || char(1) WHERE IDNum = '1003'");
     refused("125", "Claim 1003");
     EXPECT_EQ(counter("XMLNum"), "7");
-    EXPECT_TRUE(QDir(program_.filePath("XML")).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(files().isEmpty());
     // A folder that cannot be written is named.
     QFile blocker(program_.filePath("blocked"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -193,6 +196,94 @@ TEST_F(EClaimsFileTest, RefusalsWriteNoFileAndLeaveTheCounter) {
         EXPECT_TRUE(e.message().contains("blocked")) << e.message().toStdString();
     }
     EXPECT_EQ(counter("XMLNum"), "7");
+}
+
+TEST_F(EClaimsFileTest, EveryAttributeComesFromItsClaimField) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedPatient SET TransmittalNum = '130', AdmittingDiagnosis = 'ACUTE GASTROENTERITIS',
+          MemberNumber = 'PIN-77', DcrDate = '2024-03-05 10:00:00' WHERE IDNum = '1001';
+        INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, HospNum)
+          VALUES ('PIN-77', 1, 'SANTOS', 'PEDRO', 'CRUZ', 'H77');
+        INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, Sex) VALUES ('H77', 'SANTOS', 'PEDRO', 'M');
+        INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES ('1001', 'PIN-77', 'S');
+        INSERT INTO Medicare.tbMedConfinementInfo (IDNum, isPatientReferred, ReferralReason, PatientDisposition,
+          AccomodationType) VALUES ('1001', 1, 'For dialysis', 'I', 'N');
+        INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('1001', '0', 'ESSENTIAL HYPERTENSION', 'I10');
+    )");
+    const EClaimsFile file = writeEClaimsFile(program_.path(), "130");
+    QFile in(file.path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QMap<QString, QString> a;
+    elementsOf(in.readAll(), &a);
+    const struct {
+        const char* attribute;
+        const char* value;
+    } cases[] = {{"CF1.pMemberPin", "PIN-77"},
+                 {"CF1.pMemberLastName", "SANTOS"},
+                 {"CF1.pMemberSex", "M"},  // from the member's own hospital record
+                 {"CF1.pPatientIs", "S"},  // the claim's relationship of patient to member
+                 {"CF2.pDisposition", "I"},
+                 {"CF2.pAccommodationType", "N"},
+                 {"CF2.pPatientReferred", "Y"},
+                 {"CF2.pReferralReasons", "For dialysis"},
+                 {"CF2.pDischargeDate", "03-05-2024"},
+                 {"CF2.pExpiredDate", ""},
+                 {"Diagnosis.pAdmissionDiagnosis", "ACUTE GASTROENTERITIS"},
+                 {"DISCHARGE.pDischargeDiagnosis", ""},  // the second, always empty, comes last
+                 {"eTransmittal.pTotalClaims", "1"}};
+    for (const auto& c : cases) EXPECT_EQ(a.value(c.attribute), c.value) << c.attribute;
+
+    // A patient who died is discharged expired; a member who is the patient gives the patient's sex.
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedConfinementInfo SET PatientDisposition = 'E' WHERE IDNum = '1001';
+        UPDATE Medicare.tbMedRelationship SET Relationship = '' WHERE IDNum = '1001';
+        UPDATE Medicare.tbMedMember SET HospNum = NULL;
+        UPDATE Medicare.tbMedPatient SET Sex = 'F' WHERE IDNum = '1001';
+    )");
+    QFile again(writeEClaimsFile(program_.path(), "130").path);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    a.clear();
+    elementsOf(again.readAll(), &a);
+    EXPECT_EQ(a.value("CF2.pExpiredDate"), "03-05-2024");
+    EXPECT_EQ(a.value("CF2.pExpiredTime"), "10:00");
+    EXPECT_EQ(a.value("CF1.pPatientIs"), "M");
+    EXPECT_EQ(a.value("CF1.pMemberSex"), "F");
+}
+
+TEST_F(EClaimsFileTest, AClaimWithoutItsMembersNumberIsNotSent) {
+    db().execute("UPDATE Medicare.tbMedPatient SET MemberNumber = NULL WHERE IDNum = '1003'");
+    try {
+        writeEClaimsFile(program_.path(), "125");
+        FAIL() << "sent without a member PIN";
+    } catch (const EClaimsError& e) {
+        EXPECT_TRUE(e.message().contains("claim 1003")) << e.message().toStdString();
+    }
+    EXPECT_TRUE(files().isEmpty());
+    EXPECT_EQ(counter("XMLNum"), "7");
+}
+
+TEST_F(EClaimsFileTest, ANumberIsNeverUsedForTwoFiles) {
+    // The counter cannot be advanced once the file is written: the file goes, the number stays.
+    db().executeScript(
+        "CREATE TRIGGER Medicare.trFailXmlNum BEFORE UPDATE OF XMLNum ON tbMedIndexNumber "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+    EXPECT_THROW(writeEClaimsFile(program_.path(), "125"), db::DbError);
+    EXPECT_TRUE(files().isEmpty());
+    EXPECT_EQ(counter("XMLNum"), "7");
+    db().execute("DROP TRIGGER Medicare.trFailXmlNum");
+
+    // A run stopped after its file and before the counter left the file under number 7: the next
+    // run leaves it as it is and takes number 8.
+    QFile left(program_.filePath("XML417382201403050007.xml"));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write("<data/>");
+    left.close();
+    const EClaimsFile next = writeEClaimsFile(program_.path(), "125");
+    EXPECT_EQ(next.number, "417382201403050008");
+    EXPECT_EQ(counter("XMLNum"), "9");
+    ASSERT_TRUE(left.open(QIODevice::ReadOnly));
+    EXPECT_EQ(left.readAll(), "<data/>");
+    EXPECT_EQ(files(), (QStringList{"XML417382201403050007.xml", "XML417382201403050008.xml"}));
 }
 
 TEST_F(EClaimsFileTest, TheWindowListsTheDatesCaseRateTransmittalsAndWritesThePickedOne) {

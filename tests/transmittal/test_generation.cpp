@@ -114,6 +114,8 @@ TEST_F(Generation, ADateWithSeveralNumbersOnlyTagsAnUnnumberedList) {
     EXPECT_EQ(claimValue("1001", "TagTransmittal"), "1");
     EXPECT_EQ(claimValue("1001", "TransmittalNum"), "");
     EXPECT_EQ(counter("TransNum"), "1");
+    // The batch window records the claims of the letter it prints; nothing is recorded here.
+    EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedTransmittalLetter").at(0, 0).toInt(), 0);
     // At HOBEX the same list is numbered by what the clerk agreed to.
     r.kind.site = "HOBEX";
     r.agreedToNumber = true;
@@ -160,4 +162,47 @@ TEST_F(Generation, ATentativeLetterLeavesEveryClaimAsFound) {
     EXPECT_EQ(claimValue("1002", "TransmittalNum"), "40");
     EXPECT_EQ(counter("TransNum"), "1");
     EXPECT_TRUE(isWaiting("1001"));
+}
+
+TEST_F(Generation, AClaimSentUnderANumberIsNeverRenumbered) {
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-03-04 09:00:00', "
+        "TransmittalNum = '40' WHERE IDNum = '1002'");
+    for (bool agreed : {false, true}) {
+        GenerationRequest r = newBatch({"1001", " 1002"});
+        r.newBatch = !agreed;
+        r.agreedToNumber = agreed;
+        try {
+            generate(db(), r);
+            ADD_FAILURE() << "renumbered";
+        } catch (const TransmittalRefused& e) {
+            EXPECT_TRUE(
+                e.message().startsWith("Claim 1002 was already transmitted under number 40 on 03/04/2014"))
+                << e.message().toStdString();
+        }
+        EXPECT_EQ(claimValue("1002", "TransmittalNum"), "40");
+        EXPECT_EQ(claimValue("1002", "TransDate"), "2014-03-04 09:00:00");
+        EXPECT_EQ(claimValue("1001", "TagTransmittal"), "");
+        EXPECT_EQ(counter("TransNum"), "1");
+    }
+    // Its refiling is numbered apart, the first number kept.
+    GenerationRequest refiling = newBatch({"1002"});
+    refiling.kind.refiled = true;
+    generate(db(), refiling);
+    EXPECT_EQ(claimValue("1002", "RefiledNum"), "1");
+    EXPECT_EQ(claimValue("1002", "TransmittalNum"), "40");
+}
+
+TEST_F(Generation, ARefiledListGoesByItsRefiledNumbers) {
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET TagRefiled = 1, RefiledDate = '2014-03-05 09:00:00', "
+        "RefiledNum = 'R7', TransmittalNum = '40' WHERE IDNum = '1001'");
+    GenerationRequest r = newBatch({"1001", "1002"});
+    r.newBatch = false;
+    r.listNumbered = true;
+    r.kind.refiled = true;
+    const GenerationResult result = generate(db(), r);
+    EXPECT_EQ(result.letterNumber, "R7");
+    EXPECT_EQ(claimValue("1002", "RefiledNum"), "R7");
+    EXPECT_EQ(claimValue("1002", "TransmittalNum"), "");
 }

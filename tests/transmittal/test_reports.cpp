@@ -154,4 +154,18 @@ TEST_F(TransmittalReports, TransmittalLetters) {
     expectTransmittalGolden(all, "letters.txt");
     // The direct-filing letter went to the printer on long paper.
     EXPECT_EQ(QDir(printFolder.path()).entryList({"*.pdf"}, QDir::Files).size(), 1);
+
+    // A letter without its date is not drawn: the clerk is told why.
+    for (const char* bad : {"", "02/30/2014"}) {
+        view.setDateSigned(bad);
+        view.setDirect(false);
+        bool drawn = true;
+        responder_.expectModal("frmView", [&](QDialog&) {
+            drawn = view.CRViewer1->ReportSource() && !view.CRViewer1->ReportSource()->dumpText().isEmpty();
+        });
+        responder_.expectMessage(*bad ? "is not a date" : "has no date");
+        ui::showModal(view);
+        EXPECT_FALSE(drawn) << bad;
+        EXPECT_TRUE(responder_.allAnswered());
+    }
 }

@@ -166,9 +166,23 @@ TEST(TransmittalLists, ListModeAfterAnAddition) {
 }
 
 TEST(TransmittalLists, EveryWorkListHasACondition) {
-    // Modes the old lists gave no condition to list every waiting claim of the type, never fail.
-    EXPECT_TRUE(workListCondition("ZURB", 0, 1, false).startsWith("1 = 1"));
-    EXPECT_TRUE(workListCondition("", 3, 1, true).startsWith("1 = 1"));
+    // Where ZURB's rule and the fee-for-service views leave a list open, it lists as the case-rate
+    // list of its mode does: medical claims in mode 0, every waiting claim in mode 3.
+    struct Case {
+        const char* site;
+        int mode;
+        int type;
+        bool transTypeView;
+        const char* head;
+    } cases[] = {{"ZURB", 0, 1, false, "ifnull(Casetype, '1') = '1'"},
+                 {"ZURB", 3, 1, false, "1 = 1"},
+                 {"", 0, 1, true, "ifnull(Casetype, '1') = '1'"},
+                 {"ZURB", 0, 1, true, "ifnull(Casetype, '1') = '1'"},
+                 {"", 3, 1, true, "1 = 1"},
+                 {"", 1, 1, true, "ifnull(PackageID, '1') = '1'"}};
+    for (const Case& c : cases)
+        EXPECT_TRUE(workListCondition(c.site, c.mode, c.type, c.transTypeView).startsWith(c.head))
+            << c.site << " " << c.mode << " " << c.transTypeView;
     EXPECT_TRUE(workListCondition("ZURB", 0, 3, false).startsWith("ifnull(PackageID, '1') = '1'"));
     EXPECT_TRUE(workListCondition("ZURB", 0, 1, false).endsWith("AND ishemo = 0"));
     EXPECT_TRUE(workListCondition("", 0, 1, false).startsWith("ifnull(Casetype, '1') = '1'"));

@@ -11,6 +11,7 @@
 #include "reportviewer/frmView.h"
 #include "support/ScriptedResponder.h"
 #include "transmittal/frmForTransmittal.h"
+#include "transmittal/frmTransmittalByBatch.h"
 #include "transmittal/frmTransmittalNumEntry.h"
 #include "transmittal/frmTransmittalReport.h"
 #include "transmittal/transmittal_store.h"
@@ -21,7 +22,10 @@ using namespace transmittal;
 // The transmittal window at the sites that work differently.
 class TransmittalSites : public ::testing::Test, public transmittal_test::TransmittalFixture {
   protected:
-    TransmittalSites() { useReports(); }
+    TransmittalSites() {
+        useReports();
+        db().execute("UPDATE Medicare.tbMedPatient SET MemberNumber = 'M-' || IDNum");
+    }
     frmTransmittalReport& open(const char* site) {
         context().settings.SiteCode = site;
         w.Form_Load();
@@ -191,4 +195,77 @@ TEST_F(TransmittalSites, ThePickersPeriodIsChecked) {
                              ui::Answer::Ok, "NOTIFICATION");
     p.dtpEndDate_Validate();
     EXPECT_EQ(p.dtpEndDate->date(), QDate(2014, 3, 5));
+}
+
+TEST_F(TransmittalSites, CaseTypeSitesOpenOnTheMedicalGroupAndKeepItThrough) {
+    db().executeScript(R"(
+        INSERT INTO Medicare.tbMedClaim (IDNum, ActualOR) VALUES ('1001', 0), ('1002', 0), ('1003', 500);
+        INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('1002', 1);
+    )");
+    for (const char* site : {"ZURB", "YEV"}) {
+        SCOPED_TRACE(site);
+        db().execute("DELETE FROM Medicare.Medic_DumpTransmittal");
+        open(site);
+        EXPECT_EQ(caseTypeNames(),
+                  (QStringList{"Medical", "Surgical", "Surgical (Member Type 5, No Package)"}));
+        EXPECT_EQ(w.cmbType->currentIndex(), 0);
+        EXPECT_EQ(w.cmbType->currentText(), "Medical");
+        type("1002");  // no operation: the medical group
+        EXPECT_TRUE(isWaiting("1002"));
+        responder_.expectMessage("Record does not belong in this group");
+        type("1003");  // operated on
+        EXPECT_FALSE(isWaiting("1003"));
+        EXPECT_TRUE(responder_.allAnswered());
+    }
+    // The batch window reads the list's text as the same position.
+    auto& batch = frmTransmittalByBatch::instance();
+    batch.CaseType = 1;
+    batch.TransDate = QDate(2014, 3, 5);
+    responder_.expectModal("frmTransmittalByBatch", [&](QDialog&) {
+        EXPECT_EQ(batch.cmbType->currentText(), "Surgical");
+        batch.cmbType->setCurrentIndex(0);
+        emit batch.cmbType->activated(0);
+        EXPECT_EQ(batch.CaseType, 0);
+    });
+    batch.Show();
+}
+
+TEST_F(TransmittalSites, ZurbsNoPackageListIsNoCaseRateBatch) {
+    db().executeScript(R"(
+        INSERT INTO Medicare.tbMedClaim (IDNum, ActualOR) VALUES ('1002', 0);
+        INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('1002', 1);
+    )");
+    open("ZURB");
+    w.optAll[3]->click();  // "&Case Rate" left selected by the clerk
+    type("1002");          // no package: the procedural list, which drops "&Case Rate"
+    EXPECT_EQ(w.TransmittalListMode, 1);
+    EXPECT_FALSE(w.optAll[3]->isChecked());
+    ASSERT_EQ(w.SearchFromList("1002"), 1);
+    responder_.expectModal("frmView", [](QDialog&) {});
+    w.cmdGenerate->click();
+    EXPECT_EQ(claimValue("1002", "TransBatch"), "1");
+    EXPECT_EQ(claimValue("1002", "TagTransmittal"), "1");
+}
+
+TEST(CaseTypeSeed, AnUpgradeReordersOnlyTheFirstInstalledList) {
+    db::SchemaSet before;
+    for (const QString& database : db::SchemaSet::databases())
+        for (const db::SchemaStep& step : db::SchemaSet::program().steps(database))
+            if (step.version < 330) before.add(database, step);
+    const auto namesAfterUpgrade = [&](const char* change) {
+        testing_support::TestDatabase t(before);
+        if (*change) t.db().execute(change);
+        t.take().reset();
+        auto c = db::Connection::open(t.folder(), db::SchemaSet::program());
+        const db::Recordset rs = c->query("SELECT Name FROM Medicare.tbCaseType ORDER BY rowid");
+        QStringList names;
+        for (int r = 0; r < rs.recordCount(); ++r) names << rs.at(r, 0).toText();
+        return names;
+    };
+    EXPECT_EQ(namesAfterUpgrade(""),
+              (QStringList{"Medical", "Surgical", "Surgical (Member Type 5, No Package)"}));
+    EXPECT_EQ(namesAfterUpgrade("UPDATE Medicare.tbCaseType SET Name = 'Medical Cases' WHERE Code = '3'"),
+              (QStringList{"With Operation", "With Operation (Non-Member)", "Medical Cases",
+                           "Medical (Non-Member)"}));
+    EXPECT_EQ(namesAfterUpgrade("DELETE FROM Medicare.tbCaseType"), QStringList{});
 }

@@ -1,4 +1,5 @@
 #include <QDateEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -68,6 +69,8 @@ TEST_F(TransmittalSmallWindows, QualityObjectivesAreGeneratedMonthByMonthAcrossY
     EXPECT_EQ(rows.at(0, 3).toInt(), 1);
     EXPECT_EQ(rows.at(0, 4).toInt(), 1);  // transmitted 15 days after its discharge
     EXPECT_EQ(rows.at(1, 0).toText(), "2014-03-01");
+    EXPECT_EQ(w.pb1->maximum(), 10000);  // the bar ran its whole range
+    EXPECT_EQ(w.pb1->value(), 10000);
     // An end before the start is refused and leaves the work table as it was.
     w.dtpStartDate->setDate(QDate(2014, 11, 1));
     w.dtpEndDate->setDate(QDate(2014, 2, 1));

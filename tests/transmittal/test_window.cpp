@@ -35,6 +35,8 @@ class TransmittalWindow : public ::testing::Test, public transmittal_test::Trans
   protected:
     TransmittalWindow() {
         useReports();
+        // Every claim has its member's number, without which none is accepted.
+        db().execute("UPDATE Medicare.tbMedPatient SET MemberNumber = 'M-' || IDNum");
         w.Form_Load();
     }
     void type(const QString& number) {
@@ -215,4 +217,72 @@ TEST_F(TransmittalWindow, ThePickerMovesClaimsIntoTheBatchAndHandsThemOverOnClos
     w.cmdForTransmittal->click();
     EXPECT_TRUE(transmittal::isWaiting("1001"));
     EXPECT_FALSE(transmittal::isWaiting("1002"));
+}
+
+TEST_F(TransmittalWindow, AClaimTypedWithBlanksIsSentOnceAndDeletedForGood) {
+    db().execute("UPDATE Medicare.tbMedIndexNumber SET TransNum = '125'");
+    type(" 1002");
+    ASSERT_EQ(cell(*w.flexMSHEntry, 0, 1), " 1002");  // waiting as typed
+    responder_.expectModal("frmView", [](QDialog&) {});
+    w.cmdGenerate->click();
+    EXPECT_EQ(claimValue("1002", "TransmittalNum"), "125");
+    EXPECT_FALSE(transmittal::isWaiting("1002"));
+    // Reloaded, the batch is empty; a second Generate finds nothing to number.
+    w.OptCaseType[3]->click();
+    EXPECT_EQ(cell(*w.flexMSHEntry, 0, 1), "");
+    responder_.expectMessage("There are not entries.");
+    w.cmdGenerate->click();
+    EXPECT_EQ(counter("TransNum"), "126");
+    EXPECT_EQ(claimValue("1002", "TransmittalNum"), "125");
+    EXPECT_EQ(claimValue("1002", "TransDate"), "2014-03-05 13:20:00");
+
+    // A row left waiting from before never gets the claim a second number.
+    db().execute(
+        "INSERT INTO Medicare.Medic_DumpTransmittal (IdNum, PatientName, PackageID, isRefiled, MemberType) "
+        "VALUES (' 1002', 'O''BRIEN, ANA', '1', '0', '1')");
+    w.OptCaseType[3]->click();
+    ASSERT_EQ(cell(*w.flexMSHEntry, 0, 1), " 1002");
+    responder_.expectMessage("Claim 1002 was already transmitted under number 125 on 03/05/2014");
+    w.cmdGenerate->click();
+    EXPECT_EQ(counter("TransNum"), "126");
+    EXPECT_EQ(claimValue("1002", "TransmittalNum"), "125");
+
+    // Typed with blanks, added and deleted: gone from the grid, the table and the next reload.
+    type(" 2001B ");
+    w.OptCaseType[3]->click();
+    const int row = w.SearchFromList("2001B");
+    ASSERT_GT(row, 0);
+    w.flexMSHEntry->setCurrentCell(row - 1, 1);
+    context().settings.IsAllowDeleteTransmittal = true;
+    responder_.expectMessage("Are you sure to delete?", ui::Answer::Yes);
+    w.cmdDelete_Click();
+    EXPECT_EQ(w.SearchFromList("2001B"), 0);
+    EXPECT_FALSE(transmittal::isWaiting("2001B"));
+    w.OptCaseType[3]->click();
+    EXPECT_EQ(w.SearchFromList("2001B"), 0);
+    EXPECT_TRUE(responder_.allAnswered());
+}
+
+TEST_F(TransmittalWindow, AClaimWithoutItsMembersNumberIsRefused) {
+    db().execute("UPDATE Medicare.tbMedPatient SET MemberNumber = NULL WHERE IDNum = '2001B'");
+    responder_.expectMessage("you have not entered data for member");
+    type("2001B");
+    EXPECT_FALSE(transmittal::isWaiting("2001B"));
+    // "ALL" in the type list accepts every member type, never a claim without a member.
+    w.cmbType->addItem("ALL");
+    w.cmbType->setCurrentIndex(w.cmbType->count() - 1);
+    responder_.expectMessage("you have not entered data for member");
+    type("2001B");
+    EXPECT_FALSE(transmittal::isWaiting("2001B"));
+}
+
+TEST_F(TransmittalWindow, OddNumbersTypedAreRefusedWithNothingWritten) {
+    for (const char* typed : {"10'02", "ABC", "1001; DROP TABLE x"}) {
+        responder_.expectMessage("Record not found!");
+        type(typed);
+        EXPECT_FALSE(transmittal::isWaiting(typed)) << typed;
+    }
+    EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.Medic_DumpTransmittal").at(0, 0).toInt(), 0);
+    EXPECT_EQ(counter("TransNum"), "1");
+    EXPECT_TRUE(responder_.allAnswered());
 }
