@@ -82,6 +82,12 @@ void writeDemoSiteReceipts(db::Connection& conn, const DemoOptions& options) {
             conn.execute(QStringLiteral("UPDATE %1 SET IDNum = 'P12' WHERE RevenueID = 'CP' AND IDNum IN %2")
                              .arg(table, kInsurerPayers),
                          {}, where);
+    } else if (site == QLatin1String("ZEK")) {
+        // This hospital posts a payment with the tax withheld in its amount, and counts the
+        // receipt's use as the amount less the tax.
+        conn.execute(QStringLiteral("UPDATE Medicare.tbMedPayment SET Amount = round(ifnull(Amount, 0) + "
+                                    "ifnull(Tax, 0), 2) WHERE ifnull(Tax, 0) <> 0"),
+                     {}, where);
     } else if (site == QLatin1String("YEV") || site == QLatin1String("DORQA")) {
         // These hospitals look every receipt up among the sums they bank: each receipt is one, and
         // no sum stands beside the receipts it holds, so nothing can be posted twice.

@@ -151,5 +151,11 @@ TEST(DemoBilling, EverySitesReceiptsAnswerItsOwnLookUp) {
             room = std::max(room, left);
         }
         EXPECT_GT(room, 1000);
+        // A paid claim's total is what its split says, whichever way the site posts the tax.
+        const auto paid = demo.db().query(
+            "SELECT IDNum, sum(RoomBoardAmt + DrugAmt + OthersAmt + ORAmt) FROM Medicare.tbMedPayment "
+            "WHERE ifnull(Tax, 0) > 0 GROUP BY IDNum HAVING count(*) = 1 ORDER BY IDNum LIMIT 1");
+        ASSERT_EQ(paid.recordCount(), 1);
+        EXPECT_NEAR(shared::GetTotalPayments(paid.at(0, 0).toText()), paid.at(0, 1).toDouble(), 0.005);
     }
 }
