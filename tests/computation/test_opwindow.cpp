@@ -559,15 +559,22 @@ TEST(OutPatientWindow, AtZQTheCategoriesTakeTheProceduresOwnSplitAndAnEmptyDistr
         f.db().execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET isDistribute = %1").arg(flag));
         EXPECT_EQ(w.CheckisDistribute(), distributed) << flag;
     }
-    // The save keeps the share the grid shows.
-    w.cmdSave->setEnabled(true);
-    w.cmdSave->click();
+    // Parts III and IV save the share the grid shows and print it.
+    QTemporaryDir program;
+    f.useReportsIn(program);
+    r.expectModal("frmView", [](QDialog& d) {
+        EXPECT_EQ(static_cast<reportviewer::frmView&>(d).TotalDeduction(), "7,000.00");
+    });
+    w.cmdPrint34->setEnabled(true);
+    w.cmdPrint34->click();
+    EXPECT_TRUE(w.SavedEntry());
     const auto a =
         f.db().query("SELECT MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = '5001B'");
     ASSERT_EQ(a.recordCount(), 1);
     EXPECT_DOUBLE_EQ(a.at(0, 0).toDouble() + a.at(0, 1).toDouble() + a.at(0, 2).toDouble(), 7000);
     EXPECT_DOUBLE_EQ(a.at(0, 2).toDouble(), 4000);
     EXPECT_TRUE(r.allAnswered());
+    closeQuietly(w);
 }
 
 TEST(OutPatientWindow, DoctorsAreFoundByCodeTaggedAndCappedByTheRuvAndPcf) {
