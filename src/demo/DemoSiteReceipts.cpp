@@ -3,8 +3,6 @@
 // way: so that a clerk can take a claim to its payment at every site, the demo's receipts are
 // kept as the site's cashier would keep them.
 
-#include <QSet>
-
 #include "DemoHospital.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
