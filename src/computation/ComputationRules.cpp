@@ -8,6 +8,7 @@
 
 #include "shared/Format.h"
 #include "shared/LeadingNumber.h"
+#include "shared/Money.h"
 
 namespace computation {
 
@@ -147,6 +148,27 @@ std::optional<double> capToRate(double eligible, double medicare, double rate) {
 double fixedBenefit(double rate, double eligible) { return rate < eligible ? rate : eligible; }
 
 // ---- Spread --------------------------------------------------------------------------------
+
+std::vector<double> placeCategoryShares(const std::vector<double>& bills, const std::vector<double>& own,
+                                        double unplaced) {
+    std::vector<shared::Money> room, placed(bills.size());
+    shared::Money left = shared::Money::fromPesos(unplaced);
+    for (std::size_t r = 0; r < bills.size(); ++r) {
+        const shared::Money bill = std::max(shared::Money(), shared::Money::fromPesos(bills[r]));
+        const shared::Money mine = shared::Money::fromPesos(r < own.size() ? own[r] : 0);
+        placed[r] = std::clamp(mine, shared::Money(), bill);
+        left = left + (mine - placed[r]);
+        room.push_back(bill - placed[r]);
+    }
+    for (std::size_t r = 0; r < bills.size() && left > shared::Money(); ++r) {
+        const shared::Money more = std::min(left, room[r]);
+        placed[r] = placed[r] + more;
+        left = left - more;
+    }
+    std::vector<double> out;
+    for (const shared::Money& m : placed) out.push_back(m.pesos());
+    return out;
+}
 
 SpreadResult spreadProportionally(const std::vector<double>& bills, double target, SpreadForm form) {
     SpreadResult result;
@@ -374,6 +396,10 @@ int availableDays(double consumed, bool hemodialysis) {
 int memberTypeIndex(int memberType, int count) {
     const int index = memberType - 1;
     return index >= 0 && index < count ? index : -1;
+}
+
+int computedMemberType(int pickedIndex, int storedType) {
+    return pickedIndex >= 0 ? pickedIndex + 1 : storedType;
 }
 
 ConfinementLayout confinementLayout(bool earlier, bool other, int daysDiffer) {

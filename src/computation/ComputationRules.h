@@ -106,6 +106,14 @@ struct SpreadResult {
 // Every spread ends: the passes stop at precision 22 whatever the form.
 SpreadResult spreadProportionally(const std::vector<double>& bills, double target, SpreadForm form);
 
+// A case rate's hospital share as the procedure splits it by category, laid on the grid's rows:
+// each row takes its own category's amount up to its bill, and what a row cannot take (above its
+// bill, or of a category the grid has no row for) goes to the rows with bill left, in row order.
+// So the whole share is given as far as the bills go, and no row gets more than its bill.
+// bills and own are per row; unplaced is the amount of categories without a row.
+std::vector<double> placeCategoryShares(const std::vector<double>& bills, const std::vector<double>& own,
+                                        double unplaced = 0);
+
 // ---- Case rates ----------------------------------------------------------------------------
 
 // The amount a manual allocation hands out: the lesser of the total bill and the case rates,
@@ -174,6 +182,9 @@ int confinementDays(const QDate& admitted, const QDate& until);
 int availableDays(double consumed, bool hemodialysis);
 // The position in the member-type list of a stored member type; -1 when beyond the list.
 int memberTypeIndex(int memberType, int count);
+// The member type a computation computes under: the one the clerk sees picked in the list (its
+// position plus one), which is also the one the save stores; with none picked, the claim's own.
+int computedMemberType(int pickedIndex, int storedType);
 
 // The window's layout by the patient's confinement history.
 struct ConfinementLayout {

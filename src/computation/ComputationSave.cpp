@@ -1,5 +1,7 @@
 #include "ComputationSave.h"
 
+#include <QStringList>
+
 #include "ComputationRules.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -7,6 +9,7 @@
 #include "shared/AppContext.h"
 #include "shared/BillingLookups.h"
 #include "shared/ClaimLookups.h"
+#include "shared/Format.h"
 #include "shared/LateSubmission.h"
 
 namespace computation {
@@ -116,8 +119,31 @@ void storeDoctorFees(db::Connection& c, const QString& idNum, const std::vector<
     }
 }
 
-void storeClaimTail(db::Connection& c, const ComputationChoices& in, const QString& user,
-                    const QString& registrationTable, const QString& billTable, const QString& where) {
+namespace {
+
+QString keptDoctorsNotice(const db::Recordset& paid) {
+    if (paid.isEmpty()) return {};
+    QStringList lines;
+    for (int r = 0; r < paid.recordCount(); ++r) {
+        const QString name = paid.at(r, 1).toText().trimmed();
+        const QString who = name.isEmpty()
+                                ? paid.at(r, 0).toText().trimmed()
+                                : QStringLiteral("%1 (%2)").arg(name, paid.at(r, 0).toText().trimmed());
+        const QString orNumber = paid.at(r, 2).toText().trimmed();
+        lines << QStringLiteral("%1: %2 paid%3")
+                     .arg(who, shared::formatNumber(paid.at(r, 3).toDouble(), QStringLiteral("#,##0.00")),
+                          orNumber.isEmpty() ? QString() : QStringLiteral(" under OR ") + orNumber);
+    }
+    return QStringLiteral(
+               "The computation was saved. These doctors were taken off the computation, but a payment is "
+               "recorded for them, so they stay on the claim with their payment:\n\n%1")
+        .arg(lines.join(QLatin1Char('\n')));
+}
+
+}  // namespace
+
+QString storeClaimTail(db::Connection& c, const ComputationChoices& in, const QString& user,
+                       const QString& registrationTable, const QString& billTable, const QString& where) {
     const auto& s = shared::app().settings;
     const QString number = in.admissionNumber.trimmed();
     c.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(registrationTable), {number},
@@ -126,9 +152,17 @@ void storeClaimTail(db::Connection& c, const ComputationChoices& in, const QStri
         c.execute(QStringLiteral("DELETE FROM %1 WHERE RevenueID = ? AND IDNum = ?").arg(billTable),
                   {in.firstGeneration ? QStringLiteral("MF") : QStringLiteral("MD"), in.idNum.trimmed()},
                   where);
-    if (s.SiteCode == QLatin1String("GWA") && !in.firstGeneration)
-        c.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), {in.idNum.trimmed()});
+    QString notice;
+    if (s.SiteCode == QLatin1String("GWA") && !in.firstGeneration) {
+        // The doctors the clerk took off go; those on the grid keep their rows and what is recorded on
+        // them, and only their fees are written again below.
+        db::Params p{in.idNum.trimmed()};
+        for (const DoctorFeeRow& d : in.doctors)
+            if (!d.code.isEmpty()) p.push_back(d.code);
+        notice = keptDoctorsNotice(c.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), p));
+    }
     storeDoctorFees(c, in.idNum, in.doctors, user, in.totalActualPF, in.caseRatePF, in.caseRates);
+    return notice;
 }
 
 SaveResult failedSave(const QString& number, const QString& reason) {
@@ -254,10 +288,11 @@ SaveResult saveComputation(const SaveInput& in) {
             c.call(QStringLiteral("Medic_SavePHICSOA_Package"), {in.idNum, user});
         }
 
-        storeClaimTail(c, in, user, patientTable(number), QStringLiteral("Billing.tbBillDailyBill"),
-                       QStringLiteral("IP Computation - Save"));
+        const QString notice =
+            storeClaimTail(c, in, user, patientTable(number), QStringLiteral("Billing.tbBillDailyBill"),
+                           QStringLiteral("IP Computation - Save"));
         t.commit();
-        return {SaveOutcome::Saved, {}};
+        return {SaveOutcome::Saved, notice};
     } catch (const db::DbError& e) {
         return failedSave(number, e.message());
     }

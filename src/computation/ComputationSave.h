@@ -81,7 +81,7 @@ enum class SaveOutcome {
 
 struct SaveResult {
     SaveOutcome outcome = SaveOutcome::Failed;
-    QString message;  // what the clerk is told; empty for a plain success
+    QString message;  // what the clerk is told; for a save, empty unless there is a notice
 };
 
 // The messages of the refusals, as the clerk reads them.
@@ -98,9 +98,10 @@ void storeDoctorFees(db::Connection& c, const QString& idNum, const std::vector<
                      const std::array<QString, 2>& caseRatePF, bool caseRates = true);
 
 // The last steps of a save: the registration's adjustment permission given back, the site's own
-// clean-ups of the bill and the doctors, and the doctors' fees.
-void storeClaimTail(db::Connection& c, const ComputationChoices& in, const QString& user,
-                    const QString& registrationTable, const QString& billTable, const QString& where);
+// clean-ups of the bill and the doctors, and the doctors' fees. Returns what the clerk is to be
+// told once the save is committed (doctors kept for their recorded payments), or nothing.
+QString storeClaimTail(db::Connection& c, const ComputationChoices& in, const QString& user,
+                       const QString& registrationTable, const QString& billTable, const QString& where);
 // What the clerk is told when a save failed: nothing of it was stored, and why.
 SaveResult failedSave(const QString& number, const QString& reason);
 

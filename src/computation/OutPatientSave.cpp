@@ -158,10 +158,10 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
         c.execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor WHERE IdNum = ?"), {in.idNum},
                   kWhere);
         if (s.isAllowSlashing) storeStatementOfAccount(c, in, user);
-        storeClaimTail(c, in, user, registrationTable(number), QStringLiteral("Billing.tbBillOPDailyOut"),
-                       kWhere);
+        const QString notice = storeClaimTail(c, in, user, registrationTable(number),
+                                              QStringLiteral("Billing.tbBillOPDailyOut"), kWhere);
         t.commit();
-        return {SaveOutcome::Saved, {}};
+        return {SaveOutcome::Saved, notice};
     } catch (const db::DbError& e) {
         return failedSave(number.isEmpty() ? in.idNum.trimmed() : number, e.message());
     }

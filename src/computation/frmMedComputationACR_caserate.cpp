@@ -134,8 +134,12 @@ void frmMedComputationACR::DistributeHospitalShare() {
     }
     spreadInto({1, 2, 3, 4}, target, static_cast<int>(SpreadForm::HospitalShare));
     if (shared::atSite("ZQ")) {
+        // This site takes the procedure's own split by category, no row above its bill.
+        std::vector<double> bills;
+        for (int r = 1; r <= 4; ++r) bills.push_back(cellAmount(cell(r, 1)));
+        const std::vector<double> placed = placeCategoryShares(bills, {kept.begin(), kept.end()});
         geCompute_ValueChanged();
-        for (int r = 1; r <= 4; ++r) setCell(r, 2, shared::plainNumber(kept[r - 1]));
+        for (int r = 1; r <= 4; ++r) setCell(r, 2, shared::plainNumber(placed[r - 1]));
         geCompute_ValueChanged();
     }
 }

@@ -210,8 +210,8 @@ void frmMedComputationACR::loadMemberTypes() {
 }
 
 QString frmMedComputationACR::memberTypeOfRates() const {
-    const int index = cmbType->currentIndex();
-    return QString::number(index >= 0 ? index + 1 : shared::GetClaimMemberType(labelNumber()));
+    return QString::number(
+        computedMemberType(cmbType->currentIndex(), shared::GetClaimMemberType(labelNumber())));
 }
 
 void frmMedComputationACR::loadLateSubmission() {

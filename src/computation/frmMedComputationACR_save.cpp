@@ -82,6 +82,9 @@ frmMedComputationACR::SaveRun frmMedComputationACR::runSave() {
         case SaveOutcome::Saved:
             break;
     }
+    // A save can carry a notice (doctors kept for their recorded payments).
+    if (!result.message.isEmpty())
+        ui::msgBox(result.message, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
     savedEntry_ = true;
     blnCloseWithoutPrompt = true;
     if (blnUnloadAfterSave) {

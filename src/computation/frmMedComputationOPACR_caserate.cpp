@@ -123,11 +123,16 @@ void frmMedComputationOPACR::DistributeHospitalShare() {
     const db::Recordset rs = store::caseRateComputation(
         cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText(), multiplier_[0], multiplier_[1]);
     if (shared::atSite("ZQ") && !rs.isEmpty()) {
-        // This site takes the procedure's own split of the case rates by category.
-        const char* columns[] = {"MedDrugs", "MedOthers", "MedOR"};
-        for (int r = 1; r <= 3; ++r)
-            setCell(r, 2,
-                    shared::formatNumber(rs[QString::fromLatin1(columns[r - 1])].toDouble(), kCellMask));
+        // This site takes the procedure's own split of the case rates by category; the room and
+        // board part, which has no row here, and what is above a row's bill go to the other rows.
+        const auto amount = [&rs](const char* column) {
+            return cellAmount(gridAmount(rs[QString::fromLatin1(column)].toDouble()));
+        };
+        std::vector<double> bills;
+        for (int r = 1; r <= 3; ++r) bills.push_back(cellAmount(cell(r, 1)));
+        const std::vector<double> placed = placeCategoryShares(
+            bills, {amount("MedDrugs"), amount("MedOthers"), amount("MedOR")}, amount("MedRoomBoard"));
+        for (int r = 1; r <= 3; ++r) setCell(r, 2, shared::formatNumber(placed[r - 1], kCellMask));
         geCompute_ValueChanged();
         return;
     }

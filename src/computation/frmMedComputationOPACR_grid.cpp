@@ -49,7 +49,7 @@ QString frmMedComputationOPACR::ratesDate() const {
     return visit_ ? shared::formatDate(visit_->AdmissionDate, QStringLiteral("MM/DD/YYYY")) : QString();
 }
 
-// The rates of the case type (ordinary when none is chosen), of the claim's member type and of the
+// The rates of the case type (ordinary when none is chosen), of the member type and of the
 // registration date; false when none are found.
 bool frmMedComputationOPACR::loadRates() const {
     const int option = selectedCaseOption();
@@ -59,8 +59,11 @@ bool frmMedComputationOPACR::loadRates() const {
                                                         shared::GetRatesAppliedDate(ratesDate()));
 }
 
+// The rates of the member type the clerk sees in the list, so that the shares saved belong to the
+// type saved.
 QString frmMedComputationOPACR::ratesMemberType() const {
-    return QString::number(shared::GetClaimMemberType(claimNumber()));
+    return QString::number(
+        computedMemberType(cmbType->currentIndex(), shared::GetClaimMemberType(claimNumber())));
 }
 
 void frmMedComputationOPACR::ApplyCaseType(bool roomOnly) {

@@ -70,6 +70,9 @@ frmMedComputationOPACR::SaveRun frmMedComputationOPACR::runSave() {
             ui::msgBox(result.message, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
             return SaveRun::Failed;
     }
+    // A save can carry a notice (doctors kept for their recorded payments).
+    if (!result.message.isEmpty())
+        ui::msgBox(result.message, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
     savedEntry_ = true;
     SkipExitPrompt = true;
     const bool close = CloseAfterSave;

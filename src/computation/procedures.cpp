@@ -278,10 +278,37 @@ db::Recordset Medic_SaveDoctorPF_Package(db::Connection& c, const db::Params& a)
     return {};
 }
 
+// (IdNum, the doctor codes the computation keeps...): the claim's other doctors go. Their rows
+// also hold what was paid them and what claim entry recorded, so the kept doctors' rows stay as
+// they are, and a doctor with a recorded payment (an OR or an amount) stays too: he comes back,
+// one row each (DocCode, DoctorName, OrNumber, Payment), for the clerk to be told.
 db::Recordset Medic_DeleteDoctor(db::Connection& c, const db::Params& a) {
-    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {trimmedTextArg(a, 0)},
-              QStringLiteral("Medic_DeleteDoctor"));
-    return {};
+    const QString where = QStringLiteral("Medic_DeleteDoctor");
+    const QString idNum = trimmedTextArg(a, 0);
+    QStringList kept;
+    for (std::size_t i = 1; i < a.size(); ++i) kept << db::argument(a, i).toText().trimmed();
+    const db::Recordset rows = c.query(
+        QStringLiteral(
+            "SELECT D.DocCode, ifnull(trim(ifnull(T.LastName, '') || CASE WHEN ifnull(T.FirstName, '') = "
+            "'' THEN '' ELSE ', ' || T.FirstName END), '') AS DoctorName, "
+            "trim(ifnull(D.OrNumber, '')) AS OrNumber, ifnull(D.Payment, 0) AS Payment "
+            "FROM Medicare.tbMedDoctors D LEFT JOIN Build_File.tbcoDoctor T ON T.DoctorID = D.DocCode "
+            "WHERE D.IDNum = ? ORDER BY D.DocCode"),
+        {idNum}, where);
+    db::Recordset paid;
+    paid.setColumns({QStringLiteral("DocCode"), QStringLiteral("DoctorName"), QStringLiteral("OrNumber"),
+                     QStringLiteral("Payment")});
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        const QString code = rows.at(r, 0).toText();
+        if (kept.contains(code.trimmed())) continue;
+        if (!rows.at(r, 2).toText().isEmpty() || rows.at(r, 3).toDouble() != 0) {
+            paid.addRow({rows.at(r, 0), rows.at(r, 1), rows.at(r, 2), rows.at(r, 3)});
+            continue;
+        }
+        c.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
+                  {idNum, code}, where);
+    }
+    return paid;
 }
 
 // The amounts on screen for a tentative print: (IDNumber, HospitalNumber, twelve amounts, user,

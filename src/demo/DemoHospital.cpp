@@ -850,6 +850,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoCatalogueView3(conn, options);
     writeDemoMorningTransmittal(conn, options);
     const long long lateShareLines = writeDemoLateInsurerShares(conn);
+    writeDemoSiteReceipts(conn, options);
     t.commit();
     summary.charges += bill.count() + printLines + paymentLines + censusLines;
     summary.charges += catalogueLines + view2Lines + lateShareLines;

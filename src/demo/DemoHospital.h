@@ -114,6 +114,12 @@ long long writeDemoAging(db::Connection& conn, const DemoOptions& options);
 // Day too. It runs last, over the claims as the other demo files leave them (DemoAging.cpp).
 void writeDemoMorningTransmittal(db::Connection& conn, const DemoOptions& options);
 
+// The cashier's receipts kept as the site's own look-ups read them (DemoSiteReceipts.cpp): at
+// ZURB numbered with an "N" at the end, at GWA entered as cash, at QUELAX under one payer code, at
+// YEV and DORQA among the banked sums; at ZEK the payments are posted with their tax. Runs last, over every
+// receipt the demo wrote.
+void writeDemoSiteReceipts(db::Connection& conn, const DemoOptions& options);
+
 // The second report window's rows of the current month (DemoView2.cpp): two case-rate admissions
 // and a hemodialysis registration of a patient named with an apostrophe, beside the options'
 // count.

@@ -23,6 +23,9 @@ BareReportViewer::BareReportViewer(const QString& objectName, QWidget* parent) :
     layout->setContentsMargins(0, 0, 0, 0);
     CRViewer1 = new report::CRViewer(this);
     CRViewer1->setObjectName(QStringLiteral("CRViewer1"));
+    // A failure on a later page reads as one on the first.
+    CRViewer1->setFailureTeller(
+        [](const QString& description) { ui::msgBox(description, ui::Buttons::Ok, {}, ui::Icon::Critical); });
     layout->addWidget(CRViewer1);
     resize(960, 720);
 }
@@ -55,8 +58,8 @@ void BareReportViewer::Form_Load() {
             CRViewer1->PrintReport();
         else
             CRViewer1->ViewReport();
-    } catch (const report::ReportError& e) {
-        ui::msgBox(e.message(), ui::Buttons::Ok, {}, ui::Icon::Critical);
+    } catch (const std::exception& e) {
+        ui::msgBox(report::describeFailure(e), ui::Buttons::Ok, {}, ui::Icon::Critical);
     }
 }
 

@@ -86,6 +86,9 @@ void ReportWindow::buildUi() {
     layout->setSpacing(0);
     CRViewer1 = new report::CRViewer(this);
     CRViewer1->setObjectName(QStringLiteral("CRViewer1"));
+    // What fails after the load (a later row, a later page, the print button) is told as a failed
+    // load is.
+    CRViewer1->setFailureTeller([this](const QString& description) { showLoadError(description); });
     layout->addWidget(CRViewer1);
     resize(960, 720);
 }
@@ -168,12 +171,8 @@ std::optional<QString> ReportWindow::buildAndShow() {
         offerExports();
         CRViewer1->ViewReport();
         if (blnDirect) CRViewer1->PrintReport();
-    } catch (const report::ReportError& e) {
-        return e.message();
-    } catch (const db::DbError& e) {
-        return e.describe();
     } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
+        return report::describeFailure(e);
     }
     return std::nullopt;
 }

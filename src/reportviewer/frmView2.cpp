@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include "SharedLookups.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
+#include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 
 namespace reportviewer {
@@ -100,6 +102,9 @@ void frmView2::loadClaimPartsVOQT() {
                   {QStringLiteral("TOTALPF"), TotalPF()}};
     if (shared::app().settings.SiteCode == QLatin1String("VOQT"))
         values.emplace_back(QStringLiteral("USERNAME"), shared::app().userSession().EmployeeName());
+    const Values signatory =
+        lookups::claimPartSignatory(lookups::admissionDate(shared::GetAdmissionDate(IdNum()), IdNum()));
+    values.insert(values.end(), signatory.begin(), signatory.end());
     fillByName(main, values);
 }
 

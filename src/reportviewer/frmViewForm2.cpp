@@ -47,6 +47,9 @@ void frmViewForm2::buildUi() {
     CRViewer1 = new report::CRViewer(this);
     CRViewer1->setObjectName(QStringLiteral("CRViewer1"));
     layout->addWidget(CRViewer1);
+    // A failure on a later page reads as one on the first.
+    CRViewer1->setFailureTeller(
+        [](const QString& description) { ui::msgBox(description, ui::Buttons::Ok, {}, ui::Icon::Critical); });
     connect(CRViewer1, &report::CRViewer::PrintButtonClicked, this,
             &frmViewForm2::CRViewer1_PrintButtonClicked);
     resize(960, 720);
@@ -88,8 +91,8 @@ void frmViewForm2::Form_Load() {
     try {
         CRViewer1->setReportSource(Form2Report().get());
         if (Form2Report()) CRViewer1->ViewReport();
-    } catch (const report::ReportError& e) {
-        failure = e.message();
+    } catch (const std::exception& e) {
+        failure = report::describeFailure(e);
     }
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QGuiApplication::restoreOverrideCursor();

@@ -15,27 +15,8 @@
 
 namespace reportviewer {
 
-namespace {
-
-// The claim's admission date as a date. An admission that cannot be found (empty text) or a
-// text that is no date stops the load with a message that says so.
-QDate admissionDate(const QString& text, const QString& idNum) {
-    if (text.trimmed().isEmpty())
-        throw std::runtime_error(
-            QStringLiteral("The admission date of claim %1 cannot be found.").arg(idNum).toStdString());
-    const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("MM/dd/yyyy"));
-    if (!date.isValid())
-        throw std::runtime_error(QStringLiteral("The admission date \"%1\" of claim %2 is not a date.")
-                                     .arg(text, idNum)
-                                     .toStdString());
-    return date;
-}
-
-bool onOrAfter(const QDate& date, const QDateTime& implementation) {
-    return !implementation.isValid() || date >= implementation.date();
-}
-
-}  // namespace
+using lookups::admissionDate;
+using lookups::onOrAfter;
 
 frmView::ConfinementInfo frmView::readConfinementInfo() const {
     ConfinementInfo info;
@@ -166,10 +147,8 @@ void frmView::setReportParameter(const QString& strAdmDate, const QString& strTe
              {QStringLiteral("BENEFITDRUG"), BenefitDrug()},
              {QStringLiteral("BENEFITOTHERS"), BenefitOthers()}});
     }
-    if (newForm && settings.IsAllowPart23Signatory) {
-        add({{QStringLiteral("SIGNATORY"), lookups::SignatoryName()},
-             {QStringLiteral("CAPACITY"), lookups::SignatoryPosition()}});
-    }
+    const Values signatory = lookups::claimPartSignatory(admissionDate(strAdmDate, IdNum()));
+    values.insert(values.end(), signatory.begin(), signatory.end());
     if (newForm && shared::siteCode() == QLatin1String("QOR")) {
         // Looked up only when the template asks for them.
         bool wantsCashMeds = false;

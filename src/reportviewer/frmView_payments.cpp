@@ -196,8 +196,8 @@ void frmView2::loadClaimLetter() {
 
 void frmView2::loadPettyCash() {
     setWindowTitle(QStringLiteral("Petty Cash Voucher"));
+    // The voucher is the hospital's own form: it takes no heading from the window.
     report::Report& main = openTemplate(QStringLiteral("PettyCash.rpt"));
-    setHeader(main);
     fillByName(main, {{QStringLiteral("PATIENT"), pettyCash_.patient},
                       {QStringLiteral("PAYFOR"), pettyCash_.payFor},
                       {QStringLiteral("DATENOW"), pettyCash_.dateNow},

@@ -107,12 +107,15 @@ void frmTransmittalTBDots::ClearGrid() {
     flexMSHEntry->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("Adm. #"),
                                              QStringLiteral("Patient Name"), QStringLiteral("Member Name"),
                                              QString()});
-    const int tenth = std::max(40, flexMSHEntry->width() / 10);
-    flexMSHEntry->setColumnWidth(0, tenth / 2);
+    // A tenth of the grid's width for the number, two for the admission number and seven for each
+    // name: the names are given room to be read whole, and the grid scrolls sideways to them.
+    const int tenth = std::max(std::max(flexMSHEntry->width(), flexMSHEntry->minimumWidth()) / 10, 40);
+    flexMSHEntry->setColumnWidth(0, tenth);
     flexMSHEntry->setColumnWidth(1, tenth * 2);
-    flexMSHEntry->setColumnWidth(2, tenth * 7 / 2);
-    flexMSHEntry->setColumnWidth(3, tenth * 7 / 2);
+    flexMSHEntry->setColumnWidth(2, tenth * 7);
+    flexMSHEntry->setColumnWidth(3, tenth * 7);
     flexMSHEntry->setColumnHidden(4, true);
+    flexMSHEntry->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     numberGridRows(*flexMSHEntry);
 }
 
@@ -121,6 +124,9 @@ void frmTransmittalTBDots::LoadList(const QDate& date) {
     ClearGrid();
     const db::Recordset rows = shared::conn().call(QStringLiteral("Medic_TBDotsTransmittalList"), {date});
     if (!rows.isEmpty()) {
+        // The list's own column names head the columns it fills.
+        for (int c = 0; c < std::min(4, rows.columnCount()); ++c)
+            flexMSHEntry->setHorizontalHeaderItem(c + 1, new QTableWidgetItem(rows.columns().at(c)));
         flexMSHEntry->setRowCount(rows.recordCount() + 1);
         for (int r = 0; r < rows.recordCount(); ++r)
             for (int c = 0; c < std::min(4, rows.columnCount()); ++c)

@@ -182,6 +182,56 @@ TEST(OutPatientWindow, SaveStoresTheComputationInOneGoAndCloses) {
     EXPECT_TRUE(r.allAnswered());
 }
 
+// At GWA the save clears the doctors the clerk took off the grid; one whose fee was paid stays on
+// the claim with his payment, and the clerk is told before the window closes.
+TEST(OutPatientWindow, AtGwaAPaidDoctorTakenOffStaysAndTheClerkIsTold) {
+    OutPatientFixture f;
+    f.context().settings.SiteCode = "GWA";
+    f.db().execute(
+        "UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR100', Payment = 300, WTax = 6, "
+        "ServicePerformed = 'EXCISION' WHERE IDNum = '5001B'");
+    ScriptedResponder r;
+    auto& w = f.open();
+    w.geDoctor->setTextMatrix(1, 0, "");  // taken off the computation
+    w.cmdSave->setEnabled(true);
+    r.expectMessage("a payment is recorded for them", ui::Answer::Ok, "MESSAGE");
+    w.cmdSave->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_FALSE(w.isVisible());
+    const auto d = f.db().query(
+        "SELECT OrNumber, Payment, WTax, ServicePerformed FROM Medicare.tbMedDoctors "
+        "WHERE IDNum = '5001B' AND DocCode = 'D1'");
+    ASSERT_EQ(d.recordCount(), 1);
+    EXPECT_EQ(d.at(0, 0).toText(), "OR100");
+    EXPECT_DOUBLE_EQ(d.at(0, 1).toDouble(), 300);
+    EXPECT_DOUBLE_EQ(d.at(0, 2).toDouble(), 6);
+    EXPECT_EQ(d.at(0, 3).toText(), "EXCISION");
+}
+
+// The member type the clerk picks is the one the shares are computed under and the one saved.
+TEST(OutPatientWindow, ThePickedMemberTypeIsComputedAndSaved) {
+    OutPatientFixture f;
+    f.db().execute(
+        "INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) "
+        "VALUES ('2020-01-01 00:00:00', '2', 'O', 400, 1000, 500)");
+    ScriptedResponder r;
+    auto& w = f.open();
+    EXPECT_EQ(grid(w, 1, 2), "2000.00");
+    w.cmbType->setCurrentIndex(1);
+    EXPECT_EQ(grid(w, 1, 2), "1000.00");
+    EXPECT_EQ(grid(w, 2, 2), "500.00");
+    w.cmdSave->setEnabled(true);
+    w.cmdSave->click();
+    const auto a = f.db().query(
+        "SELECT A.MedDrug, A.MedOthers, P.MemberType FROM Medicare.tbMedActual A JOIN "
+        "Medicare.tbMedPatient P ON P.IDNum = A.IDNum WHERE A.IDNum = '5001B'");
+    ASSERT_EQ(a.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(a.at(0, 0).toDouble(), 1000);
+    EXPECT_DOUBLE_EQ(a.at(0, 1).toDouble(), 500);
+    EXPECT_EQ(a.at(0, 2).toText(), "2");
+    EXPECT_TRUE(r.allAnswered());
+}
+
 TEST(OutPatientWindow, ARefusedOrFailedSaveStoresNothingAndKeepsTheWindow) {
     struct Case {
         const char* name;
@@ -496,9 +546,12 @@ TEST(OutPatientWindow, AtZQTheCategoriesTakeTheProceduresOwnSplitAndAnEmptyDistr
     ScriptedResponder r;
     auto& w = f.open();
     w.ComputePackage(0, "1");
-    // The drugs row takes the procedure's drugs column, not the whole hospital share.
-    EXPECT_EQ(grid(w, 1, 2), "0.00");
-    EXPECT_EQ(grid(w, 3, 2), "0.00");
+    // The procedure gives the whole hospital share of 10,500 undivided: no row takes more than its
+    // bill, and the share is given as far as the bills go (7,000, as at every other site).
+    EXPECT_EQ(grid(w, 1, 2), "2000.00");
+    EXPECT_EQ(grid(w, 2, 2), "1000.00");
+    EXPECT_EQ(grid(w, 3, 2), "4000.00");
+    EXPECT_EQ(grid(w, 4, 2), "7000.00");
 
     // Items distributed, or with the flag not yet written, count as distributed here.
     const std::pair<const char*, bool> flags[] = {{"NULL", true}, {"1", true}, {"0", false}};
@@ -506,6 +559,20 @@ TEST(OutPatientWindow, AtZQTheCategoriesTakeTheProceduresOwnSplitAndAnEmptyDistr
         f.db().execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET isDistribute = %1").arg(flag));
         EXPECT_EQ(w.CheckisDistribute(), distributed) << flag;
     }
+    // Parts III and IV save the share the grid shows and print it.
+    QTemporaryDir program;
+    f.useReportsIn(program);
+    r.expectModal("frmView", [](QDialog& d) {
+        EXPECT_EQ(static_cast<reportviewer::frmView&>(d).TotalDeduction(), "7,000.00");
+    });
+    w.cmdPrint34->setEnabled(true);
+    w.cmdPrint34->click();
+    EXPECT_TRUE(w.SavedEntry());
+    const auto a =
+        f.db().query("SELECT MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = '5001B'");
+    ASSERT_EQ(a.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(a.at(0, 0).toDouble() + a.at(0, 1).toDouble() + a.at(0, 2).toDouble(), 7000);
+    EXPECT_DOUBLE_EQ(a.at(0, 2).toDouble(), 4000);
     EXPECT_TRUE(r.allAnswered());
     closeQuietly(w);
 }

@@ -188,6 +188,27 @@ TEST(Spread, NothingBilledLeavesTheColumn) {
         EXPECT_FALSE(spreadProportionally({0, 0, 0}, 500, form).changed);
 }
 
+TEST(Spread, CategorySharesKeepTheirRowUpToItsBillAndTheRestGoesOn) {
+    struct Case {
+        std::vector<double> bills, own;
+        double unplaced;
+        std::vector<double> placed;
+    };
+    const Case cases[] = {
+        // The procedure's own split fits: it stands as it is.
+        {{3000, 2000, 1000, 4000}, {1000, 500, 0, 2000}, 0, {1000, 500, 0, 2000}},
+        // The whole share on room and board: room takes its bill, the rest goes on in row order.
+        {{3000, 2000, 1000, 4000}, {10500, 0, 0, 0}, 0, {3000, 2000, 1000, 4000}},
+        {{3000, 2000, 1000, 4000}, {6000.55, 0, 0, 0}, 0, {3000, 2000, 1000, 0.55}},
+        // A category without a row (out-patient room and board) fills the rows with bill left.
+        {{2000, 1000, 4000}, {0, 0, 0}, 10500, {2000, 1000, 4000}},
+        {{2000, 1000, 4000}, {0, 300, 0}, 2500, {2000, 800, 0}},
+        // Nothing billed: nothing given.
+        {{0, 0, 0}, {500, 0, 0}, 0, {0, 0, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(placeCategoryShares(c.bills, c.own, c.unplaced), c.placed);
+}
+
 TEST(CaseRates, AllocationAndRepetition) {
     EXPECT_EQ(allocationAmount(8000, 0, 1000, 10000), 7000.0);
     EXPECT_EQ(allocationAmount(8000, 0, 1000, 5000), 4000.0);

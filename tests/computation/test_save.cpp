@@ -1,5 +1,7 @@
 #include "ComputationFixture.h"
 #include "computation/ComputationSave.h"
+#include "shared/AdditionalClass.h"
+#include "shared/BillingLookups.h"
 #include <gtest/gtest.h>
 
 using namespace computation;
@@ -143,4 +145,48 @@ TEST(Save, CreditMemoKeepsItsAmountsAndSlashingRebuildsTheStatement) {
     in.creditMemo = false;
     ASSERT_EQ(saveComputation(in).outcome, SaveOutcome::Saved);
     EXPECT_EQ(count(c, "SELECT count(*) FROM Medicare.tbMedCM"), 0);
+}
+
+// At the site that clears the claim's doctors before writing them again, a recompute keeps what
+// other windows recorded on the doctors' rows: the fee payment with its OR and tax, and the
+// services and date that claim entry stored. A doctor taken off goes, unless he was paid.
+TEST(Save, AtGwaARecomputeKeepsTheDoctorsPaymentsAndEntries) {
+    ComputationFixture f;
+    auto& c = f.db();
+    f.context().settings.SiteCode = "GWA";
+    ASSERT_EQ(saveComputation(claim1001()).outcome, SaveOutcome::Saved);
+    c.execute(
+        "UPDATE Medicare.tbMedDoctors SET ServicePerformed = 'APPENDECTOMY', DatePerformed = "
+        "'2024-03-02 00:00:00' WHERE DocCode = 'D1'");
+    shared::AdditionalClass pay;
+    ASSERT_TRUE(pay.SavePaymentDoctor("1001", "OR100", "D1", 1176, "03/20/2024", 24, 1152, "CLERK1"))
+        << pay.LastError().toStdString();
+    ASSERT_DOUBLE_EQ(shared::GetORAmountUsed("OR100", QString()), 1176);
+
+    const char* d1 =
+        "SELECT OrNumber, Payment, WTax, Net, DatePaid, ServicePerformed, DatePerformed, MedicarePF "
+        "FROM Medicare.tbMedDoctors WHERE IDNum = '1001' AND DocCode = 'D1'";
+    const auto before = c.query(d1);
+    SaveInput again = claim1001();
+    again.doctors[0].medicare = "1500.00";  // the recompute changes the fee the Part computes
+    const SaveResult r = saveComputation(again);
+    ASSERT_EQ(r.outcome, SaveOutcome::Saved) << r.message.toStdString();
+    EXPECT_TRUE(r.message.isEmpty());
+    const auto after = c.query(d1);
+    for (int col = 0; col < 7; ++col) EXPECT_EQ(after.at(0, col).toText(), before.at(0, col).toText()) << col;
+    EXPECT_DOUBLE_EQ(after.at(0, 7).toDouble(), 1500);
+    EXPECT_DOUBLE_EQ(shared::GetORAmountUsed("OR100", QString()), 1176);
+
+    // Both doctors taken off: the unpaid one goes, the paid one stays with his payment and the
+    // clerk is told.
+    SaveInput none = claim1001();
+    none.doctors.clear();
+    const SaveResult kept = saveComputation(none);
+    ASSERT_EQ(kept.outcome, SaveOutcome::Saved);
+    EXPECT_TRUE(kept.message.contains("REYES, JOSE (D1): 1,176.00 paid under OR OR100"))
+        << kept.message.toStdString();
+    EXPECT_FALSE(kept.message.contains("D'2"));
+    EXPECT_EQ(count(c, "SELECT count(*) FROM Medicare.tbMedDoctors WHERE IDNum = '1001'"), 1);
+    EXPECT_EQ(c.query(d1).at(0, 0).toText(), "OR100");
+    EXPECT_DOUBLE_EQ(shared::GetORAmountUsed("OR100", QString()), 1176);
 }

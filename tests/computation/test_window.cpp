@@ -17,6 +17,7 @@
 
 #include "ComputationFixture.h"
 #include "computation/ComputationOpenings.h"
+#include "computation/ComputationRules.h"
 #include "computation/frmLookUp.h"
 #include "computation/frmMedComputationACR.h"
 #include "platform/ui/EntryGrid.h"
@@ -306,6 +307,30 @@ TEST(ComputationWindow, EveryOpeningStartsAfreshAndAFailingQueryKeepsItClosed) {
     w.setIdNum("1001");
     EXPECT_FALSE(w.Open());
     EXPECT_TRUE(r.allAnswered());
+}
+
+// At ZQ the procedure's split by category stands, but no category is given more than its bill:
+// a share of 5,000 that the procedure puts on room and board fills room and board (3,000), then
+// drugs; one above the whole bill gives each category its bill.
+TEST(ComputationWindow, AtZQTheCaseRatesShareIsGivenWholeAndNoCategoryAboveItsBill) {
+    WindowFixture f;
+    f.context().settings.SiteCode = "ZQ";
+    f.db().execute("UPDATE Medicare.tbMedPackage SET Amount = 7000, PF = 2000 WHERE PackageID = 10");
+    ScriptedResponder r;
+    auto& w = f.open();
+    struct Case {
+        const char* packageLessOne;
+        std::array<double, 4> medicare;
+    } cases[] = {{"9", {3000, 2000, 0, 0}}, {"1", {3000, 2000, 1000, 4000}}};
+    for (const Case& c : cases) {
+        w.ComputePackage(0, c.packageLessOne);
+        for (int row = 1; row <= 4; ++row)
+            EXPECT_DOUBLE_EQ(cellAmount(grid(w, row, 2)), c.medicare[row - 1])
+                << c.packageLessOne << " row " << row;
+    }
+    EXPECT_TRUE(r.allAnswered());
+    w.blnCloseWithoutPrompt = true;
+    w.close();
 }
 
 TEST(ComputationWindow, PartThreeAndFourSavesThenRequestsTheClaimPartsUnlessTheSaveFailed) {

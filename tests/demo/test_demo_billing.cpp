@@ -1,6 +1,7 @@
 #include <QTemporaryDir>
 
 #include "demo/DemoHospital.h"
+#include "payments/payment_store.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/PasswordScrambler.h"
 #include "platform/hospital/UserSession.h"
@@ -17,9 +18,10 @@ namespace {
 // A demo hospital opened as the program opens it, with the shared procedures registered.
 class DemoOpened {
   public:
-    explicit DemoOpened(int admissions) {
+    explicit DemoOpened(int admissions, const QString& site = {}) {
         demo::DemoOptions options;
         options.admissions = admissions;
+        options.site = site;
         options.today = QDate(2014, 3, 5);
         demo::makeDemoHospital(dir_.path(), options);
         const QString folder = dir_.path();
@@ -122,4 +124,38 @@ TEST(DemoBilling, DoctorAndBenefitRatesAnswerForEveryDoctorAndAdmission) {
     }
     EXPECT_EQ(shared::GetNewORRateByRUV("45", "1"), "3600");
     EXPECT_FALSE(shared::GetORRateByRUV("250", "4").isEmpty());
+}
+
+// At every site the receipts the OR picker shows are found when the clerk picks or types them,
+// for the amount shown, and the open receipt has room for a payment: no site's clerk meets "OR
+// Number does not exists!" on the demo's own receipts.
+TEST(DemoBilling, EverySitesReceiptsAnswerItsOwnLookUp) {
+    for (const char* site :
+         {"", "ZURB", "GWA", "QUELAX", "YEV", "DORQA", "QEL", "KELV", "ZQ", "ZEK", "NOSUCH"}) {
+        SCOPED_TRACE(site);
+        DemoOpened demo(60, QLatin1String(site));
+        demo.context().settings.SiteCode =
+            QLatin1String(site).isEmpty() ? QStringLiteral("DEMO") : QLatin1String(site);
+        const auto shown = payments::store::cashierReceipts(QDate(2010, 1, 1), QDate(2014, 3, 5));
+        ASSERT_GT(shown.recordCount(), 0);
+        double room = 0;
+        for (int r = 0; r < shown.recordCount(); ++r) {
+            QString number = shown.at(r, 0).toText();
+            ASSERT_TRUE(shared::FindORAmount(number)) << number.toStdString();
+            EXPECT_EQ(number, shown.at(r, 0).toText().trimmed());  // nothing had to be added to it
+            const double amount = shared::parseAmount(demo.context().state.ORAmountText);
+            // A receipt booked under two accounts shows each part; the cashier's amount is the whole.
+            EXPECT_GE(amount + 0.005, shown.at(r, 2).toDouble()) << number.toStdString();
+            const double left = amount - shared::GetORAmountUsed(number, "");
+            EXPECT_GE(left, -0.005) << number.toStdString();
+            room = std::max(room, left);
+        }
+        EXPECT_GT(room, 1000);
+        // A paid claim's total is what its split says, whichever way the site posts the tax.
+        const auto paid = demo.db().query(
+            "SELECT IDNum, sum(RoomBoardAmt + DrugAmt + OthersAmt + ORAmt) FROM Medicare.tbMedPayment "
+            "WHERE ifnull(Tax, 0) > 0 GROUP BY IDNum HAVING count(*) = 1 ORDER BY IDNum LIMIT 1");
+        ASSERT_EQ(paid.recordCount(), 1);
+        EXPECT_NEAR(shared::GetTotalPayments(paid.at(0, 0).toText()), paid.at(0, 1).toDouble(), 0.005);
+    }
 }

@@ -337,6 +337,21 @@ std::vector<CodeCase> cases() {
          "Part3And4.rpt",
          {},
          {{"UserName", "JUAN DELA CRUZ"}, {"@strUserID", "CLERK1"}}},
+        {"Parts III and IV of the second window signed as the first window's",
+         2,
+         26,
+         [claim](ReportFixture& f, ReportWindow& w) {
+             claim(f, w);
+             shared::app().settings.IsAllowPart23Signatory = true;
+             f.db().execute(
+                 "INSERT INTO Medicare.tbMedSignatory (SignatoryName, Position, isActive) VALUES "
+                 "('DR. ANA SANTOS', 'Medical Director', 1)");
+             shared::ClaimRecord().Connect(f.db().connectionString());
+         },
+         "Form 3 and 4",
+         "Part3And4.rpt",
+         {},
+         {{"Signatory", "DR. ANA SANTOS"}, {"Capacity", "Medical Director"}}},
         {"credit memo",
          3,
          18,

@@ -1,4 +1,5 @@
 // A load that fails says what failed, puts the pointer back and leaves the window usable.
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
@@ -7,7 +8,9 @@
 
 #include "ReportFixture.h"
 #include "platform/db/Connection.h"
+#include "platform/report/CRViewer.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportEngine.h"
 #include "reportviewer/frmView.h"
 #include "reportviewer/frmView2.h"
 #include "reportviewer/frmView3.h"
@@ -145,4 +148,40 @@ TEST_F(ErrorTest, QuestionsAndFailuresAreShownWithTheOrdinaryPointer) {
     ui::showModal(w);
     EXPECT_EQ(watch.busy, (std::vector<bool>{false, false}));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A statement that fails on a later row, read only once the first pages are shown, is told as the
+// window tells a load that failed: the first window's plain box, the second's notice and cause.
+TEST_F(ErrorTest, AStatementFailingOnALaterRowIsToldAsTheWindowTellsAFailedLoad) {
+    const QByteArray rows = R"(<report>
+  <data><query>WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i &lt; 400)
+    SELECT i AS Line, abs(CASE WHEN i = 350 THEN -9223372036854775807 - 1 ELSE i END) AS Amount FROM n</query></data>
+  <details height="14"><field width="100" name="Line"/><field x="100" width="100" name="Amount"/></details>
+</report>)";
+    writeFile("Part3And4ACR_Blank.rpt", rows);
+    frmView w;
+    w.setWhatReport(74);
+    responder_.expectModal("frmView", [](QDialog& d) {
+        for (int i = 0; i < 2000; ++i) QCoreApplication::processEvents();
+        (void)d;
+    });
+    responder_.expectMessage("integer overflow");
+    ui::showModal(w);
+    ASSERT_EQ(responder_.messages().size(), 1u);
+    EXPECT_EQ(responder_.messages()[0].title, "");
+    EXPECT_EQ(responder_.messages()[0].icon, ui::Icon::None);
+    EXPECT_TRUE(responder_.allAnswered());
+
+    reportviewer::frmView2 w2;
+    report::ReportEngine engine(db());
+    auto failing = engine.OpenReport(QDir(programFolder()).filePath("Reports/Part3And4ACR_Blank.rpt"));
+    w2.CRViewer1->setReportSource(failing.get());
+    w2.CRViewer1->ViewReport();
+    w2.CRViewer1->show();
+    responder_.expectMessage("Unable to open the report! Please contact EDP personell for assistance. ");
+    for (int i = 0; i < 2000 && !responder_.allAnswered(); ++i) QCoreApplication::processEvents();
+    ASSERT_EQ(responder_.messages().size(), 2u);
+    EXPECT_TRUE(responder_.messages()[1].text.contains("integer overflow"));
+    EXPECT_EQ(responder_.messages()[1].icon, ui::Icon::Information);
+    w2.CRViewer1->setReportSource(nullptr);
 }

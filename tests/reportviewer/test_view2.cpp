@@ -253,6 +253,19 @@ std::vector<View2Case> view2Cases() {
          "Claims Without Payments",
          "ClaimsWithoutPayments.rpt",
          {}},
+        {"petty cash voucher",
+         30,
+         0,
+         "DEMO",
+         [](frmView2& w) {
+             frmView2::PettyCashVoucher v;
+             v.patient = "O'BRIEN, ANA";
+             v.amount = 12.5;
+             w.setPettyCashVoucher(v);
+         },
+         "Petty Cash Voucher",
+         "PettyCash.rpt",
+         {{"PATIENT", "O'BRIEN, ANA"}, {"AMOUNT", 12.5}}},
         {"daily deductions",
          31,
          0,
@@ -301,7 +314,7 @@ void PrintTo(const View2Case& c, std::ostream* os) { *os << c.name; }
 class View2CodesTest : public ReportFixture, public ::testing::WithParamInterface<View2Case> {};
 
 // The codes whose template gets the hospital's heading from the window.
-bool view2HasHeading(int code) { return code != 4 && code != 33; }
+bool view2HasHeading(int code) { return code != 4 && code != 30 && code != 33; }
 
 }  // namespace
 

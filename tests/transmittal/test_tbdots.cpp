@@ -70,6 +70,18 @@ TEST_F(TBDotsTransmittal, OnlyTBDotsClaimsWithMemberDataAreListedAndTheLetterPri
     // The date's list now holds the claim; a tagged claim cannot be added again.
     w.LoadList(QDate(2014, 3, 5));
     EXPECT_EQ(w.flexMSHEntry->item(0, 1)->text(), "1002");
+    // The list's own column names head the grid; the names take seven tenths of the grid each,
+    // the admission number two, the row number one.
+    const auto* g = w.flexMSHEntry;
+    const QStringList headers{"#", "Adm. #", "Patient Name", "Member Name"};
+    for (int c = 0; c <= 3; ++c) EXPECT_EQ(g->horizontalHeaderItem(c)->text(), headers[c]);
+    const int tenth = g->columnWidth(0);
+    EXPECT_GE(tenth, std::max(g->width(), g->minimumWidth()) / 10 - 1);
+    EXPECT_EQ(g->columnWidth(1), 2 * tenth);
+    EXPECT_EQ(g->columnWidth(2), 7 * tenth);
+    EXPECT_EQ(g->columnWidth(3), 7 * tenth);
+    EXPECT_TRUE(g->isColumnHidden(4));
+    EXPECT_EQ(g->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
 TEST_F(TBDotsTransmittal, AnEmptyListHasNothingToGenerate) {

@@ -72,13 +72,6 @@ void frmMedComputationOPNew::hideCaseRateControls() {
         if (l->text().startsWith(QLatin1String("Days "))) l->setVisible(false);
 }
 
-// The rates of the member type the clerk sees in the list: the amounts saved belong to the type
-// saved. With none chosen, the claim's own.
-QString frmMedComputationOPNew::ratesMemberType() const {
-    if (cmbType->currentIndex() < 0) return frmMedComputationOPACR::ratesMemberType();
-    return QString::number(cmbType->currentIndex() + 1);
-}
-
 // The year's OWWA days (45) and DodaRuzude days (90 for a hemodialysis patient, else 45), each
 // warned of in turn; a No stops.
 bool frmMedComputationOPNew::daysLimitsAccepted() {

@@ -34,7 +34,6 @@ class frmMedComputationOPNew : public frmMedComputationOPACR {
   protected:
     void loadCaseRates() override;
     void loadCommandStates() override;
-    QString ratesMemberType() const override;
     Part34Request part34Request() override;
     bool daysLimitsAccepted() override;
     void applyConfinementLayout() override;

@@ -25,6 +25,7 @@
 #include "PageView.h"
 #include "PrintOutput.h"
 #include "Report.h"
+#include "ReportError.h"
 #include "platform/ui/Dialogs.h"
 
 namespace report {
@@ -381,7 +382,11 @@ void CRViewer::updateStatus() {
 }
 
 void CRViewer::showError(const std::exception& error) {
-    ui::msgBox(QString::fromUtf8(error.what()), ui::Buttons::Ok, tr("Report"), ui::Icon::Critical);
+    const QString description = describeFailure(error);
+    if (teller_)
+        teller_(description);
+    else
+        ui::msgBox(description, ui::Buttons::Ok, tr("Report"), ui::Icon::Critical);
 }
 
 }  // namespace report

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -69,6 +70,12 @@ class CRViewer : public QWidget {
     void clickPrintButton();
     QString statusText() const;
 
+    // How a failure the viewer meets is told: a report window tells it as it tells a load that
+    // failed, so that a statement failing on a later row reads as one failing on the first. Without
+    // one, the viewer's own box ("Report", critical icon).
+    using FailureTeller = std::function<void(const QString& description)>;
+    void setFailureTeller(FailureTeller teller) { teller_ = std::move(teller); }
+
   signals:
     void PrintButtonClicked(bool* UseDefault);
 
@@ -96,6 +103,7 @@ class CRViewer : public QWidget {
     bool treeFilled_ = false;
     bool viewing_ = false;  // ViewReport has shown the report
     bool failureTold_ = false;
+    FailureTeller teller_;
     int restartsSeen_ = 0;
     QToolBar* toolbar_ = nullptr;
     QLineEdit* pageBox_ = nullptr;

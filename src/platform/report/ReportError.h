@@ -18,4 +18,8 @@ class ReportError : public std::runtime_error {
     QString file_;
 };
 
+// What a failure says to the user: a report's or a database's own description (with the statement
+// that failed), else the error's text.
+QString describeFailure(const std::exception& error);
+
 }  // namespace report
