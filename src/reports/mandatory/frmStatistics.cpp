@@ -54,7 +54,7 @@ frmStatistics::frmStatistics(QWidget* parent)
             if (loaded_) LoadMandatoryData();
         });
     int at = 0;
-    for (const StatisticsSection& s : kStatisticsSections) addSection(s.grid, s.frame, s.caption, at++);
+    for (const StatisticsSection& s : kStatisticsSections) addSection(s.grid, s.frame, s.caption, at++ % 2);
 }
 
 void frmStatistics::setUpGrids() {
@@ -93,6 +93,7 @@ void frmStatistics::setUpGrids() {
 void frmStatistics::Form_Load() {
     startToday();
     setUpGrids();
+    fitToScreen();
     loaded_ = true;
     LoadMandatoryData();
 }
