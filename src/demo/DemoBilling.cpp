@@ -24,7 +24,7 @@ struct Company {
 // The accounts that the demo's admissions are charged to.
 const Company kCompanies[] = {
     {"PHIC", "PHILIPPINE HEALTH INSURANCE CORPORATION"},  // the insurer, named in the hospital information
-    {"HMO001", "MAXICARE HEALTHCARE CORPORATION"},       {"HMO002", "INTELLICARE (ASALUS CORPORATION)"},
+    {"HMO001", "VALLEY HEALTH PLAN CORPORATION"},        {"HMO002", "RIVERSIDE HEALTH PLAN (HMO)"},
     {"CO0101", "NUEVA ECIJA ELECTRIC COOPERATIVE II"},   {"LGU003", "PROVINCIAL GOVERNMENT OF NUEVA ECIJA"},
 };
 

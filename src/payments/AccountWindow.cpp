@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "FollowupRules.h"
 #include "platform/db/Connection.h"
@@ -29,7 +31,6 @@ AccountWindow::AccountWindow(AccountProfile profile, QWidget* parent)
 void AccountWindow::buildUi() {
     setWindowTitle(profile_.caption);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    resize(1100, 480);
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     cmbSearch = new QComboBox(this);
@@ -74,7 +75,10 @@ void AccountWindow::buildUi() {
         if (profile_.widths[c] == 0)
             grdAccountList->setColumnHidden(c, true);
         else
-            grdAccountList->setColumnWidth(c, profile_.widths[c] / 15 + 14);
+            // The design's width, or the caption's where that is wider.
+            grdAccountList->setColumnWidth(
+                c, std::max(profile_.widths[c] / 15 + 14,
+                            grdAccountList->horizontalHeader()->sectionSizeHint(c) + 6));
     }
     grdAccountList->verticalHeader()->hide();
     grdAccountList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -88,6 +92,11 @@ void AccountWindow::buildUi() {
     buttonRow->addWidget(lblTotal);
     buttonRow->addStretch();
     layout->addLayout(buttonRow);
+    // Wide enough for every column of the list, within the screen.
+    const int listWidth = grdAccountList->horizontalHeader()->length() + 2 * grdAccountList->frameWidth() +
+                          grdAccountList->verticalScrollBar()->sizeHint().width();
+    const QMargins m = layout->contentsMargins();
+    resize(std::min(listWidth + m.left() + m.right(), 1340), 480);
 
     connect(txtSearch, &QLineEdit::textEdited, this, [this](const QString& text) {
         const int caret = txtSearch->cursorPosition();
@@ -109,6 +118,10 @@ void AccountWindow::cmdSearch_Click() {
     const QString option = kind == 0   ? QStringLiteral("1")
                            : kind == 1 ? QStringLiteral("2")
                                        : QStringLiteral("3");
+    // A new search starts from an empty pick list (the patient's window also from an empty
+    // confinement list), so that no row of an earlier search can be picked after a miss.
+    grdSearch->setRowCount(0);
+    if (!profile_.member) grdAccountList->setRowCount(0);
     try {
         const db::Recordset rows =
             shared::conn().call(profile_.searchProcedure, {txtSearch->text().trimmed(), option});
@@ -152,6 +165,17 @@ void AccountWindow::searchAccount(const QString& key) {
                     cell->setTextAlignment(Qt::AlignCenter);
                 grdAccountList->setItem(r, c, cell);
             }
+        // A column widens for a longer text than its design holds (a long name); the window
+        // widens with it as far as the screen allows.
+        for (int c = 0; c < grdAccountList->columnCount(); ++c)
+            if (!grdAccountList->isColumnHidden(c))
+                grdAccountList->setColumnWidth(
+                    c, std::max(grdAccountList->columnWidth(c),
+                                static_cast<QAbstractItemView*>(grdAccountList)->sizeHintForColumn(c) + 6));
+        const int listWidth = grdAccountList->horizontalHeader()->length() +
+                              2 * grdAccountList->frameWidth() +
+                              grdAccountList->verticalScrollBar()->sizeHint().width();
+        if (listWidth + 20 > width()) resize(std::min(listWidth + 20, 1340), height());
     }
     const int used = profile_.member ? shared::GetMemberConfinementDaysUsed(key_, start)
                                      : shared::GetConfinementDaysUsed(key_, start, false);

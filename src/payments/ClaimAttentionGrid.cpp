@@ -1,7 +1,9 @@
 #include "ClaimAttentionGrid.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStringList>
+#include <algorithm>
 
 namespace payments::followup {
 
@@ -36,6 +38,11 @@ void ClaimAttentionGrid::showClaims(const db::Recordset& rows) {
             setItem(r, c + 1, cell);
         }
     }
+    // A column widens for the longest text it holds (a long admission number, a long name), and
+    // the grid asks for room to show every column.
+    for (int c = 1; c < 6; ++c) setColumnWidth(c, std::max(columnWidth(c), sizeHintForColumn(c) + 8));
+    setMinimumWidth(std::min(
+        horizontalHeader()->length() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width(), 1300));
     setEnabled(true);
     if (rows.recordCount() > 0) setCurrentCell(0, 1);
 }

@@ -120,13 +120,19 @@ KeyVerdict categoryAmountKey(const QString& text, QChar key) {
 }
 
 std::optional<Money> readAmountBox(const QString& text, const QString& boxName, QString* problem) {
-    const std::optional<Money> amount = Money::parse(text);
+    // Digits only: "1e15" or "inf" read as numbers elsewhere but are no amount a clerk types.
+    bool letters = false;
+    for (const QChar c : text) letters = letters || c.isLetter();
+    const std::optional<Money> amount = letters ? std::nullopt : Money::parse(text);
     QString why;
     if (!amount)
         why =
             QStringLiteral("%1: \"%2\" is not an amount in pesos and centavos.").arg(boxName, text.trimmed());
     else if (*amount < Money{})
         why = QStringLiteral("%1: an amount may not be negative.").arg(boxName);
+    else if (*amount > Money::fromCentavos(kLargestAmountCentavos))
+        why = QStringLiteral("%1: \"%2\" is more than an amount can be (999,999,999,999.99).")
+                  .arg(boxName, text.trimmed());
     if (why.isEmpty()) return amount;
     if (problem) *problem = why;
     return std::nullopt;

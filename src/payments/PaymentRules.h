@@ -67,8 +67,13 @@ KeyVerdict paymentAmountKey(const QString& text, int caret, QChar key, int maxLe
 // The split and tax boxes: digits, Backspace, Delete, one decimal point; Enter moves on.
 KeyVerdict categoryAmountKey(const QString& text, QChar key);
 
-// An amount box as the clerk filled it: empty is 0; a text that is no number, negative or finer
-// than a centavo has no value, and `problem` (when given) says so naming the box.
+// The largest amount a box takes, in centavos: far above any claim, and small enough that the
+// stored pesos and every sum of them keep each centavo exactly.
+inline constexpr std::int64_t kLargestAmountCentavos = 99999999999999;
+
+// An amount box as the clerk filled it: empty is 0; a text that is no number (letters included),
+// negative, finer than a centavo or above the largest amount has no value, and `problem` (when
+// given) says so naming the box.
 std::optional<Money> readAmountBox(const QString& text, const QString& boxName, QString* problem = nullptr);
 
 }  // namespace payments

@@ -38,7 +38,7 @@ frmBatchUpdateDeniedClaims& frmBatchUpdateDeniedClaims::instance() {
 void frmBatchUpdateDeniedClaims::buildUi() {
     setWindowTitle(QStringLiteral("Batch Update Claims for Denial"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    resize(1100, 460);
+    resize(1130, 460);  // every column of the claims in sight
     auto* layout = new QVBoxLayout(this);
     fraMain = new QGroupBox(this);
     fraMain->setObjectName(QStringLiteral("fraMain"));

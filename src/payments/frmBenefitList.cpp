@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -48,6 +49,9 @@ void fillBenefitGrid(QTableWidget* grid, const db::Recordset& rows) {
             grid->setItem(r, c, new QTableWidgetItem(rows.at(r, c).toText()));
     // The columns open to what they hold, so a confinement's dates keep to one line.
     if (!rows.isEmpty()) grid->resizeColumnsToContents();
+    // The list asks for room to show every column.
+    grid->setMinimumWidth(grid->horizontalHeader()->length() + 2 * grid->frameWidth() +
+                          grid->verticalScrollBar()->sizeHint().width());
     grid->setEnabled(!rows.isEmpty());
     if (!rows.isEmpty()) grid->setCurrentCell(0, kBenefitIdColumn);
 }

@@ -144,7 +144,8 @@ void frmDoctorListPatient::cellChanged(QTableWidgetItem* item) {
     item->setText(payment->format(QStringLiteral("#######0.00")));
     const double rate = store::taxWithheld(gridDoctors->item(row, cDoctorID)->text());
     gridDoctors->item(row, cWTax)->setText(shared::plainNumber(rate));
-    gridDoctors->item(row, cNet)->setText(doctorNet(*payment, rate).format(QStringLiteral("#######0.00")));
+    // Rounded to centavos, then written as a plain number: 510.00 shows "510".
+    gridDoctors->item(row, cNet)->setText(doctorNet(*payment, rate).plain());
     filling_ = false;
     if (row + 1 < gridDoctors->rowCount()) gridDoctors->setCurrentCell(row + 1, cPayment);
 }
@@ -157,12 +158,6 @@ void frmDoctorListPatient::cmdAddPayment_Click() {
 }
 
 void frmDoctorListPatient::cmdSave_Click() {
-    const std::optional<store::Signoff> signoff = supervisorSignoff(QStringLiteral("Save Doctor's Payment"));
-    const QString logLine = QStringLiteral("Adm#: %1 - Save Doctor Payment").arg(idNumber_);
-    if (!signoff) {
-        logAction(logLine);
-        return;
-    }
     // Only the doctors whose figures were changed here: the others keep their payments, which
     // may stand under other ORs.
     std::vector<store::DoctorPayment> payments;
@@ -185,6 +180,13 @@ void frmDoctorListPatient::cmdSave_Click() {
             return;
         }
         payments.push_back({gridDoctors->item(row, cDoctorID)->text(), *payment, rate->pesos(), *net});
+    }
+    // The figures were checked above, so that the supervisor signs in only for a save that can go.
+    const std::optional<store::Signoff> signoff = supervisorSignoff(QStringLiteral("Save Doctor's Payment"));
+    const QString logLine = QStringLiteral("Adm#: %1 - Save Doctor Payment").arg(idNumber_);
+    if (!signoff) {
+        logAction(logLine);
+        return;
     }
     try {
         store::saveDoctorPayments(idNumber_, txtORNumber->text(), dtdate->date(), payments, *signoff);

@@ -302,7 +302,7 @@ void frmDoctorServices::cmdDelete_Click(int tab) {
 }
 
 void frmDoctorServices::cmdSave_Click() {
-    if (!supervisorSignoff(QStringLiteral("Save List of Daily Discharge"))) return;
+    // The dates are checked before the supervisor signs in, for a save that can go through.
     QList<store::DoctorDates> doctors;
     for (int k = 0; k < tabCodes_.size(); ++k) {
         store::DoctorDates d{tabCodes_.at(k), {}};
@@ -319,6 +319,7 @@ void frmDoctorServices::cmdSave_Click() {
         }
         doctors << d;
     }
+    if (!supervisorSignoff(QStringLiteral("Save List of Daily Discharge"))) return;
     try {
         store::saveServiceDates(idNum_, cmbPatientType->currentIndex() + 1, doctors);
     } catch (const db::DbError& e) {

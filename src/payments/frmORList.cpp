@@ -10,8 +10,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "PaymentBoxes.h"
 #include "PaymentRules.h"
@@ -38,8 +40,19 @@ void showORRows(QTableWidget* grid, const db::Recordset& rs, const QStringList& 
     grid->setColumnCount(rs.recordCount() > 0 ? rs.columnCount() : int(emptyHeaders.size()));
     grid->setHorizontalHeaderLabels(rs.recordCount() > 0 ? rs.columns() : emptyHeaders);
     for (int r = 0; r < rs.recordCount(); ++r)
-        for (int c = 0; c < rs.columnCount(); ++c)
-            grid->setItem(r, c, new QTableWidgetItem(rs.at(r, c).toText()));
+        for (int c = 0; c < rs.columnCount(); ++c) {
+            auto* item = new QTableWidgetItem(rs.at(r, c).toText());
+            // Amounts line up on their centavos.
+            if (rs.columns().at(c).contains(QLatin1String("Amount"), Qt::CaseInsensitive))
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->setItem(r, c, item);
+        }
+    // Every column as wide as its caption and its longest text, the list as wide as its columns.
+    grid->resizeColumnsToContents();
+    for (int c = 0; c < grid->columnCount(); ++c) grid->setColumnWidth(c, grid->columnWidth(c) + 8);
+    grid->setMinimumWidth(std::min(grid->horizontalHeader()->length() + 2 * grid->frameWidth() +
+                                       grid->verticalScrollBar()->sizeHint().width(),
+                                   800));
     if (rs.recordCount() > 0) grid->setCurrentCell(0, 0);
 }
 
@@ -165,7 +178,7 @@ void frmORList::showEvent(QShowEvent* event) {
         try {
             const QString text = shared::GetReportDescription(QString::number(descriptionType_));
             const qsizetype dash = text.indexOf(u'-');
-            frmDescription->setTitle(dash >= 0 ? text.mid(dash + 1) : QString());
+            frmDescription->setTitle(dash >= 0 ? text.mid(dash + 1) : QStringLiteral("Report Name"));
             txtDescription->setText(dash >= 0 ? text.left(dash) : QString());
         } catch (const db::DbError& e) {
             tellDbError(e);

@@ -376,9 +376,8 @@ void frmPayment::cmdSave_Click() {
         cmdSave->setEnabled(keepSave);
         logAction(logLine);
     };
-    const std::optional<store::Signoff> signoff =
-        supervisorSignoff(QStringLiteral("Save/Edit Payment - Individual"));
-    if (!signoff) return finish(true);
+    // The program's own checks of what was typed come first, so that a supervisor signs in only
+    // for a save that can go through.
     if (!claimLoaded_) {
         ui::msgBox(QStringLiteral("Claim %1 is not on file; no payment was posted.").arg(idNum_.trimmed()),
                    ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
@@ -387,6 +386,9 @@ void frmPayment::cmdSave_Click() {
     const std::optional<TypedPayment> typed =
         readTypedPayment({txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum}, txtEntry);
     if (!typed) return finish(true);
+    const std::optional<store::Signoff> signoff =
+        supervisorSignoff(QStringLiteral("Save/Edit Payment - Individual"));
+    if (!signoff) return finish(true);
     const Split split = typed->split;
     const Money tax = typed->tax;
     const Money amount = typed->amount;

@@ -20,15 +20,20 @@
 namespace payments {
 
 void frmPaymentBatchEntry::cmdSave_Click() {
+    // The program's own checks of the typed amounts come before the supervisor signs in, so that
+    // nobody signs in for a save that is refused.
+    const bool noPayment = txtEntry->text().trimmed().isEmpty();
+    std::optional<TypedPayment> typed;
+    if (!noPayment) {
+        typed = readTypedPayment({txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum}, txtEntry);
+        if (!typed) return;
+    }
     const std::optional<store::Signoff> signoff = supervisorSignoff(QStringLiteral("Save Payment - Batch"));
     if (!signoff) return;
-    if (txtEntry->text().trimmed().isEmpty()) {
+    if (noPayment) {
         ui::msgBox(QStringLiteral("Please insert payment amount!"), ui::Buttons::Ok);
         return;
     }
-    const std::optional<TypedPayment> typed =
-        readTypedPayment({txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum}, txtEntry);
-    if (!typed) return;
     const Money amount = typed->amount;
     if (amount <= Money{}) {
         ui::msgBox(QStringLiteral("Please insert payment amount!"), ui::Buttons::Ok);

@@ -161,8 +161,7 @@ void frmPaymentList::cmdActivate_Click() {
 }
 
 void frmPaymentList::cmdSaveRefunded_Click() {
-    const std::optional<store::Signoff> signoff = supervisorSignoff(QStringLiteral("Refunded"));
-    if (!signoff) return;
+    // The amounts are checked before the supervisor signs in, for a save that can go through.
     QString problem;
     const std::optional<Money> amount =
         readAmountBox(txtRefund->text(), QStringLiteral("Amount Refunded"), &problem);
@@ -174,6 +173,8 @@ void frmPaymentList::cmdSaveRefunded_Click() {
         picRefunded->show();
         return;
     }
+    const std::optional<store::Signoff> signoff = supervisorSignoff(QStringLiteral("Refunded"));
+    if (!signoff) return;
     const bool ticked = chkRefund->isChecked();
     try {
         store::saveRefund(

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "FollowupRules.h"
+#include "PaymentRules.h"
 #include "followup_store.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -207,6 +208,14 @@ bool frmPettyCash::cmdSave_Click() {
 }
 
 void frmPettyCash::cmdSavePrint_Click() {
+    // The voucher prints the refund as typed: a box that holds no amount is named, not printed as
+    // some other figure.
+    QString problem;
+    if (!readAmountBox(txtRefund->text(), QStringLiteral("Refund"), &problem)) {
+        ui::msgBox(problem, ui::Buttons::Ok, {}, ui::Icon::Exclamation);
+        txtRefund->setFocus();
+        return;
+    }
     if (!cmdSave_Click()) return;
     auto& view = reportviewer::frmView2::instance();
     view.setPettyCashVoucher({patient_, payFor_, dateNow_, amount_, entry_, orAndDate_, datePrint_});

@@ -208,6 +208,7 @@ void frmHospInfo::AccountLookUp() {
     if (search.SearchListing(3, blnSearchAll ? QString() : account)) {
         txtHospInfo[6]->setText(search.CompanyRecord().AccountNumber);
         txtHospInfo[7]->setText(search.CompanyRecord().CompanyName);
+        txtHospInfo[7]->setCursorPosition(0);  // a long name shows from its start
     } else {
         ui::msgBox(QStringLiteral("Account Code does not exist..."), ui::Buttons::Ok, {}, ui::Icon::Critical);
         txtHospInfo[6]->setFocus();
@@ -225,6 +226,7 @@ void frmHospInfo::PackageLookUp() {
     if (packages_->SearchPackage(blnSearchAll ? QString() : txtHospInfo[9]->text())) {
         txtHospInfo[9]->setText(packages_->code());
         txtHospInfo[8]->setText(packages_->Description());
+        txtHospInfo[8]->setCursorPosition(0);
     } else {
         txtHospInfo[9]->setFocus();
     }

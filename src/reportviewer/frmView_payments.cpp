@@ -68,21 +68,39 @@ void frmView::loadPHICPaymentSummary() {
 }
 
 void frmView::loadReceivables() {
+    // Each variant fills only the parameters it names: a site template's other parameters are left
+    // without a value.
+    enum Param : unsigned {
+        Start = 1u << 0,
+        End = 1u << 1,
+        StrMemberType = 1u << 2,
+        MedType = 1u << 3,
+        MemberType = 1u << 4,
+        AgencyParam = 1u << 5,
+        Title = 1u << 6,
+        MemberTitle = 1u << 7,
+        Hospital = 1u << 8,  // the hospital's name and address
+        PatientType = 1u << 9,
+        DoctorId = 1u << 10,
+    };
     struct Variant {
         const char* caption;  // empty: the window's own
         const char* file;
         bool header;
+        unsigned params;
     };
     static const Variant variants[] = {
-        {"Aging Report", "AgingReportByRange.rpt", true},
-        {"Denied Claims", "PaymentDenied.rpt", true},
-        {"Refunded Claims", "PaymentRefund.rpt", true},
-        {"Total Medicare Receivables", "PaymentDeniedAll.rpt", true},
-        {"", "ReceivableTotal.rpt", false},
-        {"General Ledger", "General_Ledger.rpt", false},
-        {"", "DoctorsReceivable.rpt", true},
-        {"", "PaymentSummary.rpt", false},
-        {"Monthly Summary Report Dodaruzude", "MedicareReportMonthlySummary.rpt", true},
+        {"Aging Report", "AgingReportByRange.rpt", true, Start | End | StrMemberType},
+        {"Denied Claims", "PaymentDenied.rpt", true, Start | End | AgencyParam | MedType | Hospital},
+        {"Refunded Claims", "PaymentRefund.rpt", true, Start | End | AgencyParam | MedType},
+        {"Total Medicare Receivables", "PaymentDeniedAll.rpt", true,
+         Start | End | AgencyParam | MedType | Hospital},
+        {"", "ReceivableTotal.rpt", false, Start | End | MemberType | Title},
+        {"General Ledger", "General_Ledger.rpt", false, Start | End | MemberType},
+        {"", "DoctorsReceivable.rpt", true, Start | End | MemberType | PatientType | DoctorId},
+        {"", "PaymentSummary.rpt", false, Start | End | MemberType | MemberTitle},
+        {"Monthly Summary Report Dodaruzude", "MedicareReportMonthlySummary.rpt", true,
+         Start | End | MemberType},
     };
     const int type = ReportType();
     if (type > 13) return;  // the frame then says the report is missing
@@ -101,18 +119,24 @@ void frmView::loadReceivables() {
     report::Report& main = openTemplate(file);
     if (v.header) setHeader(main);
     const auto& s = shared::app().settings;
-    fillByName(main, {{QStringLiteral("@STARTDATE"), StartDate()},
-                      {QStringLiteral("@ENDDATE"), EndDate()},
-                      {QStringLiteral("@STRMEMBERTYPE"), MedicType()},
-                      {QStringLiteral("@MEDTYPE"), MedicType()},
-                      {QStringLiteral("@MEMBERTYPE"), MedicType()},
-                      {QStringLiteral("AGENCY"), Agency()},
-                      {QStringLiteral("TITLE"), Agency()},
-                      {QStringLiteral("MEMBERTITLE"), Agency()},
-                      {QStringLiteral("HOSPITALNAME"), s.HospitalName},
-                      {QStringLiteral("HOSPITALADDRESS"), s.HospitalAddress},
-                      {QStringLiteral("@PATIENTTYPE"), PatientName()},
-                      {QStringLiteral("@DOCTORID"), CompanyID()}});
+    const std::pair<Param, std::pair<const char*, QString>> all[] = {
+        {Start, {"@STARTDATE", StartDate()}},
+        {End, {"@ENDDATE", EndDate()}},
+        {StrMemberType, {"@STRMEMBERTYPE", MedicType()}},
+        {MedType, {"@MEDTYPE", MedicType()}},
+        {MemberType, {"@MEMBERTYPE", MedicType()}},
+        {AgencyParam, {"AGENCY", Agency()}},
+        {Title, {"TITLE", Agency()}},
+        {MemberTitle, {"MEMBERTITLE", Agency()}},
+        {Hospital, {"HOSPITALNAME", s.HospitalName}},
+        {Hospital, {"HOSPITALADDRESS", s.HospitalAddress}},
+        {PatientType, {"@PATIENTTYPE", PatientName()}},
+        {DoctorId, {"@DOCTORID", CompanyID()}},
+    };
+    Values values;
+    for (const auto& [param, nameValue] : all)
+        if (v.params & param) values.emplace_back(QLatin1String(nameValue.first), nameValue.second);
+    fillByName(main, values);
     if (type == 11) CRViewer1->setShowGroupTree(false);
 }
 
@@ -180,9 +204,9 @@ void frmView::loadPaymentByIndividual() {
 
 void frmView::loadReasonUnderpayment() {
     setWindowTitle(QStringLiteral("Report Document"));
-    report::Report& main = openTemplate(QStringLiteral("ReportReasonUnderpayment.rpt"));
-    setHeader(main);
-    fillByName(main, {{QStringLiteral("ADMNUMBER"), IdNum()}});
+    // The letter keeps the header texts its template carries.
+    fillByName(openTemplate(QStringLiteral("ReportReasonUnderpayment.rpt")),
+               {{QStringLiteral("ADMNUMBER"), IdNum()}});
 }
 
 void frmView2::loadClaimLetter() {

@@ -103,4 +103,40 @@ TEST_F(Accounts, AMemberIsPickedFromSeveralAndListedFromTheStartDate) {
     w.close();
 }
 
+// A search that finds nobody leaves nothing of the earlier search to pick: the pick list is
+// emptied in both windows, the patient's confinement list too; the member keeps the account shown.
+TEST_F(Accounts, ASearchThatFindsNobodyLeavesNothingToPick) {
+    db().execute(
+        "INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName) VALUES ('12-999', 'DELA CRUZ', "
+        "'ROSA')");
+    auto& member = frmMemberAccount::instance();
+    ScriptedResponder r;
+    member.show();
+    member.dtpStartDate->setDate(QDate(2024, 4, 1));
+    QTest::keyClicks(member.txtSearch, "DELA");
+    member.cmdSearch->click();
+    ASSERT_EQ(member.grdSearch->rowCount(), 2);
+    const QString before = member.currentKey();
+    member.txtSearch->setText("NOBODY");
+    member.cmdSearch->click();
+    EXPECT_EQ(member.grdSearch->rowCount(), 0);
+    member.pick(0);  // a double-click where the rows were opens nothing
+    EXPECT_EQ(member.currentKey(), before);
+    member.close();
+
+    auto& patient = frmPatientAccount::instance();
+    patient.setHospNum(QString());
+    patient.show();
+    patient.dtpStartDate->setDate(QDate(2024, 4, 1));
+    patient.txtSearch->setText("H1");
+    patient.cmdSearch->click();
+    ASSERT_EQ(column(patient.grdAccountList, 0), QStringList{"1005"});
+    patient.txtSearch->setText("H404");
+    patient.cmdSearch->click();
+    EXPECT_EQ(patient.grdAccountList->rowCount(), 0);
+    EXPECT_EQ(patient.grdSearch->rowCount(), 0);
+    EXPECT_TRUE(r.allAnswered());
+    patient.close();
+}
+
 }  // namespace

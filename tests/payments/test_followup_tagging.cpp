@@ -138,7 +138,14 @@ TEST_F(PettyCash, AVoucherIsSavedUnderTheClaimChosenAndPrinted) {
     w.txtDateofPayment->setText("05/02/2024");
     w.txtPaymentFor->setText("Refund to O'BRIEN, 50% of drugs");
     w.txtEntry->setText("Cash");
-    w.txtRefund->setText("12.5x");
+    // A refund that is no amount is named: nothing is saved or printed.
+    for (const char* typed : {"12.5x", "abc", "-5", "1e15", "12.345"}) {
+        w.txtRefund->setText(typed);
+        r.expectMessage("Refund: ");
+        w.cmdSavePrint->click();
+        EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedPettyCash").at(0, 0).toInt(), 0) << typed;
+    }
+    w.txtRefund->setText("12.5");
     r.expectModal("frmView2", [](QDialog&) {});
     w.cmdSavePrint->click();
     const auto v =

@@ -115,19 +115,26 @@ TEST_F(PaymentEntry, AnUnknownORIsRefusedAndNothingIsPosted) {
     EXPECT_EQ(payments(), 0);
 }
 
+// The box is named before any supervisor is asked to sign in: no validation dialog opens for a
+// save that is refused.
 TEST_F(PaymentEntry, AnAmountThatIsNoAmountIsNamedAndNothingIsPosted) {
-    ScriptedResponder r;
-    r.expectModal("frmPayment", [&](QDialog&) {
-        typeOR(w, "OR100");
-        typeInto(w.txtRoomBoard, "100");
-        w.txtDrugs->setText("12.345");  // pasted: finer than a centavo
-        w.cmdSave->click();
-        EXPECT_TRUE(w.isVisible());
-    });
-    r.expectMessage("Drugs");
-    ui::showModal(w);
-    EXPECT_TRUE(r.allAnswered());
-    EXPECT_EQ(payments(), 0);
+    context().settings.isAllowUserVerification = true;
+    for (const char* pasted : {"12.345", "6615.005", "abc", "-5"}) {
+        SCOPED_TRACE(pasted);
+        ScriptedResponder r;
+        r.expectModal("frmPayment", [&](QDialog&) {
+            typeOR(w, "OR100");
+            typeInto(w.txtRoomBoard, "100");
+            w.txtDrugs->setText(pasted);  // pasted past the key filter
+            w.cmdSave->click();
+            EXPECT_TRUE(w.isVisible());
+        });
+        r.expectMessage("Drugs");
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(payments(), 0);
+        request(1);
+    }
 }
 
 TEST_F(PaymentEntry, AFurtherPaymentUnderTheClaimsORNeedsTheClerksYes) {

@@ -226,7 +226,7 @@ TEST_F(PaymentList, DoctorsFeesStoreOnlyTheDoctorsPaidHereWithTheirNetFee) {
         d.cmdAddPayment->click();
         d.gridDoctors->item(0, frmDoctorListPatient::cPayment)->setText("560");
         EXPECT_EQ(d.gridDoctors->item(0, frmDoctorListPatient::cWTax)->text(), "10");
-        EXPECT_EQ(d.gridDoctors->item(0, frmDoctorListPatient::cNet)->text(), "510.00");
+        EXPECT_EQ(d.gridDoctors->item(0, frmDoctorListPatient::cNet)->text(), "510");
         testing_support::saveScreenshot(d, "frmDoctorListPatient");
         d.cmdSave->click();
         EXPECT_FALSE(d.cmdSave->isEnabled());

@@ -118,6 +118,13 @@ TEST(PaymentRules, AmountBoxesRefuseWhatIsNoAmountNamingTheBox) {
     EXPECT_FALSE(readAmountBox("-5", "Tax", &why));
     EXPECT_TRUE(why.startsWith("Tax"));
     EXPECT_FALSE(readAmountBox("1.005", "Payment", &why));
+    // Huge amounts and numbers written with letters are named, never stored changed.
+    for (const char* text : {"1e15", "1000000000000000", "inf", "12abc"}) {
+        why.clear();
+        EXPECT_FALSE(readAmountBox(text, "OR", &why)) << text;
+        EXPECT_TRUE(why.startsWith("OR: \"")) << why.toStdString();
+    }
+    EXPECT_EQ(readAmountBox("999,999,999,999.99", "OR", &why)->plain(), "999999999999.99");
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ struct HospitalInfo : ReferenceFixture {
             "FormsImplementationDate, BenefitsImplementationDate, ActivatePhase1, ActivatePhase1_2, "
             "isAllowShowReportDescription, MSSD) VALUES (1250.5, 'PHIC', 'NB01', 'JOSE RIZAL', 'DIRECTOR', "
             "'2009-04-05 00:00:00', '2013-09-01 00:00:00', NULL, 1, 0, 'ANA CRUZ');"
-            "INSERT INTO Build_File.tbcoCompany VALUES ('PHIC', 'PHILHEALTH'), ('HMO001', 'MAXICARE');"
+            "INSERT INTO Build_File.tbcoCompany VALUES ('PHIC', 'DODARUZUDE'), ('HMO001', 'CITY HEALTH "
+            "PLAN');"
             "INSERT INTO Patient_Data.tbAdmPackage VALUES ('NB01', 'NEWBORN CARE PACKAGE');");
         shared::CodeSearchDialog().Connect(c.connectionString());
         hospital::ClaimHospital h;
@@ -41,7 +42,8 @@ TEST_F(HospitalInfo, OpensWithTheStoredSettingsAndTheirNames) {
     EXPECT_EQ(w.windowTitle(), "Hospital Info");
     EXPECT_EQ(w.txtHospInfo[0]->text(), "SAN ROQUE GENERAL HOSPITAL");
     EXPECT_EQ(w.txtHospInfo[5]->text(), "1250.50");
-    EXPECT_EQ(w.txtHospInfo[7]->text(), "PHILHEALTH");
+    EXPECT_EQ(w.txtHospInfo[7]->text(), "DODARUZUDE");
+    EXPECT_EQ(w.txtHospInfo[7]->cursorPosition(), 0);  // a long name shows from its start
     EXPECT_EQ(w.txtHospInfo[8]->text(), "NEWBORN CARE PACKAGE");
     reference_test::saveScreenshot(w, "frmHospInfo");
     EXPECT_EQ(w.dtpFormsDate->date(), QDate(2009, 4, 5));
@@ -69,12 +71,12 @@ TEST_F(HospitalInfo, AnUnknownAccountIsNamedAndTheAccountButtonListsThemAll) {
     r.expectModal("CodeSearchDialog", [](QDialog& d) {
         auto* grid = d.findChild<QTableWidget*>("grdCodes");
         EXPECT_EQ(grid->rowCount(), 2);
-        grid->setCurrentCell(0, 0);  // by company name: MAXICARE first
+        grid->setCurrentCell(0, 0);  // by company name: CITY HEALTH PLAN first
         d.findChild<QPushButton*>("cmdSelect")->click();
     });
     w.cmdAccountSearch->click();
     EXPECT_EQ(w.txtHospInfo[6]->text(), "HMO001");
-    EXPECT_EQ(w.txtHospInfo[7]->text(), "MAXICARE");
+    EXPECT_EQ(w.txtHospInfo[7]->text(), "CITY HEALTH PLAN");
 }
 
 TEST_F(HospitalInfo, SavingStoresAsTypedAndReloadsTheSettings) {

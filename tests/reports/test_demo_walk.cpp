@@ -97,6 +97,8 @@ TEST(DemoWalk, TheClerkWalksEveryReport) {
     reports::frmMandatory mandatory;
     mandatory.Form_Load();
     mandatory.cmdSearch_Click();
+    mandatory.show();
+    testing_support::saveScreenshot(mandatory, QStringLiteral("walk-frmMandatory-DEMO"));
     mandatory.cmdFront_Click();
     mandatory.cmdBack_Click();
     reports::frmMonthlySummary summary;

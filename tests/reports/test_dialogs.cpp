@@ -91,7 +91,7 @@ TEST(DialogRules, ADescriptionSplitsAtItsFirstDash) {
     } cases[] = {
         {"Lists the claims-Claims", "Claims", "Lists the claims"},
         {"Year-to-date totals-Totals", "to-date totals-Totals", "Year"},
-        {"0", "0", ""},
+        {"0", "", ""},  // no description on file
         {"-Name only", "Name only", ""},
     };
     for (const Case& c : cases) {
@@ -125,10 +125,10 @@ TEST_F(DialogTest, TheDescriptionShowsWithTheOptionOnly) {
     d.window().reject();
     delete &d.window();
 
-    // No row: the frame says "0", the box is empty.
+    // No row: the frame keeps its own caption over an empty box.
     d.setDescriptionType(999);
     d.window();
-    EXPECT_EQ(child<QGroupBox>(d, "frmDescription")->title(), "0");
+    EXPECT_EQ(child<QGroupBox>(d, "frmDescription")->title(), "Report Name");
     EXPECT_EQ(child<QPlainTextEdit>(d, "txtDescription")->toPlainText(), "");
     delete &d.window();
 
@@ -511,6 +511,8 @@ TEST_F(DialogTest, PaymentReportsByPatientTypeOfferTheIndividualPayments) {
     EXPECT_EQ(d.window().windowTitle(), "Form1");
     r.expectMessage("Do you want to print Individual Medicare Payment on this category?", ui::Answer::No);
     click(d, "cmdGenerate");
+    ASSERT_FALSE(r.messages().empty());
+    EXPECT_EQ(r.messages().back().icon, ui::Icon::None);  // the question has no icon of its own
     auto& view = reportviewer::frmView::instance();
     EXPECT_EQ(view.WhatReport(), 54);
     EXPECT_EQ(view.ReportType(), 12);
@@ -625,6 +627,22 @@ TEST_F(DialogTest, TheLogbookOfTheInsurersPatientsCountsLastMonthsPatients) {
     EXPECT_EQ(view.ReportType(), 1);
     EXPECT_EQ(view.Signatory(), "MARIA CRUZ");
     EXPECT_GE(asked, 2);
+    // The summary prints the count as a 16-bit whole number: any other text is named and not sent.
+    requested.clear();
+    for (const char* typed : {"99999999999", "-1", "32768", "abc", "", "1e15"}) {
+        SCOPED_TRACE(typed);
+        previous->setText(typed);
+        r.expectMessage(
+            QStringLiteral("Previous Month must be a whole number from 0 to 32767: \"%1\".").arg(typed),
+            ui::Answer::Ok, "Message");
+        click(d, "cmdGenerate");
+        EXPECT_TRUE(requested.isEmpty());
+        EXPECT_EQ(previous->text(), typed);
+    }
+    previous->setText("32767");
+    click(d, "cmdGenerate");
+    EXPECT_EQ(view.PreviousMonth(), 32767);
+    EXPECT_TRUE(r.allAnswered());
 }
 
 TEST_F(DialogTest, TheSitesLogbookSendsItsCaseAndPage) {

@@ -1,7 +1,10 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QHash>
 #include <QPushButton>
+
+#include <QtTest/QTest>
 
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -248,6 +251,9 @@ TEST_F(MandatoryTest, TheSavedRecordLoadWithoutRowsKeepsTheMortalityFigures) {
     r.expectMessage("Do you want to generate a new record?", ui::Answer::No);
     w.cmdSearch->click();
     EXPECT_EQ(cell(w, "geMortality", 1, 1), "PNEUMONIA");
+    // The hospital's first cause of confinement, just loaded, stays too.
+    EXPECT_EQ(cell(w, "geConfinement", 1, 1), "PNEUMONIA");
+    EXPECT_EQ(cell(w, "geConfinement", 1, 2), "1");
     EXPECT_EQ(cell(w, "geReferrals", 1, 1), "");
     // The newborns of the month.
     EXPECT_EQ(cell(w, "geNewborn", 1, 2), "1");
@@ -274,4 +280,29 @@ TEST_F(MandatoryTest, TheOlderWindowSavesItsFourSectionsUnderItsOwnLetters) {
     EXPECT_EQ(cell2(w, "geAdverseDrug", 1, 2), "");
     EXPECT_EQ(cell2(w, "geDelivery", 1, 1), "4");
     testing_support::saveScreenshot(w, "frmStatistics");
+}
+
+// Esc ends a cell's edit and nothing more: the corrections typed since the last print stay until
+// a print saves them, and the window closes by its close box alone.
+TEST_F(MandatoryTest, EscKeepsTheCorrectionsTyped) {
+    reports::frmMandatory w;
+    w.Form_Load();
+    w.show();
+    ui::EntryGrid& referrals = *w.grid("geReferrals");
+    referrals.setTextMatrix(1, 1, "NO ICU BED");
+    referrals.setFocus();
+    referrals.setCurrentIndex(referrals.model()->index(1, 2));
+    referrals.edit(referrals.currentIndex());
+    QApplication::processEvents();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Escape);  // ends the edit
+    QTest::keyClick(&referrals, Qt::Key_Escape);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(cell(w, "geReferrals", 1, 1), "NO ICU BED");
+    EXPECT_EQ(requested, QStringList{});
+    EXPECT_EQ(savedRows(), 0);
+    w.close();
+    EXPECT_FALSE(w.isVisible());
 }

@@ -113,3 +113,22 @@ TEST_F(SummaryTest, BoxesWithoutANumberAreNamedAndNothingIsDerived) {
     EXPECT_EQ(w.txtAdmitted->text(), "0");
     EXPECT_TRUE(w.cmdExit->isEnabled());
 }
+
+// Esc closes the summary only while it holds nothing the clerk typed.
+TEST_F(SummaryTest, EscDropsNoTypedFigures) {
+    reports::frmMonthlySummary w;
+    w.Form_Load();
+    w.show();
+    QTest::keyClicks(w.txtDirector, "DR. ANA CRUZ");
+    QTest::keyClick(w.txtDirector, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.txtDirector->text(), "DR. ANA CRUZ");
+    w.cmdExit->click();
+    EXPECT_FALSE(w.isVisible());
+
+    reports::frmMonthlySummary fresh;
+    fresh.Form_Load();
+    fresh.show();
+    QTest::keyClick(&fresh, Qt::Key_Escape);
+    EXPECT_FALSE(fresh.isVisible());
+}

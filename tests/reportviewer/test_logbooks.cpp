@@ -365,6 +365,10 @@ TEST_P(LogbookCodesTest, OpensItsTemplateUnderItsCaptionWithItsValues) {
     for (const auto& table : r->Tables()) EXPECT_TRUE(table.Location().startsWith(c.logOn + "."));
     // The report reads its rows without a fault.
     EXPECT_FALSE(r->dumpText().isEmpty());
+    // The printed pages, for a developer to look at.
+    const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+    if (!folder.isEmpty())
+        r->writePdf(QDir(folder).filePath(QStringLiteral("logbook-%1.pdf").arg(QString::fromLatin1(c.name))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Logbooks, LogbookCodesTest, ::testing::ValuesIn(logbookCases()),

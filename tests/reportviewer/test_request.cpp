@@ -3,6 +3,7 @@
 #include <QRect>
 
 #include "ReportFixture.h"
+#include "platform/report/Report.h"
 #include "platform/report/ReportEngine.h"
 #include "reportviewer/ReportGlobals.h"
 #include "reportviewer/frmView.h"
@@ -99,4 +100,61 @@ TEST_F(RequestTest, ClosingAnyReportWindowReleasesTheClaimForm2Report) {
     responder_.expectModal("frmView3", {}).expectMessage("Unable to open the report!");
     ui::showModal(w);
     EXPECT_EQ(reportviewer::Form2Report(), nullptr);
+}
+
+// A site template may declare more parameters than a report code names: each code fills the ones
+// it names and leaves the others without a value, and sets header texts only where it should.
+TEST_F(RequestTest, EachCodeFillsOnlyTheParametersItNames) {
+    const QStringList declared = {
+        "@STARTDATE",  "@ENDDATE",     "@STRMEMBERTYPE",  "@MEDTYPE",     "@MEMBERTYPE", "AGENCY",   "TITLE",
+        "MEMBERTITLE", "HOSPITALNAME", "HOSPITALADDRESS", "@PATIENTTYPE", "@DOCTORID",   "ADMNUMBER"};
+    const struct Case {
+        int code;
+        int type;
+        const char* file;
+        QStringList filled;
+        bool header;
+    } cases[] = {
+        {5, 5, "AgingReportByRange.rpt", {"@STARTDATE", "@ENDDATE", "@STRMEMBERTYPE"}, true},
+        {5,
+         6,
+         "PaymentDenied.rpt",
+         {"@STARTDATE", "@ENDDATE", "AGENCY", "@MEDTYPE", "HOSPITALNAME", "HOSPITALADDRESS"},
+         true},
+        {5, 7, "PaymentRefund.rpt", {"@STARTDATE", "@ENDDATE", "AGENCY", "@MEDTYPE"}, true},
+        {5, 9, "ReceivableTotal.rpt", {"@STARTDATE", "@ENDDATE", "@MEMBERTYPE", "TITLE"}, false},
+        {5, 10, "General_Ledger.rpt", {"@STARTDATE", "@ENDDATE", "@MEMBERTYPE"}, false},
+        {5,
+         11,
+         "DoctorsReceivable.rpt",
+         {"@STARTDATE", "@ENDDATE", "@MEMBERTYPE", "@PATIENTTYPE", "@DOCTORID"},
+         true},
+        {5, 12, "PaymentSummary.rpt", {"@STARTDATE", "@ENDDATE", "@MEMBERTYPE", "MEMBERTITLE"}, false},
+        {5, 13, "MedicareReportMonthlySummary.rpt", {"@STARTDATE", "@ENDDATE", "@MEMBERTYPE"}, true},
+        {23, 0, "ReportReasonUnderpayment.rpt", {"ADMNUMBER"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("code %1 type %2").arg(c.code).arg(c.type).toStdString());
+        writeTemplate(QString::fromLatin1(c.file), declared);
+        frmView w;
+        w.setWhatReport(c.code);
+        w.setReportType(c.type);
+        w.setStartDate("02/01/2014");
+        w.setEndDate("02/28/2014");
+        w.setMedicType("2");
+        w.setAgency("ALL");
+        w.setPatientName("I");
+        w.setCompanyID("");
+        w.setIdNum("1001");
+        request(w);
+        ASSERT_NE(shown(w), nullptr);
+        QStringList filled;
+        for (const auto& field : shown(w)->ParameterFields())
+            if (field.hasCurrentValue()) filled << field.ParameterFieldName();
+        QStringList expected = c.filled;
+        filled.sort();
+        expected.sort();
+        EXPECT_EQ(filled.join(' ').toStdString(), expected.join(' ').toStdString());
+        EXPECT_EQ(shown(w)->HeaderName().isEmpty(), !c.header);
+    }
 }

@@ -139,6 +139,10 @@ TEST_F(SoaTest, TheNewAndTheSplitLayoutsPrintAsTheirReferences) {
         request(w, 58, type);
         ASSERT_NE(shown(w), nullptr);
         testing_support::expectGolden(shown(w)->dumpText(), REPORTVIEWER_GOLDEN_DIR, golden);
+        // The printed page, for a developer to look at.
+        const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+        if (!folder.isEmpty())
+            shown(w)->writePdf(QDir(folder).filePath(QString::fromLatin1(golden).replace(".txt", ".pdf")));
     }
 }
 

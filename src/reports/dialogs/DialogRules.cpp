@@ -1,12 +1,13 @@
 #include "DialogRules.h"
 
 #include <QLocale>
+#include <cmath>
 
 namespace reports {
 
 ReportDescriptionParts splitReportDescription(const QString& text) {
     const qsizetype dash = text.indexOf(QLatin1Char('-'));
-    if (dash < 0) return {text, QString()};
+    if (dash < 0) return {};  // no description on file: nothing to show
     return {text.mid(dash + 1), text.left(dash)};
 }
 
@@ -28,5 +29,14 @@ QString startingNumber(const QString& typed) {
 }
 
 QString reportDateText(const QDate& date) { return date.toString(QStringLiteral("MM/dd/yyyy")); }
+
+std::optional<int> previousMonthCount(const QString& text) {
+    bool number = false;
+    const double value = text.trimmed().toDouble(&number);
+    if (!number || !std::isfinite(value)) return std::nullopt;
+    const double whole = std::nearbyint(value);
+    if (whole < 0 || whole > 32767) return std::nullopt;
+    return static_cast<int>(whole);
+}
 
 }  // namespace reports

@@ -256,7 +256,7 @@ void ReportDialog::loadDescription() {
         if (tall) {
             const ReportDescriptionParts parts =
                 splitReportDescription(shared::GetReportDescription(QString::number(DescriptionType_)));
-            frmDescription->setTitle(parts.name);
+            frmDescription->setTitle(parts.name.isEmpty() ? QStringLiteral("Report Name") : parts.name);
             txtDescription->setPlainText(parts.description);
         }
     }

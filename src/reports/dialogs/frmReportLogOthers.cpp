@@ -5,10 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "DialogRules.h"
 #include "ReportRequest.h"
+#include "platform/ui/Dialogs.h"
 #include "reportviewer/frmView.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
@@ -46,14 +46,25 @@ void frmReportLogOthers::load() {
 }
 
 void frmReportLogOthers::cmdGenerate_Click() {
-    generating([this] {
+    std::optional<int> previous;
+    if (ReportType_ != 1) {
+        // The summary prints the count as a 16-bit whole number: anything else is named, not sent.
+        previous = previousMonthCount(txtPrevious->text());
+        if (!previous) {
+            ui::msgBox(QStringLiteral("Previous Month must be a whole number from 0 to 32767: \"%1\".")
+                           .arg(txtPrevious->text()),
+                       ui::Buttons::Ok, QStringLiteral("Message"), ui::Icon::Exclamation);
+            txtPrevious->setFocus();
+            return;
+        }
+    }
+    generating([this, previous] {
         auto& view = reportviewer::frmView::instance();
         if (ReportType_ == 1) {
             view.setWhatReport(25);
         } else {
             view.setWhatReport(26);
-            // A whole number, halves to even.
-            view.setPreviousMonth(static_cast<int>(std::nearbyint(txtPrevious->text().trimmed().toDouble())));
+            view.setPreviousMonth(*previous);
         }
         view.setReportType(1);
         const QString start = takeStartingNumber();

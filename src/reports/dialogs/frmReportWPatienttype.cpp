@@ -89,7 +89,7 @@ void frmReportWPatienttype::cmdGenerate_Click() {
     });
     if (!shown || n < 5) return;
     if (ui::msgBox(QStringLiteral("Do you want to print Individual Medicare Payment on this category?"),
-                   ui::Buttons::YesNo, QString(), ui::Icon::Question) != ui::Answer::Yes)
+                   ui::Buttons::YesNo, QString(), ui::Icon::None) != ui::Answer::Yes)
         return;
     // The individual payments open on the rows the procedure has just written for this user.
     auto& individual = payments::frmMedPaymentByPatient::instance();

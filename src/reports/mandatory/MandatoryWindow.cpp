@@ -7,9 +7,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
@@ -60,14 +64,27 @@ MandatoryWindow::MandatoryWindow(const QString& name, const QString& caption, bo
     layout_->addLayout(top);
     connect(cmdFront, &QPushButton::clicked, this, [this] { cmdFront_Click(); });
     connect(cmdBack, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
-    sections_ = new QGridLayout;
-    layout_->addLayout(sections_);
-    layout_->addStretch(1);
+    // The sections scroll below the period when the screen is too low for all of them.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("sections"));
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* inner = new QWidget(scroll_);
+    sections_ = new QHBoxLayout(inner);
+    sections_->setContentsMargins(0, 0, 0, 0);
+    for (QVBoxLayout*& column : columns_) {
+        column = new QVBoxLayout;
+        column->setSpacing(4);
+        sections_->addLayout(column);
+    }
+    scroll_->setWidget(inner);
+    layout_->addWidget(scroll_, 1);
 }
 
 ui::EntryGrid* MandatoryWindow::addSection(const char* grid, const char* frame, const char* caption,
-                                           int place) {
-    auto* box = new QGroupBox(QLatin1String(caption), this);
+                                           int column) {
+    auto* box = new QGroupBox(QLatin1String(caption), scroll_->widget());
     box->setObjectName(QLatin1String(frame));
     box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* g = new ui::EntryGrid(box);
@@ -75,10 +92,25 @@ ui::EntryGrid* MandatoryWindow::addSection(const char* grid, const char* frame, 
     g->setFixedWidth(kMandatoryGridWidth / ui::EntryGrid::TwipsPerPixel + 4);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    (new QVBoxLayout(box))->addWidget(g);
+    auto* inside = new QVBoxLayout(box);
+    inside->setContentsMargins(6, 2, 6, 4);
+    inside->addWidget(g);
     grids_.insert(QLatin1String(grid), g);
-    sections_->addWidget(box, place / 2, place % 2);
+    columns_[column]->addWidget(box);
     return g;
+}
+
+void MandatoryWindow::fitToScreen() {
+    if (!fitted_)
+        for (QVBoxLayout* column : columns_) column->addStretch(1);
+    fitted_ = true;
+    // As large as the sections need, within what a 1366x768 screen holds beside the title bar.
+    const QSize inner = scroll_->widget()->sizeHint();
+    const QMargins m = layout_->contentsMargins();
+    const int width = inner.width() + scroll_->verticalScrollBar()->sizeHint().width() + m.left() + m.right();
+    const int height =
+        layout_->itemAt(0)->sizeHint().height() + layout_->spacing() + inner.height() + m.top() + m.bottom();
+    resize(std::min(width, 1340), std::min(height, 720));
 }
 
 void MandatoryWindow::showAllRows(ui::EntryGrid& g) {
@@ -113,6 +145,14 @@ bool MandatoryWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void MandatoryWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace reports

@@ -5,7 +5,9 @@
 
 class QCheckBox;
 class QDateTimeEdit;
-class QGridLayout;
+class QHBoxLayout;
+class QKeyEvent;
+class QScrollArea;
 class QPushButton;
 class QVBoxLayout;
 
@@ -40,9 +42,14 @@ class MandatoryWindow : public QDialog {
   protected:
     MandatoryWindow(const QString& name, const QString& caption, bool withSearch, QWidget* parent);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Esc ends a cell's edit only: the window holds the clerk's corrections until a print saves
+    // them, and closes by its close box.
+    void keyPressEvent(QKeyEvent* event) override;
 
-    // Adds a section's frame and grid at a place of the sections' layout.
-    ui::EntryGrid* addSection(const char* grid, const char* frame, const char* caption, int place);
+    // Adds a section's frame and grid under the last one of a column (0 left, 1 right).
+    ui::EntryGrid* addSection(const char* grid, const char* frame, const char* caption, int column);
+    // Sizes the window to its sections, within a 1366x768 screen; once the grids are set up.
+    void fitToScreen();
     // Sizes a grid to show every row it has, none to scroll to.
     static void showAllRows(ui::EntryGrid& g);
     // Starts both pickers at the workstation's clock.
@@ -51,7 +58,10 @@ class MandatoryWindow : public QDialog {
     QString periodEnd() const;
 
     QVBoxLayout* layout_ = nullptr;
-    QGridLayout* sections_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QHBoxLayout* sections_ = nullptr;
+    QVBoxLayout* columns_[2] = {nullptr, nullptr};
+    bool fitted_ = false;
     QHash<QString, ui::EntryGrid*> grids_;
 };
 

@@ -27,14 +27,11 @@ namespace reports {
 frmMandatory::frmMandatory(QWidget* parent)
     : MandatoryWindow(QStringLiteral("frmMandatory"), QStringLiteral("MANDATORY REPORT"), true, parent) {
     connect(cmdSearch, &QPushButton::clicked, this, &frmMandatory::cmdSearch_Click);
-    // Two columns of sections: 1, 3, 5, 7 on the left; 2, 5.1, 6, 8 on the right.
-    const char* const placement[] = {"geConfinement", "geSurgical",  "geSterilization", "geCeasarian",
-                                     "geObstetrical", "geMortality", "geReferrals",     "geNewborn"};
-    for (const MandatorySection& s : mandatorySections()) {
-        int at = 0;
-        while (QLatin1String(placement[at]) != QLatin1String(s.grid)) ++at;
-        addSection(s.grid, s.frame, s.caption, at);
-    }
+    // Two columns of sections in the report's order, read down: 1, 2, 3 on the left; 5, 5.1, 6, 7
+    // and 8 on the right.
+    int at = 0;
+    for (const MandatorySection& s : mandatorySections())
+        addSection(s.grid, s.frame, s.caption, at++ < 3 ? 0 : 1);
 }
 
 void frmMandatory::setUpGrids() {
@@ -66,6 +63,7 @@ void frmMandatory::setUpGrids() {
 void frmMandatory::Form_Load() {
     startToday();
     setUpGrids();
+    fitToScreen();
     LoadMandatoryData();
 }
 

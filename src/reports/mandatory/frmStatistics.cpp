@@ -53,8 +53,10 @@ frmStatistics::frmStatistics(QWidget* parent)
         connect(picker, &QDateTimeEdit::dateChanged, this, [this] {
             if (loaded_) LoadMandatoryData();
         });
+    // Sections 1 and 2 on the left, 3 and 4 on the right, read down.
     int at = 0;
-    for (const StatisticsSection& s : kStatisticsSections) addSection(s.grid, s.frame, s.caption, at++);
+    for (const StatisticsSection& s : kStatisticsSections)
+        addSection(s.grid, s.frame, s.caption, at++ < 2 ? 0 : 1);
 }
 
 void frmStatistics::setUpGrids() {
@@ -93,6 +95,7 @@ void frmStatistics::setUpGrids() {
 void frmStatistics::Form_Load() {
     startToday();
     setUpGrids();
+    fitToScreen();
     loaded_ = true;
     LoadMandatoryData();
 }

@@ -3,6 +3,7 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -118,12 +119,23 @@ void frmMonthlySummary::buildUi() {
     connect(cmdPrint, &QPushButton::clicked, this, &frmMonthlySummary::cmdPrint_Click);
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
     connect(txtPrevMo, &QLineEdit::returnPressed, this, &frmMonthlySummary::txtPrevMo_Enter);
+    for (QLineEdit* b :
+         {txtPrevMo, txtAdmitted, txtNHIP, txtDischaged, txtTotalDischaged, txtRemaining, txtDirector})
+        connect(b, &QLineEdit::textEdited, this, [this] { typed_ = true; });
     // A new month needs a new Generate before it can print.
     connect(dtDate, &QDateEdit::dateChanged, this, [this] {
         ClearText();
         cmdPrint->setEnabled(false);
         progBar1->setValue(0);
     });
+}
+
+void frmMonthlySummary::keyPressEvent(QKeyEvent* event) {
+    if (typed_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmMonthlySummary::Form_Load() {

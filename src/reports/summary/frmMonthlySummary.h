@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QDateEdit;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -46,8 +47,14 @@ class frmMonthlySummary : public QDialog {
     // Enter in the previous month's box: the remaining patients again.
     void txtPrevMo_Enter();
 
+  protected:
+    // Esc closes the window only while it holds nothing the clerk typed; Exit and the close box
+    // always close it.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void buildUi();
+    bool typed_ = false;
 };
 
 }  // namespace reports
