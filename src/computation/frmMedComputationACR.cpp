@@ -48,7 +48,11 @@ bool frmMedComputationACR::RunFor(const QString& idNum) {
     return window::runFor<frmMedComputationACR>(idNum);
 }
 
-frmMedComputationACR::frmMedComputationACR(QWidget* parent) : QDialog(parent) {
+frmMedComputationACR::frmMedComputationACR(QWidget* parent)
+    : frmMedComputationACR(parent, profiles::caseRate()) {}
+
+frmMedComputationACR::frmMedComputationACR(QWidget* parent, const GenerationProfile& profile)
+    : QDialog(parent), profile_(profile) {
     setObjectName(QStringLiteral("frmMedComputationACR"));
     popupMenu = [](QMenu& menu, const QPoint& at) { menu.exec(at); };
     buildUi();
@@ -337,6 +341,7 @@ void frmMedComputationACR::buildUi() {
     });
     connect(geCompute, &ui::EntryGrid::ValueChanged, this, [this] {
         window::showTypedAmount(geCompute, 4);
+        window::typedInsurerShare(geCompute, 4);
         geCompute_ValueChanged();
     });
     // The grid's validation: leaving the grid after an edit holds drugs and others to the rates.
@@ -365,6 +370,12 @@ void frmMedComputationACR::resetControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{fraDescription, fraDocSpec, fraBenefitsLeft})
         w->setVisible(false);
     for (auto* box : txtHidePackage) box->setVisible(false);
+    // The guarded commands start disabled, as designed: the load enables what the claim allows, so
+    // that where slashing is required nothing is saved or printed before the adjustment.
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdSave, cmdPrint34, cmdSlashing, cmdRecompute,
+                                                      cmdManual, chkPackage, cmdDistribute})
+        w->setEnabled(false);
+    cmdDistribute->setVisible(false);
     doctors::hideReaders(*mnuDoctors);
     setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
     setHeightTwips(9225);
@@ -388,8 +399,8 @@ void frmMedComputationACR::initComputeGrid() {
 }
 
 void frmMedComputationACR::buildMenus() {
-    mnuDoctors =
-        doctors::buildMenu(this, doctorMenuItems(), [this](const QString& tag) { mnuDoctor_Click(tag); });
+    mnuDoctors = doctors::buildMenu(this, doctors::menuItems(doctorMenuItems(), profile_.readerTags),
+                                    [this](const QString& tag) { mnuDoctor_Click(tag); });
 
     // The hidden Edit menu: its keys run their buttons while those are enabled.
     mnuEdit = new QMenu(QStringLiteral("Edit"), this);
@@ -477,7 +488,7 @@ void frmMedComputationACR::applyConfinementLayout() {
     if (l.maximizeTop > 0 && shared::app().settings.isAllowMaximize) moveTo(chkMaximize, 90, l.maximizeTop);
     if (l.loadBenefits) {
         const db::Recordset rs = store::benefitsList(admission_->HospitalNumber, admission_->IDNumber);
-        const bool zq = shared::app().settings.SiteCode == QLatin1String("ZQ");
+        const bool zq = profile_.benefitsDiagnosisAtZQ && shared::atSite("ZQ");
         window::fillTable(grdBenefits, rs,
                           {"IDNum", "Confinement", "Room", "Drugs", "Others", "OR",
                            zq ? QStringLiteral("Diagnosis") : QStringLiteral("Days")},
@@ -493,8 +504,9 @@ void frmMedComputationACR::cmdClose_Click() {
     if (s.frameAt8760) moveTo(fraHBPS, 60, 8760);
     blnHBPSShown = false;
     setHeightTwips(s.height);
-    shared::WriteLog(shared::app().userSession().EmployeeCode(),
-                     QStringLiteral("Exit Automatic Computation"));
+    if (profile_.actionLogRows)
+        shared::WriteLog(shared::app().userSession().EmployeeCode(),
+                         QStringLiteral("Exit Automatic Computation"));
     closeWindow();
 }
 

@@ -53,7 +53,11 @@ bool frmMedComputationOPACR::RunFor(const QString& idNum) {
     return window::runFor<frmMedComputationOPACR>(idNum);
 }
 
-frmMedComputationOPACR::frmMedComputationOPACR(QWidget* parent) : QDialog(parent) {
+frmMedComputationOPACR::frmMedComputationOPACR(QWidget* parent)
+    : frmMedComputationOPACR(parent, profiles::caseRate()) {}
+
+frmMedComputationOPACR::frmMedComputationOPACR(QWidget* parent, const GenerationProfile& profile)
+    : QDialog(parent), profile_(profile) {
     setObjectName(QStringLiteral("frmMedComputationOPACR"));
     popupMenu = [](QMenu& menu, const QPoint& at) { menu.exec(at); };
     buildUi();
@@ -70,8 +74,10 @@ int frmMedComputationOPACR::topTwips(const QWidget* w) const { return layout::to
 void frmMedComputationOPACR::setHeightTwips(int twips) {
     heightTwips_ = twips;
     // The designed heights count the title bar (480 twips); the client area is the rest, and never
-    // less than the controls a layout moved down need.
-    setFixedSize(px(6780), clientHeight(this, twips - 480));
+    // less than the controls a layout moved down need. The benefits list, shown, widens the window.
+    const bool benefits = fraBenefitsLeft && !fraBenefitsLeft->isHidden();
+    setFixedSize(benefits ? fraBenefitsLeft->geometry().right() + 1 + px(120) : px(6780),
+                 clientHeight(this, twips - 480));
 }
 
 void frmMedComputationOPACR::buildUi() {
@@ -238,8 +244,9 @@ void frmMedComputationOPACR::buildGrids() {
     lblDocSpec = make<QLabel>(fraDocSpec, "lblDocSpec", 60, 60, 4800, 330);
     txtTotalActualPF = box(this, "txtTotalActualPF", 7000, 0, 900);
     txtTotalActualPF->setVisible(false);
-    mnuDoctors = doctors::buildMenu(this, outPatientDoctorMenuItems(),
-                                    [this](const QString& tag) { mnuDoctor_Click(tag); });
+    mnuDoctors =
+        doctors::buildMenu(this, doctors::menuItems(outPatientDoctorMenuItems(), profile_.readerTags),
+                           [this](const QString& tag) { mnuDoctor_Click(tag); });
 
     fraBenefitsLeft = frame(this, "fraBenefitsLeft", QStringLiteral("Benefits List"), 6780, 510, 5040, 6840);
     grdBenefits = make<QTableWidget>(fraBenefitsLeft, "grdBenefits", 90, 240, 4860, 6480);
@@ -335,6 +342,7 @@ void frmMedComputationOPACR::connectHandlers() {
 
     connect(geCompute, &ui::EntryGrid::ValueChanged, this, [this] {
         window::showTypedAmount(geCompute, 3);
+        window::typedInsurerShare(geCompute, 3);
         geCompute_ValueChanged();
     });
     connect(geCompute, &ui::EntryGrid::KeyDown, this, [this](int& key, int) { geCompute_KeyDown(key); });
@@ -388,8 +396,9 @@ void frmMedComputationOPACR::resetControls() {
              fraDescription, fraDocSpec, fraBenefitsLeft, Frame5, Frame8, cmdHBPS, cmdDistribute, chkPTB,
              txtHidePackage[0], txtHidePackage[1], txtHidePackage[2]})
         w->setVisible(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmbPackage[1], cmdLookPackage[1], cmdRecompute,
-                                                      cmdDistribute, cmdSlashing, cmdManual, chkPTB})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cmbPackage[1], cmdLookPackage[1], cmdRecompute, cmdDistribute,
+                                         cmdSlashing, cmdManual, chkPTB, cmdSave, cmdPrint34})
         w->setEnabled(false);
     doctors::hideReaders(*mnuDoctors);
     setHeightTwips(designHeight_);
@@ -501,8 +510,9 @@ void frmMedComputationOPACR::LoadBenefitsList() {
 }
 
 void frmMedComputationOPACR::cmdCancel_Click() {
-    shared::WriteLog(shared::app().userSession().EmployeeCode(),
-                     QStringLiteral("Exit Automatic Computation"));
+    if (profile_.actionLogRows)
+        shared::WriteLog(shared::app().userSession().EmployeeCode(),
+                         QStringLiteral("Exit Automatic Computation"));
     closeWindow();
 }
 

@@ -42,7 +42,7 @@ void frmMedComputationOPACR::geDoctor_KeyPressed(int& keyCode) {
                 if (doctors::isDoctor(code)) fillDoctorRow(code);
             }
         }
-        doctors::remindAccreditation(*geDoctor, geDoctor->Row());
+        if (profile_.accreditationReminder) doctors::remindAccreditation(*geDoctor, geDoctor->Row());
     }
     refreshPFTotal();
 }

@@ -31,7 +31,8 @@ frmMedComputation& frmMedComputation::instance() {
 
 bool frmMedComputation::RunFor(const QString& idNum) { return window::runFor<frmMedComputation>(idNum); }
 
-frmMedComputation::frmMedComputation(QWidget* parent) : frmMedComputationNew(parent) {
+frmMedComputation::frmMedComputation(QWidget* parent)
+    : frmMedComputationNew(parent, profiles::firstGeneration()) {
     setObjectName(QStringLiteral("frmMedComputation"));
     patientAlwaysComputed_ = true;
     circularPatient_ = false;
@@ -122,6 +123,11 @@ void frmMedComputation::cmdRUV_Click() {
     window::searchHostRvs(lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); });
     ApplyRUVFeeCaps();
     afterModal();
+}
+
+void frmMedComputation::refreshAfterSlashing() {
+    if (selectedCaseOption() < 0) return;
+    LoadTempAmounts(false);
 }
 
 SaveInput frmMedComputation::saveInput() const {

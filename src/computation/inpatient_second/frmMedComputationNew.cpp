@@ -29,7 +29,11 @@ bool frmMedComputationNew::RunFor(const QString& idNum) {
     return window::runFor<frmMedComputationNew>(idNum);
 }
 
-frmMedComputationNew::frmMedComputationNew(QWidget* parent) : frmMedComputationACR(parent) {
+frmMedComputationNew::frmMedComputationNew(QWidget* parent)
+    : frmMedComputationNew(parent, profiles::secondGeneration()) {}
+
+frmMedComputationNew::frmMedComputationNew(QWidget* parent, const GenerationProfile& profile)
+    : frmMedComputationACR(parent, profile) {
     setObjectName(QStringLiteral("frmMedComputationNew"));
     onlyAfterStoredSave_ = true;
     labelFees_ = store::RvuFees::FirstGeneration;

@@ -37,14 +37,14 @@ frmMedComputationOP& frmMedComputationOP::instance() {
 
 bool frmMedComputationOP::RunFor(const QString& idNum) { return window::runFor<frmMedComputationOP>(idNum); }
 
-frmMedComputationOP::frmMedComputationOP(QWidget* parent) : frmMedComputationOPNew(parent) {
+frmMedComputationOP::frmMedComputationOP(QWidget* parent)
+    : frmMedComputationOPNew(parent, profiles::firstGeneration()) {
     setObjectName(QStringLiteral("frmMedComputationOP"));
     generation_.creditMemo = false;
     generation_.ordinaryOnlyWithoutBill = true;
     generation_.patientSharesAlways = true;
     generation_.recapOnLeaving = false;
     generation_.zeroInsurerWithBilledCF = false;
-    generation_.supervisorValidation = false;
     generation_.functionKeys = false;
     generation_.newCircularPatient = false;
     generation_.hostRvsSearchBefore2009 = true;

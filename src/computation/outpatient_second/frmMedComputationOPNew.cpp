@@ -31,7 +31,11 @@ bool frmMedComputationOPNew::RunFor(const QString& idNum) {
     return window::runFor<frmMedComputationOPNew>(idNum);
 }
 
-frmMedComputationOPNew::frmMedComputationOPNew(QWidget* parent) : frmMedComputationOPACR(parent) {
+frmMedComputationOPNew::frmMedComputationOPNew(QWidget* parent)
+    : frmMedComputationOPNew(parent, profiles::secondGeneration()) {}
+
+frmMedComputationOPNew::frmMedComputationOPNew(QWidget* parent, const GenerationProfile& profile)
+    : frmMedComputationOPACR(parent, profile) {
     setObjectName(QStringLiteral("frmMedComputationOPNew"));
     onlyAfterStoredSave_ = true;
     generation_.slashingKeepsOtherClerks = true;
@@ -49,6 +53,11 @@ frmMedComputationOPNew::frmMedComputationOPNew(QWidget* parent) : frmMedComputat
     lblZBenefits = valueLabel(fraCompute[3], "lblZBenefits", 5100, 660, 1380, 300);
     lblZBenefits->setText(QStringLiteral("Z-Benefit"));
     for (QLabel* l : {lblCaseRate, lblZBenefits}) l->setAlignment(Qt::AlignCenter);
+    // The 90-day notice's Details shows or hides the patient's benefits list.
+    connect(cmdDetails1, &QPushButton::clicked, this, [this] {
+        fraBenefitsLeft->setVisible(fraBenefitsLeft->isHidden());
+        setHeightTwips(heightTwips_);
+    });
     designGeometry_ = window::recordDesign(this);
     hideCaseRateControls();
 }

@@ -59,7 +59,9 @@ void frmMedComputationOPNew::colourPackageKind() {
 }
 
 void frmMedComputationOPNew::cmbPackage_Click(int index) {
-    if (index == 0) package::applyChoice(this, cmbPackage[0], [this] { ZeroInsurerShare(); });
+    if (index == 0)
+        package::applyChoice(
+            this, cmbPackage[0], [this] { ZeroInsurerShare(); }, true);
 }
 
 // The package's hospital share spread by the bill of each category, never more than the bill. At

@@ -1,0 +1,299 @@
+// The four windows before the case rates do what their own generation does, and only that: no
+// other clerk's slashing lost at opening, typed insurer shares that always leave the patient the
+// rest of the bill, the guarded commands, the doctors' grid and the package choice.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+
+#include "ComputationFixture.h"
+#include "computation/ComputationOpenings.h"
+#include "computation/ComputationRules.h"
+#include "computation/frmMedComputationACR.h"
+#include "computation/inpatient_first/frmMedComputation.h"
+#include "computation/inpatient_second/frmMedComputationNew.h"
+#include "computation/outpatient_first/frmMedComputationOP.h"
+#include "computation/outpatient_second/frmMedComputationOPNew.h"
+#include "platform/ui/EntryGrid.h"
+#include "shared/HospitalComponents.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedResponder.h"
+#include <gtest/gtest.h>
+
+using namespace computation;
+using computation_test::ComputationFixture;
+using testing_support::ScriptedResponder;
+
+namespace {
+
+// The fixture's admission "1001" and an out-patient registration "7001B", with the rates of both
+// older generations, the eligible items of CLERK1, and a doctor on each claim.
+class OlderFixture : public ComputationFixture {
+  public:
+    OlderFixture() {
+        db().setClock([] { return QDateTime(QDate(2010, 6, 2), QTime(9, 0)); });
+        db().executeScript(R"(
+            INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, AccountNum, BillingDate)
+              VALUES ('7001B', 'H1', '2010-06-01 08:30:00', 'OPD-77', '2010-06-05 00:00:00');
+            INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES
+              ('7001B', 'PH', 'D1', 2000), ('7001B', 'LB', 'L1', 1000), ('7001B', 'OR', 'O1', 4000);
+            INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('7001B', 'H1', '1');
+            INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES
+              ('2009-01-01 00:00:00', '1', 'O', 800, 2500, 1500), ('2009-01-01 00:00:00', '1', 'I', 1000, 4000, 2000);
+            INSERT INTO Medicare.tbMedNewORRates (AppliedDate, Type, FromRUV, ToRUV, RUVRate) VALUES
+              ('2009-01-01 00:00:00', '1', 0, 30, 1500);
+            INSERT INTO Medicare.tbMedMemberTypeRates (MemberType, CaseType, RoomRate, DrugsCeiling, LabCeiling)
+              VALUES (1, 'O', 300, 2700, 1600), (1, 'I', 400, 3500, 2000);
+            INSERT INTO Medicare.tbMedMemberTypeORFees (MemberType, Item, Amount) VALUES (1, 1, 1000), (1, 2, 2000);
+            INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID) VALUES
+              ('1001', 'RB', 'R1', '1', 0, 3000, 'CLERK1'), ('1001', 'PH', 'D1', '2', 0, 2000, 'CLERK1'),
+              ('1001', 'LB', 'L1', '3', 0, 1000, 'CLERK1'), ('1001', 'OR', 'O1', '4', 0, 4000, 'CLERK1'),
+              ('7001B', 'PH', 'D1', '2', 0, 2000, 'CLERK1'), ('7001B', 'LB', 'L1', '3', 0, 800, 'CLERK1'),
+              ('7001B', 'OR', 'O1', '4', 0, 4000, 'CLERK1');
+            INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES
+              ('1001', 'D1', 'P', 0, 300), ('7001B', 'D1', 'P', 0, 300);
+            INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, MedDrugs, MedOthers, MedOR,
+              Status, isACR, IsAllowSlashing, isZBenefit) VALUES
+              (20, 'CIRCUMCISION', 4000, 1000, 0, 1000, 500, 1500, 1, 0, 0, 0),
+              (21, 'DENGUE', 6000, 1000, NULL, NULL, NULL, NULL, 1, 0, 1, 0),
+              (23, 'NO KIND', 5000, 0, 0, 0, 0, 0, 1, NULL, 0, 0);
+        )");
+        for (hospital::Component* c : std::initializer_list<hospital::Component*>{&shared::MemberTypeTable(),
+                                                                                  &shared::RvsCodeFinder()})
+            c->Connect(db().connectionString());
+    }
+    int count(const QString& sql) { return db().query(sql).at(0, 0).toInt(); }
+};
+
+// One of the four older windows, opened on its claim.
+struct Older {
+    const char* name;
+    std::function<QDialog&(OlderFixture&)> open;
+    std::function<void(QDialog&)> closeQuietly;
+    const char* claim;
+};
+
+template <class W>
+Older inPatient(const char* name) {
+    return {name, [](OlderFixture& f) -> QDialog& { return f.openWindow<W>(QStringLiteral("1001")); },
+            [](QDialog& d) {
+                auto& w = static_cast<W&>(d);
+                w.blnCloseWithoutPrompt = true;
+                w.close();
+            },
+            "1001"};
+}
+
+template <class W>
+Older outPatient(const char* name) {
+    return {name, [](OlderFixture& f) -> QDialog& { return f.openWindow<W>(QStringLiteral("7001B")); },
+            [](QDialog& d) {
+                auto& w = static_cast<W&>(d);
+                w.SkipExitPrompt = true;
+                w.close();
+            },
+            "7001B"};
+}
+
+const std::vector<Older>& olderWindows() {
+    static const std::vector<Older> all{inPatient<frmMedComputation>("in-patient, first"),
+                                        inPatient<frmMedComputationNew>("in-patient, second"),
+                                        outPatient<frmMedComputationOP>("out-patient, first"),
+                                        outPatient<frmMedComputationOPNew>("out-patient, second")};
+    return all;
+}
+
+QStringList menuTags(QMenu* menu) {
+    QStringList tags;
+    for (QAction* a : menu->actions()) tags << a->data().toString();
+    return tags;
+}
+
+}  // namespace
+
+// Two clerks on one claim never computed: CLERK1 opening the window clears only CLERK1's own
+// slashing, in either slashing design that clears at opening, in every older window and in the
+// case-rate window alike.
+TEST(OlderGenerations, OpeningClearsOnlyTheSignedInClerksSlashing) {
+    std::vector<Older> windows = olderWindows();
+    windows.push_back(inPatient<frmMedComputationACR>("case rates"));
+    for (const char* form : {"1", "3"})
+        for (const Older& o : windows) {
+            SCOPED_TRACE(std::string(o.name) + ", slashing form " + form);
+            OlderFixture f;
+            f.context().settings.isAllowSlashing = true;
+            f.context().settings.SlashingForm = QString::fromLatin1(form);
+            const QString claim = QString::fromLatin1(o.claim);
+            f.db().execute(
+                "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, Amount, UserID) VALUES "
+                "(?, 'PH', 'D1', 500, 'CLERK1'), (?, 'PH', 'D1', 700, 'CLERK2'), (?, 'LB', 'L1', 300, "
+                "'CLERK2')",
+                {claim, claim, claim});
+            f.db().execute(
+                "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
+                "Amount, "
+                "UserID) VALUES (?, 'PH', 'D9', '2', 1, 700, 'CLERK2')",
+                {claim});
+            ScriptedResponder r;
+            QDialog& w = o.open(f);
+            EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE UserID = 'CLERK2'"),
+                      2);
+            EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE UserID = 'CLERK1'"),
+                      0);
+            EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_Compensable WHERE UserID = 'CLERK2'"), 1);
+            o.closeQuietly(w);
+        }
+}
+
+// Where slashing is required, nothing is saved or printed before the adjustment: every older
+// window opens with Save, Part 3 and 4 and Distribute off. Without slashing they are on.
+TEST(OlderGenerations, SaveAndPrintWaitForTheAdjustmentWhereSlashingIsRequired) {
+    for (const Older& o : olderWindows())
+        for (const bool slashing : {true, false}) {
+            SCOPED_TRACE(std::string(o.name) + (slashing ? ", slashing" : ", no slashing"));
+            OlderFixture f;
+            f.context().settings.isAllowSlashing = slashing;
+            f.context().settings.isAllowDistributeSlashing = true;
+            ScriptedResponder r;
+            QDialog& w = o.open(f);
+            auto* save = w.findChild<QPushButton*>(QStringLiteral("cmdSave"));
+            auto* print = w.findChild<QPushButton*>(QStringLiteral("cmdPrint34"));
+            auto* distribute = w.findChild<QPushButton*>(QStringLiteral("cmdDistribute"));
+            ASSERT_TRUE(save && print && distribute);
+            EXPECT_EQ(save->isEnabled(), !slashing);
+            EXPECT_EQ(print->isEnabled(), !slashing);
+            EXPECT_FALSE(distribute->isEnabled());
+            o.closeQuietly(w);
+        }
+}
+
+// At KELV the adjustment is distributed before anything is saved: with the clerk's adjustment rows
+// Distribute opens, Save and Part 3 and 4 stay off.
+TEST(OlderGenerations, AtKELVTheAdjustedClaimIsDistributedBeforeItIsSaved) {
+    for (const Older& o : {olderWindows()[0], olderWindows()[1]}) {
+        SCOPED_TRACE(o.name);
+        OlderFixture f;
+        f.context().settings.SiteCode = "KELV";
+        f.context().settings.isAllowSlashing = true;
+        f.context().settings.isAllowDistributeSlashing = true;
+        f.context().settings.SlashingForm = "2";
+        f.db().execute(
+            "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, Amount, UserID) VALUES "
+            "('1001', 'PH', 'D1', 500, 'CLERK1')");
+        ScriptedResponder r;
+        QDialog& w = o.open(f);
+        EXPECT_TRUE(w.findChild<QPushButton*>(QStringLiteral("cmdDistribute"))->isEnabled());
+        EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("cmdSave"))->isEnabled());
+        EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("cmdPrint34"))->isEnabled());
+        o.closeQuietly(w);
+    }
+}
+
+// The Doctors menu offers each generation's own tags: never the readers' and technicians' of the
+// case rates, even at KELV, the one site that shows them there.
+TEST(OlderGenerations, TheDoctorsMenuHasNoReadersOutsideTheCaseRateWindows) {
+    static const QStringList readers{"RT", "PR", "ECG", "RR", "ROD", "2D"};
+    OlderFixture f;
+    f.context().settings.SiteCode = "KELV";
+    ScriptedResponder r;
+    for (const Older& o : olderWindows()) {
+        SCOPED_TRACE(o.name);
+        QDialog& w = o.open(f);
+        auto* menu = w.findChild<QMenu*>(QStringLiteral("mnuDoctors"));
+        ASSERT_NE(menu, nullptr);
+        for (const QString& tag : menuTags(menu)) EXPECT_FALSE(readers.contains(tag)) << tag.toStdString();
+        o.closeQuietly(w);
+    }
+    auto& caseRates = f.openWindow<frmMedComputationACR>(QStringLiteral("1001"));
+    EXPECT_TRUE(menuTags(caseRates.mnuDoctors).contains("ECG"));
+    caseRates.blnCloseWithoutPrompt = true;
+    caseRates.close();
+}
+
+// Enter on a doctor's row whose Actual fee reads as zero ("0.00", what a look-up writes for a
+// doctor without a billed fee) gives it the insurer's fee, twice it at FENQAT; the case-rate window
+// fills only an empty cell.
+TEST(OlderGenerations, EnterGivesAZeroActualFeeTheInsurersFee) {
+    struct Case {
+        const char* site;
+        bool caseRates;
+        const char* actual;
+    };
+    for (const Case c :
+         {Case{"", false, "300.00"}, Case{"FENQAT", false, "600.00"}, Case{"", true, "0.00"}}) {
+        SCOPED_TRACE(std::string(c.site) + (c.caseRates ? " case rates" : " second generation"));
+        OlderFixture f;
+        f.context().settings.SiteCode = QString::fromLatin1(c.site);
+        f.context().settings.isAllowUpdateDoctorPF = true;
+        ScriptedResponder r;
+        frmMedComputationACR& w = c.caseRates
+                                      ? static_cast<frmMedComputationACR&>(
+                                            f.openWindow<frmMedComputationACR>(QStringLiteral("1001")))
+                                      : f.openWindow<frmMedComputationNew>(QStringLiteral("1001"));
+        w.geDoctor->setTextMatrix(1, 2, QStringLiteral("0.00"));
+        w.geDoctor->setTextMatrix(1, 3, QStringLiteral("300.00"));
+        w.geDoctor->setRow(1);
+        w.geDoctor->setCol(2);
+        int enter = 13;
+        w.geDoctor_KeyPressed(enter);
+        EXPECT_EQ(w.geDoctor->TextMatrix(1, 2), c.actual);
+        EXPECT_TRUE(r.allAnswered());  // no accreditation reminder in any case here
+        w.blnCloseWithoutPrompt = true;
+        w.close();
+    }
+}
+
+// The out-patient caps: a pool that earlier rows overdrew gives a later row nothing, never a share
+// below zero.
+TEST(OlderGenerations, AnOverdrawnFeePoolGivesALaterRowNothing) {
+    std::vector<FeeRow> rows{{"S", "DR A", "12000", ""}, {"S", "DR B", "12000", ""}, {"S", "DR C", "", ""}};
+    applyOutPatientRuvFeeCaps(rows, 10000, QString());
+    EXPECT_EQ(rows[0].medicare, "10000.00");
+    EXPECT_EQ(rows[1].medicare, "10000.00");
+    EXPECT_EQ(rows[2].medicare, "0.00");
+}
+
+// The package list of the in-patient window: the active packages that are no case rate (one whose
+// kind is not recorded is not listed) and the no-package entry, whatever its status.
+TEST(OlderGenerations, ThePackageListHoldsNoPackageOfUnrecordedKind) {
+    OlderFixture f;
+    f.db().execute("UPDATE Medicare.tbMedPackage SET Status = 0 WHERE PackageID = 1");
+    ScriptedResponder r;
+    auto& w = f.openWindow<frmMedComputationNew>(QStringLiteral("1001"));
+    QStringList names;
+    for (int i = 0; i < w.cmbpackage[0]->count(); ++i) names << w.cmbpackage[0]->itemText(i);
+    EXPECT_EQ(names, QStringList({"NONE", "CIRCUMCISION", "DENGUE"}));
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+}
+
+// A package chosen in the out-patient window sets Slashing, Save and Part 3 and 4 by the cataract
+// choice even where that choice does not change (at ZURB the package itself sets none), and the
+// manual allocation is given the package chosen.
+TEST(OlderGenerations, APackageChoiceSetsTheCommandsByTheCataractChoice) {
+    OlderFixture f;
+    f.context().settings.SiteCode = "ZURB";
+    f.context().settings.isAllowSlashing = true;
+    ScriptedResponder r;
+    auto& w = f.openWindow<frmMedComputationOPNew>(QStringLiteral("7001B"));
+    w.cmdSave->setEnabled(true);
+    w.cmdSlashing->setEnabled(false);
+    w.cmbPackage[0]->setCurrentIndex(w.cmbPackage[0]->findText("CIRCUMCISION"));
+    w.cmbPackage_Click(0);
+    EXPECT_TRUE(w.optCataract[1]->isChecked());
+    EXPECT_TRUE(w.cmdSlashing->isEnabled());
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    EXPECT_FALSE(w.cmdPrint34->isEnabled());
+    EXPECT_EQ(w.lblCaseRates[0]->text(), "CIRCUMCISION");
+    testing_support::saveScreenshot(w, "frmMedComputationOPNew_package_zurb");
+    w.SkipExitPrompt = true;
+    w.close();
+}
