@@ -24,7 +24,7 @@ struct GenerationProfile {
     // Enter gives an Actual fee that reads as zero ("0.00" as well as an empty cell) the insurer's
     // fee; without it only an empty Actual cell takes it.
     bool zeroActualTakesMedicare = false;
-    // The RVS button trims the code it was given.
+    // The out-patient RVS button trims the code it was given.
     bool trimPickedRvs = false;
 };
 

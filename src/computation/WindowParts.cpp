@@ -188,7 +188,8 @@ void placeMasks(ui::EntryGrid* grid, const std::vector<QLineEdit*>& masks, bool 
     }
 }
 
-bool pickRvs(QLabel* rvs, const std::function<void(const QString&)>& setRuv, bool keepOnCancel) {
+bool pickRvs(QLabel* rvs, const std::function<void(const QString&)>& setRuv, bool keepOnCancel,
+             bool trimCode) {
     if (!keepOnCancel) {
         rvs->clear();
         setRuv(QString());
@@ -196,7 +197,7 @@ bool pickRvs(QLabel* rvs, const std::function<void(const QString&)>& setRuv, boo
     QString code;
     double points = 0;
     if (!openRvsPicker(code, points)) return false;
-    rvs->setText(QStringLiteral(" ") + code.trimmed());
+    rvs->setText(QStringLiteral(" ") + (trimCode ? code.trimmed() : code));
     setRuv(QStringLiteral(" ") + shared::plainNumber(points));
     return true;
 }

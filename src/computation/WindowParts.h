@@ -113,7 +113,9 @@ void showDescription(QWidget* panel, QLabel* label, const QString& text, bool sh
 void placeMasks(ui::EntryGrid* grid, const std::vector<QLineEdit*>& masks, bool show);
 // The RVS picker: the chosen code and units into the labels; false when nothing was chosen.
 // With keepOnCancel a cancelled picker leaves the labels as they were.
-bool pickRvs(QLabel* rvs, const std::function<void(const QString&)>& setRuv, bool keepOnCancel = false);
+// With trimCode the picked code loses its surrounding blanks.
+bool pickRvs(QLabel* rvs, const std::function<void(const QString&)>& setRuv, bool keepOnCancel = false,
+             bool trimCode = true);
 // The claims admitted before 1 April 2009 take their RVS code from the hospital system's search.
 bool usesHostRvsSearch(const QString& idNum);
 // The hospital system's RVS search: the chosen code and units into the labels; a cancelled search

@@ -297,3 +297,167 @@ TEST(OlderGenerations, APackageChoiceSetsTheCommandsByTheCataractChoice) {
     w.SkipExitPrompt = true;
     w.close();
 }
+
+namespace {
+
+void typeInto(ui::EntryGrid* grid, int row, int col, const QString& text) {
+    grid->setRow(row);
+    grid->setCol(col);
+    auto target = [grid]() -> QWidget* {
+        if (grid->isEditing()) return grid->findChild<QLineEdit*>(QStringLiteral("entryGridEditor"));
+        return grid;
+    };
+    for (const QChar ch : text) QTest::keyClicks(target(), QString(ch));
+    QTest::keyClick(target(), Qt::Key_Return);
+}
+
+}  // namespace
+
+// What the clerk types as the insurer's share is what is shown, saved and shown again, and the
+// patient always carries the rest of the category's bill: a share above the bill is held to it,
+// one the ceiling holds gives the patient the difference, and the totals follow.
+TEST(OlderGenerations, ATypedInsurerShareLeavesThePatientTheRestOfTheBill) {
+    OlderFixture f;
+    f.db().execute(
+        "UPDATE Patient_Data.tbPatient SET AdmDate = '2010-05-20 08:00:00', "
+        "DcrDate = '2010-05-24 08:00:00' WHERE IDNum = '1001'");
+    ScriptedResponder r;
+    auto& w = f.openWindow<frmMedComputationNew>(QStringLiteral("1001"));
+    ASSERT_TRUE(w.optOrdinary->isChecked());
+    typeInto(w.geCompute, 2, 2, QStringLiteral("5,000"));  // above the drugs bill of 2000
+    EXPECT_EQ(w.geCompute->TextMatrix(2, 2), "2000.00");
+    EXPECT_EQ(w.geCompute->TextMatrix(2, 3), "0.00");
+    typeInto(w.geCompute, 2, 2, QStringLiteral("1200"));
+    EXPECT_EQ(w.geCompute->TextMatrix(2, 3), "800.00");
+    typeInto(w.geCompute, 3, 2, QStringLiteral("-300"));  // no share below zero
+    EXPECT_EQ(w.geCompute->TextMatrix(3, 2), "0.00");
+    EXPECT_EQ(w.geCompute->TextMatrix(3, 3), "1000.00");
+    typeInto(w.geCompute, 3, 2, QStringLiteral("900"));
+
+    // The ceiling of a typed share above the eligible amount moves the rest to the patient.
+    w.geCompute->setTextMatrix(3, 4, QStringLiteral("250.00"));
+    w.LoadMedAmount();
+    EXPECT_EQ(w.geCompute->TextMatrix(3, 2), "250.00");
+    EXPECT_EQ(w.geCompute->TextMatrix(3, 3), "750.00");
+    double insurer = 0, patient = 0;
+    for (int row = 1; row <= 4; ++row) {
+        insurer += w.geCompute->TextMatrix(row, 2).toDouble();
+        patient += w.geCompute->TextMatrix(row, 3).toDouble();
+        EXPECT_DOUBLE_EQ(
+            w.geCompute->TextMatrix(row, 2).toDouble() + w.geCompute->TextMatrix(row, 3).toDouble(),
+            w.geCompute->TextMatrix(row, 1).toDouble())
+            << row;
+    }
+    EXPECT_DOUBLE_EQ(w.geCompute->TextMatrix(5, 2).toDouble(), insurer);
+    EXPECT_DOUBLE_EQ(w.geCompute->TextMatrix(5, 3).toDouble(), patient);
+
+    // Saved as shown, and shown again as saved.
+    w.cmdSave->click();
+    ASSERT_TRUE(w.SavedEntry());
+    const auto a = f.db().query(
+        "SELECT MedDrug, PatDrug, MedOthers, PatOthers FROM Medicare.tbMedActual WHERE "
+        "IDNum = '1001'");
+    ASSERT_EQ(a.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(a.at(0, 0).toDouble(), 1200);
+    EXPECT_DOUBLE_EQ(a.at(0, 1).toDouble(), 800);
+    EXPECT_DOUBLE_EQ(a.at(0, 2).toDouble(), 250);
+    EXPECT_DOUBLE_EQ(a.at(0, 3).toDouble(), 750);
+    auto& again = f.openWindow<frmMedComputationNew>(QStringLiteral("1001"));
+    EXPECT_EQ(again.geCompute->TextMatrix(2, 2), "1200.00");
+    EXPECT_EQ(again.geCompute->TextMatrix(2, 3), "800.00");
+    EXPECT_TRUE(r.allAnswered());
+    again.blnCloseWithoutPrompt = true;
+    again.close();
+}
+
+// Only the second generation asks for a supervisor's validation of Save; the first saves without.
+// Neither writes action-log rows of its own on Save or Close; the case-rate window does.
+TEST(OlderGenerations, ValidationAndLogRowsBelongToTheirGenerations) {
+    struct Case {
+        const char* name;
+        std::function<frmMedComputationACR&(OlderFixture&)> open;
+        bool validated;
+        bool logged;
+    };
+    const std::vector<Case> cases{
+        {"first",
+         [](OlderFixture& f) -> frmMedComputationACR& { return f.openWindow<frmMedComputation>("1001"); },
+         false, false},
+        {"second",
+         [](OlderFixture& f) -> frmMedComputationACR& { return f.openWindow<frmMedComputationNew>("1001"); },
+         true, false},
+        {"case rates",
+         [](OlderFixture& f) -> frmMedComputationACR& { return f.openWindow<frmMedComputationACR>("1001"); },
+         true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OlderFixture f;
+        f.context().settings.isAllowUserVerification = true;
+        QStringList asked;
+        openings().supervisorValidation = [&](const QString& remarks) {
+            asked << remarks;
+            return false;
+        };
+        ScriptedResponder r;
+        frmMedComputationACR& w = c.open(f);
+        w.cmdSave->setEnabled(true);
+        w.cmdSave->click();
+        EXPECT_EQ(!asked.isEmpty(), c.validated);
+        EXPECT_EQ(w.SavedEntry(), !c.validated);
+        if (w.isVisible()) {
+            r.expectMessage("Are you sure to exit this window?", ui::Answer::Yes);
+            w.cmdClose->click();
+        }
+        EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedLogs") > 0, c.logged);
+        openings().supervisorValidation = nullptr;
+    }
+}
+
+// After the slashing window the first generation works every category out again from the new
+// eligible amounts: room and board and the operating room too, not only drugs and others.
+TEST(OlderGenerations, AfterSlashingTheFirstGenerationFillsEveryCategory) {
+    OlderFixture f;
+    f.context().settings.isAllowSlashing = true;
+    f.context().settings.SlashingForm = "1";
+    ScriptedResponder r;
+    auto& w = f.openWindow<frmMedComputation>(QStringLiteral("1001"));
+    // Opening cleared the clerk's slashing: nothing is eligible yet.
+    EXPECT_EQ(w.geCompute->TextMatrix(1, 2).toDouble(), 0);
+    openings().slashing = [&](const SlashingRequest&, bool& viewingOnly) {
+        f.db().executeScript(R"(
+            INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID) VALUES
+              ('1001', 'RB', 'R1', '1', 0, 3000, 'CLERK1'), ('1001', 'PH', 'D1', '2', 0, 1800, 'CLERK1'),
+              ('1001', 'LB', 'L1', '3', 0, 1000, 'CLERK1'), ('1001', 'OR', 'O1', '4', 0, 4000, 'CLERK1');
+        )");
+        viewingOnly = false;
+        return true;
+    };
+    w.cmdSlashing->setEnabled(true);
+    w.cmdSlashing->click();
+    testing_support::saveScreenshot(w, "frmMedComputation_after_slashing");
+    EXPECT_GT(w.geCompute->TextMatrix(1, 2).toDouble(), 0);  // room and board
+    EXPECT_GT(w.geCompute->TextMatrix(4, 2).toDouble(), 0);  // operating room
+    EXPECT_EQ(w.geCompute->TextMatrix(2, 2), "1800.00");
+    double insurer = 0;
+    for (int row = 1; row <= 4; ++row) insurer += w.geCompute->TextMatrix(row, 2).toDouble();
+    EXPECT_DOUBLE_EQ(w.geCompute->TextMatrix(5, 2).toDouble(), insurer);
+    openings().slashing = nullptr;
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+}
+
+// Recompute in the older windows: the validation, the slashing recomputed, its message and the
+// close with the exit question; no question about the transmittal batch, no notice of it.
+TEST(OlderGenerations, RecomputeAsksNothingAboutTheTransmittal) {
+    OlderFixture f;
+    f.db().execute("UPDATE Medicare.tbMedPatient SET TransmittalNum = 'T-77' WHERE IDNum = '1001'");
+    ScriptedResponder r;
+    auto& w = f.openWindow<frmMedComputationNew>(QStringLiteral("1001"));
+    w.cmdRecompute->setEnabled(true);
+    r.expectMessage("Patient Recompute Slashing Successfully Done..!", ui::Answer::Ok, "Message");
+    r.expectMessage("Are you sure to exit this window?", ui::Answer::Yes);
+    w.cmdRecompute->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedLogs"), 0);
+}
