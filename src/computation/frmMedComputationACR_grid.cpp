@@ -208,6 +208,7 @@ void frmMedComputationACR::LoadClaimAmounts(const QString& idNum) {
         setCell(r, 2, shared::formatNumber((*amounts)[r - 1], QStringLiteral("########0.00")));
         setCell(r, 4, window::eligibleAmount(idNum, QString::number(r)));
     }
+    window::patientShareFollows(geCompute, {1, 2, 3, 4});
 }
 
 // ---- Options and boxes ------------------------------------------------------------------------

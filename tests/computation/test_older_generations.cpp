@@ -461,3 +461,50 @@ TEST(OlderGenerations, RecomputeAsksNothingAboutTheTransmittal) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedLogs"), 0);
 }
+
+// The four windows as the clerk sees them after opening, after the slashing window and after a
+// package choice (set MEDICARE_SCREENSHOTS to keep the pictures); every command caption fits.
+TEST(OlderGenerations, TheFourWindowsAfterOpeningSlashingAndAPackage) {
+    for (const Older& o : olderWindows()) {
+        SCOPED_TRACE(o.name);
+        OlderFixture f;
+        f.context().settings.isAllowSlashing = true;
+        f.context().settings.SlashingForm = "2";
+        ScriptedResponder r;
+        QDialog& w = o.open(f);
+        const QString name = w.objectName();
+        testing_support::saveScreenshot(w, name + "_opened");
+        for (auto* b : w.findChildren<QAbstractButton*>()) {
+            if (!b->isVisibleTo(&w) || b->text().isEmpty()) continue;
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')) + 16, b->width())
+                << b->objectName().toStdString();
+        }
+        openings().slashing = [](const SlashingRequest&, bool& viewingOnly) {
+            viewingOnly = false;
+            return true;
+        };
+        auto* slashing = w.findChild<QPushButton*>(QStringLiteral("cmdSlashing"));
+        slashing->setEnabled(true);
+        slashing->click();
+        openings().slashing = nullptr;
+        testing_support::saveScreenshot(w, name + "_slashed");
+        if (auto* list = w.findChild<QComboBox*>(QStringLiteral("cmbpackage0"));
+            list && list->isVisibleTo(&w)) {
+            list->setCurrentIndex(list->findText("CIRCUMCISION"));
+            static_cast<frmMedComputationACR&>(w).cmbpackage_Click(0);
+        } else if (auto* opList = w.findChild<QComboBox*>(QStringLiteral("cmbPackage0"));
+                   opList && opList->isVisibleTo(&w)) {
+            opList->setCurrentIndex(opList->findText("CIRCUMCISION"));
+            static_cast<frmMedComputationOPACR&>(w).cmbPackage_Click(0);
+        }
+        testing_support::saveScreenshot(w, name + "_package");
+        // Whatever happened, each category's bill is the insurer's share and the patient's.
+        auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+        const int categories = QLatin1String(o.claim) == QLatin1String("1001") ? 4 : 3;
+        for (int row = 1; row <= categories; ++row)
+            EXPECT_NEAR(grid->TextMatrix(row, 2).toDouble() + grid->TextMatrix(row, 3).toDouble(),
+                        grid->TextMatrix(row, 1).toDouble(), 0.005)
+                << row;
+        o.closeQuietly(w);
+    }
+}

@@ -15,6 +15,7 @@
 
 #include "computation/ComputationOpenings.h"
 #include "computation/DoctorGrid.h"
+#include "computation/TwipsLayout.h"
 #include "computation/WindowParts.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AdmissionLookups.h"
@@ -41,7 +42,9 @@ frmMedComputation::frmMedComputation(QWidget* parent)
     rvsKeptOnCancel_ = true;
     savedShownArmsPending_ = false;
     capFees_ = store::RvuFees::FirstGeneration;
+    // The longer caption takes the room the days boxes leave, so that it is read whole.
     ChkRecompute->setText(QStringLiteral("&Refresh Slashed Item"));
+    ChkRecompute->setGeometry(layout::px(2580), ChkRecompute->y(), layout::px(2340), ChkRecompute->height());
     // Neither readers nor cardiologists in this generation's menu, and no function keys.
     delete mnuDoctors;
     mnuDoctors = doctors::buildMenu(this, firstGenerationDoctorMenuItems(),

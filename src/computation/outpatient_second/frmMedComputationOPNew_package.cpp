@@ -12,6 +12,7 @@
 #include "computation/CaseRateLists.h"
 #include "computation/ComputationRules.h"
 #include "computation/PackageChoice.h"
+#include "computation/WindowParts.h"
 #include "computation/inpatient_second/SecondGenerationRules.h"
 #include "frmMedComputationOPNew.h"
 #include "platform/ui/EntryGrid.h"
@@ -79,6 +80,8 @@ void frmMedComputationOPNew::DistributeHospitalShare() {
     } else {
         spreadInto(amounts ? cellAmount(gridAmount(amounts->hospitalShare)) : 0.0, false);
     }
+    // The patient carries what the package leaves of each bill.
+    window::patientShareFollows(geCompute, {1, 2, 3});
     geCompute_ValueChanged();
 }
 
