@@ -157,11 +157,11 @@ void frmMedComputationACR::buildUi() {
     for (auto* l : lblCaseRates) l->setText(QStringLiteral("NONE"));
 
     fraCompute[3] = frame(this, "fraCompute3", QString(), 3960, 2280, 2700, 1020);
-    caption(fraCompute[3], QStringLiteral("1st Case Rate : "), 60, 150, 1100);
+    lblFirstCaseRateCaption = caption(fraCompute[3], QStringLiteral("1st Case Rate : "), 60, 150, 1100);
     cmbpackage[0] = make<QComboBox>(fraCompute[3], "cmbpackage0", 1140, 120, 1500, 300);
-    caption(fraCompute[3], QStringLiteral("2nd Case Rate : "), 60, 460, 1100);
+    lblSecondCaseRateCaption = caption(fraCompute[3], QStringLiteral("2nd Case Rate : "), 60, 460, 1100);
     cmbpackage[1] = make<QComboBox>(fraCompute[3], "cmbpackage1", 1140, 430, 1500, 300);
-    caption(fraCompute[3], QStringLiteral("Z-Benefit"), 60, 760, 800);
+    lblZBenefitCaption = caption(fraCompute[3], QStringLiteral("Z-Benefit"), 60, 760, 800);
     optCataract[0] = make<QRadioButton>(fraCompute[3], "optCataract0", 1140, 750, 700, 255);
     optCataract[0]->setText(QStringLiteral("Yes"));
     optCataract[1] = make<QRadioButton>(fraCompute[3], "optCataract1", 1860, 750, 700, 255);
@@ -211,7 +211,7 @@ void frmMedComputationACR::buildUi() {
         txtHidePackage[i]->setText(QStringLiteral("0.00"));
         txtHidePackage[i]->setVisible(false);
     }
-    caption(fraComputation, QStringLiteral("Package Amount :"), 3600, 1785, 1440);
+    lblPackageAmountCaption = caption(fraComputation, QStringLiteral("Package Amount :"), 3600, 1785, 1440);
     lblPackageAmount = valueLabel(fraComputation, "lblPackageAmount", 5040, 1770, 1470, 225);
     lblPackageAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -234,10 +234,10 @@ void frmMedComputationACR::buildUi() {
     fraDocSpec->setVisible(false);
 
     // Days, boxes and commands.
-    caption(this, QStringLiteral("Days Consumed : "), 60, 7440, 1260);
+    lblDaysConsumedCaption = caption(this, QStringLiteral("Days Consumed : "), 60, 7440, 1260);
     txtConsumed = make<QLineEdit>(this, "txtConsumed", 1320, 7410, 540, 300);
     txtConsumed->setReadOnly(true);
-    caption(this, QStringLiteral("Days Available : "), 1980, 7440, 1200);
+    lblDaysAvailableCaption = caption(this, QStringLiteral("Days Available : "), 1980, 7440, 1200);
     txtAvailable = make<QLineEdit>(this, "txtAvailable", 3180, 7410, 540, 300);
     txtAvailable->setReadOnly(true);
     chkPackage = make<QCheckBox>(this, "chkPackage", 90, 8280, 1200, 255);

@@ -141,6 +141,10 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
                 *cmdSlashing = nullptr, *cmdDistribute = nullptr, *cmdRecompute = nullptr,
                 *cmdDetails = nullptr, *cmdHBPS = nullptr, *cmdDx = nullptr, *cmdOP = nullptr;
     QLineEdit* txtTotalActualPF = nullptr;
+    // Captions a window of another generation re-labels or hides: named, never found by their text.
+    QLabel *lblFirstCaseRateCaption = nullptr, *lblSecondCaseRateCaption = nullptr,
+           *lblZBenefitCaption = nullptr, *lblPackageAmountCaption = nullptr,
+           *lblDaysConsumedCaption = nullptr, *lblDaysAvailableCaption = nullptr;
     QMenu* mnuDoctors = nullptr;
     QMenu* mnuEdit = nullptr;
 

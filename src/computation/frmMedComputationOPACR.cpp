@@ -114,7 +114,8 @@ void frmMedComputationOPACR::buildPatientAndOptions() {
     Frame1 = frame(this, "Frame1", QStringLiteral("&Patient Information"), 60, 510, 6600, 1080);
     caption(Frame1, QStringLiteral("Name"), 90, 240, 780)->setObjectName(QStringLiteral("Label1_0"));
     lblPatInfo[0] = valueLabel(Frame1, "lblPatInfo0", 900, 240, 3900);
-    caption(Frame1, QStringLiteral("Age"), 4920, 240, 500)->setObjectName(QStringLiteral("Label5"));
+    lblAgeCaption = caption(Frame1, QStringLiteral("Age"), 4920, 240, 500);
+    lblAgeCaption->setObjectName(QStringLiteral("Label5"));
     lblPatInfo[4] = valueLabel(Frame1, "lblPatInfo4", 5440, 240, 1080);
     caption(Frame1, QStringLiteral("Registered"), 90, 540, 800)->setObjectName(QStringLiteral("Label1_1"));
     lblPatInfo[3] = valueLabel(Frame1, "lblPatInfo3", 900, 540, 2220);
@@ -122,11 +123,11 @@ void frmMedComputationOPACR::buildPatientAndOptions() {
     lblPatInfo[2] = valueLabel(Frame1, "lblPatInfo2", 4140, 540, 2380);
     caption(Frame1, QStringLiteral("Account #"), 90, 820, 800)->setObjectName(QStringLiteral("Label1_4"));
     lblPatInfo[1] = valueLabel(Frame1, "lblPatInfo1", 900, 820, 2220);
-    caption(Frame1, QStringLiteral("Days Consumed : "), 3240, 835, 1200)
-        ->setObjectName(QStringLiteral("Label1_6"));
+    lblDaysConsumedCaption = caption(Frame1, QStringLiteral("Days Consumed : "), 3240, 835, 1200);
+    lblDaysConsumedCaption->setObjectName(QStringLiteral("Label1_6"));
     txtConsumed = make<QLineEdit>(Frame1, "txtConsumed", 4440, 810, 480, 270);
-    caption(Frame1, QStringLiteral("Days Available : "), 5000, 835, 1080)
-        ->setObjectName(QStringLiteral("Label7"));
+    lblDaysAvailableCaption = caption(Frame1, QStringLiteral("Days Available : "), 5000, 835, 1080);
+    lblDaysAvailableCaption->setObjectName(QStringLiteral("Label7"));
     txtAvailable = make<QLineEdit>(Frame1, "txtAvailable", 6060, 810, 460, 270);
     for (QLineEdit* e : {txtConsumed, txtAvailable}) e->setReadOnly(true);
 
@@ -178,10 +179,10 @@ void frmMedComputationOPACR::buildCaseRates() {
 
     fraCompute[3] = frame(this, "fraCompute3", QString(), 3960, 2280, 2700, 1020);
     cmbPackage[0] = make<QComboBox>(fraCompute[3], "cmbPackage0", 90, 150, 1200, 300);
-    caption(fraCompute[3], QStringLiteral("/"), 1320, 180, 120)
-        ->setObjectName(QStringLiteral("lblCaseRate1"));
+    lblCaseRateSeparator = caption(fraCompute[3], QStringLiteral("/"), 1320, 180, 120);
+    lblCaseRateSeparator->setObjectName(QStringLiteral("lblCaseRate1"));
     cmbPackage[1] = make<QComboBox>(fraCompute[3], "cmbPackage1", 1440, 150, 1200, 300);
-    caption(fraCompute[3], QStringLiteral("Cataract"), 90, 600, 800);
+    lblCataractCaption = caption(fraCompute[3], QStringLiteral("Cataract"), 90, 600, 800);
     optCataract[3] = make<QRadioButton>(fraCompute[3], "optCataract3", 900, 590, 700, 255);
     optCataract[3]->setText(QStringLiteral("Yes"));
     optCataract[2] = make<QRadioButton>(fraCompute[3], "optCataract2", 1620, 590, 700, 255);
@@ -222,7 +223,7 @@ void frmMedComputationOPACR::buildGrids() {
         txtHidePackage[i]->setReadOnly(true);
         txtHidePackage[i]->setAlignment(Qt::AlignRight);
     }
-    caption(Frame2, QStringLiteral("Package Amount :"), 3600, 1745, 1440);
+    lblPackageAmountCaption = caption(Frame2, QStringLiteral("Package Amount :"), 3600, 1745, 1440);
     lblPackageAmount = valueLabel(Frame2, "lblPackageAmount", 5040, 1730, 1470, 225);
     lblPackageAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 

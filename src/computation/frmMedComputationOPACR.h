@@ -199,6 +199,9 @@ class frmMedComputationOPACR : public QDialog,
     QLabel* lblDescription = nullptr;
     QPushButton* cmdHide = nullptr;
     QLineEdit* txtTotalActualPF = nullptr;
+    // Captions a window of another generation hides: named, never found by their text.
+    QLabel *lblAgeCaption = nullptr, *lblDaysConsumedCaption = nullptr, *lblDaysAvailableCaption = nullptr,
+           *lblCaseRateSeparator = nullptr, *lblCataractCaption = nullptr, *lblPackageAmountCaption = nullptr;
 
     // ---- Handlers and routines.
   public slots:

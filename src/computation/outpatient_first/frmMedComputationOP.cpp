@@ -82,8 +82,7 @@ void frmMedComputationOP::hideLaterControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{fraCompute[3], fraCM, Frame6, chkCM, cmdRecompute,
                                                       lblPatInfo[4], Picture1, fraBenefitsLeft})
         w->setVisible(false);
-    for (QLabel* l : Frame1->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-        if (l->text() == QLatin1String("Age")) l->setVisible(false);
+    lblAgeCaption->setVisible(false);
     Frame5->setVisible(true);
 }
 

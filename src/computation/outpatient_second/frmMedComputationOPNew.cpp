@@ -44,8 +44,7 @@ frmMedComputationOPNew::frmMedComputationOPNew(QWidget* parent, const Generation
     // One package list across the window where the case-rate window has its two case rates.
     fraCompute[3]->setGeometry(px(60), py(2280), px(6600), py(1020));
     fraCompute[3]->setTitle(QStringLiteral("Package"));
-    for (QLabel* l : fraCompute[3]->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-        if (l->text() == QLatin1String("Cataract") || l->text() == QLatin1String("/")) l->setVisible(false);
+    for (QLabel* l : {lblCataractCaption, lblCaseRateSeparator}) l->setVisible(false);
     caption(fraCompute[3], QStringLiteral("Package : "), 90, 330, 1000);
     cmbPackage[0]->setGeometry(px(1140), py(300), px(5340), py(300));
     lblCaseRate = valueLabel(fraCompute[3], "lblCaseRates", 3600, 660, 1380, 300);
@@ -75,10 +74,9 @@ void frmMedComputationOPNew::hideCaseRateControls() {
                                                       optCataract[3], lblPackageAmount, lblPF, txtConsumed,
                                                       txtAvailable, cmdDetails, cmdHBPS, Frame8})
         w->setVisible(false);
-    for (QLabel* l : Frame2->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-        if (l->text() == QLatin1String("Package Amount :")) l->setVisible(false);
-    for (QLabel* l : Frame1->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-        if (l->text().startsWith(QLatin1String("Days "))) l->setVisible(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblPackageAmountCaption, lblDaysConsumedCaption,
+                                                      lblDaysAvailableCaption})
+        w->setVisible(false);
 }
 
 // The rates of the member type the clerk sees in the list: the amounts saved belong to the type
