@@ -220,7 +220,7 @@ TEST(OlderGenerations, TheDoctorsMenuHasNoReadersOutsideTheCaseRateWindows) {
 
 // Enter on a doctor's row whose Actual fee reads as zero ("0.00", what a look-up writes for a
 // doctor without a billed fee) gives it the insurer's fee, twice it at FENQAT; the case-rate window
-// fills only an empty cell.
+// fills only an empty cell. Only the case-rate window reminds of a lapsed accreditation there.
 TEST(OlderGenerations, EnterGivesAZeroActualFeeTheInsurersFee) {
     struct Case {
         const char* site;
@@ -233,6 +233,9 @@ TEST(OlderGenerations, EnterGivesAZeroActualFeeTheInsurersFee) {
         OlderFixture f;
         f.context().settings.SiteCode = QString::fromLatin1(c.site);
         f.context().settings.isAllowUpdateDoctorPF = true;
+        f.db().execute(
+            "UPDATE Build_File.tbcoDoctor SET DodaRuzudeNum = 'A-1', PHICExpireDate = "
+            "'2001-01-31 00:00:00' WHERE DoctorID = 'D1'");
         ScriptedResponder r;
         frmMedComputationACR& w = c.caseRates
                                       ? static_cast<frmMedComputationACR&>(
@@ -242,10 +245,12 @@ TEST(OlderGenerations, EnterGivesAZeroActualFeeTheInsurersFee) {
         w.geDoctor->setTextMatrix(1, 3, QStringLiteral("300.00"));
         w.geDoctor->setRow(1);
         w.geDoctor->setCol(2);
+        if (c.caseRates)
+            r.expectMessage("Acrreditation License for Dr. REYES, JOSE", ui::Answer::Ok, "REMINDERS!!");
         int enter = 13;
         w.geDoctor_KeyPressed(enter);
         EXPECT_EQ(w.geDoctor->TextMatrix(1, 2), c.actual);
-        EXPECT_TRUE(r.allAnswered());  // no accreditation reminder in any case here
+        EXPECT_TRUE(r.allAnswered());
         w.blnCloseWithoutPrompt = true;
         w.close();
     }
