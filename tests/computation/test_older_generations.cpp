@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -22,7 +23,10 @@
 #include "computation/inpatient_second/frmMedComputationNew.h"
 #include "computation/outpatient_first/frmMedComputationOP.h"
 #include "computation/outpatient_second/frmMedComputationOPNew.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
 #include "platform/ui/EntryGrid.h"
+#include "reportviewer/frmView.h"
 #include "shared/HospitalComponents.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
@@ -370,6 +374,17 @@ TEST(OlderGenerations, ATypedInsurerShareLeavesThePatientTheRestOfTheBill) {
     auto& again = f.openWindow<frmMedComputationNew>(QStringLiteral("1001"));
     EXPECT_EQ(again.geCompute->TextMatrix(2, 2), "1200.00");
     EXPECT_EQ(again.geCompute->TextMatrix(2, 3), "800.00");
+
+    // Printed as saved: the claim's drugs share on the insurer's side.
+    QTemporaryDir program;
+    f.useReportsIn(program);
+    r.expectModal("frmView", [](QDialog& d) {
+        auto& v = static_cast<reportviewer::frmView&>(d);
+        ASSERT_NE(v.CRViewer1->ReportSource(), nullptr);
+        const QString text = v.CRViewer1->ReportSource()->dumpText().join("\n");
+        EXPECT_TRUE(text.contains("1,200.00")) << text.toStdString();
+    });
+    again.cmdPrint34->click();
     EXPECT_TRUE(r.allAnswered());
     again.blnCloseWithoutPrompt = true;
     again.close();
