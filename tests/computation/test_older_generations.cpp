@@ -528,3 +528,25 @@ TEST(OlderGenerations, TheFourWindowsAfterOpeningSlashingAndAPackage) {
         o.closeQuietly(w);
     }
 }
+
+// The out-patient save of the older windows logs a recomputation by the same clerk only when the
+// last saver's code is the clerk's exactly.
+TEST(OlderGenerations, TheOutPatientSaveComparesTheLastSaverExactly) {
+    OlderFixture f;
+    ScriptedResponder r;
+    auto& w = f.openWindow<frmMedComputationOPNew>(QStringLiteral("7001B"));
+    w.cmdSave->setEnabled(true);
+    w.cmdSave->click();
+    ASSERT_TRUE(w.SavedEntry());
+    f.db().execute("UPDATE Medicare.tbMedActual SET UserID = 'clerk1' WHERE IDNum = '7001B'");
+    auto& again = f.openWindow<frmMedComputationOPNew>(QStringLiteral("7001B"));
+    again.cmdSave->setEnabled(true);
+    again.cmdSave->click();
+    ASSERT_TRUE(again.SavedEntry());
+    const auto log = f.db().query("SELECT Remarks FROM Medicare.tbMedComputedLog ORDER BY rowid");
+    ASSERT_EQ(log.recordCount(), 2);
+    EXPECT_EQ(log.at(0, 0).toText(), "Computed!");
+    EXPECT_TRUE(log.at(1, 0).toText().startsWith("Recompute from the last computation of "))
+        << log.at(1, 0).toText().toStdString();
+    EXPECT_TRUE(r.allAnswered());
+}
