@@ -521,7 +521,9 @@ void applyOutPatientRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const Q
                 pool -= actual;
             }
         } else {
-            row.medicare = shared::formatNumber(std::min(cap, pool), QStringLiteral("########0.00"));
+            // A pool that earlier rows overdrew gives nothing, never a negative share.
+            row.medicare =
+                shared::formatNumber(std::max(0.0, std::min(cap, pool)), QStringLiteral("########0.00"));
         }
     }
 }

@@ -97,11 +97,12 @@ bool isEndorsed(const QString& admissionNumber) {
            !rs[QStringLiteral("isAdjust")].isNull() && !rs[QStringLiteral("isAdjust")].toBool();
 }
 
-QString computedLogFor(const QString& idNum, const QString& user, bool refreshed) {
+QString computedLogFor(const QString& idNum, const QString& user, bool refreshed, bool exactUser) {
     if (!shared::SavedComputationExists(idNum)) return computedLogText(false, false, false, {});
     const QString lastUser = shared::GetComputationUserID(idNum);
-    return computedLogText(true, lastUser.compare(user, Qt::CaseInsensitive) == 0, refreshed,
-                           shared::GetUserName(lastUser));
+    return computedLogText(true,
+                           lastUser.compare(user, exactUser ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0,
+                           refreshed, shared::GetUserName(lastUser));
 }
 
 void storeDoctorFees(db::Connection& c, const QString& idNum, const std::vector<DoctorFeeRow>& doctors,

@@ -91,7 +91,10 @@ QString noCreditMemoNumberMessage();
 
 // The line the claim's computation log takes for this save by the user: a first computation, a
 // recomputation by the same user (with or without refreshing the slashed items) or by another.
-QString computedLogFor(const QString& idNum, const QString& user, bool refreshedSlashedItems);
+// The last saver is the same user when the codes match regardless of case, or exactly with
+// exactUser.
+QString computedLogFor(const QString& idNum, const QString& user, bool refreshedSlashedItems,
+                       bool exactUser = false);
 // The doctors' fees of a save, one row each with a code; with split case rates also their shares.
 void storeDoctorFees(db::Connection& c, const QString& idNum, const std::vector<DoctorFeeRow>& doctors,
                      const QString& user, const QString& totalActualPF,

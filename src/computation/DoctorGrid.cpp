@@ -14,6 +14,7 @@
 #include "shared/Format.h"
 #include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
+#include "shared/LeadingNumber.h"
 
 namespace computation::doctors {
 
@@ -152,6 +153,20 @@ std::vector<FeeRow> feeRows(const ui::EntryGrid& g) {
 void writeMedicare(ui::EntryGrid& g, const std::vector<FeeRow>& rows) {
     for (int r = 1; r < g.Rows() && r <= static_cast<int>(rows.size()); ++r)
         g.setTextMatrix(r, 3, rows[r - 1].medicare);
+}
+
+bool actualTakesMedicare(const QString& actualCell, bool zeroCounts) {
+    const QString text = actualCell.trimmed();
+    if (text.isEmpty()) return true;
+    return zeroCounts && shared::leadingNumber(text) == 0;
+}
+
+std::vector<std::pair<QString, QString>> menuItems(const std::vector<std::pair<QString, QString>>& items,
+                                                   bool withReaders) {
+    std::vector<std::pair<QString, QString>> kept;
+    for (const auto& item : items)
+        if (withReaders || !readerTags().contains(item.first)) kept.push_back(item);
+    return kept;
 }
 
 QMenu* buildMenu(QWidget* parent, const std::vector<std::pair<QString, QString>>& items,

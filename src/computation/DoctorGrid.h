@@ -37,6 +37,9 @@ void clearRowAfterCode(ui::EntryGrid& g);
 void showSpecialization(const ui::EntryGrid& g, QWidget* frame, QLabel* label, bool captioned = true);
 // Reminds the clerk of a lapsed or lapsing accreditation of the row's doctor.
 void remindAccreditation(const ui::EntryGrid& g, int row);
+// Whether Enter gives the Actual cell the insurer's fee: an empty cell, or with zeroCounts any text
+// that reads as zero ("0.00", what a look-up writes for a doctor without a billed fee).
+bool actualTakesMedicare(const QString& actualCell, bool zeroCounts);
 // cmdAdd: one more row after a filled last row; a message on a grid without any doctor.
 void addRow(ui::EntryGrid& g);
 
@@ -47,6 +50,9 @@ double sumMedicare(const ui::EntryGrid& g);
 std::vector<FeeRow> feeRows(const ui::EntryGrid& g);
 void writeMedicare(ui::EntryGrid& g, const std::vector<FeeRow>& rows);
 
+// The menu's items without the readers' and technicians' tags unless the window offers them.
+std::vector<std::pair<QString, QString>> menuItems(const std::vector<std::pair<QString, QString>>& items,
+                                                   bool readerTags);
 // The Doctors pop-up menu of the given tags (doctorMenuItems order); the readers' items hidden.
 QMenu* buildMenu(QWidget* parent, const std::vector<std::pair<QString, QString>>& items,
                  const std::function<void(const QString& tag)>& chosen);

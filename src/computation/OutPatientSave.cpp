@@ -111,7 +111,7 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
         if (isEndorsed(number)) return {SaveOutcome::RefusedEndorsed, endorsedMessage()};
 
         const int code = outPatientClaimCode(in.lateTicked, s.isAllowLateSubmission, in.hospitalClaim);
-        const QString logText = computedLogFor(in.idNum, user, in.refreshedSlashedItems);
+        const QString logText = computedLogFor(in.idNum, user, in.refreshedSlashedItems, !in.caseRates);
 
         std::array<double, 12> amounts{};
         for (int col = 0; col < 3; ++col)

@@ -23,10 +23,13 @@ void colourKind(QLabel* caseRate, QLabel* zBenefit, const QString& zBenefitFlag)
 // The clerk's pick in the package list: the parallel lists follow it, and for a claim admitted
 // after the benefits date a package takes the case type away and spreads its share (at the site
 // that allocates by hand, qelClear clears the shares instead); "no package" gives the case type
-// back and the saved shares. Then the commands by the package's slashing and the cataract choice.
+// back and the saved shares. Then the commands by the package's slashing and the cataract choice;
+// with cataractAlways the cataract option's handling runs even where the option was already chosen.
+// The package's name is the description the manual allocation is given.
 template <class W>
-void applyChoice(W* w, QComboBox* list, const std::function<void()>& qelClear) {
+void applyChoice(W* w, QComboBox* list, const std::function<void()>& qelClear, bool cataractAlways = false) {
     const int position = list->currentIndex();
+    w->lblCaseRates[0]->setText(list->currentText());
     for (QComboBox* box :
          {w->cmbPackageSlashing[0], w->cmbPackageID[0], w->txtTotalPackageAmount[0], w->cmbzbenefit})
         box->setCurrentIndex(position);
@@ -58,7 +61,10 @@ void applyChoice(W* w, QComboBox* list, const std::function<void()>& qelClear) {
         w->cmdSave->setEnabled(!slashing);
         w->cmdPrint34->setEnabled(!slashing);
     }
-    (w->cmbPackageID[0]->currentIndex() == 6 ? w->optCataract[0] : w->optCataract[1])->setChecked(true);
+    QRadioButton* cataract = w->cmbPackageID[0]->currentIndex() == 6 ? w->optCataract[0] : w->optCataract[1];
+    const bool changes = !cataract->isChecked();
+    cataract->setChecked(true);
+    if (cataractAlways && !changes) w->optCataract_Click();
 }
 
 }  // namespace computation::package

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
@@ -187,7 +188,8 @@ void placeMasks(ui::EntryGrid* grid, const std::vector<QLineEdit*>& masks, bool 
     }
 }
 
-bool pickRvs(QLabel* rvs, const std::function<void(const QString&)>& setRuv, bool keepOnCancel) {
+bool pickRvs(QLabel* rvs, const std::function<void(const QString&)>& setRuv, bool keepOnCancel,
+             bool trimCode) {
     if (!keepOnCancel) {
         rvs->clear();
         setRuv(QString());
@@ -195,7 +197,7 @@ bool pickRvs(QLabel* rvs, const std::function<void(const QString&)>& setRuv, boo
     QString code;
     double points = 0;
     if (!openRvsPicker(code, points)) return false;
-    rvs->setText(QStringLiteral(" ") + code.trimmed());
+    rvs->setText(QStringLiteral(" ") + (trimCode ? code.trimmed() : code));
     setRuv(QStringLiteral(" ") + shared::plainNumber(points));
     return true;
 }
@@ -230,8 +232,8 @@ void askDeleteRuv(QLabel* rvs, QLabel* amount, const std::function<void(const QS
     amount->clear();
 }
 
-bool recomputeSlashing(const QString& number, const QString& idNum) {
-    const QString transmittal = store::transmittalNumber(number);
+bool recomputeSlashing(const QString& number, const QString& idNum, bool askTransmittal, bool logged) {
+    const QString transmittal = askTransmittal ? store::transmittalNumber(number) : QString();
     if (!supervisorAllows(QStringLiteral("Computation - Recompute"))) return false;
     if (!transmittal.isEmpty() &&
         ui::msgBox(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"),
@@ -253,19 +255,23 @@ bool recomputeSlashing(const QString& number, const QString& idNum) {
                    ui::Buttons::Ok, QStringLiteral("Message"), ui::Icon::Information);
     ui::msgBox(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), ui::Buttons::Ok,
                QStringLiteral("Message"), ui::Icon::Information);
-    shared::WriteLog(user, QStringLiteral("Adm#: ") + idNum + QStringLiteral(" - Click Recompute"));
+    if (logged)
+        shared::WriteLog(user, QStringLiteral("Adm#: ") + idNum + QStringLiteral(" - Click Recompute"));
     return true;
 }
 
 void clearSlashingTables(const QString& idNum, QWidget* refreshBox) {
     const QString form = shared::app().settings.SlashingForm;
+    // Only the signed-in clerk's own work goes: another clerk's adjustments of the same claim are
+    // not lost because this clerk opened it.
+    const QString clerk = shared::employeeCode();
     if (form == QLatin1String("1")) {
         if (!shared::SavedComputationExists(idNum)) {
-            store::deleteDumpCompensable(idNum, false);
-            store::deleteCompensable(idNum);
+            store::deleteDumpCompensable(idNum, false, clerk);
+            store::deleteCompensable(idNum, clerk);
         }
     } else if (form == QLatin1String("3")) {
-        if (!shared::SavedComputationExists(idNum)) store::deleteDumpCompensable(idNum, false);
+        if (!shared::SavedComputationExists(idNum)) store::deleteDumpCompensable(idNum, false, clerk);
         refreshBox->setEnabled(false);
     }
 }
@@ -373,6 +379,22 @@ void showTypedAmount(ui::EntryGrid* grid, int lastCategoryRow) {
     const int col = grid->Col();
     if (row < 1 || row > lastCategoryRow || grid->ColumnKind(col) != ui::EntryGrid::Amount) return;
     grid->setTextMatrix(row, col, gridAmount(cellAmount(grid->TextMatrix(row, col))));
+}
+
+void typedInsurerShare(ui::EntryGrid* grid, int lastCategoryRow) {
+    const int row = grid->Row();
+    if (row < 1 || row > lastCategoryRow || grid->Col() != 2) return;
+    const double bill = cellAmount(grid->TextMatrix(row, 1));
+    const double typed = cellAmount(grid->TextMatrix(row, 2));
+    const double held = std::clamp(typed, 0.0, std::max(bill, 0.0));
+    if (held != typed) grid->setTextMatrix(row, 2, gridAmount(held));
+    patientShareFollows(grid, {row});
+}
+
+void patientShareFollows(ui::EntryGrid* grid, const std::vector<int>& rows) {
+    for (int row : rows)
+        grid->setTextMatrix(
+            row, 3, gridAmount(cellAmount(grid->TextMatrix(row, 1)) - cellAmount(grid->TextMatrix(row, 2))));
 }
 
 QString dateText(const QDateTime& value) { return shared::generalDate(value); }

@@ -113,7 +113,9 @@ void showDescription(QWidget* panel, QLabel* label, const QString& text, bool sh
 void placeMasks(ui::EntryGrid* grid, const std::vector<QLineEdit*>& masks, bool show);
 // The RVS picker: the chosen code and units into the labels; false when nothing was chosen.
 // With keepOnCancel a cancelled picker leaves the labels as they were.
-bool pickRvs(QLabel* rvs, const std::function<void(const QString&)>& setRuv, bool keepOnCancel = false);
+// With trimCode the picked code loses its surrounding blanks.
+bool pickRvs(QLabel* rvs, const std::function<void(const QString&)>& setRuv, bool keepOnCancel = false,
+             bool trimCode = true);
 // The claims admitted before 1 April 2009 take their RVS code from the hospital system's search.
 bool usesHostRvsSearch(const QString& idNum);
 // The hospital system's RVS search: the chosen code and units into the labels; a cancelled search
@@ -124,9 +126,10 @@ bool proposeRuv(const QString& idNum, QLabel* rvs, const std::function<void(cons
 // "Are you sure to delete RUV?": on Yes the RVS, RUV and their amount are emptied.
 void askDeleteRuv(QLabel* rvs, QLabel* amount, const std::function<void(const QString&)>& setRuv);
 
-// Recomputes the claim's slashing under supervision; a transmitted claim leaves its batch, which
-// is told once that is done. True when it was done (the window then closes).
-bool recomputeSlashing(const QString& claimNumber, const QString& idNum);
+// Recomputes the claim's slashing under supervision. With transmittal the clerk is asked before a
+// transmitted claim leaves its batch and told once it has; with logged the action log gets a row.
+// True when it was done (the window then closes).
+bool recomputeSlashing(const QString& claimNumber, const QString& idNum, bool transmittal, bool logged);
 
 // Empties the claim's slashing work tables by the hospital's slashing design when the claim was
 // never computed; the third design also keeps the refresh box off.
@@ -178,6 +181,14 @@ void fitCategoryRows(ui::EntryGrid* grid);
 // window reads from it, in the grid's form, so that what the clerk reads is what the computation
 // uses ("1,500" shows 1500.00; "12,3", whose comma groups thousands as everywhere, 123.00).
 void showTypedAmount(ui::EntryGrid* grid, int lastCategoryRow);
+
+// After the clerk typed an insurer share (column 2) of a category row: a share below zero or above
+// the row's bill is held to it, and the row's patient share (column 3) becomes the bill less the
+// insurer's, so that the two always make up the bill the window shows and saves.
+void typedInsurerShare(ui::EntryGrid* grid, int lastCategoryRow);
+// The patient's share of the category rows (bill less insurer share) after the window rewrote
+// insurer shares itself.
+void patientShareFollows(ui::EntryGrid* grid, const std::vector<int>& rows);
 
 // ---- Dates --------------------------------------------------------------------------------------
 

@@ -70,11 +70,11 @@ std::vector<PackageEntry> caseRateList(bool second) {
 }
 
 std::vector<PackageEntry> packageList(PackageList list) {
-    const char* which =
-        list == PackageList::SecondCaseRate  ? "Status = 1 AND isACR = 1 AND isAllowSecondCR = 1"
-        : list == PackageList::FirstCaseRate ? "Status = 1 AND isACR = 1"
-        : list == PackageList::Legacy        ? "Status = 1 AND (ifnull(isACR, 0) <> 1 OR PackageID = 1)"
-                                             : "Status = 1 OR PackageID = 1";
+    const char* which = list == PackageList::SecondCaseRate
+                            ? "Status = 1 AND isACR = 1 AND isAllowSecondCR = 1"
+                        : list == PackageList::FirstCaseRate ? "Status = 1 AND isACR = 1"
+                        : list == PackageList::Legacy        ? "(Status = 1 AND isACR <> 1) OR PackageID = 1"
+                                                             : "Status = 1 OR PackageID = 1";
     const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(Package, '1') AS Package, ifnull(PackageID, '1') AS PackageID, "
                        "ifnull(Amount, 0) AS "
@@ -330,9 +330,12 @@ void deleteDumpCompensable(const QString& idNum, bool keepPharmacy, const QStrin
                    p, QStringLiteral("Slashing"));
 }
 
-void deleteCompensable(const QString& idNum) {
-    conn().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"),
-                   {idNum.trimmed()}, QStringLiteral("Slashing"));
+void deleteCompensable(const QString& idNum, const QString& onlyUser) {
+    db::Params p{idNum.trimmed()};
+    if (!onlyUser.isEmpty()) p.push_back(onlyUser);
+    conn().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?%1")
+                       .arg(onlyUser.isEmpty() ? QString() : QStringLiteral(" AND UserID = ?")),
+                   p, QStringLiteral("Slashing"));
 }
 
 double allocatedTotal(const QString& idNum) {

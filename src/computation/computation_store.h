@@ -116,7 +116,7 @@ void updateDumpMemberType(const QString& idNum, int memberType, bool maximize);
 // Slashing work tables.
 // The claim's slashed items; with onlyUser only those that clerk slashed.
 void deleteDumpCompensable(const QString& idNum, bool keepPharmacy, const QString& onlyUser = QString());
-void deleteCompensable(const QString& idNum);
+void deleteCompensable(const QString& idNum, const QString& onlyUser = QString());
 double allocatedTotal(const QString& idNum);
 
 }  // namespace computation::store

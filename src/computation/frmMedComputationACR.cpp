@@ -48,7 +48,11 @@ bool frmMedComputationACR::RunFor(const QString& idNum) {
     return window::runFor<frmMedComputationACR>(idNum);
 }
 
-frmMedComputationACR::frmMedComputationACR(QWidget* parent) : QDialog(parent) {
+frmMedComputationACR::frmMedComputationACR(QWidget* parent)
+    : frmMedComputationACR(parent, profiles::caseRate()) {}
+
+frmMedComputationACR::frmMedComputationACR(QWidget* parent, const GenerationProfile& profile)
+    : QDialog(parent), profile_(profile) {
     setObjectName(QStringLiteral("frmMedComputationACR"));
     popupMenu = [](QMenu& menu, const QPoint& at) { menu.exec(at); };
     buildUi();
@@ -153,11 +157,11 @@ void frmMedComputationACR::buildUi() {
     for (auto* l : lblCaseRates) l->setText(QStringLiteral("NONE"));
 
     fraCompute[3] = frame(this, "fraCompute3", QString(), 3960, 2280, 2700, 1020);
-    caption(fraCompute[3], QStringLiteral("1st Case Rate : "), 60, 150, 1100);
+    lblFirstCaseRateCaption = caption(fraCompute[3], QStringLiteral("1st Case Rate : "), 60, 150, 1100);
     cmbpackage[0] = make<QComboBox>(fraCompute[3], "cmbpackage0", 1140, 120, 1500, 300);
-    caption(fraCompute[3], QStringLiteral("2nd Case Rate : "), 60, 460, 1100);
+    lblSecondCaseRateCaption = caption(fraCompute[3], QStringLiteral("2nd Case Rate : "), 60, 460, 1100);
     cmbpackage[1] = make<QComboBox>(fraCompute[3], "cmbpackage1", 1140, 430, 1500, 300);
-    caption(fraCompute[3], QStringLiteral("Z-Benefit"), 60, 760, 800);
+    lblZBenefitCaption = caption(fraCompute[3], QStringLiteral("Z-Benefit"), 60, 760, 800);
     optCataract[0] = make<QRadioButton>(fraCompute[3], "optCataract0", 1140, 750, 700, 255);
     optCataract[0]->setText(QStringLiteral("Yes"));
     optCataract[1] = make<QRadioButton>(fraCompute[3], "optCataract1", 1860, 750, 700, 255);
@@ -207,7 +211,7 @@ void frmMedComputationACR::buildUi() {
         txtHidePackage[i]->setText(QStringLiteral("0.00"));
         txtHidePackage[i]->setVisible(false);
     }
-    caption(fraComputation, QStringLiteral("Package Amount :"), 3600, 1785, 1440);
+    lblPackageAmountCaption = caption(fraComputation, QStringLiteral("Package Amount :"), 3600, 1785, 1440);
     lblPackageAmount = valueLabel(fraComputation, "lblPackageAmount", 5040, 1770, 1470, 225);
     lblPackageAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -230,10 +234,10 @@ void frmMedComputationACR::buildUi() {
     fraDocSpec->setVisible(false);
 
     // Days, boxes and commands.
-    caption(this, QStringLiteral("Days Consumed : "), 60, 7440, 1260);
+    lblDaysConsumedCaption = caption(this, QStringLiteral("Days Consumed : "), 60, 7440, 1260);
     txtConsumed = make<QLineEdit>(this, "txtConsumed", 1320, 7410, 540, 300);
     txtConsumed->setReadOnly(true);
-    caption(this, QStringLiteral("Days Available : "), 1980, 7440, 1200);
+    lblDaysAvailableCaption = caption(this, QStringLiteral("Days Available : "), 1980, 7440, 1200);
     txtAvailable = make<QLineEdit>(this, "txtAvailable", 3180, 7410, 540, 300);
     txtAvailable->setReadOnly(true);
     chkPackage = make<QCheckBox>(this, "chkPackage", 90, 8280, 1200, 255);
@@ -337,6 +341,7 @@ void frmMedComputationACR::buildUi() {
     });
     connect(geCompute, &ui::EntryGrid::ValueChanged, this, [this] {
         window::showTypedAmount(geCompute, 4);
+        window::typedInsurerShare(geCompute, 4);
         geCompute_ValueChanged();
     });
     // The grid's validation: leaving the grid after an edit holds drugs and others to the rates.
@@ -365,6 +370,12 @@ void frmMedComputationACR::resetControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{fraDescription, fraDocSpec, fraBenefitsLeft})
         w->setVisible(false);
     for (auto* box : txtHidePackage) box->setVisible(false);
+    // The guarded commands start disabled, as designed: the load enables what the claim allows, so
+    // that where slashing is required nothing is saved or printed before the adjustment.
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdSave, cmdPrint34, cmdSlashing, cmdRecompute,
+                                                      cmdManual, chkPackage, cmdDistribute})
+        w->setEnabled(false);
+    cmdDistribute->setVisible(false);
     doctors::hideReaders(*mnuDoctors);
     setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
     setHeightTwips(9225);
@@ -388,8 +399,8 @@ void frmMedComputationACR::initComputeGrid() {
 }
 
 void frmMedComputationACR::buildMenus() {
-    mnuDoctors =
-        doctors::buildMenu(this, doctorMenuItems(), [this](const QString& tag) { mnuDoctor_Click(tag); });
+    mnuDoctors = doctors::buildMenu(this, doctors::menuItems(doctorMenuItems(), profile_.readerTags),
+                                    [this](const QString& tag) { mnuDoctor_Click(tag); });
 
     // The hidden Edit menu: its keys run their buttons while those are enabled.
     mnuEdit = new QMenu(QStringLiteral("Edit"), this);
@@ -477,7 +488,7 @@ void frmMedComputationACR::applyConfinementLayout() {
     if (l.maximizeTop > 0 && shared::app().settings.isAllowMaximize) moveTo(chkMaximize, 90, l.maximizeTop);
     if (l.loadBenefits) {
         const db::Recordset rs = store::benefitsList(admission_->HospitalNumber, admission_->IDNumber);
-        const bool zq = shared::app().settings.SiteCode == QLatin1String("ZQ");
+        const bool zq = profile_.benefitsDiagnosisAtZQ && shared::atSite("ZQ");
         window::fillTable(grdBenefits, rs,
                           {"IDNum", "Confinement", "Room", "Drugs", "Others", "OR",
                            zq ? QStringLiteral("Diagnosis") : QStringLiteral("Days")},
@@ -493,8 +504,9 @@ void frmMedComputationACR::cmdClose_Click() {
     if (s.frameAt8760) moveTo(fraHBPS, 60, 8760);
     blnHBPSShown = false;
     setHeightTwips(s.height);
-    shared::WriteLog(shared::app().userSession().EmployeeCode(),
-                     QStringLiteral("Exit Automatic Computation"));
+    if (profile_.actionLogRows)
+        shared::WriteLog(shared::app().userSession().EmployeeCode(),
+                         QStringLiteral("Exit Automatic Computation"));
     closeWindow();
 }
 

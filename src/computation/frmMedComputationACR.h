@@ -12,6 +12,7 @@
 #include "CaseRateCaller.h"
 #include "ComputationRules.h"
 #include "ComputationSave.h"
+#include "GenerationProfile.h"
 #include "adjustments/ComputationOpener.h"
 #include "computation_store.h"
 #include "platform/hospital/PatientRecords.h"
@@ -46,6 +47,8 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
   public:
     explicit frmMedComputationACR(QWidget* parent = nullptr);
     ~frmMedComputationACR() override;
+    // What this window's generation adds to the shared frame.
+    const GenerationProfile& profile() const { return profile_; }
 
     static frmMedComputationACR& instance();
     // What the main window's Automatic Computation does: sets IdNum, opens and shows the window
@@ -138,6 +141,10 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
                 *cmdSlashing = nullptr, *cmdDistribute = nullptr, *cmdRecompute = nullptr,
                 *cmdDetails = nullptr, *cmdHBPS = nullptr, *cmdDx = nullptr, *cmdOP = nullptr;
     QLineEdit* txtTotalActualPF = nullptr;
+    // Captions a window of another generation re-labels or hides: named, never found by their text.
+    QLabel *lblFirstCaseRateCaption = nullptr, *lblSecondCaseRateCaption = nullptr,
+           *lblZBenefitCaption = nullptr, *lblPackageAmountCaption = nullptr,
+           *lblDaysConsumedCaption = nullptr, *lblDaysAvailableCaption = nullptr;
     QMenu* mnuDoctors = nullptr;
     QMenu* mnuEdit = nullptr;
 
@@ -203,6 +210,8 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     bool LoadAutomaticRUV(const QString& idNum);
     bool CheckDoctorTag(const QString& tag, int row) const;
     void LoadTypeFixedAmount();
+    // The insurer's shares once the slashing window wrote the new eligible amounts.
+    virtual void refreshAfterSlashing() { LoadTypeFixedAmount(); }
     void activationChecks();
     // The days checks of an activation; false when the clerk chose to close the window.
     virtual bool confinementDaysAccepted();
@@ -249,6 +258,9 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   protected:
+    // The older generations' windows give their own profile; nothing of the case rates' is taken
+    // unless it names it.
+    frmMedComputationACR(QWidget* parent, const GenerationProfile& profile);
     void buildUi();
     void buildMenus();
     void placeControls();
@@ -307,6 +319,7 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     void setGuardedButtons(bool slashing, bool part34, bool save);
     bool admittedAfterBenefits() const;
 
+    GenerationProfile profile_;
     QString idNum_;
     QString firstIcdRvs_;
     QString secondIcdRvs_;

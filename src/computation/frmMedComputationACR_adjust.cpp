@@ -61,7 +61,7 @@ void frmMedComputationACR::cmdSlashing_Click() {
     if (!openSlashing(request, viewingOnly)) return;
     if (s.SlashingForm == QLatin1String("2") || !viewingOnly) {
         window::reloadEligible(geCompute, idNum_, 1, 1, 4);
-        LoadTypeFixedAmount();
+        refreshAfterSlashing();
         geCompute_ValueChanged();
     }
     afterModal();

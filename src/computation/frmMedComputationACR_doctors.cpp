@@ -55,7 +55,8 @@ void frmMedComputationACR::geDoctor_KeyPressed(int& keyCode) {
                 }
             }
         }
-        if (geDoctor->TextMatrix(r, 2).isEmpty() && shared::app().settings.isAllowUpdateDoctorPF) {
+        if (doctors::actualTakesMedicare(geDoctor->TextMatrix(r, 2), profile_.zeroActualTakesMedicare) &&
+            shared::app().settings.isAllowUpdateDoctorPF) {
             geDoctor->setTextMatrix(r, 2, geDoctor->TextMatrix(r, 3));
             if (shared::atSite("FENQAT")) {
                 geDoctor->setTextMatrix(r, 5, geDoctor->TextMatrix(r, 2));
@@ -66,7 +67,7 @@ void frmMedComputationACR::geDoctor_KeyPressed(int& keyCode) {
                                          QStringLiteral("#######0.00")));
             }
         }
-        accreditationReminder(r);
+        if (profile_.accreditationReminder) accreditationReminder(r);
     }
     refreshPFTotal();
 }

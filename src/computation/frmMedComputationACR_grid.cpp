@@ -168,9 +168,17 @@ void frmMedComputationACR::LoadMedAmount() {
     CeilingParams p;
     if (!caseRates(option, false, p) || option < 0) return;
     const double rate[] = {p.drugRate, p.otherRate};
+    bool capped = false;
     for (int r = 2; r <= 3; ++r)
-        if (const auto capped = capToRate(cellAmount(cell(r, 4)), cellAmount(cell(r, 2)), rate[r - 2]))
-            setCell(r, 2, shared::formatNumber(*capped, window::kGridAmountMask));
+        if (const auto held = capToRate(cellAmount(cell(r, 4)), cellAmount(cell(r, 2)), rate[r - 2])) {
+            setCell(r, 2, shared::formatNumber(*held, window::kGridAmountMask));
+            capped = true;
+        }
+    // A share the window held to its ceiling moves the rest of the bill to the patient, and the
+    // totals show it: nothing of the bill is left on nobody's share.
+    if (!capped) return;
+    window::patientShareFollows(geCompute, {2, 3});
+    geCompute_ValueChanged();
 }
 
 void frmMedComputationACR::LoadTypeFixedAmount() {
@@ -181,6 +189,7 @@ void frmMedComputationACR::LoadTypeFixedAmount() {
             shared::formatNumber(fixedBenefit(p.drugRate, cellAmount(cell(2, 4))), window::kGridAmountMask));
     setCell(3, 2,
             shared::formatNumber(fixedBenefit(p.otherRate, cellAmount(cell(3, 4))), window::kGridAmountMask));
+    window::patientShareFollows(geCompute, {2, 3});
 }
 
 void frmMedComputationACR::ZeroInsurerShare() {
@@ -199,6 +208,7 @@ void frmMedComputationACR::LoadClaimAmounts(const QString& idNum) {
         setCell(r, 2, shared::formatNumber((*amounts)[r - 1], QStringLiteral("########0.00")));
         setCell(r, 4, window::eligibleAmount(idNum, QString::number(r)));
     }
+    window::patientShareFollows(geCompute, {1, 2, 3, 4});
 }
 
 // ---- Options and boxes ------------------------------------------------------------------------
@@ -245,7 +255,9 @@ void frmMedComputationACR::chkRecompute_Click() {
 
 // Re-slashes the claim under supervision and takes a transmitted claim out of its batch.
 void frmMedComputationACR::cmdRecompute_Click() {
-    if (window::recomputeSlashing(labelNumber(), idNum_)) closeWindow();
+    if (window::recomputeSlashing(labelNumber(), idNum_, profile_.transmittalOnRecompute,
+                                  profile_.actionLogRows))
+        closeWindow();
 }
 
 bool frmMedComputationACR::ComputeOK() { return checks::computeOK(store::billingAndServerDate(idNum_)); }

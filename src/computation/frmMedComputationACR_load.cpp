@@ -111,7 +111,7 @@ bool frmMedComputationACR::Open() {
         fraHBPS->setVisible(ofra);
         loadConsumedDays();
         // Confinement History opens the member's benefit list, where the program has one.
-        cmdDetails->setEnabled(static_cast<bool>(openings().benefitList));
+        cmdDetails->setEnabled(profile_.confinementHistory && static_cast<bool>(openings().benefitList));
     } catch (const db::DbError& e) {
         setMainStatusText(QString());
         window::showOpenFailure(idNum_, e);
@@ -277,8 +277,8 @@ void frmMedComputationACR::loadSlashingAvailability() {
     const bool caseChosen = selectedCaseOption() >= 0;
     if (shared::app().settings.isAllowSlashing) {
         if (store::checkCompensable(idNum_, labelNumber()) && caseChosen) {
-            cmdSave->setEnabled(true);
-            if (!shared::atSite("KELV")) cmdPrint34->setEnabled(true);
+            // At KELV the adjustment is distributed first: Save and Part 3 and 4 wait for it.
+            if (!shared::atSite("KELV")) setGuardedButtons(cmdSlashing->isEnabled(), true, true);
             cmdDistribute->setEnabled(true);
         }
     } else {

@@ -58,7 +58,7 @@ SaveInput frmMedComputationACR::saveInput() const {
 // Runs the save: Saved, Refused (a check said no; the callers that asked for it go on) or
 // Failed (nothing was stored; the callers stop).
 frmMedComputationACR::SaveRun frmMedComputationACR::runSave() {
-    if (!supervisorAllows(QStringLiteral("IP Computation - Save"))) {
+    if (profile_.supervisorValidation && !supervisorAllows(QStringLiteral("IP Computation - Save"))) {
         shortenAndLog();
         return SaveRun::Refused;
     }
@@ -89,8 +89,9 @@ frmMedComputationACR::SaveRun frmMedComputationACR::runSave() {
     blnCloseWithoutPrompt = true;
     if (blnUnloadAfterSave) {
         blnUnloadAfterSave = true;
-        shared::WriteLog(shared::employeeCode(),
-                         QStringLiteral("Adm#: ") + idNum_ + QStringLiteral(" - Click Save Computation"));
+        if (profile_.actionLogRows)
+            shared::WriteLog(shared::employeeCode(),
+                             QStringLiteral("Adm#: ") + idNum_ + QStringLiteral(" - Click Save Computation"));
         QDialog::done(QDialog::Accepted);
         return SaveRun::Saved;
     }
@@ -105,8 +106,9 @@ void frmMedComputationACR::shortenAndLog() {
     if (s.frameAt8760) moveTo(fraHBPS, 60, 8760);
     blnHBPSShown = false;
     setHeightTwips(s.height);
-    shared::WriteLog(shared::employeeCode(),
-                     QStringLiteral("Adm#: ") + idNum_ + QStringLiteral(" - Click Save Computation"));
+    if (profile_.actionLogRows)
+        shared::WriteLog(shared::employeeCode(),
+                         QStringLiteral("Adm#: ") + idNum_ + QStringLiteral(" - Click Save Computation"));
 }
 
 void frmMedComputationACR::cmdSave_Click() { runSave(); }
@@ -118,7 +120,9 @@ void frmMedComputationACR::requestPart34(int code, std::optional<int> reportType
 }
 
 void frmMedComputationACR::cmdPrint34_Click() {
-    if (!supervisorAllows(QStringLiteral("IP Computation - Print Part 3 and 4"))) return;
+    if (profile_.supervisorValidation &&
+        !supervisorAllows(QStringLiteral("IP Computation - Print Part 3 and 4")))
+        return;
     blnUnloadAfterSave = false;
     const SaveRun run = runSave();
     if (run == SaveRun::Failed || (onlyAfterStoredSave_ && run != SaveRun::Saved)) return;

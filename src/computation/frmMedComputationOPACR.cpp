@@ -53,7 +53,11 @@ bool frmMedComputationOPACR::RunFor(const QString& idNum) {
     return window::runFor<frmMedComputationOPACR>(idNum);
 }
 
-frmMedComputationOPACR::frmMedComputationOPACR(QWidget* parent) : QDialog(parent) {
+frmMedComputationOPACR::frmMedComputationOPACR(QWidget* parent)
+    : frmMedComputationOPACR(parent, profiles::caseRate()) {}
+
+frmMedComputationOPACR::frmMedComputationOPACR(QWidget* parent, const GenerationProfile& profile)
+    : QDialog(parent), profile_(profile) {
     setObjectName(QStringLiteral("frmMedComputationOPACR"));
     popupMenu = [](QMenu& menu, const QPoint& at) { menu.exec(at); };
     buildUi();
@@ -70,8 +74,10 @@ int frmMedComputationOPACR::topTwips(const QWidget* w) const { return layout::to
 void frmMedComputationOPACR::setHeightTwips(int twips) {
     heightTwips_ = twips;
     // The designed heights count the title bar (480 twips); the client area is the rest, and never
-    // less than the controls a layout moved down need.
-    setFixedSize(px(6780), clientHeight(this, twips - 480));
+    // less than the controls a layout moved down need. The benefits list, shown, widens the window.
+    const bool benefits = fraBenefitsLeft && !fraBenefitsLeft->isHidden();
+    setFixedSize(benefits ? fraBenefitsLeft->geometry().right() + 1 + px(120) : px(6780),
+                 clientHeight(this, twips - 480));
 }
 
 void frmMedComputationOPACR::buildUi() {
@@ -108,7 +114,8 @@ void frmMedComputationOPACR::buildPatientAndOptions() {
     Frame1 = frame(this, "Frame1", QStringLiteral("&Patient Information"), 60, 510, 6600, 1080);
     caption(Frame1, QStringLiteral("Name"), 90, 240, 780)->setObjectName(QStringLiteral("Label1_0"));
     lblPatInfo[0] = valueLabel(Frame1, "lblPatInfo0", 900, 240, 3900);
-    caption(Frame1, QStringLiteral("Age"), 4920, 240, 500)->setObjectName(QStringLiteral("Label5"));
+    lblAgeCaption = caption(Frame1, QStringLiteral("Age"), 4920, 240, 500);
+    lblAgeCaption->setObjectName(QStringLiteral("Label5"));
     lblPatInfo[4] = valueLabel(Frame1, "lblPatInfo4", 5440, 240, 1080);
     caption(Frame1, QStringLiteral("Registered"), 90, 540, 800)->setObjectName(QStringLiteral("Label1_1"));
     lblPatInfo[3] = valueLabel(Frame1, "lblPatInfo3", 900, 540, 2220);
@@ -116,11 +123,11 @@ void frmMedComputationOPACR::buildPatientAndOptions() {
     lblPatInfo[2] = valueLabel(Frame1, "lblPatInfo2", 4140, 540, 2380);
     caption(Frame1, QStringLiteral("Account #"), 90, 820, 800)->setObjectName(QStringLiteral("Label1_4"));
     lblPatInfo[1] = valueLabel(Frame1, "lblPatInfo1", 900, 820, 2220);
-    caption(Frame1, QStringLiteral("Days Consumed : "), 3240, 835, 1200)
-        ->setObjectName(QStringLiteral("Label1_6"));
+    lblDaysConsumedCaption = caption(Frame1, QStringLiteral("Days Consumed : "), 3240, 835, 1200);
+    lblDaysConsumedCaption->setObjectName(QStringLiteral("Label1_6"));
     txtConsumed = make<QLineEdit>(Frame1, "txtConsumed", 4440, 810, 480, 270);
-    caption(Frame1, QStringLiteral("Days Available : "), 5000, 835, 1080)
-        ->setObjectName(QStringLiteral("Label7"));
+    lblDaysAvailableCaption = caption(Frame1, QStringLiteral("Days Available : "), 5000, 835, 1080);
+    lblDaysAvailableCaption->setObjectName(QStringLiteral("Label7"));
     txtAvailable = make<QLineEdit>(Frame1, "txtAvailable", 6060, 810, 460, 270);
     for (QLineEdit* e : {txtConsumed, txtAvailable}) e->setReadOnly(true);
 
@@ -172,10 +179,10 @@ void frmMedComputationOPACR::buildCaseRates() {
 
     fraCompute[3] = frame(this, "fraCompute3", QString(), 3960, 2280, 2700, 1020);
     cmbPackage[0] = make<QComboBox>(fraCompute[3], "cmbPackage0", 90, 150, 1200, 300);
-    caption(fraCompute[3], QStringLiteral("/"), 1320, 180, 120)
-        ->setObjectName(QStringLiteral("lblCaseRate1"));
+    lblCaseRateSeparator = caption(fraCompute[3], QStringLiteral("/"), 1320, 180, 120);
+    lblCaseRateSeparator->setObjectName(QStringLiteral("lblCaseRate1"));
     cmbPackage[1] = make<QComboBox>(fraCompute[3], "cmbPackage1", 1440, 150, 1200, 300);
-    caption(fraCompute[3], QStringLiteral("Cataract"), 90, 600, 800);
+    lblCataractCaption = caption(fraCompute[3], QStringLiteral("Cataract"), 90, 600, 800);
     optCataract[3] = make<QRadioButton>(fraCompute[3], "optCataract3", 900, 590, 700, 255);
     optCataract[3]->setText(QStringLiteral("Yes"));
     optCataract[2] = make<QRadioButton>(fraCompute[3], "optCataract2", 1620, 590, 700, 255);
@@ -216,7 +223,7 @@ void frmMedComputationOPACR::buildGrids() {
         txtHidePackage[i]->setReadOnly(true);
         txtHidePackage[i]->setAlignment(Qt::AlignRight);
     }
-    caption(Frame2, QStringLiteral("Package Amount :"), 3600, 1745, 1440);
+    lblPackageAmountCaption = caption(Frame2, QStringLiteral("Package Amount :"), 3600, 1745, 1440);
     lblPackageAmount = valueLabel(Frame2, "lblPackageAmount", 5040, 1730, 1470, 225);
     lblPackageAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -238,8 +245,9 @@ void frmMedComputationOPACR::buildGrids() {
     lblDocSpec = make<QLabel>(fraDocSpec, "lblDocSpec", 60, 60, 4800, 330);
     txtTotalActualPF = box(this, "txtTotalActualPF", 7000, 0, 900);
     txtTotalActualPF->setVisible(false);
-    mnuDoctors = doctors::buildMenu(this, outPatientDoctorMenuItems(),
-                                    [this](const QString& tag) { mnuDoctor_Click(tag); });
+    mnuDoctors =
+        doctors::buildMenu(this, doctors::menuItems(outPatientDoctorMenuItems(), profile_.readerTags),
+                           [this](const QString& tag) { mnuDoctor_Click(tag); });
 
     fraBenefitsLeft = frame(this, "fraBenefitsLeft", QStringLiteral("Benefits List"), 6780, 510, 5040, 6840);
     grdBenefits = make<QTableWidget>(fraBenefitsLeft, "grdBenefits", 90, 240, 4860, 6480);
@@ -335,6 +343,7 @@ void frmMedComputationOPACR::connectHandlers() {
 
     connect(geCompute, &ui::EntryGrid::ValueChanged, this, [this] {
         window::showTypedAmount(geCompute, 3);
+        window::typedInsurerShare(geCompute, 3);
         geCompute_ValueChanged();
     });
     connect(geCompute, &ui::EntryGrid::KeyDown, this, [this](int& key, int) { geCompute_KeyDown(key); });
@@ -388,8 +397,9 @@ void frmMedComputationOPACR::resetControls() {
              fraDescription, fraDocSpec, fraBenefitsLeft, Frame5, Frame8, cmdHBPS, cmdDistribute, chkPTB,
              txtHidePackage[0], txtHidePackage[1], txtHidePackage[2]})
         w->setVisible(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmbPackage[1], cmdLookPackage[1], cmdRecompute,
-                                                      cmdDistribute, cmdSlashing, cmdManual, chkPTB})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cmbPackage[1], cmdLookPackage[1], cmdRecompute, cmdDistribute,
+                                         cmdSlashing, cmdManual, chkPTB, cmdSave, cmdPrint34})
         w->setEnabled(false);
     doctors::hideReaders(*mnuDoctors);
     setHeightTwips(designHeight_);
@@ -501,8 +511,9 @@ void frmMedComputationOPACR::LoadBenefitsList() {
 }
 
 void frmMedComputationOPACR::cmdCancel_Click() {
-    shared::WriteLog(shared::app().userSession().EmployeeCode(),
-                     QStringLiteral("Exit Automatic Computation"));
+    if (profile_.actionLogRows)
+        shared::WriteLog(shared::app().userSession().EmployeeCode(),
+                         QStringLiteral("Exit Automatic Computation"));
     closeWindow();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CaseRateCaller.h"
+#include "GenerationProfile.h"
 #include "adjustments/ComputationOpener.h"
 #include "platform/hospital/PatientRecords.h"
 
@@ -57,7 +58,6 @@ struct OutPatientGeneration {
     bool patientSharesAlways = false;      // the patient's shares follow every change, whatever the option
     bool recapOnLeaving = true;            // leaving the grid holds drugs and others to their rates
     bool zeroInsurerWithBilledCF = true;   // a billed case-rate fee with no computation zeroes the insurer
-    bool supervisorValidation = true;      // save and print ask for a supervisor when the hospital does
     bool functionKeys = true;              // F1 to F4 run Part 3 and 4, Save, Close and Slashing
     bool slashingKeepsOtherClerks =
         false;                             // before a first computation Slashing clears only the clerk's rows
@@ -199,6 +199,9 @@ class frmMedComputationOPACR : public QDialog,
     QLabel* lblDescription = nullptr;
     QPushButton* cmdHide = nullptr;
     QLineEdit* txtTotalActualPF = nullptr;
+    // Captions a window of another generation hides: named, never found by their text.
+    QLabel *lblAgeCaption = nullptr, *lblDaysConsumedCaption = nullptr, *lblDaysAvailableCaption = nullptr,
+           *lblCaseRateSeparator = nullptr, *lblCataractCaption = nullptr, *lblPackageAmountCaption = nullptr;
 
     // ---- Handlers and routines.
   public slots:
@@ -263,7 +266,13 @@ class frmMedComputationOPACR : public QDialog,
     // What a save would store, as the window shows it.
     virtual OutPatientSaveInput saveInput() const;
 
+    // What this window's generation adds to the shared frame.
+    const GenerationProfile& profile() const { return profile_; }
+
   protected:
+    // The older generations' windows give their own profile; nothing of the case rates' is taken
+    // unless it names it.
+    frmMedComputationOPACR(QWidget* parent, const GenerationProfile& profile);
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -350,6 +359,7 @@ class frmMedComputationOPACR : public QDialog,
     void requestPart34(int code, std::optional<int> reportType);
     bool daysLimitPasses(bool atLimit, const QString& question);
 
+    GenerationProfile profile_;
     QString idNum_;
     QString firstIcdRvs_;
     QString secondIcdRvs_;

@@ -106,7 +106,9 @@ void frmMedComputationOPACR::cmdDistribute_Click() {
 
 // Slashes the claim afresh under supervision; done, the window closes.
 void frmMedComputationOPACR::cmdRecompute_Click() {
-    if (window::recomputeSlashing(claimNumber(), idNum_)) closeWindow();
+    if (window::recomputeSlashing(claimNumber(), idNum_, profile_.transmittalOnRecompute,
+                                  profile_.actionLogRows))
+        closeWindow();
 }
 
 void frmMedComputationOPACR::cmdDx_Click() {
@@ -129,7 +131,10 @@ void frmMedComputationOPACR::cmdHBPS_Click() {
     setHeightTwips(HbpsShown ? 10650 : 9225);
 }
 
-void frmMedComputationOPACR::cmdBenefitsExit_Click() { fraBenefitsLeft->setVisible(false); }
+void frmMedComputationOPACR::cmdBenefitsExit_Click() {
+    fraBenefitsLeft->setVisible(false);
+    setHeightTwips(heightTwips_);
+}
 
 void frmMedComputationOPACR::cmdCalc_Click() { startCalculator(); }
 

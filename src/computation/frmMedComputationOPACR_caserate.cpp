@@ -161,6 +161,7 @@ void frmMedComputationOPACR::LoadClaimAmounts(const QString& idNum) {
         setCell(r, 2, shared::formatNumber((*amounts)[r], kCellMask));
         setCell(r, 4, window::eligibleAmount(idNum_, QString::number(r + 1)));
     }
+    window::patientShareFollows(geCompute, {1, 2, 3});
 }
 
 void frmMedComputationOPACR::ShowPackageMask() {

@@ -42,7 +42,7 @@ void frmMedComputationOPACR::geDoctor_KeyPressed(int& keyCode) {
                 if (doctors::isDoctor(code)) fillDoctorRow(code);
             }
         }
-        doctors::remindAccreditation(*geDoctor, geDoctor->Row());
+        if (profile_.accreditationReminder) doctors::remindAccreditation(*geDoctor, geDoctor->Row());
     }
     refreshPFTotal();
 }
@@ -131,9 +131,10 @@ void frmMedComputationOPACR::lblRVS_Click() {
 // A new RVS code from the picker, and the caps of its units.
 void frmMedComputationOPACR::cmdRUV_Click() {
     const auto setRuv = [this](const QString& ruv) { setLabelRuv(ruv); };
-    const bool picked = generation_.hostRvsSearchBefore2009 && window::usesHostRvsSearch(idNum_)
-                            ? window::searchHostRvs(lblRVS, setRuv)
-                            : window::pickRvs(lblRVS, setRuv, generation_.rvsKeptOnCancel);
+    const bool picked =
+        generation_.hostRvsSearchBefore2009 && window::usesHostRvsSearch(idNum_)
+            ? window::searchHostRvs(lblRVS, setRuv)
+            : window::pickRvs(lblRVS, setRuv, generation_.rvsKeptOnCancel, profile_.trimPickedRvs);
     ApplyRUVFeeCaps();
     if (picked) afterModal();
 }

@@ -138,6 +138,7 @@ void frmMedComputationOPACR::LoadTypeFixedAmount() {
         setCell(r, 2,
                 shared::formatNumber(fixedBenefit(cellAmount(rate[r - 1]), cellAmount(cell(r, 4))),
                                      window::kGridAmountMask));
+    window::patientShareFollows(geCompute, {1, 2});
 }
 
 // Leaving the grid holds the drugs' and others' insurer shares to their eligible amounts and rates;
@@ -145,10 +146,17 @@ void frmMedComputationOPACR::LoadTypeFixedAmount() {
 void frmMedComputationOPACR::CapComputationToRates() {
     if (!generation_.recapOnLeaving || !selectRates() || selectedCaseOption() < 0) return;
     const std::array<QString, 3> rate = ceilingTexts(selectedCaseOption());
+    bool held = false;
     for (int r = 1; r <= 2; ++r)
         if (const auto capped =
-                capToRate(cellAmount(cell(r, 4)), cellAmount(cell(r, 2)), cellAmount(rate[r - 1])))
+                capToRate(cellAmount(cell(r, 4)), cellAmount(cell(r, 2)), cellAmount(rate[r - 1]))) {
             setCell(r, 2, shared::formatNumber(*capped, window::kGridAmountMask));
+            held = true;
+        }
+    // What the ceiling took from the insurer goes to the patient, and the totals show it.
+    if (!held) return;
+    window::patientShareFollows(geCompute, {1, 2});
+    geCompute_ValueChanged();
 }
 
 bool frmMedComputationOPACR::CheckisDistribute() { return opstore::checkIsDistribute(idNum_); }
@@ -186,7 +194,10 @@ void frmMedComputationOPACR::optFP_Click() {
 
 void frmMedComputationOPACR::optCataract_Click() {
     const bool yes = optCataract[0]->isChecked();
-    setGuardedButtons(!yes, yes, yes);
+    // Save and Part 3 and 4 wait for the slashing only where the hospital slashes: elsewhere no
+    // slashing would ever turn them on again.
+    const bool ready = yes || !shared::app().settings.isAllowSlashing;
+    setGuardedButtons(!yes, ready, ready);
 }
 
 void frmMedComputationOPACR::setGuardedButtons(bool slashing, bool part34, bool save) {

@@ -235,7 +235,7 @@ void frmMedComputationOPACR::loadOptionsAndButtons() {
         Frame8->setVisible(true);
     }
     // Confinement History opens the member's benefit list, where the program has one.
-    cmdDetails->setEnabled(static_cast<bool>(openings().benefitList));
+    cmdDetails->setEnabled(profile_.confinementHistory && static_cast<bool>(openings().benefitList));
 }
 
 void frmMedComputationOPACR::loadCommandStates() {

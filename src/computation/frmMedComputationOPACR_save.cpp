@@ -53,8 +53,8 @@ OutPatientSaveInput frmMedComputationOPACR::saveInput() const {
 // Runs the save: Saved, Refused (the supervisor or the endorsement said no) or Failed (nothing was
 // stored, the clerk was told why and the window stays open).
 frmMedComputationOPACR::SaveRun frmMedComputationOPACR::runSave() {
-    if (generation_.supervisorValidation && !supervisorAllows(QStringLiteral("OP Computation - Save"))) {
-        logSave(idNum_);
+    if (profile_.supervisorValidation && !supervisorAllows(QStringLiteral("OP Computation - Save"))) {
+        if (profile_.actionLogRows) logSave(idNum_);
         return SaveRun::Refused;
     }
     setMainStatusText(QStringLiteral("Saving Medicare Computations..."));
@@ -78,7 +78,7 @@ frmMedComputationOPACR::SaveRun frmMedComputationOPACR::runSave() {
     const bool close = CloseAfterSave;
     CloseAfterSave = true;
     if (close) QDialog::done(QDialog::Accepted);
-    logSave(idNum_);
+    if (profile_.actionLogRows) logSave(idNum_);
     return SaveRun::Saved;
 }
 
@@ -92,7 +92,7 @@ void frmMedComputationOPACR::requestPart34(int code, std::optional<int> reportTy
 }
 
 void frmMedComputationOPACR::cmdPrint34_Click() {
-    if (generation_.supervisorValidation &&
+    if (profile_.supervisorValidation &&
         !supervisorAllows(QStringLiteral("OP Computation - Print Part 2 and 3")))
         return;
     CloseAfterSave = false;

@@ -131,7 +131,13 @@ void walkAtQOR(LegacySitesFixture& f) {
 // Distribute saves first and opens the distribution only when the save was stored.
 template <class W>
 void distributeAfterTheSave(LegacySitesFixture& f) {
+    // Distribute opens once the clerk's adjustment of the claim is there.
+    f.context().settings.isAllowSlashing = true;
+    f.context().settings.SlashingForm = "2";
     f.context().settings.isAllowDistributeSlashing = true;
+    f.db().execute(
+        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, Amount, UserID) VALUES "
+        "('1001', 'PH', 'D1', 500, 'CLERK1')");
     QStringList opened;
     openings().distribution = [&](const QString& idNum) {
         opened << idNum;

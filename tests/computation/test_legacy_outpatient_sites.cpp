@@ -119,6 +119,7 @@ std::vector<OpSiteWalk> opSiteWalks(bool secondGeneration) {
             w.cmbPackage[0]->setCurrentIndex(w.cmbPackage[0]->findText(QStringLiteral("CIRCUMCISION")));
             openings().manualAllocation = [](const AllocationRequest& request) {
                 EXPECT_EQ(request.PackageID, "20");
+                EXPECT_EQ(request.Package, "CIRCUMCISION");  // the package the clerk chose
                 return true;
             };
             ASSERT_TRUE(w.cmdManual->isEnabled());

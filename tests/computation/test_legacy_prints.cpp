@@ -131,6 +131,11 @@ TEST(LegacyPrints, ChargesAndMedicareItemsOfBothOlderGenerations) {
         SCOPED_TRACE(k.generation);
         LegacyPrintsFixture f;
         f.context().settings.isAllowSlashing = true;  // the save keeps the insurer's statement of items
+        f.context().settings.SlashingForm = "2";
+        // The clerk's adjustment is there: Part 3 and 4 is open.
+        f.db().execute(
+            "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, Amount, UserID) VALUES "
+            "('1001', 'PH', 'D1', 500, 'CLERK1')");
         ScriptedResponder r;
         f.admitted(k.admitted);
         frmMedComputationACR& w =

@@ -67,10 +67,11 @@ TEST(SecondGenerationWindow, OneListOfThePackagesBeforeTheCaseRatesSpreadByTheBi
     EXPECT_EQ(w.windowTitle(), "Automatic Computation (In-Patient)");
     EXPECT_FALSE(w.fraCompute[5]->isVisible());  // no case-rate look-ups
     EXPECT_FALSE(w.cmbpackage[1]->isVisible());
-    // No package, the active ones that are no case rate, never an inactive one or a case rate.
+    // No package, the active ones that are no case rate, never an inactive one, a case rate or one
+    // whose kind is not recorded.
     QStringList names;
     for (int i = 0; i < w.cmbpackage[0]->count(); ++i) names << w.cmbpackage[0]->itemText(i);
-    EXPECT_EQ(names, QStringList({"NONE", "APPENDECTOMY", "DENGUE", "Z CATARACT"}));
+    EXPECT_EQ(names, QStringList({"NONE", "APPENDECTOMY", "DENGUE"}));
     EXPECT_EQ(gridCell(w, 1, 2), "3000.00");  // the eligible amount as it stands, below the ceiling
     testing_support::saveScreenshot(w, "frmMedComputationNew");
 

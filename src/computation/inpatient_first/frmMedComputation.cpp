@@ -15,6 +15,7 @@
 
 #include "computation/ComputationOpenings.h"
 #include "computation/DoctorGrid.h"
+#include "computation/TwipsLayout.h"
 #include "computation/WindowParts.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AdmissionLookups.h"
@@ -31,7 +32,8 @@ frmMedComputation& frmMedComputation::instance() {
 
 bool frmMedComputation::RunFor(const QString& idNum) { return window::runFor<frmMedComputation>(idNum); }
 
-frmMedComputation::frmMedComputation(QWidget* parent) : frmMedComputationNew(parent) {
+frmMedComputation::frmMedComputation(QWidget* parent)
+    : frmMedComputationNew(parent, profiles::firstGeneration()) {
     setObjectName(QStringLiteral("frmMedComputation"));
     patientAlwaysComputed_ = true;
     circularPatient_ = false;
@@ -40,7 +42,9 @@ frmMedComputation::frmMedComputation(QWidget* parent) : frmMedComputationNew(par
     rvsKeptOnCancel_ = true;
     savedShownArmsPending_ = false;
     capFees_ = store::RvuFees::FirstGeneration;
+    // The longer caption takes the room the days boxes leave, so that it is read whole.
     ChkRecompute->setText(QStringLiteral("&Refresh Slashed Item"));
+    ChkRecompute->setGeometry(layout::px(2580), ChkRecompute->y(), layout::px(2340), ChkRecompute->height());
     // Neither readers nor cardiologists in this generation's menu, and no function keys.
     delete mnuDoctors;
     mnuDoctors = doctors::buildMenu(this, firstGenerationDoctorMenuItems(),
@@ -122,6 +126,11 @@ void frmMedComputation::cmdRUV_Click() {
     window::searchHostRvs(lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); });
     ApplyRUVFeeCaps();
     afterModal();
+}
+
+void frmMedComputation::refreshAfterSlashing() {
+    if (selectedCaseOption() < 0) return;
+    LoadTempAmounts(false);
 }
 
 SaveInput frmMedComputation::saveInput() const {

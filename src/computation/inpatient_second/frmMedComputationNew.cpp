@@ -29,7 +29,11 @@ bool frmMedComputationNew::RunFor(const QString& idNum) {
     return window::runFor<frmMedComputationNew>(idNum);
 }
 
-frmMedComputationNew::frmMedComputationNew(QWidget* parent) : frmMedComputationACR(parent) {
+frmMedComputationNew::frmMedComputationNew(QWidget* parent)
+    : frmMedComputationNew(parent, profiles::secondGeneration()) {}
+
+frmMedComputationNew::frmMedComputationNew(QWidget* parent, const GenerationProfile& profile)
+    : frmMedComputationACR(parent, profile) {
     setObjectName(QStringLiteral("frmMedComputationNew"));
     onlyAfterStoredSave_ = true;
     labelFees_ = store::RvuFees::FirstGeneration;
@@ -39,16 +43,10 @@ frmMedComputationNew::frmMedComputationNew(QWidget* parent) : frmMedComputationA
     // One package list where the case-rate window has its two case rates and their look-ups.
     fraCompute[3]->setGeometry(px(60), py(2280), px(6600), py(1020));
     fraCompute[3]->setTitle(QStringLiteral("Package"));
-    for (QLabel* l : fraCompute[3]->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (l->text() == QLatin1String("1st Case Rate : ")) {
-            l->setText(QStringLiteral("Package : "));
-            l->move(l->x(), py(300));
-        }
-        if (l->text() == QLatin1String("Z-Benefit")) {
-            l->setText(QStringLiteral("Cataract"));
-            l->move(l->x(), py(660));
-        }
-    }
+    lblFirstCaseRateCaption->setText(QStringLiteral("Package : "));
+    lblFirstCaseRateCaption->move(lblFirstCaseRateCaption->x(), py(300));
+    lblZBenefitCaption->setText(QStringLiteral("Cataract"));
+    lblZBenefitCaption->move(lblZBenefitCaption->x(), py(660));
     cmbpackage[0]->setGeometry(px(1140), py(270), px(5340), py(300));
     optCataract[0]->move(px(1140), py(650));
     optCataract[1]->move(px(1860), py(650));
@@ -79,18 +77,10 @@ bool frmMedComputationNew::Open() {
 void frmMedComputationNew::hideCaseRateControls() {
     fraCompute[5]->setVisible(false);
     cmbpackage[1]->setVisible(false);
-    for (QLabel* l : fraCompute[3]->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-        if (l->text() == QLatin1String("2nd Case Rate : ")) l->setVisible(false);
-    for (QLabel* l : fraComputation->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-        if (l->text() == QLatin1String("Package Amount :")) l->setVisible(false);
-    lblPackageAmount->setVisible(false);
-    lblPF->setVisible(false);
-    for (QLabel* l : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-        if (l->text().startsWith(QLatin1String("Days Consumed")) ||
-            l->text().startsWith(QLatin1String("Days Available")))
-            l->setVisible(false);
     for (QWidget* w :
-         std::initializer_list<QWidget*>{txtConsumed, txtAvailable, cmdHBPS, fraHBPS, cmdDetails})
+         std::initializer_list<QWidget*>{lblSecondCaseRateCaption, lblPackageAmountCaption, lblPackageAmount,
+                                         lblPF, lblDaysConsumedCaption, lblDaysAvailableCaption, txtConsumed,
+                                         txtAvailable, cmdHBPS, fraHBPS, cmdDetails})
         w->setVisible(false);
 }
 

@@ -35,6 +35,7 @@ class frmMedComputationNew : public frmMedComputationACR {
     SaveInput saveInput() const override;
 
   protected:
+    frmMedComputationNew(QWidget* parent, const GenerationProfile& profile);
     // Hospital claim "Yes" and cataract "No" as the window opens, chosen without their handlers.
     void openingChoices();
     void loadCaseRates() override;

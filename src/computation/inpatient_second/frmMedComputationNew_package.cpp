@@ -75,6 +75,8 @@ void frmMedComputationNew::DistributeHospitalShare() {
     if (amounts)
         spreadInto({1, 2, 3, 4}, cellAmount(gridAmount(amounts->hospitalShare)),
                    static_cast<int>(SpreadForm::HospitalShare));
+    // The patient carries what the package leaves of each bill.
+    window::patientShareFollows(geCompute, {1, 2, 3, 4});
     geCompute_ValueChanged();
     if (!shared::atSite("ZQ")) return;
     for (int r = 1; r <= 4; ++r) {
@@ -83,6 +85,7 @@ void frmMedComputationNew::DistributeHospitalShare() {
         setCell(r, 2, shared::plainNumber(fixed));
         setCell(r, 4, shared::plainNumber(fixed));
     }
+    window::patientShareFollows(geCompute, {1, 2, 3, 4});
     geCompute_ValueChanged();
 }
 

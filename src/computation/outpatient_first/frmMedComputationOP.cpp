@@ -37,14 +37,14 @@ frmMedComputationOP& frmMedComputationOP::instance() {
 
 bool frmMedComputationOP::RunFor(const QString& idNum) { return window::runFor<frmMedComputationOP>(idNum); }
 
-frmMedComputationOP::frmMedComputationOP(QWidget* parent) : frmMedComputationOPNew(parent) {
+frmMedComputationOP::frmMedComputationOP(QWidget* parent)
+    : frmMedComputationOPNew(parent, profiles::firstGeneration()) {
     setObjectName(QStringLiteral("frmMedComputationOP"));
     generation_.creditMemo = false;
     generation_.ordinaryOnlyWithoutBill = true;
     generation_.patientSharesAlways = true;
     generation_.recapOnLeaving = false;
     generation_.zeroInsurerWithBilledCF = false;
-    generation_.supervisorValidation = false;
     generation_.functionKeys = false;
     generation_.newCircularPatient = false;
     generation_.hostRvsSearchBefore2009 = true;
@@ -82,8 +82,7 @@ void frmMedComputationOP::hideLaterControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{fraCompute[3], fraCM, Frame6, chkCM, cmdRecompute,
                                                       lblPatInfo[4], Picture1, fraBenefitsLeft})
         w->setVisible(false);
-    for (QLabel* l : Frame1->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-        if (l->text() == QLatin1String("Age")) l->setVisible(false);
+    lblAgeCaption->setVisible(false);
     Frame5->setVisible(true);
 }
 

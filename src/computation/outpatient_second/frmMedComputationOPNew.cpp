@@ -31,7 +31,11 @@ bool frmMedComputationOPNew::RunFor(const QString& idNum) {
     return window::runFor<frmMedComputationOPNew>(idNum);
 }
 
-frmMedComputationOPNew::frmMedComputationOPNew(QWidget* parent) : frmMedComputationOPACR(parent) {
+frmMedComputationOPNew::frmMedComputationOPNew(QWidget* parent)
+    : frmMedComputationOPNew(parent, profiles::secondGeneration()) {}
+
+frmMedComputationOPNew::frmMedComputationOPNew(QWidget* parent, const GenerationProfile& profile)
+    : frmMedComputationOPACR(parent, profile) {
     setObjectName(QStringLiteral("frmMedComputationOPNew"));
     onlyAfterStoredSave_ = true;
     generation_.slashingKeepsOtherClerks = true;
@@ -40,8 +44,7 @@ frmMedComputationOPNew::frmMedComputationOPNew(QWidget* parent) : frmMedComputat
     // One package list across the window where the case-rate window has its two case rates.
     fraCompute[3]->setGeometry(px(60), py(2280), px(6600), py(1020));
     fraCompute[3]->setTitle(QStringLiteral("Package"));
-    for (QLabel* l : fraCompute[3]->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-        if (l->text() == QLatin1String("Cataract") || l->text() == QLatin1String("/")) l->setVisible(false);
+    for (QLabel* l : {lblCataractCaption, lblCaseRateSeparator}) l->setVisible(false);
     caption(fraCompute[3], QStringLiteral("Package : "), 90, 330, 1000);
     cmbPackage[0]->setGeometry(px(1140), py(300), px(5340), py(300));
     lblCaseRate = valueLabel(fraCompute[3], "lblCaseRates", 3600, 660, 1380, 300);
@@ -49,6 +52,11 @@ frmMedComputationOPNew::frmMedComputationOPNew(QWidget* parent) : frmMedComputat
     lblZBenefits = valueLabel(fraCompute[3], "lblZBenefits", 5100, 660, 1380, 300);
     lblZBenefits->setText(QStringLiteral("Z-Benefit"));
     for (QLabel* l : {lblCaseRate, lblZBenefits}) l->setAlignment(Qt::AlignCenter);
+    // The 90-day notice's Details shows or hides the patient's benefits list.
+    connect(cmdDetails1, &QPushButton::clicked, this, [this] {
+        fraBenefitsLeft->setVisible(fraBenefitsLeft->isHidden());
+        setHeightTwips(heightTwips_);
+    });
     designGeometry_ = window::recordDesign(this);
     hideCaseRateControls();
 }
@@ -66,10 +74,9 @@ void frmMedComputationOPNew::hideCaseRateControls() {
                                                       optCataract[3], lblPackageAmount, lblPF, txtConsumed,
                                                       txtAvailable, cmdDetails, cmdHBPS, Frame8})
         w->setVisible(false);
-    for (QLabel* l : Frame2->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-        if (l->text() == QLatin1String("Package Amount :")) l->setVisible(false);
-    for (QLabel* l : Frame1->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-        if (l->text().startsWith(QLatin1String("Days "))) l->setVisible(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblPackageAmountCaption, lblDaysConsumedCaption,
+                                                      lblDaysAvailableCaption})
+        w->setVisible(false);
 }
 
 // The year's OWWA days (45) and DodaRuzude days (90 for a hemodialysis patient, else 45), each

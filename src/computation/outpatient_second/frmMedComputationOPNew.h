@@ -32,6 +32,7 @@ class frmMedComputationOPNew : public frmMedComputationOPACR {
     OutPatientSaveInput saveInput() const override;
 
   protected:
+    frmMedComputationOPNew(QWidget* parent, const GenerationProfile& profile);
     void loadCaseRates() override;
     void loadCommandStates() override;
     Part34Request part34Request() override;

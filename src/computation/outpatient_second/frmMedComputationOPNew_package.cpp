@@ -12,6 +12,7 @@
 #include "computation/CaseRateLists.h"
 #include "computation/ComputationRules.h"
 #include "computation/PackageChoice.h"
+#include "computation/WindowParts.h"
 #include "computation/inpatient_second/SecondGenerationRules.h"
 #include "frmMedComputationOPNew.h"
 #include "platform/ui/EntryGrid.h"
@@ -59,7 +60,9 @@ void frmMedComputationOPNew::colourPackageKind() {
 }
 
 void frmMedComputationOPNew::cmbPackage_Click(int index) {
-    if (index == 0) package::applyChoice(this, cmbPackage[0], [this] { ZeroInsurerShare(); });
+    if (index == 0)
+        package::applyChoice(
+            this, cmbPackage[0], [this] { ZeroInsurerShare(); }, true);
 }
 
 // The package's hospital share spread by the bill of each category, never more than the bill. At
@@ -77,6 +80,8 @@ void frmMedComputationOPNew::DistributeHospitalShare() {
     } else {
         spreadInto(amounts ? cellAmount(gridAmount(amounts->hospitalShare)) : 0.0, false);
     }
+    // The patient carries what the package leaves of each bill.
+    window::patientShareFollows(geCompute, {1, 2, 3});
     geCompute_ValueChanged();
 }
 

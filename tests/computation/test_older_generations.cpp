@@ -1,0 +1,552 @@
+// The four windows before the case rates do what their own generation does, and only that: no
+// other clerk's slashing lost at opening, typed insurer shares that always leave the patient the
+// rest of the bill, the guarded commands, the doctors' grid and the package choice.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "ComputationFixture.h"
+#include "computation/ComputationOpenings.h"
+#include "computation/ComputationRules.h"
+#include "computation/frmMedComputationACR.h"
+#include "computation/inpatient_first/frmMedComputation.h"
+#include "computation/inpatient_second/frmMedComputationNew.h"
+#include "computation/outpatient_first/frmMedComputationOP.h"
+#include "computation/outpatient_second/frmMedComputationOPNew.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
+#include "platform/ui/EntryGrid.h"
+#include "reportviewer/frmView.h"
+#include "shared/HospitalComponents.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedResponder.h"
+#include <gtest/gtest.h>
+
+using namespace computation;
+using computation_test::ComputationFixture;
+using testing_support::ScriptedResponder;
+
+namespace {
+
+// The fixture's admission "1001" and an out-patient registration "7001B", with the rates of both
+// older generations, the eligible items of CLERK1, and a doctor on each claim.
+class OlderFixture : public ComputationFixture {
+  public:
+    OlderFixture() {
+        db().setClock([] { return QDateTime(QDate(2010, 6, 2), QTime(9, 0)); });
+        db().executeScript(R"(
+            INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, AccountNum, BillingDate)
+              VALUES ('7001B', 'H1', '2010-06-01 08:30:00', 'OPD-77', '2010-06-05 00:00:00');
+            INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES
+              ('7001B', 'PH', 'D1', 2000), ('7001B', 'LB', 'L1', 1000), ('7001B', 'OR', 'O1', 4000);
+            INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('7001B', 'H1', '1');
+            INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES
+              ('2009-01-01 00:00:00', '1', 'O', 800, 2500, 1500), ('2009-01-01 00:00:00', '1', 'I', 1000, 4000, 2000);
+            INSERT INTO Medicare.tbMedNewORRates (AppliedDate, Type, FromRUV, ToRUV, RUVRate) VALUES
+              ('2009-01-01 00:00:00', '1', 0, 30, 1500);
+            INSERT INTO Medicare.tbMedMemberTypeRates (MemberType, CaseType, RoomRate, DrugsCeiling, LabCeiling)
+              VALUES (1, 'O', 300, 2700, 1600), (1, 'I', 400, 3500, 2000);
+            INSERT INTO Medicare.tbMedMemberTypeORFees (MemberType, Item, Amount) VALUES (1, 1, 1000), (1, 2, 2000);
+            INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID) VALUES
+              ('1001', 'RB', 'R1', '1', 0, 3000, 'CLERK1'), ('1001', 'PH', 'D1', '2', 0, 2000, 'CLERK1'),
+              ('1001', 'LB', 'L1', '3', 0, 1000, 'CLERK1'), ('1001', 'OR', 'O1', '4', 0, 4000, 'CLERK1'),
+              ('7001B', 'PH', 'D1', '2', 0, 2000, 'CLERK1'), ('7001B', 'LB', 'L1', '3', 0, 800, 'CLERK1'),
+              ('7001B', 'OR', 'O1', '4', 0, 4000, 'CLERK1');
+            INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES
+              ('1001', 'D1', 'P', 0, 300), ('7001B', 'D1', 'P', 0, 300);
+            INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, MedDrugs, MedOthers, MedOR,
+              Status, isACR, IsAllowSlashing, isZBenefit) VALUES
+              (20, 'CIRCUMCISION', 4000, 1000, 0, 1000, 500, 1500, 1, 0, 0, 0),
+              (21, 'DENGUE', 6000, 1000, NULL, NULL, NULL, NULL, 1, 0, 1, 0),
+              (23, 'NO KIND', 5000, 0, 0, 0, 0, 0, 1, NULL, 0, 0);
+        )");
+        for (hospital::Component* c : std::initializer_list<hospital::Component*>{&shared::MemberTypeTable(),
+                                                                                  &shared::RvsCodeFinder()})
+            c->Connect(db().connectionString());
+    }
+    int count(const QString& sql) { return db().query(sql).at(0, 0).toInt(); }
+};
+
+// One of the four older windows, opened on its claim.
+struct Older {
+    const char* name;
+    std::function<QDialog&(OlderFixture&)> open;
+    std::function<void(QDialog&)> closeQuietly;
+    const char* claim;
+};
+
+template <class W>
+Older inPatient(const char* name) {
+    return {name, [](OlderFixture& f) -> QDialog& { return f.openWindow<W>(QStringLiteral("1001")); },
+            [](QDialog& d) {
+                auto& w = static_cast<W&>(d);
+                w.blnCloseWithoutPrompt = true;
+                w.close();
+            },
+            "1001"};
+}
+
+template <class W>
+Older outPatient(const char* name) {
+    return {name, [](OlderFixture& f) -> QDialog& { return f.openWindow<W>(QStringLiteral("7001B")); },
+            [](QDialog& d) {
+                auto& w = static_cast<W&>(d);
+                w.SkipExitPrompt = true;
+                w.close();
+            },
+            "7001B"};
+}
+
+const std::vector<Older>& olderWindows() {
+    static const std::vector<Older> all{inPatient<frmMedComputation>("in-patient, first"),
+                                        inPatient<frmMedComputationNew>("in-patient, second"),
+                                        outPatient<frmMedComputationOP>("out-patient, first"),
+                                        outPatient<frmMedComputationOPNew>("out-patient, second")};
+    return all;
+}
+
+QStringList menuTags(QMenu* menu) {
+    QStringList tags;
+    for (QAction* a : menu->actions()) tags << a->data().toString();
+    return tags;
+}
+
+}  // namespace
+
+// Two clerks on one claim never computed: CLERK1 opening the window clears only CLERK1's own
+// slashing, in either slashing design that clears at opening, in every older window and in the
+// case-rate window alike.
+TEST(OlderGenerations, OpeningClearsOnlyTheSignedInClerksSlashing) {
+    std::vector<Older> windows = olderWindows();
+    windows.push_back(inPatient<frmMedComputationACR>("case rates"));
+    for (const char* form : {"1", "3"})
+        for (const Older& o : windows) {
+            SCOPED_TRACE(std::string(o.name) + ", slashing form " + form);
+            OlderFixture f;
+            f.context().settings.isAllowSlashing = true;
+            f.context().settings.SlashingForm = QString::fromLatin1(form);
+            const QString claim = QString::fromLatin1(o.claim);
+            f.db().execute(
+                "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, Amount, UserID) VALUES "
+                "(?, 'PH', 'D1', 500, 'CLERK1'), (?, 'PH', 'D1', 700, 'CLERK2'), (?, 'LB', 'L1', 300, "
+                "'CLERK2')",
+                {claim, claim, claim});
+            f.db().execute(
+                "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
+                "Amount, "
+                "UserID) VALUES (?, 'PH', 'D9', '2', 1, 700, 'CLERK2')",
+                {claim});
+            ScriptedResponder r;
+            QDialog& w = o.open(f);
+            EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE UserID = 'CLERK2'"),
+                      2);
+            EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE UserID = 'CLERK1'"),
+                      0);
+            EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_Compensable WHERE UserID = 'CLERK2'"), 1);
+            o.closeQuietly(w);
+        }
+}
+
+// Where slashing is required, nothing is saved or printed before the adjustment: every older
+// window opens with Save, Part 3 and 4 and Distribute off. Without slashing they are on.
+TEST(OlderGenerations, SaveAndPrintWaitForTheAdjustmentWhereSlashingIsRequired) {
+    for (const Older& o : olderWindows())
+        for (const bool slashing : {true, false}) {
+            SCOPED_TRACE(std::string(o.name) + (slashing ? ", slashing" : ", no slashing"));
+            OlderFixture f;
+            f.context().settings.isAllowSlashing = slashing;
+            f.context().settings.isAllowDistributeSlashing = true;
+            ScriptedResponder r;
+            QDialog& w = o.open(f);
+            auto* save = w.findChild<QPushButton*>(QStringLiteral("cmdSave"));
+            auto* print = w.findChild<QPushButton*>(QStringLiteral("cmdPrint34"));
+            auto* distribute = w.findChild<QPushButton*>(QStringLiteral("cmdDistribute"));
+            ASSERT_TRUE(save && print && distribute);
+            EXPECT_EQ(save->isEnabled(), !slashing);
+            EXPECT_EQ(print->isEnabled(), !slashing);
+            EXPECT_FALSE(distribute->isEnabled());
+            o.closeQuietly(w);
+        }
+}
+
+// At KELV the adjustment is distributed before anything is saved: with the clerk's adjustment rows
+// Distribute opens, Save and Part 3 and 4 stay off.
+TEST(OlderGenerations, AtKELVTheAdjustedClaimIsDistributedBeforeItIsSaved) {
+    for (const Older& o : {olderWindows()[0], olderWindows()[1]}) {
+        SCOPED_TRACE(o.name);
+        OlderFixture f;
+        f.context().settings.SiteCode = "KELV";
+        f.context().settings.isAllowSlashing = true;
+        f.context().settings.isAllowDistributeSlashing = true;
+        f.context().settings.SlashingForm = "2";
+        f.db().execute(
+            "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, Amount, UserID) VALUES "
+            "('1001', 'PH', 'D1', 500, 'CLERK1')");
+        ScriptedResponder r;
+        QDialog& w = o.open(f);
+        EXPECT_TRUE(w.findChild<QPushButton*>(QStringLiteral("cmdDistribute"))->isEnabled());
+        EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("cmdSave"))->isEnabled());
+        EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("cmdPrint34"))->isEnabled());
+        o.closeQuietly(w);
+    }
+}
+
+// The Doctors menu offers each generation's own tags: never the readers' and technicians' of the
+// case rates, even at KELV, the one site that shows them there.
+TEST(OlderGenerations, TheDoctorsMenuHasNoReadersOutsideTheCaseRateWindows) {
+    static const QStringList readers{"RT", "PR", "ECG", "RR", "ROD", "2D"};
+    OlderFixture f;
+    f.context().settings.SiteCode = "KELV";
+    ScriptedResponder r;
+    for (const Older& o : olderWindows()) {
+        SCOPED_TRACE(o.name);
+        QDialog& w = o.open(f);
+        auto* menu = w.findChild<QMenu*>(QStringLiteral("mnuDoctors"));
+        ASSERT_NE(menu, nullptr);
+        for (const QString& tag : menuTags(menu)) EXPECT_FALSE(readers.contains(tag)) << tag.toStdString();
+        o.closeQuietly(w);
+    }
+    auto& caseRates = f.openWindow<frmMedComputationACR>(QStringLiteral("1001"));
+    EXPECT_TRUE(menuTags(caseRates.mnuDoctors).contains("ECG"));
+    caseRates.blnCloseWithoutPrompt = true;
+    caseRates.close();
+}
+
+// Enter on a doctor's row whose Actual fee reads as zero ("0.00", what a look-up writes for a
+// doctor without a billed fee) gives it the insurer's fee, twice it at FENQAT; the case-rate window
+// fills only an empty cell. Only the case-rate window reminds of a lapsed accreditation there.
+TEST(OlderGenerations, EnterGivesAZeroActualFeeTheInsurersFee) {
+    struct Case {
+        const char* site;
+        bool caseRates;
+        const char* actual;
+    };
+    for (const Case c :
+         {Case{"", false, "300.00"}, Case{"FENQAT", false, "600.00"}, Case{"", true, "0.00"}}) {
+        SCOPED_TRACE(std::string(c.site) + (c.caseRates ? " case rates" : " second generation"));
+        OlderFixture f;
+        f.context().settings.SiteCode = QString::fromLatin1(c.site);
+        f.context().settings.isAllowUpdateDoctorPF = true;
+        f.db().execute(
+            "UPDATE Build_File.tbcoDoctor SET DodaRuzudeNum = 'A-1', PHICExpireDate = "
+            "'2001-01-31 00:00:00' WHERE DoctorID = 'D1'");
+        ScriptedResponder r;
+        frmMedComputationACR& w = c.caseRates
+                                      ? static_cast<frmMedComputationACR&>(
+                                            f.openWindow<frmMedComputationACR>(QStringLiteral("1001")))
+                                      : f.openWindow<frmMedComputationNew>(QStringLiteral("1001"));
+        w.geDoctor->setTextMatrix(1, 2, QStringLiteral("0.00"));
+        w.geDoctor->setTextMatrix(1, 3, QStringLiteral("300.00"));
+        w.geDoctor->setRow(1);
+        w.geDoctor->setCol(2);
+        if (c.caseRates)
+            r.expectMessage("Acrreditation License for Dr. REYES, JOSE", ui::Answer::Ok, "REMINDERS!!");
+        int enter = 13;
+        w.geDoctor_KeyPressed(enter);
+        EXPECT_EQ(w.geDoctor->TextMatrix(1, 2), c.actual);
+        EXPECT_TRUE(r.allAnswered());
+        w.blnCloseWithoutPrompt = true;
+        w.close();
+    }
+}
+
+// The out-patient caps: a pool that earlier rows overdrew gives a later row nothing, never a share
+// below zero.
+TEST(OlderGenerations, AnOverdrawnFeePoolGivesALaterRowNothing) {
+    std::vector<FeeRow> rows{{"S", "DR A", "12000", ""}, {"S", "DR B", "12000", ""}, {"S", "DR C", "", ""}};
+    applyOutPatientRuvFeeCaps(rows, 10000, QString());
+    EXPECT_EQ(rows[0].medicare, "10000.00");
+    EXPECT_EQ(rows[1].medicare, "10000.00");
+    EXPECT_EQ(rows[2].medicare, "0.00");
+}
+
+// The package list of the in-patient window: the active packages that are no case rate (one whose
+// kind is not recorded is not listed) and the no-package entry, whatever its status.
+TEST(OlderGenerations, ThePackageListHoldsNoPackageOfUnrecordedKind) {
+    OlderFixture f;
+    f.db().execute("UPDATE Medicare.tbMedPackage SET Status = 0 WHERE PackageID = 1");
+    ScriptedResponder r;
+    auto& w = f.openWindow<frmMedComputationNew>(QStringLiteral("1001"));
+    QStringList names;
+    for (int i = 0; i < w.cmbpackage[0]->count(); ++i) names << w.cmbpackage[0]->itemText(i);
+    EXPECT_EQ(names, QStringList({"NONE", "CIRCUMCISION", "DENGUE"}));
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+}
+
+// A package chosen in the out-patient window sets Slashing, Save and Part 3 and 4 by the cataract
+// choice even where that choice does not change (at ZURB the package itself sets none), and the
+// manual allocation is given the package chosen.
+TEST(OlderGenerations, APackageChoiceSetsTheCommandsByTheCataractChoice) {
+    OlderFixture f;
+    f.context().settings.SiteCode = "ZURB";
+    f.context().settings.isAllowSlashing = true;
+    ScriptedResponder r;
+    auto& w = f.openWindow<frmMedComputationOPNew>(QStringLiteral("7001B"));
+    w.cmdSave->setEnabled(true);
+    w.cmdSlashing->setEnabled(false);
+    w.cmbPackage[0]->setCurrentIndex(w.cmbPackage[0]->findText("CIRCUMCISION"));
+    w.cmbPackage_Click(0);
+    EXPECT_TRUE(w.optCataract[1]->isChecked());
+    EXPECT_TRUE(w.cmdSlashing->isEnabled());
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    EXPECT_FALSE(w.cmdPrint34->isEnabled());
+    EXPECT_EQ(w.lblCaseRates[0]->text(), "CIRCUMCISION");
+    testing_support::saveScreenshot(w, "frmMedComputationOPNew_package_zurb");
+    w.SkipExitPrompt = true;
+    w.close();
+}
+
+namespace {
+
+void typeInto(ui::EntryGrid* grid, int row, int col, const QString& text) {
+    grid->setRow(row);
+    grid->setCol(col);
+    auto target = [grid]() -> QWidget* {
+        if (grid->isEditing()) return grid->findChild<QLineEdit*>(QStringLiteral("entryGridEditor"));
+        return grid;
+    };
+    for (const QChar ch : text) QTest::keyClicks(target(), QString(ch));
+    QTest::keyClick(target(), Qt::Key_Return);
+}
+
+}  // namespace
+
+// What the clerk types as the insurer's share is what is shown, saved and shown again, and the
+// patient always carries the rest of the category's bill: a share above the bill is held to it,
+// one the ceiling holds gives the patient the difference, and the totals follow.
+TEST(OlderGenerations, ATypedInsurerShareLeavesThePatientTheRestOfTheBill) {
+    OlderFixture f;
+    f.db().execute(
+        "UPDATE Patient_Data.tbPatient SET AdmDate = '2010-05-20 08:00:00', "
+        "DcrDate = '2010-05-24 08:00:00' WHERE IDNum = '1001'");
+    ScriptedResponder r;
+    auto& w = f.openWindow<frmMedComputationNew>(QStringLiteral("1001"));
+    ASSERT_TRUE(w.optOrdinary->isChecked());
+    typeInto(w.geCompute, 2, 2, QStringLiteral("5,000"));  // above the drugs bill of 2000
+    EXPECT_EQ(w.geCompute->TextMatrix(2, 2), "2000.00");
+    EXPECT_EQ(w.geCompute->TextMatrix(2, 3), "0.00");
+    typeInto(w.geCompute, 2, 2, QStringLiteral("1200"));
+    EXPECT_EQ(w.geCompute->TextMatrix(2, 3), "800.00");
+    typeInto(w.geCompute, 3, 2, QStringLiteral("-300"));  // no share below zero
+    EXPECT_EQ(w.geCompute->TextMatrix(3, 2), "0.00");
+    EXPECT_EQ(w.geCompute->TextMatrix(3, 3), "1000.00");
+    typeInto(w.geCompute, 3, 2, QStringLiteral("900"));
+
+    // The ceiling of a typed share above the eligible amount moves the rest to the patient.
+    w.geCompute->setTextMatrix(3, 4, QStringLiteral("250.00"));
+    w.LoadMedAmount();
+    EXPECT_EQ(w.geCompute->TextMatrix(3, 2), "250.00");
+    EXPECT_EQ(w.geCompute->TextMatrix(3, 3), "750.00");
+    double insurer = 0, patient = 0;
+    for (int row = 1; row <= 4; ++row) {
+        insurer += w.geCompute->TextMatrix(row, 2).toDouble();
+        patient += w.geCompute->TextMatrix(row, 3).toDouble();
+        EXPECT_DOUBLE_EQ(
+            w.geCompute->TextMatrix(row, 2).toDouble() + w.geCompute->TextMatrix(row, 3).toDouble(),
+            w.geCompute->TextMatrix(row, 1).toDouble())
+            << row;
+    }
+    EXPECT_DOUBLE_EQ(w.geCompute->TextMatrix(5, 2).toDouble(), insurer);
+    EXPECT_DOUBLE_EQ(w.geCompute->TextMatrix(5, 3).toDouble(), patient);
+
+    // Saved as shown, and shown again as saved.
+    w.cmdSave->click();
+    ASSERT_TRUE(w.SavedEntry());
+    const auto a = f.db().query(
+        "SELECT MedDrug, PatDrug, MedOthers, PatOthers FROM Medicare.tbMedActual WHERE "
+        "IDNum = '1001'");
+    ASSERT_EQ(a.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(a.at(0, 0).toDouble(), 1200);
+    EXPECT_DOUBLE_EQ(a.at(0, 1).toDouble(), 800);
+    EXPECT_DOUBLE_EQ(a.at(0, 2).toDouble(), 250);
+    EXPECT_DOUBLE_EQ(a.at(0, 3).toDouble(), 750);
+    auto& again = f.openWindow<frmMedComputationNew>(QStringLiteral("1001"));
+    EXPECT_EQ(again.geCompute->TextMatrix(2, 2), "1200.00");
+    EXPECT_EQ(again.geCompute->TextMatrix(2, 3), "800.00");
+
+    // Printed as saved: the claim's drugs share on the insurer's side.
+    QTemporaryDir program;
+    f.useReportsIn(program);
+    r.expectModal("frmView", [](QDialog& d) {
+        auto& v = static_cast<reportviewer::frmView&>(d);
+        ASSERT_NE(v.CRViewer1->ReportSource(), nullptr);
+        const QString text = v.CRViewer1->ReportSource()->dumpText().join("\n");
+        EXPECT_TRUE(text.contains("1,200.00")) << text.toStdString();
+    });
+    again.cmdPrint34->click();
+    EXPECT_TRUE(r.allAnswered());
+    again.blnCloseWithoutPrompt = true;
+    again.close();
+}
+
+// Only the second generation asks for a supervisor's validation of Save; the first saves without.
+// Neither writes action-log rows of its own on Save or Close; the case-rate window does.
+TEST(OlderGenerations, ValidationAndLogRowsBelongToTheirGenerations) {
+    struct Case {
+        const char* name;
+        std::function<frmMedComputationACR&(OlderFixture&)> open;
+        bool validated;
+        bool logged;
+    };
+    const std::vector<Case> cases{
+        {"first",
+         [](OlderFixture& f) -> frmMedComputationACR& { return f.openWindow<frmMedComputation>("1001"); },
+         false, false},
+        {"second",
+         [](OlderFixture& f) -> frmMedComputationACR& { return f.openWindow<frmMedComputationNew>("1001"); },
+         true, false},
+        {"case rates",
+         [](OlderFixture& f) -> frmMedComputationACR& { return f.openWindow<frmMedComputationACR>("1001"); },
+         true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OlderFixture f;
+        f.context().settings.isAllowUserVerification = true;
+        QStringList asked;
+        openings().supervisorValidation = [&](const QString& remarks) {
+            asked << remarks;
+            return false;
+        };
+        ScriptedResponder r;
+        frmMedComputationACR& w = c.open(f);
+        w.cmdSave->setEnabled(true);
+        w.cmdSave->click();
+        EXPECT_EQ(!asked.isEmpty(), c.validated);
+        EXPECT_EQ(w.SavedEntry(), !c.validated);
+        if (w.isVisible()) {
+            r.expectMessage("Are you sure to exit this window?", ui::Answer::Yes);
+            w.cmdClose->click();
+        }
+        EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedLogs") > 0, c.logged);
+        openings().supervisorValidation = nullptr;
+    }
+}
+
+// After the slashing window the first generation works every category out again from the new
+// eligible amounts: room and board and the operating room too, not only drugs and others.
+TEST(OlderGenerations, AfterSlashingTheFirstGenerationFillsEveryCategory) {
+    OlderFixture f;
+    f.context().settings.isAllowSlashing = true;
+    f.context().settings.SlashingForm = "1";
+    ScriptedResponder r;
+    auto& w = f.openWindow<frmMedComputation>(QStringLiteral("1001"));
+    // Opening cleared the clerk's slashing: nothing is eligible yet.
+    EXPECT_EQ(w.geCompute->TextMatrix(1, 2).toDouble(), 0);
+    openings().slashing = [&](const SlashingRequest&, bool& viewingOnly) {
+        f.db().executeScript(R"(
+            INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID) VALUES
+              ('1001', 'RB', 'R1', '1', 0, 3000, 'CLERK1'), ('1001', 'PH', 'D1', '2', 0, 1800, 'CLERK1'),
+              ('1001', 'LB', 'L1', '3', 0, 1000, 'CLERK1'), ('1001', 'OR', 'O1', '4', 0, 4000, 'CLERK1');
+        )");
+        viewingOnly = false;
+        return true;
+    };
+    w.cmdSlashing->setEnabled(true);
+    w.cmdSlashing->click();
+    testing_support::saveScreenshot(w, "frmMedComputation_after_slashing");
+    EXPECT_GT(w.geCompute->TextMatrix(1, 2).toDouble(), 0);  // room and board
+    EXPECT_GT(w.geCompute->TextMatrix(4, 2).toDouble(), 0);  // operating room
+    EXPECT_EQ(w.geCompute->TextMatrix(2, 2), "1800.00");
+    double insurer = 0;
+    for (int row = 1; row <= 4; ++row) insurer += w.geCompute->TextMatrix(row, 2).toDouble();
+    EXPECT_DOUBLE_EQ(w.geCompute->TextMatrix(5, 2).toDouble(), insurer);
+    openings().slashing = nullptr;
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+}
+
+// Recompute in the older windows: the validation, the slashing recomputed, its message and the
+// close with the exit question; no question about the transmittal batch, no notice of it.
+TEST(OlderGenerations, RecomputeAsksNothingAboutTheTransmittal) {
+    OlderFixture f;
+    f.db().execute("UPDATE Medicare.tbMedPatient SET TransmittalNum = 'T-77' WHERE IDNum = '1001'");
+    ScriptedResponder r;
+    auto& w = f.openWindow<frmMedComputationNew>(QStringLiteral("1001"));
+    w.cmdRecompute->setEnabled(true);
+    r.expectMessage("Patient Recompute Slashing Successfully Done..!", ui::Answer::Ok, "Message");
+    r.expectMessage("Are you sure to exit this window?", ui::Answer::Yes);
+    w.cmdRecompute->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedLogs"), 0);
+}
+
+// The four windows as the clerk sees them after opening, after the slashing window and after a
+// package choice (set MEDICARE_SCREENSHOTS to keep the pictures); every command caption fits.
+TEST(OlderGenerations, TheFourWindowsAfterOpeningSlashingAndAPackage) {
+    for (const Older& o : olderWindows()) {
+        SCOPED_TRACE(o.name);
+        OlderFixture f;
+        f.context().settings.isAllowSlashing = true;
+        f.context().settings.SlashingForm = "2";
+        ScriptedResponder r;
+        QDialog& w = o.open(f);
+        const QString name = w.objectName();
+        testing_support::saveScreenshot(w, name + "_opened");
+        for (auto* b : w.findChildren<QAbstractButton*>()) {
+            if (!b->isVisibleTo(&w) || b->text().isEmpty()) continue;
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')) + 16, b->width())
+                << b->objectName().toStdString();
+        }
+        openings().slashing = [](const SlashingRequest&, bool& viewingOnly) {
+            viewingOnly = false;
+            return true;
+        };
+        auto* slashing = w.findChild<QPushButton*>(QStringLiteral("cmdSlashing"));
+        slashing->setEnabled(true);
+        slashing->click();
+        openings().slashing = nullptr;
+        testing_support::saveScreenshot(w, name + "_slashed");
+        if (auto* list = w.findChild<QComboBox*>(QStringLiteral("cmbpackage0"));
+            list && list->isVisibleTo(&w)) {
+            list->setCurrentIndex(list->findText("CIRCUMCISION"));
+            static_cast<frmMedComputationACR&>(w).cmbpackage_Click(0);
+        } else if (auto* opList = w.findChild<QComboBox*>(QStringLiteral("cmbPackage0"));
+                   opList && opList->isVisibleTo(&w)) {
+            opList->setCurrentIndex(opList->findText("CIRCUMCISION"));
+            static_cast<frmMedComputationOPACR&>(w).cmbPackage_Click(0);
+        }
+        testing_support::saveScreenshot(w, name + "_package");
+        // Whatever happened, each category's bill is the insurer's share and the patient's.
+        auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+        const int categories = QLatin1String(o.claim) == QLatin1String("1001") ? 4 : 3;
+        for (int row = 1; row <= categories; ++row)
+            EXPECT_NEAR(grid->TextMatrix(row, 2).toDouble() + grid->TextMatrix(row, 3).toDouble(),
+                        grid->TextMatrix(row, 1).toDouble(), 0.005)
+                << row;
+        o.closeQuietly(w);
+    }
+}
+
+// The out-patient save of the older windows logs a recomputation by the same clerk only when the
+// last saver's code is the clerk's exactly.
+TEST(OlderGenerations, TheOutPatientSaveComparesTheLastSaverExactly) {
+    OlderFixture f;
+    ScriptedResponder r;
+    auto& w = f.openWindow<frmMedComputationOPNew>(QStringLiteral("7001B"));
+    w.cmdSave->setEnabled(true);
+    w.cmdSave->click();
+    ASSERT_TRUE(w.SavedEntry());
+    f.db().execute("UPDATE Medicare.tbMedActual SET UserID = 'clerk1' WHERE IDNum = '7001B'");
+    auto& again = f.openWindow<frmMedComputationOPNew>(QStringLiteral("7001B"));
+    again.cmdSave->setEnabled(true);
+    again.cmdSave->click();
+    ASSERT_TRUE(again.SavedEntry());
+    const auto log = f.db().query("SELECT Remarks FROM Medicare.tbMedComputedLog ORDER BY rowid");
+    ASSERT_EQ(log.recordCount(), 2);
+    EXPECT_EQ(log.at(0, 0).toText(), "Computed!");
+    EXPECT_TRUE(log.at(1, 0).toText().startsWith("Recompute from the last computation of "))
+        << log.at(1, 0).toText().toStdString();
+    EXPECT_TRUE(r.allAnswered());
+}
