@@ -233,7 +233,9 @@ TEST_F(ClaimTemplates, EveryClaimFormStaysInsideItsPage) {
                     if (auto* p = r->parameter(name)) p->AddCurrentValue("3001");
                 r->setHeaderName("SAINT LUKAS GENERAL HOSPITAL");
             }
-            EXPECT_EQ(layoutFaults(*r), QStringList()) << qPrintable(QDir(reports).relativeFilePath(path));
+            const QString name = QDir(reports).relativeFilePath(path);
+            EXPECT_EQ(layoutFaults(*r), QStringList()) << qPrintable(name);
+            sample(*r, name.chopped(4).replace(QLatin1Char('/'), QLatin1Char('-')));
         }
     }
 }
