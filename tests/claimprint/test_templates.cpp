@@ -1,4 +1,10 @@
 #include <QDir>
+#include <QDirIterator>
+#include <QFontMetricsF>
+#include <QImage>
+#include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "ClaimPrintFixture.h"
 #include "claimprint/Form2Claim.h"
@@ -8,6 +14,7 @@
 #include "platform/report/CRViewer.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportEngine.h"
+#include "platform/report/Template.h"
 #include "reportviewer/frmView.h"
 #include "shared/AppContext.h"
 
@@ -25,44 +32,107 @@ void sample(report::Report& r, const QString& name) {
     r.writePdf(QDir(folder).filePath(name + ".pdf"));
 }
 
+// Every Form II template, with a claim of the generation it prints.
+struct Form2Case {
+    const char* file;
+    const char* claim;
+};
+const Form2Case kForm2Cases[] = {{"NewClaim.rpt", "1001"},
+                                 {"NewClaim_Old.rpt", "1001"},
+                                 {"NewClaimWithICD.rpt", "1001"},
+                                 {"NewClaimWithICD_PrePrinted.rpt", "1001"},
+                                 {"NewClaimMaternity.rpt", "1001"},
+                                 {"NewClaimMaternity_Preprinted.rpt", "1001"},
+                                 {"NewClaimTBDots.rpt", "1001"},
+                                 {"NewClaimTBDotsPreprinted.rpt", "1001"},
+                                 {"NewClaimForm2.rpt", "2001"},
+                                 {"NewClaimForm2_Preprinted.rpt", "2001"},
+                                 {"NewClaimForm2_2.rpt", "2001"},
+                                 {"NewClaimForm2_3.rpt", "2001"},
+                                 {"NewClaimForm2_Preprinted_2.rpt", "2001"},
+                                 {"NewClaimForm2_Preprinted_3.rpt", "2001"},
+                                 {"NewClaimForm2ACR.rpt", "3001"}};
+
+// Fills a Form II template for a claim as the print run fills the first copy.
+void fillForm2(report::Report& r, shared::AppContext& context, const QString& claim) {
+    ASSERT_TRUE(loadClaimRecord(claim));
+    context.state.CurrentIdNum = claim;
+    FillForm2PhysicianRow(r, 1);
+    FillForm2SurgeonRow(r, 1);
+    FillForm2AnesthesiologistRow(r, 1);
+    const QDate admission = form2AdmissionDate(claim);
+    if (isFromCaseRateDate(admission))
+        LoadForm2ConfinementInfo(r, claim);
+    else if (isFromFormsDate(admission)) {
+        FillForm2CardiologistRow(r, 1, claim);
+        applyTrackingNumber(r, claim);
+    }
+    LoadForm2Fields(r, true, false);
+}
+
+// What of a report falls where it cannot be read on paper: anything drawn outside the page's
+// margins (the printer leaves it off), an object below its band's height (it runs into the next
+// band, or off the page after the last) and a caption wider than its box (the engine cuts it).
+QStringList layoutFaults(report::Report& r) {
+    const report::Template& t = r.templ();
+    const QRectF area(t.margins.left(), t.margins.top(),
+                      t.pageSize.width() - t.margins.left() - t.margins.right(),
+                      t.pageSize.height() - t.margins.top() - t.margins.bottom());
+    constexpr double slack = 0.05;  // points; rounding of lengths given in millimetres
+    const QRectF allowed = area.adjusted(-slack, -slack, slack, slack);
+    QImage device(1, 1, QImage::Format_RGB32);  // the engine measures texts in points
+    device.setDotsPerMeterX(std::lround(72 / 0.0254));
+    device.setDotsPerMeterY(std::lround(72 / 0.0254));
+    QStringList faults;
+    const auto band = [&](const report::BandDef& b, const QString& name) {
+        if (!b.present) return;
+        if (b.height > area.height() + slack)
+            faults << QStringLiteral("%1 is taller than the page").arg(name);
+        for (const report::ObjectDef& o : b.objects) {
+            if (o.kind == report::ObjectDef::Subreport) continue;
+            const QRectF rect = o.rect.normalized();
+            const QString where = QStringLiteral("%1, line %2").arg(name).arg(o.line);
+            if (rect.left() < -slack || rect.right() > area.width() + slack)
+                faults << where + QStringLiteral(": past the page's side");
+            if (rect.bottom() > b.height + slack) faults << where + QStringLiteral(": below its band");
+            if (o.kind == report::ObjectDef::Text && !o.canGrow && o.style) {
+                QFont font = o.style->font;
+                font.setHintingPreference(QFont::PreferNoHinting);
+                const QFontMetricsF fm(font, &device);
+                for (const QString& line : o.text.split(QLatin1Char('\n')))
+                    if (fm.horizontalAdvance(line) > o.rect.width() + 0.5)
+                        faults << where + QStringLiteral(": \"%1\" is cut").arg(line);
+            }
+        }
+    };
+    band(t.reportHeader, QStringLiteral("report header"));
+    band(t.pageHeader, QStringLiteral("page header"));
+    for (const report::GroupDef& g : t.groups) {
+        band(g.header, QStringLiteral("group header"));
+        band(g.footer, QStringLiteral("group footer"));
+    }
+    band(t.details, QStringLiteral("details"));
+    band(t.reportFooter, QStringLiteral("report footer"));
+    band(t.pageFooter, QStringLiteral("page footer"));
+    // As printed: what can grow, and the bands together, must stay on the page as well.
+    for (int p = 0; p < r.pageCount(); ++p)
+        for (const report::DrawItem& item : r.page(p).items) {
+            const QRectF rect = item.rect.normalized();  // a line's rectangle is flat: no contains()
+            if (rect.left() < allowed.left() || rect.right() > allowed.right() ||
+                rect.top() < allowed.top() || rect.bottom() > allowed.bottom())
+                faults
+                    << QStringLiteral("page %1: \"%2\" drawn outside the margins").arg(p + 1).arg(item.text);
+        }
+    return faults;
+}
+
 }  // namespace
 
 TEST_F(ClaimTemplates, EveryFormIIFillsOnOnePage) {
-    struct Case {
-        const char* file;
-        const char* claim;
-    };
-    const Case cases[] = {{"NewClaim.rpt", "1001"},
-                          {"NewClaim_Old.rpt", "1001"},
-                          {"NewClaimWithICD.rpt", "1001"},
-                          {"NewClaimWithICD_PrePrinted.rpt", "1001"},
-                          {"NewClaimMaternity.rpt", "1001"},
-                          {"NewClaimMaternity_Preprinted.rpt", "1001"},
-                          {"NewClaimTBDots.rpt", "1001"},
-                          {"NewClaimTBDotsPreprinted.rpt", "1001"},
-                          {"NewClaimForm2.rpt", "2001"},
-                          {"NewClaimForm2_Preprinted.rpt", "2001"},
-                          {"NewClaimForm2_2.rpt", "2001"},
-                          {"NewClaimForm2_3.rpt", "2001"},
-                          {"NewClaimForm2_Preprinted_2.rpt", "2001"},
-                          {"NewClaimForm2_Preprinted_3.rpt", "2001"},
-                          {"NewClaimForm2ACR.rpt", "3001"}};
     setTrackingSetting("1");
-    for (const Case& c : cases) {
-        ASSERT_TRUE(loadClaimRecord(c.claim));
-        context().state.CurrentIdNum = c.claim;
+    for (const Form2Case& c : kForm2Cases) {
         report::Report& r = openForm2Template(c.file);
-        FillForm2PhysicianRow(r, 1);
-        FillForm2SurgeonRow(r, 1);
-        FillForm2AnesthesiologistRow(r, 1);
-        const QDate admission = form2AdmissionDate(c.claim);
-        if (isFromCaseRateDate(admission))
-            LoadForm2ConfinementInfo(r, c.claim);
-        else if (isFromFormsDate(admission)) {
-            FillForm2CardiologistRow(r, 1, c.claim);
-            applyTrackingNumber(r, c.claim);
-        }
-        LoadForm2Fields(r, true, false);
+        fillForm2(r, context(), c.claim);
         EXPECT_EQ(r.pageCount(), 1) << c.file;
         const QString text = r.dumpText().join('\n');
         EXPECT_TRUE(text.contains(QString(c.claim) == "2001"   ? "O'BRIEN"
@@ -109,6 +179,65 @@ TEST_F(ClaimTemplates, BlankFormsAndClaimReportsOpen) {
     auto r = engine.OpenReport(QDir(programFolder()).filePath("Reports/Part4And5.rpt"));
     EXPECT_EQ(r->ParameterFields()[0].ParameterFieldName(), "SIGNATORY");
     EXPECT_EQ(r->ParameterFields()[1].ParameterFieldName(), "CAPACITY");
+}
+
+// Every claim form, filled where the print run fills it, in every folder it is installed in.
+TEST_F(ClaimTemplates, EveryClaimFormStaysInsideItsPage) {
+    // The Form II templates filled with their claims, the other claim forms opened for claim 3001.
+    std::vector<Form2Case> cases(std::begin(kForm2Cases), std::end(kForm2Cases));
+    for (const char* file : {"BlankForm2.rpt",
+                             "NewClaimWithICDBlank.rpt",
+                             "BlankNewClaimForm2.rpt",
+                             "BlankNewClaimForm2ForHemo.rpt",
+                             "BlankForm4.rpt",
+                             "ClaimForm1.rpt",
+                             "ClaimNewPart4.rpt",
+                             "ClaimNewPart5.rpt",
+                             "Part4And5.rpt",
+                             "Part5.rpt",
+                             "Part5new.rpt",
+                             "Part5_Blank.rpt",
+                             "Part5newPreprinted.rpt",
+                             "Part2And3.rpt",
+                             "Part2And3_OLD.rpt",
+                             "Part3And4.rpt",
+                             "Part3And4_Old.rpt",
+                             "Part3And4New.rpt",
+                             "Part3And4NewBorn.rpt",
+                             "Part3And4ACR.rpt",
+                             "Part3And4ACR_Blank.rpt",
+                             "PartialPart3And4.rpt",
+                             "NewClaimForm3.rpt",
+                             "NewClaimForm3_Front.rpt",
+                             "NewClaimForm3_Back.rpt",
+                             "NewClaimForm3MCP.rpt",
+                             "NewClaimForm3NonMCP.rpt",
+                             "NewClaimDiagnosis.rpt",
+                             "NewClaimServices.rpt",
+                             "NewClaimDischarges.rpt",
+                             "NewClaimServicePerformed.rpt"})
+        cases.push_back({file, nullptr});
+    report::ReportEngine engine(db());
+    const QString reports = QDir(programFolder()).filePath(QStringLiteral("Reports"));
+    for (const Form2Case& c : cases) {
+        QStringList copies;
+        QDirIterator it(reports, {QString::fromLatin1(c.file)}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) copies << it.next();
+        ASSERT_FALSE(copies.isEmpty()) << c.file;
+        for (const QString& path : copies) {
+            auto r = engine.OpenReport(path);
+            if (c.claim) {
+                fillForm2(*r, context(), c.claim);
+            } else {
+                for (const char* name : {"@IDNUM", "IDNUM", "@STRIDNUM"})
+                    if (auto* p = r->parameter(name)) p->AddCurrentValue("3001");
+                r->setHeaderName("SAINT LUKAS GENERAL HOSPITAL");
+            }
+            const QString name = QDir(reports).relativeFilePath(path);
+            EXPECT_EQ(layoutFaults(*r), QStringList()) << qPrintable(name);
+            sample(*r, name.chopped(4).replace(QLatin1Char('/'), QLatin1Char('-')));
+        }
+    }
 }
 
 TEST_F(ClaimTemplates, ClaimReportCodesOpenTheirTemplates) {

@@ -216,7 +216,9 @@ def common(f, generation, new_format, heading):
         f.cell(104, "Actual PF", 144, y, 20, align="right")
         f.cell(105, "Insurer PF", 164, y, 20, align="right")
         f.cell(106, "Patient PF", 184, y, 20, align="right")
-    y = 196
+    # The case-rate form needs the whole page for its confinement block: its diagnoses follow the
+    # doctors at once. The older forms keep their places, where their pre-printed twins print.
+    y = y + 2 if generation == 3 else 196
     # Diagnoses.
     f.title(0, y, 150, "FINAL DIAGNOSES")
     y += 5
@@ -280,28 +282,34 @@ def common(f, generation, new_format, heading):
         f.cell(149, "Laboratory No.", 100, y, 50)
         f.cell(196, "Page", 150, y, 54)
         y += 9
-    # Certification.
+    # Certification: on the case-rate form its one line gets only the room it needs.
     y = max(y, 300)
+    line = 5 if generation == 3 else 8
     if f.printed:
-        f.add('<text x="0mm" y="%smm" width="204mm" height="8mm" size="6.5" canGrow="true">I certify that the '
+        f.add('<text x="0mm" y="%smm" width="204mm" height="%smm" size="6.5" canGrow="true">I certify that the '
               'services and charges shown above were rendered to the patient and are true and correct.</text>'
-              % (y))
-    y += 8
+              % (y, line))
+    y += line
     f.cell(48, "Signature over printed name", 0, y, 80, 10)
     f.cell(50, "Official Capacity", 80, y, 60, 10)
     f.cell(49, "Date Signed", 140, y, 30, 10)
     f.cell(85, "Hosp. Claim", 170, y, 16, 10)
     f.cell(94, "Sheet", 186, y, 18, 10)
     f.cell(84, "Maternity", 170, y + 10, 34, 8)
+    bottom = y + 18
     if generation >= 2:
         # The tracking number, printed when the clerk asks for it.
         f.add('<barcode x="140mm" y="0mm" width="64mm" height="11mm" value="Mid({?%s}, 2, Len({?%s}) - 3)" '
               'suppress="not {@Options} or Len({?%s}) &lt; 4"/>' % (pname(109), pname(109), pname(109)))
+    return bottom
 
 
 def write(name, title, generation, new_format, printed):
     f = Form(printed)
-    common(f, generation, new_format, title)
+    bottom = common(f, generation, new_format, title)
+    # Legal paper is 215.9mm by 355.6mm: the 204mm form leaves 5.9mm at either side, and 6mm at the
+    # top and the bottom leave 343.6mm for the whole form, which prints on one page.
+    assert bottom <= 343.6, (name, bottom)
     k = kinds(generation)
     params = "\n".join('    <parameter name="%s" type="%s"/>' % (pname(p), k[p]) for p in range(1, 201))
     body = "\n    ".join(f.items)
@@ -309,14 +317,14 @@ def write(name, title, generation, new_format, printed):
     text = f'''<?xml version="1.0" encoding="UTF-8"?>
 <!-- {escape(title)}, {what}. Parameters in the print's order. -->
 <report title="{escape(title)}" font="DejaVu Sans" size="8">
-  <page size="Legal" orientation="portrait" margins="6mm"/>
+  <page size="Legal" orientation="portrait" margins="6mm 5.9mm"/>
   <parameters>
 {params}
   </parameters>
   <formulas>
     <formula name="Options">false</formula>
   </formulas>
-  <reportHeader height="340mm">
+  <reportHeader height="{bottom}mm">
     {body}
   </reportHeader>
 </report>
