@@ -126,12 +126,7 @@ QString signIn(const QString& dataFolder, const QString& programFolder, const QS
     if (!session.logIn(code, password)) return QStringLiteral("%1 could not sign in").arg(code);
     session.SQLConnection().setDefaultDatabase(QStringLiteral("Medicare"));
     session.SQLConnection().setCommandTimeout(120);
-    shared::CodeSearchDialog().setSearchMode(true);
-    shared::CodeSearchDialog().Initialize_Classes();
-    shared::CodeSearchDialog().setConnection(&session.SQLConnection());
-    shared::CodeSearchDialog().Connect(session.SQLConnection().connectionString());
-    shared::HostShell().setVantirUser(&session);
-    shared::HostShell().setEXEPath(programFolder);
+    shell::wireSessionComponents(session, programFolder);
     shell::frmSplash splash;
     splash.setDataFolder(dataFolder);
     splash.Form_Load();

@@ -158,6 +158,16 @@ void failed(const QString& what, const db::DbError& e) {
 
 }  // namespace
 
+void wireSessionComponents(hospital::UserSession& session, const QString& programFolder) {
+    shared::CodeSearchDialog().setSearchMode(true);
+    shared::CodeSearchDialog().Initialize_Classes();
+    shared::CodeSearchDialog().setConnection(&session.SQLConnection());
+    // Its searches (the hospital information's accounts) run on the hospital databases.
+    shared::CodeSearchDialog().Connect(session.SQLConnection().connectionString());
+    shared::HostShell().setVantirUser(&session);
+    shared::HostShell().setEXEPath(programFolder);
+}
+
 StartOutcome Main(const QString& dataFolder, const QString& programFolder) {
     auto& context = shared::app();
     context.programFolder = programFolder;
@@ -174,13 +184,7 @@ StartOutcome Main(const QString& dataFolder, const QString& programFolder) {
     // (already reported) end with a failure code for whoever started the program.
     if (!session.Connected()) return {false, session.hasConnection() ? 0 : 1};
 
-    shared::CodeSearchDialog().setSearchMode(true);
-    shared::CodeSearchDialog().Initialize_Classes();
-    shared::CodeSearchDialog().setConnection(&session.SQLConnection());
-    // Its searches (the hospital information's accounts) run on the hospital databases.
-    shared::CodeSearchDialog().Connect(session.SQLConnection().connectionString());
-    shared::HostShell().setVantirUser(&session);
-    shared::HostShell().setEXEPath(programFolder);
+    wireSessionComponents(session, programFolder);
 
     auto* splash = new frmSplash;
     splash->setAttribute(Qt::WA_DeleteOnClose);

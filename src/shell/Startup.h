@@ -48,6 +48,10 @@ struct StartOutcome {
     int exitCode = 0;
 };
 
+// Hands the signed-in session to the components that search and shell out for the windows: the
+// code search dialog and the host shell.
+void wireSessionComponents(hospital::UserSession& session, const QString& programFolder);
+
 // The program's start: log-in, splash and component connection, settings, menu rights, then the
 // main window.
 StartOutcome Main(const QString& dataFolder, const QString& programFolder);
