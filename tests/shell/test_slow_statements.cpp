@@ -2,13 +2,14 @@
 // window, the old claims to close out as denied and the discharged patients' list. A period of
 // stays is read through the indexes of their dates, never by reading every stay; the statements a
 // read runs, replayed bare as the benchmarks replay them, give the rows the program shows; and the
-// indexes that make the reads quick change none of their rows.
+// index and the paged read that make the Form 1 list quick change none of its rows.
 
 #include <QDate>
 #include <QRegularExpression>
 #include <functional>
 
 #include "MainWindowFixture.h"
+#include "directfiling/RecordsetTableModel.h"
 #include "directfiling/cancellation_store.h"
 #include "directfiling/procedures.h"
 #include "payments/followup_store.h"
@@ -114,13 +115,26 @@ TEST_F(SlowStatements, ReadStaysThroughTheirDatesAndReplayedBareGiveTheSameRows)
         }
     }
 
-    // Without the indexes that read the bills' amounts, every read gives the same rows.
+    // The Form 1 list comes in the order of its index: its first rows are read without sorting all.
+    const db::Statement form1 = directfiling::cancelstore::form1ListQuery();
+    for (const QStringList& step :
+         bareRows(db(), QString(form1.sql).replace("?1", "''"), "EXPLAIN QUERY PLAN "))
+        EXPECT_FALSE(step.last().contains("TEMP B-TREE")) << step.last().toStdString();
+
+    // Without the index that gives the Form 1 list its order, every read gives the same rows; and
+    // the list read through the cancellation window a piece at a time gives them too.
+    directfiling::RecordsetTableModel paged(QStringLiteral("a|b|c|d|e|f|g"));
+    paged.setQuery(db(), directfiling::cancelstore::form1ListQuery());
+    paged.fetchAll();
+    Rows pieces;
+    for (int r = 0; r < paged.rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < 7; ++c) row << paged.text(r, c);
+        pieces.push_back(row);
+    }
+    EXPECT_TRUE(pieces == before[1]);
     db::Transaction t(db());
-    db().executeScript(
-        "DROP INDEX Billing.ixDailyBillIDNum; CREATE INDEX Billing.ixDailyBillIDNum ON tbBillDailyBill "
-        "(IDNum, "
-        "RevenueID); DROP INDEX Billing.ixOPDailyOutIDNum; CREATE INDEX Billing.ixOPDailyOutIDNum ON "
-        "tbBillOPDailyOut (IDNum, RevenueID);");
+    db().execute("DROP INDEX Medicare.ixMedForm1Date");
     for (std::size_t i = 0; i < std::size(reads); ++i)
         EXPECT_TRUE(rowsOf(reads[i].read()) == before[i]) << reads[i].name;
 }
