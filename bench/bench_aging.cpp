@@ -1,12 +1,11 @@
 // The claim-aging reports on a 100,000-admission demo hospital: the first report window's aging of
 // every member type for the busiest year of discharges, and the third window's aging by date range
-// over the demo's three years, each to its first page in the viewer against the bare read of the
-// same claims' figures, the report's statement run bare.
+// over the demo's three years, each to its first page in the viewer against the very statements
+// the report ran, replayed bare.
 
 #include <QDate>
 
 #include "platform/report/CRViewer.h"
-#include "reportviewer/aging_store.h"
 #include "reportviewer/frmView.h"
 #include "reportviewer/frmView3.h"
 #include "reportviewer/procedures.h"
@@ -38,28 +37,33 @@ int busiestYear() {
 
 QDate threeYearsAgo() { return QDate::currentDate().addYears(-3); }
 
-// The report's statement alone, run bare: the claims of the period still owed, with their figures.
-int bareRead(const QDate& start, const QDate& end) {
-    return reportviewer::aging_store::unpaidClaims(shared::conn(), start.toString(Qt::ISODate),
-                                                   end.toString(Qt::ISODate), QString(), false)
-        .recordCount();
-}
-
-void BM_AgingAllByYearFirstPage(benchmark::State& state) {
+reportviewer::frmView& allByYear() {
     auto& view = reportviewer::frmView::instance();
     view.setWhatReport(10);
     view.setReportType(1);
     view.setYearNumber(busiestYear());
-    bench::timeFirstPage(state, view);
+    return view;
+}
+
+reportviewer::frmView3& byDateRange() {
+    hospital();
+    auto& view = reportviewer::frmView3::instance();
+    view.setWhatReport(23);
+    view.setStartDate(threeYearsAgo().toString(QStringLiteral("MM/dd/yyyy")));
+    view.setEndDate(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
+    return view;
+}
+
+void BM_AgingAllByYearFirstPage(benchmark::State& state) {
+    bench::timeFirstPage(state, allByYear());
     state.counters["year"] = busiestYear();
 }
 BENCHMARK(BM_AgingAllByYearFirstPage)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The very statements the report ran for its first page, replayed bare: the same rows.
 void BM_AgingAllByYearBare(benchmark::State& state) {
-    const int year = busiestYear();
-    int rows = 0;
-    for (auto _ : state) rows = bareRead(QDate(year, 1, 1), QDate(year, 12, 31));
-    state.counters["rows"] = rows;
+    auto& view = allByYear();
+    bench::timeStatementsBare(state, [&] { view.Form_Load(); });
 }
 BENCHMARK(BM_AgingAllByYearBare)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -77,21 +81,12 @@ void BM_AgingAllByYearRows(benchmark::State& state) {
 }
 BENCHMARK(BM_AgingAllByYearRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_AgingByDateRangeFirstPage(benchmark::State& state) {
-    hospital();
-    auto& view = reportviewer::frmView3::instance();
-    view.setWhatReport(23);
-    view.setStartDate(threeYearsAgo().toString(QStringLiteral("MM/dd/yyyy")));
-    view.setEndDate(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
-    bench::timeFirstPage(state, view);
-}
+void BM_AgingByDateRangeFirstPage(benchmark::State& state) { bench::timeFirstPage(state, byDateRange()); }
 BENCHMARK(BM_AgingByDateRangeFirstPage)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_AgingByDateRangeBare(benchmark::State& state) {
-    hospital();
-    int rows = 0;
-    for (auto _ : state) rows = bareRead(threeYearsAgo(), QDate::currentDate());
-    state.counters["rows"] = rows;
+    auto& view = byDateRange();
+    bench::timeStatementsBare(state, [&] { view.Form_Load(); });
 }
 BENCHMARK(BM_AgingByDateRangeBare)->Unit(benchmark::kMillisecond)->Iterations(5);
 

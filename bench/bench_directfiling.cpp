@@ -119,7 +119,9 @@ void BM_OpenAndSaveMaternity(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAndSaveMaternity)->Unit(benchmark::kMillisecond);
 
-// The cancellation window's list (a model over the result) against its statement alone.
+// The cancellation window's list as the clerk first sees it (its first rows; the rest are read
+// while he looks) against its statement stepped as far, bare; and the whole list read through the
+// window against its statement read whole.
 void BM_CancellationListInWindow(benchmark::State& state) {
     hospital();
     directfiling::frmCancellation w;
@@ -128,9 +130,35 @@ void BM_CancellationListInWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_CancellationListInWindow)->Unit(benchmark::kMillisecond);
 
+void BM_CancellationListFirstRowsBare(benchmark::State& state) {
+    hospital();
+    const db::Statement s = directfiling::cancelstore::form1ListQuery();
+    int rows = 0;
+    for (auto _ : state) {
+        auto cursor = shared::conn().openCursor(s);
+        std::vector<std::vector<db::Value>> read;
+        rows = cursor->fetch(directfiling::RecordsetTableModel::kFirstRows, read);
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_CancellationListFirstRowsBare)->Unit(benchmark::kMillisecond);
+
+void BM_CancellationListWholeInWindow(benchmark::State& state) {
+    hospital();
+    directfiling::frmCancellation w;
+    for (auto _ : state) {
+        w.LoadGridInfo();
+        w.list->fetchAll();
+    }
+    state.counters["rows"] = w.list->rowCount();
+}
+BENCHMARK(BM_CancellationListWholeInWindow)->Unit(benchmark::kMillisecond);
+
 void BM_CancellationListStatement(benchmark::State& state) {
     hospital();
-    for (auto _ : state) benchmark::DoNotOptimize(directfiling::cancelstore::form1List());
+    int rows = 0;
+    for (auto _ : state) rows = directfiling::cancelstore::form1List().recordCount();
+    state.counters["rows"] = rows;
 }
 BENCHMARK(BM_CancellationListStatement)->Unit(benchmark::kMillisecond);
 

@@ -82,50 +82,27 @@ QString benchYearStart(int yearsBack) {
     return QDate(QDate::currentDate().year() - yearsBack, 1, 1).toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-// A list as the window reads it, and the bare statement over the same table.
+// A list as the window reads it, and the very statements it runs replayed bare straight through
+// SQLite: the same rows, so the two compare like with like.
 template <typename F>
 void followupRead(benchmark::State& state, F read) {
     followupHospital();
+    read();  // the claim or member it reads is looked up once, outside the timing
     int rows = 0;
     for (auto _ : state) rows = read().recordCount();
     state.counters["rows"] = rows;
 }
-
-void BM_NearlyElapsedOfAType(benchmark::State& state) {
-    followupRead(state, [] { return payments::followup::store::nearlyElapsedClaims("1"); });
-}
-// The very statements the nearly-elapsed list runs, replayed straight through SQLite.
-void BM_NearlyElapsedOfATypeBare(benchmark::State& state) {
+template <typename F>
+void followupBare(benchmark::State& state, F read) {
     followupHospital();
-    bench::timeStatementsBare(state, [] { payments::followup::store::nearlyElapsedClaims("1"); });
+    read();
+    bench::timeStatementsBare(state, [&] { read(); });
 }
-void BM_ReturnedClaims(benchmark::State& state) {
-    followupRead(state, [] { return payments::followup::store::returnedClaims(); });
-}
-void BM_ClaimsBare(benchmark::State& state) {
-    followupRead(state, [] {
-        return shared::conn().query(
-            "SELECT IDNum, LastName, MemberNumber, DcrDate FROM Medicare.tbMedPatient "
-            "WHERE ifnull(TagTransmittal, 0) = 0 AND MemberType = '1'");
-    });
-}
-void BM_DeniedCandidates(benchmark::State& state) {
-    followupRead(state, [] { return payments::followup::store::deniedCandidates("1"); });
-}
-void BM_DeniedCandidateTotals(benchmark::State& state) {
-    followupRead(state, [] { return payments::followup::store::deniedCandidateTotals("1"); });
-}
-void BM_DeniedCandidatesBare(benchmark::State& state) {
-    followupRead(state, [] {
-        return shared::conn().query(
-            "SELECT H.IDNum, H.LastName, (SELECT sum(Amount) FROM Billing.tbBillDailyBill B WHERE B.IDNum = "
-            "H.IDNum "
-            "AND B.RevenueID = 'SS') FROM Medicare.tbMedPatient H WHERE H.DcrDate < ? AND "
-            "ifnull(H.isDenied, 0) = 0 AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment P WHERE P.IDNum = "
-            "H.IDNum)",
-            {benchYearStart(1)});
-    });
-}
+
+db::Recordset nearlyElapsed() { return payments::followup::store::nearlyElapsedClaims("1"); }
+db::Recordset returned() { return payments::followup::store::returnedClaims(); }
+db::Recordset denied() { return payments::followup::store::deniedCandidates("1"); }
+
 // The member whose patients were confined most often this year.
 QString benchMember() {
     return shared::conn()
@@ -143,68 +120,44 @@ QString benchPatient() {
         .at(0, 0)
         .toText();
 }
-void BM_MemberAccount(benchmark::State& state) {
-    const QString member = (followupHospital(), benchMember());
-    followupRead(state, [&] {
-        return shared::conn().call("Medicare..Medic_GetMemberAccount", {member, "01/01/2000"});
-    });
+db::Recordset memberAccount() {
+    static const QString member = benchMember();
+    return shared::conn().call("Medicare..Medic_GetMemberAccount", {member, "01/01/2000"});
 }
-void BM_MemberAccountBare(benchmark::State& state) {
-    const QString member = (followupHospital(), benchMember());
-    followupRead(state, [&] {
-        return shared::conn().query(
-            "SELECT H.*, A.* FROM Medicare.tbMedPatient H LEFT JOIN Medicare.tbMedActual A "
-            "ON A.IDNum = H.IDNum WHERE H.MemberNumber = ? ORDER BY H.AdmDate",
-            {member});
-    });
+db::Recordset patientAccount() {
+    static const QString patient = benchPatient();
+    return shared::conn().call("Medicare..Medic_GetPatientAccount", {patient, "01/01/2000"});
 }
-void BM_PatientAccount(benchmark::State& state) {
-    const QString patient = (followupHospital(), benchPatient());
-    followupRead(state, [&] {
-        return shared::conn().call("Medicare..Medic_GetPatientAccount", {patient, "01/01/2000"});
-    });
+db::Recordset benefitList() {
+    static const QString patient = benchPatient();
+    return payments::followup::store::patientBenefits(patient, "0", false);
 }
-void BM_PatientAccountBare(benchmark::State& state) {
-    const QString patient = (followupHospital(), benchPatient());
-    followupRead(state, [&] {
-        return shared::conn().query(
-            "SELECT H.*, A.* FROM Medicare.tbMedPatient H LEFT JOIN Medicare.tbMedActual A "
-            "ON A.IDNum = H.IDNum WHERE H.HospNum = ? ORDER BY H.AdmDate",
-            {patient});
-    });
+db::Recordset otherBenefitList() {
+    static const QString member = benchMember();
+    return payments::followup::store::otherDependentBenefits(member, "none");
 }
-void BM_BenefitList(benchmark::State& state) {
-    const QString patient = (followupHospital(), benchPatient());
-    followupRead(state, [&] { return payments::followup::store::patientBenefits(patient, "0", false); });
+
+void BM_NearlyElapsedOfAType(benchmark::State& state) { followupRead(state, nearlyElapsed); }
+void BM_NearlyElapsedOfATypeBare(benchmark::State& state) { followupBare(state, nearlyElapsed); }
+void BM_ReturnedClaims(benchmark::State& state) { followupRead(state, returned); }
+void BM_ReturnedClaimsBare(benchmark::State& state) { followupBare(state, returned); }
+void BM_DeniedCandidates(benchmark::State& state) { followupRead(state, denied); }
+void BM_DeniedCandidatesBare(benchmark::State& state) { followupBare(state, denied); }
+void BM_DeniedCandidateTotals(benchmark::State& state) {
+    followupRead(state, [] { return payments::followup::store::deniedCandidateTotals("1"); });
 }
-void BM_OtherBenefitList(benchmark::State& state) {
-    const QString member = (followupHospital(), benchMember());
-    followupRead(state, [&] { return payments::followup::store::otherDependentBenefits(member, "none"); });
-}
-void BM_BenefitListBare(benchmark::State& state) {
-    const QString patient = (followupHospital(), benchPatient());
-    followupRead(state, [&] {
-        return shared::conn().query(
-            "SELECT P.*, A.* FROM Patient_Data.tbPatient P JOIN Medicare.tbMedPatient M ON "
-            "M.IDNum = P.IDNum LEFT JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum WHERE "
-            "P.HospNum = ? AND P.AdmDate >= ?",
-            {patient, benchYearStart(0)});
-    });
-}
-void BM_OtherBenefitListBare(benchmark::State& state) {
-    const QString member = (followupHospital(), benchMember());
-    followupRead(state, [&] {
-        return shared::conn().query(
-            "SELECT P.*, A.* FROM Medicare.tbMedPatient M JOIN Patient_Data.tbPatient P ON "
-            "P.IDNum = M.IDNum LEFT JOIN Medicare.tbMedActual A ON A.IDNum = M.IDNum WHERE "
-            "M.MemberNumber = ? AND P.AdmDate >= ?",
-            {member, benchYearStart(0)});
-    });
-}
+void BM_MemberAccount(benchmark::State& state) { followupRead(state, memberAccount); }
+void BM_MemberAccountBare(benchmark::State& state) { followupBare(state, memberAccount); }
+void BM_PatientAccount(benchmark::State& state) { followupRead(state, patientAccount); }
+void BM_PatientAccountBare(benchmark::State& state) { followupBare(state, patientAccount); }
+void BM_BenefitList(benchmark::State& state) { followupRead(state, benefitList); }
+void BM_BenefitListBare(benchmark::State& state) { followupBare(state, benefitList); }
+void BM_OtherBenefitList(benchmark::State& state) { followupRead(state, otherBenefitList); }
+void BM_OtherBenefitListBare(benchmark::State& state) { followupBare(state, otherBenefitList); }
 BENCHMARK(BM_NearlyElapsedOfAType)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NearlyElapsedOfATypeBare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReturnedClaims)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClaimsBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReturnedClaimsBare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeniedCandidates)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeniedCandidateTotals)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeniedCandidatesBare)->Unit(benchmark::kMillisecond);

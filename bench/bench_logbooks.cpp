@@ -48,22 +48,21 @@ void BM_YearAdmissionLogbookToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_YearAdmissionLogbookToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The logbook's rows alone: the year's admissions with their claims, patients and doctors.
+// The very statements the logbook ran, replayed bare: the same rows, without drawing a page.
 void BM_YearAdmissionLogbookBareSelect(benchmark::State& state) {
     logbookHospital();
-    const db::Params period{logbookYearStart().toString(Qt::ISODate),
-                            QDate::currentDate().addDays(1).toString(Qt::ISODate)};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(shared::conn().query(
-            QStringLiteral(
-                "SELECT p.AdmDate, p.IDNum, p.HospNum, r.LastName, r.FirstName, r.MiddleName, r.Sex, "
-                "p.RoomID, "
-                "c.MemberType, c.MemberNumber, d.LastName, d.FirstName FROM Patient_Data.tbPatient p "
-                "LEFT JOIN Medicare.tbMedPatient c ON c.IDNum = p.IDNum "
-                "LEFT JOIN Patient_Data.tbMaster r ON r.HospNum = p.HospNum "
-                "LEFT JOIN Build_File.tbcoDoctor d ON d.DoctorID = p.AttendingDoctor1 "
-                "WHERE p.AdmDate >= ?1 AND p.AdmDate < ?2 ORDER BY p.AdmDate, p.IDNum"),
-            period));
+    QTemporaryDir printed;
+    report::setPrintFolder(printed.path());
+    reportviewer::frmView w;
+    w.setWhatReport(34);
+    w.setReportType(3);
+    w.setStartDate(logbookYearStart().toString(QStringLiteral("MM/dd/yyyy")));
+    w.setEndDate(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
+    w.setStartCount(QStringLiteral("1"));
+    w.setPageCount(QStringLiteral("1"));
+    w.setDirect(true);
+    bench::timeStatementsBare(state, [&] { w.Form_Load(); });
+    report::setPrintFolder({});
 }
 BENCHMARK(BM_YearAdmissionLogbookBareSelect)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,9 @@
 #include "BenchHospital.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <stdexcept>
 
 #include "demo/DemoHospital.h"
 #include "platform/hospital/PasswordScrambler.h"
@@ -19,10 +22,23 @@ QuietResponder& quiet() {
 DemoHospital::DemoHospital(const std::function<void(db::Connection&)>& addClaim,
                            const std::function<void(db::ProcedureRegistry&)>& registerProcedures) {
     {
-        auto conn = db::Connection::create(dir_.path());
-        demo::DemoOptions options;
-        options.admissions = 100000;
-        demo::buildDemoHospital(*conn, options);
+        // MEDICARE_BENCH_HOSPITAL names a 100,000-admission hospital made by the demo maker today
+        // (medicare-demo <folder> --admissions 100000): its files are copied in place of making
+        // one, which saves minutes a benchmark program; it is brought up to this build's schema.
+        const QString made = qEnvironmentVariable("MEDICARE_BENCH_HOSPITAL");
+        std::unique_ptr<db::Connection> conn;
+        if (made.isEmpty()) {
+            conn = db::Connection::create(dir_.path());
+            demo::DemoOptions options;
+            options.admissions = 100000;
+            demo::buildDemoHospital(*conn, options);
+        } else {
+            for (const QString& database : db::SchemaSet::databases())
+                if (!QFile::copy(QDir(made).filePath(db::Connection::fileName(database)),
+                                 QDir(dir_.path()).filePath(db::Connection::fileName(database))))
+                    throw std::runtime_error("MEDICARE_BENCH_HOSPITAL holds no complete hospital");
+            conn = db::Connection::open(dir_.path());
+        }
         db::Transaction t(*conn);
         addClaim(*conn);
         t.commit();

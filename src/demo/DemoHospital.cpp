@@ -18,6 +18,8 @@
 #include "DemoText.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/PasswordScrambler.h"
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace demo {
 
@@ -892,9 +894,15 @@ DemoSummary makeDemoHospital(const QString& folder, const DemoOptions& options) 
         throw db::DataFolderError(
             QStringLiteral("A folder cannot be made in \"%1\": %2").arg(parent, making.errorString()),
             parent);
-    QFile::setPermissions(making.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                             QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                                             QFile::ExeOther);
+    // The folder is its owner's alone (the files hold the users' passwords), unless an empty
+    // target was prepared for a group: the rename puts this folder in its place, so it takes the
+    // group and the group's access, never every account's.
+    struct stat prepared {};
+    if (info.exists() && ::stat(QFile::encodeName(target).constData(), &prepared) == 0) {
+        [[maybe_unused]] const int kept =
+            ::chown(QFile::encodeName(making.path()).constData(), -1, prepared.st_gid);
+        ::chmod(QFile::encodeName(making.path()).constData(), prepared.st_mode & 07770);
+    }
     DemoSummary made;
     {
         auto conn = db::Connection::create(making.path());

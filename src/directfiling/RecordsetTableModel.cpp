@@ -1,5 +1,10 @@
 #include "directfiling/RecordsetTableModel.h"
 
+#include <QTimer>
+
+#include "platform/db/Connection.h"
+#include "shared/ErrorBox.h"
+
 namespace directfiling {
 
 RecordsetTableModel::RecordsetTableModel(const QString& captions, QObject* parent)
@@ -13,9 +18,20 @@ RecordsetTableModel::RecordsetTableModel(const QString& captions, QObject* paren
         captions_ << text.trimmed();
         alignments_ << (align | Qt::AlignVCenter);
     }
+    idle_ = new QTimer(this);
+    idle_->setInterval(0);
+    connect(idle_, &QTimer::timeout, this, [this] {
+        try {
+            readMore(kPiece);
+        } catch (const db::DbError& e) {
+            shared::showDbError(e);  // the rows read so far stay in the list
+        }
+    });
 }
 
 void RecordsetTableModel::setRecordset(db::Recordset rows) {
+    idle_->stop();
+    cursor_.reset();
     beginResetModel();
     rows_ = std::move(rows);
     edited_.clear();
@@ -25,6 +41,49 @@ void RecordsetTableModel::setRecordset(db::Recordset rows) {
         edited_ << row;
     }
     endResetModel();
+}
+
+void RecordsetTableModel::setQuery(db::Connection& connection, const db::Statement& statement) {
+    setRecordset({});
+    cursor_ = connection.openCursor(statement);
+    try {
+        readMore(kFirstRows);
+    } catch (...) {
+        setRecordset({});
+        throw;
+    }
+    if (cursor_) idle_->start();
+}
+
+void RecordsetTableModel::readMore(int limit) {
+    if (!cursor_) return;
+    std::vector<std::vector<db::Value>> rows;
+    try {
+        cursor_->fetch(limit, rows);
+    } catch (...) {
+        cursor_.reset();
+        idle_->stop();
+        throw;
+    }
+    if (!rows.empty()) {
+        const int first = static_cast<int>(edited_.size());
+        beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+        for (const auto& values : rows) {
+            QStringList row;
+            for (const db::Value& v : values) row << v.toText();
+            edited_ << row;
+        }
+        endInsertRows();
+    }
+    if (cursor_ && cursor_->atEnd()) {
+        // Read to its end: the statement is given back, so no read of the files stays open.
+        cursor_.reset();
+        idle_->stop();
+    }
+}
+
+void RecordsetTableModel::fetchAll() {
+    while (cursor_) readMore(kPiece * 10);
 }
 
 QString RecordsetTableModel::text(int row, int column) const {

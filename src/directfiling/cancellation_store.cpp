@@ -1,9 +1,12 @@
 #include "directfiling/cancellation_store.h"
 
+#include "directfiling/procedures.h"
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
 
 namespace directfiling::cancelstore {
+
+db::Statement form1ListQuery() { return form1ListStatement(QString()); }
 
 db::Recordset form1List() {
     return shared::conn().call(QStringLiteral("Medicare..Medic_SearchListWithPHIC"), {QString()});

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "platform/db/Cursor.h"
 #include "platform/db/Recordset.h"
 
 // The statements of the Form 1 cancellation window. Every value is bound.
@@ -10,6 +11,8 @@ namespace directfiling::cancelstore {
 // Every Form 1 on file: member number, admission number, patient, member, date received,
 // reason of its cancellation, the cancelled flag.
 db::Recordset form1List();
+// The same list as a statement, to be read a piece at a time.
+db::Statement form1ListQuery();
 
 // Cancels (with a reason) or takes back the cancellation of an admission's Form 1, appends it to
 // the Form 1's history with the user and the server's time, and at the sites that keep it

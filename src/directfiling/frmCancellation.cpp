@@ -58,6 +58,9 @@ void frmCancellation::buildUi() {
         this);
     grdCancel = named(new QTableView(this), QStringLiteral("grdCancel"));
     grdCancel->setModel(list);
+    // Rows read after the list was shown are hidden as the box says, like the first ones.
+    connect(list, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { hideCancelled(first, last); });
     grdCancel->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdCancel->setSelectionMode(QAbstractItemView::SingleSelection);
     grdCancel->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -128,7 +131,8 @@ void frmCancellation::Form_Load() {
 }
 
 void frmCancellation::LoadGridInfo() {
-    list->setRecordset(cancelstore::form1List());
+    // Thousands of Form 1s: the first rows show at once, the rest are read while the clerk looks.
+    list->setQuery(shared::conn(), cancelstore::form1ListQuery());
     grdCancel->setEnabled(list->rowCount() > 0);
 }
 
@@ -181,12 +185,15 @@ void frmCancellation::cancelMarking() {
     grdCancel->setFocus();
 }
 
-void frmCancellation::ChkHideShow_Click() {
-    for (int r = 0; r < list->rowCount(); ++r)
+void frmCancellation::ChkHideShow_Click() { hideCancelled(0, list->rowCount() - 1); }
+
+void frmCancellation::hideCancelled(int first, int last) {
+    for (int r = first; r <= last; ++r)
         if (isCancelled(r)) grdCancel->setRowHidden(r, !ChkHideShow->isChecked());
 }
 
 void frmCancellation::txtSearch_Change() {
+    list->fetchAll();  // the search looks through every Form 1
     const QString text = txtSearch->text();
     const int choice = cmbSearch->currentIndex();
     const int column = choice == 0 ? PatientName : choice == 1 ? AdmNum : MemberNumber;

@@ -64,6 +64,8 @@ class frmCancellation : public QDialog {
   private:
     void buildUi();
     bool isCancelled(int row) const;
+    // Hides or shows the cancelled rows among these, as the box says.
+    void hideCancelled(int first, int last);
     void store(int row, bool cancelled);
 
     // The row marked by the double click, waiting for its reason; -1 for none.

@@ -169,27 +169,9 @@ db::Recordset sp_PHIC_OtherHospital(db::Connection& c, const db::Params& args) {
     return {};
 }
 
-// Every Form 1 on file, newest first: member number, admission number, patient name, member
-// name, date received, reason of its cancellation, the cancelled flag.
 db::Recordset Medic_SearchListWithPHIC(db::Connection& c, const db::Params& args) {
-    return c.query(
-        QStringLiteral(
-            "SELECT F.MemberNumber AS [Member Number], F.IDNum AS [Adm. #], "
-            "trim(ifnull(coalesce(P.LastName, PM.LastName), '') || ', ' || ifnull(coalesce(P.FirstName, "
-            "PM.FirstName), '') || ' ' || ifnull(coalesce(P.MiddleName, PM.MiddleName), '')) AS [Patient "
-            "Name], "
-            "CASE WHEN M.MemberNumber IS NULL THEN '' ELSE trim(ifnull(M.LastName, '') || ', ' || "
-            "ifnull(M.FirstName, '') || ' ' || ifnull(M.MiddleName, '')) END AS [Member Name], "
-            "ifnull(strftime('%m/%d/%Y', F.Form1date), '') AS [Submitted Date], "
-            "ifnull(F.CancelledRemarks, '') AS Remarks, ifnull(F.Cancelled, '0') AS Cancelled "
-            "FROM Medicare.tbMedForm1 F LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = F.MemberNumber "
-            "LEFT JOIN Medicare.tbMedPatient P ON P.IDNum = F.IDNum AND P.LastName IS NOT NULL "
-            "LEFT JOIN Patient_Data.tbPatient AI ON AI.IDNum = F.IDNum "
-            "LEFT JOIN Patient_Data.tbOutPatient AO ON AO.IDNum = F.IDNum "
-            "LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = coalesce(AI.HospNum, AO.HospNum) "
-            "WHERE ?1 = '' OR F.IDNum LIKE ?1 || '%' OR F.MemberNumber LIKE ?1 || '%' "
-            "ORDER BY F.Form1date DESC, F.IDNum"),
-        {arg(args, 0)}, QStringLiteral("Medic_SearchListWithPHIC"));
+    const db::Statement s = form1ListStatement(arg(args, 0));
+    return c.query(s.sql, s.params, s.where);
 }
 
 void addOnce(db::ProcedureRegistry& registry, const char* name, db::ProcedureRegistry::Procedure procedure) {
@@ -209,6 +191,30 @@ void registerForm1Procedures(db::ProcedureRegistry& registry) {
     addOnce(registry, "Medicare.Medic_DeleteForm1Entry", Medic_DeleteForm1Entry);
     addOnce(registry, "Medicare.sp_PHIC_OtherHospital", sp_PHIC_OtherHospital);
     addOnce(registry, "Medicare.Medic_SearchListWithPHIC", Medic_SearchListWithPHIC);
+}
+
+db::Statement form1ListStatement(const QString& search) {
+    // Newest first through the index of the date received, so that the first rows come without
+    // sorting every Form 1 on file.
+    return {
+        QStringLiteral(
+            "SELECT F.MemberNumber AS [Member Number], F.IDNum AS [Adm. #], "
+            "trim(ifnull(coalesce(P.LastName, PM.LastName), '') || ', ' || ifnull(coalesce(P.FirstName, "
+            "PM.FirstName), '') || ' ' || ifnull(coalesce(P.MiddleName, PM.MiddleName), '')) AS [Patient "
+            "Name], "
+            "CASE WHEN M.MemberNumber IS NULL THEN '' ELSE trim(ifnull(M.LastName, '') || ', ' || "
+            "ifnull(M.FirstName, '') || ' ' || ifnull(M.MiddleName, '')) END AS [Member Name], "
+            "ifnull(strftime('%m/%d/%Y', F.Form1date), '') AS [Submitted Date], "
+            "ifnull(F.CancelledRemarks, '') AS Remarks, ifnull(F.Cancelled, '0') AS Cancelled "
+            "FROM Medicare.tbMedForm1 F LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = F.MemberNumber "
+            "LEFT JOIN Medicare.tbMedPatient P ON P.IDNum = F.IDNum AND P.LastName IS NOT NULL "
+            "LEFT JOIN Patient_Data.tbPatient AI ON AI.IDNum = F.IDNum "
+            "LEFT JOIN Patient_Data.tbOutPatient AO ON AO.IDNum = F.IDNum "
+            "LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = coalesce(AI.HospNum, AO.HospNum) "
+            "WHERE ?1 = '' OR F.IDNum LIKE ?1 || '%' OR F.MemberNumber LIKE ?1 || '%' "
+            "ORDER BY F.Form1date DESC, F.IDNum"),
+        {search.trimmed()},
+        QStringLiteral("Medic_SearchListWithPHIC")};
 }
 
 }  // namespace directfiling

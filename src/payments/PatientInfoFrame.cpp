@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "platform/hospital/ClaimRecord.h"
+#include "shared/ClaimDates.h"
 #include "shared/Format.h"
 
 namespace payments {
@@ -39,11 +40,10 @@ PatientInfoFrame::PatientInfoFrame(Kind kind, QWidget* parent)
 
 void PatientInfoFrame::fill(const hospital::ClaimRecord& claim, const QString& accountNumber) {
     const QString day = QStringLiteral("MM/dd/yyyy");
-    const QDateTime discharge = db::parseDateTime(claim.DischargeDate);
     const QStringList values{
         claim.PatientName,
         kind_ == Kind::PaymentEntry ? claim.HospNum : claim.IdNum,
-        shared::formatDate(claim.AdmissionDate, day) + u'-' + shared::formatDate(discharge, day),
+        shared::confinementText(claim.AdmissionDate, db::parseDateTime(claim.DischargeDate)),
         claim.Member.MemberName(),
         claim.Member.MemberNumber,
         shared::formatDate(claim.ClaimDate, day),

@@ -24,6 +24,7 @@
 #include "reportviewer/frmView.h"
 #include "shared/AppContext.h"
 #include "shared/BillingLookups.h"
+#include "shared/ClaimDates.h"
 #include "shared/Format.h"
 #include "shared/HospitalComponents.h"
 #include "shared/ListPatients.h"
@@ -411,13 +412,13 @@ bool frmPaymentBatchEntry::LoadClaimInfo(const QString& idNum) {
     hospital::ClaimRecord& claim = shared::ClaimRecord();
     if (!claim.Load(idNum)) return false;
     const QString day = QStringLiteral("MM/dd/yyyy");
-    const QStringList values{claim.PatientName,
-                             claim.HospNum,
-                             shared::formatDate(claim.AdmissionDate, day) + u'-' +
-                                 shared::formatDate(db::parseDateTime(claim.DischargeDate), day),
-                             claim.Member.MemberName(),
-                             claim.Member.MemberNumber,
-                             shared::formatDate(claim.ClaimDate, day)};
+    const QStringList values{
+        claim.PatientName,
+        claim.HospNum,
+        shared::confinementText(claim.AdmissionDate, db::parseDateTime(claim.DischargeDate)),
+        claim.Member.MemberName(),
+        claim.Member.MemberNumber,
+        shared::formatDate(claim.ClaimDate, day)};
     for (int i = 0; i < 6; ++i) lblPatInfo[i]->setText(u' ' + values[i]);
     const auto& saved = claim.Charges.SavedComputation;
     const Money hospitalClaim =

@@ -21,6 +21,7 @@
 #include "platform/ui/Dialogs.h"
 #include "reportviewer/frmView2.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimDates.h"
 #include "shared/ErrorBox.h"
 #include "shared/Format.h"
 #include "shared/HospitalComponents.h"
@@ -155,8 +156,8 @@ void frmPettyCash::LoadList() {
     const QString day = QStringLiteral("MM/dd/yyyy");
     txtSearch->setText(claim.IdNum);
     txtName->setText(claim.PatientName);
-    lblPatInfo[1]->setText(u' ' + shared::formatDate(claim.AdmissionDate, day) + u'-' +
-                           shared::formatDate(db::parseDateTime(claim.DischargeDate), day));
+    lblPatInfo[1]->setText(
+        u' ' + shared::confinementText(claim.AdmissionDate, db::parseDateTime(claim.DischargeDate)));
     lblPatInfo[2]->setText(
         QStringLiteral(" (%1) %2").arg(memberTypeWord(claim.Member.MemberType), claim.Member.MemberNumber));
     if (const std::optional<shared::Money> refunded = store::refundedTotal(idNum_))

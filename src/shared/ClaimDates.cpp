@@ -1,5 +1,7 @@
 #include "ClaimDates.h"
 
+#include "Format.h"
+
 namespace shared {
 
 namespace {
@@ -37,6 +39,12 @@ QString claimsDischargedSql(const QString& range) {
                "ClaimVis.IDNum) IS NULL")
         .arg(range.arg(QStringLiteral("ClaimOwn.DcrDate")), range.arg(QStringLiteral("StayA.DcrDate")),
              range.arg(QStringLiteral("StayO.DcrDate")));
+}
+
+QString confinementText(const QDateTime& admission, const QDateTime& discharge) {
+    const QString day = QStringLiteral("MM/dd/yyyy");
+    const bool discharged = discharge.isValid() && discharge.date() != QDate(1900, 1, 1);
+    return formatDate(admission, day) + u'-' + (discharged ? formatDate(discharge, day) : kNotYetDischarged);
 }
 
 }  // namespace shared

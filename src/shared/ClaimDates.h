@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 namespace shared {
@@ -19,5 +20,11 @@ QString claimDischargeSql(const QString& alias);
 // Each table holding a discharge is searched through its index on the date, so a period's claims
 // are found without reading every claim.
 QString claimsDischargedSql(const QString& range);
+
+// A claim's confinement as a window shows it, "MM/dd/yyyy-MM/dd/yyyy"; while the patient is not
+// yet discharged (no discharge, or the 01/01/1900 that stands for none) the discharge is said in
+// words, not printed as a date.
+QString confinementText(const QDateTime& admission, const QDateTime& discharge);
+inline const QString kNotYetDischarged = QStringLiteral("not yet discharged");
 
 }  // namespace shared

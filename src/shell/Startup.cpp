@@ -57,7 +57,27 @@ void registerAllProcedures(db::Connection& connection) {
 }
 
 std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder) {
-    auto connection = db::Connection::open(dataFolder);
+    // While another program holds one of the files, the splash says which and the pointer is
+    // busy; both go as soon as the files are open or the wait has given up.
+    std::unique_ptr<frmSplash> waitingSplash;
+    struct BusyPointer {
+        bool set = false;
+        ~BusyPointer() {
+            if (set) QApplication::restoreOverrideCursor();
+        }
+    } pointer;
+    db::OpenWait wait;
+    wait.waiting = [&](const QString& file) {
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+        if (!waitingSplash) {
+            waitingSplash = std::make_unique<frmSplash>();
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            pointer.set = true;
+        }
+        waitingSplash->showWaitingFor(file);
+        QCoreApplication::processEvents();
+    };
+    auto connection = db::Connection::open(dataFolder, db::SchemaSet::program(), wait);
     registerAllProcedures(*connection);
     return connection;
 }

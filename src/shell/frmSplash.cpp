@@ -63,6 +63,15 @@ void frmSplash::Form_Load() {
         dataFolder_ = context.session->SQLConnection().dataFolder();
 }
 
+void frmSplash::showWaitingFor(const QString& file) {
+    pb->setRange(0, 0);
+    lblLoad->setText(
+        QStringLiteral("Waiting for the hospital database file \"%1\", which another program is using...")
+            .arg(QDir::toNativeSeparators(file)));
+    if (!isVisible()) show();
+    repaint();
+}
+
 void frmSplash::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(rect(), picture_);

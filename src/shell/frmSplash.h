@@ -24,6 +24,9 @@ class frmSplash : public QDialog {
     void setDataFolder(const QString& folder) { dataFolder_ = folder; }
 
     void Form_Load();
+    // Before the log-in, while another program holds a hospital database file: the label names
+    // the file and the bar runs without an end, so that the wait is not taken for a hang.
+    void showWaitingFor(const QString& file);
 
     QProgressBar* pb = nullptr;
     QLabel* lblLoad = nullptr;

@@ -343,6 +343,7 @@ TEST_F(ComputedRoad, TheEntryAndFormTwoCarryTheComputedShares) {
         SCOPED_TRACE(std::string(o.name) + " " + o.id.toStdString());
         clerk_.pdfName = QStringLiteral("form2-computed-%1").arg(o.id);
         ASSERT_NE(o.id, "<none>");
+        ASSERT_FALSE(o.id.trimmed().isEmpty());  // a blank number would be no claim at all
         if (o.enterFirst) {
             enter(o.id);
             compute(o.id);

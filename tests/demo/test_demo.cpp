@@ -6,12 +6,14 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <stdexcept>
+#include <tuple>
 
 #include "demo/DemoHospital.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/PasswordScrambler.h"
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using testing_support::TestDatabase;
 
@@ -362,4 +364,30 @@ TEST(DemoHospital, AFolderHoldingAnythingIsRefusedAndLeftAsItWas) {
     // Nothing is left beside it either.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"notes"});
+}
+
+// The demo hospital holds the users' passwords and the insurer account's: no other account may
+// read its folder or files, unless the folder was prepared for the clerks' group.
+TEST(DemoHospital, ANewHospitalGivesOtherAccountsNoAccess) {
+    const mode_t mask = ::umask(022);  // a usual default, which lets every account read
+    QTemporaryDir dir;
+    const auto modeOf = [](const QString& path) {
+        struct stat s {};
+        ::stat(QFile::encodeName(path).constData(), &s);
+        return s.st_mode & 07777;
+    };
+    const QString prepared = dir.filePath("clerks");
+    ASSERT_TRUE(QDir().mkpath(prepared));
+    ASSERT_EQ(::chmod(QFile::encodeName(prepared).constData(), 02770), 0);
+    for (const auto& [folder, folderMode, fileMode] :
+         {std::tuple{dir.filePath("new/hospital"), 0700u, 0600u}, std::tuple{prepared, 02770u, 0660u}}) {
+        SCOPED_TRACE(folder.toStdString());
+        demo::makeDemoHospital(folder, demoOptions(5));
+        EXPECT_EQ(modeOf(folder), folderMode);
+        const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(files.size(), 7) << files.join(' ').toStdString();
+        for (const QString& file : files)
+            EXPECT_EQ(modeOf(QDir(folder).filePath(file)), fileMode) << file.toStdString();
+    }
+    ::umask(mask);
 }

@@ -106,3 +106,37 @@ TEST_F(Cancellation, SearchFindsTheFirstRowByTheChosenColumn) {
     w->txtSearch->setText("M3");
     EXPECT_EQ(w->grdCancel->currentIndex().row(), rowOf(*w, "1003"));
 }
+
+// Thousands of Form 1s: the first rows show at once and the rest are read while the clerk looks;
+// the rows read later are hidden like the first when cancelled, and a search looks through all.
+TEST_F(Cancellation, ALongListShowsItsFirstRowsAtOnceAndReadsTheRestLater) {
+    const int more = 2 * directfiling::RecordsetTableModel::kFirstRows;
+    db::Transaction t(db());
+    for (int i = 0; i < more; ++i)
+        db().execute(
+            "INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, Form1date, Cancelled) VALUES (?, ?, "
+            "'2020-01-01 00:00:00', ?)",
+            {QStringLiteral("7%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("MX%1").arg(i),
+             i % 2 ? "1" : "0"});
+    t.commit();
+    auto w = openList();
+    EXPECT_EQ(w->list->rowCount(), directfiling::RecordsetTableModel::kFirstRows);
+    EXPECT_TRUE(w->list->reading());
+    // Newest first, as before.
+    EXPECT_EQ(w->list->text(0, frmCancellation::AdmNum), "1001");
+    while (w->list->reading()) QCoreApplication::processEvents();
+    ASSERT_EQ(w->list->rowCount(), more + 3);
+    EXPECT_EQ(w->list->text(more + 2, frmCancellation::AdmNum),
+              "7" + QString::number(more - 1).rightJustified(5, '0'));
+    const int lastCancelled = rowOf(*w, "7" + QString::number(more - 1).rightJustified(5, '0'));
+    EXPECT_TRUE(w->grdCancel->isRowHidden(lastCancelled));
+
+    // A search finds a Form 1 that was not read yet.
+    auto again = openList();
+    ASSERT_TRUE(again->list->reading());
+    again->cmbSearch->setCurrentIndex(1);
+    again->txtSearch->setText("7" + QString::number(more - 2).rightJustified(5, '0'));
+    again->txtSearch_Change();
+    EXPECT_FALSE(again->list->reading());
+    EXPECT_EQ(again->grdCancel->currentIndex().row(), more + 1);
+}

@@ -46,6 +46,19 @@ class PaymentEntry : public PaymentsFixture, public testing::Test {
     int payments() { return db().query("SELECT count(*) FROM Medicare.tbMedPayment").at(0, 0).toInt(); }
 };
 
+// A patient not yet discharged is said so in words, never as the date 01/01/1900.
+TEST_F(PaymentEntry, APatientNotYetDischargedIsSaidInWords) {
+    db().execute("UPDATE Medicare.tbMedPatient SET DcrDate = NULL WHERE IDNum = '1001'");
+    db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = NULL WHERE IDNum = '1001'");
+    ScriptedResponder r;
+    r.expectModal("frmPayment", [&](QDialog& d) {
+        EXPECT_EQ(w.fraPatientInfo->lblPatInfo[2]->text(), " 03/01/2024-not yet discharged");
+        d.reject();
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+}
+
 TEST_F(PaymentEntry, ANewPaymentTakesTheComputedShareLessTaxAndPostsOnce) {
     ScriptedResponder r;
     r.expectModal("frmPayment", [&](QDialog&) {

@@ -1,11 +1,14 @@
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "platform/db/DbError.h"
 #include "rights/UserSetting.h"
@@ -14,9 +17,11 @@
 #include "shell/Startup.h"
 #include "shell/frmMedicare.h"
 #include "shell/frmSplash.h"
+#include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using testing_support::ScriptedResponder;
 using testing_support::SignedIn;
@@ -208,4 +213,33 @@ TEST_F(StartupTest, AComponentThatCannotConnectStopsAtTheSplashWithItsExitButton
         EXPECT_TRUE(splash.isNull());
         EXPECT_EQ(visibleSplash(), nullptr);
     }
+}
+
+// A hospital file held by another program (a backup, a tool in the middle of a write): while the
+// program waits for it, the splash names the file and the pointer is busy; once let go, the
+// databases open and both are gone.
+TEST_F(StartupTest, AFileHeldByAnotherProgramIsShownAsAWaitUntilItIsLetGo) {
+    database.take().reset();
+    const QString medicare = QDir(folder).filePath("Medicare.db");
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(medicare.toUtf8().constData(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    QString shown;
+    bool busy = false;
+    QTimer::singleShot(300, [&] {
+        if (shell::frmSplash* splash = visibleSplash()) {
+            shown = splash->lblLoad->text();
+            testing_support::saveScreenshot(*splash, "frmSplash-waiting");
+        }
+        busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    const auto connection = shell::openHospitalDatabases(folder);
+    sqlite3_close(holder);
+    EXPECT_NE(connection, nullptr);
+    EXPECT_EQ(shown, "Waiting for the hospital database file \"" + medicare +
+                         "\", which another program is using...");
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(visibleSplash(), nullptr);
 }

@@ -2,13 +2,19 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
+#include <chrono>
+#include <thread>
 
 #include "SqlFunctions.h"
+#include <pwd.h>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace db {
 
@@ -31,6 +37,12 @@ std::uint32_t bigEndian32(const unsigned char* p) {
            std::uint32_t(p[3]);
 }
 
+// The name of the account the program runs as, for messages about access.
+QString accountName() {
+    if (const passwd* pw = getpwuid(geteuid())) return QString::fromLocal8Bit(pw->pw_name);
+    return QString::number(geteuid());
+}
+
 // Reads the SQLite header of one hospital database without opening it, so that a folder that is
 // not ours is refused before anything could be written to it.
 FileHeader readHeader(const QString& path) {
@@ -39,10 +51,16 @@ FileHeader readHeader(const QString& path) {
         throw DataFolderError(QStringLiteral("The hospital database file \"%1\" is missing.").arg(path),
                               path);
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (!info.isReadable())
+            throw DataFolderError(QStringLiteral("The hospital database file \"%1\" belongs to the account "
+                                                 "\"%2\", and this account (\"%3\") may not read it.")
+                                      .arg(path, info.owner(), accountName()),
+                                  path);
         throw DataFolderError(
             QStringLiteral("The hospital database file \"%1\" cannot be read: %2").arg(path, f.errorString()),
             path);
+    }
     const QByteArray bytes = f.read(100);
     if (bytes.size() < 100 || !bytes.startsWith(QByteArrayLiteral("SQLite format 3\0")))
         throw DataFolderError(
@@ -143,6 +161,108 @@ void checkFile(const QString& path, const FileHeader& h) {
     }
     sqlite3_close_v2(alone);
     if (!cause.isEmpty()) throw DataFolderError(damaged(path, cause + QLatin1Char('.')), path);
+}
+
+// Whether another program holds the file so that it cannot be read now (with `forWriting`: nor
+// written), asked on a connection of its own without waiting.
+bool heldByAnother(const QString& path, bool forWriting) {
+    sqlite3* probe = nullptr;
+    const QString uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+                        (forWriting ? QStringLiteral("?mode=rw") : QStringLiteral("?mode=ro"));
+    const int flags = (forWriting ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_URI;
+    int rc = sqlite3_open_v2(uri.toUtf8().constData(), &probe, flags, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_exec(probe, forWriting ? "BEGIN IMMEDIATE" : "SELECT count(*) FROM sqlite_schema",
+                          nullptr, nullptr, nullptr);
+        if (forWriting && rc == SQLITE_OK) sqlite3_exec(probe, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close_v2(probe);
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
+// The first of the folder's hospital files that another program holds, or empty text.
+QString heldFile(const QString& folder, bool forWriting) {
+    for (const QString& database : SchemaSet::databases()) {
+        const QString path = QDir(folder).filePath(Connection::fileName(database));
+        if (heldByAnother(path, forWriting)) return path;
+    }
+    return {};
+}
+
+QString inUse(const QString& path, int seconds) {
+    return QStringLiteral(
+               "The hospital database file \"%1\" is in use by another program (a backup, or a "
+               "program that holds it locked), and it still was after %2 seconds. Close that "
+               "program or let it finish, then try again.")
+        .arg(path)
+        .arg(seconds);
+}
+
+// Waits while another program holds one of the files, telling `wait` which; names the file when
+// the time is up.
+void waitWhileHeld(const QString& folder, const OpenWait& wait) {
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const QString held = heldFile(folder, false);
+        if (held.isEmpty()) return;
+        if (waited.elapsed() >= qint64(wait.seconds) * 1000)
+            throw DataFolderError(inUse(held, wait.seconds), held);
+        if (wait.waiting) wait.waiting(held);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+// A folder every account may write lets anyone put a file of their own in place of the
+// hospital's, or a journal that rewrites one when it is next opened.
+void refuseFolderOpenToAll(const QString& folder) {
+    const QFileInfo info(folder);
+    if (info.permissions() & QFileDevice::WriteOther)
+        throw DataFolderError(
+            QStringLiteral("The data folder \"%1\" can be written by every account on this computer, so "
+                           "anyone could replace or change the hospital's files. Take that access away "
+                           "(for example: chmod o-w \"%1\") and try again. Nothing was changed.")
+                .arg(info.absoluteFilePath()),
+            info.absoluteFilePath());
+}
+
+// The program writes its files and a journal beside each while it saves: a folder on a disk
+// mounted read-only, or one this account may not write in, is named before anything is opened.
+void refuseFolderNotWritable(const QString& folder) {
+    const QFileInfo info(folder);
+    struct statvfs disk {};
+    if (statvfs(QFile::encodeName(info.absoluteFilePath()).constData(), &disk) == 0 &&
+        (disk.f_flag & ST_RDONLY))
+        throw DataFolderError(
+            QStringLiteral("The data folder \"%1\" is on a disk that can only be read (it is mounted "
+                           "read-only), so the hospital's files cannot be changed there.")
+                .arg(info.absoluteFilePath()),
+            info.absoluteFilePath());
+    if (!info.isWritable())
+        throw DataFolderError(QStringLiteral("The data folder \"%1\" belongs to the account \"%2\", and this "
+                                             "account (\"%3\") may not write in it.")
+                                  .arg(info.absoluteFilePath(), info.owner(), accountName()),
+                              info.absoluteFilePath());
+}
+
+void refuseFileNotWritable(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isWritable())
+        throw DataFolderError(
+            QStringLiteral("The hospital database file \"%1\" belongs to the account \"%2\", "
+                           "and this account (\"%3\") may only read it, not change it.")
+                .arg(path, info.owner(), accountName()),
+            path);
+}
+
+// What a new file of the folder may give: its owner reads and writes it, the folder's group gets
+// what the folder gives it, and every other account nothing.
+QFileDevice::Permissions newFilePermissions(const QString& folder) {
+    const QFileDevice::Permissions dir = QFileInfo(folder).permissions();
+    QFileDevice::Permissions p = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (dir & QFileDevice::ReadGroup) p |= QFileDevice::ReadGroup;
+    if (dir & QFileDevice::WriteGroup) p |= QFileDevice::WriteGroup;
+    return p;
 }
 
 QString uriFor(const QString& path, bool create) {
@@ -250,11 +370,14 @@ const char kMainName[] = "Medicare";
 
 QString Connection::fileName(const QString& database) { return database + QStringLiteral(".db"); }
 
-std::unique_ptr<Connection> Connection::open(const QString& folder, const SchemaSet& schema) {
+std::unique_ptr<Connection> Connection::open(const QString& folder, const SchemaSet& schema,
+                                             const OpenWait& wait) {
     const QFileInfo dir(folder);
     if (!dir.exists() || !dir.isDir())
         throw DataFolderError(QStringLiteral("The data folder \"%1\" does not exist.").arg(folder), folder);
+    refuseFolderOpenToAll(folder);
     QHash<QString, int> versions;
+    QHash<QString, FileHeader> headers;
     for (const QString& database : SchemaSet::databases()) {
         const QString path = QDir(folder).filePath(fileName(database));
         const FileHeader h = readHeader(path);
@@ -267,17 +390,36 @@ std::unique_ptr<Connection> Connection::open(const QString& folder, const Schema
                     .arg(h.userVersion)
                     .arg(schema.latest(database)),
                 path);
-        checkFile(path, h);
+        headers.insert(database, h);
         versions.insert(database, h.userVersion);
     }
-    auto c = connect(folder, false);
-    c->upgrade(schema, versions, false);
+    refuseFolderNotWritable(folder);
+    for (const QString& database : SchemaSet::databases())
+        refuseFileNotWritable(QDir(folder).filePath(fileName(database)));
+    waitWhileHeld(folder, wait);
+    for (const QString& database : SchemaSet::databases())
+        checkFile(QDir(folder).filePath(fileName(database)), headers.value(database));
+    auto c = connect(folder, false, wait.seconds);
+    try {
+        c->upgrade(schema, versions, false);
+    } catch (const DataFolderError&) {
+        throw;
+    } catch (const DbError& e) {
+        c->failOpening(e, folder, true);
+    }
     return c;
 }
 
 std::unique_ptr<Connection> Connection::create(const QString& folder, const SchemaSet& schema) {
-    if (!QDir().mkpath(folder))
+    const QFileInfo dir(folder);
+    if (dir.exists()) {
+        refuseFolderOpenToAll(folder);
+    } else if (!QDir().mkpath(dir.absolutePath()) ||
+               !QDir().mkdir(dir.absoluteFilePath(),
+                             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
         throw DataFolderError(QStringLiteral("The data folder \"%1\" cannot be made.").arg(folder), folder);
+    }
+    const QFileDevice::Permissions permissions = newFilePermissions(folder);
     QStringList made;
     for (const QString& database : SchemaSet::databases()) {
         const QString path = QDir(folder).filePath(fileName(database));
@@ -290,7 +432,17 @@ std::unique_ptr<Connection> Connection::create(const QString& folder, const Sche
         made << path;
     }
     try {
-        auto c = connect(folder, true);
+        // Made here with their access, before SQLite writes a page into them: SQLite would take
+        // the account's default, which often lets every account read them.
+        for (const QString& path : std::as_const(made)) {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions) ||
+                !file.setPermissions(permissions))
+                throw DataFolderError(QStringLiteral("The hospital database file \"%1\" cannot be made: %2")
+                                          .arg(path, file.errorString()),
+                                      path);
+        }
+        auto c = connect(folder, true, 30);
         QHash<QString, int> versions;
         for (const QString& database : SchemaSet::databases()) versions.insert(database, 0);
         c->upgrade(schema, versions, true);
@@ -301,8 +453,9 @@ std::unique_ptr<Connection> Connection::create(const QString& folder, const Sche
     }
 }
 
-std::unique_ptr<Connection> Connection::connect(const QString& folder, bool create) {
+std::unique_ptr<Connection> Connection::connect(const QString& folder, bool create, int waitSeconds) {
     std::unique_ptr<Connection> c(new Connection);
+    c->commandTimeout_ = waitSeconds;
     c->folder_ = QDir(folder).absolutePath();
     c->trace_ = !qEnvironmentVariableIsEmpty("MEDICARE_TRACE_SQL");
     const QString mainPath = QDir(folder).filePath(fileName(QStringLiteral("Medicare")));
@@ -327,16 +480,36 @@ std::unique_ptr<Connection> Connection::connect(const QString& folder, bool crea
         try {
             c->execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(database), {uriFor(path, create)});
         } catch (const DbError& e) {
-            throw DataFolderError(QStringLiteral("The hospital database file \"%1\" cannot be opened: %2")
-                                      .arg(path, e.message()),
-                                  path);
+            c->failOpening(e, path, false);
         }
     }
     // One transaction over several files is atomic only with rollback journals: a file that
     // another tool switched to WAL is switched back.
-    for (const QString& database : SchemaSet::databases())
-        c->query(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(database));
+    for (const QString& database : SchemaSet::databases()) {
+        try {
+            c->query(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(database));
+        } catch (const DbError& e) {
+            c->failOpening(e, QDir(folder).filePath(fileName(database)), false);
+        }
+    }
     return c;
+}
+
+void Connection::failOpening(const DbError& e, const QString& path, bool writing) const {
+    // Waiting for a lock ends in "database is locked" on whichever statement needed it first,
+    // which may read another file than the one held: the file is asked for by itself.
+    const bool locked = db_ && ((sqlite3_errcode(db_) & 0xff) == SQLITE_BUSY ||
+                                e.message().contains(QLatin1String("database is locked")));
+    if (locked) {
+        QString held = heldFile(folder_, false);
+        if (held.isEmpty() && writing) held = heldFile(folder_, true);
+        throw DataFolderError(inUse(held.isEmpty() ? path : held, commandTimeout_),
+                              held.isEmpty() ? path : held);
+    }
+    if (writing) throw;  // the error being handled, as it was
+    throw DataFolderError(
+        QStringLiteral("The hospital database file \"%1\" cannot be opened: %2").arg(path, e.message()),
+        path);
 }
 
 int Connection::storedVersion(const QString& database) {

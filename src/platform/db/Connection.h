@@ -32,6 +32,15 @@ class DataFolderError : public DbError {
     QString file_;
 };
 
+// How open() waits for a hospital database file that another program holds locked (a backup, a
+// tool in the middle of a write): `waiting` is called with the file's path about ten times a
+// second while it waits, so that a window can say so; after `seconds` the file is named in a
+// DataFolderError.
+struct OpenWait {
+    int seconds = 30;
+    std::function<void(const QString& file)> waiting;
+};
+
 // The program's one connection to the seven hospital databases of a data folder. Medicare is the
 // main schema, so an unqualified table name resolves there; the others are attached under their
 // own names ("Patient_Data.tbPatient"). Every value is bound, never spliced into the text.
@@ -42,12 +51,17 @@ class Connection {
     // Opens an existing data folder and brings older files up to this program's schema in one
     // transaction. Each file is checked on its own first, so a damaged one is named. The upgrade
     // holds the write lock of all seven files and applies only what is still missing then, so
-    // two programs opening one older folder at once both succeed. Throws DataFolderError
-    // (nothing written) or DbError.
+    // two programs opening one older folder at once both succeed. A file held locked by another
+    // program is waited for as `wait` says, then named. A folder every account may write, or a
+    // file this account may not write, is refused by name. Throws DataFolderError (nothing
+    // written) or DbError. The access of the folder and its files is left as their owners chose.
     static std::unique_ptr<Connection> open(const QString& folder,
-                                            const SchemaSet& schema = SchemaSet::program());
+                                            const SchemaSet& schema = SchemaSet::program(),
+                                            const OpenWait& wait = {});
     // Makes the seven files of a new data folder at this program's schema. Refuses a folder that
-    // already holds any of them.
+    // already holds any of them. Other accounts get no access: a folder made here is its owner's
+    // alone, and the files give the folder's group what the folder gives it (read, write), never
+    // anything to every account.
     static std::unique_ptr<Connection> create(const QString& folder,
                                               const SchemaSet& schema = SchemaSet::program());
     static QString fileName(const QString& database);  // "Medicare" -> "Medicare.db"
@@ -98,7 +112,10 @@ class Connection {
     friend class Transaction;
     friend class Cursor;
     Connection() = default;
-    static std::unique_ptr<Connection> connect(const QString& folder, bool create);
+    static std::unique_ptr<Connection> connect(const QString& folder, bool create, int waitSeconds);
+    // The error for a statement that failed while opening: a lock held by another program names
+    // the file that holds it.
+    [[noreturn]] void failOpening(const DbError& e, const QString& path, bool writing) const;
     void upgrade(const SchemaSet& schema, const QHash<QString, int>& versions, bool create);
     int storedVersion(const QString& database);
     sqlite3_stmt* prepare(const QString& sql, const Params& params, const QString& where);

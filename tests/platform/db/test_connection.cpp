@@ -11,6 +11,8 @@
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using db::Connection;
 using testing_support::folderDigest;
@@ -410,4 +412,160 @@ TEST(Connection, CursorStepsAStatementAFewRowsAtATimeAndGivesItBack) {
     c.close();
     EXPECT_TRUE(open->atEnd());
     EXPECT_EQ(open->fetch(1, rows), 0);
+}
+
+namespace {
+
+mode_t modeOf(const QString& path) {
+    struct stat s {};
+    ::stat(QFile::encodeName(path).constData(), &s);
+    return s.st_mode & 07777;
+}
+
+// Sets the process's umask for a scope.
+struct Umask {
+    mode_t old;
+    explicit Umask(mode_t mask) : old(::umask(mask)) {}
+    ~Umask() { ::umask(old); }
+};
+
+}  // namespace
+
+TEST(Connection, ANewDataFolderAndItsFilesGiveOtherAccountsNoAccess) {
+    Umask common(022);  // a usual default, which lets every account read what is made
+    QTemporaryDir dir;
+    struct Case {
+        const char* folder;
+        mode_t prepared;  // 0: made by the program
+        mode_t folderMode, fileMode;
+    };
+    // Made by the program: its owner's alone. An empty folder prepared for the clerks' group keeps
+    // that access, and the files give the group what the folder gives it.
+    for (const Case& k : {Case{"new/hospital", 0, 0700, 0600}, Case{"clerks", 02770, 02770, 0660},
+                          Case{"readers", 0750, 0750, 0640}}) {
+        SCOPED_TRACE(k.folder);
+        const QString folder = dir.filePath(k.folder);
+        if (k.prepared) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), k.prepared), 0);
+        }
+        Connection::create(folder, smallSchema()).reset();
+        // Opened and written again, everything keeps the access it was given.
+        Connection::open(folder, smallSchema())->execute("INSERT INTO Medicare.tbOne VALUES ('A', 1)");
+        EXPECT_EQ(modeOf(folder), k.folderMode);
+        for (const QString& database : db::SchemaSet::databases())
+            EXPECT_EQ(modeOf(QDir(folder).filePath(database + ".db")), k.fileMode) << database.toStdString();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 7);
+    }
+}
+
+TEST(Connection, AFolderEveryAccountCanWriteIsRefusedByNameAndLeftAsItWas) {
+    TestDatabase t(smallSchema());
+    t.take().reset();
+    ASSERT_EQ(::chmod(QFile::encodeName(t.folder()).constData(), 0777), 0);
+    const QByteArray before = folderDigest(t.folder());
+    try {
+        Connection::open(t.folder(), smallSchema());
+        FAIL() << "opened";
+    } catch (const db::DataFolderError& e) {
+        EXPECT_EQ(e.file(), QFileInfo(t.folder()).absoluteFilePath());
+        EXPECT_TRUE(e.message().contains("\"" + QFileInfo(t.folder()).absoluteFilePath() +
+                                         "\" can be written by every account"))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(folderDigest(t.folder()), before);
+    EXPECT_EQ(modeOf(t.folder()), mode_t(0777));  // its owners' choice, only refused
+
+    QTemporaryDir empty;
+    ASSERT_EQ(::chmod(QFile::encodeName(empty.path()).constData(), 01777), 0);
+    EXPECT_THROW(Connection::create(empty.path(), smallSchema()), db::DataFolderError);
+    EXPECT_TRUE(QDir(empty.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST(Connection, AFileOrFolderThisAccountMayNotWriteIsNamedBeforeAnythingIsWritten) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the administrator may write every file";
+    TestDatabase t(smallSchema(1));
+    t.take().reset();
+    const QString billing = QDir(t.folder()).filePath("Billing.db");
+    struct Case {
+        QString path;
+        mode_t mode;
+        QString file;
+        const char* says;
+    };
+    for (const Case& k :
+         {Case{billing, 0444, billing, "may only read it, not change it"},
+          Case{billing, 0, billing, "may not read it"},
+          Case{t.folder(), 0500, QFileInfo(t.folder()).absoluteFilePath(), "may not write in it"}}) {
+        SCOPED_TRACE(k.says);
+        const mode_t was = modeOf(k.path);
+        ASSERT_EQ(::chmod(QFile::encodeName(k.path).constData(), k.mode), 0);
+        try {
+            Connection::open(t.folder(), smallSchema(2));  // an upgrade is due: nothing of it is begun
+            ADD_FAILURE() << "opened";
+        } catch (const db::DataFolderError& e) {
+            EXPECT_EQ(e.file(), k.file);
+            EXPECT_TRUE(e.message().contains(k.says)) << e.message().toStdString();
+        }
+        ::chmod(QFile::encodeName(k.path).constData(), was);
+        EXPECT_EQ(Connection::open(t.folder(), smallSchema(1))->query("PRAGMA user_version").at(0, 0).toInt(),
+                  1);
+    }
+}
+
+TEST(Connection, AFileHeldByAnotherProgramIsWaitedForThenNamed) {
+    for (const char* file : {"Medicare.db", "Billing.db", "Station.db"}) {
+        SCOPED_TRACE(file);
+        TestDatabase t(smallSchema());
+        t.take().reset();
+        const QString path = QDir(t.folder()).filePath(file);
+        sqlite3* holder = nullptr;
+        ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &holder), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+        QStringList told;
+        db::OpenWait wait{1, [&](const QString& f) { told << f; }};
+        try {
+            Connection::open(t.folder(), smallSchema(), wait);
+            ADD_FAILURE() << "opened";
+        } catch (const db::DataFolderError& e) {
+            EXPECT_EQ(e.file(), path);
+            EXPECT_TRUE(e.message().startsWith("The hospital database file \"" + path +
+                                               "\" is in use by another program"))
+                << e.message().toStdString();
+        }
+        ASSERT_FALSE(told.isEmpty());
+        EXPECT_EQ(told.count(path), told.size());
+
+        // Let go while the program waits: it opens.
+        told.clear();
+        wait = {10, [&](const QString& f) {
+                    told << f;
+                    if (told.size() == 3) sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+                }};
+        EXPECT_NO_THROW(Connection::open(t.folder(), smallSchema(), wait));
+        EXPECT_EQ(told.size(), 3);
+        sqlite3_close(holder);
+    }
+}
+
+TEST(Connection, AnUpgradeWaitingForAFileAnotherProgramWritesNamesThatFile) {
+    TestDatabase t(smallSchema(1));
+    t.take().reset();
+    const QString billing = QDir(t.folder()).filePath("Billing.db");
+    // Another program in the middle of a write: reads go on, the upgrade cannot begin.
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(billing.toUtf8().constData(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const QByteArray before = folderDigest(t.folder());
+    try {
+        Connection::open(t.folder(), smallSchema(2), db::OpenWait{1, {}});
+        ADD_FAILURE() << "opened";
+    } catch (const db::DataFolderError& e) {
+        EXPECT_EQ(e.file(), billing);
+        EXPECT_TRUE(e.message().contains("in use by another program")) << e.message().toStdString();
+    }
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_EQ(folderDigest(t.folder()), before);
 }
