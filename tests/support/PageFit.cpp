@@ -69,6 +69,11 @@ QStringList pageFaults(report::Report& r) {
                 rect.top() < allowed.top() || rect.bottom() > allowed.bottom())
                 faults
                     << QStringLiteral("page %1: \"%2\" drawn outside the margins").arg(p + 1).arg(item.text);
+            if (item.kind == report::DrawItem::Text && item.text == QLatin1String("###") &&
+                item.value.isValid())
+                faults << QStringLiteral("page %1: %2 does not fit its box")
+                              .arg(p + 1)
+                              .arg(item.value.toString());
         }
     return faults;
 }

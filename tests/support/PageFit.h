@@ -15,8 +15,9 @@ namespace testing_support {
 // its box as the engine measures it (the engine cuts it). Each fault names the band and line.
 QStringList templateFaults(const report::Template& t);
 
-// templateFaults, and what the laid-out pages draw outside the margins: what can grow, and the
-// bands together, must stay on the page as well. Lays out every page.
+// templateFaults, and what the laid-out pages draw outside the margins (what can grow, and the
+// bands together, must stay on the page as well) or an amount too wide for its box, which the
+// engine prints as "###". Lays out every page.
 QStringList pageFaults(report::Report& r);
 
 }  // namespace testing_support
