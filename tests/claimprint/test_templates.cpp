@@ -1,8 +1,5 @@
 #include <QDir>
 #include <QDirIterator>
-#include <QFontMetricsF>
-#include <QImage>
-#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -17,6 +14,7 @@
 #include "platform/report/Template.h"
 #include "reportviewer/frmView.h"
 #include "shared/AppContext.h"
+#include "support/PageFit.h"
 
 using namespace claimprint;
 
@@ -68,62 +66,6 @@ void fillForm2(report::Report& r, shared::AppContext& context, const QString& cl
         applyTrackingNumber(r, claim);
     }
     LoadForm2Fields(r, true, false);
-}
-
-// What of a report falls where it cannot be read on paper: anything drawn outside the page's
-// margins (the printer leaves it off), an object below its band's height (it runs into the next
-// band, or off the page after the last) and a caption wider than its box (the engine cuts it).
-QStringList layoutFaults(report::Report& r) {
-    const report::Template& t = r.templ();
-    const QRectF area(t.margins.left(), t.margins.top(),
-                      t.pageSize.width() - t.margins.left() - t.margins.right(),
-                      t.pageSize.height() - t.margins.top() - t.margins.bottom());
-    constexpr double slack = 0.05;  // points; rounding of lengths given in millimetres
-    const QRectF allowed = area.adjusted(-slack, -slack, slack, slack);
-    QImage device(1, 1, QImage::Format_RGB32);  // the engine measures texts in points
-    device.setDotsPerMeterX(std::lround(72 / 0.0254));
-    device.setDotsPerMeterY(std::lround(72 / 0.0254));
-    QStringList faults;
-    const auto band = [&](const report::BandDef& b, const QString& name) {
-        if (!b.present) return;
-        if (b.height > area.height() + slack)
-            faults << QStringLiteral("%1 is taller than the page").arg(name);
-        for (const report::ObjectDef& o : b.objects) {
-            if (o.kind == report::ObjectDef::Subreport) continue;
-            const QRectF rect = o.rect.normalized();
-            const QString where = QStringLiteral("%1, line %2").arg(name).arg(o.line);
-            if (rect.left() < -slack || rect.right() > area.width() + slack)
-                faults << where + QStringLiteral(": past the page's side");
-            if (rect.bottom() > b.height + slack) faults << where + QStringLiteral(": below its band");
-            if (o.kind == report::ObjectDef::Text && !o.canGrow && o.style) {
-                QFont font = o.style->font;
-                font.setHintingPreference(QFont::PreferNoHinting);
-                const QFontMetricsF fm(font, &device);
-                for (const QString& line : o.text.split(QLatin1Char('\n')))
-                    if (fm.horizontalAdvance(line) > o.rect.width() + 0.5)
-                        faults << where + QStringLiteral(": \"%1\" is cut").arg(line);
-            }
-        }
-    };
-    band(t.reportHeader, QStringLiteral("report header"));
-    band(t.pageHeader, QStringLiteral("page header"));
-    for (const report::GroupDef& g : t.groups) {
-        band(g.header, QStringLiteral("group header"));
-        band(g.footer, QStringLiteral("group footer"));
-    }
-    band(t.details, QStringLiteral("details"));
-    band(t.reportFooter, QStringLiteral("report footer"));
-    band(t.pageFooter, QStringLiteral("page footer"));
-    // As printed: what can grow, and the bands together, must stay on the page as well.
-    for (int p = 0; p < r.pageCount(); ++p)
-        for (const report::DrawItem& item : r.page(p).items) {
-            const QRectF rect = item.rect.normalized();  // a line's rectangle is flat: no contains()
-            if (rect.left() < allowed.left() || rect.right() > allowed.right() ||
-                rect.top() < allowed.top() || rect.bottom() > allowed.bottom())
-                faults
-                    << QStringLiteral("page %1: \"%2\" drawn outside the margins").arg(p + 1).arg(item.text);
-        }
-    return faults;
 }
 
 }  // namespace
@@ -234,7 +176,7 @@ TEST_F(ClaimTemplates, EveryClaimFormStaysInsideItsPage) {
                 r->setHeaderName("SAINT LUKAS GENERAL HOSPITAL");
             }
             const QString name = QDir(reports).relativeFilePath(path);
-            EXPECT_EQ(layoutFaults(*r), QStringList()) << qPrintable(name);
+            EXPECT_EQ(testing_support::pageFaults(*r), QStringList()) << qPrintable(name);
             sample(*r, name.chopped(4).replace(QLatin1Char('/'), QLatin1Char('-')));
         }
     }

@@ -1,13 +1,16 @@
 #include <QAction>
 #include <QDialog>
 #include <QDir>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "claimprint/procedures.h"
 #include "demo/DemoHospital.h"
 #include "payments/procedures.h"
 #include "platform/db/Connection.h"
+#include "platform/report/CRViewer.h"
 #include "platform/report/PrintOutput.h"
+#include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
 #include "reports/dialogs/procedures.h"
 #include "reports/dialogs/procedures_work_tables.h"
@@ -24,6 +27,7 @@
 #include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
+#include "support/PageFit.h"
 #include "support/Screenshot.h"
 #include "support/SignedIn.h"
 #include "support/WalkingClerk.h"
@@ -65,6 +69,23 @@ TEST(DemoWalk, TheClerkWalksEveryReport) {
         if (!d.objectName().startsWith(QLatin1String("frmView")))
             testing_support::saveScreenshot(d, QStringLiteral("walk-%1-%2").arg(d.objectName(), shotSuffix));
     };
+    // What each report window shows, laid out with the demo's rows, stays inside its pages.
+    QStringList pageFaults;
+    QSet<QString> laidOut;
+    clerk.takes = [&pageFaults, &laidOut](QDialog& d) {
+        for (report::CRViewer* viewer : d.findChildren<report::CRViewer*>())
+            if (report::Report* r = viewer->ReportSource()) {
+                // Beside the check, the printed pages, for a developer to look at.
+                const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+                if (!folder.isEmpty() && !laidOut.contains(r->name()))
+                    r->writePdf(
+                        QDir(folder).filePath(QStringLiteral("walk-%1.pdf").arg(r->name().chopped(4))));
+                laidOut << r->name();
+                for (const QString& fault : testing_support::pageFaults(*r))
+                    pageFaults << r->name() + ": " + fault;
+            }
+        return false;
+    };
     ui::ResponderScope scope(clerk);
     // At the sites whose entries differ, with and without the reports' descriptions.
     for (const char* site : {"DEMO", "QEL", "QOR", "GWA", "ZQ", "YARC"})
@@ -86,6 +107,9 @@ TEST(DemoWalk, TheClerkWalksEveryReport) {
             EXPECT_EQ(list.action("mnuPxAdmissionRegistryMain")->isVisible(), QLatin1String(site) == "ZQ");
         }
     EXPECT_TRUE(clerk.errors.isEmpty()) << clerk.errors.join("\n---\n").toStdString();
+    pageFaults.removeDuplicates();
+    EXPECT_TRUE(pageFaults.isEmpty()) << pageFaults.join('\n').toStdString();
+    EXPECT_GT(laidOut.size(), 50);
     EXPECT_TRUE(clerk.windows.contains("frmReportLogQEL"));
     EXPECT_TRUE(clerk.windows.contains("frmReportWPatienttype"));
     for (const char* window : {"frmORList", "frmMedPaymentByPatient", "frmGenerateQO", "frmStatusofClaims"})

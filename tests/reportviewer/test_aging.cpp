@@ -14,6 +14,7 @@
 #include "reportviewer/frmView2.h"
 #include "reportviewer/frmView3.h"
 #include "support/Golden.h"
+#include "support/PageFit.h"
 
 using reportviewer::AgingColumn;
 using shared::Money;
@@ -110,6 +111,8 @@ class AgingTest : public ReportFixture {
     void expectGolden(reportviewer::ReportWindow& w, const QString& name) {
         ASSERT_NE(shown(w), nullptr) << name.toStdString();
         testing_support::expectGolden(shown(w)->dumpText(), REPORTVIEWER_GOLDEN_DIR, name);
+        const QStringList faults = testing_support::pageFaults(*shown(w));
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(name + '\n' + faults.join('\n'));
         // Beside the dump, the printed pages, for a developer to look at.
         const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
         if (!folder.isEmpty())

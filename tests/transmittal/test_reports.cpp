@@ -7,6 +7,7 @@
 #include "platform/report/PrintOutput.h"
 #include "platform/report/Report.h"
 #include "reportviewer/frmView.h"
+#include "support/PageFit.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
 
@@ -142,7 +143,12 @@ TEST_F(TransmittalReports, TransmittalLetters) {
         view.setWhatReport(3);
         view.setDirect(direct);
         responder_.expectModal("frmView", [&](QDialog& d) {
-            text = d.windowTitle() + '\n' + view.CRViewer1->ReportSource()->dumpText().join('\n') + '\n';
+            report::Report& r = *view.CRViewer1->ReportSource();
+            text = d.windowTitle() + '\n' + r.dumpText().join('\n') + '\n';
+            const QStringList faults = testing_support::pageFaults(r);
+            EXPECT_TRUE(faults.isEmpty()) << qPrintable(r.name() + '\n' + faults.join('\n'));
+            const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
+            if (!folder.isEmpty()) r.writePdf(QDir(folder).filePath(QString(r.name()).chopped(4) + ".pdf"));
         });
         ui::showModal(view);
         return text;

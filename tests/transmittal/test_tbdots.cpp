@@ -7,6 +7,7 @@
 #include "platform/report/CRViewer.h"
 #include "platform/report/Report.h"
 #include "reportviewer/frmView2.h"
+#include "support/PageFit.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include "transmittal/frmTransmittalTBDots.h"
@@ -55,6 +56,8 @@ TEST_F(TBDotsTransmittal, OnlyTBDotsClaimsWithMemberDataAreListedAndTheLetterPri
         EXPECT_EQ(v.windowTitle(), "TRANSMITTAL REPORT");
         if (auto* r = v.CRViewer1->ReportSource()) {
             letter = r->dumpText().join('\n');
+            const QStringList faults = testing_support::pageFaults(*r);
+            EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join('\n'));
             const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
             if (!folder.isEmpty()) r->writePdf(QDir(folder).filePath("TransmittalTBDots.pdf"));
         }

@@ -1,0 +1,81 @@
+#include "support/PageFit.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <cmath>
+
+#include "platform/report/Report.h"
+#include "platform/report/Template.h"
+
+namespace testing_support {
+
+namespace {
+
+QRectF printArea(const report::Template& t) {
+    return {t.margins.left(), t.margins.top(), t.pageSize.width() - t.margins.left() - t.margins.right(),
+            t.pageSize.height() - t.margins.top() - t.margins.bottom()};
+}
+
+constexpr double kSlack = 0.05;  // points; rounding of lengths given in millimetres
+
+}  // namespace
+
+QStringList templateFaults(const report::Template& t) {
+    const QRectF area = printArea(t);
+    QImage device(1, 1, QImage::Format_RGB32);  // the engine measures texts in points
+    device.setDotsPerMeterX(std::lround(72 / 0.0254));
+    device.setDotsPerMeterY(std::lround(72 / 0.0254));
+    QStringList faults;
+    const auto band = [&](const report::BandDef& b, const QString& name) {
+        if (!b.present) return;
+        if (b.height > area.height() + kSlack)
+            faults << QStringLiteral("%1 is taller than the page").arg(name);
+        for (const report::ObjectDef& o : b.objects) {
+            if (o.kind == report::ObjectDef::Subreport) continue;
+            const QRectF rect = o.rect.normalized();
+            const QString where = QStringLiteral("%1, line %2").arg(name).arg(o.line);
+            if (rect.left() < -kSlack || rect.right() > area.width() + kSlack)
+                faults << where + QStringLiteral(": past the page's side");
+            if (rect.bottom() > b.height + kSlack) faults << where + QStringLiteral(": below its band");
+            if (o.kind == report::ObjectDef::Text && !o.canGrow && o.style) {
+                QFont font = o.style->font;
+                font.setHintingPreference(QFont::PreferNoHinting);
+                const QFontMetricsF fm(font, &device);
+                for (const QString& line : o.text.split(QLatin1Char('\n')))
+                    if (fm.horizontalAdvance(line) > o.rect.width() + 0.5)
+                        faults << where + QStringLiteral(": \"%1\" is cut").arg(line);
+            }
+        }
+    };
+    band(t.reportHeader, QStringLiteral("report header"));
+    band(t.pageHeader, QStringLiteral("page header"));
+    for (const report::GroupDef& g : t.groups) {
+        band(g.header, QStringLiteral("group header"));
+        band(g.footer, QStringLiteral("group footer"));
+    }
+    band(t.details, QStringLiteral("details"));
+    band(t.reportFooter, QStringLiteral("report footer"));
+    band(t.pageFooter, QStringLiteral("page footer"));
+    return faults;
+}
+
+QStringList pageFaults(report::Report& r) {
+    QStringList faults = templateFaults(r.templ());
+    const QRectF allowed = printArea(r.templ()).adjusted(-kSlack, -kSlack, kSlack, kSlack);
+    for (int p = 0; p < r.pageCount(); ++p)
+        for (const report::DrawItem& item : r.page(p).items) {
+            const QRectF rect = item.rect.normalized();  // a line's rectangle is flat: no contains()
+            if (rect.left() < allowed.left() || rect.right() > allowed.right() ||
+                rect.top() < allowed.top() || rect.bottom() > allowed.bottom())
+                faults
+                    << QStringLiteral("page %1: \"%2\" drawn outside the margins").arg(p + 1).arg(item.text);
+            if (item.kind == report::DrawItem::Text && item.text == QLatin1String("###") &&
+                item.value.isValid())
+                faults << QStringLiteral("page %1: %2 does not fit its box")
+                              .arg(p + 1)
+                              .arg(item.value.toString());
+        }
+    return faults;
+}
+
+}  // namespace testing_support
