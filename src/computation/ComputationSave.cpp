@@ -129,6 +129,12 @@ void storeClaimTail(db::Connection& c, const ComputationChoices& in, const QStri
     if (s.SiteCode == QLatin1String("GWA") && !in.firstGeneration)
         c.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), {in.idNum.trimmed()});
     storeDoctorFees(c, in.idNum, in.doctors, user, in.totalActualPF, in.caseRatePF, in.caseRates);
+    // Billing's stand-in posts the computed insurer share to the patient's bill, replacing what an
+    // earlier save posted, in the save's transaction (every generation's save ends here).
+    const QString computed = in.recordIdNumber.trimmed().isEmpty() ? in.idNum : in.recordIdNumber;
+    shared::PostInsurerShareToBill(c, computed);
+    if (computed.trimmed() != in.idNum.trimmed() && !in.idNum.trimmed().isEmpty())
+        shared::PostInsurerShareToBill(c, in.idNum);
 }
 
 SaveResult failedSave(const QString& number, const QString& reason) {

@@ -8,6 +8,7 @@
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Value.h"
 #include "procedures.h"
+#include "shared/BillingLookups.h"
 
 namespace reportviewer {
 
@@ -53,8 +54,8 @@ const char* const kView2MemberTypeOf =
     "CAST(CASE WHEN ifnull(m.MemberType, '') = '' THEN '1' ELSE m.MemberType END AS INTEGER)";
 
 // Every claim with its stay, its patient, its computation and package, what it claims of the
-// insurer (the four categories of its computation, in centavos) and what the insurer has paid
-// of it (payments with their withholding tax, in centavos). The caller adds the WHERE that picks
+// insurer and what the insurer has paid of it, in centavos, by the one definition of a claim's
+// amount (shared::claimAmountCentavosSql, claimPaidCentavosSql). The caller adds the WHERE that picks
 // the claims; `x` names the stay columns.
 QString view2ClaimCore() {
     return QStringLiteral(R"(
@@ -73,11 +74,8 @@ SELECT m.IDNum AS IDNum, ifnull(p.HospNum, o.HospNum) AS HospNum,
        CASE WHEN ifnull(p.IsChemo, 0) <> 0 OR ifnull(o.IsChemo, 0) <> 0 THEN 1 ELSE 0 END AS Chemo,
        CASE WHEN ifnull(a.PackageID, 1) IN (0, 1, '') THEN 1 ELSE a.PackageID END AS PackageID,
        ifnull(k.Package, '') AS Package, CAST(round(ifnull(k.Amount, 0) * 100) AS INTEGER) AS PackageCentavos,
-       CAST(round(ifnull(a.MedRoomBoard, 0) * 100) AS INTEGER) + CAST(round(ifnull(a.MedDrug, 0) * 100) AS INTEGER) +
-       CAST(round(ifnull(a.MedOthers, 0) * 100) AS INTEGER) + CAST(round(ifnull(a.MedOR, 0) * 100) AS INTEGER)
-           AS ClaimCentavos,
-       (SELECT ifnull(sum(CAST(round((ifnull(q.Amount, 0) + ifnull(q.Tax, 0)) * 100) AS INTEGER)), 0)
-          FROM Medicare.tbMedPayment q WHERE q.IDNum = m.IDNum) AS PaidCentavos,
+       %2 AS ClaimCentavos,
+       %3 AS PaidCentavos,
        (SELECT max(q.DatePaid) FROM Medicare.tbMedPayment q WHERE q.IDNum = m.IDNum) AS LastPaid,
        (SELECT count(*) FROM Medicare.tbMedPayment q WHERE q.IDNum = m.IDNum) AS PaymentCount,
        (SELECT ifnull(sum(CAST(round(ifnull(d.MedicarePF, 0) * 100) AS INTEGER)), 0)
@@ -89,7 +87,8 @@ LEFT JOIN Patient_Data.tbMaster r ON r.HospNum = ifnull(p.HospNum, o.HospNum)
 LEFT JOIN Medicare.tbMedActual a ON a.IDNum = m.IDNum
 LEFT JOIN Medicare.tbMedPackage k ON k.PackageID = a.PackageID AND ifnull(a.PackageID, 1) NOT IN (0, 1, '')
 LEFT JOIN Medicare.tbmedtype t ON t.code = %1)")
-        .arg(QLatin1String(kView2MemberTypeOf));
+        .arg(QLatin1String(kView2MemberTypeOf), shared::claimAmountCentavosSql(QStringLiteral("m")),
+             shared::claimPaidCentavosSql(QStringLiteral("m")));
 }
 
 // The claims of the core that `where` keeps (it reads the core's columns as c.*), with their

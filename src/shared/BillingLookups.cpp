@@ -190,29 +190,90 @@ bool SavePaymentAllocation(const QString& idNum, const QString& orNumber, double
     return false;
 }
 
-QString hospitalClaimCentavosSql() {
+QString hospitalClaimCentavosSql(const QString& h) {
     const QString sum = centavoSumSql(QStringLiteral("ifnull(Amount, 0)"));
     return QStringLiteral(
-               "ifnull(CASE WHEN substr(H.IDNum, -1) = 'D' THEN (SELECT CAST(round((ifnull(ActualRoomBoard, "
+               "ifnull(CASE WHEN substr(%2.IDNum, -1) = 'D' THEN (SELECT CAST(round((ifnull(ActualRoomBoard, "
                "0) + "
                "ifnull(ActualDrug, 0) + ifnull(ActualOthers, 0) + ifnull(ActualOR, 0) + "
                "ifnull(ActualOutside, 0)) "
-               "* 100) AS INTEGER) FROM Medicare.tbMedClaim M WHERE M.IDNum = H.IDNum) "
-               "WHEN substr(H.IDNum, -1) GLOB '[0-9]' THEN (SELECT %1 FROM Billing.tbBillDailyBill B "
-               "WHERE B.IDNum = H.IDNum AND B.RevenueID = 'SS') "
-               "ELSE (SELECT %1 FROM Billing.tbBillOPDailyOut B WHERE B.IDNum = H.IDNum AND B.RevenueID = "
+               "* 100) AS INTEGER) FROM Medicare.tbMedClaim M WHERE M.IDNum = %2.IDNum) "
+               "WHEN substr(%2.IDNum, -1) GLOB '[0-9]' THEN (SELECT %1 FROM Billing.tbBillDailyBill B "
+               "WHERE B.IDNum = %2.IDNum AND B.RevenueID = 'SS') "
+               "ELSE (SELECT %1 FROM Billing.tbBillOPDailyOut B WHERE B.IDNum = %2.IDNum AND B.RevenueID = "
                "'SS') "
                "END, 0)")
-        .arg(sum);
+        .arg(sum, h);
 }
 
-QString paidCentavosSql() {
+QString paidCentavosSql(const QString& h) {
     return QStringLiteral(
                "(SELECT ifnull(%1, 0) + CASE WHEN (SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo "
                "LIMIT 1) = 'ZEK' THEN 0 ELSE ifnull(%2, 0) END FROM Medicare.tbMedPayment Q "
-               "WHERE Q.IDNum = H.IDNum)")
-        .arg(centavoSumSql(QStringLiteral("ifnull(Amount, 0)")),
-             centavoSumSql(QStringLiteral("ifnull(Tax, 0)")));
+               "WHERE Q.IDNum = %3.IDNum)")
+        .arg(centavoSumSql(QStringLiteral("ifnull(Amount, 0)")), centavoSumSql(QStringLiteral("ifnull(Tax, 0)")),
+             h);
+}
+
+QString caseRateClaimSql(const QString& h) {
+    return QStringLiteral(
+               "EXISTS (SELECT 1 FROM Medicare.tbMedActual CR WHERE CR.IDNum = %1.IDNum AND "
+               "ifnull(CR.PackageID, 1) NOT IN (0, 1, ''))")
+        .arg(h);
+}
+
+QString claimAmountCentavosSql(const QString& h) {
+    return QStringLiteral("(%1 + CASE WHEN %2 THEN ifnull((SELECT %3 FROM Medicare.tbMedDoctors DP WHERE "
+                          "DP.IDNum = %4.IDNum), 0) ELSE 0 END)")
+        .arg(hospitalClaimCentavosSql(h), caseRateClaimSql(h),
+             centavoSumSql(QStringLiteral("ifnull(DP.MedicarePF, 0)")), h);
+}
+
+QString claimPaidCentavosSql(const QString& h) {
+    return QStringLiteral("(ifnull(%1, 0) + CASE WHEN %2 THEN ifnull((SELECT %3 FROM Medicare.tbMedDoctors DQ "
+                          "WHERE DQ.IDNum = %4.IDNum), 0) ELSE 0 END)")
+        .arg(paidCentavosSql(h), caseRateClaimSql(h), centavoSumSql(QStringLiteral("ifnull(DQ.Payment, 0)")), h);
+}
+
+}  // namespace shared
+
+namespace shared {
+
+namespace {
+
+// The bill a claim's insurer share is posted to; empty for a direct filer, which has none.
+QString insurerShareBill(const QString& idNum) {
+    if (idNum.isEmpty() || idNum.endsWith(u'D')) return {};
+    return hospital::isAdmissionNumber(idNum) ? QStringLiteral("Billing.tbBillDailyBill")
+                                              : QStringLiteral("Billing.tbBillOPDailyOut");
+}
+
+}  // namespace
+
+int PostInsurerShareToBill(db::Connection& c, const QString& idNum) {
+    const QString where = QStringLiteral("Billing - post the insurer's share");
+    const QString number = idNum.trimmed();
+    const QString bill = insurerShareBill(number);
+    if (bill.isEmpty()) return 0;
+    c.execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ? AND RevenueID = 'SS'").arg(bill), {number}, where);
+    return static_cast<int>(c.execute(
+        QStringLiteral("INSERT INTO %1 (IDNum, TransDate, RefNum, RevenueID, Quantity, Amount) "
+                       "SELECT ?1, S.Computed, 'SS-' || ?1, 'SS', 1, S.Share FROM (SELECT "
+                       "round(ifnull(MedRoomBoard, 0) + ifnull(MedDrug, 0) + ifnull(MedOthers, 0) + "
+                       "ifnull(MedOR, 0), 2) AS Share, ifnull(ComputedDate, getdate()) AS Computed "
+                       "FROM Medicare.tbMedActual WHERE IDNum = ?1) S WHERE S.Share <> 0")
+            .arg(bill),
+        {number}, where));
+}
+
+double GetPostedInsurerShare(db::Connection& c, const QString& idNum) {
+    const QString number = idNum.trimmed();
+    const QString bill = insurerShareBill(number);
+    if (bill.isEmpty()) return 0.0;
+    return centavoTotal(c.query(QStringLiteral("SELECT %1 AS Centavos FROM %2 WHERE IDNum = ? AND RevenueID = 'SS'")
+                                    .arg(centavoSumSql(QStringLiteral("ifnull(Amount, 0)")), bill),
+                                {number}, QStringLiteral("GetPostedInsurerShare")),
+                        "Centavos");
 }
 
 }  // namespace shared
