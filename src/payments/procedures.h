@@ -3,6 +3,8 @@
 #include <QString>
 
 #include "shared/BillingLookups.h"
+#include "shared/ClaimDates.h"
+#include "shared/ClaimLookups.h"
 
 namespace db {
 class ProcedureRegistry;
@@ -23,5 +25,10 @@ void registerReceivableProcedures(db::ProcedureRegistry& registry);
 
 using shared::hospitalClaimCentavosSql;
 using shared::paidCentavosSql;
+using shared::claimAmountCentavosSql;
+using shared::claimPaidCentavosSql;
+using shared::claimPatientNameSql;
+using shared::claimAdmissionSql;
+using shared::claimDischargeSql;
 
 }  // namespace payments

@@ -9,6 +9,8 @@
 #include "platform/db/Value.h"
 #include "procedures.h"
 #include "shared/BillingLookups.h"
+#include "shared/ClaimDates.h"
+#include "shared/ClaimLookups.h"
 
 namespace reportviewer {
 
@@ -59,11 +61,11 @@ const char* const kView2MemberTypeOf =
 // the claims; `x` names the stay columns.
 QString view2ClaimCore() {
     return QStringLiteral(R"(
-SELECT m.IDNum AS IDNum, ifnull(p.HospNum, o.HospNum) AS HospNum,
-       trim(ifnull(r.LastName, '') || ', ' || ifnull(r.FirstName, '') || ' ' || ifnull(r.MiddleName, '')) AS PatientName,
+SELECT m.IDNum AS IDNum, coalesce(p.HospNum, o.HospNum, m.HospNum) AS HospNum,
+       %4 AS PatientName,
        CASE WHEN p.IDNum IS NULL THEN 'O' ELSE 'I' END AS PatientType,
        %1 AS MemberType, ifnull(t.Name, '') AS MemberTypeName, ifnull(m.MemberNumber, '') AS MemberNumber,
-       ifnull(p.AdmDate, o.AdmDate) AS AdmDate, ifnull(p.DcrDate, o.DcrDate) AS DcrDate,
+       %5 AS AdmDate, %6 AS DcrDate,
        ifnull(m.TrackingNumber, '') AS TrackingNumber, ifnull(m.TransmittalNum, '') AS TransmittalNum,
        m.TransDate AS TransDate, m.PHICReceived AS PHICReceived, ifnull(m.isTagRTH, 0) AS Returned,
        m.RTHDate AS RTHDate, ifnull(m.RTHRemarks, '') AS RTHRemarks, ifnull(m.isForm2Printed, 0) AS Form2Printed,
@@ -83,12 +85,12 @@ SELECT m.IDNum AS IDNum, ifnull(p.HospNum, o.HospNum) AS HospNum,
 FROM Medicare.tbMedPatient m
 LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = m.IDNum
 LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = m.IDNum AND p.IDNum IS NULL
-LEFT JOIN Patient_Data.tbMaster r ON r.HospNum = ifnull(p.HospNum, o.HospNum)
 LEFT JOIN Medicare.tbMedActual a ON a.IDNum = m.IDNum
 LEFT JOIN Medicare.tbMedPackage k ON k.PackageID = a.PackageID AND ifnull(a.PackageID, 1) NOT IN (0, 1, '')
 LEFT JOIN Medicare.tbmedtype t ON t.code = %1)")
         .arg(QLatin1String(kView2MemberTypeOf), shared::claimAmountCentavosSql(QStringLiteral("m")),
-             shared::claimPaidCentavosSql(QStringLiteral("m")));
+             shared::claimPaidCentavosSql(QStringLiteral("m")), shared::claimPatientNameSql(QStringLiteral("m")),
+             shared::claimAdmissionSql(QStringLiteral("m")), shared::claimDischargeSql(QStringLiteral("m")));
 }
 
 // The claims of the core that `where` keeps (it reads the core's columns as c.*), with their

@@ -197,10 +197,10 @@ QString hospitalClaimCentavosSql(const QString& h) {
                "0) + "
                "ifnull(ActualDrug, 0) + ifnull(ActualOthers, 0) + ifnull(ActualOR, 0) + "
                "ifnull(ActualOutside, 0)) "
-               "* 100) AS INTEGER) FROM Medicare.tbMedClaim M WHERE M.IDNum = %2.IDNum) "
-               "WHEN substr(%2.IDNum, -1) GLOB '[0-9]' THEN (SELECT %1 FROM Billing.tbBillDailyBill B "
-               "WHERE B.IDNum = %2.IDNum AND B.RevenueID = 'SS') "
-               "ELSE (SELECT %1 FROM Billing.tbBillOPDailyOut B WHERE B.IDNum = %2.IDNum AND B.RevenueID = "
+               "* 100) AS INTEGER) FROM Medicare.tbMedClaim ClaimDF WHERE ClaimDF.IDNum = %2.IDNum) "
+               "WHEN substr(%2.IDNum, -1) GLOB '[0-9]' THEN (SELECT %1 FROM Billing.tbBillDailyBill ClaimSS "
+               "WHERE ClaimSS.IDNum = %2.IDNum AND ClaimSS.RevenueID = 'SS') "
+               "ELSE (SELECT %1 FROM Billing.tbBillOPDailyOut ClaimSS WHERE ClaimSS.IDNum = %2.IDNum AND ClaimSS.RevenueID = "
                "'SS') "
                "END, 0)")
         .arg(sum, h);
@@ -209,30 +209,30 @@ QString hospitalClaimCentavosSql(const QString& h) {
 QString paidCentavosSql(const QString& h) {
     return QStringLiteral(
                "(SELECT ifnull(%1, 0) + CASE WHEN (SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo "
-               "LIMIT 1) = 'ZEK' THEN 0 ELSE ifnull(%2, 0) END FROM Medicare.tbMedPayment Q "
-               "WHERE Q.IDNum = %3.IDNum)")
+               "LIMIT 1) = 'ZEK' THEN 0 ELSE ifnull(%2, 0) END FROM Medicare.tbMedPayment ClaimPay "
+               "WHERE ClaimPay.IDNum = %3.IDNum)")
         .arg(centavoSumSql(QStringLiteral("ifnull(Amount, 0)")), centavoSumSql(QStringLiteral("ifnull(Tax, 0)")),
              h);
 }
 
 QString caseRateClaimSql(const QString& h) {
     return QStringLiteral(
-               "EXISTS (SELECT 1 FROM Medicare.tbMedActual CR WHERE CR.IDNum = %1.IDNum AND "
-               "ifnull(CR.PackageID, 1) NOT IN (0, 1, ''))")
+               "EXISTS (SELECT 1 FROM Medicare.tbMedActual ClaimCR WHERE ClaimCR.IDNum = %1.IDNum AND "
+               "ifnull(ClaimCR.PackageID, 1) NOT IN (0, 1, ''))")
         .arg(h);
 }
 
 QString claimAmountCentavosSql(const QString& h) {
-    return QStringLiteral("(%1 + CASE WHEN %2 THEN ifnull((SELECT %3 FROM Medicare.tbMedDoctors DP WHERE "
-                          "DP.IDNum = %4.IDNum), 0) ELSE 0 END)")
+    return QStringLiteral("(%1 + CASE WHEN %2 THEN ifnull((SELECT %3 FROM Medicare.tbMedDoctors ClaimDP WHERE "
+                          "ClaimDP.IDNum = %4.IDNum), 0) ELSE 0 END)")
         .arg(hospitalClaimCentavosSql(h), caseRateClaimSql(h),
-             centavoSumSql(QStringLiteral("ifnull(DP.MedicarePF, 0)")), h);
+             centavoSumSql(QStringLiteral("ifnull(ClaimDP.MedicarePF, 0)")), h);
 }
 
 QString claimPaidCentavosSql(const QString& h) {
-    return QStringLiteral("(ifnull(%1, 0) + CASE WHEN %2 THEN ifnull((SELECT %3 FROM Medicare.tbMedDoctors DQ "
-                          "WHERE DQ.IDNum = %4.IDNum), 0) ELSE 0 END)")
-        .arg(paidCentavosSql(h), caseRateClaimSql(h), centavoSumSql(QStringLiteral("ifnull(DQ.Payment, 0)")), h);
+    return QStringLiteral("(ifnull(%1, 0) + CASE WHEN %2 THEN ifnull((SELECT %3 FROM Medicare.tbMedDoctors ClaimDQ "
+                          "WHERE ClaimDQ.IDNum = %4.IDNum), 0) ELSE 0 END)")
+        .arg(paidCentavosSql(h), caseRateClaimSql(h), centavoSumSql(QStringLiteral("ifnull(ClaimDQ.Payment, 0)")), h);
 }
 
 }  // namespace shared

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include "ClaimPeople.h"
 #include "SqlFunctions.h"
 #include <sqlite3.h>
 
@@ -336,6 +337,7 @@ std::unique_ptr<Connection> Connection::connect(const QString& folder, bool crea
     // another tool switched to WAL is switched back.
     for (const QString& database : SchemaSet::databases())
         c->query(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(database));
+    c->ensureClaimPeople();
     return c;
 }
 
@@ -350,6 +352,8 @@ void Connection::upgrade(const SchemaSet& schema, const QHash<QString, int>& ver
     for (const QString& database : SchemaSet::databases())
         pending = pending || versions.value(database) < schema.latest(database);
     if (!pending) return;
+    // The claims' view reads tables the steps may rebuild: it is laid again over the new schema.
+    execute(QStringLiteral("DROP VIEW IF EXISTS temp.ClaimPeople"));
     // BEGIN IMMEDIATE takes the write lock of every attached file. Another program may have
     // upgraded them while this one waited for it, so each file's version is read again here and
     // only what is still missing is applied.
@@ -388,6 +392,18 @@ void Connection::upgrade(const SchemaSet& schema, const QHash<QString, int>& ver
             execute(QStringLiteral("PRAGMA %1.user_version = %2").arg(database).arg(at));
     }
     t.commit();
+    ensureClaimPeople();
+}
+
+void Connection::ensureClaimPeople() {
+    // The claims' patient and stay by the one rule, for the report templates' queries; laid once
+    // the tables it reads are there (a folder still being made or upgraded has not all of them).
+    const Recordset present = query(QStringLiteral(
+        "SELECT (SELECT count(*) FROM Medicare.sqlite_master WHERE type = 'table' AND name = 'tbMedPatient') + "
+        "(SELECT count(*) FROM Patient_Data.sqlite_master WHERE type = 'table' AND name IN ('tbMaster', "
+        "'tbPatient', 'tbOutPatient'))"));
+    if (present.isEmpty() || present.at(0, 0).toInt() < 4) return;
+    execute(claimPeopleViewSql());
 }
 
 Connection::~Connection() { close(); }

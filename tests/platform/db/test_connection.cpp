@@ -205,8 +205,15 @@ TEST(Connection, ProgramSchemaMakesAndReopensADataFolder) {
     TestDatabase t;
     t.take().reset();
     auto c = Connection::open(t.folder());
-    // Nothing of the program lives in a schema other than the seven.
-    EXPECT_EQ(c->query("SELECT count(*) FROM temp.sqlite_master").at(0, 0).toInt(), 0);
+    // Nothing of the program lives in a schema other than the seven, but the claims' view of
+    // their patient and stay for the report templates (platform/db/ClaimPeople.h), which stores
+    // nothing.
+    EXPECT_EQ(c->query("SELECT count(*) FROM temp.sqlite_master WHERE NOT (type = 'view' AND name = "
+                       "'ClaimPeople')")
+                  .at(0, 0)
+                  .toInt(),
+              0);
+    EXPECT_EQ(c->query("SELECT count(*) FROM temp.ClaimPeople").at(0, 0).toInt(), 0);
     EXPECT_GT(c->query("SELECT count(*) FROM Medicare.sqlite_master").at(0, 0).toInt(), 0);
 }
 

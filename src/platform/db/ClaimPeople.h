@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// The one rule by which every reader names a claim's patient and dates its stay (the shared
+// rule that shared::claimPatientNameSql and shared/ClaimDates give the program's own SQL, and
+// the temporary view ClaimPeople gives the report templates' queries). The claim header
+// (Medicare.tbMedPatient) keeps its own name and dates only at times (a direct filer's claim, an
+// older claim); the claim windows keep the stay on the admission or the out-patient visit of the
+// same number and the name in the patient file. So a claim's value is its own, else its
+// admission's or visit's, else the patient file's.
+namespace db {
+
+// What a claim prints for its patient when neither its header nor its patient file names him.
+QString noNameOnFile();
+
+// The patient's name "LAST, FIRST MIDDLE" as SQL over the claim header aliased `header`: from the
+// header when it names him, else from the patient master of the admission's or visit's hospital
+// number (the header's own when neither is kept); noNameOnFile() when nobody names him. Empty
+// parts leave no stray comma. `hospNum`, when given, is the SQL of the hospital number to look up
+// instead (for a statement whose header may be missing).
+QString claimPatientNameSql(const QString& header, const QString& hospNum = {});
+
+// The admission and discharge as SQL over the claim header aliased `alias`.
+QString claimAdmissionSql(const QString& alias);
+QString claimDischargeSql(const QString& alias);
+
+// The temporary view every connection holds, for the report templates' queries:
+// temp.ClaimPeople (IDNum, PatientName, AdmDate, DcrDate), one row per claim header, by the rule.
+QString claimPeopleViewSql();
+
+}  // namespace db
