@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "shared/BillingLookups.h"
 
 namespace reports {
 
@@ -78,12 +79,8 @@ db::Recordset Medic_GetMedicareCompanyWithPHICUnderPaid(db::Connection& c, const
             "WHERE p.AccountNum = co.AccountNum "
             "AND (?1 IS NULL OR substr(p.DcrDate, 1, 10) >= ?1) "
             "AND (?2 IS NULL OR substr(p.DcrDate, 1, 10) <= ?2) "
-            "AND (SELECT ifnull(sum(ifnull(Amount, 0) + ifnull(Tax, 0)), 0) FROM Medicare.tbMedPayment pay "
-            "     WHERE pay.IDNum = p.IDNum) > 0 "
-            "AND (SELECT ifnull(sum(ifnull(Amount, 0) + ifnull(Tax, 0)), 0) FROM Medicare.tbMedPayment pay "
-            "     WHERE pay.IDNum = p.IDNum) < "
-            "    ifnull(a.MedRoomBoard, 0) + ifnull(a.MedDrug, 0) + ifnull(a.MedOthers, 0) + ifnull(a.MedOR, "
-            "0))"),
+            "AND %1 > 0 AND %1 < %2)")
+            .arg(shared::claimPaidCentavosSql(QStringLiteral("p")), shared::claimAmountCentavosSql(QStringLiteral("p"))),
         {start.isValid() ? db::Value(start.toString(Qt::ISODate)) : db::Value(),
          end.isValid() ? db::Value(end.toString(Qt::ISODate)) : db::Value()},
         QStringLiteral("Medic_GetMedicareCompanyWithPHICUnderPaid"));
