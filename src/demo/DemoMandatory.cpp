@@ -57,7 +57,12 @@ void writeDemoMandatory(db::Connection& conn, const DemoOptions& options) {
 
     // Two of this month's admissions are babies born on their admission day.
     const db::Recordset babies = conn.query(
+        // A baby was not here before he was born, nor is he a member himself.
         QStringLiteral("SELECT HospNum, AdmDate FROM Patient_Data.tbPatient WHERE substr(AdmDate, 1, 7) = ? "
+                       "AND NOT EXISTS (SELECT 1 FROM (SELECT HospNum, AdmDate FROM Patient_Data.tbPatient UNION ALL "
+                       "SELECT HospNum, AdmDate FROM Patient_Data.tbOutPatient) E WHERE E.HospNum = "
+                       "tbPatient.HospNum AND E.AdmDate < tbPatient.AdmDate) AND NOT EXISTS (SELECT 1 FROM "
+                       "Medicare.tbMedMember W WHERE W.HospNum = tbPatient.HospNum) "
                        "ORDER BY IDNum DESC LIMIT 2"),
         {options.today.toString(QStringLiteral("yyyy-MM"))}, where);
     for (int i = 0; i < babies.recordCount(); ++i)

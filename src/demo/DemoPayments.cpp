@@ -265,6 +265,25 @@ long long writeDemoLateInsurerShares(db::Connection& conn) {
                  {}, where);
     conn.execute(QStringLiteral("DROP TABLE temp.demo_receipt_short"), {}, where);
 
+    // A claim's stored amounts are its computation's, as the computation's save stores them (the
+    // bill it was computed on and the two shares; what was bought outside stays as entered).
+    conn.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
+            "HospitalClaimRoomBoard, HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, "
+            "PatientClaimRoomBoard, PatientClaimDrug, PatientClaimOthers, PatientClaimOR) "
+            "SELECT IDNum, HBRoomBoard, HBDrug, HBOthers, HBOR, MedRoomBoard, MedDrug, MedOthers, MedOR, "
+            "PatRoomBoard, PatDrug, PatOthers, PatOR FROM Medicare.tbMedActual WHERE 1 "
+            "ON CONFLICT (IDNum) DO UPDATE SET "
+            "ActualRoomBoard = coalesce(excluded.ActualRoomBoard, ActualRoomBoard), ActualDrug = coalesce(excluded.ActualDrug, ActualDrug), "
+            "ActualOthers = coalesce(excluded.ActualOthers, ActualOthers), ActualOR = coalesce(excluded.ActualOR, ActualOR), "
+            "HospitalClaimRoomBoard = excluded.HospitalClaimRoomBoard, HospitalClaimDrug = "
+            "excluded.HospitalClaimDrug, HospitalClaimOthers = excluded.HospitalClaimOthers, "
+            "HospitalClaimOR = excluded.HospitalClaimOR, PatientClaimRoomBoard = coalesce(excluded.PatientClaimRoomBoard, PatientClaimRoomBoard), "
+            "PatientClaimDrug = coalesce(excluded.PatientClaimDrug, PatientClaimDrug), PatientClaimOthers = coalesce(excluded.PatientClaimOthers, PatientClaimOthers), "
+            "PatientClaimOR = coalesce(excluded.PatientClaimOR, PatientClaimOR)"),
+        {}, where);
+
     // Billing's stand-in posts every computed claim's share, as the computation's save does; a
     // claim without a computation has none on its bill.
     const db::Recordset computed =
