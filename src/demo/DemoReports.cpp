@@ -143,19 +143,11 @@ void writeDemoReports(db::Connection& conn, const DemoOptions& options) {
     const QDate lastMonth = options.today.addMonths(-1);
     const QString month = lastMonth.toString(QStringLiteral("yyyy-MM"));
     const db::Recordset babies = conn.query(
-        // A baby was not here before he was born, nor is he a member himself.
         QStringLiteral(
             "SELECT IDNum, HospNum, AdmDate FROM Patient_Data.tbPatient WHERE substr(AdmDate, 1, 7) = ? "
-            "AND NOT EXISTS (SELECT 1 FROM (SELECT HospNum, AdmDate FROM Patient_Data.tbPatient UNION ALL "
-                       "SELECT HospNum, AdmDate FROM Patient_Data.tbOutPatient) E WHERE E.HospNum = "
-                       "tbPatient.HospNum AND E.AdmDate < tbPatient.AdmDate) AND NOT EXISTS (SELECT 1 FROM "
-                       "Medicare.tbMedMember W WHERE W.HospNum = tbPatient.HospNum) "
             "ORDER BY IDNum LIMIT 4"),
         {month}, where);
-    for (int i = 0; i < babies.recordCount(); ++i)
-        conn.execute(
-            QStringLiteral("UPDATE Patient_Data.tbMaster SET BirthDate = substr(?, 1, 10) WHERE HospNum = ?"),
-            {babies.at(i, 2), babies.at(i, 1)}, where);
+    for (int i = 0; i < babies.recordCount(); ++i) makeDemoNewborn(conn, babies.at(i, 0).toText());
 
     // Last month's mandatory report as the clerk saved it.
     const QString start = QDate(lastMonth.year(), lastMonth.month(), 1).toString(Qt::ISODate);
