@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "AdmissionSql.h"
+#include "platform/hospital/BillCategory.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "procedures.h"
@@ -76,10 +77,7 @@ SELECT CASE WHEN b.RevenueID IN ('SS', 'CP', 'MU', 'PM') THEN 2 ELSE 1 END AS Se
        ifnull(r.ItemName, b.RevenueID) AS Department,
        CASE
            WHEN b.RevenueID IN ('SS', 'CP', 'MU', 'PM') THEN 'Less'
-           WHEN b.RevenueID = 'OR' THEN 'Operating Room'
-           WHEN r.LGRP = 'R' THEN 'Room and Board'
-           WHEN r.LGRP = 'D' THEN 'Drugs and Medicines'
-           ELSE 'X-Ray, Laboratory and Others'
+           ELSE coalesce(%2, 'X-Ray, Laboratory and Others')
        END AS Category,
        b.TransDate, b.RefNum, b.ItemID AS Description, ifnull(b.Quantity, 1) AS Quantity,
        CASE WHEN b.RevenueID IN ('SS', 'CP', 'MU', 'PM') THEN -abs(ifnull(b.Amount, 0))
@@ -87,7 +85,7 @@ SELECT CASE WHEN b.RevenueID IN ('SS', 'CP', 'MU', 'PM') THEN 2 ELSE 1 END AS Se
 FROM %1 b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID
 WHERE b.IDNum = ? AND ifnull(r.LGRP, '') <> 'F'
 ORDER BY Section, b.TransDate, b.rowid)")
-                       .arg(admission_sql::billTable(idNum)),
+                       .arg(admission_sql::billTable(idNum), hospital::billCategoryNameSql()),
                    {idNum}, QStringLiteral("Medic_SOAHospitalBill"));
 }
 

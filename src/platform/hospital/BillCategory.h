@@ -13,4 +13,13 @@ inline QString billCategoryOfCentreSql() {
         "WHEN R.LGRP IN ('S', 'L', 'O') THEN '3' END");
 }
 
+// The same category by its name, as the computation window, the statements and the claim forms
+// print it; null for a line of no category.
+inline QString billCategoryNameSql() {
+    return QStringLiteral(
+               "CASE %1 WHEN '1' THEN 'Room and Board' WHEN '2' THEN 'Drugs and Medicines' "
+               "WHEN '3' THEN 'X-Ray, Laboratory and Others' WHEN '4' THEN 'Operating Room' END")
+        .arg(billCategoryOfCentreSql());
+}
+
 }  // namespace hospital
