@@ -20,11 +20,12 @@ namespace {
 // off the statement.
 const char* kChargeLines = R"(
 INSERT INTO Medicare.tbMedChargesWork
-    (IDNum, UserID, LineNo, TransDate, RefNum, RevenueID, RevenueName, ChargeGroup, ItemID, Quantity, Amount)
+    (IDNum, UserID, LineNo, TransDate, RefNum, RevenueID, RevenueName, ChargeGroup, ItemID, Quantity, Amount,
+     Particulars)
 SELECT ?, ?, row_number() OVER (ORDER BY b.TransDate, b.RefNum, b.rowid),
        b.TransDate, b.RefNum, b.RevenueID, ifnull(r.ItemName, b.RevenueID),
        CASE WHEN r.LGRP = 'F' THEN 'Professional Fees' ELSE coalesce(%2, 'Other Charges') END,
-       b.ItemID, ifnull(b.Quantity, 1), ifnull(b.Amount, 0)
+       b.ItemID, ifnull(b.Quantity, 1), ifnull(b.Amount, 0), %3
 FROM %1 b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID
 WHERE b.IDNum = ? AND b.RevenueID NOT IN ('SS', 'CP', 'MU', 'PM')
 )";
@@ -45,7 +46,8 @@ db::Recordset fillCharges(db::Connection& c, const db::Params& args, const QStri
     db::Transaction t(c);
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedChargesWork WHERE IDNum = ? AND UserID = ?"),
               {idNum, user}, where);
-    c.execute(QString::fromLatin1(kChargeLines).arg(billTable, hospital::billCategoryNameSql()),
+    c.execute(QString::fromLatin1(kChargeLines)
+                  .arg(billTable, hospital::billCategoryNameSql(), hospital::billItemNameSql(QStringLiteral("b"))),
               {idNum, user, idNum}, where);
     t.commit();
     return {};
@@ -112,7 +114,8 @@ WITH stay AS (
 )
 SELECT s.IDNum, s.HospNum, s.RoomID, s.AdmDate, s.DcrDate,
        trim(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '') || ' ' || ifnull(m.MiddleName, '')) AS PatientName,
-       w.LineNo, w.TransDate, w.RefNum, w.RevenueID, w.RevenueName, w.ChargeGroup, w.ItemID, w.Quantity, w.Amount
+       w.LineNo, w.TransDate, w.RefNum, w.RevenueID, w.RevenueName, w.ChargeGroup, w.ItemID, w.Quantity, w.Amount,
+       coalesce(nullif(trim(w.Particulars), ''), w.ItemID) AS Particulars
 FROM stay s
 LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = s.HospNum
 LEFT JOIN Medicare.tbMedChargesWork w ON w.IDNum = s.IDNum AND w.UserID = ?
