@@ -240,6 +240,15 @@ long long writeDemoLateInsurerShares(db::Connection& conn) {
                  {}, where);
     conn.execute(QStringLiteral("DROP TABLE temp.demo_split_whole"), {}, where);
     conn.execute(QStringLiteral("DROP TABLE temp.demo_shares"), {}, where);
+    // A doctor's fee the insurer paid is the fee claimed of it as the computation saved it (the
+    // demo paid the fees before some computations were saved anew); the package claim paid today
+    // keeps its own story (its receipt "OR-PKG-").
+    conn.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET Payment = MedicarePF, WTax = CASE WHEN WTax IS NULL "
+                                "THEN NULL ELSE round(MedicarePF * 0.1, 2) END, Net = CASE WHEN Net IS NULL THEN "
+                                "NULL ELSE round(MedicarePF - round(MedicarePF * 0.1, 2), 2) END "
+                                "WHERE ifnull(Payment, 0) > 0 AND ifnull(MedicarePF, 0) > 0 AND "
+                                "abs(Payment - MedicarePF) >= 0.005 AND ifnull(ORNumber, '') NOT LIKE 'OR-PKG-%'"),
+                 {}, where);
     // A receipt is worth at least what was posted under it: the payments' net amounts and the
     // doctors' fees paid under it; the cashier's copy on the out-patient bill follows.
     conn.execute(QStringLiteral("DROP TABLE IF EXISTS temp.demo_receipt_short"), {}, where);
