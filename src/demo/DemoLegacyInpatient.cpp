@@ -71,9 +71,12 @@ void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, 
                 "MedicareType, Condition, AttendingDoctor1, IsHemodialysis, IsChemo, IsRadiotherapy, "
                 "BillingDate) SELECT ?1, HospNum, ?2, ?3, RoomID, AccountNum, MedicareType, Condition, "
                 "AttendingDoctor1, 0, 0, 0, ?3 FROM Patient_Data.tbPatient S ORDER BY (SELECT "
-                "ifnull(B.BirthDate, '') FROM Patient_Data.tbMaster B WHERE B.HospNum = S.HospNum) < ?2 DESC, "
-                "rowid LIMIT 1 OFFSET ?4 % max(1, ifnull(nullif((SELECT count(*) FROM Patient_Data.tbPatient T "
-                "WHERE (SELECT ifnull(B.BirthDate, '') FROM Patient_Data.tbMaster B WHERE B.HospNum = T.HospNum) "
+                "ifnull(B.BirthDate, '') FROM Patient_Data.tbMaster B WHERE B.HospNum = S.HospNum) < ?2 "
+                "DESC, "
+                "rowid LIMIT 1 OFFSET ?4 % max(1, ifnull(nullif((SELECT count(*) FROM Patient_Data.tbPatient "
+                "T "
+                "WHERE (SELECT ifnull(B.BirthDate, '') FROM Patient_Data.tbMaster B WHERE B.HospNum = "
+                "T.HospNum) "
                 "< ?2), 0), (SELECT count(*) FROM Patient_Data.tbPatient)))"),
             {idNum, in, out, source});
         run(QStringLiteral(

@@ -24,26 +24,28 @@ void makeDemoNewborn(db::Connection& conn, const QString& idNum) {
     conn.execute(
         QStringLiteral(
             "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, "
-            "HouseStreet, Barangay, Town, Province, ZipCode) SELECT ?1, M.LastName, CASE WHEN P.IDNum % 2 = 0 "
+            "HouseStreet, Barangay, Town, Province, ZipCode) SELECT ?1, M.LastName, CASE WHEN P.IDNum % 2 = "
+            "0 "
             "THEN 'BABY BOY' ELSE 'BABY GIRL' END, M.MiddleName, CASE WHEN P.IDNum % 2 = 0 THEN 'M' ELSE 'F' "
             "END, substr(P.AdmDate, 1, 10), M.HouseStreet, M.Barangay, M.Town, M.Province, M.ZipCode "
             "FROM Patient_Data.tbPatient P JOIN Patient_Data.tbMaster M ON M.HospNum = P.HospNum "
             "WHERE P.IDNum = ?2"),
         {baby, idNum}, where);
-    conn.execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET HospNum = ?1 WHERE IDNum = ?2"), {baby, idNum},
-                 where);
-    // The claim is the baby's, a child of the member it is filed under.
-    conn.execute(QStringLiteral(
-                     "UPDATE Medicare.tbMedPatient SET HospNum = ?1, "
-                     "LastName = CASE WHEN trim(ifnull(LastName, '')) = '' THEN LastName ELSE (SELECT B.LastName "
-                     "FROM Patient_Data.tbMaster B WHERE B.HospNum = ?1) END, "
-                     "FirstName = CASE WHEN trim(ifnull(LastName, '')) = '' THEN FirstName ELSE (SELECT "
-                     "B.FirstName FROM Patient_Data.tbMaster B WHERE B.HospNum = ?1) END, "
-                     "Sex = CASE WHEN Sex IS NULL THEN NULL ELSE (SELECT B.Sex FROM Patient_Data.tbMaster B "
-                     "WHERE B.HospNum = ?1) END, "
-                     "BirthDate = CASE WHEN BirthDate IS NULL THEN NULL ELSE (SELECT B.BirthDate FROM "
-                     "Patient_Data.tbMaster B WHERE B.HospNum = ?1) END WHERE IDNum = ?2"),
+    conn.execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET HospNum = ?1 WHERE IDNum = ?2"),
                  {baby, idNum}, where);
+    // The claim is the baby's, a child of the member it is filed under.
+    conn.execute(
+        QStringLiteral(
+            "UPDATE Medicare.tbMedPatient SET HospNum = ?1, "
+            "LastName = CASE WHEN trim(ifnull(LastName, '')) = '' THEN LastName ELSE (SELECT B.LastName "
+            "FROM Patient_Data.tbMaster B WHERE B.HospNum = ?1) END, "
+            "FirstName = CASE WHEN trim(ifnull(LastName, '')) = '' THEN FirstName ELSE (SELECT "
+            "B.FirstName FROM Patient_Data.tbMaster B WHERE B.HospNum = ?1) END, "
+            "Sex = CASE WHEN Sex IS NULL THEN NULL ELSE (SELECT B.Sex FROM Patient_Data.tbMaster B "
+            "WHERE B.HospNum = ?1) END, "
+            "BirthDate = CASE WHEN BirthDate IS NULL THEN NULL ELSE (SELECT B.BirthDate FROM "
+            "Patient_Data.tbMaster B WHERE B.HospNum = ?1) END WHERE IDNum = ?2"),
+        {baby, idNum}, where);
     conn.execute(QStringLiteral("UPDATE Medicare.tbMedRelationship SET Relationship = 'C' WHERE IDNum = ?"),
                  {idNum}, where);
 }
@@ -93,10 +95,10 @@ void writeDemoMandatory(db::Connection& conn, const DemoOptions& options) {
                      {discharged[4 + i], QString::fromLatin1(operations[i])}, where);
 
     // Two of this month's admissions are babies born on their admission day.
-    const db::Recordset babies = conn.query(
-        QStringLiteral("SELECT IDNum FROM Patient_Data.tbPatient WHERE substr(AdmDate, 1, 7) = ? "
-                       "ORDER BY IDNum DESC LIMIT 2"),
-        {options.today.toString(QStringLiteral("yyyy-MM"))}, where);
+    const db::Recordset babies =
+        conn.query(QStringLiteral("SELECT IDNum FROM Patient_Data.tbPatient WHERE substr(AdmDate, 1, 7) = ? "
+                                  "ORDER BY IDNum DESC LIMIT 2"),
+                   {options.today.toString(QStringLiteral("yyyy-MM"))}, where);
     for (int i = 0; i < babies.recordCount(); ++i) makeDemoNewborn(conn, babies.at(i, 0).toText());
 
     // Today's report as the clerk saved it: the hospital's figures of today's discharges (members

@@ -349,13 +349,14 @@ db::Recordset Medic_ORList(db::Connection& c, const db::Params& args) {
 // Name, Amount, Confinement, Index #.
 db::Recordset Medic_ORBreakDownList(db::Connection& c, const db::Params& args) {
     return c.query(
-        QStringLiteral("SELECT P.IDNum AS [Adm. #], %4 AS [Patient Name], printf('%.2f', %1 / 100.0) AS Amount, "
-                       "ifnull(strftime('%m/%d/%Y', %2), '') || ' - ' || ifnull(strftime('%m/%d/%Y', "
-                       "%3), '') "
-                       "AS Confinement, ifnull(H.IndexNumber, '') AS [Index #] "
-                       "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
-                       "WHERE P.ORNumber = ?1 AND trim(ifnull(H.MemberType, '1')) = ?2 GROUP BY P.IDNum "
-                       "ORDER BY [Patient Name], P.IDNum")
+        QStringLiteral(
+            "SELECT P.IDNum AS [Adm. #], %4 AS [Patient Name], printf('%.2f', %1 / 100.0) AS Amount, "
+            "ifnull(strftime('%m/%d/%Y', %2), '') || ' - ' || ifnull(strftime('%m/%d/%Y', "
+            "%3), '') "
+            "AS Confinement, ifnull(H.IndexNumber, '') AS [Index #] "
+            "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
+            "WHERE P.ORNumber = ?1 AND trim(ifnull(H.MemberType, '1')) = ?2 GROUP BY P.IDNum "
+            "ORDER BY [Patient Name], P.IDNum")
             .arg(shared::centavoSumSql(QStringLiteral("ifnull(P.Amount, 0)")),
                  shared::claimAdmissionSql(QStringLiteral("H")),
                  shared::claimDischargeSql(QStringLiteral("H")), claimPatientNameSql()),

@@ -23,12 +23,12 @@ void registerRefundReportProcedures(db::ProcedureRegistry& registry);
 // The first report window's receivable reports of a period (procedures_receivables.cpp).
 void registerReceivableProcedures(db::ProcedureRegistry& registry);
 
-using shared::hospitalClaimCentavosSql;
-using shared::paidCentavosSql;
+using shared::claimAdmissionSql;
 using shared::claimAmountCentavosSql;
+using shared::claimDischargeSql;
 using shared::claimPaidCentavosSql;
 using shared::claimPatientNameSql;
-using shared::claimAdmissionSql;
-using shared::claimDischargeSql;
+using shared::hospitalClaimCentavosSql;
+using shared::paidCentavosSql;
 
 }  // namespace payments

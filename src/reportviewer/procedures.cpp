@@ -46,9 +46,10 @@ db::Recordset fillCharges(db::Connection& c, const db::Params& args, const QStri
     db::Transaction t(c);
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedChargesWork WHERE IDNum = ? AND UserID = ?"),
               {idNum, user}, where);
-    c.execute(QString::fromLatin1(kChargeLines)
-                  .arg(billTable, hospital::billCategoryNameSql(), hospital::billItemNameSql(QStringLiteral("b"))),
-              {idNum, user, idNum}, where);
+    c.execute(
+        QString::fromLatin1(kChargeLines)
+            .arg(billTable, hospital::billCategoryNameSql(), hospital::billItemNameSql(QStringLiteral("b"))),
+        {idNum, user, idNum}, where);
     t.commit();
     return {};
 }

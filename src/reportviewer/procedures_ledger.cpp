@@ -3,9 +3,9 @@
 #include <QDateTime>
 
 #include "AdmissionSql.h"
-#include "platform/hospital/BillCategory.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/hospital/BillCategory.h"
 #include "procedures.h"
 #include "shared/Format.h"
 

@@ -42,7 +42,9 @@ END)";
 // The statement's category of a bill line: the computation's benefit category of its revenue
 // centre (hospital::billCategoryOfCentreSql), so that a charge falls in the same category in the
 // computation and on the statement; a line of no category counts with the others.
-QString soaLineCategory() { return QString::fromLatin1(kSoaLineCategory).arg(hospital::billCategoryNameSql()); }
+QString soaLineCategory() {
+    return QString::fromLatin1(kSoaLineCategory).arg(hospital::billCategoryNameSql());
+}
 
 // Replaces a claim's deductions of one kind by the sums of a billing table's amount column per
 // statement category.

@@ -89,8 +89,9 @@ LEFT JOIN Medicare.tbMedActual a ON a.IDNum = m.IDNum
 LEFT JOIN Medicare.tbMedPackage k ON k.PackageID = a.PackageID AND ifnull(a.PackageID, 1) NOT IN (0, 1, '')
 LEFT JOIN Medicare.tbmedtype t ON t.code = %1)")
         .arg(QLatin1String(kView2MemberTypeOf), shared::claimAmountCentavosSql(QStringLiteral("m")),
-             shared::claimPaidCentavosSql(QStringLiteral("m")), shared::claimPatientNameSql(QStringLiteral("m")),
-             shared::claimAdmissionSql(QStringLiteral("m")), shared::claimDischargeSql(QStringLiteral("m")));
+             shared::claimPaidCentavosSql(QStringLiteral("m")),
+             shared::claimPatientNameSql(QStringLiteral("m")), shared::claimAdmissionSql(QStringLiteral("m")),
+             shared::claimDischargeSql(QStringLiteral("m")));
 }
 
 // The claims of the core that `where` keeps (it reads the core's columns as c.*), with their

@@ -67,10 +67,11 @@ db::Params periodBounds(const db::Params& args, std::size_t first, std::size_t l
 db::Recordset claimsQuery(db::Connection& c, const QString& select, const db::Params& params,
                           const QString& where) {
     // The patient and the stay by the one rule of every claim reader (platform/db/ClaimPeople.h).
-    const QString claims = QString::fromLatin1(kView3Claims)
-                               .replace(QLatin1String("{patient}"), shared::claimPatientNameSql(QStringLiteral("C")))
-                               .replace(QLatin1String("{admitted}"), shared::claimAdmissionSql(QStringLiteral("C")))
-                               .replace(QLatin1String("{discharged}"), shared::claimDischargeSql(QStringLiteral("C")));
+    const QString claims =
+        QString::fromLatin1(kView3Claims)
+            .replace(QLatin1String("{patient}"), shared::claimPatientNameSql(QStringLiteral("C")))
+            .replace(QLatin1String("{admitted}"), shared::claimAdmissionSql(QStringLiteral("C")))
+            .replace(QLatin1String("{discharged}"), shared::claimDischargeSql(QStringLiteral("C")));
     return c.query(claims + select, params, where);
 }
 

@@ -200,7 +200,8 @@ QString hospitalClaimCentavosSql(const QString& h) {
                "* 100) AS INTEGER) FROM Medicare.tbMedClaim ClaimDF WHERE ClaimDF.IDNum = %2.IDNum) "
                "WHEN substr(%2.IDNum, -1) GLOB '[0-9]' THEN (SELECT %1 FROM Billing.tbBillDailyBill ClaimSS "
                "WHERE ClaimSS.IDNum = %2.IDNum AND ClaimSS.RevenueID = 'SS') "
-               "ELSE (SELECT %1 FROM Billing.tbBillOPDailyOut ClaimSS WHERE ClaimSS.IDNum = %2.IDNum AND ClaimSS.RevenueID = "
+               "ELSE (SELECT %1 FROM Billing.tbBillOPDailyOut ClaimSS WHERE ClaimSS.IDNum = %2.IDNum AND "
+               "ClaimSS.RevenueID = "
                "'SS') "
                "END, 0)")
         .arg(sum, h);
@@ -211,8 +212,8 @@ QString paidCentavosSql(const QString& h) {
                "(SELECT ifnull(%1, 0) + CASE WHEN (SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo "
                "LIMIT 1) = 'ZEK' THEN 0 ELSE ifnull(%2, 0) END FROM Medicare.tbMedPayment ClaimPay "
                "WHERE ClaimPay.IDNum = %3.IDNum)")
-        .arg(centavoSumSql(QStringLiteral("ifnull(Amount, 0)")), centavoSumSql(QStringLiteral("ifnull(Tax, 0)")),
-             h);
+        .arg(centavoSumSql(QStringLiteral("ifnull(Amount, 0)")),
+             centavoSumSql(QStringLiteral("ifnull(Tax, 0)")), h);
 }
 
 QString caseRateClaimSql(const QString& h) {
@@ -223,16 +224,19 @@ QString caseRateClaimSql(const QString& h) {
 }
 
 QString claimAmountCentavosSql(const QString& h) {
-    return QStringLiteral("(%1 + CASE WHEN %2 THEN ifnull((SELECT %3 FROM Medicare.tbMedDoctors ClaimDP WHERE "
-                          "ClaimDP.IDNum = %4.IDNum), 0) ELSE 0 END)")
+    return QStringLiteral(
+               "(%1 + CASE WHEN %2 THEN ifnull((SELECT %3 FROM Medicare.tbMedDoctors ClaimDP WHERE "
+               "ClaimDP.IDNum = %4.IDNum), 0) ELSE 0 END)")
         .arg(hospitalClaimCentavosSql(h), caseRateClaimSql(h),
              centavoSumSql(QStringLiteral("ifnull(ClaimDP.MedicarePF, 0)")), h);
 }
 
 QString claimPaidCentavosSql(const QString& h) {
-    return QStringLiteral("(ifnull(%1, 0) + CASE WHEN %2 THEN ifnull((SELECT %3 FROM Medicare.tbMedDoctors ClaimDQ "
-                          "WHERE ClaimDQ.IDNum = %4.IDNum), 0) ELSE 0 END)")
-        .arg(paidCentavosSql(h), caseRateClaimSql(h), centavoSumSql(QStringLiteral("ifnull(ClaimDQ.Payment, 0)")), h);
+    return QStringLiteral(
+               "(ifnull(%1, 0) + CASE WHEN %2 THEN ifnull((SELECT %3 FROM Medicare.tbMedDoctors ClaimDQ "
+               "WHERE ClaimDQ.IDNum = %4.IDNum), 0) ELSE 0 END)")
+        .arg(paidCentavosSql(h), caseRateClaimSql(h),
+             centavoSumSql(QStringLiteral("ifnull(ClaimDQ.Payment, 0)")), h);
 }
 
 }  // namespace shared
@@ -255,7 +259,8 @@ int PostInsurerShareToBill(db::Connection& c, const QString& idNum) {
     const QString number = idNum.trimmed();
     const QString bill = insurerShareBill(number);
     if (bill.isEmpty()) return 0;
-    c.execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ? AND RevenueID = 'SS'").arg(bill), {number}, where);
+    c.execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ? AND RevenueID = 'SS'").arg(bill), {number},
+              where);
     return static_cast<int>(c.execute(
         QStringLiteral("INSERT INTO %1 (IDNum, TransDate, RefNum, RevenueID, Quantity, Amount) "
                        "SELECT ?1, S.Computed, 'SS-' || ?1, 'SS', 1, S.Share FROM (SELECT "
@@ -270,10 +275,11 @@ double GetPostedInsurerShare(db::Connection& c, const QString& idNum) {
     const QString number = idNum.trimmed();
     const QString bill = insurerShareBill(number);
     if (bill.isEmpty()) return 0.0;
-    return centavoTotal(c.query(QStringLiteral("SELECT %1 AS Centavos FROM %2 WHERE IDNum = ? AND RevenueID = 'SS'")
-                                    .arg(centavoSumSql(QStringLiteral("ifnull(Amount, 0)")), bill),
-                                {number}, QStringLiteral("GetPostedInsurerShare")),
-                        "Centavos");
+    return centavoTotal(
+        c.query(QStringLiteral("SELECT %1 AS Centavos FROM %2 WHERE IDNum = ? AND RevenueID = 'SS'")
+                    .arg(centavoSumSql(QStringLiteral("ifnull(Amount, 0)")), bill),
+                {number}, QStringLiteral("GetPostedInsurerShare")),
+        "Centavos");
 }
 
 }  // namespace shared

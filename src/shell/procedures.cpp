@@ -299,8 +299,8 @@ QString attentionListColumns(const QString& days) {
                "ifnull(a.MedOthers, 0) + ifnull(a.MedOR, 0) FROM Medicare.tbMedActual a WHERE a.IDNum = "
                "c.IDNum), "
                "0)) AS Claims, %1 AS Days ")
-        .arg(days, shared::claimPatientNameSql(QStringLiteral("c")), shared::claimAdmissionSql(QStringLiteral("c")),
-             shared::claimDischargeSql(QStringLiteral("c")));
+        .arg(days, shared::claimPatientNameSql(QStringLiteral("c")),
+             shared::claimAdmissionSql(QStringLiteral("c")), shared::claimDischargeSql(QStringLiteral("c")));
 }
 
 // Claims the insurer returned to the hospital that have not been filed again, with the days since

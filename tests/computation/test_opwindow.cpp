@@ -182,7 +182,8 @@ TEST(OutPatientWindow, SaveStoresTheComputationInOneGoAndCloses) {
     // Billing's stand-in posted the computed insurer share to the out-patient bill, once, however
     // often the computation was saved.
     const auto posted = f.db().query(
-        "SELECT count(*), sum(Amount) FROM Billing.tbBillOPDailyOut WHERE IDNum = '5001B' AND RevenueID = 'SS'");
+        "SELECT count(*), sum(Amount) FROM Billing.tbBillOPDailyOut WHERE IDNum = '5001B' AND RevenueID = "
+        "'SS'");
     const auto share = f.db().query(
         "SELECT MedRoomBoard + MedDrug + MedOthers + MedOR FROM Medicare.tbMedActual WHERE IDNum = '5001B'");
     EXPECT_EQ(posted.at(0, 0).toInt(), 1);

@@ -152,8 +152,9 @@ TEST(Save, PostsTheInsurerShareToTheBillAndReplacesItOnEachSave) {
     ComputationFixture f;
     auto& c = f.db();
     const auto posted = [&] {
-        return c.query("SELECT count(*), ifnull(sum(Amount), 0) FROM Billing.tbBillDailyBill WHERE IDNum = '1001' "
-                       "AND RevenueID = 'SS'");
+        return c.query(
+            "SELECT count(*), ifnull(sum(Amount), 0) FROM Billing.tbBillDailyBill WHERE IDNum = '1001' "
+            "AND RevenueID = 'SS'");
     };
     // What billing posted before the program computed the claim is replaced, not added to.
     c.execute("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('1001', 'SS', 999)");
@@ -163,7 +164,9 @@ TEST(Save, PostsTheInsurerShareToTheBillAndReplacesItOnEachSave) {
     EXPECT_EQ(c.query("SELECT RefNum FROM Billing.tbBillDailyBill WHERE RevenueID = 'SS'").at(0, 0).toText(),
               "SS-1001");
     // The other charge lines stay.
-    EXPECT_EQ(count(c, "SELECT count(*) FROM Billing.tbBillDailyBill WHERE IDNum = '1001' AND RevenueID <> 'SS'"), 6);
+    EXPECT_EQ(
+        count(c, "SELECT count(*) FROM Billing.tbBillDailyBill WHERE IDNum = '1001' AND RevenueID <> 'SS'"),
+        6);
 
     // Recomputed with other shares: the posting follows, still one line.
     SaveInput again = claim1001();
@@ -200,7 +203,8 @@ TEST(Save, EveryGenerationPostsTheInsurerShare) {
         in.firstGeneration = generation == 1;
         ASSERT_EQ(saveComputation(in).outcome, SaveOutcome::Saved);
         const auto posted = f.db().query(
-            "SELECT count(*), sum(Amount) FROM Billing.tbBillDailyBill WHERE IDNum = '1001' AND RevenueID = 'SS'");
+            "SELECT count(*), sum(Amount) FROM Billing.tbBillDailyBill WHERE IDNum = '1001' AND RevenueID = "
+            "'SS'");
         EXPECT_EQ(posted.at(0, 0).toInt(), 1);
         EXPECT_DOUBLE_EQ(posted.at(0, 1).toDouble(), 1800 + 950.5 + 3500);
     }

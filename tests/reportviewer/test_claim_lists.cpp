@@ -148,7 +148,8 @@ TEST_F(ClaimListsTest, HospitalClaimsAreReadFromTheBillForClaimsWithoutHeaderFig
         EXPECT_TRUE(printed.contains(QStringLiteral("1010"))) << printed.join('\n').toStdString();
         EXPECT_FALSE(printed.contains(QStringLiteral("1001")));
         // Nobody names 1010's patient: the list says so rather than printing a bare comma.
-        EXPECT_TRUE(printed.contains(QStringLiteral("(no name on file)"))) << printed.join('\n').toStdString();
+        EXPECT_TRUE(printed.contains(QStringLiteral("(no name on file)")))
+            << printed.join('\n').toStdString();
         EXPECT_FALSE(printed.contains(QStringLiteral(",")));
     }
 }
@@ -165,7 +166,8 @@ TEST_F(ClaimListsTest, TheTemplatesNameThePatientAndTheStayByTheSharedRule) {
     EXPECT_EQ(people.at(1, 2).toText(), "2014-02-05");
     EXPECT_EQ(people.at(1, 3).toText(), "2014-02-06");
     // The reason-for-underpayment letter of a claim whose header keeps no name nor stay.
-    const QString text = cells(QStringLiteral("ReportReasonUnderpayment.rpt"), {{"ADMNUMBER", "1010"}}).join('\n');
+    const QString text =
+        cells(QStringLiteral("ReportReasonUnderpayment.rpt"), {{"ADMNUMBER", "1010"}}).join('\n');
     EXPECT_TRUE(text.contains("Re: (no name on file) (Adm. # 1010)")) << text.toStdString();
     EXPECT_TRUE(text.contains("Confinement 02/05/2014 - 02/06/2014")) << text.toStdString();
 }

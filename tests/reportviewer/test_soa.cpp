@@ -150,7 +150,8 @@ TEST_F(SoaTest, AChargeFallsInTheComputationsCategoryWhateverItsLedgerGroup) {
     frmView w;
     request(w, 58, 1);
     ASSERT_NE(shown(w), nullptr);
-    testing_support::expectGolden(shown(w)->dumpText(), REPORTVIEWER_GOLDEN_DIR, "soa-summarized-new-1001.txt");
+    testing_support::expectGolden(shown(w)->dumpText(), REPORTVIEWER_GOLDEN_DIR,
+                                  "soa-summarized-new-1001.txt");
 }
 
 TEST_F(SoaTest, AStatementThatCannotPrintWritesNothing) {

@@ -19,8 +19,8 @@ namespace {
 // February 2014 at the fixture hospital: claim 1001 (member type 1, a package claim) transmitted,
 // received and paid in part under OR-5001, above its package; claim 1002 of O'BRIEN (type 2) transmitted and
 // returned, unpaid; claim 1003 (type 2), a package claim paid above its package (its hospital share and its
-// doctor's fee, both paid under the OR "OR'7001"), part of the payment not spread over the categories and part of the
-// over-payment refunded; O'BRIEN's hemodialysis visit 2002B (type 2) unpaid.
+// doctor's fee, both paid under the OR "OR'7001"), part of the payment not spread over the categories and
+// part of the over-payment refunded; O'BRIEN's hemodialysis visit 2002B (type 2) unpaid.
 const char* kView2Hospital = R"(
 INSERT OR REPLACE INTO Medicare.tbmedtype (code, Name) VALUES (1, 'EMPLOYED'), (2, 'INDIGENT');
 INSERT INTO Medicare.tbAdmPHICTable (PHICCode, PHICDescription, status, Sequence, Member)

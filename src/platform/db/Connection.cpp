@@ -399,7 +399,8 @@ void Connection::ensureClaimPeople() {
     // The claims' patient and stay by the one rule, for the report templates' queries; laid once
     // the tables it reads are there (a folder still being made or upgraded has not all of them).
     const Recordset present = query(QStringLiteral(
-        "SELECT (SELECT count(*) FROM Medicare.sqlite_master WHERE type = 'table' AND name = 'tbMedPatient') + "
+        "SELECT (SELECT count(*) FROM Medicare.sqlite_master WHERE type = 'table' AND name = 'tbMedPatient') "
+        "+ "
         "(SELECT count(*) FROM Patient_Data.sqlite_master WHERE type = 'table' AND name IN ('tbMaster', "
         "'tbPatient', 'tbOutPatient'))"));
     if (present.isEmpty() || present.at(0, 0).toInt() < 4) return;

@@ -70,7 +70,8 @@ db::Statement dailyDeductionRows(const QString& procedure, const QString& start,
                 "round(ifnull(a.MedOthers, 0), 2), round(ifnull(a.MedOR, 0), 2), %2 / 100.0 "
                 "FROM %3 WHERE (?4 = '' OR (CASE WHEN m.IDNum GLOB '*[Bb]' THEN 'O' ELSE 'I' END) = ?4)")
                 .arg(claimName(), QLatin1String(kClaimCentavos), claimsOfPeriod(5),
-                     shared::claimAdmissionSql(QStringLiteral("m")), shared::claimDischargeSql(QStringLiteral("m"))),
+                     shared::claimAdmissionSql(QStringLiteral("m")),
+                     shared::claimDischargeSql(QStringLiteral("m"))),
             {user, start, end, which, dayAfter(end)},
             procedure};
 }
@@ -160,7 +161,8 @@ db::Statement paymentStatusRows(const db::Params& args, const StatusFill& f) {
             "100.0, "
             "(Claim - Paid) / 100.0 FROM statuses WHERE instr(?7, Status) > 0")
             .arg(claimName(), shared::claimAmountCentavosSql(QStringLiteral("m")), claimsOfPeriod(8),
-                 shared::claimAdmissionSql(QStringLiteral("m")), shared::claimDischargeSql(QStringLiteral("m")),
+                 shared::claimAdmissionSql(QStringLiteral("m")),
+                 shared::claimDischargeSql(QStringLiteral("m")),
                  shared::caseRateClaimSql(QStringLiteral("m"))),
         {user, start, end, memberType, f.updated ? 1 : 0, f.allMemberTypes ? 1 : 0,
          QString::fromLatin1(f.statuses), dayAfter(end)},
