@@ -131,10 +131,8 @@ void storeClaimTail(db::Connection& c, const ComputationChoices& in, const QStri
     storeDoctorFees(c, in.idNum, in.doctors, user, in.totalActualPF, in.caseRatePF, in.caseRates);
     // Billing's stand-in posts the computed insurer share to the patient's bill, replacing what an
     // earlier save posted, in the save's transaction (every generation's save ends here).
-    const QString computed = in.recordIdNumber.trimmed().isEmpty() ? in.idNum : in.recordIdNumber;
-    shared::PostInsurerShareToBill(c, computed);
-    if (computed.trimmed() != in.idNum.trimmed() && !in.idNum.trimmed().isEmpty())
-        shared::PostInsurerShareToBill(c, in.idNum);
+    // The computation is kept under the number of the record the window opened.
+    shared::PostInsurerShareToBill(c, in.recordIdNumber.trimmed().isEmpty() ? in.idNum : in.recordIdNumber);
 }
 
 SaveResult failedSave(const QString& number, const QString& reason) {
