@@ -6,6 +6,7 @@
 #include "AppContext.h"
 #include "Format.h"
 #include "Money.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/AdmissionNumber.h"
 #include "platform/ui/Dialogs.h"
@@ -190,54 +191,15 @@ bool SavePaymentAllocation(const QString& idNum, const QString& orNumber, double
     return false;
 }
 
-QString hospitalClaimCentavosSql(const QString& h) {
-    const QString sum = centavoSumSql(QStringLiteral("ifnull(Amount, 0)"));
-    return QStringLiteral(
-               "ifnull(CASE WHEN substr(%2.IDNum, -1) = 'D' THEN (SELECT CAST(round((ifnull(ActualRoomBoard, "
-               "0) + "
-               "ifnull(ActualDrug, 0) + ifnull(ActualOthers, 0) + ifnull(ActualOR, 0) + "
-               "ifnull(ActualOutside, 0)) "
-               "* 100) AS INTEGER) FROM Medicare.tbMedClaim ClaimDF WHERE ClaimDF.IDNum = %2.IDNum) "
-               "WHEN substr(%2.IDNum, -1) GLOB '[0-9]' THEN (SELECT %1 FROM Billing.tbBillDailyBill ClaimSS "
-               "WHERE ClaimSS.IDNum = %2.IDNum AND ClaimSS.RevenueID = 'SS') "
-               "ELSE (SELECT %1 FROM Billing.tbBillOPDailyOut ClaimSS WHERE ClaimSS.IDNum = %2.IDNum AND "
-               "ClaimSS.RevenueID = "
-               "'SS') "
-               "END, 0)")
-        .arg(sum, h);
-}
+QString hospitalClaimCentavosSql(const QString& h) { return db::hospitalClaimCentavosSql(h); }
 
-QString paidCentavosSql(const QString& h) {
-    return QStringLiteral(
-               "(SELECT ifnull(%1, 0) + CASE WHEN (SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo "
-               "LIMIT 1) = 'ZEK' THEN 0 ELSE ifnull(%2, 0) END FROM Medicare.tbMedPayment ClaimPay "
-               "WHERE ClaimPay.IDNum = %3.IDNum)")
-        .arg(centavoSumSql(QStringLiteral("ifnull(Amount, 0)")),
-             centavoSumSql(QStringLiteral("ifnull(Tax, 0)")), h);
-}
+QString paidCentavosSql(const QString& h) { return db::paidCentavosSql(h); }
 
-QString caseRateClaimSql(const QString& h) {
-    return QStringLiteral(
-               "EXISTS (SELECT 1 FROM Medicare.tbMedActual ClaimCR WHERE ClaimCR.IDNum = %1.IDNum AND "
-               "ifnull(ClaimCR.PackageID, 1) NOT IN (0, 1, ''))")
-        .arg(h);
-}
+QString caseRateClaimSql(const QString& h) { return db::caseRateClaimSql(h); }
 
-QString claimAmountCentavosSql(const QString& h) {
-    return QStringLiteral(
-               "(%1 + CASE WHEN %2 THEN ifnull((SELECT %3 FROM Medicare.tbMedDoctors ClaimDP WHERE "
-               "ClaimDP.IDNum = %4.IDNum), 0) ELSE 0 END)")
-        .arg(hospitalClaimCentavosSql(h), caseRateClaimSql(h),
-             centavoSumSql(QStringLiteral("ifnull(ClaimDP.MedicarePF, 0)")), h);
-}
+QString claimAmountCentavosSql(const QString& h) { return db::claimAmountCentavosSql(h); }
 
-QString claimPaidCentavosSql(const QString& h) {
-    return QStringLiteral(
-               "(ifnull(%1, 0) + CASE WHEN %2 THEN ifnull((SELECT %3 FROM Medicare.tbMedDoctors ClaimDQ "
-               "WHERE ClaimDQ.IDNum = %4.IDNum), 0) ELSE 0 END)")
-        .arg(paidCentavosSql(h), caseRateClaimSql(h),
-             centavoSumSql(QStringLiteral("ifnull(ClaimDQ.Payment, 0)")), h);
-}
+QString claimPaidCentavosSql(const QString& h) { return db::claimPaidCentavosSql(h); }
 
 }  // namespace shared
 

@@ -22,6 +22,11 @@ QString claimDateSql(const QString& alias, const char* column) {
         .arg(alias, QLatin1String(column));
 }
 
+// A column summed in whole centavos.
+QString centavoSum(const QString& column) {
+    return QStringLiteral("sum(CAST(round(%1 * 100) AS INTEGER))").arg(column);
+}
+
 }  // namespace
 
 QString noNameOnFile() { return QStringLiteral("(no name on file)"); }
@@ -53,12 +58,69 @@ QString claimAdmissionSql(const QString& alias) { return claimDateSql(alias, "Ad
 
 QString claimDischargeSql(const QString& alias) { return claimDateSql(alias, "DcrDate"); }
 
+QString hospitalClaimCentavosSql(const QString& h) {
+    const QString sum = centavoSum(QStringLiteral("ifnull(Amount, 0)"));
+    return QStringLiteral(
+               "ifnull(CASE WHEN substr(%2.IDNum, -1) = 'D' THEN (SELECT CAST(round((ifnull(ActualRoomBoard, "
+               "0) + "
+               "ifnull(ActualDrug, 0) + ifnull(ActualOthers, 0) + ifnull(ActualOR, 0) + "
+               "ifnull(ActualOutside, 0)) "
+               "* 100) AS INTEGER) FROM Medicare.tbMedClaim ClaimDF WHERE ClaimDF.IDNum = %2.IDNum) "
+               "WHEN substr(%2.IDNum, -1) GLOB '[0-9]' THEN (SELECT %1 FROM Billing.tbBillDailyBill ClaimSS "
+               "WHERE ClaimSS.IDNum = %2.IDNum AND ClaimSS.RevenueID = 'SS') "
+               "ELSE (SELECT %1 FROM Billing.tbBillOPDailyOut ClaimSS WHERE ClaimSS.IDNum = %2.IDNum AND "
+               "ClaimSS.RevenueID = "
+               "'SS') "
+               "END, 0)")
+        .arg(sum, h);
+}
+
+QString paidCentavosSql(const QString& h) {
+    return QStringLiteral(
+               "(SELECT ifnull(%1, 0) + CASE WHEN (SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo "
+               "LIMIT 1) = 'ZEK' THEN 0 ELSE ifnull(%2, 0) END FROM Medicare.tbMedPayment ClaimPay "
+               "WHERE ClaimPay.IDNum = %3.IDNum)")
+        .arg(centavoSum(QStringLiteral("ifnull(Amount, 0)")), centavoSum(QStringLiteral("ifnull(Tax, 0)")),
+             h);
+}
+
+QString caseRateClaimSql(const QString& h) {
+    return QStringLiteral(
+               "EXISTS (SELECT 1 FROM Medicare.tbMedActual ClaimCR WHERE ClaimCR.IDNum = %1.IDNum AND "
+               "ifnull(ClaimCR.PackageID, 1) NOT IN (0, 1, ''))")
+        .arg(h);
+}
+
+QString claimAmountCentavosSql(const QString& h) {
+    return QStringLiteral(
+               "(%1 + CASE WHEN %2 THEN ifnull((SELECT %3 FROM Medicare.tbMedDoctors ClaimDP WHERE "
+               "ClaimDP.IDNum = %4.IDNum), 0) ELSE 0 END)")
+        .arg(hospitalClaimCentavosSql(h), caseRateClaimSql(h),
+             centavoSum(QStringLiteral("ifnull(ClaimDP.MedicarePF, 0)")), h);
+}
+
+QString claimPaidCentavosSql(const QString& h) {
+    return QStringLiteral(
+               "(ifnull(%1, 0) + CASE WHEN %2 THEN ifnull((SELECT %3 FROM Medicare.tbMedDoctors ClaimDQ "
+               "WHERE ClaimDQ.IDNum = %4.IDNum), 0) ELSE 0 END)")
+        .arg(paidCentavosSql(h), caseRateClaimSql(h),
+             centavoSum(QStringLiteral("ifnull(ClaimDQ.Payment, 0)")), h);
+}
+
 QString claimPeopleViewSql() {
     return QStringLiteral(
                "CREATE TEMP VIEW IF NOT EXISTS ClaimPeople AS SELECT CP.IDNum AS IDNum, %1 AS PatientName, "
                "%2 AS AdmDate, %3 AS DcrDate FROM Medicare.tbMedPatient CP")
         .arg(claimPatientNameSql(QStringLiteral("CP")), claimAdmissionSql(QStringLiteral("CP")),
              claimDischargeSql(QStringLiteral("CP")));
+}
+
+QString claimFiguresViewSql() {
+    return QStringLiteral(
+               "CREATE TEMP VIEW IF NOT EXISTS ClaimFigures AS SELECT CF.IDNum AS IDNum, %1 AS "
+               "ClaimCentavos, "
+               "%2 AS PaidCentavos FROM Medicare.tbMedPatient CF")
+        .arg(claimAmountCentavosSql(QStringLiteral("CF")), claimPaidCentavosSql(QStringLiteral("CF")));
 }
 
 }  // namespace db

@@ -29,4 +29,20 @@ QString claimDischargeSql(const QString& alias);
 // temp.ClaimPeople (IDNum, PatientName, AdmDate, DcrDate), one row per claim header, by the rule.
 QString claimPeopleViewSql();
 
+// A claim's amount, the one figure by which every list and report judges a claim unpaid, under-,
+// fully or over-paid and finds its balance or refund (shared/BillingLookups.h tells it whole), as
+// SQL in whole centavos over the claim header aliased `header`: its hospital claim (the insurer's
+// share on the bill, a direct filer's own charges), the insurer payments with their tax (without
+// it at site ZEK), whether its computation names a case rate, and the amount and payments that
+// add the doctors' case-rate fees and their payments for a case-rate claim.
+QString hospitalClaimCentavosSql(const QString& header);
+QString paidCentavosSql(const QString& header);
+QString caseRateClaimSql(const QString& header);
+QString claimAmountCentavosSql(const QString& header);
+QString claimPaidCentavosSql(const QString& header);
+
+// The temporary view temp.ClaimFigures (IDNum, ClaimCentavos, PaidCentavos) of every connection:
+// each claim's amount and payments by the one definition, for the report templates' queries.
+QString claimFiguresViewSql();
+
 }  // namespace db

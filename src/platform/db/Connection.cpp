@@ -354,6 +354,7 @@ void Connection::upgrade(const SchemaSet& schema, const QHash<QString, int>& ver
     if (!pending) return;
     // The claims' view reads tables the steps may rebuild: it is laid again over the new schema.
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.ClaimPeople"));
+    execute(QStringLiteral("DROP VIEW IF EXISTS temp.ClaimFigures"));
     // BEGIN IMMEDIATE takes the write lock of every attached file. Another program may have
     // upgraded them while this one waited for it, so each file's version is read again here and
     // only what is still missing is applied.
@@ -405,6 +406,12 @@ void Connection::ensureClaimPeople() {
         "'tbPatient', 'tbOutPatient'))"));
     if (present.isEmpty() || present.at(0, 0).toInt() < 4) return;
     execute(claimPeopleViewSql());
+    const Recordset figures = query(QStringLiteral(
+        "SELECT (SELECT count(*) FROM Medicare.sqlite_master WHERE type = 'table' AND name IN ('tbMedClaim', "
+        "'tbMedPayment', 'tbMedActual', 'tbMedDoctors')) + (SELECT count(*) FROM Billing.sqlite_master WHERE "
+        "type = 'table' AND name IN ('tbBillDailyBill', 'tbBillOPDailyOut')) + (SELECT count(*) FROM "
+        "Patient_Data.sqlite_master WHERE type = 'table' AND name = 'tbHospitalInfo')"));
+    if (!figures.isEmpty() && figures.at(0, 0).toInt() == 7) execute(claimFiguresViewSql());
 }
 
 Connection::~Connection() { close(); }

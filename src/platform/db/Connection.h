@@ -100,7 +100,8 @@ class Connection {
     Connection() = default;
     static std::unique_ptr<Connection> connect(const QString& folder, bool create);
     void upgrade(const SchemaSet& schema, const QHash<QString, int>& versions, bool create);
-    // Lays the temporary view temp.ClaimPeople (platform/db/ClaimPeople.h) once its tables exist.
+    // Lays the temporary views temp.ClaimPeople and temp.ClaimFigures (platform/db/ClaimPeople.h)
+    // once the tables they read exist.
     void ensureClaimPeople();
     int storedVersion(const QString& database);
     sqlite3_stmt* prepare(const QString& sql, const Params& params, const QString& where);
