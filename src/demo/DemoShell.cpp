@@ -42,7 +42,7 @@ void writeDemoShell(db::Connection& conn, const DemoOptions& options) {
     conn.execute(QStringLiteral(
         "INSERT INTO Medicare.tbMedHospitalProfile (HospitalName, Address, AccreditationNumber, "
         "Beds, Category, Street, Barangay, Municipality, Province, ZipCode) "
-        "SELECT Company, Address1, 'H10021543', '150', '2', 'MAHARLIKA HWY.', 'SAN ISIDRO', "
+        "SELECT Company, Address1, 'H10021543', '150', '2', 'MAHARLIKA HWY.', 'BRGY. SAN ISIDRO', "
         "'CABANATUAN CITY', 'NUEVA ECIJA', '3100' FROM Patient_Data.tbHospitalInfo LIMIT 1"));
 
     // A few transmitted claims came back from the insurer and wait to be filed again.
