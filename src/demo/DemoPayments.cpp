@@ -284,6 +284,31 @@ long long writeDemoLateInsurerShares(db::Connection& conn) {
         {}, where);
     conn.execute(QStringLiteral("DROP TABLE temp.demo_receipt_short"), {}, where);
 
+    // A claim header is what the claim entry's save writes: the patient's name and sex from his
+    // file and the stay's admission and discharge, where the demo left them out.
+    conn.execute(
+        QStringLiteral(
+            "UPDATE Medicare.tbMedPatient SET "
+            "LastName = (SELECT M.LastName FROM Patient_Data.tbMaster M WHERE M.HospNum = S.HospNum), "
+            "FirstName = (SELECT M.FirstName FROM Patient_Data.tbMaster M WHERE M.HospNum = S.HospNum), "
+            "MiddleName = (SELECT M.MiddleName FROM Patient_Data.tbMaster M WHERE M.HospNum = S.HospNum), "
+            "Sex = coalesce(Sex, (SELECT M.Sex FROM Patient_Data.tbMaster M WHERE M.HospNum = S.HospNum)) "
+            "FROM (SELECT IDNum, HospNum FROM Patient_Data.tbPatient UNION ALL SELECT IDNum, HospNum FROM "
+            "Patient_Data.tbOutPatient) S WHERE S.IDNum = tbMedPatient.IDNum AND "
+            "trim(ifnull(tbMedPatient.LastName, '') || ifnull(tbMedPatient.FirstName, '')) = '' AND EXISTS "
+            "(SELECT 1 FROM Patient_Data.tbMaster M WHERE M.HospNum = S.HospNum AND trim(ifnull(M.LastName, "
+            "'')) <> '')"),
+        {}, where);
+    conn.execute(
+        QStringLiteral(
+            "UPDATE Medicare.tbMedPatient SET AdmDate = coalesce(tbMedPatient.AdmDate, S.AdmDate), "
+            "DcrDate = coalesce(tbMedPatient.DcrDate, S.DcrDate) "
+            "FROM (SELECT IDNum, AdmDate, DcrDate FROM Patient_Data.tbPatient UNION ALL SELECT IDNum, "
+            "AdmDate, "
+            "DcrDate FROM Patient_Data.tbOutPatient) S WHERE S.IDNum = tbMedPatient.IDNum AND "
+            "(tbMedPatient.AdmDate IS NULL OR (tbMedPatient.DcrDate IS NULL AND S.DcrDate IS NOT NULL))"),
+        {}, where);
+
     // A claim's stored amounts are its computation's, as the computation's save stores them (the
     // bill it was computed on and the two shares; what was bought outside stays as entered).
     conn.execute(
