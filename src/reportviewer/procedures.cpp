@@ -9,6 +9,7 @@
 #include "platform/hospital/AdmissionNumber.h"
 #include "platform/hospital/BillCategory.h"
 #include "procedures_logbooks.h"
+#include "shared/ClaimLookups.h"
 
 namespace reportviewer {
 
@@ -242,19 +243,20 @@ db::Recordset MedicRep_Part34ACR(db::Connection& c, const db::Params& args) {
                                                                 : QStringLiteral("Patient_Data.tbPatient");
     const QString room = stayTable == QLatin1String("Patient_Data.tbPatient") ? QStringLiteral("s.RoomID")
                                                                               : QStringLiteral("NULL");
-    // The claim's own name first: a direct filer has no record in the hospital's master file.
-    const db::Recordset stay = c.query(QStringLiteral(R"(
+    // The patient by the shared rule, the claim's own name first: a direct filer has no record in
+    // the hospital's master file.
+    const db::Recordset stay =
+        c.query(QStringLiteral(R"(
 SELECT s.HospNum, s.AdmDate, s.DcrDate, %2 AS RoomID,
-       trim(coalesce(nullif(trim(ifnull(p.LastName, '')), ''), m.LastName, '') || ', ' ||
-            coalesce(nullif(trim(ifnull(p.FirstName, '')), ''), m.FirstName, '') || ' ' ||
-            coalesce(nullif(trim(ifnull(p.MiddleName, '')), ''), m.MiddleName, '')) AS PatientName,
+       %3 AS PatientName,
        p.MemberNumber
 FROM %1 s
 LEFT JOIN Medicare.tbMedPatient p ON p.IDNum = s.IDNum
 LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = s.HospNum
 WHERE s.IDNum = ?)")
-                                           .arg(stayTable, room),
-                                       {idNum}, where);
+                    .arg(stayTable, room,
+                         shared::claimPatientNameSql(QStringLiteral("p"), QStringLiteral("s.HospNum"))),
+                {idNum}, where);
     db::Recordset out;
     out.setColumns({QStringLiteral("Section"), QStringLiteral("Line"), QStringLiteral("Code"),
                     QStringLiteral("Description"), QStringLiteral("Role"), QStringLiteral("Accreditation"),
