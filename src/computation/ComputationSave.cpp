@@ -163,6 +163,10 @@ QString storeClaimTail(db::Connection& c, const ComputationChoices& in, const QS
         notice = keptDoctorsNotice(c.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), p));
     }
     storeDoctorFees(c, in.idNum, in.doctors, user, in.totalActualPF, in.caseRatePF, in.caseRates);
+    // Billing's stand-in posts the computed insurer share to the patient's bill, replacing what an
+    // earlier save posted, in the save's transaction (every generation's save ends here).
+    // The computation is kept under the number of the record the window opened.
+    shared::PostInsurerShareToBill(c, in.recordIdNumber.trimmed().isEmpty() ? in.idNum : in.recordIdNumber);
     return notice;
 }
 

@@ -101,8 +101,10 @@ void storeDoctorFees(db::Connection& c, const QString& idNum, const std::vector<
                      const std::array<QString, 2>& caseRatePF, bool caseRates = true);
 
 // The last steps of a save: the registration's adjustment permission given back, the site's own
-// clean-ups of the bill and the doctors, and the doctors' fees. Returns what the clerk is to be
-// told once the save is committed (doctors kept for their recorded payments), or nothing.
+// clean-ups of the bill and the doctors, the doctors' fees, and the insurer's share posted to the
+// patient's bill by billing's stand-in (shared::PostInsurerShareToBill), replacing the earlier one.
+// Returns what the clerk is to be told once the save is committed (doctors kept for their recorded
+// payments), or nothing.
 QString storeClaimTail(db::Connection& c, const ComputationChoices& in, const QString& user,
                        const QString& registrationTable, const QString& billTable, const QString& where);
 // What the clerk is told when a save failed: nothing of it was stored, and why.

@@ -142,14 +142,17 @@ long long writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& optio
              package.at(0, QStringLiteral("PackageID")));
     doctorsFee(paidToday, attending, packageAmount * 0.40, packageAmount * 0.30);
 
-    // Paid today, under a receipt of its own: the whole package and 4 % more, 2 % tax withheld,
-    // spread over the categories as the hospital claimed them.
-    const double gross = qRound64(packageAmount * 104.0) / 100.0;
-    const double tax = qRound64(gross * 2.0) / 100.0;
+    // Paid today, under a receipt of its own: the whole package and 4 % more, 2 % tax withheld;
+    // the hospital's share as the insurer's payment spread over the categories as the hospital
+    // claimed them, the doctor's share as his fee paid under the same receipt.
     const double claimed = share[0] + share[1] + share[2] + share[3];
+    const double gross = qRound64(claimed * 104.0) / 100.0;
+    const double tax = qRound64(gross * 2.0) / 100.0;
     double split[4];
     for (int k = 0; k < 4; ++k) split[k] = qRound64(gross * share[k] / claimed * 100.0) / 100.0;
     split[0] = qRound64((gross - split[1] - split[2] - split[3]) * 100.0) / 100.0;
+    const double doctorGross = qRound64((packageAmount - claimed) * 104.0) / 100.0;
+    const double doctorTax = qRound64(doctorGross * 2.0) / 100.0;
     const QString receipt = QStringLiteral("OR-PKG-") + paidToday;
     run(QStringLiteral(
             "INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, DatePaid, Tax, "
@@ -157,14 +160,15 @@ long long writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& optio
             "VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, 'CLERK1')"),
         {paidToday, receipt, gross - tax, isoDay(today), tax, split[0], split[1], split[2], split[3],
          QStringLiteral("APV-") + paidToday});
+    run(QStringLiteral("UPDATE Medicare.tbMedDoctors SET ORNumber = ?, Payment = ?, WTax = ?, Net = ?, "
+                       "DatePaid = ? WHERE IDNum = ?"),
+        {receipt, doctorGross, doctorTax, doctorGross - doctorTax, isoDay(today), paidToday});
     run(QStringLiteral("INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, Amount, "
                        "CheckAmount) VALUES (?, ?, 'CP', 'PHIC', ?, ?)"),
-        {receipt, isoDay(today), gross - tax, gross - tax});
-    // The insurer's share on its bill is the whole package, the claim the payment answers.
-    const long long lines = conn.execute(
-        QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, Amount) "
-                       "VALUES (?1, ?2, 'SS-' || ?1, 'SS', ?3)"),
-        {paidToday, stampAt(today, 8 * 3600 + 30 * 60), packageAmount}, where);
+        {receipt, isoDay(today), gross - tax + doctorGross, gross - tax + doctorGross});
+    // Billing's stand-in posts the computed share on its bill with every other claim's
+    // (writeDemoLateInsurerShares).
+    const long long lines = 0;
 
     // The claim transmitted today: computed by fee for service, Form II printed, tagged on today's
     // in-patient transmittal of employed members at ten with its tracking number; not received.

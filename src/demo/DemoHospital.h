@@ -98,9 +98,15 @@ void writeDemoTransmittals(db::Connection& conn, const DemoOptions& options);
 // the cashier's receipts of the OR picker, receipts unused and paying a large batch, equal
 // payments, refunded and denied claims (DemoPayments.cpp). Answers the bill lines it added.
 long long writeDemoPayments(db::Connection& conn, const DemoOptions& options);
-// The insurer's share on the bill of every claim computed after the payments' demo (the day's
-// discharges and the reports' own claims), so that what was paid on them compares with a claim;
-// runs last and answers the bill lines it posted (DemoPayments.cpp).
+// Makes the patient of an admission a newborn: a patient of his own (hospital number "N" and the
+// admission's, name "BABY BOY" or "BABY GIRL" after his parent's) born on the admission's day, the
+// claim a child's (DemoMandatory.cpp).
+void makeDemoNewborn(db::Connection& conn, const QString& idNum);
+
+// The insurer's share on the bill of every computed claim, posted by billing's stand-in as the
+// computation's save posts it (shared::PostInsurerShareToBill), the paid claims' payments keeping
+// the difference each module chose from the share it wrote; runs last and answers the bill lines
+// it posted (DemoPayments.cpp).
 long long writeDemoLateInsurerShares(db::Connection& conn);
 
 // The claim follow-up: letter formats and a saved letter, receipt dates, returned claims and

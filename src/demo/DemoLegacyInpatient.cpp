@@ -64,12 +64,20 @@ void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, 
         const QString out = QDateTime::fromString(in, QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                                 .addDays(2 + i % 5)
                                 .toString(QStringLiteral("yyyy-MM-dd 10:00:00"));
+        // The patient of another admission, one born before the confinement when there is one.
         const int source = i * 7 % sources;
         run(QStringLiteral(
                 "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, RoomID, AccountNum, "
                 "MedicareType, Condition, AttendingDoctor1, IsHemodialysis, IsChemo, IsRadiotherapy, "
                 "BillingDate) SELECT ?1, HospNum, ?2, ?3, RoomID, AccountNum, MedicareType, Condition, "
-                "AttendingDoctor1, 0, 0, 0, ?3 FROM Patient_Data.tbPatient ORDER BY rowid LIMIT 1 OFFSET ?4"),
+                "AttendingDoctor1, 0, 0, 0, ?3 FROM Patient_Data.tbPatient S ORDER BY (SELECT "
+                "ifnull(B.BirthDate, '') FROM Patient_Data.tbMaster B WHERE B.HospNum = S.HospNum) < ?2 "
+                "DESC, "
+                "rowid LIMIT 1 OFFSET ?4 % max(1, ifnull(nullif((SELECT count(*) FROM Patient_Data.tbPatient "
+                "T "
+                "WHERE (SELECT ifnull(B.BirthDate, '') FROM Patient_Data.tbMaster B WHERE B.HospNum = "
+                "T.HospNum) "
+                "< ?2), 0), (SELECT count(*) FROM Patient_Data.tbPatient)))"),
             {idNum, in, out, source});
         run(QStringLiteral(
                 "INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, "

@@ -11,6 +11,45 @@
 
 namespace demo {
 
+void makeDemoNewborn(db::Connection& conn, const QString& idNum) {
+    const QString where = QStringLiteral("demo newborn");
+    // The baby is a patient of his own, born on the admission's day: his parent, the patient the
+    // admission was of, keeps every other stay and, when a member, his membership.
+    // His hospital number is "N" and the admission's, as the older claims' own patients are "L" and
+    // theirs; an admission already a newborn's stays his.
+    const QString baby = QStringLiteral("N") + idNum;
+    if (!conn.query(QStringLiteral("SELECT 1 FROM Patient_Data.tbMaster WHERE HospNum = ?"), {baby}, where)
+             .isEmpty())
+        return;
+    conn.execute(
+        QStringLiteral(
+            "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, "
+            "HouseStreet, Barangay, Town, Province, ZipCode) SELECT ?1, M.LastName, CASE WHEN P.IDNum % 2 = "
+            "0 "
+            "THEN 'BABY BOY' ELSE 'BABY GIRL' END, M.MiddleName, CASE WHEN P.IDNum % 2 = 0 THEN 'M' ELSE 'F' "
+            "END, substr(P.AdmDate, 1, 10), M.HouseStreet, M.Barangay, M.Town, M.Province, M.ZipCode "
+            "FROM Patient_Data.tbPatient P JOIN Patient_Data.tbMaster M ON M.HospNum = P.HospNum "
+            "WHERE P.IDNum = ?2"),
+        {baby, idNum}, where);
+    conn.execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET HospNum = ?1 WHERE IDNum = ?2"),
+                 {baby, idNum}, where);
+    // The claim is the baby's, a child of the member it is filed under.
+    conn.execute(
+        QStringLiteral(
+            "UPDATE Medicare.tbMedPatient SET HospNum = ?1, "
+            "LastName = CASE WHEN trim(ifnull(LastName, '')) = '' THEN LastName ELSE (SELECT B.LastName "
+            "FROM Patient_Data.tbMaster B WHERE B.HospNum = ?1) END, "
+            "FirstName = CASE WHEN trim(ifnull(LastName, '')) = '' THEN FirstName ELSE (SELECT "
+            "B.FirstName FROM Patient_Data.tbMaster B WHERE B.HospNum = ?1) END, "
+            "Sex = CASE WHEN Sex IS NULL THEN NULL ELSE (SELECT B.Sex FROM Patient_Data.tbMaster B "
+            "WHERE B.HospNum = ?1) END, "
+            "BirthDate = CASE WHEN BirthDate IS NULL THEN NULL ELSE (SELECT B.BirthDate FROM "
+            "Patient_Data.tbMaster B WHERE B.HospNum = ?1) END WHERE IDNum = ?2"),
+        {baby, idNum}, where);
+    conn.execute(QStringLiteral("UPDATE Medicare.tbMedRelationship SET Relationship = 'C' WHERE IDNum = ?"),
+                 {idNum}, where);
+}
+
 void writeDemoMandatory(db::Connection& conn, const DemoOptions& options) {
     const QString where = QStringLiteral("demo mandatory report");
     const QString today = options.today.toString(Qt::ISODate);
@@ -56,14 +95,11 @@ void writeDemoMandatory(db::Connection& conn, const DemoOptions& options) {
                      {discharged[4 + i], QString::fromLatin1(operations[i])}, where);
 
     // Two of this month's admissions are babies born on their admission day.
-    const db::Recordset babies = conn.query(
-        QStringLiteral("SELECT HospNum, AdmDate FROM Patient_Data.tbPatient WHERE substr(AdmDate, 1, 7) = ? "
-                       "ORDER BY IDNum DESC LIMIT 2"),
-        {options.today.toString(QStringLiteral("yyyy-MM"))}, where);
-    for (int i = 0; i < babies.recordCount(); ++i)
-        conn.execute(
-            QStringLiteral("UPDATE Patient_Data.tbMaster SET BirthDate = substr(?, 1, 10) WHERE HospNum = ?"),
-            {babies.at(i, 1), babies.at(i, 0)}, where);
+    const db::Recordset babies =
+        conn.query(QStringLiteral("SELECT IDNum FROM Patient_Data.tbPatient WHERE substr(AdmDate, 1, 7) = ? "
+                                  "ORDER BY IDNum DESC LIMIT 2"),
+                   {options.today.toString(QStringLiteral("yyyy-MM"))}, where);
+    for (int i = 0; i < babies.recordCount(); ++i) makeDemoNewborn(conn, babies.at(i, 0).toText());
 
     // Today's report as the clerk saved it: the hospital's figures of today's discharges (members
     // are the discharges with a claim) and the sections only the clerk fills. An apostrophe is

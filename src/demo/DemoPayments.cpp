@@ -8,6 +8,7 @@
 #include "DemoHospital.h"
 #include "DemoRandom.h"
 #include "platform/db/Connection.h"
+#include "shared/BillingLookups.h"
 
 namespace demo {
 
@@ -176,7 +177,184 @@ long long writeDemoPayments(db::Connection& conn, const DemoOptions& options) {
 }
 
 long long writeDemoLateInsurerShares(db::Connection& conn) {
-    return postComputedInsurerShares(conn, {}, QStringLiteral("demo late insurer shares"));
+    const QString where = QStringLiteral("demo insurer shares on the bills");
+    // Each demo module chose how far a paid claim's payments stand from the insurer's share it
+    // wrote on the bill (fully paid, short or over by some amount). Billing posts the computed
+    // share, not the demo's own figure: the payments move by the same difference from the
+    // computed share, each payment row scaled alike and the last centavo on the claim's last row.
+    conn.execute(QStringLiteral("DROP TABLE IF EXISTS temp.demo_shares"), {}, where);
+    conn.execute(
+        QStringLiteral(
+            "CREATE TEMP TABLE demo_shares AS SELECT C.IDNum, round(ifnull(C.MedRoomBoard, 0) + "
+            "ifnull(C.MedDrug, 0) + ifnull(C.MedOthers, 0) + ifnull(C.MedOR, 0), 2) AS Computed, "
+            "(SELECT round(sum(B.Amount), 2) FROM (SELECT IDNum, Amount FROM Billing.tbBillDailyBill WHERE "
+            "RevenueID = 'SS' UNION ALL SELECT IDNum, Amount FROM Billing.tbBillOPDailyOut WHERE RevenueID = "
+            "'SS') B WHERE B.IDNum = C.IDNum) AS Posted, "
+            "(SELECT round(sum(ifnull(P.Amount, 0) + ifnull(P.Tax, 0)), 2) FROM Medicare.tbMedPayment P "
+            "WHERE P.IDNum = C.IDNum) AS Paid FROM Medicare.tbMedActual C "
+            "WHERE substr(C.IDNum, -1) <> 'D'"),
+        {}, where);
+    conn.execute(QStringLiteral("ALTER TABLE temp.demo_shares ADD COLUMN Target REAL"), {}, where);
+    conn.execute(
+        QStringLiteral("UPDATE temp.demo_shares SET Target = CASE WHEN Computed + Paid - Posted > 0.5 "
+                       "THEN round(Computed + Paid - Posted, 2) ELSE Computed END "
+                       "WHERE Posted IS NOT NULL AND Paid > 0 AND Computed > 0"),
+        {}, where);
+    // The rows whose split adds up to their amount and tax keep it so.
+    conn.execute(QStringLiteral("DROP TABLE IF EXISTS temp.demo_split_whole"), {}, where);
+    conn.execute(
+        QStringLiteral("CREATE TEMP TABLE demo_split_whole AS SELECT rowid AS Row FROM "
+                       "Medicare.tbMedPayment WHERE abs(ifnull(RoomBoardAmt, 0) + ifnull(DrugAmt, 0) + "
+                       "ifnull(OthersAmt, 0) + ifnull(ORAmt, 0) - ifnull(Amount, 0) - ifnull(Tax, 0)) "
+                       "< 0.005"),
+        {}, where);
+    conn.execute(
+        QStringLiteral(
+            "UPDATE Medicare.tbMedPayment SET "
+            "Amount = round(ifnull(Amount, 0) * (SELECT S.Target / S.Paid FROM temp.demo_shares S WHERE "
+            "S.IDNum = tbMedPayment.IDNum), 2), "
+            "Tax = round(ifnull(Tax, 0) * (SELECT S.Target / S.Paid FROM temp.demo_shares S WHERE "
+            "S.IDNum = tbMedPayment.IDNum), 2), "
+            "RoomBoardAmt = round(ifnull(RoomBoardAmt, 0) * (SELECT S.Target / S.Paid FROM temp.demo_shares "
+            "S "
+            "WHERE S.IDNum = tbMedPayment.IDNum), 2), "
+            "DrugAmt = round(ifnull(DrugAmt, 0) * (SELECT S.Target / S.Paid FROM temp.demo_shares S WHERE "
+            "S.IDNum = tbMedPayment.IDNum), 2), "
+            "OthersAmt = round(ifnull(OthersAmt, 0) * (SELECT S.Target / S.Paid FROM temp.demo_shares S "
+            "WHERE S.IDNum = tbMedPayment.IDNum), 2), "
+            "ORAmt = round(ifnull(ORAmt, 0) * (SELECT S.Target / S.Paid FROM temp.demo_shares S WHERE "
+            "S.IDNum = tbMedPayment.IDNum), 2) "
+            "WHERE IDNum IN (SELECT IDNum FROM temp.demo_shares WHERE Target IS NOT NULL AND "
+            "abs(Target - Paid) >= 0.005)"),
+        {}, where);
+    // The centavos lost to rounding go on the claim's last payment.
+    conn.execute(
+        QStringLiteral(
+            "UPDATE Medicare.tbMedPayment SET Amount = round(Amount + (SELECT S.Target FROM temp.demo_shares "
+            "S "
+            "WHERE S.IDNum = tbMedPayment.IDNum) - (SELECT sum(ifnull(Q.Amount, 0) + ifnull(Q.Tax, 0)) FROM "
+            "Medicare.tbMedPayment Q WHERE Q.IDNum = tbMedPayment.IDNum), 2) "
+            "WHERE rowid IN (SELECT max(P.rowid) FROM Medicare.tbMedPayment P JOIN temp.demo_shares S ON "
+            "S.IDNum = P.IDNum WHERE S.Target IS NOT NULL AND abs(S.Target - S.Paid) >= 0.005 GROUP BY "
+            "P.IDNum)"),
+        {}, where);
+    conn.execute(
+        QStringLiteral("UPDATE Medicare.tbMedPayment SET RoomBoardAmt = round(ifnull(Amount, 0) + "
+                       "ifnull(Tax, 0) - ifnull(DrugAmt, 0) - ifnull(OthersAmt, 0) - ifnull(ORAmt, 0), 2) "
+                       "WHERE rowid IN (SELECT Row FROM temp.demo_split_whole) AND IDNum IN (SELECT IDNum "
+                       "FROM temp.demo_shares WHERE Target IS NOT NULL AND abs(Target - Paid) >= 0.005)"),
+        {}, where);
+    conn.execute(QStringLiteral("DROP TABLE temp.demo_split_whole"), {}, where);
+    conn.execute(QStringLiteral("DROP TABLE temp.demo_shares"), {}, where);
+    // A doctor's fee the insurer paid is the fee claimed of it as the computation saved it (the
+    // demo paid the fees before some computations were saved anew); the package claim paid today
+    // keeps its own story (its receipt "OR-PKG-").
+    conn.execute(
+        QStringLiteral("UPDATE Medicare.tbMedDoctors SET Payment = MedicarePF, WTax = CASE WHEN WTax IS NULL "
+                       "THEN NULL ELSE round(MedicarePF * 0.1, 2) END, Net = CASE WHEN Net IS NULL THEN "
+                       "NULL ELSE round(MedicarePF - round(MedicarePF * 0.1, 2), 2) END "
+                       "WHERE ifnull(Payment, 0) > 0 AND ifnull(MedicarePF, 0) > 0 AND "
+                       "abs(Payment - MedicarePF) >= 0.005 AND ifnull(ORNumber, '') NOT LIKE 'OR-PKG-%'"),
+        {}, where);
+    // A receipt is worth at least what was posted under it: the payments' net amounts and the
+    // doctors' fees paid under it; the cashier's copy on the out-patient bill follows.
+    conn.execute(QStringLiteral("DROP TABLE IF EXISTS temp.demo_receipt_short"), {}, where);
+    conn.execute(
+        QStringLiteral(
+            "CREATE TEMP TABLE demo_receipt_short AS SELECT R.RefNum, round((SELECT ifnull(sum(P.Amount), 0) "
+            "FROM "
+            "Medicare.tbMedPayment P WHERE P.ORNumber = R.RefNum) + (SELECT ifnull(sum(D.Payment), 0) FROM "
+            "Medicare.tbMedDoctors D WHERE D.ORNumber = R.RefNum) - R.Amount, 2) AS Short FROM "
+            "Billing.tbCashORMaster R WHERE R.RevenueID = 'CP'"),
+        {}, where);
+    conn.execute(QStringLiteral("DELETE FROM temp.demo_receipt_short WHERE Short <= 0"), {}, where);
+    conn.execute(
+        QStringLiteral("UPDATE Billing.tbCashORMaster SET Amount = round(Amount + (SELECT S.Short FROM "
+                       "temp.demo_receipt_short S WHERE S.RefNum = tbCashORMaster.RefNum), 2), "
+                       "CheckAmount = round(ifnull(CheckAmount, 0) + (SELECT S.Short FROM "
+                       "temp.demo_receipt_short S WHERE S.RefNum = tbCashORMaster.RefNum), 2) "
+                       "WHERE RevenueID = 'CP' AND RefNum IN (SELECT RefNum FROM temp.demo_receipt_short)"),
+        {}, where);
+    conn.execute(
+        QStringLiteral("UPDATE Billing.tbBillOPDailyOut SET Amount = round(Amount + (SELECT S.Short FROM "
+                       "temp.demo_receipt_short S WHERE S.RefNum = tbBillOPDailyOut.RefNum), 2) "
+                       "WHERE rowid IN (SELECT max(B.rowid) FROM Billing.tbBillOPDailyOut B JOIN "
+                       "temp.demo_receipt_short S ON S.RefNum = B.RefNum WHERE B.RevenueID = 'CP' "
+                       "GROUP BY B.RefNum)"),
+        {}, where);
+    conn.execute(QStringLiteral("DROP TABLE temp.demo_receipt_short"), {}, where);
+
+    // A claim header is what the claim entry's save writes: the patient's name and sex from his
+    // file and the stay's admission and discharge, where the demo left them out.
+    conn.execute(
+        QStringLiteral(
+            "UPDATE Medicare.tbMedPatient SET "
+            "LastName = (SELECT M.LastName FROM Patient_Data.tbMaster M WHERE M.HospNum = S.HospNum), "
+            "FirstName = (SELECT M.FirstName FROM Patient_Data.tbMaster M WHERE M.HospNum = S.HospNum), "
+            "MiddleName = (SELECT M.MiddleName FROM Patient_Data.tbMaster M WHERE M.HospNum = S.HospNum), "
+            "Sex = coalesce(Sex, (SELECT M.Sex FROM Patient_Data.tbMaster M WHERE M.HospNum = S.HospNum)) "
+            "FROM (SELECT IDNum, HospNum FROM Patient_Data.tbPatient UNION ALL SELECT IDNum, HospNum FROM "
+            "Patient_Data.tbOutPatient) S WHERE S.IDNum = tbMedPatient.IDNum AND "
+            "trim(ifnull(tbMedPatient.LastName, '') || ifnull(tbMedPatient.FirstName, '')) = '' AND EXISTS "
+            "(SELECT 1 FROM Patient_Data.tbMaster M WHERE M.HospNum = S.HospNum AND trim(ifnull(M.LastName, "
+            "'')) <> '')"),
+        {}, where);
+    conn.execute(
+        QStringLiteral(
+            "UPDATE Medicare.tbMedPatient SET AdmDate = coalesce(tbMedPatient.AdmDate, S.AdmDate), "
+            "DcrDate = coalesce(tbMedPatient.DcrDate, S.DcrDate) "
+            "FROM (SELECT IDNum, AdmDate, DcrDate FROM Patient_Data.tbPatient UNION ALL SELECT IDNum, "
+            "AdmDate, "
+            "DcrDate FROM Patient_Data.tbOutPatient) S WHERE S.IDNum = tbMedPatient.IDNum AND "
+            "(tbMedPatient.AdmDate IS NULL OR (tbMedPatient.DcrDate IS NULL AND S.DcrDate IS NOT NULL))"),
+        {}, where);
+
+    // A claim's stored amounts are its computation's, as the computation's save stores them (the
+    // bill it was computed on and the two shares; what was bought outside stays as entered).
+    conn.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
+            "HospitalClaimRoomBoard, HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, "
+            "PatientClaimRoomBoard, PatientClaimDrug, PatientClaimOthers, PatientClaimOR) "
+            "SELECT IDNum, HBRoomBoard, HBDrug, HBOthers, HBOR, MedRoomBoard, MedDrug, MedOthers, MedOR, "
+            "PatRoomBoard, PatDrug, PatOthers, PatOR FROM Medicare.tbMedActual WHERE 1 "
+            "ON CONFLICT (IDNum) DO UPDATE SET "
+            "ActualRoomBoard = coalesce(excluded.ActualRoomBoard, ActualRoomBoard), ActualDrug = "
+            "coalesce(excluded.ActualDrug, ActualDrug), "
+            "ActualOthers = coalesce(excluded.ActualOthers, ActualOthers), ActualOR = "
+            "coalesce(excluded.ActualOR, ActualOR), "
+            "HospitalClaimRoomBoard = excluded.HospitalClaimRoomBoard, HospitalClaimDrug = "
+            "excluded.HospitalClaimDrug, HospitalClaimOthers = excluded.HospitalClaimOthers, "
+            "HospitalClaimOR = excluded.HospitalClaimOR, PatientClaimRoomBoard = "
+            "coalesce(excluded.PatientClaimRoomBoard, PatientClaimRoomBoard), "
+            "PatientClaimDrug = coalesce(excluded.PatientClaimDrug, PatientClaimDrug), PatientClaimOthers = "
+            "coalesce(excluded.PatientClaimOthers, PatientClaimOthers), "
+            "PatientClaimOR = coalesce(excluded.PatientClaimOR, PatientClaimOR)"),
+        {}, where);
+
+    // Billing's stand-in posts every computed claim's share, as the computation's save does; a
+    // claim without a computation has none on its bill.
+    const db::Recordset computed =
+        conn.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual ORDER BY IDNum"), {}, where);
+    const auto billLines = [&] {
+        return conn
+            .query(QStringLiteral("SELECT (SELECT count(*) FROM Billing.tbBillDailyBill) + "
+                                  "(SELECT count(*) FROM Billing.tbBillOPDailyOut)"),
+                   {}, where)
+            .at(0, 0)
+            .toInt64();
+    };
+    const long long before = billLines();
+    conn.execute(QStringLiteral("DELETE FROM Billing.tbBillDailyBill WHERE RevenueID = 'SS' AND IDNum NOT IN "
+                                "(SELECT IDNum FROM Medicare.tbMedActual)"),
+                 {}, where);
+    conn.execute(
+        QStringLiteral("DELETE FROM Billing.tbBillOPDailyOut WHERE RevenueID = 'SS' AND IDNum NOT IN "
+                       "(SELECT IDNum FROM Medicare.tbMedActual)"),
+        {}, where);
+    for (int r = 0; r < computed.recordCount(); ++r)
+        shared::PostInsurerShareToBill(conn, computed.at(r, 0).toText());
+    return billLines() - before;
 }
 
 }  // namespace demo

@@ -306,7 +306,45 @@ void writeSignatories(db::Connection& conn) {
                      {text(s.name), text(s.position), s.active});
 }
 
+// The names of the items the demo's bills charge under their own codes (the drugs, supplies,
+// rooms and fees of DemoHospital.cpp and of the out-patient visits), so that a statement's
+// Particulars name them as the hospital's catalogues do; not classified for the insurer.
+const ChargeItem kBilledItems[] = {
+    {"INV", "10023", "PARACETAMOL 500MG TABLET", "PH", "D", "PARACETAMOL", "", "", ""},
+    {"INV", "10047", "AMOXICILLIN 500MG CAPSULE", "PH", "D", "AMOXICILLIN", "", "", ""},
+    {"INV", "10102", "CEFTRIAXONE 1G VIAL", "PH", "D", "CEFTRIAXONE", "", "", ""},
+    {"INV", "10115", "OMEPRAZOLE 40MG VIAL", "PH", "D", "OMEPRAZOLE", "", "", ""},
+    {"INV", "10230", "MEROPENEM 1G VIAL", "PH", "D", "MEROPENEM", "", "", ""},
+    {"INV", "10311", "SODIUM CHLORIDE 0.9% 1L", "PH", "D", "SODIUM CHLORIDE", "", "", ""},
+    {"INV", "10412", "METRONIDAZOLE 500MG/100ML", "PH", "D", "METRONIDAZOLE", "", "", ""},
+    {"INV", "10520", "HUMAN ALBUMIN 20% 50ML", "PH", "D", "ALBUMIN", "", "", ""},
+    {"INV", "OPDRUG1", "TAKE-HOME MEDICINES", "PH", "D", "", "", "", ""},
+    {"INV", "OPDRUG2", "CHEMOTHERAPY DRUGS", "PH", "D", "", "", "", ""},
+    {"INV", "20011", "IV CANNULA G20", "CS", "S", "", "", "", ""},
+    {"INV", "20034", "CENTRAL VENOUS CATHETER KIT", "CS", "S", "", "", "", ""},
+    {"INV", "20102", "SYRINGE 3CC DISPOSABLE", "CS", "S", "", "", "", ""},
+    {"INV", "OPSUP1", "DRESSING SUPPLIES", "CS", "S", "", "", "", ""},
+    {"LB", "1936", "PACKED RED BLOOD CELLS, 1 UNIT", "LB", "", "", "", "", ""},
+    {"LB", "OPLAB1", "LABORATORY PACKAGE, OUT-PATIENT", "LB", "", "", "", "", ""},
+    {"XR", "OPXRAY1", "X-RAY, OUT-PATIENT", "XR", "", "", "", "", ""},
+    {"OT", "401", "OPERATING ROOM FEE", "OR", "", "", "", "", ""},
+    {"OT", "OR1", "OPERATING ROOM FEE, MINOR", "OR", "", "", "", "", ""},
+    {"OT", "OPMINOR", "MINOR PROCEDURE ROOM FEE", "OR", "", "", "", "", ""},
+    {"OT", "501", "HEMODIALYSIS SESSION", "HD", "", "", "", "", ""},
+    {"OT", "PR", "PRIVATE ROOM", "RA", "", "", "", "", ""},
+    {"OT", "SP", "SEMI-PRIVATE ROOM", "RA", "", "", "", "", ""},
+    {"OT", "WARD", "WARD", "RA", "", "", "", "", ""},
+    {"OT", "CF", "CASE RATE PACKAGE FEE", "CF", "", "", "", "", ""},
+};
+
 void writeChargeItems(db::Connection& conn) {
+    for (const ChargeItem& i : kBilledItems)
+        conn.execute(
+            QStringLiteral("INSERT INTO Build_File.tbcoChargeItem (Department, ItemCode, Description, "
+                           "RevenueID, ItemKind, GenericName, Medicare, MedicareType, MedicareCategory) "
+                           "VALUES (?, ?, ?, ?, ?, ?, NULL, NULL, NULL)"),
+            {text(i.department), text(i.code), text(i.description), text(i.revenueId), orNull(i.kind),
+             orNull(i.generic)});
     for (const ChargeItem& i : kChargeItems)
         conn.execute(
             QStringLiteral("INSERT INTO Build_File.tbcoChargeItem (Department, ItemCode, Description, "

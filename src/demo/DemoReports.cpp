@@ -147,10 +147,7 @@ void writeDemoReports(db::Connection& conn, const DemoOptions& options) {
             "SELECT IDNum, HospNum, AdmDate FROM Patient_Data.tbPatient WHERE substr(AdmDate, 1, 7) = ? "
             "ORDER BY IDNum LIMIT 4"),
         {month}, where);
-    for (int i = 0; i < babies.recordCount(); ++i)
-        conn.execute(
-            QStringLiteral("UPDATE Patient_Data.tbMaster SET BirthDate = substr(?, 1, 10) WHERE HospNum = ?"),
-            {babies.at(i, 2), babies.at(i, 1)}, where);
+    for (int i = 0; i < babies.recordCount(); ++i) makeDemoNewborn(conn, babies.at(i, 0).toText());
 
     // Last month's mandatory report as the clerk saved it.
     const QString start = QDate(lastMonth.year(), lastMonth.month(), 1).toString(Qt::ISODate);

@@ -38,11 +38,12 @@ void writeDemoShell(db::Connection& conn, const DemoOptions& options) {
         conn.execute(rightSql, {QStringLiteral("CLERK1"), QString::number(id), clerkWithheld(id) ? 0 : 1});
     }
 
+    // The claim forms' hospital is the letterhead's: one name and one address.
     conn.execute(QStringLiteral(
         "INSERT INTO Medicare.tbMedHospitalProfile (HospitalName, Address, AccreditationNumber, "
         "Beds, Category, Street, Barangay, Municipality, Province, ZipCode) "
-        "SELECT Company, Address1, 'H10021543', '150', '2', 'Rizal Avenue', 'Poblacion', "
-        "'San Isidro', 'Nueva Ecija', '3106' FROM Patient_Data.tbHospitalInfo LIMIT 1"));
+        "SELECT Company, Address1, 'H10021543', '150', '2', 'MAHARLIKA HWY.', 'BRGY. SAN ISIDRO', "
+        "'CABANATUAN CITY', 'NUEVA ECIJA', '3100' FROM Patient_Data.tbHospitalInfo LIMIT 1"));
 
     // A few transmitted claims came back from the insurer and wait to be filed again.
     const db::Recordset transmitted = conn.query(QStringLiteral(

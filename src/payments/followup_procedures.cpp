@@ -54,8 +54,7 @@ QString deniedClaimsSql(const QString& kind, db::Params& params, const QDate& to
                "X.RoomBoard, X.Drugs, X.Others, X.OperatingRoom, "
                "printf('%.2f', (X.ClaimC - X.PaidC) / 100.0) AS Balance, 0 AS Tick, "
                "X.ClaimC, X.PaidC FROM ("
-               "SELECT H.IDNum, trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || "
-               "ifnull(H.MiddleName, '')) AS PatientName, ifnull(H.MemberNumber, '') AS MemberNumber, "
+               "SELECT H.IDNum, {patient} AS PatientName, ifnull(H.MemberNumber, '') AS MemberNumber, "
                "ifnull(H.MemberType, '') AS MemberType, ifnull(strftime('%m/%d/%Y', D.Discharged), '') AS "
                "Discharged, "
                "EXISTS (SELECT 1 FROM Medicare.tbMedPayment P WHERE P.IDNum = H.IDNum) AS HasPayment, "
@@ -64,9 +63,10 @@ QString deniedClaimsSql(const QString& kind, db::Params& params, const QDate& to
                "FROM (%9) D JOIN Medicare.tbMedPatient H ON H.IDNum = D.IDNum WHERE ifnull(H.isDenied, 0) = "
                "0) X "
                "WHERE %8")
-        .arg(hospitalClaimCentavosSql(), paidCentavosSql(), split, category("RoomBoardAmt"),
+        .arg(claimAmountCentavosSql(), claimPaidCentavosSql(), split, category("RoomBoardAmt"),
              category("DrugAmt"), category("OthersAmt"), category("ORAmt"), test,
-             shared::claimsDischargedSql(QStringLiteral("%1 < ?1")));
+             shared::claimsDischargedSql(QStringLiteral("%1 < ?1")))
+        .replace(QLatin1String("{patient}"), shared::claimPatientNameSql());
 }
 
 QString deniedKindArg(const db::Params& args) { return db::trimmedTextArg(args, 0); }

@@ -288,53 +288,27 @@ db::Recordset Medic_LoadListORPayment(db::Connection& c, const db::Params& args)
             "SELECT P.IDNum AS IDNum, ifnull(P.PaymentOrder, 0) AS PaymentOrder, "
             "CAST(round(ifnull(P.Amount, 0) * 100) AS INTEGER) AS Centavos, "
             "strftime('%m/%d/%Y', P.DatePaid) AS DatePaid, "
-            "trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || "
-            "ifnull(H.MiddleName, '')) AS Patient, "
+            "%3 AS Patient, "
             "ifnull(strftime('%m/%d/%Y', %1), '') || '-' || "
             "ifnull(strftime('%m/%d/%Y', %2), '') AS Confinement "
             "FROM Medicare.tbMedPayment P LEFT JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
             "WHERE P.ORNumber = ?1 AND substr(P.DatePaid, 1, 10) = substr(?2, 1, 10) ORDER BY P.rowid")
             .arg(shared::claimAdmissionSql(QStringLiteral("H")),
-                 shared::claimDischargeSql(QStringLiteral("H"))),
+                 shared::claimDischargeSql(QStringLiteral("H")), claimPatientNameSql()),
         {paymentText(args, 0), day}, where);
-    const db::Recordset site = c.query(
-        QStringLiteral("SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo LIMIT 1"), {}, where);
-    const bool zek = !site.isEmpty() && site.at(0, 0).toText() == QLatin1String("ZEK");
-    // Each claim's hospital claim and payments, in whole centavos, read once for all the OR's
-    // claims of the day, however many of its payments the OR holds.
-    const QString ofTheDay = QStringLiteral(
-        "IDNum IN (SELECT IDNum FROM Medicare.tbMedPayment WHERE ORNumber = ?1 "
-        "AND substr(DatePaid, 1, 10) = substr(?2, 1, 10))");
-    const db::Params dayArgs{paymentText(args, 0), day};
+    // Each claim's amount and what was paid on it, in whole centavos, by the one definition of a
+    // claim's amount (shared::claimAmountCentavosSql), read once for all the OR's claims of the
+    // day, however many of its payments the OR holds.
     QHash<QString, qint64> claims, paid;
-    const auto collect = [&](QHash<QString, qint64>& into, const QString& sql, const db::Params& params) {
-        const db::Recordset rs = c.query(sql, params, where);
-        for (int r = 0; r < rs.recordCount(); ++r)
-            into[rs.at(r, 0).toText()] += std::llround(rs.at(r, 1).toDouble());
-    };
-    const QString amount = shared::centavoSumSql(QStringLiteral("ifnull(Amount, 0)"));
-    collect(claims,
-            QStringLiteral("SELECT IDNum, %1 FROM Billing.tbBillDailyBill WHERE RevenueID = 'SS' AND %2 "
-                           "AND substr(IDNum, -1) GLOB '[0-9]' GROUP BY IDNum")
-                .arg(amount, ofTheDay),
-            dayArgs);
-    collect(
-        claims,
-        QStringLiteral("SELECT IDNum, %1 FROM Billing.tbBillOPDailyOut WHERE RevenueID = 'SS' AND %2 "
-                       "AND NOT substr(IDNum, -1) GLOB '[0-9]' AND substr(IDNum, -1) <> 'D' GROUP BY IDNum")
-            .arg(amount, ofTheDay),
-        dayArgs);
-    collect(claims,
-            QStringLiteral("SELECT IDNum, CAST(round((ifnull(ActualRoomBoard, 0) + ifnull(ActualDrug, 0) + "
-                           "ifnull(ActualOthers, 0) + ifnull(ActualOR, 0) + ifnull(ActualOutside, 0)) * 100) "
-                           "AS INTEGER) FROM Medicare.tbMedClaim WHERE %1 AND substr(IDNum, -1) = 'D'")
-                .arg(ofTheDay),
-            dayArgs);
-    collect(paid,
-            QStringLiteral("SELECT IDNum, ifnull(%1, 0) + ifnull(%2, 0) * ?3 FROM Medicare.tbMedPayment "
-                           "WHERE %3 GROUP BY IDNum")
-                .arg(amount, shared::centavoSumSql(QStringLiteral("ifnull(Tax, 0)")), ofTheDay),
-            {paymentText(args, 0), day, zek ? 0 : 1});
+    const db::Recordset figures = c.query(
+        QStringLiteral("SELECT H.IDNum, %1, %2 FROM (SELECT DISTINCT IDNum FROM Medicare.tbMedPayment WHERE "
+                       "ORNumber = ?1 AND substr(DatePaid, 1, 10) = substr(?2, 1, 10)) H")
+            .arg(claimAmountCentavosSql(), claimPaidCentavosSql()),
+        {paymentText(args, 0), day}, where);
+    for (int r = 0; r < figures.recordCount(); ++r) {
+        claims[figures.at(r, 0).toText()] = std::llround(figures.at(r, 1).toDouble());
+        paid[figures.at(r, 0).toText()] = std::llround(figures.at(r, 2).toDouble());
+    }
     db::Recordset out;
     out.setColumns({QStringLiteral("Marker"), QStringLiteral("Adm #"), QStringLiteral("Patient Name"),
                     QStringLiteral("Confinement"), QStringLiteral("Date Paid"), QStringLiteral("Amount"),
@@ -375,19 +349,17 @@ db::Recordset Medic_ORList(db::Connection& c, const db::Params& args) {
 // Name, Amount, Confinement, Index #.
 db::Recordset Medic_ORBreakDownList(db::Connection& c, const db::Params& args) {
     return c.query(
-        QStringLiteral("SELECT P.IDNum AS [Adm. #], trim(ifnull(H.LastName, '') || ', ' || "
-                       "ifnull(H.FirstName, '') || ' ' || "
-                       "ifnull(H.MiddleName, '')) AS [Patient Name], printf('%.2f', %1 / 100.0) AS Amount, "
-                       "ifnull(strftime('%m/%d/%Y', %2), '') || ' - ' || ifnull(strftime('%m/%d/%Y', "
-                       "%3), '') "
-                       "AS Confinement, ifnull(H.IndexNumber, '') AS [Index #] "
-                       "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
-                       "WHERE P.ORNumber = ?1 AND trim(ifnull(H.MemberType, '1')) = ?2 GROUP BY P.IDNum "
-                       "ORDER BY H.LastName, "
-                       "H.FirstName, P.IDNum")
+        QStringLiteral(
+            "SELECT P.IDNum AS [Adm. #], %4 AS [Patient Name], printf('%.2f', %1 / 100.0) AS Amount, "
+            "ifnull(strftime('%m/%d/%Y', %2), '') || ' - ' || ifnull(strftime('%m/%d/%Y', "
+            "%3), '') "
+            "AS Confinement, ifnull(H.IndexNumber, '') AS [Index #] "
+            "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
+            "WHERE P.ORNumber = ?1 AND trim(ifnull(H.MemberType, '1')) = ?2 GROUP BY P.IDNum "
+            "ORDER BY [Patient Name], P.IDNum")
             .arg(shared::centavoSumSql(QStringLiteral("ifnull(P.Amount, 0)")),
                  shared::claimAdmissionSql(QStringLiteral("H")),
-                 shared::claimDischargeSql(QStringLiteral("H"))),
+                 shared::claimDischargeSql(QStringLiteral("H")), claimPatientNameSql()),
         {paymentText(args, 0), paymentText(args, 1)}, QStringLiteral("Medic_ORBreakDownList"));
 }
 
@@ -447,7 +419,7 @@ db::Recordset fillPaidList(db::Connection& c, const db::Params& args, PaidStatus
             "WHERE (?4 = '' OR trim(ifnull(H.MemberType, '1')) = ?4) AND %3 AND %4 "
             "AND EXISTS (SELECT 1 FROM Medicare.tbMedPayment Y WHERE Y.IDNum = H.IDNum)) X "
             "WHERE %5 ORDER BY X.PatientName, X.IDNum")
-            .arg(hospitalClaimCentavosSql(), paidCentavosSql(), kind, accountTest, compare,
+            .arg(claimAmountCentavosSql(), claimPaidCentavosSql(), kind, accountTest, compare,
                  shared::claimAdmissionSql(QStringLiteral("H")),
                  shared::claimsDischargedSql(QStringLiteral("%1 >= ?2 AND %1 < date(?3, '+1 day')")),
                  shared::claimPatientNameSql()),

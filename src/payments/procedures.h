@@ -3,6 +3,8 @@
 #include <QString>
 
 #include "shared/BillingLookups.h"
+#include "shared/ClaimDates.h"
+#include "shared/ClaimLookups.h"
 
 namespace db {
 class ProcedureRegistry;
@@ -21,6 +23,11 @@ void registerRefundReportProcedures(db::ProcedureRegistry& registry);
 // The first report window's receivable reports of a period (procedures_receivables.cpp).
 void registerReceivableProcedures(db::ProcedureRegistry& registry);
 
+using shared::claimAdmissionSql;
+using shared::claimAmountCentavosSql;
+using shared::claimDischargeSql;
+using shared::claimPaidCentavosSql;
+using shared::claimPatientNameSql;
 using shared::hospitalClaimCentavosSql;
 using shared::paidCentavosSql;
 

@@ -116,8 +116,8 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
             .arg(shared::claimsDischargedSql(QStringLiteral("%1 >= ?1 AND %1 < date(?2, '+1 day')")));
     sql.replace(QLatin1String("{claims}"), claims)
         .replace(QLatin1String("{patient}"), shared::claimPatientNameSql())
-        .replace(QLatin1String("{claimC}"), hospitalClaimCentavosSql())
-        .replace(QLatin1String("{paidC}"), QStringLiteral("ifnull(%1, 0)").arg(paidCentavosSql()))
+        .replace(QLatin1String("{claimC}"), claimAmountCentavosSql())
+        .replace(QLatin1String("{paidC}"), QStringLiteral("ifnull(%1, 0)").arg(claimPaidCentavosSql()))
         .replace(QLatin1String("{payments}"), payments);
     db::Params values{start, end, db::trimmedTextArg(args, 2)};
     if (sql.contains(QLatin1String("?4"))) values.emplace_back(db::trimmedTextArg(args, 3));

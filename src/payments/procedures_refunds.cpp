@@ -26,10 +26,9 @@ QString refundClaimsSql(const QString& keyKind) {
                                 ? QStringLiteral("coalesce(VI.AccountNum, VO.AccountNum, '')")
                                 : QStringLiteral("coalesce(VI.HospNum, VO.HospNum, H.HospNum, '')");
     return QStringLiteral(
-               "SELECT H.IDNum, trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || "
-               "ifnull(H.MiddleName, '')) AS PatientName, coalesce(VI.HospNum, VO.HospNum, H.HospNum, '') AS "
-               "HospNum, coalesce(VI.AccountNum, VO.AccountNum, '') AS AccountNum, coalesce(VI.DcrDate, "
-               "VO.DcrDate, H.DcrDate) AS Discharged, %1 AS ClaimC, ifnull(%2, 0) AS PaidC, (SELECT "
+               "SELECT H.IDNum, {patient} AS PatientName, coalesce(VI.HospNum, VO.HospNum, H.HospNum, '') AS "
+               "HospNum, coalesce(VI.AccountNum, VO.AccountNum, '') AS AccountNum, {discharged} "
+               "AS Discharged, %1 AS ClaimC, ifnull(%2, 0) AS PaidC, (SELECT "
                "max(DatePaid) "
                "FROM Medicare.tbMedPayment Q WHERE Q.IDNum = H.IDNum) AS LastPaid, "
                "round(ifnull(H.TotalRefunded, "
@@ -38,7 +37,9 @@ QString refundClaimsSql(const QString& keyKind) {
                "AS isRefunded, ifnull(H.isDenied, 0) AS isDenied "
                "FROM Medicare.tbMedPatient H LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = H.IDNum "
                "LEFT JOIN Patient_Data.tbOutPatient VO ON VO.IDNum = H.IDNum WHERE (?1 = '' OR %3 = ?1)")
-        .arg(hospitalClaimCentavosSql(), paidCentavosSql(), keyTest);
+        .arg(claimAmountCentavosSql(), claimPaidCentavosSql(), keyTest)
+        .replace(QLatin1String("{patient}"), claimPatientNameSql())
+        .replace(QLatin1String("{discharged}"), claimDischargeSql(QStringLiteral("H")));
 }
 
 // The insurer's over-payments of a company's or a patient's claims ("COMPANY" or "PERSONAL", the

@@ -38,7 +38,7 @@ SELECT F.IDNum,
        F.MemberType, F.MemberTypeName, F.Discharged, F.Transmitted, F.AgedFrom, F.ClaimC, F.PaidC
   FROM F WHERE F.ClaimC > F.PaidC
  ORDER BY F.MemberType, F.AgedFrom, F.IDNum)")
-                       .arg(claimsOfPeriod, shared::hospitalClaimCentavosSql(), shared::paidCentavosSql(),
+                       .arg(claimsOfPeriod, shared::claimAmountCentavosSql(), shared::claimPaidCentavosSql(),
                             shared::claimPatientNameSql(QStringLiteral("F"))),
                    {start, end, memberType}, where);
 }

@@ -7,29 +7,26 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/hospital/AdmissionNumber.h"
+#include "platform/hospital/BillCategory.h"
 #include "procedures_logbooks.h"
+#include "shared/ClaimLookups.h"
 
 namespace reportviewer {
 
 namespace {
 
-// The summary line a bill line counts under, by its revenue centre's ledger group. Receipts and
-// the insurer's share ('SS') are payments, not charges, and stay off the statement.
+// The summary line a bill line counts under: the computation's benefit category of its revenue
+// centre (hospital::billCategoryNameSql), the doctors' fees apart, a line of no category among
+// the other charges. Receipts and the insurer's share ('SS') are payments, not charges, and stay
+// off the statement.
 const char* kChargeLines = R"(
 INSERT INTO Medicare.tbMedChargesWork
-    (IDNum, UserID, LineNo, TransDate, RefNum, RevenueID, RevenueName, ChargeGroup, ItemID, Quantity, Amount)
+    (IDNum, UserID, LineNo, TransDate, RefNum, RevenueID, RevenueName, ChargeGroup, ItemID, Quantity, Amount,
+     Particulars)
 SELECT ?, ?, row_number() OVER (ORDER BY b.TransDate, b.RefNum, b.rowid),
        b.TransDate, b.RefNum, b.RevenueID, ifnull(r.ItemName, b.RevenueID),
-       CASE
-           WHEN b.RevenueID = 'OR' THEN 'Operating Room'
-           WHEN r.LGRP = 'R' THEN 'Room and Board'
-           WHEN r.LGRP = 'D' THEN 'Drugs and Medicines'
-           WHEN r.LGRP = 'S' THEN 'Medical Supplies'
-           WHEN r.LGRP = 'L' THEN 'Laboratory and X-Ray'
-           WHEN r.LGRP = 'F' THEN 'Professional Fees'
-           ELSE 'Other Charges'
-       END,
-       b.ItemID, ifnull(b.Quantity, 1), ifnull(b.Amount, 0)
+       CASE WHEN r.LGRP = 'F' THEN 'Professional Fees' ELSE coalesce(%2, 'Other Charges') END,
+       b.ItemID, ifnull(b.Quantity, 1), ifnull(b.Amount, 0), %3
 FROM %1 b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID
 WHERE b.IDNum = ? AND b.RevenueID NOT IN ('SS', 'CP', 'MU', 'PM')
 )";
@@ -50,7 +47,10 @@ db::Recordset fillCharges(db::Connection& c, const db::Params& args, const QStri
     db::Transaction t(c);
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedChargesWork WHERE IDNum = ? AND UserID = ?"),
               {idNum, user}, where);
-    c.execute(QString::fromLatin1(kChargeLines).arg(billTable), {idNum, user, idNum}, where);
+    c.execute(
+        QString::fromLatin1(kChargeLines)
+            .arg(billTable, hospital::billCategoryNameSql(), hospital::billItemNameSql(QStringLiteral("b"))),
+        {idNum, user, idNum}, where);
     t.commit();
     return {};
 }
@@ -116,7 +116,8 @@ WITH stay AS (
 )
 SELECT s.IDNum, s.HospNum, s.RoomID, s.AdmDate, s.DcrDate,
        trim(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '') || ' ' || ifnull(m.MiddleName, '')) AS PatientName,
-       w.LineNo, w.TransDate, w.RefNum, w.RevenueID, w.RevenueName, w.ChargeGroup, w.ItemID, w.Quantity, w.Amount
+       w.LineNo, w.TransDate, w.RefNum, w.RevenueID, w.RevenueName, w.ChargeGroup, w.ItemID, w.Quantity, w.Amount,
+       coalesce(nullif(trim(w.Particulars), ''), w.ItemID) AS Particulars
 FROM stay s
 LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = s.HospNum
 LEFT JOIN Medicare.tbMedChargesWork w ON w.IDNum = s.IDNum AND w.UserID = ?
@@ -169,17 +170,13 @@ WHERE IDNum = ? AND coalesce(ActualRoomBoard, ActualDrug, ActualOthers, ActualOR
         // A claim not computed yet: its bill by benefit category; professional fees and payments
         // are not hospital charges.
         const db::Recordset billed = c.query(QStringLiteral(R"(
-SELECT CASE
-           WHEN b.RevenueID = 'OR' THEN 4
-           WHEN r.LGRP = 'R' THEN 1
-           WHEN r.LGRP = 'D' THEN 2
-           ELSE 3
-       END AS Category, sum(ifnull(b.Amount, 0)) AS Actual
+SELECT CAST(coalesce(%2, '3') AS INTEGER) AS Category, sum(ifnull(b.Amount, 0)) AS Actual
 FROM %1 b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID
 WHERE b.IDNum = ? AND b.RevenueID NOT IN ('SS', 'CP', 'MU', 'PM') AND ifnull(r.LGRP, '') <> 'F'
 GROUP BY Category)")
                                                  .arg(outPatient ? QStringLiteral("Billing.tbBillOPDailyOut")
-                                                                 : QStringLiteral("Billing.tbBillDailyBill")),
+                                                                 : QStringLiteral("Billing.tbBillDailyBill"),
+                                                      hospital::billCategoryOfCentreSql()),
                                              {idNum}, where);
         for (int i = 0; i < billed.recordCount(); ++i) {
             const int category = billed.at(i, "Category").toInt();
@@ -246,19 +243,20 @@ db::Recordset MedicRep_Part34ACR(db::Connection& c, const db::Params& args) {
                                                                 : QStringLiteral("Patient_Data.tbPatient");
     const QString room = stayTable == QLatin1String("Patient_Data.tbPatient") ? QStringLiteral("s.RoomID")
                                                                               : QStringLiteral("NULL");
-    // The claim's own name first: a direct filer has no record in the hospital's master file.
-    const db::Recordset stay = c.query(QStringLiteral(R"(
+    // The patient by the shared rule, the claim's own name first: a direct filer has no record in
+    // the hospital's master file.
+    const db::Recordset stay =
+        c.query(QStringLiteral(R"(
 SELECT s.HospNum, s.AdmDate, s.DcrDate, %2 AS RoomID,
-       trim(coalesce(nullif(trim(ifnull(p.LastName, '')), ''), m.LastName, '') || ', ' ||
-            coalesce(nullif(trim(ifnull(p.FirstName, '')), ''), m.FirstName, '') || ' ' ||
-            coalesce(nullif(trim(ifnull(p.MiddleName, '')), ''), m.MiddleName, '')) AS PatientName,
+       %3 AS PatientName,
        p.MemberNumber
 FROM %1 s
 LEFT JOIN Medicare.tbMedPatient p ON p.IDNum = s.IDNum
 LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = s.HospNum
 WHERE s.IDNum = ?)")
-                                           .arg(stayTable, room),
-                                       {idNum}, where);
+                    .arg(stayTable, room,
+                         shared::claimPatientNameSql(QStringLiteral("p"), QStringLiteral("s.HospNum"))),
+                {idNum}, where);
     db::Recordset out;
     out.setColumns({QStringLiteral("Section"), QStringLiteral("Line"), QStringLiteral("Code"),
                     QStringLiteral("Description"), QStringLiteral("Role"), QStringLiteral("Accreditation"),

@@ -33,13 +33,14 @@ db::Recordset MedicRep_DoctorsPatients(db::Connection& c, const db::Params& args
     const QString kindTest = kind == QLatin1String("ALL")         ? QStringLiteral("1")
                              : kind == QLatin1String("INPATIENT") ? QStringLiteral("X.PatientType = 'IN'")
                                                                   : QStringLiteral("X.PatientType = 'OUT'");
+    // The patient and the stay by the shared rule: the claim's own, else the admission's or visit's.
     return c.query(
         QStringLiteral(
             "SELECT * FROM (SELECT T.DocCode AS DoctorID, %1 AS DoctorName, ifnull(D.DodaRuzudeNum, '') AS "
             "Accreditation, H.IDNum, %2 AS PatientName, CASE WHEN VO.IDNum IS NULL THEN 'IN' ELSE 'OUT' END "
             "AS "
-            "PatientType, coalesce(VI.AdmDate, VO.AdmDate, H.AdmDate) AS AdmDate, coalesce(VI.DcrDate, "
-            "VO.DcrDate, H.DcrDate) AS DcrDate, ifnull(H.MemberNumber, '') AS MemberNumber, "
+            "PatientType, coalesce(H.AdmDate, VI.AdmDate, VO.AdmDate) AS AdmDate, coalesce(H.DcrDate, "
+            "VI.DcrDate, VO.DcrDate) AS DcrDate, ifnull(H.MemberNumber, '') AS MemberNumber, "
             "round(ifnull(T.MedicarePF, 0), 2) AS PF "
             "FROM Medicare.tbMedDoctors T JOIN Medicare.tbMedPatient H ON H.IDNum = T.IDNum "
             "LEFT JOIN Build_File.tbcoDoctor D ON D.DoctorID = T.DocCode "

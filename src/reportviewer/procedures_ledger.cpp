@@ -5,6 +5,7 @@
 #include "AdmissionSql.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/hospital/BillCategory.h"
 #include "procedures.h"
 #include "shared/Format.h"
 
@@ -76,18 +77,16 @@ SELECT CASE WHEN b.RevenueID IN ('SS', 'CP', 'MU', 'PM') THEN 2 ELSE 1 END AS Se
        ifnull(r.ItemName, b.RevenueID) AS Department,
        CASE
            WHEN b.RevenueID IN ('SS', 'CP', 'MU', 'PM') THEN 'Less'
-           WHEN b.RevenueID = 'OR' THEN 'Operating Room'
-           WHEN r.LGRP = 'R' THEN 'Room and Board'
-           WHEN r.LGRP = 'D' THEN 'Drugs and Medicines'
-           ELSE 'X-Ray, Laboratory and Others'
+           ELSE coalesce(%2, 'X-Ray, Laboratory and Others')
        END AS Category,
-       b.TransDate, b.RefNum, b.ItemID AS Description, ifnull(b.Quantity, 1) AS Quantity,
+       b.TransDate, b.RefNum, %3 AS Description, ifnull(b.Quantity, 1) AS Quantity,
        CASE WHEN b.RevenueID IN ('SS', 'CP', 'MU', 'PM') THEN -abs(ifnull(b.Amount, 0))
             ELSE ifnull(b.Amount, 0) END AS Amount
 FROM %1 b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID
 WHERE b.IDNum = ? AND ifnull(r.LGRP, '') <> 'F'
 ORDER BY Section, b.TransDate, b.rowid)")
-                       .arg(admission_sql::billTable(idNum)),
+                       .arg(admission_sql::billTable(idNum), hospital::billCategoryNameSql(),
+                            hospital::billItemNameSql(QStringLiteral("b"))),
                    {idNum}, QStringLiteral("Medic_SOAHospitalBill"));
 }
 

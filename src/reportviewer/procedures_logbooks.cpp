@@ -143,9 +143,7 @@ db::Recordset insurerVisits(db::Connection& c, const db::Params& args, const QSt
     const LogbookPeriod period = logbookPeriod(args, 0, QString(), where);
     return c.query(
         QStringLiteral("SELECT a.AdmDate AS AdmDate, a.IDNum AS IDNum, a.HospNum AS HospNum, "
-                       "trim(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '') || ' ' || "
-                       "ifnull(m.MiddleName, '')) "
-                       "AS PatientName, ifnull(r.Sex, '') AS Sex, %1 AS Age, "
+                       "{patient} AS PatientName, ifnull(r.Sex, '') AS Sex, %1 AS Age, "
                        "trim(ifnull(r.Town, '') || ', ' || ifnull(r.Province, ''), ', ') AS Address, "
                        "ifnull(m.MemberNumber, '') AS MemberNumber, ifnull(nullif(trim(m.MemberType), ''), "
                        "'1') AS MemberType, "
@@ -156,7 +154,8 @@ db::Recordset insurerVisits(db::Connection& c, const db::Params& args, const QSt
                        "LEFT JOIN Patient_Data.tbMaster r ON r.HospNum = a.HospNum "
                        "LEFT JOIN Build_File.tbcoDoctor d ON d.DoctorID = a.Doctor "
                        "ORDER BY a.AdmDate, a.IDNum")
-            .arg(QLatin1String(kLogbookAge), diagnosis, visits),
+            .arg(QLatin1String(kLogbookAge), diagnosis, visits)
+            .replace(QLatin1String("{patient}"), shared::claimPatientNameSql(QStringLiteral("m"))),
         {period.first, period.after}, where);
 }
 

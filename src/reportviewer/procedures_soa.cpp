@@ -9,6 +9,7 @@
 #include "AdmissionSql.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/hospital/BillCategory.h"
 #include "procedures.h"
 #include "shared/Format.h"
 #include "shared/Money.h"
@@ -35,11 +36,15 @@ const char* const kSoaLineCategory = R"(
 CASE
     WHEN b.RevenueID IN ('SS', 'CP', 'MU', 'PM') THEN NULL
     WHEN b.RevenueID IN ('FD', 'MD') OR ifnull(r.LGRP, '') = 'F' THEN 'PF:' || ifnull(b.ItemID, '')
-    WHEN b.RevenueID = 'OR' OR ifnull(r.LGRP, '') = 'O' THEN 'Operating Room'
-    WHEN ifnull(r.LGRP, '') = 'R' THEN 'Room and Board'
-    WHEN ifnull(r.LGRP, '') = 'D' THEN 'Drugs and Medicines'
-    ELSE 'X-Ray, Laboratory and Others'
+    ELSE coalesce(%1, 'X-Ray, Laboratory and Others')
 END)";
+
+// The statement's category of a bill line: the computation's benefit category of its revenue
+// centre (hospital::billCategoryOfCentreSql), so that a charge falls in the same category in the
+// computation and on the statement; a line of no category counts with the others.
+QString soaLineCategory() {
+    return QString::fromLatin1(kSoaLineCategory).arg(hospital::billCategoryNameSql());
+}
 
 // Replaces a claim's deductions of one kind by the sums of a billing table's amount column per
 // statement category.
@@ -53,7 +58,7 @@ void saveSoaDeductions(db::Connection& c, const QString& idNum, const char* kind
                              "LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
                              "WHERE b.IDNum = ?1) WHERE Category IS NOT NULL GROUP BY Category "
                              "HAVING round(sum(Amount), 2) <> 0")
-                  .arg(QLatin1String(kSoaLineCategory), QLatin1String(amountColumn), table),
+                  .arg(soaLineCategory(), QLatin1String(amountColumn), table),
               {idNum, QString::fromLatin1(kind)}, where);
 }
 
@@ -87,7 +92,7 @@ std::vector<SoaLine> soaLines(db::Connection& c, const QString& idNum, bool each
                        "ifnull(b.Amount, 0) AS Amount FROM %2 b LEFT JOIN Build_File.tbcoRevenueCode r "
                        "ON r.RevenueID = b.RevenueID WHERE b.IDNum = ?) WHERE Category IS NOT NULL "
                        "GROUP BY Category")
-            .arg(QLatin1String(kSoaLineCategory), admission_sql::billTable(idNum)),
+            .arg(soaLineCategory(), admission_sql::billTable(idNum)),
         {idNum}, where);
     for (int i = 0; i < billed.recordCount(); ++i)
         charges[billed.at(i, 0).toText()] = shared::Money::fromPesos(billed.at(i, 1).toDouble());

@@ -8,6 +8,9 @@
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Value.h"
 #include "procedures.h"
+#include "shared/BillingLookups.h"
+#include "shared/ClaimDates.h"
+#include "shared/ClaimLookups.h"
 
 namespace reportviewer {
 
@@ -53,16 +56,16 @@ const char* const kView2MemberTypeOf =
     "CAST(CASE WHEN ifnull(m.MemberType, '') = '' THEN '1' ELSE m.MemberType END AS INTEGER)";
 
 // Every claim with its stay, its patient, its computation and package, what it claims of the
-// insurer (the four categories of its computation, in centavos) and what the insurer has paid
-// of it (payments with their withholding tax, in centavos). The caller adds the WHERE that picks
+// insurer and what the insurer has paid of it, in centavos, by the one definition of a claim's
+// amount (shared::claimAmountCentavosSql, claimPaidCentavosSql). The caller adds the WHERE that picks
 // the claims; `x` names the stay columns.
 QString view2ClaimCore() {
     return QStringLiteral(R"(
-SELECT m.IDNum AS IDNum, ifnull(p.HospNum, o.HospNum) AS HospNum,
-       trim(ifnull(r.LastName, '') || ', ' || ifnull(r.FirstName, '') || ' ' || ifnull(r.MiddleName, '')) AS PatientName,
+SELECT m.IDNum AS IDNum, coalesce(p.HospNum, o.HospNum, m.HospNum) AS HospNum,
+       %4 AS PatientName,
        CASE WHEN p.IDNum IS NULL THEN 'O' ELSE 'I' END AS PatientType,
        %1 AS MemberType, ifnull(t.Name, '') AS MemberTypeName, ifnull(m.MemberNumber, '') AS MemberNumber,
-       ifnull(p.AdmDate, o.AdmDate) AS AdmDate, ifnull(p.DcrDate, o.DcrDate) AS DcrDate,
+       %5 AS AdmDate, %6 AS DcrDate,
        ifnull(m.TrackingNumber, '') AS TrackingNumber, ifnull(m.TransmittalNum, '') AS TransmittalNum,
        m.TransDate AS TransDate, m.PHICReceived AS PHICReceived, ifnull(m.isTagRTH, 0) AS Returned,
        m.RTHDate AS RTHDate, ifnull(m.RTHRemarks, '') AS RTHRemarks, ifnull(m.isForm2Printed, 0) AS Form2Printed,
@@ -73,11 +76,8 @@ SELECT m.IDNum AS IDNum, ifnull(p.HospNum, o.HospNum) AS HospNum,
        CASE WHEN ifnull(p.IsChemo, 0) <> 0 OR ifnull(o.IsChemo, 0) <> 0 THEN 1 ELSE 0 END AS Chemo,
        CASE WHEN ifnull(a.PackageID, 1) IN (0, 1, '') THEN 1 ELSE a.PackageID END AS PackageID,
        ifnull(k.Package, '') AS Package, CAST(round(ifnull(k.Amount, 0) * 100) AS INTEGER) AS PackageCentavos,
-       CAST(round(ifnull(a.MedRoomBoard, 0) * 100) AS INTEGER) + CAST(round(ifnull(a.MedDrug, 0) * 100) AS INTEGER) +
-       CAST(round(ifnull(a.MedOthers, 0) * 100) AS INTEGER) + CAST(round(ifnull(a.MedOR, 0) * 100) AS INTEGER)
-           AS ClaimCentavos,
-       (SELECT ifnull(sum(CAST(round((ifnull(q.Amount, 0) + ifnull(q.Tax, 0)) * 100) AS INTEGER)), 0)
-          FROM Medicare.tbMedPayment q WHERE q.IDNum = m.IDNum) AS PaidCentavos,
+       %2 AS ClaimCentavos,
+       %3 AS PaidCentavos,
        (SELECT max(q.DatePaid) FROM Medicare.tbMedPayment q WHERE q.IDNum = m.IDNum) AS LastPaid,
        (SELECT count(*) FROM Medicare.tbMedPayment q WHERE q.IDNum = m.IDNum) AS PaymentCount,
        (SELECT ifnull(sum(CAST(round(ifnull(d.MedicarePF, 0) * 100) AS INTEGER)), 0)
@@ -85,11 +85,13 @@ SELECT m.IDNum AS IDNum, ifnull(p.HospNum, o.HospNum) AS HospNum,
 FROM Medicare.tbMedPatient m
 LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = m.IDNum
 LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = m.IDNum AND p.IDNum IS NULL
-LEFT JOIN Patient_Data.tbMaster r ON r.HospNum = ifnull(p.HospNum, o.HospNum)
 LEFT JOIN Medicare.tbMedActual a ON a.IDNum = m.IDNum
 LEFT JOIN Medicare.tbMedPackage k ON k.PackageID = a.PackageID AND ifnull(a.PackageID, 1) NOT IN (0, 1, '')
 LEFT JOIN Medicare.tbmedtype t ON t.code = %1)")
-        .arg(QLatin1String(kView2MemberTypeOf));
+        .arg(QLatin1String(kView2MemberTypeOf), shared::claimAmountCentavosSql(QStringLiteral("m")),
+             shared::claimPaidCentavosSql(QStringLiteral("m")),
+             shared::claimPatientNameSql(QStringLiteral("m")), shared::claimAdmissionSql(QStringLiteral("m")),
+             shared::claimDischargeSql(QStringLiteral("m")));
 }
 
 // The claims of the core that `where` keeps (it reads the core's columns as c.*), with their

@@ -11,6 +11,8 @@
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Value.h"
 #include "procedures.h"
+#include "shared/ClaimDates.h"
+#include "shared/ClaimLookups.h"
 
 namespace reportviewer {
 
@@ -24,10 +26,9 @@ WITH Claims AS (
   SELECT C.IDNum,
          CASE WHEN C.IDNum LIKE '%D' THEN 'D' WHEN O.IDNum IS NOT NULL THEN 'O' ELSE 'I' END AS Kind,
          coalesce(A.HospNum, O.HospNum, C.HospNum) AS HospNum,
-         trim(coalesce(X.LastName, C.LastName, '') || ', ' || coalesce(X.FirstName, C.FirstName, '') || ' ' ||
-              coalesce(X.MiddleName, C.MiddleName, '')) AS PatientName,
-         coalesce(A.AdmDate, O.AdmDate, C.AdmDate) AS AdmDate,
-         coalesce(A.DcrDate, O.DcrDate, C.DcrDate) AS DcrDate,
+         {patient} AS PatientName,
+         {admitted} AS AdmDate,
+         {discharged} AS DcrDate,
          coalesce((SELECT T.PHICDescription FROM Medicare.tbAdmPHICTable T
                     WHERE T.PHICCode = coalesce(A.MedicareType, O.MedicareType)),
                   (SELECT Y.Name FROM Medicare.tbmedtype Y WHERE Y.code = C.MemberType), 'NOT GIVEN') AS Category,
@@ -35,8 +36,7 @@ WITH Claims AS (
          ifnull(C.MemberNumber, '') AS MemberNumber, C.TransDate, ifnull(C.TransmittalNum, '') AS TransmittalNum
     FROM Medicare.tbMedPatient C
     LEFT JOIN Patient_Data.tbPatient A ON A.IDNum = C.IDNum
-    LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = C.IDNum
-    LEFT JOIN Patient_Data.tbMaster X ON X.HospNum = coalesce(A.HospNum, O.HospNum, C.HospNum))
+    LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = C.IDNum)
 )";
 
 // In whole centavos, of the claim L: the insurer's share for the hospital as its computation
@@ -66,7 +66,13 @@ db::Params periodBounds(const db::Params& args, std::size_t first, std::size_t l
 
 db::Recordset claimsQuery(db::Connection& c, const QString& select, const db::Params& params,
                           const QString& where) {
-    return c.query(QString::fromLatin1(kView3Claims) + select, params, where);
+    // The patient and the stay by the one rule of every claim reader (platform/db/ClaimPeople.h).
+    const QString claims =
+        QString::fromLatin1(kView3Claims)
+            .replace(QLatin1String("{patient}"), shared::claimPatientNameSql(QStringLiteral("C")))
+            .replace(QLatin1String("{admitted}"), shared::claimAdmissionSql(QStringLiteral("C")))
+            .replace(QLatin1String("{discharged}"), shared::claimDischargeSql(QStringLiteral("C")));
+    return c.query(claims + select, params, where);
 }
 
 // Direct filers' claims discharged in the period and not yet transmitted, by the last day the

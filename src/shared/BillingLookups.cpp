@@ -6,6 +6,7 @@
 #include "AppContext.h"
 #include "Format.h"
 #include "Money.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/AdmissionNumber.h"
 #include "platform/ui/Dialogs.h"
@@ -190,29 +191,57 @@ bool SavePaymentAllocation(const QString& idNum, const QString& orNumber, double
     return false;
 }
 
-QString hospitalClaimCentavosSql() {
-    const QString sum = centavoSumSql(QStringLiteral("ifnull(Amount, 0)"));
-    return QStringLiteral(
-               "ifnull(CASE WHEN substr(H.IDNum, -1) = 'D' THEN (SELECT CAST(round((ifnull(ActualRoomBoard, "
-               "0) + "
-               "ifnull(ActualDrug, 0) + ifnull(ActualOthers, 0) + ifnull(ActualOR, 0) + "
-               "ifnull(ActualOutside, 0)) "
-               "* 100) AS INTEGER) FROM Medicare.tbMedClaim M WHERE M.IDNum = H.IDNum) "
-               "WHEN substr(H.IDNum, -1) GLOB '[0-9]' THEN (SELECT %1 FROM Billing.tbBillDailyBill B "
-               "WHERE B.IDNum = H.IDNum AND B.RevenueID = 'SS') "
-               "ELSE (SELECT %1 FROM Billing.tbBillOPDailyOut B WHERE B.IDNum = H.IDNum AND B.RevenueID = "
-               "'SS') "
-               "END, 0)")
-        .arg(sum);
+QString hospitalClaimCentavosSql(const QString& h) { return db::hospitalClaimCentavosSql(h); }
+
+QString paidCentavosSql(const QString& h) { return db::paidCentavosSql(h); }
+
+QString caseRateClaimSql(const QString& h) { return db::caseRateClaimSql(h); }
+
+QString claimAmountCentavosSql(const QString& h) { return db::claimAmountCentavosSql(h); }
+
+QString claimPaidCentavosSql(const QString& h) { return db::claimPaidCentavosSql(h); }
+
+}  // namespace shared
+
+namespace shared {
+
+namespace {
+
+// The bill a claim's insurer share is posted to; empty for a direct filer, which has none.
+QString insurerShareBill(const QString& idNum) {
+    if (idNum.isEmpty() || idNum.endsWith(u'D')) return {};
+    return hospital::isAdmissionNumber(idNum) ? QStringLiteral("Billing.tbBillDailyBill")
+                                              : QStringLiteral("Billing.tbBillOPDailyOut");
 }
 
-QString paidCentavosSql() {
-    return QStringLiteral(
-               "(SELECT ifnull(%1, 0) + CASE WHEN (SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo "
-               "LIMIT 1) = 'ZEK' THEN 0 ELSE ifnull(%2, 0) END FROM Medicare.tbMedPayment Q "
-               "WHERE Q.IDNum = H.IDNum)")
-        .arg(centavoSumSql(QStringLiteral("ifnull(Amount, 0)")),
-             centavoSumSql(QStringLiteral("ifnull(Tax, 0)")));
+}  // namespace
+
+int PostInsurerShareToBill(db::Connection& c, const QString& idNum) {
+    const QString where = QStringLiteral("Billing - post the insurer's share");
+    const QString number = idNum.trimmed();
+    const QString bill = insurerShareBill(number);
+    if (bill.isEmpty()) return 0;
+    c.execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ? AND RevenueID = 'SS'").arg(bill), {number},
+              where);
+    return static_cast<int>(c.execute(
+        QStringLiteral("INSERT INTO %1 (IDNum, TransDate, RefNum, RevenueID, Quantity, Amount) "
+                       "SELECT ?1, S.Computed, 'SS-' || ?1, 'SS', 1, S.Share FROM (SELECT "
+                       "round(ifnull(MedRoomBoard, 0) + ifnull(MedDrug, 0) + ifnull(MedOthers, 0) + "
+                       "ifnull(MedOR, 0), 2) AS Share, ifnull(ComputedDate, getdate()) AS Computed "
+                       "FROM Medicare.tbMedActual WHERE IDNum = ?1) S WHERE S.Share <> 0")
+            .arg(bill),
+        {number}, where));
+}
+
+double GetPostedInsurerShare(db::Connection& c, const QString& idNum) {
+    const QString number = idNum.trimmed();
+    const QString bill = insurerShareBill(number);
+    if (bill.isEmpty()) return 0.0;
+    return centavoTotal(
+        c.query(QStringLiteral("SELECT %1 AS Centavos FROM %2 WHERE IDNum = ? AND RevenueID = 'SS'")
+                    .arg(centavoSumSql(QStringLiteral("ifnull(Amount, 0)")), bill),
+                {number}, QStringLiteral("GetPostedInsurerShare")),
+        "Centavos");
 }
 
 }  // namespace shared

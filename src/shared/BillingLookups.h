@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace db {
+class Connection;
+}
+
 namespace shared {
 
 // Money figures of one claim or one official receipt (OR): what the hospital billed, what a receipt
@@ -53,7 +57,36 @@ bool SavePaymentAllocation(const QString& idNum, const QString& orNumber, double
 // A claim's hospital claim (what the insurer is asked to pay: a direct filer's claimed actual
 // charges, else the insurer's share on the hospital bill), and its insurer payments with their
 // tax (without it at site ZEK), each in whole centavos, as SQL over the claim header aliased H.
-QString hospitalClaimCentavosSql();
-QString paidCentavosSql();
+QString hospitalClaimCentavosSql(const QString& header = QStringLiteral("H"));
+QString paidCentavosSql(const QString& header = QStringLiteral("H"));
+
+// The claim's amount: the one figure by which every list and report judges a claim unpaid,
+// under-, fully or over-paid, and finds its balance or its refund. A case-rate claim (its
+// computation names a package other than 1) claims its whole package: the hospital claim above
+// plus the doctors' case-rate fees (tbMedDoctors.MedicarePF), and counts as paid the insurer
+// payments above plus the doctors' fee payments (tbMedDoctors.Payment). Any other claim claims
+// the hospital claim above (the computed insurer share on the bill; a direct filer's claimed
+// charges) and counts the insurer payments. Whole centavos, SQL over the claim header `header`.
+// The payment list of one claim (Part 12.110) keeps its own two figures, hospital and doctors,
+// side by side.
+QString caseRateClaimSql(const QString& header = QStringLiteral("H"));
+QString claimAmountCentavosSql(const QString& header = QStringLiteral("H"));
+QString claimPaidCentavosSql(const QString& header = QStringLiteral("H"));
+
+// The house's stand-in for the hospital's billing: it posts the insurer's share of a claim's saved
+// computation to the patient's bill as billing does, as lines of revenue 'SS' (Part 12.110 reads
+// them back as the hospital claim). The claim's earlier 'SS' lines are replaced by one line of
+// the computation's insurer share (room and board, drugs, others and operating room of
+// Medicare.tbMedActual), dated when the computation was saved; by none when the claim has no
+// computation or claims nothing. An admission number ending in a digit posts to the in-patient
+// bill, a direct filer's ("D") nothing (its hospital claim is its own charges), any other to the
+// out-patient bill. It runs on the caller's connection and inside the caller's transaction, so
+// that the posting is stored with the computation or not at all; the saves of every generation,
+// in-patient and out-patient, call it after the computation is stored, and the purge after the
+// computation is deleted. Answers the lines posted (0 or 1).
+int PostInsurerShareToBill(db::Connection& c, const QString& idNum);
+
+// The lines of revenue 'SS' posted on a claim's bill, summed to the centavo (0 for a direct filer).
+double GetPostedInsurerShare(db::Connection& c, const QString& idNum);
 
 }  // namespace shared

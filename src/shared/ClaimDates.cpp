@@ -1,25 +1,13 @@
 #include "ClaimDates.h"
 
 #include "Format.h"
+#include "platform/db/ClaimPeople.h"
 
 namespace shared {
 
-namespace {
+QString claimAdmissionSql(const QString& alias) { return db::claimAdmissionSql(alias); }
 
-QString claimDateSql(const QString& alias, const char* column) {
-    return QStringLiteral(
-               "coalesce(%1.%2, (SELECT ClaimStayA.%2 FROM Patient_Data.tbPatient ClaimStayA WHERE "
-               "ClaimStayA.IDNum "
-               "= %1.IDNum), (SELECT ClaimStayO.%2 FROM Patient_Data.tbOutPatient ClaimStayO WHERE "
-               "ClaimStayO.IDNum = %1.IDNum))")
-        .arg(alias, QLatin1String(column));
-}
-
-}  // namespace
-
-QString claimAdmissionSql(const QString& alias) { return claimDateSql(alias, "AdmDate"); }
-
-QString claimDischargeSql(const QString& alias) { return claimDateSql(alias, "DcrDate"); }
+QString claimDischargeSql(const QString& alias) { return db::claimDischargeSql(alias); }
 
 QString claimsDischargedSql(const QString& range) {
     // The three parts are disjoint: the claim's own date; else the admission's; else the visit's.

@@ -5,6 +5,7 @@
 
 #include "AppContext.h"
 #include "Format.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 
@@ -228,40 +229,8 @@ void DeleteClaimSOA(const QString& IdNum, const QString& mode) {
                    QStringLiteral("DeleteClaimSOA"));
 }
 
-namespace {
-
-// "LAST, FIRST MIDDLE" of the name columns of `alias`, without a comma when either side is empty.
-QString claimNameOfColumns(const QString& alias) {
-    const QString last = QStringLiteral("trim(ifnull(%1.LastName, ''))").arg(alias);
-    const QString rest =
-        QStringLiteral("trim(trim(ifnull(%1.FirstName, '')) || ' ' || trim(ifnull(%1.MiddleName, '')))")
-            .arg(alias);
-    return QStringLiteral("%1 || CASE WHEN %1 = '' OR %2 = '' THEN '' ELSE ', ' END || %2").arg(last, rest);
-}
-
-}  // namespace
-
 QString claimPatientNameSql(const QString& header, const QString& hospNum) {
-    const QString master =
-        QStringLiteral("(SELECT nullif(%1, '') FROM Patient_Data.tbMaster NM WHERE NM.HospNum = %2)")
-            .arg(claimNameOfColumns(QStringLiteral("NM")));
-    // The admission's or visit's patient first; the header's own hospital number when the stay's
-    // is not in the master file.
-    const QString fromMaster =
-        !hospNum.isEmpty()
-            ? master.arg(hospNum)
-            : QStringLiteral("coalesce(%1, %2)")
-                  .arg(master.arg(
-                           QStringLiteral(
-                               "coalesce((SELECT NA.HospNum FROM Patient_Data.tbPatient NA WHERE NA.IDNum = "
-                               "%1.IDNum), (SELECT NV.HospNum FROM Patient_Data.tbOutPatient NV WHERE "
-                               "NV.IDNum = %1.IDNum))")
-                               .arg(header)),
-                       master.arg(header + QStringLiteral(".HospNum")));
-    return QStringLiteral(
-               "(CASE WHEN trim(ifnull(%1.LastName, '') || ifnull(%1.FirstName, '')) <> '' THEN %2 "
-               "ELSE ifnull(%3, '') END)")
-        .arg(header, claimNameOfColumns(header), fromMaster);
+    return db::claimPatientNameSql(header, hospNum);
 }
 
 }  // namespace shared

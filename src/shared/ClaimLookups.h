@@ -65,9 +65,11 @@ void DeleteClaimSOA(const QString& IdNum, const QString& mode);
 
 // The patient's name of a claim as SQL over the claim header aliased `header`: "LAST, FIRST
 // MIDDLE" from the header when it names him, else from the patient master of the admission's or
-// visit's hospital number (the header's own when neither is kept). Empty parts leave no stray
-// comma: a claim without any name reads as empty text. `hospNum`, when given, is the SQL of the
-// hospital number to look up instead (for a statement whose header may be missing).
+// visit's hospital number (the header's own when neither is kept); "(no name on file)"
+// (db::noNameOnFile) when nobody names him. Empty parts leave no stray comma. `hospNum`, when
+// given, is the SQL of the hospital number to look up instead (for a statement whose header may be
+// missing). The rule is db::claimPatientNameSql (platform/db/ClaimPeople.h); the report templates
+// read it through the temporary view temp.ClaimPeople.
 QString claimPatientNameSql(const QString& header = QStringLiteral("H"), const QString& hospNum = {});
 
 }  // namespace shared

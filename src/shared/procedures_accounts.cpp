@@ -4,6 +4,7 @@
 #include <QDateTime>
 
 #include "ClaimDates.h"
+#include "ClaimLookups.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Value.h"
@@ -30,10 +31,7 @@ db::Recordset accountConfinements(db::Connection& c, const db::Params& args, con
     const QString period =
         QStringLiteral("CAST(max(1, julianday(date(%1)) - julianday(date(%2))) AS INTEGER) AS Period")
             .arg(discharged, admitted);
-    const QString name = QStringLiteral(
-        "trim(ifnull(H.LastName, '') || ', ' || ifnull(H.FirstName, '') || ' ' || ifnull(H.MiddleName, '')) "
-        "AS "
-        "PatientName");
+    const QString name = claimPatientNameSql(QStringLiteral("H")) + QStringLiteral(" AS PatientName");
     const QString stay =
         QStringLiteral("strftime('%m/%d/%Y', %1) AS AdmDate, %3strftime('%m/%d/%Y', %2)%4 AS DcrDate")
             .arg(admitted, discharged);

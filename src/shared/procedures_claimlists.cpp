@@ -70,7 +70,7 @@ db::Recordset MedicRep_UnderPaymentPerOR(db::Connection& c, const db::Params& ar
             "FROM Medicare.tbMedPatient H WHERE trim(ifnull(H.MemberType, '1')) = ?2 AND H.IDNum IN "
             "(SELECT P.IDNum FROM Medicare.tbMedPayment P WHERE P.ORNumber = ?1)) X "
             "WHERE X.ClaimC > X.PaidC ORDER BY X.Patient, X.IDNum")
-            .arg(claimPatientNameSql(), hospitalClaimCentavosSql(), paidCentavosSql()),
+            .arg(claimPatientNameSql(), claimAmountCentavosSql(), claimPaidCentavosSql()),
         claimListArgs(args, 2), QStringLiteral("MedicRep_UnderPaymentPerOR"));
 }
 
@@ -112,7 +112,7 @@ db::Recordset MedicRep_FinancialRefunds(db::Connection& c, const db::Params& arg
             "AND CASE upper(trim(?3)) WHEN 'P' THEN X.Refunded >= X.Refundable WHEN 'U' THEN X.Refunded < "
             "X.Refundable WHEN 'R' THEN X.Refunded > 0 ELSE 1 END "
             "ORDER BY %4, X.IDNum")
-            .arg(claimPatientNameSql(), hospitalClaimCentavosSql(), paidCentavosSql(), dated, accountTest),
+            .arg(claimPatientNameSql(), claimAmountCentavosSql(), claimPaidCentavosSql(), dated, accountTest),
         bound, QStringLiteral("MedicRep_FinancialRefunds"));
 }
 

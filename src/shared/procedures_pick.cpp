@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <array>
 
+#include "BillingLookups.h"
 #include "Format.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -243,6 +244,8 @@ db::Recordset Medic_PurgeMarkedPermanently(db::Connection& c, const db::Params& 
         c.execute(QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum = ?").arg(QLatin1String(table)),
                   {idNum}, where);
     }
+    // Billing's stand-in takes back the insurer's share it posted for the deleted computation.
+    PostInsurerShareToBill(c, idNum);
     c.execute(QStringLiteral("INSERT INTO Medicare.tbMedLogs VALUES (?, ?, getdate())"),
               {db::argument(args, 1).toText().trimmed(), QStringLiteral("Purged claim ") + idNum}, where);
     transaction.commit();

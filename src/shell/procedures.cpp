@@ -3,6 +3,8 @@
 #include <QDate>
 
 #include "platform/db/Connection.h"
+#include "shared/ClaimDates.h"
+#include "shared/ClaimLookups.h"
 
 namespace shell {
 
@@ -286,19 +288,19 @@ db::Recordset Medic_PatientPostedListIPByID(db::Connection& c, const db::Params&
 
 // The columns of the attention lists: admission number, patient name, member number, confinement
 // ("mm/dd/yyyy-mm/dd/yyyy"), the insurer's computed share ("#,##0.00") and a count of days, over
-// the claim header aliased c.
+// the claim header aliased c; the patient and the stay by the shared rule of every claim reader.
 QString attentionListColumns(const QString& days) {
     return QStringLiteral(
-               "SELECT c.IDNum, trim(ifnull(c.LastName, '') || ', ' || ifnull(c.FirstName, '') || ' ' || "
-               "ifnull(c.MiddleName, '')) AS PatientName, ifnull(c.MemberNumber, '') AS MemberNumber, "
-               "ifnull(strftime('%m/%d/%Y', c.AdmDate), '') || '-' || ifnull(strftime('%m/%d/%Y', "
-               "c.DcrDate), '') "
+               "SELECT c.IDNum, %2 AS PatientName, ifnull(c.MemberNumber, '') AS MemberNumber, "
+               "ifnull(strftime('%m/%d/%Y', %3), '') || '-' || ifnull(strftime('%m/%d/%Y', "
+               "%4), '') "
                "AS ConfinementDate, printf('%.2f', ifnull((SELECT ifnull(a.MedRoomBoard, 0) + "
                "ifnull(a.MedDrug, 0) + "
                "ifnull(a.MedOthers, 0) + ifnull(a.MedOR, 0) FROM Medicare.tbMedActual a WHERE a.IDNum = "
                "c.IDNum), "
                "0)) AS Claims, %1 AS Days ")
-        .arg(days);
+        .arg(days, shared::claimPatientNameSql(QStringLiteral("c")),
+             shared::claimAdmissionSql(QStringLiteral("c")), shared::claimDischargeSql(QStringLiteral("c")));
 }
 
 // Claims the insurer returned to the hospital that have not been filed again, with the days since

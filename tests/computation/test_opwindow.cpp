@@ -179,6 +179,16 @@ TEST(OutPatientWindow, SaveStoresTheComputationInOneGoAndCloses) {
     EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedComputedLog WHERE Remarks = "
                       "'Recompute with refreshing the Slashed Items!'"),
               1);
+    // Billing's stand-in posted the computed insurer share to the out-patient bill, once, however
+    // often the computation was saved.
+    const auto posted = f.db().query(
+        "SELECT count(*), sum(Amount) FROM Billing.tbBillOPDailyOut WHERE IDNum = '5001B' AND RevenueID = "
+        "'SS'");
+    const auto share = f.db().query(
+        "SELECT MedRoomBoard + MedDrug + MedOthers + MedOR FROM Medicare.tbMedActual WHERE IDNum = '5001B'");
+    EXPECT_EQ(posted.at(0, 0).toInt(), 1);
+    EXPECT_DOUBLE_EQ(posted.at(0, 1).toDouble(), share.at(0, 0).toDouble());
+    EXPECT_GT(posted.at(0, 1).toDouble(), 0);
     EXPECT_TRUE(r.allAnswered());
 }
 

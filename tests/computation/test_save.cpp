@@ -190,3 +190,68 @@ TEST(Save, AtGwaARecomputeKeepsTheDoctorsPaymentsAndEntries) {
     EXPECT_EQ(c.query(d1).at(0, 0).toText(), "OR100");
     EXPECT_DOUBLE_EQ(shared::GetORAmountUsed("OR100", QString()), 1176);
 }
+
+// Billing's stand-in: a saved computation's insurer share is on the patient's bill
+// as one line of revenue 'SS', replaced by each later save, never doubled, and stored or not with
+// the computation; the purge takes it back with the computation.
+TEST(Save, PostsTheInsurerShareToTheBillAndReplacesItOnEachSave) {
+    ComputationFixture f;
+    auto& c = f.db();
+    const auto posted = [&] {
+        return c.query(
+            "SELECT count(*), ifnull(sum(Amount), 0) FROM Billing.tbBillDailyBill WHERE IDNum = '1001' "
+            "AND RevenueID = 'SS'");
+    };
+    // What billing posted before the program computed the claim is replaced, not added to.
+    c.execute("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('1001', 'SS', 999)");
+    ASSERT_EQ(saveComputation(claim1001()).outcome, SaveOutcome::Saved);
+    EXPECT_EQ(posted().at(0, 0).toInt(), 1);
+    EXPECT_DOUBLE_EQ(posted().at(0, 1).toDouble(), 1800 + 950.5 + 0 + 3500);
+    EXPECT_EQ(c.query("SELECT RefNum FROM Billing.tbBillDailyBill WHERE RevenueID = 'SS'").at(0, 0).toText(),
+              "SS-1001");
+    // The other charge lines stay.
+    EXPECT_EQ(
+        count(c, "SELECT count(*) FROM Billing.tbBillDailyBill WHERE IDNum = '1001' AND RevenueID <> 'SS'"),
+        6);
+
+    // Recomputed with other shares: the posting follows, still one line.
+    SaveInput again = claim1001();
+    again.cells[0][1] = "1000.00";
+    again.cells[0][2] = "2000.00";
+    ASSERT_EQ(saveComputation(again).outcome, SaveOutcome::Saved);
+    EXPECT_EQ(posted().at(0, 0).toInt(), 1);
+    EXPECT_DOUBLE_EQ(posted().at(0, 1).toDouble(), 1000 + 950.5 + 3500);
+
+    // A save that fails leaves the computation and its posting as they were.
+    c.executeScript(
+        "CREATE TRIGGER Medicare.failDoctor BEFORE INSERT ON tbMedActualDoctor WHEN NEW.DoctorID = 'D''2' "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+    ASSERT_EQ(saveComputation(claim1001()).outcome, SaveOutcome::Failed);
+    EXPECT_EQ(posted().at(0, 0).toInt(), 1);
+    EXPECT_DOUBLE_EQ(posted().at(0, 1).toDouble(), 1000 + 950.5 + 3500);
+    c.executeScript("DROP TRIGGER Medicare.failDoctor;");
+
+    // Purged: the computation and its posting go together.
+    c.execute("UPDATE Medicare.tbMedPatient SET ForPurging = '1' WHERE IDNum = '1001'");
+    c.call("Medicare.Medic_PurgeMarkedPermanently", {QStringLiteral("1001"), QStringLiteral("SUPER1")});
+    EXPECT_EQ(count(c, "SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = '1001'"), 0);
+    EXPECT_EQ(posted().at(0, 0).toInt(), 0);
+    EXPECT_EQ(count(c, "SELECT count(*) FROM Billing.tbBillDailyBill WHERE IDNum = '1001'"), 6);
+}
+
+// The older generations' saves end in the same tail: their computations reach the bill too.
+TEST(Save, EveryGenerationPostsTheInsurerShare) {
+    for (int generation = 1; generation <= 2; ++generation) {
+        SCOPED_TRACE(generation);
+        ComputationFixture f;
+        SaveInput in = claim1001();
+        in.caseRates = false;
+        in.firstGeneration = generation == 1;
+        ASSERT_EQ(saveComputation(in).outcome, SaveOutcome::Saved);
+        const auto posted = f.db().query(
+            "SELECT count(*), sum(Amount) FROM Billing.tbBillDailyBill WHERE IDNum = '1001' AND RevenueID = "
+            "'SS'");
+        EXPECT_EQ(posted.at(0, 0).toInt(), 1);
+        EXPECT_DOUBLE_EQ(posted.at(0, 1).toDouble(), 1800 + 950.5 + 3500);
+    }
+}

@@ -74,8 +74,10 @@ TEST(DemoHospital, SizesFollowTheAdmissionsCountAndRecordsHangTogether) {
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbOutPatient"),
                   k.outPatients + demo::kOlderOutPatientRegistrations + demo::kReportWindowRegistrations +
                       demo::kCatalogueView2Registrations);
+        // The newborns are patients of their own.
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbMaster"),
-                  k.patients + demo::kOlderOwnPatients);
+                  k.patients + demo::kOlderOwnPatients +
+                      scalar(c, "SELECT count(*) FROM Patient_Data.tbMaster WHERE HospNum LIKE 'N%'"));
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Build_File.tbcoDoctor"), k.doctors);
         EXPECT_EQ(made.charges, scalar(c,
                                        "SELECT (SELECT count(*) FROM Billing.tbBillDailyBill) + "

@@ -68,6 +68,20 @@ TEST_F(FollowupTagging, TheReceiptDateGoesToTheFirstFilingOrToTheRefiledClaim) {
     w.close();
 }
 
+// Part 12.151: the returned claim's window shows the admission's discharge (GetDischargeDate's
+// general date text, "6/1/2026 10:00:00 AM"), a single-digit month and day included.
+TEST_F(FollowupTagging, TheReturnWindowShowsTheDischargeOfAnySingleDigitDay) {
+    db().execute(
+        "UPDATE Patient_Data.tbPatient SET AdmDate = '2026-05-28 08:00:00', "
+        "DcrDate = '2026-06-01 10:00:00' WHERE IDNum = '1001'");
+    auto& w = frmDeferredClaims::instance();
+    w.setIdNum("1001");
+    w.show();
+    EXPECT_EQ(w.lblAdmDate->text(), " 05/28/2026");
+    EXPECT_EQ(w.lblDcrDate->text(), " 06/01/2026");
+    w.close();
+}
+
 TEST_F(FollowupTagging, TheReturnTagIsStoredAsTypedAndARefusalLeavesTheWindowOpen) {
     auto& w = frmDeferredClaims::instance();
     w.setIdNum("1001");

@@ -13,6 +13,8 @@
 #include <QtTest/QTest>
 
 #include "PaymentsFixture.h"
+#include "computation/ComputationSave.h"
+#include "computation/procedures.h"
 #include "payments/PatientInfoFrame.h"
 #include "payments/frmDenied.h"
 #include "payments/frmDoctorListPatient.h"
@@ -244,3 +246,51 @@ TEST_F(PaymentList, DoctorsFeesStoreOnlyTheDoctorsPaidHereWithTheirNetFee) {
 }
 
 }  // namespace
+
+// Part 12.110 on a claim computed in the program: the computation's save posts the insurer's
+// share to the bill (billing's stand-in), so the list compares the payments with the computed
+// claim: under-paid by all of it before a payment, fully paid once the insurer paid it with tax.
+TEST_F(PaymentList, AClaimComputedInTheProgramShowsItsComputedClaimBeforeAndAfterItsPayment) {
+    computation::registerProcedures(db().procedures());
+    db().execute("DELETE FROM Billing.tbBillDailyBill WHERE IDNum = '1001'");
+    db().execute("DELETE FROM Medicare.tbMedActual WHERE IDNum = '1001'");
+    computation::SaveInput in;
+    in.idNum = "1001";
+    in.admissionNumber = "1001";
+    in.recordIdNumber = "1001";
+    in.recordHospitalNumber = "H1";
+    in.cells = {{{"600.00", "504.00", "96.00"},
+                 {"500.90", "441.00", "59.90"},
+                 {"6362.09", "5355.00", "1007.09"},
+                 {"0.00", "0.00", "0.00"}}};
+    in.totalMedicare = "6300.00";
+    in.caseLetter = "O";
+    in.memberTypeIndex = 0;
+    in.caseRates = false;
+    const computation::SaveResult saved = computation::saveComputation(in);
+    ASSERT_EQ(saved.outcome, computation::SaveOutcome::Saved) << saved.message.toStdString();
+
+    ScriptedResponder before;
+    before.expectModal("frmPaymentList", [&](QDialog&) {
+        EXPECT_EQ(w.lblDetails[0]->text(), " 6300.00");
+        EXPECT_EQ(w.lblDetails[1]->text(), "");
+        EXPECT_EQ(w.lblDetails[2]->text(), " 6300.00");
+        EXPECT_EQ(w.lblBalanceCaption->text(), "Balance");
+        EXPECT_TRUE(w.optUnder->isChecked());
+        testing_support::saveScreenshot(w, "frmPaymentList-computed-before-payment");
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(before.allAnswered());
+
+    storedPayment("1001", "OR100", 1, 6174, 126);
+    ScriptedResponder after;
+    after.expectModal("frmPaymentList", [&](QDialog&) {
+        EXPECT_EQ(w.lblDetails[0]->text(), " 6300.00");
+        EXPECT_EQ(w.lblDetails[1]->text(), " 6300.00");
+        EXPECT_EQ(w.lblDetails[2]->text().trimmed(), "0.00");
+        EXPECT_TRUE(w.optFull->isChecked());
+        testing_support::saveScreenshot(w, "frmPaymentList-computed-after-payment");
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(after.allAnswered());
+}

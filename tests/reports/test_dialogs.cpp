@@ -550,6 +550,8 @@ TEST_F(DialogTest, PaymentReportsByPatientTypeOfferTheIndividualPayments) {
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(p.calls.last(), "MedicRep_GetPaymentFullyPaidAllByCompany 03/01/2024,03/31/2024,4,CLERK1");
     EXPECT_EQ(view.ReportType(), 13);
+    // Every member type was listed: the heading names none ("every member type").
+    EXPECT_EQ(view.MedicType(), "");
 }
 
 TEST_F(DialogTest, TheClaimStatusOpensOnThePeriodAndTakesTheDialogWithIt) {

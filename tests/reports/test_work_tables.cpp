@@ -7,6 +7,7 @@
 #include "platform/report/Report.h"
 #include "reports/dialogs/procedures_work_tables.h"
 #include "reportviewer/frmView.h"
+#include "shared/BillingLookups.h"
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
 #include <gtest/gtest.h>
@@ -44,6 +45,9 @@ struct WorkTableTest : ::testing::Test {
             "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES "
             "('1001', 1000.10, 500.20, 0.1, 0), ('1002', 800, 0, 0, 0), ('1003B', 0, 300, 0, 0), "
             "('1004', 100, 0, 0, 0)");
+        // Billing's stand-in posted each computation's insurer share to the bill when it was saved.
+        for (const char* idNum : {"1001", "1002", "1003B", "1004"})
+            shared::PostInsurerShareToBill(c, QString::fromLatin1(idNum));
         c.execute(
             "INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, Amount, Tax, DatePaid) VALUES "
             "('1001', 'OR1', 1000, 0, '2024-03-25'), ('1001', 'OR2', 480.40, 20, '2024-04-10'), "

@@ -147,7 +147,29 @@ TEST_F(ClaimListsTest, HospitalClaimsAreReadFromTheBillForClaimsWithoutHeaderFig
         const QStringList printed = cells(QString::fromLatin1(layout), kFebruary);
         EXPECT_TRUE(printed.contains(QStringLiteral("1010"))) << printed.join('\n').toStdString();
         EXPECT_FALSE(printed.contains(QStringLiteral("1001")));
+        // Nobody names 1010's patient: the list says so rather than printing a bare comma.
+        EXPECT_TRUE(printed.contains(QStringLiteral("(no name on file)")))
+            << printed.join('\n').toStdString();
+        EXPECT_FALSE(printed.contains(QStringLiteral(",")));
     }
+}
+
+// The report templates read a claim's patient and stay by the same rule as the program's own
+// lists: the claim's own, else the admission's or visit's, else the patient file's.
+TEST_F(ClaimListsTest, TheTemplatesNameThePatientAndTheStayByTheSharedRule) {
+    const auto people = db().query(
+        "SELECT IDNum, PatientName, substr(AdmDate, 1, 10), substr(DcrDate, 1, 10) FROM temp.ClaimPeople "
+        "WHERE IDNum IN ('1009', '1010') ORDER BY IDNum");
+    ASSERT_EQ(people.recordCount(), 2);
+    EXPECT_EQ(people.at(0, 1).toText(), "O'BRIEN, PATRICK");
+    EXPECT_EQ(people.at(1, 1).toText(), "(no name on file)");
+    EXPECT_EQ(people.at(1, 2).toText(), "2014-02-05");
+    EXPECT_EQ(people.at(1, 3).toText(), "2014-02-06");
+    // The reason-for-underpayment letter of a claim whose header keeps no name nor stay.
+    const QString text =
+        cells(QStringLiteral("ReportReasonUnderpayment.rpt"), {{"ADMNUMBER", "1010"}}).join('\n');
+    EXPECT_TRUE(text.contains("Re: (no name on file) (Adm. # 1010)")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Confinement 02/05/2014 - 02/06/2014")) << text.toStdString();
 }
 
 // The summary logbook labels each member type's row with its name, its number only for a type

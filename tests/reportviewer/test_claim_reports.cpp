@@ -75,6 +75,32 @@ TEST_F(ClaimReportsTest, StatementOfAccountsPrints) {
     expectGolden(*shown(w), "charges-1001.txt");
 }
 
+// Particulars name the item: a code the hospital's catalogues know prints its name, a doctor's
+// fee its doctor; a code no catalogue knows prints as billed.
+TEST_F(ClaimReportsTest, TheParticularsNameTheItem) {
+    db().executeScript(R"(
+        INSERT INTO Build_File.tbcoChargeItem (Department, ItemCode, Description, RevenueID, ItemKind)
+            VALUES ('INV', '10311', 'SODIUM CHLORIDE 0.9% 1L', 'PH', 'D');
+        INSERT INTO Billing.tbBillExamListing (ItemID, RevenueID, Description) VALUES ('301', 'XR', 'CHEST X-RAY PA');
+        INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, Amount) VALUES
+            ('1001', '2014-02-12 09:00:00', 'PH-240', 'PH', '10311', 2, 180),
+            ('1001', '2014-02-12 10:00:00', 'XR-050', 'XR', '301', 1, 450),
+            ('1001', '2014-02-12 11:00:00', 'PH-241', 'PH', '99999', 1, 10);
+    )");
+    prepareCharges("1001");
+    const auto particulars = [&](const char* ref) {
+        return db()
+            .query("SELECT Particulars FROM Medicare.tbMedChargesWork WHERE RefNum = ? AND UserID = 'CLERK1'",
+                   {QString::fromLatin1(ref)})
+            .at(0, 0)
+            .toText();
+    };
+    EXPECT_EQ(particulars("PH-240"), "SODIUM CHLORIDE 0.9% 1L");
+    EXPECT_EQ(particulars("XR-050"), "CHEST X-RAY PA");
+    EXPECT_EQ(particulars("PH-241"), "99999");
+    EXPECT_EQ(particulars("PH-201"), "CEFTRIAXONE 1G");
+}
+
 TEST_F(ClaimReportsTest, AStatementWithAnEmptyWorkTableShowsNoCharges) {
     frmView w;
     w.setWhatReport(1);

@@ -430,12 +430,14 @@ std::vector<PrintCase> printCases() {
          [](frmView&) {
              reportviewer::clsSummary& s = reportviewer::Summary();
              s.setMonth(" February 2014");
-             s.setPrevMonth("3");
-             s.setAdmitted("41");
-             s.setNHIP("30");
-             s.setDischarged("38");
-             s.setTotalDischarges("40");
-             s.setRemaining("4");
+             // As the window computes them: 16 members and 2 others discharged, 18 in all;
+             // 4 + 30 - 18 remain.
+             s.setPrevMonth("4");
+             s.setAdmitted("30");
+             s.setNHIP("16");
+             s.setDischarged("2");
+             s.setTotalDischarges("18");
+             s.setRemaining("16");
              s.setDirector("DR. JUAN O'NEIL");
          }},
     };

@@ -146,6 +146,18 @@ TEST_F(SoaTest, TheNewAndTheSplitLayoutsPrintAsTheirReferences) {
     }
 }
 
+// A radiology centre booked among the "other" ledger groups (as the demo hospital's) is what the
+// computation counts it: X-ray, laboratory and others, never the operating room; the statement
+// prints as with an X-ray of the laboratory's group.
+TEST_F(SoaTest, AChargeFallsInTheComputationsCategoryWhateverItsLedgerGroup) {
+    db().execute("UPDATE Build_File.tbcoRevenueCode SET LGRP = 'O' WHERE RevenueID = 'XR'");
+    frmView w;
+    request(w, 58, 1);
+    ASSERT_NE(shown(w), nullptr);
+    testing_support::expectGolden(shown(w)->dumpText(), REPORTVIEWER_GOLDEN_DIR,
+                                  "soa-summarized-new-1001.txt");
+}
+
 TEST_F(SoaTest, AStatementThatCannotPrintWritesNothing) {
     struct Refusal {
         QString idNum;

@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
 #include "reportviewer/frmView2.h"
+#include "shared/BillingLookups.h"
 #include "support/Golden.h"
 
 using reportviewer::frmView2;
@@ -17,9 +18,9 @@ namespace {
 
 // February 2014 at the fixture hospital: claim 1001 (member type 1, a package claim) transmitted,
 // received and paid in part under OR-5001, above its package; claim 1002 of O'BRIEN (type 2) transmitted and
-// returned, unpaid; claim 1003 (type 2), a package claim paid above its claim and below its package under the
-// OR "OR'7001", with a doctor's fee paid, part of the payment not spread over the categories and part of the
-// over-payment refunded; O'BRIEN's hemodialysis visit 2002B (type 2) unpaid.
+// returned, unpaid; claim 1003 (type 2), a package claim paid above its package (its hospital share and its
+// doctor's fee, both paid under the OR "OR'7001"), part of the payment not spread over the categories and
+// part of the over-payment refunded; O'BRIEN's hemodialysis visit 2002B (type 2) unpaid.
 const char* kView2Hospital = R"(
 INSERT OR REPLACE INTO Medicare.tbmedtype (code, Name) VALUES (1, 'EMPLOYED'), (2, 'INDIGENT');
 INSERT INTO Medicare.tbAdmPHICTable (PHICCode, PHICDescription, status, Sequence, Member)
@@ -62,6 +63,9 @@ class View2GoldenTest : public ReportFixture {
   protected:
     View2GoldenTest() {
         db().executeScript(QString::fromUtf8(kView2Hospital), QStringLiteral("view2 fixture"));
+        // Billing's stand-in posted each computation's insurer share to its bill when it was saved.
+        for (const char* idNum : {"1001", "1002", "1003", "2002B"})
+            shared::PostInsurerShareToBill(db(), QString::fromLatin1(idNum));
     }
     // The printed pages go to MEDICARE_SCREENSHOTS too, when it names a folder, to be looked at.
     ~View2GoldenTest() override {

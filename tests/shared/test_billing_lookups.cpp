@@ -320,3 +320,38 @@ TEST(BillingLookups, DatabaseErrorsReachTheCaller) {
         EXPECT_TRUE(e.message().contains("tbMedPayment")) << e.describe().toStdString();
     }
 }
+
+// The one amount of a claim (issue 37): a case-rate claim claims its whole package, the hospital
+// share on the bill and the doctors' case-rate fees, and counts as paid the insurer payments and
+// the doctors' fee payments; any other claim its hospital claim and the insurer payments. The
+// templates read the same through temp.ClaimFigures.
+TEST(BillingLookups, AClaimsAmountIsItsPackageForACaseRateAndItsHospitalClaimOtherwise) {
+    SignedIn s;
+    auto& c = s.db();
+    c.executeScript(R"(
+        INSERT INTO Medicare.tbMedPatient (IDNum) VALUES ('8000021'), ('5000178B');
+        INSERT INTO Medicare.tbMedActual (IDNum, PackageID, MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES
+            ('8000021', 2, 5250, 3750, 1500, 0), ('5000178B', 1, 0, 0, 350, 0);
+        INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, MedicarePF, Payment) VALUES
+            ('8000021', 'D1', 'P', 4500, 4680), ('5000178B', 'D1', 'P', 500, 500);
+    )");
+    PostInsurerShareToBill(c, "8000021");
+    PostInsurerShareToBill(c, "5000178B");
+    payment(c, "8000021", "OR-PKG", 10701.60, 218.40);
+    const auto figures = [&](const char* idNum) {
+        const auto rs =
+            c.query(QStringLiteral("SELECT %1, %2, %3, %4 FROM Medicare.tbMedPatient H WHERE H.IDNum = ?")
+                        .arg(hospitalClaimCentavosSql(), paidCentavosSql(), claimAmountCentavosSql(),
+                             claimPaidCentavosSql()),
+                    {QString::fromLatin1(idNum)});
+        return QStringList{rs.at(0, 0).toText(), rs.at(0, 1).toText(), rs.at(0, 2).toText(),
+                           rs.at(0, 3).toText()};
+    };
+    // Hospital claim, hospital payments, the claim's amount, what was paid of it (centavos).
+    EXPECT_EQ(figures("8000021"), (QStringList{"1050000", "1092000", "1500000", "1560000"}));
+    EXPECT_EQ(figures("5000178B"), (QStringList{"35000", "0", "35000", "0"}));
+    const auto view =
+        c.query("SELECT ClaimCentavos, PaidCentavos FROM temp.ClaimFigures WHERE IDNum = '8000021'");
+    EXPECT_EQ(view.at(0, 0).toInt64(), 1500000);
+    EXPECT_EQ(view.at(0, 1).toInt64(), 1560000);
+}

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <thread>
 
+#include "ClaimPeople.h"
 #include "SqlFunctions.h"
 #include <pwd.h>
 #include <sqlite3.h>
@@ -492,6 +493,7 @@ std::unique_ptr<Connection> Connection::connect(const QString& folder, bool crea
             c->failOpening(e, QDir(folder).filePath(fileName(database)), false);
         }
     }
+    c->ensureClaimPeople();
     return c;
 }
 
@@ -523,6 +525,9 @@ void Connection::upgrade(const SchemaSet& schema, const QHash<QString, int>& ver
     for (const QString& database : SchemaSet::databases())
         pending = pending || versions.value(database) < schema.latest(database);
     if (!pending) return;
+    // The claims' view reads tables the steps may rebuild: it is laid again over the new schema.
+    execute(QStringLiteral("DROP VIEW IF EXISTS temp.ClaimPeople"));
+    execute(QStringLiteral("DROP VIEW IF EXISTS temp.ClaimFigures"));
     // BEGIN IMMEDIATE takes the write lock of every attached file. Another program may have
     // upgraded them while this one waited for it, so each file's version is read again here and
     // only what is still missing is applied.
@@ -561,6 +566,25 @@ void Connection::upgrade(const SchemaSet& schema, const QHash<QString, int>& ver
             execute(QStringLiteral("PRAGMA %1.user_version = %2").arg(database).arg(at));
     }
     t.commit();
+    ensureClaimPeople();
+}
+
+void Connection::ensureClaimPeople() {
+    // The claims' patient and stay by the one rule, for the report templates' queries; laid once
+    // the tables it reads are there (a folder still being made or upgraded has not all of them).
+    const Recordset present = query(QStringLiteral(
+        "SELECT (SELECT count(*) FROM Medicare.sqlite_master WHERE type = 'table' AND name = 'tbMedPatient') "
+        "+ "
+        "(SELECT count(*) FROM Patient_Data.sqlite_master WHERE type = 'table' AND name IN ('tbMaster', "
+        "'tbPatient', 'tbOutPatient'))"));
+    if (present.isEmpty() || present.at(0, 0).toInt() < 4) return;
+    execute(claimPeopleViewSql());
+    const Recordset figures = query(QStringLiteral(
+        "SELECT (SELECT count(*) FROM Medicare.sqlite_master WHERE type = 'table' AND name IN ('tbMedClaim', "
+        "'tbMedPayment', 'tbMedActual', 'tbMedDoctors')) + (SELECT count(*) FROM Billing.sqlite_master WHERE "
+        "type = 'table' AND name IN ('tbBillDailyBill', 'tbBillOPDailyOut')) + (SELECT count(*) FROM "
+        "Patient_Data.sqlite_master WHERE type = 'table' AND name = 'tbHospitalInfo')"));
+    if (!figures.isEmpty() && figures.at(0, 0).toInt() == 7) execute(claimFiguresViewSql());
 }
 
 Connection::~Connection() { close(); }

@@ -117,6 +117,9 @@ class Connection {
     // the file that holds it.
     [[noreturn]] void failOpening(const DbError& e, const QString& path, bool writing) const;
     void upgrade(const SchemaSet& schema, const QHash<QString, int>& versions, bool create);
+    // Lays the temporary views temp.ClaimPeople and temp.ClaimFigures (platform/db/ClaimPeople.h)
+    // once the tables they read exist.
+    void ensureClaimPeople();
     int storedVersion(const QString& database);
     sqlite3_stmt* prepare(const QString& sql, const Params& params, const QString& where);
     void release(const QString& sql, sqlite3_stmt* stmt);

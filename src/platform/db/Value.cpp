@@ -250,7 +250,7 @@ QDateTime parseDateTime(const QString& raw) {
         "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm",
         "yyyy-MM-ddTHH:mm:ss",     "yyyy-MM-dd",          "MM/dd/yyyy HH:mm:ss",
         "MM/dd/yyyy hh:mm:ss AP",  "MM/dd/yyyy",          "M/d/yyyy",
-        "M/d/yyyy H:mm:ss",
+        "M/d/yyyy H:mm:ss",        "M/d/yyyy h:mm:ss AP",
     };
     for (const char* f : formats) {
         QDateTime dt = QDateTime::fromString(text, QLatin1String(f));

@@ -83,7 +83,8 @@ void frmReportWPatienttype::cmdGenerate_Click() {
         view.setStartDate(start);
         view.setEndDate(end);
         view.setTitle(QString::number(patientIndex));
-        view.setMedicType(memberTypeName().trimmed());
+        // The heading names only what the list covers: every member type when all were asked for.
+        view.setMedicType(all ? QString() : memberTypeName().trimmed());
         requestReport(view);
         shown = true;
     });

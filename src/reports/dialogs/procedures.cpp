@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "shared/BillingLookups.h"
 
 namespace reports {
 
@@ -70,23 +71,18 @@ db::Recordset Medic_GetMedicareCompany(db::Connection& c, const db::Params&) {
 db::Recordset Medic_GetMedicareCompanyWithPHICUnderPaid(db::Connection& c, const db::Params& args) {
     const QDate start = db::parseDate(db::trimmedTextArg(args, 0));
     const QDate end = db::parseDate(db::trimmedTextArg(args, 1));
-    return companyList(
-        c, 100, 10,
-        QStringLiteral(
-            "WHERE EXISTS (SELECT 1 FROM Patient_Data.tbPatient p "
-            "JOIN Medicare.tbMedActual a ON a.IDNum = p.IDNum "
-            "WHERE p.AccountNum = co.AccountNum "
-            "AND (?1 IS NULL OR substr(p.DcrDate, 1, 10) >= ?1) "
-            "AND (?2 IS NULL OR substr(p.DcrDate, 1, 10) <= ?2) "
-            "AND (SELECT ifnull(sum(ifnull(Amount, 0) + ifnull(Tax, 0)), 0) FROM Medicare.tbMedPayment pay "
-            "     WHERE pay.IDNum = p.IDNum) > 0 "
-            "AND (SELECT ifnull(sum(ifnull(Amount, 0) + ifnull(Tax, 0)), 0) FROM Medicare.tbMedPayment pay "
-            "     WHERE pay.IDNum = p.IDNum) < "
-            "    ifnull(a.MedRoomBoard, 0) + ifnull(a.MedDrug, 0) + ifnull(a.MedOthers, 0) + ifnull(a.MedOR, "
-            "0))"),
-        {start.isValid() ? db::Value(start.toString(Qt::ISODate)) : db::Value(),
-         end.isValid() ? db::Value(end.toString(Qt::ISODate)) : db::Value()},
-        QStringLiteral("Medic_GetMedicareCompanyWithPHICUnderPaid"));
+    return companyList(c, 100, 10,
+                       QStringLiteral("WHERE EXISTS (SELECT 1 FROM Patient_Data.tbPatient p "
+                                      "JOIN Medicare.tbMedActual a ON a.IDNum = p.IDNum "
+                                      "WHERE p.AccountNum = co.AccountNum "
+                                      "AND (?1 IS NULL OR substr(p.DcrDate, 1, 10) >= ?1) "
+                                      "AND (?2 IS NULL OR substr(p.DcrDate, 1, 10) <= ?2) "
+                                      "AND %1 > 0 AND %1 < %2)")
+                           .arg(shared::claimPaidCentavosSql(QStringLiteral("p")),
+                                shared::claimAmountCentavosSql(QStringLiteral("p"))),
+                       {start.isValid() ? db::Value(start.toString(Qt::ISODate)) : db::Value(),
+                        end.isValid() ? db::Value(end.toString(Qt::ISODate)) : db::Value()},
+                       QStringLiteral("Medic_GetMedicareCompanyWithPHICUnderPaid"));
 }
 
 }  // namespace

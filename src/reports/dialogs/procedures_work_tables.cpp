@@ -5,6 +5,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "shared/BillingLookups.h"
+#include "shared/ClaimDates.h"
+#include "shared/ClaimLookups.h"
 
 namespace reports {
 
@@ -45,9 +48,8 @@ QString claimsOfPeriod(int after) {
 QString dayAfter(const QString& isoDay) {
     return QDate::fromString(isoDay, Qt::ISODate).addDays(1).toString(Qt::ISODate);
 }
-// The patient's name of a claim, as the reports print it.
-const char* const kClaimName =
-    "trim(ifnull(r.LastName, '') || ', ' || ifnull(r.FirstName, '') || ' ' || ifnull(r.MiddleName, ''))";
+// The patient's name of a claim (m), as every claim reader prints it (platform/db/ClaimPeople.h).
+QString claimName() { return shared::claimPatientNameSql(QStringLiteral("m")); }
 // The insurer's share of a claim in whole centavos.
 const char* const kClaimCentavos =
     "(CAST(round(ifnull(a.MedRoomBoard, 0) * 100) AS INTEGER) + CAST(round(ifnull(a.MedDrug, 0) * 100) AS "
@@ -64,10 +66,12 @@ db::Statement dailyDeductionRows(const QString& procedure, const QString& start,
     return {QStringLiteral(
                 "SELECT ?1, m.IDNum, %1, "
                 "CASE WHEN m.IDNum GLOB '*[Bb]' THEN 'O' ELSE 'I' END, ifnull(m.MemberType, '1'), "
-                "x.AdmDate, x.DcrDate, round(ifnull(a.MedRoomBoard, 0), 2), round(ifnull(a.MedDrug, 0), 2), "
+                "%4, %5, round(ifnull(a.MedRoomBoard, 0), 2), round(ifnull(a.MedDrug, 0), 2), "
                 "round(ifnull(a.MedOthers, 0), 2), round(ifnull(a.MedOR, 0), 2), %2 / 100.0 "
                 "FROM %3 WHERE (?4 = '' OR (CASE WHEN m.IDNum GLOB '*[Bb]' THEN 'O' ELSE 'I' END) = ?4)")
-                .arg(QLatin1String(kClaimName), QLatin1String(kClaimCentavos), claimsOfPeriod(5)),
+                .arg(claimName(), QLatin1String(kClaimCentavos), claimsOfPeriod(5),
+                     shared::claimAdmissionSql(QStringLiteral("m")),
+                     shared::claimDischargeSql(QStringLiteral("m"))),
             {user, start, end, which, dayAfter(end)},
             procedure};
 }
@@ -143,17 +147,23 @@ db::Statement paymentStatusRows(const db::Params& args, const StatusFill& f) {
         QStringLiteral(
             "WITH claims AS MATERIALIZED ("
             " SELECT m.IDNum AS IDNum, %1 AS PatientName, ifnull(m.MemberType, '1') AS MemberType, "
-            " x.AdmDate AS AdmDate, x.DcrDate AS DcrDate, %2 AS Claim, "
+            " %4 AS AdmDate, %5 AS DcrDate, %2 AS Claim, "
             " (SELECT ifnull(sum(CAST(round((ifnull(p.Amount, 0) + ifnull(p.Tax, 0)) * 100) AS INTEGER)), 0) "
             "  FROM Medicare.tbMedPayment p WHERE p.IDNum = m.IDNum "
-            "  AND (?5 OR substr(ifnull(p.DatePaid, ''), 1, 10) <= ?3)) AS Paid "
+            "  AND (?5 OR substr(ifnull(p.DatePaid, ''), 1, 10) <= ?3)) + CASE WHEN %6 THEN "
+            " (SELECT ifnull(sum(CAST(round(ifnull(d.Payment, 0) * 100) AS INTEGER)), 0) "
+            "  FROM Medicare.tbMedDoctors d WHERE d.IDNum = m.IDNum "
+            "  AND (?5 OR substr(ifnull(d.DatePaid, ''), 1, 10) <= ?3)) ELSE 0 END AS Paid "
             " FROM %3 WHERE (?6 OR ifnull(m.MemberType, '1') = ?4)), "
             "statuses AS (SELECT claims.*, CASE WHEN Paid = 0 THEN 'N' WHEN Paid < Claim THEN 'U' "
             "WHEN Paid > Claim THEN 'O' ELSE 'F' END AS Status FROM claims) "
             "SELECT ?1, IDNum, Status, PatientName, MemberType, AdmDate, DcrDate, Claim / 100.0, Paid / "
             "100.0, "
             "(Claim - Paid) / 100.0 FROM statuses WHERE instr(?7, Status) > 0")
-            .arg(QLatin1String(kClaimName), QLatin1String(kClaimCentavos), claimsOfPeriod(8)),
+            .arg(claimName(), shared::claimAmountCentavosSql(QStringLiteral("m")), claimsOfPeriod(8),
+                 shared::claimAdmissionSql(QStringLiteral("m")),
+                 shared::claimDischargeSql(QStringLiteral("m")),
+                 shared::caseRateClaimSql(QStringLiteral("m"))),
         {user, start, end, memberType, f.updated ? 1 : 0, f.allMemberTypes ? 1 : 0,
          QString::fromLatin1(f.statuses), dayAfter(end)},
         where};

@@ -207,8 +207,16 @@ TEST(Connection, ProgramSchemaMakesAndReopensADataFolder) {
     TestDatabase t;
     t.take().reset();
     auto c = Connection::open(t.folder());
-    // Nothing of the program lives in a schema other than the seven.
-    EXPECT_EQ(c->query("SELECT count(*) FROM temp.sqlite_master").at(0, 0).toInt(), 0);
+    // Nothing of the program lives in a schema other than the seven, but the claims' views of
+    // their patient, stay and figures for the report templates (platform/db/ClaimPeople.h), which
+    // store nothing.
+    EXPECT_EQ(c->query("SELECT count(*) FROM temp.sqlite_master WHERE NOT (type = 'view' AND name IN "
+                       "('ClaimPeople', 'ClaimFigures'))")
+                  .at(0, 0)
+                  .toInt(),
+              0);
+    EXPECT_EQ(c->query("SELECT count(*) FROM temp.ClaimPeople").at(0, 0).toInt(), 0);
+    EXPECT_EQ(c->query("SELECT count(*) FROM temp.ClaimFigures").at(0, 0).toInt(), 0);
     EXPECT_GT(c->query("SELECT count(*) FROM Medicare.sqlite_master").at(0, 0).toInt(), 0);
 }
 

@@ -115,6 +115,9 @@ TEST(Value, DatesReadByTheQuickPathAreThoseTheGeneralParsersRead) {
         {"03/05/2014 13:20:07", QDateTime(day, QTime(13, 20, 7))},
         {"3/5/2014 1:20:07", QDateTime(day, QTime(1, 20, 7))},
         {"03/05/2014 01:20:07 PM", QDateTime(day, QTime(13, 20, 7))},  // the general parsers
+        // The program's own general date text (shared::generalDate), as GetDischargeDate answers.
+        {"3/5/2014 1:20:07 PM", QDateTime(day, QTime(13, 20, 7))},
+        {"3/5/2014 10:00:00 AM", QDateTime(day, QTime(10, 0, 0))},
         {"2016-02-29", QDateTime(QDate(2016, 2, 29), QTime(0, 0))},
         {"2015-02-29", {}},
         {"2014-13-05", {}},

@@ -1,0 +1,126 @@
+#include "ClaimPeople.h"
+
+namespace db {
+
+namespace {
+
+// "LAST, FIRST MIDDLE" of the name columns of `alias`, without a comma when either side is empty.
+QString claimNameOfColumns(const QString& alias) {
+    const QString last = QStringLiteral("trim(ifnull(%1.LastName, ''))").arg(alias);
+    const QString rest =
+        QStringLiteral("trim(trim(ifnull(%1.FirstName, '')) || ' ' || trim(ifnull(%1.MiddleName, '')))")
+            .arg(alias);
+    return QStringLiteral("%1 || CASE WHEN %1 = '' OR %2 = '' THEN '' ELSE ', ' END || %2").arg(last, rest);
+}
+
+QString claimDateSql(const QString& alias, const char* column) {
+    return QStringLiteral(
+               "coalesce(%1.%2, (SELECT ClaimStayA.%2 FROM Patient_Data.tbPatient ClaimStayA WHERE "
+               "ClaimStayA.IDNum "
+               "= %1.IDNum), (SELECT ClaimStayO.%2 FROM Patient_Data.tbOutPatient ClaimStayO WHERE "
+               "ClaimStayO.IDNum = %1.IDNum))")
+        .arg(alias, QLatin1String(column));
+}
+
+// A column summed in whole centavos.
+QString centavoSum(const QString& column) {
+    return QStringLiteral("sum(CAST(round(%1 * 100) AS INTEGER))").arg(column);
+}
+
+}  // namespace
+
+QString noNameOnFile() { return QStringLiteral("(no name on file)"); }
+
+QString claimPatientNameSql(const QString& header, const QString& hospNum) {
+    const QString master =
+        QStringLiteral("(SELECT nullif(%1, '') FROM Patient_Data.tbMaster NM WHERE NM.HospNum = %2)")
+            .arg(claimNameOfColumns(QStringLiteral("NM")));
+    // The admission's or visit's patient first; the header's own hospital number when the stay's
+    // is not in the master file.
+    const QString fromMaster =
+        !hospNum.isEmpty()
+            ? master.arg(hospNum)
+            : QStringLiteral("coalesce(%1, %2)")
+                  .arg(master.arg(
+                           QStringLiteral(
+                               "coalesce((SELECT NA.HospNum FROM Patient_Data.tbPatient NA WHERE NA.IDNum = "
+                               "%1.IDNum), (SELECT NV.HospNum FROM Patient_Data.tbOutPatient NV WHERE "
+                               "NV.IDNum = %1.IDNum))")
+                               .arg(header)),
+                       master.arg(header + QStringLiteral(".HospNum")));
+    return QStringLiteral(
+               "(CASE WHEN trim(ifnull(%1.LastName, '') || ifnull(%1.FirstName, '')) <> '' THEN %2 "
+               "ELSE ifnull(%3, '%4') END)")
+        .arg(header, claimNameOfColumns(header), fromMaster, noNameOnFile());
+}
+
+QString claimAdmissionSql(const QString& alias) { return claimDateSql(alias, "AdmDate"); }
+
+QString claimDischargeSql(const QString& alias) { return claimDateSql(alias, "DcrDate"); }
+
+QString hospitalClaimCentavosSql(const QString& h) {
+    const QString sum = centavoSum(QStringLiteral("ifnull(Amount, 0)"));
+    return QStringLiteral(
+               "ifnull(CASE WHEN substr(%2.IDNum, -1) = 'D' THEN (SELECT CAST(round((ifnull(ActualRoomBoard, "
+               "0) + "
+               "ifnull(ActualDrug, 0) + ifnull(ActualOthers, 0) + ifnull(ActualOR, 0) + "
+               "ifnull(ActualOutside, 0)) "
+               "* 100) AS INTEGER) FROM Medicare.tbMedClaim ClaimDF WHERE ClaimDF.IDNum = %2.IDNum) "
+               "WHEN substr(%2.IDNum, -1) GLOB '[0-9]' THEN (SELECT %1 FROM Billing.tbBillDailyBill ClaimSS "
+               "WHERE ClaimSS.IDNum = %2.IDNum AND ClaimSS.RevenueID = 'SS') "
+               "ELSE (SELECT %1 FROM Billing.tbBillOPDailyOut ClaimSS WHERE ClaimSS.IDNum = %2.IDNum AND "
+               "ClaimSS.RevenueID = "
+               "'SS') "
+               "END, 0)")
+        .arg(sum, h);
+}
+
+QString paidCentavosSql(const QString& h) {
+    return QStringLiteral(
+               "(SELECT ifnull(%1, 0) + CASE WHEN (SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo "
+               "LIMIT 1) = 'ZEK' THEN 0 ELSE ifnull(%2, 0) END FROM Medicare.tbMedPayment ClaimPay "
+               "WHERE ClaimPay.IDNum = %3.IDNum)")
+        .arg(centavoSum(QStringLiteral("ifnull(Amount, 0)")), centavoSum(QStringLiteral("ifnull(Tax, 0)")),
+             h);
+}
+
+QString caseRateClaimSql(const QString& h) {
+    return QStringLiteral(
+               "EXISTS (SELECT 1 FROM Medicare.tbMedActual ClaimCR WHERE ClaimCR.IDNum = %1.IDNum AND "
+               "ifnull(ClaimCR.PackageID, 1) NOT IN (0, 1, ''))")
+        .arg(h);
+}
+
+QString claimAmountCentavosSql(const QString& h) {
+    return QStringLiteral(
+               "(%1 + CASE WHEN %2 THEN ifnull((SELECT %3 FROM Medicare.tbMedDoctors ClaimDP WHERE "
+               "ClaimDP.IDNum = %4.IDNum), 0) ELSE 0 END)")
+        .arg(hospitalClaimCentavosSql(h), caseRateClaimSql(h),
+             centavoSum(QStringLiteral("ifnull(ClaimDP.MedicarePF, 0)")), h);
+}
+
+QString claimPaidCentavosSql(const QString& h) {
+    return QStringLiteral(
+               "(ifnull(%1, 0) + CASE WHEN %2 THEN ifnull((SELECT %3 FROM Medicare.tbMedDoctors ClaimDQ "
+               "WHERE ClaimDQ.IDNum = %4.IDNum), 0) ELSE 0 END)")
+        .arg(paidCentavosSql(h), caseRateClaimSql(h),
+             centavoSum(QStringLiteral("ifnull(ClaimDQ.Payment, 0)")), h);
+}
+
+QString claimPeopleViewSql() {
+    return QStringLiteral(
+               "CREATE TEMP VIEW IF NOT EXISTS ClaimPeople AS SELECT CP.IDNum AS IDNum, %1 AS PatientName, "
+               "%2 AS AdmDate, %3 AS DcrDate FROM Medicare.tbMedPatient CP")
+        .arg(claimPatientNameSql(QStringLiteral("CP")), claimAdmissionSql(QStringLiteral("CP")),
+             claimDischargeSql(QStringLiteral("CP")));
+}
+
+QString claimFiguresViewSql() {
+    return QStringLiteral(
+               "CREATE TEMP VIEW IF NOT EXISTS ClaimFigures AS SELECT CF.IDNum AS IDNum, %1 AS "
+               "ClaimCentavos, "
+               "%2 AS PaidCentavos FROM Medicare.tbMedPatient CF")
+        .arg(claimAmountCentavosSql(QStringLiteral("CF")), claimPaidCentavosSql(QStringLiteral("CF")));
+}
+
+}  // namespace db

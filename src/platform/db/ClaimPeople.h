@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+// The one rule by which every reader names a claim's patient and dates its stay (the shared
+// rule that shared::claimPatientNameSql and shared/ClaimDates give the program's own SQL, and
+// the temporary view ClaimPeople gives the report templates' queries). The claim header
+// (Medicare.tbMedPatient) keeps its own name and dates only at times (a direct filer's claim, an
+// older claim); the claim windows keep the stay on the admission or the out-patient visit of the
+// same number and the name in the patient file. So a claim's value is its own, else its
+// admission's or visit's, else the patient file's.
+namespace db {
+
+// What a claim prints for its patient when neither its header nor its patient file names him.
+QString noNameOnFile();
+
+// The patient's name "LAST, FIRST MIDDLE" as SQL over the claim header aliased `header`: from the
+// header when it names him, else from the patient master of the admission's or visit's hospital
+// number (the header's own when neither is kept); noNameOnFile() when nobody names him. Empty
+// parts leave no stray comma. `hospNum`, when given, is the SQL of the hospital number to look up
+// instead (for a statement whose header may be missing).
+QString claimPatientNameSql(const QString& header, const QString& hospNum = {});
+
+// The admission and discharge as SQL over the claim header aliased `alias`.
+QString claimAdmissionSql(const QString& alias);
+QString claimDischargeSql(const QString& alias);
+
+// The temporary view every connection holds, for the report templates' queries:
+// temp.ClaimPeople (IDNum, PatientName, AdmDate, DcrDate), one row per claim header, by the rule.
+QString claimPeopleViewSql();
+
+// A claim's amount, the one figure by which every list and report judges a claim unpaid, under-,
+// fully or over-paid and finds its balance or refund (shared/BillingLookups.h tells it whole), as
+// SQL in whole centavos over the claim header aliased `header`: its hospital claim (the insurer's
+// share on the bill, a direct filer's own charges), the insurer payments with their tax (without
+// it at site ZEK), whether its computation names a case rate, and the amount and payments that
+// add the doctors' case-rate fees and their payments for a case-rate claim.
+QString hospitalClaimCentavosSql(const QString& header);
+QString paidCentavosSql(const QString& header);
+QString caseRateClaimSql(const QString& header);
+QString claimAmountCentavosSql(const QString& header);
+QString claimPaidCentavosSql(const QString& header);
+
+// The temporary view temp.ClaimFigures (IDNum, ClaimCentavos, PaidCentavos) of every connection:
+// each claim's amount and payments by the one definition, for the report templates' queries.
+QString claimFiguresViewSql();
+
+}  // namespace db

@@ -1,0 +1,154 @@
+// The road's invariants, walked over every claim of the default demo hospital (issue 37): what a
+// claim's computation says is what its stored claim amounts, its bill and every list say; every
+// claim names its patient and its stay; the dates of a life come in their order; the hospital has
+// one name and one address.
+
+#include <QTemporaryDir>
+
+#include "demo/DemoHospital.h"
+#include "platform/db/Connection.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+class DemoInvariants : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        dir_ = new QTemporaryDir;
+        demo::DemoOptions options;  // the default demo, as scripts/demo.sh makes it
+        demo::makeDemoHospital(dir_->path(), options);
+        // Opened as the program opens it: with the claims' view of their patient and stay.
+        connection_ = db::Connection::open(dir_->path()).release();
+    }
+    static void TearDownTestSuite() {
+        delete connection_;
+        connection_ = nullptr;
+        delete dir_;
+        dir_ = nullptr;
+    }
+    db::Connection& c() { return *connection_; }
+
+    // The first column of every row `sql` answers: the claims that break an invariant.
+    QStringList offenders(const char* sql) {
+        const db::Recordset rs = c().query(QString::fromLatin1(sql));
+        QStringList out;
+        for (int r = 0; r < rs.recordCount(); ++r) {
+            QStringList row;
+            for (int k = 0; k < rs.columnCount(); ++k) row << rs.at(r, k).toText();
+            out << row.join(QStringLiteral(" | "));
+        }
+        return out;
+    }
+    qlonglong scalar(const char* sql) { return c().query(QString::fromLatin1(sql)).at(0, 0).toInt64(); }
+
+  private:
+    static inline QTemporaryDir* dir_ = nullptr;
+    static inline db::Connection* connection_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DemoInvariants, TheDemoHasClaimsToWalk) {
+    EXPECT_GT(scalar("SELECT count(*) FROM Medicare.tbMedPatient"), 300);
+    EXPECT_GT(scalar("SELECT count(*) FROM Medicare.tbMedActual"), 200);
+    EXPECT_GT(scalar("SELECT count(*) FROM Medicare.tbMedPayment"), 100);
+}
+
+// What the entry window and Form II show as the claim (tbMedClaim) is what was computed.
+TEST_F(DemoInvariants, StoredClaimAmountsAreTheComputation) {
+    const QStringList bad = offenders(R"(
+        SELECT A.IDNum, C.IDNum IS NULL AS NoStoredClaim, C.HospitalClaimRoomBoard, A.MedRoomBoard,
+               C.HospitalClaimDrug, A.MedDrug, C.HospitalClaimOthers, A.MedOthers, C.HospitalClaimOR, A.MedOR
+          FROM Medicare.tbMedActual A LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum
+         WHERE C.IDNum IS NULL
+            OR abs(ifnull(C.HospitalClaimRoomBoard, 0) - ifnull(A.MedRoomBoard, 0)) >= 0.005
+            OR abs(ifnull(C.HospitalClaimDrug, 0) - ifnull(A.MedDrug, 0)) >= 0.005
+            OR abs(ifnull(C.HospitalClaimOthers, 0) - ifnull(A.MedOthers, 0)) >= 0.005
+            OR abs(ifnull(C.HospitalClaimOR, 0) - ifnull(A.MedOR, 0)) >= 0.005
+         ORDER BY A.IDNum)");
+    EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
+}
+
+// The bill's insurer share ('SS') is the computed insurer share, as billing's stand-in posts it;
+// a claim without a computation carries none, a direct filer none (its claim is its charges).
+TEST_F(DemoInvariants, TheBillsInsurerShareIsTheComputation) {
+    const QStringList bad = offenders(R"(
+        WITH Posted AS (
+          SELECT IDNum, round(sum(Amount), 2) AS Posted FROM (
+            SELECT IDNum, Amount FROM Billing.tbBillDailyBill WHERE RevenueID = 'SS'
+            UNION ALL SELECT IDNum, Amount FROM Billing.tbBillOPDailyOut WHERE RevenueID = 'SS')
+          GROUP BY IDNum),
+        Computed AS (
+          SELECT IDNum, round(ifnull(MedRoomBoard, 0) + ifnull(MedDrug, 0) + ifnull(MedOthers, 0) + ifnull(MedOR, 0), 2)
+                 AS Computed FROM Medicare.tbMedActual WHERE substr(IDNum, -1) <> 'D')
+        SELECT C.IDNum, C.Computed, P.Posted FROM Computed C LEFT JOIN Posted P ON P.IDNum = C.IDNum
+         WHERE abs(C.Computed - ifnull(P.Posted, 0)) >= 0.005
+        UNION ALL
+        SELECT P.IDNum, NULL, P.Posted FROM Posted P WHERE P.IDNum NOT IN (SELECT IDNum FROM Computed)
+         ORDER BY 1)");
+    EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
+}
+
+// Every claim names its patient and its stay through the shared rule (temp.ClaimPeople): never
+// "(no name on file)", never a bare comma; an admission date always, a discharge date once the
+// patient went home (a direct filer's claim keeps its own stay: one still confined has none).
+TEST_F(DemoInvariants, EveryClaimNamesItsPatientAndItsStay) {
+    const QStringList bad = offenders(R"(
+        SELECT CP.IDNum, CP.PatientName, CP.AdmDate, CP.DcrDate FROM temp.ClaimPeople CP
+         WHERE CP.PatientName = '(no name on file)' OR trim(CP.PatientName) IN ('', ',')
+            OR CP.PatientName LIKE ',%' OR CP.PatientName LIKE '%,'
+            OR CP.AdmDate IS NULL
+            OR (CP.DcrDate IS NULL AND (EXISTS (SELECT 1 FROM Patient_Data.tbOutPatient O WHERE O.IDNum = CP.IDNum AND O.DcrDate IS NOT NULL)
+                OR EXISTS (SELECT 1 FROM Patient_Data.tbPatient A WHERE A.IDNum = CP.IDNum AND A.DcrDate IS NOT NULL)))
+         ORDER BY CP.IDNum)");
+    EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
+}
+
+// Birth, admission and discharge come in their order; a member's birth comes before his claims'
+// confinements, and a patient who is his own member was born once.
+TEST_F(DemoInvariants, TheDatesOfALifeComeInTheirOrder) {
+    const QStringList stays = offenders(R"(
+        SELECT CP.IDNum, M.BirthDate, CP.AdmDate, CP.DcrDate FROM temp.ClaimPeople CP
+          LEFT JOIN Patient_Data.tbMaster M ON M.HospNum = coalesce(
+               (SELECT A.HospNum FROM Patient_Data.tbPatient A WHERE A.IDNum = CP.IDNum),
+               (SELECT O.HospNum FROM Patient_Data.tbOutPatient O WHERE O.IDNum = CP.IDNum),
+               (SELECT H.HospNum FROM Medicare.tbMedPatient H WHERE H.IDNum = CP.IDNum))
+         WHERE date(M.BirthDate) > date(CP.AdmDate) OR date(CP.AdmDate) > date(CP.DcrDate)
+         ORDER BY CP.IDNum)");
+    EXPECT_TRUE(stays.isEmpty()) << stays.join('\n').toStdString();
+    const QStringList visits = offenders(R"(
+        SELECT S.IDNum, M.BirthDate, S.AdmDate, S.DcrDate FROM (
+          SELECT IDNum, HospNum, AdmDate, DcrDate FROM Patient_Data.tbPatient
+          UNION ALL SELECT IDNum, HospNum, AdmDate, DcrDate FROM Patient_Data.tbOutPatient) S
+          JOIN Patient_Data.tbMaster M ON M.HospNum = S.HospNum
+         WHERE date(M.BirthDate) > date(S.AdmDate) OR S.DcrDate < S.AdmDate
+         ORDER BY S.IDNum)");
+    EXPECT_TRUE(visits.isEmpty()) << visits.join('\n').toStdString();
+    const QStringList members = offenders(R"(
+        SELECT H.IDNum, W.MemberNumber, W.BirthDate, CP.AdmDate FROM Medicare.tbMedPatient H
+          JOIN Medicare.tbMedMember W ON W.MemberNumber = H.MemberNumber
+          JOIN temp.ClaimPeople CP ON CP.IDNum = H.IDNum
+         WHERE date(W.BirthDate) > date(CP.AdmDate)
+        UNION ALL
+        SELECT W.HospNum, W.MemberNumber, W.BirthDate, M.BirthDate FROM Medicare.tbMedMember W
+          JOIN Patient_Data.tbMaster M ON M.HospNum = W.HospNum
+         WHERE date(W.BirthDate) <> date(M.BirthDate)
+         ORDER BY 1)");
+    EXPECT_TRUE(members.isEmpty()) << members.join('\n').toStdString();
+}
+
+// The letterhead and the claim forms name one hospital at one address.
+TEST_F(DemoInvariants, OneHospitalNameAndAddress) {
+    const QStringList bad = offenders(R"(
+        SELECT P.HospitalName, I.Company, P.Address, I.Address1, P.Street, P.Barangay, P.Municipality, P.Province,
+               P.ZipCode, I.Address2
+          FROM Medicare.tbMedHospitalProfile P CROSS JOIN Patient_Data.tbHospitalInfo I
+         WHERE P.HospitalName <> I.Company OR P.Address <> I.Address1
+            OR instr(upper(I.Address1 || ' ' || I.Address2), upper(P.Street)) = 0
+            OR instr(upper(I.Address1 || ' ' || I.Address2), upper(P.Barangay)) = 0
+            OR instr(upper(I.Address1 || ' ' || I.Address2), upper(P.Municipality)) = 0
+            OR instr(upper(I.Address1 || ' ' || I.Address2), upper(P.Province)) = 0
+            OR instr(I.Address2, P.ZipCode) = 0)");
+    EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
+    EXPECT_EQ(scalar("SELECT count(*) FROM Medicare.tbMedHospitalProfile"), 1);
+}
