@@ -67,14 +67,14 @@ QString paidCentavosSql(const QString& header = QStringLiteral("H"));
 // payments above plus the doctors' fee payments (tbMedDoctors.Payment). Any other claim claims
 // the hospital claim above (the computed insurer share on the bill; a direct filer's claimed
 // charges) and counts the insurer payments. Whole centavos, SQL over the claim header `header`.
-// The payment list of one claim (Part 12.110) keeps its own two figures, hospital and doctors,
+// The payment list of one claim keeps its own two figures, hospital and doctors,
 // side by side.
 QString caseRateClaimSql(const QString& header = QStringLiteral("H"));
 QString claimAmountCentavosSql(const QString& header = QStringLiteral("H"));
 QString claimPaidCentavosSql(const QString& header = QStringLiteral("H"));
 
 // The house's stand-in for the hospital's billing: it posts the insurer's share of a claim's saved
-// computation to the patient's bill as billing does, as lines of revenue 'SS' (Part 12.110 reads
+// computation to the patient's bill as billing does, as lines of revenue 'SS' (the payment list reads
 // them back as the hospital claim). The claim's earlier 'SS' lines are replaced by one line of
 // the computation's insurer share (room and board, drugs, others and operating room of
 // Medicare.tbMedActual), dated when the computation was saved; by none when the claim has no

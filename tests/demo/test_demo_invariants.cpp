@@ -1,4 +1,4 @@
-// The road's invariants, walked over every claim of the default demo hospital (issue 37): what a
+// The road's invariants, walked over every claim of the default demo hospital: what a
 // claim's computation says is what its stored claim amounts, its bill and every list say; every
 // claim names its patient and its stay; the dates of a life come in their order; the hospital has
 // one name and one address.

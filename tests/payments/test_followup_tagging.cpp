@@ -68,7 +68,7 @@ TEST_F(FollowupTagging, TheReceiptDateGoesToTheFirstFilingOrToTheRefiledClaim) {
     w.close();
 }
 
-// Part 12.151: the returned claim's window shows the admission's discharge (GetDischargeDate's
+// The returned claim's window shows the admission's discharge (GetDischargeDate's
 // general date text, "6/1/2026 10:00:00 AM"), a single-digit month and day included.
 TEST_F(FollowupTagging, TheReturnWindowShowsTheDischargeOfAnySingleDigitDay) {
     db().execute(

@@ -247,7 +247,7 @@ TEST_F(PaymentList, DoctorsFeesStoreOnlyTheDoctorsPaidHereWithTheirNetFee) {
 
 }  // namespace
 
-// Part 12.110 on a claim computed in the program: the computation's save posts the insurer's
+// A claim computed in the program: the computation's save posts the insurer's
 // share to the bill (billing's stand-in), so the list compares the payments with the computed
 // claim: under-paid by all of it before a payment, fully paid once the insurer paid it with tax.
 TEST_F(PaymentList, AClaimComputedInTheProgramShowsItsComputedClaimBeforeAndAfterItsPayment) {

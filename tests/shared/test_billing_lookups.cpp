@@ -321,7 +321,7 @@ TEST(BillingLookups, DatabaseErrorsReachTheCaller) {
     }
 }
 
-// The one amount of a claim (issue 37): a case-rate claim claims its whole package, the hospital
+// The one amount of a claim: a case-rate claim claims its whole package, the hospital
 // share on the bill and the doctors' case-rate fees, and counts as paid the insurer payments and
 // the doctors' fee payments; any other claim its hospital claim and the insurer payments. The
 // templates read the same through temp.ClaimFigures.
