@@ -50,6 +50,8 @@ class frmTransmittalReport : public TransmittalEntryDialog {
     // The kind of transmittal the options describe.
     TransmittalKind kind() const;
     QString batchState() const { return strBatchState; }
+    // Whether the date's list shows claims already sent; adding then asks about a new batch.
+    bool listHasRows() const { return blnListHasRows; }
     // The list mode: 0 Medical, 1 Procedural or Fee For Service, 2 Transmitted or Case Rate, 3 All Case Rate.
     int TransmittalListMode = 2;
 

@@ -94,6 +94,8 @@ TEST_F(TransmittalsOnTheDemo, AtZurbTheWindowOpensOnTheMedicalGroupAndTakesAMedi
     w.Form_Load();
     EXPECT_EQ(w.cmbType->currentIndex(), 0);
     EXPECT_EQ(w.cmbType->currentText(), "Medical");
+    // The demo may already hold today's transmittal of the group: the clerk then starts a new batch.
+    if (w.listHasRows()) responder.expectMessage("Do you want to create another batch?", ui::Answer::Yes);
     w.txtAdmNum->setText(medical.at(0, 0).toText());
     w.cmdAdd->click();
     EXPECT_TRUE(transmittal::isWaiting(medical.at(0, 0).toText()));
