@@ -150,6 +150,24 @@ TEST(SecondOutPatientWindow, APackageSpreadsItsShareByTheBillAndIsSavedReopenedA
     EXPECT_TRUE(r.allAnswered());
 }
 
+// At ZQ the package's fixed amounts take the place of the spread, room and board with the drugs;
+// an amount above its category's eligible bill goes to the others with bill left.
+TEST(SecondOutPatientWindow, AtZQThePackagesFixedAmountsStayWithinEachBill) {
+    SecondOutPatientFixture f;
+    f.context().settings.SiteCode = "ZQ";
+    f.db().execute(
+        "UPDATE Medicare.tbMedPackage SET MedRoomBoard = 200, MedOthers = 1200 WHERE PackageID = 20");
+    ScriptedResponder r;
+    auto& w = f.open();
+    ASSERT_EQ(gridCell(w, 2, 1), "1000.00");
+    f.choose(w, "CIRCUMCISION");
+    EXPECT_EQ(gridCell(w, 1, 2), "1400.00");  // 200 + 1000, and the 200 the others cannot take
+    EXPECT_EQ(gridCell(w, 2, 2), "1000.00");
+    EXPECT_EQ(gridCell(w, 3, 2), "1500.00");
+    EXPECT_EQ(gridCell(w, 4, 2), "3900.00");
+    closeWithoutAsking(w);
+}
+
 TEST(SecondOutPatientWindow, ACreditMemoWithoutANumberOrAFailingStatementStoresNothing) {
     struct Case {
         const char* name;

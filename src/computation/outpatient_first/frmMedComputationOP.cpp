@@ -137,16 +137,23 @@ std::array<QString, 3> frmMedComputationOP::ceilingTexts(int option) {
 }
 
 // Only the notice of other hospitals: it takes its place above the computation, which moves down
-// by its height.
+// by its height. Every control is placed from its designed position, so that laying the window out
+// again (at each resize) leaves it where one layout puts it.
 void frmMedComputationOP::applyConfinementLayout() {
-    if (!shared::HasConfinementInOtherHospital(idNum_)) return;
     constexpr int kNotice = 540;
-    const int top = topTwips(Frame2);
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (w != Picture1 && w != Picture2 && topTwips(w) >= top && topTwips(w) < designHeight_)
-            setTopTwips(w, topTwips(w) + kNotice);
-    setTopTwips(Picture2, top + 60);
-    setHeightTwips(designHeight_ + kNotice);
+    const bool notice = shared::HasConfinementInOtherHospital(idNum_);
+    int top = topTwips(Frame2), hiddenNotice = topTwips(Picture2);
+    for (const auto& [w, rect] : designGeometry_) {
+        if (w == Frame2) top = rect.y() * kTwipsDown;
+        if (w == Picture2) hiddenNotice = rect.y() * kTwipsDown;
+    }
+    for (const auto& [w, rect] : designGeometry_) {
+        const int designTop = rect.y() * kTwipsDown;
+        if (w != Picture1 && w != Picture2 && designTop >= top && designTop < designHeight_)
+            setTopTwips(w, designTop + (notice ? kNotice : 0));
+    }
+    setTopTwips(Picture2, notice ? top + 60 : hiddenNotice);
+    setHeightTwips(designHeight_ + (notice ? kNotice : 0));
 }
 
 OutPatientSaveInput frmMedComputationOP::saveInput() const {

@@ -79,6 +79,16 @@ void frmMedComputationOPNew::hideCaseRateControls() {
         w->setVisible(false);
 }
 
+// The notices and the layout follow the database again at every resize once the window is shown;
+// the layout's own change of height does not start it over.
+void frmMedComputationOPNew::resizeEvent(QResizeEvent* event) {
+    frmMedComputationOPACR::resizeEvent(event);
+    if (!shownOnce_ || inLayout_) return;
+    inLayout_ = true;
+    applyConfinementLayout();
+    inLayout_ = false;
+}
+
 // The year's OWWA days (45) and DodaRuzude days (90 for a hemodialysis patient, else 45), each
 // warned of in turn; a No stops.
 bool frmMedComputationOPNew::daysLimitsAccepted() {

@@ -38,8 +38,10 @@ class frmMedComputationOPNew : public frmMedComputationOPACR {
     Part34Request part34Request() override;
     bool daysLimitsAccepted() override;
     void applyConfinementLayout() override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    bool inLayout_ = false;
     void hideCaseRateControls();
     void LoadPackageList();
     void SelectPackage(const QString& packageId);
