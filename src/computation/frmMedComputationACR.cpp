@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "CaseRateLists.h"
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "DoctorGrid.h"
@@ -179,6 +180,7 @@ void frmMedComputationACR::buildUi() {
         }
         txtPF[i]->setVisible(false);
         cmbpackage[i]->setEditable(true);
+        caserates::showNamesFromStart(cmbpackage[i]);
     }
     cmbzbenefit = make<QComboBox>(this, "cmbzbenefit", 7000, 0, 900, 300);
     cmbzbenefit->setEditable(true);

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "CaseRateLists.h"
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "DoctorGrid.h"
@@ -198,6 +199,7 @@ void frmMedComputationOPACR::buildCaseRates() {
     };
     for (int i = 0; i < 2; ++i) {
         cmbPackage[i]->setEditable(true);
+        caserates::showNamesFromStart(cmbPackage[i]);
         cmbPackageSlashing[i] = hidden(QStringLiteral("cmbPackageSlashing%1").arg(i));
         cmbPackageID[i] = hidden(QStringLiteral("cmbPackageID%1").arg(i));
         txtTotalPackageAmount[i] = hidden(QStringLiteral("txtTotalPackageAmount%1").arg(i));
