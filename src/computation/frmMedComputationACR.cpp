@@ -471,7 +471,7 @@ void frmMedComputationACR::applyConfinementLayout() {
     if (!admission_) return;
     const bool earlier =
         store::checkOtherConfinement(admission_->IDNumber, admission_->HospitalNumber,
-                                     db::isoDateTime(admission_->AdmissionDate), sameYearAdmissions_);
+                                     db::isoDateTime(admission_->AdmissionDate), profile_.sameYearAdmissions);
     const bool other = shared::HasConfinementInOtherHospital(idNum_);
     const int differ = earlier ? store::daysDiffer(admission_->HospitalNumber, admission_->IDNumber) : 0;
     const ConfinementLayout l = layoutFor(earlier, other, differ);

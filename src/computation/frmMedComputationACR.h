@@ -335,28 +335,6 @@ class frmMedComputationACR : public QDialog, public CaseRateCaller, public adjus
     bool erMode_ = false;
     QString lastRuvLabel_;
     std::vector<std::pair<QWidget*, QRect>> designGeometry_;
-    // Part 3 and 4 and Distribute go on only after a save that stored the computation (a refused
-    // save stops them too); the case-rate window goes on after a refused one.
-    bool onlyAfterStoredSave_ = false;
-    // Where the fee caps and the RUV amount label take the fee of a unit, and whose pool an
-    // anaesthetist draws on.
-    store::RvuFees capFees_ = store::RvuFees::Current;
-    store::RvuFees labelFees_ = store::RvuFees::Current;
-    AnaesthetistPool anaesthetistPool_ = AnaesthetistPool::Own;
-    // The patient's share follows every change, whatever the hospital's options.
-    bool patientAlwaysComputed_ = false;
-    // The slashing windows are told which window opened them and take the member type with or
-    // without its leading blank.
-    bool circularPatient_ = true;
-    bool medTypeBlank_ = true;
-    // The earlier confinements counted: computed ones in the year or the last 90 days, or every
-    // admission in the year.
-    bool sameYearAdmissions_ = false;
-    // A cancelled RVS picker leaves the code and units as they were.
-    bool rvsKeptOnCancel_ = false;
-    // Every showing of the saved amounts lets the next other case type show them again without
-    // asking; otherwise only the first other case type of an opening does.
-    bool savedShownArmsPending_ = true;
 };
 
 }  // namespace computation

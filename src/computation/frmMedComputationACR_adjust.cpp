@@ -51,10 +51,10 @@ void frmMedComputationACR::cmdSlashing_Click() {
             store::deleteDumpCompensable(labelNumber(), false);
         if (cmbType->currentIndex() < 0 && cmbType->count() > 0) cmbType->setCurrentIndex(0);
     }
-    request.MedType =
-        (medTypeBlank_ ? QStringLiteral(" ") : QString()) + QString::number(cmbType->currentIndex() + 1);
+    request.MedType = (profile_.memberTypeWithLeadingBlank ? QStringLiteral(" ") : QString()) +
+                      QString::number(cmbType->currentIndex() + 1);
     request.PatientType = QStringLiteral("INPATIENT");
-    request.NewCircularPatient = circularPatient_;
+    request.NewCircularPatient = profile_.tellsSlashingItsWindow;
     request.Department = QStringLiteral("BILLING");
     request.opener = this;
     bool viewingOnly = false;
@@ -80,7 +80,7 @@ void frmMedComputationACR::cmdManual_Click() {
 void frmMedComputationACR::cmdDistribute_Click() {
     blnUnloadAfterSave = false;
     const SaveRun run = runSave();
-    if (run == SaveRun::Failed || (onlyAfterStoredSave_ && run != SaveRun::Saved)) return;
+    if (run == SaveRun::Failed || (profile_.onlyAfterStoredSave && run != SaveRun::Saved)) return;
     if (openDistribution(idNum_)) afterModal();
 }
 

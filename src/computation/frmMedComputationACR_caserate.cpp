@@ -171,7 +171,7 @@ void frmMedComputationACR::cmdHide_Click() {
 
 void frmMedComputationACR::cmdRUV_Click() {
     const bool opened = window::pickRvs(
-        lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); }, rvsKeptOnCancel_);
+        lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); }, profile_.rvsKeptOnCancel);
     ApplyRUVFeeCaps();
     if (opened) afterModal();
 }
@@ -189,8 +189,12 @@ void frmMedComputationACR::lblRUV_Change() {
         lblAmt->clear();
         return;
     }
-    lblAmt->setText(shared::formatNumber(store::ruvFee(lblRUV->text().trimmed(), labelFees_).value_or(0.0),
-                                         QStringLiteral("#,###,###,##0.00")));
+    lblAmt->setText(
+        shared::formatNumber(store::ruvFee(lblRUV->text().trimmed(), profile_.labelAtCurrentUnitFees
+                                                                         ? store::RvuFees::Current
+                                                                         : store::RvuFees::FirstGeneration)
+                                 .value_or(0.0),
+                             QStringLiteral("#,###,###,##0.00")));
 }
 
 void frmMedComputationACR::lblRVS_DblClick() {

@@ -146,9 +146,13 @@ bool frmMedComputationACR::CheckDoctorTag(const QString& tag, int row) const {
 }
 
 void frmMedComputationACR::ApplyRUVFeeCaps() {
-    const double fee = store::ruvFee(lblRUV->text().trimmed(), capFees_).value_or(0.0);
+    const double fee = store::ruvFee(lblRUV->text().trimmed(), profile_.capsAtEarlierUnitFees
+                                                                   ? store::RvuFees::FirstGeneration
+                                                                   : store::RvuFees::Current)
+                           .value_or(0.0);
     std::vector<FeeRow> rows = doctors::feeRows(*geDoctor);
-    applyRuvFeeCaps(rows, fee, shared::app().settings.SiteCode, anaesthetistPool_);
+    applyRuvFeeCaps(rows, fee, shared::app().settings.SiteCode,
+                    profile_.anaesthetistOwnPool ? AnaesthetistPool::Own : AnaesthetistPool::Surgeons);
     doctors::writeMedicare(*geDoctor, rows);
 }
 

@@ -57,7 +57,7 @@ void frmMedComputationACR::geCompute_ValueChanged() {
     }
     const auto& s = shared::app().settings;
     const bool hospital = optPTB[1]->isChecked();
-    if (patientAlwaysComputed_ || (hospital && s.isAllowPatientAutomaticCompute) ||
+    if (profile_.patientShareAlwaysFollows || (hospital && s.isAllowPatientAutomaticCompute) ||
         (!hospital && s.isAllowDirectAutomaticCompute))
         for (int r = 1; r <= 4; ++r)
             setCell(
@@ -160,7 +160,7 @@ void frmMedComputationACR::LoadTempActualAmount() {
                              saved.PatientClaimOthers, saved.PatientClaimOperatingRoom});
     setLabelRuv(saved.RUV == 0 ? QString() : shared::formatNumber(saved.RUV, QStringLiteral("#########")));
     lblRVS->setText(saved.RVS);
-    if (savedShownArmsPending_) blnStoredAmountsShown = true;
+    if (profile_.savedAmountsShownArmEachTime) blnStoredAmountsShown = true;
 }
 
 void frmMedComputationACR::LoadMedAmount() {

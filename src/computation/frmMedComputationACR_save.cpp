@@ -125,7 +125,7 @@ void frmMedComputationACR::cmdPrint34_Click() {
         return;
     blnUnloadAfterSave = false;
     const SaveRun run = runSave();
-    if (run == SaveRun::Failed || (onlyAfterStoredSave_ && run != SaveRun::Saved)) return;
+    if (run == SaveRun::Failed || (profile_.onlyAfterStoredSave && run != SaveRun::Saved)) return;
     try {
         const Part34Report report = part34Choice();
         requestPart34(report.code, report.reportType);

@@ -366,7 +366,7 @@ void frmMedComputationOPACR::buildKeys() {
 void frmMedComputationOPACR::geCompute_KeyDown(int& keyCode) {
     const std::pair<int, QPushButton*> keys[] = {
         {112, cmdPrint34}, {113, cmdSave}, {114, cmdCancel}, {115, cmdSlashing}};
-    if (!generation_.functionKeys) return;
+    if (!profile_.functionKeys) return;
     for (const auto& [code, target] : keys)
         if (keyCode == code) {
             keyCode = 0;

@@ -50,23 +50,6 @@ struct OutPatientWindowState {
     double dblRoomBoard = 0, dblDrug = 0, dblOthers = 0, dblOR = 0;  // the credit memo's amounts
 };
 
-// What the generations of the out-patient window do differently, as data; the case-rate window's
-// values are the defaults.
-struct OutPatientGeneration {
-    bool creditMemo = true;                // reads, issues and saves a credit memo
-    bool ordinaryOnlyWithoutBill = false;  // case A is chosen at opening only when nothing is billed
-    bool patientSharesAlways = false;      // the patient's shares follow every change, whatever the option
-    bool recapOnLeaving = true;            // leaving the grid holds drugs and others to their rates
-    bool zeroInsurerWithBilledCF = true;   // a billed case-rate fee with no computation zeroes the insurer
-    bool functionKeys = true;              // F1 to F4 run Part 3 and 4, Save, Close and Slashing
-    bool slashingKeepsOtherClerks =
-        false;                             // before a first computation Slashing clears only the clerk's rows
-    bool newCircularPatient = true;        // what the slashing requests tell the dialogs
-    bool rvsKeptOnCancel = false;          // a cancelled RVS picker leaves the code and units
-    bool hostRvsSearchBefore2009 = false;  // admissions before 1 April 2009 use the hospital's search
-    bool specializationCaptioned = true;   // the specialization panel names what its code is
-};
-
 // "Automatic Computation (Out-Patient)": the clerk computes the insurer's and the patient's shares
 // of one out-patient registration in three charge categories (no room and board), under the
 // benefit ceilings or the first and second case rate, caps the doctors' fees and saves. Split by
@@ -304,11 +287,8 @@ class frmMedComputationOPACR : public QDialog,
     virtual bool daysLimitsAccepted();
     virtual bool selectRates();
     virtual std::array<QString, 3> ceilingTexts(int option);
-    OutPatientGeneration generation_;
     bool billLoaded_ = false;  // the charge summary gave the billed amounts at opening
     int designHeight_ = 9225;  // the designed window height in twips, the HBPS panel out of sight
-    // Parts III and IV and the distribution go on only after a save that stored the computation.
-    bool onlyAfterStoredSave_ = false;
 
     void buildUi();
     void buildPatientAndOptions();

@@ -52,7 +52,7 @@ void frmMedComputationOPACR::cmdSlashing_Click() {
                     // slashed: another clerk's slashing is not lost.
                     store::deleteDumpCompensable(
                         claimNumber(), false,
-                        generation_.slashingKeepsOtherClerks ? shared::employeeCode() : QString());
+                        profile_.slashingKeepsOtherClerks ? shared::employeeCode() : QString());
             }
             if (cmbType->currentIndex() < 0 && cmbType->count() > 0) cmbType->setCurrentIndex(0);
         }
@@ -62,7 +62,7 @@ void frmMedComputationOPACR::cmdSlashing_Click() {
     }
     request.MedType = QString::number(cmbType->currentIndex() + 1);
     request.PatientType = QStringLiteral("OUTPATIENT");
-    request.NewCircularPatient = generation_.newCircularPatient;
+    request.NewCircularPatient = profile_.tellsSlashingItsWindow;
     request.Department = QStringLiteral("BILLING");
     request.opener = this;
     bool viewingOnly = false;
@@ -100,7 +100,7 @@ void frmMedComputationOPACR::cmdManual_Click() {
 // distribution opens whether or not the save stored anything.
 void frmMedComputationOPACR::cmdDistribute_Click() {
     CloseAfterSave = false;
-    if (runSave() != SaveRun::Saved && onlyAfterStoredSave_) return;
+    if (runSave() != SaveRun::Saved && profile_.onlyAfterStoredSave) return;
     if (openDistribution(idNum_)) afterModal();
 }
 

@@ -60,7 +60,7 @@ void frmMedComputationOPACR::geDoctor_LookupRequested() {
 void frmMedComputationOPACR::geDoctor_CellLeft() { refreshPFTotal(); }
 
 void frmMedComputationOPACR::geDoctor_CellChanged() {
-    doctors::showSpecialization(*geDoctor, fraDocSpec, lblDocSpec, generation_.specializationCaptioned);
+    doctors::showSpecialization(*geDoctor, fraDocSpec, lblDocSpec, profile_.specializationCaptioned);
 }
 
 void frmMedComputationOPACR::geDoctor_MouseClick(int button, int row, int) {
@@ -132,9 +132,9 @@ void frmMedComputationOPACR::lblRVS_Click() {
 void frmMedComputationOPACR::cmdRUV_Click() {
     const auto setRuv = [this](const QString& ruv) { setLabelRuv(ruv); };
     const bool picked =
-        generation_.hostRvsSearchBefore2009 && window::usesHostRvsSearch(idNum_)
+        profile_.hostRvsSearchBefore2009 && window::usesHostRvsSearch(idNum_)
             ? window::searchHostRvs(lblRVS, setRuv)
-            : window::pickRvs(lblRVS, setRuv, generation_.rvsKeptOnCancel, profile_.trimPickedRvs);
+            : window::pickRvs(lblRVS, setRuv, profile_.rvsKeptOnCancel, profile_.trimPickedRvs);
     ApplyRUVFeeCaps();
     if (picked) afterModal();
 }

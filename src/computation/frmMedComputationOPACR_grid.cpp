@@ -144,7 +144,7 @@ void frmMedComputationOPACR::LoadTypeFixedAmount() {
 // Leaving the grid holds the drugs' and others' insurer shares to their eligible amounts and rates;
 // the operating room keeps what was typed.
 void frmMedComputationOPACR::CapComputationToRates() {
-    if (!generation_.recapOnLeaving || !selectRates() || selectedCaseOption() < 0) return;
+    if (!profile_.recapOnLeaving || !selectRates() || selectedCaseOption() < 0) return;
     const std::array<QString, 3> rate = ceilingTexts(selectedCaseOption());
     bool held = false;
     for (int r = 1; r <= 2; ++r)
@@ -168,7 +168,7 @@ void frmMedComputationOPACR::geCompute_ValueChanged() {
         const int row = geCompute->Row();
         if (row >= 1 && row <= 3) setCell(row, 4, cell(row, 2));
     }
-    if (generation_.patientSharesAlways || shared::app().settings.isAllowPatientAutomaticCompute)
+    if (profile_.patientShareAlwaysFollows || shared::app().settings.isAllowPatientAutomaticCompute)
         for (int r = 1; r <= 3; ++r)
             setCell(r, 3, shared::formatNumber(cellAmount(cell(r, 1)) - cellAmount(cell(r, 2)), kTotalMask));
     for (int c = 2; c <= 4; ++c) {

@@ -62,7 +62,7 @@ bool frmMedComputationOPACR::Open() {
         loadMemberTypes();
         loadLateSubmission();
         loadActualCharges();
-        if (!shared::atSite("QOR") && !(generation_.ordinaryOnlyWithoutBill && billLoaded_))
+        if (!shared::atSite("QOR") && !(profile_.ordinaryOnlyWithoutBill && billLoaded_))
             optOrdinary->setChecked(true);
         loadSavedCaseType();
         cmdRecompute->setEnabled(shared::HasMenuRight(QStringLiteral("211")));
@@ -180,7 +180,7 @@ void frmMedComputationOPACR::loadSavedCaseType() {
     QRadioButton* options[] = {optOrdinary, optIntensive, optCatastrophic, optD};
     const int option = optionOfStoredLetter(saved->CaseType);
     if (option >= 0) options[option]->setChecked(true);
-    if (!generation_.creditMemo) return;
+    if (!profile_.creditMemo) return;
     if (!saved->CMNumber.isEmpty()) {
         chkCM->setChecked(true);
         txtCM->setText(saved->CMNumber);
@@ -222,7 +222,7 @@ void frmMedComputationOPACR::loadOptionsAndButtons() {
         cmdTentative->setVisible(false);
     }
     loadCommandStates();
-    if (generation_.zeroInsurerWithBilledCF && !ComputationExists(idNum_) &&
+    if (profile_.zeroInsurerWithBilledCF && !ComputationExists(idNum_) &&
         shared::GetBilledCFAmount(idNum_) > 0)
         ZeroInsurerShare();
     if (!shared::atSite("ZURB")) {

@@ -96,7 +96,7 @@ void frmMedComputationOPACR::cmdPrint34_Click() {
         !supervisorAllows(QStringLiteral("OP Computation - Print Part 2 and 3")))
         return;
     CloseAfterSave = false;
-    if (runSave() != SaveRun::Saved && onlyAfterStoredSave_) return;
+    if (runSave() != SaveRun::Saved && profile_.onlyAfterStoredSave) return;
     try {
         const Part34Request request = part34Request();
         requestPart34(request.code, request.reportType);

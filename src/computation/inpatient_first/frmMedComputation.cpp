@@ -35,13 +35,6 @@ bool frmMedComputation::RunFor(const QString& idNum) { return window::runFor<frm
 frmMedComputation::frmMedComputation(QWidget* parent)
     : frmMedComputationNew(parent, profiles::firstGeneration()) {
     setObjectName(QStringLiteral("frmMedComputation"));
-    patientAlwaysComputed_ = true;
-    circularPatient_ = false;
-    medTypeBlank_ = false;
-    sameYearAdmissions_ = true;
-    rvsKeptOnCancel_ = true;
-    savedShownArmsPending_ = false;
-    capFees_ = store::RvuFees::FirstGeneration;
     // The longer caption takes the room the days boxes leave, so that it is read whole.
     ChkRecompute->setText(QStringLiteral("&Refresh Slashed Item"));
     ChkRecompute->setGeometry(layout::px(2580), ChkRecompute->y(), layout::px(2340), ChkRecompute->height());

@@ -35,10 +35,6 @@ frmMedComputationNew::frmMedComputationNew(QWidget* parent)
 frmMedComputationNew::frmMedComputationNew(QWidget* parent, const GenerationProfile& profile)
     : frmMedComputationACR(parent, profile) {
     setObjectName(QStringLiteral("frmMedComputationNew"));
-    onlyAfterStoredSave_ = true;
-    labelFees_ = store::RvuFees::FirstGeneration;
-    rvsKeptOnCancel_ = true;
-    anaesthetistPool_ = AnaesthetistPool::Surgeons;
 
     // One package list where the case-rate window has its two case rates and their look-ups.
     fraCompute[3]->setGeometry(px(60), py(2280), px(6600), py(1020));

@@ -40,15 +40,6 @@ bool frmMedComputationOP::RunFor(const QString& idNum) { return window::runFor<f
 frmMedComputationOP::frmMedComputationOP(QWidget* parent)
     : frmMedComputationOPNew(parent, profiles::firstGeneration()) {
     setObjectName(QStringLiteral("frmMedComputationOP"));
-    generation_.creditMemo = false;
-    generation_.ordinaryOnlyWithoutBill = true;
-    generation_.patientSharesAlways = true;
-    generation_.recapOnLeaving = false;
-    generation_.zeroInsurerWithBilledCF = false;
-    generation_.functionKeys = false;
-    generation_.newCircularPatient = false;
-    generation_.hostRvsSearchBefore2009 = true;
-    generation_.specializationCaptioned = false;
     // Only Esc closes this window; F1 to F4 do nothing.
     for (QAction* a : actions()) removeAction(a);
     // The Doctors menu of the time: physicians, surgeons and anaesthetists, first and second.

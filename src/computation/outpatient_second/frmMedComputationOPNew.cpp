@@ -37,9 +37,6 @@ frmMedComputationOPNew::frmMedComputationOPNew(QWidget* parent)
 frmMedComputationOPNew::frmMedComputationOPNew(QWidget* parent, const GenerationProfile& profile)
     : frmMedComputationOPACR(parent, profile) {
     setObjectName(QStringLiteral("frmMedComputationOPNew"));
-    onlyAfterStoredSave_ = true;
-    generation_.slashingKeepsOtherClerks = true;
-    generation_.rvsKeptOnCancel = true;
 
     // One package list across the window where the case-rate window has its two case rates.
     fraCompute[3]->setGeometry(px(60), py(2280), px(6600), py(1020));
