@@ -112,7 +112,7 @@ bool frmMedComputation::caseRates(int option, bool, CeilingParams& p) {
 
 void frmMedComputation::cmdRUV_Click() {
     if (!window::usesHostRvsSearch(idNum_)) {
-        frmMedComputationACR::cmdRUV_Click();
+        InPatientComputationFrame::cmdRUV_Click();
         return;
     }
     // The hospital system's search; a cancelled one leaves the code and units as they were.

@@ -33,7 +33,7 @@ frmMedComputationNew::frmMedComputationNew(QWidget* parent)
     : frmMedComputationNew(parent, profiles::secondGeneration()) {}
 
 frmMedComputationNew::frmMedComputationNew(QWidget* parent, const GenerationProfile& profile)
-    : frmMedComputationACR(parent, profile) {
+    : InPatientComputationFrame(parent, profile) {
     setObjectName(QStringLiteral("frmMedComputationNew"));
 
     // One package list where the case-rate window has its two case rates and their look-ups.
@@ -63,7 +63,7 @@ frmMedComputationNew::frmMedComputationNew(QWidget* parent, const GenerationProf
 }
 
 bool frmMedComputationNew::Open() {
-    const bool opened = frmMedComputationACR::Open();
+    const bool opened = InPatientComputationFrame::Open();
     hideCaseRateControls();
     return opened;
 }
@@ -92,7 +92,7 @@ bool frmMedComputationNew::confinementDaysAccepted() {
 
 bool frmMedComputationNew::caseRates(int option, bool erToday, CeilingParams& p) {
     p.keepActualText = true;
-    return frmMedComputationACR::caseRates(option, erToday, p);
+    return InPatientComputationFrame::caseRates(option, erToday, p);
 }
 
 ConfinementLayout frmMedComputationNew::layoutFor(bool earlier, bool other, int daysDiffer) const {
@@ -100,7 +100,7 @@ ConfinementLayout frmMedComputationNew::layoutFor(bool earlier, bool other, int 
 }
 
 SaveInput frmMedComputationNew::saveInput() const {
-    SaveInput in = frmMedComputationACR::saveInput();
+    SaveInput in = InPatientComputationFrame::saveInput();
     in.caseRates = false;
     in.packageId[1] = QStringLiteral("1");
     in.multiplier = {1, 1};
