@@ -520,7 +520,7 @@ TEST(OlderGenerations, TheFourWindowsAfterOpeningSlashingAndAPackage) {
         } else if (auto* opList = w.findChild<QComboBox*>(QStringLiteral("cmbPackage0"));
                    opList && opList->isVisibleTo(&w)) {
             opList->setCurrentIndex(opList->findText("CIRCUMCISION"));
-            static_cast<frmMedComputationOPACR&>(w).cmbPackage_Click(0);
+            static_cast<OutPatientComputationFrame&>(w).cmbPackage_Click(0);
         }
         testing_support::saveScreenshot(w, name + "_package");
         // Whatever happened, each category's bill is the insurer's share and the patient's.

@@ -69,7 +69,7 @@ frmMedComputationOPNew& openWindowFor(SecondOutPatientFixture& f, const char* id
     return f.openWindow<frmMedComputationOPNew>(QString::fromLatin1(idNum));
 }
 
-void closeWithoutAsking(frmMedComputationOPACR& w) {
+void closeWithoutAsking(OutPatientComputationFrame& w) {
     w.SkipExitPrompt = true;
     w.close();
 }

@@ -35,7 +35,7 @@ frmMedComputationOPNew::frmMedComputationOPNew(QWidget* parent)
     : frmMedComputationOPNew(parent, profiles::secondGeneration()) {}
 
 frmMedComputationOPNew::frmMedComputationOPNew(QWidget* parent, const GenerationProfile& profile)
-    : frmMedComputationOPACR(parent, profile) {
+    : OutPatientComputationFrame(parent, profile) {
     setObjectName(QStringLiteral("frmMedComputationOPNew"));
 
     // One package list across the window where the case-rate window has its two case rates.
@@ -59,7 +59,7 @@ frmMedComputationOPNew::frmMedComputationOPNew(QWidget* parent, const Generation
 }
 
 bool frmMedComputationOPNew::Open() {
-    const bool opened = frmMedComputationOPACR::Open();
+    const bool opened = OutPatientComputationFrame::Open();
     hideCaseRateControls();
     return opened;
 }
@@ -79,7 +79,7 @@ void frmMedComputationOPNew::hideCaseRateControls() {
 // The notices and the layout follow the database again at every resize once the window is shown;
 // the layout's own change of height does not start it over.
 void frmMedComputationOPNew::resizeEvent(QResizeEvent* event) {
-    frmMedComputationOPACR::resizeEvent(event);
+    OutPatientComputationFrame::resizeEvent(event);
     if (!shownOnce_ || inLayout_) return;
     inLayout_ = true;
     applyConfinementLayout();
@@ -120,13 +120,13 @@ void frmMedComputationOPNew::applyConfinementLayout() {
 }
 
 // The distributed claim prints Parts III and IV of the distribution, every other one the plain form.
-frmMedComputationOPACR::Part34Request frmMedComputationOPNew::part34Request() {
+OutPatientComputationFrame::Part34Request frmMedComputationOPNew::part34Request() {
     const bool distributed = shared::app().settings.isAllowDistributeSlashing && CheckisDistribute();
     return {distributed ? 61 : 2, std::nullopt};
 }
 
 OutPatientSaveInput frmMedComputationOPNew::saveInput() const {
-    OutPatientSaveInput in = frmMedComputationOPACR::saveInput();
+    OutPatientSaveInput in = OutPatientComputationFrame::saveInput();
     in.caseRates = false;
     in.packageId[1] = QStringLiteral("1");
     in.packageAmount = {};
