@@ -513,4 +513,16 @@ void InPatientComputationFrame::closeEvent(QCloseEvent* event) {
 
 void InPatientComputationFrame::cmdCalculator_Click() { startCalculator(); }
 
+// What the case rates bring and the older generations have not: the look-ups, the second case rate, the
+// package total and fee, the consumed days, the discharge notes.
+void InPatientComputationFrame::hideCaseRateControls() {
+    fraCompute[5]->setVisible(false);
+    cmbpackage[1]->setVisible(false);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblSecondCaseRateCaption, lblPackageAmountCaption, lblPackageAmount,
+                                         lblPF, lblDaysConsumedCaption, lblDaysAvailableCaption, txtConsumed,
+                                         txtAvailable, cmdHBPS, fraHBPS, cmdDetails})
+        w->setVisible(false);
+}
+
 }  // namespace computation

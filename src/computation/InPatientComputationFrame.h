@@ -256,6 +256,8 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     void closeWindow();
     bool confirmClose();
     void moveTo(QWidget* w, int leftTwips, int topTwips);
+    // The case rates' controls, which the older generations' windows do not show.
+    void hideCaseRateControls();
 
     // Loading steps.
     void loadSlashingTables();

@@ -1,4 +1,4 @@
-// The first generation's window over the second's: its controls, its rates, the RVS search, the
+// The first generation's window over the shared frame: its controls, its rates, the RVS search, the
 // save's variant and the report of Part 3 and 4.
 
 #include "frmMedComputation.h"
@@ -17,6 +17,7 @@
 #include "computation/DoctorGrid.h"
 #include "computation/TwipsLayout.h"
 #include "computation/WindowParts.h"
+#include "computation/inpatient_second/SecondGenerationRules.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
@@ -33,7 +34,7 @@ frmMedComputation& frmMedComputation::instance() {
 bool frmMedComputation::RunFor(const QString& idNum) { return window::runFor<frmMedComputation>(idNum); }
 
 frmMedComputation::frmMedComputation(QWidget* parent)
-    : frmMedComputationNew(parent, profiles::firstGeneration()) {
+    : InPatientComputationFrame(parent, profiles::firstGeneration()) {
     setObjectName(QStringLiteral("frmMedComputation"));
     // The longer caption takes the room the days boxes leave, so that it is read whole.
     ChkRecompute->setText(QStringLiteral("&Refresh Slashed Item"));
@@ -45,6 +46,7 @@ frmMedComputation::frmMedComputation(QWidget* parent)
     for (QAction* a : mnuEdit->actions()) removeAction(a);
     // The window's design holds the new menu in place of the old.
     designGeometry_ = window::recordDesign(this);
+    hideCaseRateControls();
     hideLaterControls();
 }
 
@@ -58,7 +60,8 @@ void frmMedComputation::hideLaterControls() {
 }
 
 bool frmMedComputation::Open() {
-    const bool opened = frmMedComputationNew::Open();
+    const bool opened = InPatientComputationFrame::Open();
+    hideCaseRateControls();
     hideLaterControls();
     // Four columns after the categories: no refunds in this generation.
     geCompute->setCols(5);
@@ -68,12 +71,12 @@ bool frmMedComputation::Open() {
 
 // Only the first other case type of an opening shows the saved amounts without asking.
 void frmMedComputation::resetState() {
-    frmMedComputationNew::resetState();
+    InPatientComputationFrame::resetState();
     blnStoredAmountsShown = true;
 }
 
 void frmMedComputation::loadCaseRates() {
-    openingChoices();
+    second::openingChoices(optPTB[1], optCataract[1]);
     cmbPackageID[0]->setEditText(QStringLiteral("1"));
     cmbPackageID[1]->setEditText(QStringLiteral("1"));
 }
@@ -84,6 +87,11 @@ void frmMedComputation::CaseTypeD() {
         dblDrugsCeilingD = (*rates)[1];
         dblOthersCeilingD = (*rates)[2];
     }
+}
+
+// The year's OWWA and DodaRuzude days, as in the generation after.
+bool frmMedComputation::confinementDaysAccepted() {
+    return second::yearDaysAccepted(admission_ ? admission_->HospitalNumber.trimmed() : QString());
 }
 
 bool frmMedComputation::caseRates(int option, bool, CeilingParams& p) {
@@ -127,7 +135,8 @@ void frmMedComputation::refreshAfterSlashing() {
 }
 
 SaveInput frmMedComputation::saveInput() const {
-    SaveInput in = frmMedComputationNew::saveInput();
+    SaveInput in = InPatientComputationFrame::saveInput();
+    second::withoutCaseRates(in);
     in.firstGeneration = true;
     in.cataract = false;
     in.creditMemo = false;
@@ -139,7 +148,7 @@ SaveInput frmMedComputation::saveInput() const {
 // come without the benefits list.
 ConfinementLayout frmMedComputation::layoutFor(bool earlier, bool other, int daysDiffer) const {
     constexpr int kPackageFrame = 1050;
-    ConfinementLayout l = frmMedComputationNew::layoutFor(earlier, other, daysDiffer);
+    ConfinementLayout l = second::confinementLayout(earlier, other, daysDiffer);
     if (l.height == 0) l = {9225, -1, -1, 3330, 5370, 0, false};
     l.loadBenefits = false;  // this generation shows no benefits list
     for (int* top :

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "computation/ComputationRules.h"
+#include "computation/ComputationSave.h"
+
+class QRadioButton;
 
 // The rules in which the in-patient computation of the generation before the case rates differs.
 namespace computation::second {
@@ -9,6 +12,17 @@ namespace computation::second {
 // of the last 90 days only when the last confinement lies at most 90 days back. The window then
 // takes the layout of the notices it shows.
 ConfinementLayout confinementLayout(bool earlierConfinement, bool otherHospital, int daysDiffer);
+
+// Each 45-day count of the patient's year (OWWA, then DodaRuzude) warned of in turn; false when
+// the clerk answered No.
+bool yearDaysAccepted(const QString& hospitalNumber);
+
+// What a save stores without the case rates: no second package, multipliers of 1, no case-rate
+// codes or fees.
+void withoutCaseRates(SaveInput& in);
+
+// Hospital claim "Yes" and cataract "No" as the window opens, chosen without their handlers.
+void openingChoices(QRadioButton* hospitalClaimYes, QRadioButton* cataractNo);
 
 // Whether a package's slashing flag, as its list keeps the text, allows slashing; an empty text
 // does not.

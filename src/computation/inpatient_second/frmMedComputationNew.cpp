@@ -68,26 +68,9 @@ bool frmMedComputationNew::Open() {
     return opened;
 }
 
-// What the case rates bring and this generation has not: the look-ups, the second case rate, the
-// package total and fee, the consumed days, the discharge notes.
-void frmMedComputationNew::hideCaseRateControls() {
-    fraCompute[5]->setVisible(false);
-    cmbpackage[1]->setVisible(false);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{lblSecondCaseRateCaption, lblPackageAmountCaption, lblPackageAmount,
-                                         lblPF, lblDaysConsumedCaption, lblDaysAvailableCaption, txtConsumed,
-                                         txtAvailable, cmdHBPS, fraHBPS, cmdDetails})
-        w->setVisible(false);
-}
-
 // Each 45-day count of the year is warned of in turn; a No closes the window.
 bool frmMedComputationNew::confinementDaysAccepted() {
-    const QString hospNum = admission_ ? admission_->HospitalNumber.trimmed() : QString();
-    for (const bool owwa : {true, false})
-        if (shared::GetConfinementDaysUsed(hospNum, QString(), owwa) >= 45 &&
-            !window::daysWarningAccepted(owwa ? QStringLiteral("OWWA") : QStringLiteral("DodaRuzude")))
-            return false;
-    return true;
+    return second::yearDaysAccepted(admission_ ? admission_->HospitalNumber.trimmed() : QString());
 }
 
 bool frmMedComputationNew::caseRates(int option, bool erToday, CeilingParams& p) {
@@ -101,11 +84,7 @@ ConfinementLayout frmMedComputationNew::layoutFor(bool earlier, bool other, int 
 
 SaveInput frmMedComputationNew::saveInput() const {
     SaveInput in = InPatientComputationFrame::saveInput();
-    in.caseRates = false;
-    in.packageId[1] = QStringLiteral("1");
-    in.multiplier = {1, 1};
-    in.icdRvs = {};
-    in.caseRatePF = {};
+    second::withoutCaseRates(in);
     return in;
 }
 

@@ -36,8 +36,6 @@ class frmMedComputationNew : public InPatientComputationFrame {
 
   protected:
     frmMedComputationNew(QWidget* parent, const GenerationProfile& profile);
-    // Hospital claim "Yes" and cataract "No" as the window opens, chosen without their handlers.
-    void openingChoices();
     void loadCaseRates() override;
     void loadCommandStates() override;
     bool confinementDaysAccepted() override;
@@ -45,7 +43,6 @@ class frmMedComputationNew : public InPatientComputationFrame {
     ConfinementLayout layoutFor(bool earlierConfinement, bool otherHospital, int daysDiffer) const override;
 
   private:
-    void hideCaseRateControls();
     void LoadPackageLists();
     void SelectPackage(const QString& packageId);
     void colourPackageKind();

@@ -37,16 +37,8 @@ void frmMedComputationNew::SelectPackage(const QString& packageId) {
     colourPackageKind();
 }
 
-void frmMedComputationNew::openingChoices() {
-    // Choosing them again while loading changes nothing.
-    for (QRadioButton* option : {optPTB[1], optCataract[1]}) {
-        const QSignalBlocker quiet(option);
-        option->setChecked(true);
-    }
-}
-
 void frmMedComputationNew::loadCaseRates() {
-    openingChoices();
+    second::openingChoices(optPTB[1], optCataract[1]);
     LoadPackageLists();
     SelectPackage(QString::number(shared::GetPackageID(labelNumber())));
     // No second package in this generation.
