@@ -71,6 +71,8 @@ struct GenerationProfile {
     bool onlyAfterStoredSave = false;
     // The Confinement History button opens the member's benefit list.
     bool confinementHistory = false;
+    // The out-patient notices and layout follow the database again at every resize.
+    bool layoutAtEveryResize = false;
     // At ZQ the benefits list shows the diagnosis in place of the days.
     bool benefitsDiagnosisAtZQ = false;
 };
@@ -117,6 +119,7 @@ inline GenerationProfile secondGeneration() {
     p.functionKeys = true;
     p.supervisorValidation = true;
     p.onlyAfterStoredSave = true;
+    p.layoutAtEveryResize = true;
     return p;
 }
 
@@ -132,6 +135,7 @@ inline GenerationProfile firstGeneration() {
     p.sameYearAdmissions = true;
     p.slashingKeepsOtherClerks = true;
     p.onlyAfterStoredSave = true;
+    p.layoutAtEveryResize = true;
     return p;
 }
 

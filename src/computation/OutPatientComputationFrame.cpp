@@ -404,7 +404,15 @@ void OutPatientComputationFrame::showEvent(QShowEvent* event) {
     activate();
 }
 
-void OutPatientComputationFrame::resizeEvent(QResizeEvent* event) { QDialog::resizeEvent(event); }
+// Where a generation asks it, the notices and the layout follow the database again at every
+// resize once the window is shown; the layout's own change of height does not start it over.
+void OutPatientComputationFrame::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (!profile_.layoutAtEveryResize || !shownOnce_ || inLayout_) return;
+    inLayout_ = true;
+    applyConfinementLayout();
+    inLayout_ = false;
+}
 
 // The checks of every activation: the first showing and each return from a window this window
 // opened; never after its own message boxes.
@@ -490,6 +498,18 @@ void OutPatientComputationFrame::placeConfinementLayout(const ConfinementPlaceme
     setTopTwips(Picture1, l.picture1);
     setTopTwips(Picture2, l.picture2);
     setHeightTwips(l.height);
+}
+
+// What the case rates bring and the older generations have not: the case-rate look-ups, the second list,
+// the package total and fee, the consumed days, the confinement history and the discharge notes.
+void OutPatientComputationFrame::hideCaseRateControls() {
+    for (QWidget* w : std::initializer_list<QWidget*>{fraCompute[5], cmbPackage[1], optCataract[2],
+                                                      optCataract[3], lblPackageAmount, lblPF, txtConsumed,
+                                                      txtAvailable, cmdDetails, cmdHBPS, Frame8})
+        w->setVisible(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblPackageAmountCaption, lblDaysConsumedCaption,
+                                                      lblDaysAvailableCaption})
+        w->setVisible(false);
 }
 
 void OutPatientComputationFrame::LoadBenefitsList() {

@@ -256,6 +256,10 @@ class OutPatientComputationFrame : public QDialog,
         std::optional<int> reportType;
     };
     virtual Part34Request part34Request();
+    // The older generations' choice: the distribution's form or the plain one.
+    Part34Request olderPart34Request();
+    // The case rates' controls, which the older generations' windows do not show.
+    void hideCaseRateControls();
     // The rates of the computation: false when the claim's member type has none (nothing changes).
     // Then the insurer's ceilings of drugs, others and operating room for a case option (0 A to 3 D),
     // as the cells take them; empty text leaves a cell empty.
@@ -328,6 +332,7 @@ class OutPatientComputationFrame : public QDialog,
     bool shownOnce_ = false;
     bool inActivation_ = false;
     bool inModal_ = false;
+    bool inLayout_ = false;
     // The out-patient registration as opened with the window, kept apart from the hospital
     // system's record, which other windows open again for their claims.
     std::optional<hospital::PatientVisit> visit_;

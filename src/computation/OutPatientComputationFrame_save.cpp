@@ -105,6 +105,12 @@ void OutPatientComputationFrame::cmdPrint34_Click() {
     }
 }
 
+// The distributed claim prints Parts III and IV of the distribution, every other one the plain form.
+OutPatientComputationFrame::Part34Request OutPatientComputationFrame::olderPart34Request() {
+    const bool distributed = shared::app().settings.isAllowDistributeSlashing && CheckisDistribute();
+    return {distributed ? 61 : 2, std::nullopt};
+}
+
 OutPatientComputationFrame::Part34Request OutPatientComputationFrame::part34Request() {
     const auto& s = shared::app().settings;
     const bool distributed = s.isAllowDistributeSlashing && CheckisDistribute();

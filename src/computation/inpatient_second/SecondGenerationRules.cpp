@@ -24,7 +24,16 @@ bool yearDaysAccepted(const QString& hospitalNumber) {
     return true;
 }
 
-void withoutCaseRates(SaveInput& in) {
+bool outPatientYearDaysAccepted(const QString& hospitalNumber, bool hemodialysis) {
+    if (shared::GetConfinementDaysUsed(hospitalNumber, QString(), true) >= 45 &&
+        !window::daysWarningAccepted(QStringLiteral("OWWA")))
+        return false;
+    const int limit = hemodialysis ? 90 : 45;
+    return shared::GetConfinementDaysUsed(hospitalNumber, QString(), false) < limit ||
+           window::daysWarningAccepted(QStringLiteral("DodaRuzude"), limit);
+}
+
+void withoutCaseRates(ComputationChoices& in) {
     in.caseRates = false;
     in.packageId[1] = QStringLiteral("1");
     in.multiplier = {1, 1};

@@ -1,4 +1,4 @@
-// The first generation's out-patient window over the second's: its controls, its rates and its
+// The first generation's out-patient window over the shared frame: its controls, its rates and its
 // save.
 
 #include "frmMedComputationOP.h"
@@ -18,6 +18,8 @@
 #include "computation/TwipsLayout.h"
 #include "computation/WindowParts.h"
 #include "computation/computation_store.h"
+#include "computation/inpatient_second/SecondGenerationRules.h"
+#include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
 #include "shared/HospitalComponents.h"
@@ -38,7 +40,7 @@ frmMedComputationOP& frmMedComputationOP::instance() {
 bool frmMedComputationOP::RunFor(const QString& idNum) { return window::runFor<frmMedComputationOP>(idNum); }
 
 frmMedComputationOP::frmMedComputationOP(QWidget* parent)
-    : frmMedComputationOPNew(parent, profiles::firstGeneration()) {
+    : OutPatientComputationFrame(parent, profiles::firstGeneration()) {
     setObjectName(QStringLiteral("frmMedComputationOP"));
     // Only Esc closes this window; F1 to F4 do nothing.
     for (QAction* a : actions()) removeAction(a);
@@ -58,11 +60,13 @@ frmMedComputationOP::frmMedComputationOP(QWidget* parent)
     designHeight_ = 9225 - kPackageFrame;
     setHeightTwips(designHeight_);
     designGeometry_ = window::recordDesign(this);
+    hideCaseRateControls();
     hideLaterControls();
 }
 
 bool frmMedComputationOP::Open() {
-    const bool opened = frmMedComputationOPNew::Open();
+    const bool opened = OutPatientComputationFrame::Open();
+    hideCaseRateControls();
     hideLaterControls();
     return opened;
 }
@@ -94,6 +98,12 @@ void frmMedComputationOP::loadCommandStates() {
     cmdSave->setEnabled(true);
     cmdPrint34->setEnabled(true);
     if (!shared::LoadHospitalClaimFlag(claimNumber())) chkPTB->setEnabled(true);
+}
+
+// The year's days against the limits, as in the generation after.
+bool frmMedComputationOP::daysLimitsAccepted() {
+    return second::outPatientYearDaysAccepted(visit_ ? visit_->HospitalNumber.trimmed() : QString(),
+                                              shared::IsHemodialysisPatient(idNum_));
 }
 
 void frmMedComputationOP::CaseTypeD() {
@@ -148,7 +158,9 @@ void frmMedComputationOP::applyConfinementLayout() {
 }
 
 OutPatientSaveInput frmMedComputationOP::saveInput() const {
-    OutPatientSaveInput in = frmMedComputationOPNew::saveInput();
+    OutPatientSaveInput in = OutPatientComputationFrame::saveInput();
+    second::withoutCaseRates(in);
+    in.packageAmount = {};
     in.firstGeneration = true;
     in.creditMemo = false;
     return in;

@@ -14,6 +14,7 @@
 #include "computation/OutPatientSave.h"
 #include "computation/TwipsLayout.h"
 #include "computation/WindowParts.h"
+#include "computation/inpatient_second/SecondGenerationRules.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
@@ -64,39 +65,12 @@ bool frmMedComputationOPNew::Open() {
     return opened;
 }
 
-// What the case rates bring and this generation has not: the case-rate look-ups, the second list,
-// the package total and fee, the consumed days, the confinement history and the discharge notes.
-void frmMedComputationOPNew::hideCaseRateControls() {
-    for (QWidget* w : std::initializer_list<QWidget*>{fraCompute[5], cmbPackage[1], optCataract[2],
-                                                      optCataract[3], lblPackageAmount, lblPF, txtConsumed,
-                                                      txtAvailable, cmdDetails, cmdHBPS, Frame8})
-        w->setVisible(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblPackageAmountCaption, lblDaysConsumedCaption,
-                                                      lblDaysAvailableCaption})
-        w->setVisible(false);
-}
-
-// The notices and the layout follow the database again at every resize once the window is shown;
-// the layout's own change of height does not start it over.
-void frmMedComputationOPNew::resizeEvent(QResizeEvent* event) {
-    OutPatientComputationFrame::resizeEvent(event);
-    if (!shownOnce_ || inLayout_) return;
-    inLayout_ = true;
-    applyConfinementLayout();
-    inLayout_ = false;
-}
-
 // The year's OWWA days (45) and DodaRuzude days (90 for a hemodialysis patient, else 45), each
 // warned of in turn; a No stops.
 bool frmMedComputationOPNew::daysLimitsAccepted() {
     // The patient of this opening's registration: none when it was not found.
-    const QString hospNum = visit_ ? visit_->HospitalNumber.trimmed() : QString();
-    if (shared::GetConfinementDaysUsed(hospNum, QString(), true) >= 45 &&
-        !window::daysWarningAccepted(QStringLiteral("OWWA")))
-        return false;
-    const int limit = shared::IsHemodialysisPatient(idNum_) ? 90 : 45;
-    return shared::GetConfinementDaysUsed(hospNum, QString(), false) < limit ||
-           window::daysWarningAccepted(QStringLiteral("DodaRuzude"), limit);
+    return second::outPatientYearDaysAccepted(visit_ ? visit_->HospitalNumber.trimmed() : QString(),
+                                              shared::IsHemodialysisPatient(idNum_));
 }
 
 // The notices of earlier confinements: of other hospitals whenever there was one, of the last 90
@@ -119,20 +93,14 @@ void frmMedComputationOPNew::applyConfinementLayout() {
     placeConfinementLayout(l);
 }
 
-// The distributed claim prints Parts III and IV of the distribution, every other one the plain form.
 OutPatientComputationFrame::Part34Request frmMedComputationOPNew::part34Request() {
-    const bool distributed = shared::app().settings.isAllowDistributeSlashing && CheckisDistribute();
-    return {distributed ? 61 : 2, std::nullopt};
+    return olderPart34Request();
 }
 
 OutPatientSaveInput frmMedComputationOPNew::saveInput() const {
     OutPatientSaveInput in = OutPatientComputationFrame::saveInput();
-    in.caseRates = false;
-    in.packageId[1] = QStringLiteral("1");
+    second::withoutCaseRates(in);
     in.packageAmount = {};
-    in.multiplier = {1, 1};
-    in.icdRvs = {};
-    in.caseRatePF = {};
     return in;
 }
 

@@ -38,11 +38,8 @@ class frmMedComputationOPNew : public OutPatientComputationFrame {
     Part34Request part34Request() override;
     bool daysLimitsAccepted() override;
     void applyConfinementLayout() override;
-    void resizeEvent(QResizeEvent* event) override;
 
   private:
-    bool inLayout_ = false;
-    void hideCaseRateControls();
     void LoadPackageList();
     void SelectPackage(const QString& packageId);
     void colourPackageKind();
