@@ -223,13 +223,7 @@ void InPatientComputationFrame::buildUi() {
     lblDocSpec = make<QLabel>(fraDocSpec, "lblDocSpec", 60, 60, 4800, 330);
     fraDocSpec->setVisible(false);
 
-    // Days, boxes and commands.
-    lblDaysConsumedCaption = caption(this, QStringLiteral("Days Consumed : "), 60, 7440, 1260);
-    txtConsumed = make<QLineEdit>(this, "txtConsumed", 1320, 7410, 540, 300);
-    txtConsumed->setReadOnly(true);
-    lblDaysAvailableCaption = caption(this, QStringLiteral("Days Available : "), 1980, 7440, 1200);
-    txtAvailable = make<QLineEdit>(this, "txtAvailable", 3180, 7410, 540, 300);
-    txtAvailable->setReadOnly(true);
+    // Boxes and commands.
     chkPackage = make<QCheckBox>(this, "chkPackage", 90, 8280, 1200, 255);
     chkPackage->setText(QStringLiteral("&Package"));
     ChkRecompute = make<QCheckBox>(this, "ChkRecompute", 3900, 7440, 1020, 255);
@@ -350,7 +344,7 @@ void InPatientComputationFrame::resetControls() {
         const QSignalBlocker quiet(txtDays);
         txtDays->setText(QStringLiteral("1"));
     }
-    for (QLineEdit* e : {txtCM, txtConsumed, txtAvailable, txtTotalActualPF, txtPF[0], txtPF[1]}) e->clear();
+    for (QLineEdit* e : {txtCM, txtTotalActualPF, txtPF[0], txtPF[1]}) e->clear();
     txtHBPS->clear();
     for (QLabel* l : lblPatInfo) l->clear();
     for (QLabel* l : lblCaseRates) l->setText(QStringLiteral("NONE"));
@@ -441,11 +435,6 @@ void InPatientComputationFrame::activationChecks() {
     inActivation_ = false;
 }
 
-bool InPatientComputationFrame::confinementDaysAccepted() {
-    return shared::leadingNumber(txtConsumed->text()) <= 45 ||
-           window::daysWarningAccepted(QStringLiteral("DodaRuzude"));
-}
-
 // Run after every window this window opened has closed.
 void InPatientComputationFrame::afterModal() { activationChecks(); }
 
@@ -518,10 +507,8 @@ void InPatientComputationFrame::cmdCalculator_Click() { startCalculator(); }
 void InPatientComputationFrame::hideCaseRateControls() {
     fraCompute[5]->setVisible(false);
     cmbpackage[1]->setVisible(false);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{lblSecondCaseRateCaption, lblPackageAmountCaption, lblPackageAmount,
-                                         lblPF, lblDaysConsumedCaption, lblDaysAvailableCaption, txtConsumed,
-                                         txtAvailable, cmdHBPS, fraHBPS, cmdDetails})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblSecondCaseRateCaption, lblPackageAmountCaption,
+                                                      lblPackageAmount, lblPF, cmdHBPS, fraHBPS, cmdDetails})
         w->setVisible(false);
 }
 

@@ -118,7 +118,6 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     QGroupBox* fraDescription = nullptr;
     QLabel* lblDescription = nullptr;
     QPushButton* cmdHide = nullptr;
-    QLineEdit *txtConsumed = nullptr, *txtAvailable = nullptr;
     QCheckBox *chkPackage = nullptr, *ChkRecompute = nullptr, *chkLate = nullptr, *chkMaximize = nullptr;
     QPushButton *cmdSave = nullptr, *cmdClose = nullptr, *cmdCalculator = nullptr, *cmdPrint34 = nullptr,
                 *cmdTentative = nullptr, *cmdCharges = nullptr, *cmdMedItems = nullptr,
@@ -127,8 +126,7 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     QLineEdit* txtTotalActualPF = nullptr;
     // Captions a window of another generation re-labels or hides: named, never found by their text.
     QLabel *lblFirstCaseRateCaption = nullptr, *lblSecondCaseRateCaption = nullptr,
-           *lblZBenefitCaption = nullptr, *lblPackageAmountCaption = nullptr,
-           *lblDaysConsumedCaption = nullptr, *lblDaysAvailableCaption = nullptr;
+           *lblZBenefitCaption = nullptr, *lblPackageAmountCaption = nullptr;
     QMenu* mnuDoctors = nullptr;
     QMenu* mnuEdit = nullptr;
 
@@ -198,7 +196,7 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     virtual void refreshAfterSlashing() { LoadTypeFixedAmount(); }
     void activationChecks();
     // The days checks of an activation; false when the clerk chose to close the window.
-    virtual bool confinementDaysAccepted();
+    virtual bool confinementDaysAccepted() = 0;
     void applyConfinementLayout();
     // The layout of the window by the patient's earlier confinements.
     virtual ConfinementLayout layoutFor(bool earlierConfinement, bool otherHospital, int daysDiffer) const;
@@ -273,7 +271,8 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     void loadSlashingAvailability();
     void loadHospitalClaimOptions();
     virtual void loadCommandStates();
-    void loadConsumedDays();
+    // What a generation's own controls show of the claim, once the shared ones are loaded.
+    virtual void loadOwnControls() {}
 
     // Grid helpers.
     QString cell(int row, int col) const;

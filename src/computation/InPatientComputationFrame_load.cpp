@@ -109,7 +109,7 @@ bool InPatientComputationFrame::Open() {
         const bool ofra = shared::atSite("OFRA");
         cmdHBPS->setVisible(ofra);
         fraHBPS->setVisible(ofra);
-        loadConsumedDays();
+        loadOwnControls();
         // Confinement History opens the member's benefit list, where the program has one.
         cmdDetails->setEnabled(profile_.confinementHistory && static_cast<bool>(openings().benefitList));
     } catch (const db::DbError& e) {
@@ -308,15 +308,6 @@ void InPatientComputationFrame::loadCommandStates() {
         cmdSlashing->setEnabled(true);
         cmdPrint34->setEnabled(false);
     }
-}
-
-void InPatientComputationFrame::loadConsumedDays() {
-    const QString number = admission_ ? admission_->IDNumber : QString();
-    const bool member = shared::IsPHICMemberPatient(number);
-    txtConsumed->setText(
-        shared::GetConsumedDays(admission_ ? admission_->HospitalNumber : QString(), member, number));
-    txtAvailable->setText(QString::number(
-        availableDays(shared::leadingNumber(txtConsumed->text()), shared::IsHemodialysisPatient(idNum_))));
 }
 
 void InPatientComputationFrame::setGuardedButtons(bool slashing, bool part34, bool save) {

@@ -12,14 +12,17 @@
 
 #include "CaseRateLists.h"
 #include "ComputationRules.h"
+#include "TwipsLayout.h"
 #include "WindowParts.h"
 #include "computation_store.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
+#include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
 #include "shared/Format.h"
 #include "shared/LeadingNumber.h"
+#include "shared/MemberLookups.h"
 
 namespace computation {
 
@@ -34,8 +37,36 @@ bool frmMedComputationACR::RunFor(const QString& idNum) {
 frmMedComputationACR::frmMedComputationACR(QWidget* parent)
     : InPatientComputationFrame(parent, profiles::caseRate()) {
     setObjectName(QStringLiteral("frmMedComputationACR"));
+    using namespace layout;
+    caption(this, QStringLiteral("Days Consumed : "), 60, 7440, 1260);
+    txtConsumed = make<QLineEdit>(this, "txtConsumed", 1320, 7410, 540, 300);
+    txtConsumed->setReadOnly(true);
+    caption(this, QStringLiteral("Days Available : "), 1980, 7440, 1200);
+    txtAvailable = make<QLineEdit>(this, "txtAvailable", 3180, 7410, 540, 300);
+    txtAvailable->setReadOnly(true);
+    designGeometry_ = window::recordDesign(this);
     for (int i = 0; i < 2; ++i)
         connect(cmdLookPackage[i], &QPushButton::clicked, this, [this, i] { cmdLookPackage_Click(i); });
+}
+
+void frmMedComputationACR::resetState() {
+    InPatientComputationFrame::resetState();
+    txtConsumed->clear();
+    txtAvailable->clear();
+}
+
+void frmMedComputationACR::loadOwnControls() {
+    const QString number = admission_ ? admission_->IDNumber : QString();
+    const bool member = shared::IsPHICMemberPatient(number);
+    txtConsumed->setText(
+        shared::GetConsumedDays(admission_ ? admission_->HospitalNumber : QString(), member, number));
+    txtAvailable->setText(QString::number(
+        availableDays(shared::leadingNumber(txtConsumed->text()), shared::IsHemodialysisPatient(idNum_))));
+}
+
+bool frmMedComputationACR::confinementDaysAccepted() {
+    return shared::leadingNumber(txtConsumed->text()) <= 45 ||
+           window::daysWarningAccepted(QStringLiteral("DodaRuzude"));
 }
 
 // ---- The case-rate look-up's view of the window ----------------------------------------------

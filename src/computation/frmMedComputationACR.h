@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QLineEdit;
+
 #include "CaseRateCaller.h"
 #include "InPatientComputationFrame.h"
 
@@ -35,8 +37,14 @@ class frmMedComputationACR : public InPatientComputationFrame, public CaseRateCa
     void setCaseRatePF(int slot, const QString& amount) override;
     void setPFLabel(const QString& text) override;
 
+    // The days of the year the patient has consumed and has left.
+    QLineEdit *txtConsumed = nullptr, *txtAvailable = nullptr;
+
   protected:
     void loadCaseRates() override;
+    void resetState() override;
+    void loadOwnControls() override;
+    bool confinementDaysAccepted() override;
     void LoadFirstCaseRateList();
     void LoadSecondCaseRateList();
     void SelectCaseRate(int slot, const QString& packageId);
