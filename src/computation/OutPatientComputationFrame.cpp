@@ -112,13 +112,6 @@ void OutPatientComputationFrame::buildPatientAndOptions() {
     lblPatInfo[2] = valueLabel(Frame1, "lblPatInfo2", 4140, 540, 2380);
     caption(Frame1, QStringLiteral("Account #"), 90, 820, 800)->setObjectName(QStringLiteral("Label1_4"));
     lblPatInfo[1] = valueLabel(Frame1, "lblPatInfo1", 900, 820, 2220);
-    lblDaysConsumedCaption = caption(Frame1, QStringLiteral("Days Consumed : "), 3240, 835, 1200);
-    lblDaysConsumedCaption->setObjectName(QStringLiteral("Label1_6"));
-    txtConsumed = make<QLineEdit>(Frame1, "txtConsumed", 4440, 810, 480, 270);
-    lblDaysAvailableCaption = caption(Frame1, QStringLiteral("Days Available : "), 5000, 835, 1080);
-    lblDaysAvailableCaption->setObjectName(QStringLiteral("Label7"));
-    txtAvailable = make<QLineEdit>(Frame1, "txtAvailable", 6060, 810, 460, 270);
-    for (QLineEdit* e : {txtConsumed, txtAvailable}) e->setReadOnly(true);
 
     fraCompute[0] = frame(this, "fraCompute0", QStringLiteral("Case &Type"), 60, 1620, 1860, 600);
     optOrdinary = make<QRadioButton>(fraCompute[0], "optOrdinary", 90, 270, 420, 255);
@@ -439,13 +432,6 @@ void OutPatientComputationFrame::activate() {
     inActivation_ = false;
 }
 
-// The year's days against the limit: 90 for a hemodialysis patient, else 45; a No closes the window.
-bool OutPatientComputationFrame::daysLimitsAccepted() {
-    const int limit = shared::IsHemodialysisPatient(idNum_) ? 90 : 45;
-    return shared::leadingNumber(txtConsumed->text()) <= limit ||
-           window::daysWarningAccepted(QStringLiteral("DodaRuzude"), limit);
-}
-
 // Run after every window this window opened has closed: the window is active again.
 void OutPatientComputationFrame::afterModal() { activate(); }
 
@@ -503,13 +489,11 @@ void OutPatientComputationFrame::placeConfinementLayout(const ConfinementPlaceme
 // What the case rates bring and the older generations have not: the case-rate look-ups, the second list,
 // the package total and fee, the consumed days, the confinement history and the discharge notes.
 void OutPatientComputationFrame::hideCaseRateControls() {
-    for (QWidget* w : std::initializer_list<QWidget*>{fraCompute[5], cmbPackage[1], optCataract[2],
-                                                      optCataract[3], lblPackageAmount, lblPF, txtConsumed,
-                                                      txtAvailable, cmdDetails, cmdHBPS, Frame8})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{fraCompute[5], cmbPackage[1], optCataract[2], optCataract[3],
+                                         lblPackageAmount, lblPF, cmdDetails, cmdHBPS, Frame8})
         w->setVisible(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblPackageAmountCaption, lblDaysConsumedCaption,
-                                                      lblDaysAvailableCaption})
-        w->setVisible(false);
+    lblPackageAmountCaption->setVisible(false);
 }
 
 void OutPatientComputationFrame::LoadBenefitsList() {

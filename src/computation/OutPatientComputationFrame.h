@@ -151,7 +151,6 @@ class OutPatientComputationFrame : public QDialog,
     QLineEdit* txtCM = nullptr;
     QGroupBox* Frame6 = nullptr;
     QRadioButton *optMR = nullptr, *optFP = nullptr;
-    QLineEdit *txtConsumed = nullptr, *txtAvailable = nullptr;
     QWidget *Picture1 = nullptr, *Picture2 = nullptr;
     QPushButton *cmdDetails1 = nullptr, *cmdlist = nullptr;
     QGroupBox* Frame8 = nullptr;
@@ -165,8 +164,8 @@ class OutPatientComputationFrame : public QDialog,
     QPushButton* cmdHide = nullptr;
     QLineEdit* txtTotalActualPF = nullptr;
     // Captions a window of another generation hides: named, never found by their text.
-    QLabel *lblAgeCaption = nullptr, *lblDaysConsumedCaption = nullptr, *lblDaysAvailableCaption = nullptr,
-           *lblCaseRateSeparator = nullptr, *lblCataractCaption = nullptr, *lblPackageAmountCaption = nullptr;
+    QLabel *lblAgeCaption = nullptr, *lblCaseRateSeparator = nullptr, *lblCataractCaption = nullptr,
+           *lblPackageAmountCaption = nullptr;
 
     // ---- Handlers and routines.
   public slots:
@@ -270,7 +269,7 @@ class OutPatientComputationFrame : public QDialog,
     };
     void placeConfinementLayout(const ConfinementPlacement& l);
     // The checks of the year's confinement days at activation; false when the clerk chose to stop.
-    virtual bool daysLimitsAccepted();
+    virtual bool daysLimitsAccepted() = 0;
     virtual bool selectRates();
     virtual std::array<QString, 3> ceilingTexts(int option);
     bool billLoaded_ = false;  // the charge summary gave the billed amounts at opening
@@ -302,7 +301,8 @@ class OutPatientComputationFrame : public QDialog,
     void loadDoctorFees();
     void loadSlashingAvailability();
     void loadOptionsAndButtons();
-    void loadConsumedDays();
+    // What a generation's own controls show of the registration, once the shared ones are loaded.
+    virtual void loadOwnControls() {}
     void LoadBenefitsList();
 
     // Grid helpers.

@@ -73,7 +73,7 @@ bool OutPatientComputationFrame::Open() {
         geCompute_ValueChanged();
         LoadAutomaticRUV(idNum_);
         loadOptionsAndButtons();
-        loadConsumedDays();
+        loadOwnControls();
     } catch (const db::DbError& e) {
         setMainStatusText(QString());
         window::showOpenFailure(idNum_, e);
@@ -234,14 +234,6 @@ void OutPatientComputationFrame::loadCommandStates() {
     } else {
         setGuardedButtons(!chosen, chosen, false);
     }
-}
-
-void OutPatientComputationFrame::loadConsumedDays() {
-    const QString hospitalNumber = shared::PatientRecords().clsOutPatient.HospitalNumber;
-    txtConsumed->setText(
-        shared::GetConsumedDays(hospitalNumber, shared::IsPHICMemberPatient(idNum_), idNum_));
-    txtAvailable->setText(QString::number(
-        availableDays(shared::leadingNumber(txtConsumed->text()), shared::IsHemodialysisPatient(idNum_))));
 }
 
 }  // namespace computation

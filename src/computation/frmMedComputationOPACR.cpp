@@ -13,6 +13,7 @@
 #include "CaseRateLists.h"
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "TwipsLayout.h"
 #include "WindowParts.h"
 #include "computation_store.h"
 #include "frmLookUp.h"
@@ -23,6 +24,7 @@
 #include "shared/BillingLookups.h"
 #include "shared/ClaimLookups.h"
 #include "shared/Format.h"
+#include "shared/HospitalComponents.h"
 #include "shared/LeadingNumber.h"
 #include "shared/MemberLookups.h"
 
@@ -47,8 +49,30 @@ bool frmMedComputationOPACR::RunFor(const QString& idNum) {
 frmMedComputationOPACR::frmMedComputationOPACR(QWidget* parent)
     : OutPatientComputationFrame(parent, profiles::caseRate()) {
     setObjectName(QStringLiteral("frmMedComputationOPACR"));
+    using namespace layout;
+    caption(Frame1, QStringLiteral("Days Consumed : "), 3240, 835, 1200)
+        ->setObjectName(QStringLiteral("Label1_6"));
+    txtConsumed = make<QLineEdit>(Frame1, "txtConsumed", 4440, 810, 480, 270);
+    caption(Frame1, QStringLiteral("Days Available : "), 5000, 835, 1080)
+        ->setObjectName(QStringLiteral("Label7"));
+    txtAvailable = make<QLineEdit>(Frame1, "txtAvailable", 6060, 810, 460, 270);
+    for (QLineEdit* e : {txtConsumed, txtAvailable}) e->setReadOnly(true);
     for (int i = 0; i < 2; ++i)
         connect(cmdLookPackage[i], &QPushButton::clicked, this, [this, i] { cmdLookPackage_Click(i); });
+}
+
+void frmMedComputationOPACR::loadOwnControls() {
+    const QString hospitalNumber = shared::PatientRecords().clsOutPatient.HospitalNumber;
+    txtConsumed->setText(
+        shared::GetConsumedDays(hospitalNumber, shared::IsPHICMemberPatient(idNum_), idNum_));
+    txtAvailable->setText(QString::number(
+        availableDays(shared::leadingNumber(txtConsumed->text()), shared::IsHemodialysisPatient(idNum_))));
+}
+
+bool frmMedComputationOPACR::daysLimitsAccepted() {
+    const int limit = shared::IsHemodialysisPatient(idNum_) ? 90 : 45;
+    return shared::leadingNumber(txtConsumed->text()) <= limit ||
+           window::daysWarningAccepted(QStringLiteral("DodaRuzude"), limit);
 }
 
 // ---- The case-rate look-up's view of the window ----------------------------------------------

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QLineEdit;
+
 #include "CaseRateCaller.h"
 #include "OutPatientComputationFrame.h"
 
@@ -36,8 +38,14 @@ class frmMedComputationOPACR : public OutPatientComputationFrame, public CaseRat
     void setCaseRatePF(int slot, const QString& amount) override;
     void setPFLabel(const QString& text) override;
 
+    // The days of the year the patient has consumed and has left.
+    QLineEdit *txtConsumed = nullptr, *txtAvailable = nullptr;
+
   protected:
     void loadCaseRates() override;
+    void loadOwnControls() override;
+    // The year's days against the limit: 90 for a hemodialysis patient, else 45.
+    bool daysLimitsAccepted() override;
     void LoadFirstCaseRateList();
     void LoadSecondCaseRateList();
     void SelectCaseRate(int slot, const QString& packageId);
