@@ -69,8 +69,6 @@ struct GenerationProfile {
     // Part 3 and 4 and Distribute go on only after a save that stored the computation (a refused
     // save stops them too); without it they go on after a refused one.
     bool onlyAfterStoredSave = false;
-    // The Confinement History button opens the member's benefit list.
-    bool confinementHistory = false;
     // The out-patient notices and layout follow the database again at every resize.
     bool layoutAtEveryResize = false;
     // At ZQ the benefits list shows the diagnosis in place of the days.
@@ -98,7 +96,6 @@ inline GenerationProfile caseRate() {
     p.transmittalOnRecompute = true;
     p.actionLogRows = true;
     p.supervisorValidation = true;
-    p.confinementHistory = true;
     p.benefitsDiagnosisAtZQ = true;
     return p;
 }

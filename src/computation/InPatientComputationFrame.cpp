@@ -240,7 +240,6 @@ void InPatientComputationFrame::buildUi() {
     cmdCharges = button(this, "cmdCharges", QStringLiteral("Print &Charges"), 4410, 7800, 1200);
     cmdSlashing = button(this, "cmdSlashing", QStringLiteral("Slashing"), 5640, 7800, 1020);
     cmdRecompute = button(this, "cmdRecompute", QStringLiteral("&Recompute"), 1380, 8220, 1080);
-    cmdDetails = button(this, "cmdDetails", QStringLiteral("Confinement &History"), 2490, 8220, 1620);
     cmdHBPS = button(this, "cmdHBPS", QStringLiteral("HBPS"), 4140, 8220, 720);
     cmdCalculator = button(this, "cmdCalculator", QStringLiteral("Calculator"), 4890, 8220, 900);
     cmdClose = button(this, "cmdClose", QStringLiteral("&Close"), 5820, 8220, 840);
@@ -313,7 +312,6 @@ void InPatientComputationFrame::buildUi() {
     connect(cmdDx, &QPushButton::clicked, this, [this] { cmdDx_Click(); });
     connect(cmdOP, &QPushButton::clicked, this, [this] { cmdOP_Click(); });
     connect(cmdlist, &QPushButton::clicked, this, [this] { cmdlist_Click(); });
-    connect(cmdDetails, &QPushButton::clicked, this, [this] { cmdDetails_Click(); });
     connect(cmdHBPS, &QPushButton::clicked, this, [this] { cmdHBPS_Click(); });
     connect(cmdHide, &QPushButton::clicked, this, [this] { cmdHide_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
@@ -508,7 +506,7 @@ void InPatientComputationFrame::hideCaseRateControls() {
     fraCompute[5]->setVisible(false);
     cmbpackage[1]->setVisible(false);
     for (QWidget* w : std::initializer_list<QWidget*>{lblSecondCaseRateCaption, lblPackageAmountCaption,
-                                                      lblPackageAmount, lblPF, cmdHBPS, fraHBPS, cmdDetails})
+                                                      lblPackageAmount, lblPF, cmdHBPS, fraHBPS})
         w->setVisible(false);
 }
 

@@ -121,8 +121,8 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     QCheckBox *chkPackage = nullptr, *ChkRecompute = nullptr, *chkLate = nullptr, *chkMaximize = nullptr;
     QPushButton *cmdSave = nullptr, *cmdClose = nullptr, *cmdCalculator = nullptr, *cmdPrint34 = nullptr,
                 *cmdTentative = nullptr, *cmdCharges = nullptr, *cmdMedItems = nullptr,
-                *cmdSlashing = nullptr, *cmdDistribute = nullptr, *cmdRecompute = nullptr,
-                *cmdDetails = nullptr, *cmdHBPS = nullptr, *cmdDx = nullptr, *cmdOP = nullptr;
+                *cmdSlashing = nullptr, *cmdDistribute = nullptr, *cmdRecompute = nullptr, *cmdHBPS = nullptr,
+                *cmdDx = nullptr, *cmdOP = nullptr;
     QLineEdit* txtTotalActualPF = nullptr;
     // Captions a window of another generation re-labels or hides: named, never found by their text.
     QLabel *lblFirstCaseRateCaption = nullptr, *lblSecondCaseRateCaption = nullptr,
@@ -164,7 +164,6 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     void cmdDx_Click();
     void cmdOP_Click();
     void cmdlist_Click();
-    void cmdDetails_Click();
     void cmdHBPS_Click();
     void cmdHide_Click();
     void cmdClose_Click();

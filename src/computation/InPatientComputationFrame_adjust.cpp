@@ -93,12 +93,6 @@ void InPatientComputationFrame::cmdOP_Click() {
 void InPatientComputationFrame::cmdlist_Click() {
     if (openOtherHospitalList(idNum_)) afterModal();
 }
-void InPatientComputationFrame::cmdDetails_Click() {
-    const QString number = admission_ ? admission_->IDNumber : QString();
-    if (openBenefitList(admission_ ? admission_->HospitalNumber : QString(), number,
-                        shared::GetForm1MemberNumber(number)))
-        afterModal();
-}
 
 void InPatientComputationFrame::cmdHBPS_Click() {
     const HbpsState s = toggleHbps(blnHBPSShown, heightTwips_);

@@ -110,8 +110,6 @@ bool InPatientComputationFrame::Open() {
         cmdHBPS->setVisible(ofra);
         fraHBPS->setVisible(ofra);
         loadOwnControls();
-        // Confinement History opens the member's benefit list, where the program has one.
-        cmdDetails->setEnabled(profile_.confinementHistory && static_cast<bool>(openings().benefitList));
     } catch (const db::DbError& e) {
         setMainStatusText(QString());
         window::showOpenFailure(idNum_, e);

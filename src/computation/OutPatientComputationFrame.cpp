@@ -133,7 +133,6 @@ void OutPatientComputationFrame::buildPatientAndOptions() {
     optPTB[0] = make<QRadioButton>(Frame4, "optPTB0", 660, 270, 560, 255);
     optPTB[0]->setText(QStringLiteral("No"));
 
-    cmdDetails = button(this, "cmdDetails", QStringLiteral("Confinement History"), 4920, 1770, 1740);
     chkPTB = make<QCheckBox>(this, "chkPTB", 5700, 1680, 900, 255);
     chkPTB->setText(QStringLiteral("&PTB"));
     Frame5 = frame(this, "Frame5", QStringLiteral("Cataract "), 5700, 1620, 960, 600);
@@ -307,7 +306,6 @@ void OutPatientComputationFrame::connectHandlers() {
         {cmdCalc, &OutPatientComputationFrame::cmdCalc_Click},
         {cmdCancel, &OutPatientComputationFrame::cmdCancel_Click},
         {cmdCharges, &OutPatientComputationFrame::cmdCharges_Click},
-        {cmdDetails, &OutPatientComputationFrame::cmdDetails_Click},
         {cmdDistribute, &OutPatientComputationFrame::cmdDistribute_Click},
         {cmdDx, &OutPatientComputationFrame::cmdDx_Click},
         {cmdOP, &OutPatientComputationFrame::cmdOP_Click},
@@ -491,7 +489,7 @@ void OutPatientComputationFrame::placeConfinementLayout(const ConfinementPlaceme
 void OutPatientComputationFrame::hideCaseRateControls() {
     for (QWidget* w :
          std::initializer_list<QWidget*>{fraCompute[5], cmbPackage[1], optCataract[2], optCataract[3],
-                                         lblPackageAmount, lblPF, cmdDetails, cmdHBPS, Frame8})
+                                         lblPackageAmount, lblPF, cmdHBPS, Frame8})
         w->setVisible(false);
     lblPackageAmountCaption->setVisible(false);
 }

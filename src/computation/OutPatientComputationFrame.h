@@ -138,8 +138,7 @@ class OutPatientComputationFrame : public QDialog,
     QMenu* mnuDoctors = nullptr;
     QPushButton *cmdSave = nullptr, *cmdCancel = nullptr, *cmdPrint34 = nullptr, *cmdCharges = nullptr,
                 *cmdCalc = nullptr, *cmdRecompute = nullptr, *cmdDistribute = nullptr, *cmdMedItems = nullptr,
-                *cmdDx = nullptr, *cmdOP = nullptr, *cmdDetails = nullptr, *cmdSlashing = nullptr,
-                *cmdTentative = nullptr;
+                *cmdDx = nullptr, *cmdOP = nullptr, *cmdSlashing = nullptr, *cmdTentative = nullptr;
     QGroupBox* Frame7 = nullptr;
     QPushButton* cmdManual = nullptr;
     QCheckBox *chkLate = nullptr, *chkRecompute = nullptr, *chkMaximize = nullptr, *chkPTB = nullptr;
@@ -196,7 +195,6 @@ class OutPatientComputationFrame : public QDialog,
     void cmdCalc_Click();
     void cmdCancel_Click();
     void cmdCharges_Click();
-    void cmdDetails_Click();
     void cmdDistribute_Click();
     void cmdDx_Click();
     void cmdOP_Click();

@@ -122,11 +122,6 @@ void OutPatientComputationFrame::cmdOP_Click() {
 void OutPatientComputationFrame::cmdlist_Click() {
     if (openOtherHospitalList(idNum_)) afterModal();
 }
-void OutPatientComputationFrame::cmdDetails_Click() {
-    if (openBenefitList(shared::PatientRecords().clsOutPatient.HospitalNumber, idNum_,
-                        shared::GetForm1MemberNumber(idNum_)))
-        afterModal();
-}
 
 void OutPatientComputationFrame::cmdHBPS_Click() {
     HbpsShown = !HbpsShown;

@@ -220,8 +220,6 @@ void OutPatientComputationFrame::loadOptionsAndButtons() {
         cmdHBPS->setVisible(true);
         Frame8->setVisible(true);
     }
-    // Confinement History opens the member's benefit list, where the program has one.
-    cmdDetails->setEnabled(profile_.confinementHistory && static_cast<bool>(openings().benefitList));
 }
 
 void OutPatientComputationFrame::loadCommandStates() {

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "CaseRateLists.h"
+#include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "TwipsLayout.h"
 #include "WindowParts.h"
@@ -44,6 +45,8 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent)
     caption(this, QStringLiteral("Days Available : "), 1980, 7440, 1200);
     txtAvailable = make<QLineEdit>(this, "txtAvailable", 3180, 7410, 540, 300);
     txtAvailable->setReadOnly(true);
+    cmdDetails = button(this, "cmdDetails", QStringLiteral("Confinement &History"), 2490, 8220, 1620);
+    connect(cmdDetails, &QPushButton::clicked, this, [this] { cmdDetails_Click(); });
     designGeometry_ = window::recordDesign(this);
     for (int i = 0; i < 2; ++i)
         connect(cmdLookPackage[i], &QPushButton::clicked, this, [this, i] { cmdLookPackage_Click(i); });
@@ -56,12 +59,21 @@ void frmMedComputationACR::resetState() {
 }
 
 void frmMedComputationACR::loadOwnControls() {
+    // Confinement History opens the member's benefit list, where the program has one.
+    cmdDetails->setEnabled(static_cast<bool>(openings().benefitList));
     const QString number = admission_ ? admission_->IDNumber : QString();
     const bool member = shared::IsPHICMemberPatient(number);
     txtConsumed->setText(
         shared::GetConsumedDays(admission_ ? admission_->HospitalNumber : QString(), member, number));
     txtAvailable->setText(QString::number(
         availableDays(shared::leadingNumber(txtConsumed->text()), shared::IsHemodialysisPatient(idNum_))));
+}
+
+void frmMedComputationACR::cmdDetails_Click() {
+    const QString number = admission_ ? admission_->IDNumber : QString();
+    if (openBenefitList(admission_ ? admission_->HospitalNumber : QString(), number,
+                        shared::GetForm1MemberNumber(number)))
+        afterModal();
 }
 
 bool frmMedComputationACR::confinementDaysAccepted() {

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QLineEdit;
+class QPushButton;
 
 #include "CaseRateCaller.h"
 #include "InPatientComputationFrame.h"
@@ -39,6 +40,9 @@ class frmMedComputationACR : public InPatientComputationFrame, public CaseRateCa
 
     // The days of the year the patient has consumed and has left.
     QLineEdit *txtConsumed = nullptr, *txtAvailable = nullptr;
+    // Confinement History: the member's benefit list.
+    QPushButton* cmdDetails = nullptr;
+    void cmdDetails_Click();
 
   protected:
     void loadCaseRates() override;

@@ -57,16 +57,27 @@ frmMedComputationOPACR::frmMedComputationOPACR(QWidget* parent)
         ->setObjectName(QStringLiteral("Label7"));
     txtAvailable = make<QLineEdit>(Frame1, "txtAvailable", 6060, 810, 460, 270);
     for (QLineEdit* e : {txtConsumed, txtAvailable}) e->setReadOnly(true);
+    cmdDetails = button(this, "cmdDetails", QStringLiteral("Confinement History"), 4920, 1770, 1740);
+    connect(cmdDetails, &QPushButton::clicked, this, [this] { cmdDetails_Click(); });
+    designGeometry_ = window::recordDesign(this);
     for (int i = 0; i < 2; ++i)
         connect(cmdLookPackage[i], &QPushButton::clicked, this, [this, i] { cmdLookPackage_Click(i); });
 }
 
 void frmMedComputationOPACR::loadOwnControls() {
+    // Confinement History opens the member's benefit list, where the program has one.
+    cmdDetails->setEnabled(static_cast<bool>(openings().benefitList));
     const QString hospitalNumber = shared::PatientRecords().clsOutPatient.HospitalNumber;
     txtConsumed->setText(
         shared::GetConsumedDays(hospitalNumber, shared::IsPHICMemberPatient(idNum_), idNum_));
     txtAvailable->setText(QString::number(
         availableDays(shared::leadingNumber(txtConsumed->text()), shared::IsHemodialysisPatient(idNum_))));
+}
+
+void frmMedComputationOPACR::cmdDetails_Click() {
+    if (openBenefitList(shared::PatientRecords().clsOutPatient.HospitalNumber, idNum_,
+                        shared::GetForm1MemberNumber(idNum_)))
+        afterModal();
 }
 
 bool frmMedComputationOPACR::daysLimitsAccepted() {

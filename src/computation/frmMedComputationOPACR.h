@@ -3,6 +3,7 @@
 #include <QString>
 
 class QLineEdit;
+class QPushButton;
 
 #include "CaseRateCaller.h"
 #include "OutPatientComputationFrame.h"
@@ -40,6 +41,9 @@ class frmMedComputationOPACR : public OutPatientComputationFrame, public CaseRat
 
     // The days of the year the patient has consumed and has left.
     QLineEdit *txtConsumed = nullptr, *txtAvailable = nullptr;
+    // Confinement History: the member's benefit list.
+    QPushButton* cmdDetails = nullptr;
+    void cmdDetails_Click();
 
   protected:
     void loadCaseRates() override;

@@ -53,7 +53,7 @@ frmMedComputation::frmMedComputation(QWidget* parent)
 // What came with the packages, the credit memo and the later commands.
 void frmMedComputation::hideLaterControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{fraCompute[3], fraCompute[4], chkCM, fraCM,
-                                                      fraProcessing, fraOperation, cmdRecompute, cmdDetails})
+                                                      fraProcessing, fraOperation, cmdRecompute})
         w->setVisible(false);
     if (auto* details = Picture1->findChild<QPushButton*>(QStringLiteral("cmdDetails90")))
         details->setVisible(false);
