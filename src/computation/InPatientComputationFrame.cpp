@@ -201,9 +201,6 @@ void InPatientComputationFrame::buildUi() {
         txtHidePackage[i]->setText(QStringLiteral("0.00"));
         txtHidePackage[i]->setVisible(false);
     }
-    lblPackageAmountCaption = caption(fraComputation, QStringLiteral("Package Amount :"), 3600, 1785, 1440);
-    lblPackageAmount = valueLabel(fraComputation, "lblPackageAmount", 5040, 1770, 1470, 225);
-    lblPackageAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // The doctors' professional fees.
     fraDoctor = frame(this, "fraDoctor", QStringLiteral("&Doctor's Professional Fee"), 60, 5370, 6600, 1980);
@@ -216,9 +213,6 @@ void InPatientComputationFrame::buildUi() {
     lblRUV = valueLabel(fraDoctor, "lblRUV", 5580, 1365, 930);
     lblAmt = valueLabel(fraDoctor, "lblAmt", 5130, 1665, 1380);
     lblAmt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblPF = make<QLabel>(fraDoctor, "lblPF", 3600, 0, 1440, 240);
-    lblPF->setText(QStringLiteral("0.00"));
-    lblPF->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     fraDocSpec = frame(fraDoctor, "fraDocSpec", QString(), 90, 1500, 4950, 420);
     lblDocSpec = make<QLabel>(fraDocSpec, "lblDocSpec", 60, 60, 4800, 330);
     fraDocSpec->setVisible(false);
@@ -346,8 +340,7 @@ void InPatientComputationFrame::resetControls() {
     txtHBPS->clear();
     for (QLabel* l : lblPatInfo) l->clear();
     for (QLabel* l : lblCaseRates) l->setText(QStringLiteral("NONE"));
-    for (QLabel* l : {lblRVS, lblRUV, lblAmt, lblPackageAmount, lblDescription}) l->clear();
-    lblPF->setText(QStringLiteral("0.00"));
+    for (QLabel* l : {lblRVS, lblRUV, lblAmt, lblDescription}) l->clear();
     for (QWidget* w : std::initializer_list<QWidget*>{fraDescription, fraDocSpec, fraBenefitsLeft})
         w->setVisible(false);
     for (auto* box : txtHidePackage) box->setVisible(false);
@@ -505,8 +498,7 @@ void InPatientComputationFrame::cmdCalculator_Click() { startCalculator(); }
 void InPatientComputationFrame::hideCaseRateControls() {
     fraCompute[5]->setVisible(false);
     cmbpackage[1]->setVisible(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblSecondCaseRateCaption, lblPackageAmountCaption,
-                                                      lblPackageAmount, lblPF, cmdHBPS, fraHBPS})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblSecondCaseRateCaption, cmdHBPS, fraHBPS})
         w->setVisible(false);
 }
 

@@ -100,12 +100,11 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     QGroupBox* fraComputation = nullptr;
     ui::EntryGrid* geCompute = nullptr;
     std::array<QLineEdit*, 4> txtHidePackage{};
-    QLabel* lblPackageAmount = nullptr;
     QGroupBox* fraDoctor = nullptr;
     ui::EntryGrid* geDoctor = nullptr;
     QPushButton* cmdAdd = nullptr;
     QPushButton* cmdRUV = nullptr;
-    QLabel *lblRVS = nullptr, *lblRUV = nullptr, *lblAmt = nullptr, *lblPF = nullptr;
+    QLabel *lblRVS = nullptr, *lblRUV = nullptr, *lblAmt = nullptr;
     QGroupBox* fraDocSpec = nullptr;
     QLabel* lblDocSpec = nullptr;
     QGroupBox* fraHBPS = nullptr;
@@ -126,7 +125,7 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     QLineEdit* txtTotalActualPF = nullptr;
     // Captions a window of another generation re-labels or hides: named, never found by their text.
     QLabel *lblFirstCaseRateCaption = nullptr, *lblSecondCaseRateCaption = nullptr,
-           *lblZBenefitCaption = nullptr, *lblPackageAmountCaption = nullptr;
+           *lblZBenefitCaption = nullptr;
     QMenu* mnuDoctors = nullptr;
     QMenu* mnuEdit = nullptr;
 

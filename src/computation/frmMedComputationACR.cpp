@@ -45,6 +45,12 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent)
     caption(this, QStringLiteral("Days Available : "), 1980, 7440, 1200);
     txtAvailable = make<QLineEdit>(this, "txtAvailable", 3180, 7410, 540, 300);
     txtAvailable->setReadOnly(true);
+    caption(fraComputation, QStringLiteral("Package Amount :"), 3600, 1785, 1440);
+    lblPackageAmount = valueLabel(fraComputation, "lblPackageAmount", 5040, 1770, 1470, 225);
+    lblPackageAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblPF = make<QLabel>(fraDoctor, "lblPF", 3600, 0, 1440, 240);
+    lblPF->setText(QStringLiteral("0.00"));
+    lblPF->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cmdDetails = button(this, "cmdDetails", QStringLiteral("Confinement &History"), 2490, 8220, 1620);
     connect(cmdDetails, &QPushButton::clicked, this, [this] { cmdDetails_Click(); });
     designGeometry_ = window::recordDesign(this);
@@ -54,6 +60,8 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent)
 
 void frmMedComputationACR::resetState() {
     InPatientComputationFrame::resetState();
+    lblPackageAmount->clear();
+    lblPF->setText(QStringLiteral("0.00"));
     txtConsumed->clear();
     txtAvailable->clear();
 }
