@@ -205,9 +205,6 @@ void OutPatientComputationFrame::buildGrids() {
         txtHidePackage[i]->setReadOnly(true);
         txtHidePackage[i]->setAlignment(Qt::AlignRight);
     }
-    lblPackageAmountCaption = caption(Frame2, QStringLiteral("Package Amount :"), 3600, 1745, 1440);
-    lblPackageAmount = valueLabel(Frame2, "lblPackageAmount", 5040, 1730, 1470, 225);
-    lblPackageAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     Frame3 = frame(this, "Frame3", QStringLiteral("&Doctor's Professional Fee"), 60, 5460, 6600, 1920);
     geDoctor = make<ui::EntryGrid>(Frame3, "geDoctor", 90, 240, 4950, 1590);
@@ -220,9 +217,6 @@ void OutPatientComputationFrame::buildGrids() {
     lblRUV = valueLabel(Frame3, "lblRUV", 5580, 1365, 930);
     lblAmt = valueLabel(Frame3, "lblAmt", 5130, 1650, 1380);
     lblAmt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblPF = make<QLabel>(Frame3, "lblPF", 3600, 0, 1440, 240);
-    lblPF->setText(QStringLiteral("0.00"));
-    lblPF->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     fraDocSpec = frame(Frame3, "fraDocSpec", QString(), 90, 1440, 4950, 420);
     lblDocSpec = make<QLabel>(fraDocSpec, "lblDocSpec", 60, 60, 4800, 330);
     txtTotalActualPF = box(this, "txtTotalActualPF", 7000, 0, 900);
@@ -361,8 +355,6 @@ void OutPatientComputationFrame::resetControls() {
     for (QLabel* l : lblPatInfo) l->clear();
     for (QLabel* l : lblCaseRates) l->setText(QStringLiteral("NONE"));
     for (QLabel* l : {lblRVS, lblRUV, lblAmt, lblDescription}) l->clear();
-    lblPF->setText(QStringLiteral("0.00"));
-    lblPackageAmount->setText(QStringLiteral("0.00"));
     for (QComboBox* c : findChildren<QComboBox*>()) {
         const QSignalBlocker quiet(c);
         c->clear();
@@ -383,6 +375,7 @@ void OutPatientComputationFrame::resetControls() {
         w->setEnabled(false);
     doctors::hideReaders(*mnuDoctors);
     setHeightTwips(designHeight_);
+    resetOwnControls();
 }
 
 // ---- Activation, layouts by earlier visits and closing ------------------------------------------
@@ -487,11 +480,9 @@ void OutPatientComputationFrame::placeConfinementLayout(const ConfinementPlaceme
 // What the case rates bring and the older generations have not: the case-rate look-ups, the second list,
 // the package total and fee, the consumed days, the confinement history and the discharge notes.
 void OutPatientComputationFrame::hideCaseRateControls() {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{fraCompute[5], cmbPackage[1], optCataract[2], optCataract[3],
-                                         lblPackageAmount, lblPF, cmdHBPS, Frame8})
+    for (QWidget* w : std::initializer_list<QWidget*>{fraCompute[5], cmbPackage[1], optCataract[2],
+                                                      optCataract[3], cmdHBPS, Frame8})
         w->setVisible(false);
-    lblPackageAmountCaption->setVisible(false);
 }
 
 void OutPatientComputationFrame::LoadBenefitsList() {

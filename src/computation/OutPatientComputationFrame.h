@@ -127,12 +127,11 @@ class OutPatientComputationFrame : public QDialog,
     std::array<QRadioButton*, 4> optCataract{};  // 0 "Yes", 1 "No" (never shown); 2 "No", 3 "Yes"
     QGroupBox* Frame2 = nullptr;
     ui::EntryGrid* geCompute = nullptr;
-    QLabel* lblPackageAmount = nullptr;
     std::array<QLineEdit*, 3> txtHidePackage{};
     QGroupBox* Frame3 = nullptr;
     ui::EntryGrid* geDoctor = nullptr;
     QPushButton *cmdAdd = nullptr, *cmdRUV = nullptr;
-    QLabel *lblRVS = nullptr, *lblRUV = nullptr, *lblPF = nullptr, *lblAmt = nullptr;
+    QLabel *lblRVS = nullptr, *lblRUV = nullptr, *lblAmt = nullptr;
     QGroupBox* fraDocSpec = nullptr;
     QLabel* lblDocSpec = nullptr;
     QMenu* mnuDoctors = nullptr;
@@ -163,8 +162,7 @@ class OutPatientComputationFrame : public QDialog,
     QPushButton* cmdHide = nullptr;
     QLineEdit* txtTotalActualPF = nullptr;
     // Captions a window of another generation hides: named, never found by their text.
-    QLabel *lblAgeCaption = nullptr, *lblCaseRateSeparator = nullptr, *lblCataractCaption = nullptr,
-           *lblPackageAmountCaption = nullptr;
+    QLabel *lblAgeCaption = nullptr, *lblCaseRateSeparator = nullptr, *lblCataractCaption = nullptr;
 
     // ---- Handlers and routines.
   public slots:
@@ -301,6 +299,8 @@ class OutPatientComputationFrame : public QDialog,
     void loadOptionsAndButtons();
     // What a generation's own controls show of the registration, once the shared ones are loaded.
     virtual void loadOwnControls() {}
+    // A generation's own controls as designed, at every opening.
+    virtual void resetOwnControls() {}
     void LoadBenefitsList();
 
     // Grid helpers.

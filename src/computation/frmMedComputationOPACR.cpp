@@ -57,11 +57,22 @@ frmMedComputationOPACR::frmMedComputationOPACR(QWidget* parent)
         ->setObjectName(QStringLiteral("Label7"));
     txtAvailable = make<QLineEdit>(Frame1, "txtAvailable", 6060, 810, 460, 270);
     for (QLineEdit* e : {txtConsumed, txtAvailable}) e->setReadOnly(true);
+    caption(Frame2, QStringLiteral("Package Amount :"), 3600, 1745, 1440);
+    lblPackageAmount = valueLabel(Frame2, "lblPackageAmount", 5040, 1730, 1470, 225);
+    lblPackageAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblPF = make<QLabel>(Frame3, "lblPF", 3600, 0, 1440, 240);
+    lblPF->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    resetOwnControls();
     cmdDetails = button(this, "cmdDetails", QStringLiteral("Confinement History"), 4920, 1770, 1740);
     connect(cmdDetails, &QPushButton::clicked, this, [this] { cmdDetails_Click(); });
     designGeometry_ = window::recordDesign(this);
     for (int i = 0; i < 2; ++i)
         connect(cmdLookPackage[i], &QPushButton::clicked, this, [this, i] { cmdLookPackage_Click(i); });
+}
+
+void frmMedComputationOPACR::resetOwnControls() {
+    lblPF->setText(QStringLiteral("0.00"));
+    lblPackageAmount->setText(QStringLiteral("0.00"));
 }
 
 void frmMedComputationOPACR::loadOwnControls() {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -41,6 +42,8 @@ class frmMedComputationOPACR : public OutPatientComputationFrame, public CaseRat
 
     // The days of the year the patient has consumed and has left.
     QLineEdit *txtConsumed = nullptr, *txtAvailable = nullptr;
+    // The case rates' package amount and their professional fee.
+    QLabel *lblPackageAmount = nullptr, *lblPF = nullptr;
     // Confinement History: the member's benefit list.
     QPushButton* cmdDetails = nullptr;
     void cmdDetails_Click();
@@ -48,6 +51,7 @@ class frmMedComputationOPACR : public OutPatientComputationFrame, public CaseRat
   protected:
     void loadCaseRates() override;
     void loadOwnControls() override;
+    void resetOwnControls() override;
     // The year's days against the limit: 90 for a hemodialysis patient, else 45.
     bool daysLimitsAccepted() override;
     void LoadFirstCaseRateList();
