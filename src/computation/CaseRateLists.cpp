@@ -1,9 +1,11 @@
 #include "CaseRateLists.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "ComputationRules.h"
 #include "computation_store.h"
@@ -40,16 +42,35 @@ void fillLists(const SlotLists& lists, QComboBox* zBenefit, store::PackageList l
         box->setCurrentIndex(-1);
         box->setEditText(QString());
     }
+    QAbstractItemView* names = lists.package->view();
+    names->setMinimumWidth(std::max(lists.package->width(), names->sizeHintForColumn(0) + 24));
 }
 
 bool isSite(const char* site) { return shared::app().settings.SiteCode == QLatin1String(site); }
 bool billedCF(const QString& idNum) { return shared::GetBilledCFAmount(idNum) > 0; }
+
+namespace {
+void nameFromStart(QComboBox* box) {
+    box->setToolTip(box->currentText());
+    if (QLineEdit* edit = box->lineEdit()) edit->setCursorPosition(0);
+}
+}  // namespace
+
+void showNamesFromStart(QComboBox* packageNames) {
+    QObject::connect(packageNames, &QComboBox::currentTextChanged, packageNames, [packageNames] {
+        // Typing in the box keeps its cursor where the clerk is.
+        if (!packageNames->hasFocus()) nameFromStart(packageNames);
+    });
+    QObject::connect(packageNames, &QComboBox::currentIndexChanged, packageNames,
+                     [packageNames] { nameFromStart(packageNames); });
+}
 
 void showPackage(const SlotLists& lists, QLabel* description, QLineEdit* pf, QComboBox* zBenefit,
                  const store::SelectedPackage& p, int multiplier) {
     const QSignalBlocker quiet(lists.package);
     lists.id->setEditText(p.PackageID);
     lists.package->setEditText(p.Package);
+    nameFromStart(lists.package);
     description->setText(p.Package);
     lists.slashing->setEditText(p.IsAllowSlashing);
     lists.amount->setEditText(shared::plainNumber(p.Hospital * multiplier));

@@ -33,6 +33,10 @@ void fillLists(const SlotLists& lists, QComboBox* zBenefit, bool second);
 // case rate's.
 void fillLists(const SlotLists& lists, QComboBox* zBenefit, store::PackageList list);
 
+// A package name longer than its box shows from its start (the end is in the tool tip and the
+// list), and the list opens wide enough for the whole names. Kept up as the name changes.
+void showNamesFromStart(QComboBox* packageNames);
+
 // Shows a stored package in a case rate's boxes, its amounts times the case rate's multiplier.
 void showPackage(const SlotLists& lists, QLabel* description, QLineEdit* pf, QComboBox* zBenefit,
                  const store::SelectedPackage& package, int multiplier);

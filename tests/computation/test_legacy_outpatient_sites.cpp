@@ -82,13 +82,13 @@ class OpSitesFixture : public ComputationFixture {
     int count(const QString& sql) { return db().query(sql).at(0, 0).toInt(); }
 };
 
-void closeOpWindow(frmMedComputationOPACR& w) {
+void closeOpWindow(OutPatientComputationFrame& w) {
     w.SkipExitPrompt = true;
     w.close();
 }
 
 // Chooses the Doctors menu's item of a tag on a row, as the clerk's right click does.
-void tagDoctorRow(frmMedComputationOPACR& w, int row, const QString& tag) {
+void tagDoctorRow(OutPatientComputationFrame& w, int row, const QString& tag) {
     w.popupMenu = [tag](QMenu& menu, const QPoint&) {
         for (QAction* a : menu.actions())
             if (a->data().toString() == tag) a->trigger();
@@ -104,7 +104,7 @@ struct OpSiteWalk {
     bool creditMemoShown = false;
     bool manualShown = false;
     bool caseChosenAtOpening = true;
-    std::function<void(OpSitesFixture&, frmMedComputationOPACR&)> beforeSave;
+    std::function<void(OpSitesFixture&, OutPatientComputationFrame&)> beforeSave;
     std::function<void(OpSitesFixture&, const QString& idNum)> afterSave;
 };
 
@@ -114,7 +114,7 @@ std::vector<OpSiteWalk> opSiteWalks(bool secondGeneration) {
     OpSiteWalk qel{"QEL", false, true, true, {}, {}};
     if (secondGeneration)
         // Save waits for the manual allocation of a package that asks for no slashing.
-        qel.beforeSave = [](OpSitesFixture&, frmMedComputationOPACR& w) {
+        qel.beforeSave = [](OpSitesFixture&, OutPatientComputationFrame& w) {
             EXPECT_FALSE(w.cmdSave->isEnabled());
             w.cmbPackage[0]->setCurrentIndex(w.cmbPackage[0]->findText(QStringLiteral("CIRCUMCISION")));
             openings().manualAllocation = [](const AllocationRequest& request) {
@@ -129,7 +129,7 @@ std::vector<OpSiteWalk> opSiteWalks(bool secondGeneration) {
     walks.push_back(qel);
     OpSiteWalk zq{"ZQ", false, false, true, {}, {}};
     if (secondGeneration)
-        zq.beforeSave = [](OpSitesFixture&, frmMedComputationOPACR& w) {
+        zq.beforeSave = [](OpSitesFixture&, OutPatientComputationFrame& w) {
             EXPECT_FALSE(w.txtHidePackage[0]->isVisible());  // no package, no masks
             w.cmbPackage[0]->setCurrentIndex(w.cmbPackage[0]->findText(QStringLiteral("CIRCUMCISION")));
             EXPECT_TRUE(w.txtHidePackage[0]->isVisible());
@@ -158,7 +158,7 @@ std::vector<OpSiteWalk> opSiteWalks(bool secondGeneration) {
     // GWA's second generation clears the registration's doctors before it stores the grid's, so a
     // doctor the clerk emptied from the grid is gone; the first generation keeps him.
     walks.push_back({"GWA", false, false, true,
-                     [](OpSitesFixture&, frmMedComputationOPACR& w) {
+                     [](OpSitesFixture&, OutPatientComputationFrame& w) {
                          for (int c = 0; c < w.geDoctor->Cols(); ++c)
                              w.geDoctor->setTextMatrix(1, c, QString());
                      },
@@ -170,7 +170,7 @@ std::vector<OpSiteWalk> opSiteWalks(bool secondGeneration) {
                      }});
     // FENQAT's physician fee is fixed.
     walks.push_back({"FENQAT", false, false, true,
-                     [](OpSitesFixture&, frmMedComputationOPACR& w) {
+                     [](OpSitesFixture&, OutPatientComputationFrame& w) {
                          tagDoctorRow(w, 1, QStringLiteral("S"));
                          tagDoctorRow(w, 1, QStringLiteral("P"));
                          EXPECT_EQ(w.geDoctor->TextMatrix(1, 4), "P");
@@ -263,9 +263,9 @@ TEST(LegacyOutPatientSites, TheSpecializationPanelOfEachGeneration) {
         SCOPED_TRACE(k.idNum);
         OpSitesFixture f;
         ScriptedResponder r;
-        frmMedComputationOPACR& w =
+        OutPatientComputationFrame& w =
             QString::fromLatin1(k.idNum) == QLatin1String("6001B")
-                ? static_cast<frmMedComputationOPACR&>(f.openWindow<frmMedComputationOPNew>(k.idNum))
+                ? static_cast<OutPatientComputationFrame&>(f.openWindow<frmMedComputationOPNew>(k.idNum))
                 : f.openWindow<frmMedComputationOP>(k.idNum);
         w.geDoctor->setRow(1);
         w.geDoctor->setCol(0);

@@ -138,9 +138,9 @@ TEST(LegacyPrints, ChargesAndMedicareItemsOfBothOlderGenerations) {
             "('1001', 'PH', 'D1', 500, 'CLERK1')");
         ScriptedResponder r;
         f.admitted(k.admitted);
-        frmMedComputationACR& w =
+        InPatientComputationFrame& w =
             QLatin1String(k.generation) == QLatin1String("first")
-                ? static_cast<frmMedComputationACR&>(f.openWindow<frmMedComputation>("1001"))
+                ? static_cast<InPatientComputationFrame&>(f.openWindow<frmMedComputation>("1001"))
                 : f.openWindow<frmMedComputationNew>("1001");
         const QString suffix = QStringLiteral("-%1-1001.txt").arg(QLatin1String(k.generation));
         r.expectModal("frmView", printedAs(1, QStringLiteral("charges") + suffix));

@@ -241,10 +241,10 @@ TEST(OlderGenerations, EnterGivesAZeroActualFeeTheInsurersFee) {
             "UPDATE Build_File.tbcoDoctor SET DodaRuzudeNum = 'A-1', PHICExpireDate = "
             "'2001-01-31 00:00:00' WHERE DoctorID = 'D1'");
         ScriptedResponder r;
-        frmMedComputationACR& w = c.caseRates
-                                      ? static_cast<frmMedComputationACR&>(
-                                            f.openWindow<frmMedComputationACR>(QStringLiteral("1001")))
-                                      : f.openWindow<frmMedComputationNew>(QStringLiteral("1001"));
+        InPatientComputationFrame& w = c.caseRates
+                                           ? static_cast<InPatientComputationFrame&>(
+                                                 f.openWindow<frmMedComputationACR>(QStringLiteral("1001")))
+                                           : f.openWindow<frmMedComputationNew>(QStringLiteral("1001"));
         w.geDoctor->setTextMatrix(1, 2, QStringLiteral("0.00"));
         w.geDoctor->setTextMatrix(1, 3, QStringLiteral("300.00"));
         w.geDoctor->setRow(1);
@@ -395,20 +395,25 @@ TEST(OlderGenerations, ATypedInsurerShareLeavesThePatientTheRestOfTheBill) {
 TEST(OlderGenerations, ValidationAndLogRowsBelongToTheirGenerations) {
     struct Case {
         const char* name;
-        std::function<frmMedComputationACR&(OlderFixture&)> open;
+        std::function<InPatientComputationFrame&(OlderFixture&)> open;
         bool validated;
         bool logged;
     };
-    const std::vector<Case> cases{
-        {"first",
-         [](OlderFixture& f) -> frmMedComputationACR& { return f.openWindow<frmMedComputation>("1001"); },
-         false, false},
-        {"second",
-         [](OlderFixture& f) -> frmMedComputationACR& { return f.openWindow<frmMedComputationNew>("1001"); },
-         true, false},
-        {"case rates",
-         [](OlderFixture& f) -> frmMedComputationACR& { return f.openWindow<frmMedComputationACR>("1001"); },
-         true, true}};
+    const std::vector<Case> cases{{"first",
+                                   [](OlderFixture& f) -> InPatientComputationFrame& {
+                                       return f.openWindow<frmMedComputation>("1001");
+                                   },
+                                   false, false},
+                                  {"second",
+                                   [](OlderFixture& f) -> InPatientComputationFrame& {
+                                       return f.openWindow<frmMedComputationNew>("1001");
+                                   },
+                                   true, false},
+                                  {"case rates",
+                                   [](OlderFixture& f) -> InPatientComputationFrame& {
+                                       return f.openWindow<frmMedComputationACR>("1001");
+                                   },
+                                   true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OlderFixture f;
@@ -419,7 +424,7 @@ TEST(OlderGenerations, ValidationAndLogRowsBelongToTheirGenerations) {
             return false;
         };
         ScriptedResponder r;
-        frmMedComputationACR& w = c.open(f);
+        InPatientComputationFrame& w = c.open(f);
         w.cmdSave->setEnabled(true);
         w.cmdSave->click();
         EXPECT_EQ(!asked.isEmpty(), c.validated);
@@ -511,11 +516,11 @@ TEST(OlderGenerations, TheFourWindowsAfterOpeningSlashingAndAPackage) {
         if (auto* list = w.findChild<QComboBox*>(QStringLiteral("cmbpackage0"));
             list && list->isVisibleTo(&w)) {
             list->setCurrentIndex(list->findText("CIRCUMCISION"));
-            static_cast<frmMedComputationACR&>(w).cmbpackage_Click(0);
+            static_cast<InPatientComputationFrame&>(w).cmbpackage_Click(0);
         } else if (auto* opList = w.findChild<QComboBox*>(QStringLiteral("cmbPackage0"));
                    opList && opList->isVisibleTo(&w)) {
             opList->setCurrentIndex(opList->findText("CIRCUMCISION"));
-            static_cast<frmMedComputationOPACR&>(w).cmbPackage_Click(0);
+            static_cast<OutPatientComputationFrame&>(w).cmbPackage_Click(0);
         }
         testing_support::saveScreenshot(w, name + "_package");
         // Whatever happened, each category's bill is the insurer's share and the patient's.

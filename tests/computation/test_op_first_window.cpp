@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 
 #include "ComputationFixture.h"
 #include "computation/outpatient_first/frmMedComputationOP.h"
@@ -189,5 +190,20 @@ TEST(FirstOutPatientWindow, AConfinementInAnotherHospitalMovesTheComputationDown
     EXPECT_NEAR(w.topTwips(w.Frame2), computation + 540, 12);
     EXPECT_NEAR(w.topTwips(w.Picture2), computation + 60, 12);
     testing_support::saveScreenshot(w, "frmMedComputationOP_notice");
+    // Every resize lays the window out again from the database: repeated, it moves nothing further;
+    // once the other hospital's confinement is gone, the notice goes with it.
+    const auto resizeAgain = [&w] {
+        QResizeEvent e(w.size(), w.size());
+        QApplication::sendEvent(&w, &e);
+    };
+    resizeAgain();
+    resizeAgain();
+    EXPECT_EQ(w.heightTwips(), height + 540);
+    EXPECT_NEAR(w.topTwips(w.Frame2), computation + 540, 12);
+    f.db().executeScript("DELETE FROM Medicare.tbPHICOtherHospital;");
+    resizeAgain();
+    EXPECT_EQ(w.heightTwips(), height);
+    EXPECT_NEAR(w.topTwips(w.Frame2), computation, 12);
+    EXPECT_GT(w.topTwips(w.Picture2), height);
     closeFirstWithoutAsking(w);
 }

@@ -69,7 +69,7 @@ frmMedComputationOPNew& openWindowFor(SecondOutPatientFixture& f, const char* id
     return f.openWindow<frmMedComputationOPNew>(QString::fromLatin1(idNum));
 }
 
-void closeWithoutAsking(frmMedComputationOPACR& w) {
+void closeWithoutAsking(OutPatientComputationFrame& w) {
     w.SkipExitPrompt = true;
     w.close();
 }
@@ -148,6 +148,24 @@ TEST(SecondOutPatientWindow, APackageSpreadsItsShareByTheBillAndIsSavedReopenedA
               1);
     EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedComputedLog WHERE IDNum = '6001B'"), 2);
     EXPECT_TRUE(r.allAnswered());
+}
+
+// At ZQ the package's fixed amounts take the place of the spread, room and board with the drugs;
+// an amount above its category's eligible bill goes to the others with bill left.
+TEST(SecondOutPatientWindow, AtZQThePackagesFixedAmountsStayWithinEachBill) {
+    SecondOutPatientFixture f;
+    f.context().settings.SiteCode = "ZQ";
+    f.db().execute(
+        "UPDATE Medicare.tbMedPackage SET MedRoomBoard = 200, MedOthers = 1200 WHERE PackageID = 20");
+    ScriptedResponder r;
+    auto& w = f.open();
+    ASSERT_EQ(gridCell(w, 2, 1), "1000.00");
+    f.choose(w, "CIRCUMCISION");
+    EXPECT_EQ(gridCell(w, 1, 2), "1400.00");  // 200 + 1000, and the 200 the others cannot take
+    EXPECT_EQ(gridCell(w, 2, 2), "1000.00");
+    EXPECT_EQ(gridCell(w, 3, 2), "1500.00");
+    EXPECT_EQ(gridCell(w, 4, 2), "3900.00");
+    closeWithoutAsking(w);
 }
 
 TEST(SecondOutPatientWindow, ACreditMemoWithoutANumberOrAFailingStatementStoresNothing) {

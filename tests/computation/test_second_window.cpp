@@ -121,6 +121,16 @@ TEST(SecondGenerationWindow, AShareAboveTheBillGivesEachCategoryItsBillAndZQItsF
     EXPECT_TRUE(zq.txtHidePackage[0]->isVisible());
     testing_support::saveScreenshot(zq, "frmMedComputationNew_ZQ");
     closeQuietly(zq);
+
+    // A fixed amount above its bill: the drugs take their bill, the rest goes to room and board.
+    f.db().execute("UPDATE Medicare.tbMedPackage SET MedDrugs = 2600 WHERE PackageID = 20");
+    auto& above = f.open();
+    f.choose(above, "APPENDECTOMY");
+    EXPECT_EQ(gridCell(above, 1, 2), "2100");
+    EXPECT_EQ(gridCell(above, 2, 2), "2000");
+    EXPECT_EQ(gridCell(above, 2, 4), "2000");
+    EXPECT_EQ(gridCell(above, 5, 2), "7350.00");
+    closeQuietly(above);
 }
 
 TEST(SecondGenerationWindow, QELLeavesRoomAndBoardAndGivesThePatientTheRest) {

@@ -1,9 +1,11 @@
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -555,4 +557,26 @@ TEST(ComputationWindow, AnUncomputedClaimOpensWithThePackagesOfItsEntry) {
     EXPECT_EQ(computed.cmbPackageID[1]->currentText(), "1");
     computed.blnCloseWithoutPrompt = true;
     computed.close();
+}
+
+// A case-rate name longer than its box shows from its start, whole in the tool tip and the list.
+TEST(ComputationWindow, ALongCaseRateNameShowsFromItsStart) {
+    WindowFixture f;
+    const QString name = QStringLiteral("COMMUNITY ACQUIRED PNEUMONIA, MODERATE RISK");
+    f.db().execute("UPDATE Medicare.tbMedPackage SET Package = ? WHERE PackageID = 10", {name});
+    f.db().execute(
+        "INSERT INTO Medicare.tbMedClaimEntry (IDNum, PackageID, PackageIDSecondary, CaseType) "
+        "VALUES ('1001', 10, 1, 'I')");
+    ScriptedResponder r;
+    auto& w = f.open();
+    QComboBox* box = w.cmbpackage[0];
+    ASSERT_EQ(box->currentText(), name);
+    const QFontMetrics metrics(box->font());
+    ASSERT_GT(metrics.horizontalAdvance(name), box->width());
+    EXPECT_EQ(box->lineEdit()->cursorPosition(), 0);
+    EXPECT_EQ(box->toolTip(), name);
+    EXPECT_GE(box->view()->minimumWidth(), metrics.horizontalAdvance(name));
+    testing_support::saveScreenshot(w, "frmMedComputationACR_long_case_rate");
+    w.blnCloseWithoutPrompt = true;
+    w.close();
 }

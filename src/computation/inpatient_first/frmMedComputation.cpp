@@ -1,4 +1,4 @@
-// The first generation's window over the second's: its controls, its rates, the RVS search, the
+// The first generation's window over the shared frame: its controls, its rates, the RVS search, the
 // save's variant and the report of Part 3 and 4.
 
 #include "frmMedComputation.h"
@@ -17,6 +17,7 @@
 #include "computation/DoctorGrid.h"
 #include "computation/TwipsLayout.h"
 #include "computation/WindowParts.h"
+#include "computation/inpatient_second/SecondGenerationRules.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
@@ -33,15 +34,8 @@ frmMedComputation& frmMedComputation::instance() {
 bool frmMedComputation::RunFor(const QString& idNum) { return window::runFor<frmMedComputation>(idNum); }
 
 frmMedComputation::frmMedComputation(QWidget* parent)
-    : frmMedComputationNew(parent, profiles::firstGeneration()) {
+    : InPatientComputationFrame(parent, profiles::firstGeneration()) {
     setObjectName(QStringLiteral("frmMedComputation"));
-    patientAlwaysComputed_ = true;
-    circularPatient_ = false;
-    medTypeBlank_ = false;
-    sameYearAdmissions_ = true;
-    rvsKeptOnCancel_ = true;
-    savedShownArmsPending_ = false;
-    capFees_ = store::RvuFees::FirstGeneration;
     // The longer caption takes the room the days boxes leave, so that it is read whole.
     ChkRecompute->setText(QStringLiteral("&Refresh Slashed Item"));
     ChkRecompute->setGeometry(layout::px(2580), ChkRecompute->y(), layout::px(2340), ChkRecompute->height());
@@ -52,20 +46,22 @@ frmMedComputation::frmMedComputation(QWidget* parent)
     for (QAction* a : mnuEdit->actions()) removeAction(a);
     // The window's design holds the new menu in place of the old.
     designGeometry_ = window::recordDesign(this);
+    hideCaseRateControls();
     hideLaterControls();
 }
 
 // What came with the packages, the credit memo and the later commands.
 void frmMedComputation::hideLaterControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{fraCompute[3], fraCompute[4], chkCM, fraCM,
-                                                      fraProcessing, fraOperation, cmdRecompute, cmdDetails})
+                                                      fraProcessing, fraOperation, cmdRecompute})
         w->setVisible(false);
     if (auto* details = Picture1->findChild<QPushButton*>(QStringLiteral("cmdDetails90")))
         details->setVisible(false);
 }
 
 bool frmMedComputation::Open() {
-    const bool opened = frmMedComputationNew::Open();
+    const bool opened = InPatientComputationFrame::Open();
+    hideCaseRateControls();
     hideLaterControls();
     // Four columns after the categories: no refunds in this generation.
     geCompute->setCols(5);
@@ -75,12 +71,12 @@ bool frmMedComputation::Open() {
 
 // Only the first other case type of an opening shows the saved amounts without asking.
 void frmMedComputation::resetState() {
-    frmMedComputationNew::resetState();
+    InPatientComputationFrame::resetState();
     blnStoredAmountsShown = true;
 }
 
 void frmMedComputation::loadCaseRates() {
-    openingChoices();
+    second::openingChoices(optPTB[1], optCataract[1]);
     cmbPackageID[0]->setEditText(QStringLiteral("1"));
     cmbPackageID[1]->setEditText(QStringLiteral("1"));
 }
@@ -91,6 +87,11 @@ void frmMedComputation::CaseTypeD() {
         dblDrugsCeilingD = (*rates)[1];
         dblOthersCeilingD = (*rates)[2];
     }
+}
+
+// The year's OWWA and DodaRuzude days, as in the generation after.
+bool frmMedComputation::confinementDaysAccepted() {
+    return second::yearDaysAccepted(admission_ ? admission_->HospitalNumber.trimmed() : QString());
 }
 
 bool frmMedComputation::caseRates(int option, bool, CeilingParams& p) {
@@ -119,7 +120,7 @@ bool frmMedComputation::caseRates(int option, bool, CeilingParams& p) {
 
 void frmMedComputation::cmdRUV_Click() {
     if (!window::usesHostRvsSearch(idNum_)) {
-        frmMedComputationACR::cmdRUV_Click();
+        InPatientComputationFrame::cmdRUV_Click();
         return;
     }
     // The hospital system's search; a cancelled one leaves the code and units as they were.
@@ -134,7 +135,8 @@ void frmMedComputation::refreshAfterSlashing() {
 }
 
 SaveInput frmMedComputation::saveInput() const {
-    SaveInput in = frmMedComputationNew::saveInput();
+    SaveInput in = InPatientComputationFrame::saveInput();
+    second::withoutCaseRates(in);
     in.firstGeneration = true;
     in.cataract = false;
     in.creditMemo = false;
@@ -146,7 +148,7 @@ SaveInput frmMedComputation::saveInput() const {
 // come without the benefits list.
 ConfinementLayout frmMedComputation::layoutFor(bool earlier, bool other, int daysDiffer) const {
     constexpr int kPackageFrame = 1050;
-    ConfinementLayout l = frmMedComputationNew::layoutFor(earlier, other, daysDiffer);
+    ConfinementLayout l = second::confinementLayout(earlier, other, daysDiffer);
     if (l.height == 0) l = {9225, -1, -1, 3330, 5370, 0, false};
     l.loadBenefits = false;  // this generation shows no benefits list
     for (int* top :

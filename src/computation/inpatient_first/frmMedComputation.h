@@ -2,15 +2,15 @@
 
 #include <QString>
 
-#include "computation/inpatient_second/frmMedComputationNew.h"
+#include "computation/InPatientComputationFrame.h"
 
 namespace computation {
 
 // "Automatic Computation (In-Patient)" of the claims admitted before the insurer's rate tables by
-// date: the second generation's window without packages, credit memo, operation or cataract,
+// date: the shared frame without packages, credit memo, operation or cataract,
 // computing from the member types' rates (case types A to C) and the rates of case type D, with
 // the first generation's unit fees, doctors' menu, save and prints.
-class frmMedComputation : public frmMedComputationNew {
+class frmMedComputation : public InPatientComputationFrame {
     Q_OBJECT
   public:
     explicit frmMedComputation(QWidget* parent = nullptr);
@@ -39,6 +39,7 @@ class frmMedComputation : public frmMedComputationNew {
     void loadCaseRates() override;
     void loadCommandStates() override {}
     bool caseRates(int option, bool erToday, CeilingParams& p) override;
+    bool confinementDaysAccepted() override;
     Part34Report part34Choice() const override;
     ConfinementLayout layoutFor(bool earlierConfinement, bool otherHospital, int daysDiffer) const override;
 

@@ -1,5 +1,11 @@
 #include "SecondGenerationRules.h"
 
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "computation/WindowParts.h"
+#include "shared/MemberLookups.h"
+
 namespace computation::second {
 
 ConfinementLayout confinementLayout(bool earlier, bool other, int daysDiffer) {
@@ -8,6 +14,39 @@ ConfinementLayout confinementLayout(bool earlier, bool other, int daysDiffer) {
     // The case-rate window's table holds the three layouts with notices.
     if (!ninety) return computation::confinementLayout(false, true, 0);
     return computation::confinementLayout(true, other, daysDiffer);
+}
+
+bool yearDaysAccepted(const QString& hospitalNumber) {
+    for (const bool owwa : {true, false})
+        if (shared::GetConfinementDaysUsed(hospitalNumber, QString(), owwa) >= 45 &&
+            !window::daysWarningAccepted(owwa ? QStringLiteral("OWWA") : QStringLiteral("DodaRuzude")))
+            return false;
+    return true;
+}
+
+bool outPatientYearDaysAccepted(const QString& hospitalNumber, bool hemodialysis) {
+    if (shared::GetConfinementDaysUsed(hospitalNumber, QString(), true) >= 45 &&
+        !window::daysWarningAccepted(QStringLiteral("OWWA")))
+        return false;
+    const int limit = hemodialysis ? 90 : 45;
+    return shared::GetConfinementDaysUsed(hospitalNumber, QString(), false) < limit ||
+           window::daysWarningAccepted(QStringLiteral("DodaRuzude"), limit);
+}
+
+void withoutCaseRates(ComputationChoices& in) {
+    in.caseRates = false;
+    in.packageId[1] = QStringLiteral("1");
+    in.multiplier = {1, 1};
+    in.icdRvs = {};
+    in.caseRatePF = {};
+}
+
+void openingChoices(QRadioButton* hospitalClaimYes, QRadioButton* cataractNo) {
+    // Choosing them again while loading changes nothing.
+    for (QRadioButton* option : {hospitalClaimYes, cataractNo}) {
+        const QSignalBlocker quiet(option);
+        option->setChecked(true);
+    }
 }
 
 bool flagIsSet(const QString& text) {

@@ -33,12 +33,8 @@ frmMedComputationNew::frmMedComputationNew(QWidget* parent)
     : frmMedComputationNew(parent, profiles::secondGeneration()) {}
 
 frmMedComputationNew::frmMedComputationNew(QWidget* parent, const GenerationProfile& profile)
-    : frmMedComputationACR(parent, profile) {
+    : InPatientComputationFrame(parent, profile) {
     setObjectName(QStringLiteral("frmMedComputationNew"));
-    onlyAfterStoredSave_ = true;
-    labelFees_ = store::RvuFees::FirstGeneration;
-    rvsKeptOnCancel_ = true;
-    anaesthetistPool_ = AnaesthetistPool::Surgeons;
 
     // One package list where the case-rate window has its two case rates and their look-ups.
     fraCompute[3]->setGeometry(px(60), py(2280), px(6600), py(1020));
@@ -67,36 +63,19 @@ frmMedComputationNew::frmMedComputationNew(QWidget* parent, const GenerationProf
 }
 
 bool frmMedComputationNew::Open() {
-    const bool opened = frmMedComputationACR::Open();
+    const bool opened = InPatientComputationFrame::Open();
     hideCaseRateControls();
     return opened;
 }
 
-// What the case rates bring and this generation has not: the look-ups, the second case rate, the
-// package total and fee, the consumed days, the discharge notes.
-void frmMedComputationNew::hideCaseRateControls() {
-    fraCompute[5]->setVisible(false);
-    cmbpackage[1]->setVisible(false);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{lblSecondCaseRateCaption, lblPackageAmountCaption, lblPackageAmount,
-                                         lblPF, lblDaysConsumedCaption, lblDaysAvailableCaption, txtConsumed,
-                                         txtAvailable, cmdHBPS, fraHBPS, cmdDetails})
-        w->setVisible(false);
-}
-
 // Each 45-day count of the year is warned of in turn; a No closes the window.
 bool frmMedComputationNew::confinementDaysAccepted() {
-    const QString hospNum = admission_ ? admission_->HospitalNumber.trimmed() : QString();
-    for (const bool owwa : {true, false})
-        if (shared::GetConfinementDaysUsed(hospNum, QString(), owwa) >= 45 &&
-            !window::daysWarningAccepted(owwa ? QStringLiteral("OWWA") : QStringLiteral("DodaRuzude")))
-            return false;
-    return true;
+    return second::yearDaysAccepted(admission_ ? admission_->HospitalNumber.trimmed() : QString());
 }
 
 bool frmMedComputationNew::caseRates(int option, bool erToday, CeilingParams& p) {
     p.keepActualText = true;
-    return frmMedComputationACR::caseRates(option, erToday, p);
+    return InPatientComputationFrame::caseRates(option, erToday, p);
 }
 
 ConfinementLayout frmMedComputationNew::layoutFor(bool earlier, bool other, int daysDiffer) const {
@@ -104,12 +83,8 @@ ConfinementLayout frmMedComputationNew::layoutFor(bool earlier, bool other, int 
 }
 
 SaveInput frmMedComputationNew::saveInput() const {
-    SaveInput in = frmMedComputationACR::saveInput();
-    in.caseRates = false;
-    in.packageId[1] = QStringLiteral("1");
-    in.multiplier = {1, 1};
-    in.icdRvs = {};
-    in.caseRatePF = {};
+    SaveInput in = InPatientComputationFrame::saveInput();
+    second::withoutCaseRates(in);
     return in;
 }
 

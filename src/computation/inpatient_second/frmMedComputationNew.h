@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "computation/frmMedComputationACR.h"
+#include "computation/InPatientComputationFrame.h"
 
 class QLabel;
 
@@ -13,7 +13,7 @@ namespace computation {
 // hospital share over the four categories by the bill; the layouts, the days warnings and the save
 // are this generation's. Split by concern: layout, checks and save (this file's .cpp), the package
 // (_package).
-class frmMedComputationNew : public frmMedComputationACR {
+class frmMedComputationNew : public InPatientComputationFrame {
     Q_OBJECT
   public:
     explicit frmMedComputationNew(QWidget* parent = nullptr);
@@ -36,8 +36,6 @@ class frmMedComputationNew : public frmMedComputationACR {
 
   protected:
     frmMedComputationNew(QWidget* parent, const GenerationProfile& profile);
-    // Hospital claim "Yes" and cataract "No" as the window opens, chosen without their handlers.
-    void openingChoices();
     void loadCaseRates() override;
     void loadCommandStates() override;
     bool confinementDaysAccepted() override;
@@ -45,7 +43,6 @@ class frmMedComputationNew : public frmMedComputationACR {
     ConfinementLayout layoutFor(bool earlierConfinement, bool otherHospital, int daysDiffer) const override;
 
   private:
-    void hideCaseRateControls();
     void LoadPackageLists();
     void SelectPackage(const QString& packageId);
     void colourPackageKind();

@@ -37,16 +37,8 @@ void frmMedComputationNew::SelectPackage(const QString& packageId) {
     colourPackageKind();
 }
 
-void frmMedComputationNew::openingChoices() {
-    // Choosing them again while loading changes nothing.
-    for (QRadioButton* option : {optPTB[1], optCataract[1]}) {
-        const QSignalBlocker quiet(option);
-        option->setChecked(true);
-    }
-}
-
 void frmMedComputationNew::loadCaseRates() {
-    openingChoices();
+    second::openingChoices(optPTB[1], optCataract[1]);
     LoadPackageLists();
     SelectPackage(QString::number(shared::GetPackageID(labelNumber())));
     // No second package in this generation.
@@ -68,8 +60,9 @@ void frmMedComputationNew::cmbpackage_Click(int index) {
 }
 
 // The package's hospital share spread by the bill of each category, never more than the bill;
-// at ZQ its fixed amounts per category take the place of the spread. A missing package or a bill
-// of 0 leaves the grid as it was.
+// at ZQ its fixed amounts per category take the place of the spread, each up to its category's
+// bill, what a category cannot take going to the others with bill left. A missing package or a
+// bill of 0 leaves the grid as it was.
 void frmMedComputationNew::DistributeHospitalShare() {
     const auto amounts = store::packageAmounts(cmbPackageID[0]->currentText());
     if (amounts)
@@ -79,11 +72,16 @@ void frmMedComputationNew::DistributeHospitalShare() {
     window::patientShareFollows(geCompute, {1, 2, 3, 4});
     geCompute_ValueChanged();
     if (!shared::atSite("ZQ")) return;
+    std::vector<double> bills, fixed;
     for (int r = 1; r <= 4; ++r) {
-        const double fixed =
-            amounts ? cellAmount(gridAmount(amounts->fixed[static_cast<std::size_t>(r - 1)])) : 0.0;
-        setCell(r, 2, shared::plainNumber(fixed));
-        setCell(r, 4, shared::plainNumber(fixed));
+        bills.push_back(cellAmount(cell(r, 1)));
+        fixed.push_back(amounts ? cellAmount(gridAmount(amounts->fixed[static_cast<std::size_t>(r - 1)]))
+                                : 0.0);
+    }
+    const std::vector<double> placed = placeCategoryShares(bills, fixed);
+    for (int r = 1; r <= 4; ++r) {
+        setCell(r, 2, shared::plainNumber(placed[static_cast<std::size_t>(r - 1)]));
+        setCell(r, 4, shared::plainNumber(placed[static_cast<std::size_t>(r - 1)]));
     }
     window::patientShareFollows(geCompute, {1, 2, 3, 4});
     geCompute_ValueChanged();

@@ -1,4 +1,4 @@
-// The first generation's out-patient window over the second's: its controls, its rates and its
+// The first generation's out-patient window over the shared frame: its controls, its rates and its
 // save.
 
 #include "frmMedComputationOP.h"
@@ -18,6 +18,8 @@
 #include "computation/TwipsLayout.h"
 #include "computation/WindowParts.h"
 #include "computation/computation_store.h"
+#include "computation/inpatient_second/SecondGenerationRules.h"
+#include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
 #include "shared/HospitalComponents.h"
@@ -38,17 +40,8 @@ frmMedComputationOP& frmMedComputationOP::instance() {
 bool frmMedComputationOP::RunFor(const QString& idNum) { return window::runFor<frmMedComputationOP>(idNum); }
 
 frmMedComputationOP::frmMedComputationOP(QWidget* parent)
-    : frmMedComputationOPNew(parent, profiles::firstGeneration()) {
+    : OutPatientComputationFrame(parent, profiles::firstGeneration()) {
     setObjectName(QStringLiteral("frmMedComputationOP"));
-    generation_.creditMemo = false;
-    generation_.ordinaryOnlyWithoutBill = true;
-    generation_.patientSharesAlways = true;
-    generation_.recapOnLeaving = false;
-    generation_.zeroInsurerWithBilledCF = false;
-    generation_.functionKeys = false;
-    generation_.newCircularPatient = false;
-    generation_.hostRvsSearchBefore2009 = true;
-    generation_.specializationCaptioned = false;
     // Only Esc closes this window; F1 to F4 do nothing.
     for (QAction* a : actions()) removeAction(a);
     // The Doctors menu of the time: physicians, surgeons and anaesthetists, first and second.
@@ -67,11 +60,13 @@ frmMedComputationOP::frmMedComputationOP(QWidget* parent)
     designHeight_ = 9225 - kPackageFrame;
     setHeightTwips(designHeight_);
     designGeometry_ = window::recordDesign(this);
+    hideCaseRateControls();
     hideLaterControls();
 }
 
 bool frmMedComputationOP::Open() {
-    const bool opened = frmMedComputationOPNew::Open();
+    const bool opened = OutPatientComputationFrame::Open();
+    hideCaseRateControls();
     hideLaterControls();
     return opened;
 }
@@ -103,6 +98,12 @@ void frmMedComputationOP::loadCommandStates() {
     cmdSave->setEnabled(true);
     cmdPrint34->setEnabled(true);
     if (!shared::LoadHospitalClaimFlag(claimNumber())) chkPTB->setEnabled(true);
+}
+
+// The year's days against the limits, as in the generation after.
+bool frmMedComputationOP::daysLimitsAccepted() {
+    return second::outPatientYearDaysAccepted(visit_ ? visit_->HospitalNumber.trimmed() : QString(),
+                                              shared::IsHemodialysisPatient(idNum_));
 }
 
 void frmMedComputationOP::CaseTypeD() {
@@ -137,20 +138,29 @@ std::array<QString, 3> frmMedComputationOP::ceilingTexts(int option) {
 }
 
 // Only the notice of other hospitals: it takes its place above the computation, which moves down
-// by its height.
+// by its height. Every control is placed from its designed position, so that laying the window out
+// again (at each resize) leaves it where one layout puts it.
 void frmMedComputationOP::applyConfinementLayout() {
-    if (!shared::HasConfinementInOtherHospital(idNum_)) return;
     constexpr int kNotice = 540;
-    const int top = topTwips(Frame2);
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (w != Picture1 && w != Picture2 && topTwips(w) >= top && topTwips(w) < designHeight_)
-            setTopTwips(w, topTwips(w) + kNotice);
-    setTopTwips(Picture2, top + 60);
-    setHeightTwips(designHeight_ + kNotice);
+    const bool notice = shared::HasConfinementInOtherHospital(idNum_);
+    int top = topTwips(Frame2), hiddenNotice = topTwips(Picture2);
+    for (const auto& [w, rect] : designGeometry_) {
+        if (w == Frame2) top = rect.y() * kTwipsDown;
+        if (w == Picture2) hiddenNotice = rect.y() * kTwipsDown;
+    }
+    for (const auto& [w, rect] : designGeometry_) {
+        const int designTop = rect.y() * kTwipsDown;
+        if (w != Picture1 && w != Picture2 && designTop >= top && designTop < designHeight_)
+            setTopTwips(w, designTop + (notice ? kNotice : 0));
+    }
+    setTopTwips(Picture2, notice ? top + 60 : hiddenNotice);
+    setHeightTwips(designHeight_ + (notice ? kNotice : 0));
 }
 
 OutPatientSaveInput frmMedComputationOP::saveInput() const {
-    OutPatientSaveInput in = frmMedComputationOPNew::saveInput();
+    OutPatientSaveInput in = OutPatientComputationFrame::saveInput();
+    second::withoutCaseRates(in);
+    in.packageAmount = {};
     in.firstGeneration = true;
     in.creditMemo = false;
     return in;

@@ -3,15 +3,15 @@
 #include <QString>
 #include <array>
 
-#include "computation/outpatient_second/frmMedComputationOPNew.h"
+#include "computation/OutPatientComputationFrame.h"
 
 namespace computation {
 
 // "Automatic Computation (Out-Patient)" of the registrations before the insurer's rate tables by
-// date: the second generation's window without packages, credit memo, Recompute, benefit list,
+// date: the shared frame without packages, credit memo, Recompute, benefit list,
 // function keys or supervisor validation, computing from the member types' rates (case types A to
 // C) and the rates of case type D.
-class frmMedComputationOP : public frmMedComputationOPNew {
+class frmMedComputationOP : public OutPatientComputationFrame {
     Q_OBJECT
   public:
     explicit frmMedComputationOP(QWidget* parent = nullptr);
@@ -34,6 +34,8 @@ class frmMedComputationOP : public frmMedComputationOPNew {
     bool selectRates() override;
     std::array<QString, 3> ceilingTexts(int option) override;
     void applyConfinementLayout() override;
+    bool daysLimitsAccepted() override;
+    Part34Request part34Request() override { return olderPart34Request(); }
 
   private:
     void hideLaterControls();

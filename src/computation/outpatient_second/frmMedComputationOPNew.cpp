@@ -14,6 +14,7 @@
 #include "computation/OutPatientSave.h"
 #include "computation/TwipsLayout.h"
 #include "computation/WindowParts.h"
+#include "computation/inpatient_second/SecondGenerationRules.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
@@ -35,11 +36,8 @@ frmMedComputationOPNew::frmMedComputationOPNew(QWidget* parent)
     : frmMedComputationOPNew(parent, profiles::secondGeneration()) {}
 
 frmMedComputationOPNew::frmMedComputationOPNew(QWidget* parent, const GenerationProfile& profile)
-    : frmMedComputationOPACR(parent, profile) {
+    : OutPatientComputationFrame(parent, profile) {
     setObjectName(QStringLiteral("frmMedComputationOPNew"));
-    onlyAfterStoredSave_ = true;
-    generation_.slashingKeepsOtherClerks = true;
-    generation_.rvsKeptOnCancel = true;
 
     // One package list across the window where the case-rate window has its two case rates.
     fraCompute[3]->setGeometry(px(60), py(2280), px(6600), py(1020));
@@ -62,34 +60,17 @@ frmMedComputationOPNew::frmMedComputationOPNew(QWidget* parent, const Generation
 }
 
 bool frmMedComputationOPNew::Open() {
-    const bool opened = frmMedComputationOPACR::Open();
+    const bool opened = OutPatientComputationFrame::Open();
     hideCaseRateControls();
     return opened;
-}
-
-// What the case rates bring and this generation has not: the case-rate look-ups, the second list,
-// the package total and fee, the consumed days, the confinement history and the discharge notes.
-void frmMedComputationOPNew::hideCaseRateControls() {
-    for (QWidget* w : std::initializer_list<QWidget*>{fraCompute[5], cmbPackage[1], optCataract[2],
-                                                      optCataract[3], lblPackageAmount, lblPF, txtConsumed,
-                                                      txtAvailable, cmdDetails, cmdHBPS, Frame8})
-        w->setVisible(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblPackageAmountCaption, lblDaysConsumedCaption,
-                                                      lblDaysAvailableCaption})
-        w->setVisible(false);
 }
 
 // The year's OWWA days (45) and DodaRuzude days (90 for a hemodialysis patient, else 45), each
 // warned of in turn; a No stops.
 bool frmMedComputationOPNew::daysLimitsAccepted() {
     // The patient of this opening's registration: none when it was not found.
-    const QString hospNum = visit_ ? visit_->HospitalNumber.trimmed() : QString();
-    if (shared::GetConfinementDaysUsed(hospNum, QString(), true) >= 45 &&
-        !window::daysWarningAccepted(QStringLiteral("OWWA")))
-        return false;
-    const int limit = shared::IsHemodialysisPatient(idNum_) ? 90 : 45;
-    return shared::GetConfinementDaysUsed(hospNum, QString(), false) < limit ||
-           window::daysWarningAccepted(QStringLiteral("DodaRuzude"), limit);
+    return second::outPatientYearDaysAccepted(visit_ ? visit_->HospitalNumber.trimmed() : QString(),
+                                              shared::IsHemodialysisPatient(idNum_));
 }
 
 // The notices of earlier confinements: of other hospitals whenever there was one, of the last 90
@@ -112,20 +93,14 @@ void frmMedComputationOPNew::applyConfinementLayout() {
     placeConfinementLayout(l);
 }
 
-// The distributed claim prints Parts III and IV of the distribution, every other one the plain form.
-frmMedComputationOPACR::Part34Request frmMedComputationOPNew::part34Request() {
-    const bool distributed = shared::app().settings.isAllowDistributeSlashing && CheckisDistribute();
-    return {distributed ? 61 : 2, std::nullopt};
+OutPatientComputationFrame::Part34Request frmMedComputationOPNew::part34Request() {
+    return olderPart34Request();
 }
 
 OutPatientSaveInput frmMedComputationOPNew::saveInput() const {
-    OutPatientSaveInput in = frmMedComputationOPACR::saveInput();
-    in.caseRates = false;
-    in.packageId[1] = QStringLiteral("1");
+    OutPatientSaveInput in = OutPatientComputationFrame::saveInput();
+    second::withoutCaseRates(in);
     in.packageAmount = {};
-    in.multiplier = {1, 1};
-    in.icdRvs = {};
-    in.caseRatePF = {};
     return in;
 }
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "computation/frmMedComputationOPACR.h"
+#include "computation/OutPatientComputationFrame.h"
 
 class QLabel;
 
@@ -12,7 +12,7 @@ namespace computation {
 // case-rate window with one package list in place of the two case rates. A package spreads its
 // hospital share over the three categories by the bill; the rates follow the member type shown.
 // Split by concern: layout, opening and save (this file's .cpp), the package (_package).
-class frmMedComputationOPNew : public frmMedComputationOPACR {
+class frmMedComputationOPNew : public OutPatientComputationFrame {
     Q_OBJECT
   public:
     explicit frmMedComputationOPNew(QWidget* parent = nullptr);
@@ -40,7 +40,6 @@ class frmMedComputationOPNew : public frmMedComputationOPACR {
     void applyConfinementLayout() override;
 
   private:
-    void hideCaseRateControls();
     void LoadPackageList();
     void SelectPackage(const QString& packageId);
     void colourPackageKind();

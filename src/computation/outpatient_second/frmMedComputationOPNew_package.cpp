@@ -74,9 +74,16 @@ void frmMedComputationOPNew::DistributeHospitalShare() {
     if (billed == 0) return;
     const auto amounts = store::packageAmounts(cmbPackageID[0]->currentText());
     if (shared::atSite("ZQ") && amounts) {
-        const double split[] = {amounts->fixed[0] + amounts->fixed[1], amounts->fixed[2], amounts->fixed[3]};
+        // Room and board goes with the drugs; no category above its bill, what one cannot take
+        // going to the others with bill left.
+        std::vector<double> bills;
+        for (int r = 1; r <= 3; ++r) bills.push_back(cellAmount(cell(r, 1)));
+        const std::vector<double> placed = placeCategoryShares(
+            bills, {amounts->fixed[0] + amounts->fixed[1], amounts->fixed[2], amounts->fixed[3]});
         for (int r = 1; r <= 3; ++r)
-            setCell(r, 2, shared::formatNumber(split[r - 1], QStringLiteral("########0.00")));
+            setCell(r, 2,
+                    shared::formatNumber(placed[static_cast<std::size_t>(r - 1)],
+                                         QStringLiteral("########0.00")));
     } else {
         spreadInto(amounts ? cellAmount(gridAmount(amounts->hospitalShare)) : 0.0, false);
     }

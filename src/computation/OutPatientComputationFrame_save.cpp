@@ -12,11 +12,11 @@
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "DoctorGrid.h"
+#include "OutPatientComputationFrame.h"
 #include "OutPatientSave.h"
 #include "SaveChoices.h"
 #include "WindowParts.h"
 #include "computation_store.h"
-#include "frmMedComputationOPACR.h"
 #include "outpatient_store.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
@@ -36,7 +36,7 @@ void logSave(const QString& idNum) {
 using window::showError;
 }  // namespace
 
-OutPatientSaveInput frmMedComputationOPACR::saveInput() const {
+OutPatientSaveInput OutPatientComputationFrame::saveInput() const {
     OutPatientSaveInput in;
     readChoices(*this, in);
     in.admissionNumber = lblPatInfo[2]->text();
@@ -52,7 +52,7 @@ OutPatientSaveInput frmMedComputationOPACR::saveInput() const {
 
 // Runs the save: Saved, Refused (the supervisor or the endorsement said no) or Failed (nothing was
 // stored, the clerk was told why and the window stays open).
-frmMedComputationOPACR::SaveRun frmMedComputationOPACR::runSave() {
+OutPatientComputationFrame::SaveRun OutPatientComputationFrame::runSave() {
     if (profile_.supervisorValidation && !supervisorAllows(QStringLiteral("OP Computation - Save"))) {
         if (profile_.actionLogRows) logSave(idNum_);
         return SaveRun::Refused;
@@ -82,21 +82,21 @@ frmMedComputationOPACR::SaveRun frmMedComputationOPACR::runSave() {
     return SaveRun::Saved;
 }
 
-void frmMedComputationOPACR::cmdSave_Click() { runSave(); }
+void OutPatientComputationFrame::cmdSave_Click() { runSave(); }
 
-void frmMedComputationOPACR::requestPart34(int code, std::optional<int> reportType) {
+void OutPatientComputationFrame::requestPart34(int code, std::optional<int> reportType) {
     const QString hospNum = opstore::hospNum(idNum_);
     window::requestPart34(idNum_, lblPatInfo[0]->text(), code, reportType, hospNum,
                           hospNum.isEmpty() ? QString() : QStringLiteral("OPD"));
     afterModal();
 }
 
-void frmMedComputationOPACR::cmdPrint34_Click() {
+void OutPatientComputationFrame::cmdPrint34_Click() {
     if (profile_.supervisorValidation &&
         !supervisorAllows(QStringLiteral("OP Computation - Print Part 2 and 3")))
         return;
     CloseAfterSave = false;
-    if (runSave() != SaveRun::Saved && onlyAfterStoredSave_) return;
+    if (runSave() != SaveRun::Saved && profile_.onlyAfterStoredSave) return;
     try {
         const Part34Request request = part34Request();
         requestPart34(request.code, request.reportType);
@@ -105,7 +105,13 @@ void frmMedComputationOPACR::cmdPrint34_Click() {
     }
 }
 
-frmMedComputationOPACR::Part34Request frmMedComputationOPACR::part34Request() {
+// The distributed claim prints Parts III and IV of the distribution, every other one the plain form.
+OutPatientComputationFrame::Part34Request OutPatientComputationFrame::olderPart34Request() {
+    const bool distributed = shared::app().settings.isAllowDistributeSlashing && CheckisDistribute();
+    return {distributed ? 61 : 2, std::nullopt};
+}
+
+OutPatientComputationFrame::Part34Request OutPatientComputationFrame::part34Request() {
     const auto& s = shared::app().settings;
     const bool distributed = s.isAllowDistributeSlashing && CheckisDistribute();
     if (distributed && s.SiteCode == QLatin1String("KELV"))
@@ -115,7 +121,7 @@ frmMedComputationOPACR::Part34Request frmMedComputationOPACR::part34Request() {
 }
 
 // The amounts on screen go to the tentative work table, with no room and board.
-void frmMedComputationOPACR::SaveTentativeComputation() {
+void OutPatientComputationFrame::SaveTentativeComputation() {
     db::Params amounts;
     for (int c = 1; c <= 3; ++c) {
         amounts.push_back(0.0);
@@ -128,7 +134,7 @@ void frmMedComputationOPACR::SaveTentativeComputation() {
         store::updateDumpMemberType(idNum_, cmbType->currentIndex() + 1, chkMaximize->isChecked());
 }
 
-void frmMedComputationOPACR::cmdTentative_Click() {
+void OutPatientComputationFrame::cmdTentative_Click() {
     CloseAfterSave = false;
     try {
         SaveTentativeComputation();
@@ -138,12 +144,12 @@ void frmMedComputationOPACR::cmdTentative_Click() {
     }
 }
 
-void frmMedComputationOPACR::cmdCharges_Click() {
+void OutPatientComputationFrame::cmdCharges_Click() {
     window::printCharges(idNum_, [this](const QString& u) { opstore::prepareCharges(idNum_, u); });
     afterModal();
 }
 
-void frmMedComputationOPACR::cmdMedItems_Click() {
+void OutPatientComputationFrame::cmdMedItems_Click() {
     window::printMedicareItems(idNum_, lblPatInfo[0]->text());
     afterModal();
 }

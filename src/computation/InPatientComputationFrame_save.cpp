@@ -13,9 +13,9 @@
 #include "ComputationRules.h"
 #include "ComputationSave.h"
 #include "DoctorGrid.h"
+#include "InPatientComputationFrame.h"
 #include "SaveChoices.h"
 #include "WindowParts.h"
-#include "frmMedComputationACR.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
@@ -28,7 +28,7 @@ namespace computation {
 
 namespace {}  // namespace
 
-SaveInput frmMedComputationACR::saveInput() const {
+SaveInput InPatientComputationFrame::saveInput() const {
     SaveInput in;
     readChoices(*this, in);
     in.admissionNumber = labelNumber();
@@ -57,7 +57,7 @@ SaveInput frmMedComputationACR::saveInput() const {
 
 // Runs the save: Saved, Refused (a check said no; the callers that asked for it go on) or
 // Failed (nothing was stored; the callers stop).
-frmMedComputationACR::SaveRun frmMedComputationACR::runSave() {
+InPatientComputationFrame::SaveRun InPatientComputationFrame::runSave() {
     if (profile_.supervisorValidation && !supervisorAllows(QStringLiteral("IP Computation - Save"))) {
         shortenAndLog();
         return SaveRun::Refused;
@@ -101,7 +101,7 @@ frmMedComputationACR::SaveRun frmMedComputationACR::runSave() {
 }
 
 // The window returns to its short height and the save is logged.
-void frmMedComputationACR::shortenAndLog() {
+void InPatientComputationFrame::shortenAndLog() {
     const HbpsState s = shortHeight(heightTwips_);
     if (s.frameAt8760) moveTo(fraHBPS, 60, 8760);
     blnHBPSShown = false;
@@ -111,21 +111,21 @@ void frmMedComputationACR::shortenAndLog() {
                          QStringLiteral("Adm#: ") + idNum_ + QStringLiteral(" - Click Save Computation"));
 }
 
-void frmMedComputationACR::cmdSave_Click() { runSave(); }
+void InPatientComputationFrame::cmdSave_Click() { runSave(); }
 
-void frmMedComputationACR::requestPart34(int code, std::optional<int> reportType) {
+void InPatientComputationFrame::requestPart34(int code, std::optional<int> reportType) {
     const auto [hospNum, room] = store::hospNumAndRoom(labelNumber());
     window::requestPart34(idNum_, lblPatInfo[0]->text(), code, reportType, hospNum, room);
     afterModal();
 }
 
-void frmMedComputationACR::cmdPrint34_Click() {
+void InPatientComputationFrame::cmdPrint34_Click() {
     if (profile_.supervisorValidation &&
         !supervisorAllows(QStringLiteral("IP Computation - Print Part 3 and 4")))
         return;
     blnUnloadAfterSave = false;
     const SaveRun run = runSave();
-    if (run == SaveRun::Failed || (onlyAfterStoredSave_ && run != SaveRun::Saved)) return;
+    if (run == SaveRun::Failed || (profile_.onlyAfterStoredSave && run != SaveRun::Saved)) return;
     try {
         const Part34Report report = part34Choice();
         requestPart34(report.code, report.reportType);
@@ -134,13 +134,13 @@ void frmMedComputationACR::cmdPrint34_Click() {
     }
 }
 
-Part34Report frmMedComputationACR::part34Choice() const {
+Part34Report InPatientComputationFrame::part34Choice() const {
     const auto& s = shared::app().settings;
     return part34Report(s.isAllowDistributeSlashing, s.SiteCode, store::checkIsDistribute(idNum_),
                         cmbPackageID[0]->currentText(), chkPackage->isChecked());
 }
 
-void frmMedComputationACR::SaveTentativeComputation() {
+void InPatientComputationFrame::SaveTentativeComputation() {
     db::Params amounts;
     for (int c = 1; c <= 3; ++c)
         for (int r = 1; r <= 4; ++r) amounts.push_back(cellAmount(cell(r, c)));
@@ -152,7 +152,7 @@ void frmMedComputationACR::SaveTentativeComputation() {
         store::updateDumpMemberType(idNum_, cmbType->currentIndex() + 1, chkMaximize->isChecked());
 }
 
-void frmMedComputationACR::cmdTentative_Click() {
+void InPatientComputationFrame::cmdTentative_Click() {
     blnUnloadAfterSave = false;
     try {
         SaveTentativeComputation();
@@ -162,12 +162,12 @@ void frmMedComputationACR::cmdTentative_Click() {
     }
 }
 
-void frmMedComputationACR::cmdCharges_Click() {
+void InPatientComputationFrame::cmdCharges_Click() {
     window::printCharges(idNum_, [this](const QString& u) { store::prepareCharges(idNum_, u); });
     afterModal();
 }
 
-void frmMedComputationACR::cmdMedItems_Click() {
+void InPatientComputationFrame::cmdMedItems_Click() {
     window::printMedicareItems(idNum_, lblPatInfo[0]->text());
     afterModal();
 }

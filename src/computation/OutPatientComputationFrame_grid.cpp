@@ -12,10 +12,10 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "OutPatientComputationFrame.h"
 #include "WindowChecks.h"
 #include "WindowParts.h"
 #include "computation_store.h"
-#include "frmMedComputationOPACR.h"
 #include "outpatient_store.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
@@ -33,25 +33,25 @@ namespace {
 const QString kTotalMask = QStringLiteral("######0.00");
 }  // namespace
 
-QString frmMedComputationOPACR::cell(int row, int col) const { return geCompute->TextMatrix(row, col); }
-void frmMedComputationOPACR::setCell(int row, int col, const QString& text) {
+QString OutPatientComputationFrame::cell(int row, int col) const { return geCompute->TextMatrix(row, col); }
+void OutPatientComputationFrame::setCell(int row, int col, const QString& text) {
     geCompute->setTextMatrix(row, col, text);
 }
 
-int frmMedComputationOPACR::selectedCaseOption() const {
+int OutPatientComputationFrame::selectedCaseOption() const {
     return window::checkedIndex({optOrdinary, optIntensive, optCatastrophic, optD});
 }
 
-QString frmMedComputationOPACR::GetCase() const { return caseTypeOfOption(selectedCaseOption()).letter; }
+QString OutPatientComputationFrame::GetCase() const { return caseTypeOfOption(selectedCaseOption()).letter; }
 
 // The registration date of the record opened, as the rates are dated.
-QString frmMedComputationOPACR::ratesDate() const {
+QString OutPatientComputationFrame::ratesDate() const {
     return visit_ ? shared::formatDate(visit_->AdmissionDate, QStringLiteral("MM/DD/YYYY")) : QString();
 }
 
 // The rates of the case type (ordinary when none is chosen), of the member type and of the
 // registration date; false when none are found.
-bool frmMedComputationOPACR::loadRates() const {
+bool OutPatientComputationFrame::loadRates() const {
     const int option = selectedCaseOption();
     const QString letter = option < 0 ? QStringLiteral("O") : caseTypeOfOption(option).letter;
     QString memberType = ratesMemberType();
@@ -61,12 +61,12 @@ bool frmMedComputationOPACR::loadRates() const {
 
 // The rates of the member type the clerk sees in the list, so that the shares saved belong to the
 // type saved.
-QString frmMedComputationOPACR::ratesMemberType() const {
+QString OutPatientComputationFrame::ratesMemberType() const {
     return QString::number(
         computedMemberType(cmbType->currentIndex(), shared::GetClaimMemberType(claimNumber())));
 }
 
-void frmMedComputationOPACR::ApplyCaseType(bool roomOnly) {
+void OutPatientComputationFrame::ApplyCaseType(bool roomOnly) {
     const CaseType type = caseTypeOfOption(selectedCaseOption());
     geCompute->setCol(1);
     bool fresh = false;
@@ -84,9 +84,9 @@ void frmMedComputationOPACR::ApplyCaseType(bool roomOnly) {
     for (int c = 1; c <= 4; ++c) geCompute->TotalColumn(c, 4, c);
 }
 
-bool frmMedComputationOPACR::selectRates() { return loadRates(); }
+bool OutPatientComputationFrame::selectRates() { return loadRates(); }
 
-std::array<QString, 3> frmMedComputationOPACR::ceilingTexts(int option) {
+std::array<QString, 3> OutPatientComputationFrame::ceilingTexts(int option) {
     const auto& rates = shared::clsNewRates::instance();
     std::array<QString, 3> out{gridAmount(rates.DrugRates()), gridAmount(rates.OtherRates()), QString()};
     if (rates.ORRatesCount() > 0) {
@@ -100,7 +100,7 @@ std::array<QString, 3> frmMedComputationOPACR::ceilingTexts(int option) {
     return out;
 }
 
-void frmMedComputationOPACR::LoadTempAmounts(bool roomOnly) {
+void OutPatientComputationFrame::LoadTempAmounts(bool roomOnly) {
     if (!selectRates()) return;
     setMainStatusText(QStringLiteral("Computing Medicare Deduction..."));
     const int option = selectedCaseOption();
@@ -122,7 +122,7 @@ void frmMedComputationOPACR::LoadTempAmounts(bool roomOnly) {
     setMainStatusText(QString());
 }
 
-void frmMedComputationOPACR::LoadTempActualAmount() {
+void OutPatientComputationFrame::LoadTempActualAmount() {
     const auto& saved = shared::ClaimRecord().Charges.SavedComputation;
     window::showSavedShares(
         geCompute, {saved.HospitalClaimDrugs, saved.HospitalClaimOthers, saved.HospitalClaimOperatingRoom},
@@ -131,7 +131,7 @@ void frmMedComputationOPACR::LoadTempActualAmount() {
     lblRVS->setText(saved.RVS);
 }
 
-void frmMedComputationOPACR::LoadTypeFixedAmount() {
+void OutPatientComputationFrame::LoadTypeFixedAmount() {
     if (!selectRates() || selectedCaseOption() < 0) return;
     const std::array<QString, 3> rate = ceilingTexts(selectedCaseOption());
     for (int r = 1; r <= 2; ++r)
@@ -143,8 +143,8 @@ void frmMedComputationOPACR::LoadTypeFixedAmount() {
 
 // Leaving the grid holds the drugs' and others' insurer shares to their eligible amounts and rates;
 // the operating room keeps what was typed.
-void frmMedComputationOPACR::CapComputationToRates() {
-    if (!generation_.recapOnLeaving || !selectRates() || selectedCaseOption() < 0) return;
+void OutPatientComputationFrame::CapComputationToRates() {
+    if (!profile_.recapOnLeaving || !selectRates() || selectedCaseOption() < 0) return;
     const std::array<QString, 3> rate = ceilingTexts(selectedCaseOption());
     bool held = false;
     for (int r = 1; r <= 2; ++r)
@@ -159,16 +159,16 @@ void frmMedComputationOPACR::CapComputationToRates() {
     geCompute_ValueChanged();
 }
 
-bool frmMedComputationOPACR::CheckisDistribute() { return opstore::checkIsDistribute(idNum_); }
+bool OutPatientComputationFrame::CheckisDistribute() { return opstore::checkIsDistribute(idNum_); }
 
 // After every change: under a first case rate the row's eligible amount follows its insurer share;
 // the patient's shares are worked out first, so that the TOTAL row sums what the rows show.
-void frmMedComputationOPACR::geCompute_ValueChanged() {
+void OutPatientComputationFrame::geCompute_ValueChanged() {
     if (cmbPackageID[0]->currentText() != QLatin1String("1")) {
         const int row = geCompute->Row();
         if (row >= 1 && row <= 3) setCell(row, 4, cell(row, 2));
     }
-    if (generation_.patientSharesAlways || shared::app().settings.isAllowPatientAutomaticCompute)
+    if (profile_.patientShareAlwaysFollows || shared::app().settings.isAllowPatientAutomaticCompute)
         for (int r = 1; r <= 3; ++r)
             setCell(r, 3, shared::formatNumber(cellAmount(cell(r, 1)) - cellAmount(cell(r, 2)), kTotalMask));
     for (int c = 2; c <= 4; ++c) {
@@ -180,19 +180,19 @@ void frmMedComputationOPACR::geCompute_ValueChanged() {
 
 // ---- Options and boxes ------------------------------------------------------------------------
 
-void frmMedComputationOPACR::optCaseType_Click() {
+void OutPatientComputationFrame::optCaseType_Click() {
     ApplyCaseType(false);
     if (!cmdSlashing->isEnabled()) cmdSlashing->setEnabled(true);
 }
 
-void frmMedComputationOPACR::cmbType_Click() { ApplyCaseType(false); }
+void OutPatientComputationFrame::cmbType_Click() { ApplyCaseType(false); }
 
-void frmMedComputationOPACR::optFP_Click() {
+void OutPatientComputationFrame::optFP_Click() {
     if (IsComputedInBilling) return;
     for (int r = 1; r <= 4; ++r) setCell(r, 4, cell(r, 2));
 }
 
-void frmMedComputationOPACR::optCataract_Click() {
+void OutPatientComputationFrame::optCataract_Click() {
     const bool yes = optCataract[0]->isChecked();
     // Save and Part 3 and 4 wait for the slashing only where the hospital slashes: elsewhere no
     // slashing would ever turn them on again.
@@ -200,19 +200,19 @@ void frmMedComputationOPACR::optCataract_Click() {
     setGuardedButtons(!yes, ready, ready);
 }
 
-void frmMedComputationOPACR::setGuardedButtons(bool slashing, bool part34, bool save) {
+void OutPatientComputationFrame::setGuardedButtons(bool slashing, bool part34, bool save) {
     cmdSlashing->setEnabled(slashing);
     cmdPrint34->setEnabled(part34);
     cmdSave->setEnabled(save);
 }
 
-void frmMedComputationOPACR::chkRecompute_Click() {
+void OutPatientComputationFrame::chkRecompute_Click() {
     if (chkRecompute->isChecked()) RecomputeRequested = true;
 }
 
 // A credit memo credits the insurer's shares back: they move to the eligible column and the
 // patient is charged the whole bill until the memo is saved.
-void frmMedComputationOPACR::chkCM_Click() {
+void OutPatientComputationFrame::chkCM_Click() {
     if (!window::creditMemoAsked(chkCM, txtCM, fraCM, IsLoading,
                                  [this] { dblRoomBoard = dblDrug = dblOthers = dblOR = 0; }))
         return;
@@ -232,30 +232,32 @@ void frmMedComputationOPACR::chkCM_Click() {
 
 // ---- Checks -----------------------------------------------------------------------------------
 
-bool frmMedComputationOPACR::ComputeOK() { return checks::computeOK(opstore::billingAndServerDate(idNum_)); }
+bool OutPatientComputationFrame::ComputeOK() {
+    return checks::computeOK(opstore::billingAndServerDate(idNum_));
+}
 
-bool frmMedComputationOPACR::CheckCompensable() {
+bool OutPatientComputationFrame::CheckCompensable() {
     return opstore::checkCompensable(claimNumber(), shared::app().userSession().EmployeeCode());
 }
 
-bool frmMedComputationOPACR::CheckOtherConfinement() {
+bool OutPatientComputationFrame::CheckOtherConfinement() {
     if (!visit_) return false;
     return opstore::checkOtherConfinement(visit_->IDNumber, visit_->HospitalNumber,
                                           db::isoDateTime(visit_->AdmissionDate));
 }
 
-int frmMedComputationOPACR::GetDaysDiffer() {
+int OutPatientComputationFrame::GetDaysDiffer() {
     return opstore::daysDiffer(visit_ ? visit_->HospitalNumber : QString(), idNum_);
 }
 
-QString frmMedComputationOPACR::GetPTB() {
+QString OutPatientComputationFrame::GetPTB() {
     const store::SavedFlags flags = store::savedFlags(idNum_.trimmed());
     SavedMaximize = flags.isMaximize;
     SavedCataract = flags.isCataract;
     return flags.isPTB;
 }
 
-bool frmMedComputationOPACR::ComputationExists(const QString& idNum) {
+bool OutPatientComputationFrame::ComputationExists(const QString& idNum) {
     return store::computationExists(idNum);
 }
 

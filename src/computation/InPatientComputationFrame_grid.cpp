@@ -12,9 +12,9 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "InPatientComputationFrame.h"
 #include "WindowChecks.h"
 #include "WindowParts.h"
-#include "frmMedComputationACR.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
@@ -39,25 +39,25 @@ double through(const QString& text, const char* mask) {
 
 }  // namespace
 
-QString frmMedComputationACR::cell(int row, int col) const { return geCompute->TextMatrix(row, col); }
-void frmMedComputationACR::setCell(int row, int col, const QString& text) {
+QString InPatientComputationFrame::cell(int row, int col) const { return geCompute->TextMatrix(row, col); }
+void InPatientComputationFrame::setCell(int row, int col, const QString& text) {
     geCompute->setTextMatrix(row, col, text);
 }
 
-int frmMedComputationACR::selectedCaseOption() const {
+int InPatientComputationFrame::selectedCaseOption() const {
     return window::checkedIndex({optOrdinary, optIntensive, optCatastrophic, optD});
 }
 
-QString frmMedComputationACR::GetCase() const { return caseTypeOfOption(selectedCaseOption()).letter; }
+QString InPatientComputationFrame::GetCase() const { return caseTypeOfOption(selectedCaseOption()).letter; }
 
-void frmMedComputationACR::geCompute_ValueChanged() {
+void InPatientComputationFrame::geCompute_ValueChanged() {
     if (cmbPackageID[0]->currentText() != QLatin1String("1")) {
         const int row = geCompute->Row();
         if (row >= 1 && row <= 4) setCell(row, 4, cell(row, 2));
     }
     const auto& s = shared::app().settings;
     const bool hospital = optPTB[1]->isChecked();
-    if (patientAlwaysComputed_ || (hospital && s.isAllowPatientAutomaticCompute) ||
+    if (profile_.patientShareAlwaysFollows || (hospital && s.isAllowPatientAutomaticCompute) ||
         (!hospital && s.isAllowDirectAutomaticCompute))
         for (int r = 1; r <= 4; ++r)
             setCell(
@@ -75,7 +75,7 @@ void frmMedComputationACR::geCompute_ValueChanged() {
 }
 
 // Shows the claim's stored amounts, or computes afresh for the chosen case type.
-void frmMedComputationACR::ApplyCaseType(bool roomOnly) {
+void InPatientComputationFrame::ApplyCaseType(bool roomOnly) {
     const CaseType type = caseTypeOfOption(selectedCaseOption());
     geCompute->setCol(1);
     bool fresh = false;
@@ -109,7 +109,7 @@ QString ratesDateOf(const QString& label) {
 
 }  // namespace
 
-bool frmMedComputationACR::caseRates(int option, bool erToday, CeilingParams& p) {
+bool InPatientComputationFrame::caseRates(int option, bool erToday, CeilingParams& p) {
     const QString letter = option < 0 ? QStringLiteral("O") : caseTypeOfOption(option).letter;
     QString ratesDate = ratesDateOf(lblPatInfo[1]->text());
     if (erToday && shared::app().settings.SiteCode == QLatin1String("ZURB") &&
@@ -131,7 +131,7 @@ bool frmMedComputationACR::caseRates(int option, bool erToday, CeilingParams& p)
     return true;
 }
 
-void frmMedComputationACR::LoadTempAmounts(bool roomOnly) {
+void InPatientComputationFrame::LoadTempAmounts(bool roomOnly) {
     const int option = selectedCaseOption();
     CeilingParams p;
     if (!caseRates(option, true, p)) return;
@@ -151,7 +151,7 @@ void frmMedComputationACR::LoadTempAmounts(bool roomOnly) {
     setMainStatusText(QString());
 }
 
-void frmMedComputationACR::LoadTempActualAmount() {
+void InPatientComputationFrame::LoadTempActualAmount() {
     const auto& saved = shared::ClaimRecord().Charges.SavedComputation;
     window::showSavedShares(geCompute,
                             {saved.HospitalClaimRoomAndBoard, saved.HospitalClaimDrugs,
@@ -160,10 +160,10 @@ void frmMedComputationACR::LoadTempActualAmount() {
                              saved.PatientClaimOthers, saved.PatientClaimOperatingRoom});
     setLabelRuv(saved.RUV == 0 ? QString() : shared::formatNumber(saved.RUV, QStringLiteral("#########")));
     lblRVS->setText(saved.RVS);
-    if (savedShownArmsPending_) blnStoredAmountsShown = true;
+    if (profile_.savedAmountsShownArmEachTime) blnStoredAmountsShown = true;
 }
 
-void frmMedComputationACR::LoadMedAmount() {
+void InPatientComputationFrame::LoadMedAmount() {
     const int option = selectedCaseOption();
     CeilingParams p;
     if (!caseRates(option, false, p) || option < 0) return;
@@ -181,7 +181,7 @@ void frmMedComputationACR::LoadMedAmount() {
     geCompute_ValueChanged();
 }
 
-void frmMedComputationACR::LoadTypeFixedAmount() {
+void InPatientComputationFrame::LoadTypeFixedAmount() {
     const int option = selectedCaseOption();
     CeilingParams p;
     if (!caseRates(option, false, p) || option < 0) return;
@@ -192,7 +192,7 @@ void frmMedComputationACR::LoadTypeFixedAmount() {
     window::patientShareFollows(geCompute, {2, 3});
 }
 
-void frmMedComputationACR::ZeroInsurerShare() {
+void InPatientComputationFrame::ZeroInsurerShare() {
     for (int r = 1; r <= 4; ++r) {
         setCell(r, 2, QStringLiteral("0.00"));
         setCell(r, 4, QStringLiteral("0.00"));
@@ -201,7 +201,7 @@ void frmMedComputationACR::ZeroInsurerShare() {
     geCompute_ValueChanged();
 }
 
-void frmMedComputationACR::LoadClaimAmounts(const QString& idNum) {
+void InPatientComputationFrame::LoadClaimAmounts(const QString& idNum) {
     const auto amounts = store::savedInsurerAmounts(idNum);
     if (!amounts) return;
     for (int r = 1; r <= 4; ++r) {
@@ -213,53 +213,53 @@ void frmMedComputationACR::LoadClaimAmounts(const QString& idNum) {
 
 // ---- Options and boxes ------------------------------------------------------------------------
 
-void frmMedComputationACR::optCaseType_Click() {
+void InPatientComputationFrame::optCaseType_Click() {
     ApplyCaseType(false);
     if (!cmdSlashing->isEnabled()) cmdSlashing->setEnabled(true);
 }
 
-void frmMedComputationACR::optOperation_Click(double ceiling) {
+void InPatientComputationFrame::optOperation_Click(double ceiling) {
     if (shared::leadingNumber(cell(4, 1)) > 0)
         setCell(4, 2, shared::formatNumber(ceiling, window::kGridAmountMask));
     geCompute_ValueChanged();
 }
 
-void frmMedComputationACR::optFP_Click() {
+void InPatientComputationFrame::optFP_Click() {
     if (blnHasStoredAmounts) return;
     for (int r = 1; r <= 4; ++r) setCell(r, 4, cell(r, 2));
 }
 
-void frmMedComputationACR::optCataract_Click() {
+void InPatientComputationFrame::optCataract_Click() {
     const bool yes = optCataract[0]->isChecked();
     setGuardedButtons(!yes, yes, yes);
 }
 
-void frmMedComputationACR::optPTB_Click() { chkPackage->setEnabled(optPTB[0]->isChecked()); }
+void InPatientComputationFrame::optPTB_Click() { chkPackage->setEnabled(optPTB[0]->isChecked()); }
 
-void frmMedComputationACR::txtDays_Change() { ApplyCaseType(true); }
+void InPatientComputationFrame::txtDays_Change() { ApplyCaseType(true); }
 
-void frmMedComputationACR::UpDown_UpClick() {
+void InPatientComputationFrame::UpDown_UpClick() {
     txtDays->setText(shared::plainNumber(shared::leadingNumber(txtDays->text()) + 1));
 }
 
-void frmMedComputationACR::UpDown_DownClick() {
+void InPatientComputationFrame::UpDown_DownClick() {
     const double days = shared::leadingNumber(txtDays->text());
     if (days >= 2) txtDays->setText(shared::plainNumber(days - 1));
 }
 
-void frmMedComputationACR::cmbType_Click() { ApplyCaseType(false); }
+void InPatientComputationFrame::cmbType_Click() { ApplyCaseType(false); }
 
-void frmMedComputationACR::chkRecompute_Click() {
+void InPatientComputationFrame::chkRecompute_Click() {
     if (ChkRecompute->isChecked()) blnRefreshSlashedItems = true;
 }
 
 // Re-slashes the claim under supervision and takes a transmitted claim out of its batch.
-void frmMedComputationACR::cmdRecompute_Click() {
+void InPatientComputationFrame::cmdRecompute_Click() {
     if (window::recomputeSlashing(labelNumber(), idNum_, profile_.transmittalOnRecompute,
                                   profile_.actionLogRows))
         closeWindow();
 }
 
-bool frmMedComputationACR::ComputeOK() { return checks::computeOK(store::billingAndServerDate(idNum_)); }
+bool InPatientComputationFrame::ComputeOK() { return checks::computeOK(store::billingAndServerDate(idNum_)); }
 
 }  // namespace computation

@@ -14,8 +14,8 @@
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "DoctorGrid.h"
+#include "InPatientComputationFrame.h"
 #include "WindowParts.h"
-#include "frmMedComputationACR.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
@@ -32,9 +32,9 @@
 
 namespace computation {
 
-QString frmMedComputationACR::labelNumber() const { return lblPatInfo[3]->text().trimmed(); }
+QString InPatientComputationFrame::labelNumber() const { return lblPatInfo[3]->text().trimmed(); }
 
-void frmMedComputationACR::resetState() {
+void InPatientComputationFrame::resetState() {
     blnCloseWithoutPrompt = false;
     savedEntry_ = false;
     blnHasStoredAmounts = false;
@@ -54,7 +54,7 @@ void frmMedComputationACR::resetState() {
     shownOnce_ = false;
 }
 
-bool frmMedComputationACR::Open() {
+bool InPatientComputationFrame::Open() {
     resetState();
     resetControls();
     try {
@@ -109,9 +109,7 @@ bool frmMedComputationACR::Open() {
         const bool ofra = shared::atSite("OFRA");
         cmdHBPS->setVisible(ofra);
         fraHBPS->setVisible(ofra);
-        loadConsumedDays();
-        // Confinement History opens the member's benefit list, where the program has one.
-        cmdDetails->setEnabled(profile_.confinementHistory && static_cast<bool>(openings().benefitList));
+        loadOwnControls();
     } catch (const db::DbError& e) {
         setMainStatusText(QString());
         window::showOpenFailure(idNum_, e);
@@ -120,7 +118,7 @@ bool frmMedComputationACR::Open() {
     return true;
 }
 
-void frmMedComputationACR::loadSlashingTables() {
+void InPatientComputationFrame::loadSlashingTables() {
     ChkRecompute->setEnabled(true);
     if (!shared::app().settings.isAllowSlashing) {
         cmdSlashing->setVisible(false);
@@ -133,14 +131,14 @@ void frmMedComputationACR::loadSlashingTables() {
     window::clearSlashingTables(idNum_, ChkRecompute);
 }
 
-void frmMedComputationACR::LoadMedicalFees() {
+void InPatientComputationFrame::LoadMedicalFees() {
     if (const auto notes = store::dischargeNotes(idNum_))
         txtHBPS->setPlainText(QStringLiteral("Medical Fees: ") + notes->first +
                               QString(17, QLatin1Char(' ')) + QStringLiteral("\r\nRemarks: ") +
                               notes->second);
 }
 
-void frmMedComputationACR::loadPatientHeader() {
+void InPatientComputationFrame::loadPatientHeader() {
     const QDate today = shared::app().db().now().date();
     auto name = [](const hospital::PatientVisit& r) {
         return QStringLiteral(" ") + r.Patient.LastName.trimmed() + QStringLiteral(", ") +
@@ -181,22 +179,7 @@ void frmMedComputationACR::loadPatientHeader() {
     }
 }
 
-void frmMedComputationACR::loadCaseRates() {
-    const QString number = labelNumber();
-    multiplier_[0] = store::savedMultiplier(number, false).value_or(1);
-    multiplier_[1] = store::savedMultiplier(number, true).value_or(1);
-    // Until the claim is computed, the packages chosen at the claim's entry are kept apart.
-    const auto entered = store::computationExists(number) ? std::nullopt : store::enteredPackages(number);
-    LoadFirstCaseRateList();
-    SelectCaseRate(0, entered ? (*entered)[0] : QString::number(shared::GetPackageID(number)));
-    LoadSecondCaseRateList();
-    SelectCaseRate(1, entered ? (*entered)[1] : QString::number(shared::GetSecondaryPackageID(number)));
-    const bool second = cmbPackageID[0]->currentText() != QLatin1String("1");
-    cmbpackage[1]->setEnabled(second);
-    cmdLookPackage[1]->setEnabled(second);
-}
-
-void frmMedComputationACR::loadMemberTypes() {
+void InPatientComputationFrame::loadMemberTypes() {
     cmbType->blockSignals(true);
     cmbType->clear();
     const hospital::MemberTypeList& types = shared::MemberTypeTable().Types();
@@ -209,12 +192,12 @@ void frmMedComputationACR::loadMemberTypes() {
     if (index >= 0) cmbType->setCurrentIndex(index);
 }
 
-QString frmMedComputationACR::memberTypeOfRates() const {
+QString InPatientComputationFrame::memberTypeOfRates() const {
     return QString::number(
         computedMemberType(cmbType->currentIndex(), shared::GetClaimMemberType(labelNumber())));
 }
 
-void frmMedComputationACR::loadLateSubmission() {
+void InPatientComputationFrame::loadLateSubmission() {
     shared::LateSubmission late;
     blnComputationInBilling = late.ComputationInBilling(labelNumber());
     if (blnComputationInBilling) {
@@ -225,7 +208,7 @@ void frmMedComputationACR::loadLateSubmission() {
     }
 }
 
-void frmMedComputationACR::loadActualCharges() {
+void InPatientComputationFrame::loadActualCharges() {
     const int kind = erMode_ ? 2 : 1;
     setMainStatusText(QStringLiteral("Computing Actual Charges..."));
     auto& summary = shared::ClaimRecord().ChargeSummary;
@@ -241,7 +224,7 @@ void frmMedComputationACR::loadActualCharges() {
     }
 }
 
-void frmMedComputationACR::loadCaseTypeAndCreditMemo() {
+void InPatientComputationFrame::loadCaseTypeAndCreditMemo() {
     if (!shared::atSite("QOR")) optOrdinary->setChecked(true);
     const auto saved = store::memberCaseType(idNum_);
     QRadioButton* options[] = {optOrdinary, optIntensive, optCatastrophic, optD};
@@ -266,14 +249,14 @@ void frmMedComputationACR::loadCaseTypeAndCreditMemo() {
     if (saved->OperationType == QLatin1String("3")) optMajor->setChecked(true);
 }
 
-void frmMedComputationACR::loadDoctorFees() {
+void InPatientComputationFrame::loadDoctorFees() {
     doctors::loadRows(*geDoctor, store::doctorFees(idNum_));
     for (int r = 1; r < geDoctor->Rows(); ++r)
         if (!geDoctor->TextMatrix(r, 0).isEmpty())
             dblLoadedActualPF[r] = shared::leadingNumber(geDoctor->TextMatrix(r, 2));
 }
 
-void frmMedComputationACR::loadSlashingAvailability() {
+void InPatientComputationFrame::loadSlashingAvailability() {
     const bool caseChosen = selectedCaseOption() >= 0;
     if (shared::app().settings.isAllowSlashing) {
         if (store::checkCompensable(idNum_, labelNumber()) && caseChosen) {
@@ -287,7 +270,7 @@ void frmMedComputationACR::loadSlashingAvailability() {
     }
 }
 
-void frmMedComputationACR::loadHospitalClaimOptions() {
+void InPatientComputationFrame::loadHospitalClaimOptions() {
     const store::SavedFlags flags =
         admission_ ? store::savedFlags(admission_->IDNumber) : store::SavedFlags{};
     savedMaximize = flags.isMaximize;
@@ -303,7 +286,7 @@ void frmMedComputationACR::loadHospitalClaimOptions() {
     }
 }
 
-void frmMedComputationACR::loadCommandStates() {
+void InPatientComputationFrame::loadCommandStates() {
     const bool chosen = lblCaseRates[0]->text() != QLatin1String("NONE");
     if (shared::atSite("QEL")) {
         LoadClaimAmounts(idNum_);
@@ -325,16 +308,7 @@ void frmMedComputationACR::loadCommandStates() {
     }
 }
 
-void frmMedComputationACR::loadConsumedDays() {
-    const QString number = admission_ ? admission_->IDNumber : QString();
-    const bool member = shared::IsPHICMemberPatient(number);
-    txtConsumed->setText(
-        shared::GetConsumedDays(admission_ ? admission_->HospitalNumber : QString(), member, number));
-    txtAvailable->setText(QString::number(
-        availableDays(shared::leadingNumber(txtConsumed->text()), shared::IsHemodialysisPatient(idNum_))));
-}
-
-void frmMedComputationACR::setGuardedButtons(bool slashing, bool part34, bool save) {
+void InPatientComputationFrame::setGuardedButtons(bool slashing, bool part34, bool save) {
     cmdSlashing->setEnabled(slashing);
     cmdPrint34->setEnabled(part34);
     cmdSave->setEnabled(save);

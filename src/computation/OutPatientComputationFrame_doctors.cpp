@@ -11,9 +11,9 @@
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "DoctorGrid.h"
+#include "OutPatientComputationFrame.h"
 #include "WindowParts.h"
 #include "computation_store.h"
-#include "frmMedComputationOPACR.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AppContext.h"
@@ -24,13 +24,15 @@ namespace computation {
 
 namespace {}  // namespace
 
-void frmMedComputationOPACR::fillDoctorRow(const QString& code) { doctors::fillRow(*geDoctor, idNum_, code); }
+void OutPatientComputationFrame::fillDoctorRow(const QString& code) {
+    doctors::fillRow(*geDoctor, idNum_, code);
+}
 
-void frmMedComputationOPACR::refreshPFTotal() {
+void OutPatientComputationFrame::refreshPFTotal() {
     txtTotalActualPF->setText(shared::formatNumber(SumDoctorsMedicarePF(), QStringLiteral("#######0.00")));
 }
 
-void frmMedComputationOPACR::geDoctor_KeyPressed(int& keyCode) {
+void OutPatientComputationFrame::geDoctor_KeyPressed(int& keyCode) {
     if (keyCode == 13) {
         if (geDoctor->Col() == 0) {
             const QString text = geDoctor->CellText().trimmed();
@@ -47,7 +49,7 @@ void frmMedComputationOPACR::geDoctor_KeyPressed(int& keyCode) {
     refreshPFTotal();
 }
 
-void frmMedComputationOPACR::geDoctor_LookupRequested() {
+void OutPatientComputationFrame::geDoctor_LookupRequested() {
     if (geDoctor->CellText().isEmpty() && !geDoctor->TextMatrix(geDoctor->Row(), 0).isEmpty()) {
         doctors::clearRowAfterCode(*geDoctor);
     } else {
@@ -57,13 +59,13 @@ void frmMedComputationOPACR::geDoctor_LookupRequested() {
     ApplyRUVFeeCaps();
 }
 
-void frmMedComputationOPACR::geDoctor_CellLeft() { refreshPFTotal(); }
+void OutPatientComputationFrame::geDoctor_CellLeft() { refreshPFTotal(); }
 
-void frmMedComputationOPACR::geDoctor_CellChanged() {
-    doctors::showSpecialization(*geDoctor, fraDocSpec, lblDocSpec, generation_.specializationCaptioned);
+void OutPatientComputationFrame::geDoctor_CellChanged() {
+    doctors::showSpecialization(*geDoctor, fraDocSpec, lblDocSpec, profile_.specializationCaptioned);
 }
 
-void frmMedComputationOPACR::geDoctor_MouseClick(int button, int row, int) {
+void OutPatientComputationFrame::geDoctor_MouseClick(int button, int row, int) {
     if (button != 2 || row < 1 || geDoctor->TextMatrix(row, 1).isEmpty()) return;
     doctors::prepareMenu(*mnuDoctors, geDoctor->TextMatrix(row, 4), shared::atSite("KELV"));
     popupMenu(*mnuDoctors, QCursor::pos());
@@ -73,7 +75,7 @@ void frmMedComputationOPACR::geDoctor_MouseClick(int button, int row, int) {
         geDoctor->setTextMatrix(r, 2, geDoctor->TextMatrix(r, 3));
 }
 
-void frmMedComputationOPACR::mnuDoctor_Click(const QString& tag) {
+void OutPatientComputationFrame::mnuDoctor_Click(const QString& tag) {
     const int r = geDoctor->Row();
     if (r < 1) return;
     const TagDecision d = decideOutPatientTag(
@@ -89,52 +91,52 @@ void frmMedComputationOPACR::mnuDoctor_Click(const QString& tag) {
             geDoctor->setTextMatrix(r, 3, shared::formatNumber(*fee, QStringLiteral("0.00")));
 }
 
-bool frmMedComputationOPACR::IsDoctorTypeTagged(const QString& code, int skipRow) const {
+bool OutPatientComputationFrame::IsDoctorTypeTagged(const QString& code, int skipRow) const {
     return isDoctorTypeTagged(doctors::column(*geDoctor, 4), code, skipRow);
 }
 
-void frmMedComputationOPACR::ApplyRUVFeeCaps() {
+void OutPatientComputationFrame::ApplyRUVFeeCaps() {
     std::vector<FeeRow> rows = doctors::feeRows(*geDoctor);
     applyOutPatientRuvFeeCaps(rows, shared::leadingNumber(lblRUV->text()) * shared::app().settings.PCF,
                               shared::app().settings.SiteCode);
     doctors::writeMedicare(*geDoctor, rows);
 }
 
-bool frmMedComputationOPACR::LoadAutomaticRUV(const QString& idNum) {
+bool OutPatientComputationFrame::LoadAutomaticRUV(const QString& idNum) {
     const bool proposed = window::proposeRuv(idNum, lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); });
     if (proposed) ApplyRUVFeeCaps();
     return proposed;
 }
 
-double frmMedComputationOPACR::SumDoctorsMedicarePF() const { return doctors::sumMedicare(*geDoctor); }
+double OutPatientComputationFrame::SumDoctorsMedicarePF() const { return doctors::sumMedicare(*geDoctor); }
 
-void frmMedComputationOPACR::cmdAdd_Click() { doctors::addRow(*geDoctor); }
+void OutPatientComputationFrame::cmdAdd_Click() { doctors::addRow(*geDoctor); }
 
 // Every change of the RUV label shows the peso value of the new units.
-void frmMedComputationOPACR::setLabelRuv(const QString& text) {
+void OutPatientComputationFrame::setLabelRuv(const QString& text) {
     if (lblRUV->text() == text) return;
     lblRUV->setText(text);
     lblRUV_Change();
 }
 
-void frmMedComputationOPACR::lblRUV_Change() {
+void OutPatientComputationFrame::lblRUV_Change() {
     const double ruv = shared::leadingNumber(lblRUV->text());
     lblAmt->setText(ruv == 0 ? QString()
                              : shared::formatNumber(shared::app().settings.PCF * ruv,
                                                     QStringLiteral("#,###,###,##0.00")));
 }
 
-void frmMedComputationOPACR::lblRVS_Click() {
+void OutPatientComputationFrame::lblRVS_Click() {
     window::askDeleteRuv(lblRVS, lblAmt, [this](const QString& ruv) { setLabelRuv(ruv); });
 }
 
 // A new RVS code from the picker, and the caps of its units.
-void frmMedComputationOPACR::cmdRUV_Click() {
+void OutPatientComputationFrame::cmdRUV_Click() {
     const auto setRuv = [this](const QString& ruv) { setLabelRuv(ruv); };
     const bool picked =
-        generation_.hostRvsSearchBefore2009 && window::usesHostRvsSearch(idNum_)
+        profile_.hostRvsSearchBefore2009 && window::usesHostRvsSearch(idNum_)
             ? window::searchHostRvs(lblRVS, setRuv)
-            : window::pickRvs(lblRVS, setRuv, generation_.rvsKeptOnCancel, profile_.trimPickedRvs);
+            : window::pickRvs(lblRVS, setRuv, profile_.rvsKeptOnCancel, profile_.trimPickedRvs);
     ApplyRUVFeeCaps();
     if (picked) afterModal();
 }

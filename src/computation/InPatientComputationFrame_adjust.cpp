@@ -12,8 +12,8 @@
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "ComputationSave.h"
+#include "InPatientComputationFrame.h"
 #include "WindowParts.h"
-#include "frmMedComputationACR.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AppContext.h"
@@ -23,7 +23,7 @@
 
 namespace computation {
 
-void frmMedComputationACR::chkCM_Click() {
+void InPatientComputationFrame::chkCM_Click() {
     if (!window::creditMemoAsked(chkCM, txtCM, fraCM, blnLoadingCM, [this] { dblCM.fill(0); })) return;
     for (int r = 1; r <= 4; ++r) {
         dblCM[r - 1] = cellAmount(cell(r, 2));
@@ -34,7 +34,7 @@ void frmMedComputationACR::chkCM_Click() {
     window::lockForCreditMemo(geCompute, geDoctor, fraCM, txtCM);
 }
 
-void frmMedComputationACR::cmdSlashing_Click() {
+void InPatientComputationFrame::cmdSlashing_Click() {
     const auto& s = shared::app().settings;
     cmdPrint34->setEnabled(true);
     cmdDistribute->setEnabled(true);
@@ -51,10 +51,10 @@ void frmMedComputationACR::cmdSlashing_Click() {
             store::deleteDumpCompensable(labelNumber(), false);
         if (cmbType->currentIndex() < 0 && cmbType->count() > 0) cmbType->setCurrentIndex(0);
     }
-    request.MedType =
-        (medTypeBlank_ ? QStringLiteral(" ") : QString()) + QString::number(cmbType->currentIndex() + 1);
+    request.MedType = (profile_.memberTypeWithLeadingBlank ? QStringLiteral(" ") : QString()) +
+                      QString::number(cmbType->currentIndex() + 1);
     request.PatientType = QStringLiteral("INPATIENT");
-    request.NewCircularPatient = circularPatient_;
+    request.NewCircularPatient = profile_.tellsSlashingItsWindow;
     request.Department = QStringLiteral("BILLING");
     request.opener = this;
     bool viewingOnly = false;
@@ -67,7 +67,7 @@ void frmMedComputationACR::cmdSlashing_Click() {
     afterModal();
 }
 
-void frmMedComputationACR::cmdManual_Click() {
+void InPatientComputationFrame::cmdManual_Click() {
     if (!window::runManualAllocation(labelNumber(), idNum_, cmbPackageID, lblCaseRates, txtTotalPackageAmount,
                                      cellAmount(cell(1, 2)), cellAmount(cell(5, 1))))
         return;
@@ -77,30 +77,24 @@ void frmMedComputationACR::cmdManual_Click() {
     afterModal();
 }
 
-void frmMedComputationACR::cmdDistribute_Click() {
+void InPatientComputationFrame::cmdDistribute_Click() {
     blnUnloadAfterSave = false;
     const SaveRun run = runSave();
-    if (run == SaveRun::Failed || (onlyAfterStoredSave_ && run != SaveRun::Saved)) return;
+    if (run == SaveRun::Failed || (profile_.onlyAfterStoredSave && run != SaveRun::Saved)) return;
     if (openDistribution(idNum_)) afterModal();
 }
 
-void frmMedComputationACR::cmdDx_Click() {
+void InPatientComputationFrame::cmdDx_Click() {
     if (openDiagnosisView(idNum_)) afterModal();
 }
-void frmMedComputationACR::cmdOP_Click() {
+void InPatientComputationFrame::cmdOP_Click() {
     if (openProceduresView(idNum_)) afterModal();
 }
-void frmMedComputationACR::cmdlist_Click() {
+void InPatientComputationFrame::cmdlist_Click() {
     if (openOtherHospitalList(idNum_)) afterModal();
 }
-void frmMedComputationACR::cmdDetails_Click() {
-    const QString number = admission_ ? admission_->IDNumber : QString();
-    if (openBenefitList(admission_ ? admission_->HospitalNumber : QString(), number,
-                        shared::GetForm1MemberNumber(number)))
-        afterModal();
-}
 
-void frmMedComputationACR::cmdHBPS_Click() {
+void InPatientComputationFrame::cmdHBPS_Click() {
     const HbpsState s = toggleHbps(blnHBPSShown, heightTwips_);
     if (s.frameAt8760) moveTo(fraHBPS, 60, 8760);
     blnHBPSShown = s.shown;

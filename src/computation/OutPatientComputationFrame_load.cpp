@@ -12,9 +12,9 @@
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "DoctorGrid.h"
+#include "OutPatientComputationFrame.h"
 #include "WindowParts.h"
 #include "computation_store.h"
-#include "frmMedComputationOPACR.h"
 #include "outpatient_store.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
@@ -35,9 +35,9 @@ namespace computation {
 namespace {}  // namespace
 
 // The registration's number as the window shows it; empty when the registration was not found.
-QString frmMedComputationOPACR::claimNumber() const { return lblPatInfo[2]->text().trimmed(); }
+QString OutPatientComputationFrame::claimNumber() const { return lblPatInfo[2]->text().trimmed(); }
 
-void frmMedComputationOPACR::resetState() {
+void OutPatientComputationFrame::resetState() {
     static_cast<OutPatientWindowState&>(*this) = OutPatientWindowState{};
     savedEntry_ = false;
     firstIcdRvs_.clear();
@@ -48,7 +48,7 @@ void frmMedComputationOPACR::resetState() {
     billLoaded_ = false;
 }
 
-bool frmMedComputationOPACR::Open() {
+bool OutPatientComputationFrame::Open() {
     resetState();
     resetControls();
     try {
@@ -62,7 +62,7 @@ bool frmMedComputationOPACR::Open() {
         loadMemberTypes();
         loadLateSubmission();
         loadActualCharges();
-        if (!shared::atSite("QOR") && !(generation_.ordinaryOnlyWithoutBill && billLoaded_))
+        if (!shared::atSite("QOR") && !(profile_.ordinaryOnlyWithoutBill && billLoaded_))
             optOrdinary->setChecked(true);
         loadSavedCaseType();
         cmdRecompute->setEnabled(shared::HasMenuRight(QStringLiteral("211")));
@@ -73,7 +73,7 @@ bool frmMedComputationOPACR::Open() {
         geCompute_ValueChanged();
         LoadAutomaticRUV(idNum_);
         loadOptionsAndButtons();
-        loadConsumedDays();
+        loadOwnControls();
     } catch (const db::DbError& e) {
         setMainStatusText(QString());
         window::showOpenFailure(idNum_, e);
@@ -82,11 +82,11 @@ bool frmMedComputationOPACR::Open() {
     return true;
 }
 
-void frmMedComputationOPACR::LoadMedicalFees() {
+void OutPatientComputationFrame::LoadMedicalFees() {
     if (const auto notes = store::dischargeNotes(idNum_)) txtHBPS->setText(notes->first);
 }
 
-void frmMedComputationOPACR::loadSlashingTables() {
+void OutPatientComputationFrame::loadSlashingTables() {
     if (!shared::app().settings.isAllowSlashing) {
         cmdSlashing->setVisible(false);
         cmdDistribute->setVisible(false);
@@ -97,7 +97,7 @@ void frmMedComputationOPACR::loadSlashingTables() {
 }
 
 // Three charge rows and their total; the insurer, patient and eligible columns take amounts.
-void frmMedComputationOPACR::initComputeGrid() {
+void OutPatientComputationFrame::initComputeGrid() {
     geCompute->setCols(5);
     geCompute->setRows(5);
     window::fitCategoryRows(geCompute);
@@ -112,7 +112,7 @@ void frmMedComputationOPACR::initComputeGrid() {
     geCompute->setLockRow(4, true);
 }
 
-void frmMedComputationOPACR::loadPatientHeader() {
+void OutPatientComputationFrame::loadPatientHeader() {
     hospital::OutPatientRecord& record = shared::PatientRecords().clsOutPatient;
     if (!record.OpenOutPatient(idNum_)) return;
     visit_ = record;
@@ -125,21 +125,7 @@ void frmMedComputationOPACR::loadPatientHeader() {
     lblPatInfo[4]->setText(shared::GetAgeText(shared::GetBirthDate(visit_->HospitalNumber)));
 }
 
-void frmMedComputationOPACR::loadCaseRates() {
-    const QString c = claimNumber();
-    multiplier_[0] = store::savedMultiplier(c, false).value_or(1);
-    multiplier_[1] = store::savedMultiplier(c, true).value_or(1);
-    LoadFirstCaseRateList();
-    SelectCaseRate(0, QString::number(shared::GetPackageID(c)));
-    LoadSecondCaseRateList();
-    SelectCaseRate(1, QString::number(shared::GetSecondaryPackageID(c)));
-    if (cmbPackageID[0]->currentText() != QLatin1String("1")) {
-        cmbPackage[1]->setEnabled(true);
-        cmdLookPackage[1]->setEnabled(true);
-    }
-}
-
-void frmMedComputationOPACR::loadMemberTypes() {
+void OutPatientComputationFrame::loadMemberTypes() {
     {
         const QSignalBlocker quiet(cmbType);
         cmbType->clear();
@@ -153,14 +139,14 @@ void frmMedComputationOPACR::loadMemberTypes() {
     if (cmbType->count() > 0) cmbType->setCurrentIndex(index < 0 ? 0 : index);
 }
 
-void frmMedComputationOPACR::loadLateSubmission() {
+void OutPatientComputationFrame::loadLateSubmission() {
     shared::LateSubmission late;
     IsComputedInBilling = late.ComputationInBilling(claimNumber());
     chkLate->setEnabled(!IsComputedInBilling);
     if (!IsComputedInBilling) chkLate->setChecked(late.IsLateSubmission(claimNumber()));
 }
 
-void frmMedComputationOPACR::loadActualCharges() {
+void OutPatientComputationFrame::loadActualCharges() {
     setMainStatusText(QStringLiteral("Computing Actual Charges..."));
     auto& summary = shared::ClaimRecord().ChargeSummary;
     billLoaded_ = summary.Load(idNum_, shared::app().userSession().EmployeeCode(), 2);
@@ -173,14 +159,14 @@ void frmMedComputationOPACR::loadActualCharges() {
     geCompute_ValueChanged();
 }
 
-void frmMedComputationOPACR::loadSavedCaseType() {
+void OutPatientComputationFrame::loadSavedCaseType() {
     const auto saved = store::memberCaseType(idNum_);
     if (!saved) return;
     SavedCaseType = saved->CaseType;
     QRadioButton* options[] = {optOrdinary, optIntensive, optCatastrophic, optD};
     const int option = optionOfStoredLetter(saved->CaseType);
     if (option >= 0) options[option]->setChecked(true);
-    if (!generation_.creditMemo) return;
+    if (!profile_.creditMemo) return;
     if (!saved->CMNumber.isEmpty()) {
         chkCM->setChecked(true);
         txtCM->setText(saved->CMNumber);
@@ -196,12 +182,12 @@ void frmMedComputationOPACR::loadSavedCaseType() {
     }
 }
 
-void frmMedComputationOPACR::loadDoctorFees() {
+void OutPatientComputationFrame::loadDoctorFees() {
     doctors::layoutGrid(*geDoctor, 5);
     doctors::loadRows(*geDoctor, store::doctorFees(idNum_));
 }
 
-void frmMedComputationOPACR::loadSlashingAvailability() {
+void OutPatientComputationFrame::loadSlashingAvailability() {
     if (!shared::app().settings.isAllowSlashing) return;
     if (selectedCaseOption() >= 0 && CheckCompensable()) {
         cmdDistribute->setEnabled(true);
@@ -211,7 +197,7 @@ void frmMedComputationOPACR::loadSlashingAvailability() {
     if (!shared::LoadHospitalClaimFlag(claimNumber())) chkPTB->setEnabled(true);
 }
 
-void frmMedComputationOPACR::loadOptionsAndButtons() {
+void OutPatientComputationFrame::loadOptionsAndButtons() {
     Frame7->setVisible(shared::atSite("QEL"));
     cmdManual->setVisible(shared::atSite("QEL"));
     (GetPTB() == QLatin1String("N") ? optPTB[0] : optPTB[1])->setChecked(true);
@@ -222,7 +208,7 @@ void frmMedComputationOPACR::loadOptionsAndButtons() {
         cmdTentative->setVisible(false);
     }
     loadCommandStates();
-    if (generation_.zeroInsurerWithBilledCF && !ComputationExists(idNum_) &&
+    if (profile_.zeroInsurerWithBilledCF && !ComputationExists(idNum_) &&
         shared::GetBilledCFAmount(idNum_) > 0)
         ZeroInsurerShare();
     if (!shared::atSite("ZURB")) {
@@ -234,11 +220,9 @@ void frmMedComputationOPACR::loadOptionsAndButtons() {
         cmdHBPS->setVisible(true);
         Frame8->setVisible(true);
     }
-    // Confinement History opens the member's benefit list, where the program has one.
-    cmdDetails->setEnabled(profile_.confinementHistory && static_cast<bool>(openings().benefitList));
 }
 
-void frmMedComputationOPACR::loadCommandStates() {
+void OutPatientComputationFrame::loadCommandStates() {
     const bool chosen = lblCaseRates[0]->text() != QLatin1String("NONE");
     // Save waits for an action of the clerk; Part 3 and 4 needs a case rate, Slashing none.
     if (shared::atSite("QEL")) {
@@ -248,14 +232,6 @@ void frmMedComputationOPACR::loadCommandStates() {
     } else {
         setGuardedButtons(!chosen, chosen, false);
     }
-}
-
-void frmMedComputationOPACR::loadConsumedDays() {
-    const QString hospitalNumber = shared::PatientRecords().clsOutPatient.HospitalNumber;
-    txtConsumed->setText(
-        shared::GetConsumedDays(hospitalNumber, shared::IsPHICMemberPatient(idNum_), idNum_));
-    txtAvailable->setText(QString::number(
-        availableDays(shared::leadingNumber(txtConsumed->text()), shared::IsHemodialysisPatient(idNum_))));
 }
 
 }  // namespace computation

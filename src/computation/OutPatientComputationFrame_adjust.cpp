@@ -12,9 +12,9 @@
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "ComputationSave.h"
+#include "OutPatientComputationFrame.h"
 #include "WindowParts.h"
 #include "computation_store.h"
-#include "frmMedComputationOPACR.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
@@ -27,7 +27,7 @@
 
 namespace computation {
 
-void frmMedComputationOPACR::cmdSlashing_Click() {
+void OutPatientComputationFrame::cmdSlashing_Click() {
     const QString form = shared::app().settings.SlashingForm;
     cmdPrint34->setEnabled(true);
     if (form != QLatin1String("2")) cmdSave->setEnabled(true);
@@ -52,7 +52,7 @@ void frmMedComputationOPACR::cmdSlashing_Click() {
                     // slashed: another clerk's slashing is not lost.
                     store::deleteDumpCompensable(
                         claimNumber(), false,
-                        generation_.slashingKeepsOtherClerks ? shared::employeeCode() : QString());
+                        profile_.slashingKeepsOtherClerks ? shared::employeeCode() : QString());
             }
             if (cmbType->currentIndex() < 0 && cmbType->count() > 0) cmbType->setCurrentIndex(0);
         }
@@ -62,7 +62,7 @@ void frmMedComputationOPACR::cmdSlashing_Click() {
     }
     request.MedType = QString::number(cmbType->currentIndex() + 1);
     request.PatientType = QStringLiteral("OUTPATIENT");
-    request.NewCircularPatient = generation_.newCircularPatient;
+    request.NewCircularPatient = profile_.tellsSlashingItsWindow;
     request.Department = QStringLiteral("BILLING");
     request.opener = this;
     bool viewingOnly = false;
@@ -77,15 +77,17 @@ void frmMedComputationOPACR::cmdSlashing_Click() {
 
 // The dialogs write back only through these: the charge grid, the three guarded buttons and the
 // Recompute box.
-void frmMedComputationOPACR::setPrint34Enabled(bool on) { cmdPrint34->setEnabled(on); }
-void frmMedComputationOPACR::setSaveEnabled(bool on) { cmdSave->setEnabled(on); }
-void frmMedComputationOPACR::setDistributeEnabled(bool on) { cmdDistribute->setEnabled(on); }
-void frmMedComputationOPACR::setRecomputeChecked(bool checked) { chkRecompute->setChecked(checked); }
-QString frmMedComputationOPACR::chargeCell(int row, int col) const { return cell(row, col); }
-void frmMedComputationOPACR::setChargeCell(int row, int col, const QString& text) { setCell(row, col, text); }
-void frmMedComputationOPACR::refreshChargeGrid() { geCompute->Refresh(); }
+void OutPatientComputationFrame::setPrint34Enabled(bool on) { cmdPrint34->setEnabled(on); }
+void OutPatientComputationFrame::setSaveEnabled(bool on) { cmdSave->setEnabled(on); }
+void OutPatientComputationFrame::setDistributeEnabled(bool on) { cmdDistribute->setEnabled(on); }
+void OutPatientComputationFrame::setRecomputeChecked(bool checked) { chkRecompute->setChecked(checked); }
+QString OutPatientComputationFrame::chargeCell(int row, int col) const { return cell(row, col); }
+void OutPatientComputationFrame::setChargeCell(int row, int col, const QString& text) {
+    setCell(row, col, text);
+}
+void OutPatientComputationFrame::refreshChargeGrid() { geCompute->Refresh(); }
 
-void frmMedComputationOPACR::cmdManual_Click() {
+void OutPatientComputationFrame::cmdManual_Click() {
     // The amount is the lesser of the bill and the case rates: there is no room and board here.
     if (!window::runManualAllocation(claimNumber(), idNum_, cmbPackageID, lblCaseRates, txtTotalPackageAmount,
                                      0, cellAmount(cell(4, 1))))
@@ -98,44 +100,39 @@ void frmMedComputationOPACR::cmdManual_Click() {
 
 // Saves while keeping the window open, then spreads the insurer's amounts over the items: the
 // distribution opens whether or not the save stored anything.
-void frmMedComputationOPACR::cmdDistribute_Click() {
+void OutPatientComputationFrame::cmdDistribute_Click() {
     CloseAfterSave = false;
-    if (runSave() != SaveRun::Saved && onlyAfterStoredSave_) return;
+    if (runSave() != SaveRun::Saved && profile_.onlyAfterStoredSave) return;
     if (openDistribution(idNum_)) afterModal();
 }
 
 // Slashes the claim afresh under supervision; done, the window closes.
-void frmMedComputationOPACR::cmdRecompute_Click() {
+void OutPatientComputationFrame::cmdRecompute_Click() {
     if (window::recomputeSlashing(claimNumber(), idNum_, profile_.transmittalOnRecompute,
                                   profile_.actionLogRows))
         closeWindow();
 }
 
-void frmMedComputationOPACR::cmdDx_Click() {
+void OutPatientComputationFrame::cmdDx_Click() {
     if (openDiagnosisView(idNum_)) afterModal();
 }
-void frmMedComputationOPACR::cmdOP_Click() {
+void OutPatientComputationFrame::cmdOP_Click() {
     if (openProceduresView(idNum_)) afterModal();
 }
-void frmMedComputationOPACR::cmdlist_Click() {
+void OutPatientComputationFrame::cmdlist_Click() {
     if (openOtherHospitalList(idNum_)) afterModal();
 }
-void frmMedComputationOPACR::cmdDetails_Click() {
-    if (openBenefitList(shared::PatientRecords().clsOutPatient.HospitalNumber, idNum_,
-                        shared::GetForm1MemberNumber(idNum_)))
-        afterModal();
-}
 
-void frmMedComputationOPACR::cmdHBPS_Click() {
+void OutPatientComputationFrame::cmdHBPS_Click() {
     HbpsShown = !HbpsShown;
     setHeightTwips(HbpsShown ? 10650 : 9225);
 }
 
-void frmMedComputationOPACR::cmdBenefitsExit_Click() {
+void OutPatientComputationFrame::cmdBenefitsExit_Click() {
     fraBenefitsLeft->setVisible(false);
     setHeightTwips(heightTwips_);
 }
 
-void frmMedComputationOPACR::cmdCalc_Click() { startCalculator(); }
+void OutPatientComputationFrame::cmdCalc_Click() { startCalculator(); }
 
 }  // namespace computation

@@ -13,8 +13,8 @@
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "DoctorGrid.h"
+#include "InPatientComputationFrame.h"
 #include "WindowParts.h"
-#include "frmMedComputationACR.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
@@ -31,15 +31,17 @@ namespace {
 using doctors::isDoctor;
 }  // namespace
 
-void frmMedComputationACR::InitGridDoctor() { doctors::layoutGrid(*geDoctor, 6); }
+void InPatientComputationFrame::InitGridDoctor() { doctors::layoutGrid(*geDoctor, 6); }
 
-void frmMedComputationACR::fillDoctorRow(const QString& code) { doctors::fillRow(*geDoctor, idNum_, code); }
+void InPatientComputationFrame::fillDoctorRow(const QString& code) {
+    doctors::fillRow(*geDoctor, idNum_, code);
+}
 
-void frmMedComputationACR::refreshPFTotal() {
+void InPatientComputationFrame::refreshPFTotal() {
     txtTotalActualPF->setText(shared::formatNumber(SumDoctorsMedicarePF(), QStringLiteral("#######0.00")));
 }
 
-void frmMedComputationACR::geDoctor_KeyPressed(int& keyCode) {
+void InPatientComputationFrame::geDoctor_KeyPressed(int& keyCode) {
     if (keyCode == 13) {
         const int r = geDoctor->Row();
         if (geDoctor->Col() == 0) {
@@ -72,7 +74,7 @@ void frmMedComputationACR::geDoctor_KeyPressed(int& keyCode) {
     refreshPFTotal();
 }
 
-void frmMedComputationACR::geDoctor_LookupRequested() {
+void InPatientComputationFrame::geDoctor_LookupRequested() {
     const int r = geDoctor->Row();
     if (geDoctor->CellText().isEmpty() && !geDoctor->TextMatrix(r, 0).isEmpty()) {
         doctors::clearRowAfterCode(*geDoctor);
@@ -83,7 +85,7 @@ void frmMedComputationACR::geDoctor_LookupRequested() {
     ApplyRUVFeeCaps();
 }
 
-void frmMedComputationACR::geDoctor_CellLeft() {
+void InPatientComputationFrame::geDoctor_CellLeft() {
     if (geDoctor->Col() == 0 && !geDoctor->CellText().trimmed().isEmpty()) {
         const int r = geDoctor->Row();
         QString code = geDoctor->CellText().trimmed();
@@ -98,13 +100,15 @@ void frmMedComputationACR::geDoctor_CellLeft() {
     refreshPFTotal();
 }
 
-void frmMedComputationACR::geDoctor_CellChanged() {
+void InPatientComputationFrame::geDoctor_CellChanged() {
     doctors::showSpecialization(*geDoctor, fraDocSpec, lblDocSpec);
 }
 
-void frmMedComputationACR::accreditationReminder(int row) { doctors::remindAccreditation(*geDoctor, row); }
+void InPatientComputationFrame::accreditationReminder(int row) {
+    doctors::remindAccreditation(*geDoctor, row);
+}
 
-void frmMedComputationACR::geDoctor_MouseClick(int button, int row, int) {
+void InPatientComputationFrame::geDoctor_MouseClick(int button, int row, int) {
     if (button != 2 || row < 1 || geDoctor->TextMatrix(row, 1).isEmpty()) return;
     doctors::prepareMenu(*mnuDoctors, geDoctor->TextMatrix(row, 4), shared::atSite("KELV"));
     popupMenu(*mnuDoctors, QCursor::pos());
@@ -126,7 +130,7 @@ void frmMedComputationACR::geDoctor_MouseClick(int button, int row, int) {
     }
 }
 
-void frmMedComputationACR::mnuDoctor_Click(const QString& tag) {
+void InPatientComputationFrame::mnuDoctor_Click(const QString& tag) {
     const int r = geDoctor->Row();
     if (r < 1) return;
     const TagDecision d = decideTag(tag, geDoctor->TextMatrix(r, 4),
@@ -141,25 +145,29 @@ void frmMedComputationACR::mnuDoctor_Click(const QString& tag) {
             geDoctor->setTextMatrix(r, 3, shared::formatNumber(*fee, QStringLiteral("0.00")));
 }
 
-bool frmMedComputationACR::CheckDoctorTag(const QString& tag, int row) const {
+bool InPatientComputationFrame::CheckDoctorTag(const QString& tag, int row) const {
     return isDoctorTypeTagged(doctors::column(*geDoctor, 4), tag, row);
 }
 
-void frmMedComputationACR::ApplyRUVFeeCaps() {
-    const double fee = store::ruvFee(lblRUV->text().trimmed(), capFees_).value_or(0.0);
+void InPatientComputationFrame::ApplyRUVFeeCaps() {
+    const double fee = store::ruvFee(lblRUV->text().trimmed(), profile_.capsAtEarlierUnitFees
+                                                                   ? store::RvuFees::FirstGeneration
+                                                                   : store::RvuFees::Current)
+                           .value_or(0.0);
     std::vector<FeeRow> rows = doctors::feeRows(*geDoctor);
-    applyRuvFeeCaps(rows, fee, shared::app().settings.SiteCode, anaesthetistPool_);
+    applyRuvFeeCaps(rows, fee, shared::app().settings.SiteCode,
+                    profile_.anaesthetistOwnPool ? AnaesthetistPool::Own : AnaesthetistPool::Surgeons);
     doctors::writeMedicare(*geDoctor, rows);
 }
 
-bool frmMedComputationACR::LoadAutomaticRUV(const QString& idNum) {
+bool InPatientComputationFrame::LoadAutomaticRUV(const QString& idNum) {
     if (!window::proposeRuv(idNum, lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); })) return false;
     ApplyRUVFeeCaps();
     return true;
 }
 
-double frmMedComputationACR::SumDoctorsMedicarePF() const { return doctors::sumMedicare(*geDoctor); }
+double InPatientComputationFrame::SumDoctorsMedicarePF() const { return doctors::sumMedicare(*geDoctor); }
 
-void frmMedComputationACR::cmdAdd_Click() { doctors::addRow(*geDoctor); }
+void InPatientComputationFrame::cmdAdd_Click() { doctors::addRow(*geDoctor); }
 
 }  // namespace computation

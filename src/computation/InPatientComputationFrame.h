@@ -1,0 +1,321 @@
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "ComputationRules.h"
+#include "ComputationSave.h"
+#include "GenerationProfile.h"
+#include "adjustments/ComputationOpener.h"
+#include "computation_store.h"
+#include "platform/hospital/PatientRecords.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QToolButton;
+class QWidget;
+
+namespace ui {
+class EntryGrid;
+}
+
+namespace computation {
+
+// "Automatic Computation (In-Patient)": what every generation of the in-patient computation
+// shares. The clerk computes the insurer's and the patient's shares of one in-patient claim, tags
+// and caps the doctors' fees, saves, prints and adjusts; each generation's window over it names in
+// its profile what its own steps add. Split by concern: layout and lifecycle (this file's .cpp),
+// loading (_load), the computation grid (_grid), the spreads, the package mask and the RVS (_spread),
+// the doctors' fees (_doctors), saving and prints (_save), adjustments and look-ups (_adjust).
+class InPatientComputationFrame : public QDialog, public adjustments::ComputationOpener {
+    Q_OBJECT
+  public:
+    ~InPatientComputationFrame() override;
+    // What this window's generation adds to the shared frame.
+    const GenerationProfile& profile() const { return profile_; }
+
+    // ---- Public interface.
+    QString IdNum() const { return idNum_; }
+    void setIdNum(const QString& value) { idNum_ = value; }
+    QString FirstICDRVS() const { return firstIcdRvs_; }
+    void setFirstICDRVS(const QString& value) { firstIcdRvs_ = value; }
+    QString SecondICDRVS() const { return secondIcdRvs_; }
+    void setSecondICDRVS(const QString& value) { secondIcdRvs_ = value; }
+    bool SavedEntry() const { return savedEntry_; }
+    void setFirstProcMultiplier(int value) { multiplier_[0] = value; }
+    void setSecondProcMultiplier(int value) { multiplier_[1] = value; }
+    int FirstProcMultiplier() const { return multiplier_[0]; }
+    int SecondProcMultiplier() const { return multiplier_[1]; }
+
+    // Runs the opening steps for IdNum. False (after a message naming the claim) when a query
+    // failed: the window is then not to be shown.
+    bool Open();
+    // The window's height in twips, the unit its layouts are given in.
+    int heightTwips() const { return heightTwips_; }
+    void setHeightTwips(int twips);
+
+    // Pops the Doctors menu up; tests replace it to choose an item.
+    std::function<void(QMenu& menu, const QPoint& at)> popupMenu;
+
+    // ---- Controls, named as the clerk's manual names them.
+    std::array<QLabel*, 6> lblPatInfo{};
+    std::array<QGroupBox*, 6> fraCompute{};
+    QRadioButton *optOrdinary = nullptr, *optIntensive = nullptr, *optCatastrophic = nullptr, *optD = nullptr;
+    QLineEdit* txtDays = nullptr;
+    QToolButton *UpDownUp = nullptr, *UpDownDown = nullptr;
+    QComboBox* cmbType = nullptr;
+    std::array<QComboBox*, 2> cmbpackage{};
+    std::array<QComboBox*, 2> cmbPackageID{};
+    std::array<QComboBox*, 2> cmbPackageSlashing{};
+    std::array<QComboBox*, 2> txtTotalPackageAmount{};
+    std::array<QLineEdit*, 2> txtPF{};
+    QComboBox* cmbzbenefit = nullptr;
+    std::array<QRadioButton*, 2> optCataract{};
+    QPushButton* cmdManual = nullptr;
+    std::array<QLabel*, 2> lblCaseRates{};
+    std::array<QPushButton*, 2> cmdLookPackage{};
+    std::array<QRadioButton*, 2> optPTB{};
+    QGroupBox* fraOperation = nullptr;
+    QGroupBox* fraProcessing = nullptr;
+    QRadioButton *optMinor = nullptr, *optMedium = nullptr, *optMajor = nullptr;
+    QRadioButton *optFP = nullptr, *optMR = nullptr;
+    QCheckBox* chkCM = nullptr;
+    QGroupBox* fraCM = nullptr;
+    QLineEdit* txtCM = nullptr;
+    QGroupBox* fraComputation = nullptr;
+    ui::EntryGrid* geCompute = nullptr;
+    std::array<QLineEdit*, 4> txtHidePackage{};
+    QGroupBox* fraDoctor = nullptr;
+    ui::EntryGrid* geDoctor = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdRUV = nullptr;
+    QLabel *lblRVS = nullptr, *lblRUV = nullptr, *lblAmt = nullptr;
+    QGroupBox* fraDocSpec = nullptr;
+    QLabel* lblDocSpec = nullptr;
+    QGroupBox* fraHBPS = nullptr;
+    QPlainTextEdit* txtHBPS = nullptr;
+    QWidget* Picture1 = nullptr;
+    QWidget* Picture2 = nullptr;
+    QPushButton* cmdlist = nullptr;
+    QGroupBox* fraBenefitsLeft = nullptr;
+    QTableWidget* grdBenefits = nullptr;
+    QGroupBox* fraDescription = nullptr;
+    QLabel* lblDescription = nullptr;
+    QPushButton* cmdHide = nullptr;
+    QCheckBox *chkPackage = nullptr, *ChkRecompute = nullptr, *chkLate = nullptr, *chkMaximize = nullptr;
+    QPushButton *cmdSave = nullptr, *cmdClose = nullptr, *cmdCalculator = nullptr, *cmdPrint34 = nullptr,
+                *cmdTentative = nullptr, *cmdCharges = nullptr, *cmdMedItems = nullptr,
+                *cmdSlashing = nullptr, *cmdDistribute = nullptr, *cmdRecompute = nullptr, *cmdHBPS = nullptr,
+                *cmdDx = nullptr, *cmdOP = nullptr;
+    QLineEdit* txtTotalActualPF = nullptr;
+    // Captions a window of another generation re-labels or hides: named, never found by their text.
+    QLabel *lblFirstCaseRateCaption = nullptr, *lblSecondCaseRateCaption = nullptr,
+           *lblZBenefitCaption = nullptr;
+    QMenu* mnuDoctors = nullptr;
+    QMenu* mnuEdit = nullptr;
+
+    // ---- Handlers and routines.
+  public slots:
+    void geCompute_ValueChanged();
+    virtual void LoadMedAmount();
+    void ApplyCaseType(bool roomOnly);
+    void optCaseType_Click();
+    void optOperation_Click(double ceiling);
+    void optFP_Click();
+    void optCataract_Click();
+    void optPTB_Click();
+    void txtDays_Change();
+    void UpDown_UpClick();
+    void UpDown_DownClick();
+    void cmbType_Click();
+    void chkRecompute_Click();
+    void cmdRecompute_Click();
+    // A choice in the first or second package list.
+    virtual void cmbpackage_Click(int index) = 0;
+    void lblCaseRates_Click(int index);
+    virtual void cmdRUV_Click();
+    void lblRUV_Change();
+    void lblRVS_DblClick();
+    void cmdSave_Click();
+    void cmdPrint34_Click();
+    void cmdTentative_Click();
+    void cmdCharges_Click();
+    void cmdMedItems_Click();
+    void chkCM_Click();
+    void cmdSlashing_Click();
+    void cmdManual_Click();
+    void cmdDistribute_Click();
+    void cmdDx_Click();
+    void cmdOP_Click();
+    void cmdlist_Click();
+    void cmdHBPS_Click();
+    void cmdHide_Click();
+    void cmdClose_Click();
+    void cmdCalculator_Click();
+    void geDoctor_KeyPressed(int& keyCode);
+    void geDoctor_LookupRequested();
+    void geDoctor_CellLeft();
+    void geDoctor_CellChanged();
+    void geDoctor_MouseClick(int button, int row, int col);
+    void cmdAdd_Click();
+    void mnuDoctor_Click(const QString& tag);
+
+  public:
+    // Routines the other windows and the tests reach.
+    QString GetCase() const;
+    bool ComputeOK();
+    void ZeroInsurerShare();
+    void LoadClaimAmounts(const QString& idNum);
+    // The chosen package's hospital share into the grid.
+    virtual void DistributeHospitalShare() = 0;
+    void ShowPackageMask();
+    void DistributeAllocatedTotal();
+    double SumDoctorsMedicarePF() const;
+    void ApplyRUVFeeCaps();
+    bool LoadAutomaticRUV(const QString& idNum);
+    bool CheckDoctorTag(const QString& tag, int row) const;
+    void LoadTypeFixedAmount();
+    // The insurer's shares once the slashing window wrote the new eligible amounts.
+    virtual void refreshAfterSlashing() { LoadTypeFixedAmount(); }
+    void activationChecks();
+    // The days checks of an activation; false when the clerk chose to close the window.
+    virtual bool confinementDaysAccepted() = 0;
+    void applyConfinementLayout();
+    // The layout of the window by the patient's earlier confinements.
+    virtual ConfinementLayout layoutFor(bool earlierConfinement, bool otherHospital, int daysDiffer) const;
+    void setLabelRuv(const QString& text);
+
+    // What a save would store, as the window shows it.
+    virtual SaveInput saveInput() const;
+
+    // What the adjustment dialogs it opens write back (InPatientComputationFrame_opener.cpp).
+    QString chargeCell(int row, int col) const override;
+    void setChargeCell(int row, int col, const QString& text) override;
+    void refreshChargeGrid() override;
+    void setSaveEnabled(bool enabled) override;
+    void setDistributeEnabled(bool enabled) override;
+    void setPrint34Enabled(bool enabled) override;
+    void setRecomputeChecked(bool checked) override;
+
+    // Window state, readable by the tests.
+    bool blnCloseWithoutPrompt = false;
+    bool blnHasStoredAmounts = false;
+    bool blnComputationInBilling = false;
+    bool blnUnloadAfterSave = true;
+    bool blnRefreshSlashedItems = false;
+    QString strSavedCaseType;
+    bool blnLoadingCM = true;
+    bool blnHBPSShown = false;
+    bool blnStoredAmountsShown = false;
+    bool savedMaximize = false;
+    bool savedCataract = false;
+    // The doctors' actual fees as loaded and as copied from the insurer's, by grid row: every row
+    // keeps its own, however many doctors the claim has.
+    std::map<int, double> dblLoadedActualPF;
+    std::map<int, double> dblCopiedActualPF;
+    std::array<double, 4> dblCM{};  // room and board, drugs, others, operating room
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  protected:
+    // The older generations' windows give their own profile; nothing of the case rates' is taken
+    // unless it names it.
+    InPatientComputationFrame(QWidget* parent, const GenerationProfile& profile);
+    void buildUi();
+    void buildMenus();
+    void placeControls();
+    void initComputeGrid();
+    void InitGridDoctor();
+    virtual void resetState();
+    void resetControls();
+    void afterModal();
+    void closeWindow();
+    bool confirmClose();
+    void moveTo(QWidget* w, int leftTwips, int topTwips);
+    // The case rates' controls, which the older generations' windows do not show.
+    void hideCaseRateControls();
+
+    // Loading steps.
+    void loadSlashingTables();
+    void LoadMedicalFees();
+    void loadPatientHeader();
+    // The packages of the claim into the lists as the window opens.
+    virtual void loadCaseRates() = 0;
+    void loadMemberTypes();
+    void loadLateSubmission();
+    void loadActualCharges();
+    void loadCaseTypeAndCreditMemo();
+    void loadDoctorFees();
+    void loadSlashingAvailability();
+    void loadHospitalClaimOptions();
+    virtual void loadCommandStates();
+    // What a generation's own controls show of the claim, once the shared ones are loaded.
+    virtual void loadOwnControls() {}
+
+    // Grid helpers.
+    QString cell(int row, int col) const;
+    void setCell(int row, int col, const QString& text);
+    int selectedCaseOption() const;
+    void LoadTempAmounts(bool roomOnly);
+    // The rates of a case-type option (-1 none) for the member type shown: room and board, the
+    // drugs and others ceilings and the operating-room rates; false when there are none. erToday:
+    // an emergency registration at the one site that asks takes today's rates.
+    virtual bool caseRates(int option, bool erToday, CeilingParams& p);
+    void LoadTempActualAmount();
+    void spreadInto(const std::vector<int>& rows, double target, int form);
+    void fillDoctorRow(const QString& code);
+    void accreditationReminder(int row);
+    void refreshPFTotal();
+    QString labelNumber() const;
+    // The member type whose rates the ceilings take: the one the list shows (the claim's when
+    // the window opened), so that the amounts saved belong to the type saved.
+    QString memberTypeOfRates() const;
+    enum class SaveRun { Saved, Refused, Failed };
+    SaveRun runSave();
+    void shortenAndLog();
+    void SaveTentativeComputation();
+    void requestPart34(int code, std::optional<int> reportType);
+    // The report of Part 3 and 4 by the hospital's options and the claim.
+    virtual Part34Report part34Choice() const;
+    void setGuardedButtons(bool slashing, bool part34, bool save);
+    bool admittedAfterBenefits() const;
+
+    GenerationProfile profile_;
+    QString idNum_;
+    QString firstIcdRvs_;
+    QString secondIcdRvs_;
+    bool savedEntry_ = false;
+    std::array<int, 2> multiplier_{0, 0};
+    int heightTwips_ = 9225;
+    bool shownOnce_ = false;
+    bool inActivation_ = false;
+    // The admission and the emergency-room registration as opened with the window, kept apart
+    // from the hospital system's records, which other windows open again for their claims.
+    std::optional<hospital::PatientVisit> admission_;
+    std::optional<hospital::PatientVisit> outPatient_;
+    bool erMode_ = false;
+    QString lastRuvLabel_;
+    std::vector<std::pair<QWidget*, QRect>> designGeometry_;
+};
+
+}  // namespace computation

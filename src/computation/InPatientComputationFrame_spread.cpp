@@ -1,0 +1,110 @@
+// The package's share and the allocation spread over the categories, the package mask, the
+// package description and the claim's RVS code and relative unit value.
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "CaseRateLists.h"
+#include "ComputationOpenings.h"
+#include "ComputationRules.h"
+#include "InPatientComputationFrame.h"
+#include "WindowParts.h"
+#include "frmLookUp.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
+#include "shared/AdmissionLookups.h"
+#include "shared/AppContext.h"
+#include "shared/BillingLookups.h"
+#include "shared/Format.h"
+#include "shared/LeadingNumber.h"
+
+namespace computation {
+
+bool InPatientComputationFrame::admittedAfterBenefits() const {
+    return caserates::admittedAfterBenefits(idNum_);
+}
+
+void InPatientComputationFrame::ShowPackageMask() {
+    window::placeMasks(geCompute, {txtHidePackage.begin(), txtHidePackage.end()},
+                       cmbPackageID[0]->currentText() != QLatin1String("1"));
+}
+
+// Spreads target over the given rows in proportion to their bills; form as SpreadForm.
+void InPatientComputationFrame::spreadInto(const std::vector<int>& rows, double target, int form) {
+    std::vector<double> bills;
+    for (int r : rows) bills.push_back(shared::leadingNumber(cell(r, 1)));
+    const SpreadResult result = spreadProportionally(bills, target, static_cast<SpreadForm>(form));
+    if (!result.changed) return;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        setCell(rows[i], 2, result.medicare[i]);
+        setCell(rows[i], 4, gridAmount(cellAmount(result.medicare[i])));
+    }
+}
+
+void InPatientComputationFrame::DistributeAllocatedTotal() {
+    spreadInto({2, 3, 4}, cellAmount(gridAmount(store::allocatedTotal(idNum_))),
+               static_cast<int>(SpreadForm::AllocatedTotal));
+    geCompute_ValueChanged();
+}
+
+void InPatientComputationFrame::lblCaseRates_Click(int index) {
+    window::showDescription(fraDescription, lblDescription, lblCaseRates[index]->text(), true);
+}
+
+void InPatientComputationFrame::cmdHide_Click() {
+    window::showDescription(fraDescription, lblDescription, {}, false);
+}
+
+void InPatientComputationFrame::cmdRUV_Click() {
+    const bool opened = window::pickRvs(
+        lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); }, profile_.rvsKeptOnCancel);
+    ApplyRUVFeeCaps();
+    if (opened) afterModal();
+}
+
+// Every change of the RUV label shows the fee of the new value.
+void InPatientComputationFrame::setLabelRuv(const QString& text) {
+    if (lblRUV->text() == text) return;
+    lblRUV->setText(text);
+    lblRUV_Change();
+}
+
+void InPatientComputationFrame::lblRUV_Change() {
+    const double ruv = shared::leadingNumber(lblRUV->text());
+    if (ruv == 0) {
+        lblAmt->clear();
+        return;
+    }
+    lblAmt->setText(
+        shared::formatNumber(store::ruvFee(lblRUV->text().trimmed(), profile_.labelAtCurrentUnitFees
+                                                                         ? store::RvuFees::Current
+                                                                         : store::RvuFees::FirstGeneration)
+                                 .value_or(0.0),
+                             QStringLiteral("#,###,###,##0.00")));
+}
+
+void InPatientComputationFrame::lblRVS_DblClick() {
+    window::askDeleteRuv(lblRVS, lblAmt, [this](const QString& ruv) { setLabelRuv(ruv); });
+}
+
+bool InPatientComputationFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (int i = 0; i < 2; ++i)
+            if (watched == lblCaseRates[i]) lblCaseRates_Click(i);
+    }
+    if (event->type() == QEvent::MouseButtonDblClick && watched == lblRVS) {
+        lblRVS_DblClick();
+        return true;
+    }
+    // The member-type list changes only by a pick from its list.
+    if (watched == cmbType && event->type() == QEvent::KeyPress) return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace computation

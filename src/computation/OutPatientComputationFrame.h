@@ -1,0 +1,340 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "GenerationProfile.h"
+#include "adjustments/ComputationOpener.h"
+#include "platform/hospital/PatientRecords.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QWidget;
+
+namespace ui {
+class EntryGrid;
+}
+
+namespace computation {
+
+struct OutPatientSaveInput;
+
+// The state an opening of the out-patient computation window starts from; every opening starts
+// afresh from these values.
+struct OutPatientWindowState {
+    bool SkipExitPrompt = false;       // closing asks nothing
+    bool IsLoading = true;             // until the first activation or the credit memo's load
+    bool FirstCaseTypePending = true;  // no case type applied yet over a saved computation
+    QString SavedCaseType;             // "O", "I", "C" or "D" of the saved computation
+    bool RunActivateChecks = true;
+    bool IsComputedInBilling = false;
+    bool HasSavedComputation = false;
+    bool CloseAfterSave = true;       // the save closes the window
+    bool RecomputeRequested = false;  // Recompute was ticked in this opening
+    bool SavedMaximize = false;
+    bool SavedCataract = false;
+    bool HbpsShown = false;
+    double dblRoomBoard = 0, dblDrug = 0, dblOthers = 0, dblOR = 0;  // the credit memo's amounts
+};
+
+// "Automatic Computation (Out-Patient)": what every generation of the out-patient computation
+// shares. The clerk computes the insurer's and the patient's shares of one out-patient
+// registration in three charge categories (no room and board), caps the doctors' fees and saves;
+// each generation's window over it names in its profile what its own steps add. Split by concern:
+// layout, activation, layouts by earlier confinements, keys and closing (this file's .cpp),
+// loading (_load), the computation grid and its options (_grid), the spreads and the package mask
+// (_spread), the doctors' fees (_doctors), saving and prints (_save), adjustments and look-ups
+// (_adjust).
+class OutPatientComputationFrame : public QDialog,
+                                   public adjustments::ComputationOpener,
+                                   public OutPatientWindowState {
+    Q_OBJECT
+  public:
+    ~OutPatientComputationFrame() override;
+
+    // ---- Public interface.
+    QString FirstICDRVS() const { return firstIcdRvs_; }
+    void setFirstICDRVS(const QString& value) { firstIcdRvs_ = value; }
+    QString SecondICDRVS() const { return secondIcdRvs_; }
+    void setSecondICDRVS(const QString& value) { secondIcdRvs_ = value; }
+    QString IdNum() const { return idNum_; }
+    void setIdNum(const QString& value) { idNum_ = value; }
+    bool SavedEntry() const { return savedEntry_; }
+    bool ComputeOK();
+    QString GetCase() const;
+    bool CheckCompensable();
+    bool LoadAutomaticRUV(const QString& idNum);
+    void LoadTempAmounts(bool roomOnly);
+    void LoadTempActualAmount();
+    bool CheckisDistribute();
+    QString GetPTB();
+    void LoadTypeFixedAmount();
+    bool CheckOtherConfinement();
+    int GetDaysDiffer();
+    void setFirstProcMultiplier(int value) { multiplier_[0] = value; }
+    void setSecondProcMultiplier(int value) { multiplier_[1] = value; }
+    int FirstProcMultiplier() const { return multiplier_[0]; }
+    int SecondProcMultiplier() const { return multiplier_[1]; }
+
+    // Runs the load for IdNum. False (after a message naming the claim) when a query failed: the
+    // window is then not to be shown.
+    bool Open();
+    // The window's height in twips, the unit its layouts are given in.
+    int heightTwips() const { return heightTwips_; }
+    void setHeightTwips(int twips);
+    // The top of a control in twips, as the layouts place it.
+    int topTwips(const QWidget* w) const;
+
+    // ComputationOpener: what the adjustment dialogs it opens write back (_adjust).
+    void setPrint34Enabled(bool enabled) override;
+    void setSaveEnabled(bool enabled) override;
+    void setDistributeEnabled(bool enabled) override;
+    void setRecomputeChecked(bool checked) override;
+    QString chargeCell(int row, int col) const override;
+    void setChargeCell(int row, int col, const QString& text) override;
+    void refreshChargeGrid() override;
+
+    // Pops the Doctors menu up; tests replace it to choose an item.
+    std::function<void(QMenu& menu, const QPoint& at)> popupMenu;
+
+    // ---- Controls, named as the clerk's manual names them.
+    QGroupBox* Frame1 = nullptr;
+    std::array<QLabel*, 5> lblPatInfo{};
+    QComboBox* cmbzbenefit = nullptr;
+    std::array<QGroupBox*, 6> fraCompute{};  // 0 case type, 2 member type, 3 case-rate lists, 5 case rates
+    QRadioButton *optOrdinary = nullptr, *optIntensive = nullptr, *optCatastrophic = nullptr, *optD = nullptr;
+    QComboBox* cmbType = nullptr;
+    QLabel *lblfirstCR = nullptr, *lblSecCR = nullptr;
+    std::array<QLabel*, 2> lblCaseRates{};
+    std::array<QPushButton*, 2> cmdLookPackage{};
+    std::array<QComboBox*, 2> cmbPackage{};
+    std::array<QComboBox*, 2> cmbPackageSlashing{};
+    std::array<QComboBox*, 2> cmbPackageID{};
+    std::array<QComboBox*, 2> txtTotalPackageAmount{};
+    std::array<QComboBox*, 2> txtPF{};
+    std::array<QRadioButton*, 4> optCataract{};  // 0 "Yes", 1 "No" (never shown); 2 "No", 3 "Yes"
+    QGroupBox* Frame2 = nullptr;
+    ui::EntryGrid* geCompute = nullptr;
+    std::array<QLineEdit*, 3> txtHidePackage{};
+    QGroupBox* Frame3 = nullptr;
+    ui::EntryGrid* geDoctor = nullptr;
+    QPushButton *cmdAdd = nullptr, *cmdRUV = nullptr;
+    QLabel *lblRVS = nullptr, *lblRUV = nullptr, *lblAmt = nullptr;
+    QGroupBox* fraDocSpec = nullptr;
+    QLabel* lblDocSpec = nullptr;
+    QMenu* mnuDoctors = nullptr;
+    QPushButton *cmdSave = nullptr, *cmdCancel = nullptr, *cmdPrint34 = nullptr, *cmdCharges = nullptr,
+                *cmdCalc = nullptr, *cmdRecompute = nullptr, *cmdDistribute = nullptr, *cmdMedItems = nullptr,
+                *cmdDx = nullptr, *cmdOP = nullptr, *cmdSlashing = nullptr, *cmdTentative = nullptr;
+    QGroupBox* Frame7 = nullptr;
+    QPushButton* cmdManual = nullptr;
+    QCheckBox *chkLate = nullptr, *chkRecompute = nullptr, *chkMaximize = nullptr, *chkPTB = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    std::array<QRadioButton*, 2> optPTB{};  // 0 "No", 1 "Yes"
+    QGroupBox* Frame5 = nullptr;
+    QGroupBox* fraCM = nullptr;
+    QCheckBox* chkCM = nullptr;
+    QLineEdit* txtCM = nullptr;
+    QGroupBox* Frame6 = nullptr;
+    QRadioButton *optMR = nullptr, *optFP = nullptr;
+    QWidget *Picture1 = nullptr, *Picture2 = nullptr;
+    QPushButton *cmdDetails1 = nullptr, *cmdlist = nullptr;
+    QGroupBox* Frame8 = nullptr;
+    QLineEdit* txtHBPS = nullptr;
+    QPushButton* cmdHBPS = nullptr;
+    QGroupBox* fraBenefitsLeft = nullptr;
+    QTableWidget* grdBenefits = nullptr;
+    QPushButton* cmdBenefitsExit = nullptr;
+    QGroupBox* fraDescription = nullptr;
+    QLabel* lblDescription = nullptr;
+    QPushButton* cmdHide = nullptr;
+    QLineEdit* txtTotalActualPF = nullptr;
+    // Captions a window of another generation hides: named, never found by their text.
+    QLabel *lblAgeCaption = nullptr, *lblCaseRateSeparator = nullptr, *lblCataractCaption = nullptr;
+
+    // ---- Handlers and routines.
+  public slots:
+    void ApplyCaseType(bool roomOnly);
+    void geCompute_ValueChanged();
+    void geCompute_KeyDown(int& keyCode);
+    virtual void CapComputationToRates();
+    void optCaseType_Click();
+    void optFP_Click();
+    void optCataract_Click();
+    void cmbType_Click();
+    void chkCM_Click();
+    void chkRecompute_Click();
+    // A choice in the first or second package list.
+    virtual void cmbPackage_Click(int index) = 0;
+    void lblCaseRates_Click(int index);
+    void cmdHide_Click();
+    void lblRUV_Change();
+    void lblRVS_Click();
+    void geDoctor_KeyPressed(int& keyCode);
+    void geDoctor_LookupRequested();
+    void geDoctor_CellLeft();
+    void geDoctor_CellChanged();
+    void geDoctor_MouseClick(int button, int row, int col);
+    void mnuDoctor_Click(const QString& tag);
+    void cmdAdd_Click();
+    void cmdBenefitsExit_Click();
+    void cmdCalc_Click();
+    void cmdCancel_Click();
+    void cmdCharges_Click();
+    void cmdDistribute_Click();
+    void cmdDx_Click();
+    void cmdOP_Click();
+    void cmdHBPS_Click();
+    void cmdlist_Click();
+    void cmdManual_Click();
+    void cmdMedItems_Click();
+    void cmdPrint34_Click();
+    void cmdRecompute_Click();
+    void cmdRUV_Click();
+    void cmdSave_Click();
+    void cmdSlashing_Click();
+    void cmdTentative_Click();
+
+  public:
+    // Routines the other windows and the tests reach.
+    // The chosen package's hospital share into the grid.
+    virtual void DistributeHospitalShare() = 0;
+    void DistributeAllocatedTotal();
+    void ZeroInsurerShare();
+    void LoadClaimAmounts(const QString& idNum);
+    bool ComputationExists(const QString& idNum);
+    void ShowPackageMask();
+    void ApplyRUVFeeCaps();
+    bool IsDoctorTypeTagged(const QString& code, int skipRow) const;
+    double SumDoctorsMedicarePF() const;
+    void SaveTentativeComputation();
+    void activate();
+    virtual void applyConfinementLayout();
+    void setLabelRuv(const QString& text);
+    // What a save would store, as the window shows it.
+    virtual OutPatientSaveInput saveInput() const;
+
+    // What this window's generation adds to the shared frame.
+    const GenerationProfile& profile() const { return profile_; }
+
+  protected:
+    // The older generations' windows give their own profile; nothing of the case rates' is taken
+    // unless it names it.
+    OutPatientComputationFrame(QWidget* parent, const GenerationProfile& profile);
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  protected:
+    // The steps an older generation of the window does its own way: its package in place of the
+    // two case rates, the command states once loaded, and the member type its rates are read by.
+    virtual void loadCaseRates() = 0;
+    virtual void loadCommandStates();
+    virtual QString ratesMemberType() const;
+    // The report of Parts III and IV the print asks for, and its report type when it has one.
+    struct Part34Request {
+        int code = 2;
+        std::optional<int> reportType;
+    };
+    virtual Part34Request part34Request();
+    // The older generations' choice: the distribution's form or the plain one.
+    Part34Request olderPart34Request();
+    // The case rates' controls, which the older generations' windows do not show.
+    void hideCaseRateControls();
+    // The rates of the computation: false when the claim's member type has none (nothing changes).
+    // Then the insurer's ceilings of drugs, others and operating room for a case option (0 A to 3 D),
+    // as the cells take them; empty text leaves a cell empty.
+    // Where a layout by earlier confinements puts the frames, the command rows and the notices, in
+    // twips; 0 leaves the HBPS controls where they are.
+    struct ConfinementPlacement {
+        int height, frame2, frame3, row1, row2, charges, recompute, hbps, frame8, picture1, picture2;
+    };
+    void placeConfinementLayout(const ConfinementPlacement& l);
+    // The checks of the year's confinement days at activation; false when the clerk chose to stop.
+    virtual bool daysLimitsAccepted() = 0;
+    virtual bool selectRates();
+    virtual std::array<QString, 3> ceilingTexts(int option);
+    bool billLoaded_ = false;  // the charge summary gave the billed amounts at opening
+    int designHeight_ = 9225;  // the designed window height in twips, the HBPS panel out of sight
+
+    void buildUi();
+    void buildPatientAndOptions();
+    void buildCaseRates();
+    void buildGrids();
+    void buildCommands();
+    void connectHandlers();
+    void buildKeys();
+    void resetState();
+    void resetControls();
+    void afterModal();
+    void closeWindow();
+    void moveTo(QWidget* w, int leftTwips, int topTwips);
+    void setTopTwips(QWidget* w, int topTwips);
+
+    // Loading steps.
+    void loadSlashingTables();
+    void LoadMedicalFees();
+    void initComputeGrid();
+    void loadPatientHeader();
+    void loadMemberTypes();
+    void loadLateSubmission();
+    void loadActualCharges();
+    void loadSavedCaseType();
+    void loadDoctorFees();
+    void loadSlashingAvailability();
+    void loadOptionsAndButtons();
+    // What a generation's own controls show of the registration, once the shared ones are loaded.
+    virtual void loadOwnControls() {}
+    // A generation's own controls as designed, at every opening.
+    virtual void resetOwnControls() {}
+    void LoadBenefitsList();
+
+    // Grid helpers.
+    QString cell(int row, int col) const;
+    void setCell(int row, int col, const QString& text);
+    int selectedCaseOption() const;
+    bool loadRates() const;
+    QString claimNumber() const;
+    QString ratesDate() const;
+    bool admittedAfterBenefits() const;
+    void spreadInto(double target, bool allocated);
+    void fillDoctorRow(const QString& code);
+    void refreshPFTotal();
+    void setGuardedButtons(bool slashing, bool part34, bool save);
+    enum class SaveRun { Saved, Refused, Failed };
+    SaveRun runSave();
+    void requestPart34(int code, std::optional<int> reportType);
+    bool daysLimitPasses(bool atLimit, const QString& question);
+
+    GenerationProfile profile_;
+    QString idNum_;
+    QString firstIcdRvs_;
+    QString secondIcdRvs_;
+    bool savedEntry_ = false;
+    std::array<int, 2> multiplier_{1, 1};
+    int heightTwips_ = 9225;
+    bool shownOnce_ = false;
+    bool inActivation_ = false;
+    bool inModal_ = false;
+    bool inLayout_ = false;
+    // The out-patient registration as opened with the window, kept apart from the hospital
+    // system's record, which other windows open again for their claims.
+    std::optional<hospital::PatientVisit> visit_;
+    std::vector<std::pair<QWidget*, QRect>> designGeometry_;
+};
+
+}  // namespace computation

@@ -1,0 +1,91 @@
+// The spread of a share over the three charge rows, the allocated total, the claim amounts, the
+// mask over the insurer cells and the package description panel.
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "CaseRateLists.h"
+#include "ComputationOpenings.h"
+#include "ComputationRules.h"
+#include "OutPatientComputationFrame.h"
+#include "WindowParts.h"
+#include "computation_store.h"
+#include "frmLookUp.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
+#include "shared/AdmissionLookups.h"
+#include "shared/AppContext.h"
+#include "shared/BillingLookups.h"
+#include "shared/ClaimLookups.h"
+#include "shared/Format.h"
+#include "shared/LeadingNumber.h"
+#include "shared/MemberLookups.h"
+
+namespace computation {
+
+namespace {
+const QString kCellMask = QStringLiteral("########0.00");
+}  // namespace
+
+bool OutPatientComputationFrame::admittedAfterBenefits() const {
+    return caserates::admittedAfterBenefits(idNum_);
+}
+
+// Spreads a target over the three charge rows in proportion to their bills, into the insurer and
+// eligible columns. With nothing billed the insurer cells keep their texts.
+void OutPatientComputationFrame::spreadInto(double target, bool allocated) {
+    std::vector<double> bills;
+    for (int r = 1; r <= 3; ++r) bills.push_back(cellAmount(cell(r, 1)));
+    const SpreadResult result = spreadProportionally(bills, target, SpreadForm::HospitalShare);
+    for (int r = 1; r <= 3; ++r) {
+        if (result.changed) setCell(r, 2, result.medicare[r - 1]);
+        if (result.changed || allocated) setCell(r, 4, cell(r, 2));
+    }
+}
+
+void OutPatientComputationFrame::DistributeAllocatedTotal() {
+    spreadInto(cellAmount(gridAmount(store::allocatedTotal(idNum_))), true);
+}
+
+void OutPatientComputationFrame::ZeroInsurerShare() {
+    for (int r = 1; r <= 4; ++r) setCell(r, 3, cell(r, 1));
+    for (int r = 1; r <= 3; ++r) {
+        setCell(r, 2, QStringLiteral("0.00"));
+        setCell(r, 4, QStringLiteral("0.00"));
+    }
+    geCompute_ValueChanged();
+}
+
+void OutPatientComputationFrame::LoadClaimAmounts(const QString& idNum) {
+    const auto amounts = store::savedInsurerAmounts(idNum);
+    if (!amounts) return;
+    for (int r = 1; r <= 3; ++r) {
+        setCell(r, 2, shared::formatNumber((*amounts)[r], kCellMask));
+        setCell(r, 4, window::eligibleAmount(idNum_, QString::number(r + 1)));
+    }
+    window::patientShareFollows(geCompute, {1, 2, 3});
+}
+
+void OutPatientComputationFrame::ShowPackageMask() {
+    window::placeMasks(geCompute, {txtHidePackage.begin(), txtHidePackage.end()},
+                       cmbPackageID[0]->currentText() != QLatin1String("1"));
+}
+
+void OutPatientComputationFrame::lblCaseRates_Click(int index) {
+    window::showDescription(fraDescription, lblDescription, lblCaseRates[index]->text(), true);
+}
+
+void OutPatientComputationFrame::cmdHide_Click() {
+    window::showDescription(fraDescription, lblDescription, {}, false);
+}
+
+// Asks before going on past the year's days; false when the clerk says No.
+bool OutPatientComputationFrame::daysLimitPasses(bool atLimit, const QString& question) {
+    return !atLimit || ui::msgBox(question, ui::Buttons::YesNo, QStringLiteral("MESSAGE")) == ui::Answer::Yes;
+}
+
+}  // namespace computation
