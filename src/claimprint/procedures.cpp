@@ -1,6 +1,8 @@
 #include "procedures.h"
 
 #include "platform/db/Connection.h"
+#include "shared/ClaimDates.h"
+#include "shared/ClaimLookups.h"
 
 namespace claimprint {
 
@@ -44,25 +46,24 @@ db::Recordset computedClaims(db::Connection& c, const db::Params& args, bool fil
     return c.query(
         QStringLiteral(
             "SELECT '' AS Marker, p.IDNum, "
-            "trim(ifnull(m.LastName, p.LastName) || ', ' || ifnull(m.FirstName, p.FirstName) || ' ' || "
-            "ifnull(ifnull(m.MiddleName, p.MiddleName), '')) AS PatientName, "
-            "strftime('%m/%d/%Y', coalesce(i.AdmDate, o.AdmDate, p.AdmDate)) || ' - ' || "
-            "ifnull(strftime('%m/%d/%Y', coalesce(i.DcrDate, o.DcrDate, p.DcrDate)), '') AS "
-            "ConfinementPeriod, "
+            "%4 AS PatientName, strftime('%m/%d/%Y', %5) || ' - ' || ifnull(strftime('%m/%d/%Y', %6), '') "
+            "AS ConfinementPeriod, "
             "ifnull(p.MemberNumber, '') AS MemberNumber, "
             "trim(ifnull(u.FirstName, '') || ' ' || ifnull(u.LastName, '')) AS ComputedBy, "
-            "ifnull(a.UserID, '') AS UserID, coalesce(i.AdmDate, o.AdmDate, p.AdmDate) AS AdmDate, "
+            "ifnull(a.UserID, '') AS UserID, %5 AS AdmDate, "
             "CASE WHEN ifnull(a.CountPrinting, 0) = 1 THEN '1' ELSE '0' END AS Status, "
             "CASE WHEN i.IDNum IS NULL THEN 'O' ELSE 'I' END AS Kind "
             "FROM (%1) k JOIN Medicare.tbMedPatient p ON p.IDNum = k.IDNum "
             "JOIN Medicare.tbMedActual a ON a.IDNum = p.IDNum "
             "LEFT JOIN Patient_Data.tbPatient i ON i.IDNum = p.IDNum "
             "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = p.IDNum "
-            "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = coalesce(i.HospNum, o.HospNum, p.HospNum) "
             "LEFT JOIN Password.tbPasswordMaster u ON u.EmployeeID = a.UserID "
             "%2 ORDER BY %3 LIMIT 500")
             .arg(candidates, filedOnly ? QStringLiteral("WHERE ifnull(p.isForm2Printed, 0) = 1") : QString(),
-                 byNumber ? QStringLiteral("p.IDNum") : QStringLiteral("PatientName, p.IDNum")),
+                 byNumber ? QStringLiteral("p.IDNum") : QStringLiteral("PatientName, p.IDNum"),
+                 shared::claimPatientNameSql(QStringLiteral("p")),
+                 shared::claimAdmissionSql(QStringLiteral("p")),
+                 shared::claimDischargeSql(QStringLiteral("p"))),
         {pattern}, where);
 }
 

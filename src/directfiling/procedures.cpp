@@ -4,6 +4,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "shared/ClaimDates.h"
 
 namespace directfiling {
 
@@ -26,10 +27,11 @@ db::Recordset MedicRep_Waiver(db::Connection& c, const db::Params& args) {
             "O.RevenueID "
             "  WHERE O.IDNum = ?1 ORDER BY Name)) AS ExamName, "
             "L.RefNum AS RefNum, "
-            "CASE WHEN ?2 = 'CO' THEN (SELECT AdmDate FROM Medicare.tbMedPatient WHERE IDNum = ?1) "
+            "CASE WHEN ?2 = 'CO' THEN (SELECT %1 FROM Medicare.tbMedPatient WH WHERE WH.IDNum = ?1) "
             "  ELSE L.TransDate END AS Confinement "
             "FROM (SELECT RefNum, TransDate FROM Billing.tbCashORMaster WHERE IDNum = ?1 "
-            "  ORDER BY TransDate DESC, RefNum DESC LIMIT 1) L"),
+            "  ORDER BY TransDate DESC, RefNum DESC LIMIT 1) L")
+            .arg(shared::claimAdmissionSql(QStringLiteral("WH"))),
         {idNum, kind}, where);
 }
 

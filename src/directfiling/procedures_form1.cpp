@@ -3,6 +3,7 @@
 #include "directfiling/procedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "shared/ClaimLookups.h"
 
 namespace directfiling {
 
@@ -199,20 +200,20 @@ db::Statement form1ListStatement(const QString& search) {
     return {
         QStringLiteral(
             "SELECT F.MemberNumber AS [Member Number], F.IDNum AS [Adm. #], "
-            "trim(ifnull(coalesce(P.LastName, PM.LastName), '') || ', ' || ifnull(coalesce(P.FirstName, "
-            "PM.FirstName), '') || ' ' || ifnull(coalesce(P.MiddleName, PM.MiddleName), '')) AS [Patient "
-            "Name], "
+            "%1 AS [Patient Name], "
             "CASE WHEN M.MemberNumber IS NULL THEN '' ELSE trim(ifnull(M.LastName, '') || ', ' || "
             "ifnull(M.FirstName, '') || ' ' || ifnull(M.MiddleName, '')) END AS [Member Name], "
             "ifnull(strftime('%m/%d/%Y', F.Form1date), '') AS [Submitted Date], "
             "ifnull(F.CancelledRemarks, '') AS Remarks, ifnull(F.Cancelled, '0') AS Cancelled "
             "FROM Medicare.tbMedForm1 F LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = F.MemberNumber "
-            "LEFT JOIN Medicare.tbMedPatient P ON P.IDNum = F.IDNum AND P.LastName IS NOT NULL "
+            "LEFT JOIN Medicare.tbMedPatient P ON P.IDNum = F.IDNum "
             "LEFT JOIN Patient_Data.tbPatient AI ON AI.IDNum = F.IDNum "
             "LEFT JOIN Patient_Data.tbOutPatient AO ON AO.IDNum = F.IDNum "
-            "LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = coalesce(AI.HospNum, AO.HospNum) "
             "WHERE ?1 = '' OR F.IDNum LIKE ?1 || '%' OR F.MemberNumber LIKE ?1 || '%' "
-            "ORDER BY F.Form1date DESC, F.IDNum"),
+            "ORDER BY F.Form1date DESC, F.IDNum")
+            // A Form 1 may come before its claim header: the stay's patient then names it.
+            .arg(shared::claimPatientNameSql(QStringLiteral("P"),
+                                             QStringLiteral("coalesce(AI.HospNum, AO.HospNum, P.HospNum)"))),
         {search.trimmed()},
         QStringLiteral("Medic_SearchListWithPHIC")};
 }

@@ -4,6 +4,7 @@
 #include "directfiling/procedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "shared/ClaimLookups.h"
 
 namespace directfiling {
 
@@ -47,13 +48,14 @@ db::Recordset MedicRep_Maternity(db::Connection& c, const db::Params& args) {
     MaternityChecklist m;
     unpackMaternity(values, &m);
     const db::Recordset name = c.query(
-        QStringLiteral(
-            "SELECT trim(ifnull(M.LastName, '') || ', ' || ifnull(M.FirstName, '') || ' ' || "
-            "ifnull(M.MiddleName, '')) FROM (SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?1 "
-            "UNION ALL SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?1) A JOIN "
-            "Patient_Data.tbMaster M ON M.HospNum = A.HospNum UNION ALL SELECT trim(ifnull(LastName, '') || "
-            "', ' || ifnull(FirstName, '') || ' ' || ifnull(MiddleName, '')) FROM Medicare.tbMedPatient "
-            "WHERE IDNum = ?1 AND LastName IS NOT NULL LIMIT 1"),
+        // The record may come before the claim header: the stay's patient then names it.
+        QStringLiteral("SELECT %1 FROM (SELECT ?1 AS IDNum) X LEFT JOIN Medicare.tbMedPatient H ON H.IDNum = "
+                       "X.IDNum")
+            .arg(shared::claimPatientNameSql(
+                QStringLiteral("H"),
+                QStringLiteral("coalesce((SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = X.IDNum), "
+                               "(SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = X.IDNum), "
+                               "H.HospNum)"))),
         {idNum}, QStringLiteral("MedicRep_Maternity"));
     const QString patient = name.isEmpty() ? QString() : name.at(0, 0).toText();
     int section = 0;

@@ -2,6 +2,8 @@
 
 #include "platform/db/Connection.h"
 #include "procedures.h"
+#include "shared/ClaimDates.h"
+#include "shared/ClaimLookups.h"
 
 namespace reference {
 
@@ -259,24 +261,25 @@ db::Recordset Medic_PatientLoadForPurging(db::Connection& c, const db::Params& a
         default:
             test = QStringLiteral("0");
     }
-    const QString dates =
-        type == 5 ? QStringLiteral("1") : QStringLiteral("substr(P.DcrDate, 1, 10) BETWEEN ?1 AND ?2");
+    const QString dates = type == 5 ? QStringLiteral("1")
+                                    : QStringLiteral("substr(%1, 1, 10) BETWEEN ?1 AND ?2")
+                                          .arg(shared::claimDischargeSql(QStringLiteral("P")));
     return c.query(
         QStringLiteral(
             "SELECT CASE WHEN trim(ifnull(P.ForPurging, '')) = '1' THEN '*' ELSE '' END AS Marked, "
-            "P.IDNum AS [ADM #], ifnull(P.HospNum, '') AS [Hosp #], trim(ifnull(P.LastName, '') || ', ' || "
-            "ifnull(P.FirstName, '') || ' ' || ifnull(P.MiddleName, '')) AS [Full Name], "
-            "ifnull(substr(P.AdmDate, 1, 10), '') || ' - ' || ifnull(substr(P.DcrDate, 1, 10), '') AS "
-            "Confinement "
+            "P.IDNum AS [ADM #], ifnull(P.HospNum, '') AS [Hosp #], %3 AS [Full Name], "
+            "ifnull(substr(%4, 1, 10), '') || ' - ' || ifnull(substr(%5, 1, 10), '') AS Confinement "
             "FROM Medicare.tbMedPatient P JOIN (SELECT Q.IDNum, "
             "ifnull((SELECT sum(CAST(round(Amount * 100) AS INTEGER)) FROM Medicare.tbMedPayment Y "
             "WHERE Y.IDNum = Q.IDNum), 0) / 100.0 AS Paid, "
             "ifnull((SELECT ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + "
             "ifnull(A.MedOR, 0) FROM Medicare.tbMedActual A WHERE A.IDNum = Q.IDNum), 0) AS Computed "
             "FROM Medicare.tbMedPatient Q) X ON X.IDNum = P.IDNum "
-            "WHERE %1 AND %2 AND substr(upper(ifnull(P.LastName, '')), 1, length(?3)) = upper(?3) "
-            "ORDER BY P.LastName, P.FirstName, P.IDNum")
-            .arg(dates, test),
+            "WHERE %1 AND %2 AND substr(upper([Full Name]), 1, length(?3)) = upper(?3) "
+            "ORDER BY [Full Name], P.IDNum")
+            .arg(dates, test, shared::claimPatientNameSql(QStringLiteral("P")),
+                 shared::claimAdmissionSql(QStringLiteral("P")),
+                 shared::claimDischargeSql(QStringLiteral("P"))),
         {storedDate(textArg(args, 0)), storedDate(textArg(args, 1)), textArg(args, 3)},
         QStringLiteral("Medic_PatientLoadForPurging"));
 }

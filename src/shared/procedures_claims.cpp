@@ -8,6 +8,7 @@
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/hospital/AdmissionNumber.h"
 #include "procedures.h"
+#include "shared/ClaimLookups.h"
 
 namespace shared {
 
@@ -122,21 +123,21 @@ db::Recordset fn_GetDrName(db::Connection& c, const db::Params& args) {
     return out;
 }
 
-// The patient's full name behind a claim, "LAST, FIRST MIDDLE": from the patient file for an
-// admission or registration, from the claim header for a direct filer. Null when unknown.
+// The patient's full name behind a claim, "LAST, FIRST MIDDLE", as every list names a claim's
+// patient: the claim header's, else the patient file of its admission or visit; also for an
+// admission or visit not yet claimed. Null when the number is neither a claim nor a stay.
 db::Recordset funcGetFullName(db::Connection& c, const db::Params& args) {
     const QString idNum = textArg(args, 0);
-    static const QString name = QStringLiteral(
-        "trim(ifnull(P.LastName, '') || ', ' || ifnull(P.FirstName, '') || ' ' || ifnull(P.MiddleName, ''))");
-    QString sql;
-    if (idNum.endsWith(QLatin1Char('D')))
-        sql = QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient P WHERE P.IDNum = ?").arg(name);
-    else
-        sql = QStringLiteral(
-                  "SELECT %1 FROM Patient_Data.%2 A JOIN Patient_Data.tbMaster P ON P.HospNum = A.HospNum "
-                  "WHERE A.IDNum = ?")
-                  .arg(name, hospital::isAdmissionNumber(idNum) ? QStringLiteral("tbPatient")
-                                                                : QStringLiteral("tbOutPatient"));
+    const QString stayHospNum = QStringLiteral(
+        "coalesce((SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = X.IDNum), (SELECT HospNum FROM "
+        "Patient_Data.tbOutPatient WHERE IDNum = X.IDNum), H.HospNum)");
+    const QString sql =
+        QStringLiteral(
+            "SELECT %1 FROM (SELECT ? AS IDNum) X LEFT JOIN Medicare.tbMedPatient H ON H.IDNum = X.IDNum "
+            "WHERE H.IDNum IS NOT NULL OR EXISTS (SELECT 1 FROM Patient_Data.tbPatient WHERE IDNum = "
+            "X.IDNum) "
+            "OR EXISTS (SELECT 1 FROM Patient_Data.tbOutPatient WHERE IDNum = X.IDNum)")
+            .arg(claimPatientNameSql(QStringLiteral("H"), stayHospNum));
     const db::Recordset found = c.query(sql, {idNum}, QStringLiteral("funcGetFullName"));
     db::Recordset out;
     out.setColumns({QStringLiteral("PatientName")});

@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimLookups.h"
 
 namespace transmittal {
 
@@ -27,10 +28,9 @@ db::Recordset eClaimsTransmittals(const QDate& date, int memberTypeNumber) {
 
 db::Recordset eClaimsPatients(const QString& transmittalNum) {
     return shared::conn().query(
-        QStringLiteral(
-            "SELECT A.IDNum AS [Admission #], B.LastName || ', ' || B.FirstName || ' ' || "
-            "substr(B.MiddleName, 1, 1) AS Patient FROM Medicare.tbMedPatient A LEFT JOIN "
-            "Patient_Data.tbMaster B ON A.HospNum = B.HospNum WHERE A.TransmittalNum = ? ORDER BY A.IDNum"),
+        QStringLiteral("SELECT A.IDNum AS [Admission #], %1 AS Patient FROM Medicare.tbMedPatient A WHERE "
+                       "A.TransmittalNum = ? ORDER BY A.IDNum")
+            .arg(shared::claimPatientNameSql(QStringLiteral("A"))),
         {transmittalNum}, QStringLiteral("LoadTransmittalPatients"));
 }
 

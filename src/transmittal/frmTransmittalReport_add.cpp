@@ -146,7 +146,7 @@ void frmTransmittalReport::AddPatientToGrid(const QString& idNum) {
     const auto facts = claimFacts(idNum);
     WaitingClaim waiting;
     waiting.idNum = idNum;
-    waiting.patientName = claim.PatientName;
+    waiting.patientName = claimPatientName(idNum);
     waiting.facts = facts.value_or(ClaimFacts{});
     waiting.refiled = chkRefiled->isChecked();
     waiting.typeNumber = QString::number(cmbType->currentIndex() + 1);
@@ -223,7 +223,7 @@ void frmTransmittalReport::AddForTransmittal() {
     const bool adding = cmdAdd->text() == QLatin1String("&Add") || row < 0;
     if (adding) row = flexMSHEntry->rowCount() - 1;
     put(row, 1, claim.IdNum);
-    put(row, 2, claim.PatientName);
+    put(row, 2, claimPatientName(claim.IdNum));
     if (atSite("YARC")) {
         put(row, 3,
             claim.Member.LastName + QStringLiteral(", ") + claim.Member.FirstName + QLatin1Char(' ') +

@@ -1,6 +1,8 @@
 #include "procedures.h"
 
 #include "platform/db/Connection.h"
+#include "shared/ClaimDates.h"
+#include "shared/ClaimLookups.h"
 #include "transmittal_store.h"
 
 namespace transmittal {
@@ -11,14 +13,29 @@ QString transmittalArg(const db::Params& args, std::size_t i) {
     return db::argument(args, i).toText().trimmed();
 }
 
-// The patient's and the member's names as the transmittal lists show them.
-const QString kListNames = QStringLiteral(
-    "A.IDNum AS [Adm. #], ifnull(A.LastName, ifnull(PM.LastName, '')) || ', ' || trim(ifnull(A.FirstName, "
-    "ifnull(PM.FirstName, '')) || ' ' || "
-    "ifnull(A.MiddleName, ifnull(PM.MiddleName, ''))) AS [Patient Name], CASE WHEN M.MemberNumber IS NULL "
-    "THEN '' ELSE "
-    "ifnull(M.LastName, '') || ', ' || trim(ifnull(M.FirstName, '') || ' ' || ifnull(M.MiddleName, '')) END "
-    "AS [Member Name]");
+// The claim's patient (by the rule every list names a claim's patient with) and its member, as the
+// transmittal lists show them, over the claim header A and the member M.
+QString patientNameSql() { return shared::claimPatientNameSql(QStringLiteral("A")); }
+const QString kMemberName = QStringLiteral(
+    "CASE WHEN M.MemberNumber IS NULL THEN '' ELSE ifnull(M.LastName, '') || ', ' || "
+    "trim(ifnull(M.FirstName, "
+    "'') || ' ' || ifnull(M.MiddleName, '')) END");
+QString listNamesSql() {
+    return QStringLiteral("A.IDNum AS [Adm. #], %1 AS [Patient Name], %2 AS [Member Name]")
+        .arg(patientNameSql(), kMemberName);
+}
+
+// The claim's confinement "MM/dd/yyyy - MM/dd/yyyy" (the admission alone while not discharged).
+QString confinementSql() {
+    const QString adm = shared::claimAdmissionSql(QStringLiteral("A"));
+    const QString dcr = shared::claimDischargeSql(QStringLiteral("A"));
+    return QStringLiteral(
+               "ifnull(strftime('%m/%d/%Y', %1), '') || CASE WHEN %2 IS NULL THEN '' ELSE ' - ' || "
+               "strftime('%m/%d/%Y', %2) END")
+        .arg(adm, dcr);
+}
+
+QString dischargeSql() { return shared::claimDischargeSql(QStringLiteral("A")); }
 
 // The claims of the member type (argument 1) and, when given, the member sub-type (argument
 // subTypeArg); at the case-type sites those of the case type's operation group.
@@ -121,7 +138,7 @@ db::Recordset transmittedClaims(db::Connection& c, const db::Params& args, bool 
                       "Patient_Data.tbMaster PM ON PM.HospNum = A.HospNum LEFT JOIN Patient_Data.tbPatient "
                       "VI ON VI.IDNum = A.IDNum LEFT JOIN Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum "
                       "LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = A.MemberNumber ")
-                      .arg(kListNames, QLatin1String(number));
+                      .arg(listNamesSql(), QLatin1String(number));
     QString where = QStringLiteral(
                         "WHERE A.%1 = 1 AND A.%2 >= ? AND A.%2 < ? AND ifnull(A.%3, 1) = ? AND "
                         "ifnull(A.BatchType, 'O') = ?")
@@ -163,20 +180,17 @@ db::Recordset sp_Medic_UpdateQOTransmittal(db::Connection& c, const db::Params& 
 db::Recordset claimsReady(db::Connection& c, const db::Params& args, bool refiled, bool byPeriod,
                           bool byCaseType) {
     // The computed claims are joined first, so names and dates are looked up for them only.
-    QString sql = QStringLiteral(
-        "SELECT '' AS Marker, A.IDNum AS IdNum, ifnull(A.LastName, ifnull(PM.LastName, '')) || ', ' || "
-        "trim(ifnull(A.FirstName, "
-        "'') || ' ' || "
-        "ifnull(A.MiddleName, ifnull(PM.MiddleName, ''))) AS PatientName, ifnull(strftime('%m/%d/%Y', "
-        "coalesce(A.AdmDate, VI.AdmDate, VO.AdmDate)), '') || CASE WHEN "
-        "coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate) IS NULL THEN '' ELSE ' - ' || strftime('%m/%d/%Y', "
-        "coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate)) END AS ConfinementDate, "
-        "ifnull(A.MemberNumber, '') AS "
-        "MemberNumber, "
-        "'0' AS Status FROM Medicare.tbMedPatient A JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum "
-        "LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = A.HospNum LEFT JOIN Patient_Data.tbPatient VI "
-        "ON VI.IDNum = A.IDNum LEFT JOIN Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum "
-        "LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum WHERE ");
+    QString sql =
+        QStringLiteral(
+            "SELECT '' AS Marker, A.IDNum AS IdNum, %1 AS PatientName, %2 AS ConfinementDate, "
+            "ifnull(A.MemberNumber, '') AS "
+            "MemberNumber, "
+            "'0' AS Status FROM Medicare.tbMedPatient A JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum "
+            "LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = A.HospNum LEFT JOIN Patient_Data.tbPatient "
+            "VI "
+            "ON VI.IDNum = A.IDNum LEFT JOIN Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum "
+            "LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum WHERE ")
+            .arg(patientNameSql(), confinementSql());
     sql += refiled ? QStringLiteral("ifnull(A.isTagRTH, 0) = 1 AND ifnull(A.TagRefiled, 0) = 0")
                    : QStringLiteral("ifnull(A.TagTransmittal, 0) = 0");
     db::Params params;
@@ -188,9 +202,7 @@ db::Recordset claimsReady(db::Connection& c, const db::Params& args, bool refile
         params.push_back(transmittalArg(args, 0));
     }
     if (byPeriod) {
-        sql += QStringLiteral(
-            " AND coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate) >= ? AND coalesce(A.DcrDate, VI.DcrDate, "
-            "VO.DcrDate) < ?");
+        sql += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(dischargeSql());
         params.push_back(db::argument(args, 1).toDate().toString(Qt::ISODate));
         params.push_back(db::argument(args, 2).toDate().addDays(1).toString(Qt::ISODate));
     } else if (args.size() > 1 && !db::argument(args, 1).toText().isEmpty() &&
@@ -217,15 +229,8 @@ db::Recordset transmittalListByBatch(db::Connection& c, const db::Params& args, 
                       db::argument(args, 2).toInt(), transmittalArg(args, 3), transmittalArg(args, 4)};
     QString sql =
         QStringLiteral(
-            "SELECT '' AS Mark, A.IDNum, ifnull(A.LastName, ifnull(PM.LastName, '')) || ', ' || "
-            "trim(ifnull(A.FirstName, ifnull(PM.FirstName, '')) || "
-            "' ' || ifnull(A.MiddleName, ifnull(PM.MiddleName, ''))) AS PatientName, "
-            "ifnull(strftime('%m/%d/%Y', coalesce(A.AdmDate, VI.AdmDate, VO.AdmDate)), '') "
-            "|| CASE WHEN coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate) IS NULL THEN '' ELSE ' - ' || "
-            "strftime('%m/%d/%Y', coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate)) END AS "
-            "Confinement, ifnull(A.MemberNumber, '') AS MemberNumber, CASE WHEN M.MemberNumber IS NULL "
-            "THEN '' ELSE ifnull(M.LastName, '') || ', ' || trim(ifnull(M.FirstName, '') || ' ' || "
-            "ifnull(M.MiddleName, '')) END AS MemberName, ifnull(P.CaseType, '') AS CaseType, "
+            "SELECT '' AS Mark, A.IDNum, %5 AS PatientName, %6 AS Confinement, ifnull(A.MemberNumber, '') "
+            "AS MemberNumber, %7 AS MemberName, ifnull(P.CaseType, '') AS CaseType, "
             "ifnull(A.TrackingNumber, '') AS TrackingNumber, '' AS Voluntary FROM Medicare.tbMedPatient A "
             "LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = A.HospNum LEFT JOIN Patient_Data.tbPatient "
             "VI ON VI.IDNum = A.IDNum LEFT JOIN Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum "
@@ -235,7 +240,8 @@ db::Recordset transmittalListByBatch(db::Connection& c, const db::Params& args, 
             "LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum "
             "WHERE A.%1 = 1 AND A.%2 >= ? AND A.%2 < ? AND ifnull(A.%3, 1) = ? AND "
             "ifnull(A.BatchType, 'O') = ? AND ifnull(A.%4, '') = ?")
-            .arg(QLatin1String(tag), QLatin1String(date), QLatin1String(batch), QLatin1String(number));
+            .arg(QLatin1String(tag), QLatin1String(date), QLatin1String(batch), QLatin1String(number),
+                 patientNameSql(), confinementSql(), kMemberName);
     sql += typeCondition(args, byCaseType, 6, params);
     return c.query(sql + QStringLiteral(" ORDER BY PatientName, A.IDNum"), params,
                    QStringLiteral("Medic_TransmittalListByBatch"));
@@ -251,7 +257,7 @@ db::Recordset Medic_TBDotsTransmittalList(db::Connection& c, const db::Params& a
             "Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum LEFT JOIN Medicare.tbMedMember M ON "
             "M.MemberNumber = A.MemberNumber WHERE ifnull(A.isTBDotsPatient, 0) = 1 AND "
             "A.TagTransmittal = 1 AND A.TransDate >= ? AND A.TransDate < ? ORDER BY A.TransDate, A.IDNum")
-            .arg(kListNames),
+            .arg(listNamesSql()),
         {day.toString(Qt::ISODate), day.addDays(1).toString(Qt::ISODate)},
         QStringLiteral("Medic_TBDotsTransmittalList"));
 }
@@ -265,16 +271,12 @@ db::Recordset Medic_GetClaimsTransmitted(db::Connection& c, const db::Params& ar
     const QDate end = db::argument(args, 1).toDate();
     const int kind = transmittalArg(args, 2).toInt();
     const QString type = transmittalArg(args, 3);
-    const QString names = QStringLiteral(
-        "A.IDNum AS [Adm. #], ifnull(A.LastName, ifnull(PM.LastName, '')) || ', ' || "
-        "trim(ifnull(A.FirstName, ifnull(PM.FirstName, '')) || ' ' || "
-        "ifnull(A.MiddleName, ifnull(PM.MiddleName, ''))) AS [Patient Name], CASE WHEN M.MemberNumber IS "
-        "NULL THEN '' ELSE "
-        "ifnull(M.LastName, '') || ', ' || trim(ifnull(M.FirstName, '') || ' ' || ifnull(M.MiddleName, '')) "
-        "END AS "
-        "[Member Name], ifnull(A.MemberNumber, '') AS [Member Number], ifnull(strftime('%m/%d/%Y', "
-        "ifnull(A.RefiledDate, A.TransDate)), '') AS [Date Transmitted], ifnull(T.Name, '') AS [Member "
-        "Type]");
+    const QString names =
+        listNamesSql() +
+        QStringLiteral(
+            ", ifnull(A.MemberNumber, '') AS [Member Number], ifnull(strftime('%m/%d/%Y', "
+            "ifnull(A.RefiledDate, A.TransDate)), '') AS [Date Transmitted], ifnull(T.Name, '') AS [Member "
+            "Type]");
     QString sql =
         QStringLiteral("SELECT ") + (kind == 5 ? QStringLiteral("'' AS Mark, ") : QString()) + names;
     if (kind == 5)
@@ -291,9 +293,9 @@ db::Recordset Medic_GetClaimsTransmitted(db::Connection& c, const db::Params& ar
     db::Params params{start.toString(Qt::ISODate), end.addDays(1).toString(Qt::ISODate)};
     if (kind == 2 || kind == 4)
         sql += QStringLiteral(
-            "WHERE ifnull(A.TagTransmittal, 0) = 0 AND EXISTS (SELECT 1 FROM Medicare.tbMedActual X "
-            "WHERE X.IDNum = A.IDNum) AND coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate) >= ?1 AND "
-            "coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate) < ?2");
+                   "WHERE ifnull(A.TagTransmittal, 0) = 0 AND EXISTS (SELECT 1 FROM Medicare.tbMedActual X "
+                   "WHERE X.IDNum = A.IDNum) AND %1 >= ?1 AND %1 < ?2")
+                   .arg(dischargeSql());
     else
         sql += QStringLiteral(
             "WHERE A.IDNum IN (SELECT IDNum FROM Medicare.tbMedPatient WHERE TagTransmittal = 1 AND "
@@ -346,15 +348,14 @@ void addQualityObjectives(db::Connection& c, const QDate& month) {
             "INSERT INTO Medicare.tbmedQO (QOMonth, MemberType, MemberTypeName, Discharged, "
             "Transmitted, OnTime, TargetDays) SELECT ?1, ifnull(A.MemberType, '1'), ifnull(T.Name, ''), "
             "count(*), sum(CASE WHEN A.TagTransmittal = 1 THEN 1 ELSE 0 END), sum(CASE WHEN "
-            "A.TagTransmittal = 1 AND julianday(A.TransDate) - julianday(coalesce(A.DcrDate, VI.DcrDate, "
-            "VO.DcrDate)) <= 30 THEN 1 ELSE 0 "
+            "A.TagTransmittal = 1 AND julianday(A.TransDate) - julianday(%1) <= 30 THEN 1 ELSE 0 "
             "END), 30 FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = "
             "A.HospNum LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = A.IDNum LEFT JOIN "
             "Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum LEFT JOIN Medicare.tbmedtype T ON "
             "CAST(T.code AS "
-            "TEXT) = ifnull(A.MemberType, '1') WHERE coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate) >= ?1 AND "
-            "coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate) < ?2 GROUP BY "
-            "ifnull(A.MemberType, '1')"),
+            "TEXT) = ifnull(A.MemberType, '1') WHERE %1 >= ?1 AND %1 < ?2 GROUP BY "
+            "ifnull(A.MemberType, '1')")
+            .arg(shared::claimDischargeSql(QStringLiteral("A"))),
         {first.toString(Qt::ISODate), first.addMonths(1).toString(Qt::ISODate)},
         QStringLiteral("MedicRep_GenerateQualityObjective"));
 }

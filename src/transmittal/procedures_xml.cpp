@@ -1,10 +1,18 @@
 // The stored procedures the eClaims file reads.
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "procedures.h"
 
 namespace transmittal {
 
 namespace {
+
+// A part of the claim's patient's name: the header's when the header names him, else the patient
+// file's (PN), as every list names a claim's patient.
+QString namePart(const QString& column) {
+    return QStringLiteral("(CASE WHEN %1 THEN A.%2 ELSE PN.%2 END)")
+        .arg(db::claimHeaderNamesPatientSql(QStringLiteral("A")), column);
+}
 
 // One row per claim of a transmittal, in the columns the eClaims file carries. PxID is the
 // admission number; a column the hospital keeps no source for is Null.
@@ -28,30 +36,23 @@ db::Recordset MedicRep_PatientXML(db::Connection& c, const db::Params& args) {
             "EmailAddress, "
             // The claim's relationship of patient to member: M the member, S spouse, C child, P parent.
             "CASE WHEN R.IDNum IS NOT NULL THEN CASE WHEN ifnull(R.Relationship, '') = '' THEN 'M' ELSE "
-            "R.Relationship END WHEN ifnull(M.LastName, '') = ifnull(A.LastName, ifnull(PM.LastName, '')) "
-            "AND "
-            "ifnull(M.FirstName, '') = "
-            "ifnull(A.FirstName, ifnull(PM.FirstName, '')) THEN 'M' ELSE 'D' END AS PatientIs, NULL AS "
-            "PatientPIN, ifnull(A.LastName, PM.LastName) AS "
-            "PatientLastName, ifnull(A.FirstName, ifnull(PM.FirstName, '')) AS PatientFirstName, "
-            "A.MiddleName AS "
-            "PatientMiddleName, "
+            "R.Relationship END WHEN ifnull(M.LastName, '') = ifnull(%3, '') AND ifnull(M.FirstName, '') = "
+            "ifnull(%4, '') THEN 'M' ELSE 'D' END AS PatientIs, NULL AS PatientPIN, %3 AS PatientLastName, "
+            "ifnull(%4, '') AS PatientFirstName, %5 AS PatientMiddleName, "
             "strftime('%m-%d-%Y', ifnull(A.BirthDate, PM.BirthDate)) AS PatientBirthDate, ifnull(A.Sex, "
             "PM.Sex) AS PatientSex, A.EmployerNum AS "
             "PEN, "
             "NULL AS EmployerName, CASE WHEN F.isPatientReferred = 1 THEN 'Y' ELSE 'N' END AS "
             "PatientReferred, NULL AS ReferredIHCPAccreCode, "
-            "strftime('%m-%d-%Y', "
-            "coalesce(A.AdmDate, VI.AdmDate, VO.AdmDate)) AS AdmissionDate, strftime('%H:%M', "
-            "coalesce(A.AdmDate, VI.AdmDate, VO.AdmDate)) AS AdmissionTime, "
-            "strftime('%m-%d-%Y', "
-            "coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate)) AS DischargeDate, strftime('%H:%M', "
-            "coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate)) AS DischargeTime, F.PatientDisposition AS "
+            "strftime('%m-%d-%Y', %1) AS AdmissionDate, strftime('%H:%M', %1) AS AdmissionTime, "
+            "strftime('%m-%d-%Y', %2) AS DischargeDate, strftime('%H:%M', %2) AS DischargeTime, "
+            "F.PatientDisposition AS "
             "Disposition, "
             // A patient who died was discharged then.
-            "CASE WHEN F.PatientDisposition = 'E' THEN strftime('%m-%d-%Y', coalesce(A.DcrDate, VI.DcrDate, "
-            "VO.DcrDate)) END AS ExpiredDate, CASE WHEN F.PatientDisposition = 'E' THEN strftime('%H:%M', "
-            "coalesce(A.DcrDate, VI.DcrDate, VO.DcrDate)) END AS ExpiredTime, NULL AS ReferralIHCPAccreCode, "
+            "CASE WHEN F.PatientDisposition = 'E' THEN strftime('%m-%d-%Y', %2) END AS ExpiredDate, CASE "
+            "WHEN "
+            "F.PatientDisposition = 'E' THEN strftime('%H:%M', %2) END AS ExpiredTime, NULL AS "
+            "ReferralIHCPAccreCode, "
             "nullif(F.ReferralReason, '') AS ReferralReasons, "
             "F.AccomodationType AS AccommodationType, nullif(A.AdmittingDiagnosis, '') AS "
             "AdmissionDiagnosis, "
@@ -83,7 +84,11 @@ db::Recordset MedicRep_PatientXML(db::Connection& c, const db::Params& args) {
             "ON X.IDNum = A.IDNum LEFT JOIN Patient_Data.tbMaster MM ON MM.HospNum = M.HospNum LEFT JOIN "
             "Medicare.tbMedRelationship R ON R.IDNum = A.IDNum LEFT JOIN Medicare.tbMedConfinementInfo F "
             "ON F.IDNum = A.IDNum LEFT JOIN (SELECT * FROM Medicare.tbMedHospital LIMIT 1) H ON 1 = 1 "
-            "WHERE A.TransmittalNum = ?1 ORDER BY ifnull(A.IndexNumber, ''), A.IDNum"),
+            "LEFT JOIN Patient_Data.tbMaster PN ON PN.HospNum = %6 "
+            "WHERE A.TransmittalNum = ?1 ORDER BY ifnull(A.IndexNumber, ''), A.IDNum")
+            .arg(db::claimAdmissionSql(QStringLiteral("A")), db::claimDischargeSql(QStringLiteral("A")),
+                 namePart(QStringLiteral("LastName")), namePart(QStringLiteral("FirstName")),
+                 namePart(QStringLiteral("MiddleName")), db::claimPatientFileSql(QStringLiteral("A"))),
         {db::argument(args, 0).toText().trimmed()}, QStringLiteral("MedicRep_PatientXML"));
 }
 

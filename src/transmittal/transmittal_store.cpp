@@ -4,6 +4,7 @@
 #include "platform/hospital/ClaimRecord.h"
 #include "shared/ActionLog.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimLookups.h"
 
 namespace transmittal {
 
@@ -231,6 +232,14 @@ bool inOperationGroup(const QString& groupCode, const QString& idNum) {
                            operationGroupCondition(group),
                        {idNum.trimmed()}, QStringLiteral("CheckOperationGroup"))
                 .isEmpty();
+}
+
+QString claimPatientName(const QString& idNum) {
+    const db::Recordset rs =
+        shared::conn().query(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient H WHERE H.IDNum = ?")
+                                 .arg(shared::claimPatientNameSql()),
+                             {idNum.trimmed()}, QStringLiteral("ClaimPatientName"));
+    return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
 }
 
 void registerWaiting(const WaitingClaim& claim, const QString& employeeCode) {

@@ -64,6 +64,9 @@ bool hasStaleNumber(const QString& idNum, bool refiled);
 // with operation and no package)?
 bool inOperationGroup(const QString& groupCode, const QString& idNum);
 
+// The claim's patient as every list names him ("(no name on file)" when nobody does).
+QString claimPatientName(const QString& idNum);
+
 struct WaitingClaim {
     QString idNum;
     QString patientName;

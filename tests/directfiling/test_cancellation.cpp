@@ -57,6 +57,29 @@ TEST_F(Cancellation, ListsEveryForm1AndHidesTheCancelledUntilAsked) {
     testing_support::saveScreenshot(*w, "frmCancellation");
 }
 
+TEST_F(Cancellation, EachRowNamesTheClaimsPatientByItsHeaderElseItsAdmissionsPatientFile) {
+    db().executeScript(
+        "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName) VALUES "
+        "('1001', 'H1', '', '', ''), ('1002', 'H2', 'REYES', 'PEDRO JR', NULL), ('1004', 'H9', NULL, NULL, "
+        "NULL);"
+        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('1004', 'H9', '2024-03-04');"
+        "INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, Form1date) VALUES ('1004', 'M4', "
+        "'2024-03-04 00:00:00');");
+    const struct {
+        const char* idNum;
+        const char* name;
+    } cases[] = {{"1001", "SANTOS, MARIA LIM"},  // a header with blank names
+                 {"1002", "REYES, PEDRO JR"},    // the header's own name
+                 {"1003", "O'BRIEN, ANNE"},      // no header yet
+                 {"1004", "(no name on file)"}};
+    auto w = openList();
+    for (const auto& c : cases) {
+        const int row = rowOf(*w, c.idNum);
+        ASSERT_GE(row, 0) << c.idNum;
+        EXPECT_EQ(w->list->text(row, frmCancellation::PatientName), c.name) << c.idNum;
+    }
+}
+
 TEST_F(Cancellation, OkCancelsTheMarkedRowWithItsReasonAndKeepsTheHistory) {
     context().settings.SiteCode = "QOR";
     auto w = openList();

@@ -99,3 +99,18 @@ TEST_F(Purging, DeletingRemovesMarkedClaimsWhole) {
     w.cmdDeleteAll->click();
     EXPECT_EQ(count("SELECT count(*) FROM Medicare.tbMedPatient"), 2);
 }
+
+TEST_F(Purging, AClaimWhoseHeaderKeepsNoNameOrStayIsListedAndFoundByItsPatient) {
+    c.executeScript(
+        "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES ('H4', 'CRUZ', 'LEA');"
+        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('1000004', 'H4', "
+        "'2014-01-08 08:00:00', '2014-01-09 10:00:00');"
+        "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum) VALUES ('1000004', 'H4');"
+        "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard) VALUES ('1000004', 900);"
+        "INSERT INTO Medicare.tbMedPayment (IDNum, Amount) VALUES ('1000004', 900);");
+    search(1, "CRU");
+    ASSERT_EQ(w.gridPurging->rowCount(), 1);
+    EXPECT_EQ(cell(*w.gridPurging, 0, 1), "1000004");
+    EXPECT_EQ(cell(*w.gridPurging, 0, 3), "CRUZ, LEA");
+    EXPECT_EQ(cell(*w.gridPurging, 0, 4), "2014-01-08 - 2014-01-09");
+}

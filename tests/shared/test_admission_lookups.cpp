@@ -135,6 +135,10 @@ TEST(AdmissionLookups, PatientFacts) {
     EXPECT_EQ(GetPatientFullName("101"), "O'BRIEN, PATRICK LIM");
     EXPECT_EQ(GetPatientFullName("200B"), "O'BRIEN, PATRICK LIM");
     EXPECT_EQ(GetPatientFullName("300D"), "REYES, JOSE");
+    // A claim header that keeps no name: the admission's patient file, else a visible "nobody".
+    c.execute("INSERT INTO Medicare.tbMedPatient (IDNum, LastName) VALUES ('101', ''), ('301D', NULL)");
+    EXPECT_EQ(GetPatientFullName("101"), "O'BRIEN, PATRICK LIM");
+    EXPECT_EQ(GetPatientFullName("301D"), "(no name on file)");
     EXPECT_EQ(GetAccountNumber("101"), "");  // a row without an account
     EXPECT_EQ(GetBirthDate("H1"), "06/15/1970");
     EXPECT_EQ(state.PatientBirthDate, "06/15/1970");

@@ -222,6 +222,11 @@ TEST_F(EClaimsFileTest, EveryAttributeComesFromItsClaimField) {
                  {"CF1.pMemberLastName", "SANTOS"},
                  {"CF1.pMemberSex", "M"},  // from the member's own hospital record
                  {"CF1.pPatientIs", "S"},  // the claim's relationship of patient to member
+                 // The header keeps no name or stay: the patient file's name, the admission's dates.
+                 {"CF1.pPatientLastName", "SANTOS"},
+                 {"CF1.pPatientFirstName", "MARIA"},
+                 {"CF1.pPatientMiddleName", "REYES"},
+                 {"CF2.pAdmissionDate", "03-01-2024"},
                  {"CF2.pDisposition", "I"},
                  {"CF2.pAccommodationType", "N"},
                  {"CF2.pPatientReferred", "Y"},
@@ -296,7 +301,8 @@ TEST_F(EClaimsFileTest, TheWindowListsTheDatesCaseRateTransmittalsAndWritesThePi
         ASSERT_EQ(w.grdBatch->rowCount(), 1);  // 1003 is GSIS and has no package
         EXPECT_EQ(w.TransmittalNum(), "125");
         ASSERT_EQ(w.grdPatient->rowCount(), 2);
-        EXPECT_EQ(w.grdPatient->item(0, 1)->text(), "SANTOS, MARIA R");
+        EXPECT_EQ(w.grdPatient->item(0, 1)->text(), "SANTOS, MARIA REYES");
+        EXPECT_EQ(w.grdPatient->item(1, 1)->text(), "PEÑA, JOSE");  // the header's own name
         testing_support::saveScreenshot(w, "frmXML");
         w.cmdGenerateXML->click();
     });

@@ -54,6 +54,19 @@ QString claimPatientNameSql(const QString& header, const QString& hospNum) {
         .arg(header, claimNameOfColumns(header), fromMaster, noNameOnFile());
 }
 
+QString claimHeaderNamesPatientSql(const QString& header) {
+    return QStringLiteral("(trim(ifnull(%1.LastName, '') || ifnull(%1.FirstName, '')) <> '')").arg(header);
+}
+
+QString claimPatientFileSql(const QString& header) {
+    return QStringLiteral(
+               "coalesce((SELECT NF.HospNum FROM Patient_Data.tbMaster NF WHERE NF.HospNum = "
+               "coalesce((SELECT NA.HospNum FROM Patient_Data.tbPatient NA WHERE NA.IDNum = %1.IDNum), "
+               "(SELECT NV.HospNum FROM Patient_Data.tbOutPatient NV WHERE NV.IDNum = %1.IDNum)) AND %2 "
+               "<> ''), %1.HospNum)")
+        .arg(header, claimNameOfColumns(QStringLiteral("NF")));
+}
+
 QString claimAdmissionSql(const QString& alias) { return claimDateSql(alias, "AdmDate"); }
 
 QString claimDischargeSql(const QString& alias) { return claimDateSql(alias, "DcrDate"); }

@@ -21,6 +21,12 @@ QString noNameOnFile();
 // instead (for a statement whose header may be missing).
 QString claimPatientNameSql(const QString& header, const QString& hospNum = {});
 
+// The same rule taken apart, for a reader that needs the name's parts (a file with last, first
+// and middle name apart): whether the header names the patient, and else the hospital number of
+// the patient file that does (the admission's or visit's, else the header's own).
+QString claimHeaderNamesPatientSql(const QString& header);
+QString claimPatientFileSql(const QString& header);
+
 // The admission and discharge as SQL over the claim header aliased `alias`.
 QString claimAdmissionSql(const QString& alias);
 QString claimDischargeSql(const QString& alias);
