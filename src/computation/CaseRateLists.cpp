@@ -65,6 +65,17 @@ void showNamesFromStart(QComboBox* packageNames) {
                      [packageNames] { nameFromStart(packageNames); });
 }
 
+void showChosenCaseRate(QComboBox* packageNames, QComboBox* ids) {
+    const int position = ids->findText(ids->currentText());
+    if (position < 0 || position >= packageNames->count()) return;
+    const QSignalBlocker quiet(packageNames);
+    if (packageNames->isEditable())
+        packageNames->setEditText(packageNames->itemText(position));
+    else
+        packageNames->setCurrentIndex(position);
+    nameFromStart(packageNames);
+}
+
 void showPackage(const SlotLists& lists, QLabel* description, QLineEdit* pf, QComboBox* zBenefit,
                  const store::SelectedPackage& p, int multiplier) {
     const QSignalBlocker quiet(lists.package);

@@ -37,6 +37,10 @@ void fillLists(const SlotLists& lists, QComboBox* zBenefit, store::PackageList l
 // list), and the list opens wide enough for the whole names. Kept up as the name changes.
 void showNamesFromStart(QComboBox* packageNames);
 
+// Selects, in a case rate's list of names, the package the id list now holds (a pick of the
+// case-rate look-up sets the id alone), quietly: no change handler runs.
+void showChosenCaseRate(QComboBox* packageNames, QComboBox* ids);
+
 // Shows a stored package in a case rate's boxes, its amounts times the case rate's multiplier.
 void showPackage(const SlotLists& lists, QLabel* description, QLineEdit* pf, QComboBox* zBenefit,
                  const store::SelectedPackage& package, int multiplier);

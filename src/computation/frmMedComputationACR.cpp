@@ -133,6 +133,8 @@ double frmMedComputationACR::GetCaseRateHospitalShare(int index) {
 
 void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
     cmbPackageID[index]->setEditText(shared::plainNumber(shared::leadingNumber(packageId) + 1));
+    // The case rate's name in the list shows the case rate the look-up chose, as its label does.
+    caserates::showChosenCaseRate(cmbpackage[index], cmbPackageID[index]);
     txtTotalPackageAmount[index]->setEditText(shared::plainNumber(GetCaseRateHospitalShare(index)));
     lblPackageAmount->setText(
         shared::formatNumber(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +

@@ -143,6 +143,8 @@ double frmMedComputationOPACR::GetCaseRateHospitalShare(int index) {
 
 void frmMedComputationOPACR::ComputePackage(int index, const QString& packageId) {
     cmbPackageID[index]->setEditText(shared::plainNumber(shared::leadingNumber(packageId) + 1));
+    // The case rate's name in the list shows the case rate the look-up chose, as its label does.
+    caserates::showChosenCaseRate(cmbPackage[index], cmbPackageID[index]);
     txtTotalPackageAmount[index]->setEditText(shared::plainNumber(GetCaseRateHospitalShare(index)));
     lblPackageAmount->setText(
         shared::formatNumber(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +

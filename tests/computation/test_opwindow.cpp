@@ -306,6 +306,8 @@ TEST(OutPatientWindow, ACaseRateIsSpreadOverTheThreeRowsAndMasksTheInsurerCells)
     w.setFirstProcMultiplier(1);
     w.ComputePackage(0, "1");  // package 2: a hospital share of 10,500 over bills of 7,000
     EXPECT_EQ(w.cmbPackageID[0]->currentText(), "2");
+    // The list of names shows the case rate the look-up chose.
+    EXPECT_EQ(w.cmbPackage[0]->currentText(), w.cmbPackage[0]->itemText(w.cmbPackageID[0]->findText("2")));
     EXPECT_EQ(w.lblPackageAmount->text(), "10,500.00");
     EXPECT_EQ(grid(w, 1, 2), "2000.00");
     EXPECT_EQ(grid(w, 3, 2), "4000.00");
