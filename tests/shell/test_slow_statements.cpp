@@ -89,7 +89,12 @@ TEST_F(SlowStatements, ReadStaysThroughTheirDatesAndReplayedBareGiveTheSameRows)
              return db().call("Medicare..MedicRep_AgingClaims", {start, end, QString(), "D"});
          }},
         {"Form 1 list", [] { return directfiling::cancelstore::form1List(); }},
+        {"aging by transmittal",
+         [&] {
+             return db().call("Medicare..MedicRep_AgingClaims", {start, end, QString(), "T"});
+         }},
         {"old claims to close out", [] { return payments::followup::store::deniedCandidates("1"); }},
+        {"old claims' totals", [] { return payments::followup::store::deniedCandidateTotals("1"); }},
         {"discharged patients", [] { return shared::ClaimRecord().ListDischarged(QString(), 1); }},
     };
     std::vector<Rows> before;
