@@ -58,7 +58,7 @@ struct GenerationProfile {
     bool slashingKeepsOtherClerks = false;
 
     // ---- Commands.
-    // F1 to F4 run the out-patient Part 3 and 4, Save, Close and Slashing.
+    // F1 to F4 run Part 3 and 4, Save, Close and Slashing.
     bool functionKeys = false;
     // Recompute asks before taking a transmitted claim out of its batch, and tells once it has.
     bool transmittalOnRecompute = false;

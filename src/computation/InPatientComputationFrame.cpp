@@ -379,6 +379,7 @@ void InPatientComputationFrame::buildMenus() {
     // The hidden Edit menu: its keys run their buttons while those are enabled.
     mnuEdit = new QMenu(QStringLiteral("Edit"), this);
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    if (!profile_.functionKeys) return;
     window::addFunctionKeys(this, mnuEdit,
                             {{QStringLiteral("Part 3 And 4"), cmdPrint34},
                              {QStringLiteral("Save"), cmdSave},

@@ -328,6 +328,7 @@ void OutPatientComputationFrame::connectHandlers() {
 
 // F1 Part 3 and 4, F2 Save, F3 Close, F4 Slashing, each while its button is enabled.
 void OutPatientComputationFrame::buildKeys() {
+    if (!profile_.functionKeys) return;
     window::addFunctionKeys(this, nullptr,
                             {{QStringLiteral("Part 3 and 4"), cmdPrint34},
                              {QStringLiteral("Save"), cmdSave},
