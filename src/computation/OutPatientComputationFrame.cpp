@@ -158,12 +158,19 @@ void OutPatientComputationFrame::buildCaseRates() {
         l->installEventFilter(this);
     }
 
-    fraCompute[3] = frame(this, "fraCompute3", QString(), 3960, 2280, 2700, 1020);
-    cmbPackage[0] = make<QComboBox>(fraCompute[3], "cmbPackage0", 90, 150, 1200, 300);
-    lblCaseRateSeparator = caption(fraCompute[3], QStringLiteral("/"), 1320, 180, 120);
-    lblCaseRateSeparator->setObjectName(QStringLiteral("lblCaseRate1"));
+    if (profile_.onePackageList) {
+        fraCompute[3] = frame(this, "fraCompute3", QStringLiteral("Package"), 60, 2280, 6600, 1020);
+        caption(fraCompute[3], QStringLiteral("Package : "), 90, 330, 1000);
+        cmbPackage[0] = make<QComboBox>(fraCompute[3], "cmbPackage0", 1140, 300, 5340, 300);
+    } else {
+        fraCompute[3] = frame(this, "fraCompute3", QString(), 3960, 2280, 2700, 1020);
+        cmbPackage[0] = make<QComboBox>(fraCompute[3], "cmbPackage0", 90, 150, 1200, 300);
+        lblCaseRateSeparator = caption(fraCompute[3], QStringLiteral("/"), 1320, 180, 120);
+        lblCaseRateSeparator->setObjectName(QStringLiteral("lblCaseRate1"));
+    }
     cmbPackage[1] = make<QComboBox>(fraCompute[3], "cmbPackage1", 1440, 150, 1200, 300);
-    lblCataractCaption = caption(fraCompute[3], QStringLiteral("Cataract"), 90, 600, 800);
+    if (!profile_.onePackageList)
+        lblCataractCaption = caption(fraCompute[3], QStringLiteral("Cataract"), 90, 600, 800);
     optCataract[3] = make<QRadioButton>(fraCompute[3], "optCataract3", 900, 590, 700, 255);
     optCataract[3]->setText(QStringLiteral("Yes"));
     optCataract[2] = make<QRadioButton>(fraCompute[3], "optCataract2", 1620, 590, 700, 255);
