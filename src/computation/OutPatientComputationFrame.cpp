@@ -171,10 +171,6 @@ void OutPatientComputationFrame::buildCaseRates() {
     cmbPackage[1] = make<QComboBox>(fraCompute[3], "cmbPackage1", 1440, 150, 1200, 300);
     if (!profile_.onePackageList)
         lblCataractCaption = caption(fraCompute[3], QStringLiteral("Cataract"), 90, 600, 800);
-    optCataract[3] = make<QRadioButton>(fraCompute[3], "optCataract3", 900, 590, 700, 255);
-    optCataract[3]->setText(QStringLiteral("Yes"));
-    optCataract[2] = make<QRadioButton>(fraCompute[3], "optCataract2", 1620, 590, 700, 255);
-    optCataract[2]->setText(QStringLiteral("No"));
     // The parallel lists of the case rates: what the clerk picks from stays in cmbPackage, the
     // rest keeps each package's id, slashing flag and amounts out of sight.
     auto hidden = [this](const QString& name) {
@@ -288,10 +284,7 @@ void OutPatientComputationFrame::connectHandlers() {
     connect(optFP, &QRadioButton::toggled, this, [this](bool on) {
         if (on) optFP_Click();
     });
-    for (QRadioButton* o : optCataract)
-        connect(o, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) optCataract_Click();
-        });
+    for (QRadioButton* o : {optCataract[0], optCataract[1]}) connectCataractOption(o);
     connect(cmbType, &QComboBox::currentIndexChanged, this, [this] { cmbType_Click(); });
     cmbType->installEventFilter(this);
     connect(chkCM, &QCheckBox::toggled, this, [this] { chkCM_Click(); });
@@ -331,6 +324,13 @@ void OutPatientComputationFrame::connectHandlers() {
     // The grid's validation: leaving it holds drugs and others to the rates.
     window::onLeaving(this, geCompute, [this] { CapComputationToRates(); });
     window::connectDoctorGrid(this);
+}
+
+// Choosing either answer of a cataract option runs the cataract step.
+void OutPatientComputationFrame::connectCataractOption(QRadioButton* option) {
+    connect(option, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optCataract_Click();
+    });
 }
 
 // F1 Part 3 and 4, F2 Save, F3 Close, F4 Slashing, each while its button is enabled.
@@ -488,8 +488,7 @@ void OutPatientComputationFrame::placeConfinementLayout(const ConfinementPlaceme
 // What the case rates bring and the older generations have not: the case-rate look-ups, the second list,
 // the package total and fee, the consumed days, the confinement history and the discharge notes.
 void OutPatientComputationFrame::hideCaseRateControls() {
-    for (QWidget* w : std::initializer_list<QWidget*>{fraCompute[5], cmbPackage[1], optCataract[2],
-                                                      optCataract[3], cmdHBPS, Frame8})
+    for (QWidget* w : std::initializer_list<QWidget*>{fraCompute[5], cmbPackage[1], cmdHBPS, Frame8})
         w->setVisible(false);
 }
 
