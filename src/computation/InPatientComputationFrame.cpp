@@ -154,7 +154,6 @@ void InPatientComputationFrame::buildUi() {
         lblFirstCaseRateCaption = caption(fraCompute[3], QStringLiteral("1st Case Rate : "), 60, 150, 1100);
         cmbpackage[0] = make<QComboBox>(fraCompute[3], "cmbpackage0", 1140, 120, 1500, 300);
     }
-    lblSecondCaseRateCaption = caption(fraCompute[3], QStringLiteral("2nd Case Rate : "), 60, 460, 1100);
     cmbpackage[1] = make<QComboBox>(fraCompute[3], "cmbpackage1", 1140, 430, 1500, 300);
     // The cataract choice sits a little higher under the one package list.
     const int cataractTop = profile_.onePackageList ? 650 : 750;
@@ -509,8 +508,7 @@ void InPatientComputationFrame::cmdCalculator_Click() { startCalculator(); }
 void InPatientComputationFrame::hideCaseRateControls() {
     fraCompute[5]->setVisible(false);
     cmbpackage[1]->setVisible(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblSecondCaseRateCaption, cmdHBPS, fraHBPS})
-        w->setVisible(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdHBPS, fraHBPS}) w->setVisible(false);
 }
 
 }  // namespace computation
