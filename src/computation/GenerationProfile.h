@@ -49,6 +49,11 @@ struct GenerationProfile {
     // The out-patient window reads, issues and saves a credit memo.
     bool creditMemo = false;
 
+    // ---- Package.
+    // The package frame spans the window with one list of packages and the cataract choice below
+    // it; without it the frame sits beside the case rates with a list for each of the two.
+    bool onePackageList = false;
+
     // ---- Slashing.
     // The slashing windows are told which window opened them.
     bool tellsSlashingItsWindow = false;
@@ -58,7 +63,7 @@ struct GenerationProfile {
     bool slashingKeepsOtherClerks = false;
 
     // ---- Commands.
-    // F1 to F4 run the out-patient Part 3 and 4, Save, Close and Slashing.
+    // F1 to F4 run Part 3 and 4, Save, Close and Slashing.
     bool functionKeys = false;
     // Recompute asks before taking a transmitted claim out of its batch, and tells once it has.
     bool transmittalOnRecompute = false;
@@ -110,6 +115,7 @@ inline GenerationProfile secondGeneration() {
     p.zeroInsurerWithBilledCF = true;
     p.savedAmountsShownArmEachTime = true;
     p.creditMemo = true;
+    p.onePackageList = true;
     p.tellsSlashingItsWindow = true;
     p.memberTypeWithLeadingBlank = true;
     p.slashingKeepsOtherClerks = true;

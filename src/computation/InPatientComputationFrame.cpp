@@ -145,15 +145,24 @@ void InPatientComputationFrame::buildUi() {
     cmdLookPackage[1] = button(fraCompute[5], "cmdLookPackage1", QStringLiteral("..."), 3360, 630, 390, 300);
     for (auto* l : lblCaseRates) l->setText(QStringLiteral("NONE"));
 
-    fraCompute[3] = frame(this, "fraCompute3", QString(), 3960, 2280, 2700, 1020);
-    lblFirstCaseRateCaption = caption(fraCompute[3], QStringLiteral("1st Case Rate : "), 60, 150, 1100);
-    cmbpackage[0] = make<QComboBox>(fraCompute[3], "cmbpackage0", 1140, 120, 1500, 300);
-    lblSecondCaseRateCaption = caption(fraCompute[3], QStringLiteral("2nd Case Rate : "), 60, 460, 1100);
+    if (profile_.onePackageList) {
+        fraCompute[3] = frame(this, "fraCompute3", QStringLiteral("Package"), 60, 2280, 6600, 1020);
+        lblFirstCaseRateCaption = caption(fraCompute[3], QStringLiteral("Package : "), 60, 300, 1100);
+        cmbpackage[0] = make<QComboBox>(fraCompute[3], "cmbpackage0", 1140, 270, 5340, 300);
+    } else {
+        fraCompute[3] = frame(this, "fraCompute3", QString(), 3960, 2280, 2700, 1020);
+        lblFirstCaseRateCaption = caption(fraCompute[3], QStringLiteral("1st Case Rate : "), 60, 150, 1100);
+        cmbpackage[0] = make<QComboBox>(fraCompute[3], "cmbpackage0", 1140, 120, 1500, 300);
+    }
     cmbpackage[1] = make<QComboBox>(fraCompute[3], "cmbpackage1", 1140, 430, 1500, 300);
-    lblZBenefitCaption = caption(fraCompute[3], QStringLiteral("Z-Benefit"), 60, 760, 800);
-    optCataract[0] = make<QRadioButton>(fraCompute[3], "optCataract0", 1140, 750, 700, 255);
+    // The cataract choice sits a little higher under the one package list.
+    const int cataractTop = profile_.onePackageList ? 650 : 750;
+    lblZBenefitCaption = caption(
+        fraCompute[3], profile_.onePackageList ? QStringLiteral("Cataract") : QStringLiteral("Z-Benefit"), 60,
+        cataractTop + 10, 800);
+    optCataract[0] = make<QRadioButton>(fraCompute[3], "optCataract0", 1140, cataractTop, 700, 255);
     optCataract[0]->setText(QStringLiteral("Yes"));
-    optCataract[1] = make<QRadioButton>(fraCompute[3], "optCataract1", 1860, 750, 700, 255);
+    optCataract[1] = make<QRadioButton>(fraCompute[3], "optCataract1", 1860, cataractTop, 700, 255);
     optCataract[1]->setText(QStringLiteral("No"));
     for (int i = 0; i < 2; ++i) {
         cmbPackageID[i] = make<QComboBox>(this, i ? "cmbPackageID1" : "cmbPackageID0", 7000, 0, 900, 300);
@@ -379,6 +388,7 @@ void InPatientComputationFrame::buildMenus() {
     // The hidden Edit menu: its keys run their buttons while those are enabled.
     mnuEdit = new QMenu(QStringLiteral("Edit"), this);
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    if (!profile_.functionKeys) return;
     window::addFunctionKeys(this, mnuEdit,
                             {{QStringLiteral("Part 3 And 4"), cmdPrint34},
                              {QStringLiteral("Save"), cmdSave},
@@ -498,8 +508,7 @@ void InPatientComputationFrame::cmdCalculator_Click() { startCalculator(); }
 void InPatientComputationFrame::hideCaseRateControls() {
     fraCompute[5]->setVisible(false);
     cmbpackage[1]->setVisible(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblSecondCaseRateCaption, cmdHBPS, fraHBPS})
-        w->setVisible(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdHBPS, fraHBPS}) w->setVisible(false);
 }
 
 }  // namespace computation

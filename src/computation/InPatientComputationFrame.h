@@ -123,9 +123,8 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
                 *cmdSlashing = nullptr, *cmdDistribute = nullptr, *cmdRecompute = nullptr, *cmdHBPS = nullptr,
                 *cmdDx = nullptr, *cmdOP = nullptr;
     QLineEdit* txtTotalActualPF = nullptr;
-    // Captions a window of another generation re-labels or hides: named, never found by their text.
-    QLabel *lblFirstCaseRateCaption = nullptr, *lblSecondCaseRateCaption = nullptr,
-           *lblZBenefitCaption = nullptr;
+    // The package frame's captions, as the generation's profile lays the frame out.
+    QLabel *lblFirstCaseRateCaption = nullptr, *lblZBenefitCaption = nullptr;
     QMenu* mnuDoctors = nullptr;
     QMenu* mnuEdit = nullptr;
 

@@ -158,16 +158,19 @@ void OutPatientComputationFrame::buildCaseRates() {
         l->installEventFilter(this);
     }
 
-    fraCompute[3] = frame(this, "fraCompute3", QString(), 3960, 2280, 2700, 1020);
-    cmbPackage[0] = make<QComboBox>(fraCompute[3], "cmbPackage0", 90, 150, 1200, 300);
-    lblCaseRateSeparator = caption(fraCompute[3], QStringLiteral("/"), 1320, 180, 120);
-    lblCaseRateSeparator->setObjectName(QStringLiteral("lblCaseRate1"));
+    if (profile_.onePackageList) {
+        fraCompute[3] = frame(this, "fraCompute3", QStringLiteral("Package"), 60, 2280, 6600, 1020);
+        caption(fraCompute[3], QStringLiteral("Package : "), 90, 330, 1000);
+        cmbPackage[0] = make<QComboBox>(fraCompute[3], "cmbPackage0", 1140, 300, 5340, 300);
+    } else {
+        fraCompute[3] = frame(this, "fraCompute3", QString(), 3960, 2280, 2700, 1020);
+        cmbPackage[0] = make<QComboBox>(fraCompute[3], "cmbPackage0", 90, 150, 1200, 300);
+        lblCaseRateSeparator = caption(fraCompute[3], QStringLiteral("/"), 1320, 180, 120);
+        lblCaseRateSeparator->setObjectName(QStringLiteral("lblCaseRate1"));
+    }
     cmbPackage[1] = make<QComboBox>(fraCompute[3], "cmbPackage1", 1440, 150, 1200, 300);
-    lblCataractCaption = caption(fraCompute[3], QStringLiteral("Cataract"), 90, 600, 800);
-    optCataract[3] = make<QRadioButton>(fraCompute[3], "optCataract3", 900, 590, 700, 255);
-    optCataract[3]->setText(QStringLiteral("Yes"));
-    optCataract[2] = make<QRadioButton>(fraCompute[3], "optCataract2", 1620, 590, 700, 255);
-    optCataract[2]->setText(QStringLiteral("No"));
+    if (!profile_.onePackageList)
+        lblCataractCaption = caption(fraCompute[3], QStringLiteral("Cataract"), 90, 600, 800);
     // The parallel lists of the case rates: what the clerk picks from stays in cmbPackage, the
     // rest keeps each package's id, slashing flag and amounts out of sight.
     auto hidden = [this](const QString& name) {
@@ -281,10 +284,7 @@ void OutPatientComputationFrame::connectHandlers() {
     connect(optFP, &QRadioButton::toggled, this, [this](bool on) {
         if (on) optFP_Click();
     });
-    for (QRadioButton* o : optCataract)
-        connect(o, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) optCataract_Click();
-        });
+    for (QRadioButton* o : {optCataract[0], optCataract[1]}) connectCataractOption(o);
     connect(cmbType, &QComboBox::currentIndexChanged, this, [this] { cmbType_Click(); });
     cmbType->installEventFilter(this);
     connect(chkCM, &QCheckBox::toggled, this, [this] { chkCM_Click(); });
@@ -326,8 +326,16 @@ void OutPatientComputationFrame::connectHandlers() {
     window::connectDoctorGrid(this);
 }
 
+// Choosing either answer of a cataract option runs the cataract step.
+void OutPatientComputationFrame::connectCataractOption(QRadioButton* option) {
+    connect(option, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optCataract_Click();
+    });
+}
+
 // F1 Part 3 and 4, F2 Save, F3 Close, F4 Slashing, each while its button is enabled.
 void OutPatientComputationFrame::buildKeys() {
+    if (!profile_.functionKeys) return;
     window::addFunctionKeys(this, nullptr,
                             {{QStringLiteral("Part 3 and 4"), cmdPrint34},
                              {QStringLiteral("Save"), cmdSave},
@@ -480,8 +488,7 @@ void OutPatientComputationFrame::placeConfinementLayout(const ConfinementPlaceme
 // What the case rates bring and the older generations have not: the case-rate look-ups, the second list,
 // the package total and fee, the consumed days, the confinement history and the discharge notes.
 void OutPatientComputationFrame::hideCaseRateControls() {
-    for (QWidget* w : std::initializer_list<QWidget*>{fraCompute[5], cmbPackage[1], optCataract[2],
-                                                      optCataract[3], cmdHBPS, Frame8})
+    for (QWidget* w : std::initializer_list<QWidget*>{fraCompute[5], cmbPackage[1], cmdHBPS, Frame8})
         w->setVisible(false);
 }
 

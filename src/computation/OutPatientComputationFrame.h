@@ -124,7 +124,8 @@ class OutPatientComputationFrame : public QDialog,
     std::array<QComboBox*, 2> cmbPackageID{};
     std::array<QComboBox*, 2> txtTotalPackageAmount{};
     std::array<QComboBox*, 2> txtPF{};
-    std::array<QRadioButton*, 4> optCataract{};  // 0 "Yes", 1 "No" (never shown); 2 "No", 3 "Yes"
+    // 0 "Yes", 1 "No" of the cataract frame; 2 "No", 3 "Yes" the case-rate window's own in its package frame.
+    std::array<QRadioButton*, 4> optCataract{};
     QGroupBox* Frame2 = nullptr;
     ui::EntryGrid* geCompute = nullptr;
     std::array<QLineEdit*, 3> txtHidePackage{};
@@ -278,6 +279,7 @@ class OutPatientComputationFrame : public QDialog,
     void buildCommands();
     void connectHandlers();
     void buildKeys();
+    void connectCataractOption(QRadioButton* option);
     void resetState();
     void resetControls();
     void afterModal();

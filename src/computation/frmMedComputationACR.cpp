@@ -51,6 +51,9 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent)
     lblPF = make<QLabel>(fraDoctor, "lblPF", 3600, 0, 1440, 240);
     lblPF->setText(QStringLiteral("0.00"));
     lblPF->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The second case rate's caption, under its list where the two meet.
+    lblSecondCaseRateCaption = caption(fraCompute[3], QStringLiteral("2nd Case Rate : "), 60, 460, 1100);
+    lblSecondCaseRateCaption->stackUnder(cmbpackage[1]);
     cmdDetails = button(this, "cmdDetails", QStringLiteral("Confinement &History"), 2490, 8220, 1620);
     connect(cmdDetails, &QPushButton::clicked, this, [this] { cmdDetails_Click(); });
     designGeometry_ = window::recordDesign(this);

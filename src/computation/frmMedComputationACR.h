@@ -42,7 +42,7 @@ class frmMedComputationACR : public InPatientComputationFrame, public CaseRateCa
     // The days of the year the patient has consumed and has left.
     QLineEdit *txtConsumed = nullptr, *txtAvailable = nullptr;
     // The case rates' package amount and their professional fee.
-    QLabel *lblPackageAmount = nullptr, *lblPF = nullptr;
+    QLabel *lblPackageAmount = nullptr, *lblPF = nullptr, *lblSecondCaseRateCaption = nullptr;
     // Confinement History: the member's benefit list.
     QPushButton* cmdDetails = nullptr;
     void cmdDetails_Click();

@@ -63,6 +63,14 @@ frmMedComputationOPACR::frmMedComputationOPACR(QWidget* parent)
     lblPF = make<QLabel>(Frame3, "lblPF", 3600, 0, 1440, 240);
     lblPF->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     resetOwnControls();
+    // The package frame's own cataract answers, in the tab order after the second list.
+    optCataract[3] = make<QRadioButton>(fraCompute[3], "optCataract3", 900, 590, 700, 255);
+    optCataract[3]->setText(QStringLiteral("Yes"));
+    optCataract[2] = make<QRadioButton>(fraCompute[3], "optCataract2", 1620, 590, 700, 255);
+    optCataract[2]->setText(QStringLiteral("No"));
+    setTabOrder(cmbPackage[1], optCataract[3]);
+    setTabOrder(optCataract[3], optCataract[2]);
+    for (QRadioButton* o : {optCataract[3], optCataract[2]}) connectCataractOption(o);
     cmdDetails = button(this, "cmdDetails", QStringLiteral("Confinement History"), 4920, 1770, 1740);
     connect(cmdDetails, &QPushButton::clicked, this, [this] { cmdDetails_Click(); });
     designGeometry_ = window::recordDesign(this);

@@ -39,11 +39,10 @@ frmMedComputation::frmMedComputation(QWidget* parent)
     // The longer caption takes the room the days boxes leave, so that it is read whole.
     ChkRecompute->setText(QStringLiteral("&Refresh Slashed Item"));
     ChkRecompute->setGeometry(layout::px(2580), ChkRecompute->y(), layout::px(2340), ChkRecompute->height());
-    // Neither readers nor cardiologists in this generation's menu, and no function keys.
+    // Neither readers nor cardiologists in this generation's menu.
     delete mnuDoctors;
     mnuDoctors = doctors::buildMenu(this, firstGenerationDoctorMenuItems(),
                                     [this](const QString& tag) { mnuDoctor_Click(tag); });
-    for (QAction* a : mnuEdit->actions()) removeAction(a);
     // The window's design holds the new menu in place of the old.
     designGeometry_ = window::recordDesign(this);
     hideCaseRateControls();

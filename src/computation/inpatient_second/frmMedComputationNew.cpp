@@ -36,16 +36,7 @@ frmMedComputationNew::frmMedComputationNew(QWidget* parent, const GenerationProf
     : InPatientComputationFrame(parent, profile) {
     setObjectName(QStringLiteral("frmMedComputationNew"));
 
-    // One package list where the case-rate window has its two case rates and their look-ups.
-    fraCompute[3]->setGeometry(px(60), py(2280), px(6600), py(1020));
-    fraCompute[3]->setTitle(QStringLiteral("Package"));
-    lblFirstCaseRateCaption->setText(QStringLiteral("Package : "));
-    lblFirstCaseRateCaption->move(lblFirstCaseRateCaption->x(), py(300));
-    lblZBenefitCaption->setText(QStringLiteral("Cataract"));
-    lblZBenefitCaption->move(lblZBenefitCaption->x(), py(660));
-    cmbpackage[0]->setGeometry(px(1140), py(270), px(5340), py(300));
-    optCataract[0]->move(px(1140), py(650));
-    optCataract[1]->move(px(1860), py(650));
+    // Whether the chosen package is a case rate or a Z-benefit.
     lblCaseRate = valueLabel(fraCompute[3], "lblCaseRates", 3600, 640, 1380, 300);
     lblCaseRate->setText(QStringLiteral("Case Rate"));
     lblZBenefits = valueLabel(fraCompute[3], "lblZBenefits", 5100, 640, 1380, 300);

@@ -42,8 +42,6 @@ bool frmMedComputationOP::RunFor(const QString& idNum) { return window::runFor<f
 frmMedComputationOP::frmMedComputationOP(QWidget* parent)
     : OutPatientComputationFrame(parent, profiles::firstGeneration()) {
     setObjectName(QStringLiteral("frmMedComputationOP"));
-    // Only Esc closes this window; F1 to F4 do nothing.
-    for (QAction* a : actions()) removeAction(a);
     // The Doctors menu of the time: physicians, surgeons and anaesthetists, first and second.
     static const QStringList kTags{QString(), "P", "S", "A", "P2", "S2", "A2"};
     for (QAction* a : mnuDoctors->actions())

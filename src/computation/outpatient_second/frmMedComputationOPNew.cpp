@@ -39,12 +39,7 @@ frmMedComputationOPNew::frmMedComputationOPNew(QWidget* parent, const Generation
     : OutPatientComputationFrame(parent, profile) {
     setObjectName(QStringLiteral("frmMedComputationOPNew"));
 
-    // One package list across the window where the case-rate window has its two case rates.
-    fraCompute[3]->setGeometry(px(60), py(2280), px(6600), py(1020));
-    fraCompute[3]->setTitle(QStringLiteral("Package"));
-    for (QLabel* l : {lblCataractCaption, lblCaseRateSeparator}) l->setVisible(false);
-    caption(fraCompute[3], QStringLiteral("Package : "), 90, 330, 1000);
-    cmbPackage[0]->setGeometry(px(1140), py(300), px(5340), py(300));
+    // Whether the chosen package is a case rate or a Z-benefit.
     lblCaseRate = valueLabel(fraCompute[3], "lblCaseRates", 3600, 660, 1380, 300);
     lblCaseRate->setText(QStringLiteral("Case Rate"));
     lblZBenefits = valueLabel(fraCompute[3], "lblZBenefits", 5100, 660, 1380, 300);
