@@ -24,6 +24,17 @@ bench::DemoHospital& logbookHospital() {
 // The year up to today.
 QDate logbookYearStart() { return QDate::currentDate().addYears(-1).addDays(1); }
 
+// The year's admission logbook as the report window requests it, printed straight to the folder.
+void requestYearLogbook(reportviewer::frmView& w) {
+    w.setWhatReport(34);
+    w.setReportType(3);
+    w.setStartDate(logbookYearStart().toString(QStringLiteral("MM/dd/yyyy")));
+    w.setEndDate(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
+    w.setStartCount(QStringLiteral("1"));
+    w.setPageCount(QStringLiteral("1"));
+    w.setDirect(true);
+}
+
 void BM_YearAdmissionLogbookToPdf(benchmark::State& state) {
     logbookHospital();
     QTemporaryDir printed;
@@ -31,13 +42,7 @@ void BM_YearAdmissionLogbookToPdf(benchmark::State& state) {
     int pages = 0;
     for (auto _ : state) {
         reportviewer::frmView w;
-        w.setWhatReport(34);
-        w.setReportType(3);
-        w.setStartDate(logbookYearStart().toString(QStringLiteral("MM/dd/yyyy")));
-        w.setEndDate(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
-        w.setStartCount(QStringLiteral("1"));
-        w.setPageCount(QStringLiteral("1"));
-        w.setDirect(true);
+        requestYearLogbook(w);
         w.Form_Load();
         if (report::Report* r = w.CRViewer1->ReportSource()) pages = r->pageCount();
     }
@@ -54,13 +59,7 @@ void BM_YearAdmissionLogbookBareSelect(benchmark::State& state) {
     QTemporaryDir printed;
     report::setPrintFolder(printed.path());
     reportviewer::frmView w;
-    w.setWhatReport(34);
-    w.setReportType(3);
-    w.setStartDate(logbookYearStart().toString(QStringLiteral("MM/dd/yyyy")));
-    w.setEndDate(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
-    w.setStartCount(QStringLiteral("1"));
-    w.setPageCount(QStringLiteral("1"));
-    w.setDirect(true);
+    requestYearLogbook(w);
     bench::timeStatementsBare(state, [&] { w.Form_Load(); });
     report::setPrintFolder({});
 }
