@@ -11,22 +11,34 @@ QString claimDischargeSql(const QString& alias) { return db::claimDischargeSql(a
 
 QString claimsDischargedSql(const QString& range) {
     // The three parts are disjoint: the claim's own date; else the admission's; else the visit's.
-    // CROSS JOIN keeps the period's stays in the lead: most claims keep no date, so a search by
-    // the claim's empty date would read nearly all of them.
+    // A claim without a date of its own takes its stay's: where such claims are few (the claim
+    // windows fill the header's dates), they lead and each looks up its stay; where they are many
+    // (claims kept before the windows filled them), the period's stays lead and each looks up its
+    // claim. The choice is one count over the date's index, bounded, made once per statement;
+    // either way the rows are the same.
+    const QString fewWithoutDate = QStringLiteral(
+        "(SELECT count(*) FROM (SELECT 1 FROM Medicare.tbMedPatient ClaimNoDate WHERE ClaimNoDate.DcrDate IS "
+        "NULL LIMIT 5000)) < 5000");
+    const QString admission = range.arg(QStringLiteral("StayA.DcrDate"));
+    const QString visit = range.arg(QStringLiteral("StayO.DcrDate"));
+    const QString noAdmissionDate = QStringLiteral(
+        "(SELECT StayA2.DcrDate FROM Patient_Data.tbPatient StayA2 WHERE StayA2.IDNum = ClaimVis.IDNum) IS NULL");
     return QStringLiteral(
                "SELECT ClaimOwn.IDNum AS IDNum, ClaimOwn.DcrDate AS Discharged FROM Medicare.tbMedPatient "
                "ClaimOwn WHERE %1 "
-               "UNION ALL SELECT ClaimAdm.IDNum, StayA.DcrDate FROM Patient_Data.tbPatient StayA CROSS "
-               "JOIN Medicare.tbMedPatient ClaimAdm ON ClaimAdm.IDNum = StayA.IDNum WHERE %2 AND "
-               "ClaimAdm.DcrDate IS "
-               "NULL "
-               "UNION ALL SELECT ClaimVis.IDNum, StayO.DcrDate FROM Patient_Data.tbOutPatient StayO CROSS "
-               "JOIN Medicare.tbMedPatient ClaimVis ON ClaimVis.IDNum = StayO.IDNum WHERE %3 AND "
-               "ClaimVis.DcrDate IS "
-               "NULL AND (SELECT StayA2.DcrDate FROM Patient_Data.tbPatient StayA2 WHERE StayA2.IDNum = "
-               "ClaimVis.IDNum) IS NULL")
-        .arg(range.arg(QStringLiteral("ClaimOwn.DcrDate")), range.arg(QStringLiteral("StayA.DcrDate")),
-             range.arg(QStringLiteral("StayO.DcrDate")));
+               "UNION ALL SELECT ClaimAdm.IDNum, StayA.DcrDate FROM Medicare.tbMedPatient ClaimAdm CROSS JOIN "
+               "Patient_Data.tbPatient StayA ON StayA.IDNum = ClaimAdm.IDNum WHERE ClaimAdm.DcrDate IS NULL AND "
+               "%2 AND %4 "
+               "UNION ALL SELECT ClaimAdm.IDNum, StayA.DcrDate FROM Patient_Data.tbPatient StayA CROSS JOIN "
+               "Medicare.tbMedPatient ClaimAdm ON ClaimAdm.IDNum = StayA.IDNum WHERE %2 AND ClaimAdm.DcrDate "
+               "IS NULL AND NOT %4 "
+               "UNION ALL SELECT ClaimVis.IDNum, StayO.DcrDate FROM Medicare.tbMedPatient ClaimVis CROSS JOIN "
+               "Patient_Data.tbOutPatient StayO ON StayO.IDNum = ClaimVis.IDNum WHERE ClaimVis.DcrDate IS NULL "
+               "AND %3 AND %5 AND %4 "
+               "UNION ALL SELECT ClaimVis.IDNum, StayO.DcrDate FROM Patient_Data.tbOutPatient StayO CROSS JOIN "
+               "Medicare.tbMedPatient ClaimVis ON ClaimVis.IDNum = StayO.IDNum WHERE %3 AND ClaimVis.DcrDate "
+               "IS NULL AND %5 AND NOT %4")
+        .arg(range.arg(QStringLiteral("ClaimOwn.DcrDate")), admission, visit, fewWithoutDate, noAdmissionDate);
 }
 
 QString confinementText(const QDateTime& admission, const QDateTime& discharge) {
