@@ -1,0 +1,72 @@
+// A period's discharged claims: the claim's own date, else its admission's, else its visit's,
+// found the same whether the claims without a date of their own are few or many.
+
+#include <QRegularExpression>
+
+#include "shared/ClaimDates.h"
+#include "support/SignedIn.h"
+#include <gtest/gtest.h>
+
+using testing_support::SignedIn;
+
+namespace {
+
+QStringList dischargedInMarch(db::Connection& c) {
+    const QString sql =
+        QStringLiteral("SELECT IDNum || ' ' || Discharged FROM (%1) ORDER BY IDNum")
+            .arg(shared::claimsDischargedSql(QStringLiteral("%1 >= ?1 AND %1 < date(?2, '+1 day')")));
+    const db::Recordset rs = c.query(sql, {QStringLiteral("2024-03-01"), QStringLiteral("2024-03-31")});
+    QStringList rows;
+    for (int r = 0; r < rs.recordCount(); ++r) rows << rs.at(r, 0).toText();
+    return rows;
+}
+
+QStringList planOf(db::Connection& c) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("EXPLAIN QUERY PLAN %1")
+                    .arg(shared::claimsDischargedSql(QStringLiteral("%1 >= ?1 AND %1 < date(?2, '+1 day')"))),
+                {QStringLiteral("2024-03-01"), QStringLiteral("2024-03-31")});
+    QStringList plan;
+    for (int r = 0; r < rs.recordCount(); ++r) plan << rs.at(r, rs.columns().size() - 1).toText();
+    return plan;
+}
+
+}  // namespace
+
+TEST(ClaimDates, APeriodsClaimsAreTheSameWhetherClaimsWithoutADateAreFewOrMany) {
+    SignedIn s;
+    auto& c = s.db();
+    c.execute(
+        "INSERT INTO Medicare.tbMedPatient (IDNum, DcrDate) VALUES "
+        "('A1', '2024-03-10 09:00:00'), "  // its own date
+        "('A2', '2023-01-01 09:00:00'), "  // its own date, outside; its admission's inside is not read
+        "('A3', NULL), ('A4B', NULL), ('A5', NULL), ('A6B', NULL), ('A7', NULL), "
+        "('A8', NULL)");
+    c.execute(
+        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+        "('A2', 'H1', '2024-03-01 08:00:00', '2024-03-05 09:00:00'), "
+        "('A3', 'H1', '2024-03-10 08:00:00', '2024-03-15 09:00:00'), "
+        "('A5', 'H1', '2022-01-01 08:00:00', '2022-01-02 09:00:00'), "  // the admission's date wins
+        "('A6B', 'H1', '2024-03-01 08:00:00', NULL), "
+        "('A8', 'H1', '2024-03-30 08:00:00', '2024-03-31 23:30:00')");  // the last day is in
+    c.execute(
+        "INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+        "('A4B', 'H1', '2024-03-20 08:00:00', '2024-03-20 11:00:00'), "
+        "('A5', 'H1', '2024-03-21 08:00:00', '2024-03-21 11:00:00'), "
+        "('A6B', 'H1', '2024-03-22 08:00:00', '2024-03-22 11:00:00')");
+    const QStringList expected{"A1 2024-03-10 09:00:00", "A3 2024-03-15 09:00:00", "A4B 2024-03-20 11:00:00",
+                               "A6B 2024-03-22 11:00:00", "A8 2024-03-31 23:30:00"};
+    EXPECT_EQ(dischargedInMarch(c), expected);
+
+    // Thousands of claims kept without a date (an older hospital's): the stays lead instead.
+    c.execute(
+        "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 6000) "
+        "INSERT INTO Medicare.tbMedPatient (IDNum) SELECT 'Z' || k FROM n");
+    EXPECT_EQ(dischargedInMarch(c), expected);
+
+    // Either way the stays and claims are read through their indexes.
+    for (const QString& step : planOf(c))
+        EXPECT_FALSE(step.contains(QRegularExpression(
+            QStringLiteral("^SCAN (Patient_Data\\.|Medicare\\.)?(tbPatient|tbOutPatient|tbMedPatient)\\b"))))
+            << step.toStdString();
+}
