@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <stdexcept>
 
 #include "demo/DemoHospital.h"
@@ -73,17 +74,28 @@ void addAdmission(db::Connection& c, const QString& idNum, bool asClaim) {
             {idNum});
 }
 
-QStringList statementsRunBy(db::Connection& c, const std::function<void()>& call) {
-    QStringList statements;
-    const auto collect = [](unsigned, void* context, void* statement, void*) -> int {
+std::vector<StatementRun> statementsRunBy(db::Connection& c, const std::function<void()>& call) {
+    struct Trace {
+        std::vector<StatementRun> runs;
+        QHash<void*, std::size_t> current;  // statement -> its run now
+    } trace;
+    const auto collect = [](unsigned kind, void* context, void* statement, void*) -> int {
+        auto* t = static_cast<Trace*>(context);
+        if (kind == SQLITE_TRACE_ROW) {
+            const auto it = t->current.constFind(statement);
+            if (it != t->current.constEnd()) ++t->runs[*it].rows;
+            return 0;
+        }
         char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
         // A trigger's statements are traced as comments; the statement that fired them is enough.
-        if (sql && qstrncmp(sql, "--", 2) != 0)
-            static_cast<QStringList*>(context)->append(QString::fromUtf8(sql));
+        if (sql && qstrncmp(sql, "--", 2) != 0) {
+            t->current.insert(statement, t->runs.size());
+            t->runs.push_back({QString::fromUtf8(sql), 0});
+        }
         sqlite3_free(sql);
         return 0;
     };
-    sqlite3_trace_v2(c.handle(), SQLITE_TRACE_STMT, collect, &statements);
+    sqlite3_trace_v2(c.handle(), SQLITE_TRACE_STMT | SQLITE_TRACE_ROW, collect, &trace);
     try {
         call();
     } catch (...) {
@@ -91,20 +103,21 @@ QStringList statementsRunBy(db::Connection& c, const std::function<void()>& call
         throw;
     }
     sqlite3_trace_v2(c.handle(), 0, nullptr, nullptr);
-    return statements;
+    return trace.runs;
 }
 
-long long runBare(db::Connection& c, const QStringList& statements) {
+long long runBare(db::Connection& c, const std::vector<StatementRun>& statements) {
     long long rows = 0;
-    for (const QString& sql : statements) {
+    for (const StatementRun& run : statements) {
         sqlite3_stmt* statement = nullptr;
-        const QByteArray text = sql.toUtf8();
+        const QByteArray text = run.sql.toUtf8();
         if (sqlite3_prepare_v2(c.handle(), text.constData(), static_cast<int>(text.size()), &statement,
                                nullptr) != SQLITE_OK) {
             sqlite3_finalize(statement);
             throw std::runtime_error(sqlite3_errmsg(c.handle()));
         }
-        while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (long long read = 0; read <= run.rows && sqlite3_step(statement) == SQLITE_ROW; ++read) {
+            if (read == run.rows) break;  // the program stopped here
             for (int i = 0, n = sqlite3_column_count(statement); i < n; ++i)
                 benchmark::DoNotOptimize(sqlite3_column_text(statement, i));
             ++rows;
@@ -115,7 +128,7 @@ long long runBare(db::Connection& c, const QStringList& statements) {
 }
 
 void timeStatementsBare(benchmark::State& state, const std::function<void()>& call) {
-    const QStringList statements = statementsRunBy(shared::conn(), call);
+    const std::vector<StatementRun> statements = statementsRunBy(shared::conn(), call);
     long long rows = 0;
     for (auto _ : state) rows = runBare(shared::conn(), statements);
     state.counters["rows"] = static_cast<double>(rows);

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
@@ -46,12 +47,19 @@ class DemoHospital {
 // discharged a week later; with `asClaim` also its claim row.
 void addAdmission(db::Connection& c, const QString& idNum, bool asClaim);
 
-// The statements `call` runs on `c`, as SQLite ran them (bound values written in), so that a
-// benchmark can time the very same reads bare beside the store or procedure that makes them.
-QStringList statementsRunBy(db::Connection& c, const std::function<void()>& call);
-// Runs statements straight through SQLite, stepping every row and reading every column; answers
-// the rows read.
-long long runBare(db::Connection& c, const QStringList& statements);
+// A statement as SQLite ran it (bound values written in) and the rows the program read of it.
+struct StatementRun {
+    QString sql;
+    long long rows = 0;
+};
+// The statements `call` runs on `c`, so that a benchmark can time the very same reads bare beside
+// the store or procedure that makes them. A statement the program steps a few rows at a time (a
+// report's first page) counts the rows it read before `call` returned.
+std::vector<StatementRun> statementsRunBy(db::Connection& c, const std::function<void()>& call);
+// Runs statements straight through SQLite, stepping as many rows as the program read of each and
+// one step more (the step that told the program its rows were done, or that it did not take),
+// reading every column; answers the rows read.
+long long runBare(db::Connection& c, const std::vector<StatementRun>& statements);
 // Times in `state` the statements `call` runs on the program's connection, replayed bare; the
 // counter "rows" gives the rows they read.
 void timeStatementsBare(benchmark::State& state, const std::function<void()>& call);

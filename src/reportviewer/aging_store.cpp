@@ -1,5 +1,8 @@
 #include "aging_store.h"
 
+#include <QStringList>
+
+#include "AgingBuckets.h"
 #include "platform/db/Connection.h"
 #include "shared/BillingLookups.h"
 #include "shared/ClaimDates.h"
@@ -7,40 +10,68 @@
 
 namespace reportviewer::aging_store {
 
-db::Recordset unpaidClaims(db::Connection& c, const QString& start, const QString& end,
-                           const QString& memberType, bool byTransmittal) {
+db::Statement unpaidClaims(const QString& start, const QString& end, const QString& memberType,
+                           bool byTransmittal, const QDate& asOf) {
     const QString where = QStringLiteral("MedicRep_AgingClaims");
     // The claims of the period are found through the date's index of each table that holds it.
     const QString inPeriod = QStringLiteral("%1 >= ?1 AND %1 < date(?2, '+1 day')");
+    // Each claim with the date its age counts from and its member type, read from the claim header
+    // as the period's claims are found.
+    const QString memberTypeText = QStringLiteral("trim(ifnull(%1.MemberType, '1'))");
     const QString claimsOfPeriod =
-        byTransmittal ? QStringLiteral(
-                            "SELECT M.IDNum, %1 AS Discharged, M.TransDate AS AgedFrom "
-                            "FROM Medicare.tbMedPatient M WHERE %2")
-                            .arg(shared::claimDischargeSql(QStringLiteral("M")),
-                                 inPeriod.arg(QStringLiteral("M.TransDate")))
-                      : QStringLiteral("SELECT D.IDNum, D.Discharged, D.Discharged AS AgedFrom FROM (%1) D")
-                            .arg(shared::claimsDischargedSql(inPeriod));
+        byTransmittal
+            ? QStringLiteral(
+                  "SELECT M.IDNum AS IDNum, M.TransDate AS AgedFrom, %1 AS MemberTypeText "
+                  "FROM Medicare.tbMedPatient M WHERE %2")
+                  .arg(memberTypeText.arg(QStringLiteral("M")), inPeriod.arg(QStringLiteral("M.TransDate")))
+            : QStringLiteral(
+                  "SELECT D.IDNum AS IDNum, D.Discharged AS AgedFrom, D.MemberTypeText AS MemberTypeText "
+                  "FROM (%1) D")
+                  .arg(shared::claimsDischargedSql(inPeriod, QStringLiteral(", ") + memberTypeText +
+                                                                 QStringLiteral(" AS MemberTypeText")));
+    // The discharge printed: by discharge, the very date the claim was found by.
+    const QString discharged =
+        byTransmittal ? shared::claimDischargeSql(QStringLiteral("H")) : QStringLiteral("K.AgedFrom");
 
-    // The figures of every claim of the period first, once each; the names only of the claims
-    // still owed.
-    return c.query(QStringLiteral(R"(
-WITH F AS MATERIALIZED (
-  SELECT H.IDNum AS IDNum, H.HospNum AS HospNum, H.LastName AS LastName, H.FirstName AS FirstName,
-         H.MiddleName AS MiddleName, CAST(trim(ifnull(H.MemberType, '1')) AS INTEGER) AS MemberType,
-         ifnull(T.Name, 'Member type ' || trim(ifnull(H.MemberType, '1'))) AS MemberTypeName,
-         S.Discharged AS Discharged, H.TransDate AS Transmitted, S.AgedFrom AS AgedFrom,
-         %2 AS ClaimC, ifnull(%3, 0) AS PaidC
-    FROM (%1) S JOIN Medicare.tbMedPatient H ON H.IDNum = S.IDNum
-    LEFT JOIN Medicare.tbmedtype T ON T.code = CAST(trim(ifnull(H.MemberType, '1')) AS INTEGER)
-   WHERE ?3 = '' OR trim(ifnull(H.MemberType, '1')) = ?3)
-SELECT F.IDNum,
-       %4 AS PatientName,
-       F.MemberType, F.MemberTypeName, F.Discharged, F.Transmitted, F.AgedFrom, F.ClaimC, F.PaidC
-  FROM F WHERE F.ClaimC > F.PaidC
- ORDER BY F.MemberType, F.AgedFrom, F.IDNum)")
-                       .arg(claimsOfPeriod, shared::claimAmountCentavosSql(), shared::claimPaidCentavosSql(),
-                            shared::claimPatientNameSql(QStringLiteral("F"))),
-                   {start, end, memberType}, where);
+    static const char* const kColumnNames[kAgingColumnCount] = {"Days0To30",   "Days31To60",   "Days61To90",
+                                                                "Days91To180", "Days181To365", "Over365"};
+    QStringList columns;
+    for (int c = 0; c < kAgingColumnCount; ++c)
+        columns << agingColumnSql(static_cast<AgingColumn>(c), QStringLiteral("O.Days"),
+                                  QStringLiteral("O.BalanceC / 100.0")) +
+                       QStringLiteral(" AS ") + QLatin1String(kColumnNames[c]);
+
+    // The period's claims with the keys of their order come first, sorted: cheap, they need no
+    // figures. Then each claim in that order is looked up, its figures worked out and, while it is
+    // owed, aged and named: a reader that stops after the first rows pays for those alone. Each
+    // LIMIT -1 keeps its part apart (an ORDER BY without one may be dropped in a join; a part
+    // folded into the next would work its figures out twice).
+    return {QStringLiteral(R"(
+WITH K AS MATERIALIZED (
+  SELECT S.IDNum AS IDNum, S.AgedFrom AS AgedFrom, CAST(S.MemberTypeText AS INTEGER) AS MemberType,
+         S.MemberTypeText AS MemberTypeText
+    FROM (%1) S
+   WHERE ?3 = '' OR S.MemberTypeText = ?3
+   ORDER BY 3, 2, 1 LIMIT -1),
+F AS (
+  SELECT K.IDNum AS IDNum, H.HospNum AS HospNum, H.LastName AS LastName, H.FirstName AS FirstName,
+         H.MiddleName AS MiddleName, K.MemberType AS MemberType, K.MemberTypeText AS MemberTypeText,
+         %7 AS Discharged, H.TransDate AS Transmitted, K.AgedFrom AS AgedFrom, %2 AS ClaimC,
+         ifnull(%3, 0) AS PaidC
+    FROM K CROSS JOIN Medicare.tbMedPatient H ON H.IDNum = K.IDNum LIMIT -1),
+O AS (
+  SELECT F.*, F.ClaimC - F.PaidC AS BalanceC, %4 AS Days FROM F WHERE F.ClaimC > F.PaidC LIMIT -1)
+SELECT O.IDNum, %5 AS PatientName, O.MemberType,
+       ifnull(T.Name, 'Member type ' || O.MemberTypeText) AS MemberTypeName, O.Discharged, O.Transmitted,
+       O.Days, O.ClaimC / 100.0 AS HospitalClaim, O.PaidC / 100.0 AS Payments, O.BalanceC / 100.0 AS Balance,
+       %6
+  FROM O LEFT JOIN Medicare.tbmedtype T ON T.code = O.MemberType)")
+                .arg(claimsOfPeriod, shared::claimAmountCentavosSql(), shared::claimPaidCentavosSql(),
+                     agingDaysSql(QStringLiteral("F.AgedFrom"), QStringLiteral("?4")),
+                     shared::claimPatientNameSql(QStringLiteral("O")),
+                     columns.join(QStringLiteral(",\n       ")), discharged),
+            {start, end, memberType, asOf.toString(Qt::ISODate)},
+            where};
 }
 
 }  // namespace reportviewer::aging_store

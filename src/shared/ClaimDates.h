@@ -18,8 +18,10 @@ QString claimDischargeSql(const QString& alias);
 // discharge read as claimDischargeSql does, each claim once. `range` is a condition over "%1",
 // the date compared, with the caller's bound parameters, e.g. "%1 >= ?2 AND %1 < date(?3, '+1 day')".
 // Each table holding a discharge is searched through its index on the date, so a period's claims
-// are found without reading every claim.
-QString claimsDischargedSql(const QString& range);
+// are found without reading every claim. `headerColumns` adds columns of the claim header, as a
+// select list over "%1", the header's alias (", %1.MemberType AS MemberType"), read without
+// looking the header up again.
+QString claimsDischargedSql(const QString& range, const QString& headerColumns = {});
 
 // A claim's confinement as a window shows it, "MM/dd/yyyy-MM/dd/yyyy"; while the patient is not
 // yet discharged (no discharge, or the 01/01/1900 that stands for none) the discharge is said in

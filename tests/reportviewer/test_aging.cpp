@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <stdexcept>
 
 #include "ReportFixture.h"
@@ -10,9 +11,11 @@
 #include "platform/report/Report.h"
 #include "reportviewer/AgingBuckets.h"
 #include "reportviewer/AgingReports.h"
+#include "reportviewer/aging_store.h"
 #include "reportviewer/frmView.h"
 #include "reportviewer/frmView2.h"
 #include "reportviewer/frmView3.h"
+#include "shared/Format.h"
 #include "support/Golden.h"
 #include "support/PageFit.h"
 
@@ -131,14 +134,10 @@ TEST_F(AgingTest, TheUnpaidClaimsOfAPeriodAreAgedFromTheirDischargeOrTransmittal
     EXPECT_DOUBLE_EQ(byDischarge.at(row("3004"), "Days91To180").toDouble(), 1234.55);
     EXPECT_DOUBLE_EQ(byDischarge.at(row("3005"), "Days181To365").toDouble(), 800.0);
     EXPECT_DOUBLE_EQ(byDischarge.at(row("3006"), "Over365").toDouble(), 2000.0);
-    // The totals ride on the rows that close them: the report's on the last, a member type's on
-    // its last.
-    EXPECT_DOUBLE_EQ(byDischarge.at(3, "TotalBalance").toDouble(), 4134.55);
-    EXPECT_EQ(byDischarge.at(3, "TotalClaims").toInt(), 4);
-    EXPECT_TRUE(byDischarge.at(2, "TotalBalance").isNull());
-    EXPECT_DOUBLE_EQ(byDischarge.at(row("3005"), "TypeBalance").toDouble(), 2800.0);
-    EXPECT_TRUE(byDischarge.at(row("3006"), "TypeBalance").isNull());
     EXPECT_EQ(byDischarge.at(row("3005"), "MemberTypeName").toText(), "INDIVIDUALLY PAYING");
+    // The balances of the other columns are 0; the totals are the templates' own.
+    EXPECT_DOUBLE_EQ(byDischarge.at(row("3006"), "Days0To30").toDouble(), 0.0);
+    EXPECT_EQ(byDischarge.columns().indexOf("TotalBalance"), -1);
 
     // Payments count with their withholding tax; a direct filer's claim is its actual charges.
     // 1001 keeps no discharge of its own: its admission's counts, and nothing is paid of its share.
@@ -158,6 +157,158 @@ TEST_F(AgingTest, TheUnpaidClaimsOfAPeriodAreAgedFromTheirDischargeOrTransmittal
     // One member type; "0" reads as every member type, as the all-type requesters send it.
     EXPECT_EQ(ids(aging("2013-01-01", "2014-12-31", "2", "D")), QStringList({"3004", "4001D"}));
     EXPECT_EQ(aging("2013-01-01", "2014-12-31", "0", "D").recordCount(), 9);
+}
+
+// The procedure answers with its statement, which a report steps a few rows at a time: in the
+// order of its rows, without sorting the claims' figures.
+TEST_F(AgingTest, TheReportsStepTheClaimsInTheirOrderWithoutSortingTheirFigures) {
+    for (const char* basis : {"D", "T"}) {
+        SCOPED_TRACE(basis);
+        const db::Params args{"2013-01-01", "2014-12-31", QString(), basis};
+        const auto cursor = db().openProcedureCursor("Medicare..MedicRep_AgingClaims", args);
+        ASSERT_NE(cursor, nullptr);
+        std::vector<std::vector<db::Value>> rows;
+        while (cursor->fetch(2, rows) > 0) {
+        }
+        const db::Recordset whole = db().call("Medicare..MedicRep_AgingClaims", args);
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(whole.recordCount()));
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            EXPECT_EQ(rows[r][0].toText(), whole.at(int(r), 0).toText());
+
+        const db::Statement statement = reportviewer::aging_store::unpaidClaims(
+            "2013-01-01", "2014-12-31", QString(), QString(basis) == "T", QDate(2014, 3, 5));
+        const db::Recordset plan = db().query("EXPLAIN QUERY PLAN " + statement.sql, statement.params);
+        QStringList steps;
+        for (int r = 0; r < plan.recordCount(); ++r) steps << plan.at(r, "detail").toText();
+        // The sorts are the keys' (materialised in K, before any figure); none comes after.
+        const int figures = steps.indexOf(QRegularExpression("^SCAN K$"));
+        ASSERT_GE(figures, 0) << steps.join('\n').toStdString();
+        for (int i = figures; i < steps.size(); ++i)
+            EXPECT_FALSE(steps[i].contains("TEMP B-TREE")) << steps.join('\n').toStdString();
+    }
+}
+
+// Whatever a report prints as a member type's or the report's total is the sum of the rows it
+// lists, to the centavo, with the claims dated by their admission or visit among them.
+TEST_F(AgingTest, ThePrintedTotalsAreTheSumsOfTheRows) {
+    db().executeScript(R"(
+INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES ('H0071', 'VILLA', 'ROSE');
+INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('7001B', 'H0071', '2013-09-10 08:00:00', '2013-09-10 15:00:00');
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType, TransDate) VALUES ('7001B', 'H0071', '2', '2013-10-01 09:00:00');
+INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, Amount) VALUES ('7001B', '2013-09-10 15:00:00', 'SS-7001B', 'SS', 1234.57);
+INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid) VALUES ('7001B', 'OR104', 1, 0.1, 0.2, '2013-11-01 00:00:00');
+)",
+                       "a claim of an out-patient visit");
+    const QStringList columns{"Days0To30",    "Days31To60", "Days61To90", "Days91To180",
+                              "Days181To365", "Over365",    "Balance"};
+    // The total lines a report of these rows prints: "<label> | <column totals>" by member type
+    // and for the report.
+    const auto totalLines = [&](const db::Recordset& rows, const QString& typeLabel, bool countApart) {
+        QMap<qint64, std::pair<QString, std::vector<Money>>> byType;
+        std::vector<Money> all(columns.size());
+        QMap<qint64, int> claims;
+        for (int r = 0; r < rows.recordCount(); ++r) {
+            auto& [name, sums] = byType[rows.at(r, "MemberType").toInt64()];
+            name = rows.at(r, "MemberTypeName").toText();
+            sums.resize(columns.size());
+            for (int c = 0; c < columns.size(); ++c) {
+                const Money m = Money::fromPesos(rows.at(r, columns[c]).toDouble());
+                sums[c] += m;
+                all[c] += m;
+            }
+            ++claims[rows.at(r, "MemberType").toInt64()];
+        }
+        const auto figures = [](const std::vector<Money>& sums) {
+            QStringList out;
+            for (const Money& m : sums) out << shared::formatNumber(m.pesos(), "#,##0.00");
+            return out.join(" | ");
+        };
+        const auto claimsText = [](int n) {
+            return QString("%1 %2").arg(n).arg(n == 1 ? "claim" : "claims");
+        };
+        QStringList lines;
+        for (auto it = byType.begin(); it != byType.end(); ++it) {
+            const int n = claims[it.key()];
+            lines << (countApart ? it->first + " | " + QString::number(n)
+                                 : typeLabel.arg(it->first, claimsText(n))) +
+                         " | " + figures(it->second);
+        }
+        lines << "Grand total (" + claimsText(rows.recordCount()) + ") | " + figures(all);
+        return lines;
+    };
+
+    struct Case {
+        int code, type;
+        const char *start, *end, *basis;
+        QString typeLabel;  // empty: no member-type totals
+        bool countApart;
+    };
+    const Case cases[] = {
+        {10, 3, "2013-01-01", "2013-12-31", "D", "Total %1 (%2)", false},
+        {10, 4, "2013-01-01", "2013-12-31", "D", "%1", true},
+        {10, 6, "2013-01-01", "2013-12-31", "T", "Total %1 (%2)", false},
+        {10, 1, "2013-01-01", "2013-12-31", "D", "", false},
+        {23, 0, "2013-01-01", "2014-03-05", "D", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("code %1 type %2").arg(c.code).arg(c.type).toStdString());
+        const db::Recordset rows = aging(c.start, c.end, "", c.basis);
+        reportviewer::frmView v1;
+        reportviewer::frmView3 v3;
+        reportviewer::ReportWindow& w = c.code == 23 ? static_cast<reportviewer::ReportWindow&>(v3)
+                                                     : static_cast<reportviewer::ReportWindow&>(v1);
+        w.setWhatReport(c.code);
+        w.setReportType(c.type);
+        w.setYearNumber(2013);
+        w.setStartDate("01/01/2013");
+        w.setEndDate("03/05/2014");
+        request(w);
+        ASSERT_NE(shown(w), nullptr);
+        const QStringList dump = shown(w)->dumpText();
+        QStringList expected = totalLines(rows, c.typeLabel, c.countApart);
+        if (c.typeLabel.isEmpty()) expected = expected.mid(expected.size() - 1);
+        for (const QString& line : expected)
+            EXPECT_TRUE(dump.contains(line)) << line.toStdString() << "\n" << dump.join('\n').toStdString();
+        const QStringList ids = AgingTest::ids(rows);
+        EXPECT_TRUE(c.basis == QString("T") || ids.contains("7001B")) << ids.join(',').toStdString();
+    }
+}
+
+// The statement ages a claim as the rule does: its days from the stored date (none for a date
+// that is not one), and its balance in the column of those days.
+TEST_F(AgingTest, TheStatementAgesAsTheRuleDoes) {
+    const QDate asOf(2014, 3, 5);
+    const QVariant dates[] = {QString("2013-12-31 10:00:00"),
+                              QString("2014-03-05"),
+                              QString("2014-03-10 08:00:00"),
+                              QString("2014-03-05T23:59:59"),
+                              QString(" 2012-02-29 00:00:00"),
+                              QString("2013-02-30 00:00:00"),
+                              QString("2013-13-01"),
+                              QString("garbage"),
+                              QString(""),
+                              QVariant()};
+    for (const QVariant& date : dates) {
+        SCOPED_TRACE(date.toString().toStdString());
+        const db::Value stored = date.isNull() ? db::Value() : db::Value(date.toString());
+        const int days = reportviewer::agingDays(db::dateTimeOrInvalid(stored).date(), asOf);
+        EXPECT_EQ(db().query("SELECT " + reportviewer::agingDaysSql("?1", "?2"),
+                             {stored, asOf.toString(Qt::ISODate)})
+                      .at(0, 0)
+                      .toInt64(),
+                  days);
+    }
+    for (const int days : {-3, 0, 30, 31, 60, 61, 90, 91, 180, 181, 365, 366, 4000}) {
+        for (const double balance : {1234.56, 0.0, -5.0}) {
+            const auto row = reportviewer::ageBalance(Money::fromPesos(balance), Money(), days);
+            for (int c = 0; c < reportviewer::kAgingColumnCount; ++c) {
+                const QString sql = reportviewer::agingColumnSql(AgingColumn(c), "?1", "?2");
+                EXPECT_EQ(Money::fromPesos(db().query("SELECT " + sql, {days, balance}).at(0, 0).toDouble()),
+                          row.columns[std::size_t(c)])
+                    << days << " days, " << balance << ", column " << c;
+            }
+        }
+    }
 }
 
 TEST_F(AgingTest, APeriodWithoutItsDatesIsRefusedWithAMessage) {

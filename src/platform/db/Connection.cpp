@@ -798,7 +798,7 @@ void Connection::executeScript(const QString& sql, const QString& where) {
 
 long long Connection::lastInsertRowId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
 
-Recordset Connection::call(const QString& procedure, const Params& args) {
+QString Connection::qualifiedProcedure(const QString& procedure) const {
     QString name = procedure.trimmed();
     QString database = defaultDatabase_;
     const int dots = name.indexOf(QStringLiteral(".."));
@@ -810,10 +810,23 @@ Recordset Connection::call(const QString& procedure, const Params& args) {
         name = name.mid(dot + 1);
     }
     const QString qualified = database + QLatin1Char('.') + name;
-    const auto* fn = procedures_.find(qualified);
-    if (!fn) throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name), qualified);
+    if (!procedures_.contains(qualified))
+        throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name), qualified);
+    return qualified;
+}
+
+Recordset Connection::call(const QString& procedure, const Params& args) {
+    const QString qualified = qualifiedProcedure(procedure);
     if (trace_) trace("CALL:", qualified, args, false);
-    return (*fn)(*this, args);
+    return (*procedures_.find(qualified))(*this, args);
+}
+
+std::unique_ptr<Cursor> Connection::openProcedureCursor(const QString& procedure, const Params& args) {
+    const QString qualified = qualifiedProcedure(procedure);
+    const auto* statement = procedures_.findStatement(qualified);
+    if (!statement) return nullptr;
+    if (trace_) trace("CALL:", qualified, args, false);
+    return openCursor((*statement)(*this, args));
 }
 
 void Connection::begin() {

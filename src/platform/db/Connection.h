@@ -88,6 +88,10 @@ class Connection {
     // Calls a registered stored procedure: "Medicare..Medic_GetUserName", "Medicare.Medic_GetUserName"
     // or, in the default database, "Medic_GetUserName".
     Recordset call(const QString& procedure, const Params& args = {});
+    // The same call, stepped a few rows at a time, for a procedure that answers with a statement
+    // (ProcedureRegistry::addStatement); null for one that answers with rows of its own making,
+    // which call() reads. Throws DbError as call() does.
+    std::unique_ptr<Cursor> openProcedureCursor(const QString& procedure, const Params& args = {});
     ProcedureRegistry& procedures() { return procedures_; }
 
     const QString& dataFolder() const { return folder_; }
@@ -120,6 +124,8 @@ class Connection {
     // Lays the temporary views temp.ClaimPeople and temp.ClaimFigures (platform/db/ClaimPeople.h)
     // once the tables they read exist.
     void ensureClaimPeople();
+    // "Medicare..Name", "Medicare.Name" or "Name" as the registry knows it ("Medicare.Name").
+    QString qualifiedProcedure(const QString& procedure) const;
     int storedVersion(const QString& database);
     sqlite3_stmt* prepare(const QString& sql, const Params& params, const QString& where);
     void release(const QString& sql, sqlite3_stmt* stmt);

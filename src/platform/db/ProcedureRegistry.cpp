@@ -1,5 +1,6 @@
 #include "ProcedureRegistry.h"
 
+#include "Connection.h"
 #include "DbError.h"
 
 namespace db {
@@ -15,6 +16,14 @@ void ProcedureRegistry::add(const QString& qualifiedName, Procedure procedure) {
     procedures_.insert(key, std::move(procedure));
 }
 
+void ProcedureRegistry::addStatement(const QString& qualifiedName, StatementProcedure procedure) {
+    add(qualifiedName, [procedure](Connection& c, const Params& args) {
+        const Statement s = procedure(c, args);
+        return c.query(s.sql, s.params, s.where);
+    });
+    statements_.insert(qualifiedName.toLower(), std::move(procedure));
+}
+
 bool ProcedureRegistry::contains(const QString& qualifiedName) const {
     return procedures_.contains(qualifiedName.toLower());
 }
@@ -22,6 +31,12 @@ bool ProcedureRegistry::contains(const QString& qualifiedName) const {
 const ProcedureRegistry::Procedure* ProcedureRegistry::find(const QString& qualifiedName) const {
     const auto it = procedures_.constFind(qualifiedName.toLower());
     return it == procedures_.constEnd() ? nullptr : &it.value();
+}
+
+const ProcedureRegistry::StatementProcedure* ProcedureRegistry::findStatement(
+    const QString& qualifiedName) const {
+    const auto it = statements_.constFind(qualifiedName.toLower());
+    return it == statements_.constEnd() ? nullptr : &it.value();
 }
 
 const Value& argument(const Params& args, std::size_t i) {

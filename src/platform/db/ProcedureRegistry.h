@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+#include "Cursor.h"
 #include "Recordset.h"
 #include "Value.h"
 
@@ -16,14 +17,23 @@ class Connection;
 class ProcedureRegistry {
   public:
     using Procedure = std::function<Recordset(Connection&, const Params&)>;
+    // A procedure whose rows are those of one statement, in the statement's order: a reader that
+    // shows rows before all are read (a report's first page) steps it a few rows at a time.
+    using StatementProcedure = std::function<Statement(Connection&, const Params&)>;
 
     // name is "Database.Procedure" ("Medicare.Medic_GetUserName").
     void add(const QString& qualifiedName, Procedure procedure);
+    // Registers a procedure answering with a statement; find() gives it too, as a procedure that
+    // runs its statement and answers with every row.
+    void addStatement(const QString& qualifiedName, StatementProcedure procedure);
     bool contains(const QString& qualifiedName) const;
     const Procedure* find(const QString& qualifiedName) const;
+    // Null for a procedure that answers with rows of its own making.
+    const StatementProcedure* findStatement(const QString& qualifiedName) const;
 
   private:
     QHash<QString, Procedure> procedures_;
+    QHash<QString, StatementProcedure> statements_;
 };
 
 // The argument at position i of a procedure call; null when the caller passed fewer, as a

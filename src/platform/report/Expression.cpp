@@ -278,6 +278,23 @@ class IIf : public Expr {
     Call::Args args_;
 };
 
+// A total over records (Sum({Amount})), worked out by whoever evaluates the formula.
+class SummaryRef : public Expr {
+  public:
+    SummaryRef(int index, std::shared_ptr<const Expr> of) : index_(index), of_(std::move(of)) {}
+    QVariant eval(EvalContext& c) const override { return c.summary(index_); }
+    void fields(std::vector<QString>& out) const override { of_->fields(out); }
+
+  private:
+    int index_;
+    std::shared_ptr<const Expr> of_;
+};
+
+bool isSummaryFunction(const QString& key) {
+    return key == QLatin1String("sum") || key == QLatin1String("count") || key == QLatin1String("min") ||
+           key == QLatin1String("max") || key == QLatin1String("average");
+}
+
 struct Function {
     int minArgs;
     int maxArgs;
@@ -386,7 +403,7 @@ const QStringList& specialNames() {
 
 class Parser {
   public:
-    explicit Parser(const QString& text) : s_(text) {}
+    Parser(const QString& text, const Expr::SummaryHook& summaries) : s_(text), summaries_(summaries) {}
 
     std::shared_ptr<const Expr> parse() {
         auto e = parseOr();
@@ -593,13 +610,32 @@ class Parser {
         if (name.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0)
             return std::make_shared<Literal>(QVariant());
         if (symbol("(")) {
+            const QString key = name.toLower();
+            // What a total totals is worked out record by record: it takes no total itself.
+            const bool total = isSummaryFunction(key);
+            const bool outer = inTotal_;
+            inTotal_ = inTotal_ || total;
             Call::Args args;
             if (!symbol(")")) {
                 do args.push_back(parseOr());
                 while (symbol(","));
                 if (!symbol(")")) fail(QStringLiteral("missing \")\" after the arguments of %1").arg(name));
             }
-            const QString key = name.toLower();
+            inTotal_ = outer;
+            if (total) {
+                if (inTotal_ || !summaries_) {
+                    pos_ = start;
+                    fail(inTotal_
+                             ? QStringLiteral("%1 cannot total a total").arg(name)
+                             : QStringLiteral("%1 totals records: only a formula object of a band can use it")
+                                   .arg(name));
+                }
+                if (args.size() != 1) {
+                    pos_ = start;
+                    fail(QStringLiteral("%1 takes 1 argument").arg(name));
+                }
+                return std::make_shared<SummaryRef>(summaries_(key, args[0]), args[0]);
+            }
             if (key == QLatin1String("iif")) {
                 if (args.size() != 3) fail(QStringLiteral("IIf takes 3 arguments"));
                 return std::make_shared<IIf>(std::move(args));
@@ -628,14 +664,16 @@ class Parser {
     }
 
     const QString& s_;
+    const Expr::SummaryHook& summaries_;
+    bool inTotal_ = false;
     int pos_ = 0;
 };
 
 }  // namespace
 
-std::shared_ptr<const Expr> Expr::parse(const QString& text) {
+std::shared_ptr<const Expr> Expr::parse(const QString& text, const SummaryHook& summaries) {
     if (text.trimmed().isEmpty()) throw ExprError(QStringLiteral("an empty formula"), 0);
-    return Parser(text).parse();
+    return Parser(text, summaries).parse();
 }
 
 bool Expr::isSpecialName(const QString& name) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -16,6 +17,11 @@ class EvalContext {
     virtual QVariant parameter(const QString& name) = 0;  // {?Name}
     virtual QVariant formula(const QString& name) = 0;    // {@Name}
     virtual QVariant special(const QString& name) = 0;    // PageNumber, PrintDate, HeaderName, ...
+    // A total a formula takes (Sum({Amount}) ...), by the index its template gave it.
+    virtual QVariant summary(int index) {
+        (void)index;
+        return {};
+    }
 };
 
 // A fault in an expression's text: where (0-based offset) and what.
@@ -39,8 +45,12 @@ class Expr {
     virtual ~Expr() = default;
     virtual QVariant eval(EvalContext& context) const = 0;
 
+    // Where a formula may total records (a formula object of a band): given the function's name
+    // ("sum", "count", "min", "max", "average") and what it totals, answers the index of the total.
+    using SummaryHook = std::function<int(const QString& function, std::shared_ptr<const Expr> of)>;
+
     // Throws ExprError.
-    static std::shared_ptr<const Expr> parse(const QString& text);
+    static std::shared_ptr<const Expr> parse(const QString& text, const SummaryHook& summaries = {});
     // The special field names an expression may read without braces.
     static bool isSpecialName(const QString& name);
     // True when the expression reads TotalPageCount (it can only be drawn once every page is known).

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <cmath>
 
 #include "DateValue.h"
 #include "ReportError.h"
@@ -69,15 +70,35 @@ bool isDatePattern(const QString& pattern) {
 void Accumulator::add(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return;
     ++count;
-    sum += toNumber(v);
+    const double x = toNumber(v);
+    // Neumaier's compensated sum: the low-order part each addition loses is kept apart.
+    const double t = sum_ + x;
+    compensation_ += std::abs(sum_) >= std::abs(x) ? (sum_ - t) + x : (x - t) + sum_;
+    sum_ = t;
+    if (inHundredths_) {
+        // A value of at most two decimals is a whole number of hundredths but for the error of
+        // its binary form, a few units in its last place.
+        const double scaled = x * 100;
+        const double whole = std::round(scaled);
+        if (std::isfinite(scaled) && std::abs(whole) < 1e15 &&
+            std::abs(scaled - whole) <= std::max(1.0, std::abs(scaled)) * 1e-15)
+            hundredths_ += static_cast<long long>(whole);
+        else
+            inHundredths_ = false;
+        if (std::abs(hundredths_) >= (1LL << 53)) inHundredths_ = false;
+    }
     if (!min.isValid() || compareValues(v, min) < 0) min = v;
     if (!max.isValid() || compareValues(v, max) > 0) max = v;
+}
+
+double Accumulator::sum() const {
+    return inHundredths_ ? static_cast<double>(hundredths_) / 100 : sum_ + compensation_;
 }
 
 QVariant Accumulator::result(ObjectDef::Function f) const {
     switch (f) {
         case ObjectDef::Sum:
-            return sum;
+            return sum();
         case ObjectDef::Count:
             return static_cast<double>(count);
         case ObjectDef::Min:
@@ -85,7 +106,7 @@ QVariant Accumulator::result(ObjectDef::Function f) const {
         case ObjectDef::Max:
             return max;
         case ObjectDef::Average:
-            return count ? QVariant(sum / count) : QVariant();
+            return count ? QVariant(sum() / count) : QVariant();
     }
     return {};
 }
@@ -122,6 +143,7 @@ class RowContext : public EvalContext {
         if (name == QLatin1String("GroupNumber")) return static_cast<double>(d_.groupNumber(row_));
         return {};
     }
+    QVariant summary(int index) override { return d_.summary(index, row_, page_); }
 
   private:
     ReportData& d_;
@@ -285,9 +307,13 @@ void ReportData::open() {
             }
             db::Params args;
             for (const auto& a : d.args) args.push_back(toDb(eval(*a, -1, nullptr, d.line)));
-            db::Recordset rs = conn.call(name, args);
-            for (const QString& c : rs.columns()) columnNames << c;
-            rows_ = rs.takeRows();
+            // A procedure that answers with a statement is stepped as a query is.
+            cursor_ = conn.openProcedureCursor(name, args);
+            if (!cursor_) {
+                db::Recordset rs = conn.call(name, args);
+                for (const QString& c : rs.columns()) columnNames << c;
+                rows_ = rs.takeRows();
+            }
         }
     } catch (const db::DbError& e) {
         fail(QStringLiteral("reading the report's data failed: %1").arg(QString::fromUtf8(e.what())), d.line);

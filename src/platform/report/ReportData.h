@@ -29,13 +29,20 @@ struct BandInstance {
 // Stands for the total page count in a drawn text until every page is known.
 inline constexpr char kTotalPagesMarker[] = "\x01TotalPageCount\x01";
 
-// Running totals of one summary.
+// Running totals of one summary. A sum is exact for amounts of at most two decimals (summed in
+// whole hundredths, so tens of thousands of amounts add up to the centavo); once any value has
+// more, the sum is compensated (Neumaier), which keeps the error of each addition from adding up.
 struct Accumulator {
-    double sum = 0;
     long long count = 0;
     QVariant min, max;
     void add(const QVariant& v);
     QVariant result(ObjectDef::Function f) const;
+    double sum() const;
+
+  private:
+    long long hundredths_ = 0;
+    bool inHundredths_ = true;
+    double sum_ = 0, compensation_ = 0;
 };
 
 // What the pager knows while a band is built: the page number and the page totals so far.
@@ -49,10 +56,10 @@ struct PageState {
 // group and report totals, and the flow of band instances that the pager places on pages.
 //
 // The main report reads its records as the pager asks for band instances, so that its first page
-// needs only the first records: a query is stepped a few hundred rows at a time. Records that
-// come in their groups' order keep it; the first one that does not makes the whole data be read
-// and sorted (a stable sort, as if it had been read whole first). A total is complete only once
-// the records it covers are read: asking for one reads as far as it needs.
+// needs only the first records: a query (or a procedure that answers with a statement) is stepped a few
+// hundred rows at a time. Records that come in their groups' order keep it; the first one that does not makes
+// the whole data be read and sorted (a stable sort, as if it had been read whole first). A total is complete
+// only once the records it covers are read: asking for one reads as far as it needs.
 class ReportData {
   public:
     // Thrown (once) when records were found out of their groups' order after band instances had

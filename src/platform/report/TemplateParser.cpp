@@ -102,9 +102,10 @@ class Reader {
         if (v == QLatin1String("false") || v == QLatin1String("no") || v == QLatin1String("0")) return false;
         fail(QStringLiteral("\"%1\" is not true or false (%2)").arg(attr(name), QLatin1String(name)));
     }
-    std::shared_ptr<const Expr> expr(const QString& text, qint64 line = -1) {
+    std::shared_ptr<const Expr> expr(const QString& text, qint64 line = -1,
+                                     const Expr::SummaryHook& summaries = {}) {
         try {
-            return Expr::parse(text);
+            return Expr::parse(text, summaries);
         } catch (const ExprError& e) {
             fail(QStringLiteral("in the formula \"%1\": %2 at character %3")
                      .arg(text, e.message())
@@ -390,6 +391,21 @@ class Reader {
         }
     }
 
+    static const QHash<QString, ObjectDef::Function>& summaryFunctions() {
+        static const QHash<QString, ObjectDef::Function> fns = {
+            {QStringLiteral("sum"), ObjectDef::Sum},
+            {QStringLiteral("count"), ObjectDef::Count},
+            {QStringLiteral("min"), ObjectDef::Min},
+            {QStringLiteral("max"), ObjectDef::Max},
+            {QStringLiteral("average"), ObjectDef::Average}};
+        return fns;
+    }
+    static ObjectDef::Scope defaultScope(int scopeLevel) {
+        return scopeLevel >= 0    ? ObjectDef::Group
+               : scopeLevel == -2 ? ObjectDef::PageScope
+                                  : ObjectDef::ReportScope;
+    }
+
     // scopeLevel: the group a summary in this band totals by default (-1 the report, -2 the page).
     void readBand(BandDef& band, int scopeLevel) {
         if (band.present) fail(QStringLiteral("<%1> appears twice").arg(x_.name()));
@@ -498,18 +514,20 @@ class Reader {
                 const qint64 line = x_.lineNumber();
                 const QString text = has("expr") ? attr("expr") : QString();
                 const QString body = readText();
-                o.value = expr(text.isEmpty() ? body : text, line);
+                // Sum({x}), Count({x}) ... total what a <summary> without a scope would total here.
+                const auto totals = [&](const QString& function, std::shared_ptr<const Expr> of) {
+                    SummaryDef s{summaryFunctions().value(function), std::move(of), defaultScope(scopeLevel),
+                                 scopeLevel >= 0 ? scopeLevel : -1};
+                    t_->summaries.push_back(s);
+                    return static_cast<int>(t_->summaries.size()) - 1;
+                };
+                o.value = expr(text.isEmpty() ? body : text, line, totals);
                 return band.objects.push_back(std::move(o));
             }
             case ObjectDef::Summary: {
                 only({"format", "function", "of", "scope"}, specific);
                 const QString fn = attr("function", QStringLiteral("sum")).toLower();
-                static const QHash<QString, ObjectDef::Function> fns = {
-                    {QStringLiteral("sum"), ObjectDef::Sum},
-                    {QStringLiteral("count"), ObjectDef::Count},
-                    {QStringLiteral("min"), ObjectDef::Min},
-                    {QStringLiteral("max"), ObjectDef::Max},
-                    {QStringLiteral("average"), ObjectDef::Average}};
+                const auto& fns = summaryFunctions();
                 if (!fns.contains(fn))
                     fail(QStringLiteral("\"%1\" is not a summary function (sum, count, min, max, average)")
                              .arg(fn));
@@ -517,9 +535,7 @@ class Reader {
                 o.value = expr(required("of"));
                 const QString scope = attr("scope").toLower();
                 if (scope.isEmpty()) {
-                    o.scope = scopeLevel >= 0    ? ObjectDef::Group
-                              : scopeLevel == -2 ? ObjectDef::PageScope
-                                                 : ObjectDef::ReportScope;
+                    o.scope = defaultScope(scopeLevel);
                     o.groupLevel = scopeLevel;
                 } else if (scope == QLatin1String("report")) {
                     o.scope = ObjectDef::ReportScope;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include "ReportFixture.h"
@@ -256,4 +257,62 @@ TEST_F(PagingTest, APdfThatFailsOnALaterPageLeavesTheFileBeforeItAsItWas) {
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("earlier"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("paging.pdf")});
+}
+
+// A procedure that answers with a statement is stepped as a query is, and a formula's totals
+// (Count, Sum) read as far as their group or the report needs.
+TEST_F(PagingTest, AProcedureAnsweringWithAStatementIsSteppedAsAQuery) {
+    addPagingLines(db(), samePagingLines(3000, QStringLiteral("Room")));
+    db().procedures().addStatement(
+        QStringLiteral("Medicare.Rpt_PagingLines"), [](db::Connection&, const db::Params& args) {
+            return db::Statement{
+                QStringLiteral("SELECT Category, Item, Quantity FROM Medicare.tbRptLines WHERE IdNum = ? "
+                               "ORDER BY LineNo"),
+                {args.at(0)},
+                QStringLiteral("Rpt_PagingLines")};
+        });
+    QString text = QString::fromUtf8(kPagingTemplate);
+    text.replace(
+        QLatin1String(
+            R"(<data><query>SELECT Category, Item, Quantity FROM {Lines} WHERE IdNum = '5005' ORDER BY LineNo</query></data>)"),
+        QLatin1String(R"(<data><procedure name="Rpt_PagingLines"><arg>"5005"</arg></procedure></data>)"));
+    text.replace(
+        QLatin1String(R"(<summary width="200" function="count" of="{Item}"/>)"),
+        QLatin1String(
+            R"(<formula width="300">"Total " &amp; ToText(Count({Item}), "#,##0") &amp; " items"</formula>)"));
+    text.replace(
+        QLatin1String("</report>"),
+        QLatin1String(
+            R"(<reportFooter height="14"><formula width="300">"Quantity " &amp; ToText(Sum({Quantity}), "#,##0.00")</formula></reportFooter></report>)"));
+    auto r = engine().OpenReport(writeTemplate(QStringLiteral("Procedure.rpt"), text));
+    ASSERT_TRUE(r->hasPage(0));
+    EXPECT_FALSE(r->isPageCountKnown());
+    // Its statement still holds its read lock: it has not been read to its end.
+    auto other = db::Connection::open(dataFolder());
+    other->setCommandTimeout(0);
+    EXPECT_THROW(
+        other->execute(QStringLiteral("INSERT INTO Medicare.tbRptLines (IdNum, LineNo) VALUES ('6006', 1)")),
+        db::DbError);
+    const QStringList dump = r->dumpText();
+    EXPECT_TRUE(dump.contains(QStringLiteral("Total 3,000 items")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("Quantity 3,000.00")));
+    // The same pages as the query's, but for the totals written as formulas.
+    QStringList queried = openPaging()->dumpText();
+    const qsizetype footer = queried.size() - 1;  // the last page's footer
+    ASSERT_TRUE(queried.value(footer).startsWith(QLatin1String("Page ")))
+        << queried.value(footer).toStdString();
+    queried.insert(footer, QStringLiteral("Quantity 3,000.00"));
+    queried.replaceInStrings(QRegularExpression(QStringLiteral("^3000$")),
+                             QStringLiteral("Total 3,000 items"));
+    EXPECT_EQ(dump, queried) << dump.mid(dump.size() - 5).join('\n').toStdString() << "\n--\n"
+                             << queried.mid(queried.size() - 5).join('\n').toStdString();
+
+    // A formula totals only in a band, and no total totals another.
+    for (
+        const char* bad :
+        {R"(<report><formulas><formula name="F">Sum({Quantity})</formula></formulas></report>)",
+         R"(<report><reportFooter height="14"><formula>Sum(Count({Item}))</formula></reportFooter></report>)"})
+        EXPECT_THROW(engine().OpenReport(writeTemplate(QStringLiteral("Bad.rpt"), QString::fromUtf8(bad))),
+                     ReportError)
+            << bad;
 }

@@ -3,6 +3,7 @@
 
 #include "ReportFixture.h"
 #include "platform/report/Expression.h"
+#include "platform/report/ReportData.h"
 #include "platform/report/ReportError.h"
 
 using report::ParameterType;
@@ -258,4 +259,37 @@ TEST(ExpressionTest, RefusesWhatItCannotRead) {
     MapContext context;
     EXPECT_THROW(report::Expr::parse(QStringLiteral("{Amount} / ({Qty} - 4)"))->eval(context),
                  report::ExprError);
+}
+
+// Sums of amounts are exact to the centavo however many there are; values with more decimals
+// are summed with compensation.
+TEST(AccumulatorTest, SumsAmountsExactly) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<double, int>> values;  // value, times
+        double sum;
+    };
+    const std::vector<Case> cases = {
+        {"0.1 + 0.2", {{0.1, 1}, {0.2, 1}}, 0.3},
+        {"100,000 centavos", {{0.01, 100000}}, 1000.0},
+        {"large and small", {{12345678.91, 1}, {0.07, 1000}, {-12345678.91, 1}}, 70.0},
+        {"debits and credits", {{1234.56, 3000}, {-1234.55, 3000}}, 30.0},
+        {"more decimals", {{0.001, 1000}}, 1.0},
+        {"beyond hundredths", {{1e16, 1}, {1.0, 1}, {-1e16, 1}}, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        report::Accumulator a;
+        long long n = 0;
+        for (const auto& [value, times] : c.values)
+            for (int i = 0; i < times; ++i, ++n) a.add(value);
+        EXPECT_EQ(a.result(report::ObjectDef::Sum).toDouble(), c.sum);
+        EXPECT_EQ(a.result(report::ObjectDef::Count).toDouble(), static_cast<double>(n));
+        EXPECT_EQ(a.result(report::ObjectDef::Average).toDouble(), c.sum / static_cast<double>(n));
+    }
+    report::Accumulator text;
+    for (const char* v : {"0.10", "0.20"}) text.add(QString::fromLatin1(v));
+    text.add(QVariant());  // a null adds nothing
+    EXPECT_EQ(text.result(report::ObjectDef::Sum).toDouble(), 0.3);
+    EXPECT_EQ(text.count, 2);
 }
