@@ -168,21 +168,28 @@ void frmBatchUpdateDeniedClaims::GetList() {
         const db::Recordset rows = store::deniedCandidates(strtype_);
         grdClaims->clearContents();
         grdClaims->setRowCount(rows.recordCount());
-        for (int r = 0; r < rows.recordCount(); ++r) {
-            for (int c = 1; c < 13 && c < rows.columnCount(); ++c) {
-                auto* cell = new QTableWidgetItem(rows.at(r, c).toText());
-                if (c >= 6) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                grdClaims->setItem(r, c, cell);
+        {
+            // Thousands of rows are filled cell by cell: the grid is told once, when they are all
+            // in, rather than for each of them.
+            const QSignalBlocker quiet(grdClaims->model());
+            for (int r = 0; r < rows.recordCount(); ++r) {
+                for (int c = 1; c < 13 && c < rows.columnCount(); ++c) {
+                    auto* cell = new QTableWidgetItem(rows.at(r, c).toText());
+                    if (c >= 6) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                    grdClaims->setItem(r, c, cell);
+                }
             }
+            ClearMarks();
         }
-        ClearMarks();
+        grdClaims->viewport()->update();
         {
             const QSignalBlocker quiet(chkSelectAll);
             chkSelectAll->setChecked(false);
             chkSelectAll->setText(QStringLiteral("Select All"));
         }
-        // The totals follow every listing, so they never outlive the claims they counted.
-        LoadInfo();
+        // The totals follow every listing, so they never outlive the claims they counted; they are
+        // summed from the rows listed rather than read again.
+        LoadInfo(deniedTotals(rows));
     } catch (const db::DbError& e) {
         QApplication::restoreOverrideCursor();
         shared::showDbError(e);
@@ -191,17 +198,12 @@ void frmBatchUpdateDeniedClaims::GetList() {
     QApplication::restoreOverrideCursor();
 }
 
-void frmBatchUpdateDeniedClaims::LoadInfo() {
-    const db::Recordset totals = store::deniedCandidateTotals(strtype_);
+void frmBatchUpdateDeniedClaims::LoadInfo(const DeniedTotals& totals) {
     const QString pattern = QStringLiteral("###,###,##0.00");
-    const auto amount = [&](const char* column) {
-        return totals.isEmpty() ? Money{} : Money::fromPesos(totals[QLatin1String(column)].toDouble());
-    };
-    lblClaimsRemaining->setText(totals.isEmpty() ? QStringLiteral("0")
-                                                 : totals[QStringLiteral("ctr")].toText());
-    lblTotalClaim->setText(amount("Claim").format(pattern));
-    lblTotalPayments->setText(amount("Payments").format(pattern));
-    lblTotalBalance->setText(amount("Balance").format(pattern));
+    lblClaimsRemaining->setText(QString::number(totals.claims));
+    lblTotalClaim->setText(totals.claim.format(pattern));
+    lblTotalPayments->setText(totals.payments.format(pattern));
+    lblTotalBalance->setText(totals.balance.format(pattern));
 }
 
 void frmBatchUpdateDeniedClaims::setMark(int row, bool ticked) {

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "FollowupRules.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -55,7 +57,7 @@ class frmBatchUpdateDeniedClaims : public QDialog {
   private:
     void buildUi();
     void GetList();
-    void LoadInfo();
+    void LoadInfo(const DeniedTotals& totals);
     void setMark(int row, bool ticked);
     void ClearMarks();
 
