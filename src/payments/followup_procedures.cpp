@@ -72,7 +72,7 @@ QString deniedClaimsSql(const QString& kind, db::Params& params, const QDate& to
                "SELECT Y.*, {claim} AS ClaimC FROM ("
                "SELECT H.IDNum, H.HospNum, H.LastName, H.FirstName, H.MiddleName, H.MemberNumber, "
                "H.MemberType, D.Discharged, {caseRate} AS CaseRate "
-               "FROM ({discharged}) D JOIN Medicare.tbMedPatient H ON H.IDNum = D.IDNum "
+               "FROM ({discharged}) D JOIN Medicare.tbMedPatient H ON H.rowid = D.HeaderRow "
                "WHERE ifnull(H.isDenied, 0) = 0 AND {paymentTest} LIMIT -1) Y LIMIT -1) Z {unpaidTest} LIMIT "
                "-1) X "
                "WHERE {test}")
@@ -86,7 +86,7 @@ QString deniedClaimsSql(const QString& kind, db::Params& params, const QDate& to
         .replace(QLatin1String("{claim}"),
                  db::claimAmountCentavosSql(QStringLiteral("Y"), QStringLiteral("Y.CaseRate")))
         .replace(QLatin1String("{caseRate}"), db::caseRateClaimSql(QStringLiteral("H")))
-        .replace(QLatin1String("{discharged}"), shared::claimsDischargedSql(QStringLiteral("%1 < ?1")))
+        .replace(QLatin1String("{discharged}"), shared::claimHeadersDischargedSql(QStringLiteral("%1 < ?1")))
         .replace(QLatin1String("{paymentTest}"), paymentTest)
         .replace(QLatin1String("{unpaidTest}"), unpaid ? QStringLiteral("WHERE Z.ClaimC > 0") : QString())
         .replace(QLatin1String("{test}"),

@@ -9,7 +9,10 @@ QString claimAdmissionSql(const QString& alias) { return db::claimAdmissionSql(a
 
 QString claimDischargeSql(const QString& alias) { return db::claimDischargeSql(alias); }
 
-QString claimsDischargedSql(const QString& range) {
+namespace {
+
+// The discharged claims as rows (the claim header's column `key` named `name`, Discharged).
+QString claimsDischargedSql(const QString& range, const QString& key, const QString& name) {
     // The three parts are disjoint: the claim's own date; else the admission's; else the visit's.
     // A claim without a date of its own takes its stay's: where such claims are few (the claim
     // windows fill the header's dates), they lead and each looks up its stay; where they are many
@@ -22,23 +25,36 @@ QString claimsDischargedSql(const QString& range) {
     const QString admission = range.arg(QStringLiteral("StayA.DcrDate"));
     const QString visit = range.arg(QStringLiteral("StayO.DcrDate"));
     const QString noAdmissionDate = QStringLiteral(
-        "(SELECT StayA2.DcrDate FROM Patient_Data.tbPatient StayA2 WHERE StayA2.IDNum = ClaimVis.IDNum) IS NULL");
+        "(SELECT StayA2.DcrDate FROM Patient_Data.tbPatient StayA2 WHERE StayA2.IDNum = ClaimVis.IDNum) "
+        "IS NULL");
     return QStringLiteral(
-               "SELECT ClaimOwn.IDNum AS IDNum, ClaimOwn.DcrDate AS Discharged FROM Medicare.tbMedPatient "
+               "SELECT ClaimOwn.{key} AS {name}, ClaimOwn.DcrDate AS Discharged FROM Medicare.tbMedPatient "
                "ClaimOwn WHERE %1 "
-               "UNION ALL SELECT ClaimAdm.IDNum, StayA.DcrDate FROM Medicare.tbMedPatient ClaimAdm CROSS JOIN "
-               "Patient_Data.tbPatient StayA ON StayA.IDNum = ClaimAdm.IDNum WHERE ClaimAdm.DcrDate IS NULL AND "
-               "%2 AND %4 "
-               "UNION ALL SELECT ClaimAdm.IDNum, StayA.DcrDate FROM Patient_Data.tbPatient StayA CROSS JOIN "
-               "Medicare.tbMedPatient ClaimAdm ON ClaimAdm.IDNum = StayA.IDNum WHERE %2 AND ClaimAdm.DcrDate "
-               "IS NULL AND NOT %4 "
-               "UNION ALL SELECT ClaimVis.IDNum, StayO.DcrDate FROM Medicare.tbMedPatient ClaimVis CROSS JOIN "
-               "Patient_Data.tbOutPatient StayO ON StayO.IDNum = ClaimVis.IDNum WHERE ClaimVis.DcrDate IS NULL "
-               "AND %3 AND %5 AND %4 "
-               "UNION ALL SELECT ClaimVis.IDNum, StayO.DcrDate FROM Patient_Data.tbOutPatient StayO CROSS JOIN "
-               "Medicare.tbMedPatient ClaimVis ON ClaimVis.IDNum = StayO.IDNum WHERE %3 AND ClaimVis.DcrDate "
-               "IS NULL AND %5 AND NOT %4")
-        .arg(range.arg(QStringLiteral("ClaimOwn.DcrDate")), admission, visit, fewWithoutDate, noAdmissionDate);
+               "UNION ALL SELECT ClaimAdm.{key}, StayA.DcrDate FROM Medicare.tbMedPatient ClaimAdm "
+               "CROSS JOIN Patient_Data.tbPatient StayA ON StayA.IDNum = ClaimAdm.IDNum "
+               "WHERE ClaimAdm.DcrDate IS NULL AND %2 AND %4 "
+               "UNION ALL SELECT ClaimAdm.{key}, StayA.DcrDate FROM Patient_Data.tbPatient StayA "
+               "CROSS JOIN Medicare.tbMedPatient ClaimAdm ON ClaimAdm.IDNum = StayA.IDNum "
+               "WHERE %2 AND ClaimAdm.DcrDate IS NULL AND NOT %4 "
+               "UNION ALL SELECT ClaimVis.{key}, StayO.DcrDate FROM Medicare.tbMedPatient ClaimVis "
+               "CROSS JOIN Patient_Data.tbOutPatient StayO ON StayO.IDNum = ClaimVis.IDNum "
+               "WHERE ClaimVis.DcrDate IS NULL AND %3 AND %5 AND %4 "
+               "UNION ALL SELECT ClaimVis.{key}, StayO.DcrDate FROM Patient_Data.tbOutPatient StayO "
+               "CROSS JOIN Medicare.tbMedPatient ClaimVis ON ClaimVis.IDNum = StayO.IDNum "
+               "WHERE %3 AND ClaimVis.DcrDate IS NULL AND %5 AND NOT %4")
+        .arg(range.arg(QStringLiteral("ClaimOwn.DcrDate")), admission, visit, fewWithoutDate, noAdmissionDate)
+        .replace(QLatin1String("{key}"), key)
+        .replace(QLatin1String("{name}"), name);
+}
+
+}  // namespace
+
+QString claimsDischargedSql(const QString& range) {
+    return claimsDischargedSql(range, QStringLiteral("IDNum"), QStringLiteral("IDNum"));
+}
+
+QString claimHeadersDischargedSql(const QString& range) {
+    return claimsDischargedSql(range, QStringLiteral("rowid"), QStringLiteral("HeaderRow"));
 }
 
 QString confinementText(const QDateTime& admission, const QDateTime& discharge) {
