@@ -151,7 +151,8 @@ void BM_DeniedCandidateTotals(benchmark::State& state) {
     followupRead(state, [] { return payments::followup::store::deniedCandidateTotals("1"); });
 }
 // What the clerk waits for: the unpaid old claims and their totals as the window's Search shows
-// them; beside it the very statements the window runs, replayed bare.
+// them (its first rows, the rest coming in while the clerk looks); the same with every row in the
+// grid; and beside them the very statements the window runs, replayed bare.
 void searchUnpaid(payments::followup::frmBatchUpdateDeniedClaims& w) {
     w.optUnpaid->click();
     w.cmdSearch->click();
@@ -165,6 +166,17 @@ void BM_DeniedCandidatesInWindow(benchmark::State& state) {
     state.counters["rows"] = w.grdClaims->rowCount();
     state.counters["ms_goal"] = 200;
 }
+void BM_DeniedCandidatesInWindowWhole(benchmark::State& state) {
+    followupHospital();
+    payments::followup::frmBatchUpdateDeniedClaims w;
+    w.show();
+    searchUnpaid(w);
+    for (auto _ : state) {
+        searchUnpaid(w);
+        w.fillRest();
+    }
+    state.counters["rows"] = w.grdClaims->rowCount();
+}
 void BM_DeniedCandidatesInWindowBare(benchmark::State& state) {
     followupHospital();
     payments::followup::frmBatchUpdateDeniedClaims w;
@@ -173,6 +185,7 @@ void BM_DeniedCandidatesInWindowBare(benchmark::State& state) {
     bench::timeStatementsBare(state, [&] { searchUnpaid(w); });
 }
 BENCHMARK(BM_DeniedCandidatesInWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeniedCandidatesInWindowWhole)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeniedCandidatesInWindowBare)->Unit(benchmark::kMillisecond);
 
 void BM_MemberAccount(benchmark::State& state) { followupRead(state, memberAccount); }

@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <QtTest/QTest>
+
 #include "PaymentsFixture.h"
 #include "payments/ClaimAttentionGrid.h"
 #include "payments/FollowupOpenings.h"
@@ -267,6 +269,47 @@ TEST_F(DeniedBatch, EachKindsRowsAndTotalsCoverEveryFigure) {
                                w().lblTotalPayments->text(), w().lblTotalBalance->text()}),
                   k.totals);
     }
+    w().close();
+}
+
+// A listing longer than the first rows shown: its totals count every claim at once, the rest of
+// the rows come in while the window waits, and ticking, selecting all and the batch reach them
+// even before they have come in.
+TEST_F(DeniedBatch, ALongListingReachesEveryClaimItCounts) {
+    const int extra = 2 * frmBatchUpdateDeniedClaims::kFirstRows + 50;
+    db().execute(
+        "WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k + 1 < ?) "
+        "INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, DcrDate) "
+        "SELECT 3000 + k, printf('PATIENT %03d', k), 'X', '2023-01-01 10:00:00' FROM n",
+        {extra});
+    db().execute(
+        "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) SELECT IDNum, 'SS', 10 FROM "
+        "Medicare.tbMedPatient WHERE IDNum >= '3000'");
+    const int listed = extra + 2;  // with 1001 and 2001
+    const QString last = QString::number(3000 + extra - 1);
+    w().show();
+    search(w().optUnpaid);
+    EXPECT_EQ(w().grdClaims->rowCount(), listed);
+    EXPECT_EQ(w().lblClaimsRemaining->text(), QString::number(listed));
+    EXPECT_EQ(w().lblTotalClaim->text(), Money::fromPesos(1300 + 10.0 * extra).format("#,##0.00"));
+    QTRY_VERIFY(!w().filling());
+    EXPECT_EQ(w().grdClaims->item(listed - 1, frmBatchUpdateDeniedClaims::kIdNumColumn)->text(), last);
+    EXPECT_EQ(w().grdClaims->item(listed - 1, frmBatchUpdateDeniedClaims::kMarkColumn)->text(), "0");
+
+    // Ticked before it has come in, the last claim is the one tagged.
+    search(w().optUnpaid);
+    ASSERT_TRUE(w().filling());
+    w().toggleMark(listed - 1);
+    w().cmdBatchUpdate->click();
+    EXPECT_EQ(denied(last), 1);
+    EXPECT_EQ(auditRows("deny"), 1);
+
+    // Every claim listed is selected and tagged, those not yet in the grid too.
+    ASSERT_TRUE(w().filling());
+    w().chkSelectAll->setChecked(true);
+    w().cmdBatchUpdate->click();
+    EXPECT_EQ(auditRows("deny"), listed);
+    EXPECT_EQ(w().grdClaims->rowCount(), 0);
     w().close();
 }
 
