@@ -3,9 +3,13 @@
 // follow-up lists, the accounts and the benefit lists against their bare reads.
 
 #include <QDate>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 
 #include "computation/procedures.h"
 #include "payments/followup_store.h"
+#include "payments/frmBatchUpdateDeniedClaims.h"
 #include "payments/payment_store.h"
 #include "payments/procedures.h"
 #include "shared/AppContext.h"
@@ -146,6 +150,44 @@ void BM_DeniedCandidatesBare(benchmark::State& state) { followupBare(state, deni
 void BM_DeniedCandidateTotals(benchmark::State& state) {
     followupRead(state, [] { return payments::followup::store::deniedCandidateTotals("1"); });
 }
+// What the clerk waits for: the unpaid old claims and their totals as the window's Search shows
+// them (its first rows, the rest coming in while the clerk looks); the same with every row in the
+// grid; and beside them the very statements the window runs, replayed bare.
+void searchUnpaid(payments::followup::frmBatchUpdateDeniedClaims& w) {
+    w.optUnpaid->click();
+    w.cmdSearch->click();
+}
+void BM_DeniedCandidatesInWindow(benchmark::State& state) {
+    followupHospital();
+    payments::followup::frmBatchUpdateDeniedClaims w;
+    w.show();
+    searchUnpaid(w);
+    for (auto _ : state) searchUnpaid(w);
+    state.counters["rows"] = w.grdClaims->rowCount();
+    state.counters["ms_goal"] = 200;
+}
+void BM_DeniedCandidatesInWindowWhole(benchmark::State& state) {
+    followupHospital();
+    payments::followup::frmBatchUpdateDeniedClaims w;
+    w.show();
+    searchUnpaid(w);
+    for (auto _ : state) {
+        searchUnpaid(w);
+        w.fillRest();
+    }
+    state.counters["rows"] = w.grdClaims->rowCount();
+}
+void BM_DeniedCandidatesInWindowBare(benchmark::State& state) {
+    followupHospital();
+    payments::followup::frmBatchUpdateDeniedClaims w;
+    w.show();
+    searchUnpaid(w);
+    bench::timeStatementsBare(state, [&] { searchUnpaid(w); });
+}
+BENCHMARK(BM_DeniedCandidatesInWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeniedCandidatesInWindowWhole)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeniedCandidatesInWindowBare)->Unit(benchmark::kMillisecond);
+
 void BM_MemberAccount(benchmark::State& state) { followupRead(state, memberAccount); }
 void BM_MemberAccountBare(benchmark::State& state) { followupBare(state, memberAccount); }
 void BM_PatientAccount(benchmark::State& state) { followupRead(state, patientAccount); }

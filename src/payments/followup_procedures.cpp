@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include "FollowupRules.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -22,51 +23,74 @@ namespace {
 // the claim with the payments split over the categories; "0": paid short without a split. Any
 // other kind lists nothing. Columns: an empty marker, patient name, member number, member type,
 // admission number, discharge date, hospital claim, payments, the four categories paid, balance,
-// and the tick flag 0.
+// the tick flag 0, and the claim and payments in centavos (ClaimC, PaidC).
+//
+// Tens of thousands of old claims are looked at, so the cheap tests go first and each costly
+// figure is worked out once, for the claims still in the running: whether a payment is on file
+// (and for the underpaid kinds how it is split), then the case-rate test, the claim's amount, its
+// payments, and last, for the claims listed, the patient's name and the categories. Each step is
+// a subquery of its own; "LIMIT -1" keeps SQLite from merging it into the next, which would work
+// a figure out again wherever the next step names it.
 QString deniedClaimsSql(const QString& kind, db::Params& params, const QDate& today) {
-    const QString split = QStringLiteral(
-                              "(SELECT ifnull(%1, 0) + ifnull(%2, 0) + ifnull(%3, 0) + ifnull(%4, 0) "
-                              "FROM Medicare.tbMedPayment S WHERE S.IDNum = H.IDNum)")
-                              .arg(shared::centavoSumSql(QStringLiteral("abs(ifnull(RoomBoardAmt, 0))")),
-                                   shared::centavoSumSql(QStringLiteral("abs(ifnull(DrugAmt, 0))")),
-                                   shared::centavoSumSql(QStringLiteral("abs(ifnull(OthersAmt, 0))")),
-                                   shared::centavoSumSql(QStringLiteral("abs(ifnull(ORAmt, 0))")));
-    const auto category = [](const char* column) {
-        return QStringLiteral(
-                   "(SELECT printf('%.2f', ifnull(%1, 0) / 100.0) FROM Medicare.tbMedPayment S "
-                   "WHERE S.IDNum = H.IDNum)")
-            .arg(shared::centavoSumSql(QStringLiteral("ifnull(%1, 0)").arg(QLatin1String(column))));
-    };
-    QString test;
-    if (kind == QLatin1String("1"))
-        test = QStringLiteral("NOT X.HasPayment AND X.ClaimC > 0");
-    else if (kind == QLatin1String("2"))
-        test = QStringLiteral("X.HasPayment AND X.PaidC < X.ClaimC AND X.SplitC > 0");
-    else if (kind == QLatin1String("0"))
-        test = QStringLiteral("X.HasPayment AND X.PaidC < X.ClaimC AND X.SplitC = 0");
-    else
-        test = QStringLiteral("0");
     params = {QDate(today.year() - 1, 1, 1).toString(Qt::ISODate)};
+    const bool unpaid = kind == QLatin1String("1");
+    const auto payments = [](const QString& alias) {
+        return QStringLiteral("FROM Medicare.tbMedPayment S WHERE S.IDNum = %1.IDNum").arg(alias);
+    };
+    QString paymentTest = QStringLiteral("EXISTS (SELECT 1 %1)").arg(payments(QStringLiteral("H")));
+    if (unpaid) {
+        paymentTest.prepend(QStringLiteral("NOT "));
+    } else if (kind != QLatin1String("2") && kind != QLatin1String("0")) {
+        paymentTest = QStringLiteral("0");
+    } else {
+        const QString split =
+            QStringLiteral("(SELECT ifnull(%1, 0) + ifnull(%2, 0) + ifnull(%3, 0) + ifnull(%4, 0) %5)")
+                .arg(shared::centavoSumSql(QStringLiteral("abs(ifnull(S.RoomBoardAmt, 0))")),
+                     shared::centavoSumSql(QStringLiteral("abs(ifnull(S.DrugAmt, 0))")),
+                     shared::centavoSumSql(QStringLiteral("abs(ifnull(S.OthersAmt, 0))")),
+                     shared::centavoSumSql(QStringLiteral("abs(ifnull(S.ORAmt, 0))")),
+                     payments(QStringLiteral("H")));
+        paymentTest += QStringLiteral(" AND %1 %2").arg(split, kind == QLatin1String("2") ? "> 0" : "= 0");
+    }
+    // A claim without a payment row has paid the insurer's side nothing and split nothing.
+    const QString paid = unpaid ? QStringLiteral("0") : db::paidCentavosSql(QStringLiteral("Z"));
+    const auto category = [&](const char* column) {
+        if (unpaid) return QStringLiteral("'0.00'");
+        return QStringLiteral("(SELECT printf('%.2f', ifnull(%1, 0) / 100.0) %2)")
+            .arg(shared::centavoSumSql(QStringLiteral("ifnull(S.%1, 0)").arg(QLatin1String(column))),
+                 payments(QStringLiteral("X")));
+    };
     return QStringLiteral(
-               "SELECT '' AS Mark, X.PatientName, X.MemberNumber, X.MemberType, X.IDNum, X.Discharged, "
-               "printf('%.2f', X.ClaimC / 100.0) AS HospitalClaim, printf('%.2f', X.PaidC / 100.0) AS "
-               "Payments, "
-               "X.RoomBoard, X.Drugs, X.Others, X.OperatingRoom, "
-               "printf('%.2f', (X.ClaimC - X.PaidC) / 100.0) AS Balance, 0 AS Tick, "
-               "X.ClaimC, X.PaidC FROM ("
-               "SELECT H.IDNum, {patient} AS PatientName, ifnull(H.MemberNumber, '') AS MemberNumber, "
-               "ifnull(H.MemberType, '') AS MemberType, ifnull(strftime('%m/%d/%Y', D.Discharged), '') AS "
-               "Discharged, "
-               "EXISTS (SELECT 1 FROM Medicare.tbMedPayment P WHERE P.IDNum = H.IDNum) AS HasPayment, "
-               "%1 AS ClaimC, ifnull(%2, 0) AS PaidC, ifnull(%3, 0) AS SplitC, %4 AS RoomBoard, %5 AS Drugs, "
-               "%6 AS Others, %7 AS OperatingRoom, D.Discharged AS DcrDate "
-               "FROM (%9) D JOIN Medicare.tbMedPatient H ON H.IDNum = D.IDNum WHERE ifnull(H.isDenied, 0) = "
-               "0) X "
-               "WHERE %8")
-        .arg(claimAmountCentavosSql(), claimPaidCentavosSql(), split, category("RoomBoardAmt"),
-             category("DrugAmt"), category("OthersAmt"), category("ORAmt"), test,
-             shared::claimsDischargedSql(QStringLiteral("%1 < ?1")))
-        .replace(QLatin1String("{patient}"), shared::claimPatientNameSql());
+               "SELECT '' AS Mark, {patient} AS PatientName, ifnull(X.MemberNumber, '') AS MemberNumber, "
+               "ifnull(X.MemberType, '') AS MemberType, X.IDNum, ifnull(strftime('%m/%d/%Y', X.Discharged), "
+               "'') "
+               "AS Discharged, printf('%.2f', X.ClaimC / 100.0) AS HospitalClaim, printf('%.2f', X.PaidC / "
+               "100.0) AS Payments, {roomboard} AS RoomBoard, {drugs} AS Drugs, {others} AS Others, {or} AS "
+               "OperatingRoom, printf('%.2f', (X.ClaimC - X.PaidC) / 100.0) AS Balance, 0 AS Tick, X.ClaimC, "
+               "X.PaidC FROM ("
+               "SELECT Z.*, {paid} AS PaidC FROM ("
+               "SELECT Y.*, {claim} AS ClaimC FROM ("
+               "SELECT H.IDNum, H.HospNum, H.LastName, H.FirstName, H.MiddleName, H.MemberNumber, "
+               "H.MemberType, D.Discharged, {caseRate} AS CaseRate "
+               "FROM ({discharged}) D JOIN Medicare.tbMedPatient H ON H.rowid = D.HeaderRow "
+               "WHERE ifnull(H.isDenied, 0) = 0 AND {paymentTest} LIMIT -1) Y LIMIT -1) Z {unpaidTest} LIMIT "
+               "-1) X "
+               "WHERE {test}")
+        .replace(QLatin1String("{patient}"), db::claimPatientNameSql(QStringLiteral("X")))
+        .replace(QLatin1String("{roomboard}"), category("RoomBoardAmt"))
+        .replace(QLatin1String("{drugs}"), category("DrugAmt"))
+        .replace(QLatin1String("{others}"), category("OthersAmt"))
+        .replace(QLatin1String("{or}"), category("ORAmt"))
+        .replace(QLatin1String("{paid}"),
+                 db::claimPaidCentavosSql(QStringLiteral("Z"), QStringLiteral("Z.CaseRate"), paid))
+        .replace(QLatin1String("{claim}"),
+                 db::claimAmountCentavosSql(QStringLiteral("Y"), QStringLiteral("Y.CaseRate")))
+        .replace(QLatin1String("{caseRate}"), db::caseRateClaimSql(QStringLiteral("H")))
+        .replace(QLatin1String("{discharged}"), shared::claimHeadersDischargedSql(QStringLiteral("%1 < ?1")))
+        .replace(QLatin1String("{paymentTest}"), paymentTest)
+        .replace(QLatin1String("{unpaidTest}"), unpaid ? QStringLiteral("WHERE Z.ClaimC > 0") : QString())
+        .replace(QLatin1String("{test}"),
+                 unpaid ? QStringLiteral("1") : QStringLiteral("X.PaidC < X.ClaimC"));
 }
 
 QString deniedKindArg(const db::Params& args) { return db::trimmedTextArg(args, 0); }
@@ -76,8 +100,8 @@ db::Recordset MedicRep_GetListofDeniedClaims(db::Connection& c, const db::Params
     const QString sql = deniedClaimsSql(deniedKindArg(args), params, c.now().date());
     return c.query(
         QStringLiteral("SELECT Mark, PatientName, MemberNumber, MemberType, IDNum, Discharged, "
-                       "HospitalClaim, Payments, RoomBoard, Drugs, Others, OperatingRoom, Balance, Tick "
-                       "FROM (%1) ORDER BY PatientName, IDNum")
+                       "HospitalClaim, Payments, RoomBoard, Drugs, Others, OperatingRoom, Balance, Tick, "
+                       "ClaimC, PaidC FROM (%1) ORDER BY PatientName, IDNum")
             .arg(sql),
         params, QStringLiteral("MedicRep_GetListofDeniedClaims"));
 }

@@ -23,7 +23,9 @@ db::Recordset returnedClaims();
 QString prepareFirstPartsPrint(const QString& idNum);
 
 // The old claims of a kind ("1" unpaid, "2" underpaid with a split, "0" underpaid without) that
-// may be closed out as denied, and their totals (ctr, Claim, Payments, Balance).
+// may be closed out as denied, and their totals (ctr, Claim, Payments, Balance). After the
+// columns the window shows, each listed claim carries its claim and payments in whole centavos
+// (ClaimC, PaidC), from which the window sums its totals.
 db::Recordset deniedCandidates(const QString& kind);
 db::Recordset deniedCandidateTotals(const QString& kind);
 

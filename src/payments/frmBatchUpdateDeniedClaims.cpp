@@ -12,7 +12,9 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "FollowupRules.h"
 #include "Signoffs.h"
@@ -131,8 +133,12 @@ void frmBatchUpdateDeniedClaims::buildUi() {
     connect(grdClaims, &QTableWidget::cellDoubleClicked, this, [this](int row) { toggleMark(row); });
     connect(chkSelectAll, &QCheckBox::toggled, this, [this](bool on) {
         chkSelectAll->setText(on ? QStringLiteral("Unselect All") : QStringLiteral("Select All"));
+        fillRest();
         for (int r = 0; r < grdClaims->rowCount(); ++r) setMark(r, on);
     });
+    idle_ = new QTimer(this);
+    idle_->setInterval(0);
+    connect(idle_, &QTimer::timeout, this, [this] { fillRows(kPiece); });
 }
 
 void frmBatchUpdateDeniedClaims::showEvent(QShowEvent* event) {
@@ -148,6 +154,9 @@ void frmBatchUpdateDeniedClaims::showEvent(QShowEvent* event) {
         chkSelectAll->setChecked(false);
         chkSelectAll->setText(QStringLiteral("Select All"));
     }
+    idle_->stop();
+    listed_ = {};
+    filled_ = 0;
     grdClaims->clearContents();
     grdClaims->setRowCount(0);
     fraTotals->hide();
@@ -165,24 +174,23 @@ void frmBatchUpdateDeniedClaims::cmdSearch_Click() {
 void frmBatchUpdateDeniedClaims::GetList() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        const db::Recordset rows = store::deniedCandidates(strtype_);
+        db::Recordset rows = store::deniedCandidates(strtype_);
+        idle_->stop();
         grdClaims->clearContents();
         grdClaims->setRowCount(rows.recordCount());
-        for (int r = 0; r < rows.recordCount(); ++r) {
-            for (int c = 1; c < 13 && c < rows.columnCount(); ++c) {
-                auto* cell = new QTableWidgetItem(rows.at(r, c).toText());
-                if (c >= 6) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                grdClaims->setItem(r, c, cell);
-            }
-        }
-        ClearMarks();
+        // The totals follow every listing, so they never outlive the claims they counted; they are
+        // summed from the rows listed rather than read again.
+        const DeniedTotals totals = deniedTotals(rows);
+        listed_ = std::move(rows);
+        filled_ = 0;
+        fillRows(kFirstRows);
         {
             const QSignalBlocker quiet(chkSelectAll);
             chkSelectAll->setChecked(false);
             chkSelectAll->setText(QStringLiteral("Select All"));
         }
-        // The totals follow every listing, so they never outlive the claims they counted.
-        LoadInfo();
+        LoadInfo(totals);
+        if (filling()) idle_->start();
     } catch (const db::DbError& e) {
         QApplication::restoreOverrideCursor();
         shared::showDbError(e);
@@ -191,17 +199,39 @@ void frmBatchUpdateDeniedClaims::GetList() {
     QApplication::restoreOverrideCursor();
 }
 
-void frmBatchUpdateDeniedClaims::LoadInfo() {
-    const db::Recordset totals = store::deniedCandidateTotals(strtype_);
+void frmBatchUpdateDeniedClaims::fillRows(int count) {
+    const int end = std::min(listed_.recordCount(), filled_ + count);
+    {
+        // The grid is told once of the rows put in, rather than of each cell.
+        const QSignalBlocker quiet(grdClaims->model());
+        for (int r = filled_; r < end; ++r) {
+            for (int c = 1; c < 13 && c < listed_.columnCount(); ++c) {
+                auto* cell = new QTableWidgetItem(listed_.at(r, c).toText());
+                if (c >= 6) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                grdClaims->setItem(r, c, cell);
+            }
+            setMark(r, false);  // the marks of a listing start cleared
+        }
+    }
+    filled_ = end;
+    grdClaims->viewport()->update();
+    if (!filling()) {
+        idle_->stop();
+        listed_ = {};
+        filled_ = 0;
+    }
+}
+
+void frmBatchUpdateDeniedClaims::fillRest() {
+    if (filling()) fillRows(listed_.recordCount());
+}
+
+void frmBatchUpdateDeniedClaims::LoadInfo(const DeniedTotals& totals) {
     const QString pattern = QStringLiteral("###,###,##0.00");
-    const auto amount = [&](const char* column) {
-        return totals.isEmpty() ? Money{} : Money::fromPesos(totals[QLatin1String(column)].toDouble());
-    };
-    lblClaimsRemaining->setText(totals.isEmpty() ? QStringLiteral("0")
-                                                 : totals[QStringLiteral("ctr")].toText());
-    lblTotalClaim->setText(amount("Claim").format(pattern));
-    lblTotalPayments->setText(amount("Payments").format(pattern));
-    lblTotalBalance->setText(amount("Balance").format(pattern));
+    lblClaimsRemaining->setText(QString::number(totals.claims));
+    lblTotalClaim->setText(totals.claim.format(pattern));
+    lblTotalPayments->setText(totals.payments.format(pattern));
+    lblTotalBalance->setText(totals.balance.format(pattern));
 }
 
 void frmBatchUpdateDeniedClaims::setMark(int row, bool ticked) {
@@ -212,12 +242,9 @@ void frmBatchUpdateDeniedClaims::setMark(int row, bool ticked) {
     grdClaims->setItem(row, 0, picture);
 }
 
-void frmBatchUpdateDeniedClaims::ClearMarks() {
-    for (int r = 0; r < grdClaims->rowCount(); ++r) setMark(r, false);
-}
-
 void frmBatchUpdateDeniedClaims::toggleMark(int row) {
     if (row < 0 || row >= grdClaims->rowCount()) return;
+    fillRest();
     const QTableWidgetItem* mark = grdClaims->item(row, kMarkColumn);
     setMark(row, !mark || mark->text() == QLatin1String("0"));
 }
@@ -226,6 +253,7 @@ void frmBatchUpdateDeniedClaims::cmdBatchUpdate_Click() {
     // Before a search there is no kind, and nothing is tagged.
     if (strtype_ != QLatin1String("1") && strtype_ != QLatin1String("2") && strtype_ != QLatin1String("0"))
         return;
+    fillRest();
     QStringList ticked;
     for (int r = 0; r < grdClaims->rowCount(); ++r) {
         const QTableWidgetItem* mark = grdClaims->item(r, kMarkColumn);

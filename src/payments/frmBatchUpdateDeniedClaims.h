@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+#include "FollowupRules.h"
+#include "platform/db/Recordset.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -9,6 +12,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+class QTimer;
 
 namespace payments::followup {
 
@@ -27,6 +31,13 @@ class frmBatchUpdateDeniedClaims : public QDialog {
     // The grid's mark column: "1" ticked, "0" not.
     static constexpr int kMarkColumn = 13;
     static constexpr int kIdNumColumn = 4;
+    // A long listing shows its first rows at once; the rest are put in the grid a piece at a time
+    // while the program waits for the clerk, or at once by fillRest() before anything reads them.
+    static constexpr int kFirstRows = 100;
+    static constexpr int kPiece = 1000;
+    // Whether rows listed are still to be put in the grid.
+    bool filling() const { return filled_ < listed_.recordCount(); }
+    void fillRest();
 
     QGroupBox* fraMain = nullptr;
     QRadioButton* optUnderpaid = nullptr;
@@ -55,11 +66,14 @@ class frmBatchUpdateDeniedClaims : public QDialog {
   private:
     void buildUi();
     void GetList();
-    void LoadInfo();
+    void LoadInfo(const DeniedTotals& totals);
     void setMark(int row, bool ticked);
-    void ClearMarks();
+    void fillRows(int count);
 
     QString strtype_;
+    db::Recordset listed_;  // the claims of the last listing, until all are in the grid
+    int filled_ = 0;        // the rows of it in the grid
+    QTimer* idle_ = nullptr;
 };
 
 }  // namespace payments::followup

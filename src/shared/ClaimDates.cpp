@@ -9,7 +9,12 @@ QString claimAdmissionSql(const QString& alias) { return db::claimAdmissionSql(a
 
 QString claimDischargeSql(const QString& alias) { return db::claimDischargeSql(alias); }
 
-QString claimsDischargedSql(const QString& range, const QString& headerColumns) {
+namespace {
+
+// The discharged claims as rows (the claim header's column `key` named `name`, Discharged, then
+// `headerColumns` over the header's alias).
+QString claimsDischargedSql(const QString& range, const QString& key, const QString& name,
+                            const QString& headerColumns) {
     // The three parts are disjoint: the claim's own date; else the admission's; else the visit's.
     // A claim without a date of its own takes its stay's: where such claims are few (the claim
     // windows fill the header's dates), they lead and each looks up its stay; where they are many
@@ -30,22 +35,34 @@ QString claimsDischargedSql(const QString& range, const QString& headerColumns) 
     const QString own = columnsOf("ClaimOwn"), ofAdmission = columnsOf("ClaimAdm"),
                   ofVisit = columnsOf("ClaimVis");
     return QStringLiteral(
-               "SELECT ClaimOwn.IDNum AS IDNum, ClaimOwn.DcrDate AS Discharged%6 "
+               "SELECT ClaimOwn.{key} AS {name}, ClaimOwn.DcrDate AS Discharged%6 "
                "FROM Medicare.tbMedPatient ClaimOwn WHERE %1 "
-               "UNION ALL SELECT ClaimAdm.IDNum, StayA.DcrDate%7 FROM Medicare.tbMedPatient ClaimAdm "
+               "UNION ALL SELECT ClaimAdm.{key}, StayA.DcrDate%7 FROM Medicare.tbMedPatient ClaimAdm "
                "CROSS JOIN Patient_Data.tbPatient StayA ON StayA.IDNum = ClaimAdm.IDNum "
                "WHERE ClaimAdm.DcrDate IS NULL AND %2 AND %4 "
-               "UNION ALL SELECT ClaimAdm.IDNum, StayA.DcrDate%7 FROM Patient_Data.tbPatient StayA "
+               "UNION ALL SELECT ClaimAdm.{key}, StayA.DcrDate%7 FROM Patient_Data.tbPatient StayA "
                "CROSS JOIN Medicare.tbMedPatient ClaimAdm ON ClaimAdm.IDNum = StayA.IDNum "
                "WHERE %2 AND ClaimAdm.DcrDate IS NULL AND NOT %4 "
-               "UNION ALL SELECT ClaimVis.IDNum, StayO.DcrDate%8 FROM Medicare.tbMedPatient ClaimVis "
+               "UNION ALL SELECT ClaimVis.{key}, StayO.DcrDate%8 FROM Medicare.tbMedPatient ClaimVis "
                "CROSS JOIN Patient_Data.tbOutPatient StayO ON StayO.IDNum = ClaimVis.IDNum "
                "WHERE ClaimVis.DcrDate IS NULL AND %3 AND %5 AND %4 "
-               "UNION ALL SELECT ClaimVis.IDNum, StayO.DcrDate%8 FROM Patient_Data.tbOutPatient StayO "
+               "UNION ALL SELECT ClaimVis.{key}, StayO.DcrDate%8 FROM Patient_Data.tbOutPatient StayO "
                "CROSS JOIN Medicare.tbMedPatient ClaimVis ON ClaimVis.IDNum = StayO.IDNum "
                "WHERE %3 AND ClaimVis.DcrDate IS NULL AND %5 AND NOT %4")
         .arg(range.arg(QStringLiteral("ClaimOwn.DcrDate")), admission, visit, fewWithoutDate, noAdmissionDate,
-             own, ofAdmission, ofVisit);
+             own, ofAdmission, ofVisit)
+        .replace(QLatin1String("{key}"), key)
+        .replace(QLatin1String("{name}"), name);
+}
+
+}  // namespace
+
+QString claimsDischargedSql(const QString& range, const QString& headerColumns) {
+    return claimsDischargedSql(range, QStringLiteral("IDNum"), QStringLiteral("IDNum"), headerColumns);
+}
+
+QString claimHeadersDischargedSql(const QString& range) {
+    return claimsDischargedSql(range, QStringLiteral("rowid"), QStringLiteral("HeaderRow"), QString());
 }
 
 QString confinementText(const QDateTime& admission, const QDateTime& discharge) {

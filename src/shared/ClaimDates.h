@@ -22,6 +22,9 @@ QString claimDischargeSql(const QString& alias);
 // select list over "%1", the header's alias (", %1.MemberType AS MemberType"), read without
 // looking the header up again.
 QString claimsDischargedSql(const QString& range, const QString& headerColumns = {});
+// The same claims as rows (HeaderRow, Discharged): the rowid of each claim's header, for a
+// statement that reads the header itself and so need not look it up again by its number.
+QString claimHeadersDischargedSql(const QString& range);
 
 // A claim's confinement as a window shows it, "MM/dd/yyyy-MM/dd/yyyy"; while the patient is not
 // yet discharged (no discharge, or the 01/01/1900 that stands for none) the discharge is said in

@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <QtTest/QTest>
+
 #include "PaymentsFixture.h"
 #include "payments/ClaimAttentionGrid.h"
 #include "payments/FollowupOpenings.h"
@@ -20,6 +22,7 @@
 #include "platform/hospital/MemberTypeTable.h"
 #include "reportviewer/frmView.h"
 #include "shared/HospitalComponents.h"
+#include "shared/Money.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
@@ -29,6 +32,7 @@ using payments::followup::frmNearlyElapsedClaims;
 using payments::followup::frmRTHList;
 namespace followup_store = payments::followup::store;
 using payments_test::PaymentsFixture;
+using shared::Money;
 using testing_support::ScriptedResponder;
 
 namespace {
@@ -163,6 +167,149 @@ TEST_F(DeniedBatch, WithoutASplitTheKindIsTaggedAndAFailureTagsNone) {
     w().cmdBatchUpdate->click();
     EXPECT_EQ(denied("1001"), 0);
     EXPECT_EQ(auditRows("deny"), 1);
+    w().close();
+}
+
+// Every figure a listed claim shows, of each kind, with the totals the window shows for them:
+// case-rate claims (the doctors' fees and their payments count), a claim named only in the patient
+// file and dated by its admission, a visit's claim paid in two split payments, payments with tax,
+// a denied claim, a claim nobody names and a claim of nothing.
+TEST_F(DeniedBatch, EachKindsRowsAndTotalsCoverEveryFigure) {
+    db().executeScript(R"(
+        INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES
+          ('H8', 'ZAMORA', 'ANA', ''), ('H9', 'YAP', 'BEN', 'C');
+        INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, DcrDate, MemberNumber, MemberType, isDenied) VALUES
+          ('2007', NULL, 'GARCIA', 'MIA', '2023-06-01 10:00:00', '77-1', '1', NULL),
+          ('2008', 'H8', NULL, NULL, NULL, NULL, NULL, NULL),
+          ('2009B', 'H9', NULL, NULL, NULL, '77-2', '2', NULL),
+          ('2010', NULL, 'HERRERA', 'NOEL', '2024-02-02 10:00:00', '77-3', '1', 0),
+          ('2011', NULL, 'IBARRA', 'OLGA', '2023-03-03 10:00:00', '77-4', '1', 1),
+          ('2012', NULL, 'JIMENEZ', 'PIA', '2023-04-04 10:00:00', '77-5', '3', NULL),
+          ('2013', NULL, 'KHO', 'QUIN', '2023-05-05 10:00:00', NULL, NULL, NULL),
+          ('2014', 'H404', NULL, NULL, '2023-07-07 10:00:00', NULL, NULL, NULL);
+        INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES
+          ('2008', 'H8', '2022-08-01 08:00:00', '2022-08-05 10:00:00', '');
+        INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES
+          ('2009B', 'H9', '2023-09-09 08:00:00', '2023-09-09 12:00:00', '');
+        INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) VALUES
+          ('2007', 'SS', 300), ('2008', 'SS', 250.10), ('2010', 'SS', 1000), ('2011', 'SS', 400), ('2012', 'SS', 800),
+          ('2014', 'SS', 100), ('2008', 'PH', 999);
+        INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, Amount) VALUES ('2009B', 'SS', 600.45);
+        INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('2007', 5), ('2010', 7), ('2012', 1);
+        INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF, Payment) VALUES
+          ('2007', 'D1', 200, 50), ('2010', 'D1', 500, 100), ('2012', 'D1', 700, 700);
+        INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid, RoomBoardAmt, DrugAmt, OthersAmt, ORAmt) VALUES
+          ('2009B', 'OR100', 1, 200, 0, '2025-01-10', 150, 50, NULL, NULL),
+          ('2009B', 'OR200', 2, 100, 0, '2025-02-10', -20, NULL, 120, NULL),
+          ('2010', 'OR100', 1, 600, 6, '2025-01-10', NULL, NULL, NULL, 606),
+          ('2011', 'OR100', 1, 100, 0, '2025-01-10', NULL, NULL, NULL, NULL),
+          ('2012', 'OR100', 1, 300, 3, '2025-01-10', NULL, NULL, NULL, NULL),
+          ('2012', 'OR200', 2, 100.25, 1, '2025-02-10', 0, 0, 0, 0);
+    )");
+    // A row as the columns the grid shows (1 to 12), joined.
+    const auto rows = [](const db::Recordset& rs) {
+        QStringList out;
+        for (int r = 0; r < rs.recordCount(); ++r) {
+            QStringList cells;
+            for (int c = 1; c < 13; ++c) cells << rs.at(r, c).toText();
+            out << cells.join('|');
+        }
+        return out;
+    };
+    struct Case {
+        QRadioButton* option;
+        int kindIndex;
+        const char* kind;
+        QStringList rows;
+        QStringList totals;  // claims remaining, hospital claim, payments, balance
+    };
+    const Case cases[] = {
+        {w().optUnpaid,
+         -1,
+         "1",
+         {"(no name on file)|||2014|07/07/2023|100.00|0.00|0.00|0.00|0.00|0.00|100.00",
+          "ABAD, ROY||1|2001|02/01/2023|400.00|0.00|0.00|0.00|0.00|0.00|400.00",
+          "GARCIA, MIA|77-1|1|2007|06/01/2023|500.00|50.00|0.00|0.00|0.00|0.00|450.00",
+          "O'BRIEN, ANA REYES|12-345||1001|03/05/2024|900.00|0.00|0.00|0.00|0.00|0.00|900.00",
+          "ZAMORA, ANA|||2008|08/05/2022|250.10|0.00|0.00|0.00|0.00|0.00|250.10"},
+         {"5", "2,150.10", "50.00", "2,100.10"}},
+        {w().optUnderpaid,
+         0,
+         "2",
+         {"BAUTISTA, EVA||1|2002|12/31/2024|500.00|100.00|100.00|0.00|0.00|0.00|400.00",
+          "HERRERA, NOEL|77-3|1|2010|02/02/2024|1500.00|706.00|0.00|0.00|0.00|606.00|794.00",
+          "YAP, BEN C|77-2|2|2009B|09/09/2023|600.45|300.00|130.00|50.00|120.00|0.00|300.45"},
+         {"3", "2,600.45", "1,106.00", "1,494.45"}},
+        {w().optUnderpaid,
+         1,
+         "0",
+         {"CRUZ, IAN||2|2003|05/05/2022|500.00|100.00|0.00|0.00|0.00|0.00|400.00",
+          "JIMENEZ, PIA|77-5|3|2012|04/04/2023|800.00|404.25|0.00|0.00|0.00|0.00|395.75"},
+         {"2", "1,300.00", "504.25", "795.75"}},
+    };
+    w().show();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.kind);
+        EXPECT_EQ(rows(followup_store::deniedCandidates(k.kind)), k.rows);
+        const db::Recordset totals = followup_store::deniedCandidateTotals(k.kind);
+        EXPECT_EQ((QStringList{totals["ctr"].toText(),
+                               Money::fromPesos(totals["Claim"].toDouble()).format("#,##0.00"),
+                               Money::fromPesos(totals["Payments"].toDouble()).format("#,##0.00"),
+                               Money::fromPesos(totals["Balance"].toDouble()).format("#,##0.00")}),
+                  k.totals);
+        search(k.option, k.kindIndex);
+        QStringList shown;
+        for (int r = 0; r < w().grdClaims->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 1; c < 13; ++c) cells << w().grdClaims->item(r, c)->text();
+            shown << cells.join('|');
+        }
+        EXPECT_EQ(shown, k.rows);
+        EXPECT_EQ((QStringList{w().lblClaimsRemaining->text(), w().lblTotalClaim->text(),
+                               w().lblTotalPayments->text(), w().lblTotalBalance->text()}),
+                  k.totals);
+    }
+    w().close();
+}
+
+// A listing longer than the first rows shown: its totals count every claim at once, the rest of
+// the rows come in while the window waits, and ticking, selecting all and the batch reach them
+// even before they have come in.
+TEST_F(DeniedBatch, ALongListingReachesEveryClaimItCounts) {
+    const int extra = 2 * frmBatchUpdateDeniedClaims::kFirstRows + 50;
+    db().execute(
+        "WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k + 1 < ?) "
+        "INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, DcrDate) "
+        "SELECT 3000 + k, printf('PATIENT %03d', k), 'X', '2023-01-01 10:00:00' FROM n",
+        {extra});
+    db().execute(
+        "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) SELECT IDNum, 'SS', 10 FROM "
+        "Medicare.tbMedPatient WHERE IDNum >= '3000'");
+    const int listed = extra + 2;  // with 1001 and 2001
+    const QString last = QString::number(3000 + extra - 1);
+    w().show();
+    search(w().optUnpaid);
+    EXPECT_EQ(w().grdClaims->rowCount(), listed);
+    EXPECT_EQ(w().lblClaimsRemaining->text(), QString::number(listed));
+    EXPECT_EQ(w().lblTotalClaim->text(), Money::fromPesos(1300 + 10.0 * extra).format("#,##0.00"));
+    QTRY_VERIFY(!w().filling());
+    EXPECT_EQ(w().grdClaims->item(listed - 1, frmBatchUpdateDeniedClaims::kIdNumColumn)->text(), last);
+    EXPECT_EQ(w().grdClaims->item(listed - 1, frmBatchUpdateDeniedClaims::kMarkColumn)->text(), "0");
+
+    // Ticked before it has come in, the last claim is the one tagged.
+    search(w().optUnpaid);
+    ASSERT_TRUE(w().filling());
+    w().toggleMark(listed - 1);
+    w().cmdBatchUpdate->click();
+    EXPECT_EQ(denied(last), 1);
+    EXPECT_EQ(auditRows("deny"), 1);
+
+    // Every claim listed is selected and tagged, those not yet in the grid too.
+    ASSERT_TRUE(w().filling());
+    w().chkSelectAll->setChecked(true);
+    w().cmdBatchUpdate->click();
+    EXPECT_EQ(auditRows("deny"), listed);
+    EXPECT_EQ(w().grdClaims->rowCount(), 0);
     w().close();
 }
 

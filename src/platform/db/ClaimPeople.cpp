@@ -104,20 +104,25 @@ QString caseRateClaimSql(const QString& h) {
         .arg(h);
 }
 
-QString claimAmountCentavosSql(const QString& h) {
+QString claimAmountCentavosSql(const QString& h) { return claimAmountCentavosSql(h, caseRateClaimSql(h)); }
+
+QString claimPaidCentavosSql(const QString& h) {
+    return claimPaidCentavosSql(h, caseRateClaimSql(h), paidCentavosSql(h));
+}
+
+QString claimAmountCentavosSql(const QString& h, const QString& caseRate) {
     return QStringLiteral(
                "(%1 + CASE WHEN %2 THEN ifnull((SELECT %3 FROM Medicare.tbMedDoctors ClaimDP WHERE "
                "ClaimDP.IDNum = %4.IDNum), 0) ELSE 0 END)")
-        .arg(hospitalClaimCentavosSql(h), caseRateClaimSql(h),
+        .arg(hospitalClaimCentavosSql(h), caseRate,
              centavoSum(QStringLiteral("ifnull(ClaimDP.MedicarePF, 0)")), h);
 }
 
-QString claimPaidCentavosSql(const QString& h) {
+QString claimPaidCentavosSql(const QString& h, const QString& caseRate, const QString& payments) {
     return QStringLiteral(
                "(ifnull(%1, 0) + CASE WHEN %2 THEN ifnull((SELECT %3 FROM Medicare.tbMedDoctors ClaimDQ "
                "WHERE ClaimDQ.IDNum = %4.IDNum), 0) ELSE 0 END)")
-        .arg(paidCentavosSql(h), caseRateClaimSql(h),
-             centavoSum(QStringLiteral("ifnull(ClaimDQ.Payment, 0)")), h);
+        .arg(payments, caseRate, centavoSum(QStringLiteral("ifnull(ClaimDQ.Payment, 0)")), h);
 }
 
 QString claimPeopleViewSql() {

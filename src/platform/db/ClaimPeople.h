@@ -46,6 +46,12 @@ QString paidCentavosSql(const QString& header);
 QString caseRateClaimSql(const QString& header);
 QString claimAmountCentavosSql(const QString& header);
 QString claimPaidCentavosSql(const QString& header);
+// The same two figures for a statement that has already judged the claim: `caseRate` the SQL of
+// its case-rate test (a column holding caseRateClaimSql), so that a claim is tested once for
+// both, and `payments` the SQL of its insurer payments with their tax (paidCentavosSql, or "0"
+// where the statement keeps only claims without a payment).
+QString claimAmountCentavosSql(const QString& header, const QString& caseRate);
+QString claimPaidCentavosSql(const QString& header, const QString& caseRate, const QString& payments);
 
 // The temporary view temp.ClaimFigures (IDNum, ClaimCentavos, PaidCentavos) of every connection:
 // each claim's amount and payments by the one definition, for the report templates' queries.
