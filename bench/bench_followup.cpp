@@ -151,8 +151,9 @@ void BM_DeniedCandidateTotals(benchmark::State& state) {
     followupRead(state, [] { return payments::followup::store::deniedCandidateTotals("1"); });
 }
 // What the clerk waits for: the unpaid old claims and their totals as the window's Search shows
-// them (its first rows, the rest coming in while the clerk looks); the same with every row in the
-// grid; and beside them the very statements the window runs, replayed bare.
+// them (its first rows and the totals of every claim, the rest read while the clerk looks); the
+// same with every row in the grid; and beside them the very statements the window runs, replayed
+// bare and stepped as far as the window stepped them.
 void searchUnpaid(payments::followup::frmBatchUpdateDeniedClaims& w) {
     w.optUnpaid->click();
     w.cmdSearch->click();
@@ -164,7 +165,7 @@ void BM_DeniedCandidatesInWindow(benchmark::State& state) {
     searchUnpaid(w);
     for (auto _ : state) searchUnpaid(w);
     state.counters["rows"] = w.grdClaims->rowCount();
-    state.counters["ms_goal"] = 200;
+    state.counters["ms_goal"] = 170;
 }
 void BM_DeniedCandidatesInWindowWhole(benchmark::State& state) {
     followupHospital();

@@ -60,20 +60,6 @@ QString deniedCaption(const QDate& today) {
     return QString::number(today.year() - 2) + QStringLiteral(" Downwards");
 }
 
-DeniedTotals deniedTotals(const db::Recordset& listed) {
-    DeniedTotals totals;
-    totals.claims = listed.recordCount();
-    if (listed.isEmpty()) return totals;
-    const int claim = listed.columnIndex(QStringLiteral("ClaimC"));
-    const int paid = listed.columnIndex(QStringLiteral("PaidC"));
-    for (int r = 0; r < listed.recordCount(); ++r) {
-        totals.claim += Money::fromCentavos(listed.at(r, claim).toInt64());
-        totals.payments += Money::fromCentavos(listed.at(r, paid).toInt64());
-    }
-    totals.balance = totals.claim - totals.payments;
-    return totals;
-}
-
 QString memberTypeWord(const QString& memberType) {
     static const QStringList words{QStringLiteral("SSS"), QStringLiteral("GSIS"), QStringLiteral("OWWA"),
                                    QStringLiteral("INDIGENT")};

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "payments/PaymentRules.h"
-#include "platform/db/Recordset.h"
 
 // The plain rules of the claim follow-up windows: the doctor tabs of the services window, the
 // service dates, the underpayment letter's figures, the denial caption, the voucher's words and
@@ -50,15 +49,13 @@ LetterFigures letterFigures(Money hospitalClaim, Money paid);
 QString deniedCaption(const QDate& today);
 
 // What the denial window's totals frame shows for the claims it lists: how many, and their
-// hospital claims, payments and balances summed in whole centavos from the listing's columns
-// ClaimC and PaidC, so that the totals are those of the rows in sight.
+// hospital claims, payments and balances, summed in whole centavos over every claim listed.
 struct DeniedTotals {
     int claims = 0;
     Money claim;
     Money payments;
     Money balance;
 };
-DeniedTotals deniedTotals(const db::Recordset& listed);
 
 // The word of a member type on the voucher: "1" SSS, "2" GSIS, "3" OWWA, "4" INDIGENT.
 QString memberTypeWord(const QString& memberType);

@@ -95,15 +95,23 @@ QString deniedClaimsSql(const QString& kind, db::Params& params, const QDate& to
 
 QString deniedKindArg(const db::Params& args) { return db::trimmedTextArg(args, 0); }
 
-db::Recordset MedicRep_GetListofDeniedClaims(db::Connection& c, const db::Params& args) {
+// The claims sorted by patient name, then admission number. Every row also carries the totals of
+// the whole listing (TotalClaims, and TotalClaimC and TotalPaidC in whole centavos), so that a
+// reader that shows the first rows before it has read the rest shows the totals of every claim.
+// The sort works out every row before the first comes anyway; the rows are kept once and summed
+// from there, which costs SQLite less than window functions over them would.
+db::Statement MedicRep_GetListofDeniedClaims(db::Connection& c, const db::Params& args) {
     db::Params params;
     const QString sql = deniedClaimsSql(deniedKindArg(args), params, c.now().date());
-    return c.query(
-        QStringLiteral("SELECT Mark, PatientName, MemberNumber, MemberType, IDNum, Discharged, "
-                       "HospitalClaim, Payments, RoomBoard, Drugs, Others, OperatingRoom, Balance, Tick, "
-                       "ClaimC, PaidC FROM (%1) ORDER BY PatientName, IDNum")
+    return {
+        QStringLiteral("WITH Listed AS MATERIALIZED (%1) "
+                       "SELECT L.Mark, L.PatientName, L.MemberNumber, L.MemberType, L.IDNum, L.Discharged, "
+                       "L.HospitalClaim, L.Payments, L.RoomBoard, L.Drugs, L.Others, L.OperatingRoom, "
+                       "L.Balance, L.Tick, L.ClaimC, L.PaidC, T.TotalClaims, T.TotalClaimC, T.TotalPaidC "
+                       "FROM (SELECT count(*) AS TotalClaims, sum(ClaimC) AS TotalClaimC, sum(PaidC) AS "
+                       "TotalPaidC FROM Listed) T CROSS JOIN Listed L ORDER BY L.PatientName, L.IDNum")
             .arg(sql),
-        params, QStringLiteral("MedicRep_GetListofDeniedClaims"));
+        params, QStringLiteral("MedicRep_GetListofDeniedClaims")};
 }
 
 db::Recordset MedicRep_GetTotalOfDeniedClaims(db::Connection& c, const db::Params& args) {
@@ -197,7 +205,8 @@ db::Recordset Medic_SaveOPServices(db::Connection& c, const db::Params& args) {
 }  // namespace
 
 void registerFollowupProcedures(db::ProcedureRegistry& registry) {
-    registry.add(QStringLiteral("Medicare.MedicRep_GetListofDeniedClaims"), MedicRep_GetListofDeniedClaims);
+    registry.addStatement(QStringLiteral("Medicare.MedicRep_GetListofDeniedClaims"),
+                          MedicRep_GetListofDeniedClaims);
     registry.add(QStringLiteral("Medicare.MedicRep_GetTotalOfDeniedClaims"), MedicRep_GetTotalOfDeniedClaims);
     registry.add(QStringLiteral("Medicare.Medic_GetPettycash"), Medic_GetPettycash);
     registry.add(QStringLiteral("Medicare.Medic_SearchMemberAccount"), Medic_SearchMemberAccount);

@@ -1,6 +1,9 @@
 #include "followup_store.h"
 
+#include <algorithm>
+
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Value.h"
 #include "platform/hospital/AdmissionNumber.h"
 #include "platform/hospital/ClaimRecord.h"
@@ -43,6 +46,38 @@ db::Recordset deniedCandidates(const QString& kind) {
 
 db::Recordset deniedCandidateTotals(const QString& kind) {
     return conn().call(QStringLiteral("Medicare..MedicRep_GetTotalOfDeniedClaims"), {kind});
+}
+
+DeniedListing::DeniedListing(const QString& kind, int firstRows) {
+    const QString procedure = QStringLiteral("Medicare..MedicRep_GetListofDeniedClaims");
+    cursor_ = conn().openProcedureCursor(procedure, {kind});
+    if (!cursor_)
+        throw db::DbError(QStringLiteral("The listing cannot be read a piece at a time"), procedure);
+    const QStringList columns = cursor_->columns();
+    read(std::max(firstRows, 1), first_);
+    if (first_.empty()) return;
+    const std::vector<db::Value>& row = first_.front();
+    const auto figure = [&](const char* name) {
+        const qsizetype at = columns.indexOf(QLatin1String(name));
+        if (at < 0) throw db::DbError(QStringLiteral("The listing has no column %1").arg(name), procedure);
+        return row.at(static_cast<std::size_t>(at)).toInt64();
+    };
+    totals_.claims = static_cast<int>(figure("TotalClaims"));
+    totals_.claim = shared::Money::fromCentavos(figure("TotalClaimC"));
+    totals_.payments = shared::Money::fromCentavos(figure("TotalPaidC"));
+    totals_.balance = totals_.claim - totals_.payments;
+}
+
+DeniedListing::~DeniedListing() = default;
+
+int DeniedListing::read(int limit, std::vector<std::vector<db::Value>>& rows) {
+    return cursor_ ? cursor_->fetch(limit, rows) : 0;
+}
+
+bool DeniedListing::atEnd() const { return !cursor_ || cursor_->atEnd(); }
+
+void DeniedListing::close() {
+    if (cursor_) cursor_->close();
 }
 
 namespace {

@@ -3,8 +3,12 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
+#include <vector>
 
+#include "FollowupRules.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Recordset.h"
 #include "shared/Money.h"
 
@@ -25,9 +29,37 @@ QString prepareFirstPartsPrint(const QString& idNum);
 // The old claims of a kind ("1" unpaid, "2" underpaid with a split, "0" underpaid without) that
 // may be closed out as denied, and their totals (ctr, Claim, Payments, Balance). After the
 // columns the window shows, each listed claim carries its claim and payments in whole centavos
-// (ClaimC, PaidC), from which the window sums its totals.
+// (ClaimC, PaidC), then the totals of the whole listing (TotalClaims, TotalClaimC, TotalPaidC).
 db::Recordset deniedCandidates(const QString& kind);
 db::Recordset deniedCandidateTotals(const QString& kind);
+
+// The same claims read a piece at a time, for a window that shows the first rows and the totals of
+// every claim before the rest is read. While rows remain unread it holds the database's read lock,
+// which keeps other programs from writing: read it to its end or close it soon. It closes itself
+// after the last row, on an error and when destroyed.
+class DeniedListing {
+  public:
+    // Opens the listing and reads its first `firstRows` rows; throws db::DbError.
+    DeniedListing(const QString& kind, int firstRows);
+    ~DeniedListing();
+    DeniedListing(const DeniedListing&) = delete;
+    DeniedListing& operator=(const DeniedListing&) = delete;
+
+    // The claims of the whole listing, read from its first row; none when it lists none.
+    const DeniedTotals& totals() const { return totals_; }
+    // Reads up to `limit` more rows onto `rows`; answers how many it read. Throws db::DbError,
+    // after which nothing more is read.
+    int read(int limit, std::vector<std::vector<db::Value>>& rows);
+    // The rows read by the constructor, handed over once.
+    std::vector<std::vector<db::Value>> takeFirstRows() { return std::move(first_); }
+    bool atEnd() const;
+    void close();
+
+  private:
+    std::unique_ptr<db::Cursor> cursor_;
+    std::vector<std::vector<db::Value>> first_;
+    DeniedTotals totals_;
+};
 
 // The insurer's receipt of a claim: whether it is a refiled claim, and the first filing's receipt
 // date (invalid when none). None when the claim is not on file.

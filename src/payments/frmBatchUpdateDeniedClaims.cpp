@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 
 #include "FollowupRules.h"
 #include "Signoffs.h"
@@ -32,6 +34,8 @@ frmBatchUpdateDeniedClaims::frmBatchUpdateDeniedClaims(QWidget* parent) : QDialo
     setObjectName(QStringLiteral("frmBatchUpdateDeniedClaims"));
     buildUi();
 }
+
+frmBatchUpdateDeniedClaims::~frmBatchUpdateDeniedClaims() = default;
 
 frmBatchUpdateDeniedClaims& frmBatchUpdateDeniedClaims::instance() {
     return shared::app().state.instances.get<frmBatchUpdateDeniedClaims>();
@@ -154,8 +158,7 @@ void frmBatchUpdateDeniedClaims::showEvent(QShowEvent* event) {
         chkSelectAll->setChecked(false);
         chkSelectAll->setText(QStringLiteral("Select All"));
     }
-    idle_->stop();
-    listed_ = {};
+    endListing();
     filled_ = 0;
     grdClaims->clearContents();
     grdClaims->setRowCount(0);
@@ -171,27 +174,40 @@ void frmBatchUpdateDeniedClaims::cmdSearch_Click() {
     GetList();
 }
 
+void frmBatchUpdateDeniedClaims::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    // A closed window reads nothing more; the next opening starts afresh.
+    if (!event->spontaneous()) endListing();
+}
+
 void frmBatchUpdateDeniedClaims::GetList() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The last listing's read ends before the next one starts.
+    endListing();
+    grdClaims->clearContents();
+    grdClaims->setRowCount(0);
+    filled_ = 0;
     try {
-        db::Recordset rows = store::deniedCandidates(strtype_);
-        idle_->stop();
-        grdClaims->clearContents();
-        grdClaims->setRowCount(rows.recordCount());
+        auto listing = std::make_unique<store::DeniedListing>(strtype_, kFirstRows);
         // The totals follow every listing, so they never outlive the claims they counted; they are
-        // summed from the rows listed rather than read again.
-        const DeniedTotals totals = deniedTotals(rows);
-        listed_ = std::move(rows);
-        filled_ = 0;
-        fillRows(kFirstRows);
+        // those of every claim listed, the rows not yet read too.
+        const DeniedTotals totals = listing->totals();
+        grdClaims->setRowCount(totals.claims);
+        putRows(listing->takeFirstRows());
         {
             const QSignalBlocker quiet(chkSelectAll);
             chkSelectAll->setChecked(false);
             chkSelectAll->setText(QStringLiteral("Select All"));
         }
         LoadInfo(totals);
-        if (filling()) idle_->start();
+        if (!listing->atEnd()) {
+            listing_ = std::move(listing);
+            idle_->start();
+        } else {
+            grdClaims->setRowCount(filled_);
+        }
     } catch (const db::DbError& e) {
+        LoadInfo({});
         QApplication::restoreOverrideCursor();
         shared::showDbError(e);
         return;
@@ -199,31 +215,52 @@ void frmBatchUpdateDeniedClaims::GetList() {
     QApplication::restoreOverrideCursor();
 }
 
-void frmBatchUpdateDeniedClaims::fillRows(int count) {
-    const int end = std::min(listed_.recordCount(), filled_ + count);
+void frmBatchUpdateDeniedClaims::putRows(const std::vector<std::vector<db::Value>>& rows) {
+    if (rows.empty()) return;
+    const int end = filled_ + static_cast<int>(rows.size());
+    if (end > grdClaims->rowCount()) grdClaims->setRowCount(end);
     {
         // The grid is told once of the rows put in, rather than of each cell.
         const QSignalBlocker quiet(grdClaims->model());
-        for (int r = filled_; r < end; ++r) {
-            for (int c = 1; c < 13 && c < listed_.columnCount(); ++c) {
-                auto* cell = new QTableWidgetItem(listed_.at(r, c).toText());
+        for (const std::vector<db::Value>& row : rows) {
+            const int r = filled_++;
+            for (int c = 1; c < 13 && c < static_cast<int>(row.size()); ++c) {
+                auto* cell = new QTableWidgetItem(row[static_cast<std::size_t>(c)].toText());
                 if (c >= 6) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 grdClaims->setItem(r, c, cell);
             }
             setMark(r, false);  // the marks of a listing start cleared
         }
     }
-    filled_ = end;
     grdClaims->viewport()->update();
-    if (!filling()) {
-        idle_->stop();
-        listed_ = {};
-        filled_ = 0;
-    }
 }
 
-void frmBatchUpdateDeniedClaims::fillRest() {
-    if (filling()) fillRows(listed_.recordCount());
+bool frmBatchUpdateDeniedClaims::fillRows(int count) {
+    if (!listing_) return true;
+    std::vector<std::vector<db::Value>> rows;
+    try {
+        listing_->read(count, rows);
+    } catch (const db::DbError& e) {
+        // The rows read before the failure stay; the rest of the listing is not shown.
+        putRows(rows);
+        endListing();
+        grdClaims->setRowCount(filled_);
+        shared::showDbError(e);
+        return false;
+    }
+    putRows(rows);
+    if (listing_->atEnd()) {
+        endListing();
+        grdClaims->setRowCount(filled_);
+    }
+    return true;
+}
+
+bool frmBatchUpdateDeniedClaims::fillRest() { return fillRows(std::numeric_limits<int>::max()); }
+
+void frmBatchUpdateDeniedClaims::endListing() {
+    idle_->stop();
+    listing_.reset();
 }
 
 void frmBatchUpdateDeniedClaims::LoadInfo(const DeniedTotals& totals) {
@@ -245,6 +282,7 @@ void frmBatchUpdateDeniedClaims::setMark(int row, bool ticked) {
 void frmBatchUpdateDeniedClaims::toggleMark(int row) {
     if (row < 0 || row >= grdClaims->rowCount()) return;
     fillRest();
+    if (row >= grdClaims->rowCount()) return;  // not read: the listing failed before it
     const QTableWidgetItem* mark = grdClaims->item(row, kMarkColumn);
     setMark(row, !mark || mark->text() == QLatin1String("0"));
 }
@@ -253,7 +291,9 @@ void frmBatchUpdateDeniedClaims::cmdBatchUpdate_Click() {
     // Before a search there is no kind, and nothing is tagged.
     if (strtype_ != QLatin1String("1") && strtype_ != QLatin1String("2") && strtype_ != QLatin1String("0"))
         return;
-    fillRest();
+    // Nothing is tagged when the rest of the listing could not be read: the clerk sees the error
+    // and the rows read, and may tick again.
+    if (!fillRest()) return;
     QStringList ticked;
     for (int r = 0; r < grdClaims->rowCount(); ++r) {
         const QTableWidgetItem* mark = grdClaims->item(r, kMarkColumn);

@@ -3,12 +3,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <algorithm>
 
 #include <QtTest/QTest>
 
@@ -26,6 +28,7 @@
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using payments::followup::frmBatchUpdateDeniedClaims;
 using payments::followup::frmNearlyElapsedClaims;
@@ -310,6 +313,118 @@ TEST_F(DeniedBatch, ALongListingReachesEveryClaimItCounts) {
     w().cmdBatchUpdate->click();
     EXPECT_EQ(auditRows("deny"), listed);
     EXPECT_EQ(w().grdClaims->rowCount(), 0);
+    w().close();
+}
+
+// Statements of the program's connection started and not yet at their end: an open listing.
+int openStatements(db::Connection& c) {
+    int open = 0;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(c.handle(), nullptr); s; s = sqlite3_next_stmt(c.handle(), s))
+        open += sqlite3_stmt_busy(s) ? 1 : 0;
+    return open;
+}
+
+// Whether another program could take the write lock of the Medicare file now, without waiting.
+bool anotherProgramCanWrite(const db::Connection& c) {
+    sqlite3* other = nullptr;
+    const QByteArray path = QDir(c.dataFolder()).filePath(QStringLiteral("Medicare.db")).toUtf8();
+    EXPECT_EQ(sqlite3_open(path.constData(), &other), SQLITE_OK);
+    const bool took = sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (took) sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    return took;
+}
+
+// A listing of more than one piece, with patients of one name among the pieces: it comes in the
+// order of the whole listing, its totals shown at once are those of every claim, and its read
+// ends once the last row is in, when a new search starts and when the window closes, so another
+// program can write again.
+TEST_F(DeniedBatch, ALongListingComesInOrderWithItsTotalsAndEndsItsRead) {
+    const int extra = frmBatchUpdateDeniedClaims::kFirstRows + frmBatchUpdateDeniedClaims::kPiece + 50;
+    db().execute(
+        "WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k + 1 < ?) "
+        "INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, DcrDate) "
+        "SELECT 9999 - k, printf('PATIENT %02d', k % 37), 'X', '2023-01-01 10:00:00' FROM n",
+        {extra});
+    db().execute(
+        "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) SELECT IDNum, 'SS', "
+        "10.25 + CAST(IDNum AS INTEGER) % 13 FROM Medicare.tbMedPatient WHERE IDNum >= '8000'");
+    db().execute(
+        "INSERT INTO Medicare.tbMedActual (IDNum, PackageID) SELECT IDNum, 5 FROM Medicare.tbMedPatient "
+        "WHERE IDNum >= '8000' AND CAST(IDNum AS INTEGER) % 5 = 0");
+    db().execute(
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF, Payment) SELECT IDNum, 'D1', 30, "
+        "12.5 FROM Medicare.tbMedActual WHERE IDNum >= '8000'");
+
+    // The whole listing, read at once, and its order: by patient name, then admission number.
+    const db::Recordset whole = followup_store::deniedCandidates("1");
+    QList<std::pair<QString, QString>> keys;
+    Money claim, paid;
+    for (int r = 0; r < whole.recordCount(); ++r) {
+        keys.append({whole.at(r, "PatientName").toText(), whole.at(r, "IDNum").toText()});
+        claim += Money::fromCentavos(whole.at(r, "ClaimC").toInt64());
+        paid += Money::fromCentavos(whole.at(r, "PaidC").toInt64());
+    }
+    ASSERT_EQ(whole.recordCount(), extra + 2);
+    auto sorted = keys;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(keys, sorted);
+    ASSERT_GT(paid, Money());
+
+    w().show();
+    search(w().optUnpaid);
+    ASSERT_TRUE(w().filling());
+    EXPECT_EQ(openStatements(db()), 1);
+    EXPECT_FALSE(anotherProgramCanWrite(db()));  // the open read holds the files
+    EXPECT_EQ((QStringList{w().lblClaimsRemaining->text(), w().lblTotalClaim->text(),
+                           w().lblTotalPayments->text(), w().lblTotalBalance->text()}),
+              (QStringList{QString::number(whole.recordCount()), claim.format("#,##0.00"),
+                           paid.format("#,##0.00"), (claim - paid).format("#,##0.00")}));
+    QTRY_VERIFY(!w().filling());
+    QStringList ids;
+    for (const auto& key : keys) ids << key.second;
+    EXPECT_EQ(gridColumn(w().grdClaims, frmBatchUpdateDeniedClaims::kIdNumColumn), ids);
+    EXPECT_EQ(openStatements(db()), 0);
+    EXPECT_TRUE(anotherProgramCanWrite(db()));
+
+    // A new search ends the read of the last one; closing the window ends the read under way.
+    search(w().optUnpaid);
+    search(w().optUnpaid);
+    ASSERT_TRUE(w().filling());
+    EXPECT_EQ(openStatements(db()), 1);
+    w().close();
+    EXPECT_FALSE(w().filling());
+    EXPECT_EQ(openStatements(db()), 0);
+    EXPECT_TRUE(anotherProgramCanWrite(db()));
+}
+
+// The database fails while the rest of a listing is read: the clerk is told, the rows read so far
+// stay and are all that Select All ticks and the batch tags, and the read ends.
+TEST_F(DeniedBatch, AFailureReadingTheRestKeepsTheRowsRead) {
+    const int extra = 2 * frmBatchUpdateDeniedClaims::kFirstRows;
+    db().execute(
+        "WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k + 1 < ?) "
+        "INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, DcrDate) "
+        "SELECT 3000 + k, printf('PATIENT %03d', k), 'X', '2023-01-01 10:00:00' FROM n",
+        {extra});
+    db().execute(
+        "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) SELECT IDNum, 'SS', 10 FROM "
+        "Medicare.tbMedPatient WHERE IDNum >= '3000'");
+    w().show();
+    search(w().optUnpaid);
+    ASSERT_TRUE(w().filling());
+    sqlite3_interrupt(db().handle());  // the next row read fails
+    {
+        ScriptedResponder r;
+        r.expectMessage("interrupt");
+        w().chkSelectAll->setChecked(true);
+    }
+    EXPECT_FALSE(w().filling());
+    EXPECT_EQ(openStatements(db()), 0);
+    EXPECT_EQ(w().grdClaims->rowCount(), frmBatchUpdateDeniedClaims::kFirstRows);
+    EXPECT_EQ(w().lblClaimsRemaining->text(), QString::number(extra + 2));  // the listing's, as shown
+    w().cmdBatchUpdate->click();
+    EXPECT_EQ(auditRows("deny"), frmBatchUpdateDeniedClaims::kFirstRows);
     w().close();
 }
 
