@@ -76,10 +76,6 @@ int DeniedListing::read(int limit, std::vector<std::vector<db::Value>>& rows) {
 
 bool DeniedListing::atEnd() const { return !cursor_ || cursor_->atEnd(); }
 
-void DeniedListing::close() {
-    if (cursor_) cursor_->close();
-}
-
 namespace {
 
 QDate storedFollowupDate(const db::Value& v) { return db::dateTimeOrInvalid(v).date(); }

@@ -35,8 +35,8 @@ db::Recordset deniedCandidateTotals(const QString& kind);
 
 // The same claims read a piece at a time, for a window that shows the first rows and the totals of
 // every claim before the rest is read. While rows remain unread it holds the database's read lock,
-// which keeps other programs from writing: read it to its end or close it soon. It closes itself
-// after the last row, on an error and when destroyed.
+// which keeps other programs from writing: read it to its end or destroy it soon. Its read ends
+// after the last row, on an error and when it is destroyed.
 class DeniedListing {
   public:
     // Opens the listing and reads its first `firstRows` rows; throws db::DbError.
@@ -53,7 +53,6 @@ class DeniedListing {
     // The rows read by the constructor, handed over once.
     std::vector<std::vector<db::Value>> takeFirstRows() { return std::move(first_); }
     bool atEnd() const;
-    void close();
 
   private:
     std::unique_ptr<db::Cursor> cursor_;
