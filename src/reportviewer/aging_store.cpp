@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "AgingBuckets.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "shared/BillingLookups.h"
 #include "shared/ClaimDates.h"
@@ -31,7 +32,7 @@ db::Statement unpaidClaims(const QString& start, const QString& end, const QStri
                                                                  QStringLiteral(" AS MemberTypeText")));
     // The discharge printed: by discharge, the very date the claim was found by.
     const QString discharged =
-        byTransmittal ? shared::claimDischargeSql(QStringLiteral("H")) : QStringLiteral("K.AgedFrom");
+        byTransmittal ? shared::claimDischargeSql(QStringLiteral("H")) : QStringLiteral("O.AgedFrom");
 
     static const char* const kColumnNames[kAgingColumnCount] = {"Days0To30",   "Days31To60",   "Days61To90",
                                                                 "Days91To180", "Days181To365", "Over365"};
@@ -42,36 +43,39 @@ db::Statement unpaidClaims(const QString& start, const QString& end, const QStri
                        QStringLiteral(" AS ") + QLatin1String(kColumnNames[c]);
 
     // The period's claims with the keys of their order come first, sorted: cheap, they need no
-    // figures. Then each claim in that order is looked up, its figures worked out and, while it is
-    // owed, aged and named: a reader that stops after the first rows pays for those alone. Each
-    // LIMIT -1 keeps its part apart (an ORDER BY without one may be dropped in a join; a part
-    // folded into the next would work its figures out twice).
-    return {QStringLiteral(R"(
+    // figures. Then each claim in that order has its figures worked out (its case-rate test once
+    // for both) and, while it is owed, is aged, named and given its header's columns: a reader
+    // that stops after the first rows pays for those alone, and one that reads every row looks up
+    // only the owed claims' headers. Each LIMIT -1 keeps its part apart (an ORDER BY without one
+    // may be dropped in a join; a part folded into the next would work its figures out twice).
+    return {
+        QStringLiteral(R"(
 WITH K AS MATERIALIZED (
   SELECT S.IDNum AS IDNum, S.AgedFrom AS AgedFrom, CAST(S.MemberTypeText AS INTEGER) AS MemberType,
          S.MemberTypeText AS MemberTypeText
     FROM (%1) S
    WHERE ?3 = '' OR S.MemberTypeText = ?3
    ORDER BY 3, 2, 1 LIMIT -1),
-F AS (
-  SELECT K.IDNum AS IDNum, H.HospNum AS HospNum, H.LastName AS LastName, H.FirstName AS FirstName,
-         H.MiddleName AS MiddleName, K.MemberType AS MemberType, K.MemberTypeText AS MemberTypeText,
-         %7 AS Discharged, H.TransDate AS Transmitted, K.AgedFrom AS AgedFrom, %2 AS ClaimC,
-         ifnull(%3, 0) AS PaidC
-    FROM K CROSS JOIN Medicare.tbMedPatient H ON H.IDNum = K.IDNum LIMIT -1),
+R AS (SELECT K.*, %8 AS CaseRate FROM K LIMIT -1),
+F AS (SELECT R.*, %2 AS ClaimC, ifnull(%3, 0) AS PaidC FROM R LIMIT -1),
 O AS (
   SELECT F.*, F.ClaimC - F.PaidC AS BalanceC, %4 AS Days FROM F WHERE F.ClaimC > F.PaidC LIMIT -1)
 SELECT O.IDNum, %5 AS PatientName, O.MemberType,
-       ifnull(T.Name, 'Member type ' || O.MemberTypeText) AS MemberTypeName, O.Discharged, O.Transmitted,
-       O.Days, O.ClaimC / 100.0 AS HospitalClaim, O.PaidC / 100.0 AS Payments, O.BalanceC / 100.0 AS Balance,
+       ifnull(T.Name, 'Member type ' || O.MemberTypeText) AS MemberTypeName, %7 AS Discharged,
+       H.TransDate AS Transmitted, O.Days, O.ClaimC / 100.0 AS HospitalClaim, O.PaidC / 100.0 AS Payments,
+       O.BalanceC / 100.0 AS Balance,
        %6
-  FROM O LEFT JOIN Medicare.tbmedtype T ON T.code = O.MemberType)")
-                .arg(claimsOfPeriod, shared::claimAmountCentavosSql(), shared::claimPaidCentavosSql(),
-                     agingDaysSql(QStringLiteral("F.AgedFrom"), QStringLiteral("?4")),
-                     shared::claimPatientNameSql(QStringLiteral("O")),
-                     columns.join(QStringLiteral(",\n       ")), discharged),
-            {start, end, memberType, asOf.toString(Qt::ISODate)},
-            where};
+  FROM O CROSS JOIN Medicare.tbMedPatient H ON H.IDNum = O.IDNum
+  LEFT JOIN Medicare.tbmedtype T ON T.code = O.MemberType)")
+            .arg(claimsOfPeriod,
+                 db::claimAmountCentavosSql(QStringLiteral("R"), QStringLiteral("R.CaseRate")),
+                 db::claimPaidCentavosSql(QStringLiteral("R"), QStringLiteral("R.CaseRate"),
+                                          db::paidCentavosSql(QStringLiteral("R"))),
+                 agingDaysSql(QStringLiteral("F.AgedFrom"), QStringLiteral("?4")),
+                 shared::claimPatientNameSql(QStringLiteral("H")), columns.join(QStringLiteral(",\n       ")),
+                 discharged, db::caseRateClaimSql(QStringLiteral("K"))),
+        {start, end, memberType, asOf.toString(Qt::ISODate)},
+        where};
 }
 
 }  // namespace reportviewer::aging_store
