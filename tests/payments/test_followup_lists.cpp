@@ -81,6 +81,17 @@ class DeniedBatch : public PaymentsFixture, public testing::Test {
         ASSERT_TRUE(w().cmdSearch->isEnabled());
         w().cmdSearch->click();
     }
+    // `count` more old unpaid claims, 3000 upwards, named PATIENT 000 upwards, 10.00 each.
+    void addOldUnpaidClaims(int count) {
+        db().execute(
+            "WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k + 1 < ?) "
+            "INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, DcrDate) "
+            "SELECT 3000 + k, printf('PATIENT %03d', k), 'X', '2023-01-01 10:00:00' FROM n",
+            {count});
+        db().execute(
+            "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) SELECT IDNum, 'SS', 10 FROM "
+            "Medicare.tbMedPatient WHERE IDNum >= '3000'");
+    }
     int denied(const QString& idNum) {
         return db()
             .query("SELECT ifnull(isDenied, 0) FROM Medicare.tbMedPatient WHERE IDNum = ?", {idNum})
@@ -280,14 +291,7 @@ TEST_F(DeniedBatch, EachKindsRowsAndTotalsCoverEveryFigure) {
 // even before they have come in.
 TEST_F(DeniedBatch, ALongListingReachesEveryClaimItCounts) {
     const int extra = 2 * frmBatchUpdateDeniedClaims::kFirstRows + 50;
-    db().execute(
-        "WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k + 1 < ?) "
-        "INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, DcrDate) "
-        "SELECT 3000 + k, printf('PATIENT %03d', k), 'X', '2023-01-01 10:00:00' FROM n",
-        {extra});
-    db().execute(
-        "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) SELECT IDNum, 'SS', 10 FROM "
-        "Medicare.tbMedPatient WHERE IDNum >= '3000'");
+    addOldUnpaidClaims(extra);
     const int listed = extra + 2;  // with 1001 and 2001
     const QString last = QString::number(3000 + extra - 1);
     w().show();
@@ -402,14 +406,7 @@ TEST_F(DeniedBatch, ALongListingComesInOrderWithItsTotalsAndEndsItsRead) {
 // stay and are all that Select All ticks and the batch tags, and the read ends.
 TEST_F(DeniedBatch, AFailureReadingTheRestKeepsTheRowsRead) {
     const int extra = 2 * frmBatchUpdateDeniedClaims::kFirstRows;
-    db().execute(
-        "WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k + 1 < ?) "
-        "INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, DcrDate) "
-        "SELECT 3000 + k, printf('PATIENT %03d', k), 'X', '2023-01-01 10:00:00' FROM n",
-        {extra});
-    db().execute(
-        "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) SELECT IDNum, 'SS', 10 FROM "
-        "Medicare.tbMedPatient WHERE IDNum >= '3000'");
+    addOldUnpaidClaims(extra);
     w().show();
     search(w().optUnpaid);
     ASSERT_TRUE(w().filling());
