@@ -170,6 +170,38 @@ std::vector<double> placeCategoryShares(const std::vector<double>& bills, const 
     return out;
 }
 
+namespace {
+
+// Ratios that never come out even (thirds) leave the parts a centavo or so off the goal when the
+// passes give up. No part may stay above its own bill, and the parts must add up to the goal: what
+// is missing goes to the last rows that have bill left, what is too much comes off the last rows
+// that have a part.
+void settleLastCentavos(const std::vector<double>& bills, double goal, std::vector<QString>& parts) {
+    const auto centavos = [](double pesos) { return std::llround(pesos * 100.0); };
+    std::vector<std::int64_t> cents, room;
+    std::int64_t sum = 0;
+    bool clamped = false;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const std::int64_t bill = std::max<std::int64_t>(0, centavos(bills[k]));
+        const std::int64_t part = centavos(cellAmount(parts[k]));
+        clamped = clamped || part > bill;
+        cents.push_back(std::min(part, bill));
+        room.push_back(bill - cents.back());
+        sum += cents.back();
+    }
+    std::int64_t diff = centavos(goal) - sum;
+    if (diff == 0 && !clamped) return;
+    for (std::size_t k = parts.size(); k-- > 0 && diff != 0;) {
+        const std::int64_t step = diff > 0 ? std::min(diff, room[k]) : -std::min(-diff, cents[k]);
+        cents[k] += step;
+        diff -= step;
+    }
+    for (std::size_t k = 0; k < parts.size(); ++k)
+        parts[k] = gridAmount(static_cast<double>(cents[k]) / 100.0);
+}
+
+}  // namespace
+
 SpreadResult spreadProportionally(const std::vector<double>& bills, double target, SpreadForm form) {
     SpreadResult result;
     double total = 0;
@@ -208,6 +240,7 @@ SpreadResult spreadProportionally(const std::vector<double>& bills, double targe
         if ((sum == goal && !aboveItsBill) || p >= kLastPrecision) break;
         ++p;
     }
+    settleLastCentavos(bills, aboveBills ? total : target, result.medicare);
     return result;
 }
 

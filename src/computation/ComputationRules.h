@@ -103,7 +103,9 @@ struct SpreadResult {
 
 // Spreads a target over rows in proportion to their bills, raising the rounding precision of the
 // ratios until the parts add up to the target (or to the bills when the target is above them).
-// Every spread ends: the passes stop at precision 22 whatever the form.
+// Every spread ends: the passes stop at precision 22 whatever the form, and a centavo the passes
+// could not place goes to the last row with bill left, so the parts always add up to the target
+// and no part is above its bill.
 SpreadResult spreadProportionally(const std::vector<double>& bills, double target, SpreadForm form);
 
 // A case rate's hospital share as the procedure splits it by category, laid on the grid's rows:

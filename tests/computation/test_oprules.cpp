@@ -60,7 +60,7 @@ TEST(OutPatientRules, HospitalShareSpreadsOverTheThreeRows) {
     const Case cases[] = {
         {{30, 20, 10}, 45, {"22.50", "14.85", "7.65"}},  // whole-percent ratios already add up
         {{123.45, 78.90, 10.01}, 150, {"87.00", "55.50", "7.50"}},
-        {{100, 100, 100}, 100, {"33.33", "33.33", "33.33"}},  // never exact: ends at precision 22
+        {{100, 100, 100}, 100, {"33.33", "33.33", "33.34"}},  // never exact: the last row takes the centavo
         {{1, 1, 1}, 500, {"1.00", "1.00", "1.00"}},           // above the bill: each row its bill
     };
     for (const Case& c : cases) {

@@ -160,11 +160,38 @@ TEST(Spread, EndsAfterOnePassWhenRatiosAreExact) {
     EXPECT_EQ(r.passes, 1);
 }
 
-TEST(Spread, EveryFormStopsAtPrecision22) {
+TEST(Spread, EveryFormStopsAtPrecision22AndTheLastCentavoGoesToTheLastRowWithBillLeft) {
     for (SpreadForm form : {SpreadForm::HospitalShare, SpreadForm::AllocatedTotal}) {
         const auto r = spreadProportionally({100, 100, 100, 0}, 100, form);
-        EXPECT_EQ(r.medicare, (std::vector<QString>{"33.33", "33.33", "33.33", "0.00"}));
+        EXPECT_EQ(r.medicare, (std::vector<QString>{"33.33", "33.33", "33.34", "0.00"}));
         EXPECT_GE(r.precision, 22);
+    }
+}
+
+TEST(Spread, PartsAddUpToTheShareExactlyAndStayWithinTheirBills) {
+    struct Case {
+        std::vector<double> bills;
+        double share;
+    };
+    const Case cases[] = {
+        {{10400.49, 18248.61, 4202.07, 6041.11}, 9500},  // the passes end a centavo above
+        {{100, 100, 100, 0}, 100},                       // a centavo short
+        {{0.01, 0.01, 0.01}, 0.02},
+        {{33.33, 0, 66.67, 0.01}, 77.77},
+        {{5600, 2358.17, 1052.9, 0}, 9009.06},
+    };
+    for (SpreadForm form : {SpreadForm::HospitalShare, SpreadForm::AllocatedTotal}) {
+        for (const Case& c : cases) {
+            const auto r = spreadProportionally(c.bills, c.share, form);
+            std::int64_t sum = 0;
+            for (std::size_t k = 0; k < c.bills.size(); ++k) {
+                const std::int64_t part = std::llround(r.medicare[k].toDouble() * 100);
+                EXPECT_LE(part, std::llround(c.bills[k] * 100)) << c.share << " row " << k;
+                EXPECT_GE(part, 0);
+                sum += part;
+            }
+            EXPECT_EQ(sum, std::llround(c.share * 100)) << c.share;
+        }
     }
 }
 
