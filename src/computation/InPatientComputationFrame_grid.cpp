@@ -96,9 +96,8 @@ void InPatientComputationFrame::ApplyCaseType(bool roomOnly) {
 
 namespace {
 
-// The rates of the case type, member type and rates date; false when none are found.
-bool loadRates(const QString& letter, QString memberType, const QString& ratesDate) {
-    const QString applied = shared::GetRatesAppliedDate(ratesDate);
+// The rates of the case type, member type and applied date; false when none are found.
+bool loadRates(const QString& letter, QString memberType, const QString& applied) {
     return shared::clsNewRates::instance().LoadNewRates(letter, memberType, applied);
 }
 
@@ -118,15 +117,16 @@ bool InPatientComputationFrame::caseRates(int option, bool erToday, CeilingParam
         labelNumber().toDouble(&numeric);
         if (!numeric) ratesDate = shared::formatDate(shared::app().db().now(), QStringLiteral("MM/DD/YYYY"));
     }
-    if (!loadRates(letter, memberTypeOfRates(), ratesDate)) return false;
+    const QString applied = shared::GetRatesAppliedDate(ratesDate);
+    if (!loadRates(letter, memberTypeOfRates(), applied)) return false;
     const auto& rates = shared::clsNewRates::instance();
     p.roomRate = rates.RoomandBoardRates();
     p.drugRate = rates.DrugRates();
     p.otherRate = rates.OtherRates();
     p.orRatesCount = rates.ORRatesCount();
     p.orBandRate = rates.ORRates(option < 0 ? 1 : option + 1);
-    p.orRateByRuv = [](const QString& ruv, const QString& band) {
-        return shared::GetNewORRateByRUV(ruv, band);
+    p.orRateByRuv = [applied](const QString& ruv, const QString& band) {
+        return shared::GetNewORRateByRUV(ruv, band, applied);
     };
     return true;
 }

@@ -92,7 +92,8 @@ std::array<QString, 3> OutPatientComputationFrame::ceilingTexts(int option) {
     if (rates.ORRatesCount() > 0) {
         // Every case type reads the operating room's rate by the RUV from the first band's table, a
         // blank RUV included; no rate leaves the insurer's share empty.
-        const QString rate = shared::GetNewORRateByRUV(lblRUV->text().trimmed(), QStringLiteral("1"));
+        const QString rate = shared::GetNewORRateByRUV(lblRUV->text().trimmed(), QStringLiteral("1"),
+                                                       shared::GetRatesAppliedDate(ratesDate()));
         out[2] = rate.isEmpty() ? QString() : gridAmount(cellAmount(rate));
     } else {
         out[2] = gridAmount(rates.ORRates(caseTypeOfOption(option).band));

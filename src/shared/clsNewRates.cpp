@@ -111,12 +111,18 @@ QString GetRatesAppliedDate(const QString& date) {
     return formatDate(rs[QStringLiteral("AppliedDate")].toDateTime(), QStringLiteral("MM/DD/YYYY"));
 }
 
-QString GetNewORRateByRUV(const QString& RUV, const QString& type) {
-    // Where a band has rates of several applied dates, the current ones answer.
-    return rateByRUV(
-        QStringLiteral("SELECT RUVRate FROM Medicare.tbMedNewORRates WHERE Type = ? "
-                       "AND ? BETWEEN FromRUV AND ToRUV ORDER BY date(AppliedDate) DESC, rowid LIMIT 1"),
-        QStringLiteral("GetNewORRateByRUV"), RUV, type);
+QString GetNewORRateByRUV(const QString& RUV, const QString& type, const QString& appliedDate) {
+    bool ok = false;
+    const double value = RUV.trimmed().toDouble(&ok);
+    if (!ok) return {};
+    // The stay's own applied date answers, as it does for room, drugs and others; the current
+    // rates only where that date has no band for the RUV.
+    const db::Recordset rs = conn().query(
+        QStringLiteral(
+            "SELECT RUVRate FROM Medicare.tbMedNewORRates WHERE Type = ? AND ? BETWEEN FromRUV AND "
+            "ToRUV ORDER BY date(AppliedDate) IS ? DESC, date(AppliedDate) DESC, rowid LIMIT 1"),
+        {type, value, dayOf(appliedDate)}, QStringLiteral("GetNewORRateByRUV"));
+    return rs.isEmpty() ? QString() : rs[QStringLiteral("RUVRate")].toText();
 }
 
 QString GetORRateByRUV(const QString& RUV, const QString& type) {

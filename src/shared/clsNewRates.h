@@ -46,9 +46,10 @@ QString GetRatesAppliedDate(const QString& date);
 
 // The operating-room rate of the band of a type that holds the RUV, as the text of the stored
 // number; empty text when no band holds it, the rate is empty or the RUV is not a number.
-// GetNewORRateByRUV reads the current rates (the latest applied date first), GetORRateByRUV the
-// first generation's.
-QString GetNewORRateByRUV(const QString& RUV, const QString& type);
+// GetNewORRateByRUV reads the rates of the applied date the computation uses (GetRatesAppliedDate
+// of the stay), the latest applied date's only where that date has none; GetORRateByRUV the first
+// generation's.
+QString GetNewORRateByRUV(const QString& RUV, const QString& type, const QString& appliedDate);
 QString GetORRateByRUV(const QString& RUV, const QString& type);
 
 }  // namespace shared

@@ -122,7 +122,14 @@ TEST(DemoBilling, DoctorAndBenefitRatesAnswerForEveryDoctorAndAdmission) {
         EXPECT_GT(rates.RoomandBoardRates(), 0);
         EXPECT_GT(rates.ORRates(4), 0);
     }
-    EXPECT_EQ(shared::GetNewORRateByRUV("45", "1"), "3600");
+    // RUV 45 reads the band of the stay's applied date: the newest for today, the oldest for a
+    // stay before the first raise.
+    const auto appliedDates = c.query(
+        "SELECT min(AppliedDate), max(AppliedDate) FROM Medicare.tbMedNewORRates WHERE AppliedDate > '2010'");
+    const QString oldest = shared::formatDate(appliedDates.at(0, 0).toDateTime(), "MM/DD/YYYY");
+    const QString newest = shared::formatDate(appliedDates.at(0, 1).toDateTime(), "MM/DD/YYYY");
+    EXPECT_EQ(shared::GetNewORRateByRUV("45", "1", newest), "3600");
+    EXPECT_EQ(shared::GetNewORRateByRUV("45", "1", oldest), "2400");
     EXPECT_FALSE(shared::GetORRateByRUV("250", "4").isEmpty());
 }
 

@@ -133,9 +133,33 @@ TEST(BenefitRates, OperatingRoomRateByRelativeUnitValue) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(QStringLiteral("%1 type %2").arg(k.ruv, k.type).toStdString());
-        EXPECT_EQ(GetNewORRateByRUV(k.ruv, k.type), k.current);
+        EXPECT_EQ(GetNewORRateByRUV(k.ruv, k.type, "01/01/2014"), k.current);
         EXPECT_EQ(GetORRateByRUV(k.ruv, k.type), k.firstGeneration);
     }
+}
+
+// The operating room's band is the one of the applied date the stay's other rates come from; the
+// latest applied date answers only where that date has no band holding the RUV.
+TEST(BenefitRates, OperatingRoomRateOfTheStaysAppliedDate) {
+    SignedIn s;
+    addRates(s.db());
+    struct Case {
+        const char* ruv;
+        const char* applied;
+        const char* rate;
+    };
+    const Case cases[] = {
+        {"30", "01/01/2013", "1000"},  // the older band, not the current 1200
+        {"30", "2013-01-01", "1000"}, {"30", " 01/01/2014 ", "1200"},
+        {"45", "01/01/2013", "2400"},  // no band of that date holds 45
+        {"30", "", "1200"},           {"30", "not a date", "1200"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 on %2").arg(k.ruv, k.applied).toStdString());
+        EXPECT_EQ(GetNewORRateByRUV(k.ruv, "1", k.applied), k.rate);
+    }
+    // A stay of 2013 reads the 2013 band through the applied date in force on its day.
+    EXPECT_EQ(GetNewORRateByRUV("12", "1", GetRatesAppliedDate("06/30/2013")), "1000");
 }
 
 TEST(BenefitRates, DatabaseErrorsReachTheCaller) {
