@@ -281,7 +281,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // an emergency registration at the one site that asks takes today's rates.
     virtual bool caseRates(int option, bool erToday, CeilingParams& p);
     void LoadTempActualAmount();
-    void spreadInto(const std::vector<int>& rows, double target, int form);
+    // Spreads target over the rows in proportion to the amounts of the basis column (the bill,
+    // or the eligible amounts a slashing left).
+    void spreadInto(const std::vector<int>& rows, double target, int form, int basisColumn = 1);
     void fillDoctorRow(const QString& code);
     void accreditationReminder(int row);
     void refreshPFTotal();

@@ -36,9 +36,10 @@ void InPatientComputationFrame::ShowPackageMask() {
 }
 
 // Spreads target over the given rows in proportion to their bills; form as SpreadForm.
-void InPatientComputationFrame::spreadInto(const std::vector<int>& rows, double target, int form) {
+void InPatientComputationFrame::spreadInto(const std::vector<int>& rows, double target, int form,
+                                           int basisColumn) {
     std::vector<double> bills;
-    for (int r : rows) bills.push_back(shared::leadingNumber(cell(r, 1)));
+    for (int r : rows) bills.push_back(shared::leadingNumber(cell(r, basisColumn)));
     const SpreadResult result = spreadProportionally(bills, target, static_cast<SpreadForm>(form));
     if (!result.changed) return;
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -212,6 +212,9 @@ class OutPatientComputationFrame : public QDialog,
     // Routines the other windows and the tests reach.
     // The chosen package's hospital share into the grid.
     virtual void DistributeHospitalShare() = 0;
+    // The insurer's shares once a slashing has reloaded the eligible amounts: by default the
+    // fixed drugs and others benefits of the case type.
+    virtual void refreshAfterSlashing() { LoadTypeFixedAmount(); }
     void DistributeAllocatedTotal();
     void ZeroInsurerShare();
     void LoadClaimAmounts(const QString& idNum);
@@ -313,7 +316,9 @@ class OutPatientComputationFrame : public QDialog,
     QString claimNumber() const;
     QString ratesDate() const;
     bool admittedAfterBenefits() const;
-    void spreadInto(double target, bool allocated);
+    // Spreads target over the three charge rows in proportion to the basis column's amounts (the
+    // bill, or the eligible amounts a slashing left).
+    void spreadInto(double target, bool allocated, int basisColumn = 1);
     void fillDoctorRow(const QString& code);
     void refreshPFTotal();
     void setGuardedButtons(bool slashing, bool part34, bool save);

@@ -69,7 +69,7 @@ void OutPatientComputationFrame::cmdSlashing_Click() {
     if (!openSlashing(request, viewingOnly)) return;
     if (form == QLatin1String("2") || !viewingOnly) {
         window::reloadEligible(geCompute, idNum_, 1, 2, 3);
-        LoadTypeFixedAmount();
+        refreshAfterSlashing();
         geCompute_ValueChanged();
     }
     afterModal();

@@ -37,9 +37,9 @@ bool OutPatientComputationFrame::admittedAfterBenefits() const {
 
 // Spreads a target over the three charge rows in proportion to their bills, into the insurer and
 // eligible columns. With nothing billed the insurer cells keep their texts.
-void OutPatientComputationFrame::spreadInto(double target, bool allocated) {
+void OutPatientComputationFrame::spreadInto(double target, bool allocated, int basisColumn) {
     std::vector<double> bills;
-    for (int r = 1; r <= 3; ++r) bills.push_back(cellAmount(cell(r, 1)));
+    for (int r = 1; r <= 3; ++r) bills.push_back(cellAmount(cell(r, basisColumn)));
     const SpreadResult result = spreadProportionally(bills, target, SpreadForm::HospitalShare);
     for (int r = 1; r <= 3; ++r) {
         if (result.changed) setCell(r, 2, result.medicare[r - 1]);

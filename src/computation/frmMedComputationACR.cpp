@@ -179,7 +179,29 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
     }
 }
 
-void frmMedComputationACR::DistributeHospitalShare() {
+void frmMedComputationACR::DistributeHospitalShare() { distributeShareOver(1); }
+
+void frmMedComputationACR::refreshAfterSlashing() {
+    const bool caseRate = cmbPackageID[0]->currentText() != QLatin1String("1") ||
+                          cmbPackageID[1]->currentText() != QLatin1String("1");
+    if (!caseRate || !admittedAfterBenefits()) {
+        LoadTypeFixedAmount();
+        return;
+    }
+    double eligible = 0;
+    for (int r = 1; r <= 4; ++r) eligible += cellAmount(cell(r, 4));
+    if (eligible == 0) {
+        // Nothing left eligible: the insurer pays nothing of the bill.
+        for (int r = 1; r <= 4; ++r) setCell(r, 2, gridAmount(0));
+    } else {
+        distributeShareOver(4);
+    }
+    window::patientShareFollows(geCompute, {1, 2, 3, 4});
+}
+
+// The case rates' hospital share spread over rows 1 to 4 in proportion to the amounts of the basis
+// column: the bill, or after a slashing the eligible amounts.
+void frmMedComputationACR::distributeShareOver(int basisColumn) {
     const db::Recordset rs = store::caseRateComputation(
         cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText(), multiplier_[0], multiplier_[1]);
     std::array<double, 4> kept{};
@@ -190,11 +212,11 @@ void frmMedComputationACR::DistributeHospitalShare() {
             kept[i] = cellAmount(gridAmount(rs[QString::fromLatin1(columns[i])].toDouble()));
         target = kept[0];
     }
-    spreadInto({1, 2, 3, 4}, target, static_cast<int>(SpreadForm::HospitalShare));
+    spreadInto({1, 2, 3, 4}, target, static_cast<int>(SpreadForm::HospitalShare), basisColumn);
     if (shared::atSite("ZQ")) {
         // This site takes the procedure's own split by category, no row above its bill.
         std::vector<double> bills;
-        for (int r = 1; r <= 4; ++r) bills.push_back(cellAmount(cell(r, 1)));
+        for (int r = 1; r <= 4; ++r) bills.push_back(cellAmount(cell(r, basisColumn)));
         const std::vector<double> placed = placeCategoryShares(bills, {kept.begin(), kept.end()});
         geCompute_ValueChanged();
         for (int r = 1; r <= 4; ++r) setCell(r, 2, shared::plainNumber(placed[r - 1]));

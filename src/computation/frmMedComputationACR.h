@@ -28,6 +28,9 @@ class frmMedComputationACR : public InPatientComputationFrame, public CaseRateCa
     void cmbpackage_Click(int index) override;
     void cmdLookPackage_Click(int index);
     void DistributeHospitalShare() override;
+    // After a slashing a case rate's share is spread again over the eligible amounts it left:
+    // the ordinary ceilings never lift the claim above its case rates.
+    void refreshAfterSlashing() override;
     double GetCaseRateHospitalShare(int index);
 
     // CaseRateCaller.
@@ -48,6 +51,7 @@ class frmMedComputationACR : public InPatientComputationFrame, public CaseRateCa
     void cmdDetails_Click();
 
   protected:
+    void distributeShareOver(int basisColumn);
     void loadCaseRates() override;
     void resetState() override;
     void loadOwnControls() override;

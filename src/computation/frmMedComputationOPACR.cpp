@@ -185,9 +185,31 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
     }
 }
 
-void frmMedComputationOPACR::DistributeHospitalShare() {
+void frmMedComputationOPACR::DistributeHospitalShare() { distributeShareOver(1); }
+
+void frmMedComputationOPACR::refreshAfterSlashing() {
+    const bool caseRate = cmbPackageID[0]->currentText() != QLatin1String("1") ||
+                          cmbPackageID[1]->currentText() != QLatin1String("1");
+    if (!caseRate || !admittedAfterBenefits()) {
+        LoadTypeFixedAmount();
+        return;
+    }
+    double eligible = 0;
+    for (int r = 1; r <= 3; ++r) eligible += cellAmount(cell(r, 4));
+    if (eligible == 0) {
+        // Nothing left eligible: the insurer pays nothing of the bill.
+        for (int r = 1; r <= 3; ++r) setCell(r, 2, gridAmount(0));
+    } else {
+        distributeShareOver(4);
+    }
+    window::patientShareFollows(geCompute, {1, 2, 3});
+}
+
+// The case rates' hospital share spread over the three charge rows in proportion to the amounts
+// of the basis column: the bill, or after a slashing the eligible amounts.
+void frmMedComputationOPACR::distributeShareOver(int basisColumn) {
     double billed = 0;
-    for (int r = 1; r <= 3; ++r) billed += cellAmount(cell(r, 1));
+    for (int r = 1; r <= 3; ++r) billed += cellAmount(cell(r, basisColumn));
     if (billed == 0) return;
     const db::Recordset rs = store::caseRateComputation(
         cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText(), multiplier_[0], multiplier_[1]);
@@ -198,7 +220,7 @@ void frmMedComputationOPACR::DistributeHospitalShare() {
             return cellAmount(gridAmount(rs[QString::fromLatin1(column)].toDouble()));
         };
         std::vector<double> bills;
-        for (int r = 1; r <= 3; ++r) bills.push_back(cellAmount(cell(r, 1)));
+        for (int r = 1; r <= 3; ++r) bills.push_back(cellAmount(cell(r, basisColumn)));
         const std::vector<double> placed = placeCategoryShares(
             bills, {amount("MedDrugs"), amount("MedOthers"), amount("MedOR")}, amount("MedRoomBoard"));
         for (int r = 1; r <= 3; ++r) setCell(r, 2, shared::formatNumber(placed[r - 1], kCellMask));
@@ -207,7 +229,7 @@ void frmMedComputationOPACR::DistributeHospitalShare() {
     }
     const double share =
         rs.isEmpty() ? 0.0 : cellAmount(gridAmount(rs[QStringLiteral("MedRoomBoard")].toDouble()));
-    spreadInto(share, false);
+    spreadInto(share, false, basisColumn);
 }
 
 void frmMedComputationOPACR::cmdLookPackage_Click(int index) {

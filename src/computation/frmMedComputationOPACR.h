@@ -29,6 +29,9 @@ class frmMedComputationOPACR : public OutPatientComputationFrame, public CaseRat
     void cmbPackage_Click(int index) override;
     void cmdLookPackage_Click(int index);
     void DistributeHospitalShare() override;
+    // After a slashing a case rate's share is spread again over the eligible amounts it left:
+    // the ordinary ceilings never lift the claim above its case rates.
+    void refreshAfterSlashing() override;
     double GetCaseRateHospitalShare(int index);
 
     // CaseRateCaller.
@@ -49,6 +52,7 @@ class frmMedComputationOPACR : public OutPatientComputationFrame, public CaseRat
     void cmdDetails_Click();
 
   protected:
+    void distributeShareOver(int basisColumn);
     void loadCaseRates() override;
     void loadOwnControls() override;
     void resetOwnControls() override;

@@ -110,6 +110,23 @@ TEST(OutPatientWindow, OpensTheRegistrationWithBillsCeilingsAndDoctors) {
     closeQuietly(w);
 }
 
+// The operating room's ceiling by the RUV is the band of the registration's own applied date.
+TEST(OutPatientWindow, OperatingRoomCeilingByRuvIsTheBandOfTheVisitsDate) {
+    OutPatientFixture f;
+    f.db().executeScript(R"(
+        INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES
+          ('2024-06-01 00:00:00', '1', 'O', 900, 2600, 1600);
+        INSERT INTO Medicare.tbMedNewORRates (AppliedDate, Type, FromRUV, ToRUV, RUVRate) VALUES
+          ('2024-06-01 00:00:00', '1', 0, 30, 3900);
+    )");
+    ScriptedResponder r;
+    auto& w = f.open();
+    w.setLabelRuv(QStringLiteral(" 25"));
+    w.ApplyCaseType(false);
+    EXPECT_EQ(grid(w, 3, 2), "1500.00");  // the 2020 band, not June 2024's 3900
+    closeQuietly(w);
+}
+
 TEST(OutPatientWindow, SavedAmountsShowWithoutAQuestionAndEachRealChangeRunsOnce) {
     OutPatientFixture f;
     f.db().executeScript(R"(
@@ -451,6 +468,49 @@ TEST(OutPatientWindow, SlashingHandsTheRegistrationToTheChosenDialogAndTakesBack
     w.cmdSlashing->click();
     EXPECT_EQ(grid(w, 1, 4), "1800.00");
     openings().slashing = nullptr;
+    EXPECT_TRUE(r.allAnswered());
+    closeQuietly(w);
+}
+
+// At ZURB the case-rate pick leaves Slashing on; a slashing then spreads the case rate's hospital
+// share again over the eligible amounts it left, never the ordinary ceilings above the case rate.
+TEST(OutPatientWindow, SlashingACaseRateClaimSpreadsItsShareOverTheEligibleAmounts) {
+    OutPatientFixture f;
+    f.context().settings.SiteCode = "ZURB";
+    f.context().settings.isAllowSlashing = true;
+    f.context().settings.SlashingForm = "2";
+    f.db().execute(
+        "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, HCIPercentage, "
+        "PFPercentage, isAllowSecondCR, Status, canMultiple, isACR, IsAllowSlashing, isZBenefit) VALUES "
+        "(20, 'DENGUE', 5000, 800, 4200, 50, 50, 1, 1, 0, 1, 1, 0)");
+    ScriptedResponder r;
+    auto& w = f.open();
+    w.setFirstProcMultiplier(1);
+    w.ComputePackage(0, "19");
+    EXPECT_EQ(grid(w, 4, 2), "4200.00");
+    ASSERT_TRUE(w.cmdSlashing->isEnabled());  // this site leaves the buttons as they were
+    openings().slashing = [&](const SlashingRequest&, bool& viewingOnly) {
+        viewingOnly = false;
+        f.db().execute("UPDATE Medicare.Medic_Compensable SET Amount = 300 WHERE Code = 'D2'");
+        return true;
+    };
+    w.cmdSlashing->click();
+    openings().slashing = nullptr;
+    // Eligible 1,800 / 800 / 4,000 share the 4,200.00: nothing above the case rate or an eligible amount.
+    EXPECT_EQ(grid(w, 1, 2), "1134.00");
+    EXPECT_EQ(grid(w, 2, 2), "504.00");
+    EXPECT_EQ(grid(w, 3, 2), "2562.00");
+    EXPECT_EQ(grid(w, 4, 2), "4200.00");
+    EXPECT_EQ(grid(w, 1, 3), "866.00");  // the patient pays the rest of the bill
+    // Everything slashed: the insurer pays nothing of the bill.
+    openings().slashing = [&](const SlashingRequest&, bool& viewingOnly) {
+        viewingOnly = false;
+        f.db().execute("UPDATE Medicare.Medic_Compensable SET IsCompensable = 1");
+        return true;
+    };
+    w.cmdSlashing->click();
+    openings().slashing = nullptr;
+    EXPECT_EQ(grid(w, 4, 2), "0.00");
     EXPECT_TRUE(r.allAnswered());
     closeQuietly(w);
 }

@@ -100,6 +100,61 @@ TEST(ComputationWindow, OpensTheClaimWithBillEligibleAmountsAndCeilings) {
     w.close();
 }
 
+// The operating room's ceiling by the RUV is the band of the stay's own applied date, as room,
+// drugs and others are: a newer band of rates applied after the stay does not answer.
+TEST(ComputationWindow, OperatingRoomCeilingByRuvIsTheBandOfTheStaysDate) {
+    WindowFixture f;
+    f.db().executeScript(R"(
+        INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES
+          ('2025-01-01 00:00:00', '1', 'O', 900, 2600, 1600);
+        INSERT INTO Medicare.tbMedNewORRates (AppliedDate, Type, FromRUV, ToRUV, RUVRate) VALUES
+          ('2025-01-01 00:00:00', '1', 0, 30, 3900);
+    )");
+    ScriptedResponder r;
+    auto& w = f.open();
+    w.setLabelRuv(QStringLiteral(" 25"));
+    w.ApplyCaseType(false);
+    EXPECT_EQ(grid(w, 4, 2), "1500.00");  // the 2020 band, not 2025's 3900
+    EXPECT_EQ(grid(w, 1, 2), "3000.00");  // and the 2020 room rate (4 x 800 held to 3000)
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+}
+
+// At ZURB a slashing of a case-rate claim spreads the case rate's hospital share again over the
+// eligible amounts the slashing left: never the ordinary ceilings, which would lift it above.
+TEST(ComputationWindow, SlashingACaseRateClaimSpreadsItsShareOverTheEligibleAmounts) {
+    WindowFixture f;
+    f.context().settings.SiteCode = "ZURB";
+    f.context().settings.isAllowSlashing = true;
+    f.context().settings.SlashingForm = "2";
+    f.db().execute(
+        "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, HCIPercentage, "
+        "PFPercentage, isAllowSecondCR, Status, canMultiple, isACR, IsAllowSlashing, isZBenefit) VALUES "
+        "(20, 'DENGUE', 5000, 800, 4200, 50, 50, 1, 1, 0, 1, 1, 0)");
+    ScriptedResponder r;
+    auto& w = f.open();
+    w.setFirstProcMultiplier(1);
+    w.ComputePackage(0, "19");
+    EXPECT_EQ(grid(w, 5, 2), "4200.00");
+    ASSERT_TRUE(w.cmdSlashing->isEnabled());
+    openings().slashing = [&](const SlashingRequest&, bool& viewingOnly) {
+        viewingOnly = false;
+        f.db().execute("UPDATE Medicare.Medic_Compensable SET Amount = 300 WHERE Code = 'D2'");
+        return true;
+    };
+    w.cmdSlashing->click();
+    openings().slashing = nullptr;
+    // Eligible 3,000 / 1,800 / 1,000 / 4,000 share the 4,200.00.
+    EXPECT_EQ(grid(w, 1, 2), "1302.00");
+    EXPECT_EQ(grid(w, 2, 2), "756.00");
+    EXPECT_EQ(grid(w, 3, 2), "420.00");
+    EXPECT_EQ(grid(w, 4, 2), "1722.00");
+    EXPECT_EQ(grid(w, 5, 2), "4200.00");
+    EXPECT_EQ(grid(w, 4, 3), "2278.00");
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+}
+
 // A typed amount shows, once Enter is pressed, as the amount the computation takes from it; the
 // grid's own filter drops the letters and a comma groups thousands, so "12abc,3x" is 123.00.
 TEST(ComputationWindow, ATypedAmountShowsAsTheAmountUsed) {
