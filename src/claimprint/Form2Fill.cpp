@@ -464,9 +464,12 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
     setPosition(r, 45, money(total));
     for (int i = 0; i < 5; ++i) setPosition(r, 35 + i, money(a[i].HospitalClaim));
     if (shared::HasPackage(state.CurrentIdNum)) {
-        s.Form2PackageAmount = 0;  // a package without an active row prints no earlier claim's amount
-        LoadPackageAmounts(QString::number(shared::GetPackageID(state.CurrentIdNum)));
-        setPosition(r, 46, money(s.Form2PackageAmount));
+        // The package the claim asks for, not one package's list price: both case rates with
+        // their repetitions as the computation spread them over the bill, the figure the claim
+        // is posted and judged by. What was bought outside the hospital is no part of the package
+        // and is asked beside it, as its own line shows.
+        s.Form2PackageAmount = shared::GetComputedInsurerShare(state.CurrentIdNum);
+        setPosition(r, 46, money(currency(s.Form2PackageAmount + a[4].HospitalClaim)));
     } else {
         setPosition(r, 46, money(hospitalClaim));
     }

@@ -161,13 +161,6 @@ void LoadCaseRateCodes(const QString& IdNum) {
     state().Form2SecondICDRVS = rs[QStringLiteral("SecondICDRVS")].toText();
 }
 
-void LoadPackageAmounts(const QString& PackageID) {
-    const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT Amount, PF FROM Medicare.tbMedPackage WHERE Status = 1 AND PackageID = ?"),
-        {PackageID.trimmed()}, QStringLiteral("LoadPackageAmounts"));
-    if (!rs.isEmpty()) state().Form2PackageAmount = rs[QStringLiteral("Amount")].toDouble();
-}
-
 double GetTotalActualPF(const QString& IdNum) {
     const db::Recordset rs = conn().query(
         QStringLiteral(

@@ -36,7 +36,6 @@ QString GetForm2CopyCount(const QString& IdNum);
 // Laterality, related operation, RVS code and date of operation of one diagnosis into slot 1 to 10.
 void LoadDiagnosisOperation(const QString& IdNum, const QString& DiagID, short slot);
 void LoadCaseRateCodes(const QString& IdNum);
-void LoadPackageAmounts(const QString& PackageID);
 double GetTotalActualPF(const QString& IdNum);
 // The doctors' actual fees plus the billed doctor charges; 0 when either sum is empty.
 double GetTotalPFWithBilledMD(const QString& IdNum);

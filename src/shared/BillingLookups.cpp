@@ -233,6 +233,19 @@ int PostInsurerShareToBill(db::Connection& c, const QString& idNum) {
         {number}, where));
 }
 
+double GetComputedInsurerShare(const QString& idNum) {
+    const QString sum = QStringLiteral(
+        "CAST(round(ifnull(MedRoomBoard, 0) * 100) AS INTEGER) + "
+        "CAST(round(ifnull(MedDrug, 0) * 100) AS INTEGER) + "
+        "CAST(round(ifnull(MedOthers, 0) * 100) AS INTEGER) + "
+        "CAST(round(ifnull(MedOR, 0) * 100) AS INTEGER)");
+    return centavoTotal(
+        conn().query(
+            QStringLiteral("SELECT %1 AS Centavos FROM Medicare.tbMedActual WHERE IDNum = ?").arg(sum),
+            {idNum.trimmed()}, QStringLiteral("GetComputedInsurerShare")),
+        "Centavos");
+}
+
 double GetPostedInsurerShare(db::Connection& c, const QString& idNum) {
     const QString number = idNum.trimmed();
     const QString bill = insurerShareBill(number);

@@ -89,4 +89,10 @@ int PostInsurerShareToBill(db::Connection& c, const QString& idNum);
 // The lines of revenue 'SS' posted on a claim's bill, summed to the centavo (0 for a direct filer).
 double GetPostedInsurerShare(db::Connection& c, const QString& idNum);
 
+// What a claim asks the insurer to pay of the hospital's charges: the insurer's share its
+// computation saved (room and board, drugs, others and operating room of Medicare.tbMedActual),
+// summed to the centavo; its case rates' hospital share with their repetitions for a case-rate
+// claim. The same figure the bill's posting posts for a hospital claim; 0 without a computation.
+double GetComputedInsurerShare(const QString& idNum);
+
 }  // namespace shared

@@ -19,6 +19,7 @@
 #include "reportviewer/frmViewForm2.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
+#include "shared/BillingLookups.h"
 #include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
@@ -33,6 +34,7 @@ class ClerkWhoPrints : public ui::Responder {
     int pages = 0;
     QStringList windows;
     QStringList messages;
+    std::map<int, QString> lastPage;  // the parameter values of the last Form II page shown
     ui::Answer message(const ui::MessageRequest& r) override {
         messages << r.text;
         return r.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
@@ -43,6 +45,10 @@ class ClerkWhoPrints : public ui::Responder {
         d.show();  // loads the report windows, which tell their failures
         if (d.objectName() == QLatin1String("frmViewForm2") && reportviewer::Form2Report()) {
             ++pages;
+            const auto& fields = reportviewer::Form2Report()->ParameterFields();
+            lastPage.clear();
+            for (int p = 1; p <= static_cast<int>(fields.size()); ++p)
+                lastPage[p] = fields.at(p - 1).value().toString();
             const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");
             if (!folder.isEmpty())
                 reportviewer::Form2Report()->writePdf(
@@ -169,4 +175,45 @@ TEST(DemoPrints, TheSecondGenerationsEntryPrintsFormTwo) {
                   .at(0, 0)
                   .toInt(),
               1);
+}
+
+// Form II of a claim with two case rates and of a hemodialysis claim taken twice: the Hospital
+// Claim total is the sum of its own column and what the claim asks of the insurer for the hospital
+// (its computed share, posted to the bill when the hospital files it), never one package's price.
+TEST(DemoPrints, FormTwoOfCaseRateClaimsTotalsWhatTheClaimAsksFor) {
+    PrintingDemo demo;
+    ASSERT_TRUE(demo.signedIn);
+    db::Connection& c = demo.context.context().db();
+    const std::pair<const char*, const char*> kinds[] = {
+        {"two case rates", "ifnull(A.PackageIDSecondary, 1) > 1"},
+        {"hemodialysis taken twice",
+         "ifnull(A.FirstMultiplier, 1) > 1 AND EXISTS (SELECT 1 FROM Patient_Data.tbOutPatient O WHERE "
+         "O.IDNum = A.IDNum AND O.IsHemodialysis = 1)"},
+    };
+    const auto money = [](double v) { return QLocale(QLocale::English).toString(v, 'f', 2); };
+    for (const auto& [kind, where] : kinds) {
+        SCOPED_TRACE(kind);
+        const db::Recordset rs = c.query(
+            QStringLiteral("SELECT A.IDNum, round(ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + "
+                           "ifnull(A.MedOthers, 0) + ifnull(A.MedOR, 0), 2), ifnull(A.isPTB, 'Y') "
+                           "FROM Medicare.tbMedActual A JOIN Medicare.tbMedPatient M ON M.IDNum = A.IDNum "
+                           "WHERE A.PackageID > 1 AND %1 ORDER BY A.rowid LIMIT 1")
+                .arg(QLatin1String(where)));
+        ASSERT_FALSE(rs.isEmpty());
+        const QString id = rs.at(0, 0).toText();
+        const double computed = rs.at(0, 1).toDouble();
+        demo.clerk.lastPage.clear();
+        claimprint::PrintClaimForm2(id, 3, 0);
+        ASSERT_FALSE(demo.clerk.lastPage.empty()) << id.toStdString();
+        const auto& page = demo.clerk.lastPage;
+        double column = 0;
+        for (int p = 35; p <= 39; ++p) column += QString(page.at(p)).remove(',').toDouble();
+        EXPECT_EQ(page.at(46), money(column)) << id.toStdString();
+        EXPECT_EQ(page.at(46), money(computed + QString(page.at(39)).remove(',').toDouble()))
+            << id.toStdString();
+        // A hospital claim's share is on the bill as the claim's amount.
+        if (rs.at(0, 2).toText() != QLatin1String("N")) {
+            EXPECT_DOUBLE_EQ(shared::GetPostedInsurerShare(c, id), computed) << id.toStdString();
+        }
+    }
 }

@@ -311,13 +311,9 @@ class ComputedRoad : public EntryRoad {
         EXPECT_EQ(page.at(39), money(outside[0]));
         EXPECT_EQ(page.at(44), money(outside[1]));
         EXPECT_EQ(page.at(47), money(patientTotal + outside[1]));
-        // With a case rate the hospital's total is the case rate's whole amount, its professional
-        // fees included; without one, the rows'.
-        const QString package =
-            one("SELECT P.Amount FROM Medicare.tbMedActual A JOIN Medicare.tbMedPackage P ON P.PackageID = "
-                "A.PackageID AND P.Status = 1 WHERE A.IDNum = ? AND A.PackageID > 1",
-                {id});
-        EXPECT_EQ(page.at(46), money(package == "<none>" ? insurerTotal + outside[0] : package.toDouble()));
+        // With a case rate or without, the hospital's total is what the claim asks for: the
+        // computed shares (the case rates as they were spread) and what was bought outside.
+        EXPECT_EQ(page.at(46), money(insurerTotal + outside[0]));
     }
 };
 

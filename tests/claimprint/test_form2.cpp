@@ -301,3 +301,44 @@ TEST_F(Form2Print, LookUpsOfTheFill) {
     EXPECT_EQ(GetTotalPFWithBilledMD("3001"), 12000.0);
     EXPECT_EQ(GetTotalPFWithBilledMD("none"), 0.0);
 }
+
+// Form II's Hospital Claim total of a case-rate claim is the package the claim asks for, as its
+// computation spread it: both case rates and their repetitions, never one package's list price;
+// a claim without a case rate prints its hospital-claim total.
+TEST_F(Form2Print, HospitalClaimTotalIsWhatTheClaimAsksFor) {
+    db().execute(
+        "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, Status, isACR) VALUES "
+        "(2, 'PNEUMONIA', 8000, 1600, 1, 1), (3, 'HEMODIALYSIS', 2500, 350, 1, 1), (4, 'CATARACT', 4000, "
+        "800, 1, 1)");
+    struct Case {
+        const char* name;
+        int first, second, firstTimes;
+        double shares[4];
+        const char* total;
+    };
+    const Case cases[] = {
+        {"two case rates", 2, 4, 1, {4000, 2000, 1600, 0}, "7,600.00"},
+        {"hemodialysis taken twice", 3, 1, 2, {0, 2300, 2000, 0}, "4,300.00"},
+        {"no case rate", 1, 1, 1, {1800.5, 2000, 1000, 0}, "4,800.50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute(
+            "UPDATE Medicare.tbMedActual SET PackageID = ?, PackageIDSecondary = ?, FirstMultiplier = ?, "
+            "MedRoomBoard = ?, MedDrug = ?, MedOthers = ?, MedOR = ? WHERE IDNum = '3001'",
+            {c.first, c.second, c.firstTimes, c.shares[0], c.shares[1], c.shares[2], c.shares[3]});
+        db().execute(
+            "UPDATE Medicare.tbMedClaim SET HospitalClaimRoomBoard = ?, HospitalClaimDrug = ?, "
+            "HospitalClaimOthers = ?, HospitalClaimOR = ?, HospitalClaimOutside = 0 WHERE IDNum = '3001'",
+            {c.shares[0], c.shares[1], c.shares[2], c.shares[3]});
+        ASSERT_TRUE(loadClaimRecord("3001"));
+        context().state.CurrentIdNum = "3001";
+        report::Report& r = openForm2Template("NewClaimForm2ACR.rpt");
+        LoadForm2Fields(r, true, false);
+        EXPECT_EQ(position(r, 46).toString(), c.total);
+        // The total is the sum of the column above it.
+        double column = 0;
+        for (int p = 35; p <= 39; ++p) column += position(r, p).toString().remove(',').toDouble();
+        EXPECT_EQ(QLocale(QLocale::English).toString(column, 'f', 2), c.total);
+    }
+}
