@@ -414,13 +414,15 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
     setPosition(r, 23, c.AdmittingDiagnosis.left(254));
     const QDateTime admitted = form2RealDate(c.AdmissionDate);
     const QDateTime discharge = form2RealDate(db::parseDateTime(c.DischargeDate));
-    // A form never shows a discharge before its admission: a discharge kept without its time
-    // (midnight) on the day of admission prints no time, one dated before the admission none.
+    // A form never shows a discharge before its admission: one dated before the admission prints
+    // none. An admission's discharge is kept as its date alone (midnight): it prints no time, on
+    // every form, rather than a "12:00 AM" nobody recorded.
     const QDateTime dischargeShown = discharge.isValid() && admitted.isValid() && discharge < admitted &&
                                              discharge.date() < admitted.date()
                                          ? QDateTime()
                                          : discharge;
-    const bool dischargeTimeShown = dischargeShown.isValid() && !(dischargeShown < admitted);
+    const bool dischargeTimeShown =
+        dischargeShown.isValid() && !(dischargeShown < admitted) && dischargeShown.time() != QTime(0, 0);
     setPosition(r, 24, formDateText(admitted));
     setPosition(r, 25, formDateText(dischargeShown));
     setPosition(r, 26, shared::formatDate(admitted, QStringLiteral("hh:mm AM/PM")));

@@ -15,16 +15,18 @@ namespace {
 
 using Form2Dates = ClaimPrintFixture;
 
-// Claim 3001 (case rate, admitted 05/10/2014 14:15) filled into the case-rate form as one copy
-// of the print run fills it.
-std::map<int, QString> fillCaseRateClaim(shared::AppContext& ctx) {
-    EXPECT_TRUE(loadClaimRecord("3001"));
-    ctx.state.CurrentIdNum = "3001";
-    report::Report& r = openForm2Template("NewClaimForm2ACR.rpt");
+// Claim 3001 (case rate, admitted 05/10/2014 14:15) filled into the case-rate form (or another
+// claim into another template of the family) as one copy of the print run fills it.
+std::map<int, QString> fillCaseRateClaim(shared::AppContext& ctx,
+                                         const QString& form = QStringLiteral("NewClaimForm2ACR.rpt"),
+                                         const QString& id = QStringLiteral("3001")) {
+    EXPECT_TRUE(loadClaimRecord(id));
+    ctx.state.CurrentIdNum = id;
+    report::Report& r = openForm2Template(form);
     FillForm2PhysicianRow(r, 1);
     FillForm2SurgeonRow(r, 1);
     FillForm2AnesthesiologistRow(r, 1);
-    LoadForm2ConfinementInfo(r, "3001");
+    LoadForm2ConfinementInfo(r, id);
     LoadForm2Fields(r, true, true);
     std::map<int, QString> shown;
     for (int p = 1; p <= 200; ++p) shown[p] = ClaimPrintFixture::position(r, p).toString();
@@ -59,9 +61,11 @@ TEST_F(Form2Dates, EveryDatePositionPrintsInItsFormat) {
         QString operation;  // a diagnosis's date of operation, typed as free text
     } cases[] = {
         {"2014-05-13 16:45:00", "05/13/2014", "05-13-2014", "04:45 PM", "3", "05/13/2014", "05/13/2014"},
-        {"2014-05-13", "05/13/2014", "05-13-2014", "12:00 AM", "3", "05/13/2014", "05/13/2014"},
-        {"05/13/2014", "05/13/2014", "05-13-2014", "12:00 AM", "3", "05/13/2014", "05/13/2014"},
-        // A discharge kept without its time on the day of admission: no time before the admission.
+        {"2014-05-13 00:30:00", "05/13/2014", "05-13-2014", "12:30 AM", "3", "05/13/2014", "05/13/2014"},
+        // A discharge kept without its time prints none, on any day.
+        {"2014-05-13", "05/13/2014", "05-13-2014", "", "3", "05/13/2014", "05/13/2014"},
+        {"05/13/2014", "05/13/2014", "05-13-2014", "", "3", "05/13/2014", "05/13/2014"},
+        {"2014-05-13 00:00:00", "05/13/2014", "05-13-2014", "", "3", "05/13/2014", "05/13/2014"},
         {"2014-05-10", "05/10/2014", "05-10-2014", "", "", "05/10/2014", "05/10/2014"},
         {nullptr, "", "", "", "", "n/a", ""},
         {"", "", "", "", "", "n/a", ""},
@@ -101,6 +105,37 @@ TEST_F(Form2Dates, EveryDatePositionPrintsInItsFormat) {
             EXPECT_EQ(shown.at(93), performedDate ? k.date : "05/11/2014");
             EXPECT_EQ(shown.at(184), k.operation);
             for (int p : kConfinementPositions) EXPECT_EQ(shown.at(p), k.dashed) << p;
+        }
+    }
+}
+
+// Every Form II template and generation prints the discharge time alike: none for a discharge
+// kept as its date alone, the pre-printed and older layouts included.
+TEST_F(Form2Dates, EveryTemplateAndGenerationPrintsNoTimeForADischargeKeptWithoutOne) {
+    const std::pair<const char*, const char*> kPrints[] = {{"1001", "NewClaim.rpt"},
+                                                           {"1001", "NewClaim_Old.rpt"},
+                                                           {"2001", "NewClaimForm2_2.rpt"},
+                                                           {"2001", "NewClaimForm2_Preprinted_2.rpt"},
+                                                           {"2001", "NewClaimForm2.rpt"},
+                                                           {"2001", "NewClaimForm2_Preprinted.rpt"},
+                                                           {"3001", "NewClaimForm2ACR.rpt"},
+                                                           {"3001", "NewClaimForm2_3.rpt"},
+                                                           {"3001", "NewClaimForm2_Preprinted_3.rpt"},
+                                                           {"3001", "NewClaimWithICD_PrePrinted.rpt"},
+                                                           {"3001", "NewClaimMaternity_Preprinted.rpt"},
+                                                           {"3001", "NewClaimTBDotsPreprinted.rpt"}};
+    for (const char* time : {"00:00:00", "16:45:00"}) {
+        // Three days after each claim's admission, at the time of the case.
+        db().execute(
+            "UPDATE Medicare.tbMedPatient SET DcrDate = (SELECT date(P.AdmDate, '+3 days') || ' ' || ? FROM "
+            "Patient_Data.tbPatient P WHERE P.IDNum = tbMedPatient.IDNum)",
+            {QString::fromLatin1(time)});
+        for (const auto& [id, form] : kPrints) {
+            SCOPED_TRACE(std::string(id) + " " + form + " " + time);
+            const std::map<int, QString> shown =
+                fillCaseRateClaim(context(), QString::fromLatin1(form), QString::fromLatin1(id));
+            EXPECT_FALSE(shown.at(25).isEmpty());
+            EXPECT_EQ(shown.at(27), QString::fromLatin1(time) == "00:00:00" ? "" : "04:45 PM");
         }
     }
 }
