@@ -8,7 +8,9 @@
 #include <algorithm>
 
 #include "ComputationRules.h"
+#include "WindowParts.h"
 #include "computation_store.h"
+#include "platform/ui/EntryGrid.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/BillingLookups.h"
@@ -87,6 +89,23 @@ void showPackage(const SlotLists& lists, QLabel* description, QLineEdit* pf, QCo
     lists.amount->setEditText(shared::plainNumber(p.Hospital * multiplier));
     pf->setText(shared::plainNumber(p.PF * multiplier));
     zBenefit->setEditText(p.isZBenefit);
+}
+
+bool respreadAfterSlashing(ui::EntryGrid* grid, const std::array<QComboBox*, 2>& packageIds,
+                           const QString& idNum, const std::vector<int>& rows,
+                           const std::function<void(int basisColumn)>& spread) {
+    const bool caseRate = packageIds[0]->currentText() != QLatin1String("1") ||
+                          packageIds[1]->currentText() != QLatin1String("1");
+    if (!caseRate || !admittedAfterBenefits(idNum)) return false;
+    double eligible = 0;
+    for (int r : rows) eligible += cellAmount(grid->TextMatrix(r, 4));
+    if (eligible == 0) {
+        for (int r : rows) grid->setTextMatrix(r, 2, gridAmount(0));
+    } else {
+        spread(4);
+    }
+    window::patientShareFollows(grid, rows);
+    return true;
 }
 
 bool admittedAfterBenefits(const QString& idNum) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "computation_store.h"
 #include "platform/db/Recordset.h"
@@ -9,6 +11,9 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+namespace ui {
+class EntryGrid;
+}
 
 // The case-rate lists both case-rate computation windows keep: per case rate the parallel lists of
 // package names, slashing flags, ids and hospital amounts, and one list of Z-benefit flags.
@@ -86,5 +91,15 @@ void applyChosenCaseRate(W* w, int index, bool fromLookUp) {
 
 // The hospital amount of a case-rate computation's row: its four categories, each to the cent.
 double hospitalShareOf(const db::Recordset& computation);
+
+// After a slashing, for a claim whose case rates drive the charge grid (a first or second package
+// chosen, admitted after the benefits date): the case rates' share spread again over the rows in
+// proportion to the eligible amounts the slashing left (spread, given the eligible column 4 as its
+// basis), nothing when nothing is left eligible, the patient paying the rest of each bill. So the
+// ordinary ceilings never lift such a claim above its case rates. False when no case rate drives
+// the grid: the caller's own benefits apply.
+bool respreadAfterSlashing(ui::EntryGrid* grid, const std::array<QComboBox*, 2>& packageIds,
+                           const QString& idNum, const std::vector<int>& rows,
+                           const std::function<void(int basisColumn)>& spread);
 
 }  // namespace computation::caserates

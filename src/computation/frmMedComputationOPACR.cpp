@@ -188,21 +188,9 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
 void frmMedComputationOPACR::DistributeHospitalShare() { distributeShareOver(1); }
 
 void frmMedComputationOPACR::refreshAfterSlashing() {
-    const bool caseRate = cmbPackageID[0]->currentText() != QLatin1String("1") ||
-                          cmbPackageID[1]->currentText() != QLatin1String("1");
-    if (!caseRate || !admittedAfterBenefits()) {
+    if (!caserates::respreadAfterSlashing(geCompute, {cmbPackageID[0], cmbPackageID[1]}, idNum_, {1, 2, 3},
+                                          [this](int basis) { distributeShareOver(basis); }))
         LoadTypeFixedAmount();
-        return;
-    }
-    double eligible = 0;
-    for (int r = 1; r <= 3; ++r) eligible += cellAmount(cell(r, 4));
-    if (eligible == 0) {
-        // Nothing left eligible: the insurer pays nothing of the bill.
-        for (int r = 1; r <= 3; ++r) setCell(r, 2, gridAmount(0));
-    } else {
-        distributeShareOver(4);
-    }
-    window::patientShareFollows(geCompute, {1, 2, 3});
 }
 
 // The case rates' hospital share spread over the three charge rows in proportion to the amounts
