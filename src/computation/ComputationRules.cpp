@@ -178,6 +178,11 @@ namespace {
 // that have a part.
 void settleLastCentavos(const std::vector<double>& bills, double goal, std::vector<QString>& parts) {
     const auto centavos = [](double pesos) { return std::llround(pesos * 100.0); };
+    // A negative amount to hand out, or a credit among the bills, has no centavo to settle here:
+    // the parts stay as the passes left them.
+    if (centavos(goal) < 0 ||
+        std::any_of(bills.begin(), bills.end(), [&](double b) { return centavos(b) < 0; }))
+        return;
     std::vector<std::int64_t> cents, room;
     std::int64_t sum = 0;
     bool clamped = false;
