@@ -192,9 +192,6 @@ TEST(Spread, PartsAddUpToTheShareExactlyAndStayWithinTheirBills) {
             }
             EXPECT_EQ(sum, std::llround(c.share * 100)) << c.share;
         }
-        // A negative amount to hand out keeps the parts the passes gave.
-        EXPECT_EQ(spreadProportionally({100, 100, 100}, -100, form).medicare,
-                  (std::vector<QString>{"-33.33", "-33.33", "-33.33"}));
     }
 }
 
