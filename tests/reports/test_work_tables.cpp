@@ -83,6 +83,45 @@ TEST_F(WorkTableTest, PaymentStatusAtThePeriodsEndOrToDate) {
     EXPECT_EQ(rows("tbMedRepPaymentStatus", "CLERK1"), QStringList{"1002"});
 }
 
+// A claim is in the period of its own discharge, also while the hospital record still shows its
+// patient confined or its visit open; and each payment counts once, at site ZEK too, where a
+// payment's amount holds its tax.
+TEST_F(WorkTableTest, AClaimIsInThePeriodOfItsOwnDischargeAndEachPaymentCountsOnce) {
+    c.execute(
+        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+        "('1005', 'H1', '2024-03-10', NULL)");
+    c.execute(
+        "INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+        "('1006B', 'H3', '2024-03-12 08:00:00', NULL)");
+    c.execute(
+        "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType, AdmDate, DcrDate) VALUES "
+        "('1005', 'H1', '1', '2024-03-10', '2024-03-15 10:00:00'), "
+        "('1006B', 'H3', '1', '2024-03-12 08:00:00', '2024-03-12 11:00:00')");
+    c.execute(
+        "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES "
+        "('1005', 1000, 0, 0, 0), ('1006B', 200, 0, 0, 0)");
+    for (const char* idNum : {"1005", "1006B"}) shared::PostInsurerShareToBill(c, QString::fromLatin1(idNum));
+    c.execute(
+        "INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, Amount, Tax, DatePaid) VALUES "
+        "('1005', 'OR5', 882, 18, '2024-03-28')");
+    c.call("Medicare..MedicRep_GetUnderPaid", {"03/01/2024", "03/31/2024", "1", "CLERK1"});
+    EXPECT_EQ(rows("tbMedRepPaymentStatus", "CLERK1", "IDNum, Status, Balance"),
+              (QStringList{"1001|U|500.4", "1005|U|100"}));
+    c.call("Medicare..MedicRep_GetUnPaidAll", {"03/01/2024", "03/31/2024", "1", "CLERK1"});
+    EXPECT_EQ(rows("tbMedRepPaymentStatus", "CLERK1"), (QStringList{"1002", "1006B"}));
+
+    // Site ZEK keeps the tax inside the amount: 1001's April cheque of 480.40 with 20.00 withheld
+    // is stored as 500.40, and settles the claim exactly.
+    c.execute("DELETE FROM Patient_Data.tbHospitalInfo");
+    c.execute("INSERT INTO Patient_Data.tbHospitalInfo (ClientName) VALUES ('ZEK')");
+    c.execute("UPDATE Medicare.tbMedPayment SET Amount = Amount + Tax");
+    c.call("Medicare..MedicRep_GetFullyPaidUpdated", {"03/01/2024", "03/31/2024", "1", "CLERK1"});
+    EXPECT_EQ(rows("tbMedRepPaymentStatus", "CLERK1", "IDNum, Status"), QStringList{"1001|F"});
+    c.call("Medicare..MedicRep_GetUnderPaid", {"03/01/2024", "03/31/2024", "1", "CLERK1"});
+    EXPECT_EQ(rows("tbMedRepPaymentStatus", "CLERK1", "IDNum, Balance"),
+              (QStringList{"1001|500.4", "1005|100"}));
+}
+
 TEST_F(WorkTableTest, EachUsersRowsAreHisOwn) {
     c.call("Medicare..MedicRep_DailyMedicareNew", {"03/01/2024", "03/31/2024", "CLERK1"});
     c.call("Medicare..MedicRep_DailyMedicareNew", {"04/01/2024", "04/30/2024", "SUPER1"});
