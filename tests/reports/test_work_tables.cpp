@@ -7,6 +7,7 @@
 #include "platform/report/Report.h"
 #include "reports/dialogs/procedures_work_tables.h"
 #include "reportviewer/frmView.h"
+#include "reportviewer/procedures.h"
 #include "shared/BillingLookups.h"
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
@@ -120,6 +121,29 @@ TEST_F(WorkTableTest, AClaimIsInThePeriodOfItsOwnDischargeAndEachPaymentCountsOn
     c.call("Medicare..MedicRep_GetUnderPaid", {"03/01/2024", "03/31/2024", "1", "CLERK1"});
     EXPECT_EQ(rows("tbMedRepPaymentStatus", "CLERK1", "IDNum, Balance"),
               (QStringList{"1001|500.4", "1005|100"}));
+}
+
+// Code 14's monthly payments and the payments' figures the templates sum count each payment once:
+// at site ZEK, where its amount holds its tax, as at any other site.
+TEST_F(WorkTableTest, MonthlyDeductionsAndPaymentsCountEachPaymentOnce) {
+    reportviewer::registerView2Procedures(c.procedures());
+    for (const char* site : {"DEMO", "ZEK"}) {
+        SCOPED_TRACE(site);
+        c.execute("DELETE FROM Patient_Data.tbHospitalInfo");
+        c.execute("INSERT INTO Patient_Data.tbHospitalInfo (ClientName) VALUES (?)", {QString(site)});
+        if (QString(site) == "ZEK") c.execute("UPDATE Medicare.tbMedPayment SET Amount = Amount + Tax");
+        const db::Recordset months =
+            c.call("Medicare..MedicRep_DeductionAndPayment", {"03/01/2024", "04/30/2024"});
+        ASSERT_EQ(months.recordCount(), 2);
+        EXPECT_DOUBLE_EQ(months.at(0, "Payments").toDouble(), 1350);
+        EXPECT_DOUBLE_EQ(months.at(1, "Payments").toDouble(), 500.40);
+        EXPECT_DOUBLE_EQ(months.at(1, "Tax").toDouble(), 20);
+        const db::Recordset figures = c.query(
+            "SELECT sum(CreditCentavos), sum(CashCentavos), sum(TaxCentavos) FROM temp.PaymentFigures");
+        EXPECT_EQ(figures.at(0, 0).toInt64(), 185040);
+        EXPECT_EQ(figures.at(0, 1).toInt64(), 183040);
+        EXPECT_EQ(figures.at(0, 2).toInt64(), 2000);
+    }
 }
 
 TEST_F(WorkTableTest, EachUsersRowsAreHisOwn) {
