@@ -14,6 +14,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EnterKey.h"
 #include "print_store.h"
 #include "reportviewer/frmView.h"
 #include "shared/AppContext.h"
@@ -116,7 +117,8 @@ void ReprintWindow::buildUi(const QString& caption) {
     bottom->addWidget(cmdExit);
     layout->addLayout(bottom);
     connect(cmdSearch, &QPushButton::clicked, this, &ReprintWindow::cmdSearch_Click);
-    connect(txtSearch, &QLineEdit::returnPressed, this, &ReprintWindow::cmdSearch_Click);
+    // Enter searches, and only that: the window's default button stays unpressed.
+    ui::onEnter(txtSearch, [this] { cmdSearch_Click(); });
     connect(txtSearch, &QLineEdit::textEdited, this, [this](const QString& text) {
         // Every typed key is upper case.
         if (text != text.toUpper()) {

@@ -853,6 +853,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoMorningTransmittal(conn, options);
     const long long lateShareLines = writeDemoLateInsurerShares(conn);
     writeDemoSiteReceipts(conn, options);
+    writeDemoDoctorFees(conn);
     t.commit();
     summary.charges += bill.count() + printLines + paymentLines + censusLines;
     summary.charges += catalogueLines + view2Lines + lateShareLines;

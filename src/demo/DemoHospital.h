@@ -126,6 +126,11 @@ void writeDemoMorningTransmittal(db::Connection& conn, const DemoOptions& option
 // receipt the demo wrote.
 void writeDemoSiteReceipts(db::Connection& conn, const DemoOptions& options);
 
+// Every paid doctor's fee as the doctors' fee window writes it: W/Tax the doctor's withholding
+// rate in per cent from the doctors' catalogue, NET the payment less that rate by the window's rule
+// (payments::doctorNet). Runs last, over every doctor's payment the demo wrote (DemoPayments.cpp).
+void writeDemoDoctorFees(db::Connection& conn);
+
 // The second report window's rows of the current month (DemoView2.cpp): two case-rate admissions
 // and a hemodialysis registration of a patient named with an apostrophe, beside the options'
 // count.

@@ -7,6 +7,7 @@
 
 #include "DemoHospital.h"
 #include "DemoRandom.h"
+#include "payments/PaymentRules.h"
 #include "platform/db/Connection.h"
 #include "shared/BillingLookups.h"
 
@@ -355,6 +356,25 @@ long long writeDemoLateInsurerShares(db::Connection& conn) {
     for (int r = 0; r < computed.recordCount(); ++r)
         shared::PostInsurerShareToBill(conn, computed.at(r, 0).toText());
     return billLines() - before;
+}
+
+void writeDemoDoctorFees(db::Connection& conn) {
+    const QString where = QStringLiteral("demo doctors' fees");
+    const db::Recordset paid = conn.query(
+        QStringLiteral(
+            "SELECT D.rowid, ifnull(D.Payment, 0), ifnull((SELECT ifnull(C.TaxWithheld, 0) FROM "
+            "Build_File.tbcoDoctor C WHERE C.DoctorID = D.DocCode), 0) FROM Medicare.tbMedDoctors D "
+            "WHERE ifnull(D.Payment, 0) > 0"),
+        {}, where);
+    db::Transaction t(conn);
+    for (int r = 0; r < paid.recordCount(); ++r) {
+        const double rate = paid.at(r, 2).toDouble();
+        const shared::Money net =
+            payments::doctorNet(shared::Money::fromPesos(paid.at(r, 1).toDouble()), rate);
+        conn.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET WTax = ?, Net = ? WHERE rowid = ?"),
+                     {rate, net.pesos(), paid.at(r, 0)}, where);
+    }
+    t.commit();
 }
 
 }  // namespace demo

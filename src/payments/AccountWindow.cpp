@@ -16,6 +16,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EnterKey.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/ErrorBox.h"
@@ -103,7 +104,7 @@ void AccountWindow::buildUi() {
         txtSearch->setText(text.toUpper());
         txtSearch->setCursorPosition(caret);
     });
-    connect(txtSearch, &QLineEdit::returnPressed, this, &AccountWindow::cmdSearch_Click);
+    ui::onEnter(txtSearch, [this] { cmdSearch_Click(); });
     connect(cmdSearch, &QPushButton::clicked, this, &AccountWindow::cmdSearch_Click);
     connect(grdSearch, &QTableWidget::cellDoubleClicked, this, [this](int row) { pick(row); });
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/db/ClaimPeople.h"
+
 namespace payments {
 
 Money withholdingTax(Money base, const QString& siteCode) {
@@ -20,6 +22,11 @@ Money liveTax(Money base) { return Money::fromPesos(base.pesos() * (2.0 / 100.0)
 
 Money netPayment(const Split& split, Money tax, Money doctorsPayments) {
     return split.total() - tax + doctorsPayments;
+}
+
+Money storedPaymentAmount(Money net, Money tax, const QString& siteCode, Money doctorsPayments) {
+    const Money hospital = net - doctorsPayments;
+    return db::paymentAmountHoldsTax(siteCode) ? hospital + tax : hospital;
 }
 
 Money doctorNet(Money payment, double ratePercent) {

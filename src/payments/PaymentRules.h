@@ -25,6 +25,13 @@ Money liveTax(Money base);
 // when the single-claim window posts a case-rate package claim (the batch passes none).
 Money netPayment(const Split& split, Money tax, Money doctorsPayments = {});
 
+// What a payment stores as its Amount: the net payment (the split less the tax, as the entry
+// windows show it), with the tax put back where the Amount holds it (site ZEK), so that every
+// reader counts the payment once (platform/db/ClaimPeople.h).
+// `doctorsPayments` are the doctors' payments a case-rate package claim's box adds: they are
+// stored on the doctors' rows and are not stored again with the hospital's payment.
+Money storedPaymentAmount(Money net, Money tax, const QString& siteCode, Money doctorsPayments = {});
+
 // A doctor's net fee from the payment and his withholding rate in per cent: the payment less
 // rate per cent of the payment divided by 1.12, to the centavo, halves away (560.00 at 10 gives
 // 510.00, 100.00 at 10 gives 91.07).

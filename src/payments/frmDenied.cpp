@@ -15,6 +15,7 @@
 #include "payment_store.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EnterKey.h"
 #include "reportviewer/frmView2.h"
 #include "shared/AppContext.h"
 
@@ -85,7 +86,7 @@ void frmDenied::buildUi() {
     layout->addWidget(appeal);
     for (QLineEdit* reason : {txtReasonForDenial, txtReasonDenied}) {
         reason->setMinimumWidth(320);
-        connect(reason, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+        ui::onEnter(reason, [this] { focusNextChild(); });
     }
 
     auto* bottom = new QHBoxLayout;

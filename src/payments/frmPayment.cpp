@@ -210,7 +210,7 @@ void frmPayment::openPayment() {
     if (claimLoaded_) {
         fraPatientInfo->fill(claim);
         hasPackage_ = shared::HasPackage(idNum_.trimmed());
-        doctorsPayments_ = hasPackage_ ? store::doctorsPaymentTotal(idNum_) : Money{};
+        currentDoctorsPayments();
         const QString totalClaim = totalHospitalClaimText();
         const Money totalPaid = Money::fromPesos(claim.Payments.TotalPaid);
         txtPayment->setText(orNumber_);
@@ -269,9 +269,20 @@ void frmPayment::LoadORAmount() {
     }
 }
 
+Money frmPayment::currentDoctorsPayments() {
+    doctorsPayments_ = hasPackage_ ? store::doctorsPaymentTotal(idNum_) : Money{};
+    return doctorsPayments_;
+}
+
 void frmPayment::SumORAmount() {
-    const Money net =
-        netPayment(typedSplit(), Money::leading(txtTax->text()), hasPackage_ ? doctorsPayments_ : Money{});
+    Money doctors;
+    try {
+        doctors = currentDoctorsPayments();
+    } catch (const db::DbError& e) {
+        tellDbError(e);
+        doctors = doctorsPayments_;
+    }
+    const Money net = netPayment(typedSplit(), Money::leading(txtTax->text()), doctors);
     txtEntry->setText(net.format(kBox));
     txtORAmount->setText((orBalance_ - net).format(kBox));
     cmdSave->setEnabled(net > Money{} && !txtPayment->text().trimmed().isEmpty() && claimLoaded_);
@@ -280,7 +291,12 @@ void frmPayment::SumORAmount() {
 void frmPayment::setTaxFromSplit() {
     const QString site = shared::app().settings.SiteCode;
     Money base = typedSplit().total();
-    if (hasPackage_) base += doctorsPayments_;
+    try {
+        base += currentDoctorsPayments();
+    } catch (const db::DbError& e) {
+        tellDbError(e);
+        return;
+    }
     txtTax->setText(withholdingTax(base, site).format(kBox));
 }
 
@@ -351,7 +367,9 @@ void frmPayment::cmdAutoAllocate_Click() {
         txtORAmt->setText(share->operatingRoom.plain());
         const Money tax = withholdingTax(share->total(), shared::app().settings.SiteCode);
         txtTax->setText(tax.format(kBox));
-        txtEntry->setText((share->total() - tax).format(kBox));
+        // The payment box means one thing however it was filled: the split less the tax, with a
+        // package claim's doctors' payments beside it, which the save leaves to the doctors' rows.
+        txtEntry->setText(netPayment(*share, tax, currentDoctorsPayments()).format(kBox));
         cmdSave->setEnabled(!txtPayment->text().trimmed().isEmpty() && claimLoaded_);
     } catch (const db::DbError& e) {
         tellDbError(e);
@@ -365,6 +383,8 @@ void frmPayment::cmdDoctorsPayment_Click() {
     doctors.setDatePaid(dtPayment->date());
     doctors.setORNumber(txtPayment->text());
     ui::showModal(doctors);
+    // The doctors paid just now are part of a package claim's payment box.
+    if (hasPackage_ && !typedSplit().total().isZero()) SumORAmount();
 }
 
 void frmPayment::cmdSave_Click() {
@@ -386,23 +406,24 @@ void frmPayment::cmdSave_Click() {
     const std::optional<TypedPayment> typed =
         readTypedPayment({txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum}, txtEntry);
     if (!typed) return finish(true);
-    const std::optional<store::Signoff> signoff =
-        supervisorSignoff(QStringLiteral("Save/Edit Payment - Individual"));
-    if (!signoff) return finish(true);
     const Split split = typed->split;
     const Money tax = typed->tax;
     const Money amount = typed->amount;
-    if (amount <= Money{}) {
+    const bool zek = atPaymentSite("ZEK");
+    // The doctors' payments in a package claim's box are stored on the doctors' rows, not again
+    // with the hospital's payment; at site ZEK the stored amount holds its tax.
+    const Money stored = storedPaymentAmount(amount, tax, shared::app().settings.SiteCode, doctorsPayments_);
+    if (amount - doctorsPayments_ <= Money{}) {
         ui::msgBox(QStringLiteral("Please insert payment amount!"), ui::Buttons::Ok, QString(),
                    ui::Icon::Exclamation);
         txtEntry->setFocus();
         return finish(false);
     }
-    const bool zek = atPaymentSite("ZEK");
+    QString orText;
     try {
         // A payment goes only under a receipt the cashier booked, even when the clerk typed the
-        // number and went on without Enter.
-        // A correction that keeps its payment's OR is not asked again.
+        // number and went on without Enter. A correction that keeps its payment's OR is not asked
+        // again.
         QString number = txtPayment->text().trimmed();
         const bool sameOR =
             !isNew() && QString::compare(number, orNumber_.trimmed(), Qt::CaseInsensitive) == 0;
@@ -411,24 +432,32 @@ void frmPayment::cmdSave_Click() {
             txtPayment->setFocus();
             return finish(false);
         }
-        const QString orText = number.trimmed();
+        orText = number.trimmed();
         txtPayment->setText(orText);
+        // A further payment under an OR the claim already has needs the clerk's yes first.
+        if (isNew() && store::orExists(idNum_, orText) && !reuseConfirmed_) {
+            txtPayment->setFocus();
+            return finish(true);
+        }
+    } catch (const db::DbError& e) {
+        tellDbError(e);
+        return finish(true);
+    }
+    const std::optional<store::Signoff> signoff =
+        supervisorSignoff(QStringLiteral("Save/Edit Payment - Individual"));
+    if (!signoff) return finish(true);
+    try {
         if (isNew()) {
             const bool assignDay =
                 ui::msgBox(
                     QStringLiteral("Do you want to update all payments with date %1 to OR # %2")
                         .arg(shared::formatDate(dtPayment->date(), QStringLiteral("MM/dd/yyyy")), orText),
                     ui::Buttons::YesNo, QStringLiteral("MESSAGE"), ui::Icon::Question) == ui::Answer::Yes;
-            // A further payment under an OR the claim already has needs the clerk's yes first.
-            if (store::orExists(idNum_, orText) && !reuseConfirmed_) {
-                txtPayment->setFocus();
-                return finish(true);
-            }
-            store::Posting p{idNum_, orText,   amount, tax, split, dtPayment->date(), txtAPVNum->text(),
+            store::Posting p{idNum_, orText,   stored, tax, split, dtPayment->date(), txtAPVNum->text(),
                              zek,    assignDay};
             paymentOrder_ = QString::number(store::postPayment(p, *signoff));
         } else {
-            store::Correction e{idNum_, orNumber_,         paymentOrder_.toInt(), orText, amount, tax,
+            store::Correction e{idNum_, orNumber_,         paymentOrder_.toInt(), orText, stored, tax,
                                 split,  dtPayment->date(), txtAPVNum->text(),     zek};
             paymentOrder_ = QString::number(store::editPayment(e, *signoff));
         }

@@ -73,6 +73,9 @@ class frmPayment : public QDialog {
     void orEntered();
     void LoadORAmount();
     void SumORAmount();
+    // The doctors' payments of a case-rate package claim, read afresh: doctors may be paid through
+    // "View Doctor" while the window is open. Nothing for any other claim.
+    Money currentDoctorsPayments();
     void setTaxFromSplit();
     void lockAmounts(bool locked);
     QString totalHospitalClaimText() const;

@@ -20,20 +20,15 @@
 namespace payments {
 
 void frmPaymentBatchEntry::cmdSave_Click() {
-    // The program's own checks of the typed amounts come before the supervisor signs in, so that
-    // nobody signs in for a save that is refused.
-    const bool noPayment = txtEntry->text().trimmed().isEmpty();
-    std::optional<TypedPayment> typed;
-    if (!noPayment) {
-        typed = readTypedPayment({txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum}, txtEntry);
-        if (!typed) return;
-    }
-    const std::optional<store::Signoff> signoff = supervisorSignoff(QStringLiteral("Save Payment - Batch"));
-    if (!signoff) return;
-    if (noPayment) {
+    // The program's own checks of what was typed and of the claim come before the supervisor
+    // signs in, so that nobody signs in for a save that is refused.
+    if (txtEntry->text().trimmed().isEmpty()) {
         ui::msgBox(QStringLiteral("Please insert payment amount!"), ui::Buttons::Ok);
         return;
     }
+    const std::optional<TypedPayment> typed =
+        readTypedPayment({txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum}, txtEntry);
+    if (!typed) return;
     const Money amount = typed->amount;
     if (amount <= Money{}) {
         ui::msgBox(QStringLiteral("Please insert payment amount!"), ui::Buttons::Ok);
@@ -52,25 +47,34 @@ void frmPaymentBatchEntry::cmdSave_Click() {
                 ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
             return;
         }
+        // A claim takes one payment of a cheque here; a further one is a correction.
+        if (!updateMode() && store::orExists(idNum_, orNumber)) {
+            ui::msgBox(QStringLiteral("OR # already exists.  Please type the correct OR #."), ui::Buttons::Ok,
+                       QStringLiteral("MESSAGE"), ui::Icon::Information);
+            return;
+        }
+    } catch (const db::DbError& e) {
+        tellDbError(e);
+        return;
+    }
+    const std::optional<store::Signoff> signoff = supervisorSignoff(QStringLiteral("Save Payment - Batch"));
+    if (!signoff) return;
+    try {
         if (ui::msgBox(QStringLiteral("Are you sure?"), ui::Buttons::YesNo, QStringLiteral("MESSAGE"),
                        ui::Icon::Question) != ui::Answer::Yes)
             return;
         const Split split = typed->split;
         const Money tax = shared::app().settings.SiteCode == QLatin1String("VOQT") ? Money{} : typed->tax;
+        // At site ZEK the stored amount holds its tax, as every reader of a payment expects.
+        const Money stored = storedPaymentAmount(amount, tax, shared::app().settings.SiteCode);
         if (updateMode()) {
-            store::Correction e{taken_->idNum, taken_->orNumber,  taken_->order,     orNumber, amount, tax,
+            store::Correction e{taken_->idNum, taken_->orNumber,  taken_->order,     orNumber, stored, tax,
                                 split,         dtPayment->date(), txtAPVNum->text(), false};
             paymentOrder_ = QString::number(store::editPayment(e, *signoff));
             taken_.reset();
             cmdSave->setText(QStringLiteral("Save"));
         } else {
-            // A claim takes one payment of a cheque here; a further one is a correction.
-            if (store::orExists(idNum_, orNumber)) {
-                ui::msgBox(QStringLiteral("OR # already exists.  Please type the correct OR #."),
-                           ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
-                return;
-            }
-            store::Posting p{idNum_, orNumber, amount, tax, split, dtPayment->date(), txtAPVNum->text(),
+            store::Posting p{idNum_, orNumber, stored, tax, split, dtPayment->date(), txtAPVNum->text(),
                              false,  false};
             paymentOrder_ = QString::number(store::postPayment(p, *signoff));
         }

@@ -36,6 +36,13 @@ namespace payments {
 
 namespace {
 
+// The window's height as it opens.
+constexpr int kOpeningHeight = 560;
+
+}  // namespace
+
+namespace {
+
 const QString kAmount = QStringLiteral("#########0.00");
 
 QString amountLabel(Money m) { return u' ' + m.format(kAmount); }
@@ -189,7 +196,7 @@ void frmPaymentList::buildUi() {
     connect(refundTimer_, &QTimer::timeout, this, [this] {
         if (refundedBlink_) lblRefunded->setVisible(!lblRefunded->isVisible());
     });
-    resize(760, 560);
+    resize(760, kOpeningHeight);
 }
 
 void frmPaymentList::keyPressEvent(QKeyEvent* event) {
@@ -218,6 +225,12 @@ void frmPaymentList::readHeldAmounts() {
 
 // Opening shows the claim as it is stored: the denial and refund tags are shown, not sent again.
 void frmPaymentList::openClaim() {
+    // A refund panel shown for an earlier claim made the window taller; each claim opens at the
+    // window's own size again.
+    if (height() > kOpeningHeight) {
+        layout()->activate();
+        resize(width(), kOpeningHeight);
+    }
     if (shared::app().settings.SiteCode == QLatin1String("ZQ")) fraPatientInfo->hideClaimDate();
     refundedBlink_ = false;
     lateBlink_ = false;

@@ -3,7 +3,6 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +19,7 @@
 #include "platform/db/DbError.h"
 #include "platform/hospital/ClaimRecord.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EnterKey.h"
 #include "shared/HospitalComponents.h"
 
 namespace payments {
@@ -56,7 +56,8 @@ QWidget* frmPaymentList::buildRefundBlock() {
     picRefunded = new QFrame(block);
     picRefunded->setObjectName(QStringLiteral("picRefunded"));
     picRefunded->setFrameShape(QFrame::StyledPanel);
-    auto* form = new QFormLayout(picRefunded);
+    // Two rows, so that the window with the panel shown still fits a 768-pixel screen.
+    auto* form = new QGridLayout(picRefunded);
     txtVoucherNum = new QLineEdit(picRefunded);
     txtVoucherNum->setObjectName(QStringLiteral("txtVoucherNum"));
     txtDebitMemo = new QLineEdit(picRefunded);
@@ -66,13 +67,19 @@ QWidget* frmPaymentList::buildRefundBlock() {
     txtDoctorRefunded = new QLineEdit(picRefunded);
     txtDoctorRefunded->setObjectName(QStringLiteral("txtDoctorRefunded"));
     for (QLineEdit* amount : {txtRefund, txtDoctorRefunded}) amount->setAlignment(Qt::AlignRight);
-    form->addRow(QStringLiteral("Voucher Number"), txtVoucherNum);
-    form->addRow(QStringLiteral("Debit Memo Number"), txtDebitMemo);
-    form->addRow(QStringLiteral("Amount Refunded "), txtRefund);
-    form->addRow(QStringLiteral("Doctor Refunded "), txtDoctorRefunded);
+    const auto addBox = [&](const char* caption, QLineEdit* box, int row, int column) {
+        auto* label = new QLabel(QString::fromLatin1(caption), picRefunded);
+        label->setBuddy(box);
+        form->addWidget(label, row, column);
+        form->addWidget(box, row, column + 1);
+    };
+    addBox("Voucher Number", txtVoucherNum, 0, 0);
+    addBox("Debit Memo Number", txtDebitMemo, 0, 2);
+    addBox("Amount Refunded ", txtRefund, 1, 0);
+    addBox("Doctor Refunded ", txtDoctorRefunded, 1, 2);
     cmdOk = new QPushButton(QStringLiteral("&Ok"), picRefunded);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    form->addRow(QString(), cmdOk);
+    form->addWidget(cmdOk, 1, 4);
     picRefunded->hide();
     grid->addWidget(picRefunded, 2, 0, 1, 3);
 
@@ -84,8 +91,9 @@ QWidget* frmPaymentList::buildRefundBlock() {
     const auto reformat = [](QLineEdit* box) {
         if (const std::optional<Money> m = Money::parse(box->text())) box->setText(m->format("######0.00"));
     };
-    connect(txtRefund, &QLineEdit::returnPressed, this, [this, reformat] { reformat(txtRefund); });
-    connect(txtDoctorRefunded, &QLineEdit::returnPressed, this, [this, reformat] {
+    // Enter does only that: the window's default button does not fire behind it.
+    ui::onEnter(txtRefund, [this, reformat] { reformat(txtRefund); });
+    ui::onEnter(txtDoctorRefunded, [this, reformat] {
         reformat(txtDoctorRefunded);
         picRefunded->hide();
     });

@@ -19,6 +19,7 @@
 #include "platform/db/Value.h"
 #include "platform/hospital/ClaimRecord.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EnterKey.h"
 #include "reportviewer/frmView2.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimDates.h"
@@ -113,13 +114,14 @@ void frmPettyCash::buildUi() {
     });
     connect(txtSearch, &QLineEdit::textChanged, this,
             [this](const QString& text) { cmdSearch->setEnabled(!text.isEmpty()); });
-    connect(txtSearch, &QLineEdit::returnPressed, this, &frmPettyCash::searchClaim);
+    // Enter in a box does the box's own step, never the window's default button too.
+    ui::onEnter(txtSearch, [this] { searchClaim(); });
     connect(cmdSearch, &QToolButton::clicked, this, [this] {
         txtSearch->setFocus();
         searchClaim();
     });
-    connect(txtOR, &QLineEdit::returnPressed, txtPaymentFor, [this] { txtPaymentFor->setFocus(); });
-    connect(txtPaymentFor, &QLineEdit::returnPressed, txtEntry, [this] { txtEntry->setFocus(); });
+    ui::onEnter(txtOR, [this] { txtPaymentFor->setFocus(); });
+    ui::onEnter(txtPaymentFor, [this] { txtEntry->setFocus(); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdSavePrint, &QPushButton::clicked, this, &frmPettyCash::cmdSavePrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);

@@ -366,14 +366,7 @@ double taxWithheld(const QString& doctorId) {
     return rs.isEmpty() ? 0.0 : rs.at(0, 0).toDouble();
 }
 
-Money hospitalPayment(const QString& idNum) {
-    return centavosIn(conn().query(QStringLiteral("SELECT ifnull(%1, 0) + ifnull(%2, 0) AS Centavos "
-                                                  "FROM Medicare.tbMedPayment WHERE IDNum = ?")
-                                       .arg(shared::centavoSumSql(QStringLiteral("Amount")),
-                                            shared::centavoSumSql(QStringLiteral("Tax"))),
-                                   {idNum.trimmed()}, QStringLiteral("GetHospitalPayment")),
-                      "Centavos");
-}
+Money hospitalPayment(const QString& idNum) { return Money::fromPesos(shared::GetTotalPayments(idNum)); }
 
 void saveDoctorPayments(const QString& idNum, const QString& orNumber, const QDate& datePaid,
                         const std::vector<DoctorPayment>& payments, const Signoff& signoff) {

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <cmath>
 
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -286,7 +287,7 @@ db::Recordset Medic_LoadListORPayment(db::Connection& c, const db::Params& args)
     const db::Recordset rows = c.query(
         QStringLiteral(
             "SELECT P.IDNum AS IDNum, ifnull(P.PaymentOrder, 0) AS PaymentOrder, "
-            "CAST(round(ifnull(P.Amount, 0) * 100) AS INTEGER) AS Centavos, "
+            "%4 AS Centavos, "
             "strftime('%m/%d/%Y', P.DatePaid) AS DatePaid, "
             "%3 AS Patient, "
             "ifnull(strftime('%m/%d/%Y', %1), '') || '-' || "
@@ -294,7 +295,8 @@ db::Recordset Medic_LoadListORPayment(db::Connection& c, const db::Params& args)
             "FROM Medicare.tbMedPayment P LEFT JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
             "WHERE P.ORNumber = ?1 AND substr(P.DatePaid, 1, 10) = substr(?2, 1, 10) ORDER BY P.rowid")
             .arg(shared::claimAdmissionSql(QStringLiteral("H")),
-                 shared::claimDischargeSql(QStringLiteral("H")), claimPatientNameSql()),
+                 shared::claimDischargeSql(QStringLiteral("H")), claimPatientNameSql(),
+                 db::paymentCashCentavosSql(QStringLiteral("P"))),
         {paymentText(args, 0), day}, where);
     // Each claim's amount and what was paid on it, in whole centavos, by the one definition of a
     // claim's amount (shared::claimAmountCentavosSql), read once for all the OR's claims of the

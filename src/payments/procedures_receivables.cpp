@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -102,13 +103,15 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
         throw db::DbError(QStringLiteral("The report needs the first and last day of its period."), {},
                           procedure);
     // The payments of the period, with their tax, for the ledger and the monthly summary.
-    const QString payments = QStringLiteral(
-        "SELECT substr(P.DatePaid, 1, 10) AS Day, 'OR ' || P.ORNumber AS Entry, 'Claim ' || P.IDNum AS "
-        "Reference, 0 AS Debit, CAST(round((ifnull(P.Amount, 0) + ifnull(P.Tax, 0)) * 100) AS INTEGER) AS "
-        "Amount "
-        "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
-        "WHERE P.DatePaid >= ?1 AND P.DatePaid < date(?2, '+1 day') AND trim(ifnull(H.MemberType, '1')) = "
-        "?3");
+    const QString payments =
+        QStringLiteral(
+            "SELECT substr(P.DatePaid, 1, 10) AS Day, 'OR ' || P.ORNumber AS Entry, 'Claim ' || P.IDNum AS "
+            "Reference, 0 AS Debit, %1 AS Amount "
+            "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
+            "WHERE P.DatePaid >= ?1 AND P.DatePaid < date(?2, '+1 day') AND trim(ifnull(H.MemberType, '1')) "
+            "= "
+            "?3")
+            .arg(db::paymentCreditCentavosSql(QStringLiteral("P")));
     const QString claims =
         QStringLiteral(
             "(%1) S JOIN Medicare.tbMedPatient H ON H.IDNum = S.IDNum AND trim(ifnull(H.MemberType, "

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "procedures.h"
+#include "shared/BillingLookups.h"
 #include "shared/ClaimDates.h"
 #include "shared/ClaimLookups.h"
 
@@ -270,8 +271,7 @@ db::Recordset Medic_PatientLoadForPurging(db::Connection& c, const db::Params& a
             "P.IDNum AS [ADM #], ifnull(P.HospNum, '') AS [Hosp #], %3 AS [Full Name], "
             "ifnull(substr(%4, 1, 10), '') || ' - ' || ifnull(substr(%5, 1, 10), '') AS Confinement "
             "FROM Medicare.tbMedPatient P JOIN (SELECT Q.IDNum, "
-            "ifnull((SELECT sum(CAST(round(Amount * 100) AS INTEGER)) FROM Medicare.tbMedPayment Y "
-            "WHERE Y.IDNum = Q.IDNum), 0) / 100.0 AS Paid, "
+            "ifnull(%6, 0) / 100.0 AS Paid, "
             "ifnull((SELECT ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + "
             "ifnull(A.MedOR, 0) FROM Medicare.tbMedActual A WHERE A.IDNum = Q.IDNum), 0) AS Computed "
             "FROM Medicare.tbMedPatient Q) X ON X.IDNum = P.IDNum "
@@ -279,7 +279,8 @@ db::Recordset Medic_PatientLoadForPurging(db::Connection& c, const db::Params& a
             "ORDER BY [Full Name], P.IDNum")
             .arg(dates, test, shared::claimPatientNameSql(QStringLiteral("P")),
                  shared::claimAdmissionSql(QStringLiteral("P")),
-                 shared::claimDischargeSql(QStringLiteral("P"))),
+                 shared::claimDischargeSql(QStringLiteral("P")),
+                 shared::paidCentavosSql(QStringLiteral("Q"))),
         {storedDate(textArg(args, 0)), storedDate(textArg(args, 1)), textArg(args, 3)},
         QStringLiteral("Medic_PatientLoadForPurging"));
 }

@@ -4,6 +4,7 @@
 // report prints its headings and says it found no records.
 #include <QDate>
 
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Value.h"
@@ -214,10 +215,9 @@ SELECT p.IDNum AS IDNum, c.PatientName AS PatientName, c.MemberType AS MemberTyp
        c.DcrDate AS DcrDate, c.TransDate AS TransDate, c.Package AS Package,
        ifnull(p.RoomBoardAmt, 0) AS RoomBoard, ifnull(p.DrugAmt, 0) AS Drugs, ifnull(p.OthersAmt, 0) AS Others,
        ifnull(p.ORAmt, 0) AS OperatingRoom,
-       (CAST(round(ifnull(p.Amount, 0) * 100) AS INTEGER) + CAST(round(ifnull(p.Tax, 0) * 100) AS INTEGER)) / 100.0
-           AS Gross,
-       ifnull(p.Tax, 0) AS Tax, ifnull(p.Amount, 0) AS Net,
-       (CAST(round(ifnull(p.Amount, 0) * 100) AS INTEGER) + CAST(round(ifnull(p.Tax, 0) * 100) AS INTEGER)
+       %3 / 100.0 AS Gross,
+       ifnull(p.Tax, 0) AS Tax, %4 / 100.0 AS Net,
+       (%3
         - CAST(round(ifnull(p.RoomBoardAmt, 0) * 100) AS INTEGER) - CAST(round(ifnull(p.DrugAmt, 0) * 100) AS INTEGER)
         - CAST(round(ifnull(p.OthersAmt, 0) * 100) AS INTEGER) - CAST(round(ifnull(p.ORAmt, 0) * 100) AS INTEGER))
            / 100.0 AS Unallocated,
@@ -226,7 +226,8 @@ FROM Medicare.tbMedPayment p
 JOIN (%1) c ON c.IDNum = p.IDNum
 WHERE %2
 ORDER BY p.DatePaid, p.ORNumber, p.IDNum, p.PaymentOrder)")
-                       .arg(view2ClaimCore(), where),
+                       .arg(view2ClaimCore(), where, db::paymentCreditCentavosSql(QStringLiteral("p")),
+                            db::paymentCashCentavosSql(QStringLiteral("p"))),
                    binds, procedure);
 }
 
@@ -239,8 +240,9 @@ db::Recordset MedicRep_PaymentsOfPeriod(db::Connection& c, const db::Params& arg
         QStringLiteral(
             "p.DatePaid >= ?1 AND p.DatePaid < ?2 AND (?3 IS NULL OR c.MemberType = CAST(?3 AS INTEGER)) AND "
             "CASE upper(?4) WHEN 'T' THEN ifnull(p.Tax, 0) <> 0 "
-            "WHEN 'U' THEN abs(ifnull(p.Amount, 0) + ifnull(p.Tax, 0) - ifnull(p.RoomBoardAmt, 0) - "
-            "ifnull(p.DrugAmt, 0) - ifnull(p.OthersAmt, 0) - ifnull(p.ORAmt, 0)) >= 0.005 ELSE 1 END"),
+            "WHEN 'U' THEN abs(%1 - CAST(round((ifnull(p.RoomBoardAmt, 0) + ifnull(p.DrugAmt, 0) + "
+            "ifnull(p.OthersAmt, 0) + ifnull(p.ORAmt, 0)) * 100) AS INTEGER)) >= 1 ELSE 1 END")
+            .arg(db::paymentCreditCentavosSql(QStringLiteral("p"))),
         {period.from, period.before, view2MemberType(args, 2), db::trimmedTextArg(args, 3)},
         QStringLiteral("MedicRep_PaymentsOfPeriod"));
 }
@@ -285,30 +287,28 @@ GROUP BY substr(c.DcrDate, 1, 7) ORDER BY Month)")
 }
 
 // (start, end): month by month, the insurer's deductions of the claims discharged (by benefit
-// category) and the payments received.
+// category; a claim's discharge its own, else its stay's) and the payments received.
 db::Recordset MedicRep_DeductionAndPayment(db::Connection& c, const db::Params& args) {
     const View2Period period = view2Period(args, 0);
     return c.query(QStringLiteral(R"(
 WITH months(Month, RoomBoard, Drugs, Others, OperatingRoom, Deductions, Payments, Tax) AS (
-    SELECT substr(ifnull(p.DcrDate, o.DcrDate), 1, 7),
+    SELECT substr(x.Discharged, 1, 7),
            CAST(round(ifnull(a.MedRoomBoard, 0) * 100) AS INTEGER), CAST(round(ifnull(a.MedDrug, 0) * 100) AS INTEGER),
            CAST(round(ifnull(a.MedOthers, 0) * 100) AS INTEGER), CAST(round(ifnull(a.MedOR, 0) * 100) AS INTEGER),
            CAST(round(ifnull(a.MedRoomBoard, 0) * 100) AS INTEGER) + CAST(round(ifnull(a.MedDrug, 0) * 100) AS INTEGER) +
            CAST(round(ifnull(a.MedOthers, 0) * 100) AS INTEGER) + CAST(round(ifnull(a.MedOR, 0) * 100) AS INTEGER),
            0, 0
-      FROM Medicare.tbMedActual a
-      LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = a.IDNum
-      LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = a.IDNum AND p.IDNum IS NULL
-     WHERE ifnull(p.DcrDate, o.DcrDate) >= ?1 AND ifnull(p.DcrDate, o.DcrDate) < ?2
+      FROM (%1) x JOIN Medicare.tbMedActual a ON a.IDNum = x.IDNum
     UNION ALL
     SELECT substr(q.DatePaid, 1, 7), 0, 0, 0, 0, 0,
-           CAST(round((ifnull(q.Amount, 0) + ifnull(q.Tax, 0)) * 100) AS INTEGER), CAST(round(ifnull(q.Tax, 0) * 100) AS INTEGER)
-      FROM Medicare.tbMedPayment q WHERE q.DatePaid >= ?1 AND q.DatePaid < ?2)
+           q.CreditCentavos, q.TaxCentavos
+      FROM temp.PaymentFigures q WHERE q.DatePaid >= ?1 AND q.DatePaid < ?2)
 SELECT Month || '-01' AS Month, sum(RoomBoard) / 100.0 AS RoomBoard, sum(Drugs) / 100.0 AS Drugs,
        sum(Others) / 100.0 AS Others, sum(OperatingRoom) / 100.0 AS OperatingRoom,
        sum(Deductions) / 100.0 AS Deductions, sum(Payments) / 100.0 AS Payments, sum(Tax) / 100.0 AS Tax,
        (sum(Deductions) - sum(Payments)) / 100.0 AS Difference
-FROM months GROUP BY Month ORDER BY Month)"),
+FROM months GROUP BY Month ORDER BY Month)")
+                       .arg(shared::claimsDischargedSql(QStringLiteral("%1 >= ?1 AND %1 < ?2"))),
                    {period.from, period.before}, QStringLiteral("MedicRep_DeductionAndPayment"));
 }
 

@@ -112,10 +112,8 @@ Shares AS (
   SELECT L.IDNum, L.PatientName, L.DcrDate, L.Category,
          %1 AS Hospital,
          %2 AS PF,
-         ifnull((SELECT sum(CAST(round(ifnull(P.Amount, 0) * 100) AS INTEGER)) FROM Medicare.tbMedPayment P
-                  WHERE P.IDNum = L.IDNum), 0) AS Paid,
-         ifnull((SELECT sum(CAST(round(ifnull(P.Tax, 0) * 100) AS INTEGER)) FROM Medicare.tbMedPayment P
-                  WHERE P.IDNum = L.IDNum), 0) AS Tax
+         ifnull((SELECT sum(P.CashCentavos) FROM temp.PaymentFigures P WHERE P.IDNum = L.IDNum), 0) AS Paid,
+         ifnull((SELECT sum(P.TaxCentavos) FROM temp.PaymentFigures P WHERE P.IDNum = L.IDNum), 0) AS Tax
     FROM Claims L
    WHERE L.DcrDate >= ?1 AND L.DcrDate < ?2
      AND EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE A.IDNum = L.IDNum))

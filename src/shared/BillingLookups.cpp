@@ -48,13 +48,9 @@ double GetDoctorsPaymentTotal(const QString& idNum) {
 }
 
 double GetTotalPayments(const QString& idNum) {
-    // Site ZEK reports its payments net of the tax the insurer withheld.
-    const QString amount = centavoSumSql(QStringLiteral("ifnull(Amount, 0)"));
     const QString sql =
-        QStringLiteral("SELECT ifnull(%1, 0) AS Amount FROM Medicare.tbMedPayment WHERE IDNum = ?")
-            .arg(atSite("ZEK")
-                     ? amount
-                     : amount + QStringLiteral(" + ") + centavoSumSql(QStringLiteral("ifnull(Tax, 0)")));
+        QStringLiteral("SELECT ifnull(sum(%1), 0) AS Amount FROM Medicare.tbMedPayment P WHERE IDNum = ?")
+            .arg(db::paymentCreditCentavosSql(QStringLiteral("P")));
     return centavoTotal(conn().query(sql, {idNum.trimmed()}, QStringLiteral("GetTotalPayments")), "Amount");
 }
 
@@ -105,25 +101,21 @@ bool FindORAmount(QString& orNumber) {
 }
 
 double GetORAmountUsed(const QString& orNumber, const QString& idNumToLeaveOut) {
-    // A posting takes its net Amount of the receipt (site ZEK stores it with the tax and counts
-    // Amount less Tax), whether it is new or edited; the doctors' fees paid under the receipt count
-    // too. Leaving a claim out (an edit) leaves out its payments and its doctors' payments.
+    // A posting takes what its cheque brought of the receipt (the split less the tax, by the one
+    // reading of a payment), whether it is new or edited; the doctors' fees paid under the receipt
+    // count too. Leaving a claim out (an edit) leaves out its payments and its doctors' payments.
     const QString number = orNumber.trimmed();
     const QString idNum = idNumToLeaveOut.trimmed();
-    const QString payments =
-        atSite("ZEK")
-            ? QStringLiteral("ifnull(%1, 0) - ifnull(%2, 0)")
-                  .arg(centavoSumSql(QStringLiteral("Amount")), centavoSumSql(QStringLiteral("Tax")))
-            : QStringLiteral("ifnull(%1, 0)").arg(centavoSumSql(QStringLiteral("Amount")));
     const QString leaveOut = idNum.isEmpty() ? QString() : QStringLiteral(" AND NOT IDNum = ?");
     db::Params params{number};
     if (!idNum.isEmpty()) params.push_back(idNum);
     params.push_back(number);
     if (!idNum.isEmpty()) params.push_back(idNum);
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT (SELECT %1 FROM Medicare.tbMedPayment WHERE ORNumber = ?%2) "
+        QStringLiteral("SELECT (SELECT ifnull(sum(%1), 0) FROM Medicare.tbMedPayment P WHERE ORNumber = ?%2) "
                        "+ (SELECT ifnull(%3, 0) FROM Medicare.tbMedDoctors WHERE ORNumber = ?%2) AS Amount")
-            .arg(payments, leaveOut, centavoSumSql(QStringLiteral("Payment"))),
+            .arg(db::paymentCashCentavosSql(QStringLiteral("P")), leaveOut,
+                 centavoSumSql(QStringLiteral("Payment"))),
         params, QStringLiteral("GetORAmountUsed"));
     return centavoTotal(rs, "Amount");
 }

@@ -20,7 +20,8 @@ double GetBilledCFAmount(const QString& idNum);
 // The doctors' fee payments posted on a claim.
 double GetDoctorsPaymentTotal(const QString& idNum);
 
-// The insurer payments of a claim with their withholding tax (at site ZEK without the tax).
+// The insurer payments of a claim with their withholding tax: each payment's credit to its claim
+// (platform/db/ClaimPeople.h, paymentCreditCentavosSql).
 double GetTotalPayments(const QString& idNum);
 
 // Looks an insurer's receipt up in the cashier's tables. The OR number is completed in place as
@@ -28,8 +29,9 @@ double GetTotalPayments(const QString& idNum);
 // ORAmountText holds its amount ("########0.00"); not found: false, and ORAmountText is "0".
 bool FindORAmount(QString& orNumber);
 
-// How much of an OR the program's postings have already taken: the insurer payments' net amounts
-// (at site ZEK Amount less Tax) plus the doctors' payments under it, summed to the centavo. With an
+// How much of an OR the program's postings have already taken: the insurer payments' draws on it
+// (each payment's split less its tax, paymentCashCentavosSql) plus the doctors' payments under
+// it, summed to the centavo. With an
 // admission number, that claim is left out (an edit of its posting).
 double GetORAmountUsed(const QString& orNumber, const QString& idNumToLeaveOut);
 
@@ -56,7 +58,8 @@ bool SavePaymentAllocation(const QString& idNum, const QString& orNumber, double
 
 // A claim's hospital claim (what the insurer is asked to pay: a direct filer's claimed actual
 // charges, else the insurer's share on the hospital bill), and its insurer payments with their
-// tax (without it at site ZEK), each in whole centavos, as SQL over the claim header aliased H.
+// tax (each payment's credit to its claim), each in whole centavos, as SQL over the claim header
+// aliased H.
 QString hospitalClaimCentavosSql(const QString& header = QStringLiteral("H"));
 QString paidCentavosSql(const QString& header = QStringLiteral("H"));
 

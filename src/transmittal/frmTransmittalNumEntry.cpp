@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EnterKey.h"
 #include "shared/AppContext.h"
 
 namespace transmittal {
@@ -27,7 +28,8 @@ frmTransmittalNumEntry::frmTransmittalNumEntry(QWidget* parent) : QDialog(parent
     layout->addWidget(txtTransmittalNum);
     layout->addWidget(btnOK, 0, Qt::AlignRight);
     connect(btnOK, &QPushButton::clicked, this, &frmTransmittalNumEntry::btnOK_Click);
-    connect(txtTransmittalNum, &QLineEdit::returnPressed, this, &frmTransmittalNumEntry::btnOK_Click);
+    // Enter is OK once: the dialog's default button does not press it a second time.
+    ui::onEnter(txtTransmittalNum, [this] { btnOK_Click(); });
 }
 
 frmTransmittalNumEntry& frmTransmittalNumEntry::instance() {

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "demo/DemoHospital.h"
+#include "payments/PaymentRules.h"
 #include "platform/db/Connection.h"
 #include <gtest/gtest.h>
 
@@ -151,4 +152,28 @@ TEST_F(DemoInvariants, OneHospitalNameAndAddress) {
             OR instr(I.Address2, P.ZipCode) = 0)");
     EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
     EXPECT_EQ(scalar("SELECT count(*) FROM Medicare.tbMedHospitalProfile"), 1);
+}
+
+// Every paid doctor's fee is what the doctors' fee window writes: W/Tax the doctor's rate in per
+// cent from the catalogue, NET the payment less that rate by the window's rule.
+TEST_F(DemoInvariants, PaidDoctorsFeesAreWhatTheFeeWindowWrites) {
+    const db::Recordset rs = c().query(QStringLiteral(
+        "SELECT D.IDNum, D.DocCode, ifnull(D.Payment, 0), D.WTax, D.Net, ifnull((SELECT "
+        "ifnull(C.TaxWithheld, 0) "
+        "FROM Build_File.tbcoDoctor C WHERE C.DoctorID = D.DocCode), 0) FROM Medicare.tbMedDoctors D "
+        "WHERE ifnull(D.Payment, 0) > 0"));
+    ASSERT_GT(rs.recordCount(), 20);
+    QStringList bad;
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        const double rate = rs.at(r, 5).toDouble();
+        const shared::Money net = payments::doctorNet(shared::Money::fromPesos(rs.at(r, 2).toDouble()), rate);
+        if (rs.at(r, 3).isNull() || rs.at(r, 3).toDouble() != rate || rs.at(r, 4).isNull() ||
+            shared::Money::fromPesos(rs.at(r, 4).toDouble()) != net)
+            bad << QStringLiteral("%1 %2: payment %3, W/Tax %4 (rate %5), NET %6 (rule %7)")
+                       .arg(rs.at(r, 0).toText(), rs.at(r, 1).toText(), rs.at(r, 2).toText(),
+                            rs.at(r, 3).toText())
+                       .arg(rate)
+                       .arg(rs.at(r, 4).toText(), net.plain());
+    }
+    EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
 }

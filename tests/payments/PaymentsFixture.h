@@ -49,6 +49,14 @@ class PaymentsFixture : public testing_support::SignedIn {
         )");
     }
 
+    // The hospital's site, as the program's settings and its statements read it.
+    void atSite(const QString& code) {
+        context().settings.SiteCode = code;
+        db().execute(QStringLiteral("DELETE FROM Patient_Data.tbHospitalInfo"));
+        db().execute(QStringLiteral("INSERT INTO Patient_Data.tbHospitalInfo (ClientName) VALUES (?)"),
+                     {code});
+    }
+
     // A payment posted straight into the table, as older data hold them.
     void storedPayment(const QString& idNum, const QString& orNumber, int order, double amount, double tax,
                        const QString& date = QStringLiteral("2024-04-01 00:00:00")) {

@@ -84,7 +84,6 @@ TEST_F(BatchEntry, PostsClaimAfterClaimUnderOneORAndShowsWhatIsLeft) {
         testing_support::saveScreenshot(w, "frmPaymentBatchEntry");
         // A claim takes one payment of the OR here.
         enterClaim("1001", "5");
-        r.expectMessage("Are you sure?", ui::Answer::Yes, "MESSAGE");
         r.expectMessage("OR # already exists.  Please type the correct OR #.");
         w.cmdSave->click();
     });
@@ -96,6 +95,39 @@ TEST_F(BatchEntry, PostsClaimAfterClaimUnderOneORAndShowsWhatIsLeft) {
     EXPECT_DOUBLE_EQ(rows.at(0, 1).toDouble(), 1470);
     EXPECT_DOUBLE_EQ(rows.at(0, 3).toDouble(), 1500);  // "1,500.00" is 1,500, as shown
     EXPECT_DOUBLE_EQ(rows.at(1, 1).toDouble(), 0.1);
+}
+
+// At site ZEK a payment's stored amount holds its tax: the list shows what the cheque brought, the
+// claim reads exactly paid, and a payment taken back and saved again stays as it was.
+TEST_F(BatchEntry, AtZekAPaymentHoldsItsTaxAndATakenBackOneStaysAsItWas) {
+    atSite("ZEK");
+    ScriptedResponder r;
+    r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
+        confirm(r, "OR100");
+        enterClaim("1001", "900", "18");
+        EXPECT_EQ(w.txtEntry->text(), "882.00");
+        r.expectMessage("Are you sure?", ui::Answer::Yes, "MESSAGE");
+        w.cmdSave->click();
+        ASSERT_EQ(w.flexMSHList->rowCount(), 1);
+        EXPECT_EQ(w.flexMSHList->item(0, frmPaymentBatchEntry::cStatus)->text(), "Fully Paid");
+        EXPECT_EQ(w.txtORAmount->text(), "9118.00");
+        w.flexMSHList->setCurrentCell(0, 1);
+        r.expectMessage("Do you want to update this patient?", ui::Answer::Yes, "Message");
+        w.flexMSHList_DblClick();
+        EXPECT_EQ(w.txtEntry->text(), "882.00");
+        r.expectMessage("Are you sure?", ui::Answer::Yes, "MESSAGE");
+        w.cmdSave->click();
+        ASSERT_EQ(w.flexMSHList->rowCount(), 1);
+        EXPECT_EQ(w.flexMSHList->item(0, frmPaymentBatchEntry::cStatus)->text(), "Fully Paid");
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    const auto row = db().query("SELECT Amount, Tax FROM Medicare.tbMedPayment");
+    ASSERT_EQ(row.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(row.at(0, 0).toDouble(), 900);
+    EXPECT_DOUBLE_EQ(row.at(0, 1).toDouble(), 18);
+    EXPECT_DOUBLE_EQ(shared::GetTotalPayments("1001"), 900);
+    EXPECT_DOUBLE_EQ(shared::GetORAmountUsed("OR100", {}), 882);
 }
 
 TEST_F(BatchEntry, ATakenBackPaymentIsCorrectedInPlaceAndADeletedOneGoes) {
@@ -145,7 +177,9 @@ TEST_F(BatchEntry, ATakenBackPaymentIsCorrectedInPlaceAndADeletedOneGoes) {
     EXPECT_EQ(auditRows("delete"), 1);
 }
 
+// The program's own checks come before any supervisor signs in: none is asked for here.
 TEST_F(BatchEntry, AnUnknownORAndAClaimNotOnFileArePostedNothing) {
+    context().settings.isAllowUserVerification = true;
     ScriptedResponder r;
     r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
         r.expectMessage("OR Number does not exists!");

@@ -159,7 +159,8 @@ TEST_F(PaymentEntry, AFurtherPaymentUnderTheClaimsORNeedsTheClerksYes) {
         EXPECT_FALSE(w.cmdSave->isEnabled());
     });
     r.expectMessage("OR # already exists", ui::Answer::No, "MESSAGE");
-    // Picked through "..." without the yes: Save posts nothing, not even a split over the first.
+    // Picked through "..." without the yes: Save posts nothing, not even a split over the first,
+    // and asks nothing more.
     r.expectModal("frmPayment", [&](QDialog&) {
         w.cmdSearch->click();
         typeInto(w.txtRoomBoard, "50");
@@ -173,7 +174,6 @@ TEST_F(PaymentEntry, AFurtherPaymentUnderTheClaimsORNeedsTheClerksYes) {
         picker.grdOR->setCurrentCell(0, 0);
         picker.SelectItem();
     });
-    r.expectMessage("Do you want to update all payments", ui::Answer::No);
     // Confirmed: the second payment takes order 2.
     r.expectModal("frmPayment", [&](QDialog&) {
         typeOR(w, "OR100");
@@ -312,8 +312,8 @@ TEST_F(PaymentEntry, SitesTaxAndKeepTheWindowTheirOwnWay) {
 namespace {
 
 // Site ZEK claims a case-rate package's amount less its professional fee, plus the second
-// package's hospital share, each times its multiplier; its payments carry their tax and add the
-// claim's doctors' payments.
+// package's hospital share, each times its multiplier; its payment box adds the claim's doctors'
+// payments, and the payment is stored with its tax and without them.
 TEST_F(PaymentEntry, AtZekAPackageClaimShowsThePackagesClaimAndPostsWithItsTax) {
     context().settings.SiteCode = "ZEK";
     context().settings.BenefitsImplementationDate = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
@@ -340,8 +340,9 @@ TEST_F(PaymentEntry, AtZekAPackageClaimShowsThePackagesClaimAndPostsWithItsTax) 
     r.expectMessage("Do you want to update all payments", ui::Answer::No);
     ui::showModal(w);
     EXPECT_TRUE(r.allAnswered());
+    // The doctor's 1,960.00 stays on his row; the hospital's payment holds its split, tax inside.
     const auto row = db().query("SELECT Amount, Tax FROM Medicare.tbMedPayment");
-    EXPECT_DOUBLE_EQ(row.at(0, 0).toDouble(), 20090);
+    EXPECT_DOUBLE_EQ(row.at(0, 0).toDouble(), 18500);
     EXPECT_DOUBLE_EQ(row.at(0, 1).toDouble(), 370);
 }
 
@@ -349,7 +350,10 @@ TEST_F(PaymentEntry, AtZekAPackageClaimShowsThePackagesClaimAndPostsWithItsTax) 
 
 namespace {
 
+// The OR is checked before a supervisor signs in: only the save that can go through asks for one.
 TEST_F(PaymentEntry, AnORTypedWithoutEnterIsStillCheckedBeforeAnythingIsPosted) {
+    context().settings.isAllowUserVerification = true;
+    addUser(db(), "SUPER1", "super1", "8", "A", "S");
     ScriptedResponder r;
     r.expectModal("frmPayment", [&](QDialog&) {
         QTest::keyClicks(w.txtPayment, "OR999");
@@ -362,6 +366,7 @@ TEST_F(PaymentEntry, AnORTypedWithoutEnterIsStillCheckedBeforeAnythingIsPosted) 
         w.cmdSave->click();
     });
     r.expectMessage("OR Number does not exists!");
+    payments_test::supervisorValidation(r, true);
     r.expectMessage("Do you want to update all payments with date 04/01/2024 to OR # OR100", ui::Answer::No);
     ui::showModal(w);
     EXPECT_TRUE(r.allAnswered());

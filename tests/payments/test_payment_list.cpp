@@ -22,8 +22,10 @@
 #include "payments/frmPaymentList.h"
 #include "rights/frmDeletePassword.h"
 #include "rights/frmTransaction_UserValidation.h"
+#include "shared/BillingLookups.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
+#include "support/WindowFit.h"
 #include <gtest/gtest.h>
 
 using namespace payments;
@@ -43,6 +45,12 @@ class PaymentList : public PaymentsFixture, public testing::Test {
         payments_test::supervisorValidation(r, signIn);
     }
     int stored(const QString& sql) { return db().query(sql).at(0, 0).toInt(); }
+    // The status the batch entry's list of the receipt shows for the claim's payment.
+    QString orListStatus(const QString& receipt) {
+        const QString day =
+            db().query("SELECT strftime('%m/%d/%Y', DatePaid) FROM Medicare.tbMedPayment").at(0, 0).toText();
+        return db().call("Medicare..Medic_LoadListORPayment", {receipt, day}).at(0, "Status").toText();
+    }
 };
 
 TEST_F(PaymentList, ShowsTheClaimsPaymentsTotalsAndStatus) {
@@ -71,6 +79,137 @@ TEST_F(PaymentList, ShowsTheClaimsPaymentsTotalsAndStatus) {
     });
     ui::showModal(w);
     EXPECT_TRUE(r.allAnswered());
+}
+
+// The clerk types the claim's whole 900.00 split under OR100 ("100" typed) and works the tax out
+// with Enter in the operating-room box.
+void enterWholeSplit(frmPayment& entry) {
+    entry.txtPayment->clear();
+    QTest::keyClicks(entry.txtPayment, "100");
+    QTest::keyClick(entry.txtPayment, Qt::Key_Return);
+    const std::pair<QLineEdit*, const char*> split[] = {{entry.txtRoomBoard, "300"},
+                                                        {entry.txtDrugs, "400"},
+                                                        {entry.txtOthers, "150"},
+                                                        {entry.txtORAmt, "50"}};
+    for (const auto& [box, text] : split) {
+        box->clear();
+        QTest::keyClicks(box, text);
+    }
+    QTest::keyClick(entry.txtORAmt, Qt::Key_Return);
+}
+
+// One cheque pays the claim's 900.00 exactly, 18.00 of tax withheld, at every site: the list reads
+// it Fully Paid, the claim counts 900.00 paid and the receipt 882.00 used. Corrected to 20.00 of
+// tax, the claim still counts its split and the receipt what the cheque brought. Site ZEK keeps
+// the tax inside the stored amount.
+TEST_F(PaymentList, AChequePayingTheClaimExactlyReadsFullyPaidAtEverySite) {
+    struct Case {
+        const char* site;
+        const char* receipt;
+        double stored, storedAfterCorrection;
+    };
+    for (const Case& k :
+         {Case{"DEMO", "OR100", 882, 880}, Case{"QEL", "OR100", 882, 880}, Case{"GWA", "OR100", 882, 880},
+          Case{"ZURB", "OR100N", 882, 880}, Case{"ZEK", "OR100", 900, 900}}) {
+        SCOPED_TRACE(k.site);
+        atSite(k.site);
+        db().execute("DELETE FROM Medicare.tbMedPayment");
+        // GWA's cashier books the insurer's cheques as cash; ZURB's numbers end in "N".
+        db().execute(
+            "INSERT INTO Billing.tbCashORMaster (RefNum, RevenueID, IDNum, Amount, CheckAmount) VALUES "
+            "('OR100', 'MU', 'CASH', 10000, NULL), ('OR100N', 'CP', 'PHIC', 10000, 10000)");
+        ScriptedResponder r;
+        r.expectModal("frmPaymentList", [&](QDialog&) {
+            w.cmdNew->click();
+            EXPECT_EQ(w.lblDetails[1]->text(), " 900.00");
+            EXPECT_EQ(w.lblDetails[2]->text(), " 0.00 ");
+            EXPECT_TRUE(w.optFull->isChecked());
+            EXPECT_FALSE(w.cmdNew->isEnabled());
+            w.lvPayment->setCurrentItem(w.lvPayment->topLevelItem(0));
+            w.cmdEdit->click();
+            EXPECT_EQ(w.lblDetails[2]->text(), " 0.00 ");
+            EXPECT_TRUE(w.optFull->isChecked());
+        });
+        r.expectModal("frmPayment", [&](QDialog& d) {
+            auto& entry = static_cast<frmPayment&>(d);
+            enterWholeSplit(entry);
+            EXPECT_EQ(entry.txtTax->text(), "18.00");
+            EXPECT_EQ(entry.txtEntry->text(), "882.00");
+            entry.cmdSave->click();
+            if (d.isVisible()) d.reject();  // GWA keeps the window open for the next cheque
+        });
+        r.expectMessage("Do you want to update all payments", ui::Answer::No);
+        r.expectModal("frmPayment", [&](QDialog& d) {
+            auto& entry = static_cast<frmPayment&>(d);
+            EXPECT_EQ(entry.txtEntry->text(), "882.00");
+            entry.txtTax->setText("20");
+            EXPECT_EQ(entry.txtEntry->text(), "880.00");
+            entry.cmdSave->click();
+            if (d.isVisible()) d.reject();
+        });
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+        const auto row = db().query("SELECT Amount, Tax FROM Medicare.tbMedPayment");
+        ASSERT_EQ(row.recordCount(), 1);
+        EXPECT_DOUBLE_EQ(row.at(0, 0).toDouble(), k.storedAfterCorrection);
+        EXPECT_DOUBLE_EQ(row.at(0, 1).toDouble(), 20);
+        EXPECT_DOUBLE_EQ(shared::GetTotalPayments("1001"), 900);
+        EXPECT_DOUBLE_EQ(shared::GetORAmountUsed(k.receipt, {}), 880);
+        EXPECT_EQ(orListStatus(k.receipt), "Fully Paid");
+    }
+}
+
+// A case-rate claim (hospital 900.00, doctor 1,000.00) paid exactly reads Fully Paid whatever the
+// order of the clerk's clicks: the doctor paid before the cheque is entered, or paid through "View
+// Doctor" after "<<<" filled the split. The doctor's payment is kept on his row, never again in
+// the hospital's payment.
+TEST_F(PaymentList, ACaseRateClaimsDoctorsPaymentCountsOnceWhateverTheOrder) {
+    db().execute("DELETE FROM Medicare.tbMedDoctors WHERE DocCode = 'D2'");
+    db().execute("UPDATE Medicare.tbMedActual SET PackageID = 2");
+    const char* payDoctor =
+        "UPDATE Medicare.tbMedDoctors SET Payment = 1000, OrNumber = 'OR100', DatePaid = '2024-04-01' "
+        "WHERE DocCode = 'D1'";
+    for (const bool doctorFirst : {true, false}) {
+        SCOPED_TRACE(doctorFirst ? "doctor paid first" : "doctor paid through View Doctor");
+        db().execute("DELETE FROM Medicare.tbMedPayment");
+        db().execute("UPDATE Medicare.tbMedDoctors SET Payment = NULL, OrNumber = NULL, DatePaid = NULL");
+        if (doctorFirst) db().execute(payDoctor);
+        ScriptedResponder r;
+        r.expectModal("frmPaymentList", [&](QDialog&) {
+            w.cmdNew->click();
+            EXPECT_EQ(w.lblDetails[1]->text(), " 900.00");
+            EXPECT_EQ(w.lblDetails[2]->text(), " 0.00 ");
+            EXPECT_TRUE(w.optFull->isChecked());
+        });
+        r.expectModal("frmPayment", [&](QDialog&) {
+            auto& entry = frmPayment::instance();
+            if (doctorFirst) {
+                enterWholeSplit(entry);
+                EXPECT_EQ(entry.txtTax->text(), "38.00");  // 2 % of the split and the doctor's fee
+                EXPECT_EQ(entry.txtEntry->text(), "1862.00");
+            } else {
+                entry.txtPayment->clear();
+                QTest::keyClicks(entry.txtPayment, "OR100");
+                QTest::keyClick(entry.txtPayment, Qt::Key_Return);
+                entry.cmdAutoAllocate->click();
+                EXPECT_EQ(entry.txtEntry->text(), "882.00");
+                entry.cmdDoctorsPayment->click();
+                EXPECT_EQ(entry.txtEntry->text(), "1882.00");  // the doctor just paid is read again
+            }
+            entry.cmdSave->click();
+        });
+        if (!doctorFirst)
+            r.expectModal("frmDoctorListPatient", [&](QDialog& d) {
+                db().execute(payDoctor);
+                d.reject();
+            });
+        r.expectMessage("Do you want to update all payments", ui::Answer::No);
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_DOUBLE_EQ(shared::GetTotalPayments("1001"), 900);
+        EXPECT_DOUBLE_EQ(shared::GetORAmountUsed("OR100", {}), doctorFirst ? 1862 : 1882);
+        EXPECT_EQ(orListStatus("OR100"), "Fully Paid");
+    }
 }
 
 TEST_F(PaymentList, OpeningADeniedAndRefundedClaimShowsItsTagsAndSendsNothing) {
@@ -147,6 +286,46 @@ TEST_F(PaymentList, EditAndDeleteWorkOnThePaymentOfTheRowChosen) {
                   .at(0, 0)
                   .toText(),
               "SUPER1");
+}
+
+// Enter in the refund panel's amounts reformats them, and in "Doctor Refunded" hides the panel:
+// no payment entry opens and the list stays open with what was typed. Shown, the panel leaves the
+// window on a 768-pixel screen, and the next claim opens at the window's own height.
+TEST_F(PaymentList, EnterInTheRefundPanelDoesOnlyItsOwnStep) {
+    storedPayment("1001", "OR100", 1, 950, 0);
+    int openingHeight = 0;
+    ScriptedResponder r;
+    r.expectModal("frmPaymentList", [&](QDialog& d) {
+        openingHeight = w.height();
+        w.cmdActivate->click();
+        w.chkRefund->click();
+        ASSERT_TRUE(w.picRefunded->isVisible());
+        QApplication::processEvents();
+        EXPECT_LE(w.height(), testing_support::kScreenHeightBelowTitle);
+        EXPECT_LE(w.width(), testing_support::kScreenWidth);
+        QTest::keyClicks(w.txtVoucherNum, "PCV-1");
+        w.txtRefund->clear();
+        w.txtRefund->setFocus();
+        QTest::keyClicks(w.txtRefund, "50");
+        QTest::keyClick(w.txtRefund, Qt::Key_Return);
+        EXPECT_EQ(w.txtRefund->text(), "50.00");
+        w.txtDoctorRefunded->clear();
+        w.txtDoctorRefunded->setFocus();
+        QTest::keyClicks(w.txtDoctorRefunded, "5");
+        QTest::keyClick(w.txtDoctorRefunded, Qt::Key_Return);
+        EXPECT_EQ(w.txtDoctorRefunded->text(), "5.00");
+        EXPECT_FALSE(w.picRefunded->isVisible());
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(w.txtVoucherNum->text(), "PCV-1");
+        d.reject();
+    });
+    r.expectModal("frmPaymentList", [&](QDialog& d) {
+        EXPECT_EQ(w.height(), openingHeight);
+        d.reject();
+    });
+    ui::showModal(w);
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());  // no payment entry opened
 }
 
 TEST_F(PaymentList, ARefundStoresItsAmountsAsTypedOrRefusesThem) {

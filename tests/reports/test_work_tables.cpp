@@ -7,6 +7,7 @@
 #include "platform/report/Report.h"
 #include "reports/dialogs/procedures_work_tables.h"
 #include "reportviewer/frmView.h"
+#include "reportviewer/procedures.h"
 #include "shared/BillingLookups.h"
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
@@ -81,6 +82,68 @@ TEST_F(WorkTableTest, PaymentStatusAtThePeriodsEndOrToDate) {
     EXPECT_EQ(rows("tbMedRepPaymentStatus", "CLERK1", "IDNum, Balance"), QStringList{"1003B|-50"});
     c.call("Medicare..MedicRep_GetUnPaidUnderpaidUpdated", {"03/01/2024", "04/30/2024", "1", "CLERK1"});
     EXPECT_EQ(rows("tbMedRepPaymentStatus", "CLERK1"), QStringList{"1002"});
+}
+
+// A claim is in the period of its own discharge, also while the hospital record still shows its
+// patient confined or its visit open; and each payment counts once, at site ZEK too, where a
+// payment's amount holds its tax.
+TEST_F(WorkTableTest, AClaimIsInThePeriodOfItsOwnDischargeAndEachPaymentCountsOnce) {
+    c.execute(
+        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+        "('1005', 'H1', '2024-03-10', NULL)");
+    c.execute(
+        "INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+        "('1006B', 'H3', '2024-03-12 08:00:00', NULL)");
+    c.execute(
+        "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType, AdmDate, DcrDate) VALUES "
+        "('1005', 'H1', '1', '2024-03-10', '2024-03-15 10:00:00'), "
+        "('1006B', 'H3', '1', '2024-03-12 08:00:00', '2024-03-12 11:00:00')");
+    c.execute(
+        "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES "
+        "('1005', 1000, 0, 0, 0), ('1006B', 200, 0, 0, 0)");
+    for (const char* idNum : {"1005", "1006B"}) shared::PostInsurerShareToBill(c, QString::fromLatin1(idNum));
+    c.execute(
+        "INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, Amount, Tax, DatePaid) VALUES "
+        "('1005', 'OR5', 882, 18, '2024-03-28')");
+    c.call("Medicare..MedicRep_GetUnderPaid", {"03/01/2024", "03/31/2024", "1", "CLERK1"});
+    EXPECT_EQ(rows("tbMedRepPaymentStatus", "CLERK1", "IDNum, Status, Balance"),
+              (QStringList{"1001|U|500.4", "1005|U|100"}));
+    c.call("Medicare..MedicRep_GetUnPaidAll", {"03/01/2024", "03/31/2024", "1", "CLERK1"});
+    EXPECT_EQ(rows("tbMedRepPaymentStatus", "CLERK1"), (QStringList{"1002", "1006B"}));
+
+    // Site ZEK keeps the tax inside the amount: 1001's April cheque of 480.40 with 20.00 withheld
+    // is stored as 500.40, and settles the claim exactly.
+    c.execute("DELETE FROM Patient_Data.tbHospitalInfo");
+    c.execute("INSERT INTO Patient_Data.tbHospitalInfo (ClientName) VALUES ('ZEK')");
+    c.execute("UPDATE Medicare.tbMedPayment SET Amount = Amount + Tax");
+    c.call("Medicare..MedicRep_GetFullyPaidUpdated", {"03/01/2024", "03/31/2024", "1", "CLERK1"});
+    EXPECT_EQ(rows("tbMedRepPaymentStatus", "CLERK1", "IDNum, Status"), QStringList{"1001|F"});
+    c.call("Medicare..MedicRep_GetUnderPaid", {"03/01/2024", "03/31/2024", "1", "CLERK1"});
+    EXPECT_EQ(rows("tbMedRepPaymentStatus", "CLERK1", "IDNum, Balance"),
+              (QStringList{"1001|500.4", "1005|100"}));
+}
+
+// Code 14's monthly payments and the payments' figures the templates sum count each payment once:
+// at site ZEK, where its amount holds its tax, as at any other site.
+TEST_F(WorkTableTest, MonthlyDeductionsAndPaymentsCountEachPaymentOnce) {
+    reportviewer::registerView2Procedures(c.procedures());
+    for (const char* site : {"DEMO", "ZEK"}) {
+        SCOPED_TRACE(site);
+        c.execute("DELETE FROM Patient_Data.tbHospitalInfo");
+        c.execute("INSERT INTO Patient_Data.tbHospitalInfo (ClientName) VALUES (?)", {QString(site)});
+        if (QString(site) == "ZEK") c.execute("UPDATE Medicare.tbMedPayment SET Amount = Amount + Tax");
+        const db::Recordset months =
+            c.call("Medicare..MedicRep_DeductionAndPayment", {"03/01/2024", "04/30/2024"});
+        ASSERT_EQ(months.recordCount(), 2);
+        EXPECT_DOUBLE_EQ(months.at(0, "Payments").toDouble(), 1350);
+        EXPECT_DOUBLE_EQ(months.at(1, "Payments").toDouble(), 500.40);
+        EXPECT_DOUBLE_EQ(months.at(1, "Tax").toDouble(), 20);
+        const db::Recordset figures = c.query(
+            "SELECT sum(CreditCentavos), sum(CashCentavos), sum(TaxCentavos) FROM temp.PaymentFigures");
+        EXPECT_EQ(figures.at(0, 0).toInt64(), 185040);
+        EXPECT_EQ(figures.at(0, 1).toInt64(), 183040);
+        EXPECT_EQ(figures.at(0, 2).toInt64(), 2000);
+    }
 }
 
 TEST_F(WorkTableTest, EachUsersRowsAreHisOwn) {

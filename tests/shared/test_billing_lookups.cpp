@@ -54,6 +54,14 @@ TEST(BillingLookups, BilledPackageLineIsReadFromTheBillOfTheClaimsKind) {
     }
 }
 
+// The hospital's site, as the program's settings and its statements read it.
+void atSite(SignedIn& s, const char* site) {
+    s.context().settings.SiteCode = QString::fromLatin1(site);
+    s.db().execute("DELETE FROM Patient_Data.tbHospitalInfo");
+    s.db().execute("INSERT INTO Patient_Data.tbHospitalInfo (ClientName) VALUES (?)",
+                   {QString::fromLatin1(site)});
+}
+
 TEST(BillingLookups, PaymentTotalsOfAClaimWithAndWithoutTax) {
     SignedIn s;
     auto& c = s.db();
@@ -68,9 +76,9 @@ TEST(BillingLookups, PaymentTotalsOfAClaimWithAndWithoutTax) {
 
     EXPECT_DOUBLE_EQ(GetTotalPayments(" 1000001 "), 1450);
     EXPECT_DOUBLE_EQ(GetDoctorsPaymentTotal(" 1000001 "), 375.5);
-    s.context().settings.SiteCode = "ZEK";
+    atSite(s, "ZEK");
     EXPECT_DOUBLE_EQ(GetTotalPayments("1000001"), 1350);
-    s.context().settings.SiteCode = "GWA";
+    atSite(s, "GWA");
     EXPECT_DOUBLE_EQ(GetTotalPayments("1000001"), 1450);
 
     EXPECT_DOUBLE_EQ(GetTotalPayments("1000009"), 0);
@@ -172,7 +180,7 @@ TEST(BillingLookups, AmountUsedOfAReceiptCountsOtherClaimsAndTaxBySite) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(QStringLiteral("%1 [%2]").arg(k.site, k.leftOut).toStdString());
-        s.context().settings.SiteCode = k.site;
+        atSite(s, k.site);
         EXPECT_DOUBLE_EQ(GetORAmountUsed(" OR1 ", k.leftOut), k.used);
     }
     EXPECT_DOUBLE_EQ(GetORAmountUsed("OR404", ""), 0);

@@ -88,13 +88,40 @@ QString hospitalClaimCentavosSql(const QString& h) {
         .arg(sum, h);
 }
 
+bool paymentAmountHoldsTax(const QString& siteCode) { return siteCode.trimmed() == QLatin1String("ZEK"); }
+
+QString amountHoldsTaxSql() {
+    return QStringLiteral("((SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo LIMIT 1) = 'ZEK')");
+}
+
+QString paymentCreditCentavosSql(const QString& row) {
+    return QStringLiteral(
+               "(CAST(round(ifnull(%1.Amount, 0) * 100) AS INTEGER) + CASE WHEN %2 THEN 0 ELSE "
+               "CAST(round(ifnull(%1.Tax, 0) * 100) AS INTEGER) END)")
+        .arg(row, amountHoldsTaxSql());
+}
+
+QString paymentCashCentavosSql(const QString& row) {
+    return QStringLiteral(
+               "(CAST(round(ifnull(%1.Amount, 0) * 100) AS INTEGER) - CASE WHEN %2 THEN "
+               "CAST(round(ifnull(%1.Tax, 0) * 100) AS INTEGER) ELSE 0 END)")
+        .arg(row, amountHoldsTaxSql());
+}
+
+QString paymentFiguresViewSql() {
+    return QStringLiteral(
+               "CREATE TEMP VIEW IF NOT EXISTS PaymentFigures AS SELECT PF.IDNum AS IDNum, PF.ORNumber AS "
+               "ORNumber, PF.PaymentOrder AS PaymentOrder, PF.DatePaid AS DatePaid, %1 AS CreditCentavos, "
+               "%2 AS CashCentavos, CAST(round(ifnull(PF.Tax, 0) * 100) AS INTEGER) AS TaxCentavos "
+               "FROM Medicare.tbMedPayment PF")
+        .arg(paymentCreditCentavosSql(QStringLiteral("PF")), paymentCashCentavosSql(QStringLiteral("PF")));
+}
+
 QString paidCentavosSql(const QString& h) {
     return QStringLiteral(
-               "(SELECT ifnull(%1, 0) + CASE WHEN (SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo "
-               "LIMIT 1) = 'ZEK' THEN 0 ELSE ifnull(%2, 0) END FROM Medicare.tbMedPayment ClaimPay "
-               "WHERE ClaimPay.IDNum = %3.IDNum)")
-        .arg(centavoSum(QStringLiteral("ifnull(Amount, 0)")), centavoSum(QStringLiteral("ifnull(Tax, 0)")),
-             h);
+               "(SELECT ifnull(sum(%1), 0) FROM Medicare.tbMedPayment ClaimPay WHERE ClaimPay.IDNum = "
+               "%2.IDNum)")
+        .arg(paymentCreditCentavosSql(QStringLiteral("ClaimPay")), h);
 }
 
 QString caseRateClaimSql(const QString& h) {

@@ -53,6 +53,24 @@ QString claimPaidCentavosSql(const QString& header);
 QString claimAmountCentavosSql(const QString& header, const QString& caseRate);
 QString claimPaidCentavosSql(const QString& header, const QString& caseRate, const QString& payments);
 
+// One insurer payment as every reader counts it. At site ZEK a payment's Amount holds the tax the
+// insurer withheld (Tax beside it); at every other site Amount is what the cheque brought (the
+// split less the tax) and the tax is added to it. So one payment credits its claim with the split,
+// tax included, and draws on its official receipt the split less the tax, at every site. Every
+// writer stores a payment by paymentAmountHoldsTax and every reader sums the figures below.
+bool paymentAmountHoldsTax(const QString& siteCode);
+// SQL true at site ZEK (the site code the hospital's information names).
+QString amountHoldsTaxSql();
+// One payment row `row` (of Medicare.tbMedPayment) in whole centavos: its credit to the claim (the
+// split, tax included) and its draw on the receipt (the split less the tax).
+QString paymentCreditCentavosSql(const QString& row);
+QString paymentCashCentavosSql(const QString& row);
+
+// The temporary view temp.PaymentFigures of every connection, for the report templates' queries:
+// one row per payment, IDNum, ORNumber, PaymentOrder, DatePaid, CreditCentavos, CashCentavos and
+// TaxCentavos, by the rule above.
+QString paymentFiguresViewSql();
+
 // The temporary view temp.ClaimFigures (IDNum, ClaimCentavos, PaidCentavos) of every connection:
 // each claim's amount and payments by the one definition, for the report templates' queries.
 QString claimFiguresViewSql();

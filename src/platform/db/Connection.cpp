@@ -528,6 +528,7 @@ void Connection::upgrade(const SchemaSet& schema, const QHash<QString, int>& ver
     // The claims' view reads tables the steps may rebuild: it is laid again over the new schema.
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.ClaimPeople"));
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.ClaimFigures"));
+    execute(QStringLiteral("DROP VIEW IF EXISTS temp.PaymentFigures"));
     // BEGIN IMMEDIATE takes the write lock of every attached file. Another program may have
     // upgraded them while this one waited for it, so each file's version is read again here and
     // only what is still missing is applied.
@@ -584,7 +585,10 @@ void Connection::ensureClaimPeople() {
         "'tbMedPayment', 'tbMedActual', 'tbMedDoctors')) + (SELECT count(*) FROM Billing.sqlite_master WHERE "
         "type = 'table' AND name IN ('tbBillDailyBill', 'tbBillOPDailyOut')) + (SELECT count(*) FROM "
         "Patient_Data.sqlite_master WHERE type = 'table' AND name = 'tbHospitalInfo')"));
-    if (!figures.isEmpty() && figures.at(0, 0).toInt() == 7) execute(claimFiguresViewSql());
+    if (!figures.isEmpty() && figures.at(0, 0).toInt() == 7) {
+        execute(claimFiguresViewSql());
+        execute(paymentFiguresViewSql());
+    }
 }
 
 Connection::~Connection() { close(); }

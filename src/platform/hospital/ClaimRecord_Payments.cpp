@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ClaimRecord.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/DbError.h"
 
 namespace hospital {
@@ -61,13 +62,9 @@ void ClaimPayments::Load(const QString& idNum) {
     Clear();
     db::Connection& c = owner_.db();
     const QString where = QStringLiteral("ClaimRecord.Payments.Load");
-    // Site ZEK stores its payments with their tax; every other site adds the tax withheld.
     const db::Recordset total = c.query(
-        QStringLiteral(
-            "SELECT ifnull(sum(CAST(round(ifnull(Amount, 0) * 100) AS INTEGER)), 0) + "
-            "CASE WHEN (SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo LIMIT 1) = 'ZEK' THEN 0 "
-            "ELSE ifnull(sum(CAST(round(ifnull(Tax, 0) * 100) AS INTEGER)), 0) END AS Centavos "
-            "FROM Medicare.tbMedPayment WHERE IDNum = ?"),
+        QStringLiteral("SELECT ifnull(sum(%1), 0) AS Centavos FROM Medicare.tbMedPayment P WHERE IDNum = ?")
+            .arg(db::paymentCreditCentavosSql(QStringLiteral("P"))),
         {idNum.trimmed()}, where);
     TotalPaid = total.isEmpty() ? 0.0 : std::llround(total[QStringLiteral("Centavos")].toDouble()) / 100.0;
     const db::Recordset rs = c.query(

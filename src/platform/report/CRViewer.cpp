@@ -27,6 +27,7 @@
 #include "Report.h"
 #include "ReportError.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EnterKey.h"
 
 namespace report {
 
@@ -85,7 +86,9 @@ void CRViewer::buildUi() {
     pageCountLabel_->setMinimumWidth(
         pageCountLabel_->fontMetrics().horizontalAdvance(tr("of %1").arg(QStringLiteral("000000+"))) + 8);
     toolbar_->addWidget(pageCountLabel_);
-    connect(pageBox_, &QLineEdit::returnPressed, this, [this] { showPage(pageBox_->text().toInt() - 1); });
+    ui::onEnter(pageBox_, [this] {
+        if (pageBox_->hasAcceptableInput()) showPage(pageBox_->text().toInt() - 1);
+    });
     pageAction(QStyle::SP_MediaSeekForward, tr("Next Page"), "cmdNextPage", &CRViewer::showNextPage);
     pageAction(QStyle::SP_MediaSkipForward, tr("Last Page"), "cmdLastPage", &CRViewer::showLastPage);
     toolbar_->addSeparator();

@@ -13,6 +13,7 @@
 #include "SummaryRules.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EnterKey.h"
 #include "reports/dialogs/ReportRequest.h"
 #include "reportviewer/clsSummary.h"
 #include "reportviewer/frmView.h"
@@ -118,7 +119,7 @@ void frmMonthlySummary::buildUi() {
     connect(cmdGenerate, &QPushButton::clicked, this, &frmMonthlySummary::cmdGenerate_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmMonthlySummary::cmdPrint_Click);
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
-    connect(txtPrevMo, &QLineEdit::returnPressed, this, &frmMonthlySummary::txtPrevMo_Enter);
+    ui::onEnter(txtPrevMo, [this] { txtPrevMo_Enter(); });
     for (QLineEdit* b :
          {txtPrevMo, txtAdmitted, txtNHIP, txtDischaged, txtTotalDischaged, txtRemaining, txtDirector})
         connect(b, &QLineEdit::textEdited, this, [this] { typed_ = true; });
