@@ -1,7 +1,7 @@
 #include "procedures.h"
 
 #include "TransmittalSite.h"
-#include "platform/db/ClaimPeople.h"
+#include "platform/db/ClaimMember.h"
 #include "platform/db/Connection.h"
 #include "shared/ClaimDates.h"
 #include "shared/ClaimLookups.h"

@@ -1,6 +1,6 @@
 #include "transmittal_store.h"
 
-#include "platform/db/ClaimPeople.h"
+#include "platform/db/ClaimMember.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/ClaimRecord.h"
 #include "shared/ActionLog.h"

@@ -1,5 +1,7 @@
 #include "ClaimPeople.h"
 
+#include "ClaimMember.h"
+
 namespace db {
 
 namespace {

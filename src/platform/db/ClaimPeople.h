@@ -27,17 +27,12 @@ QString claimPatientNameSql(const QString& header, const QString& hospNum = {});
 QString claimHeaderNamesPatientSql(const QString& header);
 QString claimPatientFileSql(const QString& header);
 
-// The member's name "LAST, FIRST MIDDLE" as SQL over the claim header aliased `header`: the member
-// its member number names; the empty text when the claim names no member on file.
-QString claimMemberNameSql(const QString& header);
-
 // The admission and discharge as SQL over the claim header aliased `alias`.
 QString claimAdmissionSql(const QString& alias);
 QString claimDischargeSql(const QString& alias);
 
 // The temporary view every connection holds, for the report templates' queries:
-// temp.ClaimPeople (IDNum, PatientName, AdmDate, DcrDate, MemberName), one row per claim header,
-// by the rule.
+// temp.ClaimPeople (IDNum, PatientName, AdmDate, DcrDate), one row per claim header, by the rule.
 QString claimPeopleViewSql();
 
 // A claim's amount, the one figure by which every list and report judges a claim unpaid, under-,
