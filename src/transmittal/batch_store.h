@@ -26,8 +26,8 @@ struct BatchQuery {
 db::Recordset batchNumbers(const BatchQuery& query);
 // The claims of one batch (an empty number: the date's claims without a number), nine columns.
 db::Recordset batchClaims(const BatchQuery& query, const QString& transmittalNum, bool withSubType);
-// The date's tagged claims of the kind that carry no number yet, by the member-type list at
-// every site.
+// The date's tagged claims of the kind that carry no number yet: of the member type, or at the
+// case-type sites of the case type's operation group.
 db::Recordset unnumberedClaims(const BatchQuery& query);
 
 // Gives the claims a batch's number, all or none. Refuses an empty number.

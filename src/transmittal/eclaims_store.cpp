@@ -10,6 +10,7 @@
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
+#include "transmittal_store.h"
 
 namespace transmittal {
 
@@ -29,8 +30,8 @@ db::Recordset eClaimsTransmittals(const QDate& date, int memberTypeNumber) {
 db::Recordset eClaimsPatients(const QString& transmittalNum) {
     return shared::conn().query(
         QStringLiteral("SELECT A.IDNum AS [Admission #], %1 AS Patient FROM Medicare.tbMedPatient A WHERE "
-                       "A.TransmittalNum = ? ORDER BY A.IDNum")
-            .arg(shared::claimPatientNameSql(QStringLiteral("A"))),
+                       "%2 ORDER BY A.IDNum")
+            .arg(shared::claimPatientNameSql(QStringLiteral("A")), sentUnderNumberSql(QStringLiteral("A"))),
         {transmittalNum}, QStringLiteral("LoadTransmittalPatients"));
 }
 

@@ -139,8 +139,9 @@ void frmTransmittalByBatch::buildUi() {
     grdTransmittalList = claimsGrid("grdTransmittalList", fraList);
     (new QVBoxLayout(fraList))->addWidget(grdTransmittalList);
     auto* tab0Layout = new QHBoxLayout(tab0);
+    // The batch numbers need little room; the claims take the rest, their names whole.
     tab0Layout->addWidget(fraBatch, 1);
-    tab0Layout->addWidget(fraList, 3);
+    tab0Layout->addWidget(fraList, 6);
     tabTransmittal->addTab(tab0, QStringLiteral("For Transmittal"));
     auto* tab1 = new QWidget(tabTransmittal);
     auto* fraBatch2 = new QGroupBox(QStringLiteral("Transmittal Number"), tab1);
@@ -153,7 +154,7 @@ void frmTransmittalByBatch::buildUi() {
     cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
     auto* lists1 = new QHBoxLayout;
     lists1->addWidget(fraBatch2, 1);
-    lists1->addWidget(fraList2, 3);
+    lists1->addWidget(fraList2, 6);
     auto* hint = new QHBoxLayout;
     hint->addWidget(
         new QLabel(QStringLiteral("Mark check the batch number and the patient if you want to allocate "
@@ -181,7 +182,7 @@ void frmTransmittalByBatch::buildUi() {
     layout->addLayout(options);
     layout->addWidget(tabTransmittal, 1);
     layout->addLayout(buttons);
-    resize(1040, 520);
+    resize(1320, 540);
 
     connect(grdBatch, &QTableWidget::cellClicked, this, &frmTransmittalByBatch::grdBatch_Click);
     connect(grdBatch2, &QTableWidget::cellClicked, this, &frmTransmittalByBatch::grdBatch2_Click);

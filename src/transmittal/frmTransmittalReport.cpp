@@ -309,19 +309,25 @@ void frmTransmittalReport::setEmptyLayout(bool layoutB) {
          QStringLiteral("Member Name"), layoutB ? QString() : QStringLiteral("Case Type"),
          layoutB ? QStringLiteral("Confinement Date") : QStringLiteral("Tracking No."),
          layoutB ? QStringLiteral(" Claims") : QString()});
-    const int tenth = std::max(40, flexMSHEntry->width() / 10);
-    flexMSHEntry->setColumnWidth(0, tenth / 2);
+    // A tenth of the grid's width for the number, two for the admission number and seven for each
+    // name (and the confinement): names are given room to be read whole, and the grid scrolls
+    // sideways to them.
+    const int width = std::max(flexMSHEntry->width(), flexMSHEntry->minimumWidth());
+    const int tenth = std::max(40, width / 10);
+    flexMSHEntry->setColumnWidth(0, tenth);
     flexMSHEntry->setColumnWidth(1, tenth * 2);
-    flexMSHEntry->setColumnWidth(2, tenth * 7 / 2);
-    flexMSHEntry->setColumnWidth(3, tenth * 7 / 2);
+    flexMSHEntry->setColumnWidth(2, tenth * 7);
+    flexMSHEntry->setColumnWidth(3, tenth * 7);
     flexMSHEntry->setColumnHidden(4, true);
     flexMSHEntry->setColumnHidden(5, !layoutB);
     flexMSHEntry->setColumnHidden(6, !layoutB);
     if (layoutB) {
-        flexMSHEntry->setColumnWidth(5, tenth * 3);
-        flexMSHEntry->setColumnWidth(6, flexMSHEntry->width() / 8);
+        flexMSHEntry->setColumnWidth(5, tenth * 7);
+        flexMSHEntry->setColumnWidth(
+            6, std::max(width / 8, flexMSHEntry->horizontalHeader()->sectionSizeHint(6)));
     }
     flexMSHEntry->horizontalHeader()->setStretchLastSection(false);
+    flexMSHEntry->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     numberGridRows(*flexMSHEntry);
 }
 

@@ -179,6 +179,10 @@ void frmTransmittalReport::AddPatientToGrid(const QString& idNum) {
             selectCaseType(1);
             break;
     }
+    // A claim of the case-rate forms is numbered as a case-rate transmittal where fee-for-service
+    // and case-rate claims are numbered apart; the switch only names the counter, the list stays.
+    if (choice.option != ListChoice::Option::FeeForService && choice.option != ListChoice::Option::CaseRate)
+        optTransType[2]->setChecked(true);
 }
 
 void frmTransmittalReport::AddForTransmittal() {

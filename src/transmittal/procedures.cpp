@@ -1,5 +1,7 @@
 #include "procedures.h"
 
+#include "TransmittalSite.h"
+#include "platform/db/ClaimMember.h"
 #include "platform/db/Connection.h"
 #include "shared/ClaimDates.h"
 #include "shared/ClaimLookups.h"
@@ -14,15 +16,12 @@ QString transmittalArg(const db::Params& args, std::size_t i) {
 }
 
 // The claim's patient (by the rule every list names a claim's patient with) and its member, as the
-// transmittal lists show them, over the claim header A and the member M.
+// transmittal lists show them, over the claim header A.
 QString patientNameSql() { return shared::claimPatientNameSql(QStringLiteral("A")); }
-const QString kMemberName = QStringLiteral(
-    "CASE WHEN M.MemberNumber IS NULL THEN '' ELSE ifnull(M.LastName, '') || ', ' || "
-    "trim(ifnull(M.FirstName, "
-    "'') || ' ' || ifnull(M.MiddleName, '')) END");
+QString memberNameSql() { return db::claimMemberNameSql(QStringLiteral("A")); }
 QString listNamesSql() {
     return QStringLiteral("A.IDNum AS [Adm. #], %1 AS [Patient Name], %2 AS [Member Name]")
-        .arg(patientNameSql(), kMemberName);
+        .arg(patientNameSql(), memberNameSql());
 }
 
 // The claim's confinement "MM/dd/yyyy - MM/dd/yyyy" (the admission alone while not discharged).
@@ -241,7 +240,7 @@ db::Recordset transmittalListByBatch(db::Connection& c, const db::Params& args, 
             "WHERE A.%1 = 1 AND A.%2 >= ? AND A.%2 < ? AND ifnull(A.%3, 1) = ? AND "
             "ifnull(A.BatchType, 'O') = ? AND ifnull(A.%4, '') = ?")
             .arg(QLatin1String(tag), QLatin1String(date), QLatin1String(batch), QLatin1String(number),
-                 patientNameSql(), confinementSql(), kMemberName);
+                 patientNameSql(), confinementSql(), memberNameSql());
     sql += typeCondition(args, byCaseType, 6, params);
     return c.query(sql + QStringLiteral(" ORDER BY PatientName, A.IDNum"), params,
                    QStringLiteral("Medic_TransmittalListByBatch"));
@@ -367,8 +366,12 @@ void registerTransmittalProcedures(db::ProcedureRegistry& registry) {
                  MedicRep_GenerateQualityObjective);
     registry.add(QStringLiteral("Medicare.Medic_GetClaimsTransmitted"), Medic_GetClaimsTransmitted);
     registry.add(QStringLiteral("Medicare.Medic_TBDotsTransmittalList"), Medic_TBDotsTransmittalList);
+    // At the case-type sites the type number is a case-type position, so the claims are split by
+    // operation there, not by member type.
     registry.add(QStringLiteral("Medicare.Medic_TransmittalListByBatch"),
-                 [](db::Connection& c, const db::Params& a) { return transmittalListByBatch(c, a, false); });
+                 [](db::Connection& c, const db::Params& a) {
+                     return transmittalListByBatch(c, a, isCaseTypeSite(currentSite()));
+                 });
     registry.add(QStringLiteral("Medicare.Medic_TransmittalListByBatch_New"),
                  [](db::Connection& c, const db::Params& a) { return transmittalListByBatch(c, a, true); });
     registry.add(QStringLiteral("Medicare.Medic_UpdateTransmittal"), Medic_UpdateTransmittal);

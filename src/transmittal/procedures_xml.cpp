@@ -2,6 +2,7 @@
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "procedures.h"
+#include "transmittal_store.h"
 
 namespace transmittal {
 
@@ -14,20 +15,27 @@ QString namePart(const QString& column) {
         .arg(db::claimHeaderNamesPatientSql(QStringLiteral("A")), column);
 }
 
-// One row per claim of a transmittal, in the columns the eClaims file carries. PxID is the
-// admission number; a column the hospital keeps no source for is Null.
+// A stored date, Null where the program keeps the first day of 1900 (or none) for no date: the
+// file sends an empty date, never the placeholder.
+QString fileDateSql(const QString& date) {
+    return QStringLiteral("(CASE WHEN date(%1) > '1900-01-01' THEN %1 END)").arg(date);
+}
+
+// One row per claim sent under a transmittal number, in the columns the eClaims file carries. PxID
+// is the admission number; a column the hospital keeps no source for is Null. A fee sent as charged
+// is at least the insurer's share of it, as the fee grid raises a doctor's actual fee to the share
+// when it may: no co-pay or amount due goes out negative.
 db::Recordset MedicRep_PatientXML(db::Connection& c, const db::Params& args) {
     return c.query(
         QStringLiteral(
             "SELECT A.IDNum AS PxID, A.TransmittalNum, 'N' AS EnoughBenefits, H.eClaimsUserName AS UserName, "
             "H.eClaimsPassword AS UserPassword, "
-            "H.HospitalCode, H.HospitalEmail, (SELECT count(*) FROM Medicare.tbMedPatient T WHERE "
-            "T.TransmittalNum = "
-            "?1) AS TotalClaims, A.IDNum AS ClaimNumber, ifnull(A.TrackingNumber, '') AS TrackingNumber, "
+            "H.HospitalCode, H.HospitalEmail, (SELECT count(*) FROM Medicare.tbMedPatient T WHERE %7) AS "
+            "TotalClaims, A.IDNum AS ClaimNumber, ifnull(A.TrackingNumber, '') AS TrackingNumber, "
             "NULL AS DodaruzudeClaimType, CASE WHEN A.IDNum GLOB '*[^0-9]*' THEN 'O' ELSE 'I' END AS "
             "PatientType, "
             "NULL AS IsEmergency, A.MemberNumber, M.LastName AS MemberLastName, ifnull(M.FirstName, '') AS "
-            "MemberFirstName, M.MiddleName AS MemberMiddleName, strftime('%m-%d-%Y', M.BirthDate) AS "
+            "MemberFirstName, M.MiddleName AS MemberMiddleName, strftime('%m-%d-%Y', %10) AS "
             "MemberBirthDate, "
             "A.MemberType AS MembershipType, trim(ifnull(M.Street, '') || ' ' || ifnull(M.Barangay, '')) AS "
             "MailingAddress, M.ZipCode, coalesce(MM.Sex, CASE WHEN R.IDNum IS NOT NULL AND "
@@ -39,7 +47,7 @@ db::Recordset MedicRep_PatientXML(db::Connection& c, const db::Params& args) {
             "R.Relationship END WHEN ifnull(M.LastName, '') = ifnull(%3, '') AND ifnull(M.FirstName, '') = "
             "ifnull(%4, '') THEN 'M' ELSE 'D' END AS PatientIs, NULL AS PatientPIN, %3 AS PatientLastName, "
             "ifnull(%4, '') AS PatientFirstName, %5 AS PatientMiddleName, "
-            "strftime('%m-%d-%Y', ifnull(A.BirthDate, PM.BirthDate)) AS PatientBirthDate, ifnull(A.Sex, "
+            "strftime('%m-%d-%Y', %11) AS PatientBirthDate, ifnull(A.Sex, "
             "PM.Sex) AS PatientSex, A.EmployerNum AS "
             "PEN, "
             "NULL AS EmployerName, CASE WHEN F.isPatientReferred = 1 THEN 'Y' ELSE 'N' END AS "
@@ -61,14 +69,13 @@ db::Recordset MedicRep_PatientXML(db::Connection& c, const db::Params& args) {
             "WHERE D.IDNum = A.IDNum ORDER BY D.DiagID LIMIT 1) AS FirstDischargeDiagnosis, NULL AS "
             "SecondDischargeDiagnosis, 'ABC' AS EnoughBenefitsHCI, 'ABC' AS EnoughBenefitsPF, NULL AS "
             "TotalHCIFees, "
-            "NULL AS TotalProfFees, NULL AS GrandTotal, ifnull(C.ActualRoomBoard, 0) + ifnull(C.ActualDrug, "
-            "0) + "
-            "ifnull(C.ActualOthers, 0) + ifnull(C.ActualOR, 0) AS HCITotalActualCharges, 0 AS HCIDiscount, "
-            "ifnull(X.MedRoomBoard, 0) + ifnull(X.MedDrug, 0) + ifnull(X.MedOthers, 0) + ifnull(X.MedOR, 0) "
-            "AS "
-            "HCIDodaruzudeBenefit, NULL AS HCIMemberPatient, NULL AS HCIHMO, NULL AS HCIOthers, (SELECT "
-            "sum(ifnull(ActualPF, 0)) FROM Medicare.tbMedDoctors WHERE IDNum = A.IDNum) AS "
-            "PFTotalActualCharges, "
+            "NULL AS TotalProfFees, NULL AS GrandTotal, max(ifnull(C.ActualRoomBoard, 0) + "
+            "ifnull(C.ActualDrug, 0) + "
+            "ifnull(C.ActualOthers, 0) + ifnull(C.ActualOR, 0), %9) AS HCITotalActualCharges, 0 AS "
+            "HCIDiscount, %9 AS HCIDodaruzudeBenefit, NULL AS HCIMemberPatient, NULL AS HCIHMO, NULL AS "
+            "HCIOthers, (SELECT "
+            "sum(max(ifnull(ActualPF, 0), ifnull(MedicarePF, 0))) FROM Medicare.tbMedDoctors WHERE IDNum = "
+            "A.IDNum) AS PFTotalActualCharges, "
             "0 AS PFDiscount, (SELECT sum(ifnull(MedicarePF, 0)) FROM Medicare.tbMedDoctors WHERE IDNum = "
             "A.IDNum) "
             "AS PFDodaruzudeBenefit, NULL AS PFMemberPatient, NULL AS PFHMO, NULL AS PFOthers, 'N' AS "
@@ -85,10 +92,17 @@ db::Recordset MedicRep_PatientXML(db::Connection& c, const db::Params& args) {
             "Medicare.tbMedRelationship R ON R.IDNum = A.IDNum LEFT JOIN Medicare.tbMedConfinementInfo F "
             "ON F.IDNum = A.IDNum LEFT JOIN (SELECT * FROM Medicare.tbMedHospital LIMIT 1) H ON 1 = 1 "
             "LEFT JOIN Patient_Data.tbMaster PN ON PN.HospNum = %6 "
-            "WHERE A.TransmittalNum = ?1 ORDER BY ifnull(A.IndexNumber, ''), A.IDNum")
-            .arg(db::claimAdmissionSql(QStringLiteral("A")), db::claimDischargeSql(QStringLiteral("A")),
-                 namePart(QStringLiteral("LastName")), namePart(QStringLiteral("FirstName")),
-                 namePart(QStringLiteral("MiddleName")), db::claimPatientFileSql(QStringLiteral("A"))),
+            "WHERE %8 ORDER BY ifnull(A.IndexNumber, ''), A.IDNum")
+            .arg(
+                fileDateSql(db::claimAdmissionSql(QStringLiteral("A"))),
+                fileDateSql(db::claimDischargeSql(QStringLiteral("A"))), namePart(QStringLiteral("LastName")),
+                namePart(QStringLiteral("FirstName")), namePart(QStringLiteral("MiddleName")),
+                db::claimPatientFileSql(QStringLiteral("A")), sentUnderNumberSql(QStringLiteral("T")),
+                sentUnderNumberSql(QStringLiteral("A")),
+                QStringLiteral("(ifnull(X.MedRoomBoard, 0) + ifnull(X.MedDrug, 0) + ifnull(X.MedOthers, 0) + "
+                               "ifnull(X.MedOR, 0))"),
+                fileDateSql(QStringLiteral("M.BirthDate")),
+                fileDateSql(QStringLiteral("ifnull(A.BirthDate, PM.BirthDate)"))),
         {db::argument(args, 0).toText().trimmed()}, QStringLiteral("MedicRep_PatientXML"));
 }
 
@@ -105,8 +119,9 @@ db::Recordset MedicRep_PatientXML_Multiple(db::Connection& c, const db::Params& 
         case 2:
             return c.query(
                 QStringLiteral("SELECT RelatedOperation AS RelatedProcedure, RVSCode, strftime('%m-%d-%Y', "
-                               "DateOfOperation) AS ProcedureDate, Laterality FROM Medicare.tbMedDiagnosis "
-                               "WHERE IDNum = ? AND ifnull(RVSCode, '') <> '' ORDER BY DiagID"),
+                               "%1) AS ProcedureDate, Laterality FROM Medicare.tbMedDiagnosis "
+                               "WHERE IDNum = ? AND ifnull(RVSCode, '') <> '' ORDER BY DiagID")
+                    .arg(fileDateSql(QStringLiteral("DateOfOperation"))),
                 {pxId}, where);
         case 3:
             return c.query(
@@ -114,10 +129,11 @@ db::Recordset MedicRep_PatientXML_Multiple(db::Connection& c, const db::Params& 
                     "SELECT D.DocCode AS DoctorAccreCode, B.LastName AS Doctorlastname, "
                     "ifnull(B.FirstName, '') AS DoctorFirstName, B.MiddleName AS DoctorMiddleName, "
                     "CASE WHEN ifnull(D.ActualPF, 0) > ifnull(D.MedicarePF, 0) THEN 'Y' ELSE 'N' "
-                    "END AS WithCoPay, ifnull(D.ActualPF, 0) - ifnull(D.MedicarePF, 0) AS "
-                    "DoctorCoPay, strftime('%m-%d-%Y', D.DatePerformed) AS DoctorSignDate "
+                    "END AS WithCoPay, max(ifnull(D.ActualPF, 0) - ifnull(D.MedicarePF, 0), 0) AS "
+                    "DoctorCoPay, strftime('%m-%d-%Y', %1) AS DoctorSignDate "
                     "FROM Medicare.tbMedDoctors D LEFT JOIN Build_File.tbcoDoctor B ON "
-                    "B.DoctorID = D.DocCode WHERE D.IDNum = ? ORDER BY D.DocType, D.DocCode"),
+                    "B.DoctorID = D.DocCode WHERE D.IDNum = ? ORDER BY D.DocType, D.DocCode")
+                    .arg(fileDateSql(QStringLiteral("D.DatePerformed"))),
                 {pxId}, where);
         case 4:
             return c.query(

@@ -1,5 +1,6 @@
 #include "transmittal_store.h"
 
+#include "platform/db/ClaimMember.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/ClaimRecord.h"
 #include "shared/ActionLog.h"
@@ -121,6 +122,10 @@ QString operationGroupCondition(OperationGroup group) {
     return {};
 }
 
+QString sentUnderNumberSql(const QString& alias) {
+    return QStringLiteral("(%1.TransmittalNum = ?1 AND %1.TagTransmittal = 1)").arg(alias);
+}
+
 OperationGroup countGroup(int caseTypeIndex) {
     if (caseTypeIndex == 1) return OperationGroup::WithOperation;
     if (caseTypeIndex == 2) return OperationGroup::MemberType5WithOperation;
@@ -139,11 +144,14 @@ db::Recordset transmittedList(const TransmittalKind& kind, const QDate& date, bo
 
 db::Recordset workList(const TransmittalKind& kind, int mode, bool alphabetical, bool transTypeView) {
     const bool topTen = kind.site == QLatin1String("YEV") || kind.site == QLatin1String("VOQT");
+    // The member is named by the claim's own member number, as every transmittal list names him.
     QString sql = QStringLiteral(
-        "SELECT IdNum AS [Adm. #], PatientName AS [Patient Name], MemberName AS [Member Name], "
-        "PackageID, TrackingNumber, isRefiled, MemberType");
+                      "SELECT IdNum AS [Adm. #], PatientName AS [Patient Name], ifnull((SELECT %1 FROM "
+                      "Medicare.tbMedPatient H WHERE H.IDNum = trim(W.IdNum)), '') AS [Member Name], "
+                      "PackageID, TrackingNumber, isRefiled, MemberType")
+                      .arg(db::claimMemberNameSql(QStringLiteral("H")));
     if (!transTypeView) sql += QStringLiteral(", Casetype");
-    sql += QStringLiteral(" FROM Medicare.Medic_DumpTransmittal WHERE ") +
+    sql += QStringLiteral(" FROM Medicare.Medic_DumpTransmittal W WHERE ") +
            workListCondition(kind.site, mode, kind.typeIndex + 1, transTypeView);
     if (alphabetical) sql += QStringLiteral(" ORDER BY PatientName");
     if (topTen) sql += QStringLiteral(" LIMIT 10");
@@ -316,6 +324,30 @@ GenerationResult generate(db::Connection& c, const GenerationRequest& r) {
     const bool numbering = r.newBatch || (!r.listNumbered && r.agreedToNumber);
     if (numbering && !batchOnly) refuseRenumbering(c, ids, kind.refiled);
     if (numbering) result.numberDrawn = drawAndAdvance(c, kind);
+    // A listed claim without a number of its own joins the list's batch: the number of the first
+    // listed claim that has one, not a number the window looked up for another list.
+    const bool joinsList = !numbering && r.listNumbered;
+    if (joinsList && !batchOnly)
+        for (const QString& id : ids)
+            if (const QString stored = storedNumber(c, id, kind.refiled); !stored.isEmpty()) {
+                result.lastTransmittalNum = stored;
+                break;
+            }
+    // A claim is tagged here only under a number: the batch window numbers those it is handed.
+    if (!batchOnly && !ids.isEmpty()) {
+        if (numbering && result.numberDrawn.isEmpty())
+            throw TransmittalRefused(
+                QStringLiteral("No transmittal counter applies to this list: its claims are neither a "
+                               "fee-for-service nor a case-rate batch, so no number can be drawn for "
+                               "them. Add the claims again to list them by their kind."));
+        if (!numbering && !r.listNumbered)
+            throw TransmittalRefused(
+                QStringLiteral("No transmittal number was created, and claims are transmitted only "
+                               "under a number."));
+        if (joinsList && result.lastTransmittalNum.trimmed().isEmpty())
+            throw TransmittalRefused(
+                QStringLiteral("No listed claim carries a transmittal number to give the others."));
+    }
     hospital::clearTransmittalLetter(c, r.employeeCode);
     if (r.allowIndexNumber && result.indexNumber.isEmpty() && !ids.isEmpty()) {
         const db::Recordset rs = c.query(

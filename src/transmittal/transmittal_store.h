@@ -43,6 +43,11 @@ QString operationGroupCondition(OperationGroup group);
 // The group the count of a date's transmittals takes for a case-type list index.
 OperationGroup countGroup(int caseTypeIndex);
 
+// The claims sent under a transmittal number (bound as ?1), over the claim header of the alias:
+// those that carry the number and are still tagged for their first filing. A claim taken out of
+// its transmittal keeps the number until it is added again, but is no longer sent under it.
+QString sentUnderNumberSql(const QString& alias);
+
 // How many transmittal numbers the date already holds for the kind in hand.
 int countTransmittals(db::Connection& c, const TransmittalKind& kind, const QDate& date);
 
@@ -124,9 +129,10 @@ struct GenerationResult {
 // Tags, numbers, indexes and records every listed claim and empties the user's letter list, in
 // one write transaction that also reads and advances the counter: two clerks never share a
 // number, and a run that fails leaves the counter and every claim as they were. A claim already
-// sent under a number of this filing is never given another: the run is refused naming it. Throws
-// TransmittalRefused (counter missing or unusable, a claim already numbered) or db::DbError;
-// nothing is written then.
+// sent under a number of this filing is never given another: the run is refused naming it. Nor is
+// a claim tagged under no number, except for the batch window to number (a date that already holds
+// several numbers of the kind). Throws TransmittalRefused (counter missing or unusable or none
+// applying, no number agreed to, a claim already numbered) or db::DbError; nothing is written then.
 GenerationResult generate(db::Connection& c, const GenerationRequest& request);
 
 // The claims' transmittal state as found, put back by restore() after a tentative letter.

@@ -1,7 +1,9 @@
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QXmlStreamReader>
 
 #include "TransmittalFixture.h"
 #include "platform/report/CRViewer.h"
@@ -9,6 +11,8 @@
 #include "reportviewer/frmView.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
+#include "support/WindowFit.h"
+#include "transmittal/eclaims_store.h"
 #include "transmittal/frmTransmittalByBatch.h"
 #include "transmittal/frmTransmittalReport.h"
 #include <gtest/gtest.h>
@@ -20,6 +24,32 @@ namespace {
 QString cellOf(const QTableWidget& grid, int row, int column) {
     const auto* item = grid.item(row, column);
     return item ? item->text() : QString();
+}
+
+// The admission numbers a letter lists, in its order.
+QStringList letterClaims(const QString& letter) {
+    QStringList ids;
+    static const QRegularExpression row(QStringLiteral("^\\d+ \\| (\\S+) \\|"));
+    for (const QString& line : letter.split('\n'))
+        if (const auto m = row.match(line); m.hasMatch()) ids << m.captured(1);
+    return ids;
+}
+
+// The claims an eClaims file sends, in its order, and the count each block gives.
+QStringList fileClaims(const QString& path, QStringList* totals) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader reader(&file);
+    QStringList ids;
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement) {
+            if (reader.name() == QLatin1String("CLAIM"))
+                ids << reader.attributes().value("pClaimNumber").toString();
+            if (reader.name() == QLatin1String("eTransmittal"))
+                *totals << reader.attributes().value("pTotalClaims").toString();
+        }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return ids;
 }
 
 }  // namespace
@@ -129,6 +159,90 @@ TEST_F(TransmittalBatches, LongBatchNumbersAndConfinementsFitTheirColumns) {
         });
         b.cmdGenerate->click();
         EXPECT_TRUE(letter.contains("02/28/2014 - 03/04/2014 | 20140305-12O")) << letter.toStdString();
+    });
+    b.Show();
+}
+
+// At the case-type sites the allocation tab offers the date's unnumbered claims of the case type's
+// operation group, whatever their member type: 1001 (SSS) was operated on, 1003 (GSIS) was not.
+TEST_F(TransmittalBatches, AtTheCaseTypeSitesTheAllocationListsTheOperationGroupsUnnumberedClaims) {
+    db().executeScript(R"(
+        INSERT INTO Medicare.tbMedClaim (IDNum, ActualOR) VALUES ('1001', 1500), ('1003', 0);
+        UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-03-05 11:00:00' WHERE IDNum = '1003';
+    )");
+    auto& b = frmTransmittalByBatch::instance();
+    b.TransDate = QDate(2014, 3, 5);
+    const struct {
+        const char* site;
+        int caseType;
+        const char* listed;
+    } cases[] = {{"ZURB", 0, "1003"}, {"ZURB", 1, "1001"}, {"YEV", 0, "1003"}, {"YEV", 1, "1001"}};
+    for (const auto& c : cases) {
+        context().settings.SiteCode = c.site;
+        b.CaseType = c.caseType;
+        b.Form_Load();
+        QStringList listed;
+        for (int r = 0; r < b.grdTransmittalList2->rowCount(); ++r)
+            listed << cellOf(*b.grdTransmittalList2, r, 1);
+        EXPECT_EQ(listed, QStringList{c.listed}) << c.site << " " << c.caseType;
+        EXPECT_EQ(b.tabTransmittal->currentIndex(), 1) << c.site << " " << c.caseType;
+    }
+}
+
+// A claim taken out of its batch keeps the batch's number, but neither the letter nor the eClaims
+// file of that number carries it: both list the same claims.
+TEST_F(TransmittalBatches, TheLetterAndTheEClaimsFileOfABatchListTheSameClaims) {
+    context().settings.IsAllowDeleteTransmittal = true;
+    db().execute("UPDATE Medicare.tbMedPatient SET MemberNumber = 'M-' || IDNum");
+    auto& b = frmTransmittalByBatch::instance();
+    b.MedicType = 0;
+    b.TransDate = QDate(2014, 3, 5);
+    b.PatientType = 1;
+    b.BatchType = "O";
+    QString letter;
+    responder_.expectModal("frmTransmittalByBatch", [&](QDialog&) {
+        b.tabTransmittal->setCurrentIndex(0);
+        b.grdBatch_Click(1);  // 51: REYES (1005) and TAN (1006)
+        ASSERT_EQ(b.grdTransmittalList->rowCount(), 2);
+        ASSERT_EQ(cellOf(*b.grdTransmittalList, 1, 1), "1006");
+        responder_.expectMessage("Are you sure you want to exclude this patient?", ui::Answer::Yes);
+        b.grdTransmittalList_Click(1);
+        responder_.expectModal("frmView", [&](QDialog& v) {
+            report::Report* r = static_cast<reportviewer::frmView&>(v).CRViewer1->ReportSource();
+            ASSERT_NE(r, nullptr);
+            letter = r->dumpText().join('\n');
+        });
+        b.cmdGenerate->click();
+        b.cmdClose->click();
+    });
+    b.Show();
+    EXPECT_EQ(claimValue("1006", "TransmittalNum"), "51");  // the number stays until it is added again
+    EXPECT_EQ(letterClaims(letter), QStringList{"1005"}) << letter.toStdString();
+    QTemporaryDir folder;
+    QStringList totals;
+    EXPECT_EQ(fileClaims(transmittal::writeEClaimsFile(folder.path(), "51").path, &totals),
+              letterClaims(letter));
+    EXPECT_EQ(totals, QStringList{"1"});
+}
+
+// The claims of a batch with long member names: every column of the window's grids shows whole on
+// a 1366x768 screen, the member's name too.
+TEST_F(TransmittalBatches, TheBatchWindowShowsItsMemberNamesWhole) {
+    db().executeScript(R"(
+        INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName) VALUES
+          ('M-1005', 1, 'DELA CRUZ-SANTIAGO', 'MARIA CONCEPCION', 'BUENAVENTURA'),
+          ('M-1006', 1, 'TAN', 'LEO', '');
+        UPDATE Medicare.tbMedPatient SET MemberNumber = 'M-' || IDNum;
+    )");
+    auto& b = frmTransmittalByBatch::instance();
+    b.MedicType = 0;
+    b.TransDate = QDate(2014, 3, 5);
+    responder_.expectModal("frmTransmittalByBatch", [&](QDialog& d) {
+        b.tabTransmittal->setCurrentIndex(0);
+        b.grdBatch_Click(1);
+        ASSERT_EQ(cellOf(*b.grdTransmittalList, 0, 5), "DELA CRUZ-SANTIAGO, MARIA CONCEPCION BUENAVENTURA");
+        testing_support::expectShownWhole(d, "frmTransmittalByBatch-members");
+        b.cmdClose->click();
     });
     b.Show();
 }

@@ -255,6 +255,36 @@ TEST_F(EClaimsFileTest, EveryAttributeComesFromItsClaimField) {
     EXPECT_EQ(a.value("CF1.pMemberSex"), "F");
 }
 
+// A doctor picked without a fee of his own, whose case-rate fee the clerk typed as the insurer's
+// (actual 0, insurer 4,500, no date performed): the file sends his fee as charged at the share, no
+// co-pay and no placeholder date; a fee above the share keeps its co-pay.
+TEST_F(EClaimsFileTest, NoFeeGoesOutNegativeAndNoPlaceholderDate) {
+    db().executeScript(R"(
+        INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', 'CRUZ', 'ANA'), ('D2', 'LIM', 'BEN');
+        INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DatePerformed) VALUES
+          ('1001', 'D1', 'P', 0, 4500, '1900-01-01 00:00:00'), ('1003', 'D2', 'P', 5000, 4500, '2024-03-03 00:00:00');
+    )");
+    QFile in(writeEClaimsFile(program_.path(), "125").path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&in);
+    QStringList sent;
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement) {
+            const auto a = reader.attributes();
+            if (reader.name() == QLatin1String("PROFESSIONALS"))
+                sent << QStringList{a.value("pWithCoPay").toString(), a.value("pDoctorCoPay").toString(),
+                                    a.value("pDoctorSignDate").toString()}
+                            .join('/');
+            if (reader.name() == QLatin1String("PROFFEES"))
+                sent << QStringList{a.value("pTotalActualCharges").toString(),
+                                    a.value("pDodaruzudeBenefit").toString(),
+                                    a.value("pTotalAmount").toString()}
+                            .join('/');
+        }
+    EXPECT_FALSE(reader.hasError());
+    EXPECT_EQ(sent, (QStringList{"N/0/", "4500/4500/0", "Y/500/03-03-2024", "5000/4500/500"}));
+}
+
 TEST_F(EClaimsFileTest, AClaimWithoutItsMembersNumberIsNotSent) {
     db().execute("UPDATE Medicare.tbMedPatient SET MemberNumber = NULL WHERE IDNum = '1003'");
     try {

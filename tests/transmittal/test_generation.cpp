@@ -206,3 +206,57 @@ TEST_F(Generation, ARefiledListGoesByItsRefiledNumbers) {
     EXPECT_EQ(claimValue("1002", "RefiledNum"), "R7");
     EXPECT_EQ(claimValue("1002", "TransmittalNum"), "");
 }
+
+// No claim is tagged under no number: a list no counter applies to, or one the clerk would not
+// have numbered, is refused with nothing written; a listed claim without a number joins the
+// number the list carries, not one looked up for another list.
+TEST_F(Generation, NoClaimIsTaggedWithoutANumber) {
+    const struct {
+        const char* site;
+        bool newBatch;
+        const char* refusal;
+    } refused[] = {{"VOQT-Revised", true, "No transmittal counter applies"},
+                   {"", false, "No transmittal number was created"},
+                   {"DORQA", false, "No transmittal number was created"}};
+    const auto countersNow = [&] {
+        const db::Recordset rs = db().query("SELECT * FROM Medicare.tbMedIndexNumber");
+        QStringList values;
+        for (const db::Value& v : rs.row(0)) values << v.toText();
+        return values;
+    };
+    const auto counters = countersNow();
+    for (const auto& c : refused) {
+        GenerationRequest r = newBatch({"1001"});
+        r.kind.site = c.site;
+        r.newBatch = c.newBatch;
+        try {
+            generate(db(), r);
+            ADD_FAILURE() << "tagged without a number at " << c.site;
+        } catch (const TransmittalRefused& e) {
+            EXPECT_TRUE(e.message().startsWith(c.refusal)) << e.message().toStdString();
+        }
+        EXPECT_EQ(claimValue("1001", "TagTransmittal"), "") << c.site;
+        EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedTransmittalLetter").at(0, 0).toInt(), 0);
+    }
+    EXPECT_EQ(countersNow(), counters);
+
+    // At VOQT-Revised the case-rate switch draws from the case-rate counter.
+    GenerationRequest caseRate = newBatch({"1003"});
+    caseRate.kind.site = "VOQT-Revised";
+    caseRate.kind.transType = 2;
+    db().execute("UPDATE Medicare.tbMedIndexNumber SET TransNumCaseRate = '70'");
+    EXPECT_EQ(generate(db(), caseRate).letterNumber, "70");
+    EXPECT_EQ(claimValue("1003", "TransmittalNum"), "70");
+    EXPECT_EQ(counter("TransNumCaseRate"), "71");
+
+    // The first listed claim has no number: it joins the list's, not the window's last one.
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-03-05 09:00:00', "
+        "TransmittalNum = '40' WHERE IDNum = '1002'");
+    GenerationRequest listed = newBatch({"1001", "1002"});
+    listed.newBatch = false;
+    listed.listNumbered = true;
+    listed.lastTransmittalNum = "39";
+    EXPECT_EQ(generate(db(), listed).letterNumber, "40");
+    EXPECT_EQ(claimValue("1001", "TransmittalNum"), "40");
+}

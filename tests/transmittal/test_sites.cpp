@@ -151,6 +151,38 @@ TEST_F(TransmittalSites, DorqaNumbersByYearKelvTypesTheLetterNumberHobexNeverHan
     EXPECT_TRUE(responder_.allAnswered());
 }
 
+// At VOQT-Revised a claim of the case-rate forms is numbered from the case-rate counter; a list no
+// counter applies to is refused with nothing drawn, tagged or printed.
+TEST_F(TransmittalSites, VoqtRevisedNumbersCaseRateFormClaimsFromTheCaseRateCounter) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedIndexNumber SET TransNumFFS = '30', TransNumCaseRate = '50';
+        UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-03-05 08:00:00' WHERE IDNum = '1002';
+    )");
+    open("VOQT-Revised");
+    ASSERT_EQ(w.flexMSHEntry->rowCount(), 2);  // 1002, tagged without a number, and the entry row
+    responder_.expectMessage("Do you want to create Transmittal Number?", ui::Answer::Yes);
+    responder_.expectMessage("No transmittal counter applies");
+    w.cmdGenerate->click();
+    EXPECT_EQ(claimValue("1002", "TransDate"), "2014-03-05 08:00:00");
+    EXPECT_EQ(claimValue("1002", "TransmittalNum"), "");
+    EXPECT_EQ(counter("TransNumCaseRate"), "50");
+    EXPECT_EQ(counter("TransNumFFS"), "30");
+
+    responder_.expectMessage("Do you want to create another batch?", ui::Answer::Yes);
+    type("1001");  // admitted in 2024, on the case-rate forms
+    EXPECT_TRUE(w.OptCaseType[0]->isChecked());
+    QString letterNumber;
+    responder_.expectModal("frmView", [&](QDialog& d) {
+        letterNumber = static_cast<reportviewer::frmView&>(d).TransmittalNum();
+    });
+    w.cmdGenerate->click();
+    EXPECT_EQ(letterNumber, "50");
+    EXPECT_EQ(claimValue("1001", "TransmittalNum"), "50");
+    EXPECT_EQ(counter("TransNumCaseRate"), "51");
+    EXPECT_EQ(counter("TransNumFFS"), "30");
+    EXPECT_TRUE(responder_.allAnswered());
+}
+
 TEST_F(TransmittalSites, YarcPickedRowsCarryMemberConfinementAndAmount) {
     db().executeScript(R"(
         INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName) VALUES ('M1', 1, 'SANTOS', 'PEDRO', 'CRUZ');

@@ -286,3 +286,50 @@ TEST_F(TransmittalWindow, OddNumbersTypedAreRefusedWithNothingWritten) {
     EXPECT_EQ(counter("TransNum"), "1");
     EXPECT_TRUE(responder_.allAnswered());
 }
+
+// The waiting list, the transmitted list and the letter name the member by the claim's own member
+// number, also for a claim the program registered itself.
+TEST_F(TransmittalWindow, EveryListAndTheLetterNameTheClaimsMember) {
+    db().execute(
+        "INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName) VALUES "
+        "('M-1001', 1, 'SANTOS', 'PEDRO', 'CRUZ')");
+    type("1001");
+    ASSERT_EQ(cell(*w.flexMSHEntry, 0, 1), "1001");
+    EXPECT_EQ(cell(*w.flexMSHEntry, 0, 3), "SANTOS, PEDRO CRUZ");
+    responder_.expectModal("frmView", [](QDialog&) {});
+    w.cmdGenerate->click();
+    EXPECT_TRUE(letterText().contains("SANTOS, MARIA REYES | SANTOS, PEDRO CRUZ"))
+        << letterText().toStdString();
+    w.OptCaseType[2]->click();
+    ASSERT_EQ(cell(*w.flexMSHEntry, 0, 1), "1001");
+    EXPECT_EQ(cell(*w.flexMSHEntry, 0, 3), "SANTOS, PEDRO CRUZ");
+}
+
+// The grid gives the row number a tenth of its width, the admission number two tenths and each
+// name (and, at YARC, the confinement) seven, scrolling sideways to them.
+TEST_F(TransmittalWindow, TheGridGivesTheNamesSevenTenthsEach) {
+    for (const char* site : {"", "YARC"}) {
+        context().settings.SiteCode = site;
+        w.resize(1366, 738);
+        w.Form_Load();
+        const QTableWidget& g = *w.flexMSHEntry;
+        const int tenth = g.columnWidth(0);
+        EXPECT_GE(tenth, std::max(g.width(), g.minimumWidth()) / 10 - 1) << site;
+        EXPECT_EQ(g.columnWidth(1), 2 * tenth) << site;
+        EXPECT_EQ(g.columnWidth(2), 7 * tenth) << site;
+        EXPECT_EQ(g.columnWidth(3), 7 * tenth) << site;
+        EXPECT_EQ(g.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded) << site;
+        if (QLatin1String(site) == QLatin1String("YARC")) {
+            EXPECT_EQ(g.columnWidth(5), 7 * tenth);
+        }
+        // Every caption shown is whole.
+        for (int c = 0; c < g.columnCount(); ++c) {
+            if (g.isColumnHidden(c) || !g.horizontalHeaderItem(c)) continue;
+            EXPECT_LE(g.horizontalHeader()->fontMetrics().horizontalAdvance(
+                          g.horizontalHeaderItem(c)->text().trimmed()),
+                      g.columnWidth(c))
+                << site << " column " << c;
+        }
+    }
+    testing_support::saveScreenshot(w, "frmTransmittalReport-widths");
+}

@@ -1,5 +1,7 @@
 #include "ClaimPeople.h"
 
+#include "ClaimMember.h"
+
 namespace db {
 
 namespace {
@@ -152,12 +154,20 @@ QString claimPaidCentavosSql(const QString& h, const QString& caseRate, const QS
         .arg(payments, caseRate, centavoSum(QStringLiteral("ifnull(ClaimDQ.Payment, 0)")), h);
 }
 
+QString claimMemberNameSql(const QString& header) {
+    return QStringLiteral(
+               "ifnull((SELECT ifnull(CM.LastName, '') || ', ' || trim(ifnull(CM.FirstName, '') || ' ' || "
+               "ifnull(CM.MiddleName, '')) FROM Medicare.tbMedMember CM WHERE CM.MemberNumber = "
+               "%1.MemberNumber), '')")
+        .arg(header);
+}
+
 QString claimPeopleViewSql() {
     return QStringLiteral(
                "CREATE TEMP VIEW IF NOT EXISTS ClaimPeople AS SELECT CP.IDNum AS IDNum, %1 AS PatientName, "
-               "%2 AS AdmDate, %3 AS DcrDate FROM Medicare.tbMedPatient CP")
+               "%2 AS AdmDate, %3 AS DcrDate, %4 AS MemberName FROM Medicare.tbMedPatient CP")
         .arg(claimPatientNameSql(QStringLiteral("CP")), claimAdmissionSql(QStringLiteral("CP")),
-             claimDischargeSql(QStringLiteral("CP")));
+             claimDischargeSql(QStringLiteral("CP")), claimMemberNameSql(QStringLiteral("CP")));
 }
 
 QString claimFiguresViewSql() {
