@@ -667,6 +667,7 @@ TEST(OlderGenerations, AfterSlashingEveryShareIsWorkedOutAgainButATypedOneStays)
         slashing->setEnabled(true);
         slashing->click();
         openings().slashing = nullptr;
+        if (c.typed) testing_support::saveScreenshot(w, w.objectName() + "_typed_slashed");
         double total = 0;
         for (int row = 1; row <= 4; ++row) {
             const double insurer = cellAmount(grid->TextMatrix(row, 2));
