@@ -193,7 +193,7 @@ SaveResult saveComputation(const SaveInput& in) {
             return {SaveOutcome::RefusedNoCreditMemo, noCreditMemoNumberMessage()};
 
         const QString late = lateSubmissionCode(in.lateTicked, s.isAllowLateSubmission);
-        const QString logText = computedLogFor(in.idNum, user, in.refreshedSlashedItems);
+        const QString logText = computedLogFor(in.idNum, user, in.refreshedSlashedItems, !in.caseRates);
 
         if (isEndorsed(number)) return {SaveOutcome::RefusedEndorsed, endorsedMessage()};
 

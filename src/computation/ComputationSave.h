@@ -91,8 +91,8 @@ QString noCreditMemoNumberMessage();
 
 // The line the claim's computation log takes for this save by the user: a first computation, a
 // recomputation by the same user (with or without refreshing the slashed items) or by another.
-// The last saver is the same user when the codes match regardless of case, or exactly with
-// exactUser.
+// The last saver is the same user when the codes match regardless of case (the case-rate
+// windows), or exactly with exactUser (the older generations).
 QString computedLogFor(const QString& idNum, const QString& user, bool refreshedSlashedItems,
                        bool exactUser = false);
 // The doctors' fees of a save, one row each with a code; with split case rates also their shares.

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cmath>
 
+#include "ComputationOpenings.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AppContext.h"
@@ -75,6 +76,19 @@ bool fillRow(ui::EntryGrid& g, const QString& idNum, const QString& code) {
     g.setTextMatrix(r, 2, shared::formatNumber(shared::GetDoctorPF(idNum, found, 1), kFee));
     g.setTextMatrix(r, 3, shared::formatNumber(shared::GetDoctorPF(idNum, found, 2), kFee));
     return true;
+}
+
+void lookUpLeftCode(ui::EntryGrid& g, const QString& idNum) {
+    if (g.Col() != 0 || g.CellText().trimmed().isEmpty()) return;
+    const int row = g.Row();
+    QString code = g.CellText().trimmed();
+    if (!isDoctor(code)) code = pickDoctor(code);
+    if (code.isEmpty()) {
+        g.setRow(row);
+        g.setCol(1);
+    } else if (isDoctor(code)) {
+        fillRow(g, idNum, code);
+    }
 }
 
 void clearRowAfterCode(ui::EntryGrid& g) {

@@ -30,6 +30,9 @@ bool isDoctor(const QString& code);
 // Puts a doctor of the hospital system into the current row: code, name and the claim's actual
 // and insurer fees for the doctor. False, and nothing changes, when the code is no doctor's.
 bool fillRow(ui::EntryGrid& g, const QString& idNum, const QString& code);
+// Leaving a typed code: a known code fills the row, an unknown one opens the doctor list on it; a
+// cancelled list puts the cursor on the row's name cell. An empty code cell is left alone.
+void lookUpLeftCode(ui::EntryGrid& g, const QString& idNum);
 // Empties the current row after its code and moves to the name column.
 void clearRowAfterCode(ui::EntryGrid& g);
 // The doctor's specialization note of the current cell, hidden off the code column. The code is

@@ -15,6 +15,9 @@ struct GenerationProfile {
     // Enter gives an Actual fee that reads as zero ("0.00" as well as an empty cell) the insurer's
     // fee; without it only an empty Actual cell takes it.
     bool zeroActualTakesMedicare = false;
+    // Leaving a typed doctor's code in the out-patient grid looks the doctor up as Enter does (the
+    // in-patient grid always does).
+    bool lookUpOnLeavingCode = false;
     // The out-patient RVS button trims the code it was given.
     bool trimPickedRvs = false;
     // A cancelled RVS picker leaves the code and units as they were.
@@ -40,6 +43,10 @@ struct GenerationProfile {
     bool recapOnLeaving = false;
     // An out-patient billed case-rate fee with no computation zeroes the insurer's share.
     bool zeroInsurerWithBilledCF = false;
+    // An in-patient billed case-rate fee with no computation clears the insurer's shares: every
+    // row, or with billedCFKeepsRoomAndBoard all but room and board.
+    bool clearInPatientSharesWithBilledCF = false;
+    bool billedCFKeepsRoomAndBoard = false;
     // Every showing of the in-patient saved amounts lets the next other case type show them again
     // without asking; without it only the first other case type of an opening does.
     bool savedAmountsShownArmEachTime = false;
@@ -55,12 +62,19 @@ struct GenerationProfile {
     bool onePackageList = false;
 
     // ---- Slashing.
+    // After the slashing window every category is worked out again from the new eligible amounts,
+    // keeping the shares the clerk typed (held to the new eligible amount); without it only drugs
+    // and others are held to their rates.
+    bool everyShareAfterSlashing = false;
     // The slashing windows are told which window opened them.
     bool tellsSlashingItsWindow = false;
     // The in-patient slashing windows take the member type with its leading blank.
     bool memberTypeWithLeadingBlank = false;
     // Before a first out-patient computation, Slashing clears only the signed-in clerk's rows.
     bool slashingKeepsOtherClerks = false;
+
+    // Where the Maximize box goes (top, twips) when the hospital maximizes.
+    int maximizeTop = 8400;
 
     // ---- Commands.
     // F1 to F4 run Part 3 and 4, Save, Close and Slashing.
@@ -93,6 +107,7 @@ inline GenerationProfile caseRate() {
     p.labelAtCurrentUnitFees = true;
     p.recapOnLeaving = true;
     p.zeroInsurerWithBilledCF = true;
+    p.clearInPatientSharesWithBilledCF = true;
     p.savedAmountsShownArmEachTime = true;
     p.creditMemo = true;
     p.tellsSlashingItsWindow = true;
@@ -108,11 +123,16 @@ inline GenerationProfile caseRate() {
 // The generation before the case rates.
 inline GenerationProfile secondGeneration() {
     GenerationProfile p;
+    p.maximizeTop = 7950;
+    p.lookUpOnLeavingCode = true;
+    p.everyShareAfterSlashing = true;
     p.zeroActualTakesMedicare = true;
     p.rvsKeptOnCancel = true;
     p.specializationCaptioned = true;
     p.recapOnLeaving = true;
     p.zeroInsurerWithBilledCF = true;
+    p.clearInPatientSharesWithBilledCF = true;
+    p.billedCFKeepsRoomAndBoard = true;
     p.savedAmountsShownArmEachTime = true;
     p.creditMemo = true;
     p.onePackageList = true;
@@ -129,6 +149,9 @@ inline GenerationProfile secondGeneration() {
 // The first generation.
 inline GenerationProfile firstGeneration() {
     GenerationProfile p;
+    p.maximizeTop = 7380;
+    p.lookUpOnLeavingCode = true;
+    p.everyShareAfterSlashing = true;
     p.zeroActualTakesMedicare = true;
     p.rvsKeptOnCancel = true;
     p.hostRvsSearchBefore2009 = true;

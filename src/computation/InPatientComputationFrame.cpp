@@ -92,7 +92,7 @@ void InPatientComputationFrame::buildUi() {
     auto* fraPatient = frame(this, "fraPatient", QStringLiteral("&Patient Information"), 60, 510, 6600, 1080);
     caption(fraPatient, QStringLiteral("Name"), 90, 240, 800);
     lblPatInfo[0] = valueLabel(fraPatient, "lblPatInfo0", 900, 240, 3900);
-    caption(fraPatient, QStringLiteral("Age"), 4920, 240, 500);
+    lblAgeCaption = caption(fraPatient, QStringLiteral("Age"), 4920, 240, 500);
     lblPatInfo[5] = valueLabel(fraPatient, "lblPatInfo5", 5440, 240, 1080);
     caption(fraPatient, QStringLiteral("Adm. Date"), 90, 540, 800);
     lblPatInfo[1] = valueLabel(fraPatient, "lblPatInfo1", 900, 540, 2200);
@@ -324,6 +324,8 @@ void InPatientComputationFrame::buildUi() {
         setHeightTwips(heightTwips_);
     });
     connect(geCompute, &ui::EntryGrid::ValueChanged, this, [this] {
+        if (geCompute->Col() == 2 && geCompute->Row() >= 1 && geCompute->Row() <= 4)
+            typedShares_[static_cast<std::size_t>(geCompute->Row() - 1)] = true;
         window::showTypedAmount(geCompute, 4);
         window::typedInsurerShare(geCompute, 4);
         geCompute_ValueChanged();
@@ -469,7 +471,7 @@ void InPatientComputationFrame::applyConfinementLayout() {
         const db::Recordset rs = store::benefitsList(admission_->HospitalNumber, admission_->IDNumber);
         const bool zq = profile_.benefitsDiagnosisAtZQ && shared::atSite("ZQ");
         window::fillTable(grdBenefits, rs,
-                          {"IDNum", "Confinement", "Room", "Drugs", "Others", "OR",
+                          {"IDNum", "Confinement", "Room", "Drugs", "Others", "OR    ",
                            zq ? QStringLiteral("Diagnosis") : QStringLiteral("Days")},
                           {1000, 2000, 1000, 1000, 1000, 1000, zq ? 5000 : 500});
         if (!rs.isEmpty()) grdBenefits->setEnabled(true);

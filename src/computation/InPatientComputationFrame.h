@@ -74,6 +74,7 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
 
     // ---- Controls, named as the clerk's manual names them.
     std::array<QLabel*, 6> lblPatInfo{};
+    QLabel* lblAgeCaption = nullptr;
     std::array<QGroupBox*, 6> fraCompute{};
     QRadioButton *optOrdinary = nullptr, *optIntensive = nullptr, *optCatastrophic = nullptr, *optD = nullptr;
     QLineEdit* txtDays = nullptr;
@@ -178,7 +179,11 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // Routines the other windows and the tests reach.
     QString GetCase() const;
     bool ComputeOK();
+    // The shares of the chosen case type computed afresh from the rates and the eligible amounts.
+    void LoadTempAmounts(bool roomOnly);
     void ZeroInsurerShare();
+    // Rows 2 to 4 lose the insurer's share and the patient carries their bill; room and board stays.
+    void ClearNonRoomShares();
     void LoadClaimAmounts(const QString& idNum);
     // The chosen package's hospital share into the grid.
     virtual void DistributeHospitalShare() = 0;
@@ -190,7 +195,7 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     bool CheckDoctorTag(const QString& tag, int row) const;
     void LoadTypeFixedAmount();
     // The insurer's shares once the slashing window wrote the new eligible amounts.
-    virtual void refreshAfterSlashing() { LoadTypeFixedAmount(); }
+    virtual void refreshAfterSlashing();
     void activationChecks();
     // The days checks of an activation; false when the clerk chose to close the window.
     virtual bool confinementDaysAccepted() = 0;
@@ -275,7 +280,6 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     QString cell(int row, int col) const;
     void setCell(int row, int col, const QString& text);
     int selectedCaseOption() const;
-    void LoadTempAmounts(bool roomOnly);
     // The rates of a case-type option (-1 none) for the member type shown: room and board, the
     // drugs and others ceilings and the operating-room rates; false when there are none. erToday:
     // an emergency registration at the one site that asks takes today's rates.
@@ -309,6 +313,8 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     std::array<int, 2> multiplier_{0, 0};
     int heightTwips_ = 9225;
     bool shownOnce_ = false;
+    // Which insurer shares of rows 1 to 4 the clerk typed since the rates last filled the grid.
+    std::array<bool, 4> typedShares_{};
     bool inActivation_ = false;
     // The admission and the emergency-room registration as opened with the window, kept apart
     // from the hospital system's records, which other windows open again for their claims.

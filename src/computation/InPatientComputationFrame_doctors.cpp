@@ -86,17 +86,7 @@ void InPatientComputationFrame::geDoctor_LookupRequested() {
 }
 
 void InPatientComputationFrame::geDoctor_CellLeft() {
-    if (geDoctor->Col() == 0 && !geDoctor->CellText().trimmed().isEmpty()) {
-        const int r = geDoctor->Row();
-        QString code = geDoctor->CellText().trimmed();
-        if (!isDoctor(code)) code = pickDoctor(code);
-        if (code.isEmpty()) {
-            geDoctor->setRow(r);
-            geDoctor->setCol(1);
-        } else if (isDoctor(code)) {
-            fillDoctorRow(code);
-        }
-    }
+    doctors::lookUpLeftCode(*geDoctor, idNum_);
     refreshPFTotal();
 }
 

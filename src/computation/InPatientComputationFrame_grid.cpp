@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <array>
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
@@ -76,6 +78,7 @@ void InPatientComputationFrame::geCompute_ValueChanged() {
 
 // Shows the claim's stored amounts, or computes afresh for the chosen case type.
 void InPatientComputationFrame::ApplyCaseType(bool roomOnly) {
+    typedShares_.fill(false);
     const CaseType type = caseTypeOfOption(selectedCaseOption());
     geCompute->setCol(1);
     bool fresh = false;
@@ -192,12 +195,36 @@ void InPatientComputationFrame::LoadTypeFixedAmount() {
     window::patientShareFollows(geCompute, {2, 3});
 }
 
+void InPatientComputationFrame::refreshAfterSlashing() {
+    if (!profile_.everyShareAfterSlashing) {
+        LoadTypeFixedAmount();
+        return;
+    }
+    if (selectedCaseOption() < 0) return;
+    std::array<QString, 4> typed;
+    for (int r = 1; r <= 4; ++r) typed[static_cast<std::size_t>(r - 1)] = cell(r, 2);
+    LoadTempAmounts(false);
+    // A share the clerk typed stays, only held to what is now eligible; the patient carries the rest.
+    for (int r = 1; r <= 4; ++r) {
+        if (!typedShares_[static_cast<std::size_t>(r - 1)]) continue;
+        const double kept =
+            std::min(cellAmount(typed[static_cast<std::size_t>(r - 1)]), cellAmount(cell(r, 4)));
+        setCell(r, 2, shared::formatNumber(kept, window::kGridAmountMask));
+        window::patientShareFollows(geCompute, {r});
+    }
+}
+
 void InPatientComputationFrame::ZeroInsurerShare() {
     for (int r = 1; r <= 4; ++r) {
         setCell(r, 2, QStringLiteral("0.00"));
         setCell(r, 4, QStringLiteral("0.00"));
     }
     for (int r = 1; r <= 5; ++r) setCell(r, 3, cell(r, 1));
+    geCompute_ValueChanged();
+}
+
+void InPatientComputationFrame::ClearNonRoomShares() {
+    window::clearInsurerShares(geCompute, 2);
     geCompute_ValueChanged();
 }
 
@@ -231,7 +258,10 @@ void InPatientComputationFrame::optFP_Click() {
 
 void InPatientComputationFrame::optCataract_Click() {
     const bool yes = optCataract[0]->isChecked();
-    setGuardedButtons(!yes, yes, yes);
+    // Save and Part 3 and 4 wait for the slashing only where the hospital slashes: elsewhere no
+    // slashing would ever turn them on again.
+    const bool ready = yes || !shared::app().settings.isAllowSlashing;
+    setGuardedButtons(!yes, ready, ready);
 }
 
 void InPatientComputationFrame::optPTB_Click() { chkPackage->setEnabled(optPTB[0]->isChecked()); }

@@ -52,6 +52,7 @@ void InPatientComputationFrame::resetState() {
     outPatient_.reset();
     erMode_ = false;
     shownOnce_ = false;
+    typedShares_.fill(false);
 }
 
 bool InPatientComputationFrame::Open() {
@@ -85,7 +86,7 @@ bool InPatientComputationFrame::Open() {
         loadDoctorFees();
         loadSlashingAvailability();
         loadHospitalClaimOptions();
-        if (shared::app().settings.isAllowMaximize) moveTo(chkMaximize, 90, 8400);
+        if (shared::app().settings.isAllowMaximize) moveTo(chkMaximize, 90, profile_.maximizeTop);
         chkPackage->setVisible(shared::atSite("QOR") || shared::atSite("JALP"));
         if (shared::atSite("JALP")) chkPackage->setEnabled(true);
         if (shared::app().settings.isAllowDistributeSlashing) {
@@ -96,7 +97,13 @@ bool InPatientComputationFrame::Open() {
         }
         cmdRecompute->setEnabled(shared::HasMenuRight(QStringLiteral("211")));
         loadCommandStates();
-        if (!store::computationExists(idNum_) && shared::GetBilledCFAmount(idNum_) > 0) ZeroInsurerShare();
+        if (profile_.clearInPatientSharesWithBilledCF && !store::computationExists(idNum_) &&
+            shared::GetBilledCFAmount(idNum_) > 0) {
+            if (profile_.billedCFKeepsRoomAndBoard)
+                ClearNonRoomShares();
+            else
+                ZeroInsurerShare();
+        }
         if (!shared::atSite("ZURB")) {
             chkCM->setVisible(false);
             fraCM->setVisible(false);

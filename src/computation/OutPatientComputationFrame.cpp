@@ -495,7 +495,7 @@ void OutPatientComputationFrame::hideCaseRateControls() {
 void OutPatientComputationFrame::LoadBenefitsList() {
     const hospital::PatientVisit visit = visit_.value_or(hospital::PatientVisit{});
     window::fillTable(grdBenefits, opstore::benefitsList(visit.HospitalNumber, idNum_),
-                      {"IDNum", "Confinement", "Room", "Drugs", "Others", "OR", "Days", "Type"},
+                      {"IDNum", "Confinement", "Room", "Drugs", "Others", "OR    ", "Days    ", "Type"},
                       {1000, 2000, 1000, 1000, 1000, 1000, 1000, 1500});
 }
 

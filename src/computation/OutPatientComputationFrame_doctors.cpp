@@ -59,7 +59,10 @@ void OutPatientComputationFrame::geDoctor_LookupRequested() {
     ApplyRUVFeeCaps();
 }
 
-void OutPatientComputationFrame::geDoctor_CellLeft() { refreshPFTotal(); }
+void OutPatientComputationFrame::geDoctor_CellLeft() {
+    if (profile_.lookUpOnLeavingCode) doctors::lookUpLeftCode(*geDoctor, idNum_);
+    refreshPFTotal();
+}
 
 void OutPatientComputationFrame::geDoctor_CellChanged() {
     doctors::showSpecialization(*geDoctor, fraDocSpec, lblDocSpec, profile_.specializationCaptioned);

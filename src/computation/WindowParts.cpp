@@ -388,7 +388,6 @@ void typedInsurerShare(ui::EntryGrid* grid, int lastCategoryRow) {
     const double typed = cellAmount(grid->TextMatrix(row, 2));
     const double held = std::clamp(typed, 0.0, std::max(bill, 0.0));
     if (held != typed) grid->setTextMatrix(row, 2, gridAmount(held));
-    patientShareFollows(grid, {row});
 }
 
 void patientShareFollows(ui::EntryGrid* grid, const std::vector<int>& rows) {

@@ -183,8 +183,8 @@ void fitCategoryRows(ui::EntryGrid* grid);
 void showTypedAmount(ui::EntryGrid* grid, int lastCategoryRow);
 
 // After the clerk typed an insurer share (column 2) of a category row: a share below zero or above
-// the row's bill is held to it, and the row's patient share (column 3) becomes the bill less the
-// insurer's, so that the two always make up the bill the window shows and saves.
+// the row's bill is held to it. Whether the patient's share follows is the window's to decide (by
+// its generation and the hospital's options).
 void typedInsurerShare(ui::EntryGrid* grid, int lastCategoryRow);
 // The patient's share of the category rows (bill less insurer share) after the window rewrote
 // insurer shares itself.

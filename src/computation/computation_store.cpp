@@ -159,8 +159,10 @@ db::Recordset caseRateComputation(const QString& first, const QString& second, i
                        {first, second, QString::number(m1), QString::number(m2)});
 }
 
-std::optional<std::array<double, 3>> caseDRates() {
-    const db::Recordset rs = conn().query(
+std::optional<std::array<double, 3>> caseDRates() { return caseDRates(conn()); }
+
+std::optional<std::array<double, 3>> caseDRates(db::Connection& connection) {
+    const db::Recordset rs = connection.query(
         QStringLiteral(
             "SELECT ifnull(RoomAndBoard, 0), ifnull(Drugs, 0), ifnull(Others, 0) FROM Medicare.tbMedRates "
             "WHERE Category = 'D' AND Type = '1' LIMIT 1"),

@@ -9,6 +9,10 @@
 
 #include "platform/db/Recordset.h"
 
+namespace db {
+class Connection;
+}
+
 // The statements of the in-patient computation window: what it reads of the claim, the case
 // rates and the patient, and the work-table statements of its adjustments. Every value is bound.
 namespace computation::store {
@@ -73,6 +77,7 @@ db::Recordset caseRateComputation(const QString& first, const QString& second, i
 // The first generation's case-D rates (the same for every member type): room and board a day,
 // drugs and others a confinement; no value when the table has none. A null rate counts 0.
 std::optional<std::array<double, 3>> caseDRates();
+std::optional<std::array<double, 3>> caseDRates(db::Connection& connection);  // on that connection
 
 bool computationExists(const QString& idNum);
 // The saved insurer amounts of the four categories.

@@ -49,12 +49,13 @@ struct CaseRates {
 const CaseRates kCaseRates[] = {
     {"O", 300, 2700, 1800}, {"I", 400, 4200, 3200}, {"C", 500, 14000, 14000}, {"D", 1100, 40000, 40000}};
 
-// Membership types with rates of their own; every other type takes the general ones.
+// Membership types with rates of their own, keyed by the claim's member type number as the
+// computation windows read them (4 sponsored, 5 lifetime); every other type takes the general ones.
 struct TypeFactor {
     const char* type;
     double factor;
 };
-const TypeFactor kRateTypes[] = {{"1", 1.0}, {"SPM", 1.1}, {"SPD", 1.1}, {"LM", 1.05}};
+const TypeFactor kRateTypes[] = {{"1", 1.0}, {"4", 1.1}, {"5", 1.05}};
 
 struct Band {
     double from, to, rate;

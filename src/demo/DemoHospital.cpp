@@ -851,6 +851,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     const long long view2Lines = writeDemoCatalogueView2(conn, options);
     writeDemoCatalogueView3(conn, options);
     writeDemoMorningTransmittal(conn, options);
+    writeOlderComputedShares(conn);
     const long long lateShareLines = writeDemoLateInsurerShares(conn);
     writeDemoSiteReceipts(conn, options);
     writeDemoDoctorFees(conn);

@@ -216,6 +216,10 @@ QString incompleteHospital(const QString& folder);
 // distributed over their items as the distribution window does it, with their statements of
 // account.
 void writeComputedShares(db::Connection& conn);
+// The older generations' computed claims without a package, as their windows compute them from the
+// rates: the insurer's share of each category held to what the saving clerk's slashing left
+// eligible, the patient the rest of the bill.
+void writeOlderComputedShares(db::Connection& conn);
 void distributeDemoShares(db::Connection& conn, const QStringList& idNums);
 
 // The charge-item adjustments' records: bill-line locations, slashing copies, package charge

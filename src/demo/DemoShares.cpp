@@ -4,9 +4,12 @@
 // order. The demo runs the program's procedures and rules for them, so that a clerk who opens
 // such a claim and computes or distributes it again finds the same amounts.
 
+#include <QDate>
 #include <QHash>
+#include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "DemoHospital.h"
@@ -14,12 +17,19 @@
 #include "adjustments/frmOverMedicationRules.h"
 #include "adjustments/frmPHICAmountRules.h"
 #include "computation/ComputationRules.h"
+#include "computation/computation_store.h"
 #include "computation/procedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/hospital/BillCategory.h"
 #include "platform/hospital/ClaimChargeSummary.h"
+#include "platform/hospital/MemberTypeTable.h"
+#include "shared/Format.h"
 #include "shared/Money.h"
+#include "shared/clsNewRates.h"
+#include "shared/procedures.h"
+#include "shell/DispatchRules.h"
 
 namespace demo {
 
@@ -30,6 +40,7 @@ namespace {
 class ProgramProcedures {
   public:
     ProgramProcedures() {
+        shared::registerProcedures(registry_);
         computation::registerProcedures(registry_);
         adjustments::registerAllocationAdjustmentProcedures(registry_);
     }
@@ -178,6 +189,234 @@ void distributeDemoShares(db::Connection& conn, const QStringList& idNums) {
         // The insurer's statement of account, rebuilt from the distributed items as Save does.
         procedures.call(conn, "Medicare.Medic_SavePHICSOANew", {idNum, computed.at(0, 3)});
     }
+}
+
+namespace {
+
+// The hospital's components (the member types' rates) find the demo's connection while it is
+// written, and forget it afterwards.
+class ComponentsOnDemo {
+  public:
+    explicit ComponentsOnDemo(db::Connection& conn) : conn_(conn) { hospital::OpenConnections::add(conn); }
+    ~ComponentsOnDemo() { hospital::OpenConnections::remove(conn_); }
+    ComponentsOnDemo(const ComponentsOnDemo&) = delete;
+    ComponentsOnDemo& operator=(const ComponentsOnDemo&) = delete;
+
+  private:
+    db::Connection& conn_;
+};
+
+// One older claim as its computation window opens it: the bill and the eligible amounts of each
+// category, the days, the case type, the member type, the date the rates are read at and the RUV.
+struct OlderClaim {
+    QString idNum;
+    bool outPatient = false;
+    bool firstGeneration = false;
+    int option = 0;  // case type A to D as 0 to 3
+    QString memberType;
+    QDate admitted;
+    int days = 0;
+    QString ruv;
+    std::array<QString, 4> bill, eligible;  // room and board, drugs, others, O.R.
+};
+
+// The rates of the case type as the window reads them into its ceilings; false when the window
+// finds none and changes nothing.
+bool olderCeilings(db::Connection& conn, const OlderClaim& c, hospital::MemberTypeTable& table,
+                   computation::CeilingParams& p) {
+    p.caseTypeChosen = true;
+    p.band = c.option + 1;
+    p.days = c.days;
+    p.ruv = c.ruv;
+    if (c.firstGeneration) {
+        if (!table.Select(c.memberType)) return false;
+        p.keepActualText = true;
+        if (c.option == 3) {
+            const auto d = computation::store::caseDRates(conn);
+            if (d) std::tie(p.roomRate, p.drugRate, p.otherRate) = std::tuple((*d)[0], (*d)[1], (*d)[2]);
+        } else {
+            const hospital::MemberTypeRates& r = c.option == 0   ? table.OrdinaryRates()
+                                                 : c.option == 1 ? table.IntensiveRates()
+                                                                 : table.CatastrophicRates();
+            p.roomRate = r.RoomRate;
+            p.drugRate = r.DrugsCeiling;
+            p.otherRate = r.LabCeiling;
+        }
+        p.orRatesCount = table.ORFeeBands().Count();
+        p.orBandRate = p.band <= p.orRatesCount ? table.ORFeeBands().Item(p.band).Amount : 0.0;
+        p.orRateByRuv = [&conn](const QString& ruv, const QString& type) {
+            return shared::GetORRateByRUV(conn, ruv, type);
+        };
+        return true;
+    }
+    shared::clsNewRates rates(conn);
+    QString memberType = c.memberType;
+    const QString applied =
+        shared::GetRatesAppliedDate(conn, shared::formatDate(c.admitted, QStringLiteral("MM/DD/YYYY")));
+    if (!rates.LoadNewRates(computation::caseTypeOfOption(c.option).letter, memberType, applied))
+        return false;
+    p.roomRate = rates.RoomandBoardRates();
+    p.drugRate = rates.DrugRates();
+    p.otherRate = rates.OtherRates();
+    p.orRatesCount = rates.ORRatesCount();
+    p.orBandRate = rates.ORRates(p.band);
+    p.orRateByRuv = [&conn, applied](const QString& ruv, const QString& band) {
+        return shared::GetNewORRateByRUV(conn, ruv, band, applied);
+    };
+    return true;
+}
+
+// The insurer's share of each category that the claim's window computes afresh; nothing when the
+// window finds no rates.
+std::optional<std::array<double, 4>> olderShares(db::Connection& conn, const OlderClaim& c,
+                                                 hospital::MemberTypeTable& table) {
+    computation::CeilingParams p;
+    if (!olderCeilings(conn, c, table, p)) return std::nullopt;
+    std::vector<computation::ChargeRow> rows;
+    const int first = c.outPatient ? 1 : 0;
+    for (int k = first; k < 4; ++k) rows.push_back({k + 1, c.bill[k], QString(), QString(), c.eligible[k]});
+    if (c.outPatient) {
+        // The out-patient windows put the ceilings of drugs, others and the operating room in
+        // first, then hold each to its eligible amount.
+        const std::array<QString, 3> ceilings =
+            c.firstGeneration
+                ? std::array<QString, 3>{computation::gridAmount(p.drugRate), computation::gridAmount(p.otherRate),
+                                         computation::gridAmount(p.orBandRate)}
+                : std::array<QString, 3>{computation::gridAmount(p.drugRate), computation::gridAmount(p.otherRate),
+                                         p.orRatesCount > 0
+                                             ? [&] {
+                                                   const QString rate = shared::GetNewORRateByRUV(
+                                                       conn, c.ruv, QStringLiteral("1"),
+                                                       shared::GetRatesAppliedDate(
+                                                           conn, shared::formatDate(c.admitted, QStringLiteral("MM/DD/YYYY"))));
+                                                   return rate.isEmpty() ? QString()
+                                                                         : computation::gridAmount(
+                                                                               computation::cellAmount(rate));
+                                               }()
+                                             : computation::gridAmount(p.orBandRate)};
+        for (std::size_t k = 0; k < 3; ++k) rows[k].medicare = ceilings[k];
+        computation::applyCeilings(rows, computation::CeilingParams{});
+    } else {
+        computation::applyCeilings(rows, p);
+    }
+    std::array<double, 4> shares{};
+    for (const computation::ChargeRow& row : rows)
+        shares[static_cast<std::size_t>(row.category - 1)] = computation::cellAmount(row.medicare);
+    return shares;
+}
+
+}  // namespace
+
+void writeOlderComputedShares(db::Connection& conn) {
+    const QString where = QStringLiteral("demo older computations");
+    const ProgramProcedures procedures;
+    const ComponentsOnDemo components(conn);
+    hospital::MemberTypeTable table;
+    table.Connect(conn.connectionString());
+    hospital::ClaimChargeSummary bill([&conn]() -> db::Connection& { return conn; });
+    const QDate caseRates =
+        conn.query(QStringLiteral("SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital LIMIT 1"),
+                   {}, where)
+            .at(0, 0)
+            .toDateTime()
+            .date();
+    // An older out-patient claim was computed after its clerk's slashing: every line of the
+    // categories stayed eligible where the demo wrote no slashing of its own.
+    conn.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
+            "isDistribute, "
+            "Amount, UserID) SELECT B.IDNum, B.RevenueID, B.ItemID, %1, 0, 0, B.Amount, A.UserID "
+            "FROM Medicare.tbMedActual A JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum "
+            "JOIN Billing.tbBillOPDailyOut B ON B.IDNum = A.IDNum JOIN Build_File.tbcoRevenueCode R ON "
+            "R.RevenueID = B.RevenueID WHERE date(O.AdmDate) < ? AND ifnull(A.PackageID, 1) <= 1 AND (%1) IS "
+            "NOT "
+            "NULL AND B.Amount > 0 AND NOT EXISTS (SELECT 1 FROM Medicare.Medic_Compensable M WHERE M.IDNum "
+            "= "
+            "A.IDNum) ORDER BY B.rowid")
+            .arg(hospital::billCategoryOfCentreSql()),
+        {caseRates.toString(QStringLiteral("yyyy-MM-dd"))}, where);
+    // The older computed claims without a package: the ones a clerk computes from the rates.
+    const db::Recordset claims = conn.query(
+        QStringLiteral("SELECT A.IDNum, ifnull(A.UserID, ''), ifnull(A.CaseType, 'O'), ifnull(A.RUV, 0), "
+                       "coalesce(P.AdmDate, O.AdmDate), P.DcrDate, P.IDNum IS NULL "
+                       "FROM Medicare.tbMedActual A LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
+                       "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum "
+                       "WHERE ifnull(A.PackageID, 1) <= 1 AND coalesce(P.AdmDate, O.AdmDate) IS NOT NULL "
+                       "AND substr(A.IDNum, -1) <> 'D' ORDER BY A.rowid"),
+        {}, where);
+    QStringList recomputed;
+    for (int r = 0; r < claims.recordCount(); ++r) {
+        OlderClaim c;
+        c.idNum = claims.at(r, 0).toText();
+        c.admitted = claims.at(r, 4).toDateTime().date();
+        const auto generation = shell::rules::computationGeneration(c.admitted, caseRates);
+        if (!generation || *generation == shell::rules::Generation::CaseRate) continue;
+        c.firstGeneration = *generation == shell::rules::Generation::First;
+        c.outPatient = claims.at(r, 6).toBool();
+        const QString user = claims.at(r, 1).toText();
+        // The saver's own slashing is what his window found eligible; the demo's older claims were
+        // slashed by the billing clerk, so a claim another clerk saved takes those items over.
+        conn.execute(
+            QStringLiteral("UPDATE Medicare.Medic_Compensable SET UserID = ?1 WHERE IDNum = ?2 AND "
+                           "NOT EXISTS (SELECT 1 FROM Medicare.Medic_Compensable M WHERE M.IDNum = ?2 "
+                           "AND M.UserID = ?1)"),
+            {user, c.idNum}, where);
+        const QString letter = claims.at(r, 2).toText().trimmed();
+        c.option = std::max(0, static_cast<int>(QStringLiteral("OICD").indexOf(letter.left(1))));
+        const db::Recordset type = procedures.call(conn, "Medicare.Medic_GetMemberType", {c.idNum});
+        const int memberType = type.isEmpty() ? 0 : type.at(0, QStringLiteral("MemberType")).toInt();
+        c.memberType = QString::number(memberType == 0 ? 1 : memberType);
+        if (!c.outPatient) {
+            const QDate discharged = claims.at(r, 5).toDateTime().date();
+            c.days = computation::confinementDays(c.admitted, discharged.isValid() ? discharged : c.admitted);
+        }
+        const double ruv = claims.at(r, 3).toDouble();
+        c.ruv = ruv == 0 ? QString() : shared::formatNumber(ruv, QStringLiteral("#########")).trimmed();
+        if (!bill.Load(c.idNum, user, c.outPatient ? 2 : 1)) continue;
+        const double billed[] = {c.outPatient ? 0.0 : bill.RoomAndBoard, bill.Drugs, bill.Others,
+                                 bill.OperatingRoom};
+        for (int k = 0; k < 4; ++k) {
+            c.bill[static_cast<std::size_t>(k)] =
+                shared::formatNumber(billed[k], QStringLiteral("########0.00"));
+            const db::Recordset total = procedures.call(conn, "Medicare.Medic_GetTempActualMedAmounts",
+                                                        {QString::number(k + 1), c.idNum, user});
+            c.eligible[static_cast<std::size_t>(k)] =
+                total.isEmpty()
+                    ? QString()
+                    : computation::gridAmount(computation::cellAmount(shared::formatNumber(
+                          total.at(0, QStringLiteral("Total")).toDouble(), QStringLiteral("###,##0.00"))));
+        }
+        const auto insurer = olderShares(conn, c, table);
+        if (!insurer) continue;
+        db::Params values;
+        for (int k = 0; k < 4; ++k)
+            values.push_back(computation::cellAmount(c.bill[static_cast<std::size_t>(k)]));
+        for (double m : *insurer) values.push_back(shared::roundMoney(m));
+        for (int k = 0; k < 4; ++k)
+            values.push_back(shared::roundMoney(computation::cellAmount(c.bill[static_cast<std::size_t>(k)]) -
+                                                (*insurer)[k]));
+        values.push_back(c.idNum);
+        conn.execute(
+            QStringLiteral("UPDATE Medicare.tbMedActual SET HBRoomBoard = ?, HBDrug = ?, HBOthers = ?, "
+                           "HBOR = ?, MedRoomBoard = ?, MedDrug = ?, MedOthers = ?, MedOR = ?, "
+                           "PatRoomBoard = ?, PatDrug = ?, PatOthers = ?, PatOR = ? WHERE IDNum = ?"),
+            values, where);
+        conn.execute(
+            QStringLiteral("UPDATE Medicare.tbMedCM SET RoomBoard = ?, Drug = ?, Others = ?, OR_ = ? "
+                           "WHERE IdNum = ?"),
+            {(*insurer)[0], (*insurer)[1], (*insurer)[2], (*insurer)[3], c.idNum}, where);
+        recomputed << c.idNum;
+    }
+    // A claim whose shares were spread over its items is spread again from the shares computed.
+    QStringList distributed;
+    for (const QString& idNum : std::as_const(recomputed))
+        if (!conn.query(QStringLiteral("SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ? AND "
+                                       "isDistribute = 1 LIMIT 1"),
+                        {idNum}, where)
+                 .isEmpty())
+            distributed << idNum;
+    distributeDemoShares(conn, distributed);
 }
 
 }  // namespace demo

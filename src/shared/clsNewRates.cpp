@@ -25,15 +25,18 @@ QString dayOf(const QString& date) {
 }
 
 // The rate of the band of a type that holds the RUV, by a statement that binds the type and the RUV.
-QString rateByRUV(const QString& sql, const QString& where, const QString& ruv, const QString& type) {
+QString rateByRUV(db::Connection& connection, const QString& sql, const QString& where, const QString& ruv,
+                  const QString& type) {
     bool ok = false;
     const double value = ruv.trimmed().toDouble(&ok);
     if (!ok) return {};
-    const db::Recordset rs = conn().query(sql, {type, value}, where);
+    const db::Recordset rs = connection.query(sql, {type, value}, where);
     return rs.isEmpty() ? QString() : rs[QStringLiteral("RUVRate")].toText();
 }
 
 }  // namespace
+
+db::Connection& clsNewRates::db() const { return connection_ ? *connection_ : conn(); }
 
 double clsNewRates::ORRates(int intORNum) const {
     if (intORNum < 0 || intORNum >= static_cast<int>(orRates_.size()))
@@ -43,8 +46,7 @@ double clsNewRates::ORRates(int intORNum) const {
 }
 
 bool clsNewRates::RatesExist(const QString& memberType, const QString& caseType) const {
-    return !conn()
-                .query(QStringLiteral(
+    return !db().query(QStringLiteral(
                            "SELECT 1 FROM Medicare.tbMedNewRates WHERE Type = ? AND Category = ? LIMIT 1"),
                        {memberType, caseType}, QStringLiteral("RatesExist"))
                 .isEmpty();
@@ -52,8 +54,8 @@ bool clsNewRates::RatesExist(const QString& memberType, const QString& caseType)
 
 void clsNewRates::LoadORRatesCount(const QString& memberType) {
     const db::Recordset rs =
-        conn().query(QStringLiteral("SELECT count(*) AS Bands FROM Medicare.tbMedNewORRates WHERE Type = ?"),
-                     {memberType}, QStringLiteral("LoadORRatesCount"));
+        db().query(QStringLiteral("SELECT count(*) AS Bands FROM Medicare.tbMedNewORRates WHERE Type = ?"),
+                   {memberType}, QStringLiteral("LoadORRatesCount"));
     orRatesCount_ = rs.isEmpty() ? 0 : rs[QStringLiteral("Bands")].toInt();
 }
 
@@ -61,7 +63,7 @@ double clsNewRates::GetORRate(double fromRUV, double toRUV, const QString& appli
     const QString day = dayOf(appliedDate);
     if (day.isEmpty()) return 0.0;
     // The band rates are the insurer's general ones (type "1") whatever the membership type.
-    const db::Recordset rs = conn().query(
+    const db::Recordset rs = db().query(
         QStringLiteral("SELECT ifnull(RUVRate, 0) AS RUVRate FROM Medicare.tbMedNewORRates WHERE FromRUV = ? "
                        "AND ToRUV = ? AND Type = '1' AND date(AppliedDate) = ? ORDER BY rowid LIMIT 1"),
         {fromRUV, toRUV, day}, QStringLiteral("GetORRate"));
@@ -75,7 +77,7 @@ bool clsNewRates::LoadNewRates(const QString& strCaseType, QString& strMemberTyp
     bool found = false;
     const QString day = dayOf(strAppliedDate);
     if (!day.isEmpty()) {
-        const db::Recordset rs = conn().query(
+        const db::Recordset rs = db().query(
             QStringLiteral(
                 "SELECT ifnull(RoomAndBoard, 0) AS RoomAndBoard, ifnull(Drugs, 0) AS Drugs, "
                 "ifnull(Others, 0) AS Others FROM Medicare.tbMedNewRates "
@@ -100,10 +102,12 @@ bool clsNewRates::LoadNewRates(const QString& strCaseType, QString& strMemberTyp
     return found;
 }
 
-QString GetRatesAppliedDate(const QString& date) {
+QString GetRatesAppliedDate(const QString& date) { return GetRatesAppliedDate(conn(), date); }
+
+QString GetRatesAppliedDate(db::Connection& connection, const QString& date) {
     const QString day = dayOf(date);
     if (day.isEmpty()) return {};
-    const db::Recordset rs = conn().query(
+    const db::Recordset rs = connection.query(
         QStringLiteral("SELECT AppliedDate FROM Medicare.tbMedNewRates WHERE date(AppliedDate) <= ? "
                        "ORDER BY date(AppliedDate) DESC LIMIT 1"),
         {day}, QStringLiteral("GetRatesAppliedDate"));
@@ -112,12 +116,17 @@ QString GetRatesAppliedDate(const QString& date) {
 }
 
 QString GetNewORRateByRUV(const QString& RUV, const QString& type, const QString& appliedDate) {
+    return GetNewORRateByRUV(conn(), RUV, type, appliedDate);
+}
+
+QString GetNewORRateByRUV(db::Connection& connection, const QString& RUV, const QString& type,
+                          const QString& appliedDate) {
     bool ok = false;
     const double value = RUV.trimmed().toDouble(&ok);
     if (!ok) return {};
     // The stay's own applied date answers, as it does for room, drugs and others; the current
     // rates only where that date has no band for the RUV.
-    const db::Recordset rs = conn().query(
+    const db::Recordset rs = connection.query(
         QStringLiteral(
             "SELECT RUVRate FROM Medicare.tbMedNewORRates WHERE Type = ? AND ? BETWEEN FromRUV AND "
             "ToRUV ORDER BY date(AppliedDate) IS ? DESC, date(AppliedDate) DESC, rowid LIMIT 1"),
@@ -125,8 +134,11 @@ QString GetNewORRateByRUV(const QString& RUV, const QString& type, const QString
     return rs.isEmpty() ? QString() : rs[QStringLiteral("RUVRate")].toText();
 }
 
-QString GetORRateByRUV(const QString& RUV, const QString& type) {
-    return rateByRUV(QStringLiteral("SELECT RUVRate FROM Medicare.tbMedORRates WHERE Type = ? "
+QString GetORRateByRUV(const QString& RUV, const QString& type) { return GetORRateByRUV(conn(), RUV, type); }
+
+QString GetORRateByRUV(db::Connection& connection, const QString& RUV, const QString& type) {
+    return rateByRUV(connection,
+                     QStringLiteral("SELECT RUVRate FROM Medicare.tbMedORRates WHERE Type = ? "
                                     "AND ? BETWEEN FromRUV AND ToRUV ORDER BY rowid LIMIT 1"),
                      QStringLiteral("GetORRateByRUV"), RUV, type);
 }

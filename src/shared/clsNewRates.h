@@ -3,6 +3,10 @@
 #include <QString>
 #include <array>
 
+namespace db {
+class Connection;
+}
+
 namespace shared {
 
 // The insurer's fixed benefit rates of one case type, membership type and applied date: room and
@@ -10,8 +14,12 @@ namespace shared {
 // 31-80, 81-200, 201-500; slots 0 and 5 stay 0). A database error reaches the caller.
 class clsNewRates {
   public:
-    // The one holder of the program, made on first use.
+    // The one holder of the program, made on first use; it reads the program's connection.
     static clsNewRates& instance();
+    clsNewRates() = default;
+    // A holder that reads the rates on a connection of its own choosing (the demo hospital's,
+    // while it is written).
+    explicit clsNewRates(db::Connection& connection) : connection_(&connection) {}
 
     double RoomandBoardRates() const { return roomAndBoard_; }
     double OtherRates() const { return others_; }
@@ -29,6 +37,7 @@ class clsNewRates {
     bool LoadNewRates(const QString& strCaseType, QString& strMemberType, const QString& strAppliedDate);
 
   private:
+    db::Connection& db() const;
     bool RatesExist(const QString& memberType, const QString& caseType) const;
     void LoadORRatesCount(const QString& memberType);
     double GetORRate(double fromRUV, double toRUV, const QString& appliedDate) const;
@@ -38,18 +47,23 @@ class clsNewRates {
     double drugs_ = 0.0;
     std::array<double, 6> orRates_{};
     int orRatesCount_ = 0;
+    db::Connection* connection_ = nullptr;
 };
 
 // The latest applied date of the benefit rates not after a date ("MM/DD/YYYY" or ISO), as
 // "MM/DD/YYYY"; empty text when there is none or the date cannot be read.
 QString GetRatesAppliedDate(const QString& date);
+QString GetRatesAppliedDate(db::Connection& connection, const QString& date);  // on that connection
 
 // The operating-room rate of the band of a type that holds the RUV, as the text of the stored
 // number; empty text when no band holds it, the rate is empty or the RUV is not a number.
 // GetNewORRateByRUV reads the rates of the applied date the computation uses (GetRatesAppliedDate
 // of the stay), the latest applied date's only where that date has none; GetORRateByRUV the first
-// generation's.
+// generation's. The forms with a connection read it in place of the program's.
 QString GetNewORRateByRUV(const QString& RUV, const QString& type, const QString& appliedDate);
+QString GetNewORRateByRUV(db::Connection& connection, const QString& RUV, const QString& type,
+                          const QString& appliedDate);
 QString GetORRateByRUV(const QString& RUV, const QString& type);
+QString GetORRateByRUV(db::Connection& connection, const QString& RUV, const QString& type);
 
 }  // namespace shared

@@ -7,6 +7,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "adjustments/AllocationProcedures.h"
 #include "adjustments/frmPHICAmountNew.h"
@@ -15,6 +18,8 @@
 #include "computation/ComputationRules.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/inpatient_first/frmMedComputation.h"
+#include "computation/inpatient_second/frmMedComputationNew.h"
+#include "computation/outpatient_first/frmMedComputationOP.h"
 #include "computation/outpatient_second/frmMedComputationOPNew.h"
 #include "computation/procedures.h"
 #include "demo/DemoHospital.h"
@@ -129,6 +134,74 @@ TEST_F(DemoRoad, ACaseRateClaimStoresWhatTheWindowComputes) {
         w.blnCloseWithoutPrompt = true;
         w.close();
     }
+}
+
+namespace {
+
+// Opens a claim in its computation window as the main window does, computes it afresh from the
+// rates and the eligible amounts, and answers the insurer's and the patient's share of each
+// category (room and board first; an out-patient registration has none).
+template <class W>
+std::vector<std::pair<double, double>> recomputed(const QString& idNum, int rows) {
+    GoingOn notices;  // the opening's own notices are not looked at here
+    const ui::ResponderScope answering(notices);
+    auto& w = W::instance();
+    w.setIdNum(idNum);
+    std::vector<std::pair<double, double>> shares;
+    if (!w.Open()) return shares;
+    w.show();
+    QApplication::processEvents();
+    w.LoadTempAmounts(false);
+    if (rows == 3) shares.emplace_back(0.0, 0.0);
+    for (int r = 1; r <= rows; ++r)
+        shares.emplace_back(computation::cellAmount(w.geCompute->TextMatrix(r, 2)),
+                            computation::cellAmount(w.geCompute->TextMatrix(r, 3)));
+    static_cast<QDialog&>(w).reject();
+    return shares;
+}
+
+}  // namespace
+
+// A clerk who computes one of the demo's older claims again in its own window (first or second
+// generation, in- or out-patient) finds the shares the demo stored: the demo computed them by the
+// windows' rules, from the rates of the claim's member type and date.
+TEST_F(DemoRoad, AnOlderClaimRecomputedInItsWindowGivesItsStoredShares) {
+    const db::Recordset claims = db().query(
+        "SELECT A.IDNum, P.IDNum IS NULL, coalesce(P.AdmDate, O.AdmDate) < '2009-04-05', A.MedRoomBoard, "
+        "A.PatRoomBoard, A.MedDrug, A.PatDrug, A.MedOthers, A.PatOthers, A.MedOR, A.PatOR "
+        "FROM Medicare.tbMedActual A LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
+        "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum "
+        "WHERE ifnull(A.PackageID, 1) <= 1 AND A.UserID = 'CLERK1' AND substr(A.IDNum, -1) <> 'D' "
+        "AND coalesce(P.AdmDate, O.AdmDate) < (SELECT ACRFormsImplementationDate FROM "
+        "Medicare.tbMedHospital) "
+        "ORDER BY A.rowid");
+    std::map<std::pair<bool, bool>, int> sampled;  // (out-patient, first generation) -> claims
+    for (int c = 0; c < claims.recordCount(); ++c) {
+        const QString idNum = claims.at(c, 0).toText();
+        const bool outPatient = claims.at(c, 1).toBool();
+        const bool first = claims.at(c, 2).toBool();
+        int& taken = sampled[{outPatient, first}];
+        if (taken == 3) continue;
+        ++taken;
+        SCOPED_TRACE(idNum.toStdString());
+        const auto shares = outPatient ? (first ? recomputed<computation::frmMedComputationOP>(idNum, 3)
+                                                : recomputed<computation::frmMedComputationOPNew>(idNum, 3))
+                                       : (first ? recomputed<computation::frmMedComputation>(idNum, 4)
+                                                : recomputed<computation::frmMedComputationNew>(idNum, 4));
+        ASSERT_EQ(shares.size(), 4u);
+        for (int k = outPatient ? 1 : 0; k < 4; ++k) {
+            EXPECT_NEAR(shares[k].first, claims.at(c, 3 + 2 * k).toDouble(), 0.005)
+                << "insurer, category " << k + 1;
+            EXPECT_NEAR(shares[k].second, claims.at(c, 4 + 2 * k).toDouble(), 0.005)
+                << "patient, category " << k + 1;
+        }
+    }
+    // A sample of every generation and kind.
+    for (const bool outPatient : {false, true})
+        for (const bool first : {false, true})
+            EXPECT_GT((sampled[{outPatient, first}]), 0)
+                << (outPatient ? "out-patient" : "in-patient") << ", " << (first ? "first" : "second")
+                << " generation";
 }
 
 // Every computed claim of the demo obeys the rules its computation does: no category gives the

@@ -1,6 +1,7 @@
 // The four windows before the case rates do what their own generation does, and only that: no
-// other clerk's slashing lost at opening, typed insurer shares that always leave the patient the
-// rest of the bill, the guarded commands, the doctors' grid and the package choice.
+// other clerk's slashing lost at opening, typed insurer shares that leave the patient the rest of
+// the bill where the generation and the hospital say so, the guarded commands, the doctors' grid and the
+// package choice.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 #include <functional>
 
 #include "ComputationFixture.h"
@@ -322,11 +324,13 @@ void typeInto(ui::EntryGrid* grid, int row, int col, const QString& text) {
 
 }  // namespace
 
-// What the clerk types as the insurer's share is what is shown, saved and shown again, and the
-// patient always carries the rest of the category's bill: a share above the bill is held to it,
-// one the ceiling holds gives the patient the difference, and the totals follow.
+// What the clerk types as the insurer's share is what is shown, saved and shown again, and where
+// the hospital lets the patient's share follow, the patient carries the rest of the category's
+// bill: a share above the bill is held to it, one the ceiling holds gives the patient the
+// difference, and the totals follow.
 TEST(OlderGenerations, ATypedInsurerShareLeavesThePatientTheRestOfTheBill) {
     OlderFixture f;
+    f.context().settings.isAllowPatientAutomaticCompute = true;
     f.db().execute(
         "UPDATE Patient_Data.tbPatient SET AdmDate = '2010-05-20 08:00:00', "
         "DcrDate = '2010-05-24 08:00:00' WHERE IDNum = '1001'");
@@ -554,4 +558,255 @@ TEST(OlderGenerations, TheOutPatientSaveComparesTheLastSaverExactly) {
     EXPECT_TRUE(log.at(1, 0).toText().startsWith("Recompute from the last computation of "))
         << log.at(1, 0).toText().toStdString();
     EXPECT_TRUE(r.allAnswered());
+}
+
+namespace {
+
+// The insurer's shares of rows 1 to `rows` of a window's computation grid.
+QStringList shares(QDialog& w, int rows) {
+    auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+    QStringList out;
+    for (int row = 1; row <= rows; ++row) out << grid->TextMatrix(row, 2);
+    return out;
+}
+
+}  // namespace
+
+// A bill that carries the case-rate fee ('CF') on a claim never computed: the second generation
+// leaves room and board to the insurer and gives the patient the rest, the first clears nothing;
+// the case-rate window clears every share.
+TEST(OlderGenerations, ABilledCaseRateFeeClearsOnlyWhatItsGenerationClears) {
+    struct Case {
+        Older window;
+        int keptRows;  // rows whose computed share stays
+    };
+    const std::vector<Case> cases{
+        {olderWindows()[0], 4}, {olderWindows()[1], 1}, {inPatient<frmMedComputationACR>("case rates"), 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window.name);
+        OlderFixture f;
+        ScriptedResponder r;
+        QDialog& before = c.window.open(f);
+        const QStringList computed = shares(before, 4);
+        c.window.closeQuietly(before);
+        f.db().execute(
+            "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES ('1001', 'CF', "
+            "'CF', -1500)");
+        QDialog& w = c.window.open(f);
+        auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+        for (int row = 1; row <= 4; ++row) {
+            if (row <= c.keptRows) {
+                EXPECT_EQ(grid->TextMatrix(row, 2), computed[row - 1]) << row;
+                EXPECT_GT(grid->TextMatrix(row, 2).toDouble(), 0) << row;
+            } else {
+                EXPECT_EQ(grid->TextMatrix(row, 2), "0.00") << row;
+                EXPECT_EQ(grid->TextMatrix(row, 3).toDouble(), grid->TextMatrix(row, 1).toDouble()) << row;
+            }
+        }
+        c.window.closeQuietly(w);
+    }
+}
+
+// At ZQ a registration without a package opens with the shares it opens with anywhere else: there
+// is no package share to spread over them.
+TEST(OlderGenerations, AtZQARegistrationWithoutAPackageKeepsItsShares) {
+    OlderFixture f;
+    ScriptedResponder r;
+    auto& elsewhere = f.openWindow<frmMedComputationOPNew>(QStringLiteral("7001B"));
+    const QStringList computed = shares(elsewhere, 3);
+    ASSERT_EQ(elsewhere.cmbPackageID[0]->currentText(), "1");
+    elsewhere.SkipExitPrompt = true;
+    elsewhere.close();
+    f.context().settings.SiteCode = "ZQ";
+    auto& w = f.openWindow<frmMedComputationOPNew>(QStringLiteral("7001B"));
+    EXPECT_EQ(shares(w, 3), computed);
+    EXPECT_GT(w.geCompute->TextMatrix(4, 2).toDouble(), 0);
+    w.SkipExitPrompt = true;
+    w.close();
+}
+
+// After the slashing window both in-patient generations work every category out again from the
+// new eligible amounts, room and board included; a share the clerk typed stays, only held to what
+// is now eligible, and the patient carries the rest of each bill.
+TEST(OlderGenerations, AfterSlashingEveryShareIsWorkedOutAgainButATypedOneStays) {
+    struct Case {
+        Older window;
+        bool typed;
+        std::array<double, 4> insurer;
+    };
+    // Eligible after the slashing: room 3000, drugs 1800, others 1000, O.R. 4000; four days.
+    const std::vector<Case> cases{
+        {olderWindows()[0], false, {1200, 1800, 1000, 1000}},  // the member type's rates
+        {olderWindows()[0], true, {1000, 1800, 1000, 800}},
+        {olderWindows()[1], false, {3000, 1800, 1000, 1500}},  // the insurer's rates by date
+        {olderWindows()[1], true, {1000, 1800, 1000, 800}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window.name) + (c.typed ? ", typed" : ""));
+        OlderFixture f;
+        f.context().settings.isAllowSlashing = true;
+        f.context().settings.SlashingForm = "1";
+        ScriptedResponder r;
+        QDialog& w = c.window.open(f);
+        auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+        if (c.typed) {
+            typeInto(grid, 1, 2, QStringLiteral("1000"));
+            typeInto(grid, 4, 2, QStringLiteral("800"));
+            typeInto(grid, 2, 2, QStringLiteral("2000"));  // above what the slashing leaves eligible
+        }
+        openings().slashing = [&](const SlashingRequest&, bool& viewingOnly) {
+            f.db().executeScript(R"(
+                INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID) VALUES
+                  ('1001', 'RB', 'R1', '1', 0, 3000, 'CLERK1'), ('1001', 'PH', 'D1', '2', 0, 1800, 'CLERK1'),
+                  ('1001', 'LB', 'L1', '3', 0, 1000, 'CLERK1'), ('1001', 'OR', 'O1', '4', 0, 4000, 'CLERK1');
+            )");
+            viewingOnly = false;
+            return true;
+        };
+        auto* slashing = w.findChild<QPushButton*>(QStringLiteral("cmdSlashing"));
+        slashing->setEnabled(true);
+        slashing->click();
+        openings().slashing = nullptr;
+        if (c.typed) testing_support::saveScreenshot(w, w.objectName() + "_typed_slashed");
+        double total = 0;
+        for (int row = 1; row <= 4; ++row) {
+            const double insurer = cellAmount(grid->TextMatrix(row, 2));
+            EXPECT_DOUBLE_EQ(insurer, c.insurer[row - 1]) << row;
+            EXPECT_DOUBLE_EQ(cellAmount(grid->TextMatrix(row, 3)),
+                             cellAmount(grid->TextMatrix(row, 1)) - insurer)
+                << row;
+            total += insurer;
+        }
+        EXPECT_DOUBLE_EQ(cellAmount(grid->TextMatrix(5, 2)), total);
+        c.window.closeQuietly(w);
+    }
+}
+
+// Cataract "No" where the hospital does not slash leaves Save and Part 3 and 4 on: no slashing
+// would ever turn them on again. Where it slashes they wait for it.
+TEST(OlderGenerations, CataractNoLeavesSaveOnWhereTheHospitalDoesNotSlash) {
+    for (const bool slashing : {false, true}) {
+        SCOPED_TRACE(slashing ? "slashing" : "no slashing");
+        OlderFixture f;
+        f.context().settings.isAllowSlashing = slashing;
+        ScriptedResponder r;
+        auto& w = f.openWindow<frmMedComputationNew>(QStringLiteral("1001"));
+        w.optCataract[0]->click();
+        EXPECT_TRUE(w.cmdSave->isEnabled());
+        w.optCataract[1]->click();
+        EXPECT_EQ(w.cmdSave->isEnabled(), !slashing);
+        EXPECT_EQ(w.cmdPrint34->isEnabled(), !slashing);
+        EXPECT_EQ(w.cmdSlashing->isEnabled(), true);
+        closeQuietly(w);
+    }
+}
+
+// Leaving a typed doctor's code in either older out-patient window looks the doctor up as Enter
+// does: a known code fills the row, an unknown one opens the list on it, and a cancelled list puts
+// the cursor on the row's name.
+TEST(OlderGenerations, LeavingATypedDoctorsCodeLooksTheDoctorUp) {
+    for (const Older& o : {olderWindows()[2], olderWindows()[3]}) {
+        SCOPED_TRACE(o.name);
+        OlderFixture f;
+        ScriptedResponder r;
+        QDialog& w = o.open(f);
+        auto& frame = static_cast<OutPatientComputationFrame&>(w);
+        frame.geDoctor->setRows(3);
+        frame.geDoctor->setRow(2);
+        frame.geDoctor->setCol(0);
+        frame.geDoctor->setCellText("D1");
+        frame.geDoctor_CellLeft();
+        EXPECT_EQ(frame.geDoctor->TextMatrix(2, 1), "REYES, JOSE");
+        QString searched;
+        openings().doctorPick = [&](const QString& text) {
+            searched = text;
+            return QString();
+        };
+        frame.geDoctor->setRow(2);
+        frame.geDoctor->setCol(0);
+        frame.geDoctor->setCellText("ZZZ");
+        frame.geDoctor_CellLeft();
+        openings().doctorPick = nullptr;
+        EXPECT_EQ(searched, "ZZZ");
+        EXPECT_EQ(frame.geDoctor->Row(), 2);
+        EXPECT_EQ(frame.geDoctor->Col(), 1);
+        o.closeQuietly(w);
+    }
+}
+
+// A typed insurer share is held between nothing and the bill in every older window; the patient's
+// share follows it in the first generation always, in the second only as the hospital's options
+// say (for a hospital claim, and for a member's own claim).
+TEST(OlderGenerations, ATypedShareMovesThePatientsShareOnlyWhereTheOptionsSay) {
+    struct Case {
+        Older window;
+        bool hospitalOption, directOption, hospitalClaim;
+        bool follows;
+    };
+    const std::vector<Case> cases{
+        {olderWindows()[0], false, false, true, true},  {olderWindows()[1], false, false, true, false},
+        {olderWindows()[1], true, false, true, true},   {olderWindows()[1], true, false, false, false},
+        {olderWindows()[1], false, true, false, true},  {olderWindows()[2], false, false, true, true},
+        {olderWindows()[3], false, false, true, false}, {olderWindows()[3], true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window.name) + (c.hospitalOption ? ", hospital option" : "") +
+                     (c.directOption ? ", direct option" : "") + (c.hospitalClaim ? "" : ", member's claim"));
+        OlderFixture f;
+        f.context().settings.isAllowPatientAutomaticCompute = c.hospitalOption;
+        f.context().settings.isAllowDirectAutomaticCompute = c.directOption;
+        ScriptedResponder r;
+        QDialog& w = c.window.open(f);
+        if (!c.hospitalClaim) static_cast<InPatientComputationFrame&>(w).optPTB[0]->click();
+        auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+        const QString patient = grid->TextMatrix(1, 3);
+        typeInto(grid, 1, 2, QStringLiteral("99999"));  // above the bill: held to it
+        EXPECT_DOUBLE_EQ(cellAmount(grid->TextMatrix(1, 2)), cellAmount(grid->TextMatrix(1, 1)));
+        if (c.follows)
+            EXPECT_DOUBLE_EQ(cellAmount(grid->TextMatrix(1, 3)), 0);
+        else
+            EXPECT_EQ(grid->TextMatrix(1, 3), patient);
+        c.window.closeQuietly(w);
+    }
+}
+
+// The in-patient save of both older generations logs a recomputation by the same clerk only when
+// the last saver's code is the clerk's exactly; another spelling is another clerk.
+TEST(OlderGenerations, TheInPatientSaveComparesTheLastSaverExactly) {
+    for (const Older& o : {olderWindows()[0], olderWindows()[1]}) {
+        SCOPED_TRACE(o.name);
+        OlderFixture f;
+        ScriptedResponder r;
+        auto save = [&] {
+            QDialog& w = o.open(f);
+            auto& frame = static_cast<InPatientComputationFrame&>(w);
+            frame.cmdSave->setEnabled(true);
+            frame.cmdSave->click();
+            EXPECT_TRUE(frame.SavedEntry());
+            if (w.isVisible()) o.closeQuietly(w);
+        };
+        save();
+        f.db().execute("UPDATE Medicare.tbMedActual SET UserID = 'clerk1' WHERE IDNum = '1001'");
+        save();
+        const auto log = f.db().query("SELECT Remarks FROM Medicare.tbMedComputedLog ORDER BY rowid");
+        ASSERT_EQ(log.recordCount(), 2);
+        EXPECT_EQ(log.at(0, 0).toText(), "Computed!");
+        EXPECT_TRUE(log.at(1, 0).toText().startsWith("Recompute from the last computation of "))
+            << log.at(1, 0).toText().toStdString();
+    }
+}
+
+// The first generation's patient frame has no age; the second's shows it.
+TEST(OlderGenerations, OnlyTheSecondGenerationShowsTheAge) {
+    for (const auto& [window, age] :
+         {std::pair{olderWindows()[0], false}, std::pair{olderWindows()[1], true}}) {
+        SCOPED_TRACE(window.name);
+        OlderFixture f;
+        ScriptedResponder r;
+        QDialog& w = window.open(f);
+        auto& frame = static_cast<InPatientComputationFrame&>(w);
+        EXPECT_EQ(frame.lblPatInfo[5]->isVisibleTo(&w), age);
+        EXPECT_EQ(frame.lblAgeCaption->isVisibleTo(&w), age);
+        window.closeQuietly(w);
+    }
 }

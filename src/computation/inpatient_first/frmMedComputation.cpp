@@ -49,10 +49,11 @@ frmMedComputation::frmMedComputation(QWidget* parent)
     hideLaterControls();
 }
 
-// What came with the packages, the credit memo and the later commands.
+// What came with the packages, the credit memo and the later commands; the patient's age too.
 void frmMedComputation::hideLaterControls() {
-    for (QWidget* w : std::initializer_list<QWidget*>{fraCompute[3], fraCompute[4], chkCM, fraCM,
-                                                      fraProcessing, fraOperation, cmdRecompute})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{fraCompute[3], fraCompute[4], chkCM, fraCM, fraProcessing,
+                                         fraOperation, cmdRecompute, lblAgeCaption, lblPatInfo[5]})
         w->setVisible(false);
     if (auto* details = Picture1->findChild<QPushButton*>(QStringLiteral("cmdDetails90")))
         details->setVisible(false);
@@ -126,11 +127,6 @@ void frmMedComputation::cmdRUV_Click() {
     window::searchHostRvs(lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); });
     ApplyRUVFeeCaps();
     afterModal();
-}
-
-void frmMedComputation::refreshAfterSlashing() {
-    if (selectedCaseOption() < 0) return;
-    LoadTempAmounts(false);
 }
 
 SaveInput frmMedComputation::saveInput() const {

@@ -26,9 +26,6 @@ class frmMedComputation : public InPatientComputationFrame {
     void cmbpackage_Click(int) override {}
     void DistributeHospitalShare() override {}
     SaveInput saveInput() const override;
-    // Every category is worked out again from the new eligible amounts: room and board and the
-    // operating room as well as drugs and others, so that the grid does not show a partial claim.
-    void refreshAfterSlashing() override;
 
     // The rates of case type D as last read; they stay when the table has none.
     void CaseTypeD();

@@ -30,8 +30,6 @@ class frmMedComputationNew : public InPatientComputationFrame {
 
     void cmbpackage_Click(int index) override;
     void DistributeHospitalShare() override;
-    // At the one site that allocates by hand: drugs, others and O.R. go to the patient whole.
-    void ClearNonRoomShares();
     SaveInput saveInput() const override;
 
   protected:

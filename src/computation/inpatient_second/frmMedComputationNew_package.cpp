@@ -87,11 +87,6 @@ void frmMedComputationNew::DistributeHospitalShare() {
     geCompute_ValueChanged();
 }
 
-void frmMedComputationNew::ClearNonRoomShares() {
-    window::clearInsurerShares(geCompute, 2);
-    geCompute_ValueChanged();
-}
-
 // The commands as the package and the site leave them once the claim is loaded.
 void frmMedComputationNew::loadCommandStates() {
     if (shared::atSite("ZQ") && cmbPackageID[0]->currentText() != QLatin1String("1")) {

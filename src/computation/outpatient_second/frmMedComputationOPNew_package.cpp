@@ -98,7 +98,8 @@ void frmMedComputationOPNew::loadCommandStates() {
         cmdSave->setEnabled(true);
         cmdPrint34->setEnabled(true);
     }
-    if (shared::atSite("ZQ")) {
+    // Without a package ("1") there is no share to spread: the registration keeps its shares.
+    if (shared::atSite("ZQ") && cmbPackageID[0]->currentText() != QLatin1String("1")) {
         ShowPackageMask();
         DistributeHospitalShare();
     }
