@@ -243,6 +243,33 @@ void refuseFolderOpenToAll(const QString& folder) {
             info.absoluteFilePath());
 }
 
+// A folder this account may not enter hides its files: they are not missing, the folder is
+// closed to this account.
+void refuseFolderNotEnterable(const QString& folder) {
+    const QFileInfo info(folder);
+    if (!info.isExecutable())
+        throw DataFolderError(QStringLiteral("The data folder \"%1\" belongs to the account \"%2\", and this "
+                                             "account (\"%3\") may not enter it.")
+                                  .arg(info.absoluteFilePath(), info.owner(), accountName()),
+                              info.absoluteFilePath());
+}
+
+// A hospital file every account may write, in a folder other accounts can enter, lets anyone
+// change the hospital's data as a folder open to all does.
+void refuseFilesOpenToAll(const QString& folder) {
+    if (!(QFileInfo(folder).permissions() & QFileDevice::ExeOther)) return;
+    for (const QString& database : SchemaSet::databases()) {
+        const QFileInfo file(QDir(folder).filePath(Connection::fileName(database)));
+        if (file.exists() && (file.permissions() & QFileDevice::WriteOther))
+            throw DataFolderError(
+                QStringLiteral("The hospital database file \"%1\" can be written by every account on this "
+                               "computer, so anyone could change the hospital's data. Take that access "
+                               "away (for example: chmod o-w \"%1\") and try again. Nothing was changed.")
+                    .arg(file.absoluteFilePath()),
+                file.absoluteFilePath());
+    }
+}
+
 // The program writes its files and a journal beside each while it saves: a folder on a disk
 // mounted read-only, or one this account may not write in, is named before anything is opened.
 void refuseFolderNotWritable(const QString& folder) {
@@ -282,9 +309,11 @@ QFileDevice::Permissions newFilePermissions(const QString& folder) {
     return p;
 }
 
-QString uriFor(const QString& path, bool create) {
+QString uriFor(const QString& path, Connection::Mode mode) {
+    static const QString modes[] = {QStringLiteral("?mode=rwc"), QStringLiteral("?mode=rw"),
+                                    QStringLiteral("?mode=ro")};
     return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
-           (create ? QStringLiteral("?mode=rwc") : QStringLiteral("?mode=rw"));
+           modes[static_cast<int>(mode)];
 }
 
 // Whether a column name holds a password: its value is never traced, scrambled or not, because
@@ -392,7 +421,9 @@ std::unique_ptr<Connection> Connection::open(const QString& folder, const Schema
     const QFileInfo dir(folder);
     if (!dir.exists() || !dir.isDir())
         throw DataFolderError(QStringLiteral("The data folder \"%1\" does not exist.").arg(folder), folder);
+    refuseFolderNotEnterable(folder);
     refuseFolderOpenToAll(folder);
+    refuseFilesOpenToAll(folder);
     QHash<QString, FileHeader> headers;
     for (const QString& database : SchemaSet::databases()) {
         const QString path = QDir(folder).filePath(fileName(database));
@@ -409,7 +440,7 @@ std::unique_ptr<Connection> Connection::open(const QString& folder, const Schema
     waitWhileHeld(folder, wait);
     for (const QString& database : SchemaSet::databases())
         checkFile(QDir(folder).filePath(fileName(database)), headers.value(database));
-    auto c = connect(folder, false, wait.seconds);
+    auto c = connect(folder, Mode::ReadWrite, wait.seconds);
     // The versions come from SQLite, which first rolls back what a program stopped in the middle
     // of a save left in a journal: the header of a file whose upgrade was killed at its commit
     // already carries the new version, while the file goes back to the old one when it is read.
@@ -433,6 +464,41 @@ std::unique_ptr<Connection> Connection::open(const QString& folder, const Schema
         c->failOpening(e, folder, true);
     }
     return c;
+}
+
+std::unique_ptr<Connection> Connection::openReadOnly(const QString& folder, const SchemaSet& schema) {
+    const QFileInfo dir(folder);
+    if (!dir.exists() || !dir.isDir())
+        throw DataFolderError(QStringLiteral("The data folder \"%1\" does not exist.").arg(folder), folder);
+    refuseFolderNotEnterable(folder);
+    refuseFolderOpenToAll(folder);
+    refuseFilesOpenToAll(folder);
+    QHash<QString, FileHeader> headers;
+    for (const QString& database : SchemaSet::databases()) {
+        const QString path = QDir(folder).filePath(fileName(database));
+        const FileHeader h = readHeader(path);
+        // Rolling the journal back would write the file: the program does it when it opens it.
+        if (hasJournal(path))
+            throw DataFolderError(
+                QStringLiteral("The hospital database file \"%1\" holds a save that a program stopped in the "
+                               "middle of; the program undoes it when it next opens the folder. Nothing "
+                               "was changed.")
+                    .arg(path),
+                path);
+        if (h.userVersion > schema.latest(database))
+            throw newerFile(path, h.userVersion, schema.latest(database));
+        headers.insert(database, h);
+    }
+    for (const QString& database : SchemaSet::databases())
+        checkFile(QDir(folder).filePath(fileName(database)), headers.value(database));
+    return connect(folder, Mode::ReadOnly, 30);
+}
+
+QStringList Connection::olderThan(const SchemaSet& schema) {
+    QStringList older;
+    for (const QString& database : SchemaSet::databases())
+        if (storedVersion(database) < schema.latest(database)) older << database;
+    return older;
 }
 
 std::unique_ptr<Connection> Connection::create(const QString& folder, const SchemaSet& schema) {
@@ -467,7 +533,7 @@ std::unique_ptr<Connection> Connection::create(const QString& folder, const Sche
                                           .arg(path, file.errorString()),
                                       path);
         }
-        auto c = connect(folder, true, 30);
+        auto c = connect(folder, Mode::Create, 30);
         QHash<QString, int> versions;
         for (const QString& database : SchemaSet::databases()) versions.insert(database, 0);
         c->upgrade(schema, versions, true);
@@ -478,14 +544,16 @@ std::unique_ptr<Connection> Connection::create(const QString& folder, const Sche
     }
 }
 
-std::unique_ptr<Connection> Connection::connect(const QString& folder, bool create, int waitSeconds) {
+std::unique_ptr<Connection> Connection::connect(const QString& folder, Mode mode, int waitSeconds) {
     std::unique_ptr<Connection> c(new Connection);
     c->commandTimeout_ = waitSeconds;
     c->folder_ = QDir(folder).absolutePath();
     c->trace_ = !qEnvironmentVariableIsEmpty("MEDICARE_TRACE_SQL");
     const QString mainPath = QDir(folder).filePath(fileName(QStringLiteral("Medicare")));
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | (create ? SQLITE_OPEN_CREATE : 0);
-    const int rc = sqlite3_open_v2(uriFor(mainPath, create).toUtf8().constData(), &c->db_, flags, nullptr);
+    const int flags = SQLITE_OPEN_URI |
+                      (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                      (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(uriFor(mainPath, mode).toUtf8().constData(), &c->db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg =
             c->db_ ? QString::fromUtf8(sqlite3_errmsg(c->db_)) : QStringLiteral("out of memory");
@@ -503,7 +571,7 @@ std::unique_ptr<Connection> Connection::connect(const QString& folder, bool crea
         if (database == QLatin1String(kMainName)) continue;
         const QString path = QDir(folder).filePath(fileName(database));
         try {
-            c->execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(database), {uriFor(path, create)});
+            c->execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(database), {uriFor(path, mode)});
         } catch (const DbError& e) {
             c->failOpening(e, path, false);
         }
@@ -511,6 +579,7 @@ std::unique_ptr<Connection> Connection::connect(const QString& folder, bool crea
     // One transaction over several files is atomic only with rollback journals: a file that
     // another tool switched to WAL is switched back.
     for (const QString& database : SchemaSet::databases()) {
+        if (mode == Mode::ReadOnly) break;
         try {
             c->query(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(database));
         } catch (const DbError& e) {

@@ -58,6 +58,13 @@ class Connection {
     static std::unique_ptr<Connection> open(const QString& folder,
                                             const SchemaSet& schema = SchemaSet::program(),
                                             const OpenWait& wait = {});
+    // Opens a data folder to read it alone, as a check does: nothing is written to it, neither an
+    // upgrade nor the undoing of a save that a stopped program left in a journal (that file is
+    // named instead). Refuses what open() refuses, except a file this account may only read.
+    static std::unique_ptr<Connection> openReadOnly(const QString& folder,
+                                                    const SchemaSet& schema = SchemaSet::program());
+    // The databases whose files stand at an older schema than `schema`: open() upgrades them.
+    QStringList olderThan(const SchemaSet& schema = SchemaSet::program());
     // Makes the seven files of a new data folder at this program's schema. Refuses a folder that
     // already holds any of them. Other accounts get no access: a folder made here is its owner's
     // alone, and the files give the folder's group what the folder gives it (read, write), never
@@ -118,11 +125,14 @@ class Connection {
     int transactionDepth() const { return depth_; }
     sqlite3* handle() const { return db_; }
 
+    // How connect() opens the files: made new, to read and write, or to read alone.
+    enum class Mode { Create, ReadWrite, ReadOnly };
+
   private:
     friend class Transaction;
     friend class Cursor;
     Connection() = default;
-    static std::unique_ptr<Connection> connect(const QString& folder, bool create, int waitSeconds);
+    static std::unique_ptr<Connection> connect(const QString& folder, Mode mode, int waitSeconds);
     // The error for a statement that failed while opening: a lock held by another program names
     // the file that holds it.
     [[noreturn]] void failOpening(const DbError& e, const QString& path, bool writing) const;

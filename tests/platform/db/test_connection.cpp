@@ -5,6 +5,8 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <functional>
 #include <thread>
 
 #include "platform/db/Connection.h"
@@ -140,6 +142,11 @@ TEST(Connection, OpenAppliesPendingMigrationsInOrder) {
     TestDatabase t(smallSchema(1));
     t.db().execute("INSERT INTO tbOne VALUES ('kept', 1)");
     t.take().reset();
+    // Read alone, the folder tells what is due and stays as it was.
+    const QByteArray before = folderDigest(t.folder());
+    EXPECT_EQ(Connection::openReadOnly(t.folder(), smallSchema(2))->olderThan(smallSchema(2)),
+              QStringList{"Medicare"});
+    EXPECT_EQ(folderDigest(t.folder()), before);
     auto c = Connection::open(t.folder(), smallSchema(2));
     EXPECT_EQ(c->query("SELECT Code, Note FROM tbOne")["Code"].toText(), "kept");
     EXPECT_EQ(c->query("PRAGMA Medicare.user_version").at(0, 0).toInt(), 2);
@@ -340,6 +347,10 @@ TEST(Connection, AnUpgradeKilledAtItsCommitIsDoneAgainAtTheNextStart) {
     };
     ASSERT_EQ(headerVersion(medicare), 2) << "not killed at the commit";
     ASSERT_TRUE(QFile::exists(medicare + "-journal"));
+    // Read alone, the folder is left as the killed program left it.
+    const QByteArray left = folderDigest(t.folder());
+    EXPECT_THROW(Connection::openReadOnly(t.folder(), schema(2)), db::DataFolderError);
+    EXPECT_EQ(folderDigest(t.folder()), left);
 
     auto c = Connection::open(t.folder(), schema(2));
     EXPECT_EQ(c->query("SELECT count(*) FROM tbOne WHERE Note = 'once'").at(0, 0).toInt(), 1);
@@ -532,6 +543,55 @@ TEST(Connection, AFolderEveryAccountCanWriteIsRefusedByNameAndLeftAsItWas) {
     ASSERT_EQ(::chmod(QFile::encodeName(empty.path()).constData(), 01777), 0);
     EXPECT_THROW(Connection::create(empty.path(), smallSchema()), db::DataFolderError);
     EXPECT_TRUE(QDir(empty.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A hospital file every account may write is refused as a folder open to all is, once other
+// accounts can reach it through its folder.
+TEST(Connection, AFileEveryAccountCanWriteInAFolderOthersCanEnterIsRefusedByName) {
+    TestDatabase t(smallSchema());
+    t.take().reset();
+    const QString billing = QDir(t.folder()).filePath("Billing.db");
+    ASSERT_EQ(::chmod(QFile::encodeName(billing).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(t.folder()).constData(), 0755), 0);
+    const QByteArray before = folderDigest(t.folder());
+    for (const auto& open :
+         {std::function<void()>([&] { Connection::open(t.folder(), smallSchema()); }),
+          std::function<void()>([&] { Connection::openReadOnly(t.folder(), smallSchema()); })}) {
+        try {
+            open();
+            ADD_FAILURE() << "opened";
+        } catch (const db::DataFolderError& e) {
+            EXPECT_EQ(e.file(), QFileInfo(billing).absoluteFilePath());
+            EXPECT_TRUE(e.message().contains("can be written by every account")) << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(folderDigest(t.folder()), before);
+    // A folder no other account can enter keeps the file out of their reach.
+    ASSERT_EQ(::chmod(QFile::encodeName(t.folder()).constData(), 0700), 0);
+    EXPECT_NO_THROW(Connection::open(t.folder(), smallSchema()));
+}
+
+// A folder this account may not enter is named with its owner, not taken for a missing file.
+TEST(Connection, AFolderThisAccountMayNotEnterIsNamedWithItsOwner) {
+    TestDatabase t(smallSchema());
+    t.take().reset();
+    ASSERT_EQ(::chmod(QFile::encodeName(t.folder()).constData(), 0600), 0);
+    const QString folder = QFileInfo(t.folder()).absoluteFilePath();
+    const QString says = "The data folder \"" + folder + "\" belongs to the account \"" +
+                         QFileInfo(folder).owner() + "\", and this account";
+    const auto refused = [&] {
+        // The administrator enters every folder: the check runs as an ordinary account.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
+        try {
+            Connection::open(folder, smallSchema());
+        } catch (const db::DataFolderError& e) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+            std::_Exit(e.file() == folder && e.message().startsWith(says) ? 0 : 3);
+        }
+        std::_Exit(1);
+    };
+    EXPECT_EXIT(refused(), testing::ExitedWithCode(0), "may not enter it");
+    ::chmod(QFile::encodeName(t.folder()).constData(), 0700);
 }
 
 TEST(Connection, AFileOrFolderThisAccountMayNotWriteIsNamedBeforeAnythingIsWritten) {
