@@ -18,6 +18,8 @@
 #include "DemoText.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/PasswordScrambler.h"
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -861,6 +863,42 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     return summary;
 }
 
+namespace {
+
+// The folder a maker writes into, held (an advisory lock on the folder itself) for as long as the
+// maker runs: the lock goes with the process, also when it is killed.
+class HeldFolder {
+  public:
+    explicit HeldFolder(const QString& path)
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~HeldFolder() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    HeldFolder(const HeldFolder&) = delete;
+    HeldFolder& operator=(const HeldFolder&) = delete;
+    // Takes the folder; false when another maker holds it.
+    bool take() { return fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0; }
+
+  private:
+    int fd_;
+};
+
+// Removes the folders that makers of this target stopped half-way left beside it (a maker
+// killed leaves its hospital unfinished under its temporary name); one a maker still writes is
+// held, and kept.
+void removeStaleMakings(const QString& parent, const QString& target) {
+    const QString prefix = QStringLiteral(".%1.making-").arg(target);
+    for (const QString& name : QDir(parent).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (!name.startsWith(prefix) || name.size() != prefix.size() + 6) continue;
+        const QString path = QDir(parent).filePath(name);
+        if (QFileInfo(path).isSymLink() || QFileInfo(path).ownerId() != ::geteuid()) continue;
+        HeldFolder stale(path);
+        if (stale.take()) QDir(path).removeRecursively();
+    }
+}
+
+}  // namespace
+
 DemoSummary makeDemoHospital(const QString& folder, const DemoOptions& options) {
     checkOptions(options);
     const QString target = QDir(folder).absolutePath();
@@ -890,12 +928,18 @@ DemoSummary makeDemoHospital(const QString& folder, const DemoOptions& options) 
     const QString parent = info.absolutePath();
     if (!QDir().mkpath(parent))
         throw db::DataFolderError(QStringLiteral("The folder \"%1\" cannot be made.").arg(parent), parent);
+    removeStaleMakings(parent, info.fileName());
     // Beside the target, so that moving it into place is one rename on the same disk.
     QTemporaryDir making(QDir(parent).filePath(QStringLiteral(".%1.making-XXXXXX").arg(info.fileName())));
     if (!making.isValid())
         throw db::DataFolderError(
             QStringLiteral("A folder cannot be made in \"%1\": %2").arg(parent, making.errorString()),
             parent);
+    HeldFolder held(making.path());
+    if (!held.take() || !QFileInfo::exists(making.path()))
+        throw db::DataFolderError(
+            QStringLiteral("The folder \"%1\" was taken by another maker; try again.").arg(making.path()),
+            making.path());
     // The folder is its owner's alone (the files hold the users' passwords), unless an empty
     // target was prepared for a group: the rename puts this folder in its place, so it takes the
     // group and the group's access, never every account's.
@@ -921,9 +965,21 @@ DemoSummary makeDemoHospital(const QString& folder, const DemoOptions& options) 
     return made;
 }
 
-QString incompleteHospital(const QString& folder) {
+QString incompleteHospital(const QString& folder, QString* upgradeDue) {
     try {
-        auto conn = db::Connection::open(folder);
+        // Read alone: a check changes nothing, not even by bringing older files up to date (the
+        // program of before refuses them then).
+        auto conn = db::Connection::openReadOnly(folder);
+        const QStringList older = conn->olderThan();
+        if (upgradeDue && !older.isEmpty()) {
+            QStringList files;
+            for (const QString& database : older) files << db::Connection::fileName(database);
+            *upgradeDue = QStringLiteral(
+                              "It is of an older version of the program: the program brings %1 "
+                              "up to date when it next opens the folder, and the older version "
+                              "refuses the folder after that.")
+                              .arg(files.join(QStringLiteral(", ")));
+        }
         const QString passwordFile =
             QDir(folder).filePath(db::Connection::fileName(QStringLiteral("Password")));
         if (conn->query(QStringLiteral("SELECT count(*) FROM Password.tbPasswordMain")).at(0, 0).toInt64() ==

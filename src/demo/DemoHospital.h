@@ -207,8 +207,9 @@ inline constexpr int kCatalogueView2Registrations = 1;
 DemoSummary makeDemoHospital(const QString& folder, const DemoOptions& options);
 
 // Empty when the folder holds a complete hospital (its seven files open, and it has users);
-// otherwise what is wrong with it, in plain words naming the file.
-QString incompleteHospital(const QString& folder);
+// otherwise what is wrong with it, in plain words naming the file. Nothing in the folder is
+// written. When the program would upgrade the files on opening them, `upgradeDue` says so.
+QString incompleteHospital(const QString& folder, QString* upgradeDue = nullptr);
 
 // The computed claims as the program saves them, once every bill line is written
 // (DemoShares.cpp): each with its bill by category, a claim with a case rate given its hospital

@@ -40,8 +40,9 @@ int main(int argc, char** argv) {
                                         QStringLiteral("S"), QStringLiteral("20141"));
     const QCommandLineOption checkOption(
         QStringLiteral("check"),
-        QStringLiteral("Makes nothing: says whether the folder holds a complete hospital (exit code 0) or "
-                       "what is wrong with it (exit code 1)."));
+        QStringLiteral("Makes nothing and changes nothing: says whether the folder holds a complete "
+                       "hospital (exit code 0; also whether the program would bring its files up to "
+                       "date) or what is wrong with it (exit code 1)."));
     const QCommandLineOption siteOption(
         QStringLiteral("site"),
         QStringLiteral("The hospital's site code, which switches per-site behaviour (default DEMO)."),
@@ -60,9 +61,11 @@ int main(int argc, char** argv) {
     const QStringList folders = parser.positionalArguments();
     if (folders.size() != 1) return fail(QStringLiteral("give exactly one data folder (see --help)."));
     if (parser.isSet(checkOption)) {
-        const QString wrong = demo::incompleteHospital(QDir(folders.first()).absolutePath());
+        QString upgradeDue;
+        const QString wrong = demo::incompleteHospital(QDir(folders.first()).absolutePath(), &upgradeDue);
         if (!wrong.isEmpty()) return fail(wrong);
         std::printf("%s holds a complete hospital.\n", qUtf8Printable(QDir(folders.first()).absolutePath()));
+        if (!upgradeDue.isEmpty()) std::printf("%s\n", qUtf8Printable(upgradeDue));
         return 0;
     }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -79,7 +80,31 @@ std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder)
     };
     auto connection = db::Connection::open(dataFolder, db::SchemaSet::program(), wait);
     registerAllProcedures(*connection);
+    showWaits(*connection);
     return connection;
+}
+
+void showWaits(db::Connection& connection, frmSplash* splash) {
+    struct Shown {
+        QPointer<frmSplash> splash;
+        bool busyPointer = false;
+    };
+    auto shown = std::make_shared<Shown>(Shown{splash, false});
+    connection.setWaitShown([shown](const QString& file) {
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+        if (file.isEmpty()) {
+            if (shown->busyPointer) QApplication::restoreOverrideCursor();
+            shown->busyPointer = false;
+            if (shown->splash) shown->splash->showWaitOver();
+            return;
+        }
+        if (!shown->busyPointer) QApplication::setOverrideCursor(Qt::WaitCursor);
+        shown->busyPointer = true;
+        if (!shown->splash) return;
+        shown->splash->showWaitingFor(file);
+        // Only the splash is up: nothing that runs here can run a statement.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
 }
 
 QString defaultDataFolder() {
@@ -216,6 +241,7 @@ StartOutcome Main(const QString& dataFolder, const QString& programFolder) {
     try {
         session.SQLConnection().setDefaultDatabase(QStringLiteral("Medicare"));
         session.SQLConnection().setCommandTimeout(120);
+        showWaits(session.SQLConnection(), splash);
     } catch (const db::DbError& e) {
         failed(QStringLiteral("The hospital databases could not be prepared."), e);
         splash->close();
@@ -249,6 +275,8 @@ StartOutcome Main(const QString& dataFolder, const QString& programFolder) {
     // The main window shows before the splash goes, so that the program never has no window.
     main.show();
     splash->close();
+    // The main window's timers read the databases: from here a wait shows the busy pointer alone.
+    showWaits(session.SQLConnection());
     return {true, 0};
 }
 

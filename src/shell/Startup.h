@@ -17,6 +17,11 @@ std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder)
 // Registers the program's stored procedures on a connection.
 void registerAllProcedures(db::Connection& connection);
 
+// Shows the waits of the connection's statements for a hospital file that another program holds:
+// the pointer is busy, and the splash, when there is one, names the file and runs its bar without
+// an end. The splash is given only while no window but it could run a statement (start-up).
+void showWaits(db::Connection& connection, frmSplash* splash = nullptr);
+
 // The data folder the program works on: MEDICARE_DATA, or the user's application data folder.
 QString defaultDataFolder();
 

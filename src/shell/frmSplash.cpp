@@ -64,11 +64,25 @@ void frmSplash::Form_Load() {
 }
 
 void frmSplash::showWaitingFor(const QString& file) {
+    if (pb->maximum() != 0) {
+        textBeforeWait_ = lblLoad->text();
+        maximumBeforeWait_ = pb->maximum();
+        valueBeforeWait_ = pb->value();
+    }
     pb->setRange(0, 0);
     lblLoad->setText(
         QStringLiteral("Waiting for the hospital database file \"%1\", which another program is using...")
             .arg(QDir::toNativeSeparators(file)));
     if (!isVisible()) show();
+    repaint();
+}
+
+void frmSplash::showWaitOver() {
+    if (maximumBeforeWait_ == 0) return;
+    pb->setRange(0, maximumBeforeWait_);
+    pb->setValue(valueBeforeWait_);
+    lblLoad->setText(textBeforeWait_);
+    maximumBeforeWait_ = 0;
     repaint();
 }
 

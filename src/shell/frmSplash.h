@@ -27,6 +27,8 @@ class frmSplash : public QDialog {
     // Before the log-in, while another program holds a hospital database file: the label names
     // the file and the bar runs without an end, so that the wait is not taken for a hang.
     void showWaitingFor(const QString& file);
+    // The wait is over: the label and the bar are as they were before it.
+    void showWaitOver();
 
     QProgressBar* pb = nullptr;
     QLabel* lblLoad = nullptr;
@@ -43,6 +45,10 @@ class frmSplash : public QDialog {
     QString FormType_;
     QString dataFolder_;
     QPixmap picture_;
+    // The label and the bar before a wait was shown; a maximum of 0 when none is shown.
+    QString textBeforeWait_;
+    int maximumBeforeWait_ = 0;
+    int valueBeforeWait_ = 0;
 };
 
 }  // namespace shell

@@ -1,7 +1,7 @@
 #include "eclaims_store.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -35,24 +35,34 @@ db::Recordset eClaimsPatients(const QString& transmittalNum) {
         {transmittalNum}, QStringLiteral("LoadTransmittalPatients"));
 }
 
+namespace {
+
+// The next number of the counter: four digits, so file 9999 is followed by 0 (the date in the
+// name keeps the days apart).
+int nextXmlNum(int xmlNum) { return (xmlNum + 1) % 10000; }
+
+// Puts a file in place whole or not at all, readable by its owner alone: it holds the insurer
+// account's password and the members' numbers, names and birth dates. A file of that name is
+// replaced, and takes the same access.
+void saveOwnersOnly(const QString& path, const QByteArray& bytes, const QString& notWritten) {
+    QSaveFile out(path);
+    const auto failed = [&] {
+        return EClaimsError(
+            QStringLiteral("The file %1 cannot be written: %2%3").arg(path, out.errorString(), notWritten));
+    };
+    if (!out.open(QIODevice::WriteOnly)) throw failed();
+    if (!out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        out.write(bytes) != bytes.size()) {
+        out.cancelWriting();
+        throw failed();
+    }
+    if (!out.commit()) throw failed();
+}
+
+}  // namespace
+
 EClaimsFile writeEClaimsFile(const QString& programFolder, const QString& transmittalNum) {
     db::Connection& c = shared::conn();
-    // The write lock is held from the counter's read to its advance: two clerks never take one
-    // number.
-    db::Transaction t(c);
-    const db::Recordset counter = c.query(QStringLiteral("SELECT XMLNum FROM Medicare.tbMedIndexNumber"), {},
-                                          QStringLiteral("GetXMLNumber"));
-    bool ok = false;
-    int xmlNum = counter.recordCount() == 1 ? counter.at(0, 0).toText().trimmed().toInt(&ok) : 0;
-    if (counter.recordCount() != 1)
-        throw EClaimsError(
-            QStringLiteral("The counter table Medicare..tbMedIndexNumber must hold one row; no eClaims "
-                           "file was written."));
-    if (!ok || xmlNum < 0 || xmlNum > 9999)
-        throw EClaimsError(
-            QStringLiteral("The eClaims file counter Medicare..tbMedIndexNumber.XMLNum holds \"%1\", "
-                           "not a number from 0 to 9999; no eClaims file was written.")
-                .arg(counter.at(0, 0).toText()));
     const db::Recordset claims = c.call(QStringLiteral("Medicare..MedicRep_PatientXML"), {transmittalNum});
     if (claims.isEmpty())
         throw EClaimsError(
@@ -66,42 +76,64 @@ EClaimsFile writeEClaimsFile(const QString& programFolder, const QString& transm
         throw EClaimsError(QStringLiteral("The member's number (PIN) of claim %1 is not entered; no eClaims "
                                           "file was written. Enter the member's data of the claim first.")
                                .arg(withoutMember.join(QStringLiteral(", "))));
+    // A folder the file cannot go into is named before a number is given.
+    const QFileInfo folder(programFolder);
+    if (!folder.isDir() || !folder.isWritable())
+        throw EClaimsError(QStringLiteral("The folder %1 cannot be written: it is not a folder this account "
+                                          "may write in; no eClaims file was written.")
+                               .arg(folder.absoluteFilePath()));
     EClaimsFile file;
-    const QDate today = c.now().date();
-    const auto pathOf = [&](int n) {
-        return QDir(programFolder).filePath(QStringLiteral("XML%1.xml").arg(xmlFileNumber(today, n)));
-    };
-    // A file already under a number's name is never replaced: a run stopped between writing its
-    // file and advancing the counter leaves one, and the number after it is taken instead.
-    while (QFileInfo::exists(pathOf(xmlNum))) {
-        if (++xmlNum > 9999)
+    QByteArray document;
+    {
+        // The write lock is held from the counter's read to its advance: two clerks, on any
+        // workstations, never take one number.
+        db::Transaction t(c);
+        const db::Recordset counter = c.query(QStringLiteral("SELECT XMLNum FROM Medicare.tbMedIndexNumber"),
+                                              {}, QStringLiteral("GetXMLNumber"));
+        if (counter.recordCount() != 1)
             throw EClaimsError(
-                QStringLiteral("Every eClaims file number of the day is taken in %1; no eClaims file was "
-                               "written.")
-                    .arg(programFolder));
-    }
-    file.number = xmlFileNumber(today, xmlNum);
-    file.path = pathOf(xmlNum);
-    QSaveFile out(file.path);
-    if (!out.open(QIODevice::WriteOnly))
-        throw EClaimsError(QStringLiteral("The file %1 cannot be written: %2; no eClaims file was written.")
-                               .arg(file.path, out.errorString()));
-    writeEClaimsDocument(out, file.number, claims, [&c](const QString& pxId, int code) {
-        return c.call(QStringLiteral("Medicare..MedicRep_PatientXML_Multiple"),
-                      {pxId, QString::number(code)});
-    });
-    if (!out.commit())
-        throw EClaimsError(QStringLiteral("The file %1 cannot be written: %2; no eClaims file was written.")
-                               .arg(file.path, out.errorString()));
-    try {
+                QStringLiteral("The counter table Medicare..tbMedIndexNumber must hold one row; no eClaims "
+                               "file was written."));
+        bool ok = false;
+        int xmlNum = counter.at(0, 0).toText().trimmed().toInt(&ok);
+        if (!ok || xmlNum < 0 || xmlNum > 9999)
+            throw EClaimsError(
+                QStringLiteral("The eClaims file counter Medicare..tbMedIndexNumber.XMLNum holds \"%1\", "
+                               "not a number from 0 to 9999; no eClaims file was written.")
+                    .arg(counter.at(0, 0).toText()));
+        const QDate today = c.now().date();
+        const auto pathOf = [&](int n) {
+            return QDir(programFolder).filePath(QStringLiteral("XML%1.xml").arg(xmlFileNumber(today, n)));
+        };
+        // A file already under a number's name is never replaced (a counter set back by hand, a
+        // program of before that wrote its file first): the number after it is taken instead.
+        const int first = xmlNum;
+        while (QFileInfo::exists(pathOf(xmlNum))) {
+            xmlNum = nextXmlNum(xmlNum);
+            if (xmlNum == first)
+                throw EClaimsError(
+                    QStringLiteral("Every eClaims file number of the day is taken in %1; no eClaims file was "
+                                   "written.")
+                        .arg(programFolder));
+        }
+        file.number = xmlFileNumber(today, xmlNum);
+        file.path = pathOf(xmlNum);
+        QBuffer out(&document);
+        out.open(QIODevice::WriteOnly);
+        writeEClaimsDocument(out, file.number, claims, [&c](const QString& pxId, int code) {
+            return c.call(QStringLiteral("Medicare..MedicRep_PatientXML_Multiple"),
+                          {pxId, QString::number(code)});
+        });
+        // The number is given before its file exists: a program stopped in between leaves a
+        // number without a file, never a file whose number another workstation takes again.
         c.execute(QStringLiteral("UPDATE Medicare.tbMedIndexNumber SET XMLNum = ?"),
-                  {QString::number(xmlNum + 1)}, QStringLiteral("GenerateXMLFile"));
+                  {QString::number(nextXmlNum(xmlNum))}, QStringLiteral("GenerateXMLFile"));
         t.commit();
-    } catch (...) {
-        // The number was not given: its file goes too.
-        QFile::remove(file.path);
-        throw;
     }
+    saveOwnersOnly(file.path, document,
+                   QStringLiteral("; no eClaims file was written. Its number %1 is not used again: the "
+                                  "next file takes the one after it.")
+                       .arg(file.number));
     return file;
 }
 
@@ -112,15 +144,14 @@ QString writePatientXmlFile(const QString& programFolder, const QString& transmi
         throw EClaimsError(QStringLiteral("Transmittal %1 has no claims; no Patient XML file was written.")
                                .arg(transmittalNum));
     const QString path = QDir(programFolder).filePath(QStringLiteral("TransmitalXML.xml"));
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        throw EClaimsError(QStringLiteral("The file %1 cannot be written: %2").arg(path, out.errorString()));
+    QByteArray document;
+    QBuffer out(&document);
+    out.open(QIODevice::WriteOnly);
     writePatientXmlDocument(out, claims, [&c](const QString& pxId, int code) {
         return c.call(QStringLiteral("Medicare..MedicRep_PatientXML_Multiple"),
                       {pxId, QString::number(code)});
     });
-    if (!out.commit())
-        throw EClaimsError(QStringLiteral("The file %1 cannot be written: %2").arg(path, out.errorString()));
+    saveOwnersOnly(path, document, QString());
     return path;
 }
 

@@ -17,15 +17,19 @@ struct EClaimsFile {
 };
 
 // Writes the eClaims file of a transmittal into the program's folder as XML<number>.xml, after
-// its 18-character number, and advances the file counter: both or neither. The file is written
-// whole or not at all, and never over a file already there. Throws EClaimsError (no claims, a
-// claim without its member's number, an unusable counter, a value the file cannot carry, a
-// folder that cannot be written) or db::DbError; the counter is then unchanged.
+// its 18-character number, and advances the file counter (four digits: 9999 is followed by 0).
+// The counter is advanced and committed before the file is put in place, so that a number is
+// never given to two files on any number of workstations; a file stopped after that leaves its
+// number unused. The file is written whole or not at all, readable by its owner alone, and never
+// over a file already there. Throws EClaimsError (no claims, a claim without its member's number,
+// an unusable counter, a value the file cannot carry, a folder that cannot be written; the
+// counter is then unchanged, except when the file itself fails after its number was given) or
+// db::DbError (the counter unchanged).
 EClaimsFile writeEClaimsFile(const QString& programFolder, const QString& transmittalNum);
 
 // Writes the Patient XML file of a transmittal's claims, TransmitalXML.xml in the program's folder,
-// whole or not at all; answers its path. Throws EClaimsError (no claims, a value the file cannot
-// carry, a folder that cannot be written) or db::DbError.
+// whole or not at all and readable by its owner alone; answers its path. Throws EClaimsError (no claims, a
+// value the file cannot carry, a folder that cannot be written) or db::DbError.
 QString writePatientXmlFile(const QString& programFolder, const QString& transmittalNum);
 
 // The main window's "Patient XML File": asks for the transmittal, writes its file and tells the

@@ -13,6 +13,7 @@
 #include "platform/hospital/PasswordScrambler.h"
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 using testing_support::TestDatabase;
@@ -331,10 +332,33 @@ TEST(DemoHospital, AMakerStoppedHalfWayLeavesNoHospitalAndTheCheckTellsAComplete
                               QString::fromUtf8(p.readAllStandardError() + p.readAllStandardOutput()));
     };
     EXPECT_EQ(check(folder).first, 1);
-    // An empty folder is taken; the made one is complete.
+    // An empty folder is taken; the made one is complete, and the stopped maker's leavings are gone.
     ASSERT_TRUE(QDir().mkpath(folder));
     EXPECT_EQ(demo::makeDemoHospital(folder, demoOptions(10)).admissions, 10);
     EXPECT_EQ(check(folder), std::make_pair(0, folder + " holds a complete hospital.\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"hospital"});
+
+    // A hospital of an older version: the check says the program would bring it up to date, and
+    // leaves it as it was, byte for byte.
+    const QString medicare = QDir(folder).filePath("Medicare.db");
+    const int latest = db::SchemaSet::program().latest("Medicare");
+    const auto setVersion = [&](int version) {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(medicare.toUtf8().constData(), &raw), SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(raw, QStringLiteral("PRAGMA user_version = %1").arg(version).toUtf8().constData(),
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(raw);
+    };
+    setVersion(latest - 1);
+    const QByteArray older = testing_support::folderDigest(folder);
+    const auto [olderCode, olderSaid] = check(folder);
+    EXPECT_EQ(olderCode, 0);
+    EXPECT_TRUE(olderSaid.contains("brings Medicare.db up to date")) << olderSaid.toStdString();
+    EXPECT_EQ(testing_support::folderDigest(folder), older);
+    setVersion(latest);
 
     // A hospital without users (as a maker of old left one) is told apart.
     {

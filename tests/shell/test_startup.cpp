@@ -243,3 +243,40 @@ TEST_F(StartupTest, AFileHeldByAnotherProgramIsShownAsAWaitUntilItIsLetGo) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(visibleSplash(), nullptr);
 }
+
+// A hospital file another program takes after the Log In appeared: the loads after the sign-in
+// wait as the opening does, the splash naming the file and the pointer busy, and go on once it is
+// let go.
+TEST_F(StartupTest, AFileTakenAfterTheLogInAppearedIsShownAsAWaitByTheLoadsAfterIt) {
+    hospitalRow("2.675");
+    database.take().reset();
+    const QString medicare = QDir(folder).filePath("Medicare.db");
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(medicare.toUtf8().constData(), &holder), SQLITE_OK);
+    ScriptedResponder r;
+    r.expectModal("frmLogin", [&](QDialog& d) {
+        sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        testing_support::typeLogIn("CLERK1", "clerk1")(d);
+    });
+    QString shown;
+    bool busy = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        shell::frmSplash* splash = visibleSplash();
+        if (!splash || !splash->lblLoad->text().startsWith("Waiting")) return;
+        shown = splash->lblLoad->text();
+        busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        testing_support::saveScreenshot(*splash, "frmSplash-waiting-after-sign-in");
+        sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+        watch.stop();
+    });
+    watch.start(20);
+    const auto outcome = shell::Main(folder, "/opt/medicare");
+    sqlite3_close(holder);
+    EXPECT_TRUE(outcome.running);
+    EXPECT_EQ(shown, "Waiting for the hospital database file \"" + medicare +
+                         "\", which another program is using...");
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_DOUBLE_EQ(shared::app().settings.PCF, 2.68);
+}

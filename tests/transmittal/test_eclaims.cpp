@@ -2,17 +2,21 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <csignal>
 
 #include "TransmittalFixture.h"
+#include "support/KillAtCommit.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include "transmittal/EClaimsXml.h"
 #include "transmittal/eclaims_store.h"
 #include "transmittal/frmXML.h"
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace transmittal;
 
@@ -307,8 +311,8 @@ TEST_F(EClaimsFileTest, ANumberIsNeverUsedForTwoFiles) {
     EXPECT_EQ(counter("XMLNum"), "7");
     db().execute("DROP TRIGGER Medicare.trFailXmlNum");
 
-    // A run stopped after its file and before the counter left the file under number 7: the next
-    // run leaves it as it is and takes number 8.
+    // A file already under number 7 (the counter set back by hand): the next run leaves it as it
+    // is and takes number 8.
     QFile left(program_.filePath("XML417382201403050007.xml"));
     ASSERT_TRUE(left.open(QIODevice::WriteOnly));
     left.write("<data/>");
@@ -319,6 +323,94 @@ TEST_F(EClaimsFileTest, ANumberIsNeverUsedForTwoFiles) {
     ASSERT_TRUE(left.open(QIODevice::ReadOnly));
     EXPECT_EQ(left.readAll(), "<data/>");
     EXPECT_EQ(files(), (QStringList{"XML417382201403050007.xml", "XML417382201403050008.xml"}));
+}
+
+// The counter keeps four digits: file 9999 is followed by file 0, and a name already in use is
+// passed over, also across the turn.
+TEST_F(EClaimsFileTest, TheCounterGoesBackToZeroAfter9999) {
+    struct Case {
+        const char* counter;
+        QStringList present;  // files already in the program's folder
+        const char* number;   // the last four digits of the file written
+        const char* after;    // the counter afterwards
+    };
+    const Case cases[] = {{"9998", {}, "9998", "9999"},
+                          {"9999", {}, "9999", "0"},
+                          {"0", {}, "0000", "1"},
+                          {"9999", {"9999"}, "0000", "1"},
+                          {"9998", {"9998", "9999", "0000"}, "0001", "2"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.counter);
+        for (const QString& f : files()) QFile::remove(program_.filePath(f));
+        for (const QString& n : k.present) {
+            QFile left(program_.filePath("XML41738220140305" + n + ".xml"));
+            ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        }
+        db().execute("UPDATE Medicare.tbMedIndexNumber SET XMLNum = ?", {QString(k.counter)});
+        EXPECT_EQ(writeEClaimsFile(program_.path(), "125").number, QString("41738220140305") + k.number);
+        EXPECT_EQ(counter("XMLNum"), k.after);
+    }
+}
+
+// Both files hold the insurer account's password and the members' data: under the usual umask
+// they still give other accounts nothing, and a file of an older program is taken back to that.
+TEST_F(EClaimsFileTest, TheXmlFilesAreTheirOwnersAlone) {
+    const mode_t mask = ::umask(022);
+    const auto modeOf = [](const QString& path) {
+        struct stat st {};
+        ::stat(QFile::encodeName(path).constData(), &st);
+        return st.st_mode & 07777;
+    };
+    QFile older(program_.filePath("TransmitalXML.xml"));
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.close();
+    ASSERT_TRUE(older.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                     QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    EXPECT_EQ(modeOf(writeEClaimsFile(program_.path(), "125").path), mode_t(0600));
+    EXPECT_EQ(modeOf(writePatientXmlFile(program_.path(), "125")), mode_t(0600));
+    ::umask(mask);
+}
+
+// Two workstations, each with its own program folder, on one data folder. One is killed as its
+// counter commits: whatever it left, the number it was taking is never in two files.
+TEST_F(EClaimsFileTest, NoNumberIsInTwoFilesOfTwoWorkstationsThroughACrash) {
+    QTemporaryDir other;
+    const QString data = folder();
+    const QString mine = program_.path();
+    EXPECT_EXIT(
+        {
+            testing_support::killAtCommitOf(QDir(data).filePath("Medicare.db"));
+            shared::ContextScope crashing;
+            if (!testing_support::signInOver(crashing.context(), db::Connection::open(data), kEmployee,
+                                             kPassword))
+                std::_Exit(1);
+            transmittal::registerTransmittalProcedures(shared::conn().procedures());
+            reportviewer::registerProcedures(shared::conn().procedures());
+            shared::conn().setClock(testing_support::fixedNow);
+            writeEClaimsFile(mine, "125");
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    // Killed as the counter committed: what it left is rolled back by the next statement.
+    EXPECT_EQ(counter("XMLNum"), "7");
+    // Both workstations go on.
+    const QString second = writeEClaimsFile(other.path(), "125").number;
+    const QString third = writeEClaimsFile(mine, "125").number;
+    QStringList numbers;
+    for (const QString& dir : {mine, other.path()})
+        for (const QString& name : QDir(dir).entryList({"XML*.xml"}, QDir::Files)) {
+            QFile f(QDir(dir).filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            QMap<QString, QString> attributes;
+            elementsOf(f.readAll(), &attributes);  // a file left half-written fails here
+            numbers << attributes["eTransmittal.pHospitalTransmittalNo"];
+            EXPECT_EQ(name, "XML" + numbers.last() + ".xml");
+        }
+    numbers.sort();
+    EXPECT_EQ(numbers.size(), QSet<QString>(numbers.begin(), numbers.end()).size())
+        << numbers.join(' ').toStdString();
+    EXPECT_TRUE(numbers.contains(second) && numbers.contains(third));
+    EXPECT_NE(second, third);
 }
 
 TEST_F(EClaimsFileTest, TheWindowListsTheDatesCaseRateTransmittalsAndWritesThePickedOne) {

@@ -110,6 +110,24 @@ std::vector<Value> readRow(sqlite3_stmt* stmt, int n) {
     return row;
 }
 
+// Whether a journal lies beside the file: a program stopped in the middle of a save left it, and
+// the file is rolled back to what it held before that save when it is next opened for writing.
+bool hasJournal(const QString& path) {
+    return QFileInfo::exists(path + QStringLiteral("-journal")) ||
+           QFileInfo::exists(path + QStringLiteral("-wal"));
+}
+
+DataFolderError newerFile(const QString& path, int version, int latest) {
+    return DataFolderError(
+        QStringLiteral("The hospital database file \"%1\" was written by a newer version of "
+                       "this program (schema %2; this program knows up to %3). It was left "
+                       "as it is.")
+            .arg(path)
+            .arg(version)
+            .arg(latest),
+        path);
+}
+
 QString damaged(const QString& path, const QString& cause) {
     return QStringLiteral("The hospital database file \"%1\" is damaged: %2").arg(path, cause);
 }
@@ -119,9 +137,7 @@ QString damaged(const QString& path, const QString& cause) {
 void checkFile(const QString& path, const FileHeader& h) {
     // A journal left by a program that stopped is rolled back when the file is next opened for
     // writing; until then the file may legitimately look inconsistent.
-    if (QFileInfo::exists(path + QStringLiteral("-journal")) ||
-        QFileInfo::exists(path + QStringLiteral("-wal")))
-        return;
+    if (hasJournal(path)) return;
     const qint64 size = QFileInfo(path).size();
     if (h.sizeValid && h.pageSize >= 512 && qint64(h.pageCount) * h.pageSize > size)
         throw DataFolderError(
@@ -166,7 +182,7 @@ void checkFile(const QString& path, const FileHeader& h) {
 
 // Whether another program holds the file so that it cannot be read now (with `forWriting`: nor
 // written), asked on a connection of its own without waiting.
-bool heldByAnother(const QString& path, bool forWriting) {
+bool heldByAnotherProgram(const QString& path, bool forWriting) {
     sqlite3* probe = nullptr;
     const QString uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
                         (forWriting ? QStringLiteral("?mode=rw") : QStringLiteral("?mode=ro"));
@@ -185,7 +201,7 @@ bool heldByAnother(const QString& path, bool forWriting) {
 QString heldFile(const QString& folder, bool forWriting) {
     for (const QString& database : SchemaSet::databases()) {
         const QString path = QDir(folder).filePath(Connection::fileName(database));
-        if (heldByAnother(path, forWriting)) return path;
+        if (heldByAnotherProgram(path, forWriting)) return path;
     }
     return {};
 }
@@ -227,6 +243,33 @@ void refuseFolderOpenToAll(const QString& folder) {
             info.absoluteFilePath());
 }
 
+// A folder this account may not enter hides its files: they are not missing, the folder is
+// closed to this account.
+void refuseFolderNotEnterable(const QString& folder) {
+    const QFileInfo info(folder);
+    if (!info.isExecutable())
+        throw DataFolderError(QStringLiteral("The data folder \"%1\" belongs to the account \"%2\", and this "
+                                             "account (\"%3\") may not enter it.")
+                                  .arg(info.absoluteFilePath(), info.owner(), accountName()),
+                              info.absoluteFilePath());
+}
+
+// A hospital file every account may write, in a folder other accounts can enter, lets anyone
+// change the hospital's data as a folder open to all does.
+void refuseFilesOpenToAll(const QString& folder) {
+    if (!(QFileInfo(folder).permissions() & QFileDevice::ExeOther)) return;
+    for (const QString& database : SchemaSet::databases()) {
+        const QFileInfo file(QDir(folder).filePath(Connection::fileName(database)));
+        if (file.exists() && (file.permissions() & QFileDevice::WriteOther))
+            throw DataFolderError(
+                QStringLiteral("The hospital database file \"%1\" can be written by every account on this "
+                               "computer, so anyone could change the hospital's data. Take that access "
+                               "away (for example: chmod o-w \"%1\") and try again. Nothing was changed.")
+                    .arg(file.absoluteFilePath()),
+                file.absoluteFilePath());
+    }
+}
+
 // The program writes its files and a journal beside each while it saves: a folder on a disk
 // mounted read-only, or one this account may not write in, is named before anything is opened.
 void refuseFolderNotWritable(const QString& folder) {
@@ -266,9 +309,11 @@ QFileDevice::Permissions newFilePermissions(const QString& folder) {
     return p;
 }
 
-QString uriFor(const QString& path, bool create) {
+QString uriFor(const QString& path, Connection::Mode mode) {
+    static const QString modes[] = {QStringLiteral("?mode=rwc"), QStringLiteral("?mode=rw"),
+                                    QStringLiteral("?mode=ro")};
     return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
-           (create ? QStringLiteral("?mode=rwc") : QStringLiteral("?mode=rw"));
+           modes[static_cast<int>(mode)];
 }
 
 // Whether a column name holds a password: its value is never traced, scrambled or not, because
@@ -376,23 +421,18 @@ std::unique_ptr<Connection> Connection::open(const QString& folder, const Schema
     const QFileInfo dir(folder);
     if (!dir.exists() || !dir.isDir())
         throw DataFolderError(QStringLiteral("The data folder \"%1\" does not exist.").arg(folder), folder);
+    refuseFolderNotEnterable(folder);
     refuseFolderOpenToAll(folder);
-    QHash<QString, int> versions;
+    refuseFilesOpenToAll(folder);
     QHash<QString, FileHeader> headers;
     for (const QString& database : SchemaSet::databases()) {
         const QString path = QDir(folder).filePath(fileName(database));
         const FileHeader h = readHeader(path);
-        if (h.userVersion > schema.latest(database))
-            throw DataFolderError(
-                QStringLiteral("The hospital database file \"%1\" was written by a newer version of "
-                               "this program (schema %2; this program knows up to %3). It was left "
-                               "as it is.")
-                    .arg(path)
-                    .arg(h.userVersion)
-                    .arg(schema.latest(database)),
-                path);
+        // A journal left beside the file may still take it back to the version before: then the
+        // version is the one SQLite reads, below.
+        if (!hasJournal(path) && h.userVersion > schema.latest(database))
+            throw newerFile(path, h.userVersion, schema.latest(database));
         headers.insert(database, h);
-        versions.insert(database, h.userVersion);
     }
     refuseFolderNotWritable(folder);
     for (const QString& database : SchemaSet::databases())
@@ -400,7 +440,22 @@ std::unique_ptr<Connection> Connection::open(const QString& folder, const Schema
     waitWhileHeld(folder, wait);
     for (const QString& database : SchemaSet::databases())
         checkFile(QDir(folder).filePath(fileName(database)), headers.value(database));
-    auto c = connect(folder, false, wait.seconds);
+    auto c = connect(folder, Mode::ReadWrite, wait.seconds);
+    // The versions come from SQLite, which first rolls back what a program stopped in the middle
+    // of a save left in a journal: the header of a file whose upgrade was killed at its commit
+    // already carries the new version, while the file goes back to the old one when it is read.
+    QHash<QString, int> versions;
+    for (const QString& database : SchemaSet::databases()) {
+        const QString path = QDir(folder).filePath(fileName(database));
+        int version = 0;
+        try {
+            version = c->storedVersion(database);
+        } catch (const DbError& e) {
+            c->failOpening(e, path, false);
+        }
+        if (version > schema.latest(database)) throw newerFile(path, version, schema.latest(database));
+        versions.insert(database, version);
+    }
     try {
         c->upgrade(schema, versions, false);
     } catch (const DataFolderError&) {
@@ -409,6 +464,41 @@ std::unique_ptr<Connection> Connection::open(const QString& folder, const Schema
         c->failOpening(e, folder, true);
     }
     return c;
+}
+
+std::unique_ptr<Connection> Connection::openReadOnly(const QString& folder, const SchemaSet& schema) {
+    const QFileInfo dir(folder);
+    if (!dir.exists() || !dir.isDir())
+        throw DataFolderError(QStringLiteral("The data folder \"%1\" does not exist.").arg(folder), folder);
+    refuseFolderNotEnterable(folder);
+    refuseFolderOpenToAll(folder);
+    refuseFilesOpenToAll(folder);
+    QHash<QString, FileHeader> headers;
+    for (const QString& database : SchemaSet::databases()) {
+        const QString path = QDir(folder).filePath(fileName(database));
+        const FileHeader h = readHeader(path);
+        // Rolling the journal back would write the file: the program does it when it opens it.
+        if (hasJournal(path))
+            throw DataFolderError(
+                QStringLiteral("The hospital database file \"%1\" holds a save that a program stopped in the "
+                               "middle of; the program undoes it when it next opens the folder. Nothing "
+                               "was changed.")
+                    .arg(path),
+                path);
+        if (h.userVersion > schema.latest(database))
+            throw newerFile(path, h.userVersion, schema.latest(database));
+        headers.insert(database, h);
+    }
+    for (const QString& database : SchemaSet::databases())
+        checkFile(QDir(folder).filePath(fileName(database)), headers.value(database));
+    return connect(folder, Mode::ReadOnly, 30);
+}
+
+QStringList Connection::olderThan(const SchemaSet& schema) {
+    QStringList older;
+    for (const QString& database : SchemaSet::databases())
+        if (storedVersion(database) < schema.latest(database)) older << database;
+    return older;
 }
 
 std::unique_ptr<Connection> Connection::create(const QString& folder, const SchemaSet& schema) {
@@ -443,7 +533,7 @@ std::unique_ptr<Connection> Connection::create(const QString& folder, const Sche
                                           .arg(path, file.errorString()),
                                       path);
         }
-        auto c = connect(folder, true, 30);
+        auto c = connect(folder, Mode::Create, 30);
         QHash<QString, int> versions;
         for (const QString& database : SchemaSet::databases()) versions.insert(database, 0);
         c->upgrade(schema, versions, true);
@@ -454,14 +544,16 @@ std::unique_ptr<Connection> Connection::create(const QString& folder, const Sche
     }
 }
 
-std::unique_ptr<Connection> Connection::connect(const QString& folder, bool create, int waitSeconds) {
+std::unique_ptr<Connection> Connection::connect(const QString& folder, Mode mode, int waitSeconds) {
     std::unique_ptr<Connection> c(new Connection);
     c->commandTimeout_ = waitSeconds;
     c->folder_ = QDir(folder).absolutePath();
     c->trace_ = !qEnvironmentVariableIsEmpty("MEDICARE_TRACE_SQL");
     const QString mainPath = QDir(folder).filePath(fileName(QStringLiteral("Medicare")));
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | (create ? SQLITE_OPEN_CREATE : 0);
-    const int rc = sqlite3_open_v2(uriFor(mainPath, create).toUtf8().constData(), &c->db_, flags, nullptr);
+    const int flags = SQLITE_OPEN_URI |
+                      (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                      (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(uriFor(mainPath, mode).toUtf8().constData(), &c->db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg =
             c->db_ ? QString::fromUtf8(sqlite3_errmsg(c->db_)) : QStringLiteral("out of memory");
@@ -479,7 +571,7 @@ std::unique_ptr<Connection> Connection::connect(const QString& folder, bool crea
         if (database == QLatin1String(kMainName)) continue;
         const QString path = QDir(folder).filePath(fileName(database));
         try {
-            c->execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(database), {uriFor(path, create)});
+            c->execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(database), {uriFor(path, mode)});
         } catch (const DbError& e) {
             c->failOpening(e, path, false);
         }
@@ -487,6 +579,7 @@ std::unique_ptr<Connection> Connection::connect(const QString& folder, bool crea
     // One transaction over several files is atomic only with rollback journals: a file that
     // another tool switched to WAL is switched back.
     for (const QString& database : SchemaSet::databases()) {
+        if (mode == Mode::ReadOnly) break;
         try {
             c->query(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(database));
         } catch (const DbError& e) {
@@ -519,8 +612,8 @@ int Connection::storedVersion(const QString& database) {
 }
 
 void Connection::upgrade(const SchemaSet& schema, const QHash<QString, int>& versions, bool create) {
-    // The headers read before opening say whether anything may be missing; when nothing is, no
-    // lock is taken at all.
+    // The versions read on opening say whether anything may be missing; when nothing is, no lock
+    // is taken at all.
     bool pending = false;
     for (const QString& database : SchemaSet::databases())
         pending = pending || versions.value(database) < schema.latest(database);
@@ -538,15 +631,7 @@ void Connection::upgrade(const SchemaSet& schema, const QHash<QString, int>& ver
         if (create)
             execute(QStringLiteral("PRAGMA %1.application_id = %2").arg(database).arg(kApplicationId));
         int at = create ? 0 : storedVersion(database);
-        if (at > schema.latest(database))
-            throw DataFolderError(
-                QStringLiteral("The hospital database file \"%1\" was written by a newer version of "
-                               "this program (schema %2; this program knows up to %3). It was left "
-                               "as it is.")
-                    .arg(path)
-                    .arg(at)
-                    .arg(schema.latest(database)),
-                path);
+        if (at > schema.latest(database)) throw newerFile(path, at, schema.latest(database));
         const int from = at;
         // Steps are applied in the order of their numbers; each owner of the schema numbers its
         // steps in a range of its own, so the numbers may leave gaps.
@@ -619,13 +704,81 @@ void Connection::setDefaultDatabase(const QString& database) {
 
 void Connection::setCommandTimeout(int seconds) {
     commandTimeout_ = seconds < 0 ? 0 : seconds;
-    if (db_) sqlite3_busy_timeout(db_, commandTimeout_ * 1000);
+    if (!db_) return;
+    if (waitShown_)
+        sqlite3_busy_handler(db_, &Connection::busy, this);
+    else
+        sqlite3_busy_timeout(db_, commandTimeout_ * 1000);
+}
+
+void Connection::setWaitShown(std::function<void(const QString& heldFile)> shown) {
+    endWaitShown();
+    waitShown_ = std::move(shown);
+    setCommandTimeout(commandTimeout_);
+}
+
+int Connection::busy(void* self, int count) {
+    auto* c = static_cast<Connection*>(self);
+    const qint64 now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now().time_since_epoch())
+                           .count();
+    if (count == 0) c->waitStarted_ = now;
+    const qint64 waited = now - c->waitStarted_;
+    if (waited >= qint64(c->commandTimeout_) * 1000) {
+        c->endWaitShown();
+        return 0;
+    }
+    // Short waits first: another clerk's save ends within milliseconds.
+    std::this_thread::sleep_for(std::chrono::milliseconds(count < 20 ? 5 : 100));
+    if (waited >= 500 && c->waitShown_) {
+        // Asked again now and then: the program that holds one file may go on to another.
+        if (c->heldShown_.isEmpty() || count % 10 == 0) {
+            const QString held = c->heldByAnother();
+            c->heldShown_ = held.isEmpty() ? c->folder_ : held;
+        }
+        c->waitShown_(c->heldShown_);
+    }
+    return 1;
+}
+
+void Connection::endWaitShown() {
+    if (heldShown_.isEmpty()) return;
+    heldShown_.clear();
+    if (waitShown_) waitShown_(QString());
+}
+
+int Connection::step(sqlite3_stmt* stmt) {
+    const int rc = sqlite3_step(stmt);
+    endWaitShown();
+    return rc;
+}
+
+QString Connection::heldByAnother() const {
+    // A file read while another program writes it: that program holds it. Failing that, a file
+    // this connection has not begun to write, which another program writes.
+    for (const QString& database : SchemaSet::databases()) {
+        const QString path = QDir(folder_).filePath(fileName(database));
+        if (heldByAnotherProgram(path, false)) return path;
+    }
+    for (const QString& database : SchemaSet::databases()) {
+        if (db_ && sqlite3_txn_state(db_, database.toUtf8().constData()) == SQLITE_TXN_WRITE) continue;
+        const QString path = QDir(folder_).filePath(fileName(database));
+        if (heldByAnotherProgram(path, true)) return path;
+    }
+    return {};
+}
+
+QString Connection::errorMessage() const {
+    if (!db_) return QStringLiteral("the connection is closed");
+    if ((sqlite3_errcode(db_) & 0xff) == SQLITE_BUSY) {
+        const QString held = heldByAnother();
+        if (!held.isEmpty()) return inUse(held, commandTimeout_);
+    }
+    return QString::fromUtf8(sqlite3_errmsg(db_));
 }
 
 [[noreturn]] void Connection::fail(const QString& sql, const QString& where) const {
-    const QString msg =
-        db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("the connection is closed");
-    throw DbError(msg, sql, where);
+    throw DbError(errorMessage(), sql, where);
 }
 
 sqlite3_stmt* Connection::prepare(const QString& sql, const Params& params, const QString& where) {
@@ -696,10 +849,10 @@ Recordset Connection::query(const QString& sql, const Params& params, const QStr
     for (int i = 0; i < n; ++i) columns << QString::fromUtf8(sqlite3_column_name(stmt, i));
     std::vector<std::vector<Value>> rows;
     for (;;) {
-        const int rc = sqlite3_step(stmt);
+        const int rc = step(stmt);
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW) {
-            const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+            const QString msg = errorMessage();
             sqlite3_reset(stmt);
             release(sql, stmt);
             throw DbError(msg, sql, where);
@@ -733,13 +886,13 @@ int Cursor::fetch(int limit, std::vector<std::vector<Value>>& rows) {
     int read = 0;
     const int n = static_cast<int>(columns_.size());
     while (stmt_ && read < limit) {
-        const int rc = sqlite3_step(stmt_);
+        const int rc = connection_->step(stmt_);
         if (rc == SQLITE_DONE) {
             close();
             break;
         }
         if (rc != SQLITE_ROW) {
-            const QString msg = QString::fromUtf8(sqlite3_errmsg(connection_->db_));
+            const QString msg = connection_->errorMessage();
             close();
             throw DbError(msg, sql_, where_);
         }
@@ -759,10 +912,10 @@ void Cursor::close() {
 long long Connection::execute(const QString& sql, const Params& params, const QString& where) {
     sqlite3_stmt* stmt = prepare(sql, params, where);
     int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    while ((rc = step(stmt)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE) {
-        const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+        const QString msg = errorMessage();
         release(sql, stmt);
         throw DbError(msg, sql, where);
     }
@@ -789,10 +942,10 @@ void Connection::executeScript(const QString& sql, const QString& where) {
         at = tail ? tail : end;
         if (!stmt) continue;  // only blanks or comments were left
         int rc;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        while ((rc = step(stmt)) == SQLITE_ROW) {
         }
         if (rc != SQLITE_DONE) {
-            const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+            const QString msg = errorMessage();
             sqlite3_finalize(stmt);
             throw DbError(msg, statement, where);
         }

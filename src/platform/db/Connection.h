@@ -58,6 +58,13 @@ class Connection {
     static std::unique_ptr<Connection> open(const QString& folder,
                                             const SchemaSet& schema = SchemaSet::program(),
                                             const OpenWait& wait = {});
+    // Opens a data folder to read it alone, as a check does: nothing is written to it, neither an
+    // upgrade nor the undoing of a save that a stopped program left in a journal (that file is
+    // named instead). Refuses what open() refuses, except a file this account may only read.
+    static std::unique_ptr<Connection> openReadOnly(const QString& folder,
+                                                    const SchemaSet& schema = SchemaSet::program());
+    // The databases whose files stand at an older schema than `schema`: open() upgrades them.
+    QStringList olderThan(const SchemaSet& schema = SchemaSet::program());
     // Makes the seven files of a new data folder at this program's schema. Refuses a folder that
     // already holds any of them. Other accounts get no access: a folder made here is its owner's
     // alone, and the files give the folder's group what the folder gives it (read, write), never
@@ -100,8 +107,14 @@ class Connection {
     const QString& defaultDatabase() const { return defaultDatabase_; }
     void setDefaultDatabase(const QString& database);
     int commandTimeout() const { return commandTimeout_; }
-    // Seconds a statement waits for a lock held by another program before it fails.
+    // Seconds a statement waits for a lock held by another program before it fails; it then fails
+    // naming the file that program holds.
     void setCommandTimeout(int seconds);
+    // Lets a window show a statement's wait for a file another program holds: once the wait has
+    // lasted half a second, `shown` is called with that file about ten times a second, and with
+    // empty text when the statement goes on or gives up. It is called from inside the waiting
+    // statement, so it must run no statement of its own. Empty: waits show nothing.
+    void setWaitShown(std::function<void(const QString& heldFile)> shown);
     bool isOpen() const { return db_ != nullptr; }
     void close();
 
@@ -112,11 +125,14 @@ class Connection {
     int transactionDepth() const { return depth_; }
     sqlite3* handle() const { return db_; }
 
+    // How connect() opens the files: made new, to read and write, or to read alone.
+    enum class Mode { Create, ReadWrite, ReadOnly };
+
   private:
     friend class Transaction;
     friend class Cursor;
     Connection() = default;
-    static std::unique_ptr<Connection> connect(const QString& folder, bool create, int waitSeconds);
+    static std::unique_ptr<Connection> connect(const QString& folder, Mode mode, int waitSeconds);
     // The error for a statement that failed while opening: a lock held by another program names
     // the file that holds it.
     [[noreturn]] void failOpening(const DbError& e, const QString& path, bool writing) const;
@@ -130,6 +146,14 @@ class Connection {
     sqlite3_stmt* prepare(const QString& sql, const Params& params, const QString& where);
     void release(const QString& sql, sqlite3_stmt* stmt);
     [[noreturn]] void fail(const QString& sql, const QString& where) const;
+    // The last error's text; a file that another program held too long is named.
+    QString errorMessage() const;
+    // The file another program holds so that this connection's statement cannot go on, or empty.
+    QString heldByAnother() const;
+    // sqlite3_step, ending a wait that was shown.
+    int step(sqlite3_stmt* stmt);
+    static int busy(void* self, int count);
+    void endWaitShown();
     void begin();
     void commit();
     void rollback();
@@ -138,6 +162,9 @@ class Connection {
     QString folder_;
     QString defaultDatabase_ = QStringLiteral("Medicare");
     int commandTimeout_ = 30;
+    std::function<void(const QString&)> waitShown_;
+    qint64 waitStarted_ = 0;  // the steady clock's msecs at the wait's first call
+    QString heldShown_;       // the file a shown wait names; empty when none is shown
     Clock clock_;
     ProcedureRegistry procedures_;
     QHash<QString, sqlite3_stmt*> cache_;

@@ -64,14 +64,28 @@ constexpr int kMaxTextLines = 20;
 constexpr int kMaxLineLength = 200;
 
 void fitText(QString& text, QString& details) {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    bool cut = lines.size() > kMaxTextLines;
-    if (cut) lines = lines.mid(0, kMaxTextLines);
-    for (QString& line : lines)
+    // A long sentence is broken at its blanks, so that it shows whole; only a word longer than a
+    // line (a statement, a path) is cut.
+    QStringList lines;
+    bool cut = false;
+    for (const QString& whole : text.split(QLatin1Char('\n'))) {
+        QString line = whole;
+        while (line.size() > kMaxLineLength) {
+            const qsizetype blank = line.lastIndexOf(QLatin1Char(' '), kMaxLineLength);
+            if (blank <= 0) break;
+            lines << line.left(blank);
+            line = line.mid(blank + 1);
+        }
         if (line.size() > kMaxLineLength) {
             line = line.left(kMaxLineLength - 3) + QStringLiteral("...");
             cut = true;
         }
+        lines << line;
+    }
+    if (lines.size() > kMaxTextLines) {
+        lines = lines.mid(0, kMaxTextLines);
+        cut = true;
+    }
     if (!cut) return;
     details = details.isEmpty() ? text : text + QStringLiteral("\n\n") + details;
     text = lines.join(QLatin1Char('\n')) + QStringLiteral("\n(The whole text is under Show Details.)");

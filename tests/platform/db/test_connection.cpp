@@ -4,10 +4,14 @@
 #include <QTemporaryDir>
 #include <array>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <functional>
 #include <thread>
 
 #include "platform/db/Connection.h"
 #include "support/CapturedLog.h"
+#include "support/KillAtCommit.h"
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -138,6 +142,11 @@ TEST(Connection, OpenAppliesPendingMigrationsInOrder) {
     TestDatabase t(smallSchema(1));
     t.db().execute("INSERT INTO tbOne VALUES ('kept', 1)");
     t.take().reset();
+    // Read alone, the folder tells what is due and stays as it was.
+    const QByteArray before = folderDigest(t.folder());
+    EXPECT_EQ(Connection::openReadOnly(t.folder(), smallSchema(2))->olderThan(smallSchema(2)),
+              QStringList{"Medicare"});
+    EXPECT_EQ(folderDigest(t.folder()), before);
     auto c = Connection::open(t.folder(), smallSchema(2));
     EXPECT_EQ(c->query("SELECT Code, Note FROM tbOne")["Code"].toText(), "kept");
     EXPECT_EQ(c->query("PRAGMA Medicare.user_version").at(0, 0).toInt(), 2);
@@ -303,6 +312,52 @@ TEST(Connection, TwoProgramsOpeningOneOlderFolderAtOnceBothSucceedAndUpgradeOnce
         EXPECT_EQ(opened[i]->query("SELECT count(*) FROM tbOne WHERE Note = 'once'").at(0, 0).toInt(), 1);
         EXPECT_EQ(opened[i]->query("PRAGMA Medicare.user_version").at(0, 0).toInt(), 2);
     }
+}
+
+// A program killed at the commit of an upgrade over two files leaves their headers at the new
+// version and their journals beside them: the next start rolls them back and upgrades again.
+TEST(Connection, AnUpgradeKilledAtItsCommitIsDoneAgainAtTheNextStart) {
+    auto schema = [](int version) {
+        db::SchemaSet s = smallSchema(1);
+        if (version >= 2) {
+            s.add("Medicare", {2, "0002_note.sql",
+                               "ALTER TABLE Medicare.tbOne ADD COLUMN Note TEXT;"
+                               "INSERT INTO Medicare.tbOne (Code, Note) VALUES ('added', 'once');"});
+            s.add("Billing", {2, "0002_note.sql", "ALTER TABLE Billing.tbOne ADD COLUMN Note TEXT;"});
+        }
+        return s;
+    };
+    TestDatabase t(schema(1));
+    t.take().reset();
+    const QString medicare = QDir(t.folder()).filePath("Medicare.db");
+    EXPECT_EXIT(
+        {
+            testing_support::killAtCommitOf(medicare);
+            Connection::open(t.folder(), schema(2));
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    const auto headerVersion = [](const QString& path) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray b = f.read(64);
+        return b.size() < 64
+                   ? -1
+                   : int(quint8(b[60]) << 24 | quint8(b[61]) << 16 | quint8(b[62]) << 8 | quint8(b[63]));
+    };
+    ASSERT_EQ(headerVersion(medicare), 2) << "not killed at the commit";
+    ASSERT_TRUE(QFile::exists(medicare + "-journal"));
+    // Read alone, the folder is left as the killed program left it.
+    const QByteArray left = folderDigest(t.folder());
+    EXPECT_THROW(Connection::openReadOnly(t.folder(), schema(2)), db::DataFolderError);
+    EXPECT_EQ(folderDigest(t.folder()), left);
+
+    auto c = Connection::open(t.folder(), schema(2));
+    EXPECT_EQ(c->query("SELECT count(*) FROM tbOne WHERE Note = 'once'").at(0, 0).toInt(), 1);
+    EXPECT_EQ(c->query("SELECT count(*) FROM Billing.tbOne WHERE Note IS NULL").at(0, 0).toInt(), 0);
+    for (const char* database : {"Medicare", "Billing"})
+        EXPECT_EQ(c->query(QStringLiteral("PRAGMA %1.user_version").arg(database)).at(0, 0).toInt(), 2);
+    EXPECT_FALSE(QFile::exists(medicare + "-journal"));
 }
 
 TEST(Connection, AFailedUpgradeNamesTheFileTheStepTheCauseAndOnlyTheFirstLine) {
@@ -490,6 +545,55 @@ TEST(Connection, AFolderEveryAccountCanWriteIsRefusedByNameAndLeftAsItWas) {
     EXPECT_TRUE(QDir(empty.path()).entryList(QDir::Files).isEmpty());
 }
 
+// A hospital file every account may write is refused as a folder open to all is, once other
+// accounts can reach it through its folder.
+TEST(Connection, AFileEveryAccountCanWriteInAFolderOthersCanEnterIsRefusedByName) {
+    TestDatabase t(smallSchema());
+    t.take().reset();
+    const QString billing = QDir(t.folder()).filePath("Billing.db");
+    ASSERT_EQ(::chmod(QFile::encodeName(billing).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(t.folder()).constData(), 0755), 0);
+    const QByteArray before = folderDigest(t.folder());
+    for (const auto& open :
+         {std::function<void()>([&] { Connection::open(t.folder(), smallSchema()); }),
+          std::function<void()>([&] { Connection::openReadOnly(t.folder(), smallSchema()); })}) {
+        try {
+            open();
+            ADD_FAILURE() << "opened";
+        } catch (const db::DataFolderError& e) {
+            EXPECT_EQ(e.file(), QFileInfo(billing).absoluteFilePath());
+            EXPECT_TRUE(e.message().contains("can be written by every account")) << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(folderDigest(t.folder()), before);
+    // A folder no other account can enter keeps the file out of their reach.
+    ASSERT_EQ(::chmod(QFile::encodeName(t.folder()).constData(), 0700), 0);
+    EXPECT_NO_THROW(Connection::open(t.folder(), smallSchema()));
+}
+
+// A folder this account may not enter is named with its owner, not taken for a missing file.
+TEST(Connection, AFolderThisAccountMayNotEnterIsNamedWithItsOwner) {
+    TestDatabase t(smallSchema());
+    t.take().reset();
+    ASSERT_EQ(::chmod(QFile::encodeName(t.folder()).constData(), 0600), 0);
+    const QString folder = QFileInfo(t.folder()).absoluteFilePath();
+    const QString says = "The data folder \"" + folder + "\" belongs to the account \"" +
+                         QFileInfo(folder).owner() + "\", and this account";
+    const auto refused = [&] {
+        // The administrator enters every folder: the check runs as an ordinary account.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
+        try {
+            Connection::open(folder, smallSchema());
+        } catch (const db::DataFolderError& e) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+            std::_Exit(e.file() == folder && e.message().startsWith(says) ? 0 : 3);
+        }
+        std::_Exit(1);
+    };
+    EXPECT_EXIT(refused(), testing::ExitedWithCode(0), "may not enter it");
+    ::chmod(QFile::encodeName(t.folder()).constData(), 0700);
+}
+
 TEST(Connection, AFileOrFolderThisAccountMayNotWriteIsNamedBeforeAnythingIsWritten) {
     if (::geteuid() == 0) GTEST_SKIP() << "the administrator may write every file";
     TestDatabase t(smallSchema(1));
@@ -576,4 +680,46 @@ TEST(Connection, AnUpgradeWaitingForAFileAnotherProgramWritesNamesThatFile) {
     sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
     EXPECT_EQ(folderDigest(t.folder()), before);
+}
+
+// A file another program takes after the folder was opened: a statement waiting for it says which
+// file it waits for while it waits, goes on when it is let go, and fails naming it when the time
+// is up.
+TEST(Connection, AStatementWaitingForAFileAnotherProgramTookShowsTheWaitAndNamesTheFile) {
+    TestDatabase t(smallSchema());
+    auto c = t.take();
+    const QString billing = QDir(t.folder()).filePath("Billing.db");
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(billing.toUtf8().constData(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    QStringList shown;
+    bool letGo = true;
+    c->setWaitShown([&](const QString& file) {
+        shown << file;
+        if (letGo && shown.size() == 3) sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    EXPECT_EQ(c->query("SELECT count(*) FROM Billing.tbOne").at(0, 0).toInt(), 0);
+    EXPECT_EQ(shown, (QStringList{billing, billing, billing, ""}));
+
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    letGo = false;
+    c->setCommandTimeout(1);
+    for (const char* sql :
+         {"SELECT count(*) FROM Billing.tbOne", "INSERT INTO Billing.tbOne VALUES ('A', 1)"}) {
+        SCOPED_TRACE(sql);
+        shown.clear();
+        try {
+            c->execute(sql);
+            ADD_FAILURE() << "ran";
+        } catch (const db::DbError& e) {
+            EXPECT_TRUE(e.message().startsWith("The hospital database file \"" + billing +
+                                               "\" is in use by another program"))
+                << e.message().toStdString();
+        }
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.last(), "");
+        EXPECT_EQ(shown.count(billing), shown.size() - 1);
+    }
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
 }

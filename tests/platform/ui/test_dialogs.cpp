@@ -56,3 +56,15 @@ TEST(MessageBox, DetailsGoToTheDetailsPartAndAShortTextStaysWhole) {
     EXPECT_EQ(shown.details, "Statement:\nSELECT 1");
     EXPECT_EQ(showRealBox({"MESSAGE", "Saved.", ui::Icon::Information, ui::Buttons::Ok, {}}).details, "");
 }
+
+// A long sentence shows whole, broken at its blanks: nothing of it is left for the details part.
+TEST(MessageBox, ALongSentenceShowsWhole) {
+    const QString text =
+        "The hospital database file \"/srv/hospital/records/of/the/san/isidro/general/hospital/Medicare.db\" "
+        "is in use by another program (a backup, or a program that holds it locked), and it still was after "
+        "30 seconds. Close that program or let it finish, then try again.";
+    ASSERT_GT(text.size(), 200);
+    const Shown shown = showRealBox({"ERROR", text, ui::Icon::Critical, ui::Buttons::Ok, {}});
+    EXPECT_EQ(shown.text, text);
+    EXPECT_EQ(shown.details, "");
+}
