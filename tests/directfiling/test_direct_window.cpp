@@ -117,6 +117,10 @@ TEST_F(DirectFixture, BadEntriesAreNamedAndNothingIsStored) {
         {"days too many", [](frmDirect& w) { w.txtDays->setText("40000"); }, "whole number from 0 to 32767"},
         {"another claim's number", [](frmDirect& w) { w.txtPatInfo[0]->setText("9000002D"); },
          "Another claim is on file under the admission number 9000002D"},
+        {"actual fee below zero", [](frmDirect& w) { w.geDoctors->setTextMatrix(3, 3, "-1.00"); },
+         "The Actual fee of"},
+        {"medicare fee below zero", [](frmDirect& w) { w.geDoctors->setTextMatrix(3, 4, "-0.01"); },
+         "(\"-0.01\") is below zero"},
     };
     context().settings.IsAllowEditPatientDays = true;
     for (const Case& c : cases) {
