@@ -3,6 +3,7 @@
 
 #include "ReferenceFixture.h"
 #include "reference/frmDeleteMember.h"
+#include "reference/member_store.h"
 
 using namespace reference;
 using reference_test::cell;
@@ -63,6 +64,7 @@ TEST_F(DeleteMember, EmployersWithoutTheirFileListNothing) {
 TEST_F(DeleteMember, WhatAClaimOrFormOneNamesIsRefusedAndNamed) {
     c.executeScript(
         "UPDATE Medicare.tbMedMember SET EmployerNum = 'E-1' WHERE MemberNumber = '290000003';"
+        "UPDATE Medicare.tbMedMember SET EmployerNum = 'E-3' WHERE MemberNumber = '190000002';"
         "INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName) VALUES ('E-1', 'DELTA CORP'), "
         "('E-2', 'DENTAL SUPPLY'), ('E-3', 'DELFIN INC');"
         "INSERT INTO Medicare.tbMedPatient (IDNum, MemberNumber, EmployerNum) VALUES "
