@@ -586,7 +586,7 @@ TEST_F(EntryWindowTest, AFeeBelowZeroIsShownAsStoredAndRefused) {
     responder_.expectMessage("is below zero", ui::Answer::Ok, "MESSAGE");
     w->cmdSave_Click();
     EXPECT_FALSE(w->blnEntrySaved);
-    EXPECT_EQ(one("SELECT ActualPF FROM Medicare.tbMedDoctors WHERE DocCode = 'D1'"), "-250.0");
+    EXPECT_EQ(one("SELECT ActualPF FROM Medicare.tbMedDoctors WHERE DocCode = 'D1'"), "-250");
 }
 
 TEST_F(EntryWindowTest, ADoctorMovedToAnotherRowIsStoredInItsNewPlaceOnly) {
