@@ -9,6 +9,7 @@
 #include "shared/AppContext.h"
 #include "shared/BillingLookups.h"
 #include "shared/ClaimLookups.h"
+#include "shared/DoctorLookups.h"
 #include "shared/Format.h"
 #include "shared/LateSubmission.h"
 
@@ -123,22 +124,8 @@ void storeDoctorFees(db::Connection& c, const QString& idNum, const std::vector<
 namespace {
 
 QString keptDoctorsNotice(const db::Recordset& paid) {
-    if (paid.isEmpty()) return {};
-    QStringList lines;
-    for (int r = 0; r < paid.recordCount(); ++r) {
-        const QString name = paid.at(r, 1).toText().trimmed();
-        const QString who = name.isEmpty()
-                                ? paid.at(r, 0).toText().trimmed()
-                                : QStringLiteral("%1 (%2)").arg(name, paid.at(r, 0).toText().trimmed());
-        const QString orNumber = paid.at(r, 2).toText().trimmed();
-        lines << QStringLiteral("%1: %2 paid%3")
-                     .arg(who, shared::formatNumber(paid.at(r, 3).toDouble(), QStringLiteral("#,##0.00")),
-                          orNumber.isEmpty() ? QString() : QStringLiteral(" under OR ") + orNumber);
-    }
-    return QStringLiteral(
-               "The computation was saved. These doctors were taken off the computation, but a payment is "
-               "recorded for them, so they stay on the claim with their payment:\n\n%1")
-        .arg(lines.join(QLatin1Char('\n')));
+    return shared::paidDoctorsKeptNotice(QStringLiteral("The computation was saved."),
+                                         db::paidDoctorsKeptFrom(paid));
 }
 
 }  // namespace

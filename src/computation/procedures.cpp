@@ -4,6 +4,7 @@
 
 #include "procedures.h"
 
+#include "platform/db/ClaimDoctors.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/hospital/AdmissionNumber.h"
@@ -232,9 +233,15 @@ db::Recordset Medic_UpdateCaseType(db::Connection& c, const db::Params& a) {
     return {};
 }
 
+// (IdNum, member type): the type the claim is computed under. It is kept with the computation,
+// for a claim computed before it is entered has no header yet, and on the header when there is
+// one; Medic_GetMemberType reads it back.
 db::Recordset Medic_UpdateMemberType(db::Connection& c, const db::Params& a) {
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberType = ? WHERE IDNum = ?"),
-              {trimmedTextArg(a, 1), trimmedTextArg(a, 0)}, QStringLiteral("Medic_UpdateMemberType"));
+    const QString where = QStringLiteral("Medic_UpdateMemberType");
+    for (const char* table : {"tbMedActual", "tbMedPatient"})
+        c.execute(
+            QStringLiteral("UPDATE Medicare.%1 SET MemberType = ? WHERE IDNum = ?").arg(QLatin1String(table)),
+            {trimmedTextArg(a, 1), trimmedTextArg(a, 0)}, where);
     return {};
 }
 
@@ -280,35 +287,22 @@ db::Recordset Medic_SaveDoctorPF_Package(db::Connection& c, const db::Params& a)
 
 // (IdNum, the doctor codes the computation keeps...): the claim's other doctors go. Their rows
 // also hold what was paid them and what claim entry recorded, so the kept doctors' rows stay as
-// they are, and a doctor with a recorded payment (an OR or an amount) stays too: he comes back,
-// one row each (DocCode, DoctorName, OrNumber, Payment), for the clerk to be told.
+// they are, and a doctor with a recorded payment stays too (db::takeDoctorOffClaim): he comes
+// back, one row each (DocCode, DoctorName, OrNumber, Payment), for the clerk to be told.
 db::Recordset Medic_DeleteDoctor(db::Connection& c, const db::Params& a) {
     const QString where = QStringLiteral("Medic_DeleteDoctor");
     const QString idNum = trimmedTextArg(a, 0);
     QStringList kept;
     for (std::size_t i = 1; i < a.size(); ++i) kept << db::argument(a, i).toText().trimmed();
-    const db::Recordset rows = c.query(
-        QStringLiteral(
-            "SELECT D.DocCode, ifnull(trim(ifnull(T.LastName, '') || CASE WHEN ifnull(T.FirstName, '') = "
-            "'' THEN '' ELSE ', ' || T.FirstName END), '') AS DoctorName, "
-            "trim(ifnull(D.OrNumber, '')) AS OrNumber, ifnull(D.Payment, 0) AS Payment "
-            "FROM Medicare.tbMedDoctors D LEFT JOIN Build_File.tbcoDoctor T ON T.DoctorID = D.DocCode "
-            "WHERE D.IDNum = ? ORDER BY D.DocCode"),
-        {idNum}, where);
-    db::Recordset paid;
-    paid.setColumns({QStringLiteral("DocCode"), QStringLiteral("DoctorName"), QStringLiteral("OrNumber"),
-                     QStringLiteral("Payment")});
+    const db::Recordset rows =
+        c.query(QStringLiteral("SELECT DocCode FROM Medicare.tbMedDoctors WHERE IDNum = ? ORDER BY DocCode"),
+                {idNum}, where);
+    std::vector<db::PaidDoctorKept> paid;
     for (int r = 0; r < rows.recordCount(); ++r) {
         const QString code = rows.at(r, 0).toText();
-        if (kept.contains(code.trimmed())) continue;
-        if (!rows.at(r, 2).toText().isEmpty() || rows.at(r, 3).toDouble() != 0) {
-            paid.addRow({rows.at(r, 0), rows.at(r, 1), rows.at(r, 2), rows.at(r, 3)});
-            continue;
-        }
-        c.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
-                  {idNum, code}, where);
+        if (!kept.contains(code.trimmed())) db::takeDoctorOffClaim(c, idNum, code, paid, where);
     }
-    return paid;
+    return db::paidDoctorsKeptRows(paid);
 }
 
 // The amounts on screen for a tentative print: (IDNumber, HospitalNumber, twelve amounts, user,

@@ -103,10 +103,10 @@ long long writeDemoPayments(db::Connection& conn, const DemoOptions& options);
 // claim a child's (DemoMandatory.cpp).
 void makeDemoNewborn(db::Connection& conn, const QString& idNum);
 
-// The insurer's share on the bill of every computed claim, posted by billing's stand-in as the
-// computation's save posts it (shared::PostInsurerShareToBill), the paid claims' payments keeping
-// the difference each module chose from the share it wrote; runs last and answers the bill lines
-// it posted (DemoPayments.cpp).
+// The insurer's share on the bill of every computed claim the hospital files, posted by billing's
+// stand-in as the computation's save posts it (shared::PostInsurerShareToBill), the paid claims'
+// payments keeping the difference each module chose from the share it wrote; runs last and
+// answers the bill lines it posted (DemoPayments.cpp).
 long long writeDemoLateInsurerShares(db::Connection& conn);
 
 // The claim follow-up: letter formats and a saved letter, receipt dates, returned claims and

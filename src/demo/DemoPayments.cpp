@@ -333,8 +333,9 @@ long long writeDemoLateInsurerShares(db::Connection& conn) {
             "PatientClaimOR = coalesce(excluded.PatientClaimOR, PatientClaimOR)"),
         {}, where);
 
-    // Billing's stand-in posts every computed claim's share, as the computation's save does; a
-    // claim without a computation has none on its bill.
+    // Billing's stand-in posts the share of every computed claim the hospital files, as the
+    // computation's save does; a claim the member files, or one without a computation, has none
+    // on its bill.
     const db::Recordset computed =
         conn.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual ORDER BY IDNum"), {}, where);
     const auto billLines = [&] {

@@ -256,8 +256,9 @@ void frmDirect::placeDoctors() {
             geDoctors->setTextMatrix(row, 1, d.DoctorCode);
             if (d.DoctorCode.isEmpty()) continue;
             geDoctors->setTextMatrix(row, 2, d.DoctorName);
-            if (d.ActualPF > 0) geDoctors->setTextMatrix(row, 3, feeText(d.ActualPF));
-            if (d.InsurerPF > 0) geDoctors->setTextMatrix(row, 4, feeText(d.InsurerPF));
+            // A fee shows as stored, one below zero too: the save refuses it rather than store 0.
+            if (d.ActualPF != 0) geDoctors->setTextMatrix(row, 3, feeText(d.ActualPF));
+            if (d.InsurerPF != 0) geDoctors->setTextMatrix(row, 4, feeText(d.InsurerPF));
             // A negative patient's share shows as stored, so that saving again keeps it.
             if (d.PatientPF != 0) geDoctors->setTextMatrix(row, 5, feeText(d.PatientPF));
             geDoctors->setTextMatrix(row, 6, d.ServicesPerformed);

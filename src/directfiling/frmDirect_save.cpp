@@ -24,6 +24,7 @@
 #include "platform/ui/EntryGrid.h"
 #include "reportviewer/frmView3.h"
 #include "shared/AppContext.h"
+#include "shared/DoctorLookups.h"
 #include "shared/ErrorBox.h"
 #include "shared/HospitalComponents.h"
 #include "shared/TextHelpers.h"
@@ -150,6 +151,8 @@ bool frmDirect::entriesValid(QString* why) const {
                    .arg(txtDays->text().trimmed());
         return false;
     }
+    *why = entry::helpers::negativeFeeRefusal(*geDoctors);
+    if (!why->isEmpty()) return false;
     QSet<QString> codes;
     for (int r = 1; r <= 10; ++r) {
         const QString code = geDoctors->TextMatrix(r, 1).trimmed().toUpper();
@@ -189,6 +192,9 @@ bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
         idNum_ = id;
         txtPatInfo[0]->setText(id);
         txtPatInfo[1]->setText(claim.HospNum);
+        const QString kept =
+            shared::paidDoctorsKeptNotice(QStringLiteral("The claim was saved."), claim.PaidDoctorsKept);
+        if (!kept.isEmpty()) message(kept);
         return true;
     } catch (const db::DbError& e) {
         // Nothing was stored: a new claim is still new.

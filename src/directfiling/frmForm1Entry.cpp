@@ -357,6 +357,12 @@ void frmForm1Entry::connectHandlers() {
             key = 0;
         }
     });
+    // An amount left without Enter shows as the save reads it, as one committed with Enter does.
+    connect(geList, &ui::EntryGrid::ValueChanged, this, [this] {
+        const int col = geList->Col();
+        if (col >= 3 && col <= 9)
+            geList->setTextMatrix(geList->Row(), col, amountCell(geList->TextMatrix(geList->Row(), col)));
+    });
     for (QLineEdit* box : findChildren<QLineEdit*>())
         if (!ui::EntryGrid::isCellEditor(box)) box->installEventFilter(this);
 }

@@ -40,7 +40,7 @@ void frmForm1Entry::layoutOtherHospitalGrid() {
     for (int c = 0; c < kOtherHospitalColumns; ++c) {
         geList->setColWidth(c, widths[c]);
         geList->setLockColumn(c, locks[c]);
-        geList->setColumnKind(c, c >= 3 && c <= 9 ? ui::EntryGrid::Amount : ui::EntryGrid::FreeText);
+        geList->setColumnKind(c, c >= 3 && c <= 9 ? ui::EntryGrid::Unsigned : ui::EntryGrid::FreeText);
     }
     // The period is typed through its mask: an empty one reads "  /  /    -  /  /    ".
     geList->setColumnInputMask(1, QStringLiteral("00/00/0000-00/00/0000; "));

@@ -63,7 +63,8 @@ bool frmForm1Entry::SaveForm1() {
         form1store::OtherHospitalRow row;
         row.period = geList->TextMatrix(r, 1);
         row.hospitalName = geList->TextMatrix(r, 2);
-        for (int k = 0; k < 7; ++k) row.amounts[k] = geList->TextMatrix(r, 3 + k);
+        // An amount is read as Enter reads it, whether or not the clerk pressed Enter.
+        for (int k = 0; k < 7; ++k) row.amounts[k] = amountCell(geList->TextMatrix(r, 3 + k));
         row.orderNumber =
             geList->TextMatrix(r, 11).trimmed().isEmpty() ? QString::number(r) : geList->TextMatrix(r, 11);
         f.otherHospitals.push_back(row);

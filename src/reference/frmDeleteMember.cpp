@@ -114,9 +114,20 @@ void frmDeleteMember::txtSearch_Change() {
 }
 
 void frmDeleteMember::cmdDelete_Click() {
-    if (!supervisorPasses(QStringLiteral("Delete Member"))) return;
     const int r = flexMSHList->currentRow();
     const QString key = r < 0 ? QString() : shared::cellText(*flexMSHList, r, 0);
+    // A member or employer that claims name is refused before anybody is asked to approve it.
+    try {
+        const QString refusal = key.isEmpty() ? QString() : deletionRefusal(deleteType_, key);
+        if (!refusal.isEmpty()) {
+            ui::msgBox(refusal, ui::Buttons::Ok, QStringLiteral("WARNING"), ui::Icon::Exclamation);
+            return;
+        }
+    } catch (const db::DbError& e) {
+        shared::showDbError(e);
+        return;
+    }
+    if (!supervisorPasses(QStringLiteral("Delete Member"))) return;
     if (key.isEmpty()) {
         ui::msgBox(QStringLiteral("Select a patient first!"), ui::Buttons::Ok, {}, ui::Icon::Information);
         return;
@@ -128,7 +139,12 @@ void frmDeleteMember::cmdDelete_Click() {
         ui::Answer::Yes)
         return;
     try {
-        deleteMemberOrEmployer(deleteType_, key);
+        // A claim saved since the check keeps its member: nothing is deleted, and the clerk is told.
+        if (deleteMemberOrEmployer(deleteType_, key) == 0) {
+            const QString refusal = deletionRefusal(deleteType_, key);
+            if (!refusal.isEmpty())
+                ui::msgBox(refusal, ui::Buttons::Ok, QStringLiteral("WARNING"), ui::Icon::Exclamation);
+        }
     } catch (const db::DbError& e) {
         shared::showDbError(e);
         return;

@@ -208,6 +208,11 @@ QString insurerShareBill(const QString& idNum) {
 
 }  // namespace
 
+QString hospitalFilesClaimSql(const QString& computation) {
+    // "Hosp Claim" Yes is 'Y'; a computation saved before the choice was kept reads as Yes.
+    return QStringLiteral("upper(trim(ifnull(%1.isPTB, 'Y'))) <> 'N'").arg(computation);
+}
+
 int PostInsurerShareToBill(db::Connection& c, const QString& idNum) {
     const QString where = QStringLiteral("Billing - post the insurer's share");
     const QString number = idNum.trimmed();
@@ -220,8 +225,8 @@ int PostInsurerShareToBill(db::Connection& c, const QString& idNum) {
                        "SELECT ?1, S.Computed, 'SS-' || ?1, 'SS', 1, S.Share FROM (SELECT "
                        "round(ifnull(MedRoomBoard, 0) + ifnull(MedDrug, 0) + ifnull(MedOthers, 0) + "
                        "ifnull(MedOR, 0), 2) AS Share, ifnull(ComputedDate, getdate()) AS Computed "
-                       "FROM Medicare.tbMedActual WHERE IDNum = ?1) S WHERE S.Share <> 0")
-            .arg(bill),
+                       "FROM Medicare.tbMedActual WHERE IDNum = ?1 AND %2) S WHERE S.Share <> 0")
+            .arg(bill, hospitalFilesClaimSql(QStringLiteral("tbMedActual"))),
         {number}, where));
 }
 

@@ -76,16 +76,22 @@ QString caseRateClaimSql(const QString& header = QStringLiteral("H"));
 QString claimAmountCentavosSql(const QString& header = QStringLiteral("H"));
 QString claimPaidCentavosSql(const QString& header = QStringLiteral("H"));
 
+// Whether the hospital files a claim ("Hosp Claim" Yes on its computation), as SQL over its
+// Medicare.tbMedActual row aliased `computation`. A claim the member files (No) is paid by the
+// patient in full and filed by the member: none of its share is on the hospital's bill.
+QString hospitalFilesClaimSql(const QString& computation);
+
 // The house's stand-in for the hospital's billing: it posts the insurer's share of a claim's saved
 // computation to the patient's bill as billing does, as lines of revenue 'SS' (the payment list reads
 // them back as the hospital claim). The claim's earlier 'SS' lines are replaced by one line of
 // the computation's insurer share (room and board, drugs, others and operating room of
 // Medicare.tbMedActual), dated when the computation was saved; by none when the claim has no
-// computation or claims nothing. An admission number ending in a digit posts to the in-patient
-// bill, a direct filer's ("D") nothing (its hospital claim is its own charges), any other to the
-// out-patient bill. It runs on the caller's connection and inside the caller's transaction, so
-// that the posting is stored with the computation or not at all; the saves of every generation,
-// in-patient and out-patient, call it after the computation is stored, and the purge after the
+// computation, claims nothing or is not one the hospital files (hospitalFilesClaimSql), so that
+// a save as the member's claim takes back what an earlier save as the hospital's posted. An admission number
+// ending in a digit posts to the in-patient bill, a direct filer's ("D") nothing (its hospital claim is its
+// own charges), any other to the out-patient bill. It runs on the caller's connection and inside the caller's
+// transaction, so that the posting is stored with the computation or not at all; the saves of every
+// generation, in-patient and out-patient, call it after the computation is stored, and the purge after the
 // computation is deleted. Answers the lines posted (0 or 1).
 int PostInsurerShareToBill(db::Connection& c, const QString& idNum);
 

@@ -1,5 +1,6 @@
 #include "DoctorLookups.h"
 
+#include <QStringList>
 #include <array>
 
 #include "AppContext.h"
@@ -97,6 +98,22 @@ bool LoadDoctorRates(const QString& groupCode, const QString& caseType) {
     }
     for (size_t i = 0; i < rates.size(); ++i) s.*rates[i] = read[i];
     return true;
+}
+
+QString paidDoctorsKeptNotice(const QString& saved, const std::vector<db::PaidDoctorKept>& kept) {
+    if (kept.empty()) return {};
+    QStringList lines;
+    for (const db::PaidDoctorKept& d : kept) {
+        const QString who =
+            d.name.trimmed().isEmpty() ? d.code : QStringLiteral("%1 (%2)").arg(d.name, d.code);
+        lines << QStringLiteral("%1: %2 paid%3")
+                     .arg(who, formatNumber(d.payment, QStringLiteral("#,##0.00")),
+                          d.orNumber.isEmpty() ? QString() : QStringLiteral(" under OR ") + d.orNumber);
+    }
+    return QStringLiteral(
+               "%1 These doctors were taken off, but a payment is recorded for them, so they stay on the "
+               "claim with their payment:\n\n%2")
+        .arg(saved, lines.join(QLatin1Char('\n')));
 }
 
 }  // namespace shared

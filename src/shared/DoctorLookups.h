@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <vector>
+
+#include "platform/db/ClaimDoctors.h"
 
 namespace shared {
 
@@ -29,5 +32,9 @@ QString GetDoctorClaimGroup(const QString& doctorId);
 // state. Without a rate row it answers false and the six are 0; a row that cannot be read throws
 // and leaves them 0.
 bool LoadDoctorRates(const QString& groupCode, const QString& caseType);
+
+// What the clerk is told when a save kept doctors he took off because a payment is recorded for
+// them: `saved` ("The claim was saved.") then each doctor with his amount and OR. Empty with none.
+QString paidDoctorsKeptNotice(const QString& saved, const std::vector<db::PaidDoctorKept>& kept);
 
 }  // namespace shared

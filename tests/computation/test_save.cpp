@@ -32,6 +32,13 @@ SaveInput claim1001() {
 
 int count(db::Connection& c, const char* sql) { return c.query(sql).at(0, 0).toInt(); }
 
+// The 'SS' lines on claim 1001's bill: how many, and their sum.
+db::Recordset postedShare(db::Connection& c) {
+    return c.query(
+        "SELECT count(*), ifnull(sum(Amount), 0) FROM Billing.tbBillDailyBill WHERE IDNum = '1001' AND "
+        "RevenueID = 'SS'");
+}
+
 }  // namespace
 
 TEST(Save, StoresTheComputedClaimWithPlainAmountsAndOneLogLine) {
@@ -197,11 +204,7 @@ TEST(Save, AtGwaARecomputeKeepsTheDoctorsPaymentsAndEntries) {
 TEST(Save, PostsTheInsurerShareToTheBillAndReplacesItOnEachSave) {
     ComputationFixture f;
     auto& c = f.db();
-    const auto posted = [&] {
-        return c.query(
-            "SELECT count(*), ifnull(sum(Amount), 0) FROM Billing.tbBillDailyBill WHERE IDNum = '1001' "
-            "AND RevenueID = 'SS'");
-    };
+    const auto posted = [&] { return postedShare(c); };
     // What billing posted before the program computed the claim is replaced, not added to.
     c.execute("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('1001', 'SS', 999)");
     ASSERT_EQ(saveComputation(claim1001()).outcome, SaveOutcome::Saved);
@@ -237,6 +240,45 @@ TEST(Save, PostsTheInsurerShareToTheBillAndReplacesItOnEachSave) {
     EXPECT_EQ(count(c, "SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = '1001'"), 0);
     EXPECT_EQ(posted().at(0, 0).toInt(), 0);
     EXPECT_EQ(count(c, "SELECT count(*) FROM Billing.tbBillDailyBill WHERE IDNum = '1001'"), 6);
+}
+
+// Only a claim the hospital files is on the patient's bill: a save as the member's claim ("Hosp
+// Claim" No) takes back what a save as the hospital's posted, and a later save as the hospital's
+// posts it again, each in the save's own transaction.
+TEST(Save, OnlyAHospitalClaimIsPostedToTheBill) {
+    ComputationFixture f;
+    auto& c = f.db();
+    const auto posted = [&] { return postedShare(c); };
+    SaveInput hospital = claim1001();
+    SaveInput member = claim1001();
+    member.hospitalClaim = false;
+    member.packageTicked = true;  // the unpaid bill does not stop it
+    ASSERT_EQ(saveComputation(member).outcome, SaveOutcome::Saved);
+    EXPECT_EQ(posted().at(0, 0).toInt(), 0);
+    ASSERT_EQ(saveComputation(hospital).outcome, SaveOutcome::Saved);
+    EXPECT_EQ(posted().at(0, 0).toInt(), 1);
+    EXPECT_DOUBLE_EQ(posted().at(0, 1).toDouble(), 1800 + 950.5 + 0 + 3500);
+    ASSERT_EQ(saveComputation(member).outcome, SaveOutcome::Saved);
+    EXPECT_EQ(posted().at(0, 0).toInt(), 0);
+    // A member's save that fails leaves the hospital's posting as it was.
+    ASSERT_EQ(saveComputation(hospital).outcome, SaveOutcome::Saved);
+    c.executeScript(
+        "CREATE TRIGGER Medicare.failDoctor BEFORE INSERT ON tbMedActualDoctor WHEN NEW.DoctorID = 'D''2' "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+    ASSERT_EQ(saveComputation(member).outcome, SaveOutcome::Failed);
+    EXPECT_EQ(posted().at(0, 0).toInt(), 1);
+    EXPECT_EQ(c.query("SELECT isPTB FROM Medicare.tbMedActual").at(0, 0).toText(), "Y");
+    // Every generation follows the same rule.
+    c.executeScript("DROP TRIGGER Medicare.failDoctor;");
+    for (bool first : {true, false}) {
+        SaveInput older = member;
+        older.caseRates = false;
+        older.firstGeneration = first;
+        ASSERT_EQ(saveComputation(older).outcome, SaveOutcome::Saved);
+        EXPECT_EQ(posted().at(0, 0).toInt(), 0) << first;
+        ASSERT_EQ(saveComputation(hospital).outcome, SaveOutcome::Saved);
+        EXPECT_EQ(posted().at(0, 0).toInt(), 1) << first;
+    }
 }
 
 // The older generations' saves end in the same tail: their computations reach the bill too.

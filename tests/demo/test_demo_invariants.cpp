@@ -70,8 +70,9 @@ TEST_F(DemoInvariants, StoredClaimAmountsAreTheComputation) {
     EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
 }
 
-// The bill's insurer share ('SS') is the computed insurer share, as billing's stand-in posts it;
-// a claim without a computation carries none, a direct filer none (its claim is its charges).
+// The bill's insurer share ('SS') is the computed insurer share of a claim the hospital files, as
+// billing's stand-in posts it; a claim the member files ("Hosp Claim" No) carries none, nor does a
+// claim without a computation, nor a direct filer (its claim is its charges).
 TEST_F(DemoInvariants, TheBillsInsurerShareIsTheComputation) {
     const QStringList bad = offenders(R"(
         WITH Posted AS (
@@ -81,13 +82,17 @@ TEST_F(DemoInvariants, TheBillsInsurerShareIsTheComputation) {
           GROUP BY IDNum),
         Computed AS (
           SELECT IDNum, round(ifnull(MedRoomBoard, 0) + ifnull(MedDrug, 0) + ifnull(MedOthers, 0) + ifnull(MedOR, 0), 2)
-                 AS Computed FROM Medicare.tbMedActual WHERE substr(IDNum, -1) <> 'D')
+                 AS Computed FROM Medicare.tbMedActual
+           WHERE substr(IDNum, -1) <> 'D' AND upper(trim(ifnull(isPTB, 'Y'))) <> 'N')
         SELECT C.IDNum, C.Computed, P.Posted FROM Computed C LEFT JOIN Posted P ON P.IDNum = C.IDNum
          WHERE abs(C.Computed - ifnull(P.Posted, 0)) >= 0.005
         UNION ALL
         SELECT P.IDNum, NULL, P.Posted FROM Posted P WHERE P.IDNum NOT IN (SELECT IDNum FROM Computed)
          ORDER BY 1)");
     EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
+    // The demo has claims of both kinds, so that the rule is walked both ways.
+    EXPECT_GT(scalar("SELECT count(*) FROM Medicare.tbMedActual WHERE isPTB = 'N'"), 0);
+    EXPECT_GT(scalar("SELECT count(*) FROM Medicare.tbMedActual WHERE isPTB = 'Y'"), 0);
 }
 
 // Every claim names its patient and its stay through the shared rule (temp.ClaimPeople): never

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -117,6 +118,10 @@ TEST_F(DirectFixture, BadEntriesAreNamedAndNothingIsStored) {
         {"days too many", [](frmDirect& w) { w.txtDays->setText("40000"); }, "whole number from 0 to 32767"},
         {"another claim's number", [](frmDirect& w) { w.txtPatInfo[0]->setText("9000002D"); },
          "Another claim is on file under the admission number 9000002D"},
+        {"actual fee below zero", [](frmDirect& w) { w.geDoctors->setTextMatrix(3, 3, "-1.00"); },
+         "The Actual fee of"},
+        {"medicare fee below zero", [](frmDirect& w) { w.geDoctors->setTextMatrix(3, 4, "-0.01"); },
+         "(\"-0.01\") is below zero"},
     };
     context().settings.IsAllowEditPatientDays = true;
     for (const Case& c : cases) {
@@ -381,26 +386,28 @@ TEST_F(DirectFixture, TypedAmountsAreCountedStoredAndReopenedAlike) {
             g.setTextMatrix(row, col, text);
             emit g.ValueChanged();
         };
+        // A fee is never below zero (the save refuses one): the fee takes the amount without its sign.
+        const bool negative = c.amount < 0;
         type(*w->geCharges, 1, 1, c.typed);  // room and board, beside drugs of 4500.50
-        type(*w->geDoctors, 1, 3, c.typed);  // physician 1's actual fee
-        type(*w->geDoctors, 2, 5, c.typed);  // surgeon 1's patient share
+        type(*w->geDoctors, 1, 3, negative ? QString(c.typed).mid(1) : c.typed);  // physician 1's actual fee
+        type(*w->geDoctors, 2, 5, c.typed);                                       // surgeon 1's patient share
         EXPECT_EQ(w->geCharges->TextMatrix(1, 1), c.shown);
         EXPECT_DOUBLE_EQ(w->geCharges->TextMatrix(6, 1).toDouble(), c.amount + 4500.5);
-        EXPECT_EQ(w->geDoctors->TextMatrix(1, 3), c.shown);
+        EXPECT_EQ(w->geDoctors->TextMatrix(1, 3), negative ? QString(c.shown).mid(1) : c.shown);
         w->cmdSave_Click();
         ASSERT_TRUE(w->isSaved);
         EXPECT_DOUBLE_EQ(
             one("SELECT ActualRoomBoard FROM Medicare.tbMedClaim WHERE IDNum = '9000001D'").toDouble(),
             c.amount);
         EXPECT_DOUBLE_EQ(one("SELECT ActualPF FROM Medicare.tbMedDoctors WHERE DocCode = 'D1'").toDouble(),
-                         c.amount);
+                         std::abs(c.amount));
         EXPECT_DOUBLE_EQ(one("SELECT PatientPF FROM Medicare.tbMedDoctors WHERE DocCode = 'D2'").toDouble(),
                          c.amount);
 
         auto again = open("9000001D");
         EXPECT_DOUBLE_EQ(again->geCharges->TextMatrix(1, 1).toDouble(), c.amount);
         EXPECT_DOUBLE_EQ(again->geCharges->TextMatrix(6, 1).toDouble(), c.amount + 4500.5);
-        // A negative patient's share comes back as stored; a negative fee is not shown.
+        // A negative patient's share comes back as stored.
         EXPECT_DOUBLE_EQ(again->geDoctors->TextMatrix(2, 5).toDouble(), c.amount);
     }
 }

@@ -229,6 +229,30 @@ TEST_F(Form1Window, GridEnterChecksThePeriodAndMovesAlongTheRow) {
     EXPECT_EQ(w->geList->TextMatrix(2, 0), " 2");
 }
 
+// The other hospitals' amount cells have one reading: what Enter shows is what is saved, and a
+// cell left without Enter is saved (and shown) as Enter would have read it.
+TEST_F(Form1Window, AnAmountIsReadAlikeWithAndWithoutEnter) {
+    auto w = openForm1("1002");
+    w->show();
+    w->txtMemNumber->setText("02-0000000001");
+    w->geList->setTextMatrix(1, 1, "05/01/2023-05/03/2023");
+    w->geList->setTextMatrix(1, 2, "O'CONNOR HOSPITAL");
+    w->geList->setRow(1);
+    w->geList->setCol(3);
+    w->geList->setFocus();
+    for (const QChar ch : QStringLiteral("-1,2a50.5"))
+        QTest::keyClicks(w->geList->isEditing() ? w->geList->findChild<QLineEdit*>("entryGridEditor")
+                                                : static_cast<QWidget*>(w->geList),
+                         QString(ch));
+    w->geList->setCol(4);  // left without Enter
+    EXPECT_EQ(w->geList->TextMatrix(1, 3), "1250.50");
+    w->geList->setTextMatrix(1, 5, "12.5.0");  // as an older program may have left it
+    w->cmdCheckMDR_Click();
+    EXPECT_EQ(one("SELECT RoomAndBoard || '/' || Drugs || '/' || Others FROM Medicare.tbPHICOtherHospital "
+                  "WHERE MemberNumber = '02-0000000001'"),
+              "1250.5/0.0/12.5");
+}
+
 TEST_F(Form1Window, RefreshRemovesTheForm1AfterAsking) {
     auto w = openForm1("1001");
     responder_.expectMessage("Are you sure?", ui::Answer::No, "WARNING");

@@ -6,10 +6,12 @@
 #include <QRadioButton>
 
 #include "EntryFixture.h"
+#include "computation/ComputationSave.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/procedures.h"
 #include "entry/acr/frmEntryACR.h"
 #include "platform/db/Connection.h"
+#include "shared/MemberLookups.h"
 
 namespace {
 
@@ -78,4 +80,33 @@ TEST_F(EnteredThenComputed, TheFirstSavedComputationTakesOverTheEntrysChoices) {
     EXPECT_TRUE(again->optPaidBy[0]->isChecked());
     EXPECT_TRUE(again->optDocPaidBy[1]->isChecked());
     EXPECT_EQ(again->txtTotalLab->text(), "300");
+}
+
+// A claim computed before it is entered keeps the member type it was computed under: the entry
+// opens on it and stores it, and a recompute under another type changes the entered claim's type
+// with its shares.
+TEST_F(EnteredThenComputed, TheMemberTypeComputedUnderIsTheClaims) {
+    computation::SaveInput in;
+    in.idNum = in.admissionNumber = in.recordIdNumber = "1001";
+    in.recordHospitalNumber = "H1";
+    for (auto& row : in.cells) row = {"1000.00", "400.00", "600.00"};
+    in.totalMedicare = "1600.00";
+    in.caseRates = false;
+    in.memberTypeIndex = 1;
+    ASSERT_EQ(computation::saveComputation(in).outcome, computation::SaveOutcome::Saved);
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient"), "0");  // not entered yet
+    EXPECT_EQ(shared::GetClaimMemberType("1001"), 2);
+    {
+        auto w = open("1001");
+        EXPECT_EQ(w->cmbType->currentIndex(), 1);
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+    }
+    EXPECT_EQ(one("SELECT MemberType FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "2");
+
+    in.memberTypeIndex = 0;
+    ASSERT_EQ(computation::saveComputation(in).outcome, computation::SaveOutcome::Saved);
+    EXPECT_EQ(one("SELECT MemberType FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "1");
+    EXPECT_EQ(shared::GetClaimMemberType("1001"), 1);
+    EXPECT_EQ(open("1001")->cmbType->currentIndex(), 0);
 }

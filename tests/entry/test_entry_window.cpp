@@ -15,11 +15,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 #include "EntryFixture.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/BarcodeLabel.h"
 #include "entry/common/EntryLinks.h"
+#include "entry/first/frmOldEntry.h"
+#include "entry/second/frmEntry.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/HospitalComponents.h"
@@ -29,7 +32,15 @@ using entry::frmEntryACR;
 
 namespace {
 
-class EntryWindowTest : public EntryFixture {};
+class EntryWindowTest : public EntryFixture {
+  protected:
+    // Openers of claim 1001 in the entry window of each generation: case rate, second, first.
+    std::vector<std::function<std::unique_ptr<entry::EntryWindow>()>> everyGeneration() {
+        return {[this] { return std::unique_ptr<entry::EntryWindow>(open("1001")); },
+                [this] { return std::unique_ptr<entry::EntryWindow>(openSecond("1001")); },
+                [this] { return std::unique_ptr<entry::EntryWindow>(openFirst("1001")); }};
+    }
+};
 
 TEST_F(EntryWindowTest, ANewInPatientClaimIsStartedFromTheAdmissionAndSavedAsTyped) {
     auto w = open("1001");
@@ -497,6 +508,86 @@ TEST_F(EntryWindowTest, OutsidePurchasesTakeNumbersOnly) {
 }  // namespace
 
 namespace {
+
+// A paid doctor taken off in the entry window stays on the claim with his payment, and the
+// clerk is told his name, amount and OR; an unpaid one goes. Every generation, the physicians 3
+// and 4 stored apart included.
+TEST_F(EntryWindowTest, APaidDoctorTakenOffStaysAndTheClerkIsTold) {
+    const auto windows = everyGeneration();
+    int generation = 0;
+    for (const auto& window : windows) {
+        SCOPED_TRACE(++generation);
+        db().execute("DELETE FROM Medicare.tbMedDoctors");
+        const bool apart = generation == 1;  // physician 3 in row 9 of the case-rate grid
+        {
+            auto w = window();
+            w->geDoctors->setTextMatrix(1, 1, "D1");
+            if (apart) w->geDoctors->setTextMatrix(9, 1, "D3");
+            w->cmdSave_Click();
+            ASSERT_TRUE(w->blnEntrySaved);
+        }
+        db().execute(
+            "UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR200', Payment = 3430 WHERE DocCode = 'D1'");
+        db().execute(
+            "UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR201', Payment = 150 WHERE DocCode = 'D3'");
+        auto w = window();
+        ASSERT_EQ(w->geDoctors->TextMatrix(1, 1), "D1");
+        w->geDoctors->setTextMatrix(1, 1, "");
+        if (apart) w->geDoctors->setTextMatrix(9, 1, "");
+        for (int r = 2; r < w->geDoctors->Rows(); ++r)
+            if (!apart || r != 9) w->geDoctors->setTextMatrix(r, 1, "");
+        responder_.expectMessage("a payment is recorded for them", ui::Answer::Ok, "MESSAGE");
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        ASSERT_TRUE(responder_.allAnswered());
+        const QString told = responder_.messages().back().text;
+        EXPECT_TRUE(told.contains("(D1): 3,430.00 paid under OR OR200")) << told.toStdString();
+        EXPECT_EQ(told.contains("(D3): 150.00 paid under OR OR201"), apart) << told.toStdString();
+        EXPECT_EQ(one("SELECT group_concat(DocCode || ':' || OrNumber || ':' || Payment, ' ') FROM (SELECT * "
+                      "FROM Medicare.tbMedDoctors ORDER BY DocCode)"),
+                  apart ? "D1:OR200:3430.0 D3:OR201:150.0" : "D1:OR200:3430.0");
+    }
+}
+
+// A doctor's Actual or Medicare fee below zero is refused with a message before anything is
+// stored and before a supervisor is asked; one stored below zero shows as stored, so that an
+// untouched save never turns it into 0. Every generation.
+TEST_F(EntryWindowTest, AFeeBelowZeroIsShownAsStoredAndRefused) {
+    context().settings.isAllowUserVerification = true;  // a supervisor is never asked
+    const auto windows = everyGeneration();
+    int generation = 0;
+    for (const auto& window : windows) {
+        SCOPED_TRACE(++generation);
+        for (int col : {3, 4}) {
+            auto w = window();
+            ASSERT_EQ(w->geDoctors->TextMatrix(1, 1), "D1");
+            w->geDoctors->setTextMatrix(1, col, "-500.00");
+            responder_.expectMessage("fee of", ui::Answer::Ok, "MESSAGE");
+            w->cmdSave_Click();
+            EXPECT_FALSE(w->blnEntrySaved);
+            ASSERT_TRUE(responder_.allAnswered());
+            const QString told = responder_.messages().back().text;
+            EXPECT_TRUE(told.contains(col == 3 ? "The Actual fee of" : "The Medicare fee of"))
+                << told.toStdString();
+            EXPECT_TRUE(told.contains("(\"-500.00\") is below zero")) << told.toStdString();
+            EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient"), "0");
+        }
+    }
+    // Stored below zero (by an older program): shown as stored, and the untouched save is refused.
+    context().settings.isAllowUserVerification = false;
+    {
+        auto w = open("1001");
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+    }
+    db().execute("UPDATE Medicare.tbMedDoctors SET ActualPF = -250 WHERE DocCode = 'D1'");
+    auto w = open("1001");
+    EXPECT_EQ(w->geDoctors->TextMatrix(1, 3), "-250.00");
+    responder_.expectMessage("is below zero", ui::Answer::Ok, "MESSAGE");
+    w->cmdSave_Click();
+    EXPECT_FALSE(w->blnEntrySaved);
+    EXPECT_EQ(one("SELECT ActualPF FROM Medicare.tbMedDoctors WHERE DocCode = 'D1'"), "-250");
+}
 
 TEST_F(EntryWindowTest, ADoctorMovedToAnotherRowIsStoredInItsNewPlaceOnly) {
     auto w = open("1001");

@@ -3,6 +3,7 @@
 
 #include "ReferenceFixture.h"
 #include "reference/frmDeleteMember.h"
+#include "reference/member_store.h"
 
 using namespace reference;
 using reference_test::cell;
@@ -56,4 +57,56 @@ TEST_F(DeleteMember, EmployersWithoutTheirFileListNothing) {
     reference_test::type(w.txtSearch, "a");
     EXPECT_EQ(w.flexMSHList->rowCount(), 0);
     EXPECT_FALSE(w.cmdDelete->isEnabled());
+}
+
+// A member or employer that a claim, a Form 1 or a member names is not deleted: the clerk is told
+// what names it, before any approval is asked; what nothing names goes.
+TEST_F(DeleteMember, WhatAClaimOrFormOneNamesIsRefusedAndNamed) {
+    c.executeScript(
+        "UPDATE Medicare.tbMedMember SET EmployerNum = 'E-1' WHERE MemberNumber = '290000003';"
+        "UPDATE Medicare.tbMedMember SET EmployerNum = 'E-3' WHERE MemberNumber = '190000002';"
+        "INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName) VALUES ('E-1', 'DELTA CORP'), "
+        "('E-2', 'DENTAL SUPPLY'), ('E-3', 'DELFIN INC');"
+        "INSERT INTO Medicare.tbMedPatient (IDNum, MemberNumber, EmployerNum) VALUES "
+        "('1000024', '190000001', 'E-2');"
+        "INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber) VALUES ('1000398', '190000001');"
+        "INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber) VALUES ('5000197B', '190000002');");
+    struct Case {
+        bool members;
+        const char* key;
+        const char* namedBy;  // empty: nothing names it, and it is deleted
+    };
+    const Case cases[] = {
+        {true, "190000001", "claim 1000024, claim 1000398"},
+        {true, "190000002", "Form 1 of 5000197B"},
+        {true, "290000003", ""},
+        {false, "E-1", ""},  // its only member went first
+        {false, "E-2", "claim 1000024"},
+        {false, "E-3", "member 190000002"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.key);
+        const QString namedBy = QString::fromLatin1(k.namedBy);
+        EXPECT_EQ(deletionRefusal(k.members, k.key),
+                  namedBy.isEmpty() ? QString()
+                                    : QStringLiteral("%1 %2 cannot be deleted: it is named by %3. Correct or "
+                                                     "delete those first.")
+                                          .arg(k.members ? "Member" : "Employer", k.key, namedBy));
+        EXPECT_EQ(deleteMemberOrEmployer(k.members, k.key), namedBy.isEmpty() ? 1 : 0);
+    }
+    EXPECT_EQ(one("SELECT group_concat(MemberNumber) FROM Medicare.tbMedMember"), "190000001,190000002");
+    EXPECT_EQ(one("SELECT group_concat(EmployerNum) FROM Medicare.tbMedEmployer"), "E-2,E-3");
+
+    // Through the window: refused with the names, before the approval and the confirmation.
+    fixture.context().settings.isAllowUserVerification = true;  // a supervisor is never asked
+    w.setDeleteType(true);
+    w.Form_Load();
+    reference_test::type(w.txtSearch, "190000001");
+    ASSERT_EQ(w.flexMSHList->rowCount(), 1);
+    ScriptedResponder r;
+    r.expectMessage("named by claim 1000024, claim 1000398", ui::Answer::Ok, "WARNING");
+    w.cmdDelete->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(r.messages().size(), 1u);
+    EXPECT_EQ(count("SELECT count(*) FROM Medicare.tbMedMember WHERE MemberNumber = '190000001'"), 1);
 }

@@ -37,6 +37,24 @@ inline void showTypedAmount(ui::EntryGrid& grid, bool blankStays) {
     grid.setTextMatrix(row, col, money9(amountOf(text)));
 }
 
+// A doctor's Actual (column 3) or Medicare (column 4) fee is 0 or more: the first doctor's row of
+// the grid with a fee below zero is named, before anything is stored or any supervisor asked;
+// empty when there is none. The same rule in every claim-entry window and generation.
+inline QString negativeFeeRefusal(const ui::EntryGrid& grid) {
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (grid.TextMatrix(row, 1).trimmed().isEmpty()) continue;
+        for (int col : {3, 4}) {
+            const QString text = grid.TextMatrix(row, col).trimmed();
+            if (amountOf(text) >= 0) continue;
+            const QString caption = grid.TextMatrix(row, 0).trimmed();
+            return QStringLiteral("The %1 fee of %2 (\"%3\") is below zero; a doctor's fee is 0 or more.")
+                .arg(col == 3 ? QStringLiteral("Actual") : QStringLiteral("Medicare"),
+                     caption.isEmpty() ? QStringLiteral("row %1").arg(row) : caption, text);
+        }
+    }
+    return {};
+}
+
 // A doctor's date as the grid shows it, mm/dd/yyyy; empty for none, which the claim stores as
 // 01/01/1900 and the save writes again for an empty cell.
 inline QString performedDateText(const QDateTime& date) {

@@ -8,6 +8,7 @@
 #include "entry/common/DoctorPlacement.h"
 #include "entry/common/MemberBoxes.h"
 #include "entry/common/PatientFrame.h"
+#include "platform/db/ClaimDoctors.h"
 
 class QCheckBox;
 class QComboBox;
@@ -300,6 +301,8 @@ class EntryWindow : public QDialog,
     bool hasClaimToSave(QString* error) const;
     bool entriesStorable();
     bool requiredEntriesPass();
+    // Tells the clerk which doctors the save kept for their recorded payment, if any.
+    void tellPaidDoctorsKept();
     // The package a save stores: the clerk's pick, else the stored one kept when it is no longer
     // in the list of active packages.
     QString packageToStore(int index) const;
@@ -328,6 +331,8 @@ class EntryWindow : public QDialog,
     // The package ids the claim was stored with, and whether the clerk picked another since.
     std::array<QString, 2> storedPackageId_;
     std::array<bool, 2> packagePicked_{};
+    // The doctors the last save kept on the claim, though taken off, for their recorded payment.
+    std::vector<db::PaidDoctorKept> paidDoctorsKept_;
 
   private:
     EntryProfile profile_;

@@ -424,8 +424,9 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
             geDoctors->setTextMatrix(row, 1, d.DoctorCode);
             if (d.DoctorCode.isEmpty()) continue;
             geDoctors->setTextMatrix(row, 2, d.DoctorName);
-            if (d.ActualPF > 0) geDoctors->setTextMatrix(row, 3, money9(d.ActualPF));
-            if (d.InsurerPF > 0) geDoctors->setTextMatrix(row, 4, money9(d.InsurerPF));
+            // A fee shows as stored, one below zero too: the save refuses it rather than store 0.
+            if (d.ActualPF != 0) geDoctors->setTextMatrix(row, 3, money9(d.ActualPF));
+            if (d.InsurerPF != 0) geDoctors->setTextMatrix(row, 4, money9(d.InsurerPF));
             // The patient's share may be negative (the insurer's share above the fee): it shows
             // as stored, so that saving the claim again keeps it.
             if (d.PatientPF != 0) geDoctors->setTextMatrix(row, 5, money9(d.PatientPF));
@@ -623,8 +624,8 @@ void EntryWindow::LoadCardiologistRows() {
             geDoctors->setTextMatrix(row, 1, cardio.DocCode(a));
             if (cardio.DocCode(a).isEmpty()) continue;
             geDoctors->setTextMatrix(row, 2, cardio.DocName(a));
-            if (cardio.ActualPF(a) > 0) geDoctors->setTextMatrix(row, 3, money9(cardio.ActualPF(a)));
-            if (cardio.MedicarePF(a) > 0) geDoctors->setTextMatrix(row, 4, money9(cardio.MedicarePF(a)));
+            if (cardio.ActualPF(a) != 0) geDoctors->setTextMatrix(row, 3, money9(cardio.ActualPF(a)));
+            if (cardio.MedicarePF(a) != 0) geDoctors->setTextMatrix(row, 4, money9(cardio.MedicarePF(a)));
             if (cardio.PatientPF(a) != 0) geDoctors->setTextMatrix(row, 5, money9(cardio.PatientPF(a)));
             geDoctors->setTextMatrix(row, 6, cardio.ServicePerformed(a));
             geDoctors->setTextMatrix(row, 7, performedDateText(cardio.DatePeformed(a)));

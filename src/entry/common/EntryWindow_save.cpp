@@ -27,6 +27,7 @@
 #include "shared/ActionLog.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
+#include "shared/DoctorLookups.h"
 #include "shared/Format.h"
 #include "shared/HospitalComponents.h"
 #include "shared/Money.h"
@@ -222,12 +223,13 @@ void EntryWindow::SavePhysician() {
     for (int ordinal : {3, 4}) {
         const int row = rowOfKind(DoctorKind::Physician, ordinal, profile_.doctorGrid);
         const QDateTime date = cellDate(geDoctors->TextMatrix(row, 7));
-        shared::app().db().call(
+        const auto kept = db::paidDoctorsKeptFrom(shared::app().db().call(
             QStringLiteral("Medicare..Medic_SavePhysicianInfo"),
             {txtPatInfo[0]->text(), geDoctors->TextMatrix(row, 1), geDoctors->TextMatrix(row, 6),
              date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : profile_.noDoctorDate,
              amountOf(geDoctors->TextMatrix(row, 3)), amountOf(geDoctors->TextMatrix(row, 4)),
-             amountOf(geDoctors->TextMatrix(row, 5)), row});
+             amountOf(geDoctors->TextMatrix(row, 5)), row}));
+        paidDoctorsKept_.insert(paidDoctorsKept_.end(), kept.begin(), kept.end());
     }
 }
 
@@ -235,12 +237,13 @@ void EntryWindow::SaveCardiologist() {
     if (!profile_.doctorGrid.cardiologists) return;
     for (int row : {3, 7, 11, 15}) {
         const QDateTime date = cellDate(geDoctors->TextMatrix(row, 7));
-        shared::app().db().call(
+        const auto kept = db::paidDoctorsKeptFrom(shared::app().db().call(
             QStringLiteral("Medicare..Medic_SaveCardiologistInfo"),
             {txtPatInfo[0]->text(), geDoctors->TextMatrix(row, 1), geDoctors->TextMatrix(row, 6),
              date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : QStringLiteral("01/01/1900"),
              amountOf(geDoctors->TextMatrix(row, 3)), amountOf(geDoctors->TextMatrix(row, 4)),
-             amountOf(geDoctors->TextMatrix(row, 5)), row});
+             amountOf(geDoctors->TextMatrix(row, 5)), row}));
+        paidDoctorsKept_.insert(paidDoctorsKept_.end(), kept.begin(), kept.end());
     }
 }
 
@@ -250,9 +253,11 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
     const QString id = IdNum();
     db::Connection& c = shared::app().db();
     db::Transaction t(c);
+    paidDoctorsKept_.clear();
     if (!LoadSaveInfo(error)) return false;
     hospital::ClaimRecord& claim = shared::ClaimRecord();
     claim.Save();
+    paidDoctorsKept_ = claim.PaidDoctorsKept;
     if (printing) {
         SavePhysician();
         SaveDiagnosis();
@@ -319,8 +324,9 @@ bool EntryWindow::entriesStorable() {
                    QStringLiteral("MESSAGE"), ui::Icon::Information);
         return false;
     }
-    QString error;
-    if (!hasClaimToSave(&error) || !checkDoctorDates(&error)) {
+    QString error = negativeFeeRefusal(*geDoctors);
+    if (!error.isEmpty()) error += QStringLiteral(" Nothing was saved.");
+    if (!error.isEmpty() || !hasClaimToSave(&error) || !checkDoctorDates(&error)) {
         ui::msgBox(error, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
         return false;
     }
@@ -334,6 +340,13 @@ bool EntryWindow::requiredEntriesPass() {
     ui::msgBox(QStringLiteral("Unable to save. Please check ") + strInvalidField + QStringLiteral("!"),
                ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
     return false;
+}
+
+void EntryWindow::tellPaidDoctorsKept() {
+    const QString notice =
+        shared::paidDoctorsKeptNotice(QStringLiteral("The claim was saved."), paidDoctorsKept_);
+    if (!notice.isEmpty())
+        ui::msgBox(notice, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
 }
 
 QString EntryWindow::packageToStore(int index) const {
@@ -358,6 +371,7 @@ void EntryWindow::cmdSave_Click() {
         ui::msgBox(error, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
         return;
     }
+    tellPaidDoctorsKept();
     blnEntrySaved = true;
     shownOnce_ = false;
     accept();
@@ -388,6 +402,7 @@ void EntryWindow::cmdPrint_Click() {
         ui::msgBox(error, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
         return;
     }
+    tellPaidDoctorsKept();
     blnEntrySaved = true;
     if (profile_.eClaims) {
         shared::app().state.PayToOption =

@@ -5,6 +5,7 @@
 #include "entry/common/procedures.h"
 
 #include "entry/common/ConfinementRecord.h"
+#include "platform/db/ClaimDoctors.h"
 #include "platform/db/Connection.h"
 
 namespace entry {
@@ -140,8 +141,10 @@ db::Recordset Medic_SaveDiagnosis(db::Connection& c, const db::Params& args) {
 // ---- Doctors the claim record does not keep: physicians 3 and 4, the cardiologists.
 
 // Stores the doctor of one grid row under the type its row stands for ("P3", "C2", ...); an empty
-// code removes the row's doctor. A doctor already on the claim in another role is refused.
-void saveRowDoctor(db::Connection& c, const db::Params& args, QChar letter, const QString& where) {
+// code removes the row's doctor, unless a payment is recorded for him: he then stays and comes
+// back, one row each (DocCode, DoctorName, OrNumber, Payment), for the clerk to be told. A doctor
+// already on the claim in another role is refused.
+db::Recordset saveRowDoctor(db::Connection& c, const db::Params& args, QChar letter, const QString& where) {
     const QString idNum = textArg(args, 0).trimmed();
     const QString code = textArg(args, 1).trimmed();
     const int row = db::argument(args, 7).toInt();
@@ -158,10 +161,15 @@ void saveRowDoctor(db::Connection& c, const db::Params& args, QChar letter, cons
         if (!other.isEmpty())
             throw db::DbError(QStringLiteral("Doctor %1 is entered more than once on the claim").arg(code));
     }
-    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocType = ? COLLATE "
-                             "NOCASE AND DocCode <> ?"),
-              {idNum, type, code}, where);
-    if (code.isEmpty()) return;
+    const db::Recordset before = c.query(
+        QStringLiteral("SELECT DocCode FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocType = ? COLLATE "
+                       "NOCASE AND DocCode <> ?"),
+        {idNum, type, code}, where);
+    std::vector<db::PaidDoctorKept> paid;
+    for (int r = 0; r < before.recordCount(); ++r)
+        db::takeDoctorOffClaim(c, idNum, before.at(r, 0).toText(), paid, where);
+    const db::Recordset kept = db::paidDoctorsKeptRows(paid);
+    if (code.isEmpty()) return kept;
     const QDateTime date = db::argument(args, 3).toDateTime();
     // "01/01/1900" and "12/30/1899" both stand for no date.
     const bool noDate =
@@ -177,16 +185,15 @@ void saveRowDoctor(db::Connection& c, const db::Params& args, QChar letter, cons
          db::argument(args, 4).toDouble(), db::argument(args, 5).toDouble(),
          db::argument(args, 6).toDouble()},
         where);
+    return kept;
 }
 
 db::Recordset Medic_SavePhysicianInfo(db::Connection& c, const db::Params& args) {
-    saveRowDoctor(c, args, QLatin1Char('P'), QStringLiteral("Medic_SavePhysicianInfo"));
-    return {};
+    return saveRowDoctor(c, args, QLatin1Char('P'), QStringLiteral("Medic_SavePhysicianInfo"));
 }
 
 db::Recordset Medic_SaveCardiologistInfo(db::Connection& c, const db::Params& args) {
-    saveRowDoctor(c, args, QLatin1Char('C'), QStringLiteral("Medic_SaveCardiologistInfo"));
-    return {};
+    return saveRowDoctor(c, args, QLatin1Char('C'), QStringLiteral("Medic_SaveCardiologistInfo"));
 }
 
 // The admission's doctors: those stored with the claim, by type and rank; for a claim without

@@ -7,6 +7,7 @@
 #include "ClaimPayments.h"
 #include "ClaimTree.h"
 #include "Component.h"
+#include "platform/db/ClaimDoctors.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Recordset.h"
 
@@ -113,6 +114,9 @@ class ClaimRecord : public Component {
     // IdNum "NEW" files a direct filer's new claim under the next direct filer's number (ending
     // in "D"), without a hospital number, and leaves that number in IdNum.
     void Save();
+    // The doctors the last Save was to take off the claim but kept, a payment being recorded for
+    // them (db::takeDoctorOffClaim); the window tells the clerk.
+    std::vector<db::PaidDoctorKept> PaidDoctorsKept;
     // Loads the claim for claim Form II; the employee code is who prints it.
     bool PrepareForPrint(const QString& idNum, const QString& employeeCode);
     // Empties the claim in hand.

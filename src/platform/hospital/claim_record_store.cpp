@@ -299,7 +299,8 @@ bool ClaimRecord::Load(const QString& idNum) {
                     "coalesce(P.DcrDate, A.DcrDate, O.DcrDate) AS DcrDate, "
                     "coalesce(P.IsPTB, CASE WHEN C.isPTB = 'Y' THEN 1 ELSE 0 END) AS IsPTB, "
                     "ifnull(P.AdmittingDiagnosis, '') AS AdmittingDiagnosis, "
-                    "ifnull(P.MemberNumber, '') AS MemberNumber, ifnull(P.MemberType, '1') AS MemberType, "
+                    "ifnull(P.MemberNumber, '') AS MemberNumber, coalesce(nullif(trim(P.MemberType), ''), "
+                    "nullif(trim(C.MemberType), ''), '1') AS MemberType, "
                     "ifnull(P.EmployerNum, '') AS EmployerNum, ifnull(P.UserID, '') AS UserID "
                     "FROM Medicare.tbMedPatient P "
                     "LEFT JOIN Patient_Data.tbMaster T ON T.HospNum = P.HospNum "
@@ -433,6 +434,7 @@ bool ClaimRecord::Load(const QString& idNum) {
 }
 
 void ClaimRecord::Save() {
+    PaidDoctorsKept.clear();
     QString id = IdNum.trimmed();
     if (id.isEmpty())
         throw db::DbError(QStringLiteral("A claim cannot be saved without an admission number"));
@@ -581,7 +583,8 @@ void ClaimRecord::Save() {
         where);
 
     // Doctors: each filled item under its kind and rank; the payment columns of a doctor already
-    // on the claim stay. Physicians, surgeons and anesthesiologists no longer on the record go.
+    // on the claim stay. Physicians, surgeons and anesthesiologists no longer on the record go,
+    // unless a payment is recorded for them.
     const std::pair<QChar, const ClaimDoctorList*> lists[] = {{QLatin1Char('P'), &Doctors.Physicians},
                                                               {QLatin1Char('S'), &Doctors.Surgeons},
                                                               {QLatin1Char('A'), &Doctors.Anesthesiologists}};
@@ -608,16 +611,17 @@ void ClaimRecord::Save() {
                 where);
         }
     }
+    std::vector<db::PaidDoctorKept> paidKept;
     const db::Recordset stored = c.query(
         QStringLiteral("SELECT DocCode, DocType FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {id}, where);
     for (int r = 0; r < stored.recordCount(); ++r) {
         if (doctorKind(stored.at(r, "DocType").toText()).second == 0) continue;
         const QString code = stored.at(r, "DocCode").toText().trimmed();
         if (kept.contains(code, Qt::CaseInsensitive)) continue;
-        c.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
-                  {id, code}, where);
+        db::takeDoctorOffClaim(c, id, stored.at(r, "DocCode").toText(), paidKept, where);
     }
     t.commit();
+    PaidDoctorsKept = std::move(paidKept);
     IdNum = id;
     if (newDirectFiler) HospNum.clear();
 }

@@ -82,6 +82,8 @@ QString patternFor(int kind) {
             return QStringLiteral("-?[0-9,]*\\.?[0-9]*");
         case EntryGrid::Count:
             return QStringLiteral("[0-9]*");
+        case EntryGrid::Unsigned:
+            return QStringLiteral("[0-9.]*");
         default:
             return {};
     }

@@ -27,7 +27,9 @@ class EntryGrid : public QTableWidget {
     Q_OBJECT
 
   public:
-    enum Kind { FreeText = 0, CodeOrText = 1, Amount = 2, Count = 3 };
+    // Amount takes a sign, thousands separators and a decimal point; Unsigned only digits and
+    // points, as an amount that is never below zero and never grouped.
+    enum Kind { FreeText = 0, CodeOrText = 1, Amount = 2, Count = 3, Unsigned = 4 };
     static constexpr int TwipsPerPixel = 15;
 
     explicit EntryGrid(QWidget* parent = nullptr);

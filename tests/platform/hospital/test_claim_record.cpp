@@ -163,6 +163,41 @@ TEST_F(ClaimRecordTest, ResavingDropsEmptiedAndSurplusRowsAndKeepsDoctorPayments
     EXPECT_EQ(claim.DischargeDate, "03/05/2024 14:00:00");  // not discharged on the claim: the admission's
 }
 
+// A doctor taken off the claim goes, unless a payment is recorded on his row: then he stays with
+// it (the receipt's use is read from it) and the save names him for the clerk. Put back, he keeps
+// his payment.
+TEST_F(ClaimRecordTest, APaidDoctorTakenOffStaysWithHisPayment) {
+    fillClaim();
+    claim.Doctors.Anesthesiologists.Add(1, "D9", "", "", {}, 100, 0, 0, "", "");
+    claim.Save();
+    s.db().execute(
+        "UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR200', Payment = 3430 WHERE DocCode = 'D2'");
+    const char* rows = "SELECT DocCode, OrNumber, Payment FROM Medicare.tbMedDoctors ORDER BY DocCode";
+
+    ASSERT_TRUE(claim.Load("1001"));
+    claim.Doctors.Surgeons.Clear();
+    claim.Doctors.Anesthesiologists.Clear();
+    claim.Save();
+    const auto docs = s.db().query(rows);
+    ASSERT_EQ(docs.recordCount(), 2);  // D9, unpaid, went
+    EXPECT_EQ(docs.at(1, 0).toText(), "D2");
+    EXPECT_EQ(docs.at(1, 1).toText(), "OR200");
+    EXPECT_DOUBLE_EQ(docs.at(1, 2).toDouble(), 3430);
+    ASSERT_EQ(claim.PaidDoctorsKept.size(), 1u);
+    EXPECT_EQ(claim.PaidDoctorsKept[0].code, "D2");
+    EXPECT_EQ(claim.PaidDoctorsKept[0].name, "CRUZ, ANA");
+    EXPECT_EQ(claim.PaidDoctorsKept[0].orNumber, "OR200");
+    EXPECT_DOUBLE_EQ(claim.PaidDoctorsKept[0].payment, 3430);
+
+    // Still on the claim when it is opened again; saved with him, nothing is said.
+    ASSERT_TRUE(claim.Load("1001"));
+    ASSERT_EQ(claim.Doctors.Surgeons.Count(), 1);
+    claim.Doctors.Surgeons.Item(1).InsurerPF = 3430;
+    claim.Save();
+    EXPECT_TRUE(claim.PaidDoctorsKept.empty());
+    EXPECT_EQ(s.db().query(rows).at(1, 1).toText(), "OR200");
+}
+
 TEST_F(ClaimRecordTest, AClaimNeverEnteredReadsTheAdmissionAndTheComputation) {
     EXPECT_FALSE(claim.Load("9999"));
     EXPECT_EQ(claim.IdNum, "9999");

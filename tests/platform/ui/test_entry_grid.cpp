@@ -75,6 +75,11 @@ TEST_F(GridFixture, ColumnKindsAndLengthsFilterWhatTheClerkTypes) {
     typeInto(1, 1, QStringLiteral("ABCDEFGH"));
     pressEnter();
     EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("ABCDE"));
+    // An unsigned amount takes digits and points only: no sign, no grouping.
+    grid.setColumnKind(4, EntryGrid::Unsigned);
+    typeInto(1, 4, QStringLiteral("-1,2a50.5"));
+    pressEnter();
+    EXPECT_EQ(grid.TextMatrix(1, 4), QStringLiteral("1250.5"));
 }
 
 TEST_F(GridFixture, LockedAndFixedCellsRefuseTyping) {
