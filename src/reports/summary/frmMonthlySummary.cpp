@@ -119,9 +119,6 @@ void frmMonthlySummary::buildUi() {
     connect(cmdPrint, &QPushButton::clicked, this, &frmMonthlySummary::cmdPrint_Click);
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
     connect(txtPrevMo, &QLineEdit::returnPressed, this, &frmMonthlySummary::txtPrevMo_Enter);
-    for (QLineEdit* b :
-         {txtPrevMo, txtAdmitted, txtNHIP, txtDischaged, txtTotalDischaged, txtRemaining, txtDirector})
-        connect(b, &QLineEdit::textEdited, this, [this] { typed_ = true; });
     // A new month needs a new Generate before it can print.
     connect(dtDate, &QDateEdit::dateChanged, this, [this] {
         ClearText();
@@ -131,7 +128,7 @@ void frmMonthlySummary::buildUi() {
 }
 
 void frmMonthlySummary::keyPressEvent(QKeyEvent* event) {
-    if (typed_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
         return;
     }
