@@ -192,8 +192,8 @@ void patientShareFollows(ui::EntryGrid* grid, const std::vector<int>& rows);
 
 // ---- Dates --------------------------------------------------------------------------------------
 
-// A date as the patient labels show it: the general date "3/1/2024 8:00:00 AM" (the date alone
-// at midnight), as the hospital's records read everywhere in the program.
+// A date as the patient labels show it: "03/01/2024 08:00:00 AM" (the date alone at midnight),
+// the date written as every list and form of the program writes it.
 QString dateText(const QDateTime& value);
 // The date of such a text (or of a stored one); invalid when it is none.
 QDateTime fromDateText(const QString& text);

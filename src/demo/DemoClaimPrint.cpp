@@ -10,9 +10,10 @@ namespace demo {
 
 long long writeDemoClaimPrint(db::Connection& conn, const DemoOptions&) {
     conn.executeScript(QStringLiteral(R"(
+-- The insurer's membership types named as the host's member-type list names them, so that a
+-- type picked from any list, the heading it gives a report and the rows under it read alike.
 INSERT OR IGNORE INTO Medicare.tbmedtype (code, Name) VALUES
-    (1, 'EMPLOYED - PRIVATE'), (2, 'EMPLOYED - GOVERNMENT'), (3, 'INDIVIDUALLY PAYING'),
-    (4, 'SPONSORED'), (5, 'LIFETIME MEMBER'), (6, 'OVERSEAS WORKER');
+    (1, 'SSS'), (2, 'GSIS'), (3, 'OWWA'), (4, 'INDIGENT'), (5, 'LIFETIME');
 
 -- The claim amounts the entry window shows: the computation's share is the hospital's claim,
 -- the rest the patient's.

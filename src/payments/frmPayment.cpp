@@ -361,10 +361,11 @@ void frmPayment::cmdAutoAllocate_Click() {
     try {
         const std::optional<Split> share = store::computedShare(idNum_);
         if (!share) return;
-        txtRoomBoard->setText(share->roomBoard.plain());
-        txtDrugs->setText(share->drugs.plain());
-        txtOthers->setText(share->others.plain());
-        txtORAmt->setText(share->operatingRoom.plain());
+        // Written as the tax and payment boxes beside them are.
+        txtRoomBoard->setText(share->roomBoard.format(kBox));
+        txtDrugs->setText(share->drugs.format(kBox));
+        txtOthers->setText(share->others.format(kBox));
+        txtORAmt->setText(share->operatingRoom.format(kBox));
         const Money tax = withholdingTax(share->total(), shared::app().settings.SiteCode);
         txtTax->setText(tax.format(kBox));
         // The payment box means one thing however it was filled: the split less the tax, with a

@@ -42,7 +42,9 @@ void frmView::loadPartialParts() {
         values.emplace_back(QStringLiteral("ADMDATE"), info.admitted);
         values.emplace_back(QStringLiteral("DCRDATE"), info.discharged);
         values.emplace_back(QStringLiteral("CONFINEMENT"), info.confinement);
-        values.emplace_back(QStringLiteral("ACCOUNTNUM"), zq ? info.confinement : info.company);
+        // The template prints ACCOUNTNUM after "Account", at ZQ as at QEL and as the claim parts
+        // of Form II pass it: the account the bill is charged to, never the confinement again.
+        values.emplace_back(QStringLiteral("ACCOUNTNUM"), info.company);
     }
     fillByName(main, values);
 }

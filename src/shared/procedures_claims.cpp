@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/hospital/AdmissionNumber.h"
+#include "platform/hospital/Age.h"
 #include "procedures.h"
 #include "shared/ClaimLookups.h"
 
@@ -157,20 +158,16 @@ db::Recordset Fn_GetAge(db::Connection&, const db::Params& args) {
     const QDate birth = db::parseDateTime(textArg(args, 0).trimmed()).date();
     const QDate day = db::parseDateTime(textArg(args, 1).trimmed()).date();
     db::Value age;
-    if (birth.isValid() && day.isValid() && birth <= day) {
-        int years = day.year() - birth.year();
-        if (day.month() < birth.month() || (day.month() == birth.month() && day.day() < birth.day())) --years;
-        int months = (day.year() - birth.year()) * 12 + day.month() - birth.month();
-        if (day.day() < birth.day()) --months;
-        const auto plural = [](int n, const char* unit) {
+    if (const std::optional<hospital::Age> a = hospital::ageOn(birth, day)) {
+        const auto plural = [](qint64 n, const char* unit) {
             return QStringLiteral("%1 %2%3").arg(n).arg(QLatin1String(unit)).arg(n == 1 ? "" : "s");
         };
-        if (years >= 1)
-            age = plural(years, "year");
-        else if (months >= 1)
-            age = plural(months, "month");
+        if (a->years >= 1)
+            age = plural(a->years, "year");
+        else if (a->months >= 1)
+            age = plural(a->months, "month");
         else
-            age = plural(static_cast<int>(birth.daysTo(day)), "day");
+            age = plural(a->days, "day");
     }
     db::Recordset out;
     out.setColumns({QStringLiteral("Age")});

@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "shared/ClaimDates.h"
 #include "shared/ClaimLookups.h"
@@ -14,17 +15,9 @@ int intArg(const db::Params& args, std::size_t i) { return db::argument(args, i)
 
 QString prefixEnd(const QString& prefix) { return prefix + QString::fromUcs4(U"\U0010FFFF"); }
 
-QString nameOf(const QString& alias) {
-    return QStringLiteral(
-               "%1.LastName || ', ' || ifnull(%1.FirstName, '') || CASE WHEN ifnull(%1.MiddleName, '') = '' "
-               "THEN '' "
-               "ELSE ' ' || %1.MiddleName END")
-        .arg(alias);
-}
-
+// Dates are stored as ISO text; cutting the text is several times faster than strftime, which
+// matters on lists of tens of thousands of rows.
 QString date(const QString& column) {
-    // Dates are stored as ISO text; cutting the text is several times faster than strftime,
-    // which matters on lists of tens of thousands of rows.
     return QStringLiteral(
                "CASE WHEN length(%1) >= 10 THEN substr(%1, 6, 2) || '/' || substr(%1, 9, 2) || '/' || "
                "substr(%1, 1, 4) ELSE '' END")
@@ -35,51 +28,34 @@ QString date(const QString& column) {
 // filers (the claim header holds their patient).
 enum class Branch { InPatient, OutPatient, DirectFiler };
 
+QString admissionsOf(Branch b) {
+    return b == Branch::InPatient ? QStringLiteral("Patient_Data.tbPatient")
+                                  : QStringLiteral("Patient_Data.tbOutPatient");
+}
+
+// A list names a claim's patient by the rule of every claim reader: its header's name when the
+// header names him, else the patient file's. The two kinds of row are read apart, each in the
+// order of the index of its name (the rule's own form of a name), and merged by the statement's
+// ORDER BY, so the first screen is read without sorting the rest.
+enum class NameFrom { Header, PatientFile };
+
+QString headerNames(NameFrom from, const QString& header) {
+    const QString names = db::claimHeaderNamesPatientSql(header);
+    return from == NameFrom::Header ? QStringLiteral(" AND ") + names : QStringLiteral(" AND NOT ") + names;
+}
+
 struct Filter {
     QString search;  // trimmed
     bool byId = false;
     int sex = 0;
 };
 
-// The claims and patients of a branch, as FROM and joins, with the claim table under claimAlias
-// and the patient's name under m (the claim header c holds it for direct filers).
-//
-// Read in list order, the patients come first, in the order of the name index (whose expression
-// is nameOf("m")), then their admissions and claims: the rows come out already in name order, so
-// the first screen is read without sorting the rest. CROSS JOIN keeps SQLite to this order. A
-// search by admission number, a selective filter and the counts start from the claims instead.
-QString branchFrom(Branch b, const QString& claimTable, const QString& claimAlias, bool listOrder) {
-    if (b == Branch::DirectFiler) return QStringLiteral("FROM Medicare.tbMedPatient c");
-    const QString admissions = b == Branch::InPatient ? QStringLiteral("Patient_Data.tbPatient")
-                                                      : QStringLiteral("Patient_Data.tbOutPatient");
-    if (listOrder)
-        return QStringLiteral(
-                   "FROM Patient_Data.tbMaster m CROSS JOIN %1 p ON p.HospNum = m.HospNum "
-                   "CROSS JOIN %2 %3 ON %3.IDNum = p.IDNum")
-            .arg(admissions, claimTable, claimAlias);
-    return QStringLiteral(
-               "FROM %2 %3 JOIN %1 p ON p.IDNum = %3.IDNum JOIN Patient_Data.tbMaster m ON m.HospNum = "
-               "p.HospNum")
-        .arg(admissions, claimTable, claimAlias);
-}
-
-// The exact number of rows of the branches: the sum of each branch's count.
-db::Statement countOf(const QStringList& counts, const db::Params& params, const QString& where) {
-    QStringList terms;
-    for (const QString& count : counts) terms << QLatin1Char('(') + count + QLatin1Char(')');
-    return {QStringLiteral("SELECT ") + terms.join(QStringLiteral(" + ")), params, where};
-}
-
-// The search and sex conditions of a branch; names come from m (or patientAlias), or from the
-// header c for direct filers.
-QString conditions(Branch b, const Filter& f, const QString& idColumn, db::Params& params,
-                   const QString& patientAlias = QStringLiteral("m")) {
-    const QString person = b == Branch::DirectFiler ? QStringLiteral("c") : patientAlias;
+// The search by number or by the name shown (`name`), and the patient file's sex (`person`).
+QString conditions(const Filter& f, const QString& idColumn, const QString& name, const QString& person,
+                   db::Params& params) {
     QString where;
-    if (b == Branch::DirectFiler) where += QStringLiteral(" AND c.IDNum LIKE '%D'");
     if (!f.search.isEmpty()) {
-        const QString column = f.byId ? idColumn : person + QStringLiteral(".LastName");
-        where += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(column);
+        where += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(f.byId ? idColumn : name);
         params.emplace_back(f.search);
         params.emplace_back(prefixEnd(f.search));
     }
@@ -88,6 +64,13 @@ QString conditions(Branch b, const Filter& f, const QString& idColumn, db::Param
         params.emplace_back(f.sex == 2 ? QStringLiteral("M") : QStringLiteral("F"));
     }
     return where;
+}
+
+// The exact number of rows of the arms: the sum of each arm's count.
+db::Statement countOf(const QStringList& counts, const db::Params& params, const QString& where) {
+    QStringList terms;
+    for (const QString& count : counts) terms << QLatin1Char('(') + count + QLatin1Char(')');
+    return {QStringLiteral("SELECT ") + terms.join(QStringLiteral(" + ")), params, where};
 }
 
 QList<Branch> branchesOf(int patientType, bool withDirectFilers) {
@@ -114,31 +97,69 @@ db::ListQuery computedList(db::Connection& c, const db::Params& args, bool byId)
     const bool today = intArg(args, 3) == 1;
     // The claims computed today are few: found from the date's index, then sorted.
     const bool listOrder = !(byId && !f.search.isEmpty()) && !today;
+    // The computations that no header names (not yet entered, or a header that names nobody) are
+    // read only when the hospital has any, so that no empty part of the list is walked to its end
+    // before the first screen shows.
+    const bool unnamed =
+        c.query(
+             QStringLiteral("SELECT EXISTS (SELECT 1 FROM Medicare.tbMedActual a WHERE NOT EXISTS (SELECT 1 "
+                            "FROM Medicare.tbMedPatient c WHERE c.IDNum = a.IDNum AND %1))")
+                 .arg(db::claimHeaderNamesPatientSql(QStringLiteral("c"))),
+             {}, QStringLiteral("Medic_PatientComputedInOutList"))
+            .at(0, 0)
+            .toBool();
     db::Params params;
     QStringList parts;
     QStringList counts;
     for (Branch b : branchesOf(patientType, false)) {
-        QString where = conditions(b, f, QStringLiteral("a.IDNum"), params);
-        if (today) {
-            where += QStringLiteral(" AND a.ComputedDate >= ? AND a.ComputedDate < ?");
-            const QDate day = c.now().date();
-            params.emplace_back(day.toString(Qt::ISODate));
-            params.emplace_back(day.addDays(1).toString(Qt::ISODate));
+        for (NameFrom from : {NameFrom::Header, NameFrom::PatientFile}) {
+            const bool header = from == NameFrom::Header;
+            if (!header && !unnamed) continue;
+            const QString name =
+                db::claimNameOfColumnsSql(header ? QStringLiteral("c") : QStringLiteral("m"));
+            QString where = headerNames(from, QStringLiteral("c")) +
+                            conditions(f, QStringLiteral("a.IDNum"), name, QStringLiteral("m"), params);
+            if (today) {
+                where += QStringLiteral(" AND a.ComputedDate >= ? AND a.ComputedDate < ?");
+                const QDate day = c.now().date();
+                params.emplace_back(day.toString(Qt::ISODate));
+                params.emplace_back(day.addDays(1).toString(Qt::ISODate));
+            }
+            // Read in list order, the rows come from the index of their name: the named headers,
+            // then their computations, admissions and patients; or the patients, then their
+            // admissions and computations, with the headers that name nobody (or none). CROSS JOIN
+            // keeps SQLite to this order. A search by number and the counts start from the claims.
+            const QString claimsFirst =
+                QStringLiteral(
+                    "FROM Medicare.tbMedActual a JOIN %1 p ON p.IDNum = a.IDNum JOIN Patient_Data.tbMaster m "
+                    "ON "
+                    "m.HospNum = p.HospNum %2 Medicare.tbMedPatient c ON c.IDNum = a.IDNum")
+                    .arg(admissionsOf(b), header ? QStringLiteral("JOIN") : QStringLiteral("LEFT JOIN"));
+            const QString source =
+                !listOrder ? claimsFirst
+                : header
+                    ? QStringLiteral(
+                          "FROM Medicare.tbMedPatient c CROSS JOIN Medicare.tbMedActual a ON a.IDNum = "
+                          "c.IDNum CROSS JOIN %1 p ON p.IDNum = a.IDNum CROSS JOIN Patient_Data.tbMaster m "
+                          "ON m.HospNum = p.HospNum")
+                          .arg(admissionsOf(b))
+                    : QStringLiteral(
+                          "FROM Patient_Data.tbMaster m CROSS JOIN %1 p ON p.HospNum = m.HospNum CROSS "
+                          "JOIN Medicare.tbMedActual a ON a.IDNum = p.IDNum LEFT JOIN Medicare.tbMedPatient "
+                          "c ON c.IDNum = a.IDNum")
+                          .arg(admissionsOf(b));
+            parts
+                << QStringLiteral(
+                       "SELECT %1 AS PatientName, a.IDNum AS IdNum, ifnull(p.AccountNum, '') AS AccountNum, "
+                       "%2 AS DateComputed, ifnull(trim(u.FirstName || ' ' || u.LastName), ifnull(a.UserID, "
+                       "'')) AS ComputedBy, p.HospNum AS HospNum, CASE WHEN EXISTS (SELECT 1 FROM "
+                       "Medicare.tbMedCM k WHERE k.IdNum = a.IDNum) THEN 'True' ELSE 'False' END AS "
+                       "CreditMemo %3 LEFT JOIN Password.tbPasswordMaster u ON u.EmployeeID = a.UserID "
+                       "WHERE 1 = 1%4")
+                       .arg(name, date(QStringLiteral("a.ComputedDate")), source, where);
+            // The user's name is looked up by key, so it never adds or removes a row.
+            counts << QStringLiteral("SELECT count(*) %1 WHERE 1 = 1%2").arg(claimsFirst, where);
         }
-        parts
-            << QStringLiteral(
-                   "SELECT %1 AS PatientName, a.IDNum AS IdNum, ifnull(p.AccountNum, '') AS AccountNum, "
-                   "%2 AS DateComputed, ifnull(trim(u.FirstName || ' ' || u.LastName), ifnull(a.UserID, '')) "
-                   "AS ComputedBy, p.HospNum AS HospNum, CASE WHEN EXISTS (SELECT 1 FROM Medicare.tbMedCM k "
-                   "WHERE k.IdNum = a.IDNum) THEN 'True' ELSE 'False' END AS CreditMemo %3 "
-                   "LEFT JOIN Password.tbPasswordMaster u ON u.EmployeeID = a.UserID WHERE 1 = 1%4")
-                   .arg(nameOf(QStringLiteral("m")), date(QStringLiteral("a.ComputedDate")),
-                        branchFrom(b, QStringLiteral("Medicare.tbMedActual"), QStringLiteral("a"), listOrder),
-                        where);
-        // The user's name is looked up by key, so it never adds or removes a row.
-        counts << QStringLiteral("SELECT count(*) %1 WHERE 1 = 1%2")
-                      .arg(branchFrom(b, QStringLiteral("Medicare.tbMedActual"), QStringLiteral("a"), false),
-                           where);
     }
     const QString where = byId ? QStringLiteral("Medic_PatientComputedListInOutByID")
                                : QStringLiteral("Medic_PatientComputedInOutList");
@@ -160,130 +181,115 @@ db::Recordset Medic_PatientComputedListInOutByID(db::Connection& c, const db::Pa
 // Patient name, member number, admitted, discharged, admission number, transmittal, refiled.
 // Arguments: search text, 1 every member type or 2 one type, the type's number, patient type,
 // with posted payments.
-db::ListQuery postedList(const db::Params& args, bool byId) {
+db::ListQuery postedList(db::Connection& c, const db::Params& args, bool byId) {
     Filter f{textArg(args, 0).trimmed(), byId, 0};
     const bool oneType = intArg(args, 1) == 2;
     const int memberType = intArg(args, 2);
     const int patientType = intArg(args, 3);
     const bool withPayments = intArg(args, 4) == 1;
     // Claims of one member type, and out-patients' claims with payments, can be few among the
-    // patients read in name order, and each kind of claim is read to its first row before any is
-    // shown: they start from the claims (those of one type from the type's index) and are sorted.
-    // Claims with payments are otherwise a good share of the claims, and sorting them all costs
-    // many times reading a screen of them.
+    // claims read in name order: they start from the claims (those of one type from the type's
+    // index) and are sorted. Claims with payments are otherwise a good share of the claims, and
+    // sorting them all costs many times reading a screen of them.
     const bool listOrder = !(byId && !f.search.isEmpty()) && !oneType && !(withPayments && patientType == 2);
     const QList<Branch> branches = branchesOf(patientType, true);
-    // With payments, in- and out-patients' claims are read in one pass over the patients, so
-    // that a kind with few paid claims does not walk every patient before the first screen.
-    const bool oneAdmissionPass = withPayments && listOrder && branches.contains(Branch::InPatient) &&
-                                  branches.contains(Branch::OutPatient);
+    // The headers that name nobody are few (the entry save names the patient): their rows are
+    // read only when the hospital has such a header, so that no empty part of the list is walked
+    // to its end before the first screen shows.
+    const db::Recordset namelessHeaders = c.query(
+        QStringLiteral(
+            "SELECT EXISTS (SELECT 1 FROM Medicare.tbMedPatient c WHERE NOT %1 AND c.IDNum NOT LIKE "
+            "'%D'), EXISTS (SELECT 1 FROM Medicare.tbMedPatient c WHERE NOT %1 AND c.IDNum LIKE '%D')")
+            .arg(db::claimHeaderNamesPatientSql(QStringLiteral("c"))),
+        {}, QStringLiteral("Medic_PatientPostedIPList"));
+    const bool nameless = namelessHeaders.at(0, 0).toBool();
+    const bool namelessDirect = namelessHeaders.at(0, 1).toBool();
     const QString paid =
         QStringLiteral(" AND EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = c.IDNum)");
     // The claims with payments are counted from the payments' numbers, each number once.
     const QString paidClaims = QStringLiteral(
         "FROM (SELECT DISTINCT IDNum FROM Medicare.tbMedPayment) y CROSS JOIN Medicare.tbMedPatient c ON "
         "c.IDNum = y.IDNum");
-    const auto columns = [](const QString& name, const QString& admitted, const QString& discharged) {
-        return QStringLiteral(
-                   "SELECT %1 AS PatientName, ifnull(c.MemberNumber, '') AS MemberNumber, %2 AS Admitted, "
-                   "%3 AS Discharged, c.IDNum AS IdNum, ifnull(c.TransmittalNum, '') AS Transmittal, "
-                   "ifnull(c.RefiledNum, '') AS Refiled ")
-            .arg(name, date(admitted), date(discharged));
-    };
+    const QString headers = QStringLiteral("FROM Medicare.tbMedPatient c");
     db::Params params;
-    db::Params countParams;
     QStringList parts;
     QStringList counts;
-    for (Branch b : branches) {
-        const bool direct = b == Branch::DirectFiler;
-        db::Params own;
-        QString where = conditions(b, f, QStringLiteral("c.IDNum"), own);
+    // One part of the list: its name, its FROM as read in order and as counted, its conditions.
+    const auto add = [&](const QString& name, const QString& source, const QString& counted, QString where) {
+        where += conditions(f, QStringLiteral("c.IDNum"), name, QStringLiteral("c"), params);
         if (oneType) {
             where += QStringLiteral(
                 " AND CAST(CASE WHEN ifnull(c.MemberType, '') = '' THEN '1' ELSE c.MemberType END "
                 "AS INTEGER) = ?");
-            own.emplace_back(memberType);
+            params.emplace_back(memberType);
         }
-        countParams.insert(countParams.end(), own.begin(), own.end());
-        // Paid claims of a name searched for are counted from the few patients of that name.
-        const QString w = withPayments ? where + paid : where;
-        counts << QStringLiteral("SELECT count(*) %1 WHERE 1 = 1%2")
-                      .arg(branchFrom(b, QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("c"),
-                                      withPayments && !f.search.isEmpty()),
-                           w);
         if (withPayments) where += paid;
-        if (oneAdmissionPass && b == Branch::OutPatient) continue;  // read with the in-patients
-        params.insert(params.end(), own.begin(), own.end());
-        if (oneAdmissionPass && b == Branch::InPatient) {
-            // Each patient's admissions of both kinds, kind by kind (k), with the claims on them.
-            const QString admitted = QStringLiteral("CASE t.k WHEN 1 THEN pi.AdmDate ELSE po.AdmDate END");
-            const QString discharged = QStringLiteral("CASE t.k WHEN 1 THEN pi.DcrDate ELSE po.DcrDate END");
-            parts << columns(nameOf(QStringLiteral("m")), admitted, discharged) +
-                         QStringLiteral(
-                             "FROM Patient_Data.tbMaster m CROSS JOIN (SELECT 1 AS k UNION ALL SELECT 2) t "
-                             "CROSS JOIN Medicare.tbMedPatient c ON c.IDNum IN (SELECT IDNum FROM "
-                             "Patient_Data.tbPatient WHERE t.k = 1 AND HospNum = m.HospNum UNION ALL SELECT "
-                             "IDNum FROM Patient_Data.tbOutPatient WHERE t.k = 2 AND HospNum = m.HospNum) "
-                             "LEFT JOIN Patient_Data.tbPatient pi ON t.k = 1 AND pi.IDNum = c.IDNum "
-                             "LEFT JOIN Patient_Data.tbOutPatient po ON t.k = 2 AND po.IDNum = c.IDNum "
-                             "WHERE 1 = 1%1")
-                             .arg(where);
-            continue;
-        }
-        parts << columns(nameOf(direct ? QStringLiteral("c") : QStringLiteral("m")),
-                         direct ? QStringLiteral("c.AdmDate") : QStringLiteral("p.AdmDate"),
-                         direct ? QStringLiteral("c.DcrDate") : QStringLiteral("p.DcrDate")) +
-                     QStringLiteral("%1 WHERE 1 = 1%2")
-                         .arg(branchFrom(b, QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("c"),
-                                         listOrder),
-                              where);
+        parts << QStringLiteral(
+                     "SELECT %1 AS PatientName, ifnull(c.MemberNumber, '') AS MemberNumber, %2 AS Admitted, "
+                     "%3 AS Discharged, c.IDNum AS IdNum, ifnull(c.TransmittalNum, '') AS Transmittal, "
+                     "ifnull(c.RefiledNum, '') AS Refiled %4 WHERE 1 = 1%5")
+                     .arg(name, date(db::claimAdmissionSql(QStringLiteral("c"))),
+                          date(db::claimDischargeSql(QStringLiteral("c"))), source, where);
+        // The paid claims named by their headers are counted from the payments' numbers.
+        counts << QStringLiteral("SELECT count(*) %1 WHERE 1 = 1%2")
+                      .arg(withPayments && counted == headers ? paidClaims : counted, where);
+    };
+
+    // In- and out-patients whose header names them, in one pass over the headers' names, so
+    // that a kind with few claims is not walked to its first row apart from the other.
+    QStringList admitted;
+    for (Branch b : branches)
+        if (b != Branch::DirectFiler)
+            admitted
+                << QStringLiteral(
+                       "EXISTS (SELECT 1 FROM %1 p JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+                       "WHERE p.IDNum = c.IDNum)")
+                       .arg(admissionsOf(b));
+    if (!admitted.isEmpty())
+        add(db::claimNameOfColumnsSql(QStringLiteral("c")), headers, headers,
+            headerNames(NameFrom::Header, QStringLiteral("c")) + QStringLiteral(" AND (") +
+                admitted.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
+    for (Branch b : branches) {
+        if (!nameless) break;
+        if (b == Branch::DirectFiler) continue;
+        // Their patients in the order of their names, then their admissions and claims.
+        const QString claimsFirst =
+            QStringLiteral(
+                "FROM Medicare.tbMedPatient c JOIN %1 p ON p.IDNum = c.IDNum JOIN Patient_Data.tbMaster m ON "
+                "m.HospNum = p.HospNum")
+                .arg(admissionsOf(b));
+        add(db::claimNameOfColumnsSql(QStringLiteral("m")),
+            listOrder
+                ? QStringLiteral(
+                      "FROM Patient_Data.tbMaster m CROSS JOIN %1 p ON p.HospNum = m.HospNum CROSS JOIN "
+                      "Medicare.tbMedPatient c ON c.IDNum = p.IDNum")
+                      .arg(admissionsOf(b))
+                : claimsFirst,
+            claimsFirst, headerNames(NameFrom::PatientFile, QStringLiteral("c")));
+    }
+    if (branches.contains(Branch::DirectFiler)) {
+        const QString direct = QStringLiteral(" AND c.IDNum LIKE '%D'");
+        add(db::claimNameOfColumnsSql(QStringLiteral("c")), headers, headers,
+            direct + headerNames(NameFrom::Header, QStringLiteral("c")));
+        // A direct filer whose header names nobody is named by the patient file of its hospital
+        // number, as every reader names him.
+        if (namelessDirect)
+            add(db::claimPatientNameSql(QStringLiteral("c")), headers, headers,
+                direct + headerNames(NameFrom::PatientFile, QStringLiteral("c")));
     }
     const QString where =
         byId ? QStringLiteral("Medic_PatientPostedListIPByID") : QStringLiteral("Medic_PatientPostedIPList");
-    const bool countPayments = withPayments && listOrder && f.search.isEmpty();
-    db::Statement count = listOrder && !countPayments ? countOf(counts, countParams, where) : db::Statement{};
-    if (countPayments) {
-        // The paid claims are counted in one pass over the payments' numbers (each once): a
-        // claim counts under each kind of admission it joins, as the branches read it. Every
-        // key looked up is unique, so the outer joins add no rows.
-        db::Params selectParams;
-        db::Params joinParams;
-        QStringList terms;
-        QString joins;
-        for (Branch b : branches) {
-            if (b == Branch::DirectFiler) {
-                terms << QStringLiteral("count(CASE WHEN 1 = 1%1 THEN 1 END)")
-                             .arg(conditions(b, f, QStringLiteral("c.IDNum"), selectParams));
-                continue;
-            }
-            const QString k = b == Branch::InPatient ? QStringLiteral("i") : QStringLiteral("o");
-            const QString admissions =
-                b == Branch::InPatient ? QStringLiteral("tbPatient") : QStringLiteral("tbOutPatient");
-            const QString index = b == Branch::InPatient ? QStringLiteral("ixPatientIDNumHospNum")
-                                                         : QStringLiteral("ixOutPatientIDNumHospNum");
-            joins +=
-                QStringLiteral(
-                    " LEFT JOIN Patient_Data.%1 p%2 INDEXED BY %3 ON p%2.IDNum = c.IDNum LEFT JOIN "
-                    "Patient_Data.tbMaster m%2 ON m%2.HospNum = p%2.HospNum%4")
-                    .arg(admissions, k, index,
-                         conditions(b, f, QStringLiteral("c.IDNum"), joinParams, QStringLiteral("m") + k));
-            terms << QStringLiteral("count(m%1.HospNum)").arg(k);
-        }
-        selectParams.insert(selectParams.end(), joinParams.begin(), joinParams.end());
-        count = {QStringLiteral("SELECT ") + terms.join(QStringLiteral(" + ")) + QLatin1Char(' ') +
-                     paidClaims + joins,
-                 std::move(selectParams), where};
-    }
+    db::Params countParams = params;
     return {{parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY PatientName, IdNum"),
              std::move(params), where},
-            std::move(count)};
+            listOrder ? countOf(counts, countParams, where) : db::Statement{}};
 }
 
 db::Recordset Medic_PatientPostedIPList(db::Connection& c, const db::Params& args) {
-    return run(c, postedList(args, false).rows);
+    return run(c, postedList(c, args, false).rows);
 }
 db::Recordset Medic_PatientPostedListIPByID(db::Connection& c, const db::Params& args) {
-    return run(c, postedList(args, true).rows);
+    return run(c, postedList(c, args, true).rows);
 }
 
 // The columns of the attention lists: admission number, patient name, member number, confinement
@@ -364,7 +370,9 @@ db::ListQuery computedListQuery(db::Connection& c, const db::Params& args, bool 
     return computedList(c, args, byId);
 }
 
-db::ListQuery postedListQuery(const db::Params& args, bool byId) { return postedList(args, byId); }
+db::ListQuery postedListQuery(db::Connection& c, const db::Params& args, bool byId) {
+    return postedList(c, args, byId);
+}
 
 void registerProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.Medic_PatientComputedInOutList"), Medic_PatientComputedInOutList);

@@ -13,7 +13,7 @@ void registerProcedures(db::ProcedureRegistry& registry);
 // arguments of Medic_PatientComputedInOutList and Medic_PatientPostedIPList; byId as the
 // ...ByID procedures.
 db::ListQuery computedListQuery(db::Connection& c, const db::Params& args, bool byId);
-db::ListQuery postedListQuery(const db::Params& args, bool byId);
+db::ListQuery postedListQuery(db::Connection& c, const db::Params& args, bool byId);
 
 // The claim's deduction and doctors' fees that the claim parts print belong to the computation;
 // until it registers its own, this stand-in answers them. Registered after every other

@@ -26,8 +26,8 @@ db::ListQuery computedListQuery(const QString& searchText, int sex, int patientT
 db::ListQuery postedListQuery(const QString& searchText, int memberType, int patientType, int withPayments) {
     const bool byId = startsWithDigit(searchText);
     if (memberType <= 0)
-        return shell::postedListQuery({searchText, 1, QString(), patientType, withPayments}, byId);
-    return shell::postedListQuery({searchText, 2, memberType, patientType, withPayments}, byId);
+        return shell::postedListQuery(conn(), {searchText, 1, QString(), patientType, withPayments}, byId);
+    return shell::postedListQuery(conn(), {searchText, 2, memberType, patientType, withPayments}, byId);
 }
 
 db::Recordset computedList(const QString& searchText, int sex, int patientType, int computedToday) {

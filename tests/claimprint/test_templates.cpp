@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <iterator>
 #include <vector>
 
@@ -244,8 +245,37 @@ TEST_F(ClaimTemplates, PartialPartsAddTheConfinementAtTwoSites) {
     const QStringList zq = values("ZQ");
     EXPECT_EQ(zq[0], "1,250.00");
     EXPECT_EQ(zq[1], "H3");
-    EXPECT_EQ(zq[2], zq[3]);  // the confinement text twice at ZQ
+    EXPECT_EQ(zq[2], "ACME-01");  // the account, as at QEL and on the claim parts of Form II
     EXPECT_FALSE(zq[3].isEmpty());
+    EXPECT_NE(zq[3], zq[2]);
     EXPECT_EQ(values("QEL")[2], "ACME-01");
     EXPECT_EQ(values("ZZ"), (QStringList{"1,250.00", "-", "-", "-"}));
+}
+
+// Walked at ZQ, where both claim-part prints carry the confinement: the tentative parts and the
+// claim parts each print the bill's account as the account and the confinement once; the
+// tentative parts read "Account <account>   <confinement>".
+TEST_F(ClaimTemplates, AtZqBothClaimPartPrintsNameTheAccountAfterAccount) {
+    db().execute("UPDATE Patient_Data.tbPatient SET AccountNum = 'ACME-01' WHERE IDNum = '3001'");
+    context().settings.SiteCode = "ZQ";
+    for (const int code : {44, 2}) {
+        reportviewer::frmView view;
+        view.setWhatReport(code);
+        view.setIdNum("3001");
+        view.setHospNum("H3");
+        view.setRoomID("201-A");
+        view.Form_Load();
+        report::Report* r = view.CRViewer1->ReportSource();
+        ASSERT_NE(r, nullptr) << code;
+        QStringList texts;
+        for (const report::DrawItem& item : r->page(0).items) texts << item.text;
+        const QString page = texts.join(QLatin1Char('\n'));
+        EXPECT_TRUE(page.contains(QLatin1String("ACME-01"))) << code;
+        EXPECT_EQ(page.count(QLatin1String("day(s)")), 1) << code;
+        if (code == 44) {
+            EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("Account ACME-01 +\\d+ day\\(s\\)$"),
+                                                         QRegularExpression::MultilineOption)))
+                << page.toStdString();
+        }
+    }
 }

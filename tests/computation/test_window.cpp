@@ -90,8 +90,9 @@ TEST(ComputationWindow, OpensTheClaimWithBillEligibleAmountsAndCeilings) {
     EXPECT_TRUE(w.cmdSlashing->isEnabled());
     EXPECT_FALSE(w.chkLate->isChecked());
     EXPECT_EQ(w.txtAvailable->text(), "41");  // these 4 days count already
-    EXPECT_EQ(w.lblPatInfo[1]->text(), " 3/1/2024 8:00:00 AM");
-    EXPECT_EQ(w.lblPatInfo[2]->text(), " 3/5/2024 10:00:00 AM");
+    // Dates written as every list and form of the program writes them.
+    EXPECT_EQ(w.lblPatInfo[1]->text(), " 03/01/2024 08:00:00 AM");
+    EXPECT_EQ(w.lblPatInfo[2]->text(), " 03/05/2024 10:00:00 AM");
     // Every column and row of the computation grid, Refund too, is in view.
     testing_support::expectGridsShownWhole(w, "frmMedComputationACR");
     EXPECT_LE(w.geCompute->verticalHeader()->length(), w.geCompute->viewport()->height());

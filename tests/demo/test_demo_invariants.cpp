@@ -8,6 +8,7 @@
 #include "demo/DemoHospital.h"
 #include "payments/PaymentRules.h"
 #include "platform/db/Connection.h"
+#include "platform/hospital/MemberTypeTable.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -180,5 +181,25 @@ TEST_F(DemoInvariants, PaidDoctorsFeesAreWhatTheFeeWindowWrites) {
                        .arg(rate)
                        .arg(rs.at(r, 4).toText(), net.plain());
     }
+    EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
+}
+
+// A member type has one name wherever a clerk meets it: the hospital's table of types (which the
+// report rows, Form II and the transmittal lists read) names each type of the host's list (which
+// every window's list and every report heading shows) exactly so, and knows no other type; every
+// claim's type is one of them.
+TEST_F(DemoInvariants, EveryMemberTypeHasOneName) {
+    const hospital::MemberTypeTable host;
+    QStringList expected;
+    for (int k = 1; k <= host.Types().Count(); ++k)
+        expected << QStringLiteral("%1 | %2")
+                        .arg(host.Types().Item(k).TypeCode)
+                        .arg(host.Types().Item(k).TypeName);
+    EXPECT_EQ(offenders("SELECT code, Name FROM Medicare.tbmedtype ORDER BY code"), expected);
+    const QStringList bad = offenders(R"(
+        SELECT IDNum, MemberType FROM Medicare.tbMedPatient
+         WHERE CAST(CASE WHEN trim(ifnull(MemberType, '')) = '' THEN '1' ELSE MemberType END AS INTEGER)
+               NOT IN (SELECT code FROM Medicare.tbmedtype)
+         ORDER BY IDNum)");
     EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
 }

@@ -70,6 +70,8 @@ TEST_F(PaymentEntry, ANewPaymentTakesTheComputedShareLessTaxAndPostsOnce) {
         EXPECT_EQ(w.txtORAmount->text(), "10000.00");
         ASSERT_TRUE(w.cmdAutoAllocate->isEnabled());
         w.cmdAutoAllocate->click();
+        // Every amount box written alike: pesos and centavos.
+        EXPECT_EQ(w.txtDrugs->text(), "400.00");
         EXPECT_EQ(w.txtTax->text(), "18.00");
         EXPECT_EQ(w.txtEntry->text(), "882.00");
         testing_support::saveScreenshot(w, "frmPayment");

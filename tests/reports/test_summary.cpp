@@ -114,8 +114,9 @@ TEST_F(SummaryTest, BoxesWithoutANumberAreNamedAndNothingIsDerived) {
     EXPECT_TRUE(w.cmdExit->isEnabled());
 }
 
-// Esc closes the summary only while it holds nothing the clerk typed.
-TEST_F(SummaryTest, EscDropsNoTypedFigures) {
+// Esc closes nothing: neither the figures the clerk typed nor those Generate just filled are
+// dropped; Exit closes the window.
+TEST_F(SummaryTest, EscDropsNoFigures) {
     reports::frmMonthlySummary w;
     w.Form_Load();
     w.show();
@@ -126,9 +127,16 @@ TEST_F(SummaryTest, EscDropsNoTypedFigures) {
     w.cmdExit->click();
     EXPECT_FALSE(w.isVisible());
 
-    reports::frmMonthlySummary fresh;
-    fresh.Form_Load();
-    fresh.show();
-    QTest::keyClick(&fresh, Qt::Key_Escape);
-    EXPECT_FALSE(fresh.isVisible());
+    reports::frmMonthlySummary generated;
+    generated.Form_Load();
+    generated.show();
+    generated.dtDate->setDate(QDate(2014, 3, 15));
+    r.expectMessage("Finished Processing...");
+    generated.cmdGenerate->click();
+    const QString admitted = generated.txtAdmitted->text();
+    ASSERT_FALSE(admitted.isEmpty());
+    QTest::keyClick(&generated, Qt::Key_Escape);
+    EXPECT_TRUE(generated.isVisible());
+    EXPECT_EQ(generated.txtAdmitted->text(), admitted);
+    EXPECT_TRUE(generated.cmdPrint->isEnabled());
 }

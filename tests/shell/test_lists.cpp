@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 
 #include "MainWindowFixture.h"
+#include "platform/db/ClaimPeople.h"
 #include "shared/HospitalComponents.h"
 #include "shell/ListModel.h"
 #include "shell/store.h"
@@ -266,4 +267,90 @@ TEST_F(LongListsTest, ClaimsWithPaymentsAreThePaidRowsOfTheWholeListInItsOrder) 
         }
     }
     EXPECT_GT(paidShown, shell::ListModel::kFirstScreen);
+}
+
+namespace {
+
+// The long hospital where claims were named and dated on their headers otherwise than the
+// patient file and the admission say (a name corrected on the claim, a stay corrected in the
+// hospital system after entry), and a few headers name nobody.
+struct LongListsWithRenamedClaimsTest : LongListsTest {
+    void prepare(db::Connection& c) override {
+        c.execute("UPDATE Medicare.tbMedPatient SET LastName = 'ZZ' || LastName WHERE rowid % 5 = 0");
+        c.execute(
+            "UPDATE Medicare.tbMedPatient SET AdmDate = datetime(coalesce(AdmDate, (SELECT p.AdmDate FROM "
+            "Patient_Data.tbPatient p WHERE p.IDNum = tbMedPatient.IDNum), '2014-01-01'), '-1 day') WHERE "
+            "rowid % 3 = 0");
+        c.execute(
+            "UPDATE Medicare.tbMedPatient SET LastName = NULL, FirstName = '' WHERE rowid % 7 = 0 AND IDNum "
+            "NOT "
+            "LIKE '%D'");
+    }
+};
+
+}  // namespace
+
+// The computed and posted lists name and date every claim as every other reader does: its
+// header's name and dates when it keeps them, else the patient file's and the admission's; in
+// name order, a screen at a time; a search by the name a claim shows finds it.
+TEST_F(LongListsWithRenamedClaimsTest, ListsNameAndDateEveryClaimByTheSharedRule) {
+    expectListsReadWhole(db());
+    const QString name = db::claimPatientNameSql("c");
+    const auto day = [](const QString& column) {
+        return QStringLiteral("ifnull(strftime('%m/%d/%Y', %1), '')").arg(column);
+    };
+    const db::Recordset rule = db().query(
+        QStringLiteral(
+            "SELECT c.IDNum, %1, %2, %3 FROM Medicare.tbMedPatient c UNION ALL SELECT a.IDNum, (SELECT %4 "
+            "FROM Patient_Data.tbMaster m WHERE m.HospNum = coalesce((SELECT p.HospNum FROM "
+            "Patient_Data.tbPatient p WHERE p.IDNum = a.IDNum), (SELECT o.HospNum FROM "
+            "Patient_Data.tbOutPatient o WHERE o.IDNum = a.IDNum))), '', '' FROM Medicare.tbMedActual a "
+            "WHERE NOT EXISTS (SELECT 1 FROM Medicare.tbMedPatient c WHERE c.IDNum = a.IDNum)")
+            .arg(name, day(db::claimAdmissionSql("c")), day(db::claimDischargeSql("c")),
+                 db::claimNameOfColumnsSql("m")));
+    QHash<QString, QStringList> expected;
+    for (int r = 0; r < rule.recordCount(); ++r)
+        expected[rule.at(r, 0).toText().trimmed()] = {rule.at(r, 1).toText(), rule.at(r, 2).toText(),
+                                                      rule.at(r, 3).toText()};
+    int renamed = 0, nameless = 0;
+    const db::ListQuery posted = shell::store::postedListQuery("", 0, 0, 0);
+    const db::Recordset p = db().query(posted.rows.sql, posted.rows.params);
+    for (int r = 0; r < p.recordCount(); ++r) {
+        const QString id = p.at(r, "IdNum").toText().trimmed();
+        ASSERT_TRUE(expected.contains(id)) << id.toStdString();
+        EXPECT_EQ(p.at(r, "PatientName").toText(), expected[id][0]) << id.toStdString();
+        EXPECT_EQ(p.at(r, "Admitted").toText(), expected[id][1]) << id.toStdString();
+        EXPECT_EQ(p.at(r, "Discharged").toText(), expected[id][2]) << id.toStdString();
+        renamed += p.at(r, "PatientName").toText().startsWith(QLatin1String("ZZ"));
+    }
+    const db::ListQuery computed = shell::store::computedListQuery("", 1, 0, 0);
+    const db::Recordset k = db().query(computed.rows.sql, computed.rows.params);
+    for (int r = 0; r < k.recordCount(); ++r) {
+        const QString id = k.at(r, "IdNum").toText().trimmed();
+        ASSERT_TRUE(expected.contains(id)) << id.toStdString();
+        EXPECT_EQ(k.at(r, "PatientName").toText(), expected[id][0]) << id.toStdString();
+        nameless +=
+            db().query("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ? AND LastName IS NULL", {id})
+                .recordCount();
+    }
+    EXPECT_GT(renamed, 0);
+    EXPECT_GT(nameless, 0);
+    // A renamed claim on both lists is found by the name it shows.
+    QStringList computedIds;
+    for (int r = 0; r < k.recordCount(); ++r) computedIds << k.at(r, "IdNum").toText();
+    bool searched = false;
+    for (int r = 0; r < p.recordCount() && !searched; ++r) {
+        const QString shown = p.at(r, "PatientName").toText();
+        const QString id = p.at(r, "IdNum").toText();
+        if (!shown.startsWith(QLatin1String("ZZ")) || !computedIds.contains(id)) continue;
+        searched = true;
+        for (const db::ListQuery& q : {shell::store::postedListQuery(shown, 0, 0, 0),
+                                       shell::store::computedListQuery(shown, 1, 0, 0)}) {
+            const db::Recordset found = db().query(q.rows.sql, q.rows.params);
+            QStringList ids;
+            for (int f = 0; f < found.recordCount(); ++f) ids << found.at(f, "IdNum").toText();
+            EXPECT_TRUE(ids.contains(id)) << shown.toStdString();
+        }
+    }
+    EXPECT_TRUE(searched);
 }

@@ -4,6 +4,9 @@
 #include <QImage>
 #include <cmath>
 
+#include "platform/hospital/MemberTypeTable.h"
+#include "platform/report/Expression.h"
+#include "platform/report/Formatting.h"
 #include "platform/report/Report.h"
 #include "platform/report/Template.h"
 
@@ -17,6 +20,37 @@ QRectF printArea(const report::Template& t) {
 }
 
 constexpr double kSlack = 0.05;  // points; rounding of lengths given in millimetres
+
+// The demo hospital's longest patient and doctor names, as its lists write them.
+constexpr const char* kLongestPatientName = "DE LOS SANTOS, DIOSDADO MAGSAYSAY";
+constexpr const char* kLongestDoctorName = "TOLENTINO, ROMMEL JR MERCADO";
+
+// The longest values the columns that the reports print most can hold, by the column's name: a
+// box of such a column that neither holds them nor grows cuts them.
+struct LongValue {
+    QStringList columns;
+    QString text;
+};
+
+const std::vector<LongValue>& longValues() {
+    static const std::vector<LongValue> values = [] {
+        QString memberType;
+        const hospital::MemberTypeTable types;
+        for (int k = 1; k <= types.Types().Count(); ++k)
+            if (types.Types().Item(k).TypeName.size() > memberType.size())
+                memberType = types.Types().Item(k).TypeName;
+        return std::vector<LongValue>{
+            {{QStringLiteral("MemberTypeName"), QStringLiteral("MemberType")}, memberType},
+            {{QStringLiteral("PatientName"), QStringLiteral("Patient"), QStringLiteral("PxName")},
+             QString::fromUtf8(kLongestPatientName)},
+            {{QStringLiteral("DoctorName"), QStringLiteral("Doctor")}, QString::fromUtf8(kLongestDoctorName)},
+        };
+    }();
+    return values;
+}
+
+// The widest amount a box of this pattern may have to show.
+QString largestAmount(const QString& pattern) { return report::formatValue(QVariant(999999999.99), pattern); }
 
 }  // namespace
 
@@ -37,6 +71,25 @@ QStringList templateFaults(const report::Template& t) {
             if (rect.left() < -kSlack || rect.right() > area.width() + kSlack)
                 faults << where + QStringLiteral(": past the page's side");
             if (rect.bottom() > b.height + kSlack) faults << where + QStringLiteral(": below its band");
+            if (!o.canGrow && o.style &&
+                (o.kind == report::ObjectDef::Field || o.kind == report::ObjectDef::Formula ||
+                 o.kind == report::ObjectDef::Summary)) {
+                QFont font = o.style->font;
+                font.setHintingPreference(QFont::PreferNoHinting);
+                const QFontMetricsF fm(font, &device);
+                QStringList longest;
+                // Amounts are written with thousands grouped; a bare "0.00" is a rate or a share.
+                if (o.pattern.contains(QLatin1String("0.00")) && o.pattern.contains(QLatin1Char(',')))
+                    longest << largestAmount(o.pattern);
+                std::vector<QString> columns;
+                if (o.kind == report::ObjectDef::Field && o.value) o.value->fields(columns);
+                for (const LongValue& v : longValues())
+                    if (columns.size() == 1 && v.columns.contains(columns.front(), Qt::CaseInsensitive))
+                        longest << v.text;
+                for (const QString& text : longest)
+                    if (fm.horizontalAdvance(text) > o.rect.width() + 0.5)
+                        faults << where + QStringLiteral(": \"%1\" does not fit").arg(text);
+            }
             if (o.kind == report::ObjectDef::Text && !o.canGrow && o.style) {
                 QFont font = o.style->font;
                 font.setHintingPreference(QFont::PreferNoHinting);

@@ -31,6 +31,8 @@ QString centavoSum(const QString& column) {
 
 }  // namespace
 
+QString claimNameOfColumnsSql(const QString& alias) { return claimNameOfColumns(alias); }
+
 QString noNameOnFile() { return QStringLiteral("(no name on file)"); }
 
 QString claimPatientNameSql(const QString& header, const QString& hospNum) {

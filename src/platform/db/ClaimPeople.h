@@ -21,6 +21,11 @@ QString noNameOnFile();
 // instead (for a statement whose header may be missing).
 QString claimPatientNameSql(const QString& header, const QString& hospNum = {});
 
+// "LAST, FIRST MIDDLE" of the name columns of one row aliased `alias` (a claim header or a
+// patient file), as the rule above writes a name. A list read in name order reads its rows from
+// an index on this very expression (the column names without alias).
+QString claimNameOfColumnsSql(const QString& alias);
+
 // The same rule taken apart, for a reader that needs the name's parts (a file with last, first
 // and middle name apart): whether the header names the patient, and else the hospital number of
 // the patient file that does (the admission's or visit's, else the header's own).

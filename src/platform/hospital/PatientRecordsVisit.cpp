@@ -1,19 +1,30 @@
+#include "Age.h"
 #include "PatientRecords.h"
 
 namespace hospital {
 
+std::optional<Age> ageOn(const QDate& birth, const QDate& day) {
+    if (!birth.isValid() || !day.isValid() || birth > day) return std::nullopt;
+    const bool beforeBirthday =
+        day.month() < birth.month() || (day.month() == birth.month() && day.day() < birth.day());
+    Age age;
+    age.years = day.year() - birth.year() - (beforeBirthday ? 1 : 0);
+    age.months =
+        (day.year() - birth.year()) * 12 + day.month() - birth.month() - (day.day() < birth.day() ? 1 : 0);
+    age.days = birth.daysTo(day);
+    return age;
+}
+
 namespace {
 
-// The age the admission desk writes: whole years, or months ("3 M") or days ("12 D") for a baby.
+// An age as the entry windows write it: whole years, or months ("3 M") or days ("12 D") for a
+// baby.
 QString ageText(const QDate& birth, const QDate& day) {
-    if (!birth.isValid() || !day.isValid() || birth > day) return {};
-    int years = day.year() - birth.year();
-    if (birth.addYears(years) > day) --years;
-    if (years >= 1) return QString::number(years);
-    int months = (day.year() - birth.year()) * 12 + day.month() - birth.month();
-    if (birth.addMonths(months) > day) --months;
-    if (months >= 1) return QStringLiteral("%1 M").arg(months);
-    return QStringLiteral("%1 D").arg(birth.daysTo(day));
+    const std::optional<Age> age = ageOn(birth, day);
+    if (!age) return {};
+    if (age->years >= 1) return QString::number(age->years);
+    if (age->months >= 1) return QStringLiteral("%1 M").arg(age->months);
+    return QStringLiteral("%1 D").arg(age->days);
 }
 
 }  // namespace

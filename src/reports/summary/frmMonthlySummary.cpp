@@ -120,9 +120,6 @@ void frmMonthlySummary::buildUi() {
     connect(cmdPrint, &QPushButton::clicked, this, &frmMonthlySummary::cmdPrint_Click);
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
     ui::onEnter(txtPrevMo, [this] { txtPrevMo_Enter(); });
-    for (QLineEdit* b :
-         {txtPrevMo, txtAdmitted, txtNHIP, txtDischaged, txtTotalDischaged, txtRemaining, txtDirector})
-        connect(b, &QLineEdit::textEdited, this, [this] { typed_ = true; });
     // A new month needs a new Generate before it can print.
     connect(dtDate, &QDateEdit::dateChanged, this, [this] {
         ClearText();
@@ -132,7 +129,7 @@ void frmMonthlySummary::buildUi() {
 }
 
 void frmMonthlySummary::keyPressEvent(QKeyEvent* event) {
-    if (typed_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
         return;
     }

@@ -48,13 +48,12 @@ class frmMonthlySummary : public QDialog {
     void txtPrevMo_Enter();
 
   protected:
-    // Esc closes the window only while it holds nothing the clerk typed; Exit and the close box
-    // always close it.
+    // The window has no key of its own: Esc does nothing, so the figures Generate filled and
+    // those the clerk typed stay; Exit and the close box close it.
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void buildUi();
-    bool typed_ = false;
 };
 
 }  // namespace reports

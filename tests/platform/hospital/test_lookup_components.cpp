@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "platform/hospital/Age.h"
 #include "platform/hospital/PickListDialog.h"
 #include "shared/HospitalComponents.h"
 #include "support/ScriptedResponder.h"
@@ -115,6 +116,30 @@ TEST_F(LookupComponents, TheOnlineMemberCheckAnswersTheSameNumberForTheSameMembe
     check.setUnreachable(true);
     EXPECT_EQ(check.TrackingNumber(), "");
     EXPECT_TRUE(check.FailureReason.contains("could not be reached"));
+}
+
+// One rule of age for every window: whole years, months or days completed on the day; a birthday
+// on 29 February is reached on 1 March of a common year.
+TEST(AgeRule, WholeYearsMonthsAndDaysCompleted) {
+    struct Case {
+        QDate birth, day;
+        int years, months;
+        qint64 days;
+    };
+    const Case cases[] = {{{1944, 3, 10}, {2026, 3, 9}, 81, 983, 29949},
+                          {{1944, 3, 10}, {2026, 3, 10}, 82, 984, 29950},
+                          {{2024, 2, 29}, {2025, 2, 28}, 0, 11, 365},
+                          {{2024, 2, 29}, {2025, 3, 1}, 1, 12, 366},
+                          {{2024, 1, 31}, {2024, 2, 29}, 0, 0, 29}};
+    for (const Case& c : cases) {
+        const std::optional<hospital::Age> age = hospital::ageOn(c.birth, c.day);
+        ASSERT_TRUE(age) << c.birth.toString().toStdString();
+        EXPECT_EQ(age->years, c.years) << c.day.toString().toStdString();
+        EXPECT_EQ(age->months, c.months) << c.day.toString().toStdString();
+        EXPECT_EQ(age->days, c.days) << c.day.toString().toStdString();
+    }
+    EXPECT_FALSE(hospital::ageOn({2024, 3, 2}, {2024, 3, 1}));
+    EXPECT_FALSE(hospital::ageOn({}, {2024, 3, 1}));
 }
 
 TEST_F(LookupComponents, PatientRecordsOpenAdmissionsAndVisits) {
