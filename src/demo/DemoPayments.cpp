@@ -336,6 +336,18 @@ long long writeDemoLateInsurerShares(db::Connection& conn) {
     // Billing's stand-in posts the share of every computed claim the hospital files, as the
     // computation's save does; a claim the member files, or one without a computation, has none
     // on its bill.
+    // The insurer pays the hospital only the claims the hospital files: a claim the demo paid
+    // the hospital for is the hospital's, so its computation and its header say so.
+    const QString paidMembersClaims = QStringLiteral(
+        "upper(trim(ifnull(A.isPTB, 'Y'))) = 'N' AND EXISTS (SELECT 1 FROM Medicare.tbMedPayment P "
+        "WHERE P.IDNum = A.IDNum)");
+    conn.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET IsPTB = 1 WHERE IDNum IN (SELECT A.IDNum "
+                                "FROM Medicare.tbMedActual A WHERE %1)")
+                     .arg(paidMembersClaims),
+                 {}, where);
+    conn.execute(
+        QStringLiteral("UPDATE Medicare.tbMedActual AS A SET isPTB = 'Y' WHERE %1").arg(paidMembersClaims),
+        {}, where);
     const db::Recordset computed =
         conn.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual ORDER BY IDNum"), {}, where);
     const auto billLines = [&] {
