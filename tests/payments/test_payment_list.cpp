@@ -236,6 +236,20 @@ TEST_F(PaymentList, OpeningADeniedAndRefundedClaimShowsItsTagsAndSendsNothing) {
     EXPECT_EQ(stored("SELECT count(*) FROM Medicare.tbMedPaymentAudit"), 0);
 }
 
+// Deleting with no payment chosen is refused before the supervisor is asked to sign in.
+TEST_F(PaymentList, DeletingNothingIsRefusedBeforeTheSupervisorSignsIn) {
+    context().settings.isAllowUserVerification = true;
+    ScriptedResponder r;
+    r.expectModal("frmPaymentList", [&](QDialog&) {
+        ASSERT_EQ(w.lvPayment->currentItem(), nullptr);
+        r.expectMessage("Sorry.. No payments to delete.");
+        w.cmdDelete->click();
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(stored("SELECT count(*) FROM Medicare.tbMedPaymentAudit"), 0);
+}
+
 TEST_F(PaymentList, TheDeniedTagIsStoredOnlyAfterTheSupervisorsSignIn) {
     context().settings.isAllowUserVerification = true;
     ScriptedResponder r;
