@@ -108,6 +108,14 @@ TEST_F(WindowFit, EveryWindowShowsAllOfItselfOnTheSmallestScreen) {
              w.setIdNum("500001234");
              return w;
          }},
+        // The refund panel shown below the list makes the window taller.
+        {"frmPaymentList-refund",
+         []() -> QDialog& {
+             auto& w = frmPaymentList::instance();
+             w.setIdNum("500001234");
+             return w;
+         },
+         [] { frmPaymentList::instance().picRefunded->show(); }},
         {"frmDenied",
          []() -> QDialog& {
              auto& w = frmDenied::instance();
