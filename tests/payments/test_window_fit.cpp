@@ -173,6 +173,10 @@ TEST_F(WindowFit, EveryWindowShowsAllOfItselfOnTheSmallestScreen) {
         {"frmNearlyElapsedClaims", []() -> QDialog& { return frmNearlyElapsedClaims::instance(); }},
         {"frmRTHList", []() -> QDialog& { return frmRTHList::instance(); }},
         {"frmBatchUpdateDeniedClaims", []() -> QDialog& { return frmBatchUpdateDeniedClaims::instance(); }},
+        // The totals below the list, shown once a search has run.
+        {"frmBatchUpdateDeniedClaims-totals",
+         []() -> QDialog& { return frmBatchUpdateDeniedClaims::instance(); },
+         [] { frmBatchUpdateDeniedClaims::instance().fraTotals->show(); }},
         {"frmPettyCash", []() -> QDialog& { return frmPettyCash::instance(); }},
         {"frmMemberAccount", []() -> QDialog& { return frmMemberAccount::instance(); },
          [] {
@@ -181,6 +185,9 @@ TEST_F(WindowFit, EveryWindowShowsAllOfItselfOnTheSmallestScreen) {
              w.txtSearch->setText("12-345");
              w.cmdSearch->click();
          }},
+        // The list of names a search found, shown over the window for the clerk to pick one.
+        {"frmMemberAccount-names", []() -> QDialog& { return frmMemberAccount::instance(); },
+         [] { frmMemberAccount::instance().grdSearch->show(); }},
         {"frmPatientAccount",
          []() -> QDialog& {
              auto& w = frmPatientAccount::instance();
