@@ -122,14 +122,15 @@ void frmPaymentBatchEntry::flexMSHList_DblClick() {
 }
 
 void frmPaymentBatchEntry::cmdDelete_Click() {
-    const std::optional<store::Signoff> signoff = supervisorSignoff(QStringLiteral("Delete Payment - Batch"));
-    if (!signoff) return;
+    // Whether a payment is chosen is asked before the supervisor signs in for its deletion.
     const int row = flexMSHList->currentRow();
     if (row < 0 || !flexMSHList->item(row, cAdmNum) ||
         flexMSHList->item(row, cAdmNum)->text().trimmed().isEmpty()) {
         ui::msgBox(QStringLiteral("No payments to be deleted!"), ui::Buttons::Ok);
         return;
     }
+    const std::optional<store::Signoff> signoff = supervisorSignoff(QStringLiteral("Delete Payment - Batch"));
+    if (!signoff) return;
     const QString orNumber = txtPayment->text().trimmed();
     const QString idNum = flexMSHList->item(row, cAdmNum)->text().trimmed();
     const int order = flexMSHList->item(row, cOrder)->text().toInt();

@@ -336,14 +336,15 @@ void frmPaymentList::cmdNew_Click() { openEntry(1); }
 void frmPaymentList::cmdEdit_Click() { openEntry(2); }
 
 void frmPaymentList::cmdDelete_Click() {
-    const std::optional<store::Signoff> signoff = supervisorSignoff(QStringLiteral("Delete Payment"));
-    if (!signoff) return;
+    // Whether there is a payment to delete is asked before the supervisor signs in for it.
     QTreeWidgetItem* row = lvPayment->currentItem();
     if (!row) {
         ui::msgBox(QStringLiteral("Sorry.. No payments to delete."), ui::Buttons::Ok,
                    QStringLiteral("Message"), ui::Icon::Information);
         return;
     }
+    const std::optional<store::Signoff> signoff = supervisorSignoff(QStringLiteral("Delete Payment"));
+    if (!signoff) return;
     const QString orNumber = row->text(0);
     const int order = row->data(0, kOrderRole).toInt();
     auto& password = rights::frmDeletePassword::instance();

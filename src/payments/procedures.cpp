@@ -332,9 +332,9 @@ db::Recordset Medic_LoadListORPayment(db::Connection& c, const db::Params& args)
 }
 
 // The ORs under which insurer payments were posted for claims of one member type (member-type
-// code, search text): ORNumber, Date (its latest payment, "MM/dd/yyyy"), Claims, Amount (what was
-// posted, to the centavo). A search text keeps the ORs whose number begins with it, with or
-// without the "OR" in front.
+// code, search text): ORNumber, Date (its latest payment, "MM/dd/yyyy"), Claims, Amount (what its
+// payments drew on it, each the split less the tax however the site stores it, to the centavo). A
+// search text keeps the ORs whose number begins with it, with or without the "OR" in front.
 db::Recordset Medic_ORList(db::Connection& c, const db::Params& args) {
     return c.query(
         QStringLiteral("SELECT P.ORNumber AS [OR. #], strftime('%m/%d/%Y', max(P.DatePaid)) AS Date, "
@@ -343,12 +343,12 @@ db::Recordset Medic_ORList(db::Connection& c, const db::Params& args) {
                        "WHERE trim(ifnull(H.MemberType, '1')) = ?1 AND (?2 = '' OR P.ORNumber LIKE ?2 || '%' "
                        "OR P.ORNumber LIKE 'OR' || ?2 || '%') GROUP BY P.ORNumber "
                        "ORDER BY max(P.DatePaid) DESC, P.ORNumber")
-            .arg(shared::centavoSumSql(QStringLiteral("ifnull(P.Amount, 0)"))),
+            .arg(QStringLiteral("sum(%1)").arg(db::paymentCashCentavosSql(QStringLiteral("P")))),
         {paymentText(args, 0), paymentText(args, 1)}, QStringLiteral("Medic_ORList"));
 }
 
 // The claims of one member type that an OR paid (OR number, member-type code): Adm. #, Patient
-// Name, Amount, Confinement, Index #.
+// Name, Amount (what the OR paid the claim, as the OR list counts it), Confinement, Index #.
 db::Recordset Medic_ORBreakDownList(db::Connection& c, const db::Params& args) {
     return c.query(
         QStringLiteral(
@@ -359,7 +359,7 @@ db::Recordset Medic_ORBreakDownList(db::Connection& c, const db::Params& args) {
             "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
             "WHERE P.ORNumber = ?1 AND trim(ifnull(H.MemberType, '1')) = ?2 GROUP BY P.IDNum "
             "ORDER BY [Patient Name], P.IDNum")
-            .arg(shared::centavoSumSql(QStringLiteral("ifnull(P.Amount, 0)")),
+            .arg(QStringLiteral("sum(%1)").arg(db::paymentCashCentavosSql(QStringLiteral("P"))),
                  shared::claimAdmissionSql(QStringLiteral("H")),
                  shared::claimDischargeSql(QStringLiteral("H")), claimPatientNameSql()),
         {paymentText(args, 0), paymentText(args, 1)}, QStringLiteral("Medic_ORBreakDownList"));

@@ -7,6 +7,7 @@
 // of their last day. A start or end that is no date gives an empty list, never an error.
 #include <QDate>
 
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Value.h"
@@ -128,19 +129,34 @@ SELECT IDNum, PatientName, DcrDate, Category, Hospital / 100.0 AS Deduction, PF 
 
 // Corrections of the insurer's payments made in the period (edits, splits, re-assigned OR
 // numbers, deletions, refunds): each with the net and the tax before and after, the change of
-// their sum, and who approved it.
+// their sum (what the claim was credited), and who approved it. The audit keeps the payment's
+// stored amount, which at site ZEK holds the tax: the net and the change are read the way every
+// reader of a payment reads it, so that the tax is counted once.
 db::Recordset MedicRep_PaymentAdjustments(db::Connection& c, const db::Params& args) {
-    return claimsQuery(c, QStringLiteral(R"(
+    const QString held = db::amountHoldsTaxSql();
+    const auto centavos = [](const char* column) {
+        return QStringLiteral("CAST(round(ifnull(U.%1, 0) * 100) AS INTEGER)").arg(QLatin1String(column));
+    };
+    const auto net = [&](const char* amount, const char* tax) {
+        return QStringLiteral("(%1 - CASE WHEN %2 THEN %3 ELSE 0 END)")
+            .arg(centavos(amount), held, centavos(tax));
+    };
+    const auto credit = [&](const char* amount, const char* tax) {
+        return QStringLiteral("(%1 + CASE WHEN %2 THEN 0 ELSE %3 END)")
+            .arg(centavos(amount), held, centavos(tax));
+    };
+    return claimsQuery(c,
+                       QStringLiteral(R"(
 SELECT U.ActionTime, U.IDNum, ifnull(L.PatientName, '') AS PatientName, ifnull(U.ORNumber, '') AS ORNumber,
-       U.Action, ifnull(U.AmountBefore, 0) AS NetBefore, ifnull(U.TaxBefore, 0) AS TaxBefore,
-       ifnull(U.AmountAfter, 0) AS NetAfter, ifnull(U.TaxAfter, 0) AS TaxAfter,
-       (CAST(round((ifnull(U.AmountAfter, 0) + ifnull(U.TaxAfter, 0)) * 100) AS INTEGER) -
-        CAST(round((ifnull(U.AmountBefore, 0) + ifnull(U.TaxBefore, 0)) * 100) AS INTEGER)) / 100.0 AS Difference,
+       U.Action, %1 / 100.0 AS NetBefore, ifnull(U.TaxBefore, 0) AS TaxBefore,
+       %2 / 100.0 AS NetAfter, ifnull(U.TaxAfter, 0) AS TaxAfter, (%4 - %3) / 100.0 AS Difference,
        ifnull(U.EmployeeID, '') AS EmployeeID, ifnull(U.ApprovedBy, '') AS ApprovedBy, ifnull(U.Detail, '') AS Detail
   FROM Medicare.tbMedPaymentAudit U LEFT JOIN Claims L ON L.IDNum = U.IDNum
  WHERE U.Action IN ('edit', 'split', 'assign OR', 'delete', 'refund')
    AND U.ActionTime >= ?1 AND U.ActionTime < ?2
- ORDER BY U.ActionTime, U.AuditID)"),
+ ORDER BY U.ActionTime, U.AuditID)")
+                           .arg(net("AmountBefore", "TaxBefore"), net("AmountAfter", "TaxAfter"),
+                                credit("AmountBefore", "TaxBefore"), credit("AmountAfter", "TaxAfter")),
                        periodBounds(args, 0, 1), QStringLiteral("MedicRep_PaymentAdjustments"));
 }
 

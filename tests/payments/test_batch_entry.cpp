@@ -194,6 +194,10 @@ TEST_F(BatchEntry, AnUnknownORAndAClaimNotOnFileArePostedNothing) {
         w.txtEntry->setText("0");
         r.expectMessage("Please insert payment amount!");
         w.cmdSave->click();
+        // Deleting with no payment chosen is refused before anyone signs in.
+        w.flexMSHList->setCurrentCell(-1, -1);
+        r.expectMessage("No payments to be deleted!");
+        w.cmdDelete->click();
     });
     ui::showModal(w);
     EXPECT_TRUE(r.allAnswered());

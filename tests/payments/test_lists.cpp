@@ -117,6 +117,25 @@ TEST_F(PaymentLists, TheORListShowsTheORsOfAMemberTypeAndPrintsTheirRegisters) {
     EXPECT_TRUE(r.allAnswered());
 }
 
+// One cheque reads alike in the OR list and the OR's breakdown at every site: what each payment
+// drew on the receipt (882.00 of 1001's 900.00 split, 18.00 withheld), though site ZEK keeps the
+// tax inside the stored amount.
+TEST_F(PaymentLists, AnORsListsCountWhatItsPaymentsDrewOnItAtEverySite) {
+    for (const auto& [site, stored] : {std::pair{"DEMO", 882.0}, std::pair{"ZEK", 900.0}}) {
+        SCOPED_TRACE(site);
+        atSite(site);
+        db().execute("UPDATE Medicare.tbMedPayment SET Amount = ? WHERE IDNum = '1001'", {stored});
+        const db::Recordset ors = store::orList("1", "OR100");
+        ASSERT_EQ(ors.recordCount(), 1);
+        EXPECT_EQ(ors.at(0, "Amount").toText(), "1342.00");  // 882.00 + 60.00 + 400.00
+        const db::Recordset claims = store::orBreakDown("OR100", "1");
+        QStringList amounts;
+        for (int r = 0; r < claims.recordCount(); ++r)
+            amounts << claims.at(r, "Adm. #").toText() + ' ' + claims.at(r, "Amount").toText();
+        EXPECT_EQ(amounts.join(" | ").toStdString(), "1003 400.00 | 1001 882.00 | 1002 60.00");
+    }
+}
+
 TEST_F(PaymentLists, TheScheduleOfUnderpaymentAndTheRegisterOfAPeriodAtZek) {
     context().settings.SiteCode = "ZEK";
     frmORList& w = frmORList::instance();

@@ -20,6 +20,7 @@
 #include "payments/frmDoctorListPatient.h"
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentList.h"
+#include "payments/payment_store.h"
 #include "rights/frmDeletePassword.h"
 #include "rights/frmTransaction_UserValidation.h"
 #include "shared/BillingLookups.h"
@@ -169,8 +170,11 @@ TEST_F(PaymentList, ACaseRateClaimsDoctorsPaymentCountsOnceWhateverTheOrder) {
     const char* payDoctor =
         "UPDATE Medicare.tbMedDoctors SET Payment = 1000, OrNumber = 'OR100', DatePaid = '2024-04-01' "
         "WHERE DocCode = 'D1'";
-    for (const bool doctorFirst : {true, false}) {
+    for (const auto& [site, doctorFirst] : {std::pair{"DEMO", true}, std::pair{"DEMO", false},
+                                            std::pair{"ZEK", true}, std::pair{"ZEK", false}}) {
+        SCOPED_TRACE(site);
         SCOPED_TRACE(doctorFirst ? "doctor paid first" : "doctor paid through View Doctor");
+        atSite(site);
         db().execute("DELETE FROM Medicare.tbMedPayment");
         db().execute("UPDATE Medicare.tbMedDoctors SET Payment = NULL, OrNumber = NULL, DatePaid = NULL");
         if (doctorFirst) db().execute(payDoctor);
@@ -209,6 +213,16 @@ TEST_F(PaymentList, ACaseRateClaimsDoctorsPaymentCountsOnceWhateverTheOrder) {
         EXPECT_DOUBLE_EQ(shared::GetTotalPayments("1001"), 900);
         EXPECT_DOUBLE_EQ(shared::GetORAmountUsed("OR100", {}), doctorFirst ? 1862 : 1882);
         EXPECT_EQ(orListStatus("OR100"), "Fully Paid");
+        // The paid-claim lists weigh the package (900.00 + the doctor's 1,000.00) against the
+        // hospital's payment and the doctor's, each once.
+        const QDate from(2024, 3, 1), to(2024, 3, 31);
+        const db::Recordset full =
+            store::paidList("MedicRep_GetPaymentFullyPaid", from, to, "1", "1", "CLERK1");
+        ASSERT_EQ(full.recordCount(), 1);
+        EXPECT_EQ(full.at(0, "IDnum").toText(), "1001");
+        EXPECT_DOUBLE_EQ(full.at(0, "Balance").toDouble(), 0);
+        EXPECT_EQ(store::paidList("MedicRep_GetPaymentOverPaid", from, to, "1", "1", "CLERK1").recordCount(),
+                  0);
     }
 }
 
@@ -233,6 +247,20 @@ TEST_F(PaymentList, OpeningADeniedAndRefundedClaimShowsItsTagsAndSendsNothing) {
     ui::showModal(w);
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(stored("SELECT isDenied FROM Medicare.tbMedPatient"), 1);
+    EXPECT_EQ(stored("SELECT count(*) FROM Medicare.tbMedPaymentAudit"), 0);
+}
+
+// Deleting with no payment chosen is refused before the supervisor is asked to sign in.
+TEST_F(PaymentList, DeletingNothingIsRefusedBeforeTheSupervisorSignsIn) {
+    context().settings.isAllowUserVerification = true;
+    ScriptedResponder r;
+    r.expectModal("frmPaymentList", [&](QDialog&) {
+        ASSERT_EQ(w.lvPayment->currentItem(), nullptr);
+        r.expectMessage("Sorry.. No payments to delete.");
+        w.cmdDelete->click();
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(stored("SELECT count(*) FROM Medicare.tbMedPaymentAudit"), 0);
 }
 

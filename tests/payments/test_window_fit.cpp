@@ -108,6 +108,14 @@ TEST_F(WindowFit, EveryWindowShowsAllOfItselfOnTheSmallestScreen) {
              w.setIdNum("500001234");
              return w;
          }},
+        // The refund panel shown below the list makes the window taller.
+        {"frmPaymentList-refund",
+         []() -> QDialog& {
+             auto& w = frmPaymentList::instance();
+             w.setIdNum("500001234");
+             return w;
+         },
+         [] { frmPaymentList::instance().picRefunded->show(); }},
         {"frmDenied",
          []() -> QDialog& {
              auto& w = frmDenied::instance();
@@ -165,6 +173,10 @@ TEST_F(WindowFit, EveryWindowShowsAllOfItselfOnTheSmallestScreen) {
         {"frmNearlyElapsedClaims", []() -> QDialog& { return frmNearlyElapsedClaims::instance(); }},
         {"frmRTHList", []() -> QDialog& { return frmRTHList::instance(); }},
         {"frmBatchUpdateDeniedClaims", []() -> QDialog& { return frmBatchUpdateDeniedClaims::instance(); }},
+        // The totals below the list, shown once a search has run.
+        {"frmBatchUpdateDeniedClaims-totals",
+         []() -> QDialog& { return frmBatchUpdateDeniedClaims::instance(); },
+         [] { frmBatchUpdateDeniedClaims::instance().fraTotals->show(); }},
         {"frmPettyCash", []() -> QDialog& { return frmPettyCash::instance(); }},
         {"frmMemberAccount", []() -> QDialog& { return frmMemberAccount::instance(); },
          [] {
@@ -173,6 +185,9 @@ TEST_F(WindowFit, EveryWindowShowsAllOfItselfOnTheSmallestScreen) {
              w.txtSearch->setText("12-345");
              w.cmdSearch->click();
          }},
+        // The list of names a search found, shown over the window for the clerk to pick one.
+        {"frmMemberAccount-names", []() -> QDialog& { return frmMemberAccount::instance(); },
+         [] { frmMemberAccount::instance().grdSearch->show(); }},
         {"frmPatientAccount",
          []() -> QDialog& {
              auto& w = frmPatientAccount::instance();

@@ -267,6 +267,26 @@ TEST_F(View3Test, ReceivablesAndPaymentsPrintAsTheReference) {
                                   QStringLiteral("view3-receivables-payments.txt"));
 }
 
+// A correction that withholds 45.00 of a 4,500.00 payment credits the claim the same: at site ZEK
+// the stored amount keeps the tax inside (4,500.00 before and after), elsewhere it drops to
+// 4,455.00. The adjustments list reads both alike: net 4,455.00 after, no change of the credit.
+TEST_F(View3Test, APaymentsCorrectionReadsAlikeAtEverySite) {
+    for (const auto& [site, amountAfter] : {std::pair{"DEMO", 4455.0}, std::pair{"ZEK", 4500.0}}) {
+        SCOPED_TRACE(site);
+        db().execute("DELETE FROM Patient_Data.tbHospitalInfo");
+        db().execute("INSERT INTO Patient_Data.tbHospitalInfo (ClientName) VALUES (?)", {QString(site)});
+        db().execute("UPDATE Medicare.tbMedPaymentAudit SET AmountAfter = ? WHERE Action = 'edit'",
+                     {amountAfter});
+        const db::Recordset rows = db().call("Medicare..MedicRep_PaymentAdjustments",
+                                             {QStringLiteral("02/01/2014"), QStringLiteral("03/31/2014")});
+        ASSERT_EQ(rows.recordCount(), 1);
+        EXPECT_DOUBLE_EQ(rows.at(0, "NetBefore").toDouble(), 4500);
+        EXPECT_DOUBLE_EQ(rows.at(0, "NetAfter").toDouble(), 4455);
+        EXPECT_DOUBLE_EQ(rows.at(0, "TaxAfter").toDouble(), 45);
+        EXPECT_DOUBLE_EQ(rows.at(0, "Difference").toDouble(), 0);
+    }
+}
+
 TEST_F(View3Test, RegistriesMembershipAndAvailmentsPrintAsTheReference) {
     QStringList all = dump(5);
     for (int type : {1, 2, 3}) all += dump(6, [type](frmView3& w) { w.setReportType(type); });
