@@ -380,7 +380,8 @@ void frmTransmittalByBatch::grdTransmittalList_Click(int row) {
         return;
     }
     try {
-        shared::conn().call(QStringLiteral("Medic_DeleteTransmittal"), {idNum, 0});
+        // A refiled batch gives up the claim's refiling only: its first filing was sent and stays.
+        shared::conn().call(QStringLiteral("Medic_DeleteTransmittal"), {idNum, Refiled == 1 ? 1 : 0});
     } catch (const db::DbError& e) {
         setCheck(*grdTransmittalList, row, true);
         showError(QStringLiteral("The claim was not taken out of the batch."), e.describe());

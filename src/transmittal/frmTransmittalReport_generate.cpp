@@ -15,6 +15,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/ActionLog.h"
+#include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
 #include "shared/PickWidgets.h"
@@ -27,6 +28,25 @@ namespace {
 void tellNotGenerated(const QString& cause) {
     ui::msgBox(QStringLiteral("The transmittal was not generated; nothing of it was saved.\n\n") + cause,
                ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+}
+
+// The counter switch (1 fee-for-service, 2 case rate) that adding every listed claim would choose,
+// 0 for an empty list, a claim not found or a list whose claims would choose differently.
+int listedClaimsSwitch(const QStringList& ids) {
+    const QDate forms = shared::app().settings.ACRFormsImplementationDate.date();
+    int chosen = 0;
+    for (const QString& id : ids) {
+        if (id.trimmed().isEmpty()) continue;
+        const QDate admitted =
+            QDate::fromString(shared::GetAdmissionDate(id.trimmed()), QStringLiteral("MM/dd/yyyy"));
+        if (!admitted.isValid()) return 0;
+        const ClaimFacts facts = claimFacts(id.trimmed()).value_or(ClaimFacts{});
+        const ListChoice choice = listAfterAdd(admitted < forms, facts.PackageID, facts.CaseType, false);
+        const int option = choice.option == ListChoice::Option::FeeForService ? 1 : 2;
+        if (chosen != 0 && chosen != option) return 0;
+        chosen = option;
+    }
+    return chosen;
 }
 
 }  // namespace
@@ -69,8 +89,15 @@ bool frmTransmittalReport::listAccepted(const TransmittalKind& k, const QStringL
 }
 
 void frmTransmittalReport::cmdGenerate_Click() {
-    const TransmittalKind k = kind();
     const QStringList ids = listedIdNums();
+    // Where fee-for-service and case-rate claims are numbered apart, the day's transmitted list (or
+    // a list no addition has named a counter for) takes the counter that adding its claims would
+    // choose, when they all choose the same: a claim tagged earlier under no number is numbered.
+    const bool noSwitch = !optTransType[1]->isChecked() && !optTransType[2]->isChecked();
+    if (atSite("VOQT-Revised") && (TransmittalListMode == 2 || noSwitch))
+        if (const int chosen = listedClaimsSwitch(ids); chosen != 0)
+            optTransType[static_cast<std::size_t>(chosen)]->setChecked(true);
+    const TransmittalKind k = kind();
     const QString employee = shared::app().userSession().EmployeeCode();
     // The refusals come before anything is drawn or written.
     if (!listAccepted(k, ids)) {

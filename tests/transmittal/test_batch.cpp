@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QXmlStreamReader>
@@ -223,6 +224,38 @@ TEST_F(TransmittalBatches, TheLetterAndTheEClaimsFileOfABatchListTheSameClaims) 
     EXPECT_EQ(fileClaims(transmittal::writeEClaimsFile(folder.path(), "51").path, &totals),
               letterClaims(letter));
     EXPECT_EQ(totals, QStringList{"1"});
+}
+
+// Taking a claim out of a refiled batch gives up its refiling only: the transmittal it was first
+// sent under keeps it, in its letter's claims and its eClaims file.
+TEST_F(TransmittalBatches, ARefiledBatchGivesUpOnlyTheRefiling) {
+    context().settings.IsAllowDeleteTransmittal = true;
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET TagRefiled = 1, RefiledDate = '2014-03-05 11:00:00', "
+        "RefiledNum = 'R7' WHERE IDNum = '1004'");
+    db().execute("UPDATE Medicare.tbMedPatient SET MemberNumber = 'M-' || IDNum");
+    auto& b = frmTransmittalByBatch::instance();
+    b.MedicType = 0;
+    b.TransDate = QDate(2014, 3, 5);
+    b.PatientType = 1;
+    b.BatchType = "O";
+    b.Refiled = 1;
+    const auto firstFilingAgain = qScopeGuard([&] { b.Refiled = 0; });
+    b.Form_Load();
+    b.tabTransmittal->setCurrentIndex(0);
+    ASSERT_EQ(b.grdBatch->rowCount(), 1);
+    b.grdBatch_Click(0);  // R7: 1004
+    ASSERT_EQ(cellOf(*b.grdTransmittalList, 0, 1), "1004");
+    responder_.expectMessage("Are you sure you want to exclude this patient?", ui::Answer::Yes);
+    b.grdTransmittalList_Click(0);
+    EXPECT_EQ(claimValue("1004", "TagRefiled"), "");
+    EXPECT_EQ(claimValue("1004", "TagTransmittal"), "1");
+    EXPECT_EQ(claimValue("1004", "TransDate"), "2014-03-05 08:00:00");
+    QTemporaryDir folder;
+    QStringList totals;
+    EXPECT_EQ(fileClaims(transmittal::writeEClaimsFile(folder.path(), "50").path, &totals),
+              QStringList{"1004"});
+    EXPECT_TRUE(responder_.allAnswered());
 }
 
 // The claims of a batch with long member names: every column of the window's grids shows whole on

@@ -156,15 +156,21 @@ TEST_F(TransmittalSites, DorqaNumbersByYearKelvTypesTheLetterNumberHobexNeverHan
 TEST_F(TransmittalSites, VoqtRevisedNumbersCaseRateFormClaimsFromTheCaseRateCounter) {
     db().executeScript(R"(
         UPDATE Medicare.tbMedIndexNumber SET TransNumFFS = '30', TransNumCaseRate = '50';
-        UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-03-05 08:00:00' WHERE IDNum = '1002';
+        UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-03-05 08:00:00'
+          WHERE IDNum IN ('1002', '2001B');
+        UPDATE Patient_Data.tbPatient SET AdmDate = '2013-06-02 08:00:00' WHERE IDNum = '1002';
+        INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('1002', 1);
     )");
     open("VOQT-Revised");
-    ASSERT_EQ(w.flexMSHEntry->rowCount(), 2);  // 1002, tagged without a number, and the entry row
+    // Tagged without a number: 1002, a fee-for-service claim of before the case-rate forms, and
+    // 2001B, of the case-rate forms; no one counter numbers both.
+    ASSERT_EQ(w.flexMSHEntry->rowCount(), 3);
     responder_.expectMessage("Do you want to create Transmittal Number?", ui::Answer::Yes);
     responder_.expectMessage("No transmittal counter applies");
     w.cmdGenerate->click();
     EXPECT_EQ(claimValue("1002", "TransDate"), "2014-03-05 08:00:00");
     EXPECT_EQ(claimValue("1002", "TransmittalNum"), "");
+    EXPECT_EQ(claimValue("2001B", "TransmittalNum"), "");
     EXPECT_EQ(counter("TransNumCaseRate"), "50");
     EXPECT_EQ(counter("TransNumFFS"), "30");
 
@@ -181,6 +187,43 @@ TEST_F(TransmittalSites, VoqtRevisedNumbersCaseRateFormClaimsFromTheCaseRateCoun
     EXPECT_EQ(counter("TransNumCaseRate"), "51");
     EXPECT_EQ(counter("TransNumFFS"), "30");
     EXPECT_TRUE(responder_.allAnswered());
+}
+
+// A claim left tagged under no number cannot be typed again; listed with the day's claims it is
+// numbered from the counter that adding it would have chosen.
+TEST_F(TransmittalSites, VoqtRevisedNumbersAListedClaimFromTheCounterOfItsKind) {
+    const struct {
+        const char* admitted;
+        const char* number;
+        const char* caseRate;
+        const char* feeForService;
+    } cases[] = {
+        {"2024-03-02 08:00:00", "50", "51", "30"},  // of the case-rate forms
+        {"2013-06-02 08:00:00", "30", "50", "31"},  // before them, with no package
+    };
+    db().execute("INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('1002', 1)");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.admitted);
+        db().execute("UPDATE Patient_Data.tbPatient SET AdmDate = ? WHERE IDNum = '1002'", {c.admitted});
+        db().executeScript(R"(
+            UPDATE Medicare.tbMedIndexNumber SET TransNumFFS = '30', TransNumCaseRate = '50';
+            UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-03-05 08:00:00',
+              TransmittalNum = NULL WHERE IDNum = '1002';
+        )");
+        open("VOQT-Revised");
+        ASSERT_EQ(w.flexMSHEntry->rowCount(), 2);
+        responder_.expectMessage("Do you want to create Transmittal Number?", ui::Answer::Yes);
+        QString letterNumber;
+        responder_.expectModal("frmView", [&](QDialog& d) {
+            letterNumber = static_cast<reportviewer::frmView&>(d).TransmittalNum();
+        });
+        w.cmdGenerate->click();
+        EXPECT_EQ(letterNumber, c.number);
+        EXPECT_EQ(claimValue("1002", "TransmittalNum"), c.number);
+        EXPECT_EQ(counter("TransNumCaseRate"), c.caseRate);
+        EXPECT_EQ(counter("TransNumFFS"), c.feeForService);
+        EXPECT_TRUE(responder_.allAnswered());
+    }
 }
 
 TEST_F(TransmittalSites, YarcPickedRowsCarryMemberConfinementAndAmount) {
