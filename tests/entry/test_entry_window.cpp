@@ -549,6 +549,30 @@ TEST_F(EntryWindowTest, APaidDoctorTakenOffStaysAndTheClerkIsTold) {
     }
 }
 
+// A paid physician 3 stays in his own row through an untouched save: his payment stays and the
+// clerk is not told of a doctor taken off that nobody took off.
+TEST_F(EntryWindowTest, APaidDoctorLeftOnTheGridIsNotReportedTakenOff) {
+    db().execute("DELETE FROM Medicare.tbMedDoctors");
+    const auto window = everyGeneration().front();  // physician 3 in row 9 of the case-rate grid
+    {
+        auto w = window();
+        w->geDoctors->setTextMatrix(1, 1, "D1");
+        w->geDoctors->setTextMatrix(9, 1, "D3");
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+    }
+    db().execute("UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR201', Payment = 150 WHERE DocCode = 'D3'");
+    auto w = window();
+    ASSERT_EQ(w->geDoctors->TextMatrix(9, 1), "D3");
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->blnEntrySaved);
+    for (const auto& m : responder_.messages())
+        EXPECT_FALSE(m.text.contains("a payment is recorded")) << m.text.toStdString();
+    EXPECT_EQ(one("SELECT DocType || ':' || OrNumber || ':' || Payment FROM Medicare.tbMedDoctors WHERE "
+                  "DocCode = 'D3'"),
+              "P3:OR201:150.0");
+}
+
 // A doctor's Actual or Medicare fee below zero is refused with a message before anything is
 // stored and before a supervisor is asked; one stored below zero shows as stored, so that an
 // untouched save never turns it into 0. Every generation.

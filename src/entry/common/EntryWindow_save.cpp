@@ -266,6 +266,14 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
         SavePhysician();
     }
     SaveCardiologist();
+    // The record's save takes off every doctor it does not hold, physicians 3 and 4 too, which
+    // are stored from their own rows afterwards: a paid one kept there is still on the grid and
+    // was not taken off by the clerk.
+    std::erase_if(paidDoctorsKept_, [this](const db::PaidDoctorKept& d) {
+        for (int r = 1; r < geDoctors->Rows(); ++r)
+            if (geDoctors->TextMatrix(r, 1).trimmed().compare(d.code, Qt::CaseInsensitive) == 0) return true;
+        return false;
+    });
     saveGenerationParts(printing);
     auto footer = [&] {
         c.call(QStringLiteral("Medicare..Medic_SaveFooterRemarks"),
