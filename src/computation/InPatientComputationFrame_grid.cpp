@@ -78,7 +78,6 @@ void InPatientComputationFrame::geCompute_ValueChanged() {
 
 // Shows the claim's stored amounts, or computes afresh for the chosen case type.
 void InPatientComputationFrame::ApplyCaseType(bool roomOnly) {
-    typedShares_.fill(false);
     const CaseType type = caseTypeOfOption(selectedCaseOption());
     geCompute->setCol(1);
     bool fresh = false;
@@ -92,6 +91,12 @@ void InPatientComputationFrame::ApplyCaseType(bool roomOnly) {
         LoadTempAmounts(roomOnly);
         fresh = true;
     }
+    // Only the rows the rates just filled lose what the clerk typed: a change of days works out
+    // room and board alone, and a share typed in another row still stands.
+    if (fresh && roomOnly)
+        typedShares_[0] = false;
+    else
+        typedShares_.fill(false);
     if (fresh) window::fillPatientShares(geCompute, 4);
     geCompute->TotalColumn(1, 5, 1);
     geCompute_ValueChanged();

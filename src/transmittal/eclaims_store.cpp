@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -11,6 +12,7 @@
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
 #include "transmittal_store.h"
+#include <sys/stat.h>
 
 namespace transmittal {
 
@@ -50,7 +52,16 @@ void saveOwnersOnly(const QString& path, const QByteArray& bytes, const QString&
         return EClaimsError(
             QStringLiteral("The file %1 cannot be written: %2%3").arg(path, out.errorString(), notWritten));
     };
-    if (!out.open(QIODevice::WriteOnly)) throw failed();
+    // The file is made under a name of its own beside its place and filled afterwards: it is its
+    // owner's alone from the moment it exists, because an account that opened it while others
+    // could would go on reading what is written into it. It would take the access of a file it
+    // replaces, so that one is closed first.
+    if (QFileInfo::exists(path))
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const mode_t mask = ::umask(077);
+    const bool opened = out.open(QIODevice::WriteOnly);
+    ::umask(mask);
+    if (!opened) throw failed();
     if (!out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         out.write(bytes) != bytes.size()) {
         out.cancelWriting();

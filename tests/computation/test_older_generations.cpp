@@ -810,3 +810,36 @@ TEST(OlderGenerations, OnlyTheSecondGenerationShowsTheAge) {
         window.closeQuietly(w);
     }
 }
+
+// A change of days works out room and board alone: a share the clerk typed in another row before
+// it is still the clerk's, and the slashing that follows keeps it.
+TEST(OlderGenerations, AShareTypedBeforeAChangeOfDaysSurvivesTheSlashing) {
+    for (const Older& window : {olderWindows()[0], olderWindows()[1]}) {
+        SCOPED_TRACE(window.name);
+        OlderFixture f;
+        f.context().settings.isAllowSlashing = true;
+        f.context().settings.SlashingForm = "1";
+        ScriptedResponder r;
+        QDialog& w = window.open(f);
+        auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+        typeInto(grid, 2, 2, QStringLiteral("700"));
+        w.findChild<QLineEdit*>(QStringLiteral("txtDays"))->setText(QStringLiteral("3"));
+        ASSERT_EQ(grid->TextMatrix(2, 2), "700.00");
+        openings().slashing = [&](const SlashingRequest&, bool& viewingOnly) {
+            f.db().executeScript(R"(
+                INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID) VALUES
+                  ('1001', 'RB', 'R1', '1', 0, 3000, 'CLERK1'), ('1001', 'PH', 'D1', '2', 0, 1800, 'CLERK1'),
+                  ('1001', 'LB', 'L1', '3', 0, 1000, 'CLERK1'), ('1001', 'OR', 'O1', '4', 0, 4000, 'CLERK1');
+            )");
+            viewingOnly = false;
+            return true;
+        };
+        auto* slashing = w.findChild<QPushButton*>(QStringLiteral("cmdSlashing"));
+        slashing->setEnabled(true);
+        slashing->click();
+        openings().slashing = nullptr;
+        EXPECT_EQ(grid->TextMatrix(2, 2), "700.00");
+        EXPECT_EQ(cellAmount(grid->TextMatrix(2, 3)), cellAmount(grid->TextMatrix(2, 1)) - 700);
+        window.closeQuietly(w);
+    }
+}

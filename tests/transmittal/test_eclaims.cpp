@@ -17,6 +17,23 @@
 #include "transmittal/frmXML.h"
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+// Every change of a file's access in this program goes through here: it notes the access the
+// open file had just before, which shows whether a file was ever open to other accounts.
+namespace {
+std::vector<mode_t>& accessBeforeChange() {
+    static std::vector<mode_t> modes;
+    return modes;
+}
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int fchmod(int fd, mode_t mode) noexcept {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) accessBeforeChange().push_back(st.st_mode & 07777);
+    return static_cast<int>(::syscall(SYS_fchmod, fd, mode));
+}
 
 using namespace transmittal;
 
@@ -366,9 +383,14 @@ TEST_F(EClaimsFileTest, TheXmlFilesAreTheirOwnersAlone) {
     older.close();
     ASSERT_TRUE(older.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                      QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    accessBeforeChange().clear();
     EXPECT_EQ(modeOf(writeEClaimsFile(program_.path(), "125").path), mode_t(0600));
     EXPECT_EQ(modeOf(writePatientXmlFile(program_.path(), "125")), mode_t(0600));
     ::umask(mask);
+    // Not even for the moment between the file being made and its access being set: an account
+    // that opened it then would keep reading the password written into it afterwards.
+    ASSERT_FALSE(accessBeforeChange().empty());
+    for (const mode_t m : accessBeforeChange()) EXPECT_EQ(m & 077, mode_t(0)) << std::oct << m;
 }
 
 // Two workstations, each with its own program folder, on one data folder. One is killed as its
