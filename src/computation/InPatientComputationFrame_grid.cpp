@@ -201,7 +201,9 @@ void InPatientComputationFrame::LoadTypeFixedAmount() {
 }
 
 void InPatientComputationFrame::refreshAfterSlashing() {
-    if (!profile_.everyShareAfterSlashing) {
+    // A chosen package fixes room and board and the O.R.; only drugs and others follow the
+    // slashing then.
+    if (!profile_.everyShareAfterSlashing || cmbPackageID[0]->currentText() != QLatin1String("1")) {
         LoadTypeFixedAmount();
         return;
     }

@@ -843,3 +843,33 @@ TEST(OlderGenerations, AShareTypedBeforeAChangeOfDaysSurvivesTheSlashing) {
         window.closeQuietly(w);
     }
 }
+
+// Under a chosen package the slashing follows drugs and others only: the package's room and board
+// and O.R. stay as the package spread them.
+TEST(OlderGenerations, AfterSlashingAPackagesRoomAndORStay) {
+    OlderFixture f;
+    f.context().settings.isAllowSlashing = true;
+    f.context().settings.SlashingForm = "1";
+    ScriptedResponder r;
+    const Older& o = olderWindows()[1];
+    QDialog& w = o.open(f);
+    auto* list = w.findChild<QComboBox*>(QStringLiteral("cmbpackage0"));
+    ASSERT_NE(list, nullptr);
+    list->setCurrentIndex(list->findText("DENGUE"));
+    static_cast<InPatientComputationFrame&>(w).cmbpackage_Click(0);
+    auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+    const QString room = grid->TextMatrix(1, 2);
+    const QString operatingRoom = grid->TextMatrix(4, 2);
+    ASSERT_GT(cellAmount(room) + cellAmount(operatingRoom), 0.0);
+    openings().slashing = [](const SlashingRequest&, bool& viewingOnly) {
+        viewingOnly = false;
+        return true;
+    };
+    auto* slashing = w.findChild<QPushButton*>(QStringLiteral("cmdSlashing"));
+    slashing->setEnabled(true);
+    slashing->click();
+    openings().slashing = nullptr;
+    EXPECT_EQ(grid->TextMatrix(1, 2), room);
+    EXPECT_EQ(grid->TextMatrix(4, 2), operatingRoom);
+    o.closeQuietly(w);
+}
