@@ -123,6 +123,30 @@ QStringList menuTags(QMenu* menu) {
     return tags;
 }
 
+// Runs the window's Slashing, the slashing window writing what write() stores, as a clerk's
+// adjustment saved there.
+void runSlashing(QDialog& w, const std::function<void()>& write) {
+    openings().slashing = [&](const SlashingRequest&, bool& viewingOnly) {
+        write();
+        viewingOnly = false;
+        return true;
+    };
+    auto* slashing = w.findChild<QPushButton*>(QStringLiteral("cmdSlashing"));
+    slashing->setEnabled(true);
+    slashing->click();
+    openings().slashing = nullptr;
+}
+
+// A slashing of claim 1001 that leaves room 3000, drugs 1800, others 1000 and O.R. 4000 eligible.
+void slashWithEligible(OlderFixture& f, QDialog& w) {
+    runSlashing(w, [&] {
+        f.db().executeScript(R"(
+            INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID) VALUES
+              ('1001', 'RB', 'R1', '1', 0, 3000, 'CLERK1'), ('1001', 'PH', 'D1', '2', 0, 1800, 'CLERK1'),
+              ('1001', 'LB', 'L1', '3', 0, 1000, 'CLERK1'), ('1001', 'OR', 'O1', '4', 0, 4000, 'CLERK1');
+        )");
+    });
+}
 }  // namespace
 
 // Two clerks on one claim never computed: CLERK1 opening the window clears only CLERK1's own
@@ -654,19 +678,7 @@ TEST(OlderGenerations, AfterSlashingEveryShareIsWorkedOutAgainButATypedOneStays)
             typeInto(grid, 4, 2, QStringLiteral("800"));
             typeInto(grid, 2, 2, QStringLiteral("2000"));  // above what the slashing leaves eligible
         }
-        openings().slashing = [&](const SlashingRequest&, bool& viewingOnly) {
-            f.db().executeScript(R"(
-                INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID) VALUES
-                  ('1001', 'RB', 'R1', '1', 0, 3000, 'CLERK1'), ('1001', 'PH', 'D1', '2', 0, 1800, 'CLERK1'),
-                  ('1001', 'LB', 'L1', '3', 0, 1000, 'CLERK1'), ('1001', 'OR', 'O1', '4', 0, 4000, 'CLERK1');
-            )");
-            viewingOnly = false;
-            return true;
-        };
-        auto* slashing = w.findChild<QPushButton*>(QStringLiteral("cmdSlashing"));
-        slashing->setEnabled(true);
-        slashing->click();
-        openings().slashing = nullptr;
+        slashWithEligible(f, w);
         if (c.typed) testing_support::saveScreenshot(w, w.objectName() + "_typed_slashed");
         double total = 0;
         for (int row = 1; row <= 4; ++row) {
@@ -825,19 +837,7 @@ TEST(OlderGenerations, AShareTypedBeforeAChangeOfDaysSurvivesTheSlashing) {
         typeInto(grid, 2, 2, QStringLiteral("700"));
         w.findChild<QLineEdit*>(QStringLiteral("txtDays"))->setText(QStringLiteral("3"));
         ASSERT_EQ(grid->TextMatrix(2, 2), "700.00");
-        openings().slashing = [&](const SlashingRequest&, bool& viewingOnly) {
-            f.db().executeScript(R"(
-                INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID) VALUES
-                  ('1001', 'RB', 'R1', '1', 0, 3000, 'CLERK1'), ('1001', 'PH', 'D1', '2', 0, 1800, 'CLERK1'),
-                  ('1001', 'LB', 'L1', '3', 0, 1000, 'CLERK1'), ('1001', 'OR', 'O1', '4', 0, 4000, 'CLERK1');
-            )");
-            viewingOnly = false;
-            return true;
-        };
-        auto* slashing = w.findChild<QPushButton*>(QStringLiteral("cmdSlashing"));
-        slashing->setEnabled(true);
-        slashing->click();
-        openings().slashing = nullptr;
+        slashWithEligible(f, w);
         EXPECT_EQ(grid->TextMatrix(2, 2), "700.00");
         EXPECT_EQ(cellAmount(grid->TextMatrix(2, 3)), cellAmount(grid->TextMatrix(2, 1)) - 700);
         window.closeQuietly(w);
@@ -861,14 +861,7 @@ TEST(OlderGenerations, AfterSlashingAPackagesRoomAndORStay) {
     const QString room = grid->TextMatrix(1, 2);
     const QString operatingRoom = grid->TextMatrix(4, 2);
     ASSERT_GT(cellAmount(room) + cellAmount(operatingRoom), 0.0);
-    openings().slashing = [](const SlashingRequest&, bool& viewingOnly) {
-        viewingOnly = false;
-        return true;
-    };
-    auto* slashing = w.findChild<QPushButton*>(QStringLiteral("cmdSlashing"));
-    slashing->setEnabled(true);
-    slashing->click();
-    openings().slashing = nullptr;
+    runSlashing(w, [] {});
     EXPECT_EQ(grid->TextMatrix(1, 2), room);
     EXPECT_EQ(grid->TextMatrix(4, 2), operatingRoom);
     o.closeQuietly(w);
