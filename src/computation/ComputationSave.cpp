@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "ComputationRules.h"
+#include "platform/db/ClaimDoctors.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "shared/ActionLog.h"
@@ -145,9 +146,16 @@ QString storeClaimTail(db::Connection& c, const ComputationChoices& in, const QS
         // The doctors the clerk took off go; those on the grid keep their rows and what is recorded on
         // them, and only their fees are written again below.
         db::Params p{in.idNum.trimmed()};
+        QStringList onGrid;
         for (const DoctorFeeRow& d : in.doctors)
-            if (!d.code.isEmpty()) p.push_back(d.code);
+            if (!d.code.isEmpty()) {
+                p.push_back(d.code);
+                onGrid << d.code.trimmed();
+            }
         notice = keptDoctorsNotice(c.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), p));
+        // A doctor kept for his payment keeps his place: nobody else is tagged into it.
+        for (const DoctorFeeRow& d : in.doctors)
+            db::refuseTakingAPaidDoctorsPlace(c, in.idNum, d.tag, d.code, onGrid, where);
     }
     storeDoctorFees(c, in.idNum, in.doctors, user, in.totalActualPF, in.caseRatePF, in.caseRates);
     // Billing's stand-in posts the computed insurer share to the patient's bill, replacing what an

@@ -198,6 +198,33 @@ TEST(Save, AtGwaARecomputeKeepsTheDoctorsPaymentsAndEntries) {
     EXPECT_DOUBLE_EQ(shared::GetORAmountUsed("OR100", QString()), 1176);
 }
 
+// At GWA a paid doctor taken off keeps his place as well as his payment: another doctor tagged
+// into it is refused, naming him, and nothing of the computation is stored.
+TEST(Save, AtGwaAPaidDoctorsPlaceIsNotGivenToAnother) {
+    ComputationFixture f;
+    auto& c = f.db();
+    f.context().settings.SiteCode = "GWA";
+    ASSERT_EQ(saveComputation(claim1001()).outcome, SaveOutcome::Saved);
+    shared::AdditionalClass pay;
+    ASSERT_TRUE(pay.SavePaymentDoctor("1001", "OR100", "D1", 1176, "03/20/2024", 24, 1152, "CLERK1"))
+        << pay.LastError().toStdString();
+    const char* doctors =
+        "SELECT group_concat(DocCode || ':' || DocType || ':' || ifnull(OrNumber, ''), ' ') FROM (SELECT * "
+        "FROM Medicare.tbMedDoctors WHERE IDNum = '1001' ORDER BY DocCode)";
+    const QString before = c.query(doctors).at(0, 0).toText();
+    ASSERT_EQ(before, "D'2:A: D1:S:OR100");
+
+    SaveInput replaced = claim1001();
+    replaced.doctors = {{"D'2", "0.00", "300.00", "S"}};
+    const SaveResult r = saveComputation(replaced);
+    EXPECT_EQ(r.outcome, SaveOutcome::Failed);
+    EXPECT_TRUE(r.message.contains(
+        "D'2 cannot take the place of REYES, JOSE (D1): 1,176.00 is recorded as paid him under OR OR100"))
+        << r.message.toStdString();
+    EXPECT_EQ(c.query(doctors).at(0, 0).toText(), before);
+    EXPECT_DOUBLE_EQ(shared::GetORAmountUsed("OR100", QString()), 1176);
+}
+
 // Billing's stand-in: a saved computation's insurer share is on the patient's bill
 // as one line of revenue 'SS', replaced by each later save, never doubled, and stored or not with
 // the computation; the purge takes it back with the computation.

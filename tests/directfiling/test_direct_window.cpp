@@ -1,4 +1,3 @@
-#include <cmath>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -12,6 +11,7 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <cmath>
 
 #include "DirectFixture.h"
 #include "directfiling/frmDirect.h"
@@ -122,6 +122,13 @@ TEST_F(DirectFixture, BadEntriesAreNamedAndNothingIsStored) {
          "The Actual fee of"},
         {"medicare fee below zero", [](frmDirect& w) { w.geDoctors->setTextMatrix(3, 4, "-0.01"); },
          "(\"-0.01\") is below zero"},
+        {"a paid doctor's place",
+         [this](frmDirect& w) {
+             db().execute(
+                 "UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR-7', Payment = 1200 WHERE DocCode = 'D2'");
+             w.geDoctors->setTextMatrix(2, 1, "D4");
+         },
+         "D4 cannot take the place of CRUZ, ANA (D2): 1,200.00 is recorded as paid him under OR OR-7"},
     };
     context().settings.IsAllowEditPatientDays = true;
     for (const Case& c : cases) {

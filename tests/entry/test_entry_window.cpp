@@ -25,6 +25,7 @@
 #include "entry/second/frmEntry.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/EntryGrid.h"
+#include "shared/BillingLookups.h"
 #include "shared/HospitalComponents.h"
 #include "support/Screenshot.h"
 
@@ -571,6 +572,72 @@ TEST_F(EntryWindowTest, APaidDoctorLeftOnTheGridIsNotReportedTakenOff) {
     EXPECT_EQ(one("SELECT DocType || ':' || OrNumber || ':' || Payment FROM Medicare.tbMedDoctors WHERE "
                   "DocCode = 'D3'"),
               "P3:OR201:150.0");
+}
+
+// A paid doctor moved to another place takes his payment with him, also between physicians 3
+// and 4, stored from their own rows, and from a surgeon's row to physician 3's: the receipt's
+// use stays and nobody is told of a doctor taken off. Another doctor put in a paid doctor's place
+// is refused, naming him, his amount and OR, and nothing is stored. Every generation.
+TEST_F(EntryWindowTest, APaidDoctorMovesWithHisPaymentAndKeepsHisPlace) {
+    const auto windows = everyGeneration();
+    const entry::DoctorGridLayout layouts[] = {entry::kCardiologistGrid, entry::kCardiologistGrid,
+                                               entry::kThreeKindGrid};
+    const char* stored =
+        "SELECT group_concat(DocCode || ':' || DocType || ':' || ifnull(OrNumber, '') || ':' || "
+        "ifnull(Payment, 0), ' ') FROM (SELECT * FROM Medicare.tbMedDoctors ORDER BY DocCode)";
+    for (int g = 0; g < 3; ++g) {
+        SCOPED_TRACE(g + 1);
+        const auto row = [&](entry::DoctorKind kind, int n) { return entry::rowOfKind(kind, n, layouts[g]); };
+        const int p1 = row(entry::DoctorKind::Physician, 1), s1 = row(entry::DoctorKind::Surgeon, 1);
+        const int p3 = row(entry::DoctorKind::Physician, 3), p4 = row(entry::DoctorKind::Physician, 4);
+        // Saves the doctors of rows p1, s1, p3 and p4 as given; answers whether the save went through.
+        const auto save = [&](const char* d1, const char* d2, const char* d3, const char* d4) {
+            auto w = windows[g]();
+            for (int r = 1; r < w->geDoctors->Rows(); ++r) w->geDoctors->setTextMatrix(r, 1, "");
+            w->geDoctors->setTextMatrix(p1, 1, d1);
+            w->geDoctors->setTextMatrix(s1, 1, d2);
+            w->geDoctors->setTextMatrix(p3, 1, d3);
+            w->geDoctors->setTextMatrix(p4, 1, d4);
+            w->cmdSave_Click();
+            return w->blnEntrySaved;
+        };
+        db().execute("DELETE FROM Medicare.tbMedDoctors");
+        ASSERT_TRUE(save("D1", "D2", "D3", ""));
+        db().execute(
+            "UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR200', Payment = 3430 WHERE DocCode = 'D2'");
+        db().execute(
+            "UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR201', Payment = 150 WHERE DocCode = 'D3'");
+
+        ASSERT_TRUE(save("D1", "", "D2", "D3"));  // the surgeon to physician 3, physician 3 to 4
+        EXPECT_EQ(one(stored), "D1:P::0 D2:P3:OR200:3430.0 D3:P4:OR201:150.0");
+        ASSERT_TRUE(save("D1", "", "D3", "D2"));  // physicians 3 and 4 change places
+        EXPECT_EQ(one(stored), "D1:P::0 D2:P4:OR200:3430.0 D3:P3:OR201:150.0");
+        for (const auto& m : responder_.messages())
+            EXPECT_FALSE(m.text.contains("a payment is recorded")) << m.text.toStdString();
+        EXPECT_DOUBLE_EQ(shared::GetORAmountUsed("OR200", QString()), 3430);
+
+        // A paid physician 3's place, and a paid physician 1's, are not given to another doctor.
+        db().execute(
+            "UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR202', Payment = 500 WHERE DocCode = 'D1'");
+        const struct {
+            const char* p1;
+            const char* p3;
+            const char* told;
+        } refused[] = {{"D1", "D4",
+                        "D4 cannot take the place of LIM, ROSA (D3): 150.00 is recorded as paid him "
+                        "under OR OR201"},
+                       {"D4", "D3",
+                        "D4 cannot take the place of REYES, JOSE (D1): 500.00 is recorded as paid "
+                        "him under OR OR202"}};
+        for (const auto& k : refused) {
+            responder_.expectMessage("cannot take the place of", ui::Answer::Ok, "MESSAGE");
+            EXPECT_FALSE(save(k.p1, "", k.p3, "D2"));
+            ASSERT_TRUE(responder_.allAnswered());
+            EXPECT_TRUE(responder_.messages().back().text.contains(k.told))
+                << responder_.messages().back().text.toStdString();
+            EXPECT_EQ(one(stored), "D1:P:OR202:500.0 D2:P4:OR200:3430.0 D3:P3:OR201:150.0");
+        }
+    }
 }
 
 // A doctor's Actual or Medicare fee below zero is refused with a message before anything is

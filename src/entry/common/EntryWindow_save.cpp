@@ -20,6 +20,7 @@
 #include "entry/common/EntryWindow.h"
 #include "entry/common/MemberBoxes.h"
 #include "entry/common/entry_store.h"
+#include "entry/common/procedures.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
@@ -38,6 +39,17 @@ namespace {
 
 // A doctor's date cell as a date: "mm/dd/yyyy" or the other forms the program reads.
 QDateTime cellDate(const QString& text) { return readDateTime(text); }
+
+// The doctor-grid rows stored after the claim record, each by its own statement: physicians 3
+// and 4, and the cardiologists where the grid has them.
+std::vector<std::pair<QChar, int>> rowsSavedApart(const DoctorGridLayout& layout) {
+    std::vector<std::pair<QChar, int>> rows;
+    for (int ordinal : {3, 4})
+        rows.push_back({QLatin1Char('P'), rowOfKind(DoctorKind::Physician, ordinal, layout)});
+    if (layout.cardiologists)
+        for (int row : {3, 7, 11, 15}) rows.push_back({QLatin1Char('C'), row});
+    return rows;
+}
 
 void storeTrackingNumberChoice(bool withTrackingNumber) {
     QSettings settings(QStringLiteral("VANTIR"), QStringLiteral("VANTIR"));
@@ -199,6 +211,11 @@ bool EntryWindow::LoadSaveInfo(QString* error) {
     // older copy of them that could clash with the rows as they now stand.
     // A doctor of a kind past the grid's rows was named at opening and stays stored.
     if (profile_.doctorGrid.perKind <= 4) claim.Doctors.Physicians.RemoveAfter(2);
+    // The record counts the doctors of those rows as on the claim, in the places their rows give.
+    claim.DoctorPlacesSavedApart.clear();
+    for (const auto& [letter, row] : rowsSavedApart(profile_.doctorGrid))
+        claim.DoctorPlacesSavedApart.push_back(
+            {rowDoctorType(letter, row), geDoctors->TextMatrix(row, 1).trimmed()});
     store::writeClaimChoices(IdNum(), {{QStringLiteral("CaseType"), GetCase()}});
     return true;
 }
@@ -266,14 +283,6 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
         SavePhysician();
     }
     SaveCardiologist();
-    // The record's save takes off every doctor it does not hold, physicians 3 and 4 too, which
-    // are stored from their own rows afterwards: a paid one kept there is still on the grid and
-    // was not taken off by the clerk.
-    std::erase_if(paidDoctorsKept_, [this](const db::PaidDoctorKept& d) {
-        for (int r = 1; r < geDoctors->Rows(); ++r)
-            if (geDoctors->TextMatrix(r, 1).trimmed().compare(d.code, Qt::CaseInsensitive) == 0) return true;
-        return false;
-    });
     saveGenerationParts(printing);
     auto footer = [&] {
         c.call(QStringLiteral("Medicare..Medic_SaveFooterRemarks"),

@@ -141,18 +141,14 @@ db::Recordset Medic_SaveDiagnosis(db::Connection& c, const db::Params& args) {
 // ---- Doctors the claim record does not keep: physicians 3 and 4, the cardiologists.
 
 // Stores the doctor of one grid row under the type its row stands for ("P3", "C2", ...); an empty
-// code removes the row's doctor, unless a payment is recorded for him: he then stays and comes
-// back, one row each (DocCode, DoctorName, OrNumber, Payment), for the clerk to be told. A doctor
-// already on the claim in another role is refused.
+// code removes the row's doctor, unless a payment is recorded for him: he then stays in his place
+// and comes back, one row each (DocCode, DoctorName, OrNumber, Payment), for the clerk to be told,
+// and another doctor for the row is refused. A doctor already on the claim in another role is
+// refused too (the claim record's save has already moved one the same save places here).
 db::Recordset saveRowDoctor(db::Connection& c, const db::Params& args, QChar letter, const QString& where) {
     const QString idNum = textArg(args, 0).trimmed();
     const QString code = textArg(args, 1).trimmed();
-    const int row = db::argument(args, 7).toInt();
-    // Physicians 3 and 4 stand in rows 9 and 13 of the grid with cardiologists, in rows 7 and 10
-    // of the grid without; other rows rank by their group of four.
-    int rank = (row - 1) / 4 + 1;
-    if (letter == QLatin1Char('P') && (row == 7 || row == 10)) rank = row == 7 ? 3 : 4;
-    const QString type = rank <= 1 ? QString(letter) : QString(letter) + QString::number(rank);
+    const QString type = rowDoctorType(letter, db::argument(args, 7).toInt());
     if (!code.isEmpty()) {
         const db::Recordset other = c.query(
             QStringLiteral("SELECT DocType FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ? AND "
@@ -170,6 +166,7 @@ db::Recordset saveRowDoctor(db::Connection& c, const db::Params& args, QChar let
         db::takeDoctorOffClaim(c, idNum, before.at(r, 0).toText(), paid, where);
     const db::Recordset kept = db::paidDoctorsKeptRows(paid);
     if (code.isEmpty()) return kept;
+    db::refuseTakingAPaidDoctorsPlace(c, idNum, type, code, {}, where);
     const QDateTime date = db::argument(args, 3).toDateTime();
     // "01/01/1900" and "12/30/1899" both stand for no date.
     const bool noDate =
@@ -269,6 +266,14 @@ void addOnce(db::ProcedureRegistry& registry, const QString& name,
 }
 
 }  // namespace
+
+QString rowDoctorType(QChar letter, int row) {
+    // Physicians 3 and 4 stand in rows 9 and 13 of the grid with cardiologists, in rows 7 and 10
+    // of the grid without; other rows rank by their group of four.
+    int rank = (row - 1) / 4 + 1;
+    if (letter == QLatin1Char('P') && (row == 7 || row == 10)) rank = row == 7 ? 3 : 4;
+    return rank <= 1 ? QString(letter) : QString(letter) + QString::number(rank);
+}
 
 void registerEntryProcedures(db::ProcedureRegistry& registry) {
     addOnce(registry, QStringLiteral("Medicare.Medic_CreateTempTable"), Medic_CreateTempTable);

@@ -1,6 +1,9 @@
 #include "ClaimDoctors.h"
 
+#include <QLocale>
+
 #include "Connection.h"
+#include "DbError.h"
 
 namespace db {
 
@@ -23,6 +26,34 @@ bool takeDoctorOffClaim(Connection& c, const QString& idNum, const QString& docC
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
               {idNum.trimmed(), docCode}, where);
     return true;
+}
+
+void refuseTakingAPaidDoctorsPlace(Connection& c, const QString& idNum, const QString& type,
+                                   const QString& code, const QStringList& stillPlaced,
+                                   const QString& where) {
+    if (type.trimmed().isEmpty() || code.trimmed().isEmpty()) return;
+    const Recordset there = c.query(
+        QStringLiteral(
+            "SELECT D.DocCode, ifnull(trim(ifnull(T.LastName, '') || CASE WHEN ifnull(T.FirstName, '') = "
+            "'' THEN '' ELSE ', ' || T.FirstName END), '') AS DoctorName, "
+            "trim(ifnull(D.OrNumber, '')) AS OrNumber, ifnull(D.Payment, 0) AS Payment "
+            "FROM Medicare.tbMedDoctors D LEFT JOIN Build_File.tbcoDoctor T ON T.DoctorID = D.DocCode "
+            "WHERE D.IDNum = ? AND trim(ifnull(D.DocType, '')) = ? COLLATE NOCASE AND D.DocCode <> ? "
+            "AND (trim(ifnull(D.OrNumber, '')) <> '' OR ifnull(D.Payment, 0) <> 0) ORDER BY D.rowid"),
+        {idNum.trimmed(), type.trimmed(), code.trimmed()}, where);
+    for (int r = 0; r < there.recordCount(); ++r) {
+        const QString paid = there.at(r, 0).toText().trimmed();
+        if (stillPlaced.contains(paid, Qt::CaseInsensitive)) continue;
+        const QString name = there.at(r, 1).toText().trimmed();
+        const QString orNumber = there.at(r, 2).toText();
+        throw DbError(
+            QStringLiteral("Doctor %1 cannot take the place of %2: %3 is recorded as paid him%4, so he "
+                           "stays on the claim in his place. Enter %1 in another place.")
+                .arg(code.trimmed(), name.isEmpty() ? paid : QStringLiteral("%1 (%2)").arg(name, paid),
+                     QLocale(QLocale::English, QLocale::UnitedStates)
+                         .toString(there.at(r, 3).toDouble(), 'f', 2),
+                     orNumber.isEmpty() ? QString() : QStringLiteral(" under OR ") + orNumber));
+    }
 }
 
 Recordset paidDoctorsKeptRows(const std::vector<PaidDoctorKept>& kept) {

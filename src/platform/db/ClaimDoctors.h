@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "Recordset.h"
@@ -27,6 +28,21 @@ struct PaidDoctorKept {
 // when the claim has no such doctor). Runs on the caller's connection, in its transaction.
 bool takeDoctorOffClaim(Connection& c, const QString& idNum, const QString& docCode,
                         std::vector<PaidDoctorKept>& kept, const QString& where);
+
+// A place on a claim holds one doctor: a type such as "S", "P2" or "C3", and who a save puts
+// there (empty: nobody).
+struct DoctorPlace {
+    QString type;
+    QString code;
+};
+
+// A doctor kept for his payment keeps his place too: refuses (throws DbError, naming him, his
+// amount and OR) a save that puts doctor `code` in place `type` of claim `idNum` while a paid
+// doctor other than him stands there and is not among `stillPlaced` (the doctors the same save
+// puts elsewhere on the claim, who are on their way out of that place). Call it after the save
+// has taken off the doctors it takes off.
+void refuseTakingAPaidDoctorsPlace(Connection& c, const QString& idNum, const QString& type,
+                                   const QString& code, const QStringList& stillPlaced, const QString& where);
 
 // The kept doctors as the procedures that take doctors off answer them (DocCode, DoctorName,
 // OrNumber, Payment), and back.

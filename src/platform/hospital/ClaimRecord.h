@@ -117,6 +117,12 @@ class ClaimRecord : public Component {
     // The doctors the last Save was to take off the claim but kept, a payment being recorded for
     // them (db::takeDoctorOffClaim); the window tells the clerk.
     std::vector<db::PaidDoctorKept> PaidDoctorsKept;
+    // The places the caller stores itself after Save, in the same transaction (the claim entry's
+    // physicians 3 and 4 and cardiologists, from their own grid rows), and who goes in each. Save
+    // counts their doctors as on the claim: it refuses one entered twice, moves one already stored
+    // elsewhere into his place (his payment with him), and takes off no doctor standing in them,
+    // their own saves doing that. Read and emptied by the next Save.
+    std::vector<db::DoctorPlace> DoctorPlacesSavedApart;
     // Loads the claim for claim Form II; the employee code is who prints it.
     bool PrepareForPrint(const QString& idNum, const QString& employeeCode);
     // Empties the claim in hand.

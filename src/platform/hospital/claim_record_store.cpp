@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QSet>
 #include <cmath>
+#include <utility>
 
 #include "ClaimRecord.h"
 #include "platform/db/DbError.h"
@@ -271,6 +272,7 @@ void ClaimRecord::ClearClaim() {
     Doctors.Physicians.Clear();
     Doctors.Surgeons.Clear();
     Doctors.Anesthesiologists.Clear();
+    DoctorPlacesSavedApart.clear();
     clearFollowUp();
 }
 
@@ -435,6 +437,7 @@ bool ClaimRecord::Load(const QString& idNum) {
 
 void ClaimRecord::Save() {
     PaidDoctorsKept.clear();
+    const std::vector<db::DoctorPlace> apart = std::exchange(DoctorPlacesSavedApart, {});
     QString id = IdNum.trimmed();
     if (id.isEmpty())
         throw db::DbError(QStringLiteral("A claim cannot be saved without an admission number"));
@@ -453,6 +456,17 @@ void ClaimRecord::Save() {
                                       .arg(d.DoctorCode.trimmed()));
             codes.insert(code);
         }
+    }
+    QStringList apartCodes;
+    QSet<QString> apartTypes;
+    for (const db::DoctorPlace& place : apart) {
+        apartTypes.insert(place.type.trimmed().toUpper());
+        const QString code = place.code.trimmed();
+        if (code.isEmpty()) continue;
+        if (codes.contains(code.toUpper()))
+            throw db::DbError(QStringLiteral("Doctor %1 is entered more than once on the claim").arg(code));
+        codes.insert(code.toUpper());
+        apartCodes << code;
     }
     const QDateTime discharge = parseDischarge(DischargeDate);
 
@@ -583,18 +597,20 @@ void ClaimRecord::Save() {
         where);
 
     // Doctors: each filled item under its kind and rank; the payment columns of a doctor already
-    // on the claim stay. Physicians, surgeons and anesthesiologists no longer on the record go,
-    // unless a payment is recorded for them.
+    // on the claim stay. Physicians, surgeons and anesthesiologists no longer on the claim go,
+    // unless a payment is recorded for them; then they keep their place, which nobody else may take.
     const std::pair<QChar, const ClaimDoctorList*> lists[] = {{QLatin1Char('P'), &Doctors.Physicians},
                                                               {QLatin1Char('S'), &Doctors.Surgeons},
                                                               {QLatin1Char('A'), &Doctors.Anesthesiologists}};
     QStringList kept;
+    std::vector<db::DoctorPlace> places;
     for (const auto& [letter, list] : lists) {
         for (int k = 1; k <= list->Count(); ++k) {
             const ClaimDoctor& d = list->Item(k);
             const QString code = d.DoctorCode.trimmed();
             if (code.isEmpty()) continue;
             kept << code;
+            places.push_back({docType(letter, k), code});
             c.execute(
                 QStringLiteral(
                     "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ServicePerformed, "
@@ -611,15 +627,29 @@ void ClaimRecord::Save() {
                 where);
         }
     }
+    // A doctor the caller places apart moves into his new place now, so that no place's own save
+    // finds him still standing in his old one (a physician 3 made physician 4, a surgeon made
+    // physician 3).
+    for (const db::DoctorPlace& place : apart) {
+        if (place.code.trimmed().isEmpty()) continue;
+        c.execute(
+            QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocType = ? WHERE IDNum = ? AND DocCode = ?"),
+            {place.type.trimmed(), id, place.code.trimmed()}, where);
+    }
+    kept << apartCodes;
     std::vector<db::PaidDoctorKept> paidKept;
     const db::Recordset stored = c.query(
         QStringLiteral("SELECT DocCode, DocType FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {id}, where);
     for (int r = 0; r < stored.recordCount(); ++r) {
-        if (doctorKind(stored.at(r, "DocType").toText()).second == 0) continue;
+        const QString type = stored.at(r, "DocType").toText().trimmed().toUpper();
+        // The places saved apart take off their own doctors.
+        if (doctorKind(type).second == 0 || apartTypes.contains(type)) continue;
         const QString code = stored.at(r, "DocCode").toText().trimmed();
         if (kept.contains(code, Qt::CaseInsensitive)) continue;
         db::takeDoctorOffClaim(c, id, stored.at(r, "DocCode").toText(), paidKept, where);
     }
+    for (const db::DoctorPlace& place : places)
+        db::refuseTakingAPaidDoctorsPlace(c, id, place.type, place.code, kept, where);
     t.commit();
     PaidDoctorsKept = std::move(paidKept);
     IdNum = id;

@@ -198,6 +198,60 @@ TEST_F(ClaimRecordTest, APaidDoctorTakenOffStaysWithHisPayment) {
     EXPECT_EQ(s.db().query(rows).at(1, 1).toText(), "OR200");
 }
 
+// A paid doctor keeps his place as well as his payment. Moved to another place, also one the
+// caller saves apart (a physician 3), he takes his payment with him and nobody is told of a
+// doctor taken off; another doctor put in his place is refused, naming him, and nothing is stored.
+TEST_F(ClaimRecordTest, APaidDoctorKeepsHisPlace) {
+    s.db().execute(
+        "INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES ('D7', 'GO', 'LEA')");
+    fillClaim();
+    claim.Save();
+    s.db().execute(
+        "UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR200', Payment = 3430 WHERE DocCode = 'D2'");
+    const char* d2 =
+        "SELECT DocType || ':' || OrNumber || ':' || Payment FROM Medicare.tbMedDoctors WHERE "
+        "DocCode = 'D2'";
+
+    // Surgeon made physician 3, whom the caller stores after the record; D7 takes the surgeon's place.
+    ASSERT_TRUE(claim.Load("1001"));
+    claim.Doctors.Surgeons.Item(1).DoctorCode = "D7";
+    claim.DoctorPlacesSavedApart = {{"P3", "D2"}, {"P4", ""}};
+    claim.Save();
+    EXPECT_TRUE(claim.PaidDoctorsKept.empty());
+    EXPECT_EQ(s.db().query(d2).at(0, 0).toText(), "P3:OR200:3430.0");
+    EXPECT_TRUE(claim.DoctorPlacesSavedApart.empty());  // one save's places only
+
+    // Back in the surgeon's place, D2 moves with his payment and D7, unpaid, goes.
+    ASSERT_TRUE(claim.Load("1001"));
+    claim.Doctors.Physicians.RemoveAfter(2);  // physician 3 is the caller's
+    claim.Doctors.Surgeons.Item(1).DoctorCode = "D2";
+    claim.DoctorPlacesSavedApart = {{"P3", ""}, {"P4", ""}};
+    claim.Save();
+    EXPECT_TRUE(claim.PaidDoctorsKept.empty());
+    EXPECT_EQ(s.db().query(d2).at(0, 0).toText(), "S:OR200:3430.0");
+    EXPECT_EQ(
+        s.db().query("SELECT count(*) FROM Medicare.tbMedDoctors WHERE DocCode = 'D7'").at(0, 0).toInt(), 0);
+
+    // Put in his place, another doctor is refused and nothing of the save is stored.
+    ASSERT_TRUE(claim.Load("1001"));
+    claim.Doctors.Surgeons.Item(1).DoctorCode = "D7";
+    claim.Diagnoses.AdmittingDiagnosis = "CHANGED";
+    try {
+        claim.Save();
+        ADD_FAILURE() << "saved";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(
+            e.message().contains("D7 cannot take the place of CRUZ, ANA (D2): 3,430.00 is recorded as "
+                                 "paid him under OR OR200"))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(s.db().query(d2).at(0, 0).toText(), "S:OR200:3430.0");
+    EXPECT_EQ(
+        s.db().query("SELECT count(*) FROM Medicare.tbMedDoctors WHERE DocCode = 'D7'").at(0, 0).toInt(), 0);
+    EXPECT_EQ(s.db().query("SELECT AdmittingDiagnosis FROM Medicare.tbMedPatient").at(0, 0).toText(),
+              "FEVER");
+}
+
 TEST_F(ClaimRecordTest, AClaimNeverEnteredReadsTheAdmissionAndTheComputation) {
     EXPECT_FALSE(claim.Load("9999"));
     EXPECT_EQ(claim.IdNum, "9999");
