@@ -11,7 +11,9 @@ namespace {
 const char* const memberNamers =
     "SELECT 'claim ' || trim(IDNum) FROM Medicare.tbMedPatient WHERE MemberNumber = ?1 "
     "UNION SELECT 'claim ' || trim(IDNum) FROM Medicare.tbMedRelationship WHERE MemberNumber = ?1 "
-    "UNION SELECT 'Form 1 of ' || trim(IDNum) FROM Medicare.tbMedForm1 WHERE MemberNumber = ?1";
+    "UNION SELECT 'Form 1 of ' || trim(IDNum) FROM Medicare.tbMedForm1 WHERE MemberNumber = ?1 "
+    "UNION SELECT 'Form 1 other-hospital confinements' FROM Medicare.tbPHICOtherHospital "
+    "WHERE MemberNumber = ?1";
 
 // Rows naming the employer (?1).
 const char* const employerNamers =

@@ -11,9 +11,10 @@ namespace reference {
 db::Recordset memberOrEmployerList(bool members, const QString& text);
 
 // What names a member or an employer and so keeps it on file: a member, the claims filed under
-// him and his Form 1 rows (a dependant's claim finds its member, his birth date, address and
-// employer, only through him); an employer, the claims and the members that name it. One text
-// per claim or member ("claim 1000024", "Form 1 of 1000024", "member 01-0512345678").
+// him, his Form 1 rows and Form 1's confinements in other hospitals, kept under his number (a
+// dependant's claim finds its member, his birth date, address and employer, only through him); an
+// employer, the claims and the members that name it. One text per claim or member ("claim
+// 1000024", "Form 1 of 1000024", "Form 1 other-hospital confinements", "member 01-0512345678").
 QStringList whatNamesMemberOrEmployer(bool members, const QString& key);
 
 // Why a member or employer cannot be deleted, naming what names it (at most ten, then how many

@@ -70,7 +70,10 @@ TEST_F(DeleteMember, WhatAClaimOrFormOneNamesIsRefusedAndNamed) {
         "INSERT INTO Medicare.tbMedPatient (IDNum, MemberNumber, EmployerNum) VALUES "
         "('1000024', '190000001', 'E-2');"
         "INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber) VALUES ('1000398', '190000001');"
-        "INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber) VALUES ('5000197B', '190000002');");
+        "INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber) VALUES ('5000197B', '190000002');"
+        "INSERT INTO Medicare.tbMedMember (MemberNumber, LastName) VALUES ('190000004', 'BAUTISTA');"
+        "INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, HospitalName) VALUES "
+        "('190000004', 1, 'ST. JUDE'), ('190000004', 2, 'MAKATI MED');");
     struct Case {
         bool members;
         const char* key;
@@ -80,7 +83,8 @@ TEST_F(DeleteMember, WhatAClaimOrFormOneNamesIsRefusedAndNamed) {
         {true, "190000001", "claim 1000024, claim 1000398"},
         {true, "190000002", "Form 1 of 5000197B"},
         {true, "290000003", ""},
-        {false, "E-1", ""},  // its only member went first
+        {true, "190000004", "Form 1 other-hospital confinements"},  // Form 1's rows of other hospitals
+        {false, "E-1", ""},                                         // its only member went first
         {false, "E-2", "claim 1000024"},
         {false, "E-3", "member 190000002"},
     };
@@ -94,7 +98,8 @@ TEST_F(DeleteMember, WhatAClaimOrFormOneNamesIsRefusedAndNamed) {
                                           .arg(k.members ? "Member" : "Employer", k.key, namedBy));
         EXPECT_EQ(deleteMemberOrEmployer(k.members, k.key), namedBy.isEmpty() ? 1 : 0);
     }
-    EXPECT_EQ(one("SELECT group_concat(MemberNumber) FROM Medicare.tbMedMember"), "190000001,190000002");
+    EXPECT_EQ(one("SELECT group_concat(MemberNumber) FROM Medicare.tbMedMember"),
+              "190000001,190000002,190000004");
     EXPECT_EQ(one("SELECT group_concat(EmployerNum) FROM Medicare.tbMedEmployer"), "E-2,E-3");
 
     // Through the window: refused with the names, before the approval and the confirmation.
