@@ -594,6 +594,44 @@ TEST(Connection, AFolderThisAccountMayNotEnterIsNamedWithItsOwner) {
     ::chmod(QFile::encodeName(t.folder()).constData(), 0700);
 }
 
+// A data folder that is there but cannot be used is not reported missing: a file named in its
+// place is called a file, and of a folder inside one this account may not enter, the folder that
+// closes the way is named; for the program and for a check alike.
+TEST(Connection, ADataFolderThatIsAFileOrBehindAClosedFolderIsNotCalledMissing) {
+    QTemporaryDir closed;
+    const QString folder = QDir(closed.path()).filePath("hospital");
+    Connection::create(folder, smallSchema()).reset();
+    const QString file = QDir(folder).filePath("Medicare.db");
+    for (const bool readOnly : {false, true}) {
+        try {
+            readOnly ? Connection::openReadOnly(file, smallSchema()) : Connection::open(file, smallSchema());
+            ADD_FAILURE() << "opened";
+        } catch (const db::DataFolderError& e) {
+            EXPECT_TRUE(e.message().contains("is a file, not a data folder")) << e.message().toStdString();
+        }
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(closed.path()).constData(), 0600), 0);
+    const QString way = QFileInfo(closed.path()).absoluteFilePath();
+    const auto refused = [&](bool readOnly) {
+        // The administrator enters every folder: the check runs as an ordinary account.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
+        try {
+            if (readOnly)
+                Connection::openReadOnly(folder, smallSchema());
+            else
+                Connection::open(folder, smallSchema());
+        } catch (const db::DataFolderError& e) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+            std::_Exit(e.file() == way && e.message().contains("\"" + way + "\" on its way is closed") ? 0
+                                                                                                       : 3);
+        }
+        std::_Exit(1);
+    };
+    EXPECT_EXIT(refused(false), testing::ExitedWithCode(0), "cannot be reached");
+    EXPECT_EXIT(refused(true), testing::ExitedWithCode(0), "cannot be reached");
+    ::chmod(QFile::encodeName(closed.path()).constData(), 0700);
+}
+
 TEST(Connection, AFileOrFolderThisAccountMayNotWriteIsNamedBeforeAnythingIsWritten) {
     if (::geteuid() == 0) GTEST_SKIP() << "the administrator may write every file";
     TestDatabase t(smallSchema(1));
