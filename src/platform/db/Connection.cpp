@@ -454,6 +454,28 @@ QString withoutLeadingComments(const QString& statement) {
     return s;
 }
 
+// While it lives, files this process makes in `folder` are readable by the folder's group when
+// the folder gives its group read access.
+class GroupReadableFiles {
+  public:
+    explicit GroupReadableFiles(const QString& folder) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(folder).constData(), &st) != 0 || !(st.st_mode & S_IRGRP)) return;
+        mask_ = ::umask(0);
+        ::umask(mask_ & ~mode_t(S_IRGRP));
+        set_ = true;
+    }
+    ~GroupReadableFiles() {
+        if (set_) ::umask(mask_);
+    }
+    GroupReadableFiles(const GroupReadableFiles&) = delete;
+    GroupReadableFiles& operator=(const GroupReadableFiles&) = delete;
+
+  private:
+    mode_t mask_ = 0;
+    bool set_ = false;
+};
+
 // The name given to the main schema must outlive the connection.
 const char kMainName[] = "Medicare";
 
@@ -1037,10 +1059,17 @@ void Connection::begin() {
 
 void Connection::commit() {
     if (depth_ == 0) throw DbError(QStringLiteral("No transaction to commit"));
-    if (depth_ == 1)
+    if (depth_ == 1) {
+        // A save over several files commits through a super-journal that names their journals,
+        // which SQLite makes with the account's umask. A clerk stopped at that moment under umask
+        // 077 would leave one that the folder's other clerks may not read, so that their program
+        // could not open the folder until he came back: it is made readable by the folder's group
+        // when the folder gives its group access.
+        const GroupReadableFiles groupReadable(folder_);
         execute(QStringLiteral("COMMIT"));
-    else
+    } else {
         execute(QStringLiteral("RELEASE nested_%1").arg(depth_ - 1));
+    }
     --depth_;
 }
 

@@ -494,6 +494,33 @@ struct Umask {
 
 }  // namespace
 
+// Clerks sharing a folder through its group, one of them under umask 077, killed as a save over
+// two files commits: the super-journal he leaves is one the group may read, so that the other
+// clerks' program can undo his save and go on.
+TEST(Connection, ASaveKilledAtItsCommitLeavesAJournalTheFoldersGroupCanRead) {
+    TestDatabase t(smallSchema());
+    t.take().reset();
+    ASSERT_EQ(::chmod(QFile::encodeName(t.folder()).constData(), 0770), 0);
+    EXPECT_EXIT(
+        {
+            Umask own(077);
+            testing_support::killAtCommitOf(QDir(t.folder()).filePath("Medicare.db"));
+            auto c = Connection::open(t.folder(), smallSchema());
+            db::Transaction save(*c);
+            c->execute("INSERT INTO tbOne VALUES ('A', 1)");
+            c->execute("INSERT INTO Billing.tbOne VALUES ('A', 1)");
+            save.commit();
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    const QStringList left = QDir(t.folder()).entryList({"Medicare.db-mj*"}, QDir::Files);
+    ASSERT_EQ(left.size(), 1) << "not killed at the commit";
+    EXPECT_EQ(modeOf(QDir(t.folder()).filePath(left.first())) & 0477, mode_t(0440));
+    EXPECT_EQ(
+        Connection::open(t.folder(), smallSchema())->query("SELECT count(*) FROM tbOne").at(0, 0).toInt(), 0);
+    ::chmod(QFile::encodeName(t.folder()).constData(), 0700);
+}
+
 TEST(Connection, ANewDataFolderAndItsFilesGiveOtherAccountsNoAccess) {
     Umask common(022);  // a usual default, which lets every account read what is made
     QTemporaryDir dir;
