@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
@@ -883,17 +884,34 @@ class HeldFolder {
     int fd_;
 };
 
-// Removes the folders that makers of this target stopped half-way left beside it (a maker
-// killed leaves its hospital unfinished under its temporary name); one a maker still writes is
-// held, and kept.
-void removeStaleMakings(const QString& parent, const QString& target) {
-    const QString prefix = QStringLiteral(".%1.making-").arg(target);
+// Whether a folder holds nothing but what a maker writes: the hospital's files and the journals
+// SQLite keeps beside them. Anything else is someone's own, and stays.
+bool holdsOnlyHospitalFiles(const QString& path) {
+    QStringList files;
+    for (const QString& database : db::SchemaSet::databases()) files << db::Connection::fileName(database);
+    for (const QString& name :
+         QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const bool ours = std::any_of(files.cbegin(), files.cend(), [&](const QString& file) {
+            return name == file || name == file + QStringLiteral("-journal") ||
+                   name.startsWith(file + QStringLiteral("-mj"));
+        });
+        if (!ours) return false;
+    }
+    return true;
+}
+
+// Removes the folders that makers stopped half-way left in the target's folder (a maker killed
+// leaves its hospital unfinished under its temporary name). Any target's: scripts/demo.sh names a
+// new target on every run, so a maker for the same target rarely comes again. One a maker still
+// writes is held, and kept.
+void removeStaleMakings(const QString& parent) {
+    static const QRegularExpression making(QStringLiteral("^\\..+\\.making-.{6}$"));
     for (const QString& name : QDir(parent).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (!name.startsWith(prefix) || name.size() != prefix.size() + 6) continue;
+        if (!making.match(name).hasMatch()) continue;
         const QString path = QDir(parent).filePath(name);
         if (QFileInfo(path).isSymLink() || QFileInfo(path).ownerId() != ::geteuid()) continue;
         HeldFolder stale(path);
-        if (stale.take()) QDir(path).removeRecursively();
+        if (stale.take() && holdsOnlyHospitalFiles(path)) QDir(path).removeRecursively();
     }
 }
 
@@ -928,7 +946,7 @@ DemoSummary makeDemoHospital(const QString& folder, const DemoOptions& options) 
     const QString parent = info.absolutePath();
     if (!QDir().mkpath(parent))
         throw db::DataFolderError(QStringLiteral("The folder \"%1\" cannot be made.").arg(parent), parent);
-    removeStaleMakings(parent, info.fileName());
+    removeStaleMakings(parent);
     // Beside the target, so that moving it into place is one rename on the same disk.
     QTemporaryDir making(QDir(parent).filePath(QStringLiteral(".%1.making-XXXXXX").arg(info.fileName())));
     if (!making.isValid())

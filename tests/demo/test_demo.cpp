@@ -12,9 +12,12 @@
 #include "platform/db/Connection.h"
 #include "platform/hospital/PasswordScrambler.h"
 #include "support/TestDatabase.h"
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using testing_support::TestDatabase;
 
@@ -299,6 +302,33 @@ TEST(DemoHospital, ToolReportsWhatItMadeAndFailsClearly) {
         EXPECT_TRUE(said.contains(run.says)) << said.toStdString();
     }
     EXPECT_FALSE(QFile::exists(QDir(dir.filePath("other")).filePath("Medicare.db")));
+}
+
+// scripts/demo.sh names a new target on every run: a maker stopped half-way is cleaned up by the
+// next maker in the same folder, whatever its target. A making that a maker still holds, and a
+// folder of that name holding anything but a hospital's files, stay.
+TEST(DemoHospital, AMakerRemovesWhatStoppedMakersOfOtherTargetsLeft) {
+    QTemporaryDir dir;
+    const auto makeFolder = [&](const QString& name, const QString& file) {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(QDir().mkpath(path));
+        QFile f(QDir(path).filePath(file));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        return path;
+    };
+    makeFolder(".medicare-demo.a1B2c3.making-Xy12Zq", "Medicare.db");
+    makeFolder(".medicare-demo.a1B2c3.making-Xy12Zq", "Medicare.db-journal");
+    const QString held = makeFolder(".medicare-demo.d4E5f6.making-Pq34Rs", "Billing.db");
+    makeFolder(".notes.making-Ab12Cd", "notes.txt");
+    const int fd = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(demo::makeDemoHospital(dir.filePath("medicare-demo.g7H8i9"), demoOptions(5)).admissions, 5);
+    ::close(fd);
+    QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    left.sort();
+    EXPECT_EQ(left.join(' ').toStdString(),
+              ".medicare-demo.d4E5f6.making-Pq34Rs .notes.making-Ab12Cd medicare-demo.g7H8i9");
 }
 
 TEST(DemoHospital, AMakerStoppedHalfWayLeavesNoHospitalAndTheCheckTellsACompleteOne) {

@@ -5,6 +5,7 @@
 #include "ReportFixture.h"
 #include "reportviewer/frmView.h"
 #include "reportviewer/frmView3.h"
+#include <sys/stat.h>
 
 using reportviewer::frmView;
 
@@ -26,12 +27,24 @@ TEST_F(ExportTest, AtGWAEveryReportIsOfferedAndYesWritesAWorkbook) {
     w.setIdNum("1001");
     w.setUserID("CLERK1");
     const QString file = QDir(programFolder()).filePath("Statement of Accounts03052014.xlsx");
+    // The workbook holds patients' data: under the usual umask, and over an earlier export that
+    // every account could read, it is its owner's alone.
+    QFile earlier(file);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.close();
+    ASSERT_TRUE(earlier.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                       QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const mode_t mask = ::umask(022);
     responder_.expectModal("frmView", {})
         .expectMessage("Do you wish to export the report?", ui::Answer::Yes, "Export Report to Disk")
         .expectMessage("Report was successfully exported to " + QDir::toNativeSeparators(file),
                        ui::Answer::Ok, "Information");
     ui::showModal(w);
+    ::umask(mask);
     EXPECT_TRUE(isWorkbook(file));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode_t(0600));
     EXPECT_NE(shown(w), nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include "SqlFunctions.h"
 #include <pwd.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -254,6 +256,49 @@ void refuseFolderNotEnterable(const QString& folder) {
                               info.absoluteFilePath());
 }
 
+// A data folder that is not there, or not a folder. One inside a folder this account may not
+// enter cannot even be looked at: it is not missing, the folder on its way is closed to this
+// account, and that folder is named.
+void refuseNoFolder(const QString& folder) {
+    const QString path = QFileInfo(folder).absoluteFilePath();
+    struct stat st {};
+    const int found = ::stat(QFile::encodeName(path).constData(), &st) == 0 ? 0 : errno;
+    if (found == 0) {
+        if (S_ISDIR(st.st_mode)) return;
+        throw DataFolderError(
+            QStringLiteral(
+                "\"%1\" is a file, not a data folder: name the folder that holds the hospital's files.")
+                .arg(folder),
+            folder);
+    }
+    const DataFolderError missing(QStringLiteral("The data folder \"%1\" does not exist.").arg(folder),
+                                  folder);
+    if (found != EACCES) throw missing;
+    QString reached = QStringLiteral("/");
+    for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        const QFileInfo step(reached);
+        if (step.isDir() && !step.isExecutable()) {
+            const QString owner = step.owner();
+            const QString how =
+                owner == accountName()
+                    ? QStringLiteral(
+                          "its owner, this account (\"%1\"), has taken away its own access to enter it")
+                          .arg(owner)
+                    : QStringLiteral(
+                          "it belongs to the account \"%1\", and this account (\"%2\") may not "
+                          "enter it")
+                          .arg(owner, accountName());
+            throw DataFolderError(
+                QStringLiteral("The data folder \"%1\" cannot be reached: the folder \"%2\" "
+                               "on its way is closed (%3).")
+                    .arg(path, step.absoluteFilePath(), how),
+                step.absoluteFilePath());
+        }
+        reached = QDir(reached).filePath(part);
+    }
+    throw missing;
+}
+
 // A hospital file every account may write, in a folder other accounts can enter, lets anyone
 // change the hospital's data as a folder open to all does.
 void refuseFilesOpenToAll(const QString& folder) {
@@ -409,6 +454,28 @@ QString withoutLeadingComments(const QString& statement) {
     return s;
 }
 
+// While it lives, files this process makes in `folder` are readable by the folder's group when
+// the folder gives its group read access.
+class GroupReadableFiles {
+  public:
+    explicit GroupReadableFiles(const QString& folder) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(folder).constData(), &st) != 0 || !(st.st_mode & S_IRGRP)) return;
+        mask_ = ::umask(0);
+        ::umask(mask_ & ~mode_t(S_IRGRP));
+        set_ = true;
+    }
+    ~GroupReadableFiles() {
+        if (set_) ::umask(mask_);
+    }
+    GroupReadableFiles(const GroupReadableFiles&) = delete;
+    GroupReadableFiles& operator=(const GroupReadableFiles&) = delete;
+
+  private:
+    mode_t mask_ = 0;
+    bool set_ = false;
+};
+
 // The name given to the main schema must outlive the connection.
 const char kMainName[] = "Medicare";
 
@@ -418,9 +485,7 @@ QString Connection::fileName(const QString& database) { return database + QStrin
 
 std::unique_ptr<Connection> Connection::open(const QString& folder, const SchemaSet& schema,
                                              const OpenWait& wait) {
-    const QFileInfo dir(folder);
-    if (!dir.exists() || !dir.isDir())
-        throw DataFolderError(QStringLiteral("The data folder \"%1\" does not exist.").arg(folder), folder);
+    refuseNoFolder(folder);
     refuseFolderNotEnterable(folder);
     refuseFolderOpenToAll(folder);
     refuseFilesOpenToAll(folder);
@@ -467,9 +532,7 @@ std::unique_ptr<Connection> Connection::open(const QString& folder, const Schema
 }
 
 std::unique_ptr<Connection> Connection::openReadOnly(const QString& folder, const SchemaSet& schema) {
-    const QFileInfo dir(folder);
-    if (!dir.exists() || !dir.isDir())
-        throw DataFolderError(QStringLiteral("The data folder \"%1\" does not exist.").arg(folder), folder);
+    refuseNoFolder(folder);
     refuseFolderNotEnterable(folder);
     refuseFolderOpenToAll(folder);
     refuseFilesOpenToAll(folder);
@@ -996,10 +1059,17 @@ void Connection::begin() {
 
 void Connection::commit() {
     if (depth_ == 0) throw DbError(QStringLiteral("No transaction to commit"));
-    if (depth_ == 1)
+    if (depth_ == 1) {
+        // A save over several files commits through a super-journal that names their journals,
+        // which SQLite makes with the account's umask. A clerk stopped at that moment under umask
+        // 077 would leave one that the folder's other clerks may not read, so that their program
+        // could not open the folder until he came back: it is made readable by the folder's group
+        // when the folder gives its group access.
+        const GroupReadableFiles groupReadable(folder_);
         execute(QStringLiteral("COMMIT"));
-    else
+    } else {
         execute(QStringLiteral("RELEASE nested_%1").arg(depth_ - 1));
+    }
     --depth_;
 }
 

@@ -13,6 +13,7 @@
 #include "Report.h"
 #include "ReportData.h"
 #include "ReportError.h"
+#include <sys/stat.h>
 #include <xlsxwriter.h>
 
 namespace report {
@@ -157,7 +158,14 @@ void writeWorkbook(Report& report, const QString& path) {
     }
     for (size_t c = 0; c < widths.size(); ++c)
         worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), widths[c], nullptr);
+    // The workbook holds the report's patients and amounts: it is its owner's alone from the
+    // moment it is made, as the eClaims files beside it are. A workbook of that name written
+    // before is closed first, since it is written over in place.
+    if (QFileInfo::exists(path))
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const mode_t mask = ::umask(077);
     const lxw_error closed = workbook_close(workbook);
+    ::umask(mask);
     if (error == LXW_NO_ERROR) error = closed;
     if (error != LXW_NO_ERROR)
         throw ReportError(QStringLiteral("%1: the workbook %2 cannot be written: %3")

@@ -494,6 +494,33 @@ struct Umask {
 
 }  // namespace
 
+// Clerks sharing a folder through its group, one of them under umask 077, killed as a save over
+// two files commits: the super-journal he leaves is one the group may read, so that the other
+// clerks' program can undo his save and go on.
+TEST(Connection, ASaveKilledAtItsCommitLeavesAJournalTheFoldersGroupCanRead) {
+    TestDatabase t(smallSchema());
+    t.take().reset();
+    ASSERT_EQ(::chmod(QFile::encodeName(t.folder()).constData(), 0770), 0);
+    EXPECT_EXIT(
+        {
+            Umask own(077);
+            testing_support::killAtCommitOf(QDir(t.folder()).filePath("Medicare.db"));
+            auto c = Connection::open(t.folder(), smallSchema());
+            db::Transaction save(*c);
+            c->execute("INSERT INTO tbOne VALUES ('A', 1)");
+            c->execute("INSERT INTO Billing.tbOne VALUES ('A', 1)");
+            save.commit();
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    const QStringList left = QDir(t.folder()).entryList({"Medicare.db-mj*"}, QDir::Files);
+    ASSERT_EQ(left.size(), 1) << "not killed at the commit";
+    EXPECT_EQ(modeOf(QDir(t.folder()).filePath(left.first())) & 0477, mode_t(0440));
+    EXPECT_EQ(
+        Connection::open(t.folder(), smallSchema())->query("SELECT count(*) FROM tbOne").at(0, 0).toInt(), 0);
+    ::chmod(QFile::encodeName(t.folder()).constData(), 0700);
+}
+
 TEST(Connection, ANewDataFolderAndItsFilesGiveOtherAccountsNoAccess) {
     Umask common(022);  // a usual default, which lets every account read what is made
     QTemporaryDir dir;
@@ -592,6 +619,44 @@ TEST(Connection, AFolderThisAccountMayNotEnterIsNamedWithItsOwner) {
     };
     EXPECT_EXIT(refused(), testing::ExitedWithCode(0), "may not enter it");
     ::chmod(QFile::encodeName(t.folder()).constData(), 0700);
+}
+
+// A data folder that is there but cannot be used is not reported missing: a file named in its
+// place is called a file, and of a folder inside one this account may not enter, the folder that
+// closes the way is named; for the program and for a check alike.
+TEST(Connection, ADataFolderThatIsAFileOrBehindAClosedFolderIsNotCalledMissing) {
+    QTemporaryDir closed;
+    const QString folder = QDir(closed.path()).filePath("hospital");
+    Connection::create(folder, smallSchema()).reset();
+    const QString file = QDir(folder).filePath("Medicare.db");
+    for (const bool readOnly : {false, true}) {
+        try {
+            readOnly ? Connection::openReadOnly(file, smallSchema()) : Connection::open(file, smallSchema());
+            ADD_FAILURE() << "opened";
+        } catch (const db::DataFolderError& e) {
+            EXPECT_TRUE(e.message().contains("is a file, not a data folder")) << e.message().toStdString();
+        }
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(closed.path()).constData(), 0600), 0);
+    const QString way = QFileInfo(closed.path()).absoluteFilePath();
+    const auto refused = [&](bool readOnly) {
+        // The administrator enters every folder: the check runs as an ordinary account.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
+        try {
+            if (readOnly)
+                Connection::openReadOnly(folder, smallSchema());
+            else
+                Connection::open(folder, smallSchema());
+        } catch (const db::DataFolderError& e) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+            std::_Exit(e.file() == way && e.message().contains("\"" + way + "\" on its way is closed") ? 0
+                                                                                                       : 3);
+        }
+        std::_Exit(1);
+    };
+    EXPECT_EXIT(refused(false), testing::ExitedWithCode(0), "cannot be reached");
+    EXPECT_EXIT(refused(true), testing::ExitedWithCode(0), "cannot be reached");
+    ::chmod(QFile::encodeName(closed.path()).constData(), 0700);
 }
 
 TEST(Connection, AFileOrFolderThisAccountMayNotWriteIsNamedBeforeAnythingIsWritten) {
