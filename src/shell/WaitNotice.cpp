@@ -1,6 +1,7 @@
 #include "WaitNotice.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QWidget>
 #include <algorithm>
 
@@ -38,8 +39,16 @@ void WaitNotice::show(const QString& file, qint64 waitedMs, qint64 timeoutMs) {
         // system has said so, through the event loop.
         splash_ = new frmSplash(host_);
         splash_->setWindowFlags(Qt::Widget);
-        splash_->setFixedSize(std::min(splash_->width(), host_->width()),
-                              std::min(splash_->height(), host_->height()));
+        const QSize full = splash_->size();
+        splash_->setFixedSize(std::min(full.width(), host_->width()),
+                              std::min(full.height(), host_->height()));
+        // Over a small window (the Log In) the picture shrinks, and the text keeps its place on it.
+        if (splash_->size() != full) {
+            const QMargins m = splash_->layout()->contentsMargins();
+            splash_->layout()->setContentsMargins(
+                m.left() * splash_->width() / full.width(), m.top() * splash_->height() / full.height(),
+                m.right() * splash_->width() / full.width(), m.bottom() * splash_->height() / full.height());
+        }
         covered_ =
             QRect(QPoint((host_->width() - splash_->width()) / 2, (host_->height() - splash_->height()) / 2),
                   splash_->size());
