@@ -983,34 +983,45 @@ DemoSummary makeDemoHospital(const QString& folder, const DemoOptions& options) 
     return made;
 }
 
-QString incompleteHospital(const QString& folder, QString* upgradeDue) {
+HospitalCheck checkHospital(const QString& folder) {
+    HospitalCheck check;
+    const auto incomplete = [&](const QString& said) {
+        check.state = HospitalCheck::State::Incomplete;
+        check.said = said;
+        return check;
+    };
     try {
         // Read alone: a check changes nothing, not even by bringing older files up to date (the
         // program of before refuses them then).
         auto conn = db::Connection::openReadOnly(folder);
         const QStringList older = conn->olderThan();
-        if (upgradeDue && !older.isEmpty()) {
+        if (!older.isEmpty()) {
             QStringList files;
             for (const QString& database : older) files << db::Connection::fileName(database);
-            *upgradeDue = QStringLiteral(
-                              "It is of an older version of the program: the program brings %1 "
-                              "up to date when it next opens the folder, and the older version "
-                              "refuses the folder after that.")
-                              .arg(files.join(QStringLiteral(", ")));
+            check.upgradeDue = QStringLiteral(
+                                   "It is of an older version of the program: the program brings %1 "
+                                   "up to date when it next opens the folder, and the older version "
+                                   "refuses the folder after that.")
+                                   .arg(files.join(QStringLiteral(", ")));
         }
         const QString passwordFile =
             QDir(folder).filePath(db::Connection::fileName(QStringLiteral("Password")));
         if (conn->query(QStringLiteral("SELECT count(*) FROM Password.tbPasswordMain")).at(0, 0).toInt64() ==
             0)
-            return QStringLiteral("The password file \"%1\" holds no users.").arg(passwordFile);
+            return incomplete(QStringLiteral("The password file \"%1\" holds no users.").arg(passwordFile));
         if (conn->query(QStringLiteral("SELECT count(*) FROM Patient_Data.tbHospitalInfo"))
                 .at(0, 0)
                 .toInt64() == 0)
-            return QStringLiteral("The hospital file \"%1\" holds no hospital.")
-                .arg(QDir(folder).filePath(db::Connection::fileName(QStringLiteral("Patient_Data"))));
-        return {};
+            return incomplete(
+                QStringLiteral("The hospital file \"%1\" holds no hospital.")
+                    .arg(QDir(folder).filePath(db::Connection::fileName(QStringLiteral("Patient_Data")))));
+        return check;
+    } catch (const db::FileInUseError& e) {
+        check.state = HospitalCheck::State::InUse;
+        check.said = e.message();
+        return check;
     } catch (const db::DbError& e) {
-        return e.message();
+        return incomplete(e.message());
     }
 }
 

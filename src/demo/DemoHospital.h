@@ -206,10 +206,18 @@ inline constexpr int kCatalogueView2Registrations = 1;
 // as it was.
 DemoSummary makeDemoHospital(const QString& folder, const DemoOptions& options);
 
-// Empty when the folder holds a complete hospital (its seven files open, and it has users);
-// otherwise what is wrong with it, in plain words naming the file. Nothing in the folder is
-// written. When the program would upgrade the files on opening them, `upgradeDue` says so.
-QString incompleteHospital(const QString& folder, QString* upgradeDue = nullptr);
+// What a check of a data folder finds. Nothing in the folder is written.
+struct HospitalCheck {
+    enum class State {
+        Complete,    // its seven files open, and it has users and a hospital
+        Incomplete,  // `said` tells what is wrong, in plain words naming the file
+        InUse,       // another program holds a file (a save going on): `said` names it
+    };
+    State state = State::Complete;
+    QString said;
+    QString upgradeDue;  // when the program would bring the files up to date on opening them
+};
+HospitalCheck checkHospital(const QString& folder);
 
 // The computed claims as the program saves them, once every bill line is written
 // (DemoShares.cpp): each with its bill by category, a claim with a case rate given its hospital

@@ -12,6 +12,10 @@
 
 namespace {
 
+// The check's answer for a folder another program is using: neither complete nor broken, so a
+// script must leave it where it is (scripts/demo.sh does).
+constexpr int kFolderInUse = 2;
+
 int fail(const QString& message) {
     std::fprintf(stderr, "medicare-demo: %s\n", qUtf8Printable(message));
     return 1;
@@ -42,7 +46,8 @@ int main(int argc, char** argv) {
         QStringLiteral("check"),
         QStringLiteral("Makes nothing and changes nothing: says whether the folder holds a complete "
                        "hospital (exit code 0; also whether the program would bring its files up to "
-                       "date) or what is wrong with it (exit code 1)."));
+                       "date), what is wrong with it (exit code 1), or that another program is using "
+                       "it, in the middle of a save, so that it cannot be told now (exit code 2)."));
     const QCommandLineOption siteOption(
         QStringLiteral("site"),
         QStringLiteral("The hospital's site code, which switches per-site behaviour (default DEMO)."),
@@ -61,11 +66,18 @@ int main(int argc, char** argv) {
     const QStringList folders = parser.positionalArguments();
     if (folders.size() != 1) return fail(QStringLiteral("give exactly one data folder (see --help)."));
     if (parser.isSet(checkOption)) {
-        QString upgradeDue;
-        const QString wrong = demo::incompleteHospital(QDir(folders.first()).absolutePath(), &upgradeDue);
-        if (!wrong.isEmpty()) return fail(wrong);
+        const demo::HospitalCheck check = demo::checkHospital(QDir(folders.first()).absolutePath());
+        switch (check.state) {
+            case demo::HospitalCheck::State::Incomplete:
+                return fail(check.said);
+            case demo::HospitalCheck::State::InUse:
+                fail(check.said);
+                return kFolderInUse;
+            case demo::HospitalCheck::State::Complete:
+                break;
+        }
         std::printf("%s holds a complete hospital.\n", qUtf8Printable(QDir(folders.first()).absolutePath()));
-        if (!upgradeDue.isEmpty()) std::printf("%s\n", qUtf8Printable(upgradeDue));
+        if (!check.upgradeDue.isEmpty()) std::printf("%s\n", qUtf8Printable(check.upgradeDue));
         return 0;
     }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -9,6 +10,7 @@
 #include <QStandardPaths>
 
 #include "Links.h"
+#include "WaitNotice.h"
 #include "adjustments/AllocationProcedures.h"
 #include "adjustments/procedures.h"
 #include "claimprint/procedures.h"
@@ -76,7 +78,9 @@ std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder)
             pointer.set = true;
         }
         waitingSplash->showWaitingFor(file);
-        QCoreApplication::processEvents();
+        // Between the probes of the files, not inside a statement; a click meanwhile is not the
+        // clerk's answer to anything.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     auto connection = db::Connection::open(dataFolder, db::SchemaSet::program(), wait);
     registerAllProcedures(*connection);
@@ -88,18 +92,32 @@ void showWaits(db::Connection& connection, frmSplash* splash) {
     struct Shown {
         QPointer<frmSplash> splash;
         bool busyPointer = false;
+        WaitNotice notice;
+        QElapsedTimer waited;
     };
-    auto shown = std::make_shared<Shown>(Shown{splash, false});
-    connection.setWaitShown([shown](const QString& file) {
+    auto shown = std::make_shared<Shown>();
+    shown->splash = splash;
+    const bool startUp = splash != nullptr;
+    connection.setWaitShown([shown, startUp, &connection](const QString& file) {
         if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
         if (file.isEmpty()) {
             if (shown->busyPointer) QApplication::restoreOverrideCursor();
             shown->busyPointer = false;
             if (shown->splash) shown->splash->showWaitOver();
+            shown->notice.hide();
             return;
         }
-        if (!shown->busyPointer) QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (!shown->busyPointer) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            shown->waited.start();
+        }
         shown->busyPointer = true;
+        if (!startUp) {
+            // A wait is first shown half a second into it.
+            shown->notice.show(file, 500 + shown->waited.elapsed(),
+                               qint64(connection.commandTimeout()) * 1000);
+            return;
+        }
         if (!shown->splash) return;
         shown->splash->showWaitingFor(file);
         // Only the splash is up: nothing that runs here can run a statement.

@@ -18,8 +18,9 @@ std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder)
 void registerAllProcedures(db::Connection& connection);
 
 // Shows the waits of the connection's statements for a hospital file that another program holds:
-// the pointer is busy, and the splash, when there is one, names the file and runs its bar without
-// an end. The splash is given only while no window but it could run a statement (start-up).
+// the pointer is busy, and the splash names the file. The splash is given only while no window but
+// it could run a statement (start-up): its bar runs without an end, the event loop turning. Without
+// it, a splash is laid over the window in front and painted without the event loop (WaitNotice).
 void showWaits(db::Connection& connection, frmSplash* splash = nullptr);
 
 // The data folder the program works on: MEDICARE_DATA, or the user's application data folder.

@@ -6,6 +6,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
 
 #include "Icons.h"
 #include "Startup.h"
@@ -63,17 +65,25 @@ void frmSplash::Form_Load() {
         dataFolder_ = context.session->SQLConnection().dataFolder();
 }
 
-void frmSplash::showWaitingFor(const QString& file) {
-    if (pb->maximum() != 0) {
+void frmSplash::showWaitingFor(const QString& file, qint64 waitedMs, qint64 timeoutMs) {
+    if (pb->maximum() != 0 && maximumBeforeWait_ == 0) {
         textBeforeWait_ = lblLoad->text();
         maximumBeforeWait_ = pb->maximum();
         valueBeforeWait_ = pb->value();
     }
-    pb->setRange(0, 0);
+    if (timeoutMs > 0) {
+        // Tenths of a second, so that each call of a wait moves the bar.
+        pb->setRange(0, static_cast<int>(std::min<qint64>(timeoutMs / 100, INT_MAX)));
+        pb->setValue(static_cast<int>(std::clamp<qint64>(waitedMs / 100, 0, pb->maximum())));
+    } else {
+        pb->setRange(0, 0);
+    }
     lblLoad->setText(
         QStringLiteral("Waiting for the hospital database file \"%1\", which another program is using...")
             .arg(QDir::toNativeSeparators(file)));
     if (!isVisible()) show();
+    // Laid out now: the text's second line would otherwise wait for a turn of the event loop.
+    layout()->activate();
     repaint();
 }
 

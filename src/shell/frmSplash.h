@@ -25,8 +25,10 @@ class frmSplash : public QDialog {
 
     void Form_Load();
     // Before the log-in, while another program holds a hospital database file: the label names
-    // the file and the bar runs without an end, so that the wait is not taken for a hang.
-    void showWaitingFor(const QString& file);
+    // the file and the bar runs without an end, so that the wait is not taken for a hang. Given
+    // how long the wait may last, the bar fills up as it goes on instead: it moves without the
+    // event loop, whose turns a bar without an end needs.
+    void showWaitingFor(const QString& file, qint64 waitedMs = 0, qint64 timeoutMs = 0);
     // The wait is over: the label and the bar are as they were before it.
     void showWaitOver();
 

@@ -8,7 +8,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "platform/db/DbError.h"
 #include "rights/UserSetting.h"
@@ -279,4 +281,82 @@ TEST_F(StartupTest, AFileTakenAfterTheLogInAppearedIsShownAsAWaitByTheLoadsAfter
     EXPECT_TRUE(busy);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_DOUBLE_EQ(shared::app().settings.PCF, 2.68);
+}
+
+namespace {
+
+// Watches, without turning the event loop, what the window in front paints while a statement
+// waits: a wait's notice is painted there and then, each paint asked for with an update request.
+struct NoticeWatch : QObject {
+    std::function<void(QWidget& window, shell::frmSplash& notice)> seen;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (event->type() != QEvent::UpdateRequest || !window || !window->isWindow()) return false;
+        for (auto* notice : window->findChildren<shell::frmSplash*>(Qt::FindDirectChildrenOnly))
+            if (notice->isVisible() && notice->lblLoad->text().startsWith("Waiting")) seen(*window, *notice);
+        return false;
+    }
+};
+
+}  // namespace
+
+// A hospital file another program takes once the main window is up: the statement's wait is shown
+// as at start-up, the splash naming the file laid over the window in front, painted while the
+// event loop stands still (a timer of a window would otherwise run a statement inside the wait);
+// once let go, the statement goes on and the notice is gone.
+TEST_F(StartupTest, AFileTakenOnceTheMainWindowIsUpIsNamedOverItWithoutTurningTheEventLoop) {
+    hospitalRow("2.675");
+    database.take().reset();
+    ScriptedResponder r;
+    logIn(r);
+    ASSERT_TRUE(shell::Main(folder, "/opt/medicare").running);
+    auto& main = shell::frmMedicare::instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    shared::app().db().setCommandTimeout(30);  // a fault shows as a failure, not a two-minute hang
+
+    const QString medicare = QDir(folder).filePath("Medicare.db");
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(medicare.toUtf8().constData(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    int timerRan = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++timerRan; });
+    timer.start(0);
+    QStringList shown;
+    QList<int> bar;
+    QWidget* over = nullptr;
+    bool busy = false;
+    bool wholeText = true;
+    NoticeWatch watch;
+    watch.seen = [&](QWidget& window, shell::frmSplash& notice) {
+        over = &window;
+        shown << notice.lblLoad->text();
+        // Laid out without the event loop too: both lines of the text show.
+        wholeText =
+            wholeText && notice.lblLoad->height() >= notice.lblLoad->heightForWidth(notice.lblLoad->width());
+        bar << notice.pb->value();
+        busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        if (shown.size() == 3) {
+            testing_support::saveScreenshot(window, "frmMedicare-waiting");
+            sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+        }
+    };
+    qApp->installEventFilter(&watch);
+    shared::app().settings.PCF = 0;
+    shell::LoadPCF();
+    qApp->removeEventFilter(&watch);
+    EXPECT_EQ(timerRan, 0) << "the event loop turned inside the statement";
+    sqlite3_close(holder);
+
+    EXPECT_DOUBLE_EQ(shared::app().settings.PCF, 2.68);
+    EXPECT_EQ(over, &main);
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown.first(), "Waiting for the hospital database file \"" +
+                                 QDir::toNativeSeparators(medicare) +
+                                 "\", which another program is using...");
+    EXPECT_TRUE(wholeText);
+    EXPECT_LT(bar.first(), bar.last()) << "the bar shows the wait going on";
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(main.findChildren<shell::frmSplash*>(Qt::FindDirectChildrenOnly).isEmpty());
 }

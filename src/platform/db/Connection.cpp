@@ -46,6 +46,20 @@ QString accountName() {
     return QString::number(geteuid());
 }
 
+// Whose a folder or file is and what this account may not do with it ("may not enter it"), for
+// a refusal. Its owner may be the account itself, whose own access to it was taken away: then
+// that is said, with the command that gives it back.
+QString whoseAndRefused(const QFileInfo& info, const QString& refused, const char* giveBack) {
+    const QString account = accountName();
+    if (info.owner() != account)
+        return QStringLiteral("belongs to the account \"%1\", and this account (\"%2\") %3.")
+            .arg(info.owner(), account, refused);
+    return QStringLiteral(
+               "belongs to this account (\"%1\"), whose own access to it was taken away: this "
+               "account %2. Give that access back (for example: chmod %3 \"%4\") and try again.")
+        .arg(account, refused, QLatin1String(giveBack), info.absoluteFilePath());
+}
+
 // Reads the SQLite header of one hospital database without opening it, so that a folder that is
 // not ours is refused before anything could be written to it.
 FileHeader readHeader(const QString& path) {
@@ -56,10 +70,10 @@ FileHeader readHeader(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         if (!info.isReadable())
-            throw DataFolderError(QStringLiteral("The hospital database file \"%1\" belongs to the account "
-                                                 "\"%2\", and this account (\"%3\") may not read it.")
-                                      .arg(path, info.owner(), accountName()),
-                                  path);
+            throw DataFolderError(
+                QStringLiteral("The hospital database file \"%1\" %2")
+                    .arg(path, whoseAndRefused(info, QStringLiteral("may not read it"), "u+rw")),
+                path);
         throw DataFolderError(
             QStringLiteral("The hospital database file \"%1\" cannot be read: %2").arg(path, f.errorString()),
             path);
@@ -117,6 +131,44 @@ std::vector<Value> readRow(sqlite3_stmt* stmt, int n) {
 bool hasJournal(const QString& path) {
     return QFileInfo::exists(path + QStringLiteral("-journal")) ||
            QFileInfo::exists(path + QStringLiteral("-wal"));
+}
+
+// Whether a connection (of this process or another) holds the file's write lock, SQLite's
+// RESERVED lock or above: a save is going on. Asked of SQLite's own file layer, which also knows
+// the locks this process holds; nothing of the file is read, so asking never undoes a journal.
+bool saveGoingOn(const QString& path) {
+    sqlite3* probe = nullptr;
+    bool locked = false;
+    const QString uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+                        QStringLiteral("?mode=ro");
+    if (sqlite3_open_v2(uri.toUtf8().constData(), &probe, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_file* file = nullptr;
+        int reserved = 0;
+        if (sqlite3_file_control(probe, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file &&
+            file->pMethods && file->pMethods->xCheckReservedLock(file, &reserved) == SQLITE_OK)
+            locked = reserved != 0;
+    }
+    sqlite3_close_v2(probe);
+    return locked;
+}
+
+// What the journal beside a file holds. SQLite undoes a journal only when nobody holds the file's
+// write lock: while a program does, the journal is that program's save, going on now. An empty
+// journal, or one whose start is zeroed, holds nothing to undo.
+enum class Journal { None, OfASaveGoingOn, LeftByAStoppedProgram };
+Journal journalOf(const QString& path) {
+    if (QFileInfo::exists(path + QStringLiteral("-wal"))) return Journal::LeftByAStoppedProgram;
+    QFile journal(path + QStringLiteral("-journal"));
+    if (!journal.exists()) return Journal::None;
+    if (saveGoingOn(path)) return Journal::OfASaveGoingOn;
+    if (QFileInfo(path).size() == 0) return Journal::None;
+    // Gone since it was seen: the save ended. One that cannot be read is SQLite's to judge.
+    if (!journal.open(QIODevice::ReadOnly))
+        return journal.exists() ? Journal::LeftByAStoppedProgram : Journal::None;
+    char first = 0;
+    if (!journal.getChar(&first) || first == 0) return Journal::None;
+    return Journal::LeftByAStoppedProgram;
 }
 
 DataFolderError newerFile(const QString& path, int version, int latest) {
@@ -217,6 +269,14 @@ QString inUse(const QString& path, int seconds) {
         .arg(seconds);
 }
 
+// A statement's failure: a file another program held too long is told apart, so that a caller can
+// say the folder is in use rather than wrong.
+[[noreturn]] void throwFailure(const QString& message, const QString& held, const QString& sql,
+                               const QString& where) {
+    if (!held.isEmpty()) throw FileInUseError(message, held, sql, where);
+    throw DbError(message, sql, where);
+}
+
 // Waits while another program holds one of the files, telling `wait` which; names the file when
 // the time is up.
 void waitWhileHeld(const QString& folder, const OpenWait& wait) {
@@ -226,7 +286,7 @@ void waitWhileHeld(const QString& folder, const OpenWait& wait) {
         const QString held = heldFile(folder, false);
         if (held.isEmpty()) return;
         if (waited.elapsed() >= qint64(wait.seconds) * 1000)
-            throw DataFolderError(inUse(held, wait.seconds), held);
+            throw FileInUseError(inUse(held, wait.seconds), held);
         if (wait.waiting) wait.waiting(held);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
@@ -250,9 +310,9 @@ void refuseFolderOpenToAll(const QString& folder) {
 void refuseFolderNotEnterable(const QString& folder) {
     const QFileInfo info(folder);
     if (!info.isExecutable())
-        throw DataFolderError(QStringLiteral("The data folder \"%1\" belongs to the account \"%2\", and this "
-                                             "account (\"%3\") may not enter it.")
-                                  .arg(info.absoluteFilePath(), info.owner(), accountName()),
+        throw DataFolderError(QStringLiteral("The data folder \"%1\" %2")
+                                  .arg(info.absoluteFilePath(),
+                                       whoseAndRefused(info, QStringLiteral("may not enter it"), "u+rwx")),
                               info.absoluteFilePath());
 }
 
@@ -328,9 +388,9 @@ void refuseFolderNotWritable(const QString& folder) {
                 .arg(info.absoluteFilePath()),
             info.absoluteFilePath());
     if (!info.isWritable())
-        throw DataFolderError(QStringLiteral("The data folder \"%1\" belongs to the account \"%2\", and this "
-                                             "account (\"%3\") may not write in it.")
-                                  .arg(info.absoluteFilePath(), info.owner(), accountName()),
+        throw DataFolderError(QStringLiteral("The data folder \"%1\" %2")
+                                  .arg(info.absoluteFilePath(),
+                                       whoseAndRefused(info, QStringLiteral("may not write in it"), "u+rwx")),
                               info.absoluteFilePath());
 }
 
@@ -338,9 +398,8 @@ void refuseFileNotWritable(const QString& path) {
     const QFileInfo info(path);
     if (!info.isWritable())
         throw DataFolderError(
-            QStringLiteral("The hospital database file \"%1\" belongs to the account \"%2\", "
-                           "and this account (\"%3\") may only read it, not change it.")
-                .arg(path, info.owner(), accountName()),
+            QStringLiteral("The hospital database file \"%1\" %2")
+                .arg(path, whoseAndRefused(info, QStringLiteral("may only read it, not change it"), "u+rw")),
             path);
 }
 
@@ -536,12 +595,23 @@ std::unique_ptr<Connection> Connection::openReadOnly(const QString& folder, cons
     refuseFolderNotEnterable(folder);
     refuseFolderOpenToAll(folder);
     refuseFilesOpenToAll(folder);
+    // A save going on in any file makes the folder in use: told before a journal that a stopped
+    // program left in another, so that a folder in use is never taken for a broken one.
+    for (const QString& database : SchemaSet::databases()) {
+        const QString path = QDir(folder).filePath(fileName(database));
+        if (journalOf(path) == Journal::OfASaveGoingOn)
+            throw FileInUseError(
+                QStringLiteral("The data folder \"%1\" is in use by another program, which is in the middle "
+                               "of a save to \"%2\". Nothing was changed; try again when it has finished.")
+                    .arg(dir.absoluteFilePath(), path),
+                path);
+    }
     QHash<QString, FileHeader> headers;
     for (const QString& database : SchemaSet::databases()) {
         const QString path = QDir(folder).filePath(fileName(database));
         const FileHeader h = readHeader(path);
         // Rolling the journal back would write the file: the program does it when it opens it.
-        if (hasJournal(path))
+        if (journalOf(path) == Journal::LeftByAStoppedProgram)
             throw DataFolderError(
                 QStringLiteral("The hospital database file \"%1\" holds a save that a program stopped in the "
                                "middle of; the program undoes it when it next opens the folder. Nothing "
@@ -661,8 +731,8 @@ void Connection::failOpening(const DbError& e, const QString& path, bool writing
     if (locked) {
         QString held = heldFile(folder_, false);
         if (held.isEmpty() && writing) held = heldFile(folder_, true);
-        throw DataFolderError(inUse(held.isEmpty() ? path : held, commandTimeout_),
-                              held.isEmpty() ? path : held);
+        throw FileInUseError(inUse(held.isEmpty() ? path : held, commandTimeout_),
+                             held.isEmpty() ? path : held);
     }
     if (writing) throw;  // the error being handled, as it was
     throw DataFolderError(
@@ -831,17 +901,20 @@ QString Connection::heldByAnother() const {
     return {};
 }
 
-QString Connection::errorMessage() const {
+QString Connection::errorMessage(QString* held) const {
     if (!db_) return QStringLiteral("the connection is closed");
     if ((sqlite3_errcode(db_) & 0xff) == SQLITE_BUSY) {
-        const QString held = heldByAnother();
-        if (!held.isEmpty()) return inUse(held, commandTimeout_);
+        const QString file = heldByAnother();
+        if (held) *held = file;
+        if (!file.isEmpty()) return inUse(file, commandTimeout_);
     }
     return QString::fromUtf8(sqlite3_errmsg(db_));
 }
 
 [[noreturn]] void Connection::fail(const QString& sql, const QString& where) const {
-    throw DbError(errorMessage(), sql, where);
+    QString held;
+    const QString message = errorMessage(&held);
+    throwFailure(message, held, sql, where);
 }
 
 sqlite3_stmt* Connection::prepare(const QString& sql, const Params& params, const QString& where) {
@@ -915,10 +988,11 @@ Recordset Connection::query(const QString& sql, const Params& params, const QStr
         const int rc = step(stmt);
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW) {
-            const QString msg = errorMessage();
+            QString held;
+            const QString msg = errorMessage(&held);
             sqlite3_reset(stmt);
             release(sql, stmt);
-            throw DbError(msg, sql, where);
+            throwFailure(msg, held, sql, where);
         }
         rows.push_back(readRow(stmt, n));
     }
@@ -955,9 +1029,10 @@ int Cursor::fetch(int limit, std::vector<std::vector<Value>>& rows) {
             break;
         }
         if (rc != SQLITE_ROW) {
-            const QString msg = connection_->errorMessage();
+            QString held;
+            const QString msg = connection_->errorMessage(&held);
             close();
-            throw DbError(msg, sql_, where_);
+            throwFailure(msg, held, sql_, where_);
         }
         rows.push_back(readRow(stmt_, n));
         ++read;
@@ -978,9 +1053,10 @@ long long Connection::execute(const QString& sql, const Params& params, const QS
     while ((rc = step(stmt)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE) {
-        const QString msg = errorMessage();
+        QString held;
+        const QString msg = errorMessage(&held);
         release(sql, stmt);
-        throw DbError(msg, sql, where);
+        throwFailure(msg, held, sql, where);
     }
     release(sql, stmt);
     return sqlite3_changes64(db_);
@@ -1008,9 +1084,10 @@ void Connection::executeScript(const QString& sql, const QString& where) {
         while ((rc = step(stmt)) == SQLITE_ROW) {
         }
         if (rc != SQLITE_DONE) {
-            const QString msg = errorMessage();
+            QString held;
+            const QString msg = errorMessage(&held);
             sqlite3_finalize(stmt);
-            throw DbError(msg, statement, where);
+            throwFailure(msg, held, statement, where);
         }
         sqlite3_finalize(stmt);
     }

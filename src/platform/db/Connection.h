@@ -32,6 +32,13 @@ class DataFolderError : public DbError {
     QString file_;
 };
 
+// A hospital database file that another program holds: a save going on, a backup, a tool's open
+// transaction. The folder is in use, not wrong; nothing has been written.
+class FileInUseError : public DataFolderError {
+  public:
+    using DataFolderError::DataFolderError;
+};
+
 // How open() waits for a hospital database file that another program holds locked (a backup, a
 // tool in the middle of a write): `waiting` is called with the file's path about ten times a
 // second while it waits, so that a window can say so; after `seconds` the file is named in a
@@ -60,7 +67,9 @@ class Connection {
                                             const OpenWait& wait = {});
     // Opens a data folder to read it alone, as a check does: nothing is written to it, neither an
     // upgrade nor the undoing of a save that a stopped program left in a journal (that file is
-    // named instead). Refuses what open() refuses, except a file this account may only read.
+    // named instead). A journal of a save that another program is making now is no fault: the
+    // folder is in use (FileInUseError). Refuses what open() refuses, except a file this account
+    // may only read.
     static std::unique_ptr<Connection> openReadOnly(const QString& folder,
                                                     const SchemaSet& schema = SchemaSet::program());
     // The databases whose files stand at an older schema than `schema`: open() upgrades them.
@@ -146,8 +155,9 @@ class Connection {
     sqlite3_stmt* prepare(const QString& sql, const Params& params, const QString& where);
     void release(const QString& sql, sqlite3_stmt* stmt);
     [[noreturn]] void fail(const QString& sql, const QString& where) const;
-    // The last error's text; a file that another program held too long is named.
-    QString errorMessage() const;
+    // The last error's text; a file that another program held too long is named, and given in
+    // `held` when asked for.
+    QString errorMessage(QString* held = nullptr) const;
     // The file another program holds so that this connection's statement cannot go on, or empty.
     QString heldByAnother() const;
     // sqlite3_step, ending a wait that was shown.

@@ -12,6 +12,7 @@
 #include "Report.h"
 #include "ReportError.h"
 #include "platform/ui/Dialogs.h"
+#include <sys/stat.h>
 
 namespace report {
 
@@ -22,16 +23,40 @@ QString& folderSetting() {
     return folder;
 }
 
+// A printed report holds patients' data: a print folder made here is its owner's alone, and a
+// PDF gives its owner read and write, the folder's group what the folder gives that group (a
+// folder prepared for the clerks, or for a print service, shares them so), and every other
+// account nothing, whatever the account's umask would give.
+mode_t pdfMask(const QString& folder) {
+    const QFileDevice::Permissions dir = QFileInfo(folder).permissions();
+    mode_t mask = 077;
+    if (dir & QFileDevice::ReadGroup) mask &= ~mode_t(040);
+    if (dir & QFileDevice::WriteGroup) mask &= ~mode_t(020);
+    return mask;
+}
+
 QString printToFolder(Report& report, const QString& folder) {
     QDir dir(folder);
-    if (!dir.exists() && !QDir().mkpath(folder))
+    const QString made = QDir(folder).absolutePath();
+    if (!dir.exists() &&
+        !(QDir().mkpath(QFileInfo(made).absolutePath()) &&
+          QDir().mkdir(made, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)))
         throw ReportError(QStringLiteral("The print folder %1 cannot be made.").arg(folder),
                           report.fileName());
     const QString base = QFileInfo(report.fileName()).completeBaseName();
     for (int n = 1;; ++n) {
         const QString path = dir.filePath(QStringLiteral("%1-%2.pdf").arg(base).arg(n));
         if (!QFileInfo::exists(path)) {
-            report.writePdf(path);
+            // The file has its access from the moment it exists: an account that opened it
+            // meanwhile would go on reading what is written into it.
+            const mode_t mask = ::umask(pdfMask(folder));
+            try {
+                report.writePdf(path);
+            } catch (...) {
+                ::umask(mask);
+                throw;
+            }
+            ::umask(mask);
             return path;
         }
     }

@@ -14,6 +14,7 @@
 #include "support/KillAtCommit.h"
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -598,27 +599,52 @@ TEST(Connection, AFileEveryAccountCanWriteInAFolderOthersCanEnterIsRefusedByName
     EXPECT_NO_THROW(Connection::open(t.folder(), smallSchema()));
 }
 
-// A folder this account may not enter is named with its owner, not taken for a missing file.
+// A folder this account may not enter is named with its owner, not taken for a missing file; when
+// the account owns it itself, the message says so and how to give the access back.
 TEST(Connection, AFolderThisAccountMayNotEnterIsNamedWithItsOwner) {
     TestDatabase t(smallSchema());
     t.take().reset();
-    ASSERT_EQ(::chmod(QFile::encodeName(t.folder()).constData(), 0600), 0);
     const QString folder = QFileInfo(t.folder()).absoluteFilePath();
-    const QString says = "The data folder \"" + folder + "\" belongs to the account \"" +
-                         QFileInfo(folder).owner() + "\", and this account";
-    const auto refused = [&] {
-        // The administrator enters every folder: the check runs as an ordinary account.
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
-        try {
-            Connection::open(folder, smallSchema());
-        } catch (const db::DataFolderError& e) {
-            std::fprintf(stderr, "%s\n", qPrintable(e.message()));
-            std::_Exit(e.file() == folder && e.message().startsWith(says) ? 0 : 3);
-        }
-        std::_Exit(1);
+    const bool administrator = ::geteuid() == 0;
+    struct Case {
+        bool ownFolder;
+        QString says;
     };
-    EXPECT_EXIT(refused(), testing::ExitedWithCode(0), "may not enter it");
-    ::chmod(QFile::encodeName(t.folder()).constData(), 0700);
+    std::vector<Case> cases{{true,
+                             "\" belongs to this account (\"%1\"), whose own access to it was taken "
+                             "away: this account may not enter it. Give that access back (for example: "
+                             "chmod u+rwx \"" +
+                                 folder + "\") and try again."}};
+    // Only the administrator can be another account here.
+    if (administrator)
+        cases.push_back({false, "\" belongs to the account \"" + QFileInfo(folder).owner() +
+                                    "\", and this account (\"%1\") may not enter it."});
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.ownFolder ? "own folder" : "another's folder");
+        // The administrator enters every folder: the check runs as an ordinary account.
+        const uid_t account = administrator ? 65534 : ::geteuid();
+        if (administrator) {
+            ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), k.ownFolder ? account : 0, -1), 0);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0600), 0);
+        const QString says = "The data folder \"" + folder + k.says;
+        const auto refused = [&] {
+            if (administrator && (::setgid(65534) != 0 || ::setuid(account) != 0)) std::_Exit(2);
+            try {
+                Connection::open(folder, smallSchema());
+            } catch (const db::DataFolderError& e) {
+                const QString expected = says.arg(QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name));
+                std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+                std::_Exit(e.file() == folder && e.message() == expected ? 0 : 3);
+            }
+            std::_Exit(1);
+        };
+        EXPECT_EXIT(refused(), testing::ExitedWithCode(0), "may not enter it");
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+        if (administrator) {
+            ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 0, -1), 0);
+        }
+    }
 }
 
 // A data folder that is there but cannot be used is not reported missing: a file named in its

@@ -14,6 +14,7 @@
 #include "platform/report/PrintOutput.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportError.h"
+#include <sys/stat.h>
 
 using report::ReportError;
 
@@ -139,6 +140,32 @@ TEST_F(OutputTest, HeadlessPrintingWritesNumberedPdfs) {
     EXPECT_EQ(report::printReport(*r), QDir(folder).filePath(QStringLiteral("Lines-1.pdf")));
     EXPECT_EQ(report::printReport(*r), QDir(folder).filePath(QStringLiteral("Lines-2.pdf")));
     EXPECT_EQ(pdfPages(QDir(folder).filePath(QStringLiteral("Lines-2.pdf"))), 1);
+}
+
+// A printed report holds patients' data: under the usual umask, which lets every account read,
+// the PDFs and a print folder made for them are the account's alone; a folder prepared for a
+// group shares them with that group only.
+TEST_F(OutputTest, PrintedPdfsGiveOtherAccountsNoAccess) {
+    const mode_t mask = ::umask(022);
+    const auto modeOf = [](const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+    };
+    auto r = openLines();
+    const QString made = tempPath(QStringLiteral("made/printed"));
+    report::setPrintFolder(made);
+    const QString own = report::printReport(*r);
+    EXPECT_EQ(modeOf(made), 0700);
+    EXPECT_EQ(modeOf(own), 0600);
+
+    const QString prepared = tempPath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(prepared));
+    for (const auto& [folderMode, pdfMode] : {std::pair{0750, 0640}, std::pair{0770, 0660}}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(prepared).constData(), folderMode), 0);
+        report::setPrintFolder(prepared);
+        EXPECT_EQ(modeOf(report::printReport(*r)), pdfMode) << std::oct << folderMode;
+    }
+    EXPECT_EQ(::umask(mask), mode_t(022));  // the account's umask is given back
 }
 
 namespace {
