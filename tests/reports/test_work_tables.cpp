@@ -225,6 +225,8 @@ TEST_F(WorkTableTest, TheReportsPrintTheUsersOwnRows) {
     QFile::link(QStringLiteral(MEDICARE_REPORTS_DIR),
                 QDir(program.path()).filePath(QStringLiteral("Reports")));
     shared::app().programFolder = program.path();
+    // A row names its member type as the hospital's list does, not by its code.
+    c.execute("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (1, 'SSS'), (2, 'GSIS')");
     c.call("Medicare..MedicRep_GetUnderPaidAll", {"03/01/2024", "03/31/2024", "1", "CLERK1"});
     c.call("Medicare..MedicRep_GetUnPaidAll", {"03/01/2024", "04/30/2024", "1", "SUPER1"});
     auto& view = reportviewer::frmView::instance();
