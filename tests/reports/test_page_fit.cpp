@@ -1,8 +1,11 @@
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "platform/report/Report.h"
 #include "platform/report/ReportEngine.h"
+#include "platform/report/TemplateParser.h"
 #include "support/PageFit.h"
 #include "support/SignedIn.h"
 #include <gtest/gtest.h>
@@ -26,4 +29,35 @@ TEST(ReportTemplates, EveryTemplateStaysInsideItsPage) {
         ++checked;
     }
     EXPECT_GT(checked, 200);  // the whole set is installed, not a stray folder
+}
+
+// The check itself: an amount squeezed into a small font to fit a narrow column is flagged, and so
+// is a row whose amounts print in different sizes; a column wide enough at the body size is not.
+TEST(ReportTemplates, SmallOrMixedAmountFontsAreFlagged) {
+    QTemporaryDir dir;
+    const auto check = [&](const QString& details) {
+        const QString path = dir.filePath(QStringLiteral("t.rpt"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<report title="t" font="DejaVu Sans" size="8">
+  <page size="Letter" orientation="landscape" margins="0.5in"/>
+  <details height="26">%1</details>
+</report>)")
+                    .arg(details)
+                    .toUtf8());
+        f.close();
+        return testing_support::templateFaults(*report::parseTemplateFile(path)).join(QLatin1Char('\n'));
+    };
+    const QString wide = QStringLiteral(R"(<field x="0" width="64" name="A" format="#,##0.00"/>)");
+    EXPECT_EQ(check(wide + R"(<field x="70" width="64" name="B" format="#,##0.00"/>)"), QString());
+    EXPECT_TRUE(check(R"(<field x="0" width="46" name="A" format="#,##0.00" size="5"/>)")
+                    .contains("5 pt, too small"));
+    EXPECT_TRUE(check(R"(<text x="0" width="46" size="5">Fine print</text>)").isEmpty());
+    EXPECT_TRUE(check(wide + R"(<field x="70" width="58" name="B" format="#,##0.00" size="7"/>)")
+                    .contains("amounts of one row at 8 and 7 pt"));
+    // Another line of the band may have a size of its own.
+    EXPECT_EQ(check(R"(<field x="0" width="64" height="12" name="A" format="#,##0.00"/>
+                       <field x="0" y="12" width="58" height="12" name="B" format="#,##0.00" size="7"/>)"),
+              QString());
 }

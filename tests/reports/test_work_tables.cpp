@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/report/CRViewer.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportEngine.h"
 #include "reports/dialogs/procedures_work_tables.h"
 #include "reportviewer/frmView.h"
 #include "reportviewer/procedures.h"
@@ -225,6 +226,8 @@ TEST_F(WorkTableTest, TheReportsPrintTheUsersOwnRows) {
     QFile::link(QStringLiteral(MEDICARE_REPORTS_DIR),
                 QDir(program.path()).filePath(QStringLiteral("Reports")));
     shared::app().programFolder = program.path();
+    // A row names its member type as the hospital's list does, not by its code.
+    c.execute("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (1, 'SSS'), (2, 'GSIS')");
     c.call("Medicare..MedicRep_GetUnderPaidAll", {"03/01/2024", "03/31/2024", "1", "CLERK1"});
     c.call("Medicare..MedicRep_GetUnPaidAll", {"03/01/2024", "04/30/2024", "1", "SUPER1"});
     auto& view = reportviewer::frmView::instance();
@@ -245,4 +248,26 @@ TEST_F(WorkTableTest, TheReportsPrintTheUsersOwnRows) {
         view.setReportType(type);
         expectReport(name, "Medicare Deductions-Claims Report");
     }
+}
+
+// The payment lists of one OR name each member type as the hospital's list does (and by its code
+// where the list lacks it), as the dialogs that pick them do.
+TEST_F(WorkTableTest, TheORsPaymentListsNameTheMemberTypes) {
+    c.execute("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (1, 'SSS')");
+    c.execute("UPDATE Medicare.tbMedPayment SET ORNumber = 'OR9' WHERE ORNumber IN ('OR1', 'OR3')");
+    c.execute(
+        "INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, Amount, Tax, DatePaid) VALUES "
+        "('1004', 'OR9', 100, 0, '2024-04-03')");
+    report::ReportEngine engine(c);
+    const QDir reports(QStringLiteral(MEDICARE_REPORTS_DIR));
+    auto all = engine.OpenReport(reports.filePath("PaymentRegisterAll.rpt"));
+    all->setParameterValue("@ORNUMBER", "OR9");
+    const QStringList allText = all->dumpText();
+    EXPECT_TRUE(allText.contains("SSS")) << allText.join('\n').toStdString();
+    EXPECT_TRUE(allText.contains("Member type 2")) << allText.join('\n').toStdString();
+    auto summary = engine.OpenReport(reports.filePath("SummaryOfDodaruzudePayment.rpt"));
+    summary->setParameterValue("@STRORNUMBER", "OR9");
+    const QString summaryText = summary->dumpText().join('\n');
+    EXPECT_TRUE(summaryText.contains("\nSSS | 2 |")) << summaryText.toStdString();
+    EXPECT_TRUE(summaryText.contains("\n2 | 1 |")) << summaryText.toStdString();
 }

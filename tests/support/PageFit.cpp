@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/hospital/MemberTypeTable.h"
 #include "platform/report/Expression.h"
@@ -52,6 +53,21 @@ const std::vector<LongValue>& longValues() {
 // The widest amount a box of this pattern may have to show.
 QString largestAmount(const QString& pattern) { return report::formatValue(QVariant(999999999.99), pattern); }
 
+// Below this a printed value is hard to read on paper; a box of data that cannot hold its values at
+// this size wants a wider column, not a smaller font. (A pre-printed form's own fine-print captions
+// are texts, not data, and keep the form's sizes.)
+constexpr double kReadablePoints = 7;
+
+bool isData(const report::ObjectDef& o) {
+    return o.kind == report::ObjectDef::Field || o.kind == report::ObjectDef::Formula ||
+           o.kind == report::ObjectDef::Summary;
+}
+
+// Amounts are written with thousands grouped; a bare "0.00" is a rate or a share.
+bool isAmount(const report::ObjectDef& o) {
+    return isData(o) && o.pattern.contains(QLatin1String("0.00")) && o.pattern.contains(QLatin1Char(','));
+}
+
 }  // namespace
 
 QStringList templateFaults(const report::Template& t) {
@@ -71,16 +87,15 @@ QStringList templateFaults(const report::Template& t) {
             if (rect.left() < -kSlack || rect.right() > area.width() + kSlack)
                 faults << where + QStringLiteral(": past the page's side");
             if (rect.bottom() > b.height + kSlack) faults << where + QStringLiteral(": below its band");
-            if (!o.canGrow && o.style &&
-                (o.kind == report::ObjectDef::Field || o.kind == report::ObjectDef::Formula ||
-                 o.kind == report::ObjectDef::Summary)) {
+            if (isData(o) && o.style && o.style->font.pointSizeF() < kReadablePoints - kSlack)
+                faults << where + QStringLiteral(": printed at %1 pt, too small to read")
+                                      .arg(o.style->font.pointSizeF());
+            if (!o.canGrow && o.style && isData(o)) {
                 QFont font = o.style->font;
                 font.setHintingPreference(QFont::PreferNoHinting);
                 const QFontMetricsF fm(font, &device);
                 QStringList longest;
-                // Amounts are written with thousands grouped; a bare "0.00" is a rate or a share.
-                if (o.pattern.contains(QLatin1String("0.00")) && o.pattern.contains(QLatin1Char(',')))
-                    longest << largestAmount(o.pattern);
+                if (isAmount(o)) longest << largestAmount(o.pattern);
                 std::vector<QString> columns;
                 if (o.kind == report::ObjectDef::Field && o.value) o.value->fields(columns);
                 for (const LongValue& v : longValues())
@@ -99,6 +114,24 @@ QStringList templateFaults(const report::Template& t) {
                         faults << where + QStringLiteral(": \"%1\" is cut").arg(line);
             }
         }
+        // The amounts of one printed line share one size, so that their digits line up and read
+        // alike across the row.
+        for (std::size_t i = 0; i < b.objects.size(); ++i)
+            for (std::size_t j = i + 1; j < b.objects.size(); ++j) {
+                const report::ObjectDef& a = b.objects[i];
+                const report::ObjectDef& other = b.objects[j];
+                if (!isAmount(a) || !isAmount(other) || !a.style || !other.style) continue;
+                const bool sameLine = a.rect.top() < other.rect.bottom() - kSlack &&
+                                      other.rect.top() < a.rect.bottom() - kSlack;
+                if (sameLine &&
+                    std::abs(a.style->font.pointSizeF() - other.style->font.pointSizeF()) > kSlack)
+                    faults << QStringLiteral("%1, lines %2 and %3: amounts of one row at %4 and %5 pt")
+                                  .arg(name)
+                                  .arg(a.line)
+                                  .arg(other.line)
+                                  .arg(a.style->font.pointSizeF())
+                                  .arg(other.style->font.pointSizeF());
+            }
     };
     band(t.reportHeader, QStringLiteral("report header"));
     band(t.pageHeader, QStringLiteral("page header"));

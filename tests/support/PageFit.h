@@ -14,7 +14,8 @@ namespace testing_support {
 // band, or off the page after the last), a band taller than the page, and a caption wider than
 // its box as the engine measures it (the engine cuts it), and a box of a field, formula or total
 // that cannot show the longest value it may hold without growing: an amount up to
-// 999,999,999.99, a member type's name, the demo hospital's longest patient and doctor names.
+// 999,999,999.99, a member type's name, the demo hospital's longest patient and doctor names;
+// a box of data printed below a readable size (7 pt), and amounts of one row in different sizes.
 // Each fault names the band and line.
 QStringList templateFaults(const report::Template& t);
 
