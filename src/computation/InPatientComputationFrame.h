@@ -196,6 +196,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     void LoadTypeFixedAmount();
     // The insurer's shares once the slashing window wrote the new eligible amounts.
     virtual void refreshAfterSlashing();
+    // After the clerk's change of member type, days or operation class has worked the shares out
+    // from the ordinary rates: a claim whose case rates drive the grid gets their share back.
+    virtual void holdToCaseRates() {}
     void activationChecks();
     // The days checks of an activation; false when the clerk chose to close the window.
     virtual bool confinementDaysAccepted() = 0;
@@ -313,6 +316,8 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     std::array<int, 2> multiplier_{0, 0};
     int heightTwips_ = 9225;
     bool shownOnce_ = false;
+    // Set while Open fills the controls: their change handlers are the load's, not the clerk's.
+    bool opening_ = false;
     // Which insurer shares of rows 1 to 4 the clerk typed since the rates last filled the grid.
     std::array<bool, 4> typedShares_{};
     bool inActivation_ = false;

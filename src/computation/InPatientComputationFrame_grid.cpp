@@ -256,6 +256,7 @@ void InPatientComputationFrame::optOperation_Click(double ceiling) {
     if (shared::leadingNumber(cell(4, 1)) > 0)
         setCell(4, 2, shared::formatNumber(ceiling, window::kGridAmountMask));
     geCompute_ValueChanged();
+    if (!opening_) holdToCaseRates();
 }
 
 void InPatientComputationFrame::optFP_Click() {
@@ -273,7 +274,10 @@ void InPatientComputationFrame::optCataract_Click() {
 
 void InPatientComputationFrame::optPTB_Click() { chkPackage->setEnabled(optPTB[0]->isChecked()); }
 
-void InPatientComputationFrame::txtDays_Change() { ApplyCaseType(true); }
+void InPatientComputationFrame::txtDays_Change() {
+    ApplyCaseType(true);
+    if (!opening_) holdToCaseRates();
+}
 
 void InPatientComputationFrame::UpDown_UpClick() {
     txtDays->setText(shared::plainNumber(shared::leadingNumber(txtDays->text()) + 1));
@@ -284,7 +288,10 @@ void InPatientComputationFrame::UpDown_DownClick() {
     if (days >= 2) txtDays->setText(shared::plainNumber(days - 1));
 }
 
-void InPatientComputationFrame::cmbType_Click() { ApplyCaseType(false); }
+void InPatientComputationFrame::cmbType_Click() {
+    ApplyCaseType(false);
+    if (!opening_) holdToCaseRates();
+}
 
 void InPatientComputationFrame::chkRecompute_Click() {
     if (ChkRecompute->isChecked()) blnRefreshSlashedItems = true;

@@ -186,7 +186,10 @@ void OutPatientComputationFrame::optCaseType_Click() {
     if (!cmdSlashing->isEnabled()) cmdSlashing->setEnabled(true);
 }
 
-void OutPatientComputationFrame::cmbType_Click() { ApplyCaseType(false); }
+void OutPatientComputationFrame::cmbType_Click() {
+    ApplyCaseType(false);
+    if (!opening_) holdToCaseRates();
+}
 
 void OutPatientComputationFrame::optFP_Click() {
     if (IsComputedInBilling) return;

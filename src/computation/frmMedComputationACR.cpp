@@ -181,6 +181,8 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
 
 void frmMedComputationACR::DistributeHospitalShare() { distributeShareOver(1); }
 
+void frmMedComputationACR::holdToCaseRates() { caserates::holdToChosenCaseRates(this); }
+
 void frmMedComputationACR::refreshAfterSlashing() {
     if (!caserates::respreadAfterSlashing(geCompute, {cmbPackageID[0], cmbPackageID[1]}, idNum_, {1, 2, 3, 4},
                                           [this](int basis) { distributeShareOver(basis); }))

@@ -187,6 +187,8 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
 
 void frmMedComputationOPACR::DistributeHospitalShare() { distributeShareOver(1); }
 
+void frmMedComputationOPACR::holdToCaseRates() { caserates::holdToChosenCaseRates(this); }
+
 void frmMedComputationOPACR::refreshAfterSlashing() {
     if (!caserates::respreadAfterSlashing(geCompute, {cmbPackageID[0], cmbPackageID[1]}, idNum_, {1, 2, 3},
                                           [this](int basis) { distributeShareOver(basis); }))

@@ -784,3 +784,23 @@ TEST(OutPatientWindow, SlashingOptionsDecideTheWorkTablesAndButtons) {
     EXPECT_TRUE(r.allAnswered());
     closeQuietly(w);
 }
+
+// A change of member type works the shares out from the ordinary rates; a case-rate claim keeps
+// its case rate's share: the O.R. band neither cuts a part of it nor lifts it above.
+TEST(OutPatientWindow, ACaseRateClaimKeepsItsShareThroughAChangeOfMemberType) {
+    OutPatientFixture f;
+    f.db().execute(
+        "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, HCIPercentage, "
+        "PFPercentage, isAllowSecondCR, Status, canMultiple, isACR, IsAllowSlashing, isZBenefit) VALUES "
+        "(20, 'DENGUE', 5000, 800, 4200, 50, 50, 1, 1, 0, 1, 1, 0)");
+    ScriptedResponder r;
+    auto& w = f.open();
+    ASSERT_GT(w.cmbType->count(), 1);
+    w.setFirstProcMultiplier(1);
+    w.ComputePackage(0, "19");
+    const QStringList picked{grid(w, 1, 2), grid(w, 2, 2), grid(w, 3, 2), grid(w, 4, 2)};
+    ASSERT_EQ(picked[3], "4200.00");
+    w.cmbType->setCurrentIndex(1);
+    EXPECT_EQ((QStringList{grid(w, 1, 2), grid(w, 2, 2), grid(w, 3, 2), grid(w, 4, 2)}), picked);
+    closeQuietly(w);
+}

@@ -636,3 +636,34 @@ TEST(ComputationWindow, ALongCaseRateNameShowsFromItsStart) {
     w.blnCloseWithoutPrompt = true;
     w.close();
 }
+
+// A change that works the shares out from the ordinary rates (member type, days, ZURB's operation
+// class) leaves a case-rate claim on its case rate: the O.R. band neither cuts a part of the share
+// nor lifts the claim above it.
+TEST(ComputationWindow, ACaseRateClaimKeepsItsShareThroughTypeDaysAndOperation) {
+    WindowFixture f;
+    f.context().settings.SiteCode = "ZURB";
+    f.db().execute(
+        "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, HCIPercentage, "
+        "PFPercentage, isAllowSecondCR, Status, canMultiple, isACR, IsAllowSlashing, isZBenefit) VALUES "
+        "(20, 'DENGUE', 5000, 800, 4200, 50, 50, 1, 1, 0, 1, 1, 0)");
+    ScriptedResponder r;
+    auto& w = f.open();
+    ASSERT_GT(w.cmbType->count(), 1);
+    w.setFirstProcMultiplier(1);
+    w.ComputePackage(0, "19");
+    const QStringList picked{grid(w, 1, 2), grid(w, 2, 2), grid(w, 3, 2), grid(w, 4, 2)};
+    ASSERT_EQ(grid(w, 5, 2), "4200.00");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"member type", [&] { w.cmbType->setCurrentIndex(1); }},
+        {"days", [&] { w.txtDays->setText("5"); }},
+        {"operation class", [&] { w.optMajor->setChecked(true); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_EQ(grid(w, 5, 2), "4200.00") << what;
+        for (int row = 1; row <= 4; ++row) EXPECT_EQ(grid(w, row, 2), picked[row - 1]) << what << row;
+    }
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+}
