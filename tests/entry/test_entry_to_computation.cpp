@@ -110,3 +110,26 @@ TEST_F(EnteredThenComputed, TheMemberTypeComputedUnderIsTheClaims) {
     EXPECT_EQ(shared::GetClaimMemberType("1001"), 1);
     EXPECT_EQ(open("1001")->cmbType->currentIndex(), 0);
 }
+
+// Who files the claim is its computation's "Hosp Claim": the entry's PTB option shows it ("Yes",
+// the member's claim, for "Hosp Claim" No) whenever the claim is recomputed the other way after
+// it was entered, as it shows it for a claim not yet entered.
+TEST_F(EnteredThenComputed, TheEntryShowsWhoFilesTheClaimAsItsComputationSays) {
+    computation::SaveInput in;
+    in.idNum = in.admissionNumber = in.recordIdNumber = "1001";
+    in.recordHospitalNumber = "H1";
+    for (auto& row : in.cells) row = {"1000.00", "400.00", "600.00"};
+    in.totalMedicare = "1600.00";
+    in.caseRates = false;
+    in.packageTicked = true;  // the member's claim is saved over the unpaid bill
+    for (bool hospital : {true, false, true}) {
+        in.hospitalClaim = hospital;
+        ASSERT_EQ(computation::saveComputation(in).outcome, computation::SaveOutcome::Saved);
+        auto w = open("1001");
+        EXPECT_EQ(w->optPTBYes->isChecked(), !hospital) << hospital;
+        EXPECT_EQ(w->optPTBNo->isChecked(), hospital) << hospital;
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(one("SELECT IsPTB FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), hospital ? "0" : "1");
+    }
+}
