@@ -89,23 +89,10 @@ void applyChosenCaseRate(W* w, int index, bool fromLookUp) {
     w->geCompute_ValueChanged();
 }
 
-// After a change that works the shares out from the ordinary rates (the member type, the days, the
-// operation class): a claim whose case rates drive the grid (a first or second package chosen,
-// admitted after the benefits date) gets their share back as a pick leaves it, spread over the bill,
-// or none at QEL until its manual allocation. The ordinary ceilings would otherwise cut a part of it
-// or lift the claim above its case rates. False when no case rate drives the grid.
-template <class W>
-bool holdToChosenCaseRates(W* w) {
-    const bool caseRate = w->cmbPackageID[0]->currentText() != QLatin1String("1") ||
-                          w->cmbPackageID[1]->currentText() != QLatin1String("1");
-    if (!caseRate || !admittedAfterBenefits(w->IdNum())) return false;
-    if (isSite("QEL"))
-        w->ZeroInsurerShare();
-    else
-        w->DistributeHospitalShare();
-    w->geCompute_ValueChanged();
-    return true;
-}
+// Whether a claim's case rates drive its charge grid: a first or second package chosen, admitted
+// after the benefits date. Such a claim's shares are its case rates' share as the pick or a
+// slashing spread it; the ordinary rates (member type, days, operation class) no longer apply.
+bool caseRatesDriveGrid(const std::array<QComboBox*, 2>& packageIds, const QString& idNum);
 
 // The hospital amount of a case-rate computation's row: its four categories, each to the cent.
 double hospitalShareOf(const db::Recordset& computation);

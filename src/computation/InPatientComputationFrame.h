@@ -196,9 +196,10 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     void LoadTypeFixedAmount();
     // The insurer's shares once the slashing window wrote the new eligible amounts.
     virtual void refreshAfterSlashing();
-    // After the clerk's change of member type, days or operation class has worked the shares out
-    // from the ordinary rates: a claim whose case rates drive the grid gets their share back.
-    virtual void holdToCaseRates() {}
+    // A claim whose case rates drive the grid keeps their share whatever the member type, days or
+    // operation class: the
+    // ordinary rates do not apply to it.
+    virtual bool caseRatesDriveGrid() const { return false; }
     void activationChecks();
     // The days checks of an activation; false when the clerk chose to close the window.
     virtual bool confinementDaysAccepted() = 0;

@@ -253,10 +253,10 @@ void InPatientComputationFrame::optCaseType_Click() {
 }
 
 void InPatientComputationFrame::optOperation_Click(double ceiling) {
+    if (!opening_ && caseRatesDriveGrid()) return;
     if (shared::leadingNumber(cell(4, 1)) > 0)
         setCell(4, 2, shared::formatNumber(ceiling, window::kGridAmountMask));
     geCompute_ValueChanged();
-    if (!opening_) holdToCaseRates();
 }
 
 void InPatientComputationFrame::optFP_Click() {
@@ -275,8 +275,8 @@ void InPatientComputationFrame::optCataract_Click() {
 void InPatientComputationFrame::optPTB_Click() { chkPackage->setEnabled(optPTB[0]->isChecked()); }
 
 void InPatientComputationFrame::txtDays_Change() {
+    if (!opening_ && caseRatesDriveGrid()) return;
     ApplyCaseType(true);
-    if (!opening_) holdToCaseRates();
 }
 
 void InPatientComputationFrame::UpDown_UpClick() {
@@ -289,8 +289,8 @@ void InPatientComputationFrame::UpDown_DownClick() {
 }
 
 void InPatientComputationFrame::cmbType_Click() {
+    if (!opening_ && caseRatesDriveGrid()) return;
     ApplyCaseType(false);
-    if (!opening_) holdToCaseRates();
 }
 
 void InPatientComputationFrame::chkRecompute_Click() {

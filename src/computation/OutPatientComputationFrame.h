@@ -215,9 +215,9 @@ class OutPatientComputationFrame : public QDialog,
     // The insurer's shares once a slashing has reloaded the eligible amounts: by default the
     // fixed drugs and others benefits of the case type.
     virtual void refreshAfterSlashing() { LoadTypeFixedAmount(); }
-    // After the clerk's change of member type has worked the shares out from the ordinary rates: a
-    // claim whose case rates drive the grid gets their share back.
-    virtual void holdToCaseRates() {}
+    // A claim whose case rates drive the grid keeps their share whatever the member type: the
+    // ordinary rates do not apply to it.
+    virtual bool caseRatesDriveGrid() const { return false; }
     void DistributeAllocatedTotal();
     void ZeroInsurerShare();
     void LoadClaimAmounts(const QString& idNum);

@@ -187,8 +187,8 @@ void OutPatientComputationFrame::optCaseType_Click() {
 }
 
 void OutPatientComputationFrame::cmbType_Click() {
+    if (!opening_ && caseRatesDriveGrid()) return;
     ApplyCaseType(false);
-    if (!opening_) holdToCaseRates();
 }
 
 void OutPatientComputationFrame::optFP_Click() {

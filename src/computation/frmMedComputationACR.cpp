@@ -181,7 +181,9 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
 
 void frmMedComputationACR::DistributeHospitalShare() { distributeShareOver(1); }
 
-void frmMedComputationACR::holdToCaseRates() { caserates::holdToChosenCaseRates(this); }
+bool frmMedComputationACR::caseRatesDriveGrid() const {
+    return caserates::caseRatesDriveGrid({cmbPackageID[0], cmbPackageID[1]}, idNum_);
+}
 
 void frmMedComputationACR::refreshAfterSlashing() {
     if (!caserates::respreadAfterSlashing(geCompute, {cmbPackageID[0], cmbPackageID[1]}, idNum_, {1, 2, 3, 4},

@@ -643,6 +643,8 @@ TEST(ComputationWindow, ALongCaseRateNameShowsFromItsStart) {
 TEST(ComputationWindow, ACaseRateClaimKeepsItsShareThroughTypeDaysAndOperation) {
     WindowFixture f;
     f.context().settings.SiteCode = "ZURB";
+    f.context().settings.isAllowSlashing = true;
+    f.context().settings.SlashingForm = "2";
     f.db().execute(
         "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, HCIPercentage, "
         "PFPercentage, isAllowSecondCR, Status, canMultiple, isACR, IsAllowSlashing, isZBenefit) VALUES "
@@ -664,6 +666,20 @@ TEST(ComputationWindow, ACaseRateClaimKeepsItsShareThroughTypeDaysAndOperation) 
         EXPECT_EQ(grid(w, 5, 2), "4200.00") << what;
         for (int row = 1; row <= 4; ++row) EXPECT_EQ(grid(w, row, 2), picked[row - 1]) << what << row;
     }
+    // What a slashing spread over the eligible amounts stays so through a later change.
+    ASSERT_TRUE(w.cmdSlashing->isEnabled());
+    openings().slashing = [&](const SlashingRequest&, bool& viewingOnly) {
+        viewingOnly = false;
+        f.db().execute("UPDATE Medicare.Medic_Compensable SET Amount = 300 WHERE Code = 'D2'");
+        return true;
+    };
+    w.cmdSlashing->click();
+    openings().slashing = nullptr;
+    ASSERT_EQ(grid(w, 2, 2), "756.00");
+    w.cmbType->setCurrentIndex(0);
+    w.txtDays->setText("3");
+    EXPECT_EQ((QStringList{grid(w, 1, 2), grid(w, 2, 2), grid(w, 3, 2), grid(w, 4, 2), grid(w, 5, 2)}),
+              (QStringList{"1302.00", "756.00", "420.00", "1722.00", "4200.00"}));
     w.blnCloseWithoutPrompt = true;
     w.close();
 }
