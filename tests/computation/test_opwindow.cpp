@@ -72,6 +72,14 @@ void closeQuietly(frmMedComputationOPACR& w) {
     w.close();
 }
 
+// A case rate of 5,000.00 whose hospital share is 4,200.00, picked through the look-up as id 19.
+void addOutPatientDenguePackage(db::Connection& c) {
+    c.execute(
+        "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, HCIPercentage, "
+        "PFPercentage, isAllowSecondCR, Status, canMultiple, isACR, IsAllowSlashing, isZBenefit) VALUES "
+        "(20, 'DENGUE', 5000, 800, 4200, 50, 50, 1, 1, 0, 1, 1, 0)");
+}
+
 }  // namespace
 
 TEST(OutPatientWindow, OpensTheRegistrationWithBillsCeilingsAndDoctors) {
@@ -479,10 +487,7 @@ TEST(OutPatientWindow, SlashingACaseRateClaimSpreadsItsShareOverTheEligibleAmoun
     f.context().settings.SiteCode = "ZURB";
     f.context().settings.isAllowSlashing = true;
     f.context().settings.SlashingForm = "2";
-    f.db().execute(
-        "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, HCIPercentage, "
-        "PFPercentage, isAllowSecondCR, Status, canMultiple, isACR, IsAllowSlashing, isZBenefit) VALUES "
-        "(20, 'DENGUE', 5000, 800, 4200, 50, 50, 1, 1, 0, 1, 1, 0)");
+    addOutPatientDenguePackage(f.db());
     ScriptedResponder r;
     auto& w = f.open();
     w.setFirstProcMultiplier(1);
@@ -789,10 +794,7 @@ TEST(OutPatientWindow, SlashingOptionsDecideTheWorkTablesAndButtons) {
 // its case rate's share: the O.R. band neither cuts a part of it nor lifts it above.
 TEST(OutPatientWindow, ACaseRateClaimKeepsItsShareThroughAChangeOfMemberType) {
     OutPatientFixture f;
-    f.db().execute(
-        "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, HCIPercentage, "
-        "PFPercentage, isAllowSecondCR, Status, canMultiple, isACR, IsAllowSlashing, isZBenefit) VALUES "
-        "(20, 'DENGUE', 5000, 800, 4200, 50, 50, 1, 1, 0, 1, 1, 0)");
+    addOutPatientDenguePackage(f.db());
     ScriptedResponder r;
     auto& w = f.open();
     ASSERT_GT(w.cmbType->count(), 1);

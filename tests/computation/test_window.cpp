@@ -66,6 +66,14 @@ class WindowFixture : public ComputationFixture {
 
 QString grid(frmMedComputationACR& w, int r, int c) { return w.geCompute->TextMatrix(r, c); }
 
+// A case rate of 5,000.00 whose hospital share is 4,200.00, picked through the look-up as id 19.
+void addDenguePackage(db::Connection& c) {
+    c.execute(
+        "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, HCIPercentage, "
+        "PFPercentage, isAllowSecondCR, Status, canMultiple, isACR, IsAllowSlashing, isZBenefit) VALUES "
+        "(20, 'DENGUE', 5000, 800, 4200, 50, 50, 1, 1, 0, 1, 1, 0)");
+}
+
 }  // namespace
 
 TEST(ComputationWindow, OpensTheClaimWithBillEligibleAmountsAndCeilings) {
@@ -128,10 +136,7 @@ TEST(ComputationWindow, SlashingACaseRateClaimSpreadsItsShareOverTheEligibleAmou
     f.context().settings.SiteCode = "ZURB";
     f.context().settings.isAllowSlashing = true;
     f.context().settings.SlashingForm = "2";
-    f.db().execute(
-        "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, HCIPercentage, "
-        "PFPercentage, isAllowSecondCR, Status, canMultiple, isACR, IsAllowSlashing, isZBenefit) VALUES "
-        "(20, 'DENGUE', 5000, 800, 4200, 50, 50, 1, 1, 0, 1, 1, 0)");
+    addDenguePackage(f.db());
     ScriptedResponder r;
     auto& w = f.open();
     w.setFirstProcMultiplier(1);
@@ -645,10 +650,7 @@ TEST(ComputationWindow, ACaseRateClaimKeepsItsShareThroughTypeDaysAndOperation) 
     f.context().settings.SiteCode = "ZURB";
     f.context().settings.isAllowSlashing = true;
     f.context().settings.SlashingForm = "2";
-    f.db().execute(
-        "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, HCIPercentage, "
-        "PFPercentage, isAllowSecondCR, Status, canMultiple, isACR, IsAllowSlashing, isZBenefit) VALUES "
-        "(20, 'DENGUE', 5000, 800, 4200, 50, 50, 1, 1, 0, 1, 1, 0)");
+    addDenguePackage(f.db());
     ScriptedResponder r;
     auto& w = f.open();
     ASSERT_GT(w.cmbType->count(), 1);
