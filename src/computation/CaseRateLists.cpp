@@ -94,9 +94,7 @@ void showPackage(const SlotLists& lists, QLabel* description, QLineEdit* pf, QCo
 bool respreadAfterSlashing(ui::EntryGrid* grid, const std::array<QComboBox*, 2>& packageIds,
                            const QString& idNum, const std::vector<int>& rows,
                            const std::function<void(int basisColumn)>& spread) {
-    const bool caseRate = packageIds[0]->currentText() != QLatin1String("1") ||
-                          packageIds[1]->currentText() != QLatin1String("1");
-    if (!caseRate || !admittedAfterBenefits(idNum)) return false;
+    if (!caseRatesDriveGrid(packageIds, idNum)) return false;
     double eligible = 0;
     for (int r : rows) eligible += cellAmount(grid->TextMatrix(r, 4));
     if (eligible == 0) {
@@ -106,6 +104,12 @@ bool respreadAfterSlashing(ui::EntryGrid* grid, const std::array<QComboBox*, 2>&
     }
     window::patientShareFollows(grid, rows);
     return true;
+}
+
+bool caseRatesDriveGrid(const std::array<QComboBox*, 2>& packageIds, const QString& idNum) {
+    const bool caseRate = packageIds[0]->currentText() != QLatin1String("1") ||
+                          packageIds[1]->currentText() != QLatin1String("1");
+    return caseRate && admittedAfterBenefits(idNum);
 }
 
 bool admittedAfterBenefits(const QString& idNum) {

@@ -89,6 +89,11 @@ void applyChosenCaseRate(W* w, int index, bool fromLookUp) {
     w->geCompute_ValueChanged();
 }
 
+// Whether a claim's case rates drive its charge grid: a first or second package chosen, admitted
+// after the benefits date. Such a claim's shares are its case rates' share as the pick or a
+// slashing spread it; the ordinary rates (member type, days, operation class) no longer apply.
+bool caseRatesDriveGrid(const std::array<QComboBox*, 2>& packageIds, const QString& idNum);
+
 // The hospital amount of a case-rate computation's row: its four categories, each to the cent.
 double hospitalShareOf(const db::Recordset& computation);
 

@@ -196,6 +196,10 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     void LoadTypeFixedAmount();
     // The insurer's shares once the slashing window wrote the new eligible amounts.
     virtual void refreshAfterSlashing();
+    // A claim whose case rates drive the grid keeps their share whatever the member type, days or
+    // operation class: the
+    // ordinary rates do not apply to it.
+    virtual bool caseRatesDriveGrid() const { return false; }
     void activationChecks();
     // The days checks of an activation; false when the clerk chose to close the window.
     virtual bool confinementDaysAccepted() = 0;
@@ -313,6 +317,8 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     std::array<int, 2> multiplier_{0, 0};
     int heightTwips_ = 9225;
     bool shownOnce_ = false;
+    // Set while Open fills the controls: their change handlers are the load's, not the clerk's.
+    bool opening_ = false;
     // Which insurer shares of rows 1 to 4 the clerk typed since the rates last filled the grid.
     std::array<bool, 4> typedShares_{};
     bool inActivation_ = false;

@@ -253,6 +253,7 @@ void InPatientComputationFrame::optCaseType_Click() {
 }
 
 void InPatientComputationFrame::optOperation_Click(double ceiling) {
+    if (!opening_ && caseRatesDriveGrid()) return;
     if (shared::leadingNumber(cell(4, 1)) > 0)
         setCell(4, 2, shared::formatNumber(ceiling, window::kGridAmountMask));
     geCompute_ValueChanged();
@@ -273,7 +274,10 @@ void InPatientComputationFrame::optCataract_Click() {
 
 void InPatientComputationFrame::optPTB_Click() { chkPackage->setEnabled(optPTB[0]->isChecked()); }
 
-void InPatientComputationFrame::txtDays_Change() { ApplyCaseType(true); }
+void InPatientComputationFrame::txtDays_Change() {
+    if (!opening_ && caseRatesDriveGrid()) return;
+    ApplyCaseType(true);
+}
 
 void InPatientComputationFrame::UpDown_UpClick() {
     txtDays->setText(shared::plainNumber(shared::leadingNumber(txtDays->text()) + 1));
@@ -284,7 +288,10 @@ void InPatientComputationFrame::UpDown_DownClick() {
     if (days >= 2) txtDays->setText(shared::plainNumber(days - 1));
 }
 
-void InPatientComputationFrame::cmbType_Click() { ApplyCaseType(false); }
+void InPatientComputationFrame::cmbType_Click() {
+    if (!opening_ && caseRatesDriveGrid()) return;
+    ApplyCaseType(false);
+}
 
 void InPatientComputationFrame::chkRecompute_Click() {
     if (ChkRecompute->isChecked()) blnRefreshSlashedItems = true;

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include "CaseRateLists.h"
 #include "ComputationOpenings.h"
@@ -56,6 +57,8 @@ void InPatientComputationFrame::resetState() {
 }
 
 bool InPatientComputationFrame::Open() {
+    opening_ = true;
+    const auto opened = qScopeGuard([this] { opening_ = false; });
     resetState();
     resetControls();
     try {

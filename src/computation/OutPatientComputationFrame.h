@@ -215,6 +215,9 @@ class OutPatientComputationFrame : public QDialog,
     // The insurer's shares once a slashing has reloaded the eligible amounts: by default the
     // fixed drugs and others benefits of the case type.
     virtual void refreshAfterSlashing() { LoadTypeFixedAmount(); }
+    // A claim whose case rates drive the grid keeps their share whatever the member type: the
+    // ordinary rates do not apply to it.
+    virtual bool caseRatesDriveGrid() const { return false; }
     void DistributeAllocatedTotal();
     void ZeroInsurerShare();
     void LoadClaimAmounts(const QString& idNum);
@@ -335,6 +338,8 @@ class OutPatientComputationFrame : public QDialog,
     std::array<int, 2> multiplier_{1, 1};
     int heightTwips_ = 9225;
     bool shownOnce_ = false;
+    // Set while Open fills the controls: their change handlers are the load's, not the clerk's.
+    bool opening_ = false;
     bool inActivation_ = false;
     bool inModal_ = false;
     bool inLayout_ = false;

@@ -186,7 +186,10 @@ void OutPatientComputationFrame::optCaseType_Click() {
     if (!cmdSlashing->isEnabled()) cmdSlashing->setEnabled(true);
 }
 
-void OutPatientComputationFrame::cmbType_Click() { ApplyCaseType(false); }
+void OutPatientComputationFrame::cmbType_Click() {
+    if (!opening_ && caseRatesDriveGrid()) return;
+    ApplyCaseType(false);
+}
 
 void OutPatientComputationFrame::optFP_Click() {
     if (IsComputedInBilling) return;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
@@ -49,6 +50,8 @@ void OutPatientComputationFrame::resetState() {
 }
 
 bool OutPatientComputationFrame::Open() {
+    opening_ = true;
+    const auto opened = qScopeGuard([this] { opening_ = false; });
     resetState();
     resetControls();
     try {

@@ -181,6 +181,10 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
 
 void frmMedComputationACR::DistributeHospitalShare() { distributeShareOver(1); }
 
+bool frmMedComputationACR::caseRatesDriveGrid() const {
+    return caserates::caseRatesDriveGrid({cmbPackageID[0], cmbPackageID[1]}, idNum_);
+}
+
 void frmMedComputationACR::refreshAfterSlashing() {
     if (!caserates::respreadAfterSlashing(geCompute, {cmbPackageID[0], cmbPackageID[1]}, idNum_, {1, 2, 3, 4},
                                           [this](int basis) { distributeShareOver(basis); }))

@@ -31,6 +31,8 @@ class frmMedComputationACR : public InPatientComputationFrame, public CaseRateCa
     // After a slashing a case rate's share is spread again over the eligible amounts it left:
     // the ordinary ceilings never lift the claim above its case rates.
     void refreshAfterSlashing() override;
+    // The chosen case rates fix the shares: a change of member type, days or operation class leaves them.
+    bool caseRatesDriveGrid() const override;
     double GetCaseRateHospitalShare(int index);
 
     // CaseRateCaller.

@@ -187,6 +187,10 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
 
 void frmMedComputationOPACR::DistributeHospitalShare() { distributeShareOver(1); }
 
+bool frmMedComputationOPACR::caseRatesDriveGrid() const {
+    return caserates::caseRatesDriveGrid({cmbPackageID[0], cmbPackageID[1]}, idNum_);
+}
+
 void frmMedComputationOPACR::refreshAfterSlashing() {
     if (!caserates::respreadAfterSlashing(geCompute, {cmbPackageID[0], cmbPackageID[1]}, idNum_, {1, 2, 3},
                                           [this](int basis) { distributeShareOver(basis); }))

@@ -11,6 +11,7 @@
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/hospital/BillCategory.h"
 #include "procedures.h"
+#include "shared/BillingLookups.h"
 #include "shared/Format.h"
 #include "shared/Money.h"
 
@@ -103,16 +104,20 @@ std::vector<SoaLine> soaLines(db::Connection& c, const QString& idNum, bool each
         (deductions.at(i, 0).toText() == QLatin1String("D") ? discounts
                                                             : cover)[deductions.at(i, 1).toText()] =
             shared::Money::fromPesos(deductions.at(i, 2).toDouble());
+    // The insurer's share is deducted only on the bill of a claim the hospital files: the member
+    // who files his own claim pays the bill whole, his doctors' fees included.
     const db::Recordset share = c.query(
-        QStringLiteral(
-            "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, CASE WHEN %1 THEN 1 ELSE 0 END AS "
+                       "HospitalFiles FROM Medicare.tbMedActual WHERE IDNum = ?")
+            .arg(shared::hospitalFilesClaimSql(QStringLiteral("tbMedActual"))),
         {idNum}, where);
+    const bool memberFiles = !share.isEmpty() && !share[QLatin1String("HospitalFiles")].toBool();
 
     std::vector<SoaLine> lines;
     for (const SoaCategory& category : kSoaCategories) {
         const QString name = QLatin1String(category.name);
         SoaLine line{1, name, charges.value(name), {}, discounts.value(name), cover.value(name)};
-        if (!share.isEmpty())
+        if (!share.isEmpty() && !memberFiles)
             line.phic = shared::Money::fromPesos(share[QLatin1String(category.shareColumn)].toDouble());
         lines.push_back(line);
     }
@@ -132,7 +137,7 @@ std::vector<SoaLine> soaLines(db::Connection& c, const QString& idNum, bool each
         SoaLine line{2,
                      QStringLiteral("Dr. ") + doctors.at(i, 1).toText(),
                      shared::Money::fromPesos(doctors.at(i, 2).toDouble()),
-                     shared::Money::fromPesos(doctors.at(i, 3).toDouble()),
+                     memberFiles ? shared::Money{} : shared::Money::fromPesos(doctors.at(i, 3).toDouble()),
                      discounts.value(key),
                      cover.value(key)};
         if (eachDoctor) {

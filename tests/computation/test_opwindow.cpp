@@ -72,6 +72,14 @@ void closeQuietly(frmMedComputationOPACR& w) {
     w.close();
 }
 
+// A case rate of 5,000.00 whose hospital share is 4,200.00, picked through the look-up as id 19.
+void addOutPatientDenguePackage(db::Connection& c) {
+    c.execute(
+        "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, HCIPercentage, "
+        "PFPercentage, isAllowSecondCR, Status, canMultiple, isACR, IsAllowSlashing, isZBenefit) VALUES "
+        "(20, 'DENGUE', 5000, 800, 4200, 50, 50, 1, 1, 0, 1, 1, 0)");
+}
+
 }  // namespace
 
 TEST(OutPatientWindow, OpensTheRegistrationWithBillsCeilingsAndDoctors) {
@@ -479,10 +487,7 @@ TEST(OutPatientWindow, SlashingACaseRateClaimSpreadsItsShareOverTheEligibleAmoun
     f.context().settings.SiteCode = "ZURB";
     f.context().settings.isAllowSlashing = true;
     f.context().settings.SlashingForm = "2";
-    f.db().execute(
-        "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, HCIPercentage, "
-        "PFPercentage, isAllowSecondCR, Status, canMultiple, isACR, IsAllowSlashing, isZBenefit) VALUES "
-        "(20, 'DENGUE', 5000, 800, 4200, 50, 50, 1, 1, 0, 1, 1, 0)");
+    addOutPatientDenguePackage(f.db());
     ScriptedResponder r;
     auto& w = f.open();
     w.setFirstProcMultiplier(1);
@@ -782,5 +787,22 @@ TEST(OutPatientWindow, SlashingOptionsDecideTheWorkTablesAndButtons) {
     EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_DumpCompensable"), 0);
     EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_Compensable WHERE IDNum = '5001B'"), 0);
     EXPECT_TRUE(r.allAnswered());
+    closeQuietly(w);
+}
+
+// A change of member type works the shares out from the ordinary rates; a case-rate claim keeps
+// its case rate's share: the O.R. band neither cuts a part of it nor lifts it above.
+TEST(OutPatientWindow, ACaseRateClaimKeepsItsShareThroughAChangeOfMemberType) {
+    OutPatientFixture f;
+    addOutPatientDenguePackage(f.db());
+    ScriptedResponder r;
+    auto& w = f.open();
+    ASSERT_GT(w.cmbType->count(), 1);
+    w.setFirstProcMultiplier(1);
+    w.ComputePackage(0, "19");
+    const QStringList picked{grid(w, 1, 2), grid(w, 2, 2), grid(w, 3, 2), grid(w, 4, 2)};
+    ASSERT_EQ(picked[3], "4200.00");
+    w.cmbType->setCurrentIndex(1);
+    EXPECT_EQ((QStringList{grid(w, 1, 2), grid(w, 2, 2), grid(w, 3, 2), grid(w, 4, 2)}), picked);
     closeQuietly(w);
 }

@@ -66,6 +66,14 @@ class WindowFixture : public ComputationFixture {
 
 QString grid(frmMedComputationACR& w, int r, int c) { return w.geCompute->TextMatrix(r, c); }
 
+// A case rate of 5,000.00 whose hospital share is 4,200.00, picked through the look-up as id 19.
+void addDenguePackage(db::Connection& c) {
+    c.execute(
+        "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, HCIPercentage, "
+        "PFPercentage, isAllowSecondCR, Status, canMultiple, isACR, IsAllowSlashing, isZBenefit) VALUES "
+        "(20, 'DENGUE', 5000, 800, 4200, 50, 50, 1, 1, 0, 1, 1, 0)");
+}
+
 }  // namespace
 
 TEST(ComputationWindow, OpensTheClaimWithBillEligibleAmountsAndCeilings) {
@@ -128,10 +136,7 @@ TEST(ComputationWindow, SlashingACaseRateClaimSpreadsItsShareOverTheEligibleAmou
     f.context().settings.SiteCode = "ZURB";
     f.context().settings.isAllowSlashing = true;
     f.context().settings.SlashingForm = "2";
-    f.db().execute(
-        "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, HCIPercentage, "
-        "PFPercentage, isAllowSecondCR, Status, canMultiple, isACR, IsAllowSlashing, isZBenefit) VALUES "
-        "(20, 'DENGUE', 5000, 800, 4200, 50, 50, 1, 1, 0, 1, 1, 0)");
+    addDenguePackage(f.db());
     ScriptedResponder r;
     auto& w = f.open();
     w.setFirstProcMultiplier(1);
@@ -633,6 +638,50 @@ TEST(ComputationWindow, ALongCaseRateNameShowsFromItsStart) {
     EXPECT_EQ(box->toolTip(), name);
     EXPECT_GE(box->view()->minimumWidth(), metrics.horizontalAdvance(name));
     testing_support::saveScreenshot(w, "frmMedComputationACR_long_case_rate");
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+}
+
+// A change that works the shares out from the ordinary rates (member type, days, ZURB's operation
+// class) leaves a case-rate claim on its case rate: the O.R. band neither cuts a part of the share
+// nor lifts the claim above it.
+TEST(ComputationWindow, ACaseRateClaimKeepsItsShareThroughTypeDaysAndOperation) {
+    WindowFixture f;
+    f.context().settings.SiteCode = "ZURB";
+    f.context().settings.isAllowSlashing = true;
+    f.context().settings.SlashingForm = "2";
+    addDenguePackage(f.db());
+    ScriptedResponder r;
+    auto& w = f.open();
+    ASSERT_GT(w.cmbType->count(), 1);
+    w.setFirstProcMultiplier(1);
+    w.ComputePackage(0, "19");
+    const QStringList picked{grid(w, 1, 2), grid(w, 2, 2), grid(w, 3, 2), grid(w, 4, 2)};
+    ASSERT_EQ(grid(w, 5, 2), "4200.00");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"member type", [&] { w.cmbType->setCurrentIndex(1); }},
+        {"days", [&] { w.txtDays->setText("5"); }},
+        {"operation class", [&] { w.optMajor->setChecked(true); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_EQ(grid(w, 5, 2), "4200.00") << what;
+        for (int row = 1; row <= 4; ++row) EXPECT_EQ(grid(w, row, 2), picked[row - 1]) << what << row;
+    }
+    // What a slashing spread over the eligible amounts stays so through a later change.
+    ASSERT_TRUE(w.cmdSlashing->isEnabled());
+    openings().slashing = [&](const SlashingRequest&, bool& viewingOnly) {
+        viewingOnly = false;
+        f.db().execute("UPDATE Medicare.Medic_Compensable SET Amount = 300 WHERE Code = 'D2'");
+        return true;
+    };
+    w.cmdSlashing->click();
+    openings().slashing = nullptr;
+    ASSERT_EQ(grid(w, 2, 2), "756.00");
+    w.cmbType->setCurrentIndex(0);
+    w.txtDays->setText("3");
+    EXPECT_EQ((QStringList{grid(w, 1, 2), grid(w, 2, 2), grid(w, 3, 2), grid(w, 4, 2), grid(w, 5, 2)}),
+              (QStringList{"1302.00", "756.00", "420.00", "1722.00", "4200.00"}));
     w.blnCloseWithoutPrompt = true;
     w.close();
 }

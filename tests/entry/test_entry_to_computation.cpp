@@ -38,6 +38,16 @@ class EnteredThenComputed : public EntryFixture {
         EXPECT_TRUE(w.Open());
         return w;
     }
+    // Claim 1001 computed without a case rate: 1,600.00 of a bill of 4,000.00.
+    static computation::SaveInput computed1001() {
+        computation::SaveInput in;
+        in.idNum = in.admissionNumber = in.recordIdNumber = "1001";
+        in.recordHospitalNumber = "H1";
+        for (auto& row : in.cells) row = {"1000.00", "400.00", "600.00"};
+        in.totalMedicare = "1600.00";
+        in.caseRates = false;
+        return in;
+    }
     QString entryRow() {
         return one(
             "SELECT PackageID || '/' || CaseType || '/' || PaidBy || '/' || DocPaidBy || '/' || "
@@ -86,12 +96,7 @@ TEST_F(EnteredThenComputed, TheFirstSavedComputationTakesOverTheEntrysChoices) {
 // opens on it and stores it, and a recompute under another type changes the entered claim's type
 // with its shares.
 TEST_F(EnteredThenComputed, TheMemberTypeComputedUnderIsTheClaims) {
-    computation::SaveInput in;
-    in.idNum = in.admissionNumber = in.recordIdNumber = "1001";
-    in.recordHospitalNumber = "H1";
-    for (auto& row : in.cells) row = {"1000.00", "400.00", "600.00"};
-    in.totalMedicare = "1600.00";
-    in.caseRates = false;
+    computation::SaveInput in = computed1001();
     in.memberTypeIndex = 1;
     ASSERT_EQ(computation::saveComputation(in).outcome, computation::SaveOutcome::Saved);
     EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient"), "0");  // not entered yet
@@ -109,4 +114,22 @@ TEST_F(EnteredThenComputed, TheMemberTypeComputedUnderIsTheClaims) {
     EXPECT_EQ(one("SELECT MemberType FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "1");
     EXPECT_EQ(shared::GetClaimMemberType("1001"), 1);
     EXPECT_EQ(open("1001")->cmbType->currentIndex(), 0);
+}
+
+// Who files the claim is its computation's "Hosp Claim": the entry's PTB option shows it ("Yes",
+// the member's claim, for "Hosp Claim" No) whenever the claim is recomputed the other way after
+// it was entered, as it shows it for a claim not yet entered.
+TEST_F(EnteredThenComputed, TheEntryShowsWhoFilesTheClaimAsItsComputationSays) {
+    computation::SaveInput in = computed1001();
+    in.packageTicked = true;  // the member's claim is saved over the unpaid bill
+    for (bool hospital : {true, false, true}) {
+        in.hospitalClaim = hospital;
+        ASSERT_EQ(computation::saveComputation(in).outcome, computation::SaveOutcome::Saved);
+        auto w = open("1001");
+        EXPECT_EQ(w->optPTBYes->isChecked(), !hospital) << hospital;
+        EXPECT_EQ(w->optPTBNo->isChecked(), hospital) << hospital;
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(one("SELECT IsPTB FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), hospital ? "0" : "1");
+    }
 }

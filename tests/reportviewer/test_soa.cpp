@@ -158,6 +158,34 @@ TEST_F(SoaTest, AChargeFallsInTheComputationsCategoryWhateverItsLedgerGroup) {
                                   "soa-summarized-new-1001.txt");
 }
 
+// The statement deducts the insurer's share, the doctors' included, only for a claim the hospital
+// files: a member who files his own claim pays the bill whole, as its posting leaves the bill.
+TEST_F(SoaTest, OnlyAClaimTheHospitalFilesHasTheInsurersShareDeducted) {
+    const auto phic = [&] {
+        return db()
+            .query("SELECT round(sum(PHIC + PHIC2), 2) FROM Billing.tbBillSummarizedSOA WHERE IDNum = '1001'")
+            .at(0, 0)
+            .toDouble();
+    };
+    const auto prepare = [&](const char* procedure) {
+        db().call(QString::fromLatin1(procedure), {"1001", "", "Y", "CLERK1"});
+    };
+    for (const char* procedure : {"BILLING..sp_DUMV_LoadSOA", "BILLING..sp_DUMV_LoadSOA_PHIC_SPLIT"}) {
+        SCOPED_TRACE(procedure);
+        db().execute("UPDATE Medicare.tbMedActual SET isPTB = 'Y' WHERE IDNum = '1001'");
+        prepare(procedure);
+        const double hospitalFiles = phic();
+        EXPECT_GT(hospitalFiles, 0);
+        db().execute("UPDATE Medicare.tbMedActual SET isPTB = 'N' WHERE IDNum = '1001'");
+        prepare(procedure);
+        EXPECT_DOUBLE_EQ(phic(), 0);
+        EXPECT_EQ(rows("Billing.tbBillSummarizedSOA"), 6);  // the lines and their charges stay
+        db().execute("UPDATE Medicare.tbMedActual SET isPTB = NULL WHERE IDNum = '1001'");
+        prepare(procedure);
+        EXPECT_DOUBLE_EQ(phic(), hospitalFiles);  // saved before the choice was kept: the hospital's
+    }
+}
+
 TEST_F(SoaTest, AStatementThatCannotPrintWritesNothing) {
     struct Refusal {
         QString idNum;

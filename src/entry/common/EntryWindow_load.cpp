@@ -370,7 +370,13 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
         optCondition[claim.Condition == QLatin1String("D") ? 0 : 1]->setChecked(true);
     const int caseIndex = codes::caseOption(claim.CaseType);
     if (caseIndex >= 0) optCase[caseIndex]->setChecked(true);
-    (claim.IsPTB ? optPTBYes : optPTBNo)->setChecked(true);
+    // Who files the claim is its computation's "Hosp Claim", which the bill's posting follows: a
+    // computed claim shows it as a claim not yet entered does, so a recompute as the member's or
+    // the hospital's claim shows here too; the entry's own record answers only without one.
+    QString computedType, computedPTB;
+    const bool computed = store::caseType(IdNum(), &computedType, &computedPTB) && !computedPTB.isEmpty();
+    const bool memberFiles = computed ? computedPTB == QLatin1String("N") : claim.IsPTB;
+    (memberFiles ? optPTBYes : optPTBNo)->setChecked(true);
     txtPatInfo[7]->setText(claim.Age);
 
     if (!claim.Member.MemberNumber.isEmpty() && claim.Member.Find(claim.Member.MemberNumber))
