@@ -7,12 +7,18 @@
 #include <QRadioButton>
 #include <cstddef>
 
+#include "platform/db/Value.h"
 #include "platform/hospital/AdmissionNumber.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/Format.h"
 #include "shared/HospitalComponents.h"
 
 namespace adjustments {
+
+QString stayDateOf(const QString& text) {
+    const QDateTime moment = db::parseDateTime(text);
+    return moment.isValid() ? shared::stayDate(moment) : text;
+}
 
 QString patientName(const hospital::PatientInfo& p) {
     return p.LastName.trimmed() + QStringLiteral(", ") + p.FirstName.trimmed() + QStringLiteral(" ") +
@@ -28,9 +34,9 @@ PatientHeader patientHeader(const QString& idNum) {
         if (!a.Found) return h;
         h.name = QStringLiteral(" ") + patientName(a.Patient);
         if (a.AdmissionDate.isValid())
-            h.admissionDate = QStringLiteral(" ") + shared::generalDate(a.AdmissionDate);
+            h.admissionDate = QStringLiteral(" ") + shared::stayDate(a.AdmissionDate);
         const QString discharged = shared::GetDischargeDate(idNum);
-        if (!discharged.isEmpty()) h.dischargeDate = QStringLiteral(" ") + discharged;
+        if (!discharged.isEmpty()) h.dischargeDate = QStringLiteral(" ") + stayDateOf(discharged);
         h.idNum = QStringLiteral(" ") + a.IDNumber;
         return h;
     }
@@ -38,7 +44,7 @@ PatientHeader patientHeader(const QString& idNum) {
     if (!o.OpenOutPatient(idNum)) return h;
     h.name = QStringLiteral(" ") + patientName(o.Patient);
     h.idNum = o.IDNumber;
-    h.admissionDate = shared::generalDate(o.AdmissionDate);
+    h.admissionDate = shared::stayDate(o.AdmissionDate);
     h.dischargeDate = h.admissionDate;
     return h;
 }

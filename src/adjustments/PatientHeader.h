@@ -27,6 +27,10 @@ struct PatientHeader {
     QString dischargeDate;
 };
 
+// A stay's date read from its text ("3/1/2024 8:00:00 AM") as the dialogs show it
+// ("03/01/2024 08:00:00 AM"); a text that is no date stays as it is.
+QString stayDateOf(const QString& text);
+
 // The patient's name as the dialogs show it, "LAST, FIRST MIDDLE".
 QString patientName(const hospital::PatientInfo& p);
 

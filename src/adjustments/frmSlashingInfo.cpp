@@ -118,9 +118,9 @@ void frmSlashingInfo::loadPatient() {
         const auto& a = records.clsAdmission;
         lblPatInfo[0]->setText(QStringLiteral(" ") + patientName(a.Patient));
         if (a.AdmissionDate.isValid())
-            lblPatInfo[1]->setText(QLatin1Char(' ') + shared::generalDate(a.AdmissionDate));
+            lblPatInfo[1]->setText(QLatin1Char(' ') + shared::stayDate(a.AdmissionDate));
         const QString discharge = shared::GetDischargeDate(idNum_);
-        if (!discharge.isEmpty()) lblPatInfo[2]->setText(QLatin1Char(' ') + discharge);
+        if (!discharge.isEmpty()) lblPatInfo[2]->setText(QLatin1Char(' ') + stayDateOf(discharge));
         lblPatInfo[3]->setText(QLatin1Char(' ') + a.IDNumber);
         lblPatInfo[4]->setText(QLatin1Char(' ') + a.Account);
     } else {
@@ -129,7 +129,7 @@ void frmSlashingInfo::loadPatient() {
         lblPatInfo[0]->setText(QStringLiteral(" ") + patientName(v.Patient));
         lblPatInfo[4]->setText(records.AccountCompany(v.Account));
         lblPatInfo[3]->setText(v.IDNumber);
-        const QString date = v.AdmissionDate.isValid() ? shared::generalDate(v.AdmissionDate) : QString();
+        const QString date = v.AdmissionDate.isValid() ? shared::stayDate(v.AdmissionDate) : QString();
         lblPatInfo[1]->setText(date);
         lblPatInfo[2]->setText(date);
     }

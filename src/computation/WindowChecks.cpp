@@ -9,7 +9,7 @@ namespace computation::checks {
 bool computeOK(const std::optional<std::pair<QDateTime, QDateTime>>& dates) {
     if (!dates) return false;
     if (billClosedInTime(dates->first, dates->second)) return true;
-    ui::msgBox(QStringLiteral("Patient's bill was closed last ") + shared::generalDate(dates->first) +
+    ui::msgBox(QStringLiteral("Patient's bill was closed last ") + shared::stayDate(dates->first) +
                    QStringLiteral(". Please make sure that LATE SUBMISSION option is checked."),
                ui::Buttons::Ok, {}, ui::Icon::Exclamation);
     return false;

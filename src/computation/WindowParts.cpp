@@ -396,12 +396,7 @@ void patientShareFollows(ui::EntryGrid* grid, const std::vector<int>& rows) {
             row, 3, gridAmount(cellAmount(grid->TextMatrix(row, 1)) - cellAmount(grid->TextMatrix(row, 2))));
 }
 
-QString dateText(const QDateTime& value) {
-    // The date as every list and form of the program writes it; the time only when one is kept.
-    if (!value.isValid()) return {};
-    if (value.time() == QTime(0, 0)) return shared::formatDate(value, QStringLiteral("mm/dd/yyyy"));
-    return shared::formatDate(value, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
-}
+QString dateText(const QDateTime& value) { return shared::stayDate(value); }
 
 QDateTime fromDateText(const QString& text) {
     const QLocale c = QLocale::c();

@@ -91,9 +91,13 @@ void writeDemoReports(db::Connection& conn, const DemoOptions& options) {
         conn.execute(
             QStringLiteral("UPDATE Patient_Data.tbMaster SET LastName = 'O''BRIEN' WHERE HospNum = ?"),
             {hospNum}, where);
-        conn.execute(
-            QStringLiteral("UPDATE Medicare.tbMedPatient SET LastName = 'O''BRIEN' WHERE HospNum = ?"),
-            {hospNum}, where);
+        // Renamed as the entry's save writes a name: whole, the first and middle names as on file.
+        conn.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET LastName = 'O''BRIEN', FirstName = "
+                                    "coalesce(FirstName, (SELECT M.FirstName FROM Patient_Data.tbMaster M "
+                                    "WHERE M.HospNum = ?1)), MiddleName = coalesce(MiddleName, (SELECT "
+                                    "M.MiddleName FROM Patient_Data.tbMaster M WHERE M.HospNum = ?1)) "
+                                    "WHERE HospNum = ?1"),
+                     {hospNum}, where);
         conn.execute(
             QStringLiteral("UPDATE Patient_Data.tbPatient SET AccountNum = 'C-ONEIL' WHERE IDNum = ?"),
             {idNum}, where);

@@ -126,9 +126,13 @@ void writeDemoSecondEntry(db::Connection& conn, const DemoOptions&) {
                            "SELECT ?, 1, 'O''BRIEN', FirstName, MiddleName, Street, Barangay, ZipCode, "
                            "BirthDate, EmployerNum FROM Medicare.tbMedPatient WHERE IDNum = ?"),
             {member, id}, kWhere);
+        // The whole name, as the entry's save writes it: first and middle names as on file.
         conn.execute(
-            QStringLiteral("UPDATE Medicare.tbMedPatient SET LastName = 'O''BRIEN', MemberNumber = ? "
-                           "WHERE IDNum = ?"),
+            QStringLiteral("UPDATE Medicare.tbMedPatient SET LastName = 'O''BRIEN', MemberNumber = ?, "
+                           "FirstName = coalesce(FirstName, (SELECT M.FirstName FROM Patient_Data.tbMaster M "
+                           "WHERE M.HospNum = tbMedPatient.HospNum)), MiddleName = coalesce(MiddleName, "
+                           "(SELECT M.MiddleName FROM Patient_Data.tbMaster M WHERE M.HospNum = "
+                           "tbMedPatient.HospNum)) WHERE IDNum = ?"),
             {member, id}, kWhere);
         conn.execute(
             QStringLiteral("INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber, Relationship) "

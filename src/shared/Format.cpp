@@ -187,6 +187,12 @@ QString generalDate(const QDateTime& value) {
     return day + u' ' + formatDate(value, QStringLiteral("h:nn:ss AM/PM"));
 }
 
+QString stayDate(const QDateTime& value) {
+    if (!value.isValid()) return {};
+    if (value.time() == QTime(0, 0)) return formatDate(value, QStringLiteral("mm/dd/yyyy"));
+    return formatDate(value, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
+}
+
 double parseAmount(const QString& text, bool* ok) {
     QString s = text.trimmed();
     bool negative = false;

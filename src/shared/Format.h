@@ -32,6 +32,11 @@ QString formatDate(const QDate& value, const QString& pattern);
 // text for an invalid date.
 QString generalDate(const QDateTime& value);
 
+// A moment of a stay as the windows' patient labels and their messages write it, in the program's
+// one way of writing a date: "03/01/2024 08:00:00 AM", or only "03/01/2024" at exactly midnight.
+// Empty text for an invalid date.
+QString stayDate(const QDateTime& value);
+
 // An amount as a clerk types it: "1,234.50", " 12 ", "-3.5", "(3.50)". Empty text is 0. Anything
 // else sets *ok to false (when given) and gives 0.
 double parseAmount(const QString& text, bool* ok = nullptr);

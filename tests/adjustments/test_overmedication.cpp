@@ -101,6 +101,8 @@ TEST_F(OverMedicationFixture, LoadsTheUsersCopyByCategory) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Update Over Medication"));
     EXPECT_EQ(w.lblName->text(), QStringLiteral(" O'BRIEN, ANA REYES"));
     EXPECT_EQ(w.lblIDNum->text(), QStringLiteral(" 1001"));
+    EXPECT_EQ(w.lblAdmDate->text(), QStringLiteral(" 03/01/2024 08:00:00 AM"));
+    EXPECT_EQ(w.lblDcrDate->text(), QStringLiteral(" 03/05/2024 10:00:00 AM"));
     EXPECT_TRUE(w.optSearch[0]->isChecked());
     EXPECT_EQ(w.grdMedication->rowCount(), 6);  // every category's lines, not the doctor's fee
     EXPECT_EQ(cell(w.grdMedication, 0, 0), QStringLiteral(" 1"));

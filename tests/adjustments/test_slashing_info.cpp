@@ -42,8 +42,8 @@ TEST_F(SlashingInfoWindow, AnAdmissionOpensThePharmacysSlashingAfterRefreshingIt
     responder.expectModal("frmSlashingInfo", [&](QDialog&) {
         auto& w = frmSlashingInfo::instance();
         EXPECT_EQ(w.lblPatInfo[0]->text(), " O'BRIEN, ANA REYES");
-        EXPECT_EQ(w.lblPatInfo[1]->text(), " 3/1/2024 8:00:00 AM");
-        EXPECT_FALSE(w.lblPatInfo[2]->text().isEmpty());
+        EXPECT_EQ(w.lblPatInfo[1]->text(), " 03/01/2024 08:00:00 AM");
+        EXPECT_EQ(w.lblPatInfo[2]->text(), " 03/05/2024 10:00:00 AM");
         EXPECT_EQ(w.lblPatInfo[3]->text(), " 1001");
         EXPECT_EQ(w.lblPatInfo[4]->text(), " 55501");
         EXPECT_TRUE(w.optIntensive->isChecked());
@@ -76,8 +76,8 @@ TEST_F(SlashingInfoWindow, AVisitShowsItsDateTwiceAndItsAccountsCompany) {
     ScriptedResponder responder;
     responder.expectModal("frmSlashingInfo", [&](QDialog&) {
         auto& w = frmSlashingInfo::instance();
-        EXPECT_EQ(w.lblPatInfo[1]->text(), "4/2/2024 9:30:00 AM");
-        EXPECT_EQ(w.lblPatInfo[2]->text(), "4/2/2024 9:30:00 AM");
+        EXPECT_EQ(w.lblPatInfo[1]->text(), "04/02/2024 09:30:00 AM");
+        EXPECT_EQ(w.lblPatInfo[2]->text(), "04/02/2024 09:30:00 AM");
         EXPECT_EQ(w.lblPatInfo[3]->text(), "5005B");
         EXPECT_EQ(w.lblPatInfo[4]->text(), "ACME HEALTH");
         EXPECT_TRUE(w.optOrdinary->isChecked());

@@ -109,6 +109,12 @@ TEST_F(DemoInvariants, EveryClaimNamesItsPatientAndItsStay) {
                 OR EXISTS (SELECT 1 FROM Patient_Data.tbPatient A WHERE A.IDNum = CP.IDNum AND A.DcrDate IS NOT NULL)))
          ORDER BY CP.IDNum)");
     EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
+    // A header that names the patient names him whole, as the entry's save writes it: never a last
+    // name alone, which every list and report would print without the first name.
+    const QStringList halfNamed = offenders(R"(
+        SELECT IDNum, LastName FROM Medicare.tbMedPatient
+         WHERE trim(ifnull(LastName, '')) <> '' AND FirstName IS NULL ORDER BY IDNum)");
+    EXPECT_TRUE(halfNamed.isEmpty()) << halfNamed.join('\n').toStdString();
 }
 
 // Birth, admission and discharge come in their order; a member's birth comes before his claims'

@@ -54,6 +54,30 @@ TEST_F(PaymentStore, ClaimRecordReadsTheClaimsFollowUpAndPaymentsInOrder) {
     EXPECT_DOUBLE_EQ(claim.Payments.TotalPaid, shared::GetTotalPayments("1001"));
 }
 
+// The payment windows name a claim as the lists and reports do, also when its header keeps only
+// part of a name (a header from before the entry saved all three) or none.
+TEST_F(PaymentStore, ClaimRecordNamesThePatientByTheListsRule) {
+    struct Case {
+        const char* header;
+        const char* shown;
+    } cases[] = {
+        {"LastName = 'SANTOS', FirstName = NULL, MiddleName = NULL", "SANTOS"},
+        {"LastName = NULL, FirstName = '', MiddleName = 'X'", "O'BRIEN, ANA REYES"},
+        {"LastName = 'SANTOS', FirstName = 'LIZA', MiddleName = ''", "SANTOS, LIZA"},
+    };
+    hospital::ClaimRecord& claim = shared::ClaimRecord();
+    for (const Case& c : cases) {
+        db().execute(
+            QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 WHERE IDNum = '1001'").arg(c.header));
+        ASSERT_TRUE(claim.Load("1001"));
+        EXPECT_EQ(claim.PatientName, c.shown) << c.header;
+        EXPECT_EQ(
+            claim.PatientName,
+            db().query("SELECT PatientName FROM temp.ClaimPeople WHERE IDNum = '1001'").at(0, 0).toText())
+            << c.header;
+    }
+}
+
 TEST_F(PaymentStore, APostingTakesTheNextOrderUnderItsORWithItsSplitAndAudit) {
     // Two equal payments under one OR get orders 1 and 2, and each split lands on its own row.
     EXPECT_EQ(store::postPayment(posting("OR100", 400, 8), clerk), 1);

@@ -114,9 +114,9 @@ TEST_F(SummaryTest, BoxesWithoutANumberAreNamedAndNothingIsDerived) {
     EXPECT_TRUE(w.cmdExit->isEnabled());
 }
 
-// Esc closes nothing: neither the figures the clerk typed nor those Generate just filled are
-// dropped; Exit closes the window.
-TEST_F(SummaryTest, EscDropsNoFigures) {
+// Neither Esc nor Enter drops the figures the clerk typed or those Generate just filled; Exit
+// closes the window.
+TEST_F(SummaryTest, EscAndEnterDropNoFigures) {
     reports::frmMonthlySummary w;
     w.Form_Load();
     w.show();
@@ -139,4 +139,16 @@ TEST_F(SummaryTest, EscDropsNoFigures) {
     EXPECT_TRUE(generated.isVisible());
     EXPECT_EQ(generated.txtAdmitted->text(), admitted);
     EXPECT_TRUE(generated.cmdPrint->isEnabled());
+
+    // Enter presses no button either: the carried-over figure the clerk corrected stays.
+    generated.txtPrevMo->setText("40000");
+    QTest::keyClick(generated.txtPrevMo, Qt::Key_Return);
+    for (QWidget* box : std::initializer_list<QWidget*>{generated.txtAdmitted, generated.txtNHIP,
+                                                        generated.txtDirector, generated.dtDate}) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(generated.txtPrevMo->text(), "40000") << box->objectName().toStdString();
+    }
+    EXPECT_TRUE(generated.isVisible());
+    EXPECT_TRUE(r.allAnswered());
 }

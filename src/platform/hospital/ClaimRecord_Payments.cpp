@@ -44,12 +44,16 @@ void ClaimRecord::clearFollowUp() {
 
 void ClaimRecord::loadFollowUp(const QString& idNum) {
     PatientName = fullNameOf(LastName, FirstName, MiddleName);
+    // The name the follow-up windows show is the one every list, report and form gives the claim;
+    // the name boxes above fill a header's missing parts from the patient file one by one.
     const db::Recordset rs = db().query(
         QStringLiteral(
             "SELECT DateSaved, ifnull(isDenied, 0) AS isDenied, ifnull(isRefunded, 0) AS isRefunded, "
-            "RefundDate FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+            "RefundDate, %1 AS PatientName FROM Medicare.tbMedPatient H WHERE IDNum = ?")
+            .arg(db::claimPatientNameSql(QStringLiteral("H"))),
         {idNum}, QStringLiteral("ClaimRecord.Load"));
     if (!rs.isEmpty()) {
+        PatientName = rs[QStringLiteral("PatientName")].toText();
         ClaimDate = db::dateTimeOrInvalid(rs[QStringLiteral("DateSaved")]);
         IsDenied = rs[QStringLiteral("isDenied")].toInt() != 0;
         IsRefunded = rs[QStringLiteral("isRefunded")].toInt() != 0;

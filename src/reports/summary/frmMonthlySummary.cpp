@@ -112,16 +112,22 @@ void frmMonthlySummary::buildUi() {
     cmdPrint->setEnabled(false);
     cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    row->addWidget(cmdGenerate);
-    row->addWidget(cmdPrint);
-    row->addWidget(cmdExit);
+    // No button answers Enter: in a box Enter would otherwise press Generate, which clears the
+    // figures and fetches them again over the ones the clerk corrected.
+    for (QPushButton* button : {cmdGenerate, cmdPrint, cmdExit}) {
+        button->setAutoDefault(false);
+        row->addWidget(button);
+    }
     layout->addLayout(row);
     connect(cmdGenerate, &QPushButton::clicked, this, &frmMonthlySummary::cmdGenerate_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmMonthlySummary::cmdPrint_Click);
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
     ui::onEnter(txtPrevMo, [this] { txtPrevMo_Enter(); });
     // A new month needs a new Generate before it can print.
-    connect(dtDate, &QDateEdit::dateChanged, this, [this] {
+    // The picker also reports its date on Enter, unchanged: only a new date clears the figures.
+    connect(dtDate, &QDateEdit::dateChanged, this, [this](const QDate& date) {
+        if (date == shownDate_) return;
+        shownDate_ = date;
         ClearText();
         cmdPrint->setEnabled(false);
         progBar1->setValue(0);
@@ -139,6 +145,7 @@ void frmMonthlySummary::keyPressEvent(QKeyEvent* event) {
 void frmMonthlySummary::Form_Load() {
     const QSignalBlocker quiet(dtDate);
     dtDate->setDate(shared::workstationDate());
+    shownDate_ = dtDate->date();
     if (shared::atSite("YARC")) Label8->setText(QStringLiteral("Hospital Administrator:"));
 }
 

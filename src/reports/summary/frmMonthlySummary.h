@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QDialog>
 
 class QDateEdit;
@@ -54,6 +55,7 @@ class frmMonthlySummary : public QDialog {
 
   private:
     void buildUi();
+    QDate shownDate_;  // the date the figures were cleared for last
 };
 
 }  // namespace reports
