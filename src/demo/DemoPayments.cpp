@@ -337,10 +337,12 @@ long long writeDemoLateInsurerShares(db::Connection& conn) {
     // computation's save does; a claim the member files, or one without a computation, has none
     // on its bill.
     // The insurer pays the hospital only the claims the hospital files: a claim the demo paid
-    // the hospital for is the hospital's, so its computation and its header say so.
+    // the hospital or any of its doctors for is the hospital's, so its computation and its header
+    // say so (a member's claim's doctors are paid by the member, never through the hospital).
     const QString paidMembersClaims = QStringLiteral(
-        "upper(trim(ifnull(A.isPTB, 'Y'))) = 'N' AND EXISTS (SELECT 1 FROM Medicare.tbMedPayment P "
-        "WHERE P.IDNum = A.IDNum)");
+        "upper(trim(ifnull(A.isPTB, 'Y'))) = 'N' AND (EXISTS (SELECT 1 FROM Medicare.tbMedPayment P "
+        "WHERE P.IDNum = A.IDNum) OR (substr(A.IDNum, -1) <> 'D' AND EXISTS (SELECT 1 FROM "
+        "Medicare.tbMedDoctors PD WHERE PD.IDNum = A.IDNum AND ifnull(PD.Payment, 0) > 0)))");
     conn.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET IsPTB = 1 WHERE IDNum IN (SELECT A.IDNum "
                                 "FROM Medicare.tbMedActual A WHERE %1)")
                      .arg(paidMembersClaims),

@@ -37,7 +37,7 @@ SELECT D.DocCode AS DoctorID, trim(ifnull(C.LastName, '') || ', ' || ifnull(C.Fi
    AND (?5 IN ('', '1', 'BOTH')
         OR (?5 IN ('2', 'INPATIENT') AND substr(H.IDNum, -1) GLOB '[0-9]')
         OR (?5 IN ('3', 'OUTPATIENT') AND NOT substr(H.IDNum, -1) GLOB '[0-9]'))
-   AND ifnull(D.MedicarePF, 0) > ifnull(D.Payment, 0)
+   AND ifnull(D.MedicarePF, 0) > ifnull(D.Payment, 0) AND {doctorsOwed}
  ORDER BY )";
 
 const ReceivableReport kReceivableReports[] = {
@@ -121,7 +121,8 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
         .replace(QLatin1String("{patient}"), shared::claimPatientNameSql())
         .replace(QLatin1String("{claimC}"), claimAmountCentavosSql())
         .replace(QLatin1String("{paidC}"), QStringLiteral("ifnull(%1, 0)").arg(claimPaidCentavosSql()))
-        .replace(QLatin1String("{payments}"), payments);
+        .replace(QLatin1String("{payments}"), payments)
+        .replace(QLatin1String("{doctorsOwed}"), db::hospitalOwedDoctorsFeesSql(QStringLiteral("H")));
     db::Params values{start, end, db::trimmedTextArg(args, 2)};
     if (sql.contains(QLatin1String("?4"))) values.emplace_back(db::trimmedTextArg(args, 3));
     if (sql.contains(QLatin1String("?5"))) values.emplace_back(db::trimmedTextArg(args, 4).toUpper());

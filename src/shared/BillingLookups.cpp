@@ -208,10 +208,7 @@ QString insurerShareBill(const QString& idNum) {
 
 }  // namespace
 
-QString hospitalFilesClaimSql(const QString& computation) {
-    // "Hosp Claim" Yes is 'Y'; a computation saved before the choice was kept reads as Yes.
-    return QStringLiteral("upper(trim(ifnull(%1.isPTB, 'Y'))) <> 'N'").arg(computation);
-}
+QString hospitalFilesClaimSql(const QString& computation) { return db::hospitalFilesClaimSql(computation); }
 
 int PostInsurerShareToBill(db::Connection& c, const QString& idNum) {
     const QString where = QStringLiteral("Billing - post the insurer's share");

@@ -7,6 +7,7 @@
 
 #include "demo/DemoHospital.h"
 #include "payments/PaymentRules.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/MemberTypeTable.h"
 #include <gtest/gtest.h>
@@ -94,6 +95,27 @@ TEST_F(DemoInvariants, TheBillsInsurerShareIsTheComputation) {
     // The demo has claims of both kinds, so that the rule is walked both ways.
     EXPECT_GT(scalar("SELECT count(*) FROM Medicare.tbMedActual WHERE isPTB = 'N'"), 0);
     EXPECT_GT(scalar("SELECT count(*) FROM Medicare.tbMedActual WHERE isPTB = 'Y'"), 0);
+}
+
+// A claim the member files is owed nothing to the hospital: not its share, not its doctors'
+// case-rate fees (the member pays them with the bill), in every list that judges a claim by its
+// amount; and no doctor of it is paid through the hospital.
+TEST_F(DemoInvariants, NoMembersClaimIsOwed) {
+    const QString sql =
+        QStringLiteral(
+            "SELECT H.IDNum, %1 AS Owed FROM Medicare.tbMedPatient H JOIN Medicare.tbMedActual A "
+            "ON A.IDNum = H.IDNum WHERE substr(H.IDNum, -1) <> 'D' AND upper(trim(ifnull(A.isPTB, "
+            "'Y'))) = 'N' AND (%1 <> 0 OR EXISTS (SELECT 1 FROM Medicare.tbMedDoctors D WHERE "
+            "D.IDNum = H.IDNum AND ifnull(D.Payment, 0) > 0)) ORDER BY H.IDNum")
+            .arg(db::claimAmountCentavosSql(QStringLiteral("H")));
+    const QStringList bad = offenders(sql.toLatin1().constData());
+    EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
+    // The demo has member's case-rate claims with doctors' fees, so that the rule is walked.
+    EXPECT_GT(
+        scalar("SELECT count(*) FROM Medicare.tbMedActual A WHERE upper(trim(ifnull(A.isPTB, 'Y'))) = 'N' "
+               "AND ifnull(A.PackageID, 1) NOT IN (0, 1, '') AND EXISTS (SELECT 1 FROM Medicare.tbMedDoctors "
+               "D WHERE D.IDNum = A.IDNum AND ifnull(D.MedicarePF, 0) > 0)"),
+        0);
 }
 
 // Every claim names its patient and its stay through the shared rule (temp.ClaimPeople): never

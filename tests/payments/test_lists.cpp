@@ -20,6 +20,7 @@
 #include "payments/frmMedPaymentByPatient.h"
 #include "payments/frmORList.h"
 #include "payments/payment_store.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/report/CRViewer.h"
 #include "platform/report/Report.h"
 #include "reportviewer/frmView.h"
@@ -305,6 +306,57 @@ TEST_F(PaymentLists, ListsFindAClaimByTheDischargeOfItsAdmissionOrVisit) {
                   .at(0, "Admitted")
                   .toText(),
               "03/08/2024");
+}
+
+// A case-rate claim is owed its share and its doctors' case-rate fees only while the hospital
+// files it; filed by the member ("Hosp Claim" No) it is owed nothing, doctors included, and a
+// direct filer keeps its doctors' fees whatever its computation says.
+TEST_F(PaymentLists, AMembersCaseRateClaimIsNotOwedItsDoctorsFees) {
+    db().executeScript(R"(
+        INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MemberType) VALUES
+          ('1008', 'H8', 'CRUZ', 'ROSA', '1'), ('9008D', 'H9', 'REYES', 'LINO', '1');
+        INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES
+          ('1008', 'H8', '2024-03-08 08:00:00', '2024-03-10 09:00:00', '');
+        UPDATE Medicare.tbMedPatient SET AdmDate = '2024-03-08 08:00:00', DcrDate = '2024-03-10 09:00:00'
+         WHERE IDNum = '9008D';
+        INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, PackageID, isPTB) VALUES
+          ('1008', 1000, 1500, 1200, 500, 'P1', 'Y'), ('9008D', 0, 0, 0, 0, 'P1', 'N');
+        INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug) VALUES ('9008D', 1000, 500);
+        INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF, Payment) VALUES
+          ('1008', 'D7', 1500, 0), ('9008D', 'D8', 700, 0);
+    )");
+    const QDate from(2024, 3, 8), to(2024, 3, 10);
+    const auto owed = [&] {
+        QStringList out;
+        const auto report = [&](const char* procedure) {
+            return db().call(
+                QStringLiteral("Medicare..") + procedure,
+                {QDateTime(from, {}), QDateTime(to, {}), QStringLiteral("1"), QString(), QString()});
+        };
+        const db::Recordset status = report("MedicRep_ReceivablesOfPeriod");
+        for (int r = 0; r < status.recordCount(); ++r)
+            out << status.at(r, "IDNum").toText() + ' ' + status.at(r, "Status").toText();
+        const db::Recordset doctors = report("MedicRep_DoctorsReceivable");
+        for (int r = 0; r < doctors.recordCount(); ++r)
+            out << doctors.at(r, "DoctorID").toText() + ' ' + doctors.at(r, "Balance").toText();
+        const db::Recordset figures =
+            db().query(QStringLiteral("SELECT IDNum, %1 AS C FROM Medicare.tbMedPatient H "
+                                      "WHERE IDNum IN ('1008', '9008D') ORDER BY IDNum")
+                           .arg(db::claimAmountCentavosSql(QStringLiteral("H"))));
+        for (int r = 0; r < figures.recordCount(); ++r)
+            out << figures.at(r, "IDNum").toText() + '=' + figures.at(r, "C").toText();
+        return out.join(" | ").toStdString();
+    };
+    // Filed by the hospital: the share on the bill (4,200.00) and the doctor's 1,500.00.
+    db().executeScript(
+        "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('1008', 'SS', 4200);");
+    EXPECT_EQ(owed(), "1008 Unpaid | 9008D Unpaid | D7 1500 | D8 700 | 1008=570000 | 9008D=220000");
+    // Filed by the member: the save takes the share off the bill; the doctors are the member's too.
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedActual SET isPTB = 'N' WHERE IDNum = '1008';
+        DELETE FROM Billing.tbBillDailyBill WHERE IDNum = '1008' AND RevenueID = 'SS';
+    )");
+    EXPECT_EQ(owed(), "9008D Unpaid | D8 700 | 1008=0 | 9008D=220000");
 }
 
 TEST_F(PaymentLists, TheUnderpaidListTicksRowsAndPrintsEachOnesPayments) {

@@ -141,19 +141,34 @@ QString claimPaidCentavosSql(const QString& h) {
     return claimPaidCentavosSql(h, caseRateClaimSql(h), paidCentavosSql(h));
 }
 
+QString hospitalFilesClaimSql(const QString& computation) {
+    // "Hosp Claim" Yes is 'Y'; a computation saved before the choice was kept reads as Yes.
+    return QStringLiteral("upper(trim(ifnull(%1.isPTB, 'Y'))) <> 'N'").arg(computation);
+}
+
+QString hospitalOwedDoctorsFeesSql(const QString& h) {
+    // A direct filer keeps its own rule; any other claim is the hospital's unless its computation
+    // says the member files it.
+    return QStringLiteral(
+               "(substr(%1.IDNum, -1) = 'D' OR NOT EXISTS (SELECT 1 FROM Medicare.tbMedActual ClaimHF "
+               "WHERE ClaimHF.IDNum = %1.IDNum AND NOT (%2)))")
+        .arg(h, hospitalFilesClaimSql(QStringLiteral("ClaimHF")));
+}
+
 QString claimAmountCentavosSql(const QString& h, const QString& caseRate) {
     return QStringLiteral(
-               "(%1 + CASE WHEN %2 THEN ifnull((SELECT %3 FROM Medicare.tbMedDoctors ClaimDP WHERE "
+               "(%1 + CASE WHEN %2 AND %5 THEN ifnull((SELECT %3 FROM Medicare.tbMedDoctors ClaimDP WHERE "
                "ClaimDP.IDNum = %4.IDNum), 0) ELSE 0 END)")
         .arg(hospitalClaimCentavosSql(h), caseRate,
-             centavoSum(QStringLiteral("ifnull(ClaimDP.MedicarePF, 0)")), h);
+             centavoSum(QStringLiteral("ifnull(ClaimDP.MedicarePF, 0)")), h, hospitalOwedDoctorsFeesSql(h));
 }
 
 QString claimPaidCentavosSql(const QString& h, const QString& caseRate, const QString& payments) {
     return QStringLiteral(
-               "(ifnull(%1, 0) + CASE WHEN %2 THEN ifnull((SELECT %3 FROM Medicare.tbMedDoctors ClaimDQ "
-               "WHERE ClaimDQ.IDNum = %4.IDNum), 0) ELSE 0 END)")
-        .arg(payments, caseRate, centavoSum(QStringLiteral("ifnull(ClaimDQ.Payment, 0)")), h);
+               "(ifnull(%1, 0) + CASE WHEN %2 AND %5 THEN ifnull((SELECT %3 FROM Medicare.tbMedDoctors "
+               "ClaimDQ WHERE ClaimDQ.IDNum = %4.IDNum), 0) ELSE 0 END)")
+        .arg(payments, caseRate, centavoSum(QStringLiteral("ifnull(ClaimDQ.Payment, 0)")), h,
+             hospitalOwedDoctorsFeesSql(h));
 }
 
 QString claimMemberNameSql(const QString& header) {

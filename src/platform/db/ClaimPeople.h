@@ -45,7 +45,7 @@ QString claimPeopleViewSql();
 // SQL in whole centavos over the claim header aliased `header`: its hospital claim (the insurer's
 // share on the bill, a direct filer's own charges), the insurer payments with their tax (without
 // it at site ZEK), whether its computation names a case rate, and the amount and payments that
-// add the doctors' case-rate fees and their payments for a case-rate claim.
+// add the doctors' case-rate fees and their payments for a case-rate claim the hospital files.
 QString hospitalClaimCentavosSql(const QString& header);
 QString paidCentavosSql(const QString& header);
 QString caseRateClaimSql(const QString& header);
@@ -57,6 +57,16 @@ QString claimPaidCentavosSql(const QString& header);
 // where the statement keeps only claims without a payment).
 QString claimAmountCentavosSql(const QString& header, const QString& caseRate);
 QString claimPaidCentavosSql(const QString& header, const QString& caseRate, const QString& payments);
+
+// Whether the hospital files a claim ("Hosp Claim" Yes on its computation), as SQL over its
+// Medicare.tbMedActual row aliased `computation`. A claim the member files (No) is paid by the
+// patient in full and filed by the member: none of its share is on the hospital's bill.
+QString hospitalFilesClaimSql(const QString& computation);
+// Whether a claim's doctors' fees are owed through the hospital, as SQL over the claim header
+// aliased `header`: not for a claim the member files (its doctors are paid by the member with the
+// bill), so its doctors' case-rate fees count in no claim amount and in no doctors' receivable; a
+// direct filer ("D") keeps its own rule.
+QString hospitalOwedDoctorsFeesSql(const QString& header);
 
 // One insurer payment as every reader counts it. At site ZEK a payment's Amount holds the tax the
 // insurer withheld (Tax beside it); at every other site Amount is what the cheque brought (the
