@@ -235,10 +235,16 @@ long long writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& optio
     run(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, UserID, "
                        "DateSaved, isFiled, isForm2Printed) VALUES (?, ?, ?, ?, 'CLERK1', ?, 1, 0)"),
         {visit, hemoPatient, hemo["MemberNumber"], hemo["MemberType"], stampAtHour(today, 10)});
-    // The machine fee is the hospital's share of the hemodialysis package; the doctor's fee the rest.
-    const db::Recordset hemoPackage = query(
-        QStringLiteral("SELECT PackageID FROM Medicare.tbMedPackage WHERE Package = 'HEMODIALYSIS'"), {});
-    computed(visit, hemoPatient, {0, 0, 3200, 0}, {0, 0, 2600, 0}, stampAtHour(today, 10),
+    // The machine fee is the hospital's share of the hemodialysis package (its amount less the
+    // doctor's part), as the out-patient computation gives it: never above the session's bill.
+    const db::Recordset hemoPackage =
+        query(QStringLiteral("SELECT PackageID, round(ifnull(Amount, 0) - ifnull(PF, 0), 2) FROM "
+                             "Medicare.tbMedPackage WHERE Package = 'HEMODIALYSIS'"),
+              {});
+    const double hemoBill = 3200;
+    const double hemoShare =
+        hemoPackage.isEmpty() ? 2600 : std::min(hemoBill, hemoPackage.at(0, 1).toDouble());
+    computed(visit, hemoPatient, {0, 0, hemoBill, 0}, {0, 0, hemoShare, 0}, stampAtHour(today, 10),
              hemoPackage.isEmpty() ? db::Value(1) : hemoPackage.at(0, 0));
     doctorsFee(visit, attending, 500, 350);
     // The session the doctor attended, for the treatment ledger and the claim form.

@@ -118,6 +118,35 @@ TEST_F(DemoInvariants, NoMembersClaimIsOwed) {
         0);
 }
 
+// A case-rate claim never asks more than its case rates: the hospital's share of the first
+// package (its amount less the doctors' part) times how often it was taken, with the second case
+// rate's hospital share; nor more than the bill where the bill is lower (a computation kept
+// without its bill is judged by its case rates alone).
+TEST_F(DemoInvariants, NoCaseRateClaimAsksMoreThanItsCaseRates) {
+    const QStringList bad = offenders(R"(
+        SELECT X.IDNum, X.Share, X.CaseRates, X.Bill FROM (
+          SELECT A.IDNum,
+                 round(ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + ifnull(A.MedOR, 0), 2)
+                   AS Share,
+                 round((ifnull(K1.Amount, 0) - ifnull(K1.PF, 0))
+                         * CASE WHEN ifnull(A.FirstMultiplier, 0) = 0 THEN 1 ELSE A.FirstMultiplier END
+                       + CASE WHEN K2.PackageID IS NULL THEN 0
+                              ELSE (CASE WHEN K2.HCIPercentage = 100 THEN ifnull(K2.MedRoomBoard, 0)
+                                         ELSE ifnull(K2.Amount, 0) * ifnull(K2.HCIPercentage, 0) / 100 END)
+                                   * CASE WHEN ifnull(A.SecondMultiplier, 0) = 0 THEN 1 ELSE A.SecondMultiplier END
+                         END, 2) AS CaseRates,
+                 round(ifnull(A.HBRoomBoard, 0) + ifnull(A.HBDrug, 0) + ifnull(A.HBOthers, 0) + ifnull(A.HBOR, 0), 2)
+                   AS Bill
+            FROM Medicare.tbMedActual A
+            JOIN Medicare.tbMedPackage K1 ON K1.PackageID = A.PackageID
+            LEFT JOIN Medicare.tbMedPackage K2 ON K2.PackageID = A.PackageIDSecondary
+                 AND ifnull(A.PackageIDSecondary, 1) NOT IN (0, 1, '')
+           WHERE ifnull(A.PackageID, 1) NOT IN (0, 1, '') AND substr(A.IDNum, -1) <> 'D') X
+         WHERE X.Share > X.CaseRates + 0.005 OR (X.Bill > 0 AND X.Bill < X.CaseRates AND X.Share > X.Bill + 0.005)
+         ORDER BY X.IDNum)");
+    EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
+}
+
 // Every claim names its patient and its stay through the shared rule (temp.ClaimPeople): never
 // "(no name on file)", never a bare comma; an admission date always, a discharge date once the
 // patient went home (a direct filer's claim keeps its own stay: one still confined has none).
