@@ -239,8 +239,8 @@ QString frmPayment::totalHospitalClaimText() const {
     if (packageSite && s.BenefitsImplementationDate.isValid() &&
         claim.AdmissionDate > s.BenefitsImplementationDate && hasPackage_) {
         const QString id = idNum_.trimmed();
-        const std::optional<store::PackageRates> first = store::packageRates(shared::GetPackageID(id));
         if (atPaymentSite("ZEK")) {
+            const std::optional<store::PackageRates> first = store::packageRates(shared::GetPackageID(id));
             const std::optional<store::PackageRates> second =
                 store::packageRates(shared::GetSecondaryPackageID(id));
             return zekTotalHospitalClaim(first ? first->amount : Money{}, first ? first->pf : Money{},
@@ -249,7 +249,11 @@ QString frmPayment::totalHospitalClaimText() const {
                                          shared::GetSecondMultiplier(id))
                 .plain();
         }
-        return first ? u' ' + first->amount.plain() : QString();
+        // The packages as the claim asks for them: both case rates with their repetitions, the
+        // hospital's share as computed with the doctors' case-rate fees (the part of a package's
+        // amount that is theirs), not one package's list price.
+        return u' ' + (Money::fromPesos(shared::GetComputedInsurerShare(id)) + store::doctorsPFClaimTotal(id))
+                          .plain();
     }
     return u' ' + Money::fromPesos(claim.Charges.ClaimAmounts.TotalHospitalClaim()).format("#########0.00");
 }

@@ -313,6 +313,45 @@ TEST_F(PaymentEntry, SitesTaxAndKeepTheWindowTheirOwnWay) {
 
 namespace {
 
+// Sites QEL and DORQA show the packages the claim asks for, not the first package's list price:
+// a package taken twice is counted twice and a second case rate is added, the hospital's share as
+// computed with the doctors' case-rate fees.
+TEST_F(PaymentEntry, AtQelAPackageClaimShowsEveryPackageItAsksFor) {
+    context().settings.SiteCode = "QEL";
+    context().settings.BenefitsImplementationDate = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
+    db().executeScript(R"(
+        INSERT INTO Medicare.tbMedPackage (PackageID, Amount, PF, HCIPercentage, MedRoomBoard, Status) VALUES
+          (2, 28000, 9800, 70, 0, 1), (3, 3000, 900, 100, 2100, 1), (4, 2500, 1000, 60, 0, 1);
+        DELETE FROM Medicare.tbMedDoctors WHERE DocCode = 'D2';
+    )");
+    const struct {
+        const char* caseRates;
+        const char* shown;
+    } cases[] = {
+        // Hemodialysis (2,500.00, PF 1,000.00) twice: 1,500.00 x 2 for the hospital, 2,000.00 the doctor's.
+        {"UPDATE Medicare.tbMedActual SET PackageID = 4, FirstMultiplier = 2, MedRoomBoard = 0, MedDrug = 0, "
+         "MedOthers = 3000, MedOR = 0; UPDATE Medicare.tbMedDoctors SET MedicarePF = 2000;",
+         " 5000"},
+        // Two case rates: 18,200.00 + 2,100.00 for the hospital, 9,800.00 + 900.00 the doctor's.
+        {"UPDATE Medicare.tbMedActual SET PackageID = 2, PackageIDSecondary = 3, FirstMultiplier = 1, "
+         "SecondMultiplier = 1, MedRoomBoard = 8000, MedDrug = 7000, MedOthers = 3300, MedOR = 2000; "
+         "UPDATE Medicare.tbMedDoctors SET MedicarePF = 10700;",
+         " 31000"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.caseRates);
+        db().executeScript(k.caseRates);
+        request(1);
+        ScriptedResponder r;
+        r.expectModal("frmPayment", [&](QDialog& d) {
+            EXPECT_EQ(w.lblPayment[0]->text(), k.shown);
+            d.reject();
+        });
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+    }
+}
+
 // Site ZEK claims a case-rate package's amount less its professional fee, plus the second
 // package's hospital share, each times its multiplier; its payment box adds the claim's doctors'
 // payments, and the payment is stored with its tax and without them.
