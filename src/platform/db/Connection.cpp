@@ -603,7 +603,7 @@ std::unique_ptr<Connection> Connection::openReadOnly(const QString& folder, cons
             throw FileInUseError(
                 QStringLiteral("The data folder \"%1\" is in use by another program, which is in the middle "
                                "of a save to \"%2\". Nothing was changed; try again when it has finished.")
-                    .arg(dir.absoluteFilePath(), path),
+                    .arg(QFileInfo(folder).absoluteFilePath(), path),
                 path);
     }
     QHash<QString, FileHeader> headers;
