@@ -1015,10 +1015,17 @@ HospitalCheck checkHospital(const QString& folder) {
             return incomplete(
                 QStringLiteral("The hospital file \"%1\" holds no hospital.")
                     .arg(QDir(folder).filePath(db::Connection::fileName(QStringLiteral("Patient_Data")))));
+        // The program opens a folder only to save to it as well.
+        db::Connection::requireWritable(folder);
         return check;
     } catch (const db::FileInUseError& e) {
         check.state = HospitalCheck::State::InUse;
         check.said = e.message();
+        return check;
+    } catch (const db::FolderRefusedError& e) {
+        check.state = HospitalCheck::State::Refused;
+        check.said = e.message();
+        check.upgradeDue.clear();
         return check;
     } catch (const db::DbError& e) {
         return incomplete(e.message());

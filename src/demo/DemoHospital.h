@@ -212,6 +212,10 @@ struct HospitalCheck {
         Complete,    // its seven files open, and it has users and a hospital
         Incomplete,  // `said` tells what is wrong, in plain words naming the file
         InUse,       // another program holds a file (a save going on): `said` names it
+        // The program refuses the folder as it stands, though it may hold a whole hospital (a
+        // newer version's files, access open to all or closed to this account, a stopped save for
+        // the program to undo): `said` is the refusal. It is no broken folder to replace.
+        Refused,
     };
     State state = State::Complete;
     QString said;

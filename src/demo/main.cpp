@@ -12,9 +12,11 @@
 
 namespace {
 
-// The check's answer for a folder another program is using: neither complete nor broken, so a
-// script must leave it where it is (scripts/demo.sh does).
+// The check's answers for a folder another program is using, and for one the program refuses as
+// it stands: neither is a broken folder, so a script must leave them where they are
+// (scripts/demo.sh does).
 constexpr int kFolderInUse = 2;
+constexpr int kFolderRefused = 3;
 
 int fail(const QString& message) {
     std::fprintf(stderr, "medicare-demo: %s\n", qUtf8Printable(message));
@@ -46,8 +48,12 @@ int main(int argc, char** argv) {
         QStringLiteral("check"),
         QStringLiteral("Makes nothing and changes nothing: says whether the folder holds a complete "
                        "hospital (exit code 0; also whether the program would bring its files up to "
-                       "date), what is wrong with it (exit code 1), or that another program is using "
-                       "it, in the middle of a save, so that it cannot be told now (exit code 2)."));
+                       "date), that it holds none and why (exit code 1: a file missing, damaged or "
+                       "not a hospital database, or no users or hospital), that another program is "
+                       "using it, in the middle of a save, so that it cannot be told now (exit code "
+                       "2), or why the program refuses it as it stands (exit code 3: written by a "
+                       "newer version, access open to every account or closed to this one, a save "
+                       "that a stopped program left for the program to undo)."));
     const QCommandLineOption siteOption(
         QStringLiteral("site"),
         QStringLiteral("The hospital's site code, which switches per-site behaviour (default DEMO)."),
@@ -73,6 +79,9 @@ int main(int argc, char** argv) {
             case demo::HospitalCheck::State::InUse:
                 fail(check.said);
                 return kFolderInUse;
+            case demo::HospitalCheck::State::Refused:
+                fail(check.said);
+                return kFolderRefused;
             case demo::HospitalCheck::State::Complete:
                 break;
         }

@@ -40,6 +40,11 @@
 
 namespace shell {
 
+namespace {
+// How long a statement waits for a file another clerk's program or a backup holds.
+constexpr int kCommandTimeoutSeconds = 120;
+}  // namespace
+
 void registerAllProcedures(db::Connection& connection) {
     shared::registerProcedures(connection.procedures());
     reportviewer::registerProcedures(connection.procedures());
@@ -83,6 +88,8 @@ std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     auto connection = db::Connection::open(dataFolder, db::SchemaSet::program(), wait);
+    // Opened, the files are waited for as long as any statement waits, from the sign-in on.
+    connection->setCommandTimeout(kCommandTimeoutSeconds);
     registerAllProcedures(*connection);
     showWaits(*connection);
     return connection;
@@ -258,7 +265,7 @@ StartOutcome Main(const QString& dataFolder, const QString& programFolder) {
 
     try {
         session.SQLConnection().setDefaultDatabase(QStringLiteral("Medicare"));
-        session.SQLConnection().setCommandTimeout(120);
+        session.SQLConnection().setCommandTimeout(kCommandTimeoutSeconds);
         showWaits(session.SQLConnection(), splash);
     } catch (const db::DbError& e) {
         failed(QStringLiteral("The hospital databases could not be prepared."), e);

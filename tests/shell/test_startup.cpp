@@ -360,3 +360,41 @@ TEST_F(StartupTest, AFileTakenOnceTheMainWindowIsUpIsNamedOverItWithoutTurningTh
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(main.findChildren<shell::frmSplash*>(Qt::FindDirectChildrenOnly).isEmpty());
 }
+
+// The password file taken while the Log In is up: the sign-in's own statement waits as any
+// statement does (the command timeout, not the opening's half minute), its wait laid over the Log
+// In naming the file, and the sign-in goes on once the file is let go.
+TEST_F(StartupTest, ThePasswordFileTakenWhileTheLogInIsUpIsNamedOverItWhileTheSignInWaits) {
+    hospitalRow("2.675");
+    database.take().reset();
+    const QString password = QDir(folder).filePath("Password.db");
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(password.toUtf8().constData(), &holder), SQLITE_OK);
+    QStringList shown;
+    QString overWindow;
+    int timeout = 0;
+    NoticeWatch watch;
+    watch.seen = [&](QWidget& window, shell::frmSplash& notice) {
+        overWindow = window.objectName();
+        shown << notice.lblLoad->text();
+        timeout = shared::app().db().commandTimeout();
+        if (shown.size() == 2) sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    };
+    ScriptedResponder r;
+    r.expectModal("frmLogin", [&](QDialog& d) {
+        ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        qApp->installEventFilter(&watch);
+        testing_support::typeLogIn("CLERK1", "clerk1")(d);
+        qApp->removeEventFilter(&watch);
+    });
+    const auto outcome = shell::Main(folder, "/opt/medicare");
+    sqlite3_close(holder);
+    EXPECT_TRUE(outcome.running);
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_EQ(overWindow, "frmLogin");
+    EXPECT_EQ(shown.first(), "Waiting for the hospital database file \"" +
+                                 QDir::toNativeSeparators(password) +
+                                 "\", which another program is using...");
+    EXPECT_EQ(timeout, 120);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}

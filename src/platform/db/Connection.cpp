@@ -70,7 +70,7 @@ FileHeader readHeader(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         if (!info.isReadable())
-            throw DataFolderError(
+            throw FolderRefusedError(
                 QStringLiteral("The hospital database file \"%1\" %2")
                     .arg(path, whoseAndRefused(info, QStringLiteral("may not read it"), "u+rw")),
                 path);
@@ -171,8 +171,8 @@ Journal journalOf(const QString& path) {
     return Journal::LeftByAStoppedProgram;
 }
 
-DataFolderError newerFile(const QString& path, int version, int latest) {
-    return DataFolderError(
+FolderRefusedError newerFile(const QString& path, int version, int latest) {
+    return FolderRefusedError(
         QStringLiteral("The hospital database file \"%1\" was written by a newer version of "
                        "this program (schema %2; this program knows up to %3). It was left "
                        "as it is.")
@@ -297,7 +297,7 @@ void waitWhileHeld(const QString& folder, const OpenWait& wait) {
 void refuseFolderOpenToAll(const QString& folder) {
     const QFileInfo info(folder);
     if (info.permissions() & QFileDevice::WriteOther)
-        throw DataFolderError(
+        throw FolderRefusedError(
             QStringLiteral("The data folder \"%1\" can be written by every account on this computer, so "
                            "anyone could replace or change the hospital's files. Take that access away "
                            "(for example: chmod o-w \"%1\") and try again. Nothing was changed.")
@@ -310,10 +310,10 @@ void refuseFolderOpenToAll(const QString& folder) {
 void refuseFolderNotEnterable(const QString& folder) {
     const QFileInfo info(folder);
     if (!info.isExecutable())
-        throw DataFolderError(QStringLiteral("The data folder \"%1\" %2")
-                                  .arg(info.absoluteFilePath(),
-                                       whoseAndRefused(info, QStringLiteral("may not enter it"), "u+rwx")),
-                              info.absoluteFilePath());
+        throw FolderRefusedError(QStringLiteral("The data folder \"%1\" %2")
+                                     .arg(info.absoluteFilePath(),
+                                          whoseAndRefused(info, QStringLiteral("may not enter it"), "u+rwx")),
+                                 info.absoluteFilePath());
 }
 
 // A data folder that is not there, or not a folder. One inside a folder this account may not
@@ -348,7 +348,7 @@ void refuseNoFolder(const QString& folder) {
                           "it belongs to the account \"%1\", and this account (\"%2\") may not "
                           "enter it")
                           .arg(owner, accountName());
-            throw DataFolderError(
+            throw FolderRefusedError(
                 QStringLiteral("The data folder \"%1\" cannot be reached: the folder \"%2\" "
                                "on its way is closed (%3).")
                     .arg(path, step.absoluteFilePath(), how),
@@ -366,7 +366,7 @@ void refuseFilesOpenToAll(const QString& folder) {
     for (const QString& database : SchemaSet::databases()) {
         const QFileInfo file(QDir(folder).filePath(Connection::fileName(database)));
         if (file.exists() && (file.permissions() & QFileDevice::WriteOther))
-            throw DataFolderError(
+            throw FolderRefusedError(
                 QStringLiteral("The hospital database file \"%1\" can be written by every account on this "
                                "computer, so anyone could change the hospital's data. Take that access "
                                "away (for example: chmod o-w \"%1\") and try again. Nothing was changed.")
@@ -382,22 +382,23 @@ void refuseFolderNotWritable(const QString& folder) {
     struct statvfs disk {};
     if (statvfs(QFile::encodeName(info.absoluteFilePath()).constData(), &disk) == 0 &&
         (disk.f_flag & ST_RDONLY))
-        throw DataFolderError(
+        throw FolderRefusedError(
             QStringLiteral("The data folder \"%1\" is on a disk that can only be read (it is mounted "
                            "read-only), so the hospital's files cannot be changed there.")
                 .arg(info.absoluteFilePath()),
             info.absoluteFilePath());
     if (!info.isWritable())
-        throw DataFolderError(QStringLiteral("The data folder \"%1\" %2")
-                                  .arg(info.absoluteFilePath(),
-                                       whoseAndRefused(info, QStringLiteral("may not write in it"), "u+rwx")),
-                              info.absoluteFilePath());
+        throw FolderRefusedError(
+            QStringLiteral("The data folder \"%1\" %2")
+                .arg(info.absoluteFilePath(),
+                     whoseAndRefused(info, QStringLiteral("may not write in it"), "u+rwx")),
+            info.absoluteFilePath());
 }
 
 void refuseFileNotWritable(const QString& path) {
     const QFileInfo info(path);
     if (!info.isWritable())
-        throw DataFolderError(
+        throw FolderRefusedError(
             QStringLiteral("The hospital database file \"%1\" %2")
                 .arg(path, whoseAndRefused(info, QStringLiteral("may only read it, not change it"), "u+rw")),
             path);
@@ -558,9 +559,7 @@ std::unique_ptr<Connection> Connection::open(const QString& folder, const Schema
             throw newerFile(path, h.userVersion, schema.latest(database));
         headers.insert(database, h);
     }
-    refuseFolderNotWritable(folder);
-    for (const QString& database : SchemaSet::databases())
-        refuseFileNotWritable(QDir(folder).filePath(fileName(database)));
+    requireWritable(folder);
     waitWhileHeld(folder, wait);
     for (const QString& database : SchemaSet::databases())
         checkFile(QDir(folder).filePath(fileName(database)), headers.value(database));
@@ -612,7 +611,7 @@ std::unique_ptr<Connection> Connection::openReadOnly(const QString& folder, cons
         const FileHeader h = readHeader(path);
         // Rolling the journal back would write the file: the program does it when it opens it.
         if (journalOf(path) == Journal::LeftByAStoppedProgram)
-            throw DataFolderError(
+            throw FolderRefusedError(
                 QStringLiteral("The hospital database file \"%1\" holds a save that a program stopped in the "
                                "middle of; the program undoes it when it next opens the folder. Nothing "
                                "was changed.")
@@ -625,6 +624,12 @@ std::unique_ptr<Connection> Connection::openReadOnly(const QString& folder, cons
     for (const QString& database : SchemaSet::databases())
         checkFile(QDir(folder).filePath(fileName(database)), headers.value(database));
     return connect(folder, Mode::ReadOnly, 30);
+}
+
+void Connection::requireWritable(const QString& folder) {
+    refuseFolderNotWritable(folder);
+    for (const QString& database : SchemaSet::databases())
+        refuseFileNotWritable(QDir(folder).filePath(fileName(database)));
 }
 
 QStringList Connection::olderThan(const SchemaSet& schema) {

@@ -32,6 +32,16 @@ class DataFolderError : public DbError {
     QString file_;
 };
 
+// A folder that may well hold a complete hospital but that the program refuses as it stands:
+// written by a newer version, open to every account, closed to this account or not writable by
+// it, or holding a save a stopped program left for the program to undo. What would let it open is
+// a change outside the files' data (their access, a newer program, the program's own opening), so
+// the folder must be left as it is, never taken for a broken one.
+class FolderRefusedError : public DataFolderError {
+  public:
+    using DataFolderError::DataFolderError;
+};
+
 // A hospital database file that another program holds: a save going on, a backup, a tool's open
 // transaction. The folder is in use, not wrong; nothing has been written.
 class FileInUseError : public DataFolderError {
@@ -72,6 +82,9 @@ class Connection {
     // may only read.
     static std::unique_ptr<Connection> openReadOnly(const QString& folder,
                                                     const SchemaSet& schema = SchemaSet::program());
+    // Refuses (FolderRefusedError) a folder the program could not save to: one on a disk mounted
+    // read-only, or a folder or hospital file this account may not write. open() refuses it so.
+    static void requireWritable(const QString& folder);
     // The databases whose files stand at an older schema than `schema`: open() upgrades them.
     QStringList olderThan(const SchemaSet& schema = SchemaSet::program());
     // Makes the seven files of a new data folder at this program's schema. Refuses a folder that
