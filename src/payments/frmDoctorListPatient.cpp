@@ -1,5 +1,6 @@
 #include "frmDoctorListPatient.h"
 
+#include <QAbstractItemDelegate>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "PaymentBoxes.h"
 #include "Signoffs.h"
@@ -87,6 +89,10 @@ void frmDoctorListPatient::buildUi() {
         accept();
     });
     connect(gridDoctors, &QTableWidget::itemChanged, this, &frmDoctorListPatient::cellChanged);
+    connect(gridDoctors->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+        const int row = std::exchange(nextRow_, -1);
+        if (row >= 0 && row < gridDoctors->rowCount()) gridDoctors->setCurrentCell(row, cPayment);
+    });
     resize(720, 360);
 }
 
@@ -147,7 +153,13 @@ void frmDoctorListPatient::cellChanged(QTableWidgetItem* item) {
     // Rounded to centavos, then written as a plain number: 510.00 shows "510".
     gridDoctors->item(row, cNet)->setText(doctorNet(*payment, rate).plain());
     filling_ = false;
-    if (row + 1 < gridDoctors->rowCount()) gridDoctors->setCurrentCell(row + 1, cPayment);
+    if (row + 1 >= gridDoctors->rowCount()) return;
+    // A payment typed in the cell arrives while its editor commits: moving the cursor then would
+    // close that editor under the view's own close. Move once the view has closed it.
+    if (gridDoctors->indexWidget(gridDoctors->model()->index(row, cPayment)) != nullptr)
+        nextRow_ = row + 1;
+    else
+        gridDoctors->setCurrentCell(row + 1, cPayment);
 }
 
 void frmDoctorListPatient::cmdAddPayment_Click() {

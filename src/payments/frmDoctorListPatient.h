@@ -59,6 +59,8 @@ class frmDoctorListPatient : public QDialog {
     QDate datePaid_;
     std::set<int> changedRows_;
     bool filling_ = false;
+    // The row whose Payment cell takes the cursor once the open editor has closed.
+    int nextRow_ = -1;
 };
 
 }  // namespace payments

@@ -238,13 +238,6 @@ void frmORList::byDate(bool on) {
     flexMSHORList->setEnabled(!on);
 }
 
-QString frmORList::zurbMemberType(const QString& typeName) {
-    const char* const names[] = {"SSS", "GSIS", "Indigent", "OWP", "Voluntary", "Lifetime"};
-    for (int i = 0; i < 6; ++i)
-        if (typeName == QLatin1String(names[i])) return QString::number(i + 1);
-    return typeName;
-}
-
 void frmORList::cmdGenerate_Click() {
     const QString typeName = cmbType->currentText();
     try {
@@ -258,7 +251,8 @@ void frmORList::cmdGenerate_Click() {
             view.setStartDate(row >= 0 && flexMSHORList->item(row, 1) ? flexMSHORList->item(row, 1)->text()
                                                                       : QString());
             view.setORNumber(currentOR());
-            view.setMemberType(zurbMemberType(typeName));
+            // The heading names the type as the list does.
+            view.setMemberType(typeName);
             ui::showModal(view);
             return;
         }

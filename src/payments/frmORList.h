@@ -28,9 +28,6 @@ class frmORList : public QDialog {
     int ReportType() const { return reportType_; }
     void setReportType(int value) { reportType_ = value; }
 
-    // The member-type number site ZURB's summary takes for a type name.
-    static QString zurbMemberType(const QString& typeName);
-
     QComboBox* cmbType = nullptr;
     QLineEdit* txtSearch = nullptr;
     QRadioButton* OptByOR = nullptr;

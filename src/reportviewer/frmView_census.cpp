@@ -32,7 +32,9 @@ void frmView::loadPossibleBenefit() {
     fillByName(main, {{QStringLiteral("@STRSTARTDATE"), StartDate()},
                       {QStringLiteral("@STRENDDATE"), EndDate()},
                       {QStringLiteral("@STRMEDTYPE"), MedicType()},
-                      {QStringLiteral("@STRTYPE"), Title()}});
+                      {QStringLiteral("@STRTYPE"), Title()},
+                      // The heading names the type as the dialog's list does.
+                      {QStringLiteral("@STRAGENCY"), Agency()}});
 }
 
 void frmView::loadAccountStatus() {

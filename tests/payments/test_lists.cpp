@@ -173,8 +173,6 @@ TEST_F(PaymentLists, AtZurbTheORListGivesTheSummaryOfTheOR) {
     db().executeScript(
         "UPDATE Billing.tbCashORMaster SET CheckAmount = Amount, RefNum = RefNum || 'N'; "
         "UPDATE Medicare.tbMedPayment SET ORNumber = ORNumber || 'N';");
-    EXPECT_EQ(frmORList::zurbMemberType("OWP"), "4");
-    EXPECT_EQ(frmORList::zurbMemberType("Senior"), "Senior");
     frmORList& w = frmORList::instance();
     ScriptedResponder r;
     r.expectModal("frmORList", [&](QDialog&) {
@@ -185,6 +183,9 @@ TEST_F(PaymentLists, AtZurbTheORListGivesTheSummaryOfTheOR) {
             EXPECT_DOUBLE_EQ(view.TotalORAmount(), 10000);
             EXPECT_EQ(view.StartDate(), "04/01/2024");
             EXPECT_EQ(view.ORNumber(), "OR100N");
+            // The heading names the member type as the list does, never by its code.
+            EXPECT_EQ(view.MemberType(), w.cmbType->currentText());
+            EXPECT_FALSE(view.MemberType().isEmpty());
             expectReport(view, "summary-OR100");
         });
         w.cmdGenerate->click();

@@ -452,6 +452,51 @@ TEST_F(PaymentList, DoctorsFeesStoreOnlyTheDoctorsPaidHereWithTheirNetFee) {
     EXPECT_EQ(auditRows("doctor"), 1);
 }
 
+// The clerk types a payment in the cell's editor and presses Enter: the payment is kept and
+// worked out, the cursor goes on to the next doctor, and the editor closes once, without the view
+// being told of an editor it no longer has.
+TEST_F(PaymentList, EnterInTheDoctorsPaymentCellKeepsTheTypedPayment) {
+    db().executeScript(
+        "INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, TaxWithheld) VALUES ('D1', "
+        "'REYES', "
+        "'JOSE', 10), ('D2', 'CRUZ', 'ANA', NULL);");
+    storedPayment("1001", "OR100", 1, 400, 8);
+    frmDoctorListPatient& d = frmDoctorListPatient::instance();
+    d.setIDNumber("1001");
+    d.setORNumber("OR100");
+    d.setDatePaid(QDate(2024, 4, 1));
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+            if (type == QtWarningMsg) warnings << m;
+        });
+    ScriptedResponder r;
+    r.expectModal("frmDoctorListPatient", [&](QDialog&) {
+        ASSERT_EQ(d.gridDoctors->rowCount(), 2);
+        d.cmdAddPayment->click();
+        auto* editor = d.gridDoctors->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, "441");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents();  // the delegate commits and closes through a posted call
+        EXPECT_EQ(d.gridDoctors->item(0, frmDoctorListPatient::cPayment)->text(), "441.00");
+        EXPECT_EQ(d.gridDoctors->currentRow(), 1);
+        EXPECT_EQ(
+            d.gridDoctors->indexWidget(d.gridDoctors->model()->index(0, frmDoctorListPatient::cPayment)),
+            nullptr);
+        d.cmdSave->click();
+    });
+    ui::showModal(d);
+    qInstallMessageHandler(before);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(warnings.filter("closeEditor").isEmpty()) << warnings.join('\n').toStdString();
+    EXPECT_DOUBLE_EQ(
+        db().query("SELECT Payment FROM Medicare.tbMedDoctors WHERE DocCode = 'D1'").at(0, 0).toDouble(),
+        441);
+}
+
 }  // namespace
 
 // A claim computed in the program: the computation's save posts the insurer's

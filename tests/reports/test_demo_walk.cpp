@@ -73,7 +73,11 @@ TEST(DemoWalk, TheClerkWalksEveryReport) {
     QStringList pageFaults;
     QSet<QString> laidOut;
     clerk.takes = [&pageFaults, &laidOut](QDialog& d) {
-        for (report::CRViewer* viewer : d.findChildren<report::CRViewer*>())
+        const QList<report::CRViewer*> viewers = d.findChildren<report::CRViewer*>();
+        // A viewer window loads its report when shown: show it first, so the report checked is
+        // the one it has just loaded, not what it showed at its last use.
+        if (!viewers.isEmpty()) d.show();
+        for (report::CRViewer* viewer : viewers)
             if (report::Report* r = viewer->ReportSource()) {
                 // Beside the check, the printed pages, for a developer to look at.
                 const QString folder = qEnvironmentVariable("MEDICARE_SCREENSHOTS");

@@ -424,6 +424,9 @@ std::vector<PrintCase> printCases() {
              february(w);
              w.setStartCount("120");
              w.setPageCount("15");
+             // The type is named from the hospital's list; a code the list lacks prints as it is.
+             shared::app().db().execute(
+                 "INSERT OR REPLACE INTO Medicare.tbmedtype (code, Name) VALUES (1, 'EMPLOYED - PRIVATE')");
          }},
         {"daily-discharges", 43, 0, [](frmView& w) { w.setStartDate("02/20/2014"); }},
         {"summary-of-activities", 35, 0,
