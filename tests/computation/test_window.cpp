@@ -66,6 +66,17 @@ class WindowFixture : public ComputationFixture {
 
 QString grid(frmMedComputationACR& w, int r, int c) { return w.geCompute->TextMatrix(r, c); }
 
+// The clerk's slashing leaves 300.00 of item D2 eligible.
+void slashItemD2To300(db::Connection& c, frmMedComputationACR& w) {
+    openings().slashing = [&](const SlashingRequest&, bool& viewingOnly) {
+        viewingOnly = false;
+        c.execute("UPDATE Medicare.Medic_Compensable SET Amount = 300 WHERE Code = 'D2'");
+        return true;
+    };
+    w.cmdSlashing->click();
+    openings().slashing = nullptr;
+}
+
 // A case rate of 5,000.00 whose hospital share is 4,200.00, picked through the look-up as id 19.
 void addDenguePackage(db::Connection& c) {
     c.execute(
@@ -143,13 +154,7 @@ TEST(ComputationWindow, SlashingACaseRateClaimSpreadsItsShareOverTheEligibleAmou
     w.ComputePackage(0, "19");
     EXPECT_EQ(grid(w, 5, 2), "4200.00");
     ASSERT_TRUE(w.cmdSlashing->isEnabled());
-    openings().slashing = [&](const SlashingRequest&, bool& viewingOnly) {
-        viewingOnly = false;
-        f.db().execute("UPDATE Medicare.Medic_Compensable SET Amount = 300 WHERE Code = 'D2'");
-        return true;
-    };
-    w.cmdSlashing->click();
-    openings().slashing = nullptr;
+    slashItemD2To300(f.db(), w);
     // Eligible 3,000 / 1,800 / 1,000 / 4,000 share the 4,200.00.
     EXPECT_EQ(grid(w, 1, 2), "1302.00");
     EXPECT_EQ(grid(w, 2, 2), "756.00");
@@ -670,13 +675,7 @@ TEST(ComputationWindow, ACaseRateClaimKeepsItsShareThroughTypeDaysAndOperation) 
     }
     // What a slashing spread over the eligible amounts stays so through a later change.
     ASSERT_TRUE(w.cmdSlashing->isEnabled());
-    openings().slashing = [&](const SlashingRequest&, bool& viewingOnly) {
-        viewingOnly = false;
-        f.db().execute("UPDATE Medicare.Medic_Compensable SET Amount = 300 WHERE Code = 'D2'");
-        return true;
-    };
-    w.cmdSlashing->click();
-    openings().slashing = nullptr;
+    slashItemD2To300(f.db(), w);
     ASSERT_EQ(grid(w, 2, 2), "756.00");
     w.cmbType->setCurrentIndex(0);
     w.txtDays->setText("3");
