@@ -649,6 +649,12 @@ std::unique_ptr<Connection> Connection::open(const QString& folder, const Schema
     for (const QString& database : SchemaSet::databases())
         checkFile(QDir(folder).filePath(fileName(database)), headers.value(database));
     auto c = connect(folder, Mode::ReadWrite, wait.seconds);
+    // The open's own statements (the upgrade and its commit) may wait for another program too,
+    // a reader among them: that wait is shown as the one before them.
+    if (wait.waiting)
+        c->setWaitShown([waiting = wait.waiting](const QString& file) {
+            if (!file.isEmpty()) waiting(file);
+        });
     // The versions come from SQLite, which first rolls back what a program stopped in the middle
     // of a save left in a journal: the header of a file whose upgrade was killed at its commit
     // already carries the new version, while the file goes back to the old one when it is read.
@@ -671,6 +677,7 @@ std::unique_ptr<Connection> Connection::open(const QString& folder, const Schema
     } catch (const DbError& e) {
         c->failOpening(e, folder, true);
     }
+    c->setWaitShown({});
     return c;
 }
 
