@@ -83,8 +83,7 @@ std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder)
             pointer.set = true;
         }
         waitingSplash->showWaitingFor(file);
-        // Between the probes of the files, not inside a statement; a click meanwhile is not the
-        // clerk's answer to anything.
+        // A click meanwhile is not the clerk's answer to anything.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     auto connection = db::Connection::open(dataFolder, db::SchemaSet::program(), wait);

@@ -9,10 +9,14 @@
 #include <QUrl>
 #include <cerrno>
 #include <chrono>
+#include <map>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "ClaimPeople.h"
 #include "SqlFunctions.h"
+#include <fcntl.h>
 #include <pwd.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -257,6 +261,87 @@ QString heldFile(const QString& folder, bool forWriting) {
         const QString path = QDir(folder).filePath(Connection::fileName(database));
         if (heldByAnotherProgram(path, forWriting)) return path;
     }
+    return {};
+}
+
+// SQLite's lock bytes in every database file.
+constexpr off_t kPendingByte = 0x40000000;
+constexpr off_t kReservedByte = kPendingByte + 1;
+constexpr off_t kSharedFirst = kPendingByte + 2;
+constexpr off_t kSharedSize = 510;
+
+// A descriptor of the file for asking the kernel about its locks. It stays open: closing any
+// descriptor of a file lets go of every lock this process holds on it, SQLite's included. Those
+// of files since deleted are let go of, so that a long run does not gather them.
+int lockProbe(const QString& path) {
+    static std::mutex guard;
+    static std::map<std::pair<dev_t, ino_t>, int> open;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) return -1;
+    const std::lock_guard<std::mutex> lock(guard);
+    for (auto it = open.begin(); it != open.end();) {
+        struct stat held {};
+        if (::fstat(it->second, &held) == 0 && held.st_nlink == 0) {
+            ::close(it->second);
+            it = open.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const auto key = std::make_pair(st.st_dev, st.st_ino);
+    if (const auto it = open.find(key); it != open.end()) return it->second;
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0) return fd;  // kept all the same: closing it is what must not happen
+    open.emplace(std::make_pair(opened.st_dev, opened.st_ino), fd);
+    return fd;
+}
+
+// Whether another process holds a lock on the bytes that conflicts with one of `type`. The kernel
+// reports only other processes' locks, never this one's.
+bool lockedByAnotherProcess(int fd, short type, off_t start, off_t length) {
+    struct flock fl {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = start;
+    fl.l_len = length;
+    return ::fcntl(fd, F_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+}
+
+// How another process holds a file, in the order a waiting connection is most likely stopped by
+// it: writing it (no one may read), about to write it, reading it (no one may commit to it).
+enum class OtherLock { Writing, Reserved, Reading };
+
+bool heldByAnotherProcess(const QString& path, OtherLock how) {
+    const int fd = lockProbe(path);
+    if (fd < 0) return false;
+    switch (how) {
+        case OtherLock::Writing:
+            return lockedByAnotherProcess(fd, F_RDLCK, kPendingByte, 1) ||
+                   lockedByAnotherProcess(fd, F_RDLCK, kSharedFirst, kSharedSize);
+        case OtherLock::Reserved:
+            return lockedByAnotherProcess(fd, F_WRLCK, kPendingByte, 2);
+        case OtherLock::Reading:
+            return lockedByAnotherProcess(fd, F_WRLCK, kSharedFirst, kSharedSize);
+    }
+    return false;
+}
+
+// The file another program holds that stops a connection of this process, which already holds
+// locks of its own on the folder's files. SQLite shares one lock record per file among the
+// connections of a process, so a probing connection would meet this one's own locks and take them
+// for another program's, and would never see a reader that stops this one's commit. The kernel is
+// asked first; the probing connection is left for a holder inside this process.
+QString heldFileBesides(const QString& folder, bool forWriting) {
+    std::vector<OtherLock> ways{OtherLock::Writing};
+    if (forWriting) ways = {OtherLock::Writing, OtherLock::Reserved, OtherLock::Reading};
+    for (const OtherLock how : ways)
+        for (const QString& database : SchemaSet::databases()) {
+            const QString path = QDir(folder).filePath(Connection::fileName(database));
+            if (heldByAnotherProcess(path, how)) return path;
+        }
     return {};
 }
 
@@ -564,6 +649,12 @@ std::unique_ptr<Connection> Connection::open(const QString& folder, const Schema
     for (const QString& database : SchemaSet::databases())
         checkFile(QDir(folder).filePath(fileName(database)), headers.value(database));
     auto c = connect(folder, Mode::ReadWrite, wait.seconds);
+    // The open's own statements (the upgrade and its commit) may wait for another program too,
+    // a reader among them: that wait is shown as the one before them.
+    if (wait.waiting)
+        c->setWaitShown([waiting = wait.waiting](const QString& file) {
+            if (!file.isEmpty()) waiting(file);
+        });
     // The versions come from SQLite, which first rolls back what a program stopped in the middle
     // of a save left in a journal: the header of a file whose upgrade was killed at its commit
     // already carries the new version, while the file goes back to the old one when it is read.
@@ -586,6 +677,7 @@ std::unique_ptr<Connection> Connection::open(const QString& folder, const Schema
     } catch (const DbError& e) {
         c->failOpening(e, folder, true);
     }
+    c->setWaitShown({});
     return c;
 }
 
@@ -734,7 +826,8 @@ void Connection::failOpening(const DbError& e, const QString& path, bool writing
     const bool locked = db_ && ((sqlite3_errcode(db_) & 0xff) == SQLITE_BUSY ||
                                 e.message().contains(QLatin1String("database is locked")));
     if (locked) {
-        QString held = heldFile(folder_, false);
+        QString held = heldFileBesides(folder_, writing);
+        if (held.isEmpty()) held = heldFile(folder_, false);
         if (held.isEmpty() && writing) held = heldFile(folder_, true);
         throw FileInUseError(inUse(held.isEmpty() ? path : held, commandTimeout_),
                              held.isEmpty() ? path : held);
@@ -892,8 +985,10 @@ int Connection::step(sqlite3_stmt* stmt) {
 }
 
 QString Connection::heldByAnother() const {
-    // A file read while another program writes it: that program holds it. Failing that, a file
-    // this connection has not begun to write, which another program writes.
+    if (QString held = heldFileBesides(folder_, true); !held.isEmpty()) return held;
+    // A holder inside this process. A file read while another connection writes it: that
+    // connection holds it. Failing that, a file this connection has not begun to write, which
+    // another connection writes.
     for (const QString& database : SchemaSet::databases()) {
         const QString path = QDir(folder_).filePath(fileName(database));
         if (heldByAnotherProgram(path, false)) return path;

@@ -17,6 +17,7 @@
 #include <pwd.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using db::Connection;
@@ -813,4 +814,114 @@ TEST(Connection, AStatementWaitingForAFileAnotherProgramTookShowsTheWaitAndNames
     }
     sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
+}
+
+// Another program reading one file (a backup, say) while this one commits a save over that file
+// and another: the commit waits for the reader, and the message names the file the reader holds,
+// not the one this program was itself committing.
+TEST(Connection, ACommitWaitingForAnotherProgramsReaderNamesTheFileItReads) {
+    TestDatabase t(smallSchema());
+    t.take().reset();
+    const QString patients = QDir(t.folder()).filePath("Patient_Data.db");
+    int held[2];
+    int done[2];
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t reader = ::fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+        sqlite3* r = nullptr;
+        char c = 0;
+        const bool reading =
+            sqlite3_open(patients.toUtf8().constData(), &r) == SQLITE_OK &&
+            sqlite3_exec(r, "BEGIN; SELECT count(*) FROM tbOne", nullptr, nullptr, nullptr) == SQLITE_OK;
+        c = reading ? 'r' : 'x';
+        if (::write(held[1], &c, 1) != 1 || !reading) ::_exit(1);
+        ::_exit(::read(done[0], &c, 1) == 1 ? 0 : 1);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(held[0], &c, 1), 1);
+    ASSERT_EQ(c, 'r');
+
+    auto conn = Connection::open(t.folder(), smallSchema(), db::OpenWait{1, {}});
+    conn->setCommandTimeout(1);
+    try {
+        db::Transaction tx(*conn);
+        conn->execute("INSERT INTO Medicare.tbOne VALUES ('A', 1)");
+        conn->execute("INSERT INTO Patient_Data.tbOne VALUES ('B', 2)");
+        tx.commit();
+        ADD_FAILURE() << "committed while another program read the file";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.message().startsWith("The hospital database file \"" + patients +
+                                           "\" is in use by another program"))
+            << e.message().toStdString();
+    }
+    c = 'd';
+    EXPECT_EQ(::write(done[1], &c, 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(reader, &status, 0), reader);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (const int fd : {held[0], held[1], done[0], done[1]}) ::close(fd);
+
+    // Let go, the save goes through.
+    {
+        db::Transaction tx(*conn);
+        conn->execute("INSERT INTO Patient_Data.tbOne VALUES ('B', 2)");
+        tx.commit();
+    }
+    EXPECT_EQ(conn->query("SELECT count(*) FROM Patient_Data.tbOne").at(0, 0).toInt(), 1);
+}
+
+// An upgrade whose commit waits for another program's reader says which file it waits for while
+// it waits, and goes on once the reader lets go.
+TEST(Connection, AnUpgradeWaitingForAnotherProgramsReaderShowsTheWaitForThatFile) {
+    TestDatabase t(smallSchema());
+    t.take().reset();
+    const QString patients = QDir(t.folder()).filePath("Patient_Data.db");
+    int held[2];
+    int done[2];
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t reader = ::fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+        sqlite3* r = nullptr;
+        char c = 0;
+        const bool reading =
+            sqlite3_open(patients.toUtf8().constData(), &r) == SQLITE_OK &&
+            sqlite3_exec(r, "BEGIN; SELECT count(*) FROM tbOne", nullptr, nullptr, nullptr) == SQLITE_OK;
+        c = reading ? 'r' : 'x';
+        if (::write(held[1], &c, 1) != 1 || !reading) ::_exit(1);
+        ::_exit(::read(done[0], &c, 1) == 1 ? 0 : 1);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(held[0], &c, 1), 1);
+    ASSERT_EQ(c, 'r');
+
+    db::SchemaSet newer = smallSchema();
+    newer.add("Patient_Data", {2, "0002_note.sql", "ALTER TABLE Patient_Data.tbOne ADD COLUMN Note TEXT;"});
+    QStringList told;
+    db::OpenWait wait{60, [&](const QString& file) {
+                          told << file;
+                          const char go = 'd';
+                          if (told.size() == 3) {
+                              EXPECT_EQ(::write(done[1], &go, 1), 1);
+                          }
+                      }};
+    std::unique_ptr<Connection> conn;
+    try {
+        conn = Connection::open(t.folder(), newer, wait);
+    } catch (const db::DbError& e) {
+        ADD_FAILURE() << e.message().toStdString();
+        c = 'd';
+        EXPECT_EQ(::write(done[1], &c, 1), 1);
+    }
+    EXPECT_GE(told.size(), 3);
+    EXPECT_EQ(told.count(patients), told.size()) << told.join(", ").toStdString();
+    ASSERT_TRUE(conn);
+    EXPECT_EQ(conn->query("PRAGMA Patient_Data.user_version").at(0, 0).toInt(), 2);
+    int status = 0;
+    ASSERT_EQ(::waitpid(reader, &status, 0), reader);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (const int fd : {held[0], held[1], done[0], done[1]}) ::close(fd);
 }
