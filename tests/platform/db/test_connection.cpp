@@ -816,6 +816,60 @@ TEST(Connection, AStatementWaitingForAFileAnotherProgramTookShowsTheWaitAndNames
     sqlite3_close(holder);
 }
 
+// Another program (a child process) holding a read transaction on one database file until it is
+// let go; the pipes tell when it reads and when to stop, so nothing waits on the clock.
+class AnotherProgramReading {
+  public:
+    explicit AnotherProgramReading(const QString& file) {
+        if (::pipe(held_) != 0 || ::pipe(done_) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            sqlite3* r = nullptr;
+            char c = 0;
+            const bool reading =
+                sqlite3_open(file.toUtf8().constData(), &r) == SQLITE_OK &&
+                sqlite3_exec(r, "BEGIN; SELECT count(*) FROM tbOne", nullptr, nullptr, nullptr) == SQLITE_OK;
+            c = reading ? 'r' : 'x';
+            if (::write(held_[1], &c, 1) != 1 || !reading) ::_exit(1);
+            ::_exit(::read(done_[0], &c, 1) == 1 ? 0 : 1);
+        }
+        char c = 0;
+        reading_ = pid_ > 0 && ::read(held_[0], &c, 1) == 1 && c == 'r';
+    }
+    AnotherProgramReading(const AnotherProgramReading&) = delete;
+    AnotherProgramReading& operator=(const AnotherProgramReading&) = delete;
+    ~AnotherProgramReading() {
+        letGo();
+        for (const int fd : {held_[0], held_[1], done_[0], done_[1]})
+            if (fd >= 0) ::close(fd);
+    }
+    bool reading() const { return reading_; }
+    // Tells the reader to end its transaction and quit (once).
+    void release() {
+        if (released_ || pid_ <= 0) return;
+        released_ = true;
+        const char go = 'd';
+        EXPECT_EQ(::write(done_[1], &go, 1), 1);
+    }
+    // Releases the reader and waits for it: true when it ended as it should.
+    bool letGo() {
+        release();
+        if (pid_ <= 0) return false;
+        int status = 0;
+        const bool ended =
+            ::waitpid(pid_, &status, 0) == pid_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        pid_ = -1;
+        return ended;
+    }
+
+  private:
+    int held_[2] = {-1, -1};
+    int done_[2] = {-1, -1};
+    pid_t pid_ = -1;
+    bool reading_ = false;
+    bool released_ = false;
+};
+
 // Another program reading one file (a backup, say) while this one commits a save over that file
 // and another: the commit waits for the reader, and the message names the file the reader holds,
 // not the one this program was itself committing.
@@ -823,25 +877,8 @@ TEST(Connection, ACommitWaitingForAnotherProgramsReaderNamesTheFileItReads) {
     TestDatabase t(smallSchema());
     t.take().reset();
     const QString patients = QDir(t.folder()).filePath("Patient_Data.db");
-    int held[2];
-    int done[2];
-    ASSERT_EQ(::pipe(held), 0);
-    ASSERT_EQ(::pipe(done), 0);
-    const pid_t reader = ::fork();
-    ASSERT_GE(reader, 0);
-    if (reader == 0) {
-        sqlite3* r = nullptr;
-        char c = 0;
-        const bool reading =
-            sqlite3_open(patients.toUtf8().constData(), &r) == SQLITE_OK &&
-            sqlite3_exec(r, "BEGIN; SELECT count(*) FROM tbOne", nullptr, nullptr, nullptr) == SQLITE_OK;
-        c = reading ? 'r' : 'x';
-        if (::write(held[1], &c, 1) != 1 || !reading) ::_exit(1);
-        ::_exit(::read(done[0], &c, 1) == 1 ? 0 : 1);
-    }
-    char c = 0;
-    ASSERT_EQ(::read(held[0], &c, 1), 1);
-    ASSERT_EQ(c, 'r');
+    AnotherProgramReading reader(patients);
+    ASSERT_TRUE(reader.reading());
 
     auto conn = Connection::open(t.folder(), smallSchema(), db::OpenWait{1, {}});
     conn->setCommandTimeout(1);
@@ -856,12 +893,7 @@ TEST(Connection, ACommitWaitingForAnotherProgramsReaderNamesTheFileItReads) {
                                            "\" is in use by another program"))
             << e.message().toStdString();
     }
-    c = 'd';
-    EXPECT_EQ(::write(done[1], &c, 1), 1);
-    int status = 0;
-    ASSERT_EQ(::waitpid(reader, &status, 0), reader);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    for (const int fd : {held[0], held[1], done[0], done[1]}) ::close(fd);
+    EXPECT_TRUE(reader.letGo());
 
     // Let go, the save goes through.
     {
@@ -878,50 +910,25 @@ TEST(Connection, AnUpgradeWaitingForAnotherProgramsReaderShowsTheWaitForThatFile
     TestDatabase t(smallSchema());
     t.take().reset();
     const QString patients = QDir(t.folder()).filePath("Patient_Data.db");
-    int held[2];
-    int done[2];
-    ASSERT_EQ(::pipe(held), 0);
-    ASSERT_EQ(::pipe(done), 0);
-    const pid_t reader = ::fork();
-    ASSERT_GE(reader, 0);
-    if (reader == 0) {
-        sqlite3* r = nullptr;
-        char c = 0;
-        const bool reading =
-            sqlite3_open(patients.toUtf8().constData(), &r) == SQLITE_OK &&
-            sqlite3_exec(r, "BEGIN; SELECT count(*) FROM tbOne", nullptr, nullptr, nullptr) == SQLITE_OK;
-        c = reading ? 'r' : 'x';
-        if (::write(held[1], &c, 1) != 1 || !reading) ::_exit(1);
-        ::_exit(::read(done[0], &c, 1) == 1 ? 0 : 1);
-    }
-    char c = 0;
-    ASSERT_EQ(::read(held[0], &c, 1), 1);
-    ASSERT_EQ(c, 'r');
+    AnotherProgramReading reader(patients);
+    ASSERT_TRUE(reader.reading());
 
     db::SchemaSet newer = smallSchema();
     newer.add("Patient_Data", {2, "0002_note.sql", "ALTER TABLE Patient_Data.tbOne ADD COLUMN Note TEXT;"});
     QStringList told;
     db::OpenWait wait{60, [&](const QString& file) {
                           told << file;
-                          const char go = 'd';
-                          if (told.size() == 3) {
-                              EXPECT_EQ(::write(done[1], &go, 1), 1);
-                          }
+                          if (told.size() == 3) reader.release();
                       }};
     std::unique_ptr<Connection> conn;
     try {
         conn = Connection::open(t.folder(), newer, wait);
     } catch (const db::DbError& e) {
         ADD_FAILURE() << e.message().toStdString();
-        c = 'd';
-        EXPECT_EQ(::write(done[1], &c, 1), 1);
     }
     EXPECT_GE(told.size(), 3);
     EXPECT_EQ(told.count(patients), told.size()) << told.join(", ").toStdString();
     ASSERT_TRUE(conn);
     EXPECT_EQ(conn->query("PRAGMA Patient_Data.user_version").at(0, 0).toInt(), 2);
-    int status = 0;
-    ASSERT_EQ(::waitpid(reader, &status, 0), reader);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    for (const int fd : {held[0], held[1], done[0], done[1]}) ::close(fd);
+    EXPECT_TRUE(reader.letGo());
 }
