@@ -147,6 +147,12 @@ std::optional<double> capToRate(double eligible, double medicare, double rate) {
 
 double fixedBenefit(double rate, double eligible) { return rate < eligible ? rate : eligible; }
 
+std::optional<double> heldShareAfterSlashing(bool chosen, double share, double eligibleBefore,
+                                             double eligibleAfter) {
+    if (!chosen || (share == 0 && eligibleBefore == 0)) return std::nullopt;
+    return std::clamp(share, 0.0, std::max(eligibleAfter, 0.0));
+}
+
 // ---- Spread --------------------------------------------------------------------------------
 
 std::vector<double> placeCategoryShares(const std::vector<double>& bills, const std::vector<double>& own,

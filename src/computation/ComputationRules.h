@@ -86,6 +86,12 @@ void applyCeilings(std::vector<ChargeRow>& rows, const CeilingParams& params);
 std::optional<double> capToRate(double eligible, double medicare, double rate);
 // The fixed drugs or others benefit after slashing: the lesser of the rate and the eligible amount.
 double fixedBenefit(double rate, double eligible);
+// A category's insurer share once a slashing changed what is eligible. A share the clerk chose
+// (typed, set by an option or a package, or kept from the saved computation) stays, held to the
+// new eligible amount. No value where the share is to be worked out again from the rates: a share
+// the rates worked out, or a chosen share of nothing while nothing was eligible.
+std::optional<double> heldShareAfterSlashing(bool chosen, double share, double eligibleBefore,
+                                             double eligibleAfter);
 
 // ---- Spread of a case rate -----------------------------------------------------------------
 

@@ -325,7 +325,7 @@ void InPatientComputationFrame::buildUi() {
     });
     connect(geCompute, &ui::EntryGrid::ValueChanged, this, [this] {
         if (geCompute->Col() == 2 && geCompute->Row() >= 1 && geCompute->Row() <= 4)
-            typedShares_[static_cast<std::size_t>(geCompute->Row() - 1)] = true;
+            chosenShares_[static_cast<std::size_t>(geCompute->Row() - 1)] = true;
         window::showTypedAmount(geCompute, 4);
         window::typedInsurerShare(geCompute, 4);
         geCompute_ValueChanged();

@@ -307,6 +307,8 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // The report of Part 3 and 4 by the hospital's options and the claim.
     virtual Part34Report part34Choice() const;
     void setGuardedButtons(bool slashing, bool part34, bool save);
+    // Rows (1 to 4) whose insurer share the clerk has now chosen.
+    void markChosen(std::initializer_list<int> rows);
     bool admittedAfterBenefits() const;
 
     GenerationProfile profile_;
@@ -319,8 +321,11 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     bool shownOnce_ = false;
     // Set while Open fills the controls: their change handlers are the load's, not the clerk's.
     bool opening_ = false;
-    // Which insurer shares of rows 1 to 4 the clerk typed since the rates last filled the grid.
-    std::array<bool, 4> typedShares_{};
+    // Which insurer shares of rows 1 to 4 are the clerk's choice since the rates last filled the
+    // grid: typed, set by the operation class or the package, or shown from the saved computation.
+    std::array<bool, 4> chosenShares_{};
+    // The insurer share and the eligible amount of rows 1 to 4 as the slashing window opened.
+    std::array<std::pair<double, double>, 4> beforeSlashing_{};
     bool inActivation_ = false;
     // The admission and the emergency-room registration as opened with the window, kept apart
     // from the hospital system's records, which other windows open again for their claims.

@@ -91,12 +91,13 @@ void InPatientComputationFrame::ApplyCaseType(bool roomOnly) {
         LoadTempAmounts(roomOnly);
         fresh = true;
     }
-    // Only the rows the rates just filled lose what the clerk typed: a change of days works out
-    // room and board alone, and a share typed in another row still stands.
+    // Only the rows the rates just filled lose what the clerk chose: a change of days works out
+    // room and board alone, and a share chosen in another row still stands. Saved shares shown are
+    // the clerk's choice (the showing marks them).
     if (fresh && roomOnly)
-        typedShares_[0] = false;
-    else
-        typedShares_.fill(false);
+        chosenShares_[0] = false;
+    else if (fresh)
+        chosenShares_.fill(false);
     if (fresh) window::fillPatientShares(geCompute, 4);
     geCompute->TotalColumn(1, 5, 1);
     geCompute_ValueChanged();
@@ -169,6 +170,12 @@ void InPatientComputationFrame::LoadTempActualAmount() {
     setLabelRuv(saved.RUV == 0 ? QString() : shared::formatNumber(saved.RUV, QStringLiteral("#########")));
     lblRVS->setText(saved.RVS);
     if (profile_.savedAmountsShownArmEachTime) blnStoredAmountsShown = true;
+    markChosen({1, 2, 3, 4});
+}
+
+void InPatientComputationFrame::markChosen(std::initializer_list<int> rows) {
+    for (int r : rows)
+        if (r >= 1 && r <= 4) chosenShares_[static_cast<std::size_t>(r - 1)] = true;
 }
 
 void InPatientComputationFrame::LoadMedAmount() {
@@ -201,22 +208,26 @@ void InPatientComputationFrame::LoadTypeFixedAmount() {
 }
 
 void InPatientComputationFrame::refreshAfterSlashing() {
-    // A chosen package fixes room and board and the O.R.; only drugs and others follow the
-    // slashing then.
-    if (!profile_.everyShareAfterSlashing || cmbPackageID[0]->currentText() != QLatin1String("1")) {
+    if (!profile_.everyShareAfterSlashing) {
         LoadTypeFixedAmount();
         return;
     }
     if (selectedCaseOption() < 0) return;
-    std::array<QString, 4> typed;
-    for (int r = 1; r <= 4; ++r) typed[static_cast<std::size_t>(r - 1)] = cell(r, 2);
-    LoadTempAmounts(false);
-    // A share the clerk typed stays, only held to what is now eligible; the patient carries the rest.
-    for (int r = 1; r <= 4; ++r) {
-        if (!typedShares_[static_cast<std::size_t>(r - 1)]) continue;
-        const double kept =
-            std::min(cellAmount(typed[static_cast<std::size_t>(r - 1)]), cellAmount(cell(r, 4)));
-        setCell(r, 2, shared::formatNumber(kept, window::kGridAmountMask));
+    // A chosen package fixes room and board and the O.R.; only drugs and others follow the
+    // slashing then. Without one every category is worked out again from the rates.
+    const bool package = cmbPackageID[0]->currentText() != QLatin1String("1");
+    if (package)
+        LoadTypeFixedAmount();
+    else
+        LoadTempAmounts(false);
+    // What the clerk chose stays, only held to what is now eligible; the patient carries the rest.
+    const std::vector<int> rows = package ? std::vector<int>{2, 3} : std::vector<int>{1, 2, 3, 4};
+    for (int r : rows) {
+        const auto i = static_cast<std::size_t>(r - 1);
+        const auto held = heldShareAfterSlashing(chosenShares_[i], beforeSlashing_[i].first,
+                                                 beforeSlashing_[i].second, cellAmount(cell(r, 4)));
+        if (!held) continue;
+        setCell(r, 2, shared::formatNumber(*held, window::kGridAmountMask));
         window::patientShareFollows(geCompute, {r});
     }
 }
@@ -242,6 +253,7 @@ void InPatientComputationFrame::LoadClaimAmounts(const QString& idNum) {
         setCell(r, 2, shared::formatNumber((*amounts)[r - 1], QStringLiteral("########0.00")));
         setCell(r, 4, window::eligibleAmount(idNum, QString::number(r)));
     }
+    markChosen({1, 2, 3, 4});
     window::patientShareFollows(geCompute, {1, 2, 3, 4});
 }
 
@@ -254,8 +266,11 @@ void InPatientComputationFrame::optCaseType_Click() {
 
 void InPatientComputationFrame::optOperation_Click(double ceiling) {
     if (!opening_ && caseRatesDriveGrid()) return;
-    if (shared::leadingNumber(cell(4, 1)) > 0)
+    // The class's benefit is the clerk's choice: a later slashing keeps it.
+    if (shared::leadingNumber(cell(4, 1)) > 0) {
         setCell(4, 2, shared::formatNumber(ceiling, window::kGridAmountMask));
+        markChosen({4});
+    }
     geCompute_ValueChanged();
 }
 

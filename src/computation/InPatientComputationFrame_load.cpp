@@ -53,7 +53,7 @@ void InPatientComputationFrame::resetState() {
     outPatient_.reset();
     erMode_ = false;
     shownOnce_ = false;
-    typedShares_.fill(false);
+    chosenShares_.fill(false);
 }
 
 bool InPatientComputationFrame::Open() {

@@ -51,6 +51,7 @@ void InPatientComputationFrame::spreadInto(const std::vector<int>& rows, double 
 void InPatientComputationFrame::DistributeAllocatedTotal() {
     spreadInto({2, 3, 4}, cellAmount(gridAmount(store::allocatedTotal(idNum_))),
                static_cast<int>(SpreadForm::AllocatedTotal));
+    markChosen({2, 3, 4});
     geCompute_ValueChanged();
 }
 

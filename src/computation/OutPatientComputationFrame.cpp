@@ -316,6 +316,7 @@ void OutPatientComputationFrame::connectHandlers() {
     for (const auto& [b, handler] : buttons) connect(b, &QPushButton::clicked, this, handler);
 
     connect(geCompute, &ui::EntryGrid::ValueChanged, this, [this] {
+        if (geCompute->Col() == 2) markChosen({geCompute->Row()});
         window::showTypedAmount(geCompute, 3);
         window::typedInsurerShare(geCompute, 3);
         geCompute_ValueChanged();

@@ -212,9 +212,9 @@ class OutPatientComputationFrame : public QDialog,
     // Routines the other windows and the tests reach.
     // The chosen package's hospital share into the grid.
     virtual void DistributeHospitalShare() = 0;
-    // The insurer's shares once a slashing has reloaded the eligible amounts: by default the
-    // fixed drugs and others benefits of the case type.
-    virtual void refreshAfterSlashing() { LoadTypeFixedAmount(); }
+    // The insurer's shares once a slashing has reloaded the eligible amounts: what the slashing
+    // left to the rates worked out again, what the clerk chose held to the new eligible amounts.
+    virtual void refreshAfterSlashing();
     // A claim whose case rates drive the grid keeps their share whatever the member type: the
     // ordinary rates do not apply to it.
     virtual bool caseRatesDriveGrid() const { return false; }
@@ -325,6 +325,8 @@ class OutPatientComputationFrame : public QDialog,
     void fillDoctorRow(const QString& code);
     void refreshPFTotal();
     void setGuardedButtons(bool slashing, bool part34, bool save);
+    // Rows (1 to 3) whose insurer share the clerk has now chosen.
+    void markChosen(std::initializer_list<int> rows);
     enum class SaveRun { Saved, Refused, Failed };
     SaveRun runSave();
     void requestPart34(int code, std::optional<int> reportType);
@@ -347,6 +349,11 @@ class OutPatientComputationFrame : public QDialog,
     // system's record, which other windows open again for their claims.
     std::optional<hospital::PatientVisit> visit_;
     std::vector<std::pair<QWidget*, QRect>> designGeometry_;
+    // Which insurer shares of rows 1 to 3 are the clerk's choice since the rates last filled the
+    // grid: typed, set by the package, or shown from the saved computation.
+    std::array<bool, 3> chosenShares_{};
+    // The insurer share and the eligible amount of rows 1 to 3 as the slashing window opened.
+    std::array<std::pair<double, double>, 3> beforeSlashing_{};
 };
 
 }  // namespace computation

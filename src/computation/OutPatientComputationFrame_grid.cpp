@@ -79,7 +79,12 @@ void OutPatientComputationFrame::ApplyCaseType(bool roomOnly) {
         LoadTempAmounts(roomOnly);
         fresh = true;
     }
-    if (fresh) window::fillPatientShares(geCompute, 3);
+    // Shares the rates just filled are no one's choice; saved shares shown are (the showing marks
+    // them).
+    if (fresh) {
+        chosenShares_.fill(false);
+        window::fillPatientShares(geCompute, 3);
+    }
     // The TOTAL row follows the shares just shown, so it never sums the case type before.
     for (int c = 1; c <= 4; ++c) geCompute->TotalColumn(c, 4, c);
 }
@@ -130,6 +135,37 @@ void OutPatientComputationFrame::LoadTempActualAmount() {
         {saved.PatientClaimDrugs, saved.PatientClaimOthers, saved.PatientClaimOperatingRoom});
     setLabelRuv(saved.RUV == 0 ? QString() : shared::formatNumber(saved.RUV, QStringLiteral("#########")));
     lblRVS->setText(saved.RVS);
+    markChosen({1, 2, 3});
+}
+
+void OutPatientComputationFrame::markChosen(std::initializer_list<int> rows) {
+    for (int r : rows)
+        if (r >= 1 && r <= 3) chosenShares_[static_cast<std::size_t>(r - 1)] = true;
+}
+
+void OutPatientComputationFrame::refreshAfterSlashing() {
+    if (!profile_.everyShareAfterSlashing) {
+        LoadTypeFixedAmount();
+        return;
+    }
+    if (selectedCaseOption() < 0) return;
+    // A chosen package fixes the O.R.; only drugs and others follow the slashing then. Without
+    // one every category is worked out again from the rates, the O.R. too.
+    const bool package = cmbPackageID[0]->currentText() != QLatin1String("1");
+    if (package)
+        LoadTypeFixedAmount();
+    else
+        LoadTempAmounts(false);
+    // What the clerk chose stays, only held to what is now eligible; the patient carries the rest.
+    const std::vector<int> rows = package ? std::vector<int>{1, 2} : std::vector<int>{1, 2, 3};
+    for (int r : rows) {
+        const auto i = static_cast<std::size_t>(r - 1);
+        const auto held = heldShareAfterSlashing(chosenShares_[i], beforeSlashing_[i].first,
+                                                 beforeSlashing_[i].second, cellAmount(cell(r, 4)));
+        if (!held) continue;
+        setCell(r, 2, shared::formatNumber(*held, window::kGridAmountMask));
+        window::patientShareFollows(geCompute, {r});
+    }
 }
 
 void OutPatientComputationFrame::LoadTypeFixedAmount() {

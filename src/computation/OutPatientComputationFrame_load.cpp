@@ -47,6 +47,7 @@ void OutPatientComputationFrame::resetState() {
     visit_.reset();
     shownOnce_ = false;
     billLoaded_ = false;
+    chosenShares_.fill(false);
 }
 
 bool OutPatientComputationFrame::Open() {

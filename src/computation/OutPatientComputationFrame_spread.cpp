@@ -49,6 +49,7 @@ void OutPatientComputationFrame::spreadInto(double target, bool allocated, int b
 
 void OutPatientComputationFrame::DistributeAllocatedTotal() {
     spreadInto(cellAmount(gridAmount(store::allocatedTotal(idNum_))), true);
+    markChosen({1, 2, 3});
 }
 
 void OutPatientComputationFrame::ZeroInsurerShare() {
@@ -67,6 +68,7 @@ void OutPatientComputationFrame::LoadClaimAmounts(const QString& idNum) {
         setCell(r, 2, shared::formatNumber((*amounts)[r], kCellMask));
         setCell(r, 4, window::eligibleAmount(idNum_, QString::number(r + 1)));
     }
+    markChosen({1, 2, 3});
     window::patientShareFollows(geCompute, {1, 2, 3});
 }
 

@@ -108,7 +108,11 @@ std::optional<SelectedPackage> legacyPackage(const QString& packageId) {
 }
 
 std::optional<PackageAmounts> packageAmounts(const QString& packageId) {
-    const db::Recordset rs = conn().query(
+    return packageAmounts(conn(), packageId);
+}
+
+std::optional<PackageAmounts> packageAmounts(db::Connection& connection, const QString& packageId) {
+    const db::Recordset rs = connection.query(
         QStringLiteral(
             "SELECT ifnull(Amount, 0) - ifnull(PF, 0), ifnull(MedRoomBoard, 0), ifnull(MedDrugs, 0), "
             "ifnull(MedOthers, 0), ifnull(MedOR, 0) FROM Medicare.tbMedPackage WHERE PackageID = ?"),

@@ -64,6 +64,7 @@ struct PackageAmounts {
     std::array<double, 4> fixed{};
 };
 std::optional<PackageAmounts> packageAmounts(const QString& packageId);
+std::optional<PackageAmounts> packageAmounts(db::Connection& connection, const QString& packageId);
 // The first and second package the claim entry kept for a claim not yet computed, "1" for none;
 // no value when the entry kept no choices for the claim.
 std::optional<std::array<QString, 2>> enteredPackages(const QString& idNum);

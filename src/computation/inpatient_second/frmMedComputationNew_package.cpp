@@ -65,9 +65,12 @@ void frmMedComputationNew::cmbpackage_Click(int index) {
 // bill of 0 leaves the grid as it was.
 void frmMedComputationNew::DistributeHospitalShare() {
     const auto amounts = store::packageAmounts(cmbPackageID[0]->currentText());
-    if (amounts)
+    if (amounts) {
         spreadInto({1, 2, 3, 4}, cellAmount(gridAmount(amounts->hospitalShare)),
                    static_cast<int>(SpreadForm::HospitalShare));
+        // The package's spread is the clerk's choice: a later slashing keeps it.
+        markChosen({1, 2, 3, 4});
+    }
     // The patient carries what the package leaves of each bill.
     window::patientShareFollows(geCompute, {1, 2, 3, 4});
     geCompute_ValueChanged();

@@ -87,6 +87,8 @@ void frmMedComputationOPNew::DistributeHospitalShare() {
     } else {
         spreadInto(amounts ? cellAmount(gridAmount(amounts->hospitalShare)) : 0.0, false);
     }
+    // The package's spread is the clerk's choice: a later slashing keeps it.
+    markChosen({1, 2, 3});
     // The patient carries what the package leaves of each bill.
     window::patientShareFollows(geCompute, {1, 2, 3});
     geCompute_ValueChanged();
