@@ -148,14 +148,16 @@ void OutPatientComputationFrame::refreshAfterSlashing() {
         LoadTypeFixedAmount();
         return;
     }
-    if (selectedCaseOption() < 0) return;
     // A chosen package fixes the O.R.; only drugs and others follow the slashing then. Without
-    // one every category is worked out again from the rates, the O.R. too.
+    // one every category is worked out again from the rates, the O.R. too (of the case type
+    // chosen: without one the rates work nothing out).
     const bool package = cmbPackageID[0]->currentText() != QLatin1String("1");
-    if (package)
-        LoadTypeFixedAmount();
-    else
-        LoadTempAmounts(false);
+    if (selectedCaseOption() >= 0) {
+        if (package)
+            LoadTypeFixedAmount();
+        else
+            LoadTempAmounts(false);
+    }
     // What the clerk chose stays, only held to what is now eligible; the patient carries the rest.
     const std::vector<int> rows = package ? std::vector<int>{1, 2} : std::vector<int>{1, 2, 3};
     for (int r : rows) {

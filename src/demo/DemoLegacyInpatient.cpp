@@ -105,7 +105,6 @@ void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, 
              i % 2 ? QStringLiteral("SUPER1") : QStringLiteral("CLERK1"),
              QString(QLatin1Char("ABCD"[i % 4]))});
     }
-    summary.charges += billLines() - linesBefore;
     // Their compensable items, as the billing clerk's slashing left them: every line of the four
     // categories.
     run(QStringLiteral(
@@ -175,6 +174,7 @@ void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, 
         "(SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital LIMIT 1) ORDER BY A.rowid LIMIT 1)"));
 
     writeLegacyInpatientHistories(conn, options);
+    summary.charges += billLines() - linesBefore;
 }
 
 // Waiting claims whose patients' histories set off the window's checks: this year's confinements
@@ -201,7 +201,8 @@ void writeLegacyInpatientHistories(db::Connection& conn, const DemoOptions& opti
             {hospNum, idNum});
     }
     // An earlier claimed confinement of the claim's patient: a copy of the claim's admission on
-    // other days, computed at the insurer's ceilings of room and drugs.
+    // other days, billed for its room, drugs and laboratory and computed from that bill; an older
+    // one's items as the billing clerk's slashing left them, every line eligible.
     auto earlier = [&](const QString& idNum, const QString& from, int nights, const QString& memberType) {
         const QString copy = QStringLiteral("79") + idNum.right(5);
         run(QStringLiteral(
@@ -228,6 +229,24 @@ void writeLegacyInpatientHistories(db::Connection& conn, const DemoOptions& opti
                 "'CLERK1', "
                 "DcrDate, 'Y', 0, 'O', 0, '', '1', '1' FROM Patient_Data.tbPatient WHERE IDNum = ?1"),
             {copy, nights});
+        run(QStringLiteral(
+                "INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, "
+                "Amount, LocationID) SELECT IDNum, DcrDate, 'RA' || IDNum, 'RA', 'WARD', ?2, 700 * ?2, '10' "
+                "FROM Patient_Data.tbPatient WHERE IDNum = ?1 UNION ALL SELECT IDNum, DcrDate, 'PH' || "
+                "IDNum, "
+                "'PH', '10102', 12, 2400, '20' FROM Patient_Data.tbPatient WHERE IDNum = ?1 UNION ALL SELECT "
+                "IDNum, DcrDate, 'LB' || IDNum, 'LB', '201', 2, 900, '30' FROM Patient_Data.tbPatient WHERE "
+                "IDNum = ?1"),
+            {copy, nights});
+        run(QStringLiteral(
+                "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
+                "isDistribute, Amount, UserID) SELECT B.IDNum, B.RevenueID, B.ItemID, %1, 0, 0, B.Amount, "
+                "'CLERK1' FROM Billing.tbBillDailyBill B JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = "
+                "B.RevenueID JOIN Patient_Data.tbPatient P ON P.IDNum = B.IDNum WHERE B.IDNum = ?1 AND (%1) "
+                "IS NOT NULL AND B.Amount > 0 AND P.AdmDate < (SELECT ACRFormsImplementationDate FROM "
+                "Medicare.tbMedHospital LIMIT 1)")
+                .arg(hospital::billCategoryOfCentreSql()),
+            {copy});
     };
     const QString newYear = QDate(options.today.year(), 1, 2).toString(QStringLiteral("yyyy-MM-dd 08:00:00"));
     earlier(QStringLiteral("8000009"), newYear, 44, QStringLiteral("1"));

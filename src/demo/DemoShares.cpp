@@ -305,6 +305,49 @@ std::optional<std::array<double, 4>> olderShares(db::Connection& conn, const Old
     return shares;
 }
 
+// The shares the package of an older claim gives its categories as the window spreads it: the
+// package's hospital share by the bill of each category (room and board, drugs, others, O.R.; an
+// out-patient registration has no room and board), none above its bill; at ZQ the package's own
+// amounts per category in place of the spread. No value where the window leaves the shares as
+// they are (nothing billed, or no such package).
+std::optional<std::array<double, 4>> olderPackageShares(db::Connection& conn, const QString& packageId,
+                                                        const std::array<double, 4>& billed, bool outPatient,
+                                                        bool atZQ) {
+    const auto amounts = computation::store::packageAmounts(conn, packageId);
+    if (!amounts) return std::nullopt;
+    const std::size_t first = outPatient ? 1 : 0;
+    std::vector<double> bills(billed.begin() + static_cast<std::ptrdiff_t>(first), billed.end());
+    double total = 0;
+    for (double b : bills) total += b;
+    if (total == 0) return std::nullopt;
+    std::array<double, 4> shares{};
+    if (atZQ) {
+        std::vector<double> fixed;
+        for (std::size_t k = 0; k < 4; ++k)
+            fixed.push_back(computation::cellAmount(computation::gridAmount(amounts->fixed[k])));
+        // The out-patient side gives room and board's amount with the drugs'.
+        if (outPatient) fixed = {fixed[0] + fixed[1], fixed[2], fixed[3]};
+        const std::vector<double> placed = computation::placeCategoryShares(bills, fixed);
+        for (std::size_t k = 0; k < placed.size(); ++k) shares[first + k] = shared::roundMoney(placed[k]);
+        return shares;
+    }
+    const computation::SpreadResult spread = computation::spreadProportionally(
+        bills, computation::cellAmount(computation::gridAmount(amounts->hospitalShare)),
+        computation::SpreadForm::HospitalShare);
+    if (!spread.changed) return std::nullopt;
+    for (std::size_t k = 0; k < spread.medicare.size(); ++k)
+        shares[first + k] = computation::cellAmount(spread.medicare[k]);
+    return shares;
+}
+
+// Whether a clerk can sign in to this program: an employee of its department.
+bool signsInHere(db::Connection& conn, const QString& employee) {
+    return !conn.query(QStringLiteral("SELECT 1 FROM Password.tbPasswordMain WHERE EmployeeID = ? AND "
+                                      "DepartmentID = '8'"),
+                       {employee}, QStringLiteral("demo older computations"))
+                .isEmpty();
+}
+
 }  // namespace
 
 void writeOlderComputedShares(db::Connection& conn) {
@@ -336,13 +379,25 @@ void writeOlderComputedShares(db::Connection& conn) {
             "A.IDNum) ORDER BY B.rowid")
             .arg(hospital::billCategoryOfCentreSql()),
         {caseRates.toString(QStringLiteral("yyyy-MM-dd"))}, where);
-    // The older computed claims without a package: the ones a clerk computes from the rates.
+    const bool slashes =
+        conn.query(QStringLiteral("SELECT ifnull(isAllowSlashing, 0) FROM Medicare.tbMedHospital LIMIT 1"),
+                   {}, where)
+            .at(0, 0)
+            .toBool();
+    const bool atZQ =
+        conn.query(QStringLiteral(
+                       "SELECT trim(ifnull(ClientName, '')) FROM Patient_Data.tbHospitalInfo LIMIT 1"),
+                   {}, where)
+            .at(0, 0)
+            .toText() == QLatin1String("ZQ");
+    // The older computed claims: the ones a clerk computes from the rates, and the ones under a
+    // package, whose share the window spreads.
     const db::Recordset claims = conn.query(
         QStringLiteral("SELECT A.IDNum, ifnull(A.UserID, ''), ifnull(A.CaseType, 'O'), ifnull(A.RUV, 0), "
-                       "coalesce(P.AdmDate, O.AdmDate), P.DcrDate, P.IDNum IS NULL "
+                       "coalesce(P.AdmDate, O.AdmDate), P.DcrDate, P.IDNum IS NULL, ifnull(A.PackageID, 1) "
                        "FROM Medicare.tbMedActual A LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
                        "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum "
-                       "WHERE ifnull(A.PackageID, 1) <= 1 AND coalesce(P.AdmDate, O.AdmDate) IS NOT NULL "
+                       "WHERE coalesce(P.AdmDate, O.AdmDate) IS NOT NULL "
                        "AND substr(A.IDNum, -1) <> 'D' ORDER BY A.rowid"),
         {}, where);
     QStringList recomputed;
@@ -354,7 +409,19 @@ void writeOlderComputedShares(db::Connection& conn) {
         if (!generation || *generation == shell::rules::Generation::CaseRate) continue;
         c.firstGeneration = *generation == shell::rules::Generation::First;
         c.outPatient = claims.at(r, 6).toBool();
-        const QString user = claims.at(r, 1).toText();
+        const QString package = claims.at(r, 7).toText().trimmed();
+        const bool packaged = package.toInt() > 1;
+        if (packaged && c.firstGeneration) continue;  // the first generation has no packages
+        // A computation is saved by a clerk who uses this program: his own items are the eligible
+        // ones his window reads, so he can open the claim and find them.
+        QString user = claims.at(r, 1).toText();
+        if (!signsInHere(conn, user)) {
+            user = QStringLiteral("CLERK1");
+            conn.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET UserID = ? WHERE IDNum = ?"),
+                         {user, c.idNum}, where);
+            conn.execute(QStringLiteral("UPDATE Medicare.tbMedComputedLog SET UserID = ? WHERE IDNum = ?"),
+                         {user, c.idNum}, where);
+        }
         // The saver's own slashing is what his window found eligible; the demo's older claims were
         // slashed by the billing clerk, so a claim another clerk saved takes those items over.
         conn.execute(
@@ -387,8 +454,15 @@ void writeOlderComputedShares(db::Connection& conn) {
                     : computation::gridAmount(computation::cellAmount(shared::formatNumber(
                           total.at(0, QStringLiteral("Total")).toDouble(), QStringLiteral("###,##0.00"))));
         }
-        const auto insurer = olderShares(conn, c, table);
+        const std::array<double, 4> billedAmounts = {billed[0], billed[1], billed[2], billed[3]};
+        auto insurer = packaged ? olderPackageShares(conn, package, billedAmounts, c.outPatient, atZQ)
+                                : olderShares(conn, c, table);
         if (!insurer) continue;
+        // Where the hospital slashes, the window saves a package's spread once the slashing held
+        // its drugs and others to what the clerk's items leave eligible.
+        if (packaged && slashes)
+            for (std::size_t k : {std::size_t{1}, std::size_t{2}})
+                (*insurer)[k] = std::min((*insurer)[k], computation::cellAmount(c.eligible[k]));
         db::Params values;
         for (int k = 0; k < 4; ++k)
             values.push_back(computation::cellAmount(c.bill[static_cast<std::size_t>(k)]));

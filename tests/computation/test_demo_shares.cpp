@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,9 @@
 #include "adjustments/frmPHICAmountNew.h"
 #include "adjustments/frmSlashing.h"
 #include "adjustments/procedures.h"
+#include "computation/ComputationOpenings.h"
 #include "computation/ComputationRules.h"
+#include "computation/WindowParts.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/inpatient_first/frmMedComputation.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
@@ -202,6 +205,151 @@ TEST_F(DemoRoad, AnOlderClaimRecomputedInItsWindowGivesItsStoredShares) {
             EXPECT_GT((sampled[{outPatient, first}]), 0)
                 << (outPatient ? "out-patient" : "in-patient") << ", " << (first ? "first" : "second")
                 << " generation";
+}
+
+namespace {
+
+// The demo hospital made for a site, as the program opens it, with no one signed in yet.
+class SiteDemo {
+  public:
+    explicit SiteDemo(const QString& site) {
+        auto conn = db::Connection::create(dir_.path());
+        conn->setClock(testing_support::fixedNow);
+        demo::DemoOptions options;
+        options.today = testing_support::fixedNow().date();
+        options.site = site;
+        demo::buildDemoHospital(*conn, options);
+        shared::registerProcedures(conn->procedures());
+        computation::registerProcedures(conn->procedures());
+        reportviewer::registerProcedures(conn->procedures());
+        adjustments::registerAdjustmentProcedures(conn->procedures());
+        adjustments::registerAllocationAdjustmentProcedures(conn->procedures());
+        scope_.context().session = testing_support::makeSession(std::move(conn));
+        scope_.context().session->setPasswordDeptCode("8");
+        EXPECT_TRUE(scope_.context().session->openDatabase());
+    }
+    // Signs the clerk in (his password is his code in small letters) with the hospital's options.
+    bool signIn(const QString& clerk) {
+        if (!scope_.context().session->logIn(clerk, clerk.toLower())) return false;
+        shared::connectHospitalComponents(db().connectionString());
+        shared::ClaimRecord().Connect(db().connectionString());
+        shared::LoadHospitalCode();
+        shared::LoadHospitalInfo();
+        shared::LoadHospitalOptions();
+        shared::LoadBuildFileSetting();
+        scope_.context().settings.isAllowUserVerification = false;
+        return true;
+    }
+    db::Connection& db() { return scope_.context().db(); }
+    shared::AppContext& context() { return scope_.context(); }
+
+  private:
+    QTemporaryDir dir_;
+    shared::ContextScope scope_;
+};
+
+// Opens an older claim in its own window, works it out again as its clerk would (a package chosen
+// again is spread again; without one the case type's rates against the eligible amounts), slashes
+// it where the hospital slashes (the items as they stand), and answers the insurer's and the
+// patient's share of room and board, drugs, others and the O.R. (an out-patient has no room and
+// board); nothing when the window does not open.
+template <class W>
+std::vector<std::pair<double, double>> reopenedAndRecomputed(const QString& idNum, bool slashing) {
+    GoingOn notices;  // the opening's own notices are not looked at here
+    const ui::ResponderScope answering(notices);
+    auto& w = W::instance();
+    w.setIdNum(idNum);
+    std::vector<std::pair<double, double>> shares;
+    if (!w.Open()) return shares;
+    w.show();
+    QApplication::processEvents();
+    constexpr bool outPatient = std::is_base_of_v<computation::OutPatientComputationFrame, W>;
+    const int rows = outPatient ? 3 : 4;
+    if (w.cmbPackageID[0]->currentText() != QLatin1String("1")) {
+        // The clerk picks the claim's package in the list again.
+        QComboBox* list = nullptr;
+        if constexpr (outPatient)
+            list = w.cmbPackage[0];
+        else
+            list = w.cmbpackage[0];
+        const int at = list->findText(list->currentText());
+        if (at < 0) return shares;
+        list->setCurrentIndex(at);
+        if constexpr (outPatient)
+            w.cmbPackage_Click(0);
+        else
+            w.cmbpackage_Click(0);
+    } else {
+        w.LoadTempAmounts(false);
+        computation::window::fillPatientShares(w.geCompute, rows);
+        w.geCompute_ValueChanged();
+    }
+    if (slashing) {
+        computation::openings().slashing = [](const computation::SlashingRequest&, bool& viewingOnly) {
+            viewingOnly = false;
+            return true;
+        };
+        w.cmdSlashing->setEnabled(true);
+        w.cmdSlashing->click();
+        computation::openings().slashing = nullptr;
+    }
+    if (outPatient) shares.emplace_back(0.0, 0.0);
+    for (int r = 1; r <= rows; ++r)
+        shares.emplace_back(computation::cellAmount(w.geCompute->TextMatrix(r, 2)),
+                            computation::cellAmount(w.geCompute->TextMatrix(r, 3)));
+    static_cast<QDialog&>(w).reject();
+    return shares;
+}
+
+}  // namespace
+
+// Every older claim of the demo (a package or not), at every site the demo is made for here, opened
+// and worked out again in its own window by the clerk who saved it, the slashing included where the
+// hospital slashes, gives the shares the demo stored: the demo computed them by the windows' rules,
+// under clerks who use the program.
+TEST(DemoOlderClaims, EachOlderClaimReopenedAndRecomputedGivesItsStoredShares) {
+    for (const char* site : {"", "ZQ", "GWA", "ZURB"}) {
+        SCOPED_TRACE(std::string("site ") + (*site ? site : "DEMO"));
+        SiteDemo demo(QString::fromLatin1(site));
+        const db::Recordset claims = demo.db().query(
+            "SELECT A.IDNum, P.IDNum IS NULL, coalesce(P.AdmDate, O.AdmDate) < '2009-04-05', A.MedRoomBoard, "
+            "A.PatRoomBoard, A.MedDrug, A.PatDrug, A.MedOthers, A.PatOthers, A.MedOR, A.PatOR, A.UserID, "
+            "ifnull(A.PackageID, 1) FROM Medicare.tbMedActual A "
+            "LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
+            "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum "
+            "WHERE substr(A.IDNum, -1) <> 'D' AND coalesce(P.AdmDate, O.AdmDate) < (SELECT "
+            "ACRFormsImplementationDate FROM Medicare.tbMedHospital) ORDER BY A.UserID, A.rowid");
+        ASSERT_GT(claims.recordCount(), 20);
+        int packaged = 0;
+        QString signedIn;
+        for (int c = 0; c < claims.recordCount(); ++c) {
+            const QString idNum = claims.at(c, 0).toText();
+            const QString clerk = claims.at(c, 11).toText();
+            SCOPED_TRACE(idNum.toStdString() + " saved by " + clerk.toStdString());
+            if (clerk != signedIn) {
+                ASSERT_TRUE(demo.signIn(clerk));  // the demo saves under clerks who use the program
+                signedIn = clerk;
+            }
+            if (claims.at(c, 12).toInt() > 1) ++packaged;
+            const bool slashing = demo.context().settings.isAllowSlashing;
+            const bool outPatient = claims.at(c, 1).toBool();
+            const bool first = claims.at(c, 2).toBool();
+            const auto shares =
+                outPatient
+                    ? (first ? reopenedAndRecomputed<computation::frmMedComputationOP>(idNum, slashing)
+                             : reopenedAndRecomputed<computation::frmMedComputationOPNew>(idNum, slashing))
+                    : (first ? reopenedAndRecomputed<computation::frmMedComputation>(idNum, slashing)
+                             : reopenedAndRecomputed<computation::frmMedComputationNew>(idNum, slashing));
+            ASSERT_EQ(shares.size(), 4u);
+            for (int k = outPatient ? 1 : 0; k < 4; ++k) {
+                EXPECT_NEAR(shares[k].first, claims.at(c, 3 + 2 * k).toDouble(), 0.005)
+                    << "insurer, category " << k + 1;
+                EXPECT_NEAR(shares[k].second, claims.at(c, 4 + 2 * k).toDouble(), 0.005)
+                    << "patient, category " << k + 1;
+            }
+        }
+        EXPECT_GE(packaged, 2);  // the in-patient and the out-patient package claims
+    }
 }
 
 // Every computed claim of the demo obeys the rules its computation does: no category gives the

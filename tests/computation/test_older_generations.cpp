@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -865,4 +866,204 @@ TEST(OlderGenerations, AfterSlashingAPackagesRoomAndORStay) {
     EXPECT_EQ(grid->TextMatrix(1, 2), room);
     EXPECT_EQ(grid->TextMatrix(4, 2), operatingRoom);
     o.closeQuietly(w);
+}
+
+namespace {
+
+// A slashing of registration 7001B that leaves drugs 2000, others 800 and O.R. 4000 eligible.
+void slashRegistration(OlderFixture& f, QDialog& w) {
+    runSlashing(w, [&] {
+        f.db().executeScript(R"(
+            INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID) VALUES
+              ('7001B', 'PH', 'D1', '2', 0, 2000, 'CLERK1'), ('7001B', 'LB', 'L1', '3', 0, 800, 'CLERK1'),
+              ('7001B', 'OR', 'O1', '4', 0, 4000, 'CLERK1');
+        )");
+    });
+}
+
+// Slashes the older window's claim with what its fixture leaves eligible.
+void slashOlder(OlderFixture& f, QDialog& w, const Older& o) {
+    if (QLatin1String(o.claim) == QLatin1String("1001"))
+        slashWithEligible(f, w);
+    else
+        slashRegistration(f, w);
+}
+
+// Saves the window's computation (the slashing turned Save on); the save closes the window.
+void saveOlder(QDialog& w) {
+    auto* save = w.findChild<QPushButton*>(QStringLiteral("cmdSave"));
+    ASSERT_TRUE(save->isEnabled());
+    save->click();
+}
+
+// The insurer's stored share of a claim's category ("MedRoomBoard", "MedDrug", ...).
+double stored(OlderFixture& f, const char* claim, const char* column) {
+    return f.db()
+        .query(
+            QStringLiteral("SELECT %1 FROM Medicare.tbMedActual WHERE IDNum = ?").arg(QLatin1String(column)),
+            {QString::fromLatin1(claim)})
+        .at(0, 0)
+        .toDouble();
+}
+
+// Each category's bill is the insurer's share and the patient's, and the TOTAL row adds the rows.
+void expectSharesAddUp(QDialog& w, int categories) {
+    auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+    double insurer = 0;
+    for (int row = 1; row <= categories; ++row) {
+        EXPECT_NEAR(cellAmount(grid->TextMatrix(row, 2)) + cellAmount(grid->TextMatrix(row, 3)),
+                    cellAmount(grid->TextMatrix(row, 1)), 0.005)
+            << row;
+        insurer += cellAmount(grid->TextMatrix(row, 2));
+    }
+    EXPECT_NEAR(cellAmount(grid->TextMatrix(categories + 1, 2)), insurer, 0.005);
+}
+
+}  // namespace
+
+// A registration never computed opens with nothing eligible for the clerk; the slashing then works
+// every category out, the operating room too, and the save stores what the window shows.
+TEST(OlderGenerations, AfterSlashingTheOutPatientWindowsWorkTheORShareOut) {
+    struct Case {
+        Older window;
+        double operatingRoom;  // the band of 0-30 RUV by date; the member type's first fee item
+    };
+    for (const Case& c : {Case{olderWindows()[3], 1500}, Case{olderWindows()[2], 1000}}) {
+        SCOPED_TRACE(c.window.name);
+        OlderFixture f;
+        f.context().settings.isAllowSlashing = true;
+        f.context().settings.SlashingForm = "1";
+        ScriptedResponder r;
+        QDialog& w = c.window.open(f);
+        auto& frame = static_cast<OutPatientComputationFrame&>(w);
+        frame.setLabelRuv(QStringLiteral("20"));
+        frame.optOrdinary->click();  // the first generation chooses no case type for a billed visit
+        auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+        EXPECT_EQ(cellAmount(grid->TextMatrix(3, 2)), 0);  // nothing eligible yet
+        slashRegistration(f, w);
+        testing_support::saveScreenshot(w, w.objectName() + "_or_after_slashing");
+        EXPECT_EQ(grid->TextMatrix(3, 2), gridAmount(c.operatingRoom));
+        EXPECT_EQ(grid->TextMatrix(1, 2), "2000.00");
+        EXPECT_EQ(grid->TextMatrix(2, 2), "800.00");
+        expectSharesAddUp(w, 3);
+        saveOlder(w);
+        EXPECT_DOUBLE_EQ(stored(f, "7001B", "MedOR"), c.operatingRoom);
+        EXPECT_DOUBLE_EQ(stored(f, "7001B", "PatOR"), 4000 - c.operatingRoom);
+    }
+}
+
+// A share the clerk chose stays through every slashing after it, held only to what is then
+// eligible, the patient carrying the rest: typed and saved in one opening, shown again in the next
+// and slashed there (twice, the second time with less eligible), saved and shown again.
+TEST(OlderGenerations, ATypedAndSavedShareSurvivesALaterSlashing) {
+    struct Case {
+        Older window;
+        int row;
+        const char* column;  // where the save stores the row's share
+        const char* typed;
+        double halved;  // the row's eligible amount once the second slashing halved every item
+    };
+    const std::vector<Case> cases{
+        {olderWindows()[0], 1, "MedRoomBoard", "1000", 1500},
+        {olderWindows()[1], 1, "MedRoomBoard", "2000", 1500},
+        {olderWindows()[2], 1, "MedDrug", "1700", 1000},
+        {olderWindows()[3], 1, "MedDrug", "1700", 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window.name);
+        OlderFixture f;
+        f.context().settings.isAllowSlashing = true;
+        f.context().settings.SlashingForm = "1";
+        ScriptedResponder r;
+        {
+            QDialog& w = c.window.open(f);
+            auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+            slashOlder(f, w, c.window);
+            typeInto(grid, c.row, 2, QString::fromLatin1(c.typed));
+            testing_support::saveScreenshot(w, w.objectName() + "_typed");
+            saveOlder(w);
+        }
+        const double typed = QString::fromLatin1(c.typed).toDouble();
+        ASSERT_DOUBLE_EQ(stored(f, c.window.claim, c.column), typed);
+        QDialog& w = c.window.open(f);
+        auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+        ASSERT_EQ(grid->TextMatrix(c.row, 2), gridAmount(typed));
+        testing_support::saveScreenshot(w, w.objectName() + "_reopened");
+        runSlashing(w, [] {});  // the same items eligible
+        testing_support::saveScreenshot(w, w.objectName() + "_reopened_slashed");
+        EXPECT_EQ(grid->TextMatrix(c.row, 2), gridAmount(typed));
+        runSlashing(w, [&] {
+            f.db().execute("UPDATE Medicare.Medic_Compensable SET Amount = Amount / 2 WHERE IDNum = ?",
+                           {QString::fromLatin1(c.window.claim)});
+        });
+        EXPECT_EQ(grid->TextMatrix(c.row, 2), gridAmount(std::min(typed, c.halved)));
+        expectSharesAddUp(w, QLatin1String(c.window.claim) == QLatin1String("1001") ? 4 : 3);
+        saveOlder(w);
+        EXPECT_DOUBLE_EQ(stored(f, c.window.claim, c.column), std::min(typed, c.halved));
+        QDialog& again = c.window.open(f);
+        EXPECT_EQ(again.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"))->TextMatrix(c.row, 2),
+                  gridAmount(std::min(typed, c.halved)));
+        c.window.closeQuietly(again);
+    }
+}
+
+// At ZURB the operation class writes the second generation's O.R. share: the clerk's choice, which
+// the slashing keeps (the class chosen last), and which the save stores and the next opening shows.
+TEST(OlderGenerations, AtZURBTheOperationClassSurvivesTheSlashing) {
+    OlderFixture f;
+    f.context().settings.SiteCode = "ZURB";
+    f.context().settings.isAllowSlashing = true;
+    f.context().settings.SlashingForm = "1";
+    ScriptedResponder r;
+    auto& w = f.openWindow<frmMedComputationNew>(QStringLiteral("1001"));
+    ASSERT_TRUE(w.fraOperation->isVisibleTo(&w));
+    w.optMajor->click();
+    EXPECT_EQ(w.geCompute->TextMatrix(4, 2), "3500.00");
+    slashWithEligible(f, w);
+    testing_support::saveScreenshot(w, "frmMedComputationNew_zurb_major_slashed");
+    EXPECT_EQ(w.geCompute->TextMatrix(4, 2), "3500.00");
+    EXPECT_EQ(cellAmount(w.geCompute->TextMatrix(4, 3)), 500);
+    w.optMinor->click();               // another class: the clerk's new choice
+    w.ChkRecompute->setChecked(true);  // the slashed items refreshed first
+    runSlashing(w, [] {});
+    EXPECT_EQ(w.geCompute->TextMatrix(4, 2), "1200.00");
+    EXPECT_EQ(cellAmount(w.geCompute->TextMatrix(4, 3)), 2800);
+    w.cmdSave->click();
+    EXPECT_DOUBLE_EQ(stored(f, "1001", "MedOR"), 1200);
+    auto& again = f.openWindow<frmMedComputationNew>(QStringLiteral("1001"));
+    EXPECT_TRUE(again.optMinor->isChecked());
+    runSlashing(again, [] {});
+    EXPECT_EQ(again.geCompute->TextMatrix(4, 2), "1200.00");
+    again.blnCloseWithoutPrompt = true;
+    again.close();
+}
+
+// Two clerks on one claim: a share CLERK1 typed and saved is shown to SUPER1, whose slashing of his
+// own items holds it to what his items leave eligible and works out the rest.
+TEST(OlderGenerations, AnotherClerksSlashingHoldsASavedShareToHisEligibleItems) {
+    OlderFixture f;
+    f.context().settings.isAllowSlashing = true;
+    f.context().settings.SlashingForm = "1";
+    testing_support::SignedIn::addUser(f.db(), "SUPER1", "super1", "8");
+    ScriptedResponder r;
+    {
+        auto& w = f.openWindow<frmMedComputationNew>(QStringLiteral("1001"));
+        slashWithEligible(f, w);
+        typeInto(w.geCompute, 1, 2, QStringLiteral("2000"));
+        w.cmdSave->click();
+    }
+    ASSERT_DOUBLE_EQ(stored(f, "1001", "MedRoomBoard"), 2000);
+    ASSERT_TRUE(f.context().userSession().logIn("SUPER1", "super1"));
+    auto& w = f.openWindow<frmMedComputationNew>(QStringLiteral("1001"));
+    EXPECT_EQ(w.geCompute->TextMatrix(1, 2), "2000.00");
+    runSlashing(w, [&] {
+        f.db().executeScript(R"(
+            INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID) VALUES
+              ('1001', 'RB', 'R1', '1', 0, 1200, 'SUPER1'), ('1001', 'OR', 'O1', '4', 0, 4000, 'SUPER1');
+        )");
+    });
+    EXPECT_EQ(w.geCompute->TextMatrix(1, 2), "1200.00");  // held to his eligible room and board
+    expectSharesAddUp(w, 4);
+    w.blnCloseWithoutPrompt = true;
+    w.close();
 }

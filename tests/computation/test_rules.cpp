@@ -154,6 +154,23 @@ TEST(Caps, DrugsAndOthersHeldToRateAndEligible) {
     EXPECT_EQ(fixedBenefit(300, 900), 300.0);
 }
 
+// After a slashing a chosen share stays, held to the new eligible amount; a share of the rates, or
+// a chosen share of nothing while nothing was eligible, is worked out again (no value).
+TEST(Caps, AChosenShareIsHeldToTheNewEligibleAmount) {
+    struct Case {
+        bool chosen;
+        double share, before, after;
+        std::optional<double> held;
+    };
+    for (const Case& c :
+         {Case{true, 2000, 3000, 3000, 2000.0}, Case{true, 2000, 3000, 1500, 1500.0},
+          Case{true, 3500, 0, 4000, 3500.0}, Case{true, 0, 3000, 4000, 0.0},
+          Case{true, 0, 0, 4000, std::nullopt}, Case{false, 1200, 3000, 3000, std::nullopt}}) {
+        SCOPED_TRACE(testing::Message() << c.chosen << " " << c.share << " " << c.before << " " << c.after);
+        EXPECT_EQ(heldShareAfterSlashing(c.chosen, c.share, c.before, c.after), c.held);
+    }
+}
+
 TEST(Spread, EndsAfterOnePassWhenRatiosAreExact) {
     const auto r = spreadProportionally({200, 100, 60, 40}, 100, SpreadForm::HospitalShare);
     EXPECT_EQ(r.medicare, (std::vector<QString>{"50.00", "25.00", "15.00", "10.00"}));
