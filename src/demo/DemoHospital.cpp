@@ -858,6 +858,8 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     const long long lateShareLines = writeDemoLateInsurerShares(conn);
     writeDemoSiteReceipts(conn, options);
     writeDemoDoctorFees(conn);
+    writeDemoClaimMembers(conn);
+    writeDemoCaseRateAmounts(conn);
     t.commit();
     summary.charges += bill.count() + printLines + paymentLines + censusLines;
     summary.charges += catalogueLines + view2Lines + lateShareLines;

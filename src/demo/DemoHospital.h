@@ -131,6 +131,14 @@ void writeDemoSiteReceipts(db::Connection& conn, const DemoOptions& options);
 // (payments::doctorNet). Runs last, over every doctor's payment the demo wrote (DemoPayments.cpp).
 void writeDemoDoctorFees(db::Connection& conn);
 
+// The member of every claim whose member number names none, written as the claim entry writes
+// it with the claim (DemoClaimMembers.cpp). Runs last, over every claim the demo wrote.
+void writeDemoClaimMembers(db::Connection& conn);
+
+// The amounts each case rate of the case-rate claims was computed with, as the computation's save
+// keeps them (DemoCaseRateAmounts.cpp). Runs last, over every computed claim the demo wrote.
+void writeDemoCaseRateAmounts(db::Connection& conn);
+
 // The second report window's rows of the current month (DemoView2.cpp): two case-rate admissions
 // and a hemodialysis registration of a patient named with an apostrophe, beside the options'
 // count.

@@ -80,10 +80,11 @@ void writeDemoTransmittals(db::Connection& conn, const DemoOptions& options) {
             "IDNum FROM Medicare.tbMedActual)"),
         {stamp(options.today.addDays(-1), "11:00:00")});
 
-    // The counters stand past every number given.
+    // The counters stand past every number given; the fee-for-service and case-rate counters far
+    // apart, so that they do not meet on one number.
     run(QStringLiteral(
             "UPDATE Medicare.tbMedIndexNumber SET TransNum = '9003', RefiledNum = '9002', TransNumFFS = "
-            "'9003', RefiledNumFFS = '9002', TransNumCaseRate = '9003', RefiledNumCaseRate = '9002', "
+            "'9003', RefiledNumFFS = '9002', TransNumCaseRate = '19003', RefiledNumCaseRate = '19002', "
             "Sequence = '12', YearNow = ?, XMLNum = '1'"),
         {QString::number(options.today.year())});
 

@@ -55,6 +55,15 @@ void writeDemoView2(db::Connection& conn, const DemoOptions& options) {
             .toText() +
         QStringLiteral("B");
 
+    // The patient's own membership, as the claim entry names the member of a claim it sends.
+    const db::Recordset member = conn.query(
+        QStringLiteral(
+            "SELECT MemberNumber FROM Medicare.tbMedMember WHERE HospNum = ? ORDER BY MemberNumber "
+            "LIMIT 1"),
+        {hospNum}, where);
+    const QString memberNumber =
+        member.isEmpty() ? QStringLiteral("02-%1").arg(hospNum) : member.at(0, 0).toText();
+
     // The two admissions and their claims, computed with a case-rate package.
     for (int i = 0; i < 2; ++i) {
         const QString idNum = i == 0 ? over : under;
@@ -67,10 +76,11 @@ void writeDemoView2(db::Connection& conn, const DemoOptions& options) {
         // Filed and tagged for the transmittal that took it.
         run(QStringLiteral(
                 "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType, TrackingNumber, TransDate, "
-                "TransmittalNum, PHICReceived, isForm2Printed, TotalRefunded, isFiled, TagTransmittal) "
-                "VALUES (?, ?, '2', ?, ?, ?, ?, 1, ?, 1, 1)"),
+                "TransmittalNum, PHICReceived, isForm2Printed, TotalRefunded, isFiled, TagTransmittal, "
+                "MemberNumber) VALUES (?, ?, '2', ?, ?, ?, ?, 1, ?, 1, 1, ?)"),
             {idNum, hospNum, QStringLiteral("CEWS") + idNum, isoDay(day(3)), QStringLiteral("RW-") + idNum,
-             i == 0 ? db::Value(isoDay(day(2))) : db::Value(), i == 0 ? db::Value(500.0) : db::Value()});
+             i == 0 ? db::Value(isoDay(day(2))) : db::Value(), i == 0 ? db::Value(500.0) : db::Value(),
+             memberNumber});
         // The hospital's share of the package: the package less the doctor's fee.
         run(QStringLiteral(
                 "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID, "

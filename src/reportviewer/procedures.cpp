@@ -9,6 +9,7 @@
 #include "platform/hospital/AdmissionNumber.h"
 #include "platform/hospital/BillCategory.h"
 #include "procedures_logbooks.h"
+#include "shared/CaseRateAmounts.h"
 #include "shared/ClaimLookups.h"
 
 namespace reportviewer {
@@ -276,16 +277,7 @@ WHERE s.IDNum = ?)")
 
     const db::Recordset saved = c.query(QStringLiteral(R"(
 SELECT ifnull(a.FirstICDRVS, '') AS FirstCode, ifnull(a.SecondICDRVS, '') AS SecondCode,
-       coalesce(a.FirstICDRVSAmount,
-                k1.Amount * CASE WHEN ifnull(a.FirstMultiplier, 0) = 0 THEN 1 ELSE a.FirstMultiplier END,
-                0) AS FirstAmount,
-       coalesce(a.SecondICDRVSAmount,
-                (CASE WHEN k2.HCIPercentage = 100 THEN ifnull(k2.MedRoomBoard, 0)
-                      ELSE ifnull(k2.Amount, 0) * ifnull(k2.HCIPercentage, 0) / 100 END +
-                 CASE WHEN k2.PFPercentage = 100 THEN ifnull(k2.PF, 0)
-                      ELSE ifnull(k2.Amount, 0) * ifnull(k2.PFPercentage, 0) / 100 END) *
-                    CASE WHEN ifnull(a.SecondMultiplier, 0) = 0 THEN 1 ELSE a.SecondMultiplier END,
-                0) AS SecondAmount,
+       %1 AS FirstAmount, %2 AS SecondAmount,
        coalesce(i1.Description, r1.Description, k1.Package, '') AS FirstDescription,
        coalesce(i2.Description, r2.Description, k2.Package, '') AS SecondDescription,
        ifnull(a.HBRoomBoard, 0) AS HBRoomBoard, ifnull(a.HBDrug, 0) AS HBDrug,
@@ -299,7 +291,9 @@ LEFT JOIN Medicare.tbMedPackage k1 ON k1.PackageID = a.PackageID
 LEFT JOIN Medicare.tbMed_MedicalCaseRates i2 ON i2.ICDCode = a.SecondICDRVS
 LEFT JOIN Medicare.tbMed_Procedures r2 ON r2.RVSCode = a.SecondICDRVS
 LEFT JOIN Medicare.tbMedPackage k2 ON k2.PackageID = a.PackageIDSecondary
-WHERE a.IDNum = ?)"),
+WHERE a.IDNum = ?)")
+                                            .arg(shared::caseRateAmountSql(QStringLiteral("a"), 0),
+                                                 shared::caseRateAmountSql(QStringLiteral("a"), 1)),
                                         {idNum}, where);
     if (!saved.isEmpty()) {
         if (!saved["FirstCode"].toText().trimmed().isEmpty())

@@ -12,6 +12,7 @@
 #include "platform/hospital/BillCategory.h"
 #include "procedures.h"
 #include "shared/BillingLookups.h"
+#include "shared/CaseRateAmounts.h"
 #include "shared/Format.h"
 #include "shared/Money.h"
 
@@ -168,9 +169,9 @@ void loadSummarizedSoa(db::Connection& c, const db::Params& args, bool split, co
     double first = 0, second = 0;
     if (split) {
         const db::Recordset rates = c.query(
-            QStringLiteral(
-                "SELECT ifnull(FirstICDRVSAmount, 0) AS First, ifnull(SecondICDRVSAmount, 0) AS Second "
-                "FROM Medicare.tbMedActual WHERE IDNum = ?"),
+            QStringLiteral("SELECT %1 AS First, %2 AS Second FROM Medicare.tbMedActual X WHERE IDNum = ?")
+                .arg(shared::caseRateAmountSql(QStringLiteral("X"), 0),
+                     shared::caseRateAmountSql(QStringLiteral("X"), 1)),
             {idNum}, where);
         if (!rates.isEmpty()) {
             first = rates["First"].toDouble();

@@ -16,26 +16,44 @@
 
 namespace transmittal {
 
-db::Recordset eClaimsTransmittals(const QDate& date, int memberTypeNumber) {
+db::Recordset eClaimsTransmittals(const QDate& date, int typeNumber, const QString& site) {
+    // At the case-type sites the type is a case type: its transmittals are those of its operation
+    // group, as the transmittal window numbers them, whatever the members' types.
+    const bool byCaseType = isCaseTypeSite(site);
+    db::Params params{date.toString(Qt::ISODate), date.addDays(1).toString(Qt::ISODate)};
+    if (!byCaseType) params.push_back(QString::number(typeNumber));
     return shared::conn().query(
-        QStringLiteral(
-            "SELECT DISTINCT '' AS Mark, ifnull(A.TransmittalNum, '') AS TransNum FROM Medicare.tbMedPatient "
-            "A "
-            "JOIN Medicare.tbMedActual B ON A.IDNum = B.IDNum JOIN Medicare.tbMedPackage C ON "
-            "B.PackageID = C.PackageID WHERE A.TransDate >= ? AND A.TransDate < ? AND A.MemberType = ? "
-            "AND ifnull(A.TransmittalNum, '') <> '' AND C.CaseType <> '0' ORDER BY 2"),
-        {date.toString(Qt::ISODate), date.addDays(1).toString(Qt::ISODate),
-         QString::number(memberTypeNumber)},
-        QStringLiteral("frmXML.Form_Load"));
+        QStringLiteral("SELECT DISTINCT '' AS Mark, ifnull(A.TransmittalNum, '') AS TransNum FROM "
+                       "Medicare.tbMedPatient A JOIN Medicare.tbMedActual D ON A.IDNum = D.IDNum JOIN "
+                       "Medicare.tbMedPackage P ON D.PackageID = P.PackageID LEFT JOIN Medicare.tbMedClaim C "
+                       "ON C.IDNum = A.IDNum WHERE A.TransDate >= ? AND A.TransDate < ? AND %1 AND "
+                       "A.TagTransmittal = 1 AND ifnull(A.TransmittalNum, '') <> '' AND P.CaseType <> '0' "
+                       "ORDER BY 2")
+            .arg(byCaseType ? operationGroupCondition(countGroup(typeNumber - 1))
+                            : QStringLiteral("A.MemberType = ?")),
+        params, QStringLiteral("frmXML.Form_Load"));
 }
 
-db::Recordset eClaimsPatients(const QString& transmittalNum) {
-    return shared::conn().query(
+db::Recordset eClaimsPatients(const TransmittalPick& pick, const QString& site) {
+    db::Connection& c = shared::conn();
+    const ClaimSelection sent = transmittalClaims(c, pick, site);
+    return c.query(
         QStringLiteral("SELECT A.IDNum AS [Admission #], %1 AS Patient FROM Medicare.tbMedPatient A WHERE "
-                       "%2 ORDER BY A.IDNum")
-            .arg(shared::claimPatientNameSql(QStringLiteral("A")), sentUnderNumberSql(QStringLiteral("A"))),
-        {transmittalNum}, QStringLiteral("LoadTransmittalPatients"));
+                       "A.IDNum IN (%2) ORDER BY A.IDNum")
+            .arg(shared::claimPatientNameSql(QStringLiteral("A")), sent.sql),
+        sent.params, QStringLiteral("LoadTransmittalPatients"));
 }
+
+namespace {
+
+// The transmittal's claims as the eClaims procedure gives them, one row per claim.
+db::Recordset claimsOf(db::Connection& c, const TransmittalPick& pick) {
+    return c.call(QStringLiteral("Medicare..MedicRep_PatientXML"),
+                  {pick.number, pick.date.isValid() ? db::Value(pick.date) : db::Value(),
+                   QString::number(pick.typeNumber)});
+}
+
+}  // namespace
 
 namespace {
 
@@ -72,9 +90,10 @@ void saveOwnersOnly(const QString& path, const QByteArray& bytes, const QString&
 
 }  // namespace
 
-EClaimsFile writeEClaimsFile(const QString& programFolder, const QString& transmittalNum) {
+EClaimsFile writeEClaimsFile(const QString& programFolder, const TransmittalPick& pick) {
+    const QString& transmittalNum = pick.number;
     db::Connection& c = shared::conn();
-    const db::Recordset claims = c.call(QStringLiteral("Medicare..MedicRep_PatientXML"), {transmittalNum});
+    const db::Recordset claims = claimsOf(c, pick);
     if (claims.isEmpty())
         throw EClaimsError(
             QStringLiteral("Transmittal %1 has no claims; no eClaims file was written.").arg(transmittalNum));
@@ -148,9 +167,10 @@ EClaimsFile writeEClaimsFile(const QString& programFolder, const QString& transm
     return file;
 }
 
-QString writePatientXmlFile(const QString& programFolder, const QString& transmittalNum) {
+QString writePatientXmlFile(const QString& programFolder, const TransmittalPick& pick) {
+    const QString& transmittalNum = pick.number;
     db::Connection& c = shared::conn();
-    const db::Recordset claims = c.call(QStringLiteral("Medicare..MedicRep_PatientXML"), {transmittalNum});
+    const db::Recordset claims = claimsOf(c, pick);
     if (claims.isEmpty())
         throw EClaimsError(QStringLiteral("Transmittal %1 has no claims; no Patient XML file was written.")
                                .arg(transmittalNum));
@@ -170,8 +190,32 @@ void InitializeXML() {
     const std::optional<QString> transmittal = ui::inputBox(
         QStringLiteral("Transmittal number of the claims to write:"), QStringLiteral("Patient XML File"));
     if (!transmittal || transmittal->trimmed().isEmpty()) return;
+    TransmittalPick pick{transmittal->trimmed(), {}, 0};
+    // A number given on several days names several transmittals: the clerk says which one.
+    const db::Recordset days = shared::conn().query(
+        QStringLiteral("SELECT DISTINCT date(TransDate) FROM Medicare.tbMedPatient WHERE TransmittalNum = ? "
+                       "AND TagTransmittal = 1 ORDER BY 1 DESC"),
+        {pick.number}, QStringLiteral("InitializeXML"));
+    if (days.recordCount() > 1) {
+        QStringList shown;
+        for (int r = 0; r < days.recordCount(); ++r)
+            shown << days.at(r, 0).toDate().toString(QStringLiteral("MM/dd/yyyy"));
+        const std::optional<QString> day = ui::inputBox(
+            QStringLiteral("Transmittal %1 was sent on %2. Transmittal date (MM/dd/yyyy) of the claims to "
+                           "write:")
+                .arg(pick.number, shown.join(QStringLiteral(", "))),
+            QStringLiteral("Patient XML File"), shown.first());
+        if (!day) return;
+        pick.date = QDate::fromString(day->trimmed(), QStringLiteral("MM/dd/yyyy"));
+        if (!shown.contains(day->trimmed())) {
+            ui::msgBox(QStringLiteral("Transmittal %1 was not sent on %2; no Patient XML file was written.")
+                           .arg(pick.number, day->trimmed()),
+                       ui::Buttons::Ok, QStringLiteral("Transmittal Report"), ui::Icon::Exclamation);
+            return;
+        }
+    }
     try {
-        writePatientXmlFile(shared::app().programFolder, transmittal->trimmed());
+        writePatientXmlFile(shared::app().programFolder, pick);
     } catch (const EClaimsError& e) {
         ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("Transmittal Report"), ui::Icon::Critical);
         return;

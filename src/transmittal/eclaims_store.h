@@ -3,13 +3,15 @@
 #include <QString>
 
 #include "platform/db/Recordset.h"
+#include "transmittal_store.h"
 
 namespace transmittal {
 
-// The transmittal numbers of case-rate claims tagged on a date for a member type, each once.
-db::Recordset eClaimsTransmittals(const QDate& date, int memberTypeNumber);
+// The transmittal numbers of case-rate claims tagged on a date for a member type (at the case-type
+// sites, for the case type at that position + 1), each once.
+db::Recordset eClaimsTransmittals(const QDate& date, int typeNumber, const QString& site);
 // The claims of a transmittal: admission number and patient name.
-db::Recordset eClaimsPatients(const QString& transmittalNum);
+db::Recordset eClaimsPatients(const TransmittalPick& pick, const QString& site);
 
 struct EClaimsFile {
     QString path;
@@ -25,12 +27,19 @@ struct EClaimsFile {
 // an unusable counter, a value the file cannot carry, a folder that cannot be written; the
 // counter is then unchanged, except when the file itself fails after its number was given) or
 // db::DbError (the counter unchanged).
-EClaimsFile writeEClaimsFile(const QString& programFolder, const QString& transmittalNum);
+EClaimsFile writeEClaimsFile(const QString& programFolder, const TransmittalPick& pick);
+// The transmittal of the number sent on the latest day it was sent on, of every type.
+inline EClaimsFile writeEClaimsFile(const QString& programFolder, const QString& transmittalNum) {
+    return writeEClaimsFile(programFolder, TransmittalPick{transmittalNum, {}, 0});
+}
 
 // Writes the Patient XML file of a transmittal's claims, TransmitalXML.xml in the program's folder,
 // whole or not at all and readable by its owner alone; answers its path. Throws EClaimsError (no claims, a
 // value the file cannot carry, a folder that cannot be written) or db::DbError.
-QString writePatientXmlFile(const QString& programFolder, const QString& transmittalNum);
+QString writePatientXmlFile(const QString& programFolder, const TransmittalPick& pick);
+inline QString writePatientXmlFile(const QString& programFolder, const QString& transmittalNum) {
+    return writePatientXmlFile(programFolder, TransmittalPick{transmittalNum, {}, 0});
+}
 
 // The main window's "Patient XML File": asks for the transmittal, writes its file and tells the
 // clerk what came of it.

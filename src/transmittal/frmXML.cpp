@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "EClaimsXml.h"
+#include "TransmittalSite.h"
 #include "TransmittalWidgets.h"
 #include "eclaims_store.h"
 #include "platform/db/DbError.h"
@@ -73,7 +74,7 @@ int frmXML::Show() {
 
 void frmXML::Form_Load() {
     grdBatch->setRowCount(0);
-    const db::Recordset rows = eClaimsTransmittals(transDate_, medicType_ + 1);
+    const db::Recordset rows = eClaimsTransmittals(transDate_, medicType_ + 1, currentSite());
     grdBatch->setRowCount(rows.recordCount());
     shared::bindGrid(*grdBatch, rows);
     if (rows.isEmpty()) {
@@ -90,10 +91,12 @@ void frmXML::LoadTransmittalPatients() {
     // Without a picked transmittal there is nothing to list or write.
     cmdGenerateXML->setEnabled(!transmittalNum_.isEmpty());
     if (transmittalNum_.isEmpty()) return;
-    const db::Recordset rows = eClaimsPatients(transmittalNum_);
+    const db::Recordset rows = eClaimsPatients(picked(), currentSite());
     grdPatient->setRowCount(rows.recordCount());
     shared::bindGrid(*grdPatient, rows);
 }
+
+TransmittalPick frmXML::picked() const { return {transmittalNum_, transDate_, medicType_ + 1}; }
 
 void frmXML::grdBatch_Click(int row) {
     if (row < 0 || row >= grdBatch->rowCount()) return;
@@ -104,7 +107,7 @@ void frmXML::grdBatch_Click(int row) {
 void frmXML::cmdGenerateXML_Click() {
     if (transmittalNum_.isEmpty()) return;
     try {
-        const EClaimsFile file = writeEClaimsFile(shared::app().programFolder, transmittalNum_);
+        const EClaimsFile file = writeEClaimsFile(shared::app().programFolder, picked());
         xmlNum_ = file.number;
         ui::msgBox(QStringLiteral("Record Saved !!!     "), ui::Buttons::Ok,
                    QStringLiteral("Transmittal Report"), ui::Icon::Information);

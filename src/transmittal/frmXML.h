@@ -3,13 +3,15 @@
 #include <QDate>
 #include <QDialog>
 
+#include "transmittal_store.h"
+
 class QPushButton;
 class QTableWidget;
 
 namespace transmittal {
 
-// "XML": the case-rate transmittals of a date for a member type, the patients of the one picked,
-// and the eClaims file of that transmittal.
+// "XML": the case-rate transmittals of a date for a member type (a case type at the case-type
+// sites), the patients of the one picked, and the eClaims file of that transmittal.
 class frmXML : public QDialog {
     Q_OBJECT
   public:
@@ -38,6 +40,9 @@ class frmXML : public QDialog {
     void cmdGenerateXML_Click();
 
   private:
+    // The transmittal picked: its number on the window's date, of the window's type.
+    TransmittalPick picked() const;
+
     QString transmittalNum_;
     QString xmlNum_;
     int medicType_ = 0;

@@ -1,7 +1,9 @@
 // The stored procedures the eClaims file reads.
+#include "TransmittalSite.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "procedures.h"
+#include "shared/CaseRateAmounts.h"
 #include "transmittal_store.h"
 
 namespace transmittal {
@@ -21,16 +23,22 @@ QString fileDateSql(const QString& date) {
     return QStringLiteral("(CASE WHEN date(%1) > '1900-01-01' THEN %1 END)").arg(date);
 }
 
-// One row per claim sent under a transmittal number, in the columns the eClaims file carries. PxID
+// One row per claim of a transmittal (arguments: its number, the day it was sent, the eClaims
+// window's member-type number; see TransmittalPick), in the columns the eClaims file carries. PxID
 // is the admission number; a column the hospital keeps no source for is Null. A fee sent as charged
 // is at least the insurer's share of it, as the fee grid raises a doctor's actual fee to the share
 // when it may: no co-pay or amount due goes out negative.
 db::Recordset MedicRep_PatientXML(db::Connection& c, const db::Params& args) {
+    const ClaimSelection sent =
+        transmittalClaims(c,
+                          {db::argument(args, 0).toText().trimmed(), db::argument(args, 1).toDate(),
+                           db::argument(args, 2).toText().trimmed().toInt()},
+                          currentSite());
     return c.query(
         QStringLiteral(
             "SELECT A.IDNum AS PxID, A.TransmittalNum, 'N' AS EnoughBenefits, H.eClaimsUserName AS UserName, "
             "H.eClaimsPassword AS UserPassword, "
-            "H.HospitalCode, H.HospitalEmail, (SELECT count(*) FROM Medicare.tbMedPatient T WHERE %7) AS "
+            "H.HospitalCode, H.HospitalEmail, (SELECT count(*) FROM (%7)) AS "
             "TotalClaims, A.IDNum AS ClaimNumber, ifnull(A.TrackingNumber, '') AS TrackingNumber, "
             "NULL AS DodaruzudeClaimType, CASE WHEN A.IDNum GLOB '*[^0-9]*' THEN 'O' ELSE 'I' END AS "
             "PatientType, "
@@ -92,22 +100,22 @@ db::Recordset MedicRep_PatientXML(db::Connection& c, const db::Params& args) {
             "Medicare.tbMedRelationship R ON R.IDNum = A.IDNum LEFT JOIN Medicare.tbMedConfinementInfo F "
             "ON F.IDNum = A.IDNum LEFT JOIN (SELECT * FROM Medicare.tbMedHospital LIMIT 1) H ON 1 = 1 "
             "LEFT JOIN Patient_Data.tbMaster PN ON PN.HospNum = %6 "
-            "WHERE %8 ORDER BY ifnull(A.IndexNumber, ''), A.IDNum")
+            "WHERE A.IDNum IN (%8) ORDER BY ifnull(A.IndexNumber, ''), A.IDNum")
             .arg(
                 fileDateSql(db::claimAdmissionSql(QStringLiteral("A"))),
                 fileDateSql(db::claimDischargeSql(QStringLiteral("A"))), namePart(QStringLiteral("LastName")),
                 namePart(QStringLiteral("FirstName")), namePart(QStringLiteral("MiddleName")),
-                db::claimPatientFileSql(QStringLiteral("A")), sentUnderNumberSql(QStringLiteral("T")),
-                sentUnderNumberSql(QStringLiteral("A")),
+                db::claimPatientFileSql(QStringLiteral("A")), sent.sql, sent.sql,
                 QStringLiteral("(ifnull(X.MedRoomBoard, 0) + ifnull(X.MedDrug, 0) + ifnull(X.MedOthers, 0) + "
                                "ifnull(X.MedOR, 0))"),
                 fileDateSql(QStringLiteral("M.BirthDate")),
                 fileDateSql(QStringLiteral("ifnull(A.BirthDate, PM.BirthDate)"))),
-        {db::argument(args, 0).toText().trimmed()}, QStringLiteral("MedicRep_PatientXML"));
+        sent.params, QStringLiteral("MedicRep_PatientXML"));
 }
 
-// A sub-list of one claim: 1 diagnosis codes, 2 procedures, 3 professionals, 4 case rates,
-// 6 drugs (the hospital keeps no drug particulars for the file: none).
+// A sub-list of one claim: 1 diagnosis codes, 2 procedures, 3 professionals, 4 case rates (each
+// with the amount the claim's statement prints for it), 6 drugs (the hospital keeps no drug
+// particulars for the file: none).
 db::Recordset MedicRep_PatientXML_Multiple(db::Connection& c, const db::Params& args) {
     const QString pxId = db::argument(args, 0).toText().trimmed();
     const QString where = QStringLiteral("MedicRep_PatientXML_Multiple");
@@ -139,10 +147,12 @@ db::Recordset MedicRep_PatientXML_Multiple(db::Connection& c, const db::Params& 
             return c.query(
                 QStringLiteral(
                     "SELECT CAST(X.PackageID AS TEXT) AS ACRCaseRateCode1, X.FirstICDRVS AS "
-                    "ACRICDCode1, X.RVS AS ACRRVSCode1, X.FirstICDRVSAmount AS ACRCaseRateAmount1, "
+                    "ACRICDCode1, X.RVS AS ACRRVSCode1, %1 AS ACRCaseRateAmount1, "
                     "CAST(X.PackageIDSecondary AS TEXT) AS ACRCaseRateCode2, X.SecondICDRVS AS "
-                    "ACRICDCode2, NULL AS ACRRVSCode2, X.SecondICDRVSAmount AS ACRCaseRateAmount2 "
-                    "FROM Medicare.tbMedActual X WHERE X.IDNum = ? AND ifnull(X.PackageID, 1) <> 1"),
+                    "ACRICDCode2, NULL AS ACRRVSCode2, %2 AS ACRCaseRateAmount2 "
+                    "FROM Medicare.tbMedActual X WHERE X.IDNum = ? AND ifnull(X.PackageID, 1) <> 1")
+                    .arg(shared::caseRateAmountSql(QStringLiteral("X"), 0),
+                         shared::caseRateAmountSql(QStringLiteral("X"), 1)),
                 {pxId}, where);
         default:
             return c.query(

@@ -41,12 +41,49 @@ CounterRow readCounters(db::Connection& c) {
             rs[QStringLiteral("TransNumCaseRate")], rs[QStringLiteral("RefiledNumCaseRate")]};
 }
 
-// Draws the kind's number and advances its counter; empty when no counter applies.
+// Whether a claim already carries the number in the number column of the filing.
+bool numberInUse(db::Connection& c, const QString& number, bool refiled) {
+    return !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE %1 = ? LIMIT 1")
+                        .arg(QLatin1String(tagColumns(refiled).number)),
+                    {number}, QStringLiteral("TransNumber"))
+                .isEmpty();
+}
+
+// The counter a draw advanced, set to its advanced value.
+void advanceCounter(CounterRow& counters, const NumberDraw& draw) {
+    db::Value* columns[] = {&counters.Sequence,          &counters.TransNum,      &counters.RefiledNum,
+                            &counters.TransNumFFS,       &counters.RefiledNumFFS, &counters.TransNumCaseRate,
+                            &counters.RefiledNumCaseRate};
+    const char* names[] = {"Sequence",      "TransNum",         "RefiledNum",        "TransNumFFS",
+                           "RefiledNumFFS", "TransNumCaseRate", "RefiledNumCaseRate"};
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        if (draw.column == QLatin1String(names[i])) *columns[i] = db::Value(draw.advancedTo);
+}
+
+// Draws the kind's number and advances its counter; empty when no counter applies. A number some
+// claim already carries is passed over: VOQT-Revised's fee-for-service and case-rate counters
+// would otherwise give one number to two transmittals, and the eClaims file of the one would
+// carry the other's claims.
 QString drawAndAdvance(db::Connection& c, const TransmittalKind& kind) {
     QString error;
-    const auto draw = drawNumber(kind, readCounters(c), c.now().date().year(), &error);
+    CounterRow counters = readCounters(c);
+    const int year = c.now().date().year();
+    auto draw = drawNumber(kind, counters, year, &error);
     if (!error.isEmpty()) throw TransmittalRefused(error);
     if (!draw) return {};
+    for (int passed = 0; numberInUse(c, draw->number.trimmed(), kind.refiled); ++passed) {
+        if (passed == 100000)
+            throw TransmittalRefused(
+                QStringLiteral(
+                    "The transmittal counter Medicare..tbMedIndexNumber.%1 stands before a long run "
+                    "of numbers already given; no transmittal number can be given.")
+                    .arg(draw->column));
+        advanceCounter(counters, *draw);
+        const auto yearNow = draw->yearNow;
+        draw = drawNumber(kind, counters, year, &error);
+        if (!draw || !error.isEmpty()) throw TransmittalRefused(error);
+        if (yearNow && !draw->yearNow) draw->yearNow = yearNow;
+    }
     if (draw->yearNow)
         c.execute(QStringLiteral("UPDATE Medicare.tbMedIndexNumber SET YearNow = ?"), {*draw->yearNow},
                   QStringLiteral("CheckYear"));
@@ -122,8 +159,32 @@ QString operationGroupCondition(OperationGroup group) {
     return {};
 }
 
-QString sentUnderNumberSql(const QString& alias) {
-    return QStringLiteral("(%1.TransmittalNum = ?1 AND %1.TagTransmittal = 1)").arg(alias);
+ClaimSelection transmittalClaims(db::Connection& c, const TransmittalPick& pick, const QString& site) {
+    const QString number = pick.number.trimmed();
+    QDate day = pick.date;
+    if (!day.isValid()) {
+        const db::Recordset latest =
+            c.query(QStringLiteral("SELECT max(date(TransDate)) FROM Medicare.tbMedPatient WHERE "
+                                   "TransmittalNum = ? AND TagTransmittal = 1"),
+                    {number}, QStringLiteral("TransmittalClaims"));
+        day = latest.isEmpty() ? QDate() : latest.at(0, 0).toDate();
+    }
+    ClaimSelection out;
+    out.sql = QStringLiteral(
+        "SELECT A.IDNum FROM Medicare.tbMedPatient A LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = "
+        "A.IDNum LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum WHERE A.TransmittalNum = ?1 AND "
+        "A.TagTransmittal = 1 AND A.TransDate >= ?2 AND A.TransDate < ?3");
+    out.params = {number, day.isValid() ? db::Value(isoDay(day)) : db::Value(),
+                  day.isValid() ? db::Value(isoDay(day.addDays(1))) : db::Value()};
+    if (pick.typeNumber > 0) {
+        if (isCaseTypeSite(site)) {
+            out.sql += QStringLiteral(" AND ") + operationGroupCondition(countGroup(pick.typeNumber - 1));
+        } else {
+            out.sql += QStringLiteral(" AND A.MemberType = ?4");
+            out.params.push_back(QString::number(pick.typeNumber));
+        }
+    }
+    return out;
 }
 
 OperationGroup countGroup(int caseTypeIndex) {

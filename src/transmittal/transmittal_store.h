@@ -43,10 +43,25 @@ QString operationGroupCondition(OperationGroup group);
 // The group the count of a date's transmittals takes for a case-type list index.
 OperationGroup countGroup(int caseTypeIndex);
 
-// The claims sent under a transmittal number (bound as ?1), over the claim header of the alias:
-// those that carry the number and are still tagged for their first filing. A claim taken out of
-// its transmittal keeps the number until it is added again, but is no longer sent under it.
-QString sentUnderNumberSql(const QString& alias);
+// One transmittal as the eClaims window and the Patient XML file pick it: its number on the day
+// it was sent, of the member type (at the case-type sites, of the case type's operation group)
+// the window lists. A number alone names no transmittal: two counters of a site may each give it,
+// and a number is shared with claims of other days and kinds.
+struct TransmittalPick {
+    QString number;
+    QDate date;          // the day it was sent; invalid: the latest day the number was sent on
+    int typeNumber = 0;  // the window's member-type number (case-type position + 1); 0: every type
+};
+
+// The claims of a picked transmittal: a SELECT of their admission numbers, with its values bound
+// as ?1 to ?n, for a statement that binds nothing else. Those that carry the number, were tagged
+// on its day and are still tagged for their first filing: a claim taken out of its transmittal
+// keeps the number until it is added again, but is no longer sent under it.
+struct ClaimSelection {
+    QString sql;
+    db::Params params;
+};
+ClaimSelection transmittalClaims(db::Connection& c, const TransmittalPick& pick, const QString& site);
 
 // How many transmittal numbers the date already holds for the kind in hand.
 int countTransmittals(db::Connection& c, const TransmittalKind& kind, const QDate& date);

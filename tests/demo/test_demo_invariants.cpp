@@ -147,6 +147,57 @@ TEST_F(DemoInvariants, NoCaseRateClaimAsksMoreThanItsCaseRates) {
     EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
 }
 
+// A case-rate claim keeps the amounts its case rates were computed with, as the computation's save
+// keeps them: each case rate's hospital share (the first: its package less the doctors' part; a
+// second: its package's hospital percentage), times how often it was taken; for a claim the
+// hospital files and for every out-patient claim. A member's own in-patient claim keeps none.
+TEST_F(DemoInvariants, CaseRateClaimsKeepTheAmountsTheyWereComputedWith) {
+    const char* const kept = R"(
+        FROM Medicare.tbMedActual A JOIN Medicare.tbMedPatient H ON H.IDNum = A.IDNum
+        LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum
+        LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum
+        LEFT JOIN Medicare.tbMedPackage K1 ON K1.PackageID = A.PackageID AND K1.Status = 1 AND K1.isACR = 1
+        LEFT JOIN Medicare.tbMedPackage K2 ON K2.PackageID = A.PackageIDSecondary AND K2.Status = 1
+             AND K2.isACR = 1 AND ifnull(A.PackageIDSecondary, 1) NOT IN (0, 1, '')
+       WHERE ifnull(A.PackageID, 1) NOT IN (0, 1, '')
+         AND coalesce(P.AdmDate, O.AdmDate, H.AdmDate) >= (SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital)
+         AND (A.IDNum GLOB '*[Bb]' OR upper(trim(ifnull(A.isPTB, 'Y'))) <> 'N'))";
+    const QString sql = QStringLiteral(R"(
+        SELECT X.IDNum, X.FirstICDRVSAmount, X.First, X.SecondICDRVSAmount, X.Second FROM (
+          SELECT A.IDNum, A.FirstICDRVSAmount, A.SecondICDRVSAmount,
+                 round(CASE WHEN K1.PackageID IS NULL THEN 0 ELSE ifnull(K1.Amount, 0) - ifnull(K1.PF, 0) END
+                       * CASE WHEN ifnull(A.FirstMultiplier, 0) = 0 THEN 1 ELSE A.FirstMultiplier END, 2) AS First,
+                 round(CASE WHEN K2.PackageID IS NULL THEN 0
+                            WHEN ifnull(K2.HCIPercentage, 0) = 100 THEN ifnull(K2.MedRoomBoard, 0)
+                            ELSE ifnull(K2.Amount, 0) * ifnull(K2.HCIPercentage, 0) / 100.0 END
+                       * CASE WHEN ifnull(A.SecondMultiplier, 0) = 0 THEN 1 ELSE A.SecondMultiplier END, 2) AS Second
+          %1) X
+         WHERE X.FirstICDRVSAmount IS NULL OR X.SecondICDRVSAmount IS NULL
+            OR abs(X.FirstICDRVSAmount - X.First) >= 0.005 OR abs(X.SecondICDRVSAmount - X.Second) >= 0.005
+         ORDER BY X.IDNum)")
+                            .arg(QLatin1String(kept));
+    const QStringList bad = offenders(sql.toLatin1().constData());
+    EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
+    EXPECT_GT(scalar(QStringLiteral("SELECT count(*) %1").arg(QLatin1String(kept)).toLatin1().constData()),
+              100);
+    // The demo has a second case rate kept with its amount, so that the rule is walked.
+    EXPECT_GT(
+        scalar(
+            "SELECT count(*) FROM Medicare.tbMedActual WHERE ifnull(PackageIDSecondary, 1) NOT IN (0, 1, '') "
+            "AND SecondICDRVSAmount > 0"),
+        0);
+}
+
+// Every claim's member is on file: the entry writes the member with the claim.
+TEST_F(DemoInvariants, EveryClaimsMemberIsOnFile) {
+    const QStringList bad = offenders(R"(
+        SELECT A.IDNum, A.MemberNumber FROM Medicare.tbMedPatient A
+         WHERE trim(ifnull(A.MemberNumber, '')) <> ''
+           AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedMember M WHERE M.MemberNumber = trim(A.MemberNumber))
+         ORDER BY A.IDNum)");
+    EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
+}
+
 // Every claim names its patient and its stay through the shared rule (temp.ClaimPeople): never
 // "(no name on file)", never a bare comma; an admission date always, a discharge date once the
 // patient went home (a direct filer's claim keeps its own stay: one still confined has none).

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -19,6 +20,8 @@
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
 #include "support/TestDatabase.h"
+#include "transmittal/EClaimsXml.h"
+#include "transmittal/batch_store.h"
 #include "transmittal/eclaims_store.h"
 #include "transmittal/frmTransmittalByBatch.h"
 #include "transmittal/frmTransmittalReport.h"
@@ -148,3 +151,150 @@ TEST_F(TransmittalsOnTheDemo, TheEClaimsFileCarriesEachClaimsOwnFields) {
     EXPECT_FALSE(reader.hasError());
     EXPECT_GT(claims, 0);
 }
+
+// The demo made at a site, signed in as its billing clerk.
+class TransmittalsOnTheSitesDemo : public ::testing::TestWithParam<const char*> {
+  protected:
+    TransmittalsOnTheSitesDemo() {
+        demo::DemoOptions options;
+        options.today = QDate(2014, 3, 5);
+        options.site = QString::fromLatin1(GetParam());
+        demo::buildDemoHospital(database.db(), options);
+        auto connection = database.take();
+        shared::registerProcedures(connection->procedures());
+        reportviewer::registerProcedures(connection->procedures());
+        transmittal::registerTransmittalProcedures(connection->procedures());
+        scope.context().session = testing_support::makeSession(std::move(connection));
+        scope.context().session->setPasswordDeptCode("8");
+        EXPECT_TRUE(scope.context().session->openDatabase());
+        EXPECT_TRUE(scope.context().session->logIn("CLERK1", "clerk1"));
+        c().setClock(testing_support::fixedNow);
+        scope.context().settings.ServerDate = testing_support::fixedNow();
+        scope.context().settings.SiteCode =
+            c().query("SELECT ClientName FROM Patient_Data.tbHospitalInfo").at(0, 0).toText();
+        shared::connectHospitalComponents(c().connectionString());
+    }
+    db::Connection& c() { return scope.context().db(); }
+
+    testing_support::TestDatabase database;
+    shared::ContextScope scope;
+};
+
+// Every transmittal the eClaims window offers, on every day of the demo and for every type it
+// lists by: the file written for it carries the claims its letter lists (the batch window's letter
+// of that number, day and kind), no more and no fewer, and each case rate goes out with the amount
+// its claim was computed with (the claim's statement prices a case rate saved without it).
+TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsAndComputedAmounts) {
+    const QString site = scope.context().settings.SiteCode;
+    const bool byCaseType = transmittal::isCaseTypeSite(site);
+    const int types = byCaseType ? 3 : c().query("SELECT count(*) FROM Medicare.tbmedtype").at(0, 0).toInt();
+    const db::Recordset days = c().query(
+        "SELECT DISTINCT date(TransDate) FROM Medicare.tbMedPatient WHERE TagTransmittal = 1 AND "
+        "ifnull(TransmittalNum, '') <> '' ORDER BY 1");
+    QTemporaryDir program;
+    int transmittals = 0, caseRates = 0;
+    for (int d = 0; d < days.recordCount(); ++d) {
+        const QDate day = days.at(d, 0).toDate();
+        for (int type = 1; type <= types; ++type) {
+            const db::Recordset numbers = transmittal::eClaimsTransmittals(day, type, site);
+            for (int n = 0; n < numbers.recordCount(); ++n) {
+                const transmittal::TransmittalPick pick{numbers.at(n, 1).toText(), day, type};
+                const std::string trace = QStringLiteral("%1 %2 type %3")
+                                              .arg(pick.number, day.toString(Qt::ISODate))
+                                              .arg(type)
+                                              .toStdString();
+                SCOPED_TRACE(trace);
+                ++transmittals;
+                // The letter: the batch window's list of the number for each kind it was sent as.
+                QSet<QString> letter;
+                const db::Recordset kinds = c().query(
+                    "SELECT DISTINCT ifnull(TransBatch, 1), ifnull(BatchType, 'O') FROM "
+                    "Medicare.tbMedPatient "
+                    "WHERE TransmittalNum = ? AND TagTransmittal = 1 AND date(TransDate) = ?",
+                    {pick.number, day.toString(Qt::ISODate)});
+                for (int k = 0; k < kinds.recordCount(); ++k) {
+                    transmittal::BatchQuery q;
+                    q.site = site;
+                    q.date = day;
+                    q.typeNumber = type;
+                    q.patientType = kinds.at(k, 0).toInt();
+                    q.batchType = kinds.at(k, 1).toText();
+                    const db::Recordset claims = transmittal::batchClaims(q, pick.number, false);
+                    for (int r = 0; r < claims.recordCount(); ++r) letter << claims.at(r, 1).toText();
+                }
+                // The window's patient list names the same claims.
+                QSet<QString> listed;
+                const db::Recordset patients = transmittal::eClaimsPatients(pick, site);
+                for (int r = 0; r < patients.recordCount(); ++r) listed << patients.at(r, 0).toText();
+                EXPECT_EQ(listed, letter);
+                // The file, read back.
+                transmittal::EClaimsFile file;
+                try {
+                    file = transmittal::writeEClaimsFile(program.path(), pick);
+                } catch (const transmittal::EClaimsError& e) {
+                    ADD_FAILURE() << e.message().toStdString();
+                    continue;
+                }
+                QFile in(file.path);
+                ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+                QXmlStreamReader reader(&in);
+                QSet<QString> sent;
+                QString claim;
+                QStringList amounts;
+                const auto checkAmounts = [&] {
+                    if (claim.isEmpty()) return;
+                    // What the claim was computed with: the saved amounts, else the statement's.
+                    const db::Recordset saved = c().query(
+                        "SELECT FirstICDRVSAmount, SecondICDRVSAmount, ifnull(PackageIDSecondary, 1), "
+                        "ifnull(PackageID, 1) FROM Medicare.tbMedActual WHERE IDNum = ?",
+                        {claim});
+                    const db::Recordset statement =
+                        c().call("Medicare..MedicRep_Part34ACR", {claim, "1", "2", "3"});
+                    QStringList expected;
+                    // A claim without a case rate (fee for service) sends none.
+                    for (int slot = 0; slot < 2 && !saved.isEmpty() && saved.at(0, 3).toText() != "1";
+                         ++slot) {
+                        if (slot == 1 && saved.at(0, 2).toText() == "1") break;
+                        double amount = saved.at(0, slot).toDouble();
+                        if (saved.at(0, slot).isNull())
+                            for (int r = 0; r < statement.recordCount(); ++r)
+                                if (statement.at(r, "Section").toInt() == 1 &&
+                                    statement.at(r, "Line").toInt() == slot + 1)
+                                    amount = statement.at(r, "Benefit").toDouble();
+                        expected << QString::number(amount, 'f', 2);
+                    }
+                    EXPECT_EQ(amounts, expected) << claim.toStdString();
+                    caseRates += static_cast<int>(amounts.size());
+                };
+                while (!reader.atEnd()) {
+                    if (reader.readNext() != QXmlStreamReader::StartElement) continue;
+                    const auto a = reader.attributes();
+                    if (reader.name() == QLatin1String("eTransmittal")) {
+                        EXPECT_EQ(a.value("pTotalClaims").toInt(), letter.size());
+                    } else if (reader.name() == QLatin1String("CLAIM")) {
+                        checkAmounts();
+                        claim = a.value("pClaimNumber").toString();
+                        sent << claim;
+                        amounts.clear();
+                    } else if (reader.name() == QLatin1String("CASERATE")) {
+                        amounts << QString::number(a.value("pCaseRateAmount").toDouble(), 'f', 2);
+                        EXPECT_FALSE(a.value("pCaseRateAmount").isEmpty()) << claim.toStdString();
+                    }
+                }
+                checkAmounts();
+                EXPECT_FALSE(reader.hasError());
+                EXPECT_EQ(sent, letter);
+            }
+        }
+    }
+    EXPECT_GT(transmittals, 0);
+    EXPECT_GT(caseRates, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoSites, TransmittalsOnTheSitesDemo,
+                         ::testing::Values("", "ZURB", "YEV", "VOQT-Revised"),
+                         [](const ::testing::TestParamInfo<const char*>& site) {
+                             std::string name = *site.param ? site.param : "DEMO";
+                             std::erase(name, '-');
+                             return name;
+                         });

@@ -92,6 +92,19 @@ QStringList elementsOf(const QByteArray& document, QMap<QString, QString>* attri
     return names;
 }
 
+// Every value an attribute of an element takes in a document, in order.
+QStringList valuesOf(const QString& path, const char* element, const char* attribute) {
+    QFile in(path);
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
+    QXmlStreamReader reader(&in);
+    QStringList values;
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String(element))
+            values << reader.attributes().value(QLatin1String(attribute)).toString();
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return values;
+}
+
 }  // namespace
 
 TEST(EClaimsDocument, ElementsComeInTheInsurersOrderAndAwkwardTextRoundTrips) {
@@ -444,15 +457,22 @@ TEST_F(EClaimsFileTest, TheWindowListsTheDatesCaseRateTransmittalsAndWritesThePi
     responder.expectModal("frmXML", [&](QDialog&) {
         ASSERT_EQ(w.grdBatch->rowCount(), 1);  // 1003 is GSIS and has no package
         EXPECT_EQ(w.TransmittalNum(), "125");
-        ASSERT_EQ(w.grdPatient->rowCount(), 2);
+        // The GSIS claim goes to the GSIS office's transmittal, not to the SSS office's file.
+        ASSERT_EQ(w.grdPatient->rowCount(), 1);
         EXPECT_EQ(w.grdPatient->item(0, 1)->text(), "SANTOS, MARIA REYES");
-        EXPECT_EQ(w.grdPatient->item(1, 1)->text(), "PEÑA, JOSE");  // the header's own name
         testing_support::saveScreenshot(w, "frmXML");
         w.cmdGenerateXML->click();
     });
     responder.expectMessage("Record Saved !!!", ui::Answer::Ok, "Transmittal Report");
     w.Show();
     EXPECT_EQ(w.XMLNum(), "417382201403050007");
+    EXPECT_EQ(valuesOf(program_.filePath("XML417382201403050007.xml"), "CLAIM", "pClaimNumber"),
+              QStringList{"1001"});
+    // An SSS claim of another member: the header's own name.
+    db().execute("UPDATE Medicare.tbMedPatient SET MemberType = '1' WHERE IDNum = '1003'");
+    w.Form_Load();
+    ASSERT_EQ(w.grdPatient->rowCount(), 2);
+    EXPECT_EQ(w.grdPatient->item(1, 1)->text(), "PEÑA, JOSE");
     // Another date has no transmittal: nothing to write.
     w.setTransDate(QDate(2014, 3, 4));
     w.Form_Load();
@@ -488,4 +508,138 @@ TEST_F(EClaimsFileTest, ThePatientXmlFileHoldsTheAskedTransmittalsClaimsWhole) {
     responder.expectMessage("has no claims");
     transmittal::InitializeXML();
     EXPECT_TRUE(QFile::exists(program_.filePath("TransmitalXML.xml")));
+}
+
+// A number given again on another day (the two counters of VOQT-Revised both gave it): the window,
+// its patient list, the file and its count, and the Patient XML file carry the picked day's
+// claims alone.
+TEST_F(EClaimsFileTest, ANumberGivenOnTwoDaysSendsThePickedDaysClaimsAlone) {
+    context().programFolder = program_.path();
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedPatient SET TransmittalNum = '125', TagTransmittal = 1,
+          TransDate = '2014-02-05 10:00:00' WHERE IDNum = '1002';
+        INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('1002', 2);
+    )");
+    auto& w = frmXML::instance();
+    w.setMedicType(0);
+    const struct {
+        QDate day;
+        const char* claim;
+        const char* file;
+    } days[] = {{QDate(2014, 3, 5), "1001", "XML417382201403050007.xml"},
+                {QDate(2014, 2, 5), "1002", "XML417382201403050008.xml"}};
+    for (const auto& d : days) {
+        SCOPED_TRACE(d.claim);
+        w.setTransDate(d.day);
+        testing_support::ScriptedResponder responder;
+        responder.expectModal("frmXML", [&](QDialog&) {
+            ASSERT_EQ(w.grdBatch->rowCount(), 1);
+            EXPECT_EQ(w.TransmittalNum(), "125");
+            ASSERT_EQ(w.grdPatient->rowCount(), 1);
+            EXPECT_EQ(w.grdPatient->item(0, 0)->text(), d.claim);
+            w.cmdGenerateXML->click();
+        });
+        responder.expectMessage("Record Saved !!!", ui::Answer::Ok, "Transmittal Report");
+        w.Show();
+        EXPECT_EQ(valuesOf(program_.filePath(d.file), "CLAIM", "pClaimNumber"), QStringList{d.claim});
+        EXPECT_EQ(valuesOf(program_.filePath(d.file), "eTransmittal", "pTotalClaims"), QStringList{"1"});
+        EXPECT_TRUE(responder.allAnswered());
+    }
+
+    // The Patient XML file asks which day's transmittal is meant.
+    testing_support::ScriptedResponder responder;
+    responder.expectInput("Transmittal number", QStringLiteral("125"));
+    responder.expectInput("was sent on 03/05/2014, 02/05/2014", QStringLiteral("02/05/2014"));
+    responder.expectMessage("Record Saved !!!", ui::Answer::Ok, "Transmittal Report");
+    transmittal::InitializeXML();
+    EXPECT_EQ(valuesOf(program_.filePath("TransmitalXML.xml"), "CLAIM", "pClaimNumber"), QStringList{"1002"});
+    // A day it was not sent on writes nothing.
+    responder.expectInput("Transmittal number", QStringLiteral("125"));
+    responder.expectInput("was sent on", QStringLiteral("03/04/2014"));
+    responder.expectMessage("was not sent on 03/04/2014");
+    transmittal::InitializeXML();
+    EXPECT_EQ(valuesOf(program_.filePath("TransmitalXML.xml"), "CLAIM", "pClaimNumber"), QStringList{"1002"});
+    EXPECT_TRUE(responder.allAnswered());
+}
+
+// At ZURB and YEV the window lists by case type: the claims without an operation under "Medical"
+// (position 0) whatever their members' types, those with one under position 1, member type 5's
+// operated claims without a package under position 2.
+TEST_F(EClaimsFileTest, AtTheCaseTypeSitesTheWindowListsTheCaseTypesTransmittals) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedPatient SET MemberType = '4', TransmittalNum = '126' WHERE IDNum = '1003';
+        UPDATE Medicare.tbMedPatient SET MemberType = '2', TransmittalNum = '127', TagTransmittal = 1,
+          TransDate = '2014-03-05 11:00:00' WHERE IDNum = '1002';
+        INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('1003', 2), ('1002', 2);
+        INSERT INTO Medicare.tbMedClaim (IDNum, ActualOR) VALUES ('1001', 0), ('1003', 0), ('1002', 0);
+        INSERT INTO Station.tbORMasterFile (IdNum, OperationDate, Operation) VALUES ('1002', '2024-03-02', '44950');
+    )");
+    const struct {
+        const char* site;
+        int position;
+        QStringList numbers;
+    } cases[] = {
+        {"ZURB", 0, {"125", "126"}}, {"ZURB", 1, {"127"}}, {"ZURB", 2, {}},  {"YEV", 0, {"125", "126"}},
+        {"YEV", 1, {"127"}},         {"", 0, {"125"}},     {"", 1, {"127"}}, {"", 3, {"126"}}};
+    auto& w = frmXML::instance();
+    w.setTransDate(QDate(2014, 3, 5));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.site) + " " + std::to_string(c.position));
+        context().settings.SiteCode = c.site;
+        w.setMedicType(static_cast<short>(c.position));
+        w.Form_Load();
+        QStringList listed;
+        for (int r = 0; r < w.grdBatch->rowCount(); ++r) listed << w.grdBatch->item(r, 1)->text();
+        EXPECT_EQ(listed, c.numbers);
+        if (c.numbers.isEmpty()) continue;
+        // The patients of the first: its claims of the case type.
+        EXPECT_EQ(w.grdPatient->rowCount(), 1);
+    }
+}
+
+// Each case rate goes out with the amount its claim was computed with; a claim computed before
+// the amounts were kept (or a member's own claim, whose save keeps none) with its package's amount
+// times the case rate's multiplier, as its statement prints it; a second case rate likewise.
+TEST_F(EClaimsFileTest, EachCaseRateGoesOutWithTheAmountItWasComputedWith) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedPackage SET Amount = 15000, PF = 4500 WHERE PackageID = 2;
+        INSERT INTO Medicare.tbMedPackage (PackageID, Package, CaseType, Amount, PF, HCIPercentage,
+          PFPercentage, MedRoomBoard) VALUES (3, 'HYPERTENSION', '1', 9000, 2700, 50, 50, 6300);
+        UPDATE Medicare.tbMedIndexNumber SET XMLNum = '7';
+        UPDATE Medicare.tbMedPatient SET MemberType = '1' WHERE IDNum = '1003';
+        INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('1003', 2);
+        UPDATE Medicare.tbMedActual SET FirstICDRVS = 'J18.9';
+    )");
+    const struct {
+        const char* saved;  // the computation's update of both claims' amounts
+        QStringList amounts;
+    } cases[] = {
+        {"UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = 10500, SecondICDRVSAmount = 0, "
+         "PackageIDSecondary = 1",
+         {"10500", "10500"}},
+        // Not kept: the package's amount, twice for a case rate taken twice.
+        {"UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = NULL, SecondICDRVSAmount = NULL, "
+         "FirstMultiplier = CASE IDNum WHEN '1001' THEN 2 ELSE NULL END",
+         {"30000", "15000"}},
+        // A second case rate: its hospital and fee percentages of its package.
+        {"UPDATE Medicare.tbMedActual SET PackageIDSecondary = 3, SecondICDRVS = 'I10', SecondMultiplier = "
+         "0, "
+         "FirstMultiplier = 1",
+         {"15000", "9000", "15000", "9000"}},
+        {"UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = 10500, SecondICDRVSAmount = 4500",
+         {"10500", "4500", "10500", "4500"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        db().execute(c.saved);
+        const EClaimsFile file = writeEClaimsFile(program_.path(), "125");
+        EXPECT_EQ(valuesOf(file.path, "CASERATE", "pCaseRateAmount"), c.amounts);
+        // The claim's statement prints the same amounts.
+        const db::Recordset statement = db().call("Medicare..MedicRep_Part34ACR", {"1001", "1", "2", "3"});
+        QStringList printed;
+        for (int r = 0; r < statement.recordCount(); ++r)
+            if (statement.at(r, "Section").toInt() == 1)
+                printed << QString::number(statement.at(r, "Benefit").toDouble());
+        EXPECT_EQ(printed, c.amounts.mid(0, c.amounts.size() / 2));
+    }
 }

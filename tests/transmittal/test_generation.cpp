@@ -260,3 +260,44 @@ TEST_F(Generation, NoClaimIsTaggedWithoutANumber) {
     EXPECT_EQ(generate(db(), listed).letterNumber, "40");
     EXPECT_EQ(claimValue("1001", "TransmittalNum"), "40");
 }
+
+// A number some claim already carries is never given again: the counter passes over it (the two
+// counters of VOQT-Revised standing at one number, a counter set back by hand).
+TEST_F(Generation, ACounterPassesOverTheNumbersClaimsCarry) {
+    const struct {
+        const char* site;
+        int transType;
+        bool refiled;
+        const char* carried;  // the number column and the numbers other claims carry
+        const char* counters;
+        const char* number;
+        const char* counter;
+        const char* advancedTo;
+    } cases[] = {
+        {"VOQT-Revised", 2, false, "TransmittalNum", "TransNumCaseRate = '70', TransNumFFS = '70'", "72",
+         "TransNumCaseRate", "73"},
+        {"VOQT-Revised", 1, true, "RefiledNum", "RefiledNumFFS = '70', RefiledNumCaseRate = '70'", "72",
+         "RefiledNumFFS", "73"},
+        {"", 0, false, "TransmittalNum", "TransNum = '70'", "72", "TransNum", "73"},
+        // Numbers of another form are no obstacle.
+        {"DORQA", 0, false, "TransmittalNum", "Sequence = '14', YearNow = '2014'", "2014-15", "Sequence",
+         "15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.site) + " " + c.counter);
+        db().execute(
+            "UPDATE Medicare.tbMedPatient SET TagTransmittal = NULL, TransmittalNum = NULL, TagRefiled = "
+            "NULL, RefiledNum = NULL");
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = CASE IDNum WHEN '1002' THEN '70' "
+                                    "WHEN '1003' THEN '71' END WHERE IDNum IN ('1002', '1003')")
+                         .arg(c.carried));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedIndexNumber SET %1").arg(c.counters));
+        GenerationRequest r = newBatch({"1001"});
+        r.kind.site = c.site;
+        r.kind.transType = c.transType;
+        r.kind.refiled = c.refiled;
+        EXPECT_EQ(generate(db(), r).letterNumber, c.number);
+        EXPECT_EQ(claimValue("1001", c.carried), c.number);
+        EXPECT_EQ(counter(c.counter), c.advancedTo);
+    }
+}

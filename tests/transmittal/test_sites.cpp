@@ -226,6 +226,31 @@ TEST_F(TransmittalSites, VoqtRevisedNumbersAListedClaimFromTheCounterOfItsKind) 
     }
 }
 
+// At VOQT-Revised the fee-for-service and case-rate counters may stand at one number: a number a
+// claim already carries is passed over, so that the day's case-rate transmittal and its eClaims
+// file carry its own claim alone.
+TEST_F(TransmittalSites, VoqtRevisedNeverGivesTwoTransmittalsOneNumber) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedIndexNumber SET TransNumFFS = '41', TransNumCaseRate = '40';
+        UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-02-05 08:00:00',
+          TransmittalNum = '40' WHERE IDNum = '1002';
+        UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-02-05 08:00:00',
+          TransmittalNum = '41' WHERE IDNum = '2001B';
+    )");
+    open("VOQT-Revised");
+    type("1001");
+    QString letterNumber;
+    responder_.expectModal("frmView", [&](QDialog& d) {
+        letterNumber = static_cast<reportviewer::frmView&>(d).TransmittalNum();
+    });
+    w.cmdGenerate->click();
+    EXPECT_EQ(letterNumber, "42");
+    EXPECT_EQ(claimValue("1001", "TransmittalNum"), "42");
+    EXPECT_EQ(counter("TransNumCaseRate"), "43");
+    EXPECT_EQ(counter("TransNumFFS"), "41");
+    EXPECT_TRUE(responder_.allAnswered());
+}
+
 TEST_F(TransmittalSites, YarcPickedRowsCarryMemberConfinementAndAmount) {
     db().executeScript(R"(
         INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName) VALUES ('M1', 1, 'SANTOS', 'PEDRO', 'CRUZ');
