@@ -415,20 +415,20 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
     const QDateTime admitted = form2RealDate(c.AdmissionDate);
     const QDateTime discharge = form2RealDate(db::parseDateTime(c.DischargeDate));
     // A form never shows a discharge before its admission: one dated before the admission prints
-    // none. An admission's discharge is kept as its date alone (midnight): it prints no time, on
-    // every form, rather than a "12:00 AM" nobody recorded.
+    // none. A stay's time kept as midnight is its date alone: the admission's and the discharge's
+    // alike print no time, on every form, rather than a "12:00 AM" nobody recorded.
     const QDateTime dischargeShown = discharge.isValid() && admitted.isValid() && discharge < admitted &&
                                              discharge.date() < admitted.date()
                                          ? QDateTime()
                                          : discharge;
-    const bool dischargeTimeShown =
-        dischargeShown.isValid() && !(dischargeShown < admitted) && dischargeShown.time() != QTime(0, 0);
+    const auto timeText = [](const QDateTime& t) {
+        return t.isValid() && t.time() != QTime(0, 0) ? shared::formatDate(t, QStringLiteral("hh:mm AM/PM"))
+                                                      : QString();
+    };
     setPosition(r, 24, formDateText(admitted));
     setPosition(r, 25, formDateText(dischargeShown));
-    setPosition(r, 26, shared::formatDate(admitted, QStringLiteral("hh:mm AM/PM")));
-    setPosition(
-        r, 27,
-        dischargeTimeShown ? shared::formatDate(dischargeShown, QStringLiteral("hh:mm AM/PM")) : QString());
+    setPosition(r, 26, timeText(admitted));
+    setPosition(r, 27, dischargeShown < admitted ? QString() : timeText(dischargeShown));
     setPosition(r, 29, c.Condition == QLatin1String("E") ? formDateText(discharge) : kNA);
     const bool cashMeds = settings.isAllowCashMeds && shared::IsCashMedsClaim(state.CurrentIdNum);
     QString days;

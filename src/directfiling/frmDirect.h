@@ -147,6 +147,10 @@ class frmDirect : public QDialog,
     void layoutGrids();
     void loadStoredClaim();
     bool loadVisit(bool outPatient);
+    // A claim computed before it was entered: the computation's doctors, amounts and answer to
+    // who files it, which the save keeps unless the clerk changes them.
+    void showComputedClaim();
+    void showComputedWhoFiles();
     void showNewClaim();
     void showNewClaimDefaults();
     void fillMemberFromRecord();

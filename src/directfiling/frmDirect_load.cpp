@@ -23,6 +23,7 @@
 #include "entry/common/MemberBoxes.h"
 #include "entry/common/OptionCodes.h"
 #include "entry/common/entry_store.h"
+#include "platform/hospital/ClaimRecordComputedInputs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
@@ -190,7 +191,10 @@ void frmDirect::LoadInfo() {
         loadStoredClaim();
         return;
     }
-    if (loadVisit(false) || loadVisit(true)) return;
+    if (loadVisit(false) || loadVisit(true)) {
+        showComputedClaim();
+        return;
+    }
     showNewClaimDefaults();
 }
 
@@ -215,6 +219,7 @@ void frmDirect::loadStoredClaim() {
     optCondition[claim.Condition == QLatin1String("D") ? 0 : 1]->setChecked(true);
     select(optCase.data(), 4, entry::codes::caseOption(claim.CaseType));
     (claim.IsPTB ? optPTBYes : optPTBNo)->setChecked(true);
+    showComputedWhoFiles();
     txtPatInfo[7]->setText(claim.Age);
 
     if (!claim.Member.MemberNumber.isEmpty() && claim.Member.Find(claim.Member.MemberNumber))
@@ -266,6 +271,23 @@ void frmDirect::placeDoctors() {
                 geDoctors->setTextMatrix(row, 7, d.DatePerformed.toString(QStringLiteral("MM/dd/yyyy")));
         }
     }
+}
+
+void frmDirect::showComputedClaim() {
+    hospital::ClaimRecord& claim = shared::ClaimRecord();
+    if (claim.Charges.SavedComputation.Load(idNum_)) {
+        entry::showSavedComputation(*geCharges, claim.Charges.SavedComputation, entry::helpers::money9);
+        for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
+        showComputedWhoFiles();
+    }
+    if (claim.LoadStoredDoctors(idNum_)) placeDoctors();
+}
+
+// Who files a computed claim is its computation's "Hosp Claim": "No" shows as PTB "Yes".
+void frmDirect::showComputedWhoFiles() {
+    const std::optional<hospital::ClaimComputationInputs> computed =
+        hospital::savedComputationInputs(shared::conn(), idNum_);
+    if (computed && computed->memberFiles) (*computed->memberFiles ? optPTBYes : optPTBNo)->setChecked(true);
 }
 
 bool frmDirect::loadVisit(bool outPatient) {

@@ -20,6 +20,7 @@
 #include "entry/common/entry_store.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/hospital/ClaimRecordComputedInputs.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "reportviewer/frmView3.h"
@@ -151,19 +152,38 @@ bool frmDirect::entriesValid(QString* why) const {
                    .arg(txtDays->text().trimmed());
         return false;
     }
+    if (!notDischarged_) {
+        *why = entry::stayOrderRefusal(dtpAdm->date(), dtpDcr->date());
+        if (!why->isEmpty()) return false;
+    }
     *why = entry::helpers::negativeFeeRefusal(*geDoctors);
     if (!why->isEmpty()) return false;
-    QSet<QString> codes;
-    for (int r = 1; r <= 10; ++r) {
-        const QString code = geDoctors->TextMatrix(r, 1).trimmed().toUpper();
-        if (code.isEmpty()) continue;
-        if (codes.contains(code)) {
-            *why = QStringLiteral("Doctor %1 is entered more than once on the claim.").arg(code);
-            return false;
-        }
-        codes.insert(code);
+    // The grid's doctors and the stored ones it has no row for stand on the claim together.
+    QStringList codes;
+    for (int r = 1; r <= 10; ++r) codes << geDoctors->TextMatrix(r, 1);
+    const hospital::ClaimRecord& claim = shared::ClaimRecord();
+    const std::pair<DirectDoctorKind, const hospital::ClaimDoctorList*> kinds[] = {
+        {DirectDoctorKind::Physician, &claim.Doctors.Physicians},
+        {DirectDoctorKind::Surgeon, &claim.Doctors.Surgeons},
+        {DirectDoctorKind::Anesthesiologist, &claim.Doctors.Anesthesiologists}};
+    for (const auto& [kind, list] : kinds)
+        for (int k = static_cast<int>(doctorRows(kind).size()) + 1; k <= list->Count(); ++k)
+            codes << list->Item(k).DoctorCode;
+    const QString twice = entry::doctorEnteredTwice(codes);
+    if (!twice.isEmpty()) {
+        *why = QStringLiteral("Doctor %1 is entered more than once on the claim.").arg(twice);
+        return false;
     }
-    return true;
+    // What a saved computation is worked out from changes there, with its shares and the bill.
+    hospital::ClaimComputationInputs inputs;
+    inputs.memberFiles = GetPTB();
+    inputs.memberType = cmbType->currentIndex() + 1;
+    std::array<double, 4> hospitalClaim{};
+    for (int r = 1; r <= 4; ++r)
+        hospitalClaim[r - 1] = entry::helpers::currency(entry::amountOf(geCharges->TextMatrix(r, 2)));
+    inputs.hospitalClaim = hospitalClaim;
+    *why = hospital::computedInputsRefusal(shared::conn(), idNum_, inputs);
+    return why->isEmpty();
 }
 
 bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {

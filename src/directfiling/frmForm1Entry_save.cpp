@@ -25,20 +25,21 @@
 namespace directfiling {
 
 bool frmForm1Entry::SaveForm1() {
-    // A Form 1 without its patient cannot be stored: said before the supervisor is asked.
+    // A Form 1 without its patient or its member cannot be stored: said before the supervisor is
+    // asked.
     if (txtPatInfo[0]->text().trimmed().isEmpty()) {
         ui::msgBox(QStringLiteral("Search for the patient whose Form 1 this is first."), ui::Buttons::Ok,
                    QStringLiteral("Medicare"), ui::Icon::Exclamation);
         TextSearch->setFocus();
         return false;
     }
-    if (!rights::supervisorAllows(QStringLiteral("Save Form 1"))) return false;
     if (txtMemNumber->text().trimmed().isEmpty()) {
         ui::msgBox(QStringLiteral("Enter the member's number. Nothing was saved."), ui::Buttons::Ok,
                    QStringLiteral("Medicare"), ui::Icon::Exclamation);
         txtMemNumber->setFocus();
         return false;
     }
+    if (!rights::supervisorAllows(QStringLiteral("Save Form 1"))) return false;
     form1store::Form1 f;
     f.idNum = txtPatInfo[0]->text();
     f.hospNum = txtPatInfo[1]->text();

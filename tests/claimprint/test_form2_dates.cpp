@@ -139,3 +139,21 @@ TEST_F(Form2Dates, EveryTemplateAndGenerationPrintsNoTimeForADischargeKeptWithou
         }
     }
 }
+
+// The admission's time and the discharge's follow one rule: a time kept as midnight is the date
+// alone and prints none; any other, a minute past midnight too, prints as the time of day.
+TEST_F(Form2Dates, AdmissionAndDischargeTimesFollowOneRule) {
+    for (const auto& [time, printed] : {std::pair<const char*, const char*>{"00:00:00", ""},
+                                        {"00:01:00", "12:01 AM"},
+                                        {"12:00:00", "12:00 PM"}}) {
+        SCOPED_TRACE(time);
+        db().execute(
+            "UPDATE Medicare.tbMedPatient SET AdmDate = '2014-05-10 ' || ?1, DcrDate = '2014-05-13 ' || ?1 "
+            "WHERE IDNum = '3001'",
+            {QString::fromLatin1(time)});
+        const std::map<int, QString> shown = fillCaseRateClaim(context());
+        EXPECT_EQ(shown.at(24), "05/10/2014");
+        EXPECT_EQ(shown.at(26), printed);
+        EXPECT_EQ(shown.at(27), printed);
+    }
+}

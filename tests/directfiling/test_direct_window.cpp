@@ -458,3 +458,132 @@ TEST_F(DirectFixture, ADirectFilerWithoutAStoredAgeShowsHisYears) {
         "'01-0512345678', 'C')");
     EXPECT_EQ(open("9000001D")->txtPatInfo[7]->text(), "");
 }
+
+namespace {
+
+// Admission 1005, computed and never entered: its computation's shares of 1,600.00, who files it
+// (the hospital), its member type and its doctors, one of them (a third physician) with no row.
+void addComputedAdmission(db::Connection& c) {
+    c.executeScript(
+        "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate) VALUES "
+        "('H5', 'DIAZ', 'ELENA', 'SY', 'F', '1970-01-01 00:00:00');"
+        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('1005', 'H5', "
+        "'2024-05-01 09:00:00', '2024-05-04 10:00:00');"
+        "INSERT INTO Medicare.tbMedActual (IDNum, HBRoomBoard, HBDrug, HBOthers, HBOR, MedRoomBoard, "
+        "MedDrug, "
+        "MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR, isPTB, MemberType, UserID) VALUES "
+        "('1005', 2000, 1500, 500, 0, 1000, 400, 200, 0, 1000, 1100, 300, 0, 'Y', '1', 'CLERK2');"
+        "INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
+        "HospitalClaimRoomBoard, HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, "
+        "PatientClaimRoomBoard, "
+        "PatientClaimDrug, PatientClaimOthers, PatientClaimOR) VALUES ('1005', 2000, 1500, 500, 0, 1000, "
+        "400, "
+        "200, 0, 1000, 1100, 300, 0);"
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF) VALUES "
+        "('1005', 'D1', 'P', 3000, 1200, 1800), ('1005', 'D2', 'S', 5000, 4000, 1000), "
+        "('1005', 'D4', 'P3', 700, 300, 400);");
+}
+
+}  // namespace
+
+// A claim computed before it was entered opens with its computation's doctors, amounts and answer
+// to who files it; its save keeps the doctors (the one without a row too) and takes off only the
+// doctor the clerk removed; what the computation is worked out from is changed there, not here.
+TEST_F(DirectFixture, AComputedClaimNotYetEnteredKeepsItsComputationsDoctorsAndFigures) {
+    addComputedAdmission(db());
+    responder_.expectMessage("no row for these doctors");
+    auto w = open("1005");
+    w->show();
+    EXPECT_EQ(w->geDoctors->TextMatrix(1, 1), "D1");
+    EXPECT_EQ(w->geDoctors->TextMatrix(2, 1), "D2");
+    EXPECT_EQ(w->geDoctors->TextMatrix(2, 4), "4000");
+    EXPECT_DOUBLE_EQ(w->geCharges->TextMatrix(2, 2).toDouble(), 400);
+    EXPECT_TRUE(w->optPTBNo->isChecked());
+
+    const struct {
+        const char* what;
+        std::function<void(frmDirect&)> change;
+        const char* message;
+    } refused[] = {
+        {"hospital claim", [](frmDirect& f) { f.geCharges->setTextMatrix(2, 2, "900"); },
+         "hospital claim of Drugs & Medicines (900.00 in place of the computed 400.00)"},
+        {"who files", [](frmDirect& f) { f.optPTBYes->setChecked(true); }, "who files the claim"},
+        {"member type", [](frmDirect& f) { f.cmbType->setCurrentIndex(1); }, "the member type"},
+    };
+    for (const auto& r : refused) {
+        const QString drugs = w->geCharges->TextMatrix(2, 2);
+        r.change(*w);
+        responder_.expectMessage(r.message).expectMessage("Automatic Computation");
+        w->cmdSave_Click();
+        w->cmdPrint_Click();
+        EXPECT_FALSE(w->isSaved) << r.what;
+        EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1005'"), "0") << r.what;
+        w->geCharges->setTextMatrix(2, 2, drugs);
+        w->optPTBNo->setChecked(true);
+        w->cmbType->setCurrentIndex(0);
+    }
+    EXPECT_TRUE(printed.empty());
+
+    w->geDoctors->setTextMatrix(2, 1, "");  // the surgeon taken off
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->isSaved);
+    EXPECT_EQ(
+        one("SELECT group_concat(DocType || ':' || DocCode || ':' || MedicarePF, ' ') FROM (SELECT * FROM "
+            "Medicare.tbMedDoctors WHERE IDNum = '1005' ORDER BY DocType)"),
+        "P:D1:1200.0 P3:D4:300.0");
+    EXPECT_DOUBLE_EQ(one("SELECT HospitalClaimDrug FROM Medicare.tbMedClaim WHERE IDNum = '1005'").toDouble(),
+                     400);
+    EXPECT_EQ(one("SELECT isPTB || MemberType FROM Medicare.tbMedActual WHERE IDNum = '1005'"), "Y1");
+    EXPECT_TRUE(responder_.allAnswered());
+}
+
+// A stay never ends before it begins: the save and the print refuse it, before anything is stored.
+TEST_F(DirectFixture, ADischargeBeforeTheAdmissionIsRefused) {
+    auto w = open("9000001D");
+    w->dtpDcr->setDate(QDate(2024, 2, 1));
+    responder_.expectMessage("The discharge date 02/01/2024 is before the admission date 03/01/2024")
+        .expectMessage("is before the admission date");
+    w->cmdSave_Click();
+    w->cmdPrint_Click();
+    EXPECT_FALSE(w->isSaved);
+    EXPECT_TRUE(printed.empty());
+    EXPECT_EQ(one("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = '9000001D'"),
+              "2024-03-05 14:00:00");
+}
+
+// The window has its whole size before it first says anything, whichever way it opens: with a
+// doctor it has no row for as without one.
+TEST_F(DirectFixture, TheWindowHasItsWholeSizeBeforeItFirstSpeaks) {
+    // Opened as the main window opens it: set on its number and shown.
+    auto shown = [](const QString& idNum) {
+        auto w = std::make_unique<frmDirect>();
+        w->setIdNum(idNum);
+        return w;
+    };
+    int whole = 0;
+    {
+        auto w = shown("9000001D");
+        w->show();
+        QApplication::processEvents();
+        whole = w->width();
+    }
+    EXPECT_GT(whole, 1000);
+    db().execute(
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType) VALUES ('9000001D', 'D4', 'P3')");
+    struct Measuring : testing_support::ScriptedResponder {
+        std::function<void()> onMessage;
+        ui::Answer message(const ui::MessageRequest& request) override {
+            if (onMessage) onMessage();
+            return ScriptedResponder::message(request);
+        }
+    } measuring;
+    int whenSpoken = 0;
+    auto w = shown("9000001D");
+    measuring.onMessage = [&] { whenSpoken = w->width(); };
+    measuring.expectMessage("no row for these doctors");
+    w->show();
+    EXPECT_EQ(whenSpoken, whole);
+    QApplication::processEvents();
+    EXPECT_EQ(w->width(), whole);
+    EXPECT_TRUE(measuring.allAnswered());
+}

@@ -10,6 +10,7 @@
 #include <QTimeEdit>
 
 #include "EntryFixture.h"
+#include "entry/acr/frmEntryACR.h"
 #include "entry/common/BarcodeLabel.h"
 #include "entry/common/EntryLinks.h"
 #include "entry/second/frmEntry.h"
@@ -228,7 +229,8 @@ TEST_F(SecondEntryTest, RefusedValidationStoresAndPrintsNothing) {
 }
 
 // The program's own checks run before the supervisor is asked, so that nobody signs off a save
-// that is then refused; the empty-days check of the save's own steps comes after the sign-off.
+// that is then refused: the days, a doctor's date, a discharge before the admission, a doctor on
+// two rows, the empty days box of the save's own steps.
 TEST_F(SecondEntryTest, OwnChecksRunBeforeTheSupervisorIsAsked) {
     context().settings.IsAllowEditPatientDays = true;
     QStringList asked;
@@ -237,28 +239,35 @@ TEST_F(SecondEntryTest, OwnChecksRunBeforeTheSupervisorIsAsked) {
         return true;
     });
     auto w = openSecond("1001");
+    const QDate discharged = w->dtpDcr->date();
     const struct {
         const char* days;
         const char* date;
+        int dischargeShift;        // days the discharge picker is moved
+        const char* secondDoctor;  // the code of physician 2's row
         const char* message;
-        bool asked;
-    } cases[] = {{"2.5", "", "Please check (Confinement Days)", false},
-                 {"4", "13/45/2024", "is not a date", false},
-                 {"", "", "Please check (Confinement Days)", true}};
+    } cases[] = {{"2.5", "", 0, "", "Please check (Confinement Days)"},
+                 {"4", "13/45/2024", 0, "", "is not a date"},
+                 {"4", "", -30, "", "is before the admission date"},
+                 {"4", "", 0, "d1", "Doctor d1 is entered more than once"},
+                 {"", "", 0, "", "Please check (Confinement Days)"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.days);
+        SCOPED_TRACE(c.message);
         w->txtDays->setText(c.days);
         w->geDoctors->setTextMatrix(1, 7, c.date);
+        w->dtpDcr->setDate(discharged.addDays(c.dischargeShift));
+        w->geDoctors->setTextMatrix(4, 1, c.secondDoctor);
         for (int print = 0; print < 2; ++print) {
             asked.clear();
             responder_.expectMessage(c.message);
             print ? w->cmdPrintClaim_Click() : w->cmdSave_Click();
-            EXPECT_EQ(asked.size(), c.asked ? 1 : 0) << print;
+            EXPECT_TRUE(asked.isEmpty()) << print;
         }
     }
     EXPECT_FALSE(w->blnEntrySaved);
     EXPECT_TRUE(printed.empty());
     EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient"), "0");
+    EXPECT_TRUE(responder_.allAnswered());
 }
 
 // The totals of the charges grid: amounts with thousands separators count in full, and at QOR a
@@ -343,6 +352,50 @@ TEST_F(SecondEntryTest, EverySiteSavesAndPrintsItsClaims) {
             EXPECT_EQ(printed.size(), 1u) << site << id;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+class DoctorsPastTheGrid : public EntryFixture {};
+
+// A doctor the grid has no row for (a fifth physician, surgeon or anesthesiologist) is named at
+// opening and stays stored as he is, his fees with him, whatever the window's save does with the
+// rows it shows: in this generation and in the case-rate one, which shares the grid.
+TEST_F(DoctorsPastTheGrid, StayStoredWithTheirFeesThroughEverySave) {
+    for (bool caseRate : {false, true}) {
+        SCOPED_TRACE(caseRate ? "case-rate entry" : "second generation");
+        db().execute("DELETE FROM Medicare.tbMedDoctors");
+        db().execute("DELETE FROM Medicare.tbMedPatient");
+        std::unique_ptr<entry::EntryWindow> w;
+        auto openIt = [&] {
+            if (caseRate)
+                w = open("1001");
+            else
+                w = openSecond("1001");
+        };
+        openIt();
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        db().execute(
+            "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, "
+            "DoctorName) VALUES ('1001', 'X5', 'P5', 800, 300, 500, 'FIFTH, P'), "
+            "('1001', 'X6', 'S5', 500, 200, 300, 'FIFTH, S'), ('1001', 'X7', 'A5', 400, 100, 300, 'FIFTH, "
+            "A')");
+        for (int save = 0; save < 2; ++save) {
+            responder_.expectMessage("left out");
+            openIt();
+            w->cmdSave_Click();
+            ASSERT_TRUE(w->blnEntrySaved);
+        }
+        EXPECT_EQ(
+            one("SELECT group_concat(DocType || ':' || DocCode || ':' || ActualPF || '/' || MedicarePF, ' ') "
+                "FROM (SELECT * FROM Medicare.tbMedDoctors WHERE DocType IN ('P5', 'S5', 'A5') ORDER BY "
+                "DocType)"),
+            "A5:X7:400.0/100.0 P5:X5:800.0/300.0 S5:X6:500.0/200.0");
+    }
+    EXPECT_TRUE(responder_.allAnswered());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 #include "EntryFixture.h"
 #include "computation/ComputationSave.h"
@@ -11,6 +12,7 @@
 #include "computation/procedures.h"
 #include "entry/acr/frmEntryACR.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/EntryGrid.h"
 #include "shared/MemberLookups.h"
 
 namespace {
@@ -132,4 +134,71 @@ TEST_F(EnteredThenComputed, TheEntryShowsWhoFilesTheClaimAsItsComputationSays) {
         ASSERT_TRUE(w->blnEntrySaved);
         EXPECT_EQ(one("SELECT IsPTB FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), hospital ? "0" : "1");
     }
+}
+
+namespace {
+
+// Every row of the tables a save writes, as one text, to show that a refused save stored nothing.
+QString storedClaim(db::Connection& c) {
+    QString all;
+    for (const char* table :
+         {"Medicare.tbMedPatient", "Medicare.tbMedActual", "Medicare.tbMedClaim", "Medicare.tbMedClaimEntry",
+          "Medicare.tbMedDoctors", "Medicare.tbMedDiagnosis", "Medicare.tbMedMember"}) {
+        const db::Recordset rs = c.query(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(table));
+        all += QLatin1String(table) + QLatin1Char('\n');
+        for (int r = 0; r < rs.recordCount(); ++r) {
+            for (int k = 0; k < rs.columnCount(); ++k) all += rs.at(r, k).toText() + QLatin1Char('|');
+            all += QLatin1Char('\n');
+        }
+    }
+    return all;
+}
+
+}  // namespace
+
+// Once the claim is computed, what its computation is worked out from (case rate, who files it,
+// member type, the hospital claim of a category) is not changed behind it by the entry: the save
+// and the print are refused before anything is stored or a supervisor is asked, and the clerk is
+// sent to the computation. The same save with the computed inputs goes through.
+TEST_F(EnteredThenComputed, AComputedClaimsInputsAreRefusedInTheEntryAndNamedInTheComputation) {
+    ASSERT_EQ(computation::saveComputation(computed1001()).outcome, computation::SaveOutcome::Saved);
+    {
+        auto w = open("1001");  // entered once as computed
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+    }
+    const struct {
+        const char* name;
+        std::function<void(entry::frmEntryACR&)> change;
+        const char* named;
+    } cases[] = {
+        {"case rate",
+         [](entry::frmEntryACR& w) {
+             w.cmbpackage[0]->setCurrentIndex(1);  // PNEUMONIA I, package 12
+             w.cmbpackage_Click(0);
+         },
+         "1st Case Rate (12 in place of the computed none)"},
+        {"who files", [](entry::frmEntryACR& w) { w.optPTBYes->setChecked(true); }, "who files the claim"},
+        {"member type", [](entry::frmEntryACR& w) { w.cmbType->setCurrentIndex(1); },
+         "member type (2 in place of the computed 1)"},
+        {"hospital claim", [](entry::frmEntryACR& w) { w.geCharges->setTextMatrix(2, 2, "900.00"); },
+         "hospital claim of Drugs & Medicines (900.00 in place of the computed 400.00)"},
+    };
+    const QString before = storedClaim(db());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto w = open("1001");
+        c.change(*w);
+        responder_.expectMessage(c.named).expectMessage("Automatic Computation");
+        w->cmdSave_Click();
+        EXPECT_FALSE(w->blnEntrySaved);
+        w->cmdPrint_Click();
+        EXPECT_EQ(storedClaim(db()), before);
+        EXPECT_TRUE(printed.empty());
+    }
+    EXPECT_TRUE(responder_.allAnswered());
+    EXPECT_EQ(responder_.messages().back().text.count("Nothing was saved"), 1);
+    auto w = open("1001");
+    w->cmdSave_Click();
+    EXPECT_TRUE(w->blnEntrySaved);
 }

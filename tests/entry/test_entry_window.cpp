@@ -178,6 +178,7 @@ TEST_F(EntryWindowTest, PrintSavesThenHandsTheClaimToFormTwo) {
     // With validation required and not given, nothing is saved or printed.
     entry::links::setSupervisorCheck([](const QString& remarks) { return remarks != "Print CF2"; });
     auto other = open("2001B");
+    other->txtDays->setText("0");  // the entries pass, so the supervisor is asked
     other->cmdPrint_Click();
     EXPECT_EQ(printed.size(), 1u);
     EXPECT_FALSE(other->blnEntrySaved);

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -113,6 +114,24 @@ DischargeStart storedDischargeStart(const QString& hospital, const QString& clai
 QString claimAge(const QString& ageText) {
     if (ageText.contains(QLatin1Char('D')) || ageText.contains(QLatin1Char('M'))) return QStringLiteral("0");
     return ageText;
+}
+
+QString stayOrderRefusal(const QDate& admitted, const QDate& discharged) {
+    if (!admitted.isValid() || !discharged.isValid() || discharged >= admitted) return {};
+    return QStringLiteral("The discharge date %1 is before the admission date %2.")
+        .arg(discharged.toString(QStringLiteral("MM/dd/yyyy")),
+             admitted.toString(QStringLiteral("MM/dd/yyyy")));
+}
+
+QString doctorEnteredTwice(const QStringList& codes) {
+    QSet<QString> seen;
+    for (const QString& code : codes) {
+        const QString key = code.trimmed().toUpper();
+        if (key.isEmpty()) continue;
+        if (seen.contains(key)) return code.trimmed();
+        seen.insert(key);
+    }
+    return {};
 }
 
 }  // namespace entry

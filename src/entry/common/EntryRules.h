@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace entry {
 
@@ -59,6 +60,14 @@ QDateTime readDateTime(const QString& text);
 enum class DischargeStart { Claim, Hospital, Today };
 DischargeStart storedDischargeStart(const QString& hospital, const QString& claim, const QDateTime& admitted,
                                     bool keepsStored);
+
+// What the clerk is told of a stay whose discharge date is before its admission date; empty when
+// the stay is in order.
+QString stayOrderRefusal(const QDate& admitted, const QDate& discharged);
+
+// The first doctor's code that stands more than once among the codes (blanks and case ignored);
+// empty when each stands once.
+QString doctorEnteredTwice(const QStringList& codes);
 
 // The age as the claim record keeps it: "0" for an age in days or months ("3 M", "10 D").
 QString claimAge(const QString& ageText);

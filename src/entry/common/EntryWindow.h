@@ -301,6 +301,11 @@ class EntryWindow : public QDialog,
     bool hasClaimToSave(QString* error) const;
     bool entriesStorable();
     bool requiredEntriesPass();
+    // The discharge the save stores, from the pickers the window's kind of claim uses.
+    QDateTime dischargeToStore() const;
+    // The refusals of the entries that the claim's own rules give; empty when none applies.
+    QString doctorTwiceRefusal() const;
+    QString computedInputsRefusal() const;
     // Tells the clerk which doctors the save kept for their recorded payment, if any.
     void tellPaidDoctorsKept();
     // The package a save stores: the clerk's pick, else the stored one kept when it is no longer

@@ -39,23 +39,6 @@
 
 namespace entry {
 
-namespace {
-
-// The saved computation's actual, hospital and patient amounts of the four benefit categories,
-// in columns 1 to 3 of the charges grid.
-void showSavedComputation(ui::EntryGrid& grid, const hospital::ClaimSavedComputation& a,
-                          QString (*format)(double)) {
-    const double amounts[3][4] = {
-        {a.ActualRoomAndBoard, a.ActualDrugs, a.ActualOthers, a.ActualOperatingRoom},
-        {a.HospitalClaimRoomAndBoard, a.HospitalClaimDrugs, a.HospitalClaimOthers,
-         a.HospitalClaimOperatingRoom},
-        {a.PatientClaimRoomAndBoard, a.PatientClaimDrugs, a.PatientClaimOthers, a.PatientClaimOperatingRoom}};
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 4; ++r) grid.setTextMatrix(r + 1, c + 1, format(amounts[c][r]));
-}
-
-}  // namespace
-
 using namespace helpers;
 
 void EntryWindow::Form_Load() {

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTimeEdit>
+#include <algorithm>
+#include <array>
 
 #include "entry/common/BarcodeLabel.h"
 #include "entry/common/EntryHelpers.h"
@@ -22,6 +24,7 @@
 #include "entry/common/entry_store.h"
 #include "entry/common/procedures.h"
 #include "platform/db/Connection.h"
+#include "platform/hospital/ClaimRecordComputedInputs.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "reportviewer/frmView.h"
@@ -91,6 +94,48 @@ bool EntryWindow::checkDoctorDates(QString* error) const {
     return true;
 }
 
+QDateTime EntryWindow::dischargeToStore() const {
+    // An in-patient's discharge is the discharge picker's own value, the time of day it was given
+    // included; elsewhere the time picker's time goes with its date.
+    QDateTime discharged(dtpDcr->date(), dtpDcr->time());
+    bool inPatient = false;
+    txtPatInfo[0]->text().trimmed().toLongLong(&inPatient);
+    if (shared::siteCode() == QLatin1String("JALP") || !inPatient) discharged.setTime(dpDcrTime->time());
+    return discharged;
+}
+
+// A doctor stands on a claim once: the grid's rows and the stored doctors the grid has no row
+// for are one list.
+QString EntryWindow::doctorTwiceRefusal() const {
+    QStringList codes;
+    const DoctorGridLayout layout = profile_.doctorGrid;
+    for (int row = 1; row <= layout.rows() && row < geDoctors->Rows(); ++row)
+        codes << geDoctors->TextMatrix(row, 1);
+    const hospital::ClaimRecord& claim = shared::ClaimRecord();
+    if (claim.IdNum.trimmed().compare(IdNum().trimmed(), Qt::CaseInsensitive) == 0)
+        for (const hospital::ClaimDoctorList* list :
+             {static_cast<const hospital::ClaimDoctorList*>(&claim.Doctors.Physicians),
+              static_cast<const hospital::ClaimDoctorList*>(&claim.Doctors.Surgeons),
+              static_cast<const hospital::ClaimDoctorList*>(&claim.Doctors.Anesthesiologists)})
+            for (int k = layout.perKind + 1; k <= list->Count(); ++k) codes << list->Item(k).DoctorCode;
+    const QString twice = doctorEnteredTwice(codes);
+    if (twice.isEmpty()) return {};
+    return QStringLiteral("Doctor %1 is entered more than once on the claim.").arg(twice);
+}
+
+// The inputs of the claim's computation as this save would store them, held to the saved
+// computation's.
+QString EntryWindow::computedInputsRefusal() const {
+    hospital::ClaimComputationInputs in;
+    for (int k = 0; k < std::min(profile_.packages, 2); ++k) in.caseRates[k] = packageToStore(k);
+    in.memberFiles = GetPTB();
+    in.memberType = cmbType->currentIndex() + 1;
+    std::array<double, 4> hospitalClaim{};
+    for (int r = 1; r <= 4; ++r) hospitalClaim[r - 1] = currency(amountOf(geCharges->TextMatrix(r, 2)));
+    in.hospitalClaim = hospitalClaim;
+    return hospital::computedInputsRefusal(shared::app().db(), IdNum(), in);
+}
+
 // Copies the window into the claim record. Only the case type reaches the database here.
 bool EntryWindow::LoadSaveInfo(QString* error) {
     hospital::ClaimRecord& claim = shared::ClaimRecord();
@@ -100,15 +145,8 @@ bool EntryWindow::LoadSaveInfo(QString* error) {
     claim.FirstName = txtPatInfo[8]->text();
     claim.MiddleName = txtPatInfo[9]->text();
     claim.Member.MemberNumber = txtMemNumber->text();
-    const QDateTime admitted(dtpAdm->date(), dpAdmTime->time());
-    // An in-patient's discharge is the discharge picker's own value, the time of day it was given
-    // included; elsewhere the time picker's time goes with its date.
-    QDateTime discharged(dtpDcr->date(), dtpDcr->time());
-    bool inPatient = false;
-    claim.IdNum.trimmed().toLongLong(&inPatient);
-    if (shared::siteCode() == QLatin1String("JALP") || !inPatient) discharged.setTime(dpDcrTime->time());
-    claim.AdmissionDate = admitted;
-    claim.DischargeDate = discharged.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+    claim.AdmissionDate = QDateTime(dtpAdm->date(), dpAdmTime->time());
+    claim.DischargeDate = dischargeToStore().toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
     claim.Relationship = GetRelationship();
     claim.Condition = GetCondition();
     claim.CaseType = GetCase();
@@ -207,10 +245,9 @@ bool EntryWindow::LoadSaveInfo(QString* error) {
             d.IdentityText2 = search.IdentityText2;
         }
     }
-    // Physicians 3 and 4 are stored from their grid rows after the record; the record keeps no
-    // older copy of them that could clash with the rows as they now stand.
-    // A doctor of a kind past the grid's rows was named at opening and stays stored.
-    if (profile_.doctorGrid.perKind <= 4) claim.Doctors.Physicians.RemoveAfter(2);
+    // Physicians 3 and 4 are stored from their grid rows after the record, which holds empty
+    // places for them. A doctor of any kind past the grid's rows was named at opening and stays
+    // stored as he is: the record keeps him, the grid never showed him to be taken off.
     // The record counts the doctors of those rows as on the claim, in the places their rows give.
     claim.DoctorPlacesSavedApart.clear();
     for (const auto& [letter, row] : rowsSavedApart(profile_.doctorGrid))
@@ -328,12 +365,12 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
 
 // The program's own checks of the entries, beyond the steps that the save and the print take:
 // a days box that is not a stay of 0 days or more, a number that names no admission, a doctor's
-// date that is not a date. They run before the supervisor is asked, so that nobody signs off an
-// action that is then refused. Tells the clerk and answers false when one fails.
+// date that is not a date, a discharge before the admission, a doctor entered twice, a change of
+// what the claim's saved computation is worked out from. They run before the supervisor is asked, so that
+// nobody signs off an action that is then refused. Tells the clerk and answers false when one fails.
 bool EntryWindow::entriesStorable() {
     const QString days = txtDays->text();
-    // An empty box is the required-entries check's to name, where the window has one; it comes
-    // after the supervisor's sign-off.
+    // An empty box is the required-entries check's to name, where the window has one.
     const bool emptyDaysChecked = profile_.eClaims && days.trimmed().isEmpty();
     if (options().IsAllowEditPatientDays && profile_.storedDays && !emptyDaysChecked &&
         !parseDays(days, nullptr)) {
@@ -343,14 +380,20 @@ bool EntryWindow::entriesStorable() {
     }
     QString error = negativeFeeRefusal(*geDoctors);
     if (!error.isEmpty()) error += QStringLiteral(" Nothing was saved.");
-    if (!error.isEmpty() || !hasClaimToSave(&error) || !checkDoctorDates(&error)) {
+    if (error.isEmpty() && hasClaimToSave(&error) && checkDoctorDates(&error)) {
+        error = stayOrderRefusal(dtpAdm->date(), dischargeToStore().date());
+        if (error.isEmpty()) error = doctorTwiceRefusal();
+        if (error.isEmpty()) error = computedInputsRefusal();
+        if (!error.isEmpty()) error += QStringLiteral(" Nothing was saved.");
+    }
+    if (!error.isEmpty()) {
         ui::msgBox(error, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
         return false;
     }
     return true;
 }
 
-// The required entries, after the supervisor's sign-off: the days of a stay must be given.
+// The required entries, before the supervisor is asked: the days of a stay must be given.
 bool EntryWindow::requiredEntriesPass() {
     CheckRequiredFields();
     if (blnFieldsValid) return true;
@@ -373,9 +416,8 @@ QString EntryWindow::packageToStore(int index) const {
 
 void EntryWindow::cmdSave_Click() {
     if (!readyToSave()) return;
-    if (!entriesStorable()) return;
+    if (!entriesStorable() || !requiredEntriesPass()) return;
     if (profile_.eClaims && !links::supervisorAllows(QStringLiteral("Save CF2"))) return;
-    if (!requiredEntriesPass()) return;
     QString error;
     bool saved = false;
     try {
@@ -398,9 +440,8 @@ void EntryWindow::cmdPrint_Click() {
     if (profile_.eClaims) shared::app().state.TransDates.clear();
     // The print stores the claim first: it stores only what Save would, and a refused check
     // stores and prints nothing.
-    if (!entriesStorable()) return;
+    if (!entriesStorable() || !requiredEntriesPass()) return;
     if (profile_.eClaims && !links::supervisorAllows(QStringLiteral("Print CF2"))) return;
-    if (!requiredEntriesPass()) return;
     QString error;
     const QString id = IdNum();
     const bool takeOffUnprinted =

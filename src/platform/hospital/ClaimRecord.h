@@ -109,6 +109,9 @@ class ClaimRecord : public Component {
     // Fills the tree with the claim stored under the admission number. False (and an empty tree
     // with IdNum set) when no claim is on file.
     bool Load(const QString& idNum);
+    // Fills only the doctors with those stored under the admission number, for a claim that has
+    // doctors (its computation's) but no claim header yet. True when it has any.
+    bool LoadStoredDoctors(const QString& idNum);
     // Stores the whole tree under IdNum in one transaction; throws db::DbError and stores nothing
     // when any part fails (an empty admission number, a doctor entered twice, a database error).
     // IdNum "NEW" files a direct filer's new claim under the next direct filer's number (ending
@@ -141,6 +144,7 @@ class ClaimRecord : public Component {
   private:
     // Fills and empties the payment follow-up fields.
     void loadFollowUp(const QString& idNum);
+    void loadDoctors(const QString& id);
     void clearFollowUp();
 
     friend class ClaimMember;

@@ -276,6 +276,69 @@ void ClaimRecord::ClearClaim() {
     clearFollowUp();
 }
 
+bool ClaimRecord::LoadStoredDoctors(const QString& idNum) {
+    Doctors.Physicians.Clear();
+    Doctors.Surgeons.Clear();
+    Doctors.Anesthesiologists.Clear();
+    loadDoctors(idNum.trimmed());
+    return Doctors.Physicians.Count() + Doctors.Surgeons.Count() + Doctors.Anesthesiologists.Count() > 0;
+}
+
+// The claim's doctors by kind and rank.
+void ClaimRecord::loadDoctors(const QString& id) {
+    db::Connection& c = db();
+    const QString where = QStringLiteral("ClaimRecord.Load");
+    const db::Recordset docs = c.query(
+        QStringLiteral(
+            "SELECT D.DocCode, ifnull(D.DocType, '') AS DocType, "
+            "coalesce(D.DoctorName, trim(ifnull(B.LastName, '') || CASE WHEN ifnull(B.FirstName, '') = '' "
+            "THEN '' ELSE ', ' || B.FirstName END || CASE WHEN ifnull(B.MiddleName, '') = '' THEN '' "
+            "ELSE ' ' || B.MiddleName END)) AS DoctorName, "
+            "ifnull(D.ServicePerformed, '') AS ServicePerformed, D.DatePerformed, "
+            "ifnull(D.ActualPF, 0) AS ActualPF, ifnull(D.MedicarePF, 0) AS MedicarePF, "
+            "coalesce(D.PatientPF, max(ifnull(D.ActualPF, 0) - ifnull(D.MedicarePF, 0), 0)) AS PatientPF, "
+            "coalesce(D.IdentityText1, B.DodaRuzudeNum, '') AS IdentityText1, "
+            "coalesce(D.IdentityText2, B.TinNumber, '') AS IdentityText2 "
+            "FROM Medicare.tbMedDoctors D LEFT JOIN Build_File.tbcoDoctor B ON B.DoctorID = D.DocCode "
+            "WHERE D.IDNum = ? ORDER BY D.rowid"),
+        {id}, where);
+    struct Placed {
+        int rank;
+        ClaimDoctor doctor;
+    };
+    std::vector<Placed> kinds[3];
+    for (int r = 0; r < docs.recordCount(); ++r) {
+        const auto [letter, rank] = doctorKind(docs.at(r, "DocType").toText());
+        if (rank == 0) continue;
+        ClaimDoctor d;
+        d.DoctorCode = docs.at(r, "DocCode").toText();
+        d.DoctorName = docs.at(r, "DoctorName").toText();
+        d.ServicesPerformed = docs.at(r, "ServicePerformed").toText();
+        d.DatePerformed = db::dateTimeOrInvalid(docs.at(r, "DatePerformed"));
+        d.ActualPF = docs.at(r, "ActualPF").toDouble();
+        d.InsurerPF = docs.at(r, "MedicarePF").toDouble();
+        d.PatientPF = docs.at(r, "PatientPF").toDouble();
+        d.IdentityText1 = docs.at(r, "IdentityText1").toText();
+        d.IdentityText2 = docs.at(r, "IdentityText2").toText();
+        const int k = letter == QLatin1Char('P') ? 0 : letter == QLatin1Char('S') ? 1 : 2;
+        kinds[k].push_back({rank, d});
+    }
+    ClaimDoctorList* lists[] = {&Doctors.Physicians, &Doctors.Surgeons, &Doctors.Anesthesiologists};
+    for (int k = 0; k < 3; ++k) {
+        std::stable_sort(kinds[k].begin(), kinds[k].end(),
+                         [](const Placed& a, const Placed& b) { return a.rank < b.rank; });
+        for (const Placed& p : kinds[k]) {
+            // A rank entered twice keeps both doctors, the second after the first.
+            const int position = std::max(p.rank, lists[k]->Count() + 1);
+            while (lists[k]->Count() + 1 < position)
+                lists[k]->AddItem(lists[k]->Count() + 1, {}, {}, {}, {}, 0, 0, 0, {}, {});
+            lists[k]->AddItem(position, p.doctor.DoctorCode, p.doctor.DoctorName, p.doctor.ServicesPerformed,
+                              p.doctor.DatePerformed, p.doctor.ActualPF, p.doctor.InsurerPF,
+                              p.doctor.PatientPF, p.doctor.IdentityText1, p.doctor.IdentityText2);
+        }
+    }
+}
+
 bool ClaimRecord::Load(const QString& idNum) {
     ClearClaim();
     const QString id = idNum.trimmed();
@@ -378,56 +441,7 @@ bool ClaimRecord::Load(const QString& idNum) {
         item.DiagId = ok ? number : 0;
     }
 
-    // Doctors by kind and rank.
-    const db::Recordset docs = c.query(
-        QStringLiteral(
-            "SELECT D.DocCode, ifnull(D.DocType, '') AS DocType, "
-            "coalesce(D.DoctorName, trim(ifnull(B.LastName, '') || CASE WHEN ifnull(B.FirstName, '') = '' "
-            "THEN '' ELSE ', ' || B.FirstName END || CASE WHEN ifnull(B.MiddleName, '') = '' THEN '' "
-            "ELSE ' ' || B.MiddleName END)) AS DoctorName, "
-            "ifnull(D.ServicePerformed, '') AS ServicePerformed, D.DatePerformed, "
-            "ifnull(D.ActualPF, 0) AS ActualPF, ifnull(D.MedicarePF, 0) AS MedicarePF, "
-            "coalesce(D.PatientPF, max(ifnull(D.ActualPF, 0) - ifnull(D.MedicarePF, 0), 0)) AS PatientPF, "
-            "coalesce(D.IdentityText1, B.DodaRuzudeNum, '') AS IdentityText1, "
-            "coalesce(D.IdentityText2, B.TinNumber, '') AS IdentityText2 "
-            "FROM Medicare.tbMedDoctors D LEFT JOIN Build_File.tbcoDoctor B ON B.DoctorID = D.DocCode "
-            "WHERE D.IDNum = ? ORDER BY D.rowid"),
-        {id}, where);
-    struct Placed {
-        int rank;
-        ClaimDoctor doctor;
-    };
-    std::vector<Placed> kinds[3];
-    for (int r = 0; r < docs.recordCount(); ++r) {
-        const auto [letter, rank] = doctorKind(docs.at(r, "DocType").toText());
-        if (rank == 0) continue;
-        ClaimDoctor d;
-        d.DoctorCode = docs.at(r, "DocCode").toText();
-        d.DoctorName = docs.at(r, "DoctorName").toText();
-        d.ServicesPerformed = docs.at(r, "ServicePerformed").toText();
-        d.DatePerformed = db::dateTimeOrInvalid(docs.at(r, "DatePerformed"));
-        d.ActualPF = docs.at(r, "ActualPF").toDouble();
-        d.InsurerPF = docs.at(r, "MedicarePF").toDouble();
-        d.PatientPF = docs.at(r, "PatientPF").toDouble();
-        d.IdentityText1 = docs.at(r, "IdentityText1").toText();
-        d.IdentityText2 = docs.at(r, "IdentityText2").toText();
-        const int k = letter == QLatin1Char('P') ? 0 : letter == QLatin1Char('S') ? 1 : 2;
-        kinds[k].push_back({rank, d});
-    }
-    ClaimDoctorList* lists[] = {&Doctors.Physicians, &Doctors.Surgeons, &Doctors.Anesthesiologists};
-    for (int k = 0; k < 3; ++k) {
-        std::stable_sort(kinds[k].begin(), kinds[k].end(),
-                         [](const Placed& a, const Placed& b) { return a.rank < b.rank; });
-        for (const Placed& p : kinds[k]) {
-            // A rank entered twice keeps both doctors, the second after the first.
-            const int position = std::max(p.rank, lists[k]->Count() + 1);
-            while (lists[k]->Count() + 1 < position)
-                lists[k]->AddItem(lists[k]->Count() + 1, {}, {}, {}, {}, 0, 0, 0, {}, {});
-            lists[k]->AddItem(position, p.doctor.DoctorCode, p.doctor.DoctorName, p.doctor.ServicesPerformed,
-                              p.doctor.DatePerformed, p.doctor.ActualPF, p.doctor.InsurerPF,
-                              p.doctor.PatientPF, p.doctor.IdentityText1, p.doctor.IdentityText2);
-        }
-    }
+    loadDoctors(id);
 
     if (!Charges.ClaimAmounts.Load(id)) Charges.ClaimAmounts = ClaimAmountSet(*this);
     if (!Charges.SavedComputation.Load(id)) Charges.SavedComputation = ClaimSavedComputation(*this);

@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "platform/hospital/ClaimRecordComputedInputs.h"
 #include "shared/HospitalComponents.h"
 #include "support/SignedIn.h"
 #include <gtest/gtest.h>
@@ -283,6 +286,66 @@ TEST_F(ClaimRecordTest, AClaimNeverEnteredReadsTheAdmissionAndTheComputation) {
     EXPECT_EQ(claim.Doctors.Physicians.Item(1).DoctorCode, "");
     EXPECT_EQ(claim.Doctors.Physicians.Item(2).DoctorName, "REYES, JOSE");
     EXPECT_DOUBLE_EQ(claim.Doctors.Physicians.Item(2).PatientPF, 300);
+}
+
+// What a claim's saved computation is worked out from is held against what another window would
+// store: a package none ("", "0", "1") is one value and a number is read as a number; an answer
+// the computation did not record is not held; amounts are compared to the centavo.
+TEST_F(ClaimRecordTest, AComputedClaimsInputsAreHeldToItsComputation) {
+    using hospital::ClaimComputationInputs;
+    ClaimComputationInputs same;
+    same.caseRates[0] = QStringLiteral("4");
+    same.caseRates[1] = QStringLiteral("1");
+    same.memberFiles = false;
+    same.memberType = 2;
+    same.hospitalClaim = std::array<double, 4>{1000, 400.004, 200, 0};
+    EXPECT_EQ(hospital::computedInputsRefusal(s.db(), "1001", same), "");  // not computed
+    s.db().execute(
+        "INSERT INTO Medicare.tbMedActual (IDNum, PackageID, PackageIDSecondary, isPTB, MemberType, "
+        "MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES ('1001', 4.0, NULL, 'Y', '2', 1000, 400, 200, 0)");
+    EXPECT_EQ(hospital::computedInputsRefusal(s.db(), "1001", same), "");
+    const struct {
+        const char* name;
+        std::function<void(ClaimComputationInputs&)> change;
+        const char* named;  // empty: no refusal
+    } cases[] = {
+        {"second none as empty", [](ClaimComputationInputs& in) { in.caseRates[1] = QString(); }, ""},
+        {"second none as 0", [](ClaimComputationInputs& in) { in.caseRates[1] = QStringLiteral("0"); }, ""},
+        {"first changed", [](ClaimComputationInputs& in) { in.caseRates[0] = QStringLiteral("12"); },
+         "1st Case Rate (12 in place of the computed 4)"},
+        {"first taken off", [](ClaimComputationInputs& in) { in.caseRates[0] = QStringLiteral("1"); },
+         "1st Case Rate (none in place of the computed 4)"},
+        {"no list", [](ClaimComputationInputs& in) { in.caseRates[0].reset(); }, ""},
+        {"member files", [](ClaimComputationInputs& in) { in.memberFiles = true; }, "who files the claim"},
+        {"member type", [](ClaimComputationInputs& in) { in.memberType = 1; },
+         "member type (1 in place of the computed 2)"},
+        {"half a centavo", [](ClaimComputationInputs& in) { (*in.hospitalClaim)[1] = 399.996; }, ""},
+        {"a centavo", [](ClaimComputationInputs& in) { (*in.hospitalClaim)[3] = 0.01; },
+         "hospital claim of O.R. Fee (0.01 in place of the computed 0.00)"},
+    };
+    for (const auto& c : cases) {
+        ClaimComputationInputs in = same;
+        c.change(in);
+        const QString refusal = hospital::computedInputsRefusal(s.db(), "1001", in);
+        if (QString(c.named).isEmpty()) {
+            EXPECT_EQ(refusal, "") << c.name;
+        } else {
+            EXPECT_TRUE(refusal.contains(c.named)) << c.name << ": " << refusal.toStdString();
+            EXPECT_TRUE(refusal.contains("Automatic Computation")) << c.name;
+        }
+    }
+    // A computation that recorded no answer to who files and no member type holds neither.
+    s.db().execute("UPDATE Medicare.tbMedActual SET isPTB = NULL, MemberType = '0' WHERE IDNum = '1001'");
+    ClaimComputationInputs other = same;
+    other.memberFiles = true;
+    other.memberType = 3;
+    EXPECT_EQ(hospital::computedInputsRefusal(s.db(), "1001", other), "");
+    // ... but with no member type of its own it computed under the claim's.
+    s.db().execute("INSERT INTO Medicare.tbMedPatient (IDNum, MemberType) VALUES ('1001', '3')");
+    EXPECT_EQ(hospital::computedInputsRefusal(s.db(), "1001", other), "");
+    other.memberType = 1;
+    EXPECT_TRUE(hospital::computedInputsRefusal(s.db(), "1001", other)
+                    .contains("member type (1 in place of the computed 3)"));
 }
 
 TEST_F(ClaimRecordTest, MemberAndEmployerFind) {

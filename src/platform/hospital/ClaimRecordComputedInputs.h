@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace db {
+class Connection;
+}
+
+// The inputs a claim's computation is worked out from, as a window other than the computation
+// would store them: the case rates, who files the claim, the member type and the hospital claim
+// of the four benefit categories. Once a claim has a saved computation its shares, its bill and
+// its Form II follow these inputs, so a window that shows one of them may not store another value
+// behind the computation's back: the change is refused before anything is stored, and the clerk
+// is sent to the computation, which works the shares and the bill out again in its own save.
+namespace hospital {
+
+struct ClaimComputationInputs {
+    // The first and second case rate (package ids as the package lists show them); "", "0" and
+    // "1" all say none. Empty optional: the window has no such list.
+    std::optional<QString> caseRates[2];
+    std::optional<bool> memberFiles;  // "PTB" Yes: the member files the claim, not the hospital
+    std::optional<int> memberType;    // 1-based position in the member-type list
+    // Room and board, drugs, others, operating room.
+    std::optional<std::array<double, 4>> hospitalClaim;
+};
+
+// The inputs of the claim's saved computation, or no value when the claim has none. A computation
+// saved with no member type computed under the claim's own; an input recorded nowhere (no member
+// type, no answer to who files) is left empty.
+std::optional<ClaimComputationInputs> savedComputationInputs(db::Connection& c, const QString& idNum);
+
+// What the clerk is told when the proposed inputs differ from those of the claim's saved
+// computation: each changed input with its computed value, and where to change it (the caller adds
+// that nothing was saved). Empty when the
+// claim has no saved computation or nothing the computation reads would change.
+QString computedInputsRefusal(db::Connection& c, const QString& idNum,
+                              const ClaimComputationInputs& proposed);
+
+}  // namespace hospital
