@@ -84,6 +84,11 @@ bool runFor(const QString& idNum) {
 // Leaving a grid for a control outside it.
 void onLeaving(QWidget* context, QWidget* grid, std::function<void()> left);
 
+// After the clerk typed into an amount cell of a category row: the cell shows the amount the
+// window reads from it, in the grid's form, so that what the clerk reads is what the computation
+// uses ("1,500" shows 1500.00; "12,3", whose comma groups thousands as everywhere, 123.00).
+void showTypedAmount(ui::EntryGrid* grid, int lastCategoryRow);
+
 // The doctors' grid's events, to the window's handlers of the same names.
 template <class W>
 void connectDoctorGrid(W* w) {
@@ -92,6 +97,11 @@ void connectDoctorGrid(W* w) {
     QObject::connect(g, &ui::EntryGrid::LookupRequested, w, [w] { w->geDoctor_LookupRequested(); });
     QObject::connect(g, &ui::EntryGrid::CellLeft, w, [w] { w->geDoctor_CellLeft(); });
     QObject::connect(g, &ui::EntryGrid::CellChanged, w, [w] { w->geDoctor_CellChanged(); });
+    // A typed fee shows as every amount does ("4500" as 4500.00), before the handlers read it; a
+    // cleared one stays empty (an empty actual fee takes the insurer's).
+    QObject::connect(g, &ui::EntryGrid::ValueChanged, w, [g] {
+        if (!g->TextMatrix(g->Row(), g->Col()).trimmed().isEmpty()) showTypedAmount(g, g->Rows() - 1);
+    });
     QObject::connect(g, &ui::EntryGrid::MouseClick, w,
                      [w](int b, int r, int c) { w->geDoctor_MouseClick(b, r, c); });
     // The specialization note shows only while the doctors' grid has the focus.
@@ -176,11 +186,6 @@ QString eligibleAmount(const QString& idNum, const QString& category);
 void spreadCategoryColumns(ui::EntryGrid* grid, int amountColumns);
 // Its rows, the total row too, all in view: each as high as the grid allows.
 void fitCategoryRows(ui::EntryGrid* grid);
-
-// After the clerk typed into an amount cell of a category row: the cell shows the amount the
-// window reads from it, in the grid's form, so that what the clerk reads is what the computation
-// uses ("1,500" shows 1500.00; "12,3", whose comma groups thousands as everywhere, 123.00).
-void showTypedAmount(ui::EntryGrid* grid, int lastCategoryRow);
 
 // After the clerk typed an insurer share (column 2) of a category row: a share below zero or above
 // the row's bill is held to it. Whether the patient's share follows is the window's to decide (by

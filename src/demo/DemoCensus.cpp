@@ -5,6 +5,7 @@
 #include <QDate>
 
 #include "DemoHospital.h"
+#include "DemoText.h"
 #include "platform/db/Connection.h"
 
 namespace demo {
@@ -67,11 +68,11 @@ long long writeDemoCensus(db::Connection& conn, const DemoOptions& options) {
         QStringLiteral(
             "UPDATE Medicare.tbMedDoctors SET Payment = MedicarePF, "
             "OrNumber = (SELECT P.ORNumber FROM Medicare.tbMedPayment P WHERE P.IDNum = tbMedDoctors.IDNum "
-            "AND date(P.DatePaid) = ?1 ORDER BY P.PaymentOrder LIMIT 1), DatePaid = ?1 "
+            "AND date(P.DatePaid) = ?1 ORDER BY P.PaymentOrder LIMIT 1), DatePaid = ?2 "
             "WHERE ifnull(MedicarePF, 0) > 0 AND ifnull(Payment, 0) = 0 AND IDNum IN "
             "(SELECT P.IDNum FROM Medicare.tbMedPayment P WHERE date(P.DatePaid) = ?1 AND P.ORNumber NOT IN "
             "(SELECT RefNum FROM Billing.tbCashORMaster WHERE RefNum IS NOT NULL))"),
-        {today}, where);
+        {today, isoDay(options.today)}, where);  // dated as the doctors' payment window dates it
     conn.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET WTax = round(Payment * 0.1, 2), "
                                 "Net = round(Payment - round(Payment * 0.1, 2), 2) "
                                 "WHERE ifnull(Payment, 0) > 0 AND DatePaid IS NOT NULL AND WTax IS NULL"),

@@ -17,6 +17,7 @@
 #include "payment_store.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/WholeCellText.h"
 #include "shared/AppContext.h"
 #include "shared/Format.h"
 
@@ -68,6 +69,7 @@ void frmDoctorListPatient::buildUi() {
     gridDoctors->horizontalHeader()->setSectionResizeMode(cDoctor, QHeaderView::Stretch);
     gridDoctors->setSelectionMode(QAbstractItemView::SingleSelection);
     gridDoctors->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    ui::selectWholeCellText(*gridDoctors);
     listLayout->addWidget(gridDoctors);
     layout->addWidget(fraList);
 

@@ -243,17 +243,17 @@ QString frmPayment::totalHospitalClaimText() const {
             const std::optional<store::PackageRates> first = store::packageRates(shared::GetPackageID(id));
             const std::optional<store::PackageRates> second =
                 store::packageRates(shared::GetSecondaryPackageID(id));
-            return zekTotalHospitalClaim(first ? first->amount : Money{}, first ? first->pf : Money{},
-                                         shared::GetFirstMultiplier(id),
-                                         second ? second->hospitalClaim : Money{},
-                                         shared::GetSecondMultiplier(id))
-                .plain();
+            return u' ' + zekTotalHospitalClaim(first ? first->amount : Money{}, first ? first->pf : Money{},
+                                                shared::GetFirstMultiplier(id),
+                                                second ? second->hospitalClaim : Money{},
+                                                shared::GetSecondMultiplier(id))
+                              .format("#########0.00");
         }
         // The packages as the claim asks for them: both case rates with their repetitions, the
         // hospital's share as computed with the doctors' case-rate fees (the part of a package's
         // amount that is theirs), not one package's list price.
         return u' ' + (Money::fromPesos(shared::GetComputedInsurerShare(id)) + store::doctorsPFClaimTotal(id))
-                          .plain();
+                          .format("#########0.00");
     }
     return u' ' + Money::fromPesos(claim.Charges.ClaimAmounts.TotalHospitalClaim()).format("#########0.00");
 }

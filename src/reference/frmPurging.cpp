@@ -25,7 +25,14 @@ namespace reference {
 
 namespace {
 const int kPurgeNumbers[] = {5, 1, 2, 3, 4};
+
+// Why the purge left a listed claim alone, as the clerk is told.
+QString whyKept(const QString& why) {
+    return why == QLatin1String("not on file")
+               ? QStringLiteral("it is no longer on file.")
+               : QStringLiteral("it is no longer marked for purging (another user unmarked it).");
 }
+}  // namespace
 
 frmPurging::frmPurging(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmPurging"));
@@ -164,9 +171,13 @@ void frmPurging::cmdTag_Click() {
     }
     const bool marked = !shared::cellText(*gridPurging, r, 0).trimmed().isEmpty();
     try {
-        markForPurging(shared::cellText(*gridPurging, r, 1),
-                       marked ? QStringLiteral("0") : QStringLiteral("1"),
-                       shared::app().userSession().EmployeeCode());
+        if (!markForPurging(shared::cellText(*gridPurging, r, 1),
+                            marked ? QStringLiteral("0") : QStringLiteral("1"),
+                            shared::app().userSession().EmployeeCode())) {
+            ui::msgBox(shared::cellText(*gridPurging, r, 3) + QStringLiteral(" is no longer on file."),
+                       ui::Buttons::Ok, QStringLiteral("Message"), ui::Icon::Information);
+            return;
+        }
     } catch (const db::DbError& e) {
         showError(e.describe());
         return;
@@ -184,13 +195,17 @@ void frmPurging::cmdDelete_Click() {
         ui::msgBox(QStringLiteral("Cancelled"), ui::Buttons::Ok, {}, ui::Icon::Information);
         return;
     }
+    PurgeOutcome outcome;
     try {
-        purgeClaims({shared::cellText(*gridPurging, r, 1)});
+        outcome = purgeClaims({shared::cellText(*gridPurging, r, 1)});
     } catch (const db::DbError& e) {
         showError(e.describe());
         return;
     }
-    ui::msgBox(shared::cellText(*gridPurging, r, 3) + QStringLiteral(" was successfully deleted"),
+    const QString name = shared::cellText(*gridPurging, r, 3);
+    ui::msgBox(outcome.kept.isEmpty()
+                   ? name + QStringLiteral(" was successfully deleted")
+                   : name + QStringLiteral(" was not deleted: ") + whyKept(outcome.kept[0].second),
                ui::Buttons::Ok, {}, ui::Icon::Information);
     LoadList();
 }
@@ -206,14 +221,20 @@ void frmPurging::cmdDeleteAll_Click() {
     for (int r = 0; r < gridPurging->rowCount(); ++r)
         if (shared::cellText(*gridPurging, r, 0) == QLatin1String("*"))
             marked << shared::cellText(*gridPurging, r, 1);
+    PurgeOutcome outcome;
     try {
-        purgeClaims(marked);
+        outcome = purgeClaims(marked);
     } catch (const db::DbError& e) {
-        showError(e.describe());
+        showError(e.describe() + QStringLiteral("\n\nNo record was deleted."));
         return;
     }
-    ui::msgBox(QString::number(marked.size()) + QStringLiteral("  Record Deleted!"), ui::Buttons::Ok,
-               QStringLiteral("Message"), ui::Icon::Information);
+    QString text = QString::number(outcome.deleted.size()) + QStringLiteral("  Record Deleted!");
+    for (const auto& [idNum, why] : outcome.kept) {
+        const auto row = rowOf(idNum);
+        text += QStringLiteral("\n") + (row < 0 ? idNum : shared::cellText(*gridPurging, row, 3)) +
+                QStringLiteral(" (") + idNum + QStringLiteral(") was not deleted: ") + whyKept(why);
+    }
+    ui::msgBox(text, ui::Buttons::Ok, QStringLiteral("Message"), ui::Icon::Information);
     LoadList();
 }
 
@@ -223,6 +244,12 @@ void frmPurging::cmdReport_Click() {
     view.setStartDate(DTstart->date().toString(QStringLiteral("MM/dd/yyyy")));
     view.setEndDate(DTend->date().toString(QStringLiteral("MM/dd/yyyy")));
     ui::showModal(view);
+}
+
+int frmPurging::rowOf(const QString& idNum) const {
+    for (int r = 0; r < gridPurging->rowCount(); ++r)
+        if (shared::cellText(*gridPurging, r, 1) == idNum) return r;
+    return -1;
 }
 
 bool frmPurging::eventFilter(QObject* watched, QEvent* event) {

@@ -53,6 +53,7 @@ class frmPurging : public QDialog {
 
   private:
     void LoadList();
+    int rowOf(const QString& idNum) const;
     void showError(const QString& text);
 
     int purgeType_ = 5;

@@ -1,5 +1,6 @@
 #include <QDate>
 
+#include "PurgeCategories.h"
 #include "platform/db/Connection.h"
 #include "procedures.h"
 #include "shared/BillingLookups.h"
@@ -237,50 +238,31 @@ db::Recordset Medic_UpdateDoctorType(db::Connection& c, const db::Params& args) 
 // ---- Purging --------------------------------------------------------------------------------
 
 // Claims that may be purged, discharged between two dates ("mm/dd/yyyy"), whose patient's last
-// name begins with the given text: 1 fully paid (paid at least the computed share, and not more),
-// 2 refundable (paid more), 3 underpaid (paid something, less than computed), 4 disapproved
-// (returned to the hospital and never paid), 5 every claim marked for purging whatever its dates.
+// name begins with the given text: 1 fully paid, 2 refundable, 3 underpaid, 4 disapproved (the
+// categories of PurgeCategories.h), 5 every claim marked for purging whatever its dates.
 db::Recordset Medic_PatientLoadForPurging(db::Connection& c, const db::Params& args) {
     const int type = db::argument(args, 2).toText().trimmed().toInt();
-    QString test;
-    switch (type) {
-        case 1:
-            test = QStringLiteral("X.Paid > 0 AND round(X.Paid, 2) = round(X.Computed, 2)");
-            break;
-        case 2:
-            test = QStringLiteral("X.Paid > 0 AND round(X.Paid, 2) > round(X.Computed, 2)");
-            break;
-        case 3:
-            test = QStringLiteral("X.Paid > 0 AND round(X.Paid, 2) < round(X.Computed, 2)");
-            break;
-        case 4:
-            test = QStringLiteral("ifnull(P.isTagRTH, 0) = 1 AND X.Paid = 0");
-            break;
-        case 5:
-            test = QStringLiteral("trim(ifnull(P.ForPurging, '')) = '1'");
-            break;
-        default:
-            test = QStringLiteral("0");
-    }
-    const QString dates = type == 5 ? QStringLiteral("1")
-                                    : QStringLiteral("substr(%1, 1, 10) BETWEEN ?1 AND ?2")
-                                          .arg(shared::claimDischargeSql(QStringLiteral("P")));
+    const bool marked = type == 5;
+    const QString test = marked                   ? QStringLiteral("trim(ifnull(P.ForPurging, '')) = '1'")
+                         : type >= 1 && type <= 4 ? QStringLiteral("X.Category = %1").arg(type)
+                                                  : QStringLiteral("0");
+    const QString dates = marked ? QStringLiteral("1")
+                                 : QStringLiteral("substr(%1, 1, 10) BETWEEN ?1 AND ?2")
+                                       .arg(shared::claimDischargeSql(QStringLiteral("P")));
+    // The marked list needs no category: it reads none.
+    const QString categories =
+        marked ? QStringLiteral("SELECT NULL AS IDNum, 0 AS Category LIMIT 0") : purgeCategoriesSql();
     return c.query(
         QStringLiteral(
             "SELECT CASE WHEN trim(ifnull(P.ForPurging, '')) = '1' THEN '*' ELSE '' END AS Marked, "
             "P.IDNum AS [ADM #], ifnull(P.HospNum, '') AS [Hosp #], %3 AS [Full Name], "
             "ifnull(substr(%4, 1, 10), '') || ' - ' || ifnull(substr(%5, 1, 10), '') AS Confinement "
-            "FROM Medicare.tbMedPatient P JOIN (SELECT Q.IDNum, "
-            "ifnull(%6, 0) / 100.0 AS Paid, "
-            "ifnull((SELECT ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + "
-            "ifnull(A.MedOR, 0) FROM Medicare.tbMedActual A WHERE A.IDNum = Q.IDNum), 0) AS Computed "
-            "FROM Medicare.tbMedPatient Q) X ON X.IDNum = P.IDNum "
+            "FROM Medicare.tbMedPatient P LEFT JOIN (%6) X ON X.IDNum = P.IDNum "
             "WHERE %1 AND %2 AND substr(upper([Full Name]), 1, length(?3)) = upper(?3) "
             "ORDER BY [Full Name], P.IDNum")
             .arg(dates, test, shared::claimPatientNameSql(QStringLiteral("P")),
                  shared::claimAdmissionSql(QStringLiteral("P")),
-                 shared::claimDischargeSql(QStringLiteral("P")),
-                 shared::paidCentavosSql(QStringLiteral("Q"))),
+                 shared::claimDischargeSql(QStringLiteral("P")), categories),
         {storedDate(textArg(args, 0)), storedDate(textArg(args, 1)), textArg(args, 3)},
         QStringLiteral("Medic_PatientLoadForPurging"));
 }

@@ -13,16 +13,25 @@ db::Recordset claimsForPurging(const QDate& start, const QDate& end, int purgeTy
          QString::number(purgeType), lastName});
 }
 
-void markForPurging(const QString& idNum, const QString& mark, const QString& employee) {
-    shared::app().db().execute(
-        QStringLiteral("UPDATE Medicare.tbMedPatient SET ForPurging = ?, UpdateUserID = ? WHERE IDNum = ?"),
-        {mark, employee, idNum}, QStringLiteral("frmPurging.cmdTag_Click"));
+bool markForPurging(const QString& idNum, const QString& mark, const QString& employee) {
+    return shared::app().db().execute(
+               QStringLiteral(
+                   "UPDATE Medicare.tbMedPatient SET ForPurging = ?, UpdateUserID = ? WHERE IDNum = ?"),
+               {mark, employee, idNum}, QStringLiteral("frmPurging.cmdTag_Click")) > 0;
 }
 
-void purgeClaims(const QStringList& idNums) {
+PurgeOutcome purgeClaims(const QStringList& idNums) {
+    PurgeOutcome outcome;
     db::Transaction t(shared::app().db());
-    for (const QString& idNum : idNums) shared::AdditionalClass::instance().PurgeData(idNum);
+    for (const QString& idNum : idNums) {
+        QString why;
+        if (shared::AdditionalClass::instance().PurgeData(idNum, &why))
+            outcome.deleted << idNum;
+        else
+            outcome.kept.push_back({idNum, why});
+    }
     t.commit();
+    return outcome;
 }
 
 }  // namespace reference

@@ -44,9 +44,15 @@ void AdditionalClass::UpdateMedicareType(const QString& admissionNumber, const Q
     app().db().call(QStringLiteral("Medicare..Medic_UpdateAdmMedicareType"), {admissionNumber, code});
 }
 
-void AdditionalClass::PurgeData(const QString& strAdmNum) {
-    app().db().call(QStringLiteral("Medicare..Medic_PurgeMarkedPermanently"),
-                    {strAdmNum, app().userSession().EmployeeCode()});
+bool AdditionalClass::PurgeData(const QString& strAdmNum, QString* kept) {
+    const db::Recordset rs = app().db().call(QStringLiteral("Medicare..Medic_PurgeMarkedPermanently"),
+                                             {strAdmNum, app().userSession().EmployeeCode()});
+    const bool deleted = !rs.isEmpty() && rs[QStringLiteral("Deleted")].toBool();
+    if (kept)
+        *kept = deleted        ? QString()
+                : rs.isEmpty() ? QStringLiteral("not on file")
+                               : rs[QStringLiteral("Kept")].toText();
+    return deleted;
 }
 
 bool AdditionalClass::GetMedicareType(const QString& admissionNumber) {

@@ -29,8 +29,9 @@ class AdditionalClass {
     // Records the membership code an admission was admitted under.
     void UpdateMedicareType(const QString& admissionNumber, const QString& code);
 
-    // Deletes a claim marked for purging, in the signed-in user's name.
-    void PurgeData(const QString& strAdmNum);
+    // Deletes a claim marked for purging, in the signed-in user's name. False when the claim was
+    // left alone, and why in `kept`: "not marked" (unmarked since it was listed) or "not on file".
+    bool PurgeData(const QString& strAdmNum, QString* kept = nullptr);
 
     const QString& GetUserCode() const { return userCode_; }
     void setGetUserCode(const QString& value) { userCode_ = value; }

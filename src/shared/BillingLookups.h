@@ -91,8 +91,8 @@ QString hospitalFilesClaimSql(const QString& computation);
 // ending in a digit posts to the in-patient bill, a direct filer's ("D") nothing (its hospital claim is its
 // own charges), any other to the out-patient bill. It runs on the caller's connection and inside the caller's
 // transaction, so that the posting is stored with the computation or not at all; the saves of every
-// generation, in-patient and out-patient, call it after the computation is stored, and the purge after the
-// computation is deleted. Answers the lines posted (0 or 1).
+// generation, in-patient and out-patient, call it after the computation is stored. The purge of a claim
+// leaves the bill as billing has it. Answers the lines posted (0 or 1).
 int PostInsurerShareToBill(db::Connection& c, const QString& idNum);
 
 // The lines of revenue 'SS' posted on a claim's bill, summed to the centavo (0 for a direct filer).

@@ -211,27 +211,41 @@ db::Recordset Medic_InsertPettyCash(db::Connection& c, const db::Params& args) {
 }
 
 // Deletes a claim marked for purging (its header's ForPurging is "1"), with every row of it in
-// the claims module's tables, and logs who purged it. A claim that is not marked is left alone.
-// Arguments: admission number, employee code.
+// the claims module's tables, and logs who purged it. A claim that is not marked (another clerk
+// unmarked it since the list was read) or no longer on file is left alone. The patient's bill is
+// billing's: what billing posted for the claim, the insurer's share ('SS') among it, stays as it
+// is, for the insurer paid it and the patient's statement must not show it owed again. The logs
+// of the claim's payments, computations and Form 1 stay as history.
+// Arguments: admission number, employee code. Answers one row: Deleted (1 or 0) and, for a claim
+// left alone, Kept ("not marked" or "not on file").
 db::Recordset Medic_PurgeMarkedPermanently(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_PurgeMarkedPermanently");
     const QString idNum = db::argument(args, 0).toText().trimmed();
+    db::Recordset answer;
+    answer.setColumns({QStringLiteral("Deleted"), QStringLiteral("Kept")});
     db::Transaction transaction(c);
-    const db::Recordset marked = c.query(
-        QStringLiteral(
-            "SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ? AND trim(ifnull(ForPurging, '')) = '1'"),
-        {idNum}, where);
-    if (marked.isEmpty()) return {};
+    const db::Recordset header =
+        c.query(QStringLiteral(
+                    "SELECT trim(ifnull(ForPurging, '')) = '1' FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                {idNum}, where);
+    if (header.isEmpty() || !header.at(0, 0).toBool()) {
+        answer.addRow({0, header.isEmpty() ? QStringLiteral("not on file") : QStringLiteral("not marked")});
+        return answer;
+    }
     // The tables that hold a claim's rows under its admission number. A table that this data
     // folder does not have yet holds nothing to delete.
-    // The charge-item tags go too, or a claim entered again under the number would inherit them.
+    // The charge-item tags and the entry's own records go too, or a claim entered again under
+    // the number would inherit them.
     // clang-format off
-    static const std::array<const char*, 19> claimTables = {
+    static const std::array<const char*, 29> claimTables = {
         "tbMedActual",    "tbMedActualDoctor", "tbMedActual_Package",  "tbMedClaim",
         "tbMedDiagnosis", "tbMed_Procedures",  "tbMedDoctors",         "tbMedicOutDischarges",
         "tbMedSOA",       "tbMedCM",           "tbMedRelationship",    "tbMedForm1",
         "tbMedPayment",   "tbMedPettyCash",    "tbMedDoctorPFPayment", "tbMedLateSubmission",
         "Medic_DumpCompensable", "Medic_Compensable",
+        "tbMedActualDoctor_Package", "tbMedClaimEntry", "tbMedConfinementInfo", "tbMedFooterRemarks",
+        "tbMedQualityObjective",     "tbMedMaternity",  "tbMedPatientCase",     "tbMedSOADeduction",
+        "tbMedLetterOfUnderpaid",    "tbMedDenied",
         "tbMedPatient"};
     // clang-format on
     for (const char* table : claimTables) {
@@ -244,12 +258,11 @@ db::Recordset Medic_PurgeMarkedPermanently(db::Connection& c, const db::Params& 
         c.execute(QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum = ?").arg(QLatin1String(table)),
                   {idNum}, where);
     }
-    // Billing's stand-in takes back the insurer's share it posted for the deleted computation.
-    PostInsurerShareToBill(c, idNum);
     c.execute(QStringLiteral("INSERT INTO Medicare.tbMedLogs VALUES (?, ?, getdate())"),
               {db::argument(args, 1).toText().trimmed(), QStringLiteral("Purged claim ") + idNum}, where);
     transaction.commit();
-    return {};
+    answer.addRow({1, QString()});
+    return answer;
 }
 
 // Records one payment of a doctor's fee. Arguments: admission number, doctor's code, user id,

@@ -297,6 +297,28 @@ TEST(ComputationWindow, DoctorsMenuTagsRowsAndRefusesASecondPhysicianFirst) {
     w.close();
 }
 
+// A doctor's fee typed in the doctors' grid shows as every amount of the program: "4500" as 4500.00.
+TEST(ComputationWindow, ATypedDoctorsFeeShowsAsEveryAmount) {
+    WindowFixture f;
+    f.db().execute(
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
+        "('1001', 'D1', 'P', 5000, 0)");
+    ScriptedResponder r;
+    auto& w = f.open();
+    ASSERT_GE(w.geDoctor->Rows(), 2);
+    w.geDoctor->setRow(1);
+    w.geDoctor->setCol(3);
+    QTest::keyClicks(w.geDoctor, "4");
+    auto* editor = w.geDoctor->findChild<QLineEdit*>("entryGridEditor");
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "500");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(w.geDoctor->TextMatrix(1, 3), "4500.00");
+    EXPECT_EQ(w.txtTotalActualPF->text(), "4500.00");
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+}
+
 TEST(ComputationWindow, NoticesHbpsAndAStoredCreditMemo) {
     WindowFixture f;
     f.context().settings.SiteCode = "OFRA";

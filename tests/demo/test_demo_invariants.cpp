@@ -292,6 +292,21 @@ TEST_F(DemoInvariants, PaidDoctorsFeesAreWhatTheFeeWindowWrites) {
     EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
 }
 
+// A payment's date is written as the payment windows write it, a day with its time, so that every
+// period reader finds it on its day.
+TEST_F(DemoInvariants, PaymentDatesAreWrittenAsThePaymentWindowsWriteThem) {
+    const QStringList bad = offenders(R"(
+        SELECT 'insurer', IDNum, DatePaid FROM Medicare.tbMedPayment
+         WHERE DatePaid IS NOT NULL AND DatePaid NOT GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]'
+        UNION ALL
+        SELECT 'doctor', IDNum, DatePaid FROM Medicare.tbMedDoctors
+         WHERE DatePaid IS NOT NULL AND DatePaid NOT GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]'
+        UNION ALL
+        SELECT 'voucher', IDNum, DatePaid FROM Medicare.tbMedPettyCash
+         WHERE DatePaid IS NOT NULL AND DatePaid NOT GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]')");
+    EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
+}
+
 // A member type has one name wherever a clerk meets it: the hospital's table of types (which the
 // report rows, Form II and the transmittal lists read) names each type of the host's list (which
 // every window's list and every report heading shows) exactly so, and knows no other type; every

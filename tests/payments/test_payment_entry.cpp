@@ -331,12 +331,12 @@ TEST_F(PaymentEntry, AtQelAPackageClaimShowsEveryPackageItAsksFor) {
         // Hemodialysis (2,500.00, PF 1,000.00) twice: 1,500.00 x 2 for the hospital, 2,000.00 the doctor's.
         {"UPDATE Medicare.tbMedActual SET PackageID = 4, FirstMultiplier = 2, MedRoomBoard = 0, MedDrug = 0, "
          "MedOthers = 3000, MedOR = 0; UPDATE Medicare.tbMedDoctors SET MedicarePF = 2000;",
-         " 5000"},
+         " 5000.00"},
         // Two case rates: 18,200.00 + 2,100.00 for the hospital, 9,800.00 + 900.00 the doctor's.
         {"UPDATE Medicare.tbMedActual SET PackageID = 2, PackageIDSecondary = 3, FirstMultiplier = 1, "
          "SecondMultiplier = 1, MedRoomBoard = 8000, MedDrug = 7000, MedOthers = 3300, MedOR = 2000; "
          "UPDATE Medicare.tbMedDoctors SET MedicarePF = 10700;",
-         " 31000"},
+         " 31000.00"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.caseRates);
@@ -366,7 +366,7 @@ TEST_F(PaymentEntry, AtZekAPackageClaimShowsThePackagesClaimAndPostsWithItsTax) 
     )");
     ScriptedResponder r;
     r.expectModal("frmPayment", [&](QDialog&) {
-        EXPECT_EQ(w.lblPayment[0]->text(), "20300");
+        EXPECT_EQ(w.lblPayment[0]->text(), " 20300.00");
         typeOR(w, "OR100");
         typeInto(w.txtRoomBoard, "10000");
         typeInto(w.txtDrugs, "5000");

@@ -497,6 +497,45 @@ TEST_F(PaymentList, EnterInTheDoctorsPaymentCellKeepsTheTypedPayment) {
         441);
 }
 
+// A double-click in a Payment cell, open for typing or not, selects the cell's whole text: what the
+// clerk then types is the payment ("4500" over "0.00" is 4500.00, not 0.45).
+TEST_F(PaymentList, ADoubleClickInTheDoctorsPaymentCellSelectsItsWholeText) {
+    db().executeScript(
+        "INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, TaxWithheld) VALUES "
+        "('D1', 'REYES', 'JOSE', 0), ('D2', 'CRUZ', 'ANA', 0);");
+    storedPayment("1001", "OR100", 1, 400, 8);
+    frmDoctorListPatient& d = frmDoctorListPatient::instance();
+    d.setIDNumber("1001");
+    d.setORNumber("OR100");
+    d.setDatePaid(QDate(2024, 4, 1));
+    ScriptedResponder r;
+    r.expectModal("frmDoctorListPatient", [&](QDialog&) {
+        ASSERT_EQ(d.gridDoctors->rowCount(), 2);
+        d.cmdAddPayment->click();
+        const auto typeAfterDoubleClick = [&](int row) {
+            const QModelIndex index = d.gridDoctors->model()->index(row, frmDoctorListPatient::cPayment);
+            QLineEdit* open = qobject_cast<QLineEdit*>(d.gridDoctors->indexWidget(index));
+            // On the open box, or on the cell: at the cell's right end, beside the cents.
+            QWidget* target = open ? static_cast<QWidget*>(open) : d.gridDoctors->viewport();
+            const QRect cell = d.gridDoctors->visualRect(index);
+            const QPoint at = open ? QPoint(open->width() - 4, open->height() / 2)
+                                   : QPoint(cell.right() - 4, cell.center().y());
+            if (!open) QTest::mouseClick(target, Qt::LeftButton, {}, at);
+            QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+            auto* editor = qobject_cast<QLineEdit*>(d.gridDoctors->indexWidget(index));
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClicks(editor, "4500");
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::sendPostedEvents();
+            EXPECT_EQ(d.gridDoctors->item(row, frmDoctorListPatient::cPayment)->text(), "4500.00");
+        };
+        typeAfterDoubleClick(0);  // the box Add Payment opened
+        typeAfterDoubleClick(1);  // a cell entered by a double-click
+    });
+    ui::showModal(d);
+    EXPECT_TRUE(r.allAnswered());
+}
+
 }  // namespace
 
 // A claim computed in the program: the computation's save posts the insurer's

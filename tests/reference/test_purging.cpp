@@ -1,9 +1,17 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <map>
 
 #include "ReferenceFixture.h"
+#include "demo/DemoHospital.h"
+#include "reference/PurgeCategories.h"
 #include "reference/frmPurging.h"
+#include "reference/purge_store.h"
+#include "reportviewer/procedures.h"
+#include "shared/BillingLookups.h"
+#include "shared/procedures.h"
 
 using namespace reference;
 using reference_test::cell;
@@ -26,6 +34,8 @@ struct Purging : ReferenceFixture {
             "('1000003', 800);"
             "INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis) VALUES ('1000001', '1', "
             "'PNEUMONIA');");
+        // Billing's stand-in posted each computation's insurer share to the bill.
+        for (const char* id : {"1000001", "1000002", "1000003"}) shared::PostInsurerShareToBill(c, id);
         w.Form_Load();
         w.DTstart->setMaximumDate(QDate(2014, 12, 31));
         w.DTend->setMaximumDate(QDate(2014, 12, 31));
@@ -113,4 +123,213 @@ TEST_F(Purging, AClaimWhoseHeaderKeepsNoNameOrStayIsListedAndFoundByItsPatient) 
     EXPECT_EQ(cell(*w.gridPurging, 0, 1), "1000004");
     EXPECT_EQ(cell(*w.gridPurging, 0, 3), "CRUZ, LEA");
     EXPECT_EQ(cell(*w.gridPurging, 0, 4), "2014-01-08 - 2014-01-09");
+}
+
+// Two clerks at once: the list was read before another clerk unmarked a claim. The purge keeps
+// that claim, and the messages count and name only what was deleted, and name what was kept.
+TEST_F(Purging, AClaimAnotherClerkUnmarkedIsKeptAndTheMessagesSaySo) {
+    c.execute("UPDATE Medicare.tbMedPatient SET ForPurging = '1'");
+    search(0);
+    ASSERT_EQ(w.gridPurging->rowCount(), 3);  // O'BRIEN, REYES, SANTOS
+    const auto other = db::Connection::open(fixture.folder());
+    const auto unmark = [&](const char* idNum) {
+        other->execute(
+            "UPDATE Medicare.tbMedPatient SET ForPurging = '0', UpdateUserID = 'CLERK2' WHERE IDNum = ?",
+            {QString::fromLatin1(idNum)});
+    };
+
+    unmark("1000001");
+    w.gridPurging->setCurrentCell(0, 0);
+    ScriptedResponder r;
+    r.expectMessage("Permanently delete this record?", ui::Answer::Yes, "Message");
+    r.expectMessage(
+        "O'BRIEN, ANA was not deleted: it is no longer marked for purging (another user unmarked it).");
+    w.cmdDelete->click();
+    EXPECT_EQ(count("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1000001'"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = '1000001'"), 1);
+    ASSERT_EQ(w.gridPurging->rowCount(), 2);  // searched again: REYES, SANTOS
+
+    unmark("1000002");
+    r.expectMessage("Permanently delete this all marked record?", ui::Answer::Yes);
+    r.expectMessage(
+        "1  Record Deleted!\nSANTOS, JOSE (1000002) was not deleted: it is no longer marked for purging "
+        "(another user unmarked it).",
+        ui::Answer::Ok, "Message");
+    r.expectMessage("No record found.");
+    w.cmdDeleteAll->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(count("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1000003'"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1000002'"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM Medicare.tbMedLogs WHERE Action LIKE 'Purged claim%'"), 1);
+}
+
+// The categories that judge what a claim was paid take a case-rate claim's whole package: the
+// hospital's share (on the bill) with the doctors' case-rate fees, against the insurer's payments
+// with the doctors' fee payments. The list and purgeCategory agree.
+TEST_F(Purging, CategoriesJudgeACaseRateClaimByItsWholePackage) {
+    c.executeScript(
+        "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, AdmDate, DcrDate) VALUES "
+        "('1000005', 'H5', 'DIAZ', 'LUZ', '2014-01-10 08:00:00', '2014-01-12 10:00:00');"
+        "INSERT INTO Medicare.tbMedActual (IDNum, PackageID, MedRoomBoard) VALUES ('1000005', 2, 8000);"
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, MedicarePF) VALUES ('1000005', 'D1', "
+        "'P', "
+        "1000);");
+    shared::PostInsurerShareToBill(c, "1000005");
+    const struct {
+        double insurer;
+        double doctor;
+        int returned;
+        PurgeCategory category;
+    } cases[] = {
+        {8000, 0, 0, PurgeCategory::UnderPaid},  // the hospital's share paid, the doctor's fee owed
+        {8000, 1000, 0, PurgeCategory::FullyPaid},
+        {8000, 1200, 0, PurgeCategory::Refundable},
+        {8500, 0, 0, PurgeCategory::UnderPaid},  // over the hospital's share, short of the package
+        {0, 0, 1, PurgeCategory::Disapproved},
+        {0, 500, 1, PurgeCategory::UnderPaid},  // the doctor was paid: not unpaid
+        {0, 0, 0, PurgeCategory::None},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(QString("insurer %1, doctor %2").arg(k.insurer).arg(k.doctor).toStdString());
+        c.execute("DELETE FROM Medicare.tbMedPayment WHERE IDNum = '1000005'");
+        if (k.insurer > 0)
+            c.execute(
+                "INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, Amount) VALUES ('1000005', 'OR5', ?)",
+                {k.insurer});
+        c.execute("UPDATE Medicare.tbMedDoctors SET Payment = ? WHERE IDNum = '1000005'", {k.doctor});
+        c.execute("UPDATE Medicare.tbMedPatient SET isTagRTH = ? WHERE IDNum = '1000005'", {k.returned});
+        EXPECT_EQ(purgeCategory(c, "1000005"), k.category);
+        for (int type = 1; type <= 4; ++type) {
+            const db::Recordset listed =
+                claimsForPurging(QDate(2014, 1, 1), QDate(2014, 1, 31), type, QStringLiteral("DIAZ"));
+            EXPECT_EQ(listed.recordCount(), type == static_cast<int>(k.category) ? 1 : 0)
+                << "category " << type;
+        }
+    }
+}
+
+// The purge walked on the demo hospital: a supervisor marks three paid claims, lists them, deletes
+// one alone and the rest with Delete All while another clerk unmarks one of them. Each patient's
+// bill and statement of account read the same after as before: the insurer's share the insurer
+// paid stays deducted.
+TEST(DemoPurging, ThePurgeLeavesEachPatientsBillAndStatementAsBillingHasThem) {
+    QTemporaryDir dir;
+    {
+        auto made = db::Connection::create(dir.path());
+        demo::DemoOptions options;
+        options.admissions = 120;
+        options.today = QDate(2014, 3, 5);
+        demo::buildDemoHospital(*made, options);
+    }
+    auto conn = db::Connection::open(dir.path());
+    conn->setClock(testing_support::fixedNow);
+    shared::registerProcedures(conn->procedures());
+    registerReferenceProcedures(conn->procedures());
+    reportviewer::registerProcedures(conn->procedures());
+    shared::ContextScope scope;
+    scope.context().session = testing_support::makeSession(std::move(conn));
+    scope.context().session->setPasswordDeptCode("8");
+    ASSERT_TRUE(scope.context().session->openDatabase());
+    ASSERT_TRUE(scope.context().session->logIn("CLERK1", "clerk1"));
+    scope.context().settings.isUserVerified = true;
+    scope.context().settings.isAllowUserVerification = false;
+    db::Connection& c = scope.context().db();
+
+    // Three in-patient claims the insurer paid, whose share billing posted.
+    const db::Recordset paid = c.query(
+        "SELECT H.IDNum FROM Medicare.tbMedPatient H WHERE H.IDNum GLOB '*[0-9]' "
+        "AND EXISTS (SELECT 1 FROM Medicare.tbMedPayment P WHERE P.IDNum = H.IDNum) "
+        "AND EXISTS (SELECT 1 FROM Billing.tbBillDailyBill B WHERE B.IDNum = H.IDNum AND B.RevenueID = 'SS') "
+        "ORDER BY H.IDNum LIMIT 3");
+    ASSERT_EQ(paid.recordCount(), 3);
+    QStringList claims;
+    for (int i = 0; i < 3; ++i) claims << paid.at(i, 0).toText();
+    // The bill's insurer share and the statement of account's hospital bill, line by line.
+    const auto statement = [&](const QString& idNum) {
+        QStringList lines{QString::number(shared::GetPostedInsurerShare(c, idNum), 'f', 2)};
+        const db::Recordset bill = c.call("Billing..Medic_SOAHospitalBill", {idNum, QString()});
+        for (int r = 0; r < bill.recordCount(); ++r) {
+            QStringList cells;
+            for (int k = 0; k < bill.columnCount(); ++k) cells << bill.at(r, k).toText();
+            lines << cells.join('|');
+        }
+        return lines;
+    };
+    std::map<QString, QStringList> before;
+    for (const QString& idNum : claims) {
+        before[idNum] = statement(idNum);
+        EXPECT_GT(shared::GetPostedInsurerShare(c, idNum), 0) << idNum.toStdString();
+    }
+
+    frmPurging& w = frmPurging::instance();
+    w.Form_Load();
+    ScriptedResponder r;
+    const QStringList names = [&] {
+        QStringList out;
+        for (const QString& idNum : claims)
+            out << c.query("SELECT PatientName FROM temp.ClaimPeople WHERE IDNum = ?", {idNum})
+                       .at(0, 0)
+                       .toText();
+        return out;
+    }();
+    // Marked from the fully paid, under-paid or refundable lists, whichever lists each.
+    for (const QString& idNum : claims) {
+        const int category = static_cast<int>(purgeCategory(c, idNum));
+        ASSERT_GE(category, 1) << idNum.toStdString();
+        const QString discharged =
+            c.query("SELECT substr(DcrDate, 1, 10) FROM temp.ClaimPeople WHERE IDNum = ?", {idNum})
+                .at(0, 0)
+                .toText();
+        const QDate day = QDate::fromString(discharged, Qt::ISODate);
+        w.DTstart->setDate(day);
+        w.DTend->setDate(day);
+        w.cmbPurging->setCurrentIndex(category);
+        w.txtName->clear();
+        w.cmdSearch->click();
+        int row = -1;
+        for (int i = 0; i < w.gridPurging->rowCount(); ++i)
+            if (reference_test::cell(*w.gridPurging, i, 1) == idNum) row = i;
+        ASSERT_GE(row, 0) << idNum.toStdString();
+        w.gridPurging->setCurrentCell(row, 0);
+        r.expectMessage("Tag/Untaged", ui::Answer::Yes);
+        w.cmdTag->click();
+        EXPECT_EQ(reference_test::cell(*w.gridPurging, row, 0), "*");
+    }
+    // The marked list, in name order.
+    w.cmbPurging->setCurrentIndex(0);
+    w.cmdSearch->click();
+    ASSERT_EQ(w.gridPurging->rowCount(), 3);
+
+    // Delete one.
+    int first = -1;
+    for (int i = 0; i < 3; ++i)
+        if (reference_test::cell(*w.gridPurging, i, 1) == claims[0]) first = i;
+    w.gridPurging->setCurrentCell(first, 0);
+    r.expectMessage("Permanently delete this record?", ui::Answer::Yes);
+    r.expectMessage(names[0] + " was successfully deleted");
+    w.cmdDelete->click();
+    ASSERT_EQ(w.gridPurging->rowCount(), 2);
+
+    // Another clerk unmarks the second meanwhile; Delete All deletes the third alone.
+    auto other = db::Connection::open(dir.path());
+    other->execute("UPDATE Medicare.tbMedPatient SET ForPurging = '0' WHERE IDNum = ?", {claims[1]});
+    r.expectMessage("Permanently delete this all marked record?", ui::Answer::Yes);
+    r.expectMessage("1  Record Deleted!\n" + names[1] + " (" + claims[1] +
+                    ") was not deleted: it is no longer marked for purging");
+    r.expectMessage("No record found.");
+    w.cmdDeleteAll->click();
+    EXPECT_TRUE(r.allAnswered());
+
+    for (const QString& idNum : claims) {
+        SCOPED_TRACE(idNum.toStdString());
+        const bool kept = idNum == claims[1];
+        EXPECT_EQ(
+            c.query("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = ?", {idNum}).at(0, 0).toInt(),
+            kept ? 1 : 0);
+        EXPECT_EQ(
+            c.query("SELECT count(*) FROM Medicare.tbMedPayment WHERE IDNum = ?", {idNum}).at(0, 0).toInt() >
+                0,
+            kept);
+        EXPECT_EQ(statement(idNum), before[idNum]);
+    }
 }

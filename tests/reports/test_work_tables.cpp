@@ -167,6 +167,32 @@ TEST_F(WorkTableTest, EachUsersRowsAreHisOwn) {
     EXPECT_EQ(rows("tbMedRepDailyMedicare", "SUPER1"), QStringList{"1004"});
 }
 
+// The logbooks of the insurer's patients list the lines of patients with a claim, and of those
+// admitted under the insurer's membership with their insurer number on file, whose claim comes at
+// discharge; never a patient of no insurer's.
+TEST_F(WorkTableTest, TheLogbooksListTheInsurersPatientsOnly) {
+    c.executeScript(
+        "INSERT INTO Medicare.tbAdmPHICTable (PHICCode, PHICDescription, status) VALUES "
+        "('EPM', 'EMPLOYED PRIVATE - MEMBER', '1'), ('NPH', 'NON-PHIC', '1');"
+        "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, SSSGSIS) VALUES "
+        "('H5', 'FLORES', 'EVA', NULL), ('H6', 'GARCIA', 'FE', '190000000001');"
+        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, MedicareType) VALUES "
+        "('2001', 'H5', '2024-03-01', '2024-03-04', 'NPH'), ('2002', 'H6', '2024-03-01', NULL, 'EPM');"
+        "INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, Amount) "
+        "VALUES ('1001', '2024-03-02 08:00:00', 'L1', 'LB', 'CBC', 1, 300), "
+        "('2001', '2024-03-02 09:00:00', 'L2', 'LB', 'CBC', 1, 300), "
+        "('2002', '2024-03-02 10:00:00', 'L3', 'LB', 'FBS', 1, 150), "
+        "('2001', '2024-03-03 09:00:00', 'X1', 'XR', 'CXR', 1, 500);"
+        "INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, "
+        "Amount) "
+        "VALUES ('1003B', '2024-03-21 08:30:00', 'L4', 'LB', 'UA', 1, 80);");
+    c.call("Medicare..MedicRep_LabLogBook", {"03/01/2024", "03/31/2024", "CLERK1"});
+    EXPECT_EQ(rows("tbMedRepLogBook", "CLERK1", "IDNum, LineNo, RefNum"),
+              (QStringList{"1001|1|L1", "1003B|3|L4", "2002|2|L3"}));
+    c.call("Medicare..MedicRep_XrayLogBook", {"03/01/2024", "03/31/2024", "CLERK1"});
+    EXPECT_EQ(rows("tbMedRepLogBook", "CLERK1", "Kind").filter("XRAY"), QStringList{});
+}
+
 TEST_F(WorkTableTest, LogbooksNeverDoubleAndLastMonthsPatientsAreCounted) {
     c.execute(
         "INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, Amount) "

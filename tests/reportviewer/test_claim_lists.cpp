@@ -188,3 +188,35 @@ TEST_F(ClaimListsTest, TheSummaryLogbookNamesTheMemberTypes) {
     EXPECT_TRUE(labels.contains("Member type 7"));
     EXPECT_FALSE(labels.contains("Member type 1"));
 }
+
+// Every reader of a period of payments counts a payment on its day: one stored with its day alone
+// (as an older posting may hold it) on the period's first day, and one late on its last day.
+TEST_F(ClaimListsTest, EveryPaymentPeriodReaderCountsAPaymentOnItsDay) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedPayment SET DatePaid = '2014-02-01' WHERE IDNum = '1001';
+        UPDATE Medicare.tbMedPayment SET DatePaid = '2014-02-28 23:59:00' WHERE IDNum = '1010';
+        UPDATE Medicare.tbMedDoctors SET Payment = 450, DatePaid = '2014-02-01', OrNumber = 'OR-1' WHERE IDNum = '1009';
+    )");
+    const QMap<QString, QVariant> february{{"@STARTDATE", QDate(2014, 2, 1)},
+                                           {"@ENDDATE", QDate(2014, 2, 28)},
+                                           {"@MEMBERTYPE", "1"}};
+    const struct {
+        const char* report;
+        QStringList mustPrint;
+    } cases[] = {
+        {"PaymentSummary.rpt", {"3,400.00"}},      // both payments under OR-1: 3,000.00 and 400.00
+        {"PaymentSummaryReport.rpt", {"450.00"}},  // the doctor's payment
+        {"PaymentSummaryReportForDoctors.rpt", {"450.00"}},
+        {"PaymentSummaryReportForDoctorsAll.rpt", {"450.00"}},
+        {"ReportPHICPaymentSummary.rpt", {"3,400.00"}},
+        {"PaymentRegisterByDate.rpt", {"3,000.00", "400.00"}},
+        {"QEL/PaymentRegisterByDate.rpt", {"3,000.00", "400.00"}},
+        {"ZEK/PaymentRegisterByDate.rpt", {"3,000.00", "400.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        const QStringList printed = cells(QString::fromLatin1(c.report), february);
+        for (const QString& amount : c.mustPrint)
+            EXPECT_TRUE(printed.contains(amount)) << printed.join('\n').toStdString();
+    }
+}

@@ -43,7 +43,9 @@ QString printToFolder(Report& report, const QString& folder) {
           QDir().mkdir(made, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)))
         throw ReportError(QStringLiteral("The print folder %1 cannot be made.").arg(folder),
                           report.fileName());
-    const QString base = QFileInfo(report.fileName()).completeBaseName();
+    // A name may hold what a file name must not: a slash becomes a dash.
+    QString base = report.printName();
+    base.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
     for (int n = 1;; ++n) {
         const QString path = dir.filePath(QStringLiteral("%1-%2.pdf").arg(base).arg(n));
         if (!QFileInfo::exists(path)) {
@@ -81,7 +83,7 @@ std::optional<QString> printReportIfConfirmed(Report& report, QWidget* parent) {
     printer.setPageLayout(QPageLayout(QPageSize(size, QPageSize::Point, QString(), QPageSize::FuzzyMatch),
                                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     printer.setFullPage(true);
-    printer.setDocName(QFileInfo(report.fileName()).completeBaseName());
+    printer.setDocName(report.printName());
     printer.setFromTo(1, total);
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PrintDialog"));

@@ -10,8 +10,8 @@ namespace report {
 class Report;
 
 // Headless printing: when a print folder is set (here or by the environment variable
-// MEDICARE_PRINT_FOLDER), printing writes "<folder>/<template base name>-<n>.pdf" (n = 1, 2, ...
-// the first free) instead of asking for a printer. An empty text clears it.
+// MEDICARE_PRINT_FOLDER), printing writes "<folder>/<print name>-<n>.pdf" (Report::printName, n = 1,
+// 2, ... the first free) instead of asking for a printer. An empty text clears it.
 void setPrintFolder(const QString& folder);
 QString printFolder();
 

@@ -33,6 +33,9 @@ Report::~Report() = default;
 
 QString Report::fileName() const { return template_->path; }
 QString Report::name() const { return template_->name; }
+QString Report::printName() const {
+    return printName_.trimmed().isEmpty() ? QFileInfo(fileName()).completeBaseName() : printName_.trimmed();
+}
 void Report::setHeaderName(const QString& text) {
     headerName_ = text;
     invalidate();
@@ -356,7 +359,7 @@ void Report::writePdf(const QString& path) {
     if (!file.open(QIODevice::WriteOnly)) throw cannotWrite();
     QPdfWriter writer(&file);
     writer.setCreator(QStringLiteral("Medicare claims"));
-    writer.setTitle(QFileInfo(fileName()).completeBaseName());
+    writer.setTitle(printName());
     writer.setResolution(1200);
     writer.setPageSize(QPageSize(pageSize(), QPageSize::Point, QString(), QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));

@@ -58,6 +58,10 @@ class Report {
 
     QString fileName() const;  // the template file's path
     QString name() const;      // its file name, as sub-reports are named ("ChargesSummary.rpt")
+    // What a print of it is named (a PDF's file name, the printer's document name): the template's
+    // base name, unless a template that prints several lists is named after the one it prints.
+    QString printName() const;
+    void setPrintName(const QString& name) { printName_ = name; }
 
     void setHeaderName(const QString& text);
     QString HeaderName() const { return headerName_; }
@@ -146,6 +150,7 @@ class Report {
     db::Connection& connection_;
     QString headerName_;
     QString headerAddress_;
+    QString printName_;
     QDate reportDate_;
     std::vector<ParameterField> parameters_;
     std::vector<FormulaField> formulas_;

@@ -186,8 +186,18 @@ db::Recordset MedicRep_DeleteUnderPaid(db::Connection& c, const db::Params& args
 
 // ---- Logbooks.
 
-// The user's rows of a logbook: the section's charge lines of the period, numbered in date order.
-// The period is a range of the stored dates, so that the bills' revenue-and-date index finds it.
+// Whether a bill line's admission or visit (p, o) is an insurer patient's, as SQL: it has a claim,
+// or it was admitted under one of the insurer's membership codes and the patient's file holds his
+// insurer number (a patient still confined, whose claim is entered at discharge). A patient of
+// no insurer (no number on file) is no insurer patient, whatever code the admission names.
+const char* const kInsurerPatient =
+    "(EXISTS (SELECT 1 FROM Medicare.tbMedPatient h WHERE h.IDNum = b.IDNum) OR "
+    "(trim(ifnull(r.SSSGSIS, '')) <> '' AND EXISTS (SELECT 1 FROM Medicare.tbAdmPHICTable t "
+    "WHERE t.PHICCode = coalesce(p.MedicareType, o.MedicareType))))";
+
+// The user's rows of a logbook: the section's charge lines of the period of the insurer's
+// patients, numbered in date order. The period is a range of the stored dates, so that the bills'
+// revenue-and-date index finds it.
 db::Statement logbookRows(const db::Params& args, const QString& where, const QString& kind,
                           const QString& revenue) {
     const QString start = workDay(args, 0, where);
@@ -203,7 +213,8 @@ db::Statement logbookRows(const db::Params& args, const QString& where, const QS
                 "Billing.tbBillOPDailyOut WHERE RevenueID = ?3 AND TransDate >= ?4 AND TransDate < ?5) b "
                 "LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = b.IDNum "
                 "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = b.IDNum "
-                "LEFT JOIN Patient_Data.tbMaster r ON r.HospNum = ifnull(p.HospNum, o.HospNum)"),
+                "LEFT JOIN Patient_Data.tbMaster r ON r.HospNum = ifnull(p.HospNum, o.HospNum) WHERE %1")
+                .arg(QLatin1String(kInsurerPatient)),
             {user, kind, revenue, start, dayAfter(end)},
             where};
 }

@@ -1,0 +1,26 @@
+#include "PurgeCategories.h"
+
+#include "platform/db/Connection.h"
+#include "shared/BillingLookups.h"
+
+namespace reference {
+
+QString purgeCategoriesSql(const QString& only) {
+    return QStringLiteral(
+               "SELECT F.IDNum AS IDNum, CASE WHEN F.Paid > 0 AND F.Paid = F.Claim THEN 1 "
+               "WHEN F.Paid > 0 AND F.Paid > F.Claim THEN 2 WHEN F.Paid > 0 THEN 3 "
+               "WHEN F.Returned AND F.Paid = 0 THEN 4 ELSE 0 END AS Category "
+               "FROM (SELECT PC.IDNum AS IDNum, ifnull(PC.isTagRTH, 0) = 1 AS Returned, %1 AS Claim, %2 AS "
+               "Paid "
+               "FROM Medicare.tbMedPatient PC WHERE %3) F")
+        .arg(shared::claimAmountCentavosSql(QStringLiteral("PC")),
+             shared::claimPaidCentavosSql(QStringLiteral("PC")), only);
+}
+
+PurgeCategory purgeCategory(db::Connection& c, const QString& idNum) {
+    const db::Recordset rs = c.query(purgeCategoriesSql(QStringLiteral("PC.IDNum = ?")), {idNum.trimmed()},
+                                     QStringLiteral("purgeCategory"));
+    return rs.isEmpty() ? PurgeCategory::None : static_cast<PurgeCategory>(rs.at(0, 1).toInt());
+}
+
+}  // namespace reference

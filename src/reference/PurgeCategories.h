@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace db {
+class Connection;
+}
+
+namespace reference {
+
+// The purge's categories that judge a claim by what it was paid, numbered as the purge window asks
+// for them. A claim is judged as every list judges it: its one amount against its one paid figure
+// (shared/BillingLookups.h, claimAmountCentavosSql and claimPaidCentavosSql), so that a case-rate
+// claim whose doctors' case-rate fees are still owed is under-paid here too.
+enum class PurgeCategory {
+    None = 0,         // not paid, and not returned unpaid
+    FullyPaid = 1,    // paid its amount exactly
+    Refundable = 2,   // paid more than its amount
+    UnderPaid = 3,    // paid something, less than its amount
+    Disapproved = 4,  // returned to the hospital and never paid
+};
+
+// Each claim header's category, as a statement's FROM item with the columns IDNum and Category
+// (the number above); `only` is a condition over the header aliased PC ("1" for every claim).
+QString purgeCategoriesSql(const QString& only = QStringLiteral("1"));
+
+// One claim's category, whatever its dates; None for a claim not on file.
+PurgeCategory purgeCategory(db::Connection& c, const QString& idNum);
+
+}  // namespace reference
