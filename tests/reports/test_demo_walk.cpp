@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
-#include <iostream>
 
 #include "claimprint/procedures.h"
 #include "demo/DemoHospital.h"
@@ -183,8 +182,6 @@ TEST(DemoWalk, TheTemplateCheckKnowsTheDemosLongestValues) {
             const QString text = rows.at(i, 0).toText().simplified();
             if (fm.horizontalAdvance(text) > fm.horizontalAdvance(widest)) widest = text;
         }
-        if (qEnvironmentVariableIsSet("MEDICARE_SHOW_LONGEST"))
-            std::cout << v.kind.toStdString() << ": " << widest.toStdString() << "\n";
         EXPECT_LE(fm.horizontalAdvance(widest), fm.horizontalAdvance(v.text) + 0.01)
             << v.kind.toStdString() << ": the demo stores \"" << widest.toStdString() << "\"";
     }

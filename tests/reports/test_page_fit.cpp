@@ -95,7 +95,7 @@ TEST(ReportTemplates, CutNamesAndTypeCodesAreFlagged) {
     } cases[] = {
         {R"(<field x="0" width="100" name="Membership"/>)", "does not fit"},
         {R"(<field x="0" width="100" name="Membership" canGrow="true"/>)", ""},
-        {R"(<field x="0" width="300" name="?Address"/>)", "does not fit"},
+        {R"(<field x="0" width="200" name="?Address"/>)", "does not fit"},
         {R"(<formula x="0" width="460">{?Address}</formula>)", ""},
         {R"(<field x="0" width="26" name="MemberTypeName" canGrow="true"/>)", "does not fit"},
         {R"(<field x="0" width="110" name="PatientName" canGrow="true"/><field x="112" width="110" name="MemberName" canGrow="true"/>)",

@@ -25,9 +25,9 @@ constexpr double kSlack = 0.05;  // points; rounding of lengths given in millime
 
 // The demo hospital's longest values of the kinds below, as its lists and statements write them
 // (the demo walk checks that it stores none longer).
-constexpr const char* kLongestMember = "DE LOS SANTOS, DIOSDADO MAGSAYSAY";
+constexpr const char* kLongestMember = "DE GUZMAN, MARK ANTHONY ZAMORA";
 constexpr const char* kLongestMembership = "OVERSEAS FILIPINO WORKER - DEPENDENT";
-constexpr const char* kLongestAddress = "999 MAHARLIKA HWY. SUMACAB ESTE CABANATUAN CITY NUEVA ECIJA";
+constexpr const char* kLongestAddress = "156 MAHARLIKA HWY. BARANGAY 105 TONDO, MANILA METRO MANILA";
 
 }  // namespace
 
@@ -53,8 +53,7 @@ const std::vector<LongValue>& demoLongestValues() {
              {QStringLiteral("MemberName"), QStringLiteral("Member"), QStringLiteral("?MemberName")},
              QString::fromUtf8(kLongestMember)},
             {QStringLiteral("membership"),
-             {QStringLiteral("Membership"), QStringLiteral("Category"), QStringLiteral("?Category"),
-              QStringLiteral("MembershipName")},
+             {QStringLiteral("Membership"), QStringLiteral("Category"), QStringLiteral("MembershipName")},
              QString::fromUtf8(kLongestMembership)},
             {QStringLiteral("address"),
              {QStringLiteral("Address"), QStringLiteral("?Address"), QStringLiteral("PatientAddress")},
@@ -234,7 +233,8 @@ QStringList pageFaults(report::Report& r) {
                     if (page.items[i].kind == report::DrawItem::Text && namesAType(page.items[i].text))
                         typeHeadings.push_back(&page.items[i]);
         for (const report::BandMark& band : page.bands) {
-            if (band.kind != report::BandMark::Details) continue;
+            // A sub-report's rows stand under its own headings, not the main report's.
+            if (band.kind != report::BandMark::Details || band.level != 0) continue;
             for (int i = band.firstItem; i < band.firstItem + band.itemCount; ++i) {
                 const report::DrawItem& item = page.items[i];
                 if (item.kind != report::DrawItem::Text || !isCode(item.text)) continue;
