@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -93,6 +95,17 @@ void ReportWindow::buildUi() {
     resize(960, 720);
 }
 
+void ReportWindow::widenToShowWholePage() {
+    // A landscape list is wider than the window's first size at 100 %: its last columns (the
+    // balance, the totals) would open out of sight. The window takes the page's width, as far as
+    // the screen allows.
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int available = s ? s->availableGeometry().width() : width();
+    const int frame = frameGeometry().width() - geometry().width();
+    const int wanted = std::min(CRViewer1->wholePageWidth(), available - frame);
+    if (wanted > width()) resize(wanted, height());
+}
+
 void ReportWindow::setCaptionName(const QVariant& value) {
     if (value.isValid() && !value.canConvert<QString>())
         throw std::invalid_argument("CaptionName takes a value that has a text form");
@@ -170,6 +183,7 @@ std::optional<QString> ReportWindow::buildAndShow() {
         CRViewer1->setDisplaySwitch(report::CRViewer::DispatchToolbar, true);
         offerExports();
         CRViewer1->ViewReport();
+        widenToShowWholePage();
         if (blnDirect) CRViewer1->PrintReport();
     } catch (const std::exception& e) {
         return report::describeFailure(e);

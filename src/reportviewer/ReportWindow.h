@@ -149,6 +149,7 @@ class ReportWindow : public QDialog {
     void buildUi();
     // The load itself: what failed, or nothing when the report is shown.
     std::optional<QString> buildAndShow();
+    void widenToShowWholePage();
     void logOnTables(report::Report& report, const QString& user);
     void Form_Unload();
 

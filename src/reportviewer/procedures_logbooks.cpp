@@ -5,6 +5,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/MemberTypeName.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "shared/ClaimLookups.h"
 
@@ -146,7 +147,7 @@ db::Recordset insurerVisits(db::Connection& c, const db::Params& args, const QSt
                        "{patient} AS PatientName, ifnull(r.Sex, '') AS Sex, %1 AS Age, "
                        "trim(ifnull(r.Town, '') || ', ' || ifnull(r.Province, ''), ', ') AS Address, "
                        "ifnull(m.MemberNumber, '') AS MemberNumber, ifnull(nullif(trim(m.MemberType), ''), "
-                       "'1') AS MemberType, "
+                       "'1') AS MemberType, {typeName} AS MemberTypeName, "
                        "ifnull((%2), '') AS Diagnosis, "
                        "trim(ifnull(d.LastName, '') || ', ' || ifnull(d.FirstName, ''), ', ') AS Doctor, "
                        "a.Room AS RoomID "
@@ -155,7 +156,9 @@ db::Recordset insurerVisits(db::Connection& c, const db::Params& args, const QSt
                        "LEFT JOIN Build_File.tbcoDoctor d ON d.DoctorID = a.Doctor "
                        "ORDER BY a.AdmDate, a.IDNum")
             .arg(QLatin1String(kLogbookAge), diagnosis, visits)
-            .replace(QLatin1String("{patient}"), shared::claimPatientNameSql(QStringLiteral("m"))),
+            .replace(QLatin1String("{patient}"), shared::claimPatientNameSql(QStringLiteral("m")))
+            .replace(QLatin1String("{typeName}"),
+                     db::memberTypeNameSql(QStringLiteral("ifnull(nullif(trim(m.MemberType), ''), '1')"))),
         {period.first, period.after}, where);
 }
 

@@ -4,6 +4,7 @@
 #include "BillingLookups.h"
 #include "ClaimLookups.h"
 #include "platform/db/Connection.h"
+#include "platform/db/MemberTypeName.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Value.h"
 #include "procedures.h"
@@ -26,7 +27,7 @@ db::Recordset MedicRep_PatientsWithClaims(db::Connection& c, const db::Params& a
         QStringLiteral(
             "SELECT substr(x.DcrDate, 1, 10) AS Day, H.IDNum AS IDNum, %1 AS Patient, "
             "ifnull(H.MemberNumber, '') AS MemberNumber, ifnull(nullif(trim(H.MemberType), ''), '1') AS "
-            "MemberType, x.AdmDate AS Admitted, x.DcrDate AS Discharged, "
+            "MemberType, %2 AS MemberTypeName, x.AdmDate AS Admitted, x.DcrDate AS Discharged, "
             "(CAST(round(ifnull(a.MedRoomBoard, 0) * 100) AS INTEGER) + CAST(round(ifnull(a.MedDrug, 0) * "
             "100) "
             "AS INTEGER) + CAST(round(ifnull(a.MedOthers, 0) * 100) AS INTEGER) + "
@@ -40,7 +41,8 @@ db::Recordset MedicRep_PatientsWithClaims(db::Connection& c, const db::Params& a
             "WHERE DcrDate >= ?1 AND DcrDate < date(?2, '+1 day')) x "
             "JOIN Medicare.tbMedPatient H ON H.IDNum = x.IDNum LEFT JOIN Medicare.tbMedActual a ON a.IDNum = "
             "H.IDNum ORDER BY x.DcrDate, H.IDNum")
-            .arg(claimPatientNameSql()),
+            .arg(claimPatientNameSql(),
+                 db::memberTypeNameSql(QStringLiteral("ifnull(nullif(trim(H.MemberType), ''), '1')"))),
         claimListArgs(args, 2), QStringLiteral("MedicRep_PatientsWithClaims"));
 }
 

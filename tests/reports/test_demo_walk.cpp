@@ -1,6 +1,10 @@
 #include <QAction>
+#include <QDate>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -11,6 +15,7 @@
 #include "platform/report/CRViewer.h"
 #include "platform/report/PrintOutput.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportEngine.h"
 #include "platform/ui/Dialogs.h"
 #include "reports/dialogs/procedures.h"
 #include "reports/dialogs/procedures_work_tables.h"
@@ -34,15 +39,13 @@
 #include "transmittal/procedures.h"
 #include <gtest/gtest.h>
 
-// On the demo hospital, as the billing clerk: every entry of the report window that the clerk may
-// use opens and generates its report without a database failure; so do the mandatory report and
-// the monthly summary.
-TEST(DemoWalk, TheClerkWalksEveryReport) {
-    testing_support::TestDatabase database;
+namespace {
+
+// The demo hospital with the billing clerk signed in and every procedure the reports call.
+void openDemo(testing_support::TestDatabase& database, shared::ContextScope& context) {
     demo::DemoOptions options;
     options.admissions = 400;
     demo::buildDemoHospital(database.db(), options);
-    shared::ContextScope context;
     ASSERT_TRUE(testing_support::signInOver(context.context(), database.take(), "CLERK1", "clerk1"));
     db::Connection& c = context.context().db();
     shared::registerProcedures(c.procedures());
@@ -56,6 +59,19 @@ TEST(DemoWalk, TheClerkWalksEveryReport) {
     reports::registerSummaryProcedures(c.procedures());
     shared::LoadHospitalOptions();
     context.context().settings.isAllowUserVerification = false;
+}
+
+}  // namespace
+
+// On the demo hospital, as the billing clerk: every entry of the report window that the clerk may
+// use opens and generates its report without a database failure; so do the mandatory report and
+// the monthly summary. What each prints is read by the template check: nothing drawn off the page,
+// no value cut, no member type's code under a heading naming the type.
+TEST(DemoWalk, TheClerkWalksEveryReport) {
+    testing_support::TestDatabase database;
+    shared::ContextScope context;
+    openDemo(database, context);
+    if (HasFatalFailure()) return;
     QTemporaryDir program;
     context.context().programFolder = program.path();
     testing_support::copyReportTemplates(QStringLiteral(MEDICARE_REPORTS_DIR), program.path());
@@ -134,4 +150,92 @@ TEST(DemoWalk, TheClerkWalksEveryReport) {
     summary.cmdGenerate_Click();
     summary.cmdPrint_Click();
     EXPECT_TRUE(clerk.errors.isEmpty()) << clerk.errors.join("\n---\n").toStdString();
+}
+
+// The template check measures each column against the demo hospital's longest value of its kind:
+// the demo stores none wider, so every box that holds these holds every row the demo prints.
+TEST(DemoWalk, TheTemplateCheckKnowsTheDemosLongestValues) {
+    testing_support::TestDatabase database;
+    demo::buildDemoHospital(database.db(), demo::DemoOptions{});
+    db::Connection& c = database.db();
+    const QHash<QString, QString> stored{
+        {QStringLiteral("member type"), QStringLiteral("SELECT Name FROM Medicare.tbmedtype")},
+        {QStringLiteral("patient"), QStringLiteral("SELECT PatientName FROM temp.ClaimPeople")},
+        {QStringLiteral("member"), QStringLiteral("SELECT MemberName FROM temp.ClaimPeople")},
+        {QStringLiteral("doctor"),
+         QStringLiteral("SELECT trim(ifnull(LastName, '') || ', ' || ifnull(FirstName, '') || ' ' || "
+                        "ifnull(MiddleName, '')) FROM Build_File.tbcoDoctor")},
+        {QStringLiteral("membership"), QStringLiteral("SELECT PHICDescription FROM Medicare.tbAdmPHICTable")},
+        {QStringLiteral("address"),
+         QStringLiteral("SELECT trim(ifnull(HouseStreet, '') || ' ' || ifnull(Barangay, '') || ' ' || "
+                        "ifnull(Town, '') || ' ' || ifnull(Province, '')) FROM Patient_Data.tbMaster")},
+    };
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(8);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF fm(font);
+    for (const testing_support::LongValue& v : testing_support::demoLongestValues()) {
+        ASSERT_TRUE(stored.contains(v.kind)) << v.kind.toStdString();
+        const db::Recordset rows = c.query(stored[v.kind]);
+        QString widest;
+        for (int i = 0; i < rows.recordCount(); ++i) {
+            const QString text = rows.at(i, 0).toText().simplified();
+            if (fm.horizontalAdvance(text) > fm.horizontalAdvance(widest)) widest = text;
+        }
+        EXPECT_LE(fm.horizontalAdvance(widest), fm.horizontalAdvance(v.text) + 0.01)
+            << v.kind.toStdString() << ": the demo stores \"" << widest.toStdString() << "\"";
+    }
+}
+
+// Every installed template printed on the demo hospital as it stands, over the whole of its
+// years: the period's parameters span them, a claim's parameters name the claim of the patient
+// with the longest name and address, the user's name the clerk. What a template needs a report
+// window to prepare first prints empty here and is printed by the walk above; a template that
+// cannot print with such plain values is left to the walk too. Every page is read by the check.
+TEST(DemoWalk, EveryTemplatePrintsWholeOnTheDemo) {
+    testing_support::TestDatabase database;
+    shared::ContextScope context;
+    openDemo(database, context);
+    if (HasFatalFailure()) return;
+    db::Connection& c = context.context().db();
+    const QString claim =
+        c
+            .query(QStringLiteral(
+                "SELECT CP.IDNum FROM temp.ClaimPeople CP JOIN Medicare.tbMedPatient H ON H.IDNum = CP.IDNum "
+                "JOIN Patient_Data.tbMaster M ON M.HospNum = H.HospNum JOIN Medicare.tbMedActual A ON "
+                "A.IDNum = CP.IDNum ORDER BY length(CP.PatientName) + length(ifnull(M.HouseStreet, '') || "
+                "ifnull(M.Barangay, '') || ifnull(M.Town, '') || ifnull(M.Province, '')) DESC LIMIT 1"))
+            .at(0, 0)
+            .toText();
+    const QString first = QStringLiteral("01/01/2000");
+    const QString last = QDate::currentDate().addDays(1).toString(QStringLiteral("MM/dd/yyyy"));
+    const auto valueOf = [&](const QString& parameter) -> QVariant {
+        const QString name = parameter.trimmed().toUpper();
+        if (name.contains(QLatin1String("IDNUM")) || name.contains(QLatin1String("IDNO"))) return claim;
+        if (name.contains(QLatin1String("USER"))) return QStringLiteral("CLERK1");
+        if (name.contains(QLatin1String("START")) || name.contains(QLatin1String("FROM"))) return first;
+        if (name.contains(QLatin1String("END")) || name.endsWith(QLatin1String("DATE"))) return last;
+        return {};
+    };
+    report::ReportEngine engine(c);
+    const QDir reports(QStringLiteral(MEDICARE_REPORTS_DIR));
+    QDirIterator it(reports.path(), {QStringLiteral("*.rpt")}, QDir::Files, QDirIterator::Subdirectories);
+    QStringList faults;
+    int printed = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = reports.relativeFilePath(path);
+        try {
+            auto r = engine.OpenReport(path);
+            for (report::ParameterField& p : r->ParameterFields())
+                if (const QVariant v = valueOf(p.ParameterFieldName()); v.isValid()) p.AddCurrentValue(v);
+            for (const QString& fault : testing_support::pageFaults(*r)) faults << name + ": " + fault;
+            ++printed;
+        } catch (const std::exception&) {
+            // Plain values that this template cannot take: the walk prints it as its window fills it.
+        }
+    }
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    EXPECT_GT(printed, 150);
 }

@@ -61,3 +61,64 @@ TEST(ReportTemplates, SmallOrMixedAmountFontsAreFlagged) {
                        <field x="0" y="12" width="58" height="12" name="B" format="#,##0.00" size="7"/>)"),
               QString());
 }
+
+// The check reads what a clerk would misread: a box of names that cuts the demo's longest one or,
+// growing, breaks a word of it; a wrapping column with no gutter before the next; and, printed, a
+// text the engine cut and a member type's code under a heading naming the type.
+TEST(ReportTemplates, CutNamesAndTypeCodesAreFlagged) {
+    testing_support::SignedIn s;
+    QTemporaryDir dir;
+    const auto write = [&](const QString& body) {
+        const QString path = dir.filePath(QStringLiteral("t.rpt"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<report title="t" font="DejaVu Sans" size="8">
+  <page size="Letter" orientation="landscape" margins="0.5in"/>
+  <parameters><parameter name="Address" type="text"/></parameters>
+  %1
+</report>)")
+                    .arg(body)
+                    .toUtf8());
+        f.close();
+        return path;
+    };
+    const auto templateFaults = [&](const QString& details) {
+        return testing_support::templateFaults(
+                   *report::parseTemplateFile(
+                       write(QStringLiteral("<details height=\"13\">%1</details>").arg(details))))
+            .join(QLatin1Char('\n'));
+    };
+    const struct {
+        const char* details;
+        const char* fault;  // empty: none
+    } cases[] = {
+        {R"(<field x="0" width="100" name="Membership"/>)", "does not fit"},
+        {R"(<field x="0" width="100" name="Membership" canGrow="true"/>)", ""},
+        {R"(<field x="0" width="200" name="?Address"/>)", "does not fit"},
+        {R"(<formula x="0" width="460">{?Address}</formula>)", ""},
+        {R"(<field x="0" width="26" name="MemberTypeName" canGrow="true"/>)", "does not fit"},
+        {R"(<field x="0" width="110" name="PatientName" canGrow="true"/><field x="112" width="110" name="MemberName" canGrow="true"/>)",
+         "run together"},
+        {R"(<field x="0" width="110" name="PatientName" canGrow="true"/><field x="120" width="110" name="MemberName" canGrow="true"/>)",
+         ""},
+    };
+    for (const auto& c : cases) {
+        const QString faults = templateFaults(QString::fromUtf8(c.details));
+        if (*c.fault)
+            EXPECT_TRUE(faults.contains(QLatin1String(c.fault))) << c.details << "\n" << faults.toStdString();
+        else
+            EXPECT_EQ(faults, QString()) << c.details;
+    }
+
+    report::ReportEngine engine(s.db());
+    auto r = engine.OpenReport(write(QStringLiteral(R"(
+  <data><query>SELECT '1' AS MemberType, 'SSS' AS MemberTypeName, 'A NAME FAR TOO LONG FOR ITS BOX' AS Remark</query></data>
+  <pageHeader height="14"><text x="0" width="40">Type</text><text x="50" width="40">Kind</text></pageHeader>
+  <details height="13"><field x="0" width="40" name="MemberType"/><field x="50" width="40" name="MemberTypeName"/>
+    <field x="100" width="40" name="Remark"/></details>)")));
+    const QString faults = testing_support::pageFaults(*r).join(QLatin1Char('\n'));
+    EXPECT_TRUE(faults.contains(QLatin1String("the code \"1\" under \"Type\""))) << faults.toStdString();
+    EXPECT_TRUE(faults.contains(QLatin1String("is cut"))) << faults.toStdString();
+    EXPECT_FALSE(faults.contains(QLatin1String("SSS"))) << faults.toStdString();
+}

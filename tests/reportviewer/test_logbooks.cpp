@@ -2,6 +2,7 @@
 // which caption with which values, what they print, and the logbook preparation.
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <algorithm>
 #include <functional>
 
@@ -398,8 +399,14 @@ std::vector<PrintCase> printCases() {
         w.setMonth("February 2014");
         w.setUserID("CLERK1");
     };
+    // Type 1 is named by the hospital's list; type 5, which the list lacks, prints its code.
+    const auto namedTypeOne = [february](frmView& w) {
+        february(w);
+        shared::app().db().execute(
+            "INSERT OR REPLACE INTO Medicare.tbmedtype (code, Name) VALUES (1, 'EMPLOYED - PRIVATE')");
+    };
     return {
-        {"logbook-first-part", 25, 1, february},
+        {"logbook-first-part", 25, 1, namedTypeOne},
         {"logbook-second-part", 25, 2, february},
         {"logbook-of-the-month", 6, 1, [](frmView& w) { w.setMonth(" February 2014"); }},
         {"summary-logbook", 26, 1,
@@ -415,10 +422,10 @@ std::vector<PrintCase> printCases() {
              w.setMedicType("0");
              w.setAgency("ALL");
          }},
-        {"patients-with-claims", 16, 0, february},
-        {"patients-with-claims-formatted", 19, 0, february},
-        {"admission-logbook", 34, 1, february},
-        {"emergency-room-logbook", 34, 2, february},
+        {"patients-with-claims", 16, 0, namedTypeOne},
+        {"patients-with-claims-formatted", 19, 0, namedTypeOne},
+        {"admission-logbook", 34, 1, namedTypeOne},
+        {"emergency-room-logbook", 34, 2, namedTypeOne},
         {"daily-admission-logbook", 34, 3,
          [february](frmView& w) {
              february(w);
@@ -622,4 +629,22 @@ TEST_F(LogbookFixture, AMissingTemplateOrReportTypeIsToldAndTheWindowStaysUsable
     request(w);
     EXPECT_EQ(w.windowTitle(), "Admission Logbook");
     EXPECT_NE(shown(w), nullptr);
+}
+
+// A landscape list opens at 100 % with its last column (a total, a balance) in sight: the window
+// takes the page's width, as far as the screen allows.
+TEST_F(LogbookFixture, ALandscapeListOpensWithItsLastColumnInSight) {
+    frmView w;
+    w.setWhatReport(16);
+    february(w);
+    request(w, [](QDialog& d) {
+        auto* viewer = d.findChild<report::CRViewer*>(QStringLiteral("CRViewer1"));
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_EQ(viewer->zoom(), 100);
+        const int frame = d.frameGeometry().width() - d.geometry().width();
+        const int available = d.screen()->availableGeometry().width() - frame;
+        // Landscape Letter at 100 % is wider than the window's first size.
+        EXPECT_GT(viewer->wholePageWidth(), 960);
+        EXPECT_GE(d.width(), std::min(viewer->wholePageWidth(), available));
+    });
 }

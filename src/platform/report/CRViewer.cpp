@@ -349,6 +349,14 @@ void CRViewer::showLastPage() {
     showPage(report_->pagesLaidOut() - 1);
 }
 
+int CRViewer::wholePageWidth() const {
+    int width = view_->sizeHint().width() + 2 * scroll_->frameWidth() +
+                scroll_->verticalScrollBar()->sizeHint().width();
+    if (groupTree_->isVisibleTo(this)) width += groupTree_->width() + splitter_->handleWidth();
+    const QMargins margins = contentsMargins();
+    return width + margins.left() + margins.right();
+}
+
 void CRViewer::setZoom(int percent) {
     zoom_ = std::clamp(percent, 25, 400);
     int index = zoomBox_->findData(zoom_);

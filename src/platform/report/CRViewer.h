@@ -69,6 +69,9 @@ class CRViewer : public QWidget {
     // The print button: raises PrintButtonClicked; prints unless a handler cleared UseDefault.
     void clickPrintButton();
     QString statusText() const;
+    // The width that shows a whole page across at the current zoom, scroll bar and group tree
+    // included: a window as wide shows every column of its report without scrolling sideways.
+    int wholePageWidth() const;
 
     // How a failure the viewer meets is told: a report window tells it as it tells a load that
     // failed, so that a statement failing on a later row reads as one failing on the first. Without

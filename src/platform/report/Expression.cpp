@@ -122,6 +122,7 @@ class Reference : public Expr {
     }
     void fields(std::vector<QString>& out) const override {
         if (kind_ == Field) out.push_back(name_);
+        if (kind_ == Parameter) out.push_back(QLatin1Char('?') + name_);
     }
 
   private:

@@ -55,7 +55,7 @@ class Expr {
     static bool isSpecialName(const QString& name);
     // True when the expression reads TotalPageCount (it can only be drawn once every page is known).
     virtual bool readsTotalPages() const { return false; }
-    // Every {Column} it reads.
+    // Every {Column} it reads, and every {?Parameter} (named with its "?").
     virtual void fields(std::vector<QString>& out) const { (void)out; }
 };
 

@@ -248,6 +248,7 @@ void Layout::addText(Built& b, const ObjectDef& o, const QVariant& raw, bool isV
                         !measure.surelyFits(item.text, o.rect.width()))) {
             double advance = measure.width(item.text);
             if (advance > o.rect.width() + 0.5) {
+                item.cut = true;
                 if (numeric) {
                     item.text = QStringLiteral("###");  // a cut amount would read as another amount
                 } else {

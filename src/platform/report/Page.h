@@ -32,6 +32,7 @@ struct DrawItem {
     std::shared_ptr<const void> image;  // pictures (a QImage) and barcodes (their bars)
     bool totalPages = false;            // text holds a stand-in for the total page count
     double advance = -1;                // width of a one-line text in points, when it is aligned by it
+    bool cut = false;                   // the text lost letters that did not fit its box (or shows ###)
 };
 
 // A band as it was placed on a page: which band, where, and its items (indices into items).
