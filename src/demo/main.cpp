@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
                        "using it, in the middle of a save, so that it cannot be told now (exit code "
                        "2), or why the program refuses it as it stands (exit code 3: written by a "
                        "newer version, access open to every account or closed to this one, a save "
-                       "that a stopped program left for the program to undo)."));
+                       "that a stopped program left for the program to undo, or one it can undo only "
+                       "where the folder lay when the save was made)."));
     const QCommandLineOption siteOption(
         QStringLiteral("site"),
         QStringLiteral("The hospital's site code, which switches per-site behaviour (default DEMO)."),

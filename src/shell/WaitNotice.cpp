@@ -39,24 +39,49 @@ void WaitNotice::show(const QString& file, qint64 waitedMs, qint64 timeoutMs) {
         // system has said so, through the event loop.
         splash_ = new frmSplash(host_);
         splash_->setWindowFlags(Qt::Widget);
-        const QSize full = splash_->size();
-        splash_->setFixedSize(std::min(full.width(), host_->width()),
-                              std::min(full.height(), host_->height()));
-        // Over a small window (the Log In) the picture shrinks, and the text keeps its place on it.
-        if (splash_->size() != full) {
-            const QMargins m = splash_->layout()->contentsMargins();
-            splash_->layout()->setContentsMargins(
-                m.left() * splash_->width() / full.width(), m.top() * splash_->height() / full.height(),
-                m.right() * splash_->width() / full.width(), m.bottom() * splash_->height() / full.height());
-        }
-        covered_ =
-            QRect(QPoint((host_->width() - splash_->width()) / 2, (host_->height() - splash_->height()) / 2),
-                  splash_->size());
-        splash_->move(covered_.topLeft());
+        fullSize_ = splash_->size();
+        fullMargins_ = splash_->layout()->contentsMargins();
+        covered_ = QRect();
+    }
+    fit(frmSplash::waitingText(file));
+    if (!splash_->isVisible()) {
         splash_->show();
         splash_->raise();
     }
     splash_->showWaitingFor(file, waitedMs, timeoutMs);
+}
+
+void WaitNotice::fit(const QString& text) {
+    // Over a small window (the Log In) the picture shrinks to the window and the text keeps its
+    // place on it, as far as the text's lines leave room: they move up the picture, and the
+    // notice grows, rather than any line being cut.
+    const int width = std::min(fullSize_.width(), host_->width());
+    int height = std::min(fullSize_.height(), host_->height());
+    QMargins m(fullMargins_.left() * width / fullSize_.width(),
+               fullMargins_.top() * height / fullSize_.height(),
+               fullMargins_.right() * width / fullSize_.width(),
+               fullMargins_.bottom() * height / fullSize_.height());
+    QLayout* layout = splash_->layout();
+    const QString before = splash_->lblLoad->text();
+    splash_->lblLoad->setText(text);
+    layout->setContentsMargins(m);
+    const int over = layout->totalHeightForWidth(width) - height;
+    if (over > 0) {
+        constexpr int kLeast = 8;
+        m.setTop(std::max(kLeast, m.top() - over));
+        layout->setContentsMargins(m);
+        height = std::max(height, layout->totalHeightForWidth(width));
+    }
+    splash_->lblLoad->setText(before);
+    splash_->setFixedSize(width, height);
+    const QRect at(QPoint((host_->width() - width) / 2, std::max(0, (host_->height() - height) / 2)),
+                   QSize(width, height));
+    if (at == splash_->geometry() && splash_->isVisible()) return;
+    const QRect was = covered_;
+    splash_->setGeometry(at);
+    covered_ = covered_.united(at);
+    // A notice that moved or shrank leaves part of the window to be painted again now.
+    if (splash_->isVisible() && !was.isNull() && !at.contains(was)) host_->repaint(was);
 }
 
 void WaitNotice::hide() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -31,9 +33,14 @@ class WaitNotice {
     frmSplash* splash() const { return splash_; }
 
   private:
+    // Sizes and places the notice over its window for the text it is to show.
+    void fit(const QString& text);
+
     QPointer<QWidget> host_;
     QPointer<frmSplash> splash_;
-    QRect covered_;
+    QRect covered_;  // all the notice has covered of its window
+    QSize fullSize_;
+    QMargins fullMargins_;
 };
 
 }  // namespace shell

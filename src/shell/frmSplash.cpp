@@ -78,13 +78,16 @@ void frmSplash::showWaitingFor(const QString& file, qint64 waitedMs, qint64 time
     } else {
         pb->setRange(0, 0);
     }
-    lblLoad->setText(
-        QStringLiteral("Waiting for the hospital database file \"%1\", which another program is using...")
-            .arg(QDir::toNativeSeparators(file)));
+    lblLoad->setText(waitingText(file));
     if (!isVisible()) show();
     // Laid out now: the text's second line would otherwise wait for a turn of the event loop.
     layout()->activate();
     repaint();
+}
+
+QString frmSplash::waitingText(const QString& file) {
+    return QStringLiteral("Waiting for the hospital database file \"%1\", which another program is using...")
+        .arg(QDir::toNativeSeparators(file));
 }
 
 void frmSplash::showWaitOver() {

@@ -29,6 +29,8 @@ class frmSplash : public QDialog {
     // how long the wait may last, the bar fills up as it goes on instead: it moves without the
     // event loop, whose turns a bar without an end needs.
     void showWaitingFor(const QString& file, qint64 waitedMs = 0, qint64 timeoutMs = 0);
+    // What the label says while the file is waited for.
+    static QString waitingText(const QString& file);
     // The wait is over: the label and the bar are as they were before it.
     void showWaitOver();
 

@@ -3,9 +3,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 
 #include "demo/DemoHospital.h"
@@ -14,6 +16,7 @@
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,15 +71,17 @@ class SaveGoingOn {
     bool saving_ = false;
 };
 
-// Runs the check tool; `asAnotherAccount` runs it as an account that owns nothing of the folder
-// (nobody, when the tests run as the administrator, who may do anything).
-std::pair<int, QString> check(const QString& folder, bool asAnotherAccount = false) {
+// Runs the check tool (`tool`, the one built by default); `asAnotherAccount` runs it as an account
+// that owns nothing of the folder (nobody, when the tests run as the administrator, who may do
+// anything).
+std::pair<int, QString> check(const QString& folder, bool asAnotherAccount = false,
+                              const QString& tool = QStringLiteral(MEDICARE_DEMO_TOOL)) {
     QProcess p;
     if (asAnotherAccount)
         p.setChildProcessModifier([] {
             if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(9);
         });
-    p.start(MEDICARE_DEMO_TOOL, {"--check", folder});
+    p.start(tool, {"--check", folder});
     p.waitForFinished(120000);
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardError() + p.readAllStandardOutput())};
 }
@@ -166,6 +171,15 @@ void chmod(const QString& path, mode_t mode) {
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
 }
 
+// Whether an account that owns nothing on the way may pass through every folder down to `path`.
+bool othersMayPassTo(const QString& path) {
+    for (QString at = QFileInfo(path).absoluteFilePath();; at = QFileInfo(at).absolutePath()) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(at).constData(), &st) != 0 || !(st.st_mode & S_IXOTH)) return false;
+        if (at == QLatin1String("/")) return true;
+    }
+}
+
 }  // namespace
 
 // A whole hospital that the program refuses as it stands is told apart from a folder that holds
@@ -176,6 +190,15 @@ TEST(DemoCheck, AFolderTheProgramRefusesIsNotTakenForOneThatHoldsNoHospital) {
     chmod(dir.path(), 0711);
     const QString hospital = dir.filePath("hospital");
     demo::makeDemoHospital(hospital, smallDemo());
+    // The other account runs a copy of the tool beside the folders: the checkout, and the tool
+    // built in it, may lie where only its owner may enter (a private home, a "mktemp -d" folder).
+    // The tool holds the program's libraries; what else it loads is the system's.
+    const QString tool = dir.filePath("medicare-demo");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MEDICARE_DEMO_TOOL), tool));
+    chmod(tool, 0755);
+    // Only the administrator can be another account here, and only where that account can reach
+    // the temporary folder.
+    const bool anotherAccountReaches = ::geteuid() != 0 || othersMayPassTo(dir.path());
 
     struct Case {
         const char* name;
@@ -217,15 +240,60 @@ TEST(DemoCheck, AFolderTheProgramRefusesIsNotTakenForOneThatHoldsNoHospital) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.asAnotherAccount && !anotherAccountReaches) {
+            std::printf(
+                "[  SKIPPED ] case \"%s\": another account (nobody) may not pass through the "
+                "folders on the way to %s\n",
+                c.name, qPrintable(dir.path()));
+            continue;
+        }
         const QString folder = copyOf(hospital, dir.filePath(c.name));
         c.spoil(folder);
         const QByteArray before = testing_support::folderDigest(folder);
-        const auto [code, said] = check(folder, c.asAnotherAccount);
+        const auto [code, said] = check(folder, c.asAnotherAccount, tool);
         EXPECT_EQ(code, c.code) << said.toStdString();
         EXPECT_TRUE(said.contains(QString::fromUtf8(c.says))) << said.toStdString();
         EXPECT_EQ(testing_support::folderDigest(folder), before);
     }
     EXPECT_EQ(check(hospital).first, 0);
+}
+
+// A save over two files stopped in its commit, the folder then moved as a restore elsewhere would
+// put it: the check refuses it as the program does, naming the place where the save can be undone;
+// put back there, the save is named for the program to undo, which it does.
+TEST(DemoCheck, ASaveStoppedBeforeTheFolderWasMovedIsRefusedAsTheProgramRefusesIt) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("hospital");
+    demo::makeDemoHospital(folder, smallDemo());
+    EXPECT_EXIT(
+        {
+            testing_support::killAtWritingOf(QDir(folder).filePath("Billing.db"));
+            auto c = db::Connection::open(folder);
+            db::Transaction save(*c);
+            c->execute("CREATE TABLE Medicare.tbLeftBehind (X)");
+            c->execute("CREATE TABLE Billing.tbLeftBehind (X)");
+            save.commit();
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    const QString restored = dir.filePath("restored");
+    ASSERT_TRUE(QDir().rename(folder, restored));
+    const QByteArray left = testing_support::folderDigest(restored);
+    auto [code, said] = check(restored);
+    EXPECT_EQ(code, 3) << said.toStdString();
+    EXPECT_TRUE(said.contains("\"" + restored +
+                              "/Medicare.db\" holds a save that a program stopped in the "
+                              "middle of, made while the folder lay at \"" +
+                              folder + "\""))
+        << said.toStdString();
+    EXPECT_EQ(testing_support::folderDigest(restored), left);
+
+    ASSERT_TRUE(QDir().rename(restored, folder));
+    std::tie(code, said) = check(folder);
+    EXPECT_EQ(code, 3) << said.toStdString();
+    EXPECT_TRUE(said.contains("the program undoes it when it next opens the folder")) << said.toStdString();
+    db::Connection::open(folder).reset();
+    EXPECT_EQ(check(folder).first, 0);
 }
 
 namespace {

@@ -373,12 +373,23 @@ TEST_F(StartupTest, ThePasswordFileTakenWhileTheLogInIsUpIsNamedOverItWhileTheSi
     QStringList shown;
     QString overWindow;
     int timeout = 0;
+    bool wholeText = true;
     NoticeWatch watch;
     watch.seen = [&](QWidget& window, shell::frmSplash& notice) {
         overWindow = window.objectName();
         shown << notice.lblLoad->text();
         timeout = shared::app().db().commandTimeout();
-        if (shown.size() == 2) sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+        // The Log In is smaller than the notice: the notice shrinks to it, but every line of its
+        // text and its bar show whole, inside the Log In.
+        const QRect text = notice.lblLoad->geometry().translated(notice.pos());
+        wholeText = wholeText &&
+                    notice.lblLoad->height() >= notice.lblLoad->heightForWidth(notice.lblLoad->width()) &&
+                    window.rect().contains(text) && notice.rect().contains(notice.pb->geometry()) &&
+                    notice.pb->height() > 0 && window.rect().contains(notice.geometry());
+        if (shown.size() == 2) {
+            testing_support::saveScreenshot(window, "frmLogin-waiting");
+            sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+        }
     };
     ScriptedResponder r;
     r.expectModal("frmLogin", [&](QDialog& d) {
@@ -392,6 +403,7 @@ TEST_F(StartupTest, ThePasswordFileTakenWhileTheLogInIsUpIsNamedOverItWhileTheSi
     EXPECT_TRUE(outcome.running);
     ASSERT_GE(shown.size(), 2);
     EXPECT_EQ(overWindow, "frmLogin");
+    EXPECT_TRUE(wholeText);
     EXPECT_EQ(shown.first(), "Waiting for the hospital database file \"" +
                                  QDir::toNativeSeparators(password) +
                                  "\", which another program is using...");

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -173,6 +174,73 @@ Journal journalOf(const QString& path) {
     char first = 0;
     if (!journal.getChar(&first) || first == 0) return Journal::None;
     return Journal::LeftByAStoppedProgram;
+}
+
+// The super-journal a file's journal names, or empty text. A save over several files names, at
+// the end of each file's journal, one more file (beside Medicare.db) that lives until the save is
+// stored in all of them: SQLite undoes a journal only while that file is found where the journal
+// says, and takes one whose super-journal is not there for a save already stored. The name is
+// read as SQLite reads it: its length, its checksum and the journal's magic number end the file.
+QString superJournalNamedBy(const QString& path) {
+    QFile journal(path + QStringLiteral("-journal"));
+    if (!journal.open(QIODevice::ReadOnly)) return {};
+    const qint64 size = journal.size();
+    if (size < 16 || !journal.seek(size - 16)) return {};
+    const QByteArray tail = journal.read(16);
+    static const unsigned char kMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    if (tail.size() != 16 || std::memcmp(tail.constData() + 8, kMagic, 8) != 0) return {};
+    const auto* p = reinterpret_cast<const unsigned char*>(tail.constData());
+    const std::uint32_t length = bigEndian32(p);
+    std::uint32_t checksum = bigEndian32(p + 4);
+    // SQLite reads no name longer than a path it can open.
+    constexpr std::uint32_t kLongestPath = 512;
+    if (length == 0 || length > kLongestPath || qint64(length) > size - 16 ||
+        !journal.seek(size - 16 - length))
+        return {};
+    QByteArray name = journal.read(length);
+    if (name.size() != qint64(length)) return {};
+    // Summed as SQLite sums it, byte by byte as the platform's char.
+    for (const char c : std::as_const(name)) checksum -= static_cast<std::uint32_t>(c);
+    if (checksum != 0) return {};
+    const qsizetype end = name.indexOf('\0');
+    if (end >= 0) name.truncate(end);
+    return QFile::decodeName(name);
+}
+
+// Of a save a stopped program left in the file's journal: the super-journal it names when that
+// lies outside the folder, else empty text. Such a save was made while the folder lay elsewhere
+// (moved or copied since): here SQLite could not find that file, or would find another folder's,
+// and would keep the save in the files it had reached and lose it in the others. A save over one
+// file is undone wherever the folder lies; one whose super-journal lies in the folder is undone
+// while that file is there, and was stored whole once it is gone.
+QString superJournalElsewhere(const QString& path, const QString& folder) {
+    const QString super = superJournalNamedBy(path);
+    if (super.isEmpty()) return {};
+    const QString at = QFileInfo(QFileInfo(super).absolutePath()).canonicalFilePath();
+    if (!at.isEmpty() && at == QFileInfo(folder).canonicalFilePath()) return {};
+    return super;
+}
+
+FolderRefusedError saveMadeElsewhere(const QString& path, const QString& superJournal) {
+    return FolderRefusedError(
+        QStringLiteral("The hospital database file \"%1\" holds a save that a program stopped in the middle "
+                       "of, made while the folder lay at \"%2\". Only there can that save be undone whole: "
+                       "here part of it would be kept and part lost. Put the folder back at \"%2\" and open "
+                       "it there, or restore it from a copy that holds no \"-journal\" files. Nothing was "
+                       "changed.")
+            .arg(path, QFileInfo(superJournal).absolutePath()),
+        path);
+}
+
+// Refuses a folder holding a save that cannot be completed where the folder lies, before SQLite
+// reads a file of it.
+void refuseSavesMadeElsewhere(const QString& folder) {
+    for (const QString& database : SchemaSet::databases()) {
+        const QString path = QDir(folder).filePath(Connection::fileName(database));
+        if (journalOf(path) != Journal::LeftByAStoppedProgram) continue;
+        const QString super = superJournalElsewhere(path, folder);
+        if (!super.isEmpty()) throw saveMadeElsewhere(path, super);
+    }
 }
 
 FolderRefusedError newerFile(const QString& path, int version, int latest) {
@@ -646,6 +714,7 @@ std::unique_ptr<Connection> Connection::open(const QString& folder, const Schema
     }
     requireWritable(folder);
     waitWhileHeld(folder, wait);
+    refuseSavesMadeElsewhere(folder);
     for (const QString& database : SchemaSet::databases())
         checkFile(QDir(folder).filePath(fileName(database)), headers.value(database));
     auto c = connect(folder, Mode::ReadWrite, wait.seconds);
@@ -701,14 +770,25 @@ std::unique_ptr<Connection> Connection::openReadOnly(const QString& folder, cons
     for (const QString& database : SchemaSet::databases()) {
         const QString path = QDir(folder).filePath(fileName(database));
         const FileHeader h = readHeader(path);
-        // Rolling the journal back would write the file: the program does it when it opens it.
-        if (journalOf(path) == Journal::LeftByAStoppedProgram)
+        // Rolling the journal back would write the file: the program does it when it opens the
+        // folder, where that can be done.
+        if (journalOf(path) == Journal::LeftByAStoppedProgram) {
+            const QString super = superJournalNamedBy(path);
+            if (!superJournalElsewhere(path, folder).isEmpty()) throw saveMadeElsewhere(path, super);
+            if (!super.isEmpty() && !QFileInfo::exists(super))
+                throw FolderRefusedError(
+                    QStringLiteral("The hospital database file \"%1\" holds a save that a program stopped "
+                                   "just after it was stored in every file; the program clears what is "
+                                   "left of it when it next opens the folder. Nothing was changed.")
+                        .arg(path),
+                    path);
             throw FolderRefusedError(
                 QStringLiteral("The hospital database file \"%1\" holds a save that a program stopped in the "
                                "middle of; the program undoes it when it next opens the folder. Nothing "
                                "was changed.")
                     .arg(path),
                 path);
+        }
         if (h.userVersion > schema.latest(database))
             throw newerFile(path, h.userVersion, schema.latest(database));
         headers.insert(database, h);

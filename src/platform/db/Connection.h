@@ -34,8 +34,9 @@ class DataFolderError : public DbError {
 
 // A folder that may well hold a complete hospital but that the program refuses as it stands:
 // written by a newer version, open to every account, closed to this account or not writable by
-// it, or holding a save a stopped program left for the program to undo. What would let it open is
-// a change outside the files' data (their access, a newer program, the program's own opening), so
+// it, or holding a save a stopped program left for the program to undo (or one it can undo only
+// where the folder lay when the save was made). What would let it open is a change outside the
+// files' data (their access, a newer program, the program's own opening, the folder's place), so
 // the folder must be left as it is, never taken for a broken one.
 class FolderRefusedError : public DataFolderError {
   public:
@@ -70,8 +71,11 @@ class Connection {
     // holds the write lock of all seven files and applies only what is still missing then, so
     // two programs opening one older folder at once both succeed. A file held locked by another
     // program is waited for as `wait` says, then named. A folder every account may write, or a
-    // file this account may not write, is refused by name. Throws DataFolderError (nothing
-    // written) or DbError. The access of the folder and its files is left as their owners chose.
+    // file this account may not write, is refused by name. A save a stopped program left is
+    // undone (by SQLite, as the files are read), unless it spans several files and was made while
+    // the folder lay elsewhere: that cannot be undone whole here, and the file is named with the
+    // place where it can. Throws DataFolderError (nothing written) or DbError. The access of the
+    // folder and its files is left as their owners chose.
     static std::unique_ptr<Connection> open(const QString& folder,
                                             const SchemaSet& schema = SchemaSet::program(),
                                             const OpenWait& wait = {});

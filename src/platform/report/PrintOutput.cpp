@@ -1,18 +1,25 @@
 #include "PrintOutput.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <system_error>
 
 #include "PagePainter.h"
 #include "Report.h"
 #include "ReportError.h"
 #include "platform/ui/Dialogs.h"
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace report {
 
@@ -35,6 +42,46 @@ mode_t pdfMask(const QString& folder) {
     return mask;
 }
 
+// Gives the finished PDF at `pending` the first "<base>-<n>.pdf" that no file holds, without ever
+// replacing one: another workstation printing the same template into a shared folder may take a
+// number between the look and the taking, and then the next is tried. A hard link is made only
+// when the name is free; where the folder's file system has none, the name is first created
+// exclusively and the PDF renamed over that empty file of its own.
+QString claimNumberedName(const QString& pending, const QString& folder, const QString& base) {
+    const QByteArray from = QFile::encodeName(pending);
+    bool linking = true;
+    for (int n = 1;; ++n) {
+        const QString path = QDir(folder).filePath(QStringLiteral("%1-%2.pdf").arg(base).arg(n));
+        if (QFileInfo::exists(path)) continue;
+        const QByteArray to = QFile::encodeName(path);
+        int failed = 0;
+        if (linking) {
+            if (::link(from.constData(), to.constData()) == 0) {
+                ::unlink(from.constData());
+                return path;
+            }
+            failed = errno;
+            if (failed == EPERM || failed == EOPNOTSUPP || failed == ENOSYS || failed == EXDEV) {
+                linking = false;
+                failed = 0;
+            }
+        }
+        if (!linking) {
+            const int fd = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd >= 0) {
+                ::close(fd);
+                if (::rename(from.constData(), to.constData()) == 0) return path;
+                failed = errno;
+                ::unlink(to.constData());
+            } else {
+                failed = errno;
+            }
+        }
+        if (failed == EEXIST) continue;
+        throw std::system_error(failed, std::generic_category());
+    }
+}
+
 QString printToFolder(Report& report, const QString& folder) {
     QDir dir(folder);
     const QString made = QDir(folder).absolutePath();
@@ -46,21 +93,45 @@ QString printToFolder(Report& report, const QString& folder) {
     // A name may hold what a file name must not: a slash becomes a dash.
     QString base = report.printName();
     base.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
-    for (int n = 1;; ++n) {
-        const QString path = dir.filePath(QStringLiteral("%1-%2.pdf").arg(base).arg(n));
-        if (!QFileInfo::exists(path)) {
-            // The file has its access from the moment it exists: an account that opened it
-            // meanwhile would go on reading what is written into it.
-            const mode_t mask = ::umask(pdfMask(folder));
-            try {
-                report.writePdf(path);
-            } catch (...) {
-                ::umask(mask);
-                throw;
-            }
+    // Laid out whole under a hidden name of this print's own, which no print service takes for a
+    // PDF: only a finished PDF takes a number.
+    const QString pending =
+        dir.filePath(QStringLiteral(".%1.printing-%2-%3")
+                         .arg(base)
+                         .arg(QCoreApplication::applicationPid())
+                         .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0')));
+    const auto cannotWrite = [&](const QString& cause) {
+        return ReportError(QStringLiteral("%1: the PDF cannot be written into the print folder %2: %3")
+                               .arg(report.fileName(), made, cause),
+                           report.fileName());
+    };
+    {
+        // The file has its access from the moment it exists: an account that opened it meanwhile
+        // would go on reading what is written into it.
+        const mode_t mask = ::umask(pdfMask(folder));
+        try {
+            report.writePdf(pending);
+        } catch (const ReportError& e) {
             ::umask(mask);
-            return path;
+            QFile::remove(pending);
+            // The hidden name means nothing to the clerk: the folder is named instead.
+            if (e.message().contains(pending))
+                throw cannotWrite(
+                    QStringLiteral("the disk may be full, or this account may not write "
+                                   "there."));
+            throw;
+        } catch (...) {
+            ::umask(mask);
+            QFile::remove(pending);
+            throw;
         }
+        ::umask(mask);
+    }
+    try {
+        return claimNumberedName(pending, made, base);
+    } catch (const std::system_error& e) {
+        QFile::remove(pending);
+        throw cannotWrite(QString::fromLocal8Bit(e.code().message().c_str()) + QLatin1Char('.'));
     }
 }
 

@@ -11,7 +11,9 @@ class Report;
 
 // Headless printing: when a print folder is set (here or by the environment variable
 // MEDICARE_PRINT_FOLDER), printing writes "<folder>/<print name>-<n>.pdf" (Report::printName, n = 1,
-// 2, ... the first free) instead of asking for a printer. An empty text clears it.
+// 2, ... the first free) instead of asking for a printer. The PDF is written whole before it takes its
+// number, and it never replaces a file: workstations printing into one shared folder at once each
+// get a number of their own. An empty text clears it.
 void setPrintFolder(const QString& folder);
 QString printFolder();
 

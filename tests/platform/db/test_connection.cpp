@@ -523,6 +523,118 @@ TEST(Connection, ASaveKilledAtItsCommitLeavesAJournalTheFoldersGroupCanRead) {
     ::chmod(QFile::encodeName(t.folder()).constData(), 0700);
 }
 
+namespace {
+
+// Copies a folder's files (journals and super-journal included) into a new folder.
+void copyFolder(const QString& from, const QString& to) {
+    ASSERT_TRUE(QDir().mkpath(to));
+    for (const QString& name : QDir(from).entryList(QDir::Files | QDir::Hidden))
+        ASSERT_TRUE(QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name))) << name.toStdString();
+}
+
+// What the program sees in a folder: its two rows of the save over two files, or the refusal.
+QString opened(const QString& folder, bool readOnly = false) {
+    try {
+        auto c = readOnly ? Connection::openReadOnly(folder, smallSchema())
+                          : Connection::open(folder, smallSchema());
+        return QStringLiteral("rows %1 %2")
+            .arg(c->query("SELECT count(*) FROM Medicare.tbOne").at(0, 0).toInt())
+            .arg(c->query("SELECT count(*) FROM Billing.tbOne").at(0, 0).toInt());
+    } catch (const db::FolderRefusedError& e) {
+        return e.message();
+    }
+}
+
+}  // namespace
+
+// A save over Medicare.db and Billing.db killed between the two files' writes: Medicare.db holds
+// it, Billing.db not, and their journals name the super-journal beside Medicare.db. Moved or copied
+// elsewhere, the folder would open half-saved (SQLite would not find that super-journal and would
+// keep Medicare.db's half): it is refused, naming the file and the place where the save can be
+// undone, by the program and by a check alike, and nothing is written. Put back in its place, it
+// opens with the save undone whole.
+TEST(Connection, ASaveOverTwoFilesKilledInItsCommitIsUndoneWholeOrRefusedNeverOpenedHalfSaved) {
+    QTemporaryDir dir;
+    const QString home = QDir(dir.path()).filePath("hospital");
+    Connection::create(home, smallSchema()).reset();
+    EXPECT_EXIT(
+        {
+            testing_support::killAtWritingOf(QDir(home).filePath("Billing.db"));
+            auto c = Connection::open(home, smallSchema());
+            db::Transaction save(*c);
+            c->execute("INSERT INTO Medicare.tbOne VALUES ('SS', 6250.5)");
+            c->execute("INSERT INTO Billing.tbOne VALUES ('SS', 6250.5)");
+            save.commit();
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    ASSERT_EQ(QDir(home).entryList({"Medicare.db-mj*"}, QDir::Files).size(), 1) << "not killed in the commit";
+    ASSERT_TRUE(QFile::exists(QDir(home).filePath("Billing.db-journal")));
+
+    const QString moved = QDir(dir.path()).filePath("moved");
+    const QString copied = QDir(dir.path()).filePath("copied");
+    ASSERT_TRUE(QDir().rename(home, moved));
+    // Moved (the super-journal's place is gone), then copied (the place holds another folder's).
+    for (const QString& folder : {moved, copied}) {
+        SCOPED_TRACE(folder.toStdString());
+        if (folder == copied) {
+            ASSERT_TRUE(QDir().rename(moved, home));
+            copyFolder(home, copied);
+        }
+        const QByteArray before = folderDigest(folder);
+        for (const bool readOnly : {false, true}) {
+            const QString said = opened(folder, readOnly);
+            EXPECT_TRUE(said.startsWith("The hospital database file \"" +
+                                        QDir(folder).filePath("Medicare.db") +
+                                        "\" holds a save that a program stopped in the middle of, made "
+                                        "while the folder lay at \"" +
+                                        home + "\"."))
+                << said.toStdString();
+            EXPECT_TRUE(said.contains("restore it from a copy that holds no \"-journal\" files"));
+        }
+        EXPECT_EQ(folderDigest(folder), before);
+    }
+    // In its place the save is named for the program to undo, and undone whole when opened.
+    EXPECT_TRUE(opened(home, true)
+                    .endsWith("; the program undoes it when it next opens the folder. Nothing "
+                              "was changed."))
+        << opened(home, true).toStdString();
+    EXPECT_EQ(opened(home), "rows 0 0");
+    EXPECT_TRUE(QDir(home).entryList({"*-journal", "*-mj*"}, QDir::Files).isEmpty());
+}
+
+// Killed once the save is stored in every file (its super-journal deleted) and before its
+// journals are: in its place the folder opens with the save kept whole. Elsewhere that moment
+// cannot be told from the one before it, so the folder is refused there too.
+TEST(Connection, ASaveKilledAfterItWasStoredInEveryFileIsKeptWholeInItsPlace) {
+    QTemporaryDir dir;
+    const QString home = QDir(dir.path()).filePath("hospital");
+    Connection::create(home, smallSchema()).reset();
+    EXPECT_EXIT(
+        {
+            testing_support::killAtDeletingOf(QDir(home).filePath("Medicare.db-journal"));
+            auto c = Connection::open(home, smallSchema());
+            db::Transaction save(*c);
+            c->execute("INSERT INTO Medicare.tbOne VALUES ('SS', 6250.5)");
+            c->execute("INSERT INTO Billing.tbOne VALUES ('SS', 6250.5)");
+            save.commit();
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    ASSERT_TRUE(QFile::exists(QDir(home).filePath("Medicare.db-journal")));
+    ASSERT_TRUE(QDir(home).entryList({"Medicare.db-mj*"}, QDir::Files).isEmpty());
+
+    const QString copied = QDir(dir.path()).filePath("copied");
+    copyFolder(home, copied);
+    EXPECT_TRUE(opened(copied).contains("made while the folder lay at \"" + home + "\""));
+    EXPECT_TRUE(opened(home, true)
+                    .contains("holds a save that a program stopped just after it was stored in "
+                              "every file; the program clears what is left of it"))
+        << opened(home, true).toStdString();
+    EXPECT_EQ(opened(home), "rows 1 1");
+    EXPECT_TRUE(QDir(home).entryList({"*-journal"}, QDir::Files).isEmpty());
+}
+
 TEST(Connection, ANewDataFolderAndItsFilesGiveOtherAccountsNoAccess) {
     Umask common(022);  // a usual default, which lets every account read what is made
     QTemporaryDir dir;

@@ -6,15 +6,22 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <functional>
 
 #include "ReportFixture.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/PrintOutput.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportError.h"
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using report::ReportError;
 
@@ -166,6 +173,131 @@ TEST_F(OutputTest, PrintedPdfsGiveOtherAccountsNoAccess) {
         EXPECT_EQ(modeOf(report::printReport(*r)), pdfMode) << std::oct << folderMode;
     }
     EXPECT_EQ(::umask(mask), mode_t(022));  // the account's umask is given back
+}
+
+namespace {
+
+// The files of a folder, hidden ones too.
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+}  // namespace
+
+// Three workstations printing one template into one shared print folder at once, each its own
+// report: every print takes a number of its own, and each PDF a clerk was told of holds his
+// report, never another's written over it.
+TEST_F(OutputTest, WorkstationsPrintingIntoOneFolderAtOnceNeverReplaceAnothersPdf) {
+    const QString folder = tempPath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    report::setPrintFolder(folder);
+    // Reports of different lengths, so that a PDF's pages say whose it is. Laid out before the
+    // workstations part, which then only paint and write.
+    addLines(QStringLiteral("3001"), 150);
+    addLines(QStringLiteral("3002"), 300);
+    std::vector<std::unique_ptr<report::Report>> reports;
+    std::vector<int> pages;
+    for (const char* idNum : {"1001", "3001", "3002"}) {
+        reports.push_back(openLines(QString::fromLatin1(idNum)));
+        pages.push_back(reports.back()->pageCount());
+    }
+    ASSERT_TRUE(pages[0] < pages[1] && pages[1] < pages[2]);
+
+    constexpr int kPrints = 10;
+    const QByteArray go = QFile::encodeName(tempPath(QStringLiteral("go")));
+    struct Workstation {
+        pid_t pid = -1;
+        int told = -1;  // what it says it printed, one path a line
+    };
+    std::vector<Workstation> workstations(reports.size());
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(pipe[0]);
+            while (::access(go.constData(), F_OK) != 0) ::usleep(200);
+            try {
+                for (int n = 0; n < kPrints; ++n) {
+                    const QByteArray line = QFile::encodeName(report::printReport(*reports[i])) + '\n';
+                    if (::write(pipe[1], line.constData(), size_t(line.size())) != line.size()) std::_Exit(2);
+                }
+            } catch (const ReportError& e) {
+                std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+                std::_Exit(1);
+            }
+            std::_Exit(0);
+        }
+        ::close(pipe[1]);
+        workstations[i] = {pid, pipe[0]};
+    }
+    QFile(tempPath(QStringLiteral("go"))).open(QIODevice::WriteOnly);
+
+    QSet<QString> told;
+    for (std::size_t i = 0; i < workstations.size(); ++i) {
+        int status = 0;
+        ::waitpid(workstations[i].pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "workstation " << i;
+        QFile said;
+        ASSERT_TRUE(said.open(workstations[i].told, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        const QStringList paths = QString::fromLocal8Bit(said.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(paths.size(), kPrints) << "workstation " << i;
+        for (const QString& path : paths) {
+            EXPECT_FALSE(told.contains(path)) << path.toStdString() << " was given to two prints";
+            told.insert(path);
+            EXPECT_EQ(pdfPages(path), pages[i]) << path.toStdString() << " holds another's report";
+        }
+    }
+    EXPECT_EQ(told.size(), int(reports.size()) * kPrints);
+    // Nothing but the numbered PDFs is left, and every number from 1 on is taken once.
+    QStringList expected;
+    for (int n = 1; n <= told.size(); ++n) expected << QStringLiteral("Lines-%1.pdf").arg(n);
+    QStringList left = filesIn(folder);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+}
+
+// A print that cannot be written (a full disk, a folder this account may not write in) leaves an
+// earlier PDF as it was, takes no number and leaves no part of itself; the message names the
+// print folder.
+TEST_F(OutputTest, APrintThatCannotBeWrittenLeavesNothingBehindAndTakesNoNumber) {
+    const QString folder = tempPath(QStringLiteral("printed"));
+    report::setPrintFolder(folder);
+    auto r = openLines();
+    const QString earlier = report::printReport(*r);
+    const auto digest = [&] { return testing_support::folderDigest(folder); };
+    const QByteArray before = digest();
+    const QString absolute = QDir(folder).absolutePath();
+    const auto refused = [&](const std::function<void()>& spoil) {
+        spoil();
+        try {
+            report::printReport(*r);
+        } catch (const ReportError& e) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+            std::_Exit(e.message().contains("cannot be written into the print folder " + absolute) ? 0 : 3);
+        }
+        std::_Exit(1);
+    };
+    // The disk fills up under the PDF: no file may grow past a few bytes.
+    EXPECT_EXIT(refused([] {
+                    std::signal(SIGXFSZ, SIG_IGN);
+                    const rlimit full{512, 512};
+                    ::setrlimit(RLIMIT_FSIZE, &full);
+                }),
+                testing::ExitedWithCode(0), "the disk may be full");
+    EXPECT_EQ(digest(), before);
+    // A folder this account may only read (the administrator may write anywhere: an ordinary
+    // account is taken, which reaches the folder but may not write in it).
+    ASSERT_EQ(::chmod(QFile::encodeName(tempPath({})).constData(), 0711), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    EXPECT_EXIT(refused([] {
+                    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
+                }),
+                testing::ExitedWithCode(0), "may not write there");
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+    EXPECT_EQ(digest(), before);
+    EXPECT_EQ(filesIn(folder), QStringList{QFileInfo(earlier).fileName()});
 }
 
 namespace {
