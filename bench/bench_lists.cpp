@@ -1,13 +1,15 @@
 // The main window's patient lists on a demo hospital of 100,000 admissions: each list loaded and
 // searched the way the window does it (statements, list model), next to the same statements run
 // bare on the SQLite files; and the way from an accepted log-in to the main window showing its
-// first list. MEDICARE_BENCH_DATA names a folder to keep the demo hospital between runs.
+// first list. MEDICARE_BENCH_DATA names a folder to keep the demo hospital between runs;
+// MEDICARE_BENCH_HOSPITAL one made by the demo maker, copied for the run.
 //
-// Like with like: the confined list, and a list whose statement sorts (a search by number, a
-// selective filter: ListQuery without a count), are read whole, so their bare run steps the
-// statement to the end. The other lists are shown once their first screen is read (ListModel::setQuery): the
-// list statement stepped for ListModel::kFirstScreen rows and, when rows remain, the count statement run,
-// both while the first is open. Their bare run does exactly that with the sqlite3 calls alone: the same two
+// Like with like: the confined list, and a list whose statement sorts (a search by number, on the
+// computed and posted lists a search by name, a selective filter: ListQuery without a count), are
+// read whole, so their bare run steps the statement to the end. The other lists are shown once
+// their first screen is read (ListModel::setQuery): the list statement stepped for
+// ListModel::kFirstScreen rows and, when rows remain, the count statement run, both while the
+// first is open. Their bare run does exactly that with the sqlite3 calls alone: the same two
 // statements, the same values bound, the same rows stepped and every column of them read as text.
 // BM_ListWhole reads a whole list through the model (what scrolling to its end costs), next to
 // BM_ListWholeBare, its statement stepped to the end with its count run on the way, as the model

@@ -12,6 +12,7 @@ INSERT INTO Medicare.tbMedActualUnnamed (IDNum)
     SELECT a.IDNum FROM Medicare.tbMedActual a WHERE NOT EXISTS (SELECT 1 FROM Medicare.tbMedPatient c
         WHERE c.IDNum = a.IDNum AND trim(ifnull(c.LastName, '') || ifnull(c.FirstName, '')) <> '');
 -- A computation or a header added, renumbered, renamed or removed: its number is looked at again.
+-- A later step that rebuilds either table must lay these triggers again.
 CREATE TRIGGER Medicare.trMedActualUnnamedInsert AFTER INSERT ON tbMedActual BEGIN
     DELETE FROM tbMedActualUnnamed WHERE IDNum = NEW.IDNum;
     INSERT INTO tbMedActualUnnamed (IDNum) SELECT a.IDNum FROM tbMedActual a WHERE a.IDNum = NEW.IDNum
