@@ -145,6 +145,10 @@ void BM_NearlyElapsedOfAType(benchmark::State& state) { followupRead(state, near
 void BM_NearlyElapsedOfATypeBare(benchmark::State& state) { followupBare(state, nearlyElapsed); }
 void BM_ReturnedClaims(benchmark::State& state) { followupRead(state, returned); }
 void BM_ReturnedClaimsBare(benchmark::State& state) { followupBare(state, returned); }
+// The whole listing read at once into a recordset, beside the same statement stepped bare through
+// the same rows: the two select the same rows, and what lies between them is the program's copy
+// of every value of every row (some 8,400 rows of 19 columns on the large hospital). The clerk
+// waits for the window's read instead (BM_DeniedCandidatesInWindow), which copies a screen.
 void BM_DeniedCandidates(benchmark::State& state) { followupRead(state, denied); }
 void BM_DeniedCandidatesBare(benchmark::State& state) { followupBare(state, denied); }
 void BM_DeniedCandidateTotals(benchmark::State& state) {

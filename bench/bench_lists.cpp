@@ -1,19 +1,23 @@
 // The main window's patient lists on a demo hospital of 100,000 admissions: each list loaded and
 // searched the way the window does it (statements, list model), next to the same statements run
 // bare on the SQLite files; and the way from an accepted log-in to the main window showing its
-// first list. MEDICARE_BENCH_DATA names a folder to keep the demo hospital between runs.
+// first list. MEDICARE_BENCH_DATA names a folder to keep the demo hospital between runs;
+// MEDICARE_BENCH_HOSPITAL one made by the demo maker, copied for the run.
 //
-// Like with like: the confined list, and a list whose statement sorts (a search by number, a
-// selective filter: ListQuery without a count), are read whole, so their bare run steps the
-// statement to the end. The other lists are shown once their first screen is read (ListModel::setQuery): the
-// list statement stepped for ListModel::kFirstScreen rows and, when rows remain, the count statement run,
-// both while the first is open. Their bare run does exactly that with the sqlite3 calls alone: the same two
+// Like with like: the confined list, and a list whose statement sorts (a search by number, on the
+// computed and posted lists a search by name, a selective filter: ListQuery without a count), are
+// read whole, so their bare run steps the statement to the end. The other lists are shown once
+// their first screen is read (ListModel::setQuery): the list statement stepped for
+// ListModel::kFirstScreen rows and, when rows remain, the count statement run, both while the
+// first is open. Their bare run does exactly that with the sqlite3 calls alone: the same two
 // statements, the same values bound, the same rows stepped and every column of them read as text.
 // BM_ListWhole reads a whole list through the model (what scrolling to its end costs), next to
-// BM_ListWholeBare, its statement stepped to the end.
+// BM_ListWholeBare, its statement stepped to the end with its count run on the way, as the model
+// runs it.
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <limits>
@@ -21,6 +25,7 @@
 
 #include "demo/DemoHospital.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Schema.h"
 #include "rights/UserSetting.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
@@ -39,6 +44,16 @@ QString dataFolder() {
     static const QString folder = [] {
         const QString kept = qEnvironmentVariable("MEDICARE_BENCH_DATA");
         const QString path = kept.isEmpty() ? temporary.path() : kept;
+        // MEDICARE_BENCH_HOSPITAL names a 100,000-admission hospital made by the demo maker
+        // (medicare-demo <folder> --admissions 100000): its files are copied in place of making one.
+        const QString made = qEnvironmentVariable("MEDICARE_BENCH_HOSPITAL");
+        if (kept.isEmpty() && !made.isEmpty()) {
+            for (const QString& database : db::SchemaSet::databases())
+                if (!QFile::copy(QDir(made).filePath(db::Connection::fileName(database)),
+                                 QDir(path).filePath(db::Connection::fileName(database))))
+                    std::abort();
+            return path;
+        }
         if (!QFileInfo::exists(QDir(path).filePath(QStringLiteral("Medicare.db")))) {
             QDir().mkpath(path);
             demo::DemoOptions options;
@@ -225,6 +240,9 @@ void BM_ListWhole(benchmark::State& state) {
     state.counters["rows"] = model.resultRows();
 }
 
+// Like with like: the model reads a whole list as it shows one, its first screen, then its count
+// while the statement is open, then the rest; so does the bare run (the count is a good part of a
+// long list's whole read).
 void BM_ListWholeBare(benchmark::State& state) {
     session();
     const ListRun& run = kRuns[state.range(0)];
@@ -232,7 +250,14 @@ void BM_ListWholeBare(benchmark::State& state) {
     int rows = 0;
     for (auto _ : state) {
         sqlite3_stmt* stmt = prepareBare(query->rows);
-        rows = stepBare(stmt, std::numeric_limits<int>::max());
+        rows = stepBare(stmt, shell::ListModel::kFirstScreen);
+        if (rows == shell::ListModel::kFirstScreen && !query->count.sql.isEmpty()) {
+            sqlite3_stmt* count = prepareBare(query->count);
+            sqlite3_step(count);
+            benchmark::DoNotOptimize(sqlite3_column_int(count, 0));
+            sqlite3_finalize(count);
+        }
+        rows += stepBare(stmt, std::numeric_limits<int>::max());
         sqlite3_finalize(stmt);
     }
     state.SetLabel(labelOf(run).toStdString());

@@ -50,12 +50,16 @@ struct Filter {
     int sex = 0;
 };
 
-// The search by number or by the name shown (`name`), and the patient file's sex (`person`).
+// The search by number or by the name shown (`name`), and the patient file's sex (`person`). A
+// name is found whatever the case it is stored in ("McARTHUR" by "MCARTHUR"): it is compared
+// without regard to case, through the index of the name in that form; the rows it finds are few
+// and are sorted into the list's order.
 QString conditions(const Filter& f, const QString& idColumn, const QString& name, const QString& person,
                    db::Params& params) {
     QString where;
     if (!f.search.isEmpty()) {
-        where += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(f.byId ? idColumn : name);
+        where += QStringLiteral(" AND %1 >= ? AND %1 < ?")
+                     .arg(f.byId ? idColumn : QStringLiteral("(%1) COLLATE NOCASE").arg(name));
         params.emplace_back(f.search);
         params.emplace_back(prefixEnd(f.search));
     }
@@ -95,20 +99,19 @@ db::ListQuery computedList(db::Connection& c, const db::Params& args, bool byId)
     Filter f{textArg(args, 0).trimmed(), byId, intArg(args, 1)};
     const int patientType = intArg(args, 2);
     const bool today = intArg(args, 3) == 1;
-    // The claims computed today are few: found from the date's index, then sorted.
-    const bool listOrder = !(byId && !f.search.isEmpty()) && !today;
+    // The claims computed today are few: found from the date's index, then sorted; so are the
+    // claims found by a search, by number or by name.
+    const bool listOrder = f.search.isEmpty() && !today;
     // The computations that no header names (not yet entered, or a header that names nobody) are
-    // read only when the hospital has any, so that no empty part of the list is walked to its end
-    // before the first screen shows.
-    const bool unnamed =
-        c.query(
-             QStringLiteral("SELECT EXISTS (SELECT 1 FROM Medicare.tbMedActual a WHERE NOT EXISTS (SELECT 1 "
-                            "FROM Medicare.tbMedPatient c WHERE c.IDNum = a.IDNum AND %1))")
-                 .arg(db::claimHeaderNamesPatientSql(QStringLiteral("c"))),
-             {}, QStringLiteral("Medic_PatientComputedInOutList"))
-            .at(0, 0)
-            .toBool();
+    // kept apart as they are saved (Medicare.tbMedActualUnnamed): their part of the list is read
+    // only when there are any, so that no empty part of the list is walked to its end before the
+    // first screen shows.
+    const bool unnamed = c.query(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Medicare.tbMedActualUnnamed)"),
+                                 {}, QStringLiteral("Medic_PatientComputedInOutList"))
+                             .at(0, 0)
+                             .toBool();
     db::Params params;
+    db::Params countParams;
     QStringList parts;
     QStringList counts;
     for (Branch b : branchesOf(patientType, false)) {
@@ -128,7 +131,8 @@ db::ListQuery computedList(db::Connection& c, const db::Params& args, bool byId)
             // Read in list order, the rows come from the index of their name: the named headers,
             // then their computations, admissions and patients; or the patients, then their
             // admissions and computations, with the headers that name nobody (or none). CROSS JOIN
-            // keeps SQLite to this order. A search by number and the counts start from the claims.
+            // keeps SQLite to this order. A search and the claims computed today start from the
+            // claims, or from the index of the name searched.
             const QString claimsFirst =
                 QStringLiteral(
                     "FROM Medicare.tbMedActual a JOIN %1 p ON p.IDNum = a.IDNum JOIN Patient_Data.tbMaster m "
@@ -157,13 +161,18 @@ db::ListQuery computedList(db::Connection& c, const db::Params& args, bool byId)
                        "CreditMemo %3 LEFT JOIN Password.tbPasswordMaster u ON u.EmployeeID = a.UserID "
                        "WHERE 1 = 1%4")
                        .arg(name, date(QStringLiteral("a.ComputedDate")), source, where);
-            // The user's name is looked up by key, so it never adds or removes a row.
-            counts << QStringLiteral("SELECT count(*) %1 WHERE 1 = 1%2").arg(claimsFirst, where);
         }
+        // Each computation of the branch is on the list once, named by its header or by the
+        // patient file: the branch is counted without looking at the headers. The user's name
+        // is looked up by key, so it never adds or removes a row.
+        counts << QStringLiteral(
+                      "SELECT count(*) FROM Medicare.tbMedActual a JOIN %1 p ON p.IDNum = a.IDNum JOIN "
+                      "Patient_Data.tbMaster m ON m.HospNum = p.HospNum WHERE 1 = 1%2")
+                      .arg(admissionsOf(b), conditions({QString(), false, f.sex}, QString(), QString(),
+                                                       QStringLiteral("m"), countParams));
     }
     const QString where = byId ? QStringLiteral("Medic_PatientComputedListInOutByID")
                                : QStringLiteral("Medic_PatientComputedInOutList");
-    db::Params countParams = params;
     return {{parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY PatientName, IdNum"),
              std::move(params), where},
             listOrder ? countOf(counts, countParams, where) : db::Statement{}};
@@ -189,9 +198,9 @@ db::ListQuery postedList(db::Connection& c, const db::Params& args, bool byId) {
     const bool withPayments = intArg(args, 4) == 1;
     // Claims of one member type, and out-patients' claims with payments, can be few among the
     // claims read in name order: they start from the claims (those of one type from the type's
-    // index) and are sorted. Claims with payments are otherwise a good share of the claims, and
-    // sorting them all costs many times reading a screen of them.
-    const bool listOrder = !(byId && !f.search.isEmpty()) && !oneType && !(withPayments && patientType == 2);
+    // index) and are sorted, as are the claims a search finds. Claims with payments are otherwise a good
+    // share of the claims, and sorting them all costs many times reading a screen of them.
+    const bool listOrder = f.search.isEmpty() && !oneType && !(withPayments && patientType == 2);
     const QList<Branch> branches = branchesOf(patientType, true);
     // The headers that name nobody are few (the entry save names the patient): their rows are
     // read only when the hospital has such a header, so that no empty part of the list is walked

@@ -1,5 +1,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSet>
+#include <QTest>
 
 #include "MainWindowFixture.h"
 #include "platform/db/ClaimPeople.h"
@@ -18,7 +20,7 @@ struct ListCase {
     const char* name;
     std::function<db::ListQuery()> query;
     // Whether the list is read in its order from the indexes, its first screen without sorting
-    // every row (a search by number sorts the few rows it finds).
+    // every row (a search, by number or by name, sorts the few rows it finds).
     bool inIndexOrder = true;
 };
 
@@ -35,7 +37,8 @@ const ListCase kLists[] = {
     {"computed_today", [] { return shell::store::computedListQuery("", 1, 0, 1); }, false},
     {"posted_with_payments", [] { return shell::store::postedListQuery("", 0, 0, 1); }},
     {"posted_in_patients_with_payments", [] { return shell::store::postedListQuery("", 0, 1, 1); }},
-    {"posted_with_payments_by_name", [] { return shell::store::postedListQuery("C", 0, 0, 1); }},
+    {"posted_with_payments_by_name", [] { return shell::store::postedListQuery("C", 0, 0, 1); }, false},
+    {"computed_by_name", [] { return shell::store::computedListQuery("C", 1, 0, 0); }, false},
     {"posted_out_patients_with_payments", [] { return shell::store::postedListQuery("", 0, 2, 1); }, false},
     {"posted_with_payments_by_number", [] { return shell::store::postedListQuery("10", 0, 0, 1); }, false},
     {"posted_of_one_type", [] { return shell::store::postedListQuery("", 2, 0, 0); }, false},
@@ -353,4 +356,153 @@ TEST_F(LongListsWithRenamedClaimsTest, ListsNameAndDateEveryClaimByTheSharedRule
         }
     }
     EXPECT_TRUE(searched);
+}
+
+namespace {
+
+// A patient whose last name is stored in mixed case, "McARTHUR", as the hospital system keeps it,
+// with two discharged admissions that are computed and on file: one claim named by its header,
+// the other by the patient file (its header names nobody).
+struct MixedCaseNameTest : MainWindowTest {
+    QString named, unnamed;
+    void prepare(db::Connection& c) override {
+        const db::Recordset claims = c.query(
+            "SELECT p.IDNum, p.HospNum FROM Patient_Data.tbPatient p JOIN Medicare.tbMedActual a ON a.IDNum "
+            "= "
+            "p.IDNum JOIN Medicare.tbMedPatient h ON h.IDNum = p.IDNum WHERE p.DcrDate IS NOT NULL "
+            "GROUP BY p.HospNum ORDER BY p.HospNum LIMIT 2");
+        ASSERT_EQ(claims.recordCount(), 2);
+        named = claims.at(0, 0).toText();
+        unnamed = claims.at(1, 0).toText();
+        for (int r = 0; r < 2; ++r)
+            c.execute(
+                "UPDATE Patient_Data.tbMaster SET LastName = 'McARTHUR', FirstName = ? WHERE HospNum = ?",
+                {r == 0 ? QStringLiteral("ANNA") : QStringLiteral("BRUNO"), claims.at(r, 1)});
+        c.execute(
+            "UPDATE Medicare.tbMedPatient SET LastName = 'McARTHUR', FirstName = 'ANNA' WHERE IDNum = ?",
+            {named});
+        c.execute("UPDATE Medicare.tbMedPatient SET LastName = NULL, FirstName = '' WHERE IDNum = ?",
+                  {unnamed});
+    }
+};
+
+}  // namespace
+
+// The discharged, computed and posted lists find a patient by his last name whatever the case it
+// is stored in, searched as typed (upper-cased on the way) or as set; the rows they show are his
+// alone, by the shared rule and in the list's order.
+TEST_F(MixedCaseNameTest, EveryListFindsAPatientByHisLastNameWhateverItsStoredCase) {
+    struct TabCase {
+        int tab;
+        int idColumn;
+        QStringList expected;
+    };
+    const auto hospNum = [this](const QString& idNum) {
+        return db()
+            .query("SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?", {idNum})
+            .at(0, 0)
+            .toText();
+    };
+    // The discharged list shows the patients by hospital number, the others the claims.
+    const TabCase tabs[] = {
+        {2, 2, {hospNum(named), hospNum(unnamed)}}, {3, 1, {named, unnamed}}, {4, 4, {named, unnamed}}};
+    for (const TabCase& t : tabs) {
+        for (const bool typed : {true, false}) {
+            for (const char* text : {"mcarthur", "MCARTHUR", "McArthur"}) {
+                SCOPED_TRACE(std::to_string(t.tab) + (typed ? " typed " : " set ") + text);
+                showTab(t.tab);
+                QLineEdit* box = w().txtSearch[static_cast<size_t>(t.tab)];
+                box->clear();
+                if (typed) {
+                    QTest::keyClicks(box, text);
+                    EXPECT_EQ(box->text(), QString::fromLatin1(text).toUpper());
+                } else {
+                    box->setText(text);
+                }
+                w().cmdSearch_Click(t.tab);
+                const shell::ListModel& m = w().listModel(t.tab);
+                QStringList shown, ids;
+                for (int row = 0; row < m.resultRows(); ++row) {
+                    shown << m.text(row, 0);
+                    ids << m.text(row, t.idColumn).trimmed();
+                    EXPECT_TRUE(m.text(row, 0).startsWith("McARTHUR, ")) << m.text(row, 0).toStdString();
+                    if (row > 0) {
+                        EXPECT_TRUE(inListOrder(shown[row - 1], ids[row - 1], shown[row], ids[row])) << row;
+                    }
+                }
+                for (const QString& id : t.expected) EXPECT_TRUE(ids.contains(id)) << id.toStdString();
+            }
+        }
+    }
+}
+
+// The computed list shows every computation once, named by its header when the header names the
+// patient and else by the patient file, however the headers come and go after it was saved: a
+// header removed, laid again, emptied of its name, and a computation saved before its claim's
+// entry. Its count agrees with its rows.
+TEST_F(MainWindowTest, EveryComputationIsListedOnceByTheSharedNameAsItsHeaderChanges) {
+    const db::Recordset claims = db().query(
+        "SELECT a.IDNum FROM Medicare.tbMedActual a JOIN Patient_Data.tbPatient p ON p.IDNum = a.IDNum "
+        "JOIN Medicare.tbMedPatient c ON c.IDNum = a.IDNum ORDER BY a.IDNum LIMIT 1");
+    ASSERT_FALSE(claims.isEmpty());
+    const QString id = claims.at(0, 0).toText();
+    const db::Recordset free = db().query(
+        "SELECT p.IDNum FROM Patient_Data.tbPatient p WHERE NOT EXISTS (SELECT 1 FROM Medicare.tbMedActual a "
+        "WHERE a.IDNum = p.IDNum) AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPatient c WHERE c.IDNum = "
+        "p.IDNum) ORDER BY p.IDNum LIMIT 1");
+    ASSERT_FALSE(free.isEmpty());
+    const auto expectListByTheRule = [&] {
+        const db::Recordset rule = db().query(
+            QStringLiteral(
+                "SELECT a.IDNum, CASE WHEN c.IDNum IS NULL THEN (SELECT %1 FROM Patient_Data.tbMaster m "
+                "WHERE m.HospNum = p.HospNum) ELSE %2 END FROM Medicare.tbMedActual a JOIN "
+                "Patient_Data.tbPatient p ON p.IDNum = a.IDNum LEFT JOIN Medicare.tbMedPatient c ON "
+                "c.IDNum = a.IDNum")
+                .arg(db::claimNameOfColumnsSql("m"), db::claimPatientNameSql("c")));
+        QHash<QString, QString> expected;
+        for (int r = 0; r < rule.recordCount(); ++r)
+            expected[rule.at(r, 0).toText()] = rule.at(r, 1).toText();
+        shell::ListModel model;
+        model.setQuery(db(), shell::store::computedListQuery("", 1, 1, 0));
+        ASSERT_EQ(model.resultRows(), expected.size());
+        model.fetchAll();
+        QSet<QString> seen;
+        for (int row = 0; row < model.resultRows(); ++row) {
+            const QString shownId = model.text(row, 1);
+            ASSERT_TRUE(expected.contains(shownId)) << shownId.toStdString();
+            EXPECT_EQ(model.text(row, 0), expected[shownId]) << shownId.toStdString();
+            seen << shownId;
+        }
+        EXPECT_EQ(seen.size(), expected.size());
+    };
+    {
+        SCOPED_TRACE("every header names its patient");
+        expectListByTheRule();
+    }
+    {
+        SCOPED_TRACE("a header removed");
+        db().execute("CREATE TEMP TABLE KeptHeader AS SELECT * FROM Medicare.tbMedPatient WHERE IDNum = ?",
+                     {id});
+        db().execute("DELETE FROM Medicare.tbMedPatient WHERE IDNum = ?", {id});
+        expectListByTheRule();
+    }
+    {
+        SCOPED_TRACE("the header laid again under another name");
+        db().execute("INSERT INTO Medicare.tbMedPatient SELECT * FROM temp.KeptHeader");
+        db().execute("UPDATE Medicare.tbMedPatient SET LastName = 'ZZTOP' WHERE IDNum = ?", {id});
+        expectListByTheRule();
+    }
+    {
+        SCOPED_TRACE("the header emptied of its name");
+        db().execute("UPDATE Medicare.tbMedPatient SET LastName = ' ', FirstName = NULL WHERE IDNum = ?",
+                     {id});
+        expectListByTheRule();
+    }
+    {
+        SCOPED_TRACE("named again, and a computation saved before its claim's entry");
+        db().execute("UPDATE Medicare.tbMedPatient SET LastName = 'ZZTOP' WHERE IDNum = ?", {id});
+        db().execute("INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard) VALUES (?, 100)",
+                     {free.at(0, 0)});
+        expectListByTheRule();
+    }
 }
