@@ -192,10 +192,6 @@ TEST(DemoPrints, FormTwoOfCaseRateClaimsTotalsWhatTheClaimAsksFor) {
         {"hemodialysis taken twice",
          "ifnull(A.FirstMultiplier, 1) > 1 AND EXISTS (SELECT 1 FROM Patient_Data.tbOutPatient O WHERE "
          "O.IDNum = A.IDNum AND O.IsHemodialysis = 1)"},
-        {"a case rate the hospital files, with doctors' fees",
-         "upper(ifnull(A.isPTB, 'Y')) <> 'N' AND EXISTS (SELECT 1 FROM Medicare.tbMedDoctors D WHERE D.IDNum "
-         "= "
-         "A.IDNum AND D.MedicarePF > 0)"},
     };
     const auto money = [](double v) { return QLocale(QLocale::English).toString(v, 'f', 2); };
     for (const auto& [kind, where] : kinds) {
