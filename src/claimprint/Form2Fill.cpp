@@ -466,11 +466,12 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
     setPosition(r, 45, money(total));
     for (int i = 0; i < 5; ++i) setPosition(r, 35 + i, money(a[i].HospitalClaim));
     if (shared::HasPackage(state.CurrentIdNum)) {
-        // The package the claim asks for, not one package's list price: both case rates with
-        // their repetitions as the computation spread them over the bill, the figure the claim
-        // is posted and judged by. What was bought outside the hospital is no part of the package
-        // and is asked beside it, as its own line shows.
-        s.Form2PackageAmount = shared::GetComputedInsurerShare(state.CurrentIdNum);
+        // The packages the claim asks for, not one package's list price: both case rates with
+        // their repetitions as the computation spread them, and the doctors' case-rate fees (their
+        // part of each package, asked on their own rows), the figure the claim is judged by. The
+        // lines above stay the hospital's share. What was bought outside the hospital is no part
+        // of a package and is asked beside it, as its own line shows.
+        s.Form2PackageAmount = shared::GetClaimedPackageAmount(state.CurrentIdNum);
         setPosition(r, 46, money(currency(s.Form2PackageAmount + a[4].HospitalClaim)));
     } else {
         setPosition(r, 46, money(hospitalClaim));

@@ -252,8 +252,7 @@ QString frmPayment::totalHospitalClaimText() const {
         // The packages as the claim asks for them: both case rates with their repetitions, the
         // hospital's share as computed with the doctors' case-rate fees (the part of a package's
         // amount that is theirs), not one package's list price.
-        return u' ' + (Money::fromPesos(shared::GetComputedInsurerShare(id)) + store::doctorsPFClaimTotal(id))
-                          .format("#########0.00");
+        return u' ' + Money::fromPesos(shared::GetClaimedPackageAmount(id)).format("#########0.00");
     }
     return u' ' + Money::fromPesos(claim.Charges.ClaimAmounts.TotalHospitalClaim()).format("#########0.00");
 }
@@ -264,7 +263,12 @@ void frmPayment::lockAmounts(bool locked) {
 
 void frmPayment::LoadORAmount() {
     const QString number = txtPayment->text().trimmed();
-    const Money used = Money::fromPesos(shared::GetORAmountUsed(number, isNew() ? QString() : idNum_));
+    // What the receipt has left besides this payment: everything posted under it, the claim's
+    // other payments and its doctors' fees included, less what a corrected payment itself drew
+    // (the save replaces it).
+    Money used = Money::fromPesos(shared::GetORAmountUsed(number, QString()));
+    if (!isNew() && QString::compare(number, orNumber_.trimmed(), Qt::CaseInsensitive) == 0)
+        used -= store::paymentDraw(idNum_, number, paymentOrder_.toInt());
     orBalance_ = orBalance(Money::leading(shared::app().state.ORAmountText), used);
     txtORAmount->setText(orBalance_.format(kBox));
     if (orLocksEntry(orBalance_, number)) {
@@ -288,7 +292,10 @@ void frmPayment::SumORAmount() {
     }
     const Money net = netPayment(typedSplit(), Money::leading(txtTax->text()), doctors);
     txtEntry->setText(net.format(kBox));
-    txtORAmount->setText((orBalance_ - net).format(kBox));
+    // The payment draws on the receipt what its cheque brings, the split less the tax; the doctors'
+    // payments in a package claim's box were posted on the doctors' rows, under their own receipt,
+    // and are not drawn a second time.
+    txtORAmount->setText((orBalance_ - (net - doctors)).format(kBox));
     cmdSave->setEnabled(net > Money{} && !txtPayment->text().trimmed().isEmpty() && claimLoaded_);
 }
 
@@ -346,12 +353,21 @@ void frmPayment::cmdSearch_Click() {
     ui::showModal(picker);
     try {
         if (picker.OK()) {
-            // What is left of the picked receipt: its amount less what other postings took.
-            txtPayment->setText(picker.ORNumber().trimmed());
-            const Money used = Money::fromPesos(shared::GetORAmountUsed(picker.ORNumber(), QString()));
-            orBalance_ = orBalance(Money::fromPesos(picker.ORAmount()), used);
-            txtORAmount->setText(orBalance_.format(kBox));
-            lockAmounts(orLocksEntry(orBalance_, txtPayment->text()));
+            // The picker lists a receipt once per account it was booked under; what is left of it
+            // is the whole receipt's, worked out as for a typed number, so that one receipt shows
+            // one balance however it was named.
+            QString number = picker.ORNumber().trimmed();
+            const bool found = shared::FindORAmount(number);
+            txtPayment->setText(number.trimmed());
+            if (!found) {
+                ui::msgBox(QStringLiteral("OR Number does not exists!"), ui::Buttons::Ok);
+                txtPayment->setFocus();
+                cmdSave->setEnabled(false);
+                cmdAutoAllocate->setEnabled(false);
+                return;
+            }
+            lockAmounts(false);
+            LoadORAmount();
             cmdSave->setEnabled(Money::leading(txtEntry->text()) > Money{} && claimLoaded_);
         }
         cmdAutoAllocate->setEnabled(!orLocksEntry(orBalance_, txtPayment->text()) &&

@@ -221,6 +221,11 @@ QString frmPaymentList::labelIdNum() const { return fraPatientInfo->lblPatInfo[1
 void frmPaymentList::readHeldAmounts() {
     billingMedicareAmount_ = store::hospitalClaimTotal(idNum_);
     medicarePaymentAmount_ = Money::fromPesos(shared::GetTotalPayments(idNum_));
+    // The doctors may have been paid from the payment entry ("View Doctor") since the opening: the
+    // PF frame shows what the status counts.
+    doctorMedicareAmount_ = store::doctorsPFClaimTotal(idNum_);
+    doctorPaymentAmount_ = store::doctorsPaymentTotal(idNum_);
+    claimFigures_ = store::claimFigures(idNum_);
 }
 
 // Opening shows the claim as it is stored: the denial and refund tags are shown, not sent again.
@@ -240,8 +245,6 @@ void frmPaymentList::openClaim() {
     hospital::ClaimRecord& claim = shared::ClaimRecord();
     if (claim.Load(idNum_)) {
         readHeldAmounts();
-        doctorMedicareAmount_ = store::doctorsPFClaimTotal(idNum_);
-        doctorPaymentAmount_ = store::doctorsPaymentTotal(idNum_);
         fraPatientInfo->fill(claim, shared::GetAccountNumber(idNum_));
         {
             const QSignalBlocker block(chkDenied);
@@ -283,8 +286,10 @@ void frmPaymentList::LoadList() {
         }
         lblDetails[0]->setText(amountLabel(billingMedicareAmount_));
         lblPFDetails[0]->setText(amountLabel(doctorMedicareAmount_));
-        const ClaimStatus s =
-            claimStatus(billingMedicareAmount_, medicarePaymentAmount_, hasPayments, totalRefunded_);
+        // The frames show the hospital's side and the doctors' side apart; the status, the balance
+        // and the refund judge the claim whole, by its one amount against its one paid figure, as
+        // every list does (a case-rate claim's package counts its doctors on both sides).
+        const ClaimStatus s = claimStatus(claimFigures_.amount, claimFigures_.paid, true, totalRefunded_);
         lblBalanceCaption->setText(s.balanceCaption);
         lblDetails[2]->setText(s.figureText);
         cmdNew->setEnabled(s.newAllowed);

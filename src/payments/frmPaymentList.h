@@ -4,6 +4,7 @@
 #include <array>
 
 #include "PaymentRules.h"
+#include "payment_store.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -98,6 +99,7 @@ class frmPaymentList : public QDialog {
     QString idNum_;
     Money billingMedicareAmount_, medicarePaymentAmount_, doctorMedicareAmount_, doctorPaymentAmount_;
     Money totalRefunded_;
+    store::ClaimFigures claimFigures_;
     bool lateBlink_ = false;
     bool refundedBlink_ = false;
     bool skipRefundPanel_ = true;

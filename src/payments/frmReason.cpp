@@ -131,9 +131,10 @@ void frmReason::LoadList() {
     for (QLabel* l : {lblTotalClaim, lblTotalPayments, lblBalance}) l->clear();
     hospital::ClaimRecord& claim = shared::ClaimRecord();
     if (!claim.Load(idNum_)) return;
-    // The claim's share on the hospital's bill, as the payment list reads it.
-    const LetterFigures f = letterFigures(payments::store::hospitalClaimTotal(idNum_),
-                                          Money::fromPesos(claim.Payments.TotalPaid));
+    // The claim's one amount against its one paid figure, as the payment list and every list judge
+    // it: a case-rate claim's package with its doctors on both sides.
+    const payments::store::ClaimFigures figures = payments::store::claimFigures(idNum_);
+    const LetterFigures f = letterFigures(figures.amount, figures.paid);
     lblTotalClaim->setText(f.claimText);
     lblTotalPayments->setText(f.paymentsText);
     lblBalanceCaption->setText(f.status.balanceCaption);

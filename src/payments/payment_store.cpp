@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "shared/AdditionalClass.h"
@@ -97,6 +98,17 @@ Money doctorsPaymentTotal(const QString& idNum) {
     return Money::fromPesos(shared::GetDoctorsPaymentTotal(idNum));
 }
 
+ClaimFigures claimFigures(const QString& idNum) {
+    // The lists' own two figures, over the claim's number alone, so that a claim reads here as it
+    // reads in every list.
+    const db::Recordset rs =
+        conn().query(QStringLiteral("SELECT %1 AS Amount, %2 AS Paid FROM (SELECT ? AS IDNum) H")
+                         .arg(db::claimAmountCentavosSql(QStringLiteral("H")),
+                              db::claimPaidCentavosSql(QStringLiteral("H"))),
+                     {idNum}, QStringLiteral("claimFigures"));
+    return {centavosIn(rs, "Amount"), centavosIn(rs, "Paid")};
+}
+
 std::optional<RefundFigures> refundFigures(const QString& idNum) {
     const db::Recordset rs = conn().query(
         QStringLiteral(
@@ -134,6 +146,16 @@ std::optional<PaymentDetails> loadPaymentDetails(const QString& idNum, const QSt
                            moneyIn(rs, 0, "OthersAmt"), moneyIn(rs, 0, "ORAmt")},
                           moneyIn(rs, 0, "Tax"),
                           rs[QStringLiteral("APVNum")].toText()};
+}
+
+Money paymentDraw(const QString& idNum, const QString& orNumber, int paymentOrder) {
+    return centavosIn(
+        conn().query(
+            QStringLiteral("SELECT %1 AS Centavos FROM Medicare.tbMedPayment P WHERE P.IDNum = ? AND "
+                           "P.ORNumber = ? AND ifnull(P.PaymentOrder, 0) = ?")
+                .arg(db::paymentCashCentavosSql(QStringLiteral("P"))),
+            {idNum.trimmed(), orNumber.trimmed(), paymentOrder}, QStringLiteral("paymentDraw")),
+        "Centavos");
 }
 
 std::optional<Split> computedShare(const QString& idNum) {

@@ -29,6 +29,17 @@ Money doctorsPFClaimTotal(const QString& idNum);
 // The doctors' fee payments of the claim.
 Money doctorsPaymentTotal(const QString& idNum);
 
+// The claim's one amount and its one paid figure, by which every list judges it unpaid, under-,
+// fully or over-paid (platform/db/ClaimPeople.h): for a case-rate claim the hospital files, its
+// package (hospital share and the doctors' case-rate fees) against the insurer's payments with
+// their tax and the doctors' fee payments; for any other claim its hospital claim against the
+// insurer's payments with their tax.
+struct ClaimFigures {
+    Money amount;
+    Money paid;
+};
+ClaimFigures claimFigures(const QString& idNum);
+
 // The refund figures stored with a claim; none when the claim header is not on file.
 struct RefundFigures {
     Money totalRefunded;
@@ -52,6 +63,9 @@ struct PaymentDetails {
 };
 std::optional<PaymentDetails> loadPaymentDetails(const QString& idNum, const QString& orNumber,
                                                  int paymentOrder);
+// What one posted payment drew on its receipt (its split less its tax, however the site stores
+// it); 0 when it is not there.
+Money paymentDraw(const QString& idNum, const QString& orNumber, int paymentOrder);
 // The insurer's computed share of the claim by category; none when it was never computed.
 std::optional<Split> computedShare(const QString& idNum);
 

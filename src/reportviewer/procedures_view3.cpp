@@ -104,26 +104,32 @@ SELECT M.CMNumber, M.CMDate, M.IdNum AS IDNum, ifnull(L.PatientName, '') AS Pati
                        periodBounds(args, 0, 1), QStringLiteral("MedicRep_CreditMemos"));
 }
 
-// Computed claims discharged in the period: the insurer's share claimed for the hospital and the
-// doctors, what the insurer paid (net and the tax it withheld) and what is still due.
+// Computed claims discharged in the period, each judged by its one amount against its one paid
+// figure (platform/db/ClaimPeople.h), as every list judges it: the hospital's part of the amount
+// (its hospital claim), the doctors' part (a case-rate claim's case-rate fees, when the hospital
+// files it; none for any other claim), the whole claimed, what was paid net (the insurer's
+// payments less their tax, with the doctors' fee payments where their fees are claimed), the tax
+// withheld and what is still due. A doctor's fee counts on both sides or on neither.
 db::Recordset MedicRep_DeductionsAndPayments(db::Connection& c, const db::Params& args) {
     return claimsQuery(c,
                        QStringLiteral(R"(,
 Shares AS (
   SELECT L.IDNum, L.PatientName, L.DcrDate, L.Category,
          %1 AS Hospital,
-         %2 AS PF,
-         ifnull((SELECT sum(P.CashCentavos) FROM temp.PaymentFigures P WHERE P.IDNum = L.IDNum), 0) AS Paid,
+         %2 AS Claimed,
+         %3 AS Credited,
          ifnull((SELECT sum(P.TaxCentavos) FROM temp.PaymentFigures P WHERE P.IDNum = L.IDNum), 0) AS Tax
     FROM Claims L
    WHERE L.DcrDate >= ?1 AND L.DcrDate < ?2
      AND EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE A.IDNum = L.IDNum))
-SELECT IDNum, PatientName, DcrDate, Category, Hospital / 100.0 AS Deduction, PF / 100.0 AS PF,
-       (Hospital + PF) / 100.0 AS Claimed, Paid / 100.0 AS Paid, Tax / 100.0 AS Tax,
-       (Hospital + PF - Paid - Tax) / 100.0 AS Balance
+SELECT IDNum, PatientName, DcrDate, Category, Hospital / 100.0 AS Deduction, (Claimed - Hospital) / 100.0 AS PF,
+       Claimed / 100.0 AS Claimed, (Credited - Tax) / 100.0 AS Paid, Tax / 100.0 AS Tax,
+       (Claimed - Credited) / 100.0 AS Balance
   FROM Shares
  ORDER BY DcrDate, PatientName, IDNum)")
-                           .arg(QLatin1String(kHospitalShare), QLatin1String(kDoctorsShare)),
+                           .arg(db::hospitalClaimCentavosSql(QStringLiteral("L")),
+                                db::claimAmountCentavosSql(QStringLiteral("L")),
+                                db::claimPaidCentavosSql(QStringLiteral("L"))),
                        periodBounds(args, 0, 1), QStringLiteral("MedicRep_DeductionsAndPayments"));
 }
 

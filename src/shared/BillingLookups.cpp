@@ -240,6 +240,16 @@ double GetComputedInsurerShare(const QString& idNum) {
         "Centavos");
 }
 
+double GetClaimedPackageAmount(const QString& idNum) {
+    const QString number = idNum.trimmed();
+    const double doctors = centavoTotal(
+        conn().query(QStringLiteral("SELECT %1 AS Centavos FROM Medicare.tbMedDoctors WHERE IDNum = ?")
+                         .arg(centavoSumSql(QStringLiteral("ifnull(MedicarePF, 0)"))),
+                     {number}, QStringLiteral("GetClaimedPackageAmount")),
+        "Centavos");
+    return (Money::fromPesos(GetComputedInsurerShare(number)) + Money::fromPesos(doctors)).pesos();
+}
+
 double GetPostedInsurerShare(db::Connection& c, const QString& idNum) {
     const QString number = idNum.trimmed();
     const QString bill = insurerShareBill(number);

@@ -104,4 +104,9 @@ double GetPostedInsurerShare(db::Connection& c, const QString& idNum);
 // claim. The same figure the bill's posting posts for a hospital claim; 0 without a computation.
 double GetComputedInsurerShare(const QString& idNum);
 
+// The package a case-rate claim asks the insurer for: the computed share above (both case rates
+// with their repetitions) and the doctors' case-rate fees. For a claim the hospital files it is the
+// claim's one amount (claimAmountCentavosSql); a claim the member files asks it all the same.
+double GetClaimedPackageAmount(const QString& idNum);
+
 }  // namespace shared

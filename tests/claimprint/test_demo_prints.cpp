@@ -10,6 +10,7 @@
 #include "entry/common/EntryLinks.h"
 #include "entry/common/procedures.h"
 #include "entry/second/frmEntry.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/report/PrintOutput.h"
 #include "platform/report/Report.h"
@@ -177,9 +178,11 @@ TEST(DemoPrints, TheSecondGenerationsEntryPrintsFormTwo) {
               1);
 }
 
-// Form II of a claim with two case rates and of a hemodialysis claim taken twice: the Hospital
-// Claim total is the sum of its own column and what the claim asks of the insurer for the hospital
-// (its computed share, posted to the bill when the hospital files it), never one package's price.
+// Form II of case-rate claims (two case rates, a hemodialysis taken twice, one with its doctors'
+// case-rate fees): position 46 prints the packages the claim asks for, its computed share and its
+// doctors' case-rate fees, which for a claim the hospital files is the claim's one amount, the
+// figure every list judges it by; the hospital-claim lines above it keep the hospital's share (on
+// the bill), and what was bought outside is asked beside the package.
 TEST(DemoPrints, FormTwoOfCaseRateClaimsTotalsWhatTheClaimAsksFor) {
     PrintingDemo demo;
     ASSERT_TRUE(demo.signedIn);
@@ -193,27 +196,32 @@ TEST(DemoPrints, FormTwoOfCaseRateClaimsTotalsWhatTheClaimAsksFor) {
     const auto money = [](double v) { return QLocale(QLocale::English).toString(v, 'f', 2); };
     for (const auto& [kind, where] : kinds) {
         SCOPED_TRACE(kind);
-        const db::Recordset rs = c.query(
-            QStringLiteral("SELECT A.IDNum, round(ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + "
-                           "ifnull(A.MedOthers, 0) + ifnull(A.MedOR, 0), 2), ifnull(A.isPTB, 'Y') "
-                           "FROM Medicare.tbMedActual A JOIN Medicare.tbMedPatient M ON M.IDNum = A.IDNum "
-                           "WHERE A.PackageID > 1 AND %1 ORDER BY A.rowid LIMIT 1")
-                .arg(QLatin1String(where)));
+        const db::Recordset rs =
+            c.query(QStringLiteral(
+                        "SELECT A.IDNum, round(ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + "
+                        "ifnull(A.MedOthers, 0) + ifnull(A.MedOR, 0), 2), ifnull(A.isPTB, 'Y'), "
+                        "(SELECT ifnull(sum(D.MedicarePF), 0) FROM Medicare.tbMedDoctors D WHERE D.IDNum = "
+                        "A.IDNum), %2 / 100.0 "
+                        "FROM Medicare.tbMedActual A JOIN Medicare.tbMedPatient M ON M.IDNum = A.IDNum "
+                        "WHERE A.PackageID > 1 AND %1 ORDER BY A.rowid LIMIT 1")
+                        .arg(QLatin1String(where), db::claimAmountCentavosSql(QStringLiteral("M"))));
         ASSERT_FALSE(rs.isEmpty());
         const QString id = rs.at(0, 0).toText();
         const double computed = rs.at(0, 1).toDouble();
+        const double doctors = rs.at(0, 3).toDouble();
         demo.clerk.lastPage.clear();
         claimprint::PrintClaimForm2(id, 3, 0);
         ASSERT_FALSE(demo.clerk.lastPage.empty()) << id.toStdString();
         const auto& page = demo.clerk.lastPage;
         double column = 0;
-        for (int p = 35; p <= 39; ++p) column += QString(page.at(p)).remove(',').toDouble();
-        EXPECT_EQ(page.at(46), money(column)) << id.toStdString();
-        EXPECT_EQ(page.at(46), money(computed + QString(page.at(39)).remove(',').toDouble()))
-            << id.toStdString();
-        // A hospital claim's share is on the bill as the claim's amount.
+        for (int p = 35; p <= 38; ++p) column += QString(page.at(p)).remove(',').toDouble();
+        const double outside = QString(page.at(39)).remove(',').toDouble();
+        EXPECT_EQ(money(column), money(computed)) << id.toStdString();
+        EXPECT_EQ(page.at(46), money(computed + doctors + outside)) << id.toStdString();
+        // A hospital claim's share is on the bill, and its package is its one amount.
         if (rs.at(0, 2).toText() != QLatin1String("N")) {
             EXPECT_DOUBLE_EQ(shared::GetPostedInsurerShare(c, id), computed) << id.toStdString();
+            EXPECT_EQ(page.at(46), money(rs.at(0, 4).toDouble() + outside)) << id.toStdString();
         }
     }
 }

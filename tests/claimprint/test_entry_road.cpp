@@ -311,9 +311,18 @@ class ComputedRoad : public EntryRoad {
         EXPECT_EQ(page.at(39), money(outside[0]));
         EXPECT_EQ(page.at(44), money(outside[1]));
         EXPECT_EQ(page.at(47), money(patientTotal + outside[1]));
-        // With a case rate or without, the hospital's total is what the claim asks for: the
-        // computed shares (the case rates as they were spread) and what was bought outside.
-        EXPECT_EQ(page.at(46), money(insurerTotal + outside[0]));
+        // With a case rate or without, the total is what the claim asks for: the computed shares
+        // (the case rates as they were spread) with a case-rate claim's doctors' case-rate fees,
+        // and what was bought outside.
+        const double doctors =
+            db().query(
+                    "SELECT CASE WHEN ifnull(A.PackageID, 1) > 1 THEN (SELECT ifnull(sum(D.MedicarePF), 0) "
+                    "FROM Medicare.tbMedDoctors D WHERE D.IDNum = A.IDNum) ELSE 0 END FROM "
+                    "Medicare.tbMedActual A WHERE A.IDNum = ?",
+                    {id})
+                .at(0, 0)
+                .toDouble();
+        EXPECT_EQ(page.at(46), money(insurerTotal + doctors + outside[0]));
     }
 };
 

@@ -302,24 +302,29 @@ TEST_F(Form2Print, LookUpsOfTheFill) {
     EXPECT_EQ(GetTotalPFWithBilledMD("none"), 0.0);
 }
 
-// Form II's Hospital Claim total of a case-rate claim is the package the claim asks for, as its
-// computation spread it: both case rates and their repetitions, never one package's list price;
-// a claim without a case rate prints its hospital-claim total.
+// Form II's total at position 46 of a case-rate claim is the packages the claim asks for, as its
+// computation spread them: both case rates and their repetitions, with the doctors' case-rate
+// fees, never one package's list price; the hospital-claim lines above keep the hospital's share
+// and the doctors' fees stand on their own rows. A claim without a case rate prints its
+// hospital-claim total.
 TEST_F(Form2Print, HospitalClaimTotalIsWhatTheClaimAsksFor) {
     db().execute(
         "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, Status, isACR) VALUES "
         "(2, 'PNEUMONIA', 8000, 1600, 1, 1), (3, 'HEMODIALYSIS', 2500, 350, 1, 1), (4, 'CATARACT', 4000, "
         "800, 1, 1)");
+    db().execute("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = '3001' AND DocCode = 'D1'");
     struct Case {
         const char* name;
         int first, second, firstTimes;
         double shares[4];
-        const char* total;
+        double surgeonFee;
+        const char* column;  // the hospital-claim lines' total
+        const char* total;   // position 46
     };
     const Case cases[] = {
-        {"two case rates", 2, 4, 1, {4000, 2000, 1600, 0}, "7,600.00"},
-        {"hemodialysis taken twice", 3, 1, 2, {0, 2300, 2000, 0}, "4,300.00"},
-        {"no case rate", 1, 1, 1, {1800.5, 2000, 1000, 0}, "4,800.50"},
+        {"two case rates", 2, 4, 1, {4000, 2000, 1600, 0}, 2400, "7,600.00", "10,000.00"},
+        {"hemodialysis taken twice", 3, 1, 2, {0, 2300, 2000, 0}, 700, "4,300.00", "5,000.00"},
+        {"no case rate", 1, 1, 1, {1800.5, 2000, 1000, 0}, 3500, "4,800.50", "4,800.50"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -331,14 +336,14 @@ TEST_F(Form2Print, HospitalClaimTotalIsWhatTheClaimAsksFor) {
             "UPDATE Medicare.tbMedClaim SET HospitalClaimRoomBoard = ?, HospitalClaimDrug = ?, "
             "HospitalClaimOthers = ?, HospitalClaimOR = ?, HospitalClaimOutside = 0 WHERE IDNum = '3001'",
             {c.shares[0], c.shares[1], c.shares[2], c.shares[3]});
+        db().execute("UPDATE Medicare.tbMedDoctors SET MedicarePF = ? WHERE IDNum = '3001'", {c.surgeonFee});
         ASSERT_TRUE(loadClaimRecord("3001"));
         context().state.CurrentIdNum = "3001";
         report::Report& r = openForm2Template("NewClaimForm2ACR.rpt");
         LoadForm2Fields(r, true, false);
         EXPECT_EQ(position(r, 46).toString(), c.total);
-        // The total is the sum of the column above it.
         double column = 0;
         for (int p = 35; p <= 39; ++p) column += position(r, p).toString().remove(',').toDouble();
-        EXPECT_EQ(QLocale(QLocale::English).toString(column, 'f', 2), c.total);
+        EXPECT_EQ(QLocale(QLocale::English).toString(column, 'f', 2), c.column);
     }
 }

@@ -12,6 +12,8 @@
 #include "payments/PatientInfoFrame.h"
 #include "payments/frmPayment.h"
 #include "payments/frmSearchOR.h"
+#include "shared/BillingLookups.h"
+#include "shared/Money.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
@@ -202,22 +204,39 @@ TEST_F(PaymentEntry, AFurtherPaymentUnderTheClaimsORNeedsTheClerksYes) {
     EXPECT_DOUBLE_EQ(rows.at(1, 1).toDouble(), 50);
 }
 
-TEST_F(PaymentEntry, APickedORShowsWhatOtherPostingsLeftOfIt) {
+// A receipt the cashier booked under two account codes is two rows of the picker; picked, it
+// shows what is left of the whole receipt (10,000.00 less the 2,000.00 another claim drew), as
+// when its number is typed. A picked receipt the cashier's tables lack is refused as a typed one.
+TEST_F(PaymentEntry, APickedORShowsWhatIsLeftOfTheWholeReceiptAsATypedOneDoes) {
     storedPayment("2002", "OR100", 1, 2000, 40);
     db().execute(
         "INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, Amount) VALUES "
         "('PHIC', '2024-04-01 10:00:00', 'OR100', 'CP', 6000), ('PHGS', '2024-04-01 11:00:00', 'OR100', "
-        "'CP', 4000)");
+        "'CP', 4000), ('PHOW', '2024-04-01 12:00:00', 'OR300', 'CP', 700)");
+    const auto pick = [&](int row) {
+        return [&, row](QDialog& d) {
+            auto& picker = static_cast<frmSearchOR&>(d);
+            picker.dpStart->setDate(QDate(2024, 4, 1));
+            picker.grdOR->setCurrentCell(row, 0);
+            picker.SelectItem();
+        };
+    };
     ScriptedResponder r;
     r.expectModal("frmPayment", [&](QDialog&) {
-        w.cmdSearch->click();
-        EXPECT_EQ(w.txtPayment->text(), "OR100");
-        EXPECT_EQ(w.txtORAmount->text(), "4000.00");  // the PHIC booking of 6,000.00 less 2,000.00 used
+        typeOR(w, "100");
+        EXPECT_EQ(w.txtORAmount->text(), "8000.00");
+        for (int row : {0, 1}) {
+            w.cmdSearch->click();
+            EXPECT_EQ(w.txtPayment->text(), "OR100");
+            EXPECT_EQ(w.txtORAmount->text(), "8000.00") << "picker row " << row;
+        }
+        w.cmdSearch->click();  // OR300: booked for the picker, not in the cashier's receipts
+        EXPECT_FALSE(w.cmdSave->isEnabled());
     });
     r.expectModal("frmSearchOR", [&](QDialog& d) {
         auto& picker = static_cast<frmSearchOR&>(d);
         picker.dpStart->setDate(QDate(2024, 4, 1));
-        ASSERT_EQ(picker.grdOR->rowCount(), 2);  // one OR under two accounts
+        ASSERT_EQ(picker.grdOR->rowCount(), 3);  // one OR under two accounts, and OR300
         testing_support::saveScreenshot(picker, "frmSearchOR");
         picker.dpStart->setDate(QDate(2024, 3, 1));
         picker.dpEnd->setDate(QDate(2024, 3, 2));
@@ -226,9 +245,57 @@ TEST_F(PaymentEntry, APickedORShowsWhatOtherPostingsLeftOfIt) {
         picker.grdOR->setCurrentCell(0, 0);
         picker.SelectItem();
     });
+    r.expectModal("frmSearchOR", pick(1));
+    r.expectModal("frmSearchOR", pick(2));
+    r.expectMessage("OR Number does not exists!");
     request(1);
     ui::showModal(w);
     EXPECT_TRUE(r.allAnswered());
+}
+
+// A case-rate claim's payment box carries the doctors' fee payments beside the cheque; the receipt
+// box takes off what the cheque draws, once. Doctors paid 1,500.00 under the same receipt or
+// under another, the hospital's 900.00 less 48.00 of tax: the box shows what the receipt has left
+// after the save, and the correction of that payment shows the same, at DEMO and ZEK.
+TEST_F(PaymentEntry, TheReceiptBoxOfACaseRateClaimShowsWhatTheReceiptHasLeft) {
+    db().execute("UPDATE Medicare.tbMedActual SET PackageID = 2");
+    for (const char* site : {"DEMO", "ZEK"})
+        for (const auto& [doctorsOR, left] : {std::pair{"OR100", "7648.00"}, std::pair{"OR200", "9148.00"}}) {
+            SCOPED_TRACE(std::string(site) + ", doctors paid under " + doctorsOR);
+            atSite(site);
+            db().execute("DELETE FROM Medicare.tbMedPayment");
+            db().execute("UPDATE Medicare.tbMedDoctors SET Payment = MedicarePF, OrNumber = ?",
+                         {QString::fromLatin1(doctorsOR)});
+            request(1);
+            ScriptedResponder r;
+            r.expectModal("frmPayment", [&](QDialog&) {
+                typeOR(w, "OR100");
+                typeInto(w.txtRoomBoard, "300");
+                typeInto(w.txtDrugs, "400");
+                typeInto(w.txtOthers, "150");
+                typeInto(w.txtORAmt, "50");
+                QTest::keyClick(w.txtORAmt, Qt::Key_Return);
+                EXPECT_EQ(w.txtTax->text(), "48.00");      // 2 % of the split and the doctors' 1,500.00
+                EXPECT_EQ(w.txtEntry->text(), "2352.00");  // the cheque's 852.00 and the doctors'
+                EXPECT_EQ(w.txtORAmount->text(), left);
+                w.cmdSave->click();
+            });
+            r.expectMessage("Do you want to update all payments", ui::Answer::No);
+            ui::showModal(w);
+            ASSERT_TRUE(r.allAnswered());
+            EXPECT_EQ(shared::Money::fromPesos(10000 - shared::GetORAmountUsed("OR100", {})).format("0.00"),
+                      left);
+            const auto stored = db().query("SELECT Amount FROM Medicare.tbMedPayment").at(0, 0).toDouble();
+            request(2, "OR100", stored, "1");
+            ScriptedResponder e;
+            e.expectModal("frmPayment", [&](QDialog& d) {
+                EXPECT_EQ(w.txtEntry->text(), "2352.00");
+                EXPECT_EQ(w.txtORAmount->text(), left);
+                d.reject();
+            });
+            ui::showModal(w);
+            EXPECT_TRUE(e.allAnswered());
+        }
 }
 
 TEST_F(PaymentEntry, ACorrectionChangesThePaymentOfItsOwnOrder) {

@@ -20,6 +20,7 @@
 #include "payments/frmDoctorListPatient.h"
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentList.h"
+#include "payments/frmReason.h"
 #include "payments/payment_store.h"
 #include "rights/frmDeletePassword.h"
 #include "rights/frmTransaction_UserValidation.h"
@@ -223,6 +224,91 @@ TEST_F(PaymentList, ACaseRateClaimsDoctorsPaymentCountsOnceWhateverTheOrder) {
         EXPECT_DOUBLE_EQ(full.at(0, "Balance").toDouble(), 0);
         EXPECT_EQ(store::paidList("MedicRep_GetPaymentOverPaid", from, to, "1", "1", "CLERK1").recordCount(),
                   0);
+    }
+}
+
+// A case-rate claim is judged whole: its package (the hospital's 900.00 and the doctors' case-rate
+// fees, 1,000.00 and 500.00) against the insurer's payments with their tax and the doctors' fee
+// payments. The payment list keeps the two sides in their frames; its status, balance and refund,
+// the reason window's figures and the batch list of the receipt read the package, at DEMO and ZEK.
+TEST_F(PaymentList, ACaseRateClaimIsJudgedByItsWholePackage) {
+    db().execute("UPDATE Medicare.tbMedActual SET PackageID = 2");
+    struct Case {
+        const char* name;
+        double credited;  // the insurer's payment with its tax (0: none)
+        double doctorD1, doctorD2;
+        bool doctors;  // false: the claim has no doctors
+        PaidStatus status;
+        const char* figure;       // the balance or refund of the payment list
+        const char* letterClaim;  // the reason window's total claim, payments and balance
+        const char* letterPaid;
+        const char* letterFigure;
+        bool newAllowed;
+    };
+    const Case cases[] = {
+        {"hospital paid in full, doctors not", 900, 0, 0, true, PaidStatus::Under, " 1500.00", " 2400.00",
+         " 900.00", " 1500.00", true},
+        {"hospital paid 250.00 above its share, doctors not", 1150, 0, 0, true, PaidStatus::Under, " 1250.00",
+         " 2400.00", " 1150.00", " 1250.00", true},
+        {"doctors paid before the hospital", 0, 1000, 500, true, PaidStatus::Under, " 900.00", " 2400.00",
+         " 1500.00", " 900.00", true},
+        {"package paid exactly", 900, 1000, 500, true, PaidStatus::Full, " 0.00 ", " 2400.00", " 2400.00",
+         " 0.00 ", false},
+        {"package short by one doctor's 500.00", 900, 1000, 0, true, PaidStatus::Under, " 500.00", " 2400.00",
+         " 1900.00", " 500.00", true},
+        {"package paid 250.00 over", 1150, 1000, 500, true, PaidStatus::Over, " -250.00", " 2400.00",
+         " 2650.00", " 250.00", true},
+        {"no doctors, paid exactly", 900, 0, 0, false, PaidStatus::Full, " 0.00 ", " 900.00", " 900.00",
+         " 0.00 ", false},
+    };
+    followup::frmReason& letter = followup::frmReason::instance();
+    letter.setIdNum("1001");
+    for (const char* site : {"DEMO", "ZEK"}) {
+        atSite(site);
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(site) + ": " + k.name);
+            db().execute("DELETE FROM Medicare.tbMedPayment");
+            db().execute("DELETE FROM Medicare.tbMedDoctors");
+            if (k.doctors)
+                db().execute(
+                    "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF, Payment, OrNumber) "
+                    "VALUES "
+                    "('1001', 'D1', 1000, ?, 'OR200'), ('1001', 'D2', 500, ?, 'OR200')",
+                    {k.doctorD1, k.doctorD2});
+            // 2 % withheld; site ZEK keeps the tax inside the stored amount.
+            const double tax = 18;
+            if (k.credited > 0)
+                storedPayment("1001", "OR100", 1,
+                              QLatin1String(site) == "ZEK" ? k.credited : k.credited - tax, tax);
+            ScriptedResponder r;
+            r.expectModal("frmPaymentList", [&](QDialog&) {
+                EXPECT_EQ(w.lblDetails[0]->text(), " 900.00");  // the hospital's side, as it stands
+                EXPECT_EQ(w.lblPFDetails[0]->text(), k.doctors ? " 1500.00" : " 0.00");
+                EXPECT_EQ(w.lblDetails[2]->text(), k.figure);
+                EXPECT_EQ(w.lblBalanceCaption->text(), k.status == PaidStatus::Over ? "Refund" : "Balance");
+                EXPECT_EQ(w.optUnder->isChecked(), k.status == PaidStatus::Under);
+                EXPECT_EQ(w.optFull->isChecked(), k.status == PaidStatus::Full);
+                EXPECT_EQ(w.optOver->isChecked(), k.status == PaidStatus::Over);
+                EXPECT_EQ(w.cmdNew->isEnabled(), k.newAllowed);
+            });
+            ui::showModal(w);
+            EXPECT_TRUE(r.allAnswered());
+            ScriptedResponder l;
+            l.expectModal("frmReason", [&](QDialog&) {
+                EXPECT_EQ(letter.lblTotalClaim->text(), k.letterClaim);
+                EXPECT_EQ(letter.lblTotalPayments->text(), k.letterPaid);
+                EXPECT_EQ(letter.lblBalance->text(), k.letterFigure);
+                EXPECT_EQ(letter.optUnderPaid->isChecked(), k.status == PaidStatus::Under);
+                EXPECT_EQ(letter.optFullyPaid->isChecked(), k.status == PaidStatus::Full);
+                EXPECT_EQ(letter.optOverPaid->isChecked(), k.status == PaidStatus::Over);
+                EXPECT_EQ(letter.cmdPrintSave->isEnabled(), k.newAllowed);
+            });
+            ui::showModal(letter);
+            EXPECT_TRUE(l.allAnswered());
+            if (k.credited > 0) {
+                EXPECT_EQ(orListStatus("OR100"), statusWord(k.status));
+            }
+        }
     }
 }
 
