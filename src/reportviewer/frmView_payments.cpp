@@ -8,6 +8,7 @@
 #include "frmView2.h"
 #include "frmView3.h"
 #include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
 #include "shared/AppContext.h"
 
 namespace reportviewer {

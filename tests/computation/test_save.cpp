@@ -227,7 +227,7 @@ TEST(Save, AtGwaAPaidDoctorsPlaceIsNotGivenToAnother) {
 
 // Billing's stand-in: a saved computation's insurer share is on the patient's bill
 // as one line of revenue 'SS', replaced by each later save, never doubled, and stored or not with
-// the computation; the purge takes it back with the computation.
+// the computation; the purge leaves it on the bill.
 TEST(Save, PostsTheInsurerShareToTheBillAndReplacesItOnEachSave) {
     ComputationFixture f;
     auto& c = f.db();
@@ -261,12 +261,13 @@ TEST(Save, PostsTheInsurerShareToTheBillAndReplacesItOnEachSave) {
     EXPECT_DOUBLE_EQ(posted().at(0, 1).toDouble(), 1000 + 950.5 + 3500);
     c.executeScript("DROP TRIGGER Medicare.failDoctor;");
 
-    // Purged: the computation and its posting go together.
+    // Purged: the computation goes, the bill stays as billing has it, its insurer share deducted.
     c.execute("UPDATE Medicare.tbMedPatient SET ForPurging = '1' WHERE IDNum = '1001'");
     c.call("Medicare.Medic_PurgeMarkedPermanently", {QStringLiteral("1001"), QStringLiteral("SUPER1")});
     EXPECT_EQ(count(c, "SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = '1001'"), 0);
-    EXPECT_EQ(posted().at(0, 0).toInt(), 0);
-    EXPECT_EQ(count(c, "SELECT count(*) FROM Billing.tbBillDailyBill WHERE IDNum = '1001'"), 6);
+    EXPECT_EQ(posted().at(0, 0).toInt(), 1);
+    EXPECT_DOUBLE_EQ(posted().at(0, 1).toDouble(), 1000 + 950.5 + 3500);
+    EXPECT_EQ(count(c, "SELECT count(*) FROM Billing.tbBillDailyBill WHERE IDNum = '1001'"), 7);
 }
 
 // Only a claim the hospital files is on the patient's bill: a save as the member's claim ("Hosp

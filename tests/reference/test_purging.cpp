@@ -118,6 +118,7 @@ TEST_F(Purging, AClaimWhoseHeaderKeepsNoNameOrStayIsListedAndFoundByItsPatient) 
         "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum) VALUES ('1000004', 'H4');"
         "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard) VALUES ('1000004', 900);"
         "INSERT INTO Medicare.tbMedPayment (IDNum, Amount) VALUES ('1000004', 900);");
+    shared::PostInsurerShareToBill(c, "1000004");
     search(1, "CRU");
     ASSERT_EQ(w.gridPurging->rowCount(), 1);
     EXPECT_EQ(cell(*w.gridPurging, 0, 1), "1000004");
