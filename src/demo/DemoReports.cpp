@@ -7,6 +7,7 @@
 
 #include "DemoHospital.h"
 #include "DemoRandom.h"
+#include "DemoText.h"
 #include "platform/db/Connection.h"
 
 namespace demo {
@@ -107,7 +108,7 @@ void writeDemoReports(db::Connection& conn, const DemoOptions& options) {
                 "SELECT IDNum, 'OR-REFUND1', 1, round(ifnull(MedRoomBoard, 0) + ifnull(MedDrug, 0) + "
                 "ifnull(MedOthers, 0) + ifnull(MedOR, 0) + 1500, 2), ?, 0 FROM Medicare.tbMedActual "
                 "WHERE IDNum = ?"),
-            {options.today.toString(Qt::ISODate), idNum}, where);
+            {isoDay(options.today), idNum}, where);
     }
 
     // Every payment status in every member type: of each type's in-patient claims discharged in
@@ -138,7 +139,7 @@ void writeDemoReports(db::Connection& conn, const DemoOptions& options) {
                 QStringLiteral("INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, "
                                "DatePaid, Tax) VALUES (?, ?, 1, ?, ?, 0)"),
                 {idNum, QStringLiteral("OR-%1%2").arg(status).arg(idNum), amount,
-                 options.today.addDays(-rng.between(1, 20)).toString(Qt::ISODate)},
+                 isoDay(options.today.addDays(-rng.between(1, 20)))},
                 where);
         }
     }
