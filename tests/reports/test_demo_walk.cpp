@@ -25,6 +25,7 @@
 #include "reports/menu/frmReportList.h"
 #include "reports/summary/frmMonthlySummary.h"
 #include "reports/summary/procedures_summary.h"
+#include "reportviewer/frmView.h"
 #include "reportviewer/procedures.h"
 #include "rights/MenuSwitches.h"
 #include "rights/UserSetting.h"
@@ -217,6 +218,8 @@ TEST(DemoWalk, EveryTemplatePrintsWholeOnTheDemo) {
         if (name.contains(QLatin1String("END")) || name.endsWith(QLatin1String("DATE"))) return last;
         return {};
     };
+    // A report window writes values as the rest of the program does; its first opening sets that up.
+    const reportviewer::frmView window;
     report::ReportEngine engine(c);
     const QDir reports(QStringLiteral(MEDICARE_REPORTS_DIR));
     QDirIterator it(reports.path(), {QStringLiteral("*.rpt")}, QDir::Files, QDirIterator::Subdirectories);
