@@ -197,9 +197,8 @@ TEST_F(ClaimListsTest, EveryPaymentPeriodReaderCountsAPaymentOnItsDay) {
         UPDATE Medicare.tbMedPayment SET DatePaid = '2014-02-28 23:59:00' WHERE IDNum = '1010';
         UPDATE Medicare.tbMedDoctors SET Payment = 450, DatePaid = '2014-02-01', OrNumber = 'OR-1' WHERE IDNum = '1009';
     )");
-    const QMap<QString, QVariant> february{{"@STARTDATE", QDate(2014, 2, 1)},
-                                           {"@ENDDATE", QDate(2014, 2, 28)},
-                                           {"@MEMBERTYPE", "1"}};
+    const QMap<QString, QVariant> february{
+        {"@STARTDATE", QDate(2014, 2, 1)}, {"@ENDDATE", QDate(2014, 2, 28)}, {"@MEMBERTYPE", "1"}};
     const struct {
         const char* report;
         QStringList mustPrint;
