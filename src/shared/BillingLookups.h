@@ -26,7 +26,9 @@ double GetTotalPayments(const QString& idNum);
 
 // Looks an insurer's receipt up in the cashier's tables. The OR number is completed in place as
 // the cashier writes it ("OR" in front; at site ZURB also "N" at the end). Found: true, and
-// ORAmountText holds its amount ("########0.00"); not found: false, and ORAmountText is "0".
+// ORAmountText holds its whole amount ("########0.00"), every cashier row of the receipt added up
+// (a receipt booked under several accounts is one row per account); not found: false, and
+// ORAmountText is "0".
 bool FindORAmount(QString& orNumber);
 
 // How much of an OR the program's postings have already taken: the insurer payments' draws on it
