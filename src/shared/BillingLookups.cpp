@@ -245,10 +245,21 @@ double GetComputedInsurerShare(const QString& idNum) {
 
 double GetClaimedPackageAmount(const QString& idNum) {
     const QString number = idNum.trimmed();
+    const QString where = QStringLiteral("GetClaimedPackageAmount");
+    // A claim the hospital files asks for its one amount, the figure every list judges it by.
+    const db::Recordset hospitals = conn().query(
+        QStringLiteral("SELECT %1 AS Centavos FROM (SELECT ? AS IDNum) H WHERE NOT EXISTS (SELECT 1 FROM "
+                       "Medicare.tbMedActual A WHERE A.IDNum = H.IDNum AND NOT (%2))")
+            .arg(db::claimAmountCentavosSql(QStringLiteral("H")),
+                 db::hospitalFilesClaimSql(QStringLiteral("A"))),
+        {number}, where);
+    if (!hospitals.isEmpty()) return centavoTotal(hospitals, "Centavos");
+    // The member files it: nothing of it is on the hospital's bill, and it asks for its package
+    // as computed, the doctors' case-rate fees with it.
     const double doctors = centavoTotal(
         conn().query(QStringLiteral("SELECT %1 AS Centavos FROM Medicare.tbMedDoctors WHERE IDNum = ?")
                          .arg(centavoSumSql(QStringLiteral("ifnull(MedicarePF, 0)"))),
-                     {number}, QStringLiteral("GetClaimedPackageAmount")),
+                     {number}, where),
         "Centavos");
     return (Money::fromPesos(GetComputedInsurerShare(number)) + Money::fromPesos(doctors)).pesos();
 }

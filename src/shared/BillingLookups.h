@@ -106,9 +106,11 @@ double GetPostedInsurerShare(db::Connection& c, const QString& idNum);
 // claim. The same figure the bill's posting posts for a hospital claim; 0 without a computation.
 double GetComputedInsurerShare(const QString& idNum);
 
-// The package a case-rate claim asks the insurer for: the computed share above (both case rates
-// with their repetitions) and the doctors' case-rate fees. For a claim the hospital files it is the
-// claim's one amount (claimAmountCentavosSql); a claim the member files asks it all the same.
+// The package a case-rate claim asks the insurer for (Form II's total, the payment entry's total
+// hospital claim). For a claim the hospital files it is the claim's one amount
+// (claimAmountCentavosSql), read through that one rule; a claim the member files, which has
+// nothing on the hospital's bill, asks for the computed share above (both case rates with their
+// repetitions) and the doctors' case-rate fees.
 double GetClaimedPackageAmount(const QString& idNum);
 
 }  // namespace shared

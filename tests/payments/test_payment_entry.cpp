@@ -12,6 +12,7 @@
 #include "payments/PatientInfoFrame.h"
 #include "payments/frmPayment.h"
 #include "payments/frmSearchOR.h"
+#include "payments/payment_store.h"
 #include "shared/BillingLookups.h"
 #include "shared/Money.h"
 #include "support/Screenshot.h"
@@ -382,7 +383,7 @@ namespace {
 
 // Sites QEL and DORQA show the packages the claim asks for, not the first package's list price:
 // a package taken twice is counted twice and a second case rate is added, the hospital's share as
-// computed with the doctors' case-rate fees.
+// computed with the doctors' case-rate fees: the claim's one amount, as every list reads it.
 TEST_F(PaymentEntry, AtQelAPackageClaimShowsEveryPackageItAsksFor) {
     context().settings.SiteCode = "QEL";
     context().settings.BenefitsImplementationDate = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
@@ -408,10 +409,13 @@ TEST_F(PaymentEntry, AtQelAPackageClaimShowsEveryPackageItAsksFor) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.caseRates);
         db().executeScript(k.caseRates);
+        shared::PostInsurerShareToBill(db(), "1001");  // as the computation's save posts it
         request(1);
         ScriptedResponder r;
         r.expectModal("frmPayment", [&](QDialog& d) {
             EXPECT_EQ(w.lblPayment[0]->text(), k.shown);
+            EXPECT_EQ(w.lblPayment[0]->text(),
+                      u' ' + store::claimFigures("1001").amount.format("#########0.00"));
             d.reject();
         });
         ui::showModal(w);
