@@ -205,11 +205,16 @@ TEST_F(PaymentEntry, AFurtherPaymentUnderTheClaimsORNeedsTheClerksYes) {
     EXPECT_DOUBLE_EQ(rows.at(1, 1).toDouble(), 50);
 }
 
-// A receipt the cashier booked under two account codes is two rows of the picker; picked, it
-// shows what is left of the whole receipt (10,000.00 less the 2,000.00 another claim drew), as
-// when its number is typed. A picked receipt the cashier's tables lack is refused as a typed one.
-TEST_F(PaymentEntry, APickedORShowsWhatIsLeftOfTheWholeReceiptAsATypedOneDoes) {
+// A receipt the cashier booked under two account codes is two cashier rows and two rows of the
+// picker; typed or picked, it shows what is left of the whole receipt (10,000.00 less the 2,000.00
+// another claim drew). A receipt the picker lists but the cashier's tables lack (at YEV they hold
+// lump sums) is taken at its amount in the list, typed or picked, and a payment is saved under it.
+TEST_F(PaymentEntry, TypedOrPickedAReceiptShowsWhatIsLeftOfTheWholeReceipt) {
     storedPayment("2002", "OR100", 1, 2000, 40);
+    db().execute("UPDATE Billing.tbCashORMaster SET Amount = 6000 WHERE RefNum = 'OR100'");
+    db().execute(
+        "INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, Amount) VALUES "
+        "('OR100', '2024-04-01 11:00:00', 'CP', 'PHGS', 4000)");
     db().execute(
         "INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, Amount) VALUES "
         "('PHIC', '2024-04-01 10:00:00', 'OR100', 'CP', 6000), ('PHGS', '2024-04-01 11:00:00', 'OR100', "
@@ -222,36 +227,53 @@ TEST_F(PaymentEntry, APickedORShowsWhatIsLeftOfTheWholeReceiptAsATypedOneDoes) {
             picker.SelectItem();
         };
     };
-    ScriptedResponder r;
-    r.expectModal("frmPayment", [&](QDialog&) {
-        typeOR(w, "100");
-        EXPECT_EQ(w.txtORAmount->text(), "8000.00");
-        for (int row : {0, 1}) {
+    for (const char* site : {"DEMO", "YEV"}) {
+        SCOPED_TRACE(site);
+        atSite(site);
+        db().execute("DELETE FROM Medicare.tbMedPayment WHERE IDNum = '1001'");
+        ScriptedResponder r;
+        r.expectModal("frmPayment", [&](QDialog&) {
+            typeOR(w, "100");
+            EXPECT_EQ(w.txtORAmount->text(), "8000.00");
+            for (int row : {0, 1}) {
+                w.cmdSearch->click();
+                EXPECT_EQ(w.txtPayment->text(), "OR100");
+                EXPECT_EQ(w.txtORAmount->text(), "8000.00") << "picker row " << row;
+            }
+            typeOR(w, "300");
+            EXPECT_EQ(w.txtPayment->text(), "OR300");
+            EXPECT_EQ(w.txtORAmount->text(), "700.00");
             w.cmdSearch->click();
-            EXPECT_EQ(w.txtPayment->text(), "OR100");
-            EXPECT_EQ(w.txtORAmount->text(), "8000.00") << "picker row " << row;
-        }
-        w.cmdSearch->click();  // OR300: booked for the picker, not in the cashier's receipts
-        EXPECT_FALSE(w.cmdSave->isEnabled());
-    });
-    r.expectModal("frmSearchOR", [&](QDialog& d) {
-        auto& picker = static_cast<frmSearchOR&>(d);
-        picker.dpStart->setDate(QDate(2024, 4, 1));
-        ASSERT_EQ(picker.grdOR->rowCount(), 3);  // one OR under two accounts, and OR300
-        testing_support::saveScreenshot(picker, "frmSearchOR");
-        picker.dpStart->setDate(QDate(2024, 3, 1));
-        picker.dpEnd->setDate(QDate(2024, 3, 2));
-        EXPECT_EQ(picker.grdOR->rowCount(), 0);  // a period without receipts shows none
-        picker.dpEnd->setDate(QDate::currentDate());
-        picker.grdOR->setCurrentCell(0, 0);
-        picker.SelectItem();
-    });
-    r.expectModal("frmSearchOR", pick(1));
-    r.expectModal("frmSearchOR", pick(2));
-    r.expectMessage("OR Number does not exists!");
-    request(1);
-    ui::showModal(w);
-    EXPECT_TRUE(r.allAnswered());
+            EXPECT_EQ(w.txtPayment->text(), "OR300");
+            EXPECT_EQ(w.txtORAmount->text(), "700.00");
+            typeInto(w.txtRoomBoard, "500");
+            EXPECT_EQ(w.txtORAmount->text(), "200.00");
+            w.cmdSave->click();
+        });
+        r.expectModal("frmSearchOR", [&](QDialog& d) {
+            auto& picker = static_cast<frmSearchOR&>(d);
+            picker.dpStart->setDate(QDate(2024, 4, 1));
+            ASSERT_EQ(picker.grdOR->rowCount(), 3);  // one OR under two accounts, and OR300
+            testing_support::saveScreenshot(picker, "frmSearchOR");
+            picker.dpStart->setDate(QDate(2024, 3, 1));
+            picker.dpEnd->setDate(QDate(2024, 3, 2));
+            EXPECT_EQ(picker.grdOR->rowCount(), 0);  // a period without receipts shows none
+            picker.dpEnd->setDate(QDate::currentDate());
+            picker.grdOR->setCurrentCell(0, 0);
+            picker.SelectItem();
+        });
+        r.expectModal("frmSearchOR", pick(1));
+        r.expectModal("frmSearchOR", pick(2));
+        r.expectMessage("Do you want to update all payments", ui::Answer::No);
+        request(1);
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+        const auto rows =
+            db().query("SELECT ORNumber, Amount FROM Medicare.tbMedPayment WHERE IDNum = '1001'");
+        ASSERT_EQ(rows.recordCount(), 1);
+        EXPECT_EQ(rows.at(0, 0).toText(), "OR300");
+        EXPECT_DOUBLE_EQ(rows.at(0, 1).toDouble(), 500);
+    }
 }
 
 // A case-rate claim's payment box carries the doctors' fee payments beside the cheque; the receipt
