@@ -276,6 +276,24 @@ TEST_F(PaymentEntry, TypedOrPickedAReceiptShowsWhatIsLeftOfTheWholeReceipt) {
     }
 }
 
+// A payment of older data stored under "or100" is corrected with its receipt typed as the cashier
+// writes it: the receipt box leaves that payment out (the correction replaces it) and counts the
+// other claim's 2,000.00.
+TEST_F(PaymentEntry, ACorrectionLeavesItsOwnPaymentOutWhateverTheCaseOfItsOR) {
+    storedPayment("2002", "OR100", 1, 2000, 40);
+    storedPayment("1001", "or100", 1, 500, 0);
+    request(2, "or100", 500, "1");
+    ScriptedResponder r;
+    r.expectModal("frmPayment", [&](QDialog& d) {
+        typeOR(w, "OR100");
+        EXPECT_EQ(w.txtORAmount->text(), "8000.00");
+        d.reject();
+    });
+    r.expectMessage("OR # already exists.", ui::Answer::Yes);
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+}
+
 // A case-rate claim's payment box carries the doctors' fee payments beside the cheque; the receipt
 // box takes off what the cheque draws, once. Doctors paid 1,500.00 under the same receipt or
 // under another, the hospital's 900.00 less 48.00 of tax: the box shows what the receipt has left
