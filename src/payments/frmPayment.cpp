@@ -217,7 +217,7 @@ void frmPayment::openPayment() {
         if (payment_ > 0) {
             txtEntry->setText(Money::fromPesos(payment_).format(QStringLiteral("#########0.00")));
             QString number = orNumber_;
-            if (shared::FindORAmount(number)) LoadORAmount();
+            if (store::findReceipt(number)) LoadORAmount();
             if (const auto details = store::loadPaymentDetails(idNum_, orNumber_, paymentOrder_.toInt()))
                 // Site ZQ works the tax out afresh from the split.
                 showPaymentDetails(*details, {txtRoomBoard, txtDrugs, txtOthers, txtORAmt,
@@ -249,9 +249,9 @@ QString frmPayment::totalHospitalClaimText() const {
                                                 shared::GetSecondMultiplier(id))
                               .format("#########0.00");
         }
-        // The packages as the claim asks for them: both case rates with their repetitions, the
-        // hospital's share as computed with the doctors' case-rate fees (the part of a package's
-        // amount that is theirs), not one package's list price.
+        // The packages as the claim asks for them, as Form II totals them: for a claim the
+        // hospital files its one amount (the hospital's share with the doctors' case-rate fees,
+        // both case rates with their repetitions), not one package's list price.
         return u' ' + Money::fromPesos(shared::GetClaimedPackageAmount(id)).format("#########0.00");
     }
     return u' ' + Money::fromPesos(claim.Charges.ClaimAmounts.TotalHospitalClaim()).format("#########0.00");
@@ -318,7 +318,7 @@ void frmPayment::orEntered() {
         // The box takes the number as the cashier keeps it ("OR" in front, "N" behind at ZURB), so
         // that the payment is stored under the receipt it draws on.
         QString number = typed;
-        const bool found = shared::FindORAmount(number);
+        const bool found = store::findReceipt(number);
         if (store::orExists(idNum_, number.trimmed())) {
             txtPayment->setText(number.trimmed());
             if (ui::msgBox(
@@ -354,10 +354,10 @@ void frmPayment::cmdSearch_Click() {
     try {
         if (picker.OK()) {
             // The picker lists a receipt once per account it was booked under; what is left of it
-            // is the whole receipt's, worked out as for a typed number, so that one receipt shows
-            // one balance however it was named.
+            // is the whole receipt's, found and worked out as for a typed number, so that one
+            // receipt shows one balance however it was named.
             QString number = picker.ORNumber().trimmed();
-            const bool found = shared::FindORAmount(number);
+            const bool found = store::findReceipt(number);
             txtPayment->setText(number.trimmed());
             if (!found) {
                 ui::msgBox(QStringLiteral("OR Number does not exists!"), ui::Buttons::Ok);
@@ -448,7 +448,7 @@ void frmPayment::cmdSave_Click() {
         QString number = txtPayment->text().trimmed();
         const bool sameOR =
             !isNew() && QString::compare(number, orNumber_.trimmed(), Qt::CaseInsensitive) == 0;
-        if (!sameOR && !shared::FindORAmount(number)) {
+        if (!sameOR && !store::findReceipt(number)) {
             ui::msgBox(QStringLiteral("OR Number does not exists!"), ui::Buttons::Ok);
             txtPayment->setFocus();
             return finish(false);

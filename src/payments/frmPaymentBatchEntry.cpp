@@ -353,21 +353,15 @@ void frmPaymentBatchEntry::ComputeTotal() {
 }
 
 void frmPaymentBatchEntry::LoadORAmount() {
-    // What is left of the whole receipt, as the payment entry shows it: every posting under it, of
-    // any day, and the doctors' fees paid under it, not only the day's list; a payment taken back
-    // for correction is left out, as it is from the list.
-    const QString number = txtPayment->text().trimmed();
-    Money used;
-    try {
-        used = Money::fromPesos(shared::GetORAmountUsed(number, QString()));
-        if (taken_ && QString::compare(taken_->orNumber, number, Qt::CaseInsensitive) == 0)
-            used -= store::paymentDraw(taken_->idNum, taken_->orNumber, taken_->order);
-    } catch (const db::DbError& e) {
-        tellDbError(e);
-        return;
-    }
+    // What the payments listed for the OR and its day leave of the receipt (a payment taken back
+    // for correction has left the list). The save refuses by this very figure when it reaches
+    // nothing; the whole receipt's balance is the single payment entry's.
+    Money listed;
+    for (int r = 0; r < flexMSHList->rowCount(); ++r)
+        if (flexMSHList->item(r, cAdmNum) && !flexMSHList->item(r, cAdmNum)->text().trimmed().isEmpty())
+            listed += Money::fromCentavos(flexMSHList->item(r, cCentavos)->text().toLongLong());
     txtORAmount->setText(
-        (Money::leading(shared::app().state.ORAmountText) - used).format(QStringLiteral("#######0.00")));
+        (Money::leading(shared::app().state.ORAmountText) - listed).format(QStringLiteral("#######0.00")));
 }
 
 void frmPaymentBatchEntry::ComputeTotalEntry() {
@@ -484,8 +478,6 @@ void frmPaymentBatchEntry::cmdDoc_Click() {
     doctors.setDatePaid(dtPayment->date());
     doctors.setORNumber(txtPayment->text());
     ui::showModal(doctors);
-    // The doctors paid just now draw on the receipt too.
-    if (!txtPayment->text().trimmed().isEmpty()) LoadORAmount();
 }
 
 void frmPaymentBatchEntry::cmdPrint_Click() {

@@ -426,16 +426,21 @@ void saveDoctorPayments(const QString& idNum, const QString& orNumber, const QDa
 
 namespace payments::store {
 
-db::Recordset cashierReceipts(const QDate& start, const QDate& end) {
+namespace {
+
+// The rows of the cashier's copy that are the insurer's receipts, as the site books them.
+QString receiptAccountsSql() {
     const QString site = shared::app().settings.SiteCode;
-    QString accounts;
+    if (site == QLatin1String("GWA")) return QStringLiteral("RevenueID IN ('MU', 'PM') AND IDNum = 'CASH'");
+    if (site == QLatin1String("QUELAX")) return QStringLiteral("RevenueID = 'CP' AND IDNum = 'P12'");
+    return QStringLiteral("IDNum IN ('PHGS', 'PHIC', 'PHOW') AND RevenueID = 'CP'");
+}
+
+}  // namespace
+
+db::Recordset cashierReceipts(const QDate& start, const QDate& end) {
+    const QString accounts = receiptAccountsSql();
     db::Params params{QDateTime(start, QTime(0, 0)), QDateTime(end, QTime(23, 59, 59, 990))};
-    if (site == QLatin1String("GWA"))
-        accounts = QStringLiteral("RevenueID IN ('MU', 'PM') AND IDNum = 'CASH'");
-    else if (site == QLatin1String("QUELAX"))
-        accounts = QStringLiteral("RevenueID = 'CP' AND IDNum = 'P12'");
-    else
-        accounts = QStringLiteral("IDNum IN ('PHGS', 'PHIC', 'PHOW') AND RevenueID = 'CP'");
     return conn().query(
         QStringLiteral(
             "SELECT RefNum, strftime('%m/%d/%Y', max(TransDate)) AS TransDate, "
@@ -443,6 +448,31 @@ db::Recordset cashierReceipts(const QDate& start, const QDate& end) {
             "WHERE %2 AND TransDate BETWEEN ? AND ? GROUP BY IDNum, RefNum ORDER BY max(TransDate), RefNum")
             .arg(shared::centavoSumSql(QStringLiteral("ifnull(Amount, 0)")), accounts),
         params, QStringLiteral("frmSearchOR"));
+}
+
+std::optional<Money> listedReceiptAmount(const QString& orNumber) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT count(*) AS Found, ifnull(%1, 0) AS Centavos FROM Billing.tbBillOPDailyOut "
+                       "WHERE RefNum = ? AND %2")
+            .arg(shared::centavoSumSql(QStringLiteral("ifnull(Amount, 0)")), receiptAccountsSql()),
+        {orNumber.trimmed()}, QStringLiteral("frmSearchOR"));
+    if (rs.isEmpty() || rs[QStringLiteral("Found")].toInt() == 0) return std::nullopt;
+    return centavosIn(rs, "Centavos");
+}
+
+bool findReceipt(QString& orNumber) {
+    const QString asGiven = orNumber.trimmed();
+    if (shared::FindORAmount(orNumber)) return true;
+    // Sites that bank the insurer's cheques together keep lump sums in their cashier's tables, not
+    // the receipts the list offers: a receipt the list holds is taken at its whole amount there.
+    for (const QString& number : {orNumber.trimmed(), asGiven}) {
+        if (const std::optional<Money> listed = listedReceiptAmount(number)) {
+            orNumber = number;
+            shared::app().state.ORAmountText = listed->format(QStringLiteral("########0.00"));
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace payments::store

@@ -187,6 +187,13 @@ namespace payments::store {
 // number and account, RefNum, TransDate (its latest day, "MM/dd/yyyy") and Amount (their sum,
 // to the centavo), as the site books them.
 db::Recordset cashierReceipts(const QDate& start, const QDate& end);
+// The whole amount of a receipt the list above holds, every account it was booked under together,
+// whatever its day; none when the list has no such receipt.
+std::optional<Money> listedReceiptAmount(const QString& orNumber);
+// A receipt as the payment entry finds it, typed or picked: the cashier's receipt (FindORAmount,
+// the number completed in place), else the receipt the list above holds, under the number it
+// holds it by. Found: true and ORAmountText its whole amount; not found: false.
+bool findReceipt(QString& orNumber);
 
 }  // namespace payments::store
 

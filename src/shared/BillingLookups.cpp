@@ -64,39 +64,42 @@ bool FindORAmount(QString& orNumber) {
     if (atSite("ZURB") && !orNumber.trimmed().endsWith(QLatin1Char('N'))) orNumber.append(QLatin1Char('N'));
     const QString number = orNumber.trimmed();
 
-    QString sql;
+    // A receipt is booked as one cashier row per account it was entered under: it is judged by
+    // its whole amount, all its rows of the insurer's accounts together.
+    QString from;
+    QString amount = QStringLiteral("Amount");
     db::Params params{number};
     if (atSite("YEV") || atSite("DORQA")) {
-        sql = QStringLiteral("SELECT * FROM Billing.tbCashLumpSum WHERE RefNum = ? ORDER BY rowid LIMIT 1");
+        from = QStringLiteral("Billing.tbCashLumpSum WHERE RefNum = ?");
     } else if (atSite("GWA")) {
-        sql = QStringLiteral(
-            "SELECT * FROM Billing.tbCashORMaster WHERE RefNum = ? AND RevenueID IN ('MU', 'PM') "
-            "AND IDNum = 'CASH' ORDER BY rowid LIMIT 1");
+        from = QStringLiteral(
+            "Billing.tbCashORMaster WHERE RefNum = ? AND RevenueID IN ('MU', 'PM') AND IDNum = 'CASH'");
     } else if (atSite("QUELAX")) {
-        sql = QStringLiteral(
-            "SELECT * FROM Billing.tbCashORMaster WHERE RefNum = ? AND RevenueID = 'CP' AND IDNum = 'P12' "
-            "ORDER BY rowid LIMIT 1");
+        from =
+            QStringLiteral("Billing.tbCashORMaster WHERE RefNum = ? AND RevenueID = 'CP' AND IDNum = 'P12'");
     } else if (atSite("ZURB")) {
-        sql = QStringLiteral(
-            "SELECT RefNum, ifnull(CheckAmount, 0) AS Amount FROM Billing.tbCashORMaster WHERE RefNum = ? "
-            "ORDER BY rowid LIMIT 1");
+        from = QStringLiteral("Billing.tbCashORMaster WHERE RefNum = ?");
+        amount = QStringLiteral("ifnull(CheckAmount, 0)");
     } else {
         // The insurer's own payer codes, and the hospital's account with the insurer.
-        sql = QStringLiteral(
-            "SELECT * FROM Billing.tbCashORMaster WHERE RefNum = ? AND RevenueID = 'CP' "
-            "AND IDNum IN ('PHIC', 'PHGS', 'PHOW', 'PHIC-SSS', 'PHIC-GSI', 'PHIC-OWW', ?) ORDER BY rowid "
-            "LIMIT 1");
+        from = QStringLiteral(
+            "Billing.tbCashORMaster WHERE RefNum = ? AND RevenueID = 'CP' "
+            "AND IDNum IN ('PHIC', 'PHGS', 'PHOW', 'PHIC-SSS', 'PHIC-GSI', 'PHIC-OWW', ?)");
         params.push_back(app().settings.AccountNum);
     }
     const QString where = QStringLiteral("FindORAmount");
-    const db::Recordset rs = conn().query(sql, params, where);
-    if (rs.isEmpty()) return false;
-    const db::Value& amount = rs[QStringLiteral("Amount")];
-    // A receipt without an amount is a damaged cashier record, not a receipt worth nothing.
-    if (amount.isNull())
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT count(*) AS Found, count(*) - count(%1) AS Missing, ifnull(%2, 0) AS Centavos "
+                       "FROM %3")
+            .arg(amount, centavoSumSql(amount), from),
+        params, where);
+    if (rs.isEmpty() || rs[QStringLiteral("Found")].toInt() == 0) return false;
+    // A receipt row without an amount is a damaged cashier record, not a receipt worth nothing.
+    if (rs[QStringLiteral("Missing")].toInt() > 0)
         throw db::ConversionError(QStringLiteral("Receipt %1 has no amount").arg(number), rs.statement(),
                                   where);
-    amountText = Money::fromPesos(amount.toDouble()).format(QStringLiteral("########0.00"));
+    amountText = Money::fromCentavos(std::llround(rs[QStringLiteral("Centavos")].toDouble()))
+                     .format(QStringLiteral("########0.00"));
     return true;
 }
 
@@ -242,10 +245,21 @@ double GetComputedInsurerShare(const QString& idNum) {
 
 double GetClaimedPackageAmount(const QString& idNum) {
     const QString number = idNum.trimmed();
+    const QString where = QStringLiteral("GetClaimedPackageAmount");
+    // A claim the hospital files asks for its one amount, the figure every list judges it by.
+    const db::Recordset hospitals = conn().query(
+        QStringLiteral("SELECT %1 AS Centavos FROM (SELECT ? AS IDNum) H WHERE NOT EXISTS (SELECT 1 FROM "
+                       "Medicare.tbMedActual A WHERE A.IDNum = H.IDNum AND NOT (%2))")
+            .arg(db::claimAmountCentavosSql(QStringLiteral("H")),
+                 db::hospitalFilesClaimSql(QStringLiteral("A"))),
+        {number}, where);
+    if (!hospitals.isEmpty()) return centavoTotal(hospitals, "Centavos");
+    // The member files it: nothing of it is on the hospital's bill, and it asks for its package
+    // as computed, the doctors' case-rate fees with it.
     const double doctors = centavoTotal(
         conn().query(QStringLiteral("SELECT %1 AS Centavos FROM Medicare.tbMedDoctors WHERE IDNum = ?")
                          .arg(centavoSumSql(QStringLiteral("ifnull(MedicarePF, 0)"))),
-                     {number}, QStringLiteral("GetClaimedPackageAmount")),
+                     {number}, where),
         "Centavos");
     return (Money::fromPesos(GetComputedInsurerShare(number)) + Money::fromPesos(doctors)).pesos();
 }

@@ -26,7 +26,9 @@ double GetTotalPayments(const QString& idNum);
 
 // Looks an insurer's receipt up in the cashier's tables. The OR number is completed in place as
 // the cashier writes it ("OR" in front; at site ZURB also "N" at the end). Found: true, and
-// ORAmountText holds its amount ("########0.00"); not found: false, and ORAmountText is "0".
+// ORAmountText holds its whole amount ("########0.00"), every cashier row of the receipt added up
+// (a receipt booked under several accounts is one row per account); not found: false, and
+// ORAmountText is "0".
 bool FindORAmount(QString& orNumber);
 
 // How much of an OR the program's postings have already taken: the insurer payments' draws on it
@@ -104,9 +106,11 @@ double GetPostedInsurerShare(db::Connection& c, const QString& idNum);
 // claim. The same figure the bill's posting posts for a hospital claim; 0 without a computation.
 double GetComputedInsurerShare(const QString& idNum);
 
-// The package a case-rate claim asks the insurer for: the computed share above (both case rates
-// with their repetitions) and the doctors' case-rate fees. For a claim the hospital files it is the
-// claim's one amount (claimAmountCentavosSql); a claim the member files asks it all the same.
+// The package a case-rate claim asks the insurer for (Form II's total, the payment entry's total
+// hospital claim). For a claim the hospital files it is the claim's one amount
+// (claimAmountCentavosSql), read through that one rule; a claim the member files, which has
+// nothing on the hospital's bill, asks for the computed share above (both case rates with their
+// repetitions) and the doctors' case-rate fees.
 double GetClaimedPackageAmount(const QString& idNum);
 
 }  // namespace shared

@@ -23,14 +23,15 @@ db::Recordset eClaimsTransmittals(const QDate& date, int typeNumber, const QStri
     db::Params params{date.toString(Qt::ISODate), date.addDays(1).toString(Qt::ISODate)};
     if (!byCaseType) params.push_back(QString::number(typeNumber));
     return shared::conn().query(
-        QStringLiteral("SELECT DISTINCT '' AS Mark, ifnull(A.TransmittalNum, '') AS TransNum FROM "
-                       "Medicare.tbMedPatient A JOIN Medicare.tbMedActual D ON A.IDNum = D.IDNum JOIN "
-                       "Medicare.tbMedPackage P ON D.PackageID = P.PackageID LEFT JOIN Medicare.tbMedClaim C "
-                       "ON C.IDNum = A.IDNum WHERE A.TransDate >= ? AND A.TransDate < ? AND %1 AND "
-                       "A.TagTransmittal = 1 AND ifnull(A.TransmittalNum, '') <> '' AND P.CaseType <> '0' "
-                       "ORDER BY 2")
+        QStringLiteral(
+            "SELECT DISTINCT '' AS Mark, ifnull(A.TransmittalNum, '') AS TransNum FROM "
+            "Medicare.tbMedPatient A JOIN Medicare.tbMedActual D ON A.IDNum = D.IDNum LEFT JOIN "
+            "Medicare.tbMedClaim C ON C.IDNum = A.IDNum WHERE A.TransDate >= ? AND A.TransDate < ? "
+            "AND %1 AND A.TagTransmittal = 1 AND ifnull(A.TransmittalNum, '') <> '' AND %2 "
+            "ORDER BY 2")
             .arg(byCaseType ? operationGroupCondition(countGroup(typeNumber - 1))
-                            : QStringLiteral("A.MemberType = ?")),
+                            : QStringLiteral("A.MemberType = ?"),
+                 caseRateKindSql()),
         params, QStringLiteral("frmXML.Form_Load"));
 }
 
@@ -50,7 +51,7 @@ namespace {
 db::Recordset claimsOf(db::Connection& c, const TransmittalPick& pick) {
     return c.call(QStringLiteral("Medicare..MedicRep_PatientXML"),
                   {pick.number, pick.date.isValid() ? db::Value(pick.date) : db::Value(),
-                   QString::number(pick.typeNumber)});
+                   QString::number(pick.typeNumber), pick.caseRate ? QStringLiteral("C") : QString()});
 }
 
 }  // namespace

@@ -96,7 +96,8 @@ void frmXML::LoadTransmittalPatients() {
     shared::bindGrid(*grdPatient, rows);
 }
 
-TransmittalPick frmXML::picked() const { return {transmittalNum_, transDate_, medicType_ + 1}; }
+// The window lists case-rate transmittals only.
+TransmittalPick frmXML::picked() const { return {transmittalNum_, transDate_, medicType_ + 1, true}; }
 
 void frmXML::grdBatch_Click(int row) {
     if (row < 0 || row >= grdBatch->rowCount()) return;

@@ -24,15 +24,16 @@ QString fileDateSql(const QString& date) {
 }
 
 // One row per claim of a transmittal (arguments: its number, the day it was sent, the eClaims
-// window's member-type number; see TransmittalPick), in the columns the eClaims file carries. PxID
-// is the admission number; a column the hospital keeps no source for is Null. A fee sent as charged
-// is at least the insurer's share of it, as the fee grid raises a doctor's actual fee to the share
-// when it may: no co-pay or amount due goes out negative.
+// window's member-type number, "C" for a case-rate transmittal; see TransmittalPick), in the columns the
+// eClaims file carries. PxID is the admission number; a column the hospital keeps no source for is Null. A
+// fee sent as charged is at least the insurer's share of it, as the fee grid raises a doctor's actual fee to
+// the share when it may: no co-pay or amount due goes out negative.
 db::Recordset MedicRep_PatientXML(db::Connection& c, const db::Params& args) {
     const ClaimSelection sent =
         transmittalClaims(c,
                           {db::argument(args, 0).toText().trimmed(), db::argument(args, 1).toDate(),
-                           db::argument(args, 2).toText().trimmed().toInt()},
+                           db::argument(args, 2).toText().trimmed().toInt(),
+                           db::argument(args, 3).toText().trimmed() == QLatin1String("C")},
                           currentSite());
     return c.query(
         QStringLiteral(

@@ -159,6 +159,12 @@ QString operationGroupCondition(OperationGroup group) {
     return {};
 }
 
+QString caseRateKindSql() {
+    return QStringLiteral(
+        "EXISTS (SELECT 1 FROM Medicare.tbMedPackage P WHERE P.PackageID = D.PackageID AND P.CaseType <> "
+        "'0')");
+}
+
 ClaimSelection transmittalClaims(db::Connection& c, const TransmittalPick& pick, const QString& site) {
     const QString number = pick.number.trimmed();
     QDate day = pick.date;
@@ -184,6 +190,10 @@ ClaimSelection transmittalClaims(db::Connection& c, const TransmittalPick& pick,
             out.params.push_back(QString::number(pick.typeNumber));
         }
     }
+    // Elsewhere one counter numbers every transmittal, so a number on its day is one transmittal
+    // whole, whatever its claims' kinds.
+    if (pick.caseRate && site == QLatin1String("VOQT-Revised"))
+        out.sql += QStringLiteral(" AND ") + caseRateKindSql();
     return out;
 }
 

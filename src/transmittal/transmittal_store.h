@@ -51,7 +51,15 @@ struct TransmittalPick {
     QString number;
     QDate date;          // the day it was sent; invalid: the latest day the number was sent on
     int typeNumber = 0;  // the window's member-type number (case-type position + 1); 0: every type
+    // A case-rate transmittal, as the eClaims window lists them: where fee-for-service and case-rate
+    // transmittals draw their numbers from counters of their own, a fee-for-service claim sent
+    // under the same number on the same day belongs to another transmittal and is left out.
+    bool caseRate = false;
 };
+
+// Whether a claim is of the case-rate kind, as SQL over its computation row aliased D (a
+// Medicare.tbMedActual row, which may be missing): its package is a case rate.
+QString caseRateKindSql();
 
 // The claims of a picked transmittal: a SELECT of their admission numbers, with its values bound
 // as ?1 to ?n, for a statement that binds nothing else. Those that carry the number, were tagged

@@ -182,7 +182,7 @@ TEST(DemoPrints, TheSecondGenerationsEntryPrintsFormTwo) {
 // case-rate fees): position 46 prints the packages the claim asks for, its computed share and its
 // doctors' case-rate fees, which for a claim the hospital files is the claim's one amount, the
 // figure every list judges it by; the hospital-claim lines above it keep the hospital's share (on
-// the bill), and what was bought outside is asked beside the package.
+// the bill).
 TEST(DemoPrints, FormTwoOfCaseRateClaimsTotalsWhatTheClaimAsksFor) {
     PrintingDemo demo;
     ASSERT_TRUE(demo.signedIn);
@@ -192,8 +192,15 @@ TEST(DemoPrints, FormTwoOfCaseRateClaimsTotalsWhatTheClaimAsksFor) {
         {"hemodialysis taken twice",
          "ifnull(A.FirstMultiplier, 1) > 1 AND EXISTS (SELECT 1 FROM Patient_Data.tbOutPatient O WHERE "
          "O.IDNum = A.IDNum AND O.IsHemodialysis = 1)"},
+        {"a case rate the hospital files, with doctors' fees",
+         "upper(ifnull(A.isPTB, 'Y')) <> 'N' AND EXISTS (SELECT 1 FROM Medicare.tbMedDoctors D WHERE D.IDNum "
+         "= "
+         "A.IDNum AND D.MedicarePF > 0)"},
     };
     const auto money = [](double v) { return QLocale(QLocale::English).toString(v, 'f', 2); };
+    // Claims admitted on the case-rate forms, which print one page without the page chooser.
+    const db::Value caseRateForms =
+        db::isoDateTime(demo.context.context().settings.ACRFormsImplementationDate);
     for (const auto& [kind, where] : kinds) {
         SCOPED_TRACE(kind);
         const db::Recordset rs =
@@ -203,8 +210,10 @@ TEST(DemoPrints, FormTwoOfCaseRateClaimsTotalsWhatTheClaimAsksFor) {
                         "(SELECT ifnull(sum(D.MedicarePF), 0) FROM Medicare.tbMedDoctors D WHERE D.IDNum = "
                         "A.IDNum), %2 / 100.0 "
                         "FROM Medicare.tbMedActual A JOIN Medicare.tbMedPatient M ON M.IDNum = A.IDNum "
-                        "WHERE A.PackageID > 1 AND %1 ORDER BY A.rowid LIMIT 1")
-                        .arg(QLatin1String(where), db::claimAmountCentavosSql(QStringLiteral("M"))));
+                        "WHERE A.PackageID > 1 AND %1 AND %3 >= ? ORDER BY A.rowid LIMIT 1")
+                        .arg(QLatin1String(where), db::claimAmountCentavosSql(QStringLiteral("M")),
+                             db::claimAdmissionSql(QStringLiteral("M"))),
+                    {caseRateForms});
         ASSERT_FALSE(rs.isEmpty());
         const QString id = rs.at(0, 0).toText();
         const double computed = rs.at(0, 1).toDouble();
@@ -215,13 +224,12 @@ TEST(DemoPrints, FormTwoOfCaseRateClaimsTotalsWhatTheClaimAsksFor) {
         const auto& page = demo.clerk.lastPage;
         double column = 0;
         for (int p = 35; p <= 38; ++p) column += QString(page.at(p)).remove(',').toDouble();
-        const double outside = QString(page.at(39)).remove(',').toDouble();
         EXPECT_EQ(money(column), money(computed)) << id.toStdString();
-        EXPECT_EQ(page.at(46), money(computed + doctors + outside)) << id.toStdString();
+        EXPECT_EQ(page.at(46), money(computed + doctors)) << id.toStdString();
         // A hospital claim's share is on the bill, and its package is its one amount.
         if (rs.at(0, 2).toText() != QLatin1String("N")) {
             EXPECT_DOUBLE_EQ(shared::GetPostedInsurerShare(c, id), computed) << id.toStdString();
-            EXPECT_EQ(page.at(46), money(rs.at(0, 4).toDouble() + outside)) << id.toStdString();
+            EXPECT_EQ(page.at(46), money(rs.at(0, 4).toDouble())) << id.toStdString();
         }
     }
 }

@@ -311,18 +311,16 @@ class ComputedRoad : public EntryRoad {
         EXPECT_EQ(page.at(39), money(outside[0]));
         EXPECT_EQ(page.at(44), money(outside[1]));
         EXPECT_EQ(page.at(47), money(patientTotal + outside[1]));
-        // With a case rate or without, the total is what the claim asks for: the computed shares
-        // (the case rates as they were spread) with a case-rate claim's doctors' case-rate fees,
-        // and what was bought outside.
-        const double doctors =
-            db().query(
-                    "SELECT CASE WHEN ifnull(A.PackageID, 1) > 1 THEN (SELECT ifnull(sum(D.MedicarePF), 0) "
-                    "FROM Medicare.tbMedDoctors D WHERE D.IDNum = A.IDNum) ELSE 0 END FROM "
-                    "Medicare.tbMedActual A WHERE A.IDNum = ?",
-                    {id})
-                .at(0, 0)
-                .toDouble();
-        EXPECT_EQ(page.at(46), money(insurerTotal + doctors + outside[0]));
+        // The total is what the claim asks for: without a case rate its hospital-claim lines,
+        // what was bought outside included; with one its packages, the computed shares (the case
+        // rates as they were spread) with the doctors' case-rate fees.
+        const db::Recordset package = db().query(
+            "SELECT ifnull(A.PackageID, 1) > 1, (SELECT ifnull(sum(D.MedicarePF), 0) FROM "
+            "Medicare.tbMedDoctors D WHERE D.IDNum = A.IDNum) FROM Medicare.tbMedActual A WHERE A.IDNum = ?",
+            {id});
+        const bool caseRate = package.at(0, 0).toInt() != 0;
+        EXPECT_EQ(page.at(46),
+                  money(caseRate ? insurerTotal + package.at(0, 1).toDouble() : insurerTotal + outside[0]));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "claimprint/Form2Lookups.h"
 #include "claimprint/Form2Print.h"
 #include "claimprint/frmForm2.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/report/PrintOutput.h"
 #include "platform/report/Report.h"
@@ -17,6 +18,7 @@
 #include "reportviewer/ReportGlobals.h"
 #include "reportviewer/frmViewForm2.h"
 #include "shared/AppContext.h"
+#include "shared/BillingLookups.h"
 #include "support/Screenshot.h"
 
 using namespace claimprint;
@@ -304,9 +306,9 @@ TEST_F(Form2Print, LookUpsOfTheFill) {
 
 // Form II's total at position 46 of a case-rate claim is the packages the claim asks for, as its
 // computation spread them: both case rates and their repetitions, with the doctors' case-rate
-// fees, never one package's list price; the hospital-claim lines above keep the hospital's share
-// and the doctors' fees stand on their own rows. A claim without a case rate prints its
-// hospital-claim total.
+// fees, never one package's list price; for a claim the hospital files that is its one amount, as
+// every list reads it. The hospital-claim lines above keep the hospital's share and the doctors'
+// fees stand on their own rows. A claim without a case rate prints its hospital-claim total.
 TEST_F(Form2Print, HospitalClaimTotalIsWhatTheClaimAsksFor) {
     db().execute(
         "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, Status, isACR) VALUES "
@@ -318,20 +320,33 @@ TEST_F(Form2Print, HospitalClaimTotalIsWhatTheClaimAsksFor) {
         int first, second, firstTimes;
         double shares[4];
         double surgeonFee;
-        const char* column;  // the hospital-claim lines' total
-        const char* total;   // position 46
+        const char* column;         // the hospital-claim lines' total
+        const char* total;          // position 46
+        const char* hospitalFiles;  // "Hosp Claim" of the computation
     };
     const Case cases[] = {
-        {"two case rates", 2, 4, 1, {4000, 2000, 1600, 0}, 2400, "7,600.00", "10,000.00"},
-        {"hemodialysis taken twice", 3, 1, 2, {0, 2300, 2000, 0}, 700, "4,300.00", "5,000.00"},
-        {"no case rate", 1, 1, 1, {1800.5, 2000, 1000, 0}, 3500, "4,800.50", "4,800.50"},
+        {"two case rates", 2, 4, 1, {4000, 2000, 1600, 0}, 2400, "7,600.00", "10,000.00", "Y"},
+        {"two case rates the member files",
+         2,
+         4,
+         1,
+         {4000, 2000, 1600, 0},
+         2400,
+         "7,600.00",
+         "10,000.00",
+         "N"},
+        {"hemodialysis taken twice", 3, 1, 2, {0, 2300, 2000, 0}, 700, "4,300.00", "5,000.00", "Y"},
+        {"no case rate", 1, 1, 1, {1800.5, 2000, 1000, 0}, 3500, "4,800.50", "4,800.50", "Y"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         db().execute(
             "UPDATE Medicare.tbMedActual SET PackageID = ?, PackageIDSecondary = ?, FirstMultiplier = ?, "
-            "MedRoomBoard = ?, MedDrug = ?, MedOthers = ?, MedOR = ? WHERE IDNum = '3001'",
-            {c.first, c.second, c.firstTimes, c.shares[0], c.shares[1], c.shares[2], c.shares[3]});
+            "MedRoomBoard = ?, MedDrug = ?, MedOthers = ?, MedOR = ?, isPTB = ? WHERE IDNum = '3001'",
+            {c.first, c.second, c.firstTimes, c.shares[0], c.shares[1], c.shares[2], c.shares[3],
+             c.hospitalFiles});
+        // The computation's save posts a hospital claim's share to the bill.
+        shared::PostInsurerShareToBill(db(), "3001");
         db().execute(
             "UPDATE Medicare.tbMedClaim SET HospitalClaimRoomBoard = ?, HospitalClaimDrug = ?, "
             "HospitalClaimOthers = ?, HospitalClaimOR = ?, HospitalClaimOutside = 0 WHERE IDNum = '3001'",
@@ -342,6 +357,15 @@ TEST_F(Form2Print, HospitalClaimTotalIsWhatTheClaimAsksFor) {
         report::Report& r = openForm2Template("NewClaimForm2ACR.rpt");
         LoadForm2Fields(r, true, false);
         EXPECT_EQ(position(r, 46).toString(), c.total);
+        if (QLatin1String(c.hospitalFiles) == "Y") {
+            const double oneAmount =
+                db().query(
+                        QStringLiteral("SELECT %1 / 100.0 FROM Medicare.tbMedPatient H WHERE IDNum = '3001'")
+                            .arg(db::claimAmountCentavosSql(QStringLiteral("H"))))
+                    .at(0, 0)
+                    .toDouble();
+            EXPECT_EQ(position(r, 46).toString(), QLocale(QLocale::English).toString(oneAmount, 'f', 2));
+        }
         double column = 0;
         for (int p = 35; p <= 39; ++p) column += position(r, p).toString().remove(',').toDouble();
         EXPECT_EQ(QLocale(QLocale::English).toString(column, 'f', 2), c.column);

@@ -1,8 +1,8 @@
 // Every paid case-rate claim of the default demo hospital, and of the same demo at site ZEK, reads
 // one payment status wherever a clerk meets it: the payment list and the reason window of the
 // claim, the batch list of each receipt that paid it, the paid-claim lists, the refundable lists,
-// the payment-status lists and the deductions and payment list. Each of these readers is one row
-// of a table; a further reader is one more row.
+// the payment-status lists, the deductions and payment list and the purge's categories. Each of these readers
+// is one row of a table; a further reader is one more row.
 
 #include <QDate>
 #include <QRadioButton>
@@ -19,6 +19,7 @@
 #include "payments/procedures.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
+#include "reference/PurgeCategories.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalSettings.h"
@@ -209,6 +210,22 @@ const Reader kReaders[] = {
          for (int k = 0; k < rows.recordCount(); ++k) {
              const QString id = rows.at(k, "IDNum").toText();
              if (claims.contains(id)) out.emplace_back(id, byBalance(rows.at(k, "Balance").toDouble()));
+         }
+         return out;
+     }},
+    {"purge categories",
+     [](StatusDemo& d, const QStringList& claims) {
+         using reference::PurgeCategory;
+         Verdicts out;
+         const db::Recordset rows = d.db().query(reference::purgeCategoriesSql());
+         for (int k = 0; k < rows.recordCount(); ++k) {
+             const QString id = rows.at(k, "IDNum").toText();
+             if (!claims.contains(id)) continue;
+             const auto category = static_cast<PurgeCategory>(rows.at(k, "Category").toInt());
+             out.emplace_back(id, category == PurgeCategory::FullyPaid    ? Read::Full
+                                  : category == PurgeCategory::Refundable ? Read::Over
+                                  : category == PurgeCategory::UnderPaid  ? Read::Under
+                                                                          : Read::Nothing);
          }
          return out;
      }},

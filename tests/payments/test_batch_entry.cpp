@@ -177,6 +177,26 @@ TEST_F(BatchEntry, ATakenBackPaymentIsCorrectedInPlaceAndADeletedOneGoes) {
     EXPECT_EQ(auditRows("delete"), 1);
 }
 
+// What is left of the receipt is what the day's list leaves of it: the doctors' fees paid under
+// it are not taken off. The save refuses when that reaches nothing, by the figure the box shows.
+TEST_F(BatchEntry, WhatIsLeftIsTheReceiptLessTheDaysListAndTheSaveReadsIt) {
+    storedPayment("1002", "OR200", 1, 500, 0, "2024-04-01 00:00:00");
+    db().execute("UPDATE Medicare.tbMedDoctors SET Payment = 200, OrNumber = 'OR200' WHERE DocCode = 'D1'");
+    ScriptedResponder r;
+    r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
+        confirm(r, "OR200");
+        ASSERT_EQ(w.flexMSHList->rowCount(), 1);
+        EXPECT_EQ(w.txtORAmount->text(), "0.00");
+        enterClaim("1001", "100");
+        r.expectMessage("You have already reached the maximum OR Amount!");
+        w.cmdSave->click();
+        EXPECT_EQ(w.txtORAmount->text(), "0.00");
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedPayment").at(0, 0).toInt(), 1);
+}
+
 // The program's own checks come before any supervisor signs in: none is asked for here.
 TEST_F(BatchEntry, AnUnknownORAndAClaimNotOnFileArePostedNothing) {
     context().settings.isAllowUserVerification = true;

@@ -12,6 +12,7 @@
 #include "payments/PatientInfoFrame.h"
 #include "payments/frmPayment.h"
 #include "payments/frmSearchOR.h"
+#include "payments/payment_store.h"
 #include "shared/BillingLookups.h"
 #include "shared/Money.h"
 #include "support/Screenshot.h"
@@ -204,11 +205,16 @@ TEST_F(PaymentEntry, AFurtherPaymentUnderTheClaimsORNeedsTheClerksYes) {
     EXPECT_DOUBLE_EQ(rows.at(1, 1).toDouble(), 50);
 }
 
-// A receipt the cashier booked under two account codes is two rows of the picker; picked, it
-// shows what is left of the whole receipt (10,000.00 less the 2,000.00 another claim drew), as
-// when its number is typed. A picked receipt the cashier's tables lack is refused as a typed one.
-TEST_F(PaymentEntry, APickedORShowsWhatIsLeftOfTheWholeReceiptAsATypedOneDoes) {
+// A receipt the cashier booked under two account codes is two cashier rows and two rows of the
+// picker; typed or picked, it shows what is left of the whole receipt (10,000.00 less the 2,000.00
+// another claim drew). A receipt the picker lists but the cashier's tables lack (at YEV they hold
+// lump sums) is taken at its amount in the list, typed or picked, and a payment is saved under it.
+TEST_F(PaymentEntry, TypedOrPickedAReceiptShowsWhatIsLeftOfTheWholeReceipt) {
     storedPayment("2002", "OR100", 1, 2000, 40);
+    db().execute("UPDATE Billing.tbCashORMaster SET Amount = 6000 WHERE RefNum = 'OR100'");
+    db().execute(
+        "INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, Amount) VALUES "
+        "('OR100', '2024-04-01 11:00:00', 'CP', 'PHGS', 4000)");
     db().execute(
         "INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, Amount) VALUES "
         "('PHIC', '2024-04-01 10:00:00', 'OR100', 'CP', 6000), ('PHGS', '2024-04-01 11:00:00', 'OR100', "
@@ -221,34 +227,69 @@ TEST_F(PaymentEntry, APickedORShowsWhatIsLeftOfTheWholeReceiptAsATypedOneDoes) {
             picker.SelectItem();
         };
     };
-    ScriptedResponder r;
-    r.expectModal("frmPayment", [&](QDialog&) {
-        typeOR(w, "100");
-        EXPECT_EQ(w.txtORAmount->text(), "8000.00");
-        for (int row : {0, 1}) {
+    for (const char* site : {"DEMO", "YEV"}) {
+        SCOPED_TRACE(site);
+        atSite(site);
+        db().execute("DELETE FROM Medicare.tbMedPayment WHERE IDNum = '1001'");
+        ScriptedResponder r;
+        r.expectModal("frmPayment", [&](QDialog&) {
+            typeOR(w, "100");
+            EXPECT_EQ(w.txtORAmount->text(), "8000.00");
+            for (int row : {0, 1}) {
+                w.cmdSearch->click();
+                EXPECT_EQ(w.txtPayment->text(), "OR100");
+                EXPECT_EQ(w.txtORAmount->text(), "8000.00") << "picker row " << row;
+            }
+            typeOR(w, "300");
+            EXPECT_EQ(w.txtPayment->text(), "OR300");
+            EXPECT_EQ(w.txtORAmount->text(), "700.00");
             w.cmdSearch->click();
-            EXPECT_EQ(w.txtPayment->text(), "OR100");
-            EXPECT_EQ(w.txtORAmount->text(), "8000.00") << "picker row " << row;
-        }
-        w.cmdSearch->click();  // OR300: booked for the picker, not in the cashier's receipts
-        EXPECT_FALSE(w.cmdSave->isEnabled());
+            EXPECT_EQ(w.txtPayment->text(), "OR300");
+            EXPECT_EQ(w.txtORAmount->text(), "700.00");
+            typeInto(w.txtRoomBoard, "500");
+            EXPECT_EQ(w.txtORAmount->text(), "200.00");
+            w.cmdSave->click();
+        });
+        r.expectModal("frmSearchOR", [&](QDialog& d) {
+            auto& picker = static_cast<frmSearchOR&>(d);
+            picker.dpStart->setDate(QDate(2024, 4, 1));
+            ASSERT_EQ(picker.grdOR->rowCount(), 3);  // one OR under two accounts, and OR300
+            testing_support::saveScreenshot(picker, "frmSearchOR");
+            picker.dpStart->setDate(QDate(2024, 3, 1));
+            picker.dpEnd->setDate(QDate(2024, 3, 2));
+            EXPECT_EQ(picker.grdOR->rowCount(), 0);  // a period without receipts shows none
+            picker.dpEnd->setDate(QDate::currentDate());
+            picker.grdOR->setCurrentCell(0, 0);
+            picker.SelectItem();
+        });
+        r.expectModal("frmSearchOR", pick(1));
+        r.expectModal("frmSearchOR", pick(2));
+        r.expectMessage("Do you want to update all payments", ui::Answer::No);
+        request(1);
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+        const auto rows =
+            db().query("SELECT ORNumber, Amount FROM Medicare.tbMedPayment WHERE IDNum = '1001'");
+        ASSERT_EQ(rows.recordCount(), 1);
+        EXPECT_EQ(rows.at(0, 0).toText(), "OR300");
+        EXPECT_DOUBLE_EQ(rows.at(0, 1).toDouble(), 500);
+    }
+}
+
+// A payment of older data stored under "or100" is corrected with its receipt typed as the cashier
+// writes it: the receipt box leaves that payment out (the correction replaces it) and counts the
+// other claim's 2,000.00.
+TEST_F(PaymentEntry, ACorrectionLeavesItsOwnPaymentOutWhateverTheCaseOfItsOR) {
+    storedPayment("2002", "OR100", 1, 2000, 40);
+    storedPayment("1001", "or100", 1, 500, 0);
+    request(2, "or100", 500, "1");
+    ScriptedResponder r;
+    r.expectModal("frmPayment", [&](QDialog& d) {
+        typeOR(w, "OR100");
+        EXPECT_EQ(w.txtORAmount->text(), "8000.00");
+        d.reject();
     });
-    r.expectModal("frmSearchOR", [&](QDialog& d) {
-        auto& picker = static_cast<frmSearchOR&>(d);
-        picker.dpStart->setDate(QDate(2024, 4, 1));
-        ASSERT_EQ(picker.grdOR->rowCount(), 3);  // one OR under two accounts, and OR300
-        testing_support::saveScreenshot(picker, "frmSearchOR");
-        picker.dpStart->setDate(QDate(2024, 3, 1));
-        picker.dpEnd->setDate(QDate(2024, 3, 2));
-        EXPECT_EQ(picker.grdOR->rowCount(), 0);  // a period without receipts shows none
-        picker.dpEnd->setDate(QDate::currentDate());
-        picker.grdOR->setCurrentCell(0, 0);
-        picker.SelectItem();
-    });
-    r.expectModal("frmSearchOR", pick(1));
-    r.expectModal("frmSearchOR", pick(2));
-    r.expectMessage("OR Number does not exists!");
-    request(1);
+    r.expectMessage("OR # already exists.", ui::Answer::Yes);
     ui::showModal(w);
     EXPECT_TRUE(r.allAnswered());
 }
@@ -382,7 +423,7 @@ namespace {
 
 // Sites QEL and DORQA show the packages the claim asks for, not the first package's list price:
 // a package taken twice is counted twice and a second case rate is added, the hospital's share as
-// computed with the doctors' case-rate fees.
+// computed with the doctors' case-rate fees: the claim's one amount, as every list reads it.
 TEST_F(PaymentEntry, AtQelAPackageClaimShowsEveryPackageItAsksFor) {
     context().settings.SiteCode = "QEL";
     context().settings.BenefitsImplementationDate = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
@@ -408,10 +449,13 @@ TEST_F(PaymentEntry, AtQelAPackageClaimShowsEveryPackageItAsksFor) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.caseRates);
         db().executeScript(k.caseRates);
+        shared::PostInsurerShareToBill(db(), "1001");  // as the computation's save posts it
         request(1);
         ScriptedResponder r;
         r.expectModal("frmPayment", [&](QDialog& d) {
             EXPECT_EQ(w.lblPayment[0]->text(), k.shown);
+            EXPECT_EQ(w.lblPayment[0]->text(),
+                      u' ' + store::claimFigures("1001").amount.format("#########0.00"));
             d.reject();
         });
         ui::showModal(w);

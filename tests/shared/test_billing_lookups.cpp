@@ -101,7 +101,16 @@ TEST(BillingLookups, ReceiptIsCompletedAndLookedUpAsTheSiteKeepsIt) {
     receipt("OR888", "MU", "CASH", 888, 0);
     receipt("OR999", "CP", "P12", 999, 0);
     receipt("ORO'1", "CP", "PHIC-SSS", 12345678.9, 0);
-    c.execute("INSERT INTO Billing.tbCashLumpSum (RefNum, Amount) VALUES ('OR555', 2500)");
+    // One receipt booked under two accounts, one cashier row each (and a cash row that is no part
+    // of the insurer's receipt): judged by its whole amount.
+    receipt("OR4242", "CP", "PHIC", 6000.1, 6000.1);
+    receipt("OR4242", "CP", "PHGS", 4000.2, 4000.2);
+    receipt("OR4242", "MU", "CASH", 50, 0);
+    receipt("OR4243N", "CP", "PHIC", 1, 300.3);
+    receipt("OR4243N", "CP", "PHGS", 1, 200.2);
+    c.execute(
+        "INSERT INTO Billing.tbCashLumpSum (RefNum, Amount) VALUES ('OR555', 2500), ('OR556', 0.1), "
+        "('OR556', 0.2)");
     s.context().settings.AccountNum = "H-ACCT";
 
     struct Case {
@@ -121,6 +130,9 @@ TEST(BillingLookups, ReceiptIsCompletedAndLookedUpAsTheSiteKeepsIt) {
         {"DEMO", "O'1", "ORO'1", true, "12345678.90"},
         {"ZURB", "12345", "OR12345N", true, "4200.50"},
         {"ZURB", "OR12345N", "OR12345N", true, "4200.50"},
+        {"DEMO", "4242", "OR4242", true, "10000.30"},
+        {"ZURB", "4243", "OR4243N", true, "500.50"},
+        {"YEV", "556", "OR556", true, "0.30"},
         {"YEV", "555", "OR555", true, "2500.00"},
         {"DORQA", "OR555", "OR555", true, "2500.00"},
         {"YEV", "12345", "OR12345", false, "0"},

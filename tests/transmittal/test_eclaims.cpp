@@ -562,6 +562,50 @@ TEST_F(EClaimsFileTest, ANumberGivenOnTwoDaysSendsThePickedDaysClaimsAlone) {
     EXPECT_TRUE(responder.allAnswered());
 }
 
+// At VOQT-Revised a fee-for-service claim (1002, no case rate) sent under the case-rate
+// transmittal's number on its day came from the other counter: the window's patient list, the
+// file and its count carry the case-rate claim alone. Where one counter numbers both kinds the
+// number is one transmittal and goes whole.
+TEST_F(EClaimsFileTest, ACaseRateFileLeavesOutAFeeForServiceNamesake) {
+    context().programFolder = program_.path();
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedPatient SET TransmittalNum = '125', TagTransmittal = 1,
+          TransDate = '2014-03-05 11:00:00' WHERE IDNum = '1002';
+        INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('1002', 1);
+    )");
+    auto& w = frmXML::instance();
+    w.setMedicType(0);
+    w.setTransDate(QDate(2014, 3, 5));
+    const struct {
+        const char* site;
+        QStringList claims;
+    } cases[] = {{"VOQT-Revised", {"1001"}}, {"DEMO", {"1001", "1002"}}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.site);
+        context().settings.SiteCode = k.site;
+        QString written;
+        testing_support::ScriptedResponder responder;
+        responder.expectModal("frmXML", [&](QDialog&) {
+            ASSERT_EQ(w.grdBatch->rowCount(), 1);
+            QStringList listed;
+            for (int r = 0; r < w.grdPatient->rowCount(); ++r) listed << w.grdPatient->item(r, 0)->text();
+            EXPECT_EQ(listed, k.claims);
+            const QStringList before = files();
+            w.cmdGenerateXML->click();
+            for (const QString& f : files())
+                if (!before.contains(f)) written = program_.filePath(f);
+        });
+        responder.expectMessage("Record Saved !!!", ui::Answer::Ok, "Transmittal Report");
+        w.Show();
+        EXPECT_TRUE(responder.allAnswered());
+        ASSERT_FALSE(written.isEmpty());
+        EXPECT_EQ(valuesOf(written, "CLAIM", "pClaimNumber"), k.claims);
+        // Each claim's block carries the transmittal's count.
+        EXPECT_EQ(valuesOf(written, "eTransmittal", "pTotalClaims"),
+                  QStringList(k.claims.size(), QString::number(k.claims.size())));
+    }
+}
+
 // At ZURB and YEV the window lists by case type: the claims without an operation under "Medical"
 // (position 0) whatever their members' types, those with one under position 1, member type 5's
 // operated claims without a package under position 2.
