@@ -108,6 +108,9 @@ void frmDirect::buildUi() {
     layout->addWidget(stMed, 1);
     layout->addWidget(buildCommandStrip());
     connectHandlers();
+    // Its whole size from the start: every caption of its frames whole, never narrower than its
+    // design size.
+    resize(minimumSizeHint().expandedTo(QSize(900, 700)));
 }
 
 QWidget* frmDirect::buildPatientFrame() {
@@ -583,16 +586,26 @@ bool frmDirect::eventFilter(QObject* watched, QEvent* event) {
 
 void frmDirect::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (!shownOnce_) Form_Load();
+    // What the claim showed (a frame, a grid's captions) may ask for more room: the window takes
+    // it now, before it is put on the screen, rather than from a later pass of its layout that a
+    // message shown first would let the screen overtake.
+    if (QLayout* l = layout()) l->activate();
+    resize(size().expandedTo(minimumSizeHint()));
     if (const QScreen* screen = this->screen())
         move(std::max(0, (screen->availableGeometry().width() - width()) / 2), 0);
-    if (!shownOnce_) Form_Load();
     if (!unplacedNamed_ && !unplacedDoctors.isEmpty()) {
         unplacedNamed_ = true;
-        ui::msgBox(
-            QStringLiteral("The grid has no row for these doctors of the claim; they stay on the claim as "
-                           "they are:\n%1")
-                .arg(unplacedDoctors.join(QLatin1Char('\n'))),
-            ui::Buttons::Ok, QStringLiteral("Medicare"), ui::Icon::Information);
+        // Said once the window is on the screen, laid out, above it.
+        QMetaObject::invokeMethod(
+            this,
+            [this, doctors = unplacedDoctors] {
+                ui::msgBox(QStringLiteral("The grid has no row for these doctors of the claim; they stay on "
+                                          "the claim as they are:\n%1")
+                               .arg(doctors.join(QLatin1Char('\n'))),
+                           ui::Buttons::Ok, QStringLiteral("Medicare"), ui::Icon::Information);
+            },
+            Qt::QueuedConnection);
     }
 }
 

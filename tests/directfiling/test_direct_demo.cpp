@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -75,6 +76,8 @@ TEST(DirectFilingDemo, TheDirectFilersOpenAtEverySiteAsTheClerkSeesThem) {
         EXPECT_EQ(w.ZURB1->isHidden(), QLatin1String(site) != QLatin1String("ZURB")) << site;
         responder.expectMessage("The grid has no row for these doctors");
         w.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(responder.allAnswered()) << site;
         for (int tab : {0, 3, 5}) {
             w.stMed->setCurrentIndex(tab);
             testing_support::saveScreenshot(

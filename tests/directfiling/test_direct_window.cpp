@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <QWindow>
 #include <cmath>
 
 #include "DirectFixture.h"
@@ -494,6 +495,7 @@ TEST_F(DirectFixture, AComputedClaimNotYetEnteredKeepsItsComputationsDoctorsAndF
     responder_.expectMessage("no row for these doctors");
     auto w = open("1005");
     w->show();
+    QApplication::processEvents();  // the opening's word, said once the window is up
     EXPECT_EQ(w->geDoctors->TextMatrix(1, 1), "D1");
     EXPECT_EQ(w->geDoctors->TextMatrix(2, 1), "D2");
     EXPECT_EQ(w->geDoctors->TextMatrix(2, 4), "4000");
@@ -552,7 +554,8 @@ TEST_F(DirectFixture, ADischargeBeforeTheAdmissionIsRefused) {
 }
 
 // The window has its whole size before it first says anything, whichever way it opens: with a
-// doctor it has no row for as without one.
+// doctor it has no row for as without one. The word comes once the window is on the screen, and a
+// box that lets events run while it is up (as the real one does) changes nothing of its size.
 TEST_F(DirectFixture, TheWindowHasItsWholeSizeBeforeItFirstSpeaks) {
     // Opened as the main window opens it: set on its number and shown.
     auto shown = [](const QString& idNum) {
@@ -573,17 +576,24 @@ TEST_F(DirectFixture, TheWindowHasItsWholeSizeBeforeItFirstSpeaks) {
     struct Measuring : testing_support::ScriptedResponder {
         std::function<void()> onMessage;
         ui::Answer message(const ui::MessageRequest& request) override {
+            QApplication::processEvents();
             if (onMessage) onMessage();
             return ScriptedResponder::message(request);
         }
     } measuring;
     int whenSpoken = 0;
+    bool onScreenWhenSpoken = false;
     auto w = shown("9000001D");
-    measuring.onMessage = [&] { whenSpoken = w->width(); };
+    measuring.onMessage = [&] {
+        whenSpoken = w->width();
+        onScreenWhenSpoken = w->windowHandle() && w->windowHandle()->isVisible();
+    };
     measuring.expectMessage("no row for these doctors");
     w->show();
-    EXPECT_EQ(whenSpoken, whole);
-    QApplication::processEvents();
     EXPECT_EQ(w->width(), whole);
+    QApplication::processEvents();
     EXPECT_TRUE(measuring.allAnswered());
+    EXPECT_EQ(whenSpoken, whole);
+    EXPECT_TRUE(onScreenWhenSpoken);
+    EXPECT_EQ(w->width(), whole);
 }

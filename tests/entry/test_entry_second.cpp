@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimeEdit>
+#include <QWindow>
 
 #include "EntryFixture.h"
 #include "entry/acr/frmEntryACR.h"
@@ -396,6 +397,56 @@ TEST_F(DoctorsPastTheGrid, StayStoredWithTheirFeesThroughEverySave) {
             "A5:X7:400.0/100.0 P5:X5:800.0/300.0 S5:X6:500.0/200.0");
     }
     EXPECT_TRUE(responder_.allAnswered());
+}
+
+}  // namespace
+
+namespace {
+
+// The words of an opening (a doctor with no row of the grid) come once the window is on the
+// screen at its whole size, and a box that lets events run while it is up, as the real one does,
+// changes nothing of that size.
+TEST_F(DoctorsPastTheGrid, TheOpeningWordComesOnceTheWindowIsUpAtItsWholeSize) {
+    {
+        auto w = openSecond("1001");
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+    }
+    int whole = 0;
+    {
+        entry::frmEntry w;
+        w.setIdNum("1001");
+        w.show();
+        QApplication::processEvents();
+        whole = w.width();
+    }
+    db().execute(
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DoctorName) "
+        "VALUES "
+        "('1001', 'X5', 'P5', 800, 300, 'FIFTH, P')");
+    struct Measuring : testing_support::ScriptedResponder {
+        std::function<void()> onMessage;
+        ui::Answer message(const ui::MessageRequest& request) override {
+            QApplication::processEvents();
+            if (onMessage) onMessage();
+            return ScriptedResponder::message(request);
+        }
+    } measuring;
+    entry::frmEntry w;
+    int whenSpoken = 0;
+    bool onScreenWhenSpoken = false;
+    measuring.onMessage = [&] {
+        whenSpoken = w.width();
+        onScreenWhenSpoken = w.windowHandle() && w.windowHandle()->isVisible();
+    };
+    measuring.expectMessage("left out");
+    w.setIdNum("1001");
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(measuring.allAnswered());
+    EXPECT_TRUE(onScreenWhenSpoken);
+    EXPECT_EQ(whenSpoken, whole);
+    EXPECT_EQ(w.width(), whole);
 }
 
 }  // namespace

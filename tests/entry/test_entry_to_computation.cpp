@@ -8,9 +8,12 @@
 
 #include "EntryFixture.h"
 #include "computation/ComputationSave.h"
+#include "computation/OutPatientSave.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/procedures.h"
 #include "entry/acr/frmEntryACR.h"
+#include "entry/first/frmOldEntry.h"
+#include "entry/second/frmEntry.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/MemberLookups.h"
@@ -159,46 +162,205 @@ QString storedClaim(db::Connection& c) {
 // Once the claim is computed, what its computation is worked out from (case rate, who files it,
 // member type, the hospital claim of a category) is not changed behind it by the entry: the save
 // and the print are refused before anything is stored or a supervisor is asked, and the clerk is
-// sent to the computation. The same save with the computed inputs goes through.
+// sent to the computation. The same save with the computed inputs goes through. So at the sites
+// whose computation differs, for an admission and an out-patient visit, with a case rate and
+// without, and for a computation another clerk saved, in the case-rate entry and the generation
+// before it.
 TEST_F(EnteredThenComputed, AComputedClaimsInputsAreRefusedInTheEntryAndNamedInTheComputation) {
-    ASSERT_EQ(computation::saveComputation(computed1001()).outcome, computation::SaveOutcome::Saved);
-    {
-        auto w = open("1001");  // entered once as computed
-        w->cmdSave_Click();
-        ASSERT_TRUE(w->blnEntrySaved);
-    }
-    const struct {
+    struct Claim {
+        const char* idNum;
+        const char* caseRate;  // the package it is computed under, "1" for none
+    };
+    const Claim claims[] = {{"1001", "1"}, {"1001", "12"}, {"2001B", "1"}, {"2001B", "13"}};
+    auto compute = [&](const Claim& claim) {
+        computation::ComputationChoices choices;
+        choices.idNum = choices.admissionNumber = choices.recordIdNumber = claim.idNum;
+        choices.recordHospitalNumber = QString(claim.idNum) == "1001" ? "H1" : "H2";
+        choices.memberTypeIndex = 0;
+        choices.packageId[0] = claim.caseRate;
+        if (QString(claim.idNum) == "1001") {
+            computation::SaveInput in = computed1001();
+            static_cast<computation::ComputationChoices&>(in) = choices;
+            return computation::saveComputation(in).outcome;
+        }
+        computation::OutPatientSaveInput in;
+        static_cast<computation::ComputationChoices&>(in) = choices;
+        for (auto& row : in.cells) row = {"1000.00", "400.00", "600.00"};
+        return computation::saveOutPatientComputation(in).outcome;
+    };
+    struct Change {
         const char* name;
-        std::function<void(entry::frmEntryACR&)> change;
-        const char* named;
-    } cases[] = {
+        std::function<void(entry::EntryWindow&, const Claim&)> change;
+        std::function<QString(const Claim&)> named;
+    };
+    const Change changes[] = {
         {"case rate",
-         [](entry::frmEntryACR& w) {
-             w.cmbpackage[0]->setCurrentIndex(1);  // PNEUMONIA I, package 12
+         [](entry::EntryWindow& w, const Claim& c) {
+             // Another package than the computed one: PNEUMONIA I (12), else HEMODIALYSIS (13).
+             w.cmbpackage[0]->setCurrentIndex(QString(c.caseRate) == "12" ? 2 : 1);
              w.cmbpackage_Click(0);
          },
-         "1st Case Rate (12 in place of the computed none)"},
-        {"who files", [](entry::frmEntryACR& w) { w.optPTBYes->setChecked(true); }, "who files the claim"},
-        {"member type", [](entry::frmEntryACR& w) { w.cmbType->setCurrentIndex(1); },
-         "member type (2 in place of the computed 1)"},
-        {"hospital claim", [](entry::frmEntryACR& w) { w.geCharges->setTextMatrix(2, 2, "900.00"); },
-         "hospital claim of Drugs & Medicines (900.00 in place of the computed 400.00)"},
+         [](const Claim& c) {
+             const QString was = QString(c.caseRate) == "1" ? "none" : c.caseRate;
+             return QStringLiteral("1st Case Rate (%1 in place of the computed %2)")
+                 .arg(QString(c.caseRate) == "12" ? "13" : "12", was);
+         }},
+        {"who files", [](entry::EntryWindow& w, const Claim&) { w.optPTBYes->setChecked(true); },
+         [](const Claim&) { return QStringLiteral("who files the claim"); }},
+        {"member type", [](entry::EntryWindow& w, const Claim&) { w.cmbType->setCurrentIndex(1); },
+         [](const Claim&) { return QStringLiteral("member type (2 in place of the computed 1)"); }},
+        {"hospital claim",
+         [](entry::EntryWindow& w, const Claim&) { w.geCharges->setTextMatrix(2, 2, "900.00"); },
+         [](const Claim&) {
+             return QStringLiteral(
+                 "hospital claim of Drugs & Medicines (900.00 in place of the computed 400.00)");
+         }},
     };
-    const QString before = storedClaim(db());
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto w = open("1001");
-        c.change(*w);
-        responder_.expectMessage(c.named).expectMessage("Automatic Computation");
-        w->cmdSave_Click();
-        EXPECT_FALSE(w->blnEntrySaved);
-        w->cmdPrint_Click();
-        EXPECT_EQ(storedClaim(db()), before);
-        EXPECT_TRUE(printed.empty());
-    }
-    EXPECT_TRUE(responder_.allAnswered());
+    // What the clerk fills in before any save: a visit's days, and at ZQ the admitting member type.
+    auto ready = [](std::unique_ptr<entry::EntryWindow> w) {
+        if (w->txtDays->text().trimmed().isEmpty()) w->txtDays->setText("0");
+        if (w->txtMedCode->text().isEmpty()) w->txtMedCode->setText("01");
+        if (w->txtMedDescription->text().isEmpty()) w->txtMedDescription->setText("EMPLOYED");
+        return w;
+    };
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<entry::EntryWindow>(const QString&)> open;
+    } windows[] = {
+        {"case-rate entry",
+         [&](const QString& id) { return ready(std::unique_ptr<entry::EntryWindow>(open(id))); }},
+        {"second generation",
+         [&](const QString& id) { return ready(std::unique_ptr<entry::EntryWindow>(openSecond(id))); }},
+    };
+    const char* sites[] = {"", "ZURB", "GWA", "ZQ"};
+    for (int s = 0; s < 4; ++s)
+        for (int k = 0; k < 4; ++k)
+            for (const auto& window : windows) {
+                const char* site = sites[s];
+                const Claim& claim = claims[k];
+                // Every site and every claim has computations of this clerk and of another.
+                const bool otherClerk = (s + k) % 2 == 1;
+                SCOPED_TRACE(QStringLiteral("%1 %2 case rate %3%4 %5")
+                                 .arg(QLatin1String(site), claim.idNum, claim.caseRate,
+                                      otherClerk ? " another clerk's" : "", window.name)
+                                 .toStdString());
+                context().settings.SiteCode = QLatin1String(site);
+                for (const char* table : {"tbMedPatient", "tbMedActual", "tbMedClaim", "tbMedDoctors"})
+                    db().execute(QStringLiteral("DELETE FROM Medicare.%1").arg(QLatin1String(table)));
+                ASSERT_EQ(compute(claim), computation::SaveOutcome::Saved);
+                if (otherClerk)
+                    db().execute("UPDATE Medicare.tbMedActual SET UserID = 'CLERK2' WHERE IDNum = ?",
+                                 {QString(claim.idNum)});
+                {
+                    auto w = window.open(claim.idNum);  // entered once as computed
+                    w->cmdSave_Click();
+                    ASSERT_TRUE(w->blnEntrySaved);
+                }
+                const QString before = storedClaim(db());
+                for (const Change& c : changes) {
+                    SCOPED_TRACE(c.name);
+                    auto w = window.open(claim.idNum);
+                    c.change(*w, claim);
+                    responder_.expectMessage(c.named(claim)).expectMessage("Automatic Computation");
+                    w->cmdSave_Click();
+                    EXPECT_FALSE(w->blnEntrySaved);
+                    w->cmdPrint_Click();
+                    EXPECT_EQ(storedClaim(db()), before);
+                    EXPECT_TRUE(printed.empty());
+                    EXPECT_TRUE(responder_.allAnswered());
+                }
+                auto w = window.open(claim.idNum);
+                w->cmdSave_Click();
+                EXPECT_TRUE(w->blnEntrySaved);
+            }
     EXPECT_EQ(responder_.messages().back().text.count("Nothing was saved"), 1);
-    auto w = open("1001");
-    w->cmdSave_Click();
-    EXPECT_TRUE(w->blnEntrySaved);
+}
+
+namespace {
+
+class ComputedNotEntered : public EnteredThenComputed {};
+
+}  // namespace
+
+// A claim computed with more doctors than the entry's grid shows, and never entered: the doctors
+// the grid has no row for (a physician past its rows, a reader when the physicians' rows are full)
+// are named at opening and stay stored as they are, fees and places, through a print and a save,
+// and every doctor keeps his fees through the saves of the entered claim after it. So in every
+// generation, the case-rate one included.
+TEST_F(ComputedNotEntered, TheComputationsDoctorsPastTheGridStayStored) {
+    db().execute(
+        "INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES ('X5', 'FIFTH', 'P'), "
+        "('X7', 'READER', 'R'), ('X8', 'CUT', 'S')");
+    computation::SaveInput in = computed1001();
+    in.doctors = {{"D1", "1000.00", "400.00", "P"}, {"D2", "900.00", "300.00", "P2"},
+                  {"D3", "800.00", "200.00", "P3"}, {"D4", "700.00", "100.00", "P4"},
+                  {"X5", "600.00", "250.00", "P5"}, {"X8", "1500.00", "700.00", "S"},
+                  {"X7", "300.00", "120.00", "RT"}};
+    const char* fees =
+        "D1:1000.0/400.0 D2:900.0/300.0 D3:800.0/200.0 D4:700.0/100.0 X5:600.0/250.0 X7:300.0/120.0 "
+        "X8:1500.0/700.0";
+    auto doctors = [&] {
+        return one(
+            "SELECT group_concat(DocCode || ':' || ActualPF || '/' || MedicarePF, ' ') FROM "
+            "(SELECT * FROM Medicare.tbMedDoctors WHERE IDNum = '1001' ORDER BY DocCode)");
+    };
+    auto types = [&](const QStringList& codes) {
+        QStringList t;
+        for (const QString& code : codes)
+            t << code + ':' +
+                     one("SELECT DocType FROM Medicare.tbMedDoctors WHERE IDNum = '1001' AND DocCode = ?",
+                         {code});
+        return t.join(' ');
+    };
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<entry::EntryWindow>()> open;
+        QStringList notShown;     // the computation's doctors the grid has no row for
+        const char* pastTheRows;  // the doctor the entered claim's grid has no row for
+    } windows[] = {
+        // The case-rate entry's new claim gives a fourth physician a row only as the third.
+        {"case-rate entry",
+         [&] { return std::unique_ptr<entry::EntryWindow>(open("1001")); },
+         {"D4", "X7"},
+         "X5"},
+        {"second generation",
+         [&] { return std::unique_ptr<entry::EntryWindow>(openSecond("1001")); },
+         {"X5", "X7"},
+         "X5"},
+        {"first generation",
+         [&] { return std::unique_ptr<entry::EntryWindow>(openFirst("1001")); },
+         {"X7"},
+         nullptr},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        for (const char* table : {"tbMedDoctors", "tbMedPatient", "tbMedActual", "tbMedClaim"})
+            db().execute(QStringLiteral("DELETE FROM Medicare.%1").arg(QLatin1String(table)));
+        ASSERT_EQ(computation::saveComputation(in).outcome, computation::SaveOutcome::Saved);
+        ASSERT_EQ(doctors(), fees);
+        const QString computedTypes = types(w.notShown);
+        {
+            responder_.expectMessage(w.notShown.first());
+            auto window = w.open();
+            for (const QString& code : w.notShown)
+                EXPECT_TRUE(responder_.messages().back().text.contains(code));
+            EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient"), "0");
+            EXPECT_EQ(window->geDoctors->TextMatrix(1, 1), "D1");  // the reader takes no physician's row
+            window->cmdPrint_Click();  // stores the claim, then reads it back for the print
+            ASSERT_TRUE(window->blnEntrySaved);
+            EXPECT_EQ(doctors(), fees);
+            EXPECT_EQ(types(w.notShown), computedTypes);
+            window->cmdSave_Click();
+            EXPECT_EQ(doctors(), fees);
+            EXPECT_EQ(types(w.notShown), computedTypes);
+        }
+        for (int save = 0; save < 2; ++save) {
+            if (w.pastTheRows) responder_.expectMessage(w.pastTheRows);
+            auto window = w.open();
+            window->cmdSave_Click();
+            ASSERT_TRUE(window->blnEntrySaved);
+            EXPECT_EQ(doctors(), fees) << save;
+        }
+        EXPECT_TRUE(responder_.allAnswered());
+    }
 }

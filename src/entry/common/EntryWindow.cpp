@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -233,13 +234,19 @@ bool EntryWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void EntryWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        QScopedValueRollback<bool> showing(showing_, true);
+        Form_Load();
+    }
+    // What the claim showed may ask for more room: the window takes it before it is put on the
+    // screen, not from a later pass of its layout that an opening message would let the screen
+    // overtake.
+    if (QLayout* l = layout()) l->activate();
+    resize(size().expandedTo(minimumSizeHint()));
     // Centred across the screen, at its top.
     if (const QScreen* screen = this->screen())
         move(std::max(0, (screen->availableGeometry().width() - width()) / 2), 0);
-    if (!shownOnce_) {
-        shownOnce_ = true;
-        Form_Load();
-    }
 }
 
 void EntryWindow::closeEvent(QCloseEvent* event) {

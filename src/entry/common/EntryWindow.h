@@ -146,6 +146,11 @@ class EntryWindow : public QDialog,
     QString strIsPTB;
     // Doctors the loaders could not place, named for the clerk once the window is loaded.
     QStringList unplacedDoctors;
+    // The codes of the doctors stored with the claim that the grid does not show (past its rows,
+    // or without a row of their own in a new claim's placement): the save leaves them stored as
+    // they are, for the clerk never saw them to take them off, and a grid row that names one of
+    // them again is a doctor entered twice.
+    QStringList doctorsNotShown;
 
     // ---- Controls (objectNames as named here; arrays as "name(i)"): the window's own; those every
     // claim window has are in PatientFrameControls, MemberFrameControls and ClaimPageControls.
@@ -287,6 +292,7 @@ class EntryWindow : public QDialog,
     void loadPackageLists();
     void fillDoctorRow(int row, bool withServices);
     bool placeDoctor(const entry::Placement& p, const QString& doctorId);
+    bool placeListed(const entry::Placement& p, const db::Recordset& doctors, int r);
     void setDaysFromPickers();
     void showDischarge(const QDateTime& discharge);
     void showDischargeToday();
@@ -333,6 +339,9 @@ class EntryWindow : public QDialog,
 
     bool loading_ = false;
     bool shownOnce_ = false;
+    // Form_Load runs from the show: its opening words wait until the window is on the screen.
+    bool showing_ = false;
+    void sayOnOpening(const QString& text);
     // The package ids the claim was stored with, and whether the clerk picked another since.
     std::array<QString, 2> storedPackageId_;
     std::array<bool, 2> packagePicked_{};

@@ -134,6 +134,7 @@ void EntryWindow::cmdOrder_Click() {
     geDoctors->Clear();
     DoctorsGrid_Init();
     unplacedDoctors.clear();
+    doctorsNotShown.clear();
     LoadDoctorInfo();
 }
 

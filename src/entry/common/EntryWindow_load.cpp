@@ -69,6 +69,7 @@ void EntryWindow::Form_Load() {
     lblStatus->clear();
     blnEntrySaved = false;
     unplacedDoctors.clear();
+    doctorsNotShown.clear();
 
     layoutDiagnosisGrid();
     layoutChargesGrid();
@@ -111,15 +112,25 @@ void EntryWindow::Form_Load() {
     loading_ = false;
 
     if (!store::admissionExists(id))
-        ui::msgBox(QStringLiteral("No admission, out-patient visit or claim has the number \"%1\".")
-                       .arg(id.trimmed()),
-                   ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+        sayOnOpening(QStringLiteral("No admission, out-patient visit or claim has the number \"%1\".")
+                         .arg(id.trimmed()));
     if (!unplacedDoctors.isEmpty())
-        ui::msgBox(
-            QStringLiteral(
-                "These doctors have no free row of their kind in the doctor grid and were left out:\n%1")
-                .arg(unplacedDoctors.join(QLatin1Char('\n'))),
-            ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+        sayOnOpening(
+            QStringLiteral("These doctors have no free row of their kind in the doctor grid and were "
+                           "left out of it; they stay on the claim as they are:\n%1")
+                .arg(unplacedDoctors.join(QLatin1Char('\n'))));
+}
+
+// A window being shown says it once it is on the screen and laid out, above it; one loaded
+// without being shown says it at once.
+void EntryWindow::sayOnOpening(const QString& text) {
+    if (!showing_) {
+        ui::msgBox(text, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [text] { ui::msgBox(text, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information); },
+        Qt::QueuedConnection);
 }
 
 void EntryWindow::layoutDiagnosisGrid() {
@@ -403,10 +414,12 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
         for (int i = 1; i <= k.list->Count(); ++i) {
             const hospital::ClaimDoctor& d = k.list->Item(i);
             if (i > profile_.doctorGrid.perKind) {
-                if (!d.DoctorCode.trimmed().isEmpty())
+                if (!d.DoctorCode.trimmed().isEmpty()) {
                     unplacedDoctors << QStringLiteral("%1 (%2 %3)")
                                            .arg(d.DoctorCode.trimmed(), QLatin1String(k.name))
                                            .arg(i);
+                    doctorsNotShown << d.DoctorCode.trimmed();
+                }
                 continue;
             }
             const int row = rowOfKind(k.kind, i, profile_.doctorGrid);
@@ -544,8 +557,7 @@ bool EntryWindow::loadNewClaim(bool outPatient) {
         const Placement place = profile_.placeNewClaimDoctor
                                     ? profile_.placeNewClaimDoctor(type, counters, outPatient)
                                     : placeNewClaimDoctor(type, counters, outPatient, profile_.newClaimRanks);
-        if (placeDoctor(place, doctors.at(r, QStringLiteral("DoctorID")).toText()) && !outPatient)
-            fillDoctorRow(place.row, true);
+        if (placeListed(place, doctors, r) && !outPatient) fillDoctorRow(place.row, true);
     }
     return true;
 }
@@ -565,6 +577,15 @@ bool EntryWindow::placeDoctor(const Placement& p, const QString& doctorId) {
     if (p.row == geDoctors->Row()) geDoctors->setCellText(search.DoctorCode);
     fillDoctorRow(p.row, false);
     return true;
+}
+
+// A doctor of the admission's list into his row; one stored with the claim that gets no row is
+// left stored as he is.
+bool EntryWindow::placeListed(const Placement& p, const db::Recordset& doctors, int r) {
+    const QString id = doctors.at(r, QStringLiteral("DoctorID")).toText();
+    if (placeDoctor(p, id)) return true;
+    if (doctors.at(r, QStringLiteral("Stored")).toBool()) doctorsNotShown << id.trimmed();
+    return false;
 }
 
 // Code, name and fees of the doctor the search holds; the services text on a physician row.
@@ -600,7 +621,7 @@ void EntryWindow::LoadDoctorInfo() {
         const Placement p = profile_.placeListedDoctor
                                 ? profile_.placeListedDoctor(type, counters)
                                 : placeListedDoctor(type, counters, profile_.listedRanks);
-        if (placeDoctor(p, doctors.at(r, QStringLiteral("DoctorID")).toText())) fillDoctorRow(p.row, true);
+        if (placeListed(p, doctors, r)) fillDoctorRow(p.row, true);
     }
 }
 
@@ -620,8 +641,10 @@ void EntryWindow::LoadCardiologistRows() {
             geDoctors->setTextMatrix(row, 7, performedDateText(cardio.DatePeformed(a)));
         }
         for (int a = 5; a <= cardio.count(); ++a)
-            if (!cardio.DocCode(a).isEmpty())
+            if (!cardio.DocCode(a).isEmpty()) {
                 unplacedDoctors << QStringLiteral("%1 (cardiologist %2)").arg(cardio.DocCode(a)).arg(a);
+                doctorsNotShown << cardio.DocCode(a).trimmed();
+            }
         return;
     }
     const db::Recordset doctors =
@@ -630,7 +653,7 @@ void EntryWindow::LoadCardiologistRows() {
     for (int r = 0; r < doctors.recordCount(); ++r) {
         const int row = placeListedCardiologist(doctors.at(r, QStringLiteral("DocType")).toText(), counter);
         if (row < 0) continue;
-        placeDoctor({DoctorKind::Cardiologist, row}, doctors.at(r, QStringLiteral("DoctorID")).toText());
+        placeListed({DoctorKind::Cardiologist, row}, doctors, r);
     }
 }
 

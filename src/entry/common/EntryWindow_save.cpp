@@ -104,20 +104,15 @@ QDateTime EntryWindow::dischargeToStore() const {
     return discharged;
 }
 
-// A doctor stands on a claim once: the grid's rows and the stored doctors the grid has no row
-// for are one list.
+// A doctor stands on a claim once: the grid's rows and the stored doctors the grid does not show
+// are one list. The claim record is not asked: a print reads the claim back into it, with the
+// doctors in their stored places, which need not be the rows the window placed them in.
 QString EntryWindow::doctorTwiceRefusal() const {
     QStringList codes;
     const DoctorGridLayout layout = profile_.doctorGrid;
     for (int row = 1; row <= layout.rows() && row < geDoctors->Rows(); ++row)
         codes << geDoctors->TextMatrix(row, 1);
-    const hospital::ClaimRecord& claim = shared::ClaimRecord();
-    if (claim.IdNum.trimmed().compare(IdNum().trimmed(), Qt::CaseInsensitive) == 0)
-        for (const hospital::ClaimDoctorList* list :
-             {static_cast<const hospital::ClaimDoctorList*>(&claim.Doctors.Physicians),
-              static_cast<const hospital::ClaimDoctorList*>(&claim.Doctors.Surgeons),
-              static_cast<const hospital::ClaimDoctorList*>(&claim.Doctors.Anesthesiologists)})
-            for (int k = layout.perKind + 1; k <= list->Count(); ++k) codes << list->Item(k).DoctorCode;
+    codes << doctorsNotShown;
     const QString twice = doctorEnteredTwice(codes);
     if (twice.isEmpty()) return {};
     return QStringLiteral("Doctor %1 is entered more than once on the claim.").arg(twice);
@@ -253,6 +248,17 @@ bool EntryWindow::LoadSaveInfo(QString* error) {
     for (const auto& [letter, row] : rowsSavedApart(profile_.doctorGrid))
         claim.DoctorPlacesSavedApart.push_back(
             {rowDoctorType(letter, row), geDoctors->TextMatrix(row, 1).trimmed()});
+    // A stored doctor the grid does not show stays stored as he is. Past the grid's rows the
+    // record holds only those: one there whom the grid shows (the record read back by a print,
+    // with the doctors in their stored places) is saved from his row.
+    for (hospital::ClaimDoctorList* list :
+         {static_cast<hospital::ClaimDoctorList*>(&claim.Doctors.Physicians),
+          static_cast<hospital::ClaimDoctorList*>(&claim.Doctors.Surgeons),
+          static_cast<hospital::ClaimDoctorList*>(&claim.Doctors.Anesthesiologists)})
+        for (int k = profile_.doctorGrid.perKind + 1; k <= list->Count(); ++k)
+            if (!doctorsNotShown.contains(list->Item(k).DoctorCode.trimmed(), Qt::CaseInsensitive))
+                list->Item(k).DoctorCode.clear();
+    claim.DoctorsKeptAsStored = doctorsNotShown;
     store::writeClaimChoices(IdNum(), {{QStringLiteral("CaseType"), GetCase()}});
     return true;
 }
@@ -282,7 +288,7 @@ void EntryWindow::SavePhysician() {
             {txtPatInfo[0]->text(), geDoctors->TextMatrix(row, 1), geDoctors->TextMatrix(row, 6),
              date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : profile_.noDoctorDate,
              amountOf(geDoctors->TextMatrix(row, 3)), amountOf(geDoctors->TextMatrix(row, 4)),
-             amountOf(geDoctors->TextMatrix(row, 5)), row}));
+             amountOf(geDoctors->TextMatrix(row, 5)), row, doctorsNotShown.join(QLatin1Char('\n'))}));
         paidDoctorsKept_.insert(paidDoctorsKept_.end(), kept.begin(), kept.end());
     }
 }
@@ -296,7 +302,7 @@ void EntryWindow::SaveCardiologist() {
             {txtPatInfo[0]->text(), geDoctors->TextMatrix(row, 1), geDoctors->TextMatrix(row, 6),
              date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : QStringLiteral("01/01/1900"),
              amountOf(geDoctors->TextMatrix(row, 3)), amountOf(geDoctors->TextMatrix(row, 4)),
-             amountOf(geDoctors->TextMatrix(row, 5)), row}));
+             amountOf(geDoctors->TextMatrix(row, 5)), row, doctorsNotShown.join(QLatin1Char('\n'))}));
         paidDoctorsKept_.insert(paidDoctorsKept_.end(), kept.begin(), kept.end());
     }
 }

@@ -145,10 +145,15 @@ db::Recordset Medic_SaveDiagnosis(db::Connection& c, const db::Params& args) {
 // and comes back, one row each (DocCode, DoctorName, OrNumber, Payment), for the clerk to be told,
 // and another doctor for the row is refused. A doctor already on the claim in another role is
 // refused too (the claim record's save has already moved one the same save places here).
+// An optional ninth value names the doctors (codes, one a line) that the window did not show:
+// standing in the row's type, they stay, for nobody took them off.
 db::Recordset saveRowDoctor(db::Connection& c, const db::Params& args, QChar letter, const QString& where) {
     const QString idNum = textArg(args, 0).trimmed();
     const QString code = textArg(args, 1).trimmed();
     const QString type = rowDoctorType(letter, db::argument(args, 7).toInt());
+    QStringList notShown;
+    for (const QString& shownNot : textArg(args, 8).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        notShown << shownNot.trimmed();
     if (!code.isEmpty()) {
         const db::Recordset other = c.query(
             QStringLiteral("SELECT DocType FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ? AND "
@@ -163,7 +168,8 @@ db::Recordset saveRowDoctor(db::Connection& c, const db::Params& args, QChar let
         {idNum, type, code}, where);
     std::vector<db::PaidDoctorKept> paid;
     for (int r = 0; r < before.recordCount(); ++r)
-        db::takeDoctorOffClaim(c, idNum, before.at(r, 0).toText(), paid, where);
+        if (!notShown.contains(before.at(r, 0).toText().trimmed(), Qt::CaseInsensitive))
+            db::takeDoctorOffClaim(c, idNum, before.at(r, 0).toText(), paid, where);
     const db::Recordset kept = db::paidDoctorsKeptRows(paid);
     if (code.isEmpty()) return kept;
     db::refuseTakingAPaidDoctorsPlace(c, idNum, type, code, {}, where);
@@ -194,26 +200,31 @@ db::Recordset Medic_SaveCardiologistInfo(db::Connection& c, const db::Params& ar
 }
 
 // The admission's doctors: those stored with the claim, by type and rank; for a claim without
-// doctors, the doctors whose fees are on the bill, as physicians in bill order.
+// doctors, the doctors whose fees are on the bill, as physicians in bill order. A type that is no
+// rank of a kind (a reader's "RT", "ECG", "2D") comes after every ranked doctor, so that it never
+// takes a ranked doctor's row. Stored: 1 for a doctor stored with the claim, 0 for one of the bill.
 db::Recordset Medic_ListActualDoctor(db::Connection& c, const db::Params& args) {
     const QString idNum = textArg(args, 0).trimmed();
     const QString where = QStringLiteral("Medic_ListActualDoctor");
-    db::Recordset stored = c.query(
-        QStringLiteral(
-            "SELECT DocCode AS DoctorID, ifnull(DocType, '') AS DocType FROM Medicare.tbMedDoctors "
-            "WHERE IDNum = ? ORDER BY CAST(ifnull(nullif(substr(DocType, 2), ''), '1') AS INTEGER), "
-            "CASE substr(DocType, 1, 1) WHEN 'P' THEN 1 WHEN 'S' THEN 2 WHEN 'A' THEN 3 ELSE 4 END, rowid"),
-        {idNum}, where);
+    db::Recordset stored =
+        c.query(QStringLiteral(
+                    "SELECT DocCode AS DoctorID, ifnull(DocType, '') AS DocType, 1 AS Stored "
+                    "FROM Medicare.tbMedDoctors WHERE IDNum = ? ORDER BY "
+                    "CASE WHEN ifnull(DocType, '') <> '' AND (substr(DocType, 1, 1) NOT IN ('P', 'S', 'A', "
+                    "'C') OR substr(DocType, 2) GLOB '*[^0-9]*') THEN 1000 "
+                    "ELSE CAST(ifnull(nullif(substr(DocType, 2), ''), '1') AS INTEGER) END, "
+                    "CASE substr(DocType, 1, 1) WHEN 'P' THEN 1 WHEN 'S' THEN 2 WHEN 'A' THEN 3 ELSE 4 END, "
+                    "rowid"),
+                {idNum}, where);
     if (!stored.isEmpty()) return stored;
     const QString bill = idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive)
                              ? QStringLiteral("Billing.tbBillOPDailyOut")
                              : QStringLiteral("Billing.tbBillDailyBill");
-    return c.query(
-        QStringLiteral(
-            "SELECT ItemID AS DoctorID, 'P' AS DocType FROM %1 WHERE IDNum = ? AND RevenueID = 'FD' "
-            "AND ifnull(ItemID, '') <> '' GROUP BY ItemID ORDER BY min(rowid)")
-            .arg(bill),
-        {idNum}, where);
+    return c.query(QStringLiteral("SELECT ItemID AS DoctorID, 'P' AS DocType, 0 AS Stored FROM %1 "
+                                  "WHERE IDNum = ? AND RevenueID = 'FD' AND ifnull(ItemID, '') <> '' "
+                                  "GROUP BY ItemID ORDER BY min(rowid)")
+                       .arg(bill),
+                   {idNum}, where);
 }
 
 // ---- Medical-records diagnoses

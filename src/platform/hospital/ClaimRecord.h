@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "ClaimChargeSummary.h"
@@ -126,6 +127,10 @@ class ClaimRecord : public Component {
     // elsewhere into his place (his payment with him), and takes off no doctor standing in them,
     // their own saves doing that. Read and emptied by the next Save.
     std::vector<db::DoctorPlace> DoctorPlacesSavedApart;
+    // Doctors stored with the claim (their codes) that the window could not show, no row of its
+    // grid being theirs: Save leaves their rows as they are, fees and places, unless the tree
+    // itself places one of them. Read and emptied by the next Save.
+    QStringList DoctorsKeptAsStored;
     // Loads the claim for claim Form II; the employee code is who prints it.
     bool PrepareForPrint(const QString& idNum, const QString& employeeCode);
     // Empties the claim in hand.

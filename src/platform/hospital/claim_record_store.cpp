@@ -273,6 +273,7 @@ void ClaimRecord::ClearClaim() {
     Doctors.Surgeons.Clear();
     Doctors.Anesthesiologists.Clear();
     DoctorPlacesSavedApart.clear();
+    DoctorsKeptAsStored.clear();
     clearFollowUp();
 }
 
@@ -452,6 +453,7 @@ bool ClaimRecord::Load(const QString& idNum) {
 void ClaimRecord::Save() {
     PaidDoctorsKept.clear();
     const std::vector<db::DoctorPlace> apart = std::exchange(DoctorPlacesSavedApart, {});
+    const QStringList keptAsStored = std::exchange(DoctorsKeptAsStored, {});
     QString id = IdNum.trimmed();
     if (id.isEmpty())
         throw db::DbError(QStringLiteral("A claim cannot be saved without an admission number"));
@@ -651,6 +653,9 @@ void ClaimRecord::Save() {
             {place.type.trimmed(), id, place.code.trimmed()}, where);
     }
     kept << apartCodes;
+    // Those the window never showed stay as they are: nobody took them off.
+    for (const QString& code : keptAsStored)
+        if (!code.trimmed().isEmpty()) kept << code.trimmed();
     std::vector<db::PaidDoctorKept> paidKept;
     const db::Recordset stored = c.query(
         QStringLiteral("SELECT DocCode, DocType FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {id}, where);
