@@ -48,6 +48,7 @@ class EnteredThenComputed : public EntryFixture {
         for (auto& row : in.cells) row = {"1000.00", "400.00", "600.00"};
         in.totalMedicare = "1600.00";
         in.caseRates = false;
+        in.caseLetter = "O";
         return in;
     }
     QString entryRow() {
@@ -156,8 +157,9 @@ QString storedClaim(db::Connection& c) {
 
 }  // namespace
 
-// Once the claim is computed, what its computation is worked out from (case rate, who files it,
-// member type, the hospital claim of a category) is not changed behind it by the entry: the save
+// Once the claim is computed, what its computation is worked out from (case rate, case, who files
+// it, member type, the hospital claim of a category or of what was bought outside) is not changed
+// behind it by the entry: the save
 // and the print are refused before anything is stored or a supervisor is asked, and the clerk is
 // sent to the computation. The same save with the computed inputs goes through.
 TEST_F(EnteredThenComputed, AComputedClaimsInputsAreRefusedInTheEntryAndNamedInTheComputation) {
@@ -177,12 +179,18 @@ TEST_F(EnteredThenComputed, AComputedClaimsInputsAreRefusedInTheEntryAndNamedInT
              w.cmbpackage[0]->setCurrentIndex(1);  // PNEUMONIA I, package 12
              w.cmbpackage_Click(0);
          },
-         "1st Case Rate (12 in place of the computed none)"},
+         "1st Case Rate (PNEUMONIA I in place of the computed none)"},
+        {"case", [](entry::frmEntryACR& w) { w.optCase[3]->setChecked(true); },
+         "the Case (D in place of the computed A)"},
         {"who files", [](entry::frmEntryACR& w) { w.optPTBYes->setChecked(true); }, "who files the claim"},
         {"member type", [](entry::frmEntryACR& w) { w.cmbType->setCurrentIndex(1); },
-         "member type (2 in place of the computed 1)"},
+         "member Type (GSIS in place of the computed SSS)"},
         {"hospital claim", [](entry::frmEntryACR& w) { w.geCharges->setTextMatrix(2, 2, "900.00"); },
-         "hospital claim of Drugs & Medicines (900.00 in place of the computed 400.00)"},
+         "Hospital Claim of b. Drugs & Medicines (900.00 in place of the computed 400.00)"},
+        // Form II adds what was bought outside to the claim's total; the computation has no share
+        // for it.
+        {"bought outside", [](entry::frmEntryACR& w) { w.geCharges->setTextMatrix(5, 2, "500.00"); },
+         "Hospital Claim of e. Meds bought"},
     };
     const QString before = storedClaim(db());
     for (const auto& c : cases) {

@@ -305,7 +305,11 @@ class EntryWindow : public QDialog,
     QDateTime dischargeToStore() const;
     // The refusals of the entries that the claim's own rules give; empty when none applies.
     QString doctorTwiceRefusal() const;
+    QString paidPlaceRefusal() const;
     QString computedInputsRefusal() const;
+    // The stored cardiologists the grid has no row for: past its fourth, or all of them where the
+    // grid has no cardiologists' rows. The save keeps them as they are.
+    QStringList cardiologistsOutsideGrid() const;
     // Tells the clerk which doctors the save kept for their recorded payment, if any.
     void tellPaidDoctorsKept();
     // The package a save stores: the clerk's pick, else the stored one kept when it is no longer

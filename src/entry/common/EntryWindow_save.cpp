@@ -35,6 +35,7 @@
 #include "shared/Format.h"
 #include "shared/HospitalComponents.h"
 #include "shared/Money.h"
+#include "shared/clsCardiologist.h"
 
 namespace entry {
 
@@ -118,9 +119,39 @@ QString EntryWindow::doctorTwiceRefusal() const {
               static_cast<const hospital::ClaimDoctorList*>(&claim.Doctors.Surgeons),
               static_cast<const hospital::ClaimDoctorList*>(&claim.Doctors.Anesthesiologists)})
             for (int k = layout.perKind + 1; k <= list->Count(); ++k) codes << list->Item(k).DoctorCode;
+    codes << cardiologistsOutsideGrid();
     const QString twice = doctorEnteredTwice(codes);
     if (twice.isEmpty()) return {};
     return QStringLiteral("Doctor %1 is entered more than once on the claim.").arg(twice);
+}
+
+QStringList EntryWindow::cardiologistsOutsideGrid() const {
+    shared::clsCardiologist stored;
+    stored.setIdNum(IdNum().trimmed());
+    stored.LoadCardioInfo();
+    QStringList codes;
+    for (int k = profile_.doctorGrid.cardiologists ? 5 : 1; k <= stored.count(); ++k)
+        codes << stored.DocCode(k);
+    return codes;
+}
+
+// A doctor with a recorded payment keeps his place: a save that puts another doctor there is
+// refused before anything is stored or a supervisor is asked (the store refuses it too).
+QString EntryWindow::paidPlaceRefusal() const {
+    const DoctorGridLayout layout = profile_.doctorGrid;
+    std::vector<db::DoctorPlace> places;
+    QStringList stillOnClaim = cardiologistsOutsideGrid();
+    for (int row = 1; row <= layout.rows() && row < geDoctors->Rows(); ++row) {
+        const QString code = geDoctors->TextMatrix(row, 1).trimmed();
+        if (code.isEmpty()) continue;
+        const char letters[4] = {'P', 'S', 'C', 'A'};
+        const int rank = (row - 1) / (layout.cardiologists ? 4 : 3) + 1;
+        const QChar letter = QLatin1Char(letters[static_cast<int>(kindOfRow(row, layout))]);
+        places.push_back({rank <= 1 ? QString(letter) : QString(letter) + QString::number(rank), code});
+        stillOnClaim << code;
+    }
+    return db::paidPlaceTakenRefusal(shared::app().db(), IdNum(), places, stillOnClaim,
+                                     QStringLiteral("EntryWindow.paidPlaceRefusal"));
 }
 
 // The inputs of the claim's computation as this save would store them, held to the saved
@@ -128,11 +159,13 @@ QString EntryWindow::doctorTwiceRefusal() const {
 QString EntryWindow::computedInputsRefusal() const {
     hospital::ClaimComputationInputs in;
     for (int k = 0; k < std::min(profile_.packages, 2); ++k) in.caseRates[k] = packageToStore(k);
+    in.caseType = GetCase();
     in.memberFiles = GetPTB();
     in.memberType = cmbType->currentIndex() + 1;
     std::array<double, 4> hospitalClaim{};
     for (int r = 1; r <= 4; ++r) hospitalClaim[r - 1] = currency(amountOf(geCharges->TextMatrix(r, 2)));
     in.hospitalClaim = hospitalClaim;
+    in.hospitalClaimOutside = currency(amountOf(geCharges->TextMatrix(5, 2)));
     return hospital::computedInputsRefusal(shared::app().db(), IdNum(), in);
 }
 
@@ -365,9 +398,10 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
 
 // The program's own checks of the entries, beyond the steps that the save and the print take:
 // a days box that is not a stay of 0 days or more, a number that names no admission, a doctor's
-// date that is not a date, a discharge before the admission, a doctor entered twice, a change of
-// what the claim's saved computation is worked out from. They run before the supervisor is asked, so that
-// nobody signs off an action that is then refused. Tells the clerk and answers false when one fails.
+// date that is not a date, a discharge before the admission, a doctor entered twice, a doctor put in
+// the place of a paid one, a change of what the claim's saved computation is worked out from. They run before
+// the supervisor is asked, so that nobody signs off an action that is then refused. Tells the clerk and
+// answers false when one fails.
 bool EntryWindow::entriesStorable() {
     const QString days = txtDays->text();
     // An empty box is the required-entries check's to name, where the window has one.
@@ -383,6 +417,7 @@ bool EntryWindow::entriesStorable() {
     if (error.isEmpty() && hasClaimToSave(&error) && checkDoctorDates(&error)) {
         error = stayOrderRefusal(dtpAdm->date(), dischargeToStore().date());
         if (error.isEmpty()) error = doctorTwiceRefusal();
+        if (error.isEmpty()) error = paidPlaceRefusal();
         if (error.isEmpty()) error = computedInputsRefusal();
         if (!error.isEmpty()) error += QStringLiteral(" Nothing was saved.");
     }
