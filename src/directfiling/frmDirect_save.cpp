@@ -25,6 +25,7 @@
 #include "platform/ui/EntryGrid.h"
 #include "reportviewer/frmView3.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimDates.h"
 #include "shared/DoctorLookups.h"
 #include "shared/ErrorBox.h"
 #include "shared/HospitalComponents.h"
@@ -157,7 +158,8 @@ bool frmDirect::entriesValid(QString* why) const {
         return false;
     }
     if (!notDischarged_) {
-        *why = entry::stayOrderRefusal(dtpAdm->date(), dtpDcr->date());
+        *why = shared::stayOrderRefusal(QDateTime(dtpAdm->date(), dpAdmTime->time()),
+                                        QDateTime(dtpDcr->date(), dpDcrTime->time()));
         if (!why->isEmpty()) return false;
     }
     *why = entry::helpers::negativeFeeRefusal(*geDoctors);

@@ -522,12 +522,12 @@ TEST_F(DirectFixture, AComputedClaimNotYetEnteredKeepsItsComputationsDoctorsAndF
         {"case", [](frmDirect& f) { f.optCase[3]->setChecked(true); },
          "the Case (D in place of the computed B)"},
         {"bought outside", [](frmDirect& f) { f.geCharges->setTextMatrix(5, 2, "500"); },
-         "Hospital Claim of e. Meds bought"},
+         "Hospital Claim of e. Meds bought & Lab performed outside hosp. during conf'nt stays 0.00"},
     };
     for (const auto& r : refused) {
         const QString drugs = w->geCharges->TextMatrix(2, 2);
         r.change(*w);
-        responder_.expectMessage(r.message).expectMessage("Automatic Computation");
+        responder_.expectMessage(r.message).expectMessage(r.message);
         w->cmdSave_Click();
         w->cmdPrint_Click();
         EXPECT_FALSE(w->isSaved) << r.what;
@@ -577,18 +577,31 @@ TEST_F(DirectFixture, ANumberTypedOverAClaimTheWindowDidNotOpenIsRefused) {
     EXPECT_TRUE(responder_.allAnswered());
 }
 
-// A stay never ends before it begins: the save and the print refuse it, before anything is stored.
+// A stay never ends before it begins, to the minute: the save and the print refuse a discharge
+// dated before the admission, or on its day at an earlier hour, before anything is stored.
 TEST_F(DirectFixture, ADischargeBeforeTheAdmissionIsRefused) {
-    auto w = open("9000001D");
-    w->dtpDcr->setDate(QDate(2024, 2, 1));
-    responder_.expectMessage("The discharge date 02/01/2024 is before the admission date 03/01/2024")
-        .expectMessage("is before the admission date");
-    w->cmdSave_Click();
-    w->cmdPrint_Click();
-    EXPECT_FALSE(w->isSaved);
-    EXPECT_TRUE(printed.empty());
-    EXPECT_EQ(one("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = '9000001D'"),
-              "2024-03-05 14:00:00");
+    const struct {
+        QDate date;
+        QTime time;
+        const char* told;
+    } cases[] = {
+        {QDate(2024, 2, 1), QTime(14, 0),
+         "The discharge date 02/01/2024 is before the admission date 03/01/2024"},
+        {QDate(2024, 3, 1), QTime(7, 45),
+         "The discharge time 07:45 AM is before the admission time 08:30 AM of the same day, 03/01/2024"}};
+    for (const auto& c : cases) {
+        auto w = open("9000001D");
+        w->dtpDcr->setDate(c.date);
+        w->dpDcrTime->setTime(c.time);
+        responder_.expectMessage(c.told).expectMessage(c.told);
+        w->cmdSave_Click();
+        w->cmdPrint_Click();
+        EXPECT_FALSE(w->isSaved);
+        EXPECT_TRUE(printed.empty());
+        EXPECT_EQ(one("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = '9000001D'"),
+                  "2024-03-05 14:00:00");
+    }
+    EXPECT_TRUE(responder_.allAnswered());
 }
 
 // The window has its whole size before it first says anything, whichever way it opens: with a

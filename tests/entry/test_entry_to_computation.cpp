@@ -179,7 +179,8 @@ TEST_F(EnteredThenComputed, AComputedClaimsInputsAreRefusedInTheEntryAndNamedInT
              w.cmbpackage[0]->setCurrentIndex(1);  // PNEUMONIA I, package 12
              w.cmbpackage_Click(0);
          },
-         "1st Case Rate (PNEUMONIA I in place of the computed none)"},
+         "1st Case Rate (PNEUMONIA I in place of the computed none).\nChange it in the Automatic "
+         "Computation"},
         {"case", [](entry::frmEntryACR& w) { w.optCase[3]->setChecked(true); },
          "the Case (D in place of the computed A)"},
         {"who files", [](entry::frmEntryACR& w) { w.optPTBYes->setChecked(true); }, "who files the claim"},
@@ -188,16 +189,16 @@ TEST_F(EnteredThenComputed, AComputedClaimsInputsAreRefusedInTheEntryAndNamedInT
         {"hospital claim", [](entry::frmEntryACR& w) { w.geCharges->setTextMatrix(2, 2, "900.00"); },
          "Hospital Claim of b. Drugs & Medicines (900.00 in place of the computed 400.00)"},
         // Form II adds what was bought outside to the claim's total; the computation has no share
-        // for it.
+        // for it, so it stays as the claim holds it.
         {"bought outside", [](entry::frmEntryACR& w) { w.geCharges->setTextMatrix(5, 2, "500.00"); },
-         "Hospital Claim of e. Meds bought"},
+         "Hospital Claim of e. Meds bought & Lab performed outside hosp. during conf'nt stays 0.00"},
     };
     const QString before = storedClaim(db());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto w = open("1001");
         c.change(*w);
-        responder_.expectMessage(c.named).expectMessage("Automatic Computation");
+        responder_.expectMessage(c.named).expectMessage(c.named);
         w->cmdSave_Click();
         EXPECT_FALSE(w->blnEntrySaved);
         w->cmdPrint_Click();

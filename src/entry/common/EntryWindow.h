@@ -304,6 +304,7 @@ class EntryWindow : public QDialog,
     // The discharge the save stores, from the pickers the window's kind of claim uses.
     QDateTime dischargeToStore() const;
     // The refusals of the entries that the claim's own rules give; empty when none applies.
+    QString stayOrderRefusal() const;
     QString doctorTwiceRefusal() const;
     QString paidPlaceRefusal() const;
     QString computedInputsRefusal() const;

@@ -30,6 +30,7 @@
 #include "reportviewer/frmView.h"
 #include "shared/ActionLog.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimDates.h"
 #include "shared/ClaimLookups.h"
 #include "shared/DoctorLookups.h"
 #include "shared/Format.h"
@@ -103,6 +104,24 @@ QDateTime EntryWindow::dischargeToStore() const {
     txtPatInfo[0]->text().trimmed().toLongLong(&inPatient);
     if (shared::siteCode() == QLatin1String("JALP") || !inPatient) discharged.setTime(dpDcrTime->time());
     return discharged;
+}
+
+// The stay as the save stores it, held to its order. The times count where the clerk can set one of
+// them here; a time the window only carries from the hospital's records is not his to correct, so
+// there the dates alone are compared.
+QString EntryWindow::stayOrderRefusal() const {
+    bool inPatient = false;
+    txtPatInfo[0]->text().trimmed().toLongLong(&inPatient);
+    const bool dischargeTimeOwn = shared::siteCode() == QLatin1String("JALP") || !inPatient;
+    const auto settable = [](const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); };
+    const bool times = settable(dpAdmTime) || (dischargeTimeOwn && settable(dpDcrTime));
+    QDateTime admitted(dtpAdm->date(), dpAdmTime->time());
+    QDateTime discharged = dischargeToStore();
+    if (!times) {
+        admitted.setTime(QTime(0, 0));
+        discharged.setTime(QTime(0, 0));
+    }
+    return shared::stayOrderRefusal(admitted, discharged);
 }
 
 // A doctor stands on a claim once: the grid's rows and the stored doctors the grid has no row
@@ -415,7 +434,7 @@ bool EntryWindow::entriesStorable() {
     QString error = negativeFeeRefusal(*geDoctors);
     if (!error.isEmpty()) error += QStringLiteral(" Nothing was saved.");
     if (error.isEmpty() && hasClaimToSave(&error) && checkDoctorDates(&error)) {
-        error = stayOrderRefusal(dtpAdm->date(), dischargeToStore().date());
+        error = stayOrderRefusal();
         if (error.isEmpty()) error = doctorTwiceRefusal();
         if (error.isEmpty()) error = paidPlaceRefusal();
         if (error.isEmpty()) error = computedInputsRefusal();

@@ -33,15 +33,16 @@ struct ClaimComputationInputs {
 // The inputs of the claim's saved computation, or no value when the claim has none. A computation
 // saved with no member type computed under the claim's own; one with no answer to who files is
 // the hospital's claim, as every reader of it counts it; an input recorded nowhere (no member
-// type, no case type) is left empty. The computation has no share for what was bought outside: 0.
+// type, no case type) is left empty. The computation has no share for what was bought outside:
+// its hospital claim is the one the claim holds (0 when none).
 std::optional<ClaimComputationInputs> savedComputationInputs(db::Connection& c, const QString& idNum);
 
 // What the clerk is told when the proposed inputs differ from those of the claim's saved
 // computation: each changed input as the entry windows caption it ("Case Rate" where the window
 // has one list, "1st Case Rate" and "2nd Case Rate" where it has two), packages and member types
-// by their names, with its computed value, and where to change it (the caller adds that nothing
-// was saved). Empty when the claim has no saved computation or nothing the computation reads
-// would change.
+// by their names, with its computed value, and where to change it; and a hospital claim of what
+// was bought outside other than the one the claim holds (the caller adds that nothing was saved). Empty when
+// the claim has no saved computation or nothing the computation reads would change.
 QString computedInputsRefusal(db::Connection& c, const QString& idNum,
                               const ClaimComputationInputs& proposed);
 
