@@ -12,7 +12,9 @@
 #include "computation/procedures.h"
 #include "entry/acr/frmEntryACR.h"
 #include "platform/db/Connection.h"
+#include "platform/hospital/OnlineMemberCheck.h"
 #include "platform/ui/EntryGrid.h"
+#include "shared/HospitalComponents.h"
 #include "shared/MemberLookups.h"
 
 namespace {
@@ -210,4 +212,23 @@ TEST_F(EnteredThenComputed, AComputedClaimsInputsAreRefusedInTheEntryAndNamedInT
     auto w = open("1001");
     w->cmdSave_Click();
     EXPECT_TRUE(w->blnEntrySaved);
+}
+
+// The E-Claims button asks for a tracking number with the window's figures only once they pass the
+// checks a save makes first: a computed claim's hospital claim changed in the grid is refused as
+// the save refuses it, and nothing is sent.
+TEST_F(EnteredThenComputed, ATrackingNumberIsAskedForOnlyWithFiguresASaveWouldStore) {
+    context().settings.ActivatePhase1_2 = true;
+    ASSERT_EQ(computation::saveComputation(computed1001()).outcome, computation::SaveOutcome::Saved);
+    auto w = open("1001");
+    w->geCharges->setTextMatrix(2, 2, "900.00");
+    hospital::OnlineMemberCheck& check = shared::OnlineMemberCheck();
+    check.setUnreachable(true);  // a request sent would be told as unreachable
+    responder_.expectMessage(
+        "Hospital Claim of b. Drugs & Medicines (900.00 in place of the computed 400.00)");
+    w->cmdChkMDR_Click();
+    check.setUnreachable(false);
+    EXPECT_TRUE(responder_.allAnswered());
+    EXPECT_TRUE(responder_.messages().back().text.endsWith("No tracking number was asked for."));
+    EXPECT_FALSE(w->cmdChkMDR->isHidden());
 }

@@ -299,7 +299,8 @@ class EntryWindow : public QDialog,
     void SaveCardiologist();
     bool checkDoctorDates(QString* error) const;
     bool hasClaimToSave(QString* error) const;
-    bool entriesStorable();
+    // `outcome` closes a refusal's message: what did not happen.
+    bool entriesStorable(const QString& outcome = QStringLiteral("Nothing was saved."));
     bool requiredEntriesPass();
     // The discharge the save stores, from the pickers the window's kind of claim uses.
     QDateTime dischargeToStore() const;

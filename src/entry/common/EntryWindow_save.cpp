@@ -421,7 +421,7 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
 // the place of a paid one, a change of what the claim's saved computation is worked out from. They run before
 // the supervisor is asked, so that nobody signs off an action that is then refused. Tells the clerk and
 // answers false when one fails.
-bool EntryWindow::entriesStorable() {
+bool EntryWindow::entriesStorable(const QString& outcome) {
     const QString days = txtDays->text();
     // An empty box is the required-entries check's to name, where the window has one.
     const bool emptyDaysChecked = profile_.eClaims && days.trimmed().isEmpty();
@@ -432,13 +432,13 @@ bool EntryWindow::entriesStorable() {
         return false;
     }
     QString error = negativeFeeRefusal(*geDoctors);
-    if (!error.isEmpty()) error += QStringLiteral(" Nothing was saved.");
+    if (!error.isEmpty()) error += QLatin1Char(' ') + outcome;
     if (error.isEmpty() && hasClaimToSave(&error) && checkDoctorDates(&error)) {
         error = stayOrderRefusal();
         if (error.isEmpty()) error = doctorTwiceRefusal();
         if (error.isEmpty()) error = paidPlaceRefusal();
         if (error.isEmpty()) error = computedInputsRefusal();
-        if (!error.isEmpty()) error += QStringLiteral(" Nothing was saved.");
+        if (!error.isEmpty()) error += QLatin1Char(' ') + outcome;
     }
     if (!error.isEmpty()) {
         ui::msgBox(error, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
@@ -570,6 +570,9 @@ void EntryWindow::cmdCharges_Click() {
 }
 
 void EntryWindow::cmdChkMDR_Click() {
+    // The request sends the window's figures: they pass the checks a save makes before its
+    // supervisor first, or nothing is asked.
+    if (!entriesStorable(QStringLiteral("No tracking number was asked for."))) return;
     CheckRequiredFields();
     if (!blnFieldsValid) {
         ui::msgBox(QStringLiteral("Please check ") + strInvalidField + QStringLiteral("!"), ui::Buttons::Ok,
