@@ -694,6 +694,19 @@ TEST_F(EntryWindowTest, DoctorChecksOfEveryStoredDoctorRunBeforeTheSupervisor) {
     }
 }
 
+// A claim not yet entered opens with every stored doctor placed in the grid or named, so its
+// untouched save counts none of them twice, a fifth cardiologist included.
+TEST_F(EntryWindowTest, AClaimNotYetEnteredSavesItsStoredCardiologistsUntouched) {
+    db().executeScript(
+        "DELETE FROM Medicare.tbMedDoctors;"
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType) VALUES ('1001', 'D1', 'P'), "
+        "('1001', 'K1', 'C'), ('1001', 'K2', 'C2'), ('1001', 'K3', 'C3'), ('1001', 'K4', 'C4'), "
+        "('1001', 'D4', 'C5');");
+    auto w = open("1001");
+    w->cmdSave_Click();
+    EXPECT_TRUE(w->blnEntrySaved);
+}
+
 // A doctor's Actual or Medicare fee below zero is refused with a message before anything is
 // stored and before a supervisor is asked; one stored below zero shows as stored, so that an
 // untouched save never turns it into 0. Every generation.

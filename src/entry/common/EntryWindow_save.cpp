@@ -145,6 +145,8 @@ QString EntryWindow::doctorTwiceRefusal() const {
 }
 
 QStringList EntryWindow::cardiologistsOutsideGrid() const {
+    // A claim not yet entered opened with every stored doctor placed in the grid or named.
+    if (!store::claimEntered(IdNum())) return {};
     shared::clsCardiologist stored;
     stored.setIdNum(IdNum().trimmed());
     stored.LoadCardioInfo();

@@ -259,4 +259,11 @@ bool admissionExists(const QString& idNum) {
                 .isEmpty();
 }
 
+bool claimEntered(const QString& idNum) {
+    return !conn()
+                .query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                       {idNum.trimmed()}, where)
+                .isEmpty();
+}
+
 }  // namespace entry::store

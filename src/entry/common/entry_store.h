@@ -74,5 +74,7 @@ void saveDiagnosisDetails(const QString& idNum, int diagId, const DiagnosisDetai
 
 // Whether an admission or visit of this number exists in the hospital's records.
 bool admissionExists(const QString& idNum);
+// Whether the claim has been entered: its header is stored.
+bool claimEntered(const QString& idNum);
 
 }  // namespace entry::store
