@@ -165,7 +165,8 @@ bool frmDirect::entriesValid(QString* why) const {
     *why = entry::helpers::negativeFeeRefusal(*geDoctors);
     if (!why->isEmpty()) return false;
     // The grid's doctors and the stored ones it has no row for stand on the claim together: those
-    // of its kinds past its rows, and every cardiologist, whom the window never shows.
+    // of its kinds past its rows, every cardiologist, whom the window never shows, and any of no
+    // grid's place.
     QStringList codes;
     std::vector<db::DoctorPlace> places;
     const hospital::ClaimRecord& claim = shared::ClaimRecord();
@@ -190,6 +191,7 @@ bool frmDirect::entriesValid(QString* why) const {
     cardiologists.setIdNum(typed);
     cardiologists.LoadCardioInfo();
     for (int k = 1; k <= cardiologists.count(); ++k) codes << cardiologists.DocCode(k);
+    codes << entry::store::doctorsOfNoGridPlace(typed);
     const QString twice = entry::doctorEnteredTwice(codes);
     if (!twice.isEmpty()) {
         *why = QStringLiteral("Doctor %1 is entered more than once on the claim.").arg(twice);

@@ -644,7 +644,7 @@ TEST_F(EntryWindowTest, APaidDoctorMovesWithHisPaymentAndKeepsHisPlace) {
 // The doctors' checks of the store are made before a supervisor is asked, in every generation, and
 // look at every doctor stored with the claim, those the grid has no row for included: another
 // doctor put in a paid doctor's place, and a cardiologist past the grid's rows (every cardiologist
-// where the grid has none) entered again as physician 2. Nothing is stored.
+// where the grid has none) or a reader entered again as physician 2. Nothing is stored.
 TEST_F(EntryWindowTest, DoctorChecksOfEveryStoredDoctorRunBeforeTheSupervisor) {
     QStringList asked;
     entry::links::setSupervisorCheck([&](const QString& remarks) {
@@ -670,7 +670,8 @@ TEST_F(EntryWindowTest, DoctorChecksOfEveryStoredDoctorRunBeforeTheSupervisor) {
         db().executeScript(
             "UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR200', Payment = 3430 WHERE DocCode = 'D1';"
             "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType) VALUES ('1001', 'K1', 'C'), "
-            "('1001', 'K2', 'C2'), ('1001', 'K3', 'C3'), ('1001', 'K4', 'C4'), ('1001', 'D4', 'C5');");
+            "('1001', 'K2', 'C2'), ('1001', 'K3', 'C3'), ('1001', 'K4', 'C4'), ('1001', 'D4', 'C5'), "
+            "('1001', 'D3', 'PR');");
         const QString before = one(stored);
         const int p2 = entry::rowOfKind(entry::DoctorKind::Physician, 2, layouts[g]);
         const struct {
@@ -678,7 +679,8 @@ TEST_F(EntryWindowTest, DoctorChecksOfEveryStoredDoctorRunBeforeTheSupervisor) {
             const char* code;
             const char* told;
         } cases[] = {{1, "D2", "D2 cannot take the place of REYES, JOSE (D1): 3,430.00"},
-                     {p2, "D4", "Doctor D4 is entered more than once"}};
+                     {p2, "D4", "Doctor D4 is entered more than once"},
+                     {p2, "D3", "Doctor D3 is entered more than once"}};  // a reader
         for (const auto& c : cases) {
             if (layouts[g].cardiologists) responder_.expectMessage("D4 (cardiologist 5)");  // left out
             auto w = windows[g]();

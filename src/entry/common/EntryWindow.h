@@ -309,9 +309,10 @@ class EntryWindow : public QDialog,
     QString doctorTwiceRefusal() const;
     QString paidPlaceRefusal() const;
     QString computedInputsRefusal() const;
-    // The stored cardiologists the grid has no row for: past its fourth, or all of them where the
-    // grid has no cardiologists' rows. The save keeps them as they are.
-    QStringList cardiologistsOutsideGrid() const;
+    // The stored doctors the grid has no row for, beyond the kinds the claim record keeps past the
+    // grid: cardiologists past its fourth (all of them where the grid has no cardiologists' rows)
+    // and doctors of no grid's place. The save keeps them as they are.
+    QStringList storedDoctorsOutsideGrid() const;
     // Tells the clerk which doctors the save kept for their recorded payment, if any.
     void tellPaidDoctorsKept();
     // The package a save stores: the clerk's pick, else the stored one kept when it is no longer

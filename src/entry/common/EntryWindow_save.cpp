@@ -138,19 +138,19 @@ QString EntryWindow::doctorTwiceRefusal() const {
               static_cast<const hospital::ClaimDoctorList*>(&claim.Doctors.Surgeons),
               static_cast<const hospital::ClaimDoctorList*>(&claim.Doctors.Anesthesiologists)})
             for (int k = layout.perKind + 1; k <= list->Count(); ++k) codes << list->Item(k).DoctorCode;
-    codes << cardiologistsOutsideGrid();
+    codes << storedDoctorsOutsideGrid();
     const QString twice = doctorEnteredTwice(codes);
     if (twice.isEmpty()) return {};
     return QStringLiteral("Doctor %1 is entered more than once on the claim.").arg(twice);
 }
 
-QStringList EntryWindow::cardiologistsOutsideGrid() const {
+QStringList EntryWindow::storedDoctorsOutsideGrid() const {
     // A claim not yet entered opened with every stored doctor placed in the grid or named.
     if (!store::claimEntered(IdNum())) return {};
     shared::clsCardiologist stored;
     stored.setIdNum(IdNum().trimmed());
     stored.LoadCardioInfo();
-    QStringList codes;
+    QStringList codes = store::doctorsOfNoGridPlace(IdNum());
     for (int k = profile_.doctorGrid.cardiologists ? 5 : 1; k <= stored.count(); ++k)
         codes << stored.DocCode(k);
     return codes;
@@ -161,7 +161,7 @@ QStringList EntryWindow::cardiologistsOutsideGrid() const {
 QString EntryWindow::paidPlaceRefusal() const {
     const DoctorGridLayout layout = profile_.doctorGrid;
     std::vector<db::DoctorPlace> places;
-    QStringList stillOnClaim = cardiologistsOutsideGrid();
+    QStringList stillOnClaim = storedDoctorsOutsideGrid();
     for (int row = 1; row <= layout.rows() && row < geDoctors->Rows(); ++row) {
         const QString code = geDoctors->TextMatrix(row, 1).trimmed();
         if (code.isEmpty()) continue;
