@@ -419,10 +419,10 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
 
 // The program's own checks of the entries, beyond the steps that the save and the print take:
 // a days box that is not a stay of 0 days or more, a number that names no admission, a doctor's
-// date that is not a date, a discharge before the admission, a doctor entered twice, a doctor put in
-// the place of a paid one, a change of what the claim's saved computation is worked out from. They run before
-// the supervisor is asked, so that nobody signs off an action that is then refused. Tells the clerk and
-// answers false when one fails.
+// date that is not a date, a discharge before the admission, a doctor entered twice, a doctor put
+// in the place of a paid one, a change of what the claim's saved computation is worked out from.
+// They run before the supervisor is asked, so that nobody signs off an action that is then
+// refused. Tells the clerk, closing with `outcome`, and answers false when one fails.
 bool EntryWindow::entriesStorable(const QString& outcome) {
     const QString days = txtDays->text();
     // An empty box is the required-entries check's to name, where the window has one.
