@@ -11,6 +11,7 @@
 #include "frmForm2.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Value.h"
 #include "platform/hospital/AdmissionNumber.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportEngine.h"
@@ -21,6 +22,7 @@
 #include "reportviewer/frmViewForm2.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimDates.h"
 #include "shared/ClaimLookups.h"
 #include "shared/Format.h"
 
@@ -306,6 +308,15 @@ void runPrintClaimForm2(const QString& IdNum, int FormType, int HideDoctor) {
     if (FormType < 1 || FormType > 12) form2TemplateFor(FormType, {}, {});  // tells the clerk
     if (!loadClaimRecord(IdNum)) return;
     const Form2Claim& claim = claimRecord();
+    // A stay that ends before it begins is refused, as its save refuses it: nothing is printed,
+    // shown or counted as printed. The dates are compared: a claim's stored times may be the
+    // hospital's own, which its entry window does not let the clerk correct.
+    const QString refusal =
+        shared::stayOrderRefusal(QDateTime(claim.AdmissionDate.date(), QTime(0, 0)),
+                                 QDateTime(db::parseDateTime(claim.DischargeDate).date(), QTime(0, 0)));
+    if (!refusal.isEmpty())
+        throw PrintError(refusal +
+                         QStringLiteral(" Correct the stay in the claim's entry; Form II was not printed."));
     state.CurrentIdNum = claim.IdNum;
     const QDate admission = form2AdmissionDate(IdNum);
     const bool caseRate = isFromCaseRateDate(admission);

@@ -26,6 +26,16 @@ bool claimExists(const QString& idNum) {
                 .isEmpty();
 }
 
+bool claimOnFile(const QString& idNum) {
+    return !shared::conn()
+                .query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?1 UNION ALL "
+                                      "SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = ?1 UNION ALL "
+                                      "SELECT 1 FROM Medicare.tbMedClaim WHERE IDNum = ?1 UNION ALL "
+                                      "SELECT 1 FROM Medicare.tbMedDoctors WHERE IDNum = ?1 LIMIT 1"),
+                       {idNum.trimmed()}, QStringLiteral("frmDirect.claimOnFile"))
+                .isEmpty();
+}
+
 bool hasMedicalRecordsDiagnosis(const QString& idNum) {
     return !shared::conn().call(QStringLiteral("Medicare..Medic_GetDiagnosis"), {idNum.trimmed()}).isEmpty();
 }

@@ -150,7 +150,7 @@ class frmDirect : public QDialog,
     // A claim computed before it was entered: the computation's doctors, amounts and answer to
     // who files it, which the save keeps unless the clerk changes them.
     void showComputedClaim();
-    void showComputedWhoFiles();
+    void showComputedChoices();
     void showNewClaim();
     void showNewClaimDefaults();
     void fillMemberFromRecord();

@@ -219,7 +219,7 @@ void frmDirect::loadStoredClaim() {
     optCondition[claim.Condition == QLatin1String("D") ? 0 : 1]->setChecked(true);
     select(optCase.data(), 4, entry::codes::caseOption(claim.CaseType));
     (claim.IsPTB ? optPTBYes : optPTBNo)->setChecked(true);
-    showComputedWhoFiles();
+    showComputedChoices();
     txtPatInfo[7]->setText(claim.Age);
 
     if (!claim.Member.MemberNumber.isEmpty() && claim.Member.Find(claim.Member.MemberNumber))
@@ -278,16 +278,19 @@ void frmDirect::showComputedClaim() {
     if (claim.Charges.SavedComputation.Load(idNum_)) {
         entry::showSavedComputation(*geCharges, claim.Charges.SavedComputation, entry::helpers::money9);
         for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
-        showComputedWhoFiles();
+        showComputedChoices();
     }
     if (claim.LoadStoredDoctors(idNum_)) placeDoctors();
 }
 
-// Who files a computed claim is its computation's "Hosp Claim": "No" shows as PTB "Yes".
-void frmDirect::showComputedWhoFiles() {
+// Who files a computed claim is its computation's "Hosp Claim": "No" shows as PTB "Yes". Its case
+// is the one it was computed under.
+void frmDirect::showComputedChoices() {
     const std::optional<hospital::ClaimComputationInputs> computed =
         hospital::savedComputationInputs(shared::conn(), idNum_);
-    if (computed && computed->memberFiles) (*computed->memberFiles ? optPTBYes : optPTBNo)->setChecked(true);
+    if (!computed) return;
+    if (computed->memberFiles) (*computed->memberFiles ? optPTBYes : optPTBNo)->setChecked(true);
+    if (computed->caseType) select(optCase.data(), 4, entry::codes::caseOption(*computed->caseType));
 }
 
 bool frmDirect::loadVisit(bool outPatient) {

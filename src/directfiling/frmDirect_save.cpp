@@ -25,10 +25,12 @@
 #include "platform/ui/EntryGrid.h"
 #include "reportviewer/frmView3.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimDates.h"
 #include "shared/DoctorLookups.h"
 #include "shared/ErrorBox.h"
 #include "shared/HospitalComponents.h"
 #include "shared/TextHelpers.h"
+#include "shared/clsCardiologist.h"
 
 namespace directfiling {
 
@@ -140,8 +142,11 @@ void frmDirect::LoadSaveInfo() {
 }
 
 bool frmDirect::entriesValid(QString* why) const {
+    // The rules run against the claim the save files: the number in the box. A number other than
+    // the one the window opened on may name a claim of its own (a claim, a computation, its
+    // doctors) that the window never showed, which the save would overwrite: it is refused.
     const QString typed = txtPatInfo[0]->text().trimmed();
-    if (typed != idNum_.trimmed() && typed != QLatin1String("NEW") && store::claimExists(typed)) {
+    if (typed != idNum_.trimmed() && typed != QLatin1String("NEW") && store::claimOnFile(typed)) {
         *why = QStringLiteral("Another claim is on file under the admission number %1.").arg(typed);
         return false;
     }
@@ -153,36 +158,61 @@ bool frmDirect::entriesValid(QString* why) const {
         return false;
     }
     if (!notDischarged_) {
-        *why = entry::stayOrderRefusal(dtpAdm->date(), dtpDcr->date());
+        *why = shared::stayOrderRefusal(QDateTime(dtpAdm->date(), dpAdmTime->time()),
+                                        QDateTime(dtpDcr->date(), dpDcrTime->time()));
         if (!why->isEmpty()) return false;
     }
     *why = entry::helpers::negativeFeeRefusal(*geDoctors);
     if (!why->isEmpty()) return false;
-    // The grid's doctors and the stored ones it has no row for stand on the claim together.
+    // The grid's doctors and the stored ones it has no row for stand on the claim together: those
+    // of its kinds past its rows, every cardiologist, whom the window never shows, and any of no
+    // grid's place.
     QStringList codes;
-    for (int r = 1; r <= 10; ++r) codes << geDoctors->TextMatrix(r, 1);
+    std::vector<db::DoctorPlace> places;
     const hospital::ClaimRecord& claim = shared::ClaimRecord();
     const std::pair<DirectDoctorKind, const hospital::ClaimDoctorList*> kinds[] = {
         {DirectDoctorKind::Physician, &claim.Doctors.Physicians},
         {DirectDoctorKind::Surgeon, &claim.Doctors.Surgeons},
         {DirectDoctorKind::Anesthesiologist, &claim.Doctors.Anesthesiologists}};
-    for (const auto& [kind, list] : kinds)
-        for (int k = static_cast<int>(doctorRows(kind).size()) + 1; k <= list->Count(); ++k)
+    const char letters[3] = {'P', 'S', 'A'};
+    for (const auto& [kind, list] : kinds) {
+        const QList<int> rows = doctorRows(kind);
+        for (int k = 1; k <= rows.size(); ++k) {
+            const QString code = geDoctors->TextMatrix(rows.at(k - 1), 1).trimmed();
+            codes << code;
+            const QChar letter = QLatin1Char(letters[static_cast<int>(kind)]);
+            if (!code.isEmpty())
+                places.push_back({k == 1 ? QString(letter) : QString(letter) + QString::number(k), code});
+        }
+        for (int k = static_cast<int>(rows.size()) + 1; k <= list->Count(); ++k)
             codes << list->Item(k).DoctorCode;
+    }
+    shared::clsCardiologist cardiologists;
+    cardiologists.setIdNum(typed);
+    cardiologists.LoadCardioInfo();
+    for (int k = 1; k <= cardiologists.count(); ++k) codes << cardiologists.DocCode(k);
+    codes << entry::store::doctorsOfNoGridPlace(typed);
     const QString twice = entry::doctorEnteredTwice(codes);
     if (!twice.isEmpty()) {
         *why = QStringLiteral("Doctor %1 is entered more than once on the claim.").arg(twice);
         return false;
     }
+    // A doctor with a recorded payment keeps his place (the store refuses it too).
+    *why = db::paidPlaceTakenRefusal(shared::conn(), typed, places, codes,
+                                     QStringLiteral("frmDirect.entriesValid"));
+    if (!why->isEmpty()) return false;
     // What a saved computation is worked out from changes there, with its shares and the bill.
     hospital::ClaimComputationInputs inputs;
+    inputs.caseType = GetCase();
     inputs.memberFiles = GetPTB();
     inputs.memberType = cmbType->currentIndex() + 1;
-    std::array<double, 4> hospitalClaim{};
-    for (int r = 1; r <= 4; ++r)
+    std::array<double, 5> hospitalClaim{};
+    for (int r = 1; r <= 5; ++r)
         hospitalClaim[r - 1] = entry::helpers::currency(entry::amountOf(geCharges->TextMatrix(r, 2)));
-    inputs.hospitalClaim = hospitalClaim;
-    *why = hospital::computedInputsRefusal(shared::conn(), idNum_, inputs);
+    inputs.hospitalClaim =
+        std::array<double, 4>{hospitalClaim[0], hospitalClaim[1], hospitalClaim[2], hospitalClaim[3]};
+    inputs.hospitalClaimOutside = hospitalClaim[4];
+    *why = hospital::computedInputsRefusal(shared::conn(), typed, inputs);
     return why->isEmpty();
 }
 

@@ -32,4 +32,11 @@ QString claimHeadersDischargedSql(const QString& range);
 QString confinementText(const QDateTime& admission, const QDateTime& discharge);
 inline const QString kNotYetDischarged = QStringLiteral("not yet discharged");
 
+// What the clerk is told of a stay that ends before it begins; empty when it is in order. Every
+// save and every Form II print asks it. A discharge dated before the admission is refused; on the
+// admission's own day, a discharge time before the admission time is refused too, unless either
+// was kept as its date alone (midnight, which no form prints as a time). A date on or before
+// 01/01/1900 (the mark of no date, a patient not yet discharged) is none, and nothing is refused.
+QString stayOrderRefusal(const QDateTime& admitted, const QDateTime& discharged);
+
 }  // namespace shared

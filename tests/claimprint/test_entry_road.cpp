@@ -250,7 +250,8 @@ class ComputedRoad : public EntryRoad {
         }
     }
     // Enters the claim as the entry window starts it, with a case rate and something bought
-    // outside the hospital, and saves it.
+    // outside the hospital, and saves it. The hospital claim of what was bought outside is typed
+    // on a claim not yet computed: once computed it stays as the claim holds it.
     void enter(const QString& id) {
         auto w = openEntry(id);
         if (w->cmbpackage[0]->currentIndex() < 0) {
@@ -259,7 +260,7 @@ class ComputedRoad : public EntryRoad {
         }
         if (w->txtDays->text().isEmpty()) w->txtDays->setText("0");  // a visit's stay is typed
         w->geCharges->setTextMatrix(5, 1, "500.00");
-        w->geCharges->setTextMatrix(5, 2, "300.00");
+        if (computed(id).insurer == std::array<double, 4>{}) w->geCharges->setTextMatrix(5, 2, "300.00");
         w->geCharges->setTextMatrix(5, 3, "200.00");
         w->cmdSave_Click();
         ASSERT_TRUE(w->blnEntrySaved) << clerk_.messages.join('\n').toStdString();
@@ -279,7 +280,7 @@ class ComputedRoad : public EntryRoad {
     }
     // The entry window and Form II show the computed shares, with what was bought outside as the
     // entry kept it.
-    void expectComputedSharesShown(const QString& id) {
+    void expectComputedSharesShown(const QString& id, double outsideHospitalClaim) {
         const Shares s = computed(id);
         double insurerTotal = 0, patientTotal = 0;
         for (int i = 0; i < 4; ++i) {
@@ -287,7 +288,7 @@ class ComputedRoad : public EntryRoad {
             patientTotal += s.patient[static_cast<std::size_t>(i)];
         }
         EXPECT_GT(insurerTotal, 0) << id.toStdString();
-        const double outside[2] = {300.0, 200.0};
+        const double outside[2] = {outsideHospitalClaim, 200.0};
         const auto plain = [](double v) { return QString::number(v, 'f', 2); };
         const auto money = [](double v) { return QLocale(QLocale::English).toString(v, 'f', 2); };
 
@@ -354,10 +355,11 @@ TEST_F(ComputedRoad, TheEntryAndFormTwoCarryTheComputedShares) {
             compute(o.id);
             enter(o.id);
         }
-        expectComputedSharesShown(o.id);
+        const double outside = o.enterFirst ? 300.0 : 0.0;
+        expectComputedSharesShown(o.id, outside);
         // Computed again after both: the entry follows the newer computation.
         compute(o.id);
-        expectComputedSharesShown(o.id);
+        expectComputedSharesShown(o.id, outside);
     }
 }
 

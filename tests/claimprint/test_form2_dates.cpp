@@ -157,3 +157,26 @@ TEST_F(Form2Dates, AdmissionAndDischargeTimesFollowOneRule) {
         EXPECT_EQ(shown.at(27), printed);
     }
 }
+
+// A stay that ends before it begins prints no Form II from the print run, one copy or the page
+// chooser's several (the main window's Form II and the entry windows' prints go through it): the
+// clerk is told, and nothing is shown, printed or counted as printed.
+TEST_F(Form2Dates, AStayEndingBeforeItBeginsPrintsNoForm) {
+    const auto count = [this] {
+        return db()
+            .query("SELECT group_concat(ifnull(CountPrinting, 0)) FROM Medicare.tbMedActual")
+            .at(0, 0)
+            .toText();
+    };
+    const QString before = count();
+    for (const char* id : {"3001", "2001"}) {
+        SCOPED_TRACE(id);
+        db().execute("UPDATE Medicare.tbMedPatient SET DcrDate = '2012-01-02 09:00:00' WHERE IDNum = ?",
+                     {QString::fromLatin1(id)});
+        responder_.expectMessage("The discharge date 01/02/2012 is before the admission date");
+        PrintClaimForm2(QString::fromLatin1(id), 3, 0);
+        EXPECT_TRUE(responder_.allAnswered());
+        EXPECT_TRUE(printed().isEmpty());
+        EXPECT_EQ(count(), before);
+    }
+}

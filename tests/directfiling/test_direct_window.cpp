@@ -130,6 +130,15 @@ TEST_F(DirectFixture, BadEntriesAreNamedAndNothingIsStored) {
              w.geDoctors->setTextMatrix(2, 1, "D4");
          },
          "D4 cannot take the place of CRUZ, ANA (D2): 1,200.00 is recorded as paid him under OR OR-7"},
+        // The window has no cardiologists' rows: a stored one stays on the claim as he is.
+        {"a stored cardiologist",
+         [this](frmDirect& w) {
+             db().execute(
+                 "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType) VALUES "
+                 "('9000001D', 'D4', 'C')");
+             w.geDoctors->setTextMatrix(4, 1, "D4");
+         },
+         "D4 is entered more than once"},
     };
     context().settings.IsAllowEditPatientDays = true;
     for (const Case& c : cases) {
@@ -463,7 +472,7 @@ TEST_F(DirectFixture, ADirectFilerWithoutAStoredAgeShowsHisYears) {
 namespace {
 
 // Admission 1005, computed and never entered: its computation's shares of 1,600.00, who files it
-// (the hospital), its member type and its doctors, one of them (a third physician) with no row.
+// (the hospital), its member type, its case (B) and its doctors, one of them (a third physician) with no row.
 void addComputedAdmission(db::Connection& c) {
     c.executeScript(
         "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate) VALUES "
@@ -472,8 +481,8 @@ void addComputedAdmission(db::Connection& c) {
         "'2024-05-01 09:00:00', '2024-05-04 10:00:00');"
         "INSERT INTO Medicare.tbMedActual (IDNum, HBRoomBoard, HBDrug, HBOthers, HBOR, MedRoomBoard, "
         "MedDrug, "
-        "MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR, isPTB, MemberType, UserID) VALUES "
-        "('1005', 2000, 1500, 500, 0, 1000, 400, 200, 0, 1000, 1100, 300, 0, 'Y', '1', 'CLERK2');"
+        "MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR, isPTB, MemberType, CaseType, UserID) "
+        "VALUES ('1005', 2000, 1500, 500, 0, 1000, 400, 200, 0, 1000, 1100, 300, 0, 'Y', '1', 'I', 'CLERK2');"
         "INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
         "HospitalClaimRoomBoard, HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, "
         "PatientClaimRoomBoard, "
@@ -501,6 +510,7 @@ TEST_F(DirectFixture, AComputedClaimNotYetEnteredKeepsItsComputationsDoctorsAndF
     EXPECT_EQ(w->geDoctors->TextMatrix(2, 4), "4000");
     EXPECT_DOUBLE_EQ(w->geCharges->TextMatrix(2, 2).toDouble(), 400);
     EXPECT_TRUE(w->optPTBNo->isChecked());
+    EXPECT_TRUE(w->optCase[1]->isChecked());  // the case it was computed under
 
     const struct {
         const char* what;
@@ -508,14 +518,18 @@ TEST_F(DirectFixture, AComputedClaimNotYetEnteredKeepsItsComputationsDoctorsAndF
         const char* message;
     } refused[] = {
         {"hospital claim", [](frmDirect& f) { f.geCharges->setTextMatrix(2, 2, "900"); },
-         "hospital claim of Drugs & Medicines (900.00 in place of the computed 400.00)"},
+         "Hospital Claim of b. Drugs & Medicines (900.00 in place of the computed 400.00)"},
         {"who files", [](frmDirect& f) { f.optPTBYes->setChecked(true); }, "who files the claim"},
-        {"member type", [](frmDirect& f) { f.cmbType->setCurrentIndex(1); }, "the member type"},
+        {"member type", [](frmDirect& f) { f.cmbType->setCurrentIndex(1); }, "the member Type"},
+        {"case", [](frmDirect& f) { f.optCase[3]->setChecked(true); },
+         "the Case (D in place of the computed B)"},
+        {"bought outside", [](frmDirect& f) { f.geCharges->setTextMatrix(5, 2, "500"); },
+         "Hospital Claim of e. Meds bought & Lab performed outside hosp. during conf'nt stays 0.00"},
     };
     for (const auto& r : refused) {
         const QString drugs = w->geCharges->TextMatrix(2, 2);
         r.change(*w);
-        responder_.expectMessage(r.message).expectMessage("Automatic Computation");
+        responder_.expectMessage(r.message).expectMessage(r.message);
         w->cmdSave_Click();
         w->cmdPrint_Click();
         EXPECT_FALSE(w->isSaved) << r.what;
@@ -523,6 +537,8 @@ TEST_F(DirectFixture, AComputedClaimNotYetEnteredKeepsItsComputationsDoctorsAndF
         w->geCharges->setTextMatrix(2, 2, drugs);
         w->optPTBNo->setChecked(true);
         w->cmbType->setCurrentIndex(0);
+        w->optCase[1]->setChecked(true);
+        w->geCharges->setTextMatrix(5, 2, "");
     }
     EXPECT_TRUE(printed.empty());
 
@@ -535,22 +551,59 @@ TEST_F(DirectFixture, AComputedClaimNotYetEnteredKeepsItsComputationsDoctorsAndF
         "P:D1:1200.0 P3:D4:300.0");
     EXPECT_DOUBLE_EQ(one("SELECT HospitalClaimDrug FROM Medicare.tbMedClaim WHERE IDNum = '1005'").toDouble(),
                      400);
-    EXPECT_EQ(one("SELECT isPTB || MemberType FROM Medicare.tbMedActual WHERE IDNum = '1005'"), "Y1");
+    EXPECT_EQ(one("SELECT isPTB || MemberType || CaseType FROM Medicare.tbMedActual WHERE IDNum = '1005'"),
+              "Y1I");
     EXPECT_TRUE(responder_.allAnswered());
 }
 
-// A stay never ends before it begins: the save and the print refuse it, before anything is stored.
+// A number typed in the Admission No. box that names a claim on file the window did not open (here
+// one computed and never entered, with no claim header) is refused: the save would file over its
+// computation's case, who files it, its hospital claim and its doctors, none of which it showed.
+TEST_F(DirectFixture, ANumberTypedOverAClaimTheWindowDidNotOpenIsRefused) {
+    addComputedAdmission(db());
+    const char* claim1005 =
+        "SELECT (SELECT isPTB || MemberType || CaseType || MedDrug FROM Medicare.tbMedActual WHERE IDNum = "
+        "'1005') || '/' || (SELECT HospitalClaimDrug FROM Medicare.tbMedClaim WHERE IDNum = '1005') || '/' "
+        "|| "
+        "(SELECT group_concat(DocCode || DocType, ' ') FROM Medicare.tbMedDoctors WHERE IDNum = '1005')";
+    const QString before = one(claim1005);
+    for (const char* opened : {"NEW", "9000001D"}) {
+        auto w = open(opened);
+        w->txtPatInfo[0]->setText("1005");
+        responder_.expectMessage("Another claim is on file under the admission number 1005");
+        w->cmdSave_Click();
+        EXPECT_FALSE(w->isSaved) << opened;
+        EXPECT_EQ(one(claim1005), before) << opened;
+        EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1005'"), "0") << opened;
+    }
+    EXPECT_TRUE(responder_.allAnswered());
+}
+
+// A stay never ends before it begins, to the minute: the save and the print refuse a discharge
+// dated before the admission, or on its day at an earlier hour, before anything is stored.
 TEST_F(DirectFixture, ADischargeBeforeTheAdmissionIsRefused) {
-    auto w = open("9000001D");
-    w->dtpDcr->setDate(QDate(2024, 2, 1));
-    responder_.expectMessage("The discharge date 02/01/2024 is before the admission date 03/01/2024")
-        .expectMessage("is before the admission date");
-    w->cmdSave_Click();
-    w->cmdPrint_Click();
-    EXPECT_FALSE(w->isSaved);
-    EXPECT_TRUE(printed.empty());
-    EXPECT_EQ(one("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = '9000001D'"),
-              "2024-03-05 14:00:00");
+    const struct {
+        QDate date;
+        QTime time;
+        const char* told;
+    } cases[] = {
+        {QDate(2024, 2, 1), QTime(14, 0),
+         "The discharge date 02/01/2024 is before the admission date 03/01/2024"},
+        {QDate(2024, 3, 1), QTime(7, 45),
+         "The discharge time 07:45 AM is before the admission time 08:30 AM of the same day, 03/01/2024"}};
+    for (const auto& c : cases) {
+        auto w = open("9000001D");
+        w->dtpDcr->setDate(c.date);
+        w->dpDcrTime->setTime(c.time);
+        responder_.expectMessage(c.told).expectMessage(c.told);
+        w->cmdSave_Click();
+        w->cmdPrint_Click();
+        EXPECT_FALSE(w->isSaved);
+        EXPECT_TRUE(printed.empty());
+        EXPECT_EQ(one("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = '9000001D'"),
+                  "2024-03-05 14:00:00");
+    }
+    EXPECT_TRUE(responder_.allAnswered());
 }
 
 // The window has its whole size before it first says anything, whichever way it opens: with a

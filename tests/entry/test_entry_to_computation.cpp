@@ -15,7 +15,9 @@
 #include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
 #include "platform/db/Connection.h"
+#include "platform/hospital/OnlineMemberCheck.h"
 #include "platform/ui/EntryGrid.h"
+#include "shared/HospitalComponents.h"
 #include "shared/MemberLookups.h"
 
 namespace {
@@ -51,6 +53,7 @@ class EnteredThenComputed : public EntryFixture {
         for (auto& row : in.cells) row = {"1000.00", "400.00", "600.00"};
         in.totalMedicare = "1600.00";
         in.caseRates = false;
+        in.caseLetter = "O";
         return in;
     }
     QString entryRow() {
@@ -159,8 +162,9 @@ QString storedClaim(db::Connection& c) {
 
 }  // namespace
 
-// Once the claim is computed, what its computation is worked out from (case rate, who files it,
-// member type, the hospital claim of a category) is not changed behind it by the entry: the save
+// Once the claim is computed, what its computation is worked out from (case rate, case, who files
+// it, member type, the hospital claim of a category or of what was bought outside) is not changed
+// behind it by the entry: the save
 // and the print are refused before anything is stored or a supervisor is asked, and the clerk is
 // sent to the computation. The same save with the computed inputs goes through. So at the sites
 // whose computation differs, for an admission and an out-patient visit, with a case rate and
@@ -201,19 +205,33 @@ TEST_F(EnteredThenComputed, AComputedClaimsInputsAreRefusedInTheEntryAndNamedInT
              w.cmbpackage_Click(0);
          },
          [](const Claim& c) {
-             const QString was = QString(c.caseRate) == "1" ? "none" : c.caseRate;
-             return QStringLiteral("1st Case Rate (%1 in place of the computed %2)")
-                 .arg(QString(c.caseRate) == "12" ? "13" : "12", was);
+             const auto name = [](const QString& id) {
+                 return id == "12"   ? QStringLiteral("PNEUMONIA I")
+                        : id == "13" ? QStringLiteral("HEMODIALYSIS")
+                                     : QStringLiteral("none");
+             };
+             return QStringLiteral("Case Rate (%1 in place of the computed %2)")
+                 .arg(name(QString(c.caseRate) == "12" ? "13" : "12"), name(c.caseRate));
          }},
+        {"case", [](entry::EntryWindow& w, const Claim&) { w.optCase[3]->setChecked(true); },
+         [](const Claim&) { return QStringLiteral("the Case (D in place of the computed "); }},
         {"who files", [](entry::EntryWindow& w, const Claim&) { w.optPTBYes->setChecked(true); },
          [](const Claim&) { return QStringLiteral("who files the claim"); }},
         {"member type", [](entry::EntryWindow& w, const Claim&) { w.cmbType->setCurrentIndex(1); },
-         [](const Claim&) { return QStringLiteral("member type (2 in place of the computed 1)"); }},
+         [](const Claim&) { return QStringLiteral("member Type (GSIS in place of the computed SSS)"); }},
         {"hospital claim",
          [](entry::EntryWindow& w, const Claim&) { w.geCharges->setTextMatrix(2, 2, "900.00"); },
          [](const Claim&) {
              return QStringLiteral(
-                 "hospital claim of Drugs & Medicines (900.00 in place of the computed 400.00)");
+                 "Hospital Claim of b. Drugs & Medicines (900.00 in place of the computed 400.00)");
+         }},
+        // Form II adds what was bought outside to the claim's total; the computation has no share
+        // for it, so it stays as the claim holds it.
+        {"bought outside",
+         [](entry::EntryWindow& w, const Claim&) { w.geCharges->setTextMatrix(5, 2, "500.00"); },
+         [](const Claim&) {
+             return QStringLiteral(
+                 "Hospital Claim of e. Meds bought & Lab performed outside hosp. during conf'nt stays 0.00");
          }},
     };
     // What the clerk fills in before any save: a visit's days, and at ZQ the admitting member type.
@@ -261,7 +279,7 @@ TEST_F(EnteredThenComputed, AComputedClaimsInputsAreRefusedInTheEntryAndNamedInT
                     SCOPED_TRACE(c.name);
                     auto w = window.open(claim.idNum);
                     c.change(*w, claim);
-                    responder_.expectMessage(c.named(claim)).expectMessage("Automatic Computation");
+                    responder_.expectMessage(c.named(claim)).expectMessage(c.named(claim));
                     w->cmdSave_Click();
                     EXPECT_FALSE(w->blnEntrySaved);
                     w->cmdPrint_Click();
@@ -363,4 +381,23 @@ TEST_F(ComputedNotEntered, TheComputationsDoctorsPastTheGridStayStored) {
         }
         EXPECT_TRUE(responder_.allAnswered());
     }
+}
+
+// The E-Claims button asks for a tracking number with the window's figures only once they pass the
+// checks a save makes first: a computed claim's hospital claim changed in the grid is refused as
+// the save refuses it, and nothing is sent.
+TEST_F(EnteredThenComputed, ATrackingNumberIsAskedForOnlyWithFiguresASaveWouldStore) {
+    context().settings.ActivatePhase1_2 = true;
+    ASSERT_EQ(computation::saveComputation(computed1001()).outcome, computation::SaveOutcome::Saved);
+    auto w = open("1001");
+    w->geCharges->setTextMatrix(2, 2, "900.00");
+    hospital::OnlineMemberCheck& check = shared::OnlineMemberCheck();
+    check.setUnreachable(true);  // a request sent would be told as unreachable
+    responder_.expectMessage(
+        "Hospital Claim of b. Drugs & Medicines (900.00 in place of the computed 400.00)");
+    w->cmdChkMDR_Click();
+    check.setUnreachable(false);
+    EXPECT_TRUE(responder_.allAnswered());
+    EXPECT_TRUE(responder_.messages().back().text.endsWith("No tracking number was asked for."));
+    EXPECT_FALSE(w->cmdChkMDR->isHidden());
 }

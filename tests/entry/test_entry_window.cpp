@@ -641,6 +641,74 @@ TEST_F(EntryWindowTest, APaidDoctorMovesWithHisPaymentAndKeepsHisPlace) {
     }
 }
 
+// The doctors' checks of the store are made before a supervisor is asked, in every generation, and
+// look at every doctor stored with the claim, those the grid has no row for included: another
+// doctor put in a paid doctor's place, and a cardiologist past the grid's rows (every cardiologist
+// where the grid has none) or a reader entered again as physician 2. Nothing is stored.
+TEST_F(EntryWindowTest, DoctorChecksOfEveryStoredDoctorRunBeforeTheSupervisor) {
+    QStringList asked;
+    entry::links::setSupervisorCheck([&](const QString& remarks) {
+        asked << remarks;
+        return true;
+    });
+    const auto windows = everyGeneration();
+    const entry::DoctorGridLayout layouts[] = {entry::kCardiologistGrid, entry::kCardiologistGrid,
+                                               entry::kThreeKindGrid};
+    const char* stored =
+        "SELECT group_concat(DocCode || ':' || DocType || ':' || ifnull(OrNumber, ''), ' ') FROM (SELECT * "
+        "FROM Medicare.tbMedDoctors ORDER BY DocCode)";
+    for (int g = 0; g < 3; ++g) {
+        SCOPED_TRACE(g + 1);
+        db().execute("DELETE FROM Medicare.tbMedDoctors");
+        {
+            auto w = windows[g]();
+            for (int r = 1; r < w->geDoctors->Rows(); ++r) w->geDoctors->setTextMatrix(r, 1, "");
+            w->geDoctors->setTextMatrix(1, 1, "D1");
+            w->cmdSave_Click();
+            ASSERT_TRUE(w->blnEntrySaved);
+        }
+        db().executeScript(
+            "UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR200', Payment = 3430 WHERE DocCode = 'D1';"
+            "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType) VALUES ('1001', 'K1', 'C'), "
+            "('1001', 'K2', 'C2'), ('1001', 'K3', 'C3'), ('1001', 'K4', 'C4'), ('1001', 'D4', 'C5'), "
+            "('1001', 'D3', 'PR');");
+        const QString before = one(stored);
+        const int p2 = entry::rowOfKind(entry::DoctorKind::Physician, 2, layouts[g]);
+        const struct {
+            int row;
+            const char* code;
+            const char* told;
+        } cases[] = {{1, "D2", "D2 cannot take the place of REYES, JOSE (D1): 3,430.00"},
+                     {p2, "D4", "Doctor D4 is entered more than once"},
+                     {p2, "D3", "Doctor D3 is entered more than once"}};  // a reader
+        for (const auto& c : cases) {
+            if (layouts[g].cardiologists) responder_.expectMessage("D4 (cardiologist 5)");  // left out
+            auto w = windows[g]();
+            w->geDoctors->setTextMatrix(c.row, 1, c.code);
+            asked.clear();
+            responder_.expectMessage(c.told, ui::Answer::Ok, "MESSAGE");
+            w->cmdSave_Click();
+            EXPECT_FALSE(w->blnEntrySaved) << c.code;
+            EXPECT_TRUE(asked.isEmpty()) << c.code;
+            ASSERT_TRUE(responder_.allAnswered());
+            EXPECT_EQ(one(stored), before) << c.code;
+        }
+    }
+}
+
+// A claim not yet entered opens with every stored doctor placed in the grid or named, so its
+// untouched save counts none of them twice, a fifth cardiologist included.
+TEST_F(EntryWindowTest, AClaimNotYetEnteredSavesItsStoredCardiologistsUntouched) {
+    db().executeScript(
+        "DELETE FROM Medicare.tbMedDoctors;"
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType) VALUES ('1001', 'D1', 'P'), "
+        "('1001', 'K1', 'C'), ('1001', 'K2', 'C2'), ('1001', 'K3', 'C3'), ('1001', 'K4', 'C4'), "
+        "('1001', 'D4', 'C5');");
+    auto w = open("1001");
+    w->cmdSave_Click();
+    EXPECT_TRUE(w->blnEntrySaved);
+}
+
 // A doctor's Actual or Medicare fee below zero is refused with a message before anything is
 // stored and before a supervisor is asked; one stored below zero shows as stored, so that an
 // untouched save never turns it into 0. Every generation.

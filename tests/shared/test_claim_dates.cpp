@@ -70,3 +70,33 @@ TEST(ClaimDates, APeriodsClaimsAreTheSameWhetherClaimsWithoutADateAreFewOrMany) 
             QStringLiteral("^SCAN (Patient_Data\\.|Medicare\\.)?(tbPatient|tbOutPatient|tbMedPatient)\\b"))))
             << step.toStdString();
 }
+
+namespace {
+
+// A stay never ends before it begins: a discharge dated before the admission, or on its day at an
+// earlier hour, is refused; a time kept as midnight is the date alone and is not held to the
+// other's hour; a date on or before 01/01/1900 is none.
+TEST(StayOrder, ADischargeBeforeTheAdmissionIsRefusedToTheMinute) {
+    const QDateTime admitted(QDate(2024, 3, 5), QTime(10, 0));
+    const struct {
+        QDateTime admitted;
+        QDateTime discharged;
+        const char* told;  // empty: in order
+    } cases[] = {
+        {admitted, QDateTime(QDate(2024, 2, 4), QTime(11, 0)),
+         "The discharge date 02/04/2024 is before the admission date 03/05/2024."},
+        {admitted, QDateTime(QDate(2024, 3, 5), QTime(8, 30)),
+         "The discharge time 08:30 AM is before the admission time 10:00 AM of the same day, 03/05/2024."},
+        {admitted, QDateTime(QDate(2024, 3, 5), QTime(10, 0)), ""},
+        {admitted, QDateTime(QDate(2024, 3, 6), QTime(8, 0)), ""},
+        {admitted, QDateTime(QDate(2024, 3, 5), QTime(0, 0)), ""},  // discharged that day, no time kept
+        {QDateTime(QDate(2024, 3, 5), QTime(0, 0)), QDateTime(QDate(2024, 3, 5), QTime(8, 0)), ""},
+        {admitted, QDateTime(QDate(1900, 1, 1), QTime(0, 0)), ""},  // not yet discharged
+        {admitted, QDateTime(), ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shared::stayOrderRefusal(c.admitted, c.discharged), QString::fromLatin1(c.told))
+            << c.discharged.toString(Qt::ISODate).toStdString();
+}
+
+}  // namespace

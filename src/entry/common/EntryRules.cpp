@@ -116,13 +116,6 @@ QString claimAge(const QString& ageText) {
     return ageText;
 }
 
-QString stayOrderRefusal(const QDate& admitted, const QDate& discharged) {
-    if (!admitted.isValid() || !discharged.isValid() || discharged >= admitted) return {};
-    return QStringLiteral("The discharge date %1 is before the admission date %2.")
-        .arg(discharged.toString(QStringLiteral("MM/dd/yyyy")),
-             admitted.toString(QStringLiteral("MM/dd/yyyy")));
-}
-
 QString doctorEnteredTwice(const QStringList& codes) {
     QSet<QString> seen;
     for (const QString& code : codes) {

@@ -61,10 +61,6 @@ enum class DischargeStart { Claim, Hospital, Today };
 DischargeStart storedDischargeStart(const QString& hospital, const QString& claim, const QDateTime& admitted,
                                     bool keepsStored);
 
-// What the clerk is told of a stay whose discharge date is before its admission date; empty when
-// the stay is in order.
-QString stayOrderRefusal(const QDate& admitted, const QDate& discharged);
-
 // The first doctor's code that stands more than once among the codes (blanks and case ignored);
 // empty when each stands once.
 QString doctorEnteredTwice(const QStringList& codes);

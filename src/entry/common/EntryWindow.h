@@ -305,13 +305,20 @@ class EntryWindow : public QDialog,
     void SaveCardiologist();
     bool checkDoctorDates(QString* error) const;
     bool hasClaimToSave(QString* error) const;
-    bool entriesStorable();
+    // `outcome` closes a refusal's message: what did not happen.
+    bool entriesStorable(const QString& outcome = QStringLiteral("Nothing was saved."));
     bool requiredEntriesPass();
     // The discharge the save stores, from the pickers the window's kind of claim uses.
     QDateTime dischargeToStore() const;
     // The refusals of the entries that the claim's own rules give; empty when none applies.
+    QString stayOrderRefusal() const;
     QString doctorTwiceRefusal() const;
+    QString paidPlaceRefusal() const;
     QString computedInputsRefusal() const;
+    // The stored doctors the grid has no row for, beyond the kinds the claim record keeps past the
+    // grid: cardiologists past its fourth (all of them where the grid has no cardiologists' rows)
+    // and doctors of no grid's place. The save keeps them as they are.
+    QStringList storedDoctorsOutsideGrid() const;
     // Tells the clerk which doctors the save kept for their recorded payment, if any.
     void tellPaidDoctorsKept();
     // The package a save stores: the clerk's pick, else the stored one kept when it is no longer

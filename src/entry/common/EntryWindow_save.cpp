@@ -30,11 +30,13 @@
 #include "reportviewer/frmView.h"
 #include "shared/ActionLog.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimDates.h"
 #include "shared/ClaimLookups.h"
 #include "shared/DoctorLookups.h"
 #include "shared/Format.h"
 #include "shared/HospitalComponents.h"
 #include "shared/Money.h"
+#include "shared/clsCardiologist.h"
 
 namespace entry {
 
@@ -104,6 +106,24 @@ QDateTime EntryWindow::dischargeToStore() const {
     return discharged;
 }
 
+// The stay as the save stores it, held to its order. The times count where the clerk can set one of
+// them here; a time the window only carries from the hospital's records is not his to correct, so
+// there the dates alone are compared.
+QString EntryWindow::stayOrderRefusal() const {
+    bool inPatient = false;
+    txtPatInfo[0]->text().trimmed().toLongLong(&inPatient);
+    const bool dischargeTimeOwn = shared::siteCode() == QLatin1String("JALP") || !inPatient;
+    const auto settable = [](const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); };
+    const bool times = settable(dpAdmTime) || (dischargeTimeOwn && settable(dpDcrTime));
+    QDateTime admitted(dtpAdm->date(), dpAdmTime->time());
+    QDateTime discharged = dischargeToStore();
+    if (!times) {
+        admitted.setTime(QTime(0, 0));
+        discharged.setTime(QTime(0, 0));
+    }
+    return shared::stayOrderRefusal(admitted, discharged);
+}
+
 // A doctor stands on a claim once: the grid's rows and the stored doctors the grid does not show
 // are one list. The claim record is not asked: a print reads the claim back into it, with the
 // doctors in their stored places, which need not be the rows the window placed them in.
@@ -113,9 +133,42 @@ QString EntryWindow::doctorTwiceRefusal() const {
     for (int row = 1; row <= layout.rows() && row < geDoctors->Rows(); ++row)
         codes << geDoctors->TextMatrix(row, 1);
     codes << doctorsNotShown;
+    for (const QString& code : storedDoctorsOutsideGrid())
+        if (!doctorsNotShown.contains(code.trimmed(), Qt::CaseInsensitive)) codes << code;
     const QString twice = doctorEnteredTwice(codes);
     if (twice.isEmpty()) return {};
     return QStringLiteral("Doctor %1 is entered more than once on the claim.").arg(twice);
+}
+
+QStringList EntryWindow::storedDoctorsOutsideGrid() const {
+    // A claim not yet entered opened with every stored doctor placed in the grid or named.
+    if (!store::claimEntered(IdNum())) return {};
+    shared::clsCardiologist stored;
+    stored.setIdNum(IdNum().trimmed());
+    stored.LoadCardioInfo();
+    QStringList codes = store::doctorsOfNoGridPlace(IdNum());
+    for (int k = profile_.doctorGrid.cardiologists ? 5 : 1; k <= stored.count(); ++k)
+        codes << stored.DocCode(k);
+    return codes;
+}
+
+// A doctor with a recorded payment keeps his place: a save that puts another doctor there is
+// refused before anything is stored or a supervisor is asked (the store refuses it too).
+QString EntryWindow::paidPlaceRefusal() const {
+    const DoctorGridLayout layout = profile_.doctorGrid;
+    std::vector<db::DoctorPlace> places;
+    QStringList stillOnClaim = doctorsNotShown + storedDoctorsOutsideGrid();
+    for (int row = 1; row <= layout.rows() && row < geDoctors->Rows(); ++row) {
+        const QString code = geDoctors->TextMatrix(row, 1).trimmed();
+        if (code.isEmpty()) continue;
+        const char letters[4] = {'P', 'S', 'C', 'A'};
+        const int rank = (row - 1) / (layout.cardiologists ? 4 : 3) + 1;
+        const QChar letter = QLatin1Char(letters[static_cast<int>(kindOfRow(row, layout))]);
+        places.push_back({rank <= 1 ? QString(letter) : QString(letter) + QString::number(rank), code});
+        stillOnClaim << code;
+    }
+    return db::paidPlaceTakenRefusal(shared::app().db(), IdNum(), places, stillOnClaim,
+                                     QStringLiteral("EntryWindow.paidPlaceRefusal"));
 }
 
 // The inputs of the claim's computation as this save would store them, held to the saved
@@ -123,11 +176,13 @@ QString EntryWindow::doctorTwiceRefusal() const {
 QString EntryWindow::computedInputsRefusal() const {
     hospital::ClaimComputationInputs in;
     for (int k = 0; k < std::min(profile_.packages, 2); ++k) in.caseRates[k] = packageToStore(k);
+    in.caseType = GetCase();
     in.memberFiles = GetPTB();
     in.memberType = cmbType->currentIndex() + 1;
     std::array<double, 4> hospitalClaim{};
     for (int r = 1; r <= 4; ++r) hospitalClaim[r - 1] = currency(amountOf(geCharges->TextMatrix(r, 2)));
     in.hospitalClaim = hospitalClaim;
+    in.hospitalClaimOutside = currency(amountOf(geCharges->TextMatrix(5, 2)));
     return hospital::computedInputsRefusal(shared::app().db(), IdNum(), in);
 }
 
@@ -371,10 +426,11 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
 
 // The program's own checks of the entries, beyond the steps that the save and the print take:
 // a days box that is not a stay of 0 days or more, a number that names no admission, a doctor's
-// date that is not a date, a discharge before the admission, a doctor entered twice, a change of
-// what the claim's saved computation is worked out from. They run before the supervisor is asked, so that
-// nobody signs off an action that is then refused. Tells the clerk and answers false when one fails.
-bool EntryWindow::entriesStorable() {
+// date that is not a date, a discharge before the admission, a doctor entered twice, a doctor put
+// in the place of a paid one, a change of what the claim's saved computation is worked out from.
+// They run before the supervisor is asked, so that nobody signs off an action that is then
+// refused. Tells the clerk, closing with `outcome`, and answers false when one fails.
+bool EntryWindow::entriesStorable(const QString& outcome) {
     const QString days = txtDays->text();
     // An empty box is the required-entries check's to name, where the window has one.
     const bool emptyDaysChecked = profile_.eClaims && days.trimmed().isEmpty();
@@ -385,12 +441,13 @@ bool EntryWindow::entriesStorable() {
         return false;
     }
     QString error = negativeFeeRefusal(*geDoctors);
-    if (!error.isEmpty()) error += QStringLiteral(" Nothing was saved.");
+    if (!error.isEmpty()) error += QLatin1Char(' ') + outcome;
     if (error.isEmpty() && hasClaimToSave(&error) && checkDoctorDates(&error)) {
-        error = stayOrderRefusal(dtpAdm->date(), dischargeToStore().date());
+        error = stayOrderRefusal();
         if (error.isEmpty()) error = doctorTwiceRefusal();
+        if (error.isEmpty()) error = paidPlaceRefusal();
         if (error.isEmpty()) error = computedInputsRefusal();
-        if (!error.isEmpty()) error += QStringLiteral(" Nothing was saved.");
+        if (!error.isEmpty()) error += QLatin1Char(' ') + outcome;
     }
     if (!error.isEmpty()) {
         ui::msgBox(error, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
@@ -522,6 +579,9 @@ void EntryWindow::cmdCharges_Click() {
 }
 
 void EntryWindow::cmdChkMDR_Click() {
+    // The request sends the window's figures: they pass the checks a save makes before its
+    // supervisor first, or nothing is asked.
+    if (!entriesStorable(QStringLiteral("No tracking number was asked for."))) return;
     CheckRequiredFields();
     if (!blnFieldsValid) {
         ui::msgBox(QStringLiteral("Please check ") + strInvalidField + QStringLiteral("!"), ui::Buttons::Ok,

@@ -259,4 +259,25 @@ bool admissionExists(const QString& idNum) {
                 .isEmpty();
 }
 
+bool claimEntered(const QString& idNum) {
+    return !conn()
+                .query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                       {idNum.trimmed()}, where)
+                .isEmpty();
+}
+
+QStringList doctorsOfNoGridPlace(const QString& idNum) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral(
+            "SELECT DocCode FROM (SELECT DocCode, upper(trim(ifnull(DocType, ''))) AS T FROM "
+            "Medicare.tbMedDoctors "
+            "WHERE IDNum = ?) WHERE NOT ((substr(T, 1, 1) IN ('P', 'S', 'A') AND (length(T) = 1 OR "
+            "(length(T) = 2 AND substr(T, 2, 1) BETWEEN '2' AND '9'))) OR (substr(T, 1, 1) = 'C' AND "
+            "substr(T, 2) NOT GLOB '*[^0-9]*')) ORDER BY rowid"),
+        {idNum.trimmed()}, where);
+    QStringList codes;
+    for (int r = 0; r < rs.recordCount(); ++r) codes << rs.at(r, 0).toText();
+    return codes;
+}
+
 }  // namespace entry::store

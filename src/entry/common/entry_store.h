@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "platform/db/Recordset.h"
@@ -74,5 +75,11 @@ void saveDiagnosisDetails(const QString& idNum, int diagId, const DiagnosisDetai
 
 // Whether an admission or visit of this number exists in the hospital's records.
 bool admissionExists(const QString& idNum);
+// Whether the claim has been entered: its header is stored.
+bool claimEntered(const QString& idNum);
+// The doctors stored with the claim in a place no doctor grid has a row for: a type that is no
+// physician's, surgeon's or anesthesiologist's rank (1 to 9) nor a cardiologist's (a reader's "PR",
+// an empty type). Every save keeps them as they are.
+QStringList doctorsOfNoGridPlace(const QString& idNum);
 
 }  // namespace entry::store

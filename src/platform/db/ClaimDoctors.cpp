@@ -28,10 +28,11 @@ bool takeDoctorOffClaim(Connection& c, const QString& idNum, const QString& docC
     return true;
 }
 
-void refuseTakingAPaidDoctorsPlace(Connection& c, const QString& idNum, const QString& type,
-                                   const QString& code, const QStringList& stillPlaced,
-                                   const QString& where) {
-    if (type.trimmed().isEmpty() || code.trimmed().isEmpty()) return;
+namespace {
+
+QString paidPlaceMessage(Connection& c, const QString& idNum, const QString& type, const QString& code,
+                         const QStringList& stillPlaced, const QString& where) {
+    if (type.trimmed().isEmpty() || code.trimmed().isEmpty()) return {};
     const Recordset there = c.query(
         QStringLiteral(
             "SELECT D.DocCode, ifnull(trim(ifnull(T.LastName, '') || CASE WHEN ifnull(T.FirstName, '') = "
@@ -46,14 +47,32 @@ void refuseTakingAPaidDoctorsPlace(Connection& c, const QString& idNum, const QS
         if (stillPlaced.contains(paid, Qt::CaseInsensitive)) continue;
         const QString name = there.at(r, 1).toText().trimmed();
         const QString orNumber = there.at(r, 2).toText();
-        throw DbError(
-            QStringLiteral("Doctor %1 cannot take the place of %2: %3 is recorded as paid him%4, so he "
-                           "stays on the claim in his place. Enter %1 in another place.")
-                .arg(code.trimmed(), name.isEmpty() ? paid : QStringLiteral("%1 (%2)").arg(name, paid),
-                     QLocale(QLocale::English, QLocale::UnitedStates)
-                         .toString(there.at(r, 3).toDouble(), 'f', 2),
-                     orNumber.isEmpty() ? QString() : QStringLiteral(" under OR ") + orNumber));
+        return QStringLiteral(
+                   "Doctor %1 cannot take the place of %2: %3 is recorded as paid him%4, so he "
+                   "stays on the claim in his place. Enter %1 in another place.")
+            .arg(code.trimmed(), name.isEmpty() ? paid : QStringLiteral("%1 (%2)").arg(name, paid),
+                 QLocale(QLocale::English, QLocale::UnitedStates).toString(there.at(r, 3).toDouble(), 'f', 2),
+                 orNumber.isEmpty() ? QString() : QStringLiteral(" under OR ") + orNumber);
     }
+    return {};
+}
+
+}  // namespace
+
+void refuseTakingAPaidDoctorsPlace(Connection& c, const QString& idNum, const QString& type,
+                                   const QString& code, const QStringList& stillPlaced,
+                                   const QString& where) {
+    const QString refusal = paidPlaceMessage(c, idNum, type, code, stillPlaced, where);
+    if (!refusal.isEmpty()) throw DbError(refusal);
+}
+
+QString paidPlaceTakenRefusal(Connection& c, const QString& idNum, const std::vector<DoctorPlace>& places,
+                              const QStringList& stillOnClaim, const QString& where) {
+    for (const DoctorPlace& place : places) {
+        const QString refusal = paidPlaceMessage(c, idNum, place.type, place.code, stillOnClaim, where);
+        if (!refusal.isEmpty()) return refusal;
+    }
+    return {};
 }
 
 Recordset paidDoctorsKeptRows(const std::vector<PaidDoctorKept>& kept) {

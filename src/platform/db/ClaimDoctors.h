@@ -44,6 +44,14 @@ struct DoctorPlace {
 void refuseTakingAPaidDoctorsPlace(Connection& c, const QString& idNum, const QString& type,
                                    const QString& code, const QStringList& stillPlaced, const QString& where);
 
+// The same rule asked before a save, so that a window can refuse it before anything is stored or
+// a supervisor signs it off: what the clerk is told when a save that puts the doctors `places` on
+// claim `idNum` would put one in the place of a paid doctor, `stillOnClaim` being every doctor the
+// save leaves on the claim (those it places and those it keeps where they stand); empty when none
+// would.
+QString paidPlaceTakenRefusal(Connection& c, const QString& idNum, const std::vector<DoctorPlace>& places,
+                              const QStringList& stillOnClaim, const QString& where);
+
 // The kept doctors as the procedures that take doctors off answer them (DocCode, DoctorName,
 // OrNumber, Payment), and back.
 Recordset paidDoctorsKeptRows(const std::vector<PaidDoctorKept>& kept);

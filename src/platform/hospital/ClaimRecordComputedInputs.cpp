@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <cmath>
 
+#include "MemberTypeTable.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -29,35 +31,64 @@ QString money(double pesos) {
     return QLocale(QLocale::English).toString(static_cast<double>(centavos(pesos)) / 100, 'f', 2);
 }
 
-QString noneOr(const QString& key) { return key.isEmpty() ? QStringLiteral("none") : key; }
+// A package as its list names it; its id when the package table has no name for it.
+QString packageName(db::Connection& c, const QString& key) {
+    if (key.isEmpty()) return QStringLiteral("none");
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT trim(ifnull(Package, '')) FROM Medicare.tbMedPackage WHERE PackageID = ? "
+                       "ORDER BY Status DESC LIMIT 1"),
+        {key}, QStringLiteral("computedInputsRefusal"));
+    const QString name = rs.isEmpty() ? QString() : rs.at(0, 0).toText();
+    return name.isEmpty() ? key : name;
+}
+
+// The case as its option shows it: "A" to "D" (the codes "O" and "I" are A and B); "" none.
+QString caseLetter(const QString& code) {
+    const QString c = code.trimmed().toUpper();
+    if (c == QLatin1String("O") || c == QLatin1String("A")) return QStringLiteral("A");
+    if (c == QLatin1String("I") || c == QLatin1String("B")) return QStringLiteral("B");
+    if (c == QLatin1String("C") || c == QLatin1String("D")) return c;
+    return {};
+}
+
+QString memberTypeName(int position) {
+    const MemberTypeTable table;
+    const MemberTypeList& types = table.Types();
+    return position >= 1 && position <= types.Count() ? types.Item(position).TypeName
+                                                      : QString::number(position);
+}
 
 }  // namespace
 
 std::optional<ClaimComputationInputs> savedComputationInputs(db::Connection& c, const QString& idNum) {
-    const db::Recordset rs =
-        c.query(QStringLiteral(
-                    "SELECT ifnull(PackageID, '') AS PackageID, ifnull(PackageIDSecondary, '') AS Secondary, "
-                    "ifnull(isPTB, '') AS isPTB, "
-                    // A computation saved with no member type picked computed under the claim's own.
-                    "coalesce(nullif(nullif(trim(A.MemberType), ''), '0'), (SELECT trim(P.MemberType) FROM "
-                    "Medicare.tbMedPatient P WHERE P.IDNum = A.IDNum), '') AS MemberType, "
-                    "ifnull(MedRoomBoard, 0) AS RoomBoard, ifnull(MedDrug, 0) AS Drugs, "
-                    "ifnull(MedOthers, 0) AS Others, ifnull(MedOR, 0) AS OperatingRoom "
-                    "FROM Medicare.tbMedActual A WHERE A.IDNum = ?"),
-                {idNum.trimmed()}, QStringLiteral("savedComputationInputs"));
+    const db::Recordset rs = c.query(
+        QStringLiteral(
+            "SELECT ifnull(PackageID, '') AS PackageID, ifnull(PackageIDSecondary, '') AS Secondary, "
+            "CASE WHEN %1 THEN 'Y' ELSE 'N' END AS isPTB, ifnull(CaseType, '') AS CaseType, "
+            // A computation saved with no member type picked computed under the claim's own.
+            "coalesce(nullif(nullif(trim(A.MemberType), ''), '0'), (SELECT trim(P.MemberType) FROM "
+            "Medicare.tbMedPatient P WHERE P.IDNum = A.IDNum), '') AS MemberType, "
+            "ifnull(MedRoomBoard, 0) AS RoomBoard, ifnull(MedDrug, 0) AS Drugs, "
+            "ifnull(MedOthers, 0) AS Others, ifnull(MedOR, 0) AS OperatingRoom, "
+            "ifnull((SELECT C.HospitalClaimOutside FROM Medicare.tbMedClaim C WHERE C.IDNum = A.IDNum), "
+            "0) AS Outside "
+            "FROM Medicare.tbMedActual A WHERE A.IDNum = ?")
+            .arg(db::hospitalFilesClaimSql(QStringLiteral("A"))),
+        {idNum.trimmed()}, QStringLiteral("savedComputationInputs"));
     if (rs.isEmpty()) return std::nullopt;
     ClaimComputationInputs in;
     in.caseRates[0] = rs[QStringLiteral("PackageID")].toText();
     in.caseRates[1] = rs[QStringLiteral("Secondary")].toText();
-    const QString ptb = rs[QStringLiteral("isPTB")].toText().trimmed();
-    // Only "N" says the member files; any other recorded answer is the hospital's claim.
-    if (!ptb.isEmpty()) in.memberFiles = ptb == QLatin1String("N");
+    in.memberFiles = rs[QStringLiteral("isPTB")].toText() == QLatin1String("N");
+    const QString caseType = rs[QStringLiteral("CaseType")].toText().trimmed();
+    if (!caseLetter(caseType).isEmpty()) in.caseType = caseType;
     bool typed = false;
     const int type = rs[QStringLiteral("MemberType")].toText().toInt(&typed);
     if (typed && type > 0) in.memberType = type;
     in.hospitalClaim = std::array<double, 4>{
         rs[QStringLiteral("RoomBoard")].toDouble(), rs[QStringLiteral("Drugs")].toDouble(),
         rs[QStringLiteral("Others")].toDouble(), rs[QStringLiteral("OperatingRoom")].toDouble()};
+    in.hospitalClaimOutside = rs[QStringLiteral("Outside")].toDouble();
     return in;
 }
 
@@ -66,14 +97,23 @@ QString computedInputsRefusal(db::Connection& c, const QString& idNum,
     const std::optional<ClaimComputationInputs> saved = savedComputationInputs(c, idNum);
     if (!saved) return {};
     QStringList changes;
-    const char* caseRateNames[2] = {"1st Case Rate", "2nd Case Rate"};
+    // A window with one case-rate list captions it "Case Rate".
+    const bool oneList = proposed.caseRates[0] && !proposed.caseRates[1];
+    const QString caseRateNames[2] = {oneList ? QStringLiteral("Case Rate") : QStringLiteral("1st Case Rate"),
+                                      QStringLiteral("2nd Case Rate")};
     for (int k = 0; k < 2; ++k) {
         if (!proposed.caseRates[k]) continue;
         const QString was = packageKey(*saved->caseRates[k]);
         const QString now = packageKey(*proposed.caseRates[k]);
         if (was != now)
             changes << QStringLiteral("the %1 (%2 in place of the computed %3)")
-                           .arg(QLatin1String(caseRateNames[k]), noneOr(now), noneOr(was));
+                           .arg(caseRateNames[k], packageName(c, now), packageName(c, was));
+    }
+    if (proposed.caseType && saved->caseType &&
+        caseLetter(*proposed.caseType) != caseLetter(*saved->caseType)) {
+        const QString now = caseLetter(*proposed.caseType);
+        changes << QStringLiteral("the Case (%1 in place of the computed %2)")
+                       .arg(now.isEmpty() ? QStringLiteral("none") : now, caseLetter(*saved->caseType));
     }
     if (proposed.memberFiles && saved->memberFiles && *proposed.memberFiles != *saved->memberFiles)
         changes << (*saved->memberFiles ? QStringLiteral("who files the claim (PTB \"No\" in place of the "
@@ -81,25 +121,37 @@ QString computedInputsRefusal(db::Connection& c, const QString& idNum,
                                         : QStringLiteral("who files the claim (PTB \"Yes\" in place of the "
                                                          "computed \"No\", the hospital's claim)"));
     if (proposed.memberType && saved->memberType && *proposed.memberType != *saved->memberType)
-        changes << QStringLiteral("the member type (%1 in place of the computed %2)")
-                       .arg(*proposed.memberType)
-                       .arg(*saved->memberType);
-    if (proposed.hospitalClaim) {
-        const char* categories[4] = {"Room and Board", "Drugs & Medicines", "Xray/Lab/Others", "O.R. Fee"};
-        for (int k = 0; k < 4; ++k) {
-            const double now = (*proposed.hospitalClaim)[k];
-            const double was = (*saved->hospitalClaim)[k];
-            if (centavos(now) != centavos(was))
-                changes << QStringLiteral("the hospital claim of %1 (%2 in place of the computed %3)")
-                               .arg(QLatin1String(categories[k]), money(now), money(was));
-        }
-    }
-    if (changes.isEmpty()) return {};
-    return QStringLiteral(
-               "This claim has a saved computation, and its shares, its bill and its Form II are worked "
-               "out from %1.\nChange it in the Automatic Computation window, which works the shares and "
-               "the bill out again when it saves.")
-        .arg(changes.join(QStringLiteral(", ")));
+        changes << QStringLiteral("the member Type (%1 in place of the computed %2)")
+                       .arg(memberTypeName(*proposed.memberType), memberTypeName(*saved->memberType));
+    // The rows as the charges grid captions them, with its "Hospital Claim" column.
+    const char* categories[5] = {"a. Room and Board", "b. Drugs & Medicines", "c. Xray/Lab/Others",
+                                 "d. O.R. Fee",
+                                 "e. Meds bought & Lab performed outside hosp. during conf'nt"};
+    auto compare = [&](int row, double now, double was) {
+        if (centavos(now) != centavos(was))
+            changes << QStringLiteral("the Hospital Claim of %1 (%2 in place of the computed %3)")
+                           .arg(QLatin1String(categories[row]), money(now), money(was));
+    };
+    if (proposed.hospitalClaim)
+        for (int k = 0; k < 4; ++k) compare(k, (*proposed.hospitalClaim)[k], (*saved->hospitalClaim)[k]);
+    QStringList told;
+    if (!changes.isEmpty())
+        told << QStringLiteral(
+                    "This claim has a saved computation, and its shares, its bill and its Form II are worked "
+                    "out from %1.\nChange it in the Automatic Computation window, which works the shares and "
+                    "the bill out again when it saves.")
+                    .arg(changes.join(QStringLiteral(", ")));
+    // The computation has no share for what was bought outside, yet Form II adds its hospital claim
+    // to the claim's total: once computed it stays as the claim holds it, or the form would ask
+    // another amount than the bill.
+    if (proposed.hospitalClaimOutside &&
+        centavos(*proposed.hospitalClaimOutside) != centavos(*saved->hospitalClaimOutside))
+        told << QStringLiteral(
+                    "The Hospital Claim of %1 stays %2 on a computed claim (%3 was entered): Form II adds it "
+                    "to the claim's total, which the computation and the bill do not change.")
+                    .arg(QLatin1String(categories[4]), money(*saved->hospitalClaimOutside),
+                         money(*proposed.hospitalClaimOutside));
+    return told.join(QLatin1Char('\n'));
 }
 
 }  // namespace hospital

@@ -289,20 +289,28 @@ TEST_F(ClaimRecordTest, AClaimNeverEnteredReadsTheAdmissionAndTheComputation) {
 }
 
 // What a claim's saved computation is worked out from is held against what another window would
-// store: a package none ("", "0", "1") is one value and a number is read as a number; an answer
-// the computation did not record is not held; amounts are compared to the centavo.
+// store: a package none ("", "0", "1") is one value and a number is read as a number; the case by
+// its letter ("O" is A); a computation that recorded no answer to who files is the hospital's claim;
+// what was bought outside stays as the claim holds it; amounts are compared to the centavo. Each change is
+// named as the windows caption it, packages and member types by their names.
 TEST_F(ClaimRecordTest, AComputedClaimsInputsAreHeldToItsComputation) {
     using hospital::ClaimComputationInputs;
     ClaimComputationInputs same;
     same.caseRates[0] = QStringLiteral("4");
     same.caseRates[1] = QStringLiteral("1");
+    same.caseType = QStringLiteral("O");
     same.memberFiles = false;
     same.memberType = 2;
     same.hospitalClaim = std::array<double, 4>{1000, 400.004, 200, 0};
+    same.hospitalClaimOutside = 0;
     EXPECT_EQ(hospital::computedInputsRefusal(s.db(), "1001", same), "");  // not computed
-    s.db().execute(
-        "INSERT INTO Medicare.tbMedActual (IDNum, PackageID, PackageIDSecondary, isPTB, MemberType, "
-        "MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES ('1001', 4.0, NULL, 'Y', '2', 1000, 400, 200, 0)");
+    s.db().executeScript(
+        "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Status) VALUES (4, 'INGUINAL HERNIA', 1), "
+        "(12, 'PNEUMONIA I', 1);"
+        "INSERT INTO Medicare.tbMedActual (IDNum, PackageID, PackageIDSecondary, isPTB, CaseType, "
+        "MemberType, "
+        "MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES ('1001', 4.0, NULL, 'Y', 'A', '2', 1000, 400, 200, "
+        "0)");
     EXPECT_EQ(hospital::computedInputsRefusal(s.db(), "1001", same), "");
     const struct {
         const char* name;
@@ -312,16 +320,31 @@ TEST_F(ClaimRecordTest, AComputedClaimsInputsAreHeldToItsComputation) {
         {"second none as empty", [](ClaimComputationInputs& in) { in.caseRates[1] = QString(); }, ""},
         {"second none as 0", [](ClaimComputationInputs& in) { in.caseRates[1] = QStringLiteral("0"); }, ""},
         {"first changed", [](ClaimComputationInputs& in) { in.caseRates[0] = QStringLiteral("12"); },
-         "1st Case Rate (12 in place of the computed 4)"},
+         "the 1st Case Rate (PNEUMONIA I in place of the computed INGUINAL HERNIA)"},
         {"first taken off", [](ClaimComputationInputs& in) { in.caseRates[0] = QStringLiteral("1"); },
-         "1st Case Rate (none in place of the computed 4)"},
+         "1st Case Rate (none in place of the computed INGUINAL HERNIA)"},
+        {"the one list of a window",
+         [](ClaimComputationInputs& in) {
+             in.caseRates[0] = QStringLiteral("12");
+             in.caseRates[1].reset();
+         },
+         "the Case Rate (PNEUMONIA I in place"},
+        {"a package not on file", [](ClaimComputationInputs& in) { in.caseRates[0] = QStringLiteral("77"); },
+         "(77 in place of the computed INGUINAL HERNIA)"},
         {"no list", [](ClaimComputationInputs& in) { in.caseRates[0].reset(); }, ""},
+        {"case B", [](ClaimComputationInputs& in) { in.caseType = QStringLiteral("I"); },
+         "the Case (B in place of the computed A)"},
+        {"case none", [](ClaimComputationInputs& in) { in.caseType = QString(); },
+         "the Case (none in place of the computed A)"},
         {"member files", [](ClaimComputationInputs& in) { in.memberFiles = true; }, "who files the claim"},
         {"member type", [](ClaimComputationInputs& in) { in.memberType = 1; },
-         "member type (1 in place of the computed 2)"},
+         "the member Type (SSS in place of the computed GSIS)"},
         {"half a centavo", [](ClaimComputationInputs& in) { (*in.hospitalClaim)[1] = 399.996; }, ""},
         {"a centavo", [](ClaimComputationInputs& in) { (*in.hospitalClaim)[3] = 0.01; },
-         "hospital claim of O.R. Fee (0.01 in place of the computed 0.00)"},
+         "the Hospital Claim of d. O.R. Fee (0.01 in place of the computed 0.00)"},
+        {"bought outside", [](ClaimComputationInputs& in) { in.hospitalClaimOutside = 500; },
+         "The Hospital Claim of e. Meds bought & Lab performed outside hosp. during conf'nt stays 0.00 on a "
+         "computed claim (500.00 was entered)"},
     };
     for (const auto& c : cases) {
         ClaimComputationInputs in = same;
@@ -331,21 +354,38 @@ TEST_F(ClaimRecordTest, AComputedClaimsInputsAreHeldToItsComputation) {
             EXPECT_EQ(refusal, "") << c.name;
         } else {
             EXPECT_TRUE(refusal.contains(c.named)) << c.name << ": " << refusal.toStdString();
-            EXPECT_TRUE(refusal.contains("Automatic Computation")) << c.name;
+            // What was bought outside has no place in the computation to change it.
+            EXPECT_EQ(refusal.contains("Automatic Computation"), !refusal.contains("bought")) << c.name;
         }
     }
-    // A computation that recorded no answer to who files and no member type holds neither.
-    s.db().execute("UPDATE Medicare.tbMedActual SET isPTB = NULL, MemberType = '0' WHERE IDNum = '1001'");
-    ClaimComputationInputs other = same;
-    other.memberFiles = true;
+    // What was bought outside stays as the claim holds it, as it was entered before the computation.
+    s.db().execute("INSERT INTO Medicare.tbMedClaim (IDNum, HospitalClaimOutside) VALUES ('1001', 300)");
+    ClaimComputationInputs outside = same;
+    outside.hospitalClaimOutside = 300;
+    EXPECT_EQ(hospital::computedInputsRefusal(s.db(), "1001", outside), "");
+    EXPECT_TRUE(hospital::computedInputsRefusal(s.db(), "1001", same).contains("stays 300.00"));
+    // A computation that recorded no answer to who files is the hospital's claim, as everyone reads
+    // it; one with no case type and no member type holds neither.
+    ClaimComputationInputs other = outside;
+    other.caseType = QStringLiteral("D");
     other.memberType = 3;
-    EXPECT_EQ(hospital::computedInputsRefusal(s.db(), "1001", other), "");
+    for (const char* none : {"NULL", "''"}) {
+        s.db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = %1, CaseType = %1, "
+                                      "MemberType = '0' WHERE IDNum = '1001'")
+                           .arg(QLatin1String(none)));
+        EXPECT_EQ(hospital::computedInputsRefusal(s.db(), "1001", other), "") << none;
+        other.memberFiles = true;
+        EXPECT_TRUE(hospital::computedInputsRefusal(s.db(), "1001", other)
+                        .contains("PTB \"Yes\" in place of the computed \"No\""))
+            << none;
+        other.memberFiles = false;
+    }
     // ... but with no member type of its own it computed under the claim's.
     s.db().execute("INSERT INTO Medicare.tbMedPatient (IDNum, MemberType) VALUES ('1001', '3')");
     EXPECT_EQ(hospital::computedInputsRefusal(s.db(), "1001", other), "");
     other.memberType = 1;
     EXPECT_TRUE(hospital::computedInputsRefusal(s.db(), "1001", other)
-                    .contains("member type (1 in place of the computed 3)"));
+                    .contains("the member Type (SSS in place of the computed OWWA)"));
 }
 
 TEST_F(ClaimRecordTest, MemberAndEmployerFind) {
