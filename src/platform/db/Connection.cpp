@@ -1199,22 +1199,35 @@ Cursor::~Cursor() {
     if (connection_) std::erase(connection_->cursors_, this);
 }
 
+bool Cursor::next() {
+    if (!stmt_) return false;
+    const int rc = connection_->step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) {
+        close();
+        return false;
+    }
+    QString held;
+    const QString msg = connection_->errorMessage(&held);
+    close();
+    throwFailure(msg, held, sql_, where_);
+}
+
 int Cursor::fetch(int limit, std::vector<std::vector<Value>>& rows) {
     int read = 0;
     const int n = static_cast<int>(columns_.size());
-    while (stmt_ && read < limit) {
-        const int rc = connection_->step(stmt_);
-        if (rc == SQLITE_DONE) {
-            close();
-            break;
-        }
-        if (rc != SQLITE_ROW) {
-            QString held;
-            const QString msg = connection_->errorMessage(&held);
-            close();
-            throwFailure(msg, held, sql_, where_);
-        }
+    while (read < limit && next()) {
         rows.push_back(readRow(stmt_, n));
+        ++read;
+    }
+    return read;
+}
+
+int Cursor::fetch(int limit, CompactRows& rows) {
+    int read = 0;
+    const int n = static_cast<int>(columns_.size());
+    while (read < limit && next()) {
+        rows.appendStepped(stmt_, n);
         ++read;
     }
     return read;
