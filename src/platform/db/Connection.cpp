@@ -18,6 +18,9 @@
 #include "ClaimPeople.h"
 #include "SqlFunctions.h"
 #include <fcntl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <pwd.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -854,7 +857,28 @@ std::unique_ptr<Connection> Connection::create(const QString& folder, const Sche
     }
 }
 
+namespace {
+
+// A list or result of thousands of rows takes megabytes a read, given back when it is dropped.
+// By default the C library gives memory freed at the top of the heap, and every block of more
+// than a few hundred kilobytes, back to the system at once, so that the next read takes it again
+// page by page, each page a fault that costs more than reading its rows: a long list read twice
+// cost half as much again as its statement. The program keeps what it freed, up to a few
+// lists' worth, for its next read.
+void keepFreedMemoryForTheNextRead() {
+#if defined(__GLIBC__)
+    static std::once_flag once;
+    std::call_once(once, [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    });
+#endif
+}
+
+}  // namespace
+
 std::unique_ptr<Connection> Connection::connect(const QString& folder, Mode mode, int waitSeconds) {
+    keepFreedMemoryForTheNextRead();
     std::unique_ptr<Connection> c(new Connection);
     c->commandTimeout_ = waitSeconds;
     c->folder_ = QDir(folder).absolutePath();
