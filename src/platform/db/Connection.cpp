@@ -860,11 +860,10 @@ std::unique_ptr<Connection> Connection::create(const QString& folder, const Sche
 namespace {
 
 // A list or result of thousands of rows takes megabytes a read, given back when it is dropped.
-// By default the C library gives memory freed at the top of the heap, and every block of more
-// than a few hundred kilobytes, back to the system at once, so that the next read takes it again
-// page by page, each page a fault that costs more than reading its rows: a long list read twice
-// cost half as much again as its statement. The program keeps what it freed, up to a few
-// lists' worth, for its next read.
+// By default the C library returns memory freed at the top of the heap, and every block of more
+// than a few hundred kilobytes, to the system at once, so that the next read takes it again page
+// by page, each page a fault: that made a long result cost up to half as much again as its
+// statement. The program keeps what it freed, up to a few lists' worth, for its next read.
 void keepFreedMemoryForTheNextRead() {
 #if defined(__GLIBC__)
     static std::once_flag once;
