@@ -22,7 +22,6 @@ class CompactRows {
 
     int rowCount() const { return columns_ == 0 ? 0 : static_cast<int>(cells_.size() / columns_); }
     int columnCount() const { return static_cast<int>(columns_); }
-    bool empty() const { return cells_.empty(); }
 
     // The value of a cell, as Connection::query would have read it.
     Value value(int row, int column) const;
