@@ -257,7 +257,9 @@ void BM_ListWholeBare(benchmark::State& state) {
             benchmark::DoNotOptimize(sqlite3_column_int(count, 0));
             sqlite3_finalize(count);
         }
-        rows += stepBare(stmt, std::numeric_limits<int>::max());
+        // A statement stepped after it was done starts over: a list shorter than a screen is
+        // done already.
+        if (rows == shell::ListModel::kFirstScreen) rows += stepBare(stmt, std::numeric_limits<int>::max());
         sqlite3_finalize(stmt);
     }
     state.SetLabel(labelOf(run).toStdString());

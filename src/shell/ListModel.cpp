@@ -22,7 +22,7 @@ void ListModel::setCaptions(const QStringList& captions, const QList<int>& width
     endResetModel();
 }
 
-void ListModel::reset(QStringList columns, std::vector<std::vector<db::Value>> rows, int count) {
+void ListModel::reset(QStringList columns, db::CompactRows rows, int count) {
     beginResetModel();
     columns_ = std::move(columns);
     rows_ = std::move(rows);
@@ -35,8 +35,9 @@ void ListModel::setRecordset(db::Recordset rows) {
     reader_.stop();
     cursor_.reset();
     const int count = rows.recordCount();
-    QStringList columns = rows.columns();
-    reset(std::move(columns), rows.takeRows(), count);
+    db::CompactRows compact;
+    for (int r = 0; r < count; ++r) compact.append(rows.row(r));
+    reset(rows.columns(), std::move(compact), count);
 }
 
 void ListModel::setQuery(db::Connection& connection, const db::ListQuery& query) {
@@ -44,17 +45,17 @@ void ListModel::setQuery(db::Connection& connection, const db::ListQuery& query)
     cursor_.reset();
     reset({}, {}, 0);
     auto cursor = connection.openCursor(query.rows);
-    std::vector<std::vector<db::Value>> rows;
+    db::CompactRows rows;
     // Without a count the statement sorts: by its first row it has read them all.
     cursor->fetch(query.count.sql.isEmpty() ? std::numeric_limits<int>::max() : kFirstScreen, rows);
-    int count = static_cast<int>(rows.size());
+    int count = rows.rowCount();
     // Counted while the rows' statement is still open, so both read the same data.
     if (!cursor->atEnd())
         count = static_cast<int>(
             connection.query(query.count.sql, query.count.params, query.count.where).at(0, 0).toInt64());
     // A statement knows it is done only when stepped past its last row: a list that just fills
     // the first screen is stepped once more, so that it is closed now and not left open.
-    if (!cursor->atEnd() && static_cast<int>(rows.size()) >= count) cursor->fetch(1, rows);
+    if (!cursor->atEnd() && rows.rowCount() >= count) cursor->fetch(1, rows);
     QStringList columns = cursor->columns();
     if (!cursor->atEnd()) {
         cursor_ = std::move(cursor);
@@ -68,13 +69,14 @@ void ListModel::clear() { setRecordset(db::Recordset{}); }
 void ListModel::fetchAll() { readThrough(count_ - 1); }
 
 void ListModel::readThrough(int row) const {
-    while (cursor_ && static_cast<int>(rows_.size()) <= row) {
-        const int read = static_cast<int>(rows_.size());
+    while (cursor_ && rows_.rowCount() <= row) {
+        const int read = rows_.rowCount();
         int limit = std::max(kPiece, row + 1 - read);
         // Reading up to the last counted row, one more step finds the statement done, which
         // closes it (and gives back its read lock) with the last row instead of at the next piece.
         if (read + limit >= count_) limit = std::max(1, count_ - read + 1);
         try {
+            rows_.reserve(count_);
             cursor_->fetch(limit, rows_);
         } catch (const db::DbError& e) {
             readFailed(e.describe());
@@ -88,7 +90,7 @@ void ListModel::readPiece() {
         reader_.stop();
         return;
     }
-    readThrough(static_cast<int>(rows_.size()) + kPiece - 1);
+    readThrough(rows_.rowCount() + kPiece - 1);
     if (!cursor_) reader_.stop();
 }
 
@@ -106,8 +108,8 @@ void ListModel::readFailed(const QString& message) const {
 QString ListModel::text(int row, int column) const {
     if (row < 0 || row >= count_ || column < 0 || column >= columns_.size()) return {};
     readThrough(row);
-    if (row >= static_cast<int>(rows_.size())) return {};
-    return rows_[static_cast<size_t>(row)][static_cast<size_t>(column)].toText();
+    if (row >= rows_.rowCount()) return {};
+    return rows_.text(row, column);
 }
 
 void ListModel::removeResultRow(int row) {
@@ -118,7 +120,7 @@ void ListModel::removeResultRow(int row) {
     }
     readThrough(row);
     beginRemoveRows({}, row, row);
-    if (row < static_cast<int>(rows_.size())) rows_.erase(rows_.begin() + row);
+    if (row < rows_.rowCount()) rows_.removeRow(row);
     marks_.erase(marks_.begin() + row);
     --count_;
     endRemoveRows();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/db/CompactRows.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -68,14 +69,16 @@ class ListModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   private:
-    void reset(QStringList columns, std::vector<std::vector<db::Value>> rows, int count);
+    void reset(QStringList columns, db::CompactRows rows, int count);
     // Reads rows until `row` has been read or none remain.
     void readThrough(int row) const;
     void readPiece();
     void readFailed(const QString& message) const;
 
     QStringList columns_;
-    mutable std::vector<std::vector<db::Value>> rows_;
+    // A long list's rows kept compactly: tens of thousands of them are read when it is scrolled
+    // to its end, in the time of little more than their statement.
+    mutable db::CompactRows rows_;
     int count_ = 0;
     mutable std::unique_ptr<db::Cursor> cursor_;
     QTimer reader_;

@@ -4,6 +4,7 @@
 #include "shared/BillingLookups.h"
 #include "shared/HospitalComponents.h"
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace payments;
 using payments_test::PaymentsFixture;
@@ -100,6 +101,43 @@ TEST_F(PaymentStore, APostingTakesTheNextOrderUnderItsORWithItsSplitAndAudit) {
     EXPECT_EQ(audit.at(0, 1).toText(), "SUPER1");
     EXPECT_EQ(audit.at(0, 3).toInt(), 2);
     EXPECT_DOUBLE_EQ(audit.at(0, 4).toDouble(), 400);
+}
+
+// A batch posts a thousand claims under one OR: each posting finds its claim's payments under the
+// OR by the claim, never by walking every payment of the OR, which made a batch's postings cost
+// more with every claim posted before.
+TEST_F(PaymentStore, APostingLooksItsPaymentsUpByTheClaimNotByWalkingTheOR) {
+    for (int k = 0; k < 5; ++k) storedPayment(QStringLiteral("20%1").arg(k), "OR100", 1, 100, 0);
+    for (const bool withTax : {false, true}) {
+        SCOPED_TRACE(withTax ? "with the tax" : "through the claim record");
+        store::Posting p = posting("OR100", 400, 8);
+        p.withTaxInsert = withTax;
+        QStringList statements;
+        sqlite3_trace_v2(
+            db().handle(), SQLITE_TRACE_STMT,
+            [](unsigned, void* context, void* statement, void*) -> int {
+                char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+                if (sql && qstrncmp(sql, "--", 2) != 0) static_cast<QStringList*>(context)->append(sql);
+                sqlite3_free(sql);
+                return 0;
+            },
+            &statements);
+        store::postPayment(p, clerk);
+        sqlite3_trace_v2(db().handle(), 0, nullptr, nullptr);
+        int lookups = 0;
+        for (const QString& sql : statements) {
+            if (!sql.contains("tbMedPayment ") || sql.startsWith("INSERT")) continue;
+            ++lookups;
+            const db::Recordset plan = db().query("EXPLAIN QUERY PLAN " + sql);
+            for (int r = 0; r < plan.recordCount(); ++r) {
+                const QString step = plan.at(r, "detail").toText();
+                EXPECT_FALSE(step.contains("ixMedPaymentORNumber") || step.startsWith("SCAN"))
+                    << step.toStdString() << "\n"
+                    << sql.toStdString();
+            }
+        }
+        EXPECT_GE(lookups, 2);  // the next order, and the split stored on the payment
+    }
 }
 
 TEST_F(PaymentStore, AtZekTheInsertCarriesTheTax) {

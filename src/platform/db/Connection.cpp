@@ -18,6 +18,9 @@
 #include "ClaimPeople.h"
 #include "SqlFunctions.h"
 #include <fcntl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <pwd.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -854,7 +857,27 @@ std::unique_ptr<Connection> Connection::create(const QString& folder, const Sche
     }
 }
 
+namespace {
+
+// A list or result of thousands of rows takes megabytes a read, given back when it is dropped.
+// By default the C library returns memory freed at the top of the heap, and every block of more
+// than a few hundred kilobytes, to the system at once, so that the next read takes it again page
+// by page, each page a fault: that made a long result cost up to half as much again as its
+// statement. The program keeps what it freed, up to a few lists' worth, for its next read.
+void keepFreedMemoryForTheNextRead() {
+#if defined(__GLIBC__)
+    static std::once_flag once;
+    std::call_once(once, [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    });
+#endif
+}
+
+}  // namespace
+
 std::unique_ptr<Connection> Connection::connect(const QString& folder, Mode mode, int waitSeconds) {
+    keepFreedMemoryForTheNextRead();
     std::unique_ptr<Connection> c(new Connection);
     c->commandTimeout_ = waitSeconds;
     c->folder_ = QDir(folder).absolutePath();
@@ -1199,22 +1222,35 @@ Cursor::~Cursor() {
     if (connection_) std::erase(connection_->cursors_, this);
 }
 
+bool Cursor::next() {
+    if (!stmt_) return false;
+    const int rc = connection_->step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) {
+        close();
+        return false;
+    }
+    QString held;
+    const QString msg = connection_->errorMessage(&held);
+    close();
+    throwFailure(msg, held, sql_, where_);
+}
+
 int Cursor::fetch(int limit, std::vector<std::vector<Value>>& rows) {
     int read = 0;
     const int n = static_cast<int>(columns_.size());
-    while (stmt_ && read < limit) {
-        const int rc = connection_->step(stmt_);
-        if (rc == SQLITE_DONE) {
-            close();
-            break;
-        }
-        if (rc != SQLITE_ROW) {
-            QString held;
-            const QString msg = connection_->errorMessage(&held);
-            close();
-            throwFailure(msg, held, sql_, where_);
-        }
+    while (read < limit && next()) {
         rows.push_back(readRow(stmt_, n));
+        ++read;
+    }
+    return read;
+}
+
+int Cursor::fetch(int limit, CompactRows& rows) {
+    int read = 0;
+    const int n = static_cast<int>(columns_.size());
+    while (read < limit && next()) {
+        rows.appendStepped(stmt_, n);
         ++read;
     }
     return read;

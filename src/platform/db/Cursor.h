@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "CompactRows.h"
 #include "Value.h"
 
 struct sqlite3_stmt;
@@ -42,6 +43,8 @@ class Cursor {
     // Reads up to `limit` more rows onto `rows`; answers how many it read. Throws DbError naming
     // the statement; the cursor is then at its end.
     int fetch(int limit, std::vector<std::vector<Value>>& rows);
+    // The same onto compact rows: what a long list that is read whole keeps.
+    int fetch(int limit, CompactRows& rows);
     bool atEnd() const { return stmt_ == nullptr; }
     // Gives the statement back; nothing more is read.
     void close();
@@ -49,6 +52,8 @@ class Cursor {
   private:
     friend class Connection;
     Cursor(Connection& connection, sqlite3_stmt* stmt, QString sql, QString where);
+    // Steps to the next row: false when none is left (the cursor is then closed).
+    bool next();
 
     Connection* connection_;
     sqlite3_stmt* stmt_;

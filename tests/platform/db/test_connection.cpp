@@ -479,6 +479,52 @@ TEST(Connection, CursorStepsAStatementAFewRowsAtATimeAndGivesItBack) {
     EXPECT_EQ(open->fetch(1, rows), 0);
 }
 
+// A long list keeps its rows compactly: every kind of value reads back from them as the whole
+// result reads it, whether stepped from the statement or taken from a result, and as text alike.
+TEST(Connection, CompactRowsReadBackWhatTheResultReads) {
+    TestDatabase t(smallSchema());
+    auto& c = t.db();
+    const QString sql = QStringLiteral(
+        "SELECT NULL, 0, -42, 9007199254740993, 1500.0, 0.1, -2.5e-7, 1e300, '', ' a ', 'Peña, José', "
+        "'a' || char(0) || 'b', x'', x'00ff41', '2014-03-05 13:20:00' UNION ALL "
+        "SELECT 'x', NULL, '', 1.0, 12, NULL, '', NULL, NULL, '', '', '', NULL, 'y', NULL");
+    const db::Recordset whole = c.query(sql);
+    ASSERT_EQ(whole.recordCount(), 2);
+
+    db::CompactRows stepped;
+    auto cursor = c.openCursor({sql, {}, "test"});
+    EXPECT_EQ(cursor->fetch(1, stepped), 1);
+    EXPECT_EQ(cursor->fetch(5, stepped), 1);
+    EXPECT_TRUE(cursor->atEnd());
+    db::CompactRows taken;
+    for (int r = 0; r < whole.recordCount(); ++r) taken.append(whole.row(r));
+
+    for (const db::CompactRows* rows : {&stepped, &taken}) {
+        ASSERT_EQ(rows->rowCount(), 2);
+        ASSERT_EQ(rows->columnCount(), whole.columnCount());
+        for (int r = 0; r < 2; ++r)
+            for (int col = 0; col < whole.columnCount(); ++col) {
+                const db::Value& expected = whole.at(r, col);
+                const db::Value got = rows->value(r, col);
+                EXPECT_EQ(got, expected) << r << "," << col;
+                EXPECT_EQ(got.isNull(), expected.isNull()) << r << "," << col;
+                EXPECT_EQ(rows->text(r, col), expected.toText()) << r << "," << col;
+                EXPECT_EQ(rows->text(r, col).isNull(), expected.toText().isNull()) << r << "," << col;
+            }
+    }
+    EXPECT_EQ(stepped.text(0, 4), "1500");
+    EXPECT_EQ(stepped.text(0, 11).size(), 3);
+
+    // Taking a row out leaves the others as they were; a row of another width is refused.
+    taken.reserve(10);
+    taken.removeRow(0);
+    ASSERT_EQ(taken.rowCount(), 1);
+    EXPECT_EQ(taken.text(0, 0), "x");
+    EXPECT_EQ(taken.text(0, 13), "y");
+    EXPECT_THROW(taken.append({1, 2}), db::DbError);
+    EXPECT_THROW(taken.text(1, 0), db::DbError);
+}
+
 namespace {
 
 mode_t modeOf(const QString& path) {
