@@ -206,12 +206,10 @@ bool frmDirect::entriesValid(QString* why) const {
     inputs.caseType = GetCase();
     inputs.memberFiles = GetPTB();
     inputs.memberType = cmbType->currentIndex() + 1;
-    std::array<double, 5> hospitalClaim{};
-    for (int r = 1; r <= 5; ++r)
+    std::array<double, 4> hospitalClaim{};
+    for (int r = 1; r <= 4; ++r)
         hospitalClaim[r - 1] = entry::helpers::currency(entry::amountOf(geCharges->TextMatrix(r, 2)));
-    inputs.hospitalClaim =
-        std::array<double, 4>{hospitalClaim[0], hospitalClaim[1], hospitalClaim[2], hospitalClaim[3]};
-    inputs.hospitalClaimOutside = hospitalClaim[4];
+    inputs.hospitalClaim = hospitalClaim;
     *why = hospital::computedInputsRefusal(shared::conn(), typed, inputs);
     return why->isEmpty();
 }

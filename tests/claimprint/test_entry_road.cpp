@@ -250,8 +250,7 @@ class ComputedRoad : public EntryRoad {
         }
     }
     // Enters the claim as the entry window starts it, with a case rate and something bought
-    // outside the hospital, and saves it. The hospital claim of what was bought outside is typed
-    // on a claim not yet computed: once computed it stays as the claim holds it.
+    // outside the hospital, and saves it.
     void enter(const QString& id) {
         auto w = openEntry(id);
         if (w->cmbpackage[0]->currentIndex() < 0) {
@@ -260,7 +259,7 @@ class ComputedRoad : public EntryRoad {
         }
         if (w->txtDays->text().isEmpty()) w->txtDays->setText("0");  // a visit's stay is typed
         w->geCharges->setTextMatrix(5, 1, "500.00");
-        if (computed(id).insurer == std::array<double, 4>{}) w->geCharges->setTextMatrix(5, 2, "300.00");
+        w->geCharges->setTextMatrix(5, 2, "300.00");
         w->geCharges->setTextMatrix(5, 3, "200.00");
         w->cmdSave_Click();
         ASSERT_TRUE(w->blnEntrySaved) << clerk_.messages.join('\n').toStdString();
@@ -280,7 +279,7 @@ class ComputedRoad : public EntryRoad {
     }
     // The entry window and Form II show the computed shares, with what was bought outside as the
     // entry kept it.
-    void expectComputedSharesShown(const QString& id, double outsideHospitalClaim) {
+    void expectComputedSharesShown(const QString& id) {
         const Shares s = computed(id);
         double insurerTotal = 0, patientTotal = 0;
         for (int i = 0; i < 4; ++i) {
@@ -288,7 +287,7 @@ class ComputedRoad : public EntryRoad {
             patientTotal += s.patient[static_cast<std::size_t>(i)];
         }
         EXPECT_GT(insurerTotal, 0) << id.toStdString();
-        const double outside[2] = {outsideHospitalClaim, 200.0};
+        const double outside[2] = {300.0, 200.0};
         const auto plain = [](double v) { return QString::number(v, 'f', 2); };
         const auto money = [](double v) { return QLocale(QLocale::English).toString(v, 'f', 2); };
 
@@ -355,12 +354,60 @@ TEST_F(ComputedRoad, TheEntryAndFormTwoCarryTheComputedShares) {
             compute(o.id);
             enter(o.id);
         }
-        const double outside = o.enterFirst ? 300.0 : 0.0;
-        expectComputedSharesShown(o.id, outside);
+        expectComputedSharesShown(o.id);
         // Computed again after both: the entry follows the newer computation.
         compute(o.id);
-        expectComputedSharesShown(o.id, outside);
+        expectComputedSharesShown(o.id);
     }
+}
+
+// A claim entered as an ordinary case and computed as an intensive one is the computation's case
+// from then on: the entry shows it, an untouched save and print go through, and Form II prints the
+// case the claim was computed under. Another case chosen in the entry is refused.
+TEST_F(ComputedRoad, TheEntryShowsAndPrintsTheCaseTheClaimWasComputedUnder) {
+    const QString id =
+        freshClaim("tbPatient",
+                   "A.DcrDate IS NOT NULL AND ifnull(A.InvoiceNumber, '') = '' AND EXISTS (SELECT 1 "
+                   "FROM Billing.tbBillDailyBill B WHERE B.IDNum = A.IDNum AND B.RevenueID <> 'FD')",
+                   3);
+    ASSERT_NE(id, "<none>");
+    {
+        auto w = openEntry(id);
+        w->optCase[0]->setChecked(true);
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved) << clerk_.messages.join('\n').toStdString();
+    }
+    auto& c = computation::frmMedComputationACR::instance();
+    c.setIdNum(id);
+    ASSERT_TRUE(c.Open()) << clerk_.messages.join('\n').toStdString();
+    c.show();
+    if (c.cmbpackage[0]->currentIndex() < 1) c.cmbpackage[0]->setCurrentIndex(1);
+    c.cmbpackage_Click(0);
+    // Saved under an intensive case (the computation's own record of the case).
+    c.optIntensive->setChecked(true);
+    ASSERT_TRUE(c.cmdSave->isEnabled());
+    c.cmdSave->click();
+    ASSERT_TRUE(c.SavedEntry()) << clerk_.messages.join('\n').toStdString();
+    ASSERT_EQ(one("SELECT CaseType FROM Medicare.tbMedActual WHERE IDNum = ?", {id}), "I");
+
+    clerk_.messages.clear();
+    auto w = openEntry(id);
+    EXPECT_TRUE(w->optCase[1]->isChecked());
+    w->cmdPrintClaim_Click();
+    ASSERT_FALSE(clerk_.pages.empty()) << clerk_.messages.join('\n').toStdString();
+    EXPECT_EQ(lastPage().at(52), "I");
+    EXPECT_EQ(one("SELECT CaseType FROM Medicare.tbMedPatient WHERE IDNum = ?", {id}), "I");
+
+    const std::size_t pages = clerk_.pages.size();
+    auto changed = openEntry(id);
+    changed->optCase[0]->setChecked(true);
+    changed->cmdSave_Click();
+    EXPECT_FALSE(changed->blnEntrySaved);
+    changed->cmdPrintClaim_Click();
+    EXPECT_EQ(clerk_.pages.size(), pages);
+    EXPECT_TRUE(clerk_.messages.join('\n').contains("the Case (A in place of the computed B)"))
+        << clerk_.messages.join('\n').toStdString();
+    EXPECT_EQ(one("SELECT CaseType FROM Medicare.tbMedPatient WHERE IDNum = ?", {id}), "I");
 }
 
 // A claim entered with a case rate and never computed opens its computation with that case rate's

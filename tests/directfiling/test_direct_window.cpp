@@ -523,8 +523,6 @@ TEST_F(DirectFixture, AComputedClaimNotYetEnteredKeepsItsComputationsDoctorsAndF
         {"member type", [](frmDirect& f) { f.cmbType->setCurrentIndex(1); }, "the member Type"},
         {"case", [](frmDirect& f) { f.optCase[3]->setChecked(true); },
          "the Case (D in place of the computed B)"},
-        {"bought outside", [](frmDirect& f) { f.geCharges->setTextMatrix(5, 2, "500"); },
-         "Hospital Claim of e. Meds bought & Lab performed outside hosp. during conf'nt stays 0.00"},
     };
     for (const auto& r : refused) {
         const QString drugs = w->geCharges->TextMatrix(2, 2);

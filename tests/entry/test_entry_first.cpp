@@ -365,7 +365,7 @@ TEST_F(FirstEntryTest, PrintOptionsCancelAndRefusalsStoreNothing) {
 
     responder_.expectMessage("No admission");
     auto none = openFirst("9999");
-    responder_.expectMessage("nothing was saved");
+    responder_.expectMessage("Nothing was saved");
     none->cmdSave_Click();
     EXPECT_FALSE(none->blnEntrySaved);
     EXPECT_TRUE(responder_.allAnswered());

@@ -142,6 +142,43 @@ TEST_F(EnteredThenComputed, TheEntryShowsWhoFilesTheClaimAsItsComputationSays) {
     }
 }
 
+// The case is the computation's once the claim is computed: a recompute under another case than
+// the entry stored shows in every generation's entry, an untouched save stores it, and the other
+// case chosen there is refused.
+TEST_F(EnteredThenComputed, TheEntryShowsTheCaseTheClaimWasComputedUnder) {
+    const std::function<std::unique_ptr<entry::EntryWindow>()> windows[] = {
+        [this] { return std::unique_ptr<entry::EntryWindow>(open("1001")); },
+        [this] { return std::unique_ptr<entry::EntryWindow>(openSecond("1001")); },
+        [this] { return std::unique_ptr<entry::EntryWindow>(openFirst("1001")); }};
+    for (int g = 0; g < 3; ++g) {
+        SCOPED_TRACE(g + 1);
+        computation::SaveInput in = computed1001();  // case A
+        ASSERT_EQ(computation::saveComputation(in).outcome, computation::SaveOutcome::Saved);
+        {
+            auto w = windows[g]();
+            w->cmdSave_Click();
+            ASSERT_TRUE(w->blnEntrySaved);
+        }
+        EXPECT_EQ(one("SELECT CaseType FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "O");
+        in.caseLetter = "I";
+        ASSERT_EQ(computation::saveComputation(in).outcome, computation::SaveOutcome::Saved);
+        {
+            auto w = windows[g]();
+            EXPECT_TRUE(w->optCase[1]->isChecked());
+            w->cmdSave_Click();
+            ASSERT_TRUE(w->blnEntrySaved);
+        }
+        EXPECT_EQ(one("SELECT CaseType FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "I");
+        auto w = windows[g]();
+        w->optCase[0]->setChecked(true);
+        responder_.expectMessage("the Case (A in place of the computed B)");
+        w->cmdSave_Click();
+        EXPECT_FALSE(w->blnEntrySaved);
+        EXPECT_TRUE(responder_.allAnswered());
+        EXPECT_EQ(one("SELECT CaseType FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "I");
+    }
+}
+
 namespace {
 
 // Every row of the tables a save writes, as one text, to show that a refused save stored nothing.
@@ -163,8 +200,7 @@ QString storedClaim(db::Connection& c) {
 }  // namespace
 
 // Once the claim is computed, what its computation is worked out from (case rate, case, who files
-// it, member type, the hospital claim of a category or of what was bought outside) is not changed
-// behind it by the entry: the save
+// it, member type, the hospital claim of a category) is not changed behind it by the entry: the save
 // and the print are refused before anything is stored or a supervisor is asked, and the clerk is
 // sent to the computation. The same save with the computed inputs goes through. So at the sites
 // whose computation differs, for an admission and an out-patient visit, with a case rate and
@@ -224,14 +260,6 @@ TEST_F(EnteredThenComputed, AComputedClaimsInputsAreRefusedInTheEntryAndNamedInT
          [](const Claim&) {
              return QStringLiteral(
                  "Hospital Claim of b. Drugs & Medicines (900.00 in place of the computed 400.00)");
-         }},
-        // Form II adds what was bought outside to the claim's total; the computation has no share
-        // for it, so it stays as the claim holds it.
-        {"bought outside",
-         [](entry::EntryWindow& w, const Claim&) { w.geCharges->setTextMatrix(5, 2, "500.00"); },
-         [](const Claim&) {
-             return QStringLiteral(
-                 "Hospital Claim of e. Meds bought & Lab performed outside hosp. during conf'nt stays 0.00");
          }},
     };
     // What the clerk fills in before any save: a visit's days, and at ZQ the admitting member type.
@@ -396,8 +424,31 @@ TEST_F(EnteredThenComputed, ATrackingNumberIsAskedForOnlyWithFiguresASaveWouldSt
     responder_.expectMessage(
         "Hospital Claim of b. Drugs & Medicines (900.00 in place of the computed 400.00)");
     w->cmdChkMDR_Click();
-    check.setUnreachable(false);
     EXPECT_TRUE(responder_.allAnswered());
     EXPECT_TRUE(responder_.messages().back().text.endsWith("No tracking number was asked for."));
     EXPECT_FALSE(w->cmdChkMDR->isHidden());
+    // Each check speaks of the request it stopped, not of a save.
+    w->geCharges->setTextMatrix(2, 2, "400.00");
+    context().settings.IsAllowEditPatientDays = true;
+    const struct {
+        const char* what;
+        std::function<void(entry::EntryWindow&)> change;
+        const char* told;
+    } checks[] = {
+        {"days", [](entry::EntryWindow& e) { e.txtDays->setText("2.5"); }, "(Confinement Days)"},
+        {"a doctor's date", [](entry::EntryWindow& e) { e.geDoctors->setTextMatrix(1, 7, "13/45/2024"); },
+         "is not a date"},
+        {"no claim", [](entry::EntryWindow& e) { e.txtPatInfo[0]->setText("9999"); }, "No admission"},
+    };
+    for (const auto& c : checks) {
+        auto e = open("1001");
+        c.change(*e);
+        responder_.expectMessage(c.told);
+        e->cmdChkMDR_Click();
+        EXPECT_TRUE(responder_.allAnswered()) << c.what;
+        const QString told = responder_.messages().back().text;
+        EXPECT_TRUE(told.endsWith("No tracking number was asked for.")) << told.toStdString();
+        EXPECT_FALSE(told.contains("save", Qt::CaseInsensitive)) << told.toStdString();
+    }
+    check.setUnreachable(false);
 }

@@ -197,7 +197,7 @@ TEST_F(EntryWindowTest, AHemodialysisVisitAndAnUnknownNumber) {
     responder_.expectMessage("No admission, out-patient visit or claim has the number \"9999\"");
     auto unknown = open("9999");
     unknown->txtDays->setText("1");
-    responder_.expectMessage("nothing was saved");
+    responder_.expectMessage("Nothing was saved");
     unknown->cmdSave_Click();
     EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient"), "0");
 }
@@ -873,6 +873,116 @@ TEST_F(EntryWindowTest, MedicalRecordsDiagnosisReplacesTheTexts) {
     EXPECT_EQ(w->geDx->Rows(), 6);
     auto visit = open("2001B");
     EXPECT_FALSE(visit->cmdMedDiag->isEnabled());  // no medical-records diagnosis for the visit
+}
+
+}  // namespace
+
+// An emergency visit that runs past midnight is a stay of two dates: a new claim starts with the
+// hospital's discharge date and time, and it saves and prints, new and reopened, in every
+// generation; one stored with the admission's date keeps saving where the clerk cannot set the
+// discharge's date and time. A same-day visit whose discharge time the clerk set before its
+// admission time is still refused.
+TEST_F(EntryWindowTest, AnEmergencyVisitPastMidnightSavesAndPrints) {
+    db().execute(
+        "INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, ERNum) VALUES "
+        "('2002B', 'H2', '2024-03-01 22:00:00', '2024-03-02 03:00:00', 'ER-31')");
+    const std::function<std::unique_ptr<entry::EntryWindow>(const QString&)> windows[] = {
+        [this](const QString& id) { return std::unique_ptr<entry::EntryWindow>(open(id)); },
+        [this](const QString& id) { return std::unique_ptr<entry::EntryWindow>(openSecond(id)); },
+        [this](const QString& id) { return std::unique_ptr<entry::EntryWindow>(openFirst(id)); }};
+    const QString discharge = "SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = '2002B'";
+    auto saveAndPrint = [&](entry::EntryWindow& w) {
+        if (w.txtDays->text().trimmed().isEmpty()) w.txtDays->setText("0");
+        const std::size_t prints = printed.size();
+        w.cmdSave_Click();
+        EXPECT_TRUE(w.blnEntrySaved);
+        w.cmdPrint_Click();
+        EXPECT_EQ(printed.size(), prints + 1);
+    };
+    for (int g = 0; g < 3; ++g) {
+        SCOPED_TRACE(g + 1);
+        for (const char* table : {"tbMedPatient", "tbMedClaim", "tbMedDiagnosis", "tbMedDoctors"})
+            db().execute(QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum = '2002B'").arg(table));
+        {
+            auto w = windows[g]("2002B");
+            EXPECT_EQ(w->dtpDcr->date(), QDate(2024, 3, 2));
+            EXPECT_EQ(w->dpDcrTime->time(), QTime(3, 0));
+            saveAndPrint(*w);
+        }
+        EXPECT_TRUE(one(discharge).startsWith("2024-03-02 03:00")) << one(discharge).toStdString();
+        saveAndPrint(*windows[g]("2002B"));
+        // Stored with the admission's date by an earlier start of the claim.
+        db().execute(
+            "UPDATE Medicare.tbMedPatient SET DcrDate = '2024-03-01 03:00:00' WHERE IDNum = '2002B'");
+        saveAndPrint(*windows[g]("2002B"));
+        EXPECT_TRUE(responder_.allAnswered());
+    }
+    // At GWA the clerk sets both ends of a visit he reopens: a discharge time before the admission
+    // time of the same day is refused, on save and on print, before anything is stored.
+    saveAndPrint(*windows[0]("2001B"));
+    const QString stored = one("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = '2001B'");
+    context().settings.SiteCode = QStringLiteral("GWA");
+    for (const auto& window : windows) {
+        auto w = window("2001B");
+        w->dpDcrTime->setTime(QTime(8, 0));
+        const std::size_t prints = printed.size();
+        const QString told = "The discharge time 08:00 AM is before the admission time 09:00 AM";
+        responder_.expectMessage(told).expectMessage(told);
+        w->cmdSave_Click();
+        EXPECT_FALSE(w->blnEntrySaved);
+        w->cmdPrint_Click();
+        EXPECT_EQ(printed.size(), prints);
+        EXPECT_TRUE(responder_.allAnswered());
+        EXPECT_EQ(one("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = '2001B'"), stored);
+    }
+}
+
+namespace {
+
+// "Update Order" puts a stored reader (a type that is no rank) on a free physician row, and in the
+// grid without cardiologists a stored cardiologist too: each stands on the claim once, so the save
+// that follows goes through; the same doctor typed on another row is still twice. Every generation.
+TEST_F(EntryWindowTest, UpdateOrderCountsTheDoctorsItPlacesOnce) {
+    const auto windows = everyGeneration();
+    for (int g = 0; g < 3; ++g) {
+        SCOPED_TRACE(g + 1);
+        db().execute("DELETE FROM Medicare.tbMedDoctors");
+        {
+            auto w = windows[g]();
+            for (int r = 1; r < w->geDoctors->Rows(); ++r) w->geDoctors->setTextMatrix(r, 1, "");
+            w->geDoctors->setTextMatrix(1, 1, "D1");
+            w->cmdSave_Click();
+            ASSERT_TRUE(w->blnEntrySaved);
+        }
+        db().execute(
+            "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType) VALUES ('1001', 'D3', 'PR'), "
+            "('1001', 'D4', 'C')");
+        auto rowsOf = [](entry::EntryWindow& w, const QString& code) {
+            QList<int> rows;
+            for (int r = 1; r < w.geDoctors->Rows(); ++r)
+                if (w.geDoctors->TextMatrix(r, 1) == code) rows << r;
+            return rows;
+        };
+        {
+            auto typedAgain = windows[g]();
+            typedAgain->cmdOrder_Click();
+            ASSERT_EQ(rowsOf(*typedAgain, "D3").size(), 1);
+            const int free = entry::rowOfKind(entry::DoctorKind::Physician, 4,
+                                              g == 2 ? entry::kThreeKindGrid : entry::kCardiologistGrid);
+            ASSERT_EQ(typedAgain->geDoctors->TextMatrix(free, 1), "");
+            typedAgain->geDoctors->setTextMatrix(free, 1, "D3");
+            responder_.expectMessage("Doctor D3 is entered more than once");
+            typedAgain->cmdSave_Click();
+            EXPECT_FALSE(typedAgain->blnEntrySaved);
+            EXPECT_TRUE(responder_.allAnswered());
+        }
+        auto w = windows[g]();
+        w->cmdOrder_Click();
+        ASSERT_EQ(rowsOf(*w, "D4").size(), 1);
+        w->cmdSave_Click();
+        EXPECT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedDoctors WHERE DocCode IN ('D1', 'D3', 'D4')"), "3");
+    }
 }
 
 }  // namespace

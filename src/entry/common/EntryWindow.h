@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QStringList>
 #include <array>
+#include <map>
 
 #include "entry/common/ClaimPages.h"
 #include "entry/common/DoctorPlacement.h"
@@ -151,6 +152,11 @@ class EntryWindow : public QDialog,
     // they are, for the clerk never saw them to take them off, and a grid row that names one of
     // them again is a doctor entered twice.
     QStringList doctorsNotShown;
+    // The doctor each grid row was given by the window's own placement (a new claim's or "Update
+    // Order"'s), by row: a stored doctor the grid has no kind's place for (a reader, or a
+    // cardiologist where the grid has none) stands on that row once, not again as stored apart,
+    // while the row still names him.
+    std::map<int, QString> placedByWindow;
 
     // ---- Controls (objectNames as named here; arrays as "name(i)"): the window's own; those every
     // claim window has are in PatientFrameControls, MemberFrameControls and ClaimPageControls.
@@ -306,7 +312,8 @@ class EntryWindow : public QDialog,
     bool checkDoctorDates(QString* error) const;
     bool hasClaimToSave(QString* error) const;
     // `outcome` closes a refusal's message: what did not happen.
-    bool entriesStorable(const QString& outcome = QStringLiteral("Nothing was saved."));
+    static inline const QString kNothingSaved = QStringLiteral("Nothing was saved.");
+    bool entriesStorable(const QString& outcome = kNothingSaved);
     bool requiredEntriesPass();
     // The discharge the save stores, from the pickers the window's kind of claim uses.
     QDateTime dischargeToStore() const;

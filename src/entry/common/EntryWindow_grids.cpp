@@ -135,6 +135,7 @@ void EntryWindow::cmdOrder_Click() {
     DoctorsGrid_Init();
     unplacedDoctors.clear();
     doctorsNotShown.clear();
+    placedByWindow.clear();
     LoadDoctorInfo();
 }
 

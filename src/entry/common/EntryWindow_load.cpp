@@ -70,6 +70,7 @@ void EntryWindow::Form_Load() {
     blnEntrySaved = false;
     unplacedDoctors.clear();
     doctorsNotShown.clear();
+    placedByWindow.clear();
 
     layoutDiagnosisGrid();
     layoutChargesGrid();
@@ -362,13 +363,15 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
     }
     if (!claim.Condition.isEmpty())
         optCondition[claim.Condition == QLatin1String("D") ? 0 : 1]->setChecked(true);
-    const int caseIndex = codes::caseOption(claim.CaseType);
-    if (caseIndex >= 0) optCase[caseIndex]->setChecked(true);
-    // Who files the claim is its computation's "Hosp Claim", which the bill's posting follows: a
-    // computed claim shows it as a claim not yet entered does, so a recompute as the member's or
-    // the hospital's claim shows here too; the entry's own record answers only without one.
+    // The case and who files the claim are its computation's where it has one (the case it was
+    // computed under, its "Hosp Claim", which the bill's posting follows): a computed claim shows
+    // them as a claim not yet entered does, so a recompute under another case or as the member's
+    // or the hospital's claim shows here too; the entry's own record answers only without one.
     QString computedType, computedPTB;
     const bool computed = store::caseType(IdNum(), &computedType, &computedPTB) && !computedPTB.isEmpty();
+    const int computedCase = computed ? codes::caseOption(computedType) : -1;
+    const int caseIndex = computedCase >= 0 ? computedCase : codes::caseOption(claim.CaseType);
+    if (caseIndex >= 0) optCase[caseIndex]->setChecked(true);
     const bool memberFiles = computed ? computedPTB == QLatin1String("N") : claim.IsPTB;
     (memberFiles ? optPTBYes : optPTBNo)->setChecked(true);
     txtPatInfo[7]->setText(claim.Age);
@@ -460,10 +463,16 @@ bool EntryWindow::loadNewClaim(bool outPatient) {
         dtpDcr->setEnabled(false);
         setDaysFromPickers();
     } else {
+        // A visit ends on the day it began, except an emergency-room visit the hospital discharged
+        // on a later day (one past midnight): its discharge time goes with its own date, or the
+        // stay would end before it began.
         dtpDcr->setDateTime(visit->AdmissionDate);
         dtpDcr->setEnabled(false);
-        if (!shared::GetERTag(id).isEmpty() && visit->DischargeDate.isValid())
+        if (!shared::GetERTag(id).isEmpty() && visit->DischargeDate.isValid()) {
+            if (visit->DischargeDate.date() > visit->AdmissionDate.date())
+                dtpDcr->setDateTime(QDateTime(visit->DischargeDate.date(), visit->AdmissionDate.time()));
             dpDcrTime->setTime(visit->DischargeDate.time());
+        }
     }
     const hospital::PatientInfo& p = visit->Patient;
     showNameAndAddress(*this, p.LastName, p.FirstName, p.MiddleName, p.Address);
@@ -576,6 +585,7 @@ bool EntryWindow::placeDoctor(const Placement& p, const QString& doctorId) {
     }
     if (p.row == geDoctors->Row()) geDoctors->setCellText(search.DoctorCode);
     fillDoctorRow(p.row, false);
+    placedByWindow[p.row] = search.DoctorCode.trimmed();
     return true;
 }
 

@@ -70,9 +70,8 @@ using namespace helpers;
 bool EntryWindow::hasClaimToSave(QString* error) const {
     const QString id = txtPatInfo[0]->text().trimmed();
     if (!id.isEmpty() && store::admissionExists(id)) return true;
-    *error =
-        QStringLiteral("No admission, out-patient visit or claim has the number \"%1\"; nothing was saved.")
-            .arg(IdNum().trimmed());
+    *error = QStringLiteral("No admission, out-patient visit or claim has the number \"%1\".")
+                 .arg(IdNum().trimmed());
     return false;
 }
 
@@ -89,7 +88,7 @@ bool EntryWindow::checkDoctorDates(QString* error) const {
                                  ordinal != 4 && ordinal <= physicians;
         if (keepsStored && !text.at(0).isDigit()) continue;
         const QString caption = geDoctors->TextMatrix(row, 0).trimmed();
-        *error = QStringLiteral("The Date Performed of %1 (\"%2\") is not a date. Nothing was saved.")
+        *error = QStringLiteral("The Date Performed of %1 (\"%2\") is not a date.")
                      .arg(caption.isEmpty() ? QStringLiteral("row %1").arg(row) : caption, text);
         return false;
     }
@@ -106,15 +105,17 @@ QDateTime EntryWindow::dischargeToStore() const {
     return discharged;
 }
 
-// The stay as the save stores it, held to its order. The times count where the clerk can set one of
-// them here; a time the window only carries from the hospital's records is not his to correct, so
+// The stay as the save stores it, held to its order. The times count only where the clerk can set
+// both ends here, date and time; where one of them is carried from the hospital's records (an
+// emergency visit past midnight keeps its admission's date) he could not correct the order, so
 // there the dates alone are compared.
 QString EntryWindow::stayOrderRefusal() const {
     bool inPatient = false;
     txtPatInfo[0]->text().trimmed().toLongLong(&inPatient);
     const bool dischargeTimeOwn = shared::siteCode() == QLatin1String("JALP") || !inPatient;
     const auto settable = [](const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); };
-    const bool times = settable(dpAdmTime) || (dischargeTimeOwn && settable(dpDcrTime));
+    const bool times = settable(dtpAdm) && settable(dpAdmTime) && settable(dtpDcr) && dischargeTimeOwn &&
+                       settable(dpDcrTime);
     QDateTime admitted(dtpAdm->date(), dpAdmTime->time());
     QDateTime discharged = dischargeToStore();
     if (!times) {
@@ -126,15 +127,26 @@ QString EntryWindow::stayOrderRefusal() const {
 
 // A doctor stands on a claim once: the grid's rows and the stored doctors the grid does not show
 // are one list. The claim record is not asked: a print reads the claim back into it, with the
-// doctors in their stored places, which need not be the rows the window placed them in.
+// doctors in their stored places, which need not be the rows the window placed them in. A stored
+// doctor the window itself put on a row that still names him is that row's doctor; one the clerk
+// typed on a row is a second entry.
 QString EntryWindow::doctorTwiceRefusal() const {
     QStringList codes;
     const DoctorGridLayout layout = profile_.doctorGrid;
-    for (int row = 1; row <= layout.rows() && row < geDoctors->Rows(); ++row)
-        codes << geDoctors->TextMatrix(row, 1);
+    QStringList placedRows;
+    for (int row = 1; row <= layout.rows() && row < geDoctors->Rows(); ++row) {
+        const QString code = geDoctors->TextMatrix(row, 1);
+        codes << code;
+        const auto placed = placedByWindow.find(row);
+        if (placed != placedByWindow.end() && !code.trimmed().isEmpty() &&
+            placed->second.compare(code.trimmed(), Qt::CaseInsensitive) == 0)
+            placedRows << code.trimmed();
+    }
     codes << doctorsNotShown;
     for (const QString& code : storedDoctorsOutsideGrid())
-        if (!doctorsNotShown.contains(code.trimmed(), Qt::CaseInsensitive)) codes << code;
+        if (!doctorsNotShown.contains(code.trimmed(), Qt::CaseInsensitive) &&
+            !placedRows.contains(code.trimmed(), Qt::CaseInsensitive))
+            codes << code;
     const QString twice = doctorEnteredTwice(codes);
     if (twice.isEmpty()) return {};
     return QStringLiteral("Doctor %1 is entered more than once on the claim.").arg(twice);
@@ -182,7 +194,6 @@ QString EntryWindow::computedInputsRefusal() const {
     std::array<double, 4> hospitalClaim{};
     for (int r = 1; r <= 4; ++r) hospitalClaim[r - 1] = currency(amountOf(geCharges->TextMatrix(r, 2)));
     in.hospitalClaim = hospitalClaim;
-    in.hospitalClaimOutside = currency(amountOf(geCharges->TextMatrix(5, 2)));
     return hospital::computedInputsRefusal(shared::app().db(), IdNum(), in);
 }
 
@@ -242,7 +253,10 @@ bool EntryWindow::LoadSaveInfo(QString* error) {
     a.ActualOperatingRoom = amount(4, 1);
     a.ActualOutside = amount(5, 1);
 
-    if (!checkDoctorDates(error)) return false;
+    if (!checkDoctorDates(error)) {
+        *error += QStringLiteral(" Nothing was saved.");
+        return false;
+    }
     hospital::DoctorSearch& search = shared::DoctorSearch();
     search.Connect(shared::app().db().connectionString());
     const struct {
@@ -436,19 +450,21 @@ bool EntryWindow::entriesStorable(const QString& outcome) {
     const bool emptyDaysChecked = profile_.eClaims && days.trimmed().isEmpty();
     if (options().IsAllowEditPatientDays && profile_.storedDays && !emptyDaysChecked &&
         !parseDays(days, nullptr)) {
-        ui::msgBox(QStringLiteral("Unable to save. Please check (Confinement Days)!"), ui::Buttons::Ok,
-                   QStringLiteral("MESSAGE"), ui::Icon::Information);
+        // A save keeps its own words; another action says what it did not do.
+        ui::msgBox(outcome == kNothingSaved
+                       ? QStringLiteral("Unable to save. Please check (Confinement Days)!")
+                       : QStringLiteral("Please check (Confinement Days)! ") + outcome,
+                   ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
         return false;
     }
     QString error = negativeFeeRefusal(*geDoctors);
-    if (!error.isEmpty()) error += QLatin1Char(' ') + outcome;
     if (error.isEmpty() && hasClaimToSave(&error) && checkDoctorDates(&error)) {
         error = stayOrderRefusal();
         if (error.isEmpty()) error = doctorTwiceRefusal();
         if (error.isEmpty()) error = paidPlaceRefusal();
         if (error.isEmpty()) error = computedInputsRefusal();
-        if (!error.isEmpty()) error += QLatin1Char(' ') + outcome;
     }
+    if (!error.isEmpty()) error += QLatin1Char(' ') + outcome;
     if (!error.isEmpty()) {
         ui::msgBox(error, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
         return false;

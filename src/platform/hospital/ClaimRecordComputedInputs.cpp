@@ -61,20 +61,18 @@ QString memberTypeName(int position) {
 }  // namespace
 
 std::optional<ClaimComputationInputs> savedComputationInputs(db::Connection& c, const QString& idNum) {
-    const db::Recordset rs = c.query(
-        QStringLiteral(
-            "SELECT ifnull(PackageID, '') AS PackageID, ifnull(PackageIDSecondary, '') AS Secondary, "
-            "CASE WHEN %1 THEN 'Y' ELSE 'N' END AS isPTB, ifnull(CaseType, '') AS CaseType, "
-            // A computation saved with no member type picked computed under the claim's own.
-            "coalesce(nullif(nullif(trim(A.MemberType), ''), '0'), (SELECT trim(P.MemberType) FROM "
-            "Medicare.tbMedPatient P WHERE P.IDNum = A.IDNum), '') AS MemberType, "
-            "ifnull(MedRoomBoard, 0) AS RoomBoard, ifnull(MedDrug, 0) AS Drugs, "
-            "ifnull(MedOthers, 0) AS Others, ifnull(MedOR, 0) AS OperatingRoom, "
-            "ifnull((SELECT C.HospitalClaimOutside FROM Medicare.tbMedClaim C WHERE C.IDNum = A.IDNum), "
-            "0) AS Outside "
-            "FROM Medicare.tbMedActual A WHERE A.IDNum = ?")
-            .arg(db::hospitalFilesClaimSql(QStringLiteral("A"))),
-        {idNum.trimmed()}, QStringLiteral("savedComputationInputs"));
+    const db::Recordset rs =
+        c.query(QStringLiteral(
+                    "SELECT ifnull(PackageID, '') AS PackageID, ifnull(PackageIDSecondary, '') AS Secondary, "
+                    "CASE WHEN %1 THEN 'Y' ELSE 'N' END AS isPTB, ifnull(CaseType, '') AS CaseType, "
+                    // A computation saved with no member type picked computed under the claim's own.
+                    "coalesce(nullif(nullif(trim(A.MemberType), ''), '0'), (SELECT trim(P.MemberType) FROM "
+                    "Medicare.tbMedPatient P WHERE P.IDNum = A.IDNum), '') AS MemberType, "
+                    "ifnull(MedRoomBoard, 0) AS RoomBoard, ifnull(MedDrug, 0) AS Drugs, "
+                    "ifnull(MedOthers, 0) AS Others, ifnull(MedOR, 0) AS OperatingRoom "
+                    "FROM Medicare.tbMedActual A WHERE A.IDNum = ?")
+                    .arg(db::hospitalFilesClaimSql(QStringLiteral("A"))),
+                {idNum.trimmed()}, QStringLiteral("savedComputationInputs"));
     if (rs.isEmpty()) return std::nullopt;
     ClaimComputationInputs in;
     in.caseRates[0] = rs[QStringLiteral("PackageID")].toText();
@@ -88,7 +86,6 @@ std::optional<ClaimComputationInputs> savedComputationInputs(db::Connection& c, 
     in.hospitalClaim = std::array<double, 4>{
         rs[QStringLiteral("RoomBoard")].toDouble(), rs[QStringLiteral("Drugs")].toDouble(),
         rs[QStringLiteral("Others")].toDouble(), rs[QStringLiteral("OperatingRoom")].toDouble()};
-    in.hospitalClaimOutside = rs[QStringLiteral("Outside")].toDouble();
     return in;
 }
 
@@ -124,9 +121,8 @@ QString computedInputsRefusal(db::Connection& c, const QString& idNum,
         changes << QStringLiteral("the member Type (%1 in place of the computed %2)")
                        .arg(memberTypeName(*proposed.memberType), memberTypeName(*saved->memberType));
     // The rows as the charges grid captions them, with its "Hospital Claim" column.
-    const char* categories[5] = {"a. Room and Board", "b. Drugs & Medicines", "c. Xray/Lab/Others",
-                                 "d. O.R. Fee",
-                                 "e. Meds bought & Lab performed outside hosp. during conf'nt"};
+    const char* categories[4] = {"a. Room and Board", "b. Drugs & Medicines", "c. Xray/Lab/Others",
+                                 "d. O.R. Fee"};
     auto compare = [&](int row, double now, double was) {
         if (centavos(now) != centavos(was))
             changes << QStringLiteral("the Hospital Claim of %1 (%2 in place of the computed %3)")
@@ -134,24 +130,12 @@ QString computedInputsRefusal(db::Connection& c, const QString& idNum,
     };
     if (proposed.hospitalClaim)
         for (int k = 0; k < 4; ++k) compare(k, (*proposed.hospitalClaim)[k], (*saved->hospitalClaim)[k]);
-    QStringList told;
-    if (!changes.isEmpty())
-        told << QStringLiteral(
-                    "This claim has a saved computation, and its shares, its bill and its Form II are worked "
-                    "out from %1.\nChange it in the Automatic Computation window, which works the shares and "
-                    "the bill out again when it saves.")
-                    .arg(changes.join(QStringLiteral(", ")));
-    // The computation has no share for what was bought outside, yet Form II adds its hospital claim
-    // to the claim's total: once computed it stays as the claim holds it, or the form would ask
-    // another amount than the bill.
-    if (proposed.hospitalClaimOutside &&
-        centavos(*proposed.hospitalClaimOutside) != centavos(*saved->hospitalClaimOutside))
-        told << QStringLiteral(
-                    "The Hospital Claim of %1 stays %2 on a computed claim (%3 was entered): Form II adds it "
-                    "to the claim's total, which the computation and the bill do not change.")
-                    .arg(QLatin1String(categories[4]), money(*saved->hospitalClaimOutside),
-                         money(*proposed.hospitalClaimOutside));
-    return told.join(QLatin1Char('\n'));
+    if (changes.isEmpty()) return {};
+    return QStringLiteral(
+               "This claim has a saved computation, and its shares, its bill and its Form II are worked "
+               "out from %1.\nChange it in the Automatic Computation window, which works the shares and "
+               "the bill out again when it saves.")
+        .arg(changes.join(QStringLiteral(", ")));
 }
 
 }  // namespace hospital

@@ -10,12 +10,12 @@ class Connection;
 
 // The inputs a claim's computation is worked out from, as a window other than the computation
 // would store them: the case rates, the case type, who files the claim, the member type and the
-// hospital claim of the four benefit categories, with the hospital claim of what was bought
-// outside, which the computation has no share for but Form II adds to the claim's total. Once a claim has a
-// saved computation its shares, its bill and its Form II follow these inputs, so a window that shows one of
-// them may not store another value behind the computation's back: the change is refused before anything is
-// stored, and the clerk is sent to the computation, which works the shares and the bill out again in its own
-// save.
+// hospital claim of the four benefit categories. What was bought outside the hospital is none of
+// them: the computation has no field for it, so the entry keeps it as typed. Once a claim has a
+// saved computation its shares, its bill and its Form II follow these inputs, so a window that
+// shows one of them may not store another value behind the computation's back: the change is
+// refused before anything is stored, and the clerk is sent to the computation, which works the
+// shares and the bill out again in its own save.
 namespace hospital {
 
 struct ClaimComputationInputs {
@@ -27,22 +27,20 @@ struct ClaimComputationInputs {
     std::optional<int> memberType;    // 1-based position in the member-type list
     // Room and board, drugs, others, operating room.
     std::optional<std::array<double, 4>> hospitalClaim;
-    std::optional<double> hospitalClaimOutside;  // row e, bought outside the hospital
 };
 
 // The inputs of the claim's saved computation, or no value when the claim has none. A computation
 // saved with no member type computed under the claim's own; one with no answer to who files is
 // the hospital's claim, as every reader of it counts it; an input recorded nowhere (no member
-// type, no case type) is left empty. The computation has no share for what was bought outside:
-// its hospital claim is the one the claim holds (0 when none).
+// type, no case type) is left empty.
 std::optional<ClaimComputationInputs> savedComputationInputs(db::Connection& c, const QString& idNum);
 
 // What the clerk is told when the proposed inputs differ from those of the claim's saved
 // computation: each changed input as the entry windows caption it ("Case Rate" where the window
 // has one list, "1st Case Rate" and "2nd Case Rate" where it has two), packages and member types
-// by their names, with its computed value, and where to change it; and a hospital claim of what
-// was bought outside other than the one the claim holds (the caller adds that nothing was saved). Empty when
-// the claim has no saved computation or nothing the computation reads would change.
+// by their names, with its computed value, and where to change it (the caller adds that nothing
+// was saved). Empty when the claim has no saved computation or nothing the computation reads
+// would change.
 QString computedInputsRefusal(db::Connection& c, const QString& idNum,
                               const ClaimComputationInputs& proposed);
 

@@ -291,8 +291,8 @@ TEST_F(ClaimRecordTest, AClaimNeverEnteredReadsTheAdmissionAndTheComputation) {
 // What a claim's saved computation is worked out from is held against what another window would
 // store: a package none ("", "0", "1") is one value and a number is read as a number; the case by
 // its letter ("O" is A); a computation that recorded no answer to who files is the hospital's claim;
-// what was bought outside stays as the claim holds it; amounts are compared to the centavo. Each change is
-// named as the windows caption it, packages and member types by their names.
+// amounts are compared to the centavo. Each change is named as the windows caption it, packages and
+// member types by their names.
 TEST_F(ClaimRecordTest, AComputedClaimsInputsAreHeldToItsComputation) {
     using hospital::ClaimComputationInputs;
     ClaimComputationInputs same;
@@ -302,7 +302,6 @@ TEST_F(ClaimRecordTest, AComputedClaimsInputsAreHeldToItsComputation) {
     same.memberFiles = false;
     same.memberType = 2;
     same.hospitalClaim = std::array<double, 4>{1000, 400.004, 200, 0};
-    same.hospitalClaimOutside = 0;
     EXPECT_EQ(hospital::computedInputsRefusal(s.db(), "1001", same), "");  // not computed
     s.db().executeScript(
         "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Status) VALUES (4, 'INGUINAL HERNIA', 1), "
@@ -342,9 +341,6 @@ TEST_F(ClaimRecordTest, AComputedClaimsInputsAreHeldToItsComputation) {
         {"half a centavo", [](ClaimComputationInputs& in) { (*in.hospitalClaim)[1] = 399.996; }, ""},
         {"a centavo", [](ClaimComputationInputs& in) { (*in.hospitalClaim)[3] = 0.01; },
          "the Hospital Claim of d. O.R. Fee (0.01 in place of the computed 0.00)"},
-        {"bought outside", [](ClaimComputationInputs& in) { in.hospitalClaimOutside = 500; },
-         "The Hospital Claim of e. Meds bought & Lab performed outside hosp. during conf'nt stays 0.00 on a "
-         "computed claim (500.00 was entered)"},
     };
     for (const auto& c : cases) {
         ClaimComputationInputs in = same;
@@ -354,19 +350,12 @@ TEST_F(ClaimRecordTest, AComputedClaimsInputsAreHeldToItsComputation) {
             EXPECT_EQ(refusal, "") << c.name;
         } else {
             EXPECT_TRUE(refusal.contains(c.named)) << c.name << ": " << refusal.toStdString();
-            // What was bought outside has no place in the computation to change it.
-            EXPECT_EQ(refusal.contains("Automatic Computation"), !refusal.contains("bought")) << c.name;
+            EXPECT_TRUE(refusal.contains("Automatic Computation")) << c.name;
         }
     }
-    // What was bought outside stays as the claim holds it, as it was entered before the computation.
-    s.db().execute("INSERT INTO Medicare.tbMedClaim (IDNum, HospitalClaimOutside) VALUES ('1001', 300)");
-    ClaimComputationInputs outside = same;
-    outside.hospitalClaimOutside = 300;
-    EXPECT_EQ(hospital::computedInputsRefusal(s.db(), "1001", outside), "");
-    EXPECT_TRUE(hospital::computedInputsRefusal(s.db(), "1001", same).contains("stays 300.00"));
     // A computation that recorded no answer to who files is the hospital's claim, as everyone reads
     // it; one with no case type and no member type holds neither.
-    ClaimComputationInputs other = outside;
+    ClaimComputationInputs other = same;
     other.caseType = QStringLiteral("D");
     other.memberType = 3;
     for (const char* none : {"NULL", "''"}) {
