@@ -624,14 +624,7 @@ TEST_F(DirectFixture, TheWindowHasItsWholeSizeBeforeItFirstSpeaks) {
     EXPECT_GT(whole, 1000);
     db().execute(
         "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType) VALUES ('9000001D', 'D4', 'P3')");
-    struct Measuring : testing_support::ScriptedResponder {
-        std::function<void()> onMessage;
-        ui::Answer message(const ui::MessageRequest& request) override {
-            QApplication::processEvents();
-            if (onMessage) onMessage();
-            return ScriptedResponder::message(request);
-        }
-    } measuring;
+    testing_support::WatchingResponder measuring;
     int whenSpoken = 0;
     bool onScreenWhenSpoken = false;
     auto w = shown("9000001D");

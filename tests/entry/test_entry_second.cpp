@@ -424,14 +424,7 @@ TEST_F(DoctorsPastTheGrid, TheOpeningWordComesOnceTheWindowIsUpAtItsWholeSize) {
         "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DoctorName) "
         "VALUES "
         "('1001', 'X5', 'P5', 800, 300, 'FIFTH, P')");
-    struct Measuring : testing_support::ScriptedResponder {
-        std::function<void()> onMessage;
-        ui::Answer message(const ui::MessageRequest& request) override {
-            QApplication::processEvents();
-            if (onMessage) onMessage();
-            return ScriptedResponder::message(request);
-        }
-    } measuring;
+    testing_support::WatchingResponder measuring;
     entry::frmEntry w;
     int whenSpoken = 0;
     bool onScreenWhenSpoken = false;

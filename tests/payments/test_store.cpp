@@ -4,7 +4,6 @@
 #include "shared/BillingLookups.h"
 #include "shared/HospitalComponents.h"
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 using namespace payments;
 using payments_test::PaymentsFixture;
@@ -112,18 +111,8 @@ TEST_F(PaymentStore, APostingLooksItsPaymentsUpByTheClaimNotByWalkingTheOR) {
         SCOPED_TRACE(withTax ? "with the tax" : "through the claim record");
         store::Posting p = posting("OR100", 400, 8);
         p.withTaxInsert = withTax;
-        QStringList statements;
-        sqlite3_trace_v2(
-            db().handle(), SQLITE_TRACE_STMT,
-            [](unsigned, void* context, void* statement, void*) -> int {
-                char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
-                if (sql && qstrncmp(sql, "--", 2) != 0) static_cast<QStringList*>(context)->append(sql);
-                sqlite3_free(sql);
-                return 0;
-            },
-            &statements);
-        store::postPayment(p, clerk);
-        sqlite3_trace_v2(db().handle(), 0, nullptr, nullptr);
+        const QStringList statements =
+            testing_support::statementsRunBy(db(), [&] { store::postPayment(p, clerk); });
         int lookups = 0;
         for (const QString& sql : statements) {
             if (!sql.contains("tbMedPayment ") || sql.startsWith("INSERT")) continue;

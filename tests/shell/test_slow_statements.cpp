@@ -39,23 +39,6 @@ QStringList firstColumn(const Rows& rows) {
     return column;
 }
 
-// The statements a read ran, with their values written in, as SQLite ran them.
-QStringList statementsRunBy(db::Connection& c, const std::function<void()>& read) {
-    QStringList statements;
-    sqlite3_trace_v2(
-        c.handle(), SQLITE_TRACE_STMT,
-        [](unsigned, void* context, void* statement, void*) -> int {
-            char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
-            if (sql && qstrncmp(sql, "--", 2) != 0) static_cast<QStringList*>(context)->append(sql);
-            sqlite3_free(sql);
-            return 0;
-        },
-        &statements);
-    read();
-    sqlite3_trace_v2(c.handle(), 0, nullptr, nullptr);
-    return statements;
-}
-
 // A statement stepped bare with the sqlite3 calls alone, every column read as text.
 Rows bareRows(db::Connection& c, const QString& sql, const char* prefix = "") {
     sqlite3_stmt* stmt = nullptr;
@@ -103,7 +86,7 @@ TEST_F(SlowStatements, ReadStaysThroughTheirDatesAndReplayedBareGiveTheSameRows)
         const Rows shown = rowsOf(r.read());
         EXPECT_FALSE(shown.empty());
         before.push_back(shown);
-        const QStringList statements = statementsRunBy(db(), [&] { r.read(); });
+        const QStringList statements = testing_support::statementsRunBy(db(), [&] { r.read(); });
         ASSERT_FALSE(statements.isEmpty());
         // The last statement selects the rows (a procedure may add figures of its own to them):
         // replayed bare, it selects the very same, in the same order.

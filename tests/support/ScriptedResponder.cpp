@@ -90,4 +90,10 @@ int ScriptedResponder::showModal(QDialog& dialog) {
     return dialog.result();
 }
 
+ui::Answer WatchingResponder::message(const ui::MessageRequest& request) {
+    QApplication::processEvents();
+    if (onMessage) onMessage();
+    return ScriptedResponder::message(request);
+}
+
 }  // namespace testing_support

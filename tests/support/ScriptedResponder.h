@@ -46,4 +46,12 @@ class ScriptedResponder : public ui::Responder {
     ui::ResponderScope scope_;
 };
 
+// A scripted responder that lets the program's events run while a message is up, as a real
+// message box does, and calls onMessage as each message is said: what the window is at that moment.
+class WatchingResponder : public ScriptedResponder {
+  public:
+    std::function<void()> onMessage;
+    ui::Answer message(const ui::MessageRequest& request) override;
+};
+
 }  // namespace testing_support

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sqlite3.h>
+
 namespace testing_support {
 
 TestDatabase::TestDatabase(const db::SchemaSet& schema) {
@@ -22,6 +24,22 @@ QByteArray folderDigest(const QString& folder) {
         hash.addData(f.readAll());
     }
     return hash.result();
+}
+
+QStringList statementsRunBy(db::Connection& c, const std::function<void()>& work) {
+    QStringList statements;
+    sqlite3_trace_v2(
+        c.handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* context, void* statement, void*) -> int {
+            char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+            if (sql && qstrncmp(sql, "--", 2) != 0) static_cast<QStringList*>(context)->append(sql);
+            sqlite3_free(sql);
+            return 0;
+        },
+        &statements);
+    work();
+    sqlite3_trace_v2(c.handle(), 0, nullptr, nullptr);
+    return statements;
 }
 
 }  // namespace testing_support

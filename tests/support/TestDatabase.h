@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDateTime>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "platform/db/Connection.h"
@@ -28,5 +30,9 @@ QDateTime fixedNow();
 // A checksum of every file of a folder, names included: equal before and after when nothing in
 // it was written.
 QByteArray folderDigest(const QString& folder);
+
+// The statements a piece of work ran on the connection, with their values written in, as SQLite
+// ran them.
+QStringList statementsRunBy(db::Connection& c, const std::function<void()>& work);
 
 }  // namespace testing_support
