@@ -19,13 +19,6 @@ void setTBDotsFlag(const QString& idNum, bool yes) {
         {yes ? 1 : 0, idNum.trimmed()}, QStringLiteral("frmDirect.LoadSaveTBDotsFlag"));
 }
 
-bool claimExists(const QString& idNum) {
-    return !shared::conn()
-                .query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                       {idNum.trimmed()}, QStringLiteral("frmDirect.claimExists"))
-                .isEmpty();
-}
-
 bool claimOnFile(const QString& idNum) {
     return !shared::conn()
                 .query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?1 UNION ALL "

@@ -12,8 +12,6 @@ namespace directfiling::store {
 std::optional<bool> tbDotsFlag(const QString& idNum);
 void setTBDotsFlag(const QString& idNum, bool yes);
 
-// Whether a claim is on file under the number.
-bool claimExists(const QString& idNum);
 // Whether anything of a claim is on file under the number: its header, its computation, its
 // amounts or its doctors (a claim computed but never entered has no header).
 bool claimOnFile(const QString& idNum);

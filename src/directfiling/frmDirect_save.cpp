@@ -246,7 +246,7 @@ bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
         return true;
     } catch (const db::DbError& e) {
         // Nothing was stored: a new claim is still new.
-        if (!store::claimExists(claim.IdNum)) claim.IdNum = idNum_;
+        if (!entry::store::claimEntered(claim.IdNum)) claim.IdNum = idNum_;
         shared::showDbError(e);
         return false;
     }

@@ -41,6 +41,15 @@ class EntryWindowTest : public EntryFixture {
                 [this] { return std::unique_ptr<entry::EntryWindow>(openSecond("1001")); },
                 [this] { return std::unique_ptr<entry::EntryWindow>(openFirst("1001")); }};
     }
+    // Claim 1001 entered afresh through the window `open` gives, D1 its one doctor.
+    void savedWithOneDoctor(const std::function<std::unique_ptr<entry::EntryWindow>()>& open) {
+        db().execute("DELETE FROM Medicare.tbMedDoctors");
+        auto w = open();
+        for (int r = 1; r < w->geDoctors->Rows(); ++r) w->geDoctors->setTextMatrix(r, 1, "");
+        w->geDoctors->setTextMatrix(1, 1, "D1");
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+    }
 };
 
 TEST_F(EntryWindowTest, ANewInPatientClaimIsStartedFromTheAdmissionAndSavedAsTyped) {
@@ -659,14 +668,7 @@ TEST_F(EntryWindowTest, DoctorChecksOfEveryStoredDoctorRunBeforeTheSupervisor) {
         "FROM Medicare.tbMedDoctors ORDER BY DocCode)";
     for (int g = 0; g < 3; ++g) {
         SCOPED_TRACE(g + 1);
-        db().execute("DELETE FROM Medicare.tbMedDoctors");
-        {
-            auto w = windows[g]();
-            for (int r = 1; r < w->geDoctors->Rows(); ++r) w->geDoctors->setTextMatrix(r, 1, "");
-            w->geDoctors->setTextMatrix(1, 1, "D1");
-            w->cmdSave_Click();
-            ASSERT_TRUE(w->blnEntrySaved);
-        }
+        ASSERT_NO_FATAL_FAILURE(savedWithOneDoctor(windows[g]));
         db().executeScript(
             "UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR200', Payment = 3430 WHERE DocCode = 'D1';"
             "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType) VALUES ('1001', 'K1', 'C'), "
@@ -946,14 +948,7 @@ TEST_F(EntryWindowTest, UpdateOrderCountsTheDoctorsItPlacesOnce) {
     const auto windows = everyGeneration();
     for (int g = 0; g < 3; ++g) {
         SCOPED_TRACE(g + 1);
-        db().execute("DELETE FROM Medicare.tbMedDoctors");
-        {
-            auto w = windows[g]();
-            for (int r = 1; r < w->geDoctors->Rows(); ++r) w->geDoctors->setTextMatrix(r, 1, "");
-            w->geDoctors->setTextMatrix(1, 1, "D1");
-            w->cmdSave_Click();
-            ASSERT_TRUE(w->blnEntrySaved);
-        }
+        ASSERT_NO_FATAL_FAILURE(savedWithOneDoctor(windows[g]));
         db().execute(
             "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType) VALUES ('1001', 'D3', 'PR'), "
             "('1001', 'D4', 'C')");

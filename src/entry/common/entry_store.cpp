@@ -254,9 +254,7 @@ bool admissionExists(const QString& idNum) {
                                                         : QStringLiteral("Patient_Data.tbPatient");
     if (!conn().query(QStringLiteral("SELECT 1 FROM %1 WHERE IDNum = ?").arg(table), {id}, where).isEmpty())
         return true;
-    return !conn()
-                .query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id}, where)
-                .isEmpty();
+    return claimEntered(id);
 }
 
 bool claimEntered(const QString& idNum) {
