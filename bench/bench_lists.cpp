@@ -88,18 +88,20 @@ SignedIn& session() {
     return s;
 }
 
-// The lists and the search each benchmark runs: an empty search loads a list, a name searches it.
+// The lists and the search each benchmark runs: an empty search loads a list, a name searches it
+// (a name with an "Ñ" through the index of the folded name).
 struct ListRun {
     int tab;
     const char* search;
 };
-const ListRun kRuns[] = {{0, ""}, {0, "SANTOS"}, {1, ""}, {1, "REYES"},   {2, ""},      {2, "CRUZ"},
-                         {3, ""}, {3, "GARCIA"}, {4, ""}, {4, "MENDOZA"}, {3, "10005"}, {4, "10012"}};
+const ListRun kRuns[] = {{0, ""},      {0, "SANTOS"}, {1, ""},       {1, "REYES"}, {2, ""},
+                         {2, "CRUZ"},  {3, ""},       {3, "GARCIA"}, {4, ""},      {4, "MENDOZA"},
+                         {3, "10005"}, {4, "10012"},  {2, "NUÑEZ"},  {4, "PEÑA"}};
 
 // The list as the window reads it: the confined list whole, the others a screen at a time.
 std::optional<db::ListQuery> listQuery(const ListRun& run) {
     hospital::ClaimRecord& claims = shared::ClaimRecord();
-    const QString search = QString::fromLatin1(run.search);
+    const QString search = QString::fromUtf8(run.search);
     switch (run.tab) {
         case 1:
             return claims.ListOutPatientsQuery(search, 2, 1);
@@ -118,7 +120,7 @@ void load(shell::ListModel& model, const ListRun& run) {
     if (const auto query = listQuery(run))
         model.setQuery(shared::app().db(), *query);
     else
-        model.setRecordset(shared::ClaimRecord().ListConfined(QString::fromLatin1(run.search)));
+        model.setRecordset(shared::ClaimRecord().ListConfined(QString::fromUtf8(run.search)));
 }
 
 // The statement a list runs, with its values in place, as SQLite saw it.
@@ -134,7 +136,7 @@ QByteArray capturedStatement(const ListRun& run) {
             return 0;
         },
         nullptr);
-    shared::ClaimRecord().ListConfined(QString::fromLatin1(run.search));
+    shared::ClaimRecord().ListConfined(QString::fromUtf8(run.search));
     sqlite3_trace_v2(handle, 0, nullptr, nullptr);
     return last;
 }
@@ -190,7 +192,7 @@ int runBare(const db::ListQuery& query) {
 }
 
 QString labelOf(const ListRun& run) {
-    return QStringLiteral("tab %1 \"%2\"").arg(run.tab).arg(QString::fromLatin1(run.search));
+    return QStringLiteral("tab %1 \"%2\"").arg(run.tab).arg(QString::fromUtf8(run.search));
 }
 
 void BM_List(benchmark::State& state) {
@@ -340,8 +342,8 @@ void BM_LogInToMainWindow(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_List)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ListBare)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_List)->DenseRange(0, 13)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListBare)->DenseRange(0, 13)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListFiltered)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListFilteredBare)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListWhole)->Arg(2)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include <QDate>
 
 #include "DemoHospital.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 
 namespace demo {
@@ -102,8 +103,8 @@ void writeDemoMandatory(db::Connection& conn, const DemoOptions& options) {
     for (int i = 0; i < babies.recordCount(); ++i) makeDemoNewborn(conn, babies.at(i, 0).toText());
 
     // Today's report as the clerk saved it: the hospital's figures of today's discharges (members
-    // are the discharges with a claim) and the sections only the clerk fills. An apostrophe is
-    // stored as a backtick.
+    // are the insurer's patients, by the program's one rule) and the sections only the clerk fills. An
+    // apostrophe is stored as a backtick.
     const QString insert = QStringLiteral(
         "INSERT OR REPLACE INTO Medicare.tbMedStatisticsReport (StartDate, EndDate, TransType, Description, "
         "NHIP, "
@@ -118,19 +119,24 @@ void writeDemoMandatory(db::Connection& conn, const DemoOptions& options) {
     };
     const QString figures = QStringLiteral(
         "SELECT d.Name, sum(d.Claimed), sum(1 - d.Claimed) FROM (SELECT %1 AS Name, "
-        "EXISTS (SELECT 1 FROM Medicare.tbMedPatient m WHERE m.IDNum = p.IDNum) AS Claimed "
+        "%5 AS Claimed "
         "FROM Patient_Data.tbPatient p %2 WHERE substr(p.DcrDate, 1, 10) = ? %3) d "
         "WHERE ifnull(d.Name, '') <> '' GROUP BY d.Name ORDER BY count(*) DESC, d.Name LIMIT %4");
     const QString finalDiagnosis = QStringLiteral(
         "(SELECT upper(i.Description) FROM Patient_Data.tbPatientICD i WHERE i.IDNum = p.IDNum ORDER BY "
         "i.Seq LIMIT 1)");
-    saveFigures("A", figures.arg(finalDiagnosis, QString(), QString()).arg(10));
+    const QString insurerPatient = db::insurerPatientSql(
+        QStringLiteral("p.IDNum"), QStringLiteral("p.MedicareType"), QStringLiteral("p.HospNum"));
+    saveFigures("A", figures.arg(finalDiagnosis, QString(), QString()).arg(10).arg(insurerPatient));
     saveFigures("B", figures
                          .arg(QStringLiteral("upper(o.Description)"),
                               QStringLiteral("JOIN Patient_Data.tbPatientProcedure o ON o.IDNum = p.IDNum"),
                               QString())
-                         .arg(10));
-    saveFigures("F", figures.arg(finalDiagnosis, QString(), QStringLiteral("AND p.Condition = '4'")).arg(5));
+                         .arg(10)
+                         .arg(insurerPatient));
+    saveFigures("F", figures.arg(finalDiagnosis, QString(), QStringLiteral("AND p.Condition = '4'"))
+                         .arg(5)
+                         .arg(insurerPatient));
     struct Typed {
         const char* letter;
         int row;

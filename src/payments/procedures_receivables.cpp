@@ -102,16 +102,25 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
     if (start.isEmpty() || end.isEmpty())
         throw db::DbError(QStringLiteral("The report needs the first and last day of its period."), {},
                           procedure);
-    // The payments of the period, with their tax, for the ledger and the monthly summary.
+    // What the period credited the claims of the member type, for the ledger and the monthly
+    // summary: the insurer's payments with their tax, and the doctors' fee payments (by the day
+    // each was paid) of every claim whose amount holds its doctors' fees, so that a claim is
+    // credited with what its debit counts, as its one paid figure counts it.
     const QString payments =
         QStringLiteral(
             "SELECT substr(P.DatePaid, 1, 10) AS Day, 'OR ' || P.ORNumber AS Entry, 'Claim ' || P.IDNum AS "
             "Reference, 0 AS Debit, %1 AS Amount "
             "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
             "WHERE P.DatePaid >= ?1 AND P.DatePaid < date(?2, '+1 day') AND trim(ifnull(H.MemberType, '1')) "
-            "= "
-            "?3")
-            .arg(db::paymentCreditCentavosSql(QStringLiteral("P")));
+            "= ?3 "
+            "UNION ALL "
+            "SELECT substr(D.DatePaid, 1, 10), 'PF ' || D.DocCode, 'Claim ' || D.IDNum, 0, "
+            "CAST(round(ifnull(D.Payment, 0) * 100) AS INTEGER) "
+            "FROM Medicare.tbMedDoctors D JOIN Medicare.tbMedPatient H ON H.IDNum = D.IDNum "
+            "WHERE D.DatePaid >= ?1 AND D.DatePaid < date(?2, '+1 day') AND trim(ifnull(H.MemberType, '1')) "
+            "= ?3 AND ifnull(D.Payment, 0) <> 0 AND %2")
+            .arg(db::paymentCreditCentavosSql(QStringLiteral("P")),
+                 db::claimHoldsDoctorsFeesSql(QStringLiteral("H")));
     const QString claims =
         QStringLiteral(
             "(%1) S JOIN Medicare.tbMedPatient H ON H.IDNum = S.IDNum AND trim(ifnull(H.MemberType, "

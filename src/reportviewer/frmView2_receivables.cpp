@@ -1,6 +1,7 @@
 // The receivable, payment and package reports of the second report window. Each fills its
 // template's parameters by name; the templates read the claims themselves.
 
+#include "ListPrintNames.h"
 #include "frmView2.h"
 #include "platform/report/Report.h"
 #include "shared/AppContext.h"
@@ -48,6 +49,9 @@ void frmView2::loadReceivables(int code) {
             if (code != 9) values.emplace_back(QStringLiteral("REPORTTYPE"), QString::number(ReportType()));
             show(code == 9 ? QStringLiteral("ClaimsInProgress.rpt") : QStringLiteral("UnpaidReport.rpt"),
                  values);
+            // One template prints every payment-status list: a print is named after the list it
+            // holds.
+            if (code != 9) Report->setPrintName(paymentStatusListName(ReportType()));
             break;
         }
         case 8:

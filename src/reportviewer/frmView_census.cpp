@@ -1,5 +1,6 @@
 // The statistics, benefit, payment-status, operating-room, census and payment-summary reports of
 // the first report window: codes 52, 53, 54, 65, 67 and 68.
+#include "ListPrintNames.h"
 #include "ReportGlobals.h"
 #include "frmView.h"
 #include "platform/report/CRViewer.h"
@@ -45,6 +46,8 @@ void frmView::loadAccountStatus() {
     const bool payments = type >= 5 && type <= 13;
     report::Report& main = openTemplate(payments ? QStringLiteral("rptPaymentStatus.rpt")
                                                  : QStringLiteral("rptReceivableStatus.rpt"));
+    // Each template prints several lists: a print is named after the list it holds.
+    main.setPrintName(accountStatusListName(type));
     setHeader(main);
     fillByName(main, {{QStringLiteral("STARTDATE"), StartDate()},
                       {QStringLiteral("ENDDATE"), EndDate()},

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "ListPrintNames.h"
 #include "frmView.h"
 #include "frmView2.h"
 #include "frmView3.h"
@@ -146,12 +147,8 @@ void frmView::loadPaymentStatus() {
     report::Report& main = openTemplate(QStringLiteral("Under.rpt"));
     setHeader(main);
     // One template prints every list: a print is named after the list it holds.
-    static const char* const lists[] = {"Underpaid Claims", "Overpaid Claims", "Fully Paid Claims",
-                                        "Unpaid Claims"};
-    const int type = ReportType();
-    main.setPrintName(WhatReport() == 78       ? QStringLiteral("Total Medicare Receivables")
-                      : type >= 1 && type <= 4 ? QString::fromLatin1(lists[type - 1])
-                                               : QStringLiteral("Payment Status of Claims"));
+    main.setPrintName(WhatReport() == 78 ? QStringLiteral("Total Medicare Receivables")
+                                         : paymentStatusListName(ReportType()));
     fillByName(main, {{QStringLiteral("STARTDATE"), StartDate()},
                       {QStringLiteral("ENDDATE"), EndDate()},
                       {QStringLiteral("PREPAREDBY"), session.EmployeeName().trimmed()},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -26,7 +27,8 @@ QDate mandatoryProcedureDay(const db::Params& args, std::size_t i, const QString
 double mandatoryRound2(double v) { return std::round(v * 100.0) / 100.0; }
 
 // The in-patient census of the month that holds the day given, split as the insurer counts it:
-// admissions with an insurer claim for the members (NHIP), the rest for the others (NONNHIP).
+// the insurer's patients (db::insurerPatientSql) for the members (NHIP), the rest for the others
+// (NONNHIP).
 // One row per figure (Seq 1 to 8): admissions, discharges (alive and dead), deaths, newborns
 // (patients admitted on the day they were born), patient days within the month (a patient
 // admitted and discharged on one day counts one; a month still running counts to today), the
@@ -48,7 +50,7 @@ db::Recordset Medic_MandatoryCensus(db::Connection& c, const db::Params& args) {
 WITH s AS (
     SELECT substr(p.AdmDate, 1, 10) AS a, substr(p.DcrDate, 1, 10) AS d, p.Condition,
            substr(r.BirthDate, 1, 10) AS born,
-           EXISTS (SELECT 1 FROM Medicare.tbMedPatient m WHERE m.IDNum = p.IDNum) AS claimed
+           %1 AS claimed
     FROM Patient_Data.tbPatient p LEFT JOIN Patient_Data.tbMaster r ON r.HospNum = p.HospNum
     WHERE p.AdmDate < ?3 AND (p.DcrDate IS NULL OR p.DcrDate >= ?1)
 ), f AS (
@@ -65,7 +67,9 @@ WITH s AS (
 )
 SELECT claimed, sum(admitted) AS Admitted, sum(discharged) AS Discharged, sum(died) AS Died,
        sum(newborn) AS Newborns, sum(days) AS PatientDays, sum(stay) AS StayDays
-FROM f GROUP BY claimed)"),
+FROM f GROUP BY claimed)")
+                    .arg(db::insurerPatientSql(QStringLiteral("p.IDNum"), QStringLiteral("p.MedicareType"),
+                                               QStringLiteral("p.HospNum"))),
                 {start, last.toString(Qt::ISODate), last.addDays(1).toString(Qt::ISODate),
                  stop.addDays(1).toString(Qt::ISODate)},
                 where);

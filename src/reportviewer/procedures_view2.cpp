@@ -144,9 +144,11 @@ db::Recordset MedicRep_ClaimBalances(db::Connection& c, const db::Params& args) 
 }
 
 // (start, end, member type): the claims of the period the insurer has not paid yet and has not
-// denied, with where each stands (not yet transmitted, transmitted, received, returned).
+// denied, with where each stands (not yet transmitted, transmitted, received, returned). Nothing
+// is paid of a claim when its one paid figure is nothing: a case-rate claim whose doctors' fees
+// were paid is under-paid, not waiting.
 db::Recordset MedicRep_ClaimsInProgress(db::Connection& c, const db::Params& args) {
-    return view2DischargedClaims(c, args, 0, 2, QStringLiteral("c.PaymentCount = 0 AND c.Denied = 0"), {},
+    return view2DischargedClaims(c, args, 0, 2, QStringLiteral("c.PaidCentavos = 0 AND c.Denied = 0"), {},
                                  QStringLiteral("MedicRep_ClaimsInProgress"));
 }
 
@@ -199,9 +201,10 @@ db::Recordset MedicRep_MachineFees(db::Connection& c, const db::Params& args) {
                                  QStringLiteral("MedicRep_MachineFees"));
 }
 
-// (): every transmitted claim the insurer has neither paid nor denied, oldest first.
+// (): every transmitted claim the insurer has neither paid (its one paid figure is nothing) nor
+// denied, oldest first.
 db::Recordset MedicRep_ClaimsWithoutPayments(db::Connection& c, const db::Params&) {
-    return view2Claims(c, QStringLiteral("c.TransDate IS NOT NULL AND c.PaymentCount = 0 AND c.Denied = 0"),
+    return view2Claims(c, QStringLiteral("c.TransDate IS NOT NULL AND c.PaidCentavos = 0 AND c.Denied = 0"),
                        {}, QStringLiteral("c.TransDate, c.IDNum"),
                        QStringLiteral("MedicRep_ClaimsWithoutPayments"));
 }
@@ -287,7 +290,10 @@ GROUP BY substr(c.DcrDate, 1, 7) ORDER BY Month)")
 }
 
 // (start, end): month by month, the insurer's deductions of the claims discharged (by benefit
-// category; a claim's discharge its own, else its stay's) and the payments received.
+// category; a claim's discharge its own, else its stay's) and the insurer's payments received. A
+// claim deducts what its bill's insurer lines hold: only a claim the hospital files deducts (its
+// computed share, posted to the bill); a claim the member files deducts nothing. The payments are
+// the insurer's own, as the deductions are the hospital's share alone.
 db::Recordset MedicRep_DeductionAndPayment(db::Connection& c, const db::Params& args) {
     const View2Period period = view2Period(args, 0);
     return c.query(QStringLiteral(R"(
@@ -295,10 +301,10 @@ WITH months(Month, RoomBoard, Drugs, Others, OperatingRoom, Deductions, Payments
     SELECT substr(x.Discharged, 1, 7),
            CAST(round(ifnull(a.MedRoomBoard, 0) * 100) AS INTEGER), CAST(round(ifnull(a.MedDrug, 0) * 100) AS INTEGER),
            CAST(round(ifnull(a.MedOthers, 0) * 100) AS INTEGER), CAST(round(ifnull(a.MedOR, 0) * 100) AS INTEGER),
-           CAST(round(ifnull(a.MedRoomBoard, 0) * 100) AS INTEGER) + CAST(round(ifnull(a.MedDrug, 0) * 100) AS INTEGER) +
-           CAST(round(ifnull(a.MedOthers, 0) * 100) AS INTEGER) + CAST(round(ifnull(a.MedOR, 0) * 100) AS INTEGER),
+           %2,
            0, 0
       FROM (%1) x JOIN Medicare.tbMedActual a ON a.IDNum = x.IDNum
+     WHERE %3
     UNION ALL
     SELECT substr(q.DatePaid, 1, 7), 0, 0, 0, 0, 0,
            q.CreditCentavos, q.TaxCentavos
@@ -308,7 +314,9 @@ SELECT Month || '-01' AS Month, sum(RoomBoard) / 100.0 AS RoomBoard, sum(Drugs) 
        sum(Deductions) / 100.0 AS Deductions, sum(Payments) / 100.0 AS Payments, sum(Tax) / 100.0 AS Tax,
        (sum(Deductions) - sum(Payments)) / 100.0 AS Difference
 FROM months GROUP BY Month ORDER BY Month)")
-                       .arg(shared::claimsDischargedSql(QStringLiteral("%1 >= ?1 AND %1 < ?2"))),
+                       .arg(shared::claimsDischargedSql(QStringLiteral("%1 >= ?1 AND %1 < ?2")),
+                            db::hospitalClaimCentavosSql(QStringLiteral("x")),
+                            db::hospitalFilesClaimSql(QStringLiteral("a"))),
                    {period.from, period.before}, QStringLiteral("MedicRep_DeductionAndPayment"));
 }
 

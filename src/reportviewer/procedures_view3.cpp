@@ -40,15 +40,6 @@ WITH Claims AS (
     LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = C.IDNum)
 )";
 
-// In whole centavos, of the claim L: the insurer's share for the hospital as its computation
-// saved it (null before one is saved), and its doctors' fees claimed from the insurer.
-const char* kHospitalShare = R"((SELECT CAST(round(ifnull(A.MedRoomBoard, 0) * 100) AS INTEGER) +
-                CAST(round(ifnull(A.MedDrug, 0) * 100) AS INTEGER) + CAST(round(ifnull(A.MedOthers, 0) * 100) AS INTEGER) +
-                CAST(round(ifnull(A.MedOR, 0) * 100) AS INTEGER)
-           FROM Medicare.tbMedActual A WHERE A.IDNum = L.IDNum))";
-const char* kDoctorsShare = R"(ifnull((SELECT sum(CAST(round(ifnull(D.MedicarePF, 0) * 100) AS INTEGER))
-                  FROM Medicare.tbMedDoctors D WHERE D.IDNum = L.IDNum), 0))";
-
 // An amount summed in whole centavos, read back in pesos.
 QString centavoSum(const QString& expression) {
     return QStringLiteral("(sum(CAST(round(ifnull(%1, 0) * 100) AS INTEGER)) / 100.0)").arg(expression);
@@ -204,21 +195,27 @@ SELECT trim(P.APVNum) AS APVNum, P.DatePaid, P.ORNumber, P.IDNum, ifnull(L.Patie
                        periodBounds(args, 0, 1), QStringLiteral("MedicRep_PaymentsPerAPV"));
 }
 
-// Transmitted claims discharged in the period that the insurer has not paid at all: what was
-// claimed, when it went out, and how many days it has waited.
+// Transmitted claims discharged in the period that the insurer has not paid at all: what each
+// claims (its one amount), when it went out, and how many days it has waited. A claim is unpaid
+// as every list reads it: its one paid figure (the insurer's payments, and a case-rate claim's
+// doctors' fee payments where its amount holds their fees) is nothing, of an amount it owes; a
+// claim the member files owes the hospital nothing and is on no unpaid list.
 db::Recordset MedicRep_UnpaidClaimsNew(db::Connection& c, const db::Params& args) {
     return claimsQuery(c,
-                       QStringLiteral(R"(
-SELECT L.IDNum, L.PatientName, L.Category, L.DcrDate, L.TransDate, L.TransmittalNum,
-       (%1 +
-        %2) / 100.0 AS Claimed,
-       CAST(julianday(getdate()) - julianday(L.TransDate) AS INTEGER) AS DaysWaiting
-  FROM Claims L
- WHERE L.DcrDate >= ?1 AND L.DcrDate < ?2 AND L.TransDate IS NOT NULL
-   AND EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE A.IDNum = L.IDNum)
-   AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment P WHERE P.IDNum = L.IDNum)
- ORDER BY L.TransDate, L.PatientName, L.IDNum)")
-                           .arg(QLatin1String(kHospitalShare), QLatin1String(kDoctorsShare)),
+                       QStringLiteral(R"(,
+Owed AS (
+  SELECT L.IDNum, L.PatientName, L.Category, L.DcrDate, L.TransDate, L.TransmittalNum,
+         %1 AS ClaimC, %2 AS PaidC
+    FROM Claims L
+   WHERE L.DcrDate >= ?1 AND L.DcrDate < ?2 AND L.TransDate IS NOT NULL
+     AND EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE A.IDNum = L.IDNum))
+SELECT IDNum, PatientName, Category, DcrDate, TransDate, TransmittalNum, ClaimC / 100.0 AS Claimed,
+       CAST(julianday(getdate()) - julianday(TransDate) AS INTEGER) AS DaysWaiting
+  FROM Owed
+ WHERE PaidC = 0 AND ClaimC > 0
+ ORDER BY TransDate, PatientName, IDNum)")
+                           .arg(db::claimAmountCentavosSql(QStringLiteral("L")),
+                                db::claimPaidCentavosSql(QStringLiteral("L"))),
                        periodBounds(args, 0, 1), QStringLiteral("MedicRep_UnpaidClaimsNew"));
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
+#include "platform/db/NameSearch.h"
 #include "shared/ClaimDates.h"
 #include "shared/ClaimLookups.h"
 
@@ -51,17 +52,18 @@ struct Filter {
 };
 
 // The search by number or by the name shown (`name`), and the patient file's sex (`person`). A
-// name is found whatever the case it is stored in ("McARTHUR" by "MCARTHUR"): it is compared
-// without regard to case, through the index of the name in that form; the rows it finds are few
-// and are sorted into the list's order.
+// name is found whatever the case it is stored in ("McARTHUR" by "MCARTHUR", "Muñoz" by "MUÑOZ"):
+// it is compared without regard to case (db::nameSearch), through the index of the name in that
+// form; the rows it finds are few and are sorted into the list's order.
 QString conditions(const Filter& f, const QString& idColumn, const QString& name, const QString& person,
                    db::Params& params) {
     QString where;
     if (!f.search.isEmpty()) {
-        where += QStringLiteral(" AND %1 >= ? AND %1 < ?")
-                     .arg(f.byId ? idColumn : QStringLiteral("(%1) COLLATE NOCASE").arg(name));
-        params.emplace_back(f.search);
-        params.emplace_back(prefixEnd(f.search));
+        const db::NameSearch by =
+            f.byId ? db::NameSearch{idColumn, f.search, prefixEnd(f.search)} : db::nameSearch(name, f.search);
+        where += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(by.compared);
+        params.emplace_back(by.from);
+        params.emplace_back(by.before);
     }
     if (f.sex == 2 || f.sex == 3) {
         where += QStringLiteral(" AND %1.Sex = ?").arg(person);

@@ -7,6 +7,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportEngine.h"
 #include "reports/dialogs/procedures_work_tables.h"
+#include "reports/summary/procedures_summary.h"
 #include "reportviewer/frmView.h"
 #include "reportviewer/procedures.h"
 #include "shared/BillingLookups.h"
@@ -147,6 +148,23 @@ TEST_F(WorkTableTest, MonthlyDeductionsAndPaymentsCountEachPaymentOnce) {
     }
 }
 
+// A claim the member files has nothing on the hospital's bill and deducts nothing: the daily
+// deductions leave it out and the month's deductions are the bills' insurer lines of the claims
+// the hospital files.
+TEST_F(WorkTableTest, AClaimTheMemberFilesDeductsNothing) {
+    reportviewer::registerView2Procedures(c.procedures());
+    c.execute("UPDATE Medicare.tbMedActual SET isPTB = 'N' WHERE IDNum = '1002'");
+    shared::PostInsurerShareToBill(c, "1002");
+    c.call("Medicare..MedicRep_DailyMedicareActual", {"03/01/2024", "03/31/2024", "CLERK1"});
+    EXPECT_EQ(rows("tbMedRepDailyMedicare", "CLERK1", "IDNum, Deduction"),
+              (QStringList{"1001|1500.4", "1003B|300"}));
+    const db::Recordset months =
+        c.call("Medicare..MedicRep_DeductionAndPayment", {"03/01/2024", "03/31/2024"});
+    ASSERT_EQ(months.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(months.at(0, "Deductions").toDouble(), 1800.40);
+    EXPECT_DOUBLE_EQ(months.at(0, "RoomBoard").toDouble(), 1000.10);
+}
+
 TEST_F(WorkTableTest, EachUsersRowsAreHisOwn) {
     c.call("Medicare..MedicRep_DailyMedicareNew", {"03/01/2024", "03/31/2024", "CLERK1"});
     c.call("Medicare..MedicRep_DailyMedicareNew", {"04/01/2024", "04/30/2024", "SUPER1"});
@@ -191,6 +209,48 @@ TEST_F(WorkTableTest, TheLogbooksListTheInsurersPatientsOnly) {
               (QStringList{"1001|1|L1", "1003B|3|L4", "2002|2|L3"}));
     c.call("Medicare..MedicRep_XrayLogBook", {"03/01/2024", "03/31/2024", "CLERK1"});
     EXPECT_EQ(rows("tbMedRepLogBook", "CLERK1", "Kind").filter("XRAY"), QStringList{});
+}
+
+// Who is the insurer's patient is one rule for every count of insurer and other patients: a
+// discharge with a claim, or one admitted under an insurer membership whose patient holds his
+// insurer number (discharged before his claim is entered); never one admitted as NON-PHIC, nor
+// one whose file holds no number. The logbooks, the monthly summary of activities and the
+// mandatory report's census take the same patients.
+TEST_F(WorkTableTest, EveryCountTakesTheInsurersPatientsByOneRule) {
+    reports::registerSummaryProcedures(c.procedures());
+    reportviewer::registerMandatoryViewerProcedures(c.procedures());
+    c.executeScript(
+        "INSERT INTO Medicare.tbAdmPHICTable (PHICCode, PHICDescription, status) VALUES "
+        "('EPM', 'EMPLOYED PRIVATE - MEMBER', '1'), ('NPH', 'NON-PHIC', '1');"
+        "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, SSSGSIS) VALUES "
+        "('H5', 'FLORES', 'EVA', NULL), ('H7', 'HIZON', 'GIL', '190000000007'), "
+        "('H8', 'IBANEZ', 'HAL', '190000000008'), ('H9', 'JOSE', 'IDA', '');"
+        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, MedicareType) VALUES "
+        "('2001', 'H5', '2024-03-01', '2024-03-04', 'NPH'), ('2003', 'H7', '2024-03-02', '2024-03-06', "
+        "'NPH'), "
+        "('2004', 'H8', '2024-03-02', '2024-03-07', 'EPM'), ('2005', 'H9', '2024-03-02', '2024-03-08', "
+        "'EPM');"
+        "INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, Amount) "
+        "VALUES ('2001', '2024-03-02 09:00:00', 'L1', 'LB', 'CBC', 1, 300), "
+        "('2003', '2024-03-03 09:00:00', 'L3', 'LB', 'CBC', 1, 300), "
+        "('2004', '2024-03-04 09:00:00', 'L4', 'LB', 'CBC', 1, 300), "
+        "('2005', '2024-03-05 09:00:00', 'L5', 'LB', 'CBC', 1, 300);");
+    c.call("Medicare..MedicRep_LabLogBook", {"03/01/2024", "03/31/2024", "CLERK1"});
+    EXPECT_EQ(rows("tbMedRepLogBook", "CLERK1"), QStringList{"2004"});
+    // March's discharges: 1001 and 1002 with their claims and 2004 not yet claimed are the
+    // insurer's; 2001, 2003 (NON-PHIC, whatever his file holds) and 2005 (no number) are not.
+    const auto section = [&](const char* number) {
+        return c.call("Medicare..MedicRep_MonthlySummaryActivity", {"03/15/2024", QString(number)})
+            .at(0, 0)
+            .toInt();
+    };
+    EXPECT_EQ(section("1"), 3);
+    EXPECT_EQ(section("3"), 3);
+    const db::Recordset census = c.call("Medicare..Medic_MandatoryCensus", {"03/15/2024", "0"});
+    ASSERT_GE(census.recordCount(), 2);
+    EXPECT_EQ(census.at(1, "Item").toText(), "Total discharges (alive and dead)");
+    EXPECT_EQ(census.at(1, "NHIP").toInt(), 3);
+    EXPECT_EQ(census.at(1, "NONNHIP").toInt(), 3);
 }
 
 TEST_F(WorkTableTest, LogbooksNeverDoubleAndLastMonthsPatientsAreCounted) {

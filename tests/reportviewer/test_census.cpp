@@ -239,6 +239,32 @@ TEST_F(CensusFixture, APaymentSummaryOfNoKindSaysTheCodeHasNoReport) {
     EXPECT_EQ(w.windowTitle(), "Form1");
 }
 
+// One template prints several status lists: each print is named after the list it holds, the
+// heading the template draws for it, and no two lists share a name.
+TEST_F(CensusFixture, EveryStatusListPrintsUnderTheNameOfTheListItHolds) {
+    QStringList names;
+    const auto check = [&](int code, int reportType) {
+        SCOPED_TRACE(std::to_string(code) + "/" + std::to_string(reportType));
+        frmView w;
+        run(w, code, reportType, [](frmView& v) {
+            v.setTitle("0");
+            v.setMedicType("EMPLOYED - GOVERNMENT");
+        });
+        report::Report* r = shown(w);
+        ASSERT_NE(r, nullptr);
+        const QString name = r->printName();
+        EXPECT_TRUE(r->dumpText().join('\n').contains(name.toUpper())) << name.toStdString();
+        EXPECT_FALSE(names.contains(name)) << name.toStdString();
+        names << name;
+    };
+    // The payment reports by patient type: the receivable status (1 to 4), the insurer-payment
+    // status of every, individual and company account (5 to 13).
+    for (int type = 1; type <= 13; ++type) check(54, type);
+    EXPECT_EQ(names.mid(0, 5), (QStringList{"Unpaid Accounts", "Underpaid Accounts", "Fully Paid Accounts",
+                                            "Overpaid Accounts", "Underpaid Claims"}));
+    EXPECT_EQ(names.last(), "Fully Paid Claims by Company Account");
+}
+
 // What each report prints over the month, as the billing office files it.
 TEST_F(CensusFixture, StatisticsBenefitAndCensusReportsPrintTheMonth) {
     reportviewer::OperatingRoomReadback() = [] {

@@ -318,6 +318,28 @@ bool view2HasHeading(int code) { return code != 4 && code != 30 && code != 33; }
 
 }  // namespace
 
+// The payment-status template prints every list of the payment-status work table: each print is
+// named after the list it holds, the heading the template draws for it, as the first report
+// window names the same lists.
+TEST_F(ReportFixture, EveryPaymentStatusListPrintsUnderTheNameOfTheListItHolds) {
+    const char* const lists[] = {"Underpaid Claims", "Overpaid Claims", "Fully Paid Claims", "Unpaid Claims"};
+    for (const int code : {6, 7}) {
+        for (int type = 1; type <= 4; ++type) {
+            SCOPED_TRACE(std::to_string(code) + "/" + std::to_string(type));
+            frmView2 w;
+            w.setWhatReport(code);
+            w.setReportType(type);
+            view2Common(w);
+            responder_.expectModal("frmView2", {});
+            ui::showModal(w);
+            report::Report* r = shown(w);
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(r->printName(), lists[type - 1]);
+            EXPECT_TRUE(r->dumpText().join('\n').contains(r->printName().toUpper()));
+        }
+    }
+}
+
 TEST_P(View2CodesTest, OpensItsTemplateUnderItsCaptionAndFillsItsNames) {
     const View2Case& c = GetParam();
     shared::app().settings.SiteCode = QString::fromLatin1(c.site);

@@ -436,6 +436,112 @@ TEST_F(MixedCaseNameTest, EveryListFindsAPatientByHisLastNameWhateverItsStoredCa
     }
 }
 
+namespace {
+
+// Patients whose last names hold an "ñ", stored in mixed case as the hospital system keeps them:
+// one still confined, one registered as an out-patient, and two with discharged, computed claims
+// on file (one named by its header, one by the patient file: its header names nobody).
+struct EnyeNameTest : MainWindowTest {
+    QString confined, visit, named, unnamed;
+    QString hospNum(db::Connection& c, const QString& table, const QString& idNum) {
+        return c
+            .query(QStringLiteral("SELECT HospNum FROM Patient_Data.%1 WHERE IDNum = ?").arg(table), {idNum})
+            .at(0, 0)
+            .toText();
+    }
+    void prepare(db::Connection& c) override {
+        const db::Recordset claims = c.query(
+            "SELECT p.IDNum FROM Patient_Data.tbPatient p JOIN Medicare.tbMedActual a ON a.IDNum = p.IDNum "
+            "JOIN Medicare.tbMedPatient h ON h.IDNum = p.IDNum WHERE p.DcrDate IS NOT NULL AND "
+            "EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) "
+            "GROUP BY p.HospNum ORDER BY p.HospNum LIMIT 2");
+        ASSERT_EQ(claims.recordCount(), 2);
+        named = claims.at(0, 0).toText();
+        unnamed = claims.at(1, 0).toText();
+        confined =
+            c.query("SELECT IDNum FROM Patient_Data.tbPatient WHERE DcrDate IS NULL ORDER BY IDNum LIMIT 1")
+                .at(0, 0)
+                .toText();
+        visit =
+            c.query(
+                 "SELECT IDNum FROM Patient_Data.tbOutPatient WHERE AdmDate < date(?) ORDER BY IDNum LIMIT 1",
+                 {testing_support::fixedNow().date().toString(Qt::ISODate)})
+                .at(0, 0)
+                .toText();
+        ASSERT_FALSE(confined.isEmpty());
+        ASSERT_FALSE(visit.isEmpty());
+        const auto rename = [&](const QString& hospNumber, const QString& last, const QString& first) {
+            c.execute("UPDATE Patient_Data.tbMaster SET LastName = ?, FirstName = ? WHERE HospNum = ?",
+                      {last, first, hospNumber});
+        };
+        rename(hospNum(c, "tbPatient", confined), QStringLiteral("Muñoz"), QStringLiteral("Ana"));
+        rename(hospNum(c, "tbOutPatient", visit), QStringLiteral("dela Peña"), QStringLiteral("Ben"));
+        rename(hospNum(c, "tbPatient", named), QStringLiteral("Ibañez"), QStringLiteral("Carla"));
+        rename(hospNum(c, "tbPatient", unnamed), QStringLiteral("Ibañez"), QStringLiteral("Dino"));
+        c.execute("UPDATE Medicare.tbMedPatient SET LastName = 'Ibañez', FirstName = 'Carla' WHERE IDNum = ?",
+                  {named});
+        c.execute("UPDATE Medicare.tbMedPatient SET LastName = NULL, FirstName = '' WHERE IDNum = ?",
+                  {unnamed});
+    }
+};
+
+}  // namespace
+
+// Every tab finds a name with an "ñ" by any text past its "ñ", whatever the case it is stored in,
+// typed (the box upper-cases it) or set as it is; the rows it shows are of that name alone.
+TEST_F(EnyeNameTest, EveryTabFindsANameWithAnEnyeWhateverItsStoredCase) {
+    struct TabCase {
+        int tab;
+        int idColumn;
+        const char* name;  // as stored
+        QStringList expected;
+    };
+    const TabCase tabs[] = {
+        {0, 4, "Muñoz", {confined}},
+        {1, 1, "dela Peña", {visit}},
+        {2, 2, "Ibañez", {hospNum(db(), "tbPatient", named), hospNum(db(), "tbPatient", unnamed)}},
+        {3, 1, "Ibañez", {named, unnamed}},
+        {4, 4, "Ibañez", {named, unnamed}}};
+    for (const TabCase& t : tabs) {
+        const QString stored = QString::fromUtf8(t.name);
+        for (const bool typed : {true, false}) {
+            for (const QString& text :
+                 {stored, stored.toUpper(), stored.toLower(), stored.left(stored.indexOf(u'ñ') + 1)}) {
+                SCOPED_TRACE(std::to_string(t.tab) + (typed ? " typed " : " set ") + text.toStdString());
+                showTab(t.tab);
+                if (t.tab == 1) w().optPast->setChecked(true);  // the visit was registered before today
+                QLineEdit* box = w().txtSearch[static_cast<size_t>(t.tab)];
+                box->clear();
+                if (typed) {
+                    QTest::keyClicks(box, text);
+                    EXPECT_EQ(box->text(), text.toUpper());
+                } else {
+                    box->setText(text);
+                }
+                w().cmdSearch_Click(t.tab);
+                const shell::ListModel& m = w().listModel(t.tab);
+                QStringList ids;
+                for (int row = 0; row < m.resultRows(); ++row) {
+                    ids << m.text(row, t.idColumn).trimmed();
+                    EXPECT_TRUE(m.text(row, 0).startsWith(stored)) << m.text(row, 0).toStdString();
+                }
+                for (const QString& id : t.expected) EXPECT_TRUE(ids.contains(id)) << id.toStdString();
+            }
+        }
+    }
+    // A search with an "Ñ" is read from the index of the folded name, as a plain one from its own.
+    const db::ListQuery searches[] = {shared::ClaimRecord().ListOutPatientsQuery("DELA PEÑA", 2, 1),
+                                      shared::ClaimRecord().ListDischargedQuery("IBAÑ", 1),
+                                      shell::store::computedListQuery("IBAÑ", 1, 0, 0),
+                                      shell::store::postedListQuery("IBAÑ", 0, 0, 0)};
+    for (const db::ListQuery& q : searches) {
+        const db::Recordset plan = db().query("EXPLAIN QUERY PLAN " + q.rows.sql, q.rows.params);
+        QString details;
+        for (int row = 0; row < plan.recordCount(); ++row) details += plan.at(row, "detail").toText() + '\n';
+        EXPECT_TRUE(details.contains("Folded")) << details.toStdString();
+    }
+}
+
 // The computed list shows every computation once, named by its header when the header names the
 // patient and else by the patient file, however the headers come and go after it was saved: a
 // header removed, laid again, emptied of its name, and a computation saved before its claim's

@@ -155,6 +155,20 @@ QString hospitalOwedDoctorsFeesSql(const QString& h) {
         .arg(h, hospitalFilesClaimSql(QStringLiteral("ClaimHF")));
 }
 
+QString claimHoldsDoctorsFeesSql(const QString& h) {
+    return QStringLiteral("(%1 AND %2)").arg(caseRateClaimSql(h), hospitalOwedDoctorsFeesSql(h));
+}
+
+QString insurerPatientSql(const QString& idNum, const QString& membership, const QString& hospNum) {
+    return QStringLiteral(
+               "(EXISTS (SELECT 1 FROM Medicare.tbMedPatient InsC WHERE InsC.IDNum = %1) OR "
+               "(EXISTS (SELECT 1 FROM Medicare.tbAdmPHICTable InsT WHERE InsT.PHICCode = %2 AND "
+               "upper(trim(InsT.PHICCode)) <> 'NPH' AND replace(replace(upper(ifnull(InsT.PHICDescription, "
+               "'')), ' ', ''), '-', '') <> 'NONPHIC') AND EXISTS (SELECT 1 FROM Patient_Data.tbMaster InsM "
+               "WHERE InsM.HospNum = %3 AND trim(ifnull(InsM.SSSGSIS, '')) <> '')))")
+        .arg(idNum, membership, hospNum);
+}
+
 QString claimAmountCentavosSql(const QString& h, const QString& caseRate) {
     return QStringLiteral(
                "(%1 + CASE WHEN %2 AND %5 THEN ifnull((SELECT %3 FROM Medicare.tbMedDoctors ClaimDP WHERE "

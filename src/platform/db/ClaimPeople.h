@@ -67,6 +67,19 @@ QString hospitalFilesClaimSql(const QString& computation);
 // bill), so its doctors' case-rate fees count in no claim amount and in no doctors' receivable; a
 // direct filer ("D") keeps its own rule.
 QString hospitalOwedDoctorsFeesSql(const QString& header);
+// Whether a claim's one amount holds its doctors' case-rate fees (and its paid figure their
+// payments), as SQL over the claim header aliased `header`: a case-rate claim whose doctors' fees
+// are owed through the hospital. A report that debits a claim with its amount credits the
+// doctors' fee payments of exactly these claims.
+QString claimHoldsDoctorsFeesSql(const QString& header);
+
+// Whether an admission or out-patient visit is the insurer's patient's, as SQL over the SQL of
+// its number `idNum`, its membership code `membership` (the admission's MedicareType) and its
+// patient's hospital number `hospNum`: it has a claim on file, or it was admitted under one of the
+// insurer's membership categories (the non-member category, NON-PHIC, is none) and the patient's
+// file holds his insurer number (a patient still confined, or discharged before his claim is
+// entered). Every count of insurer and other patients reads this one rule.
+QString insurerPatientSql(const QString& idNum, const QString& membership, const QString& hospNum);
 
 // One insurer payment as every reader counts it. At site ZEK a payment's Amount holds the tax the
 // insurer withheld (Tax beside it); at every other site Amount is what the cheque brought (the

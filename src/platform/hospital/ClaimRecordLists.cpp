@@ -1,6 +1,7 @@
 #include <QChar>
 
 #include "ClaimRecord.h"
+#include "platform/db/NameSearch.h"
 
 // The main window's patient lists. Each list is one statement whose columns come in the order the
 // window reads them by position. A search text names a patient by the first letters of the last
@@ -41,10 +42,14 @@ void addSexFilter(QString& where, db::Params& params, int sex) {
 void addSearch(QString& where, db::Params& params, const QString& searchText, const QString& numberColumn) {
     const QString text = searchText.trimmed();
     if (text.isEmpty()) return;
-    const QString column = startsWithDigit(text) ? numberColumn : QStringLiteral("m.LastName");
-    where += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(column);
-    params.emplace_back(text);
-    params.emplace_back(prefixEnd(text));
+    // A last name is found whatever the case it is stored in ("Muñoz" by "MUÑOZ"): the column
+    // compares without regard to case by itself, and db::nameSearch folds what NOCASE does not.
+    const db::NameSearch by = startsWithDigit(text)
+                                  ? db::NameSearch{numberColumn, text, prefixEnd(text)}
+                                  : db::nameSearch(QStringLiteral("m.LastName"), text, true);
+    where += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(by.compared);
+    params.emplace_back(by.from);
+    params.emplace_back(by.before);
 }
 
 QString date(const QString& column) {

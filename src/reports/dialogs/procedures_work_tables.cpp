@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -44,17 +45,13 @@ QString dayAfter(const QString& isoDay) {
 }
 // The patient's name of a claim (m), as every claim reader prints it (platform/db/ClaimPeople.h).
 QString claimName() { return shared::claimPatientNameSql(QStringLiteral("m")); }
-// The insurer's share of a claim in whole centavos.
-const char* const kClaimCentavos =
-    "(CAST(round(ifnull(a.MedRoomBoard, 0) * 100) AS INTEGER) + CAST(round(ifnull(a.MedDrug, 0) * 100) AS "
-    "INTEGER) + "
-    "CAST(round(ifnull(a.MedOthers, 0) * 100) AS INTEGER) + CAST(round(ifnull(a.MedOR, 0) * 100) AS "
-    "INTEGER))";
 
 // ---- Daily deductions.
 
 // The user's deduction rows of the claims discharged from start to end; `which` keeps
-// in-patients ("I"), out-patients ("O") or both (empty).
+// in-patients ("I"), out-patients ("O") or both (empty). A claim deducts what its bill's insurer
+// lines hold (its computed share, by category): only a claim the hospital files is deducted; a
+// claim the member files has nothing on the hospital's bill and is on no deduction list.
 db::Statement dailyDeductionRows(const QString& procedure, const QString& start, const QString& end,
                                  const QString& user, const QString& which) {
     return {QStringLiteral(
@@ -62,10 +59,12 @@ db::Statement dailyDeductionRows(const QString& procedure, const QString& start,
                 "CASE WHEN m.IDNum GLOB '*[Bb]' THEN 'O' ELSE 'I' END, ifnull(m.MemberType, '1'), "
                 "%4, %5, round(ifnull(a.MedRoomBoard, 0), 2), round(ifnull(a.MedDrug, 0), 2), "
                 "round(ifnull(a.MedOthers, 0), 2), round(ifnull(a.MedOR, 0), 2), %2 / 100.0 "
-                "FROM %3 WHERE (?4 = '' OR (CASE WHEN m.IDNum GLOB '*[Bb]' THEN 'O' ELSE 'I' END) = ?4)")
-                .arg(claimName(), QLatin1String(kClaimCentavos), claimsOfPeriod(5),
+                "FROM %3 WHERE (?4 = '' OR (CASE WHEN m.IDNum GLOB '*[Bb]' THEN 'O' ELSE 'I' END) = ?4) "
+                "AND %6")
+                .arg(claimName(), shared::hospitalClaimCentavosSql(QStringLiteral("m")), claimsOfPeriod(5),
                      shared::claimAdmissionSql(QStringLiteral("m")),
-                     shared::claimDischargeSql(QStringLiteral("m"))),
+                     shared::claimDischargeSql(QStringLiteral("m")),
+                     shared::hospitalFilesClaimSql(QStringLiteral("a"))),
             {user, start, end, which, dayAfter(end)},
             procedure};
 }
@@ -186,17 +185,9 @@ db::Recordset MedicRep_DeleteUnderPaid(db::Connection& c, const db::Params& args
 
 // ---- Logbooks.
 
-// Whether a bill line's admission or visit (p, o) is an insurer patient's, as SQL: it has a claim,
-// or it was admitted under one of the insurer's membership codes and the patient's file holds his
-// insurer number (a patient still confined, whose claim is entered at discharge). A patient of
-// no insurer (no number on file) is no insurer patient, whatever code the admission names.
-const char* const kInsurerPatient =
-    "(EXISTS (SELECT 1 FROM Medicare.tbMedPatient h WHERE h.IDNum = b.IDNum) OR "
-    "(trim(ifnull(r.SSSGSIS, '')) <> '' AND EXISTS (SELECT 1 FROM Medicare.tbAdmPHICTable t "
-    "WHERE t.PHICCode = coalesce(p.MedicareType, o.MedicareType))))";
-
 // The user's rows of a logbook: the section's charge lines of the period of the insurer's
-// patients, numbered in date order. The period is a range of the stored dates, so that the bills'
+// patients (db::insurerPatientSql: a claim on file, or a member still confined or not yet
+// claimed), numbered in date order. The period is a range of the stored dates, so that the bills'
 // revenue-and-date index finds it.
 db::Statement logbookRows(const db::Params& args, const QString& where, const QString& kind,
                           const QString& revenue) {
@@ -214,7 +205,9 @@ db::Statement logbookRows(const db::Params& args, const QString& where, const QS
                 "LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = b.IDNum "
                 "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = b.IDNum "
                 "LEFT JOIN Patient_Data.tbMaster r ON r.HospNum = ifnull(p.HospNum, o.HospNum) WHERE %1")
-                .arg(QLatin1String(kInsurerPatient)),
+                .arg(db::insurerPatientSql(QStringLiteral("b.IDNum"),
+                                           QStringLiteral("coalesce(p.MedicareType, o.MedicareType)"),
+                                           QStringLiteral("ifnull(p.HospNum, o.HospNum)"))),
             {user, kind, revenue, start, dayAfter(end)},
             where};
 }

@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -19,8 +20,15 @@ QString mandatoryDay(const db::Params& args, std::size_t i, const QString& proce
     return day.toString(Qt::ISODate);
 }
 
-// The in-patients discharged in a period with the claims module's split: a discharge with an
-// insurer claim counts for the members (PHIC), any other for the rest (NONPHIC). `description`
+// Whether an admission p is the insurer's patient's, by the one rule of every count of insurer
+// and other patients.
+QString mandatoryInsurerPatient() {
+    return db::insurerPatientSql(QStringLiteral("p.IDNum"), QStringLiteral("p.MedicareType"),
+                                 QStringLiteral("p.HospNum"));
+}
+
+// The in-patients discharged in a period with the claims module's split: the insurer's patients
+// count for the members (PHIC), any other for the rest (NONPHIC). `description`
 // is what a discharge p counts under (over the rows `join` adds), `extra` a further condition;
 // rows with no description are left out. Ordered by total, then name.
 struct TopFigures {
@@ -36,20 +44,20 @@ db::Recordset topFigures(db::Connection& c, const db::Params& args, const TopFig
     const QString procedure = QLatin1String(f.procedure);
     const QString start = mandatoryDay(args, 0, procedure);
     const QString end = mandatoryDay(args, 1, procedure);
-    return c.query(
-        QStringLiteral("SELECT d.Name AS %1, "
-                       "sum(CASE WHEN d.Claimed THEN 1 ELSE 0 END) AS PHIC, "
-                       "sum(CASE WHEN d.Claimed THEN 0 ELSE 1 END) AS NONPHIC "
-                       "FROM (SELECT upper(trim(%2)) AS Name, "
-                       "EXISTS (SELECT 1 FROM Medicare.tbMedPatient m WHERE m.IDNum = p.IDNum) AS Claimed "
-                       "FROM Patient_Data.tbPatient p %3 "
-                       "WHERE substr(p.DcrDate, 1, 10) BETWEEN ? AND ? %4) d "
-                       "WHERE ifnull(d.Name, '') <> '' "
-                       "GROUP BY d.Name ORDER BY count(*) DESC, d.Name LIMIT %5")
-            .arg(QLatin1String(f.column), QLatin1String(f.description), QLatin1String(f.join),
-                 QLatin1String(f.extra))
-            .arg(f.top),
-        {start, end}, procedure);
+    return c.query(QStringLiteral("SELECT d.Name AS %1, "
+                                  "sum(CASE WHEN d.Claimed THEN 1 ELSE 0 END) AS PHIC, "
+                                  "sum(CASE WHEN d.Claimed THEN 0 ELSE 1 END) AS NONPHIC "
+                                  "FROM (SELECT upper(trim(%2)) AS Name, "
+                                  "%6 AS Claimed "
+                                  "FROM Patient_Data.tbPatient p %3 "
+                                  "WHERE substr(p.DcrDate, 1, 10) BETWEEN ? AND ? %4) d "
+                                  "WHERE ifnull(d.Name, '') <> '' "
+                                  "GROUP BY d.Name ORDER BY count(*) DESC, d.Name LIMIT %5")
+                       .arg(QLatin1String(f.column), QLatin1String(f.description), QLatin1String(f.join),
+                            QLatin1String(f.extra))
+                       .arg(f.top)
+                       .arg(mandatoryInsurerPatient()),
+                   {start, end}, procedure);
 }
 
 // The final diagnosis of a discharge: the first diagnosis medical records coded.
@@ -94,20 +102,19 @@ db::Recordset Medic_SaveMandatoryData(db::Connection& c, const db::Params& args)
 }
 
 // The newborns of each month, one row per month (ReportMonth: the month's first day): patients
-// admitted on the day they were born; those with an insurer claim count for the members. With a
+// admitted on the day they were born; the insurer's patients count for the members. With a
 // date, only its month.
 db::Recordset Medic_NewBornMandatory(db::Connection& c, const db::Params& args) {
     const QDate day = db::parseDate(db::trimmedTextArg(args, 0));
     return c.query(
         QStringLiteral("SELECT substr(p.AdmDate, 1, 7) || '-01' AS ReportMonth, "
-                       "sum(CASE WHEN EXISTS (SELECT 1 FROM Medicare.tbMedPatient m WHERE m.IDNum = p.IDNum) "
-                       "THEN 1 ELSE 0 END) AS NHIP, "
-                       "sum(CASE WHEN EXISTS (SELECT 1 FROM Medicare.tbMedPatient m WHERE m.IDNum = p.IDNum) "
-                       "THEN 0 ELSE 1 END) AS NONNHIP "
+                       "sum(CASE WHEN %1 THEN 1 ELSE 0 END) AS NHIP, "
+                       "sum(CASE WHEN %1 THEN 0 ELSE 1 END) AS NONNHIP "
                        "FROM Patient_Data.tbPatient p JOIN Patient_Data.tbMaster r ON r.HospNum = p.HospNum "
                        "WHERE substr(r.BirthDate, 1, 10) = substr(p.AdmDate, 1, 10) "
                        "AND (?1 IS NULL OR substr(p.AdmDate, 1, 7) = ?1) "
-                       "GROUP BY substr(p.AdmDate, 1, 7) ORDER BY ReportMonth"),
+                       "GROUP BY substr(p.AdmDate, 1, 7) ORDER BY ReportMonth")
+            .arg(mandatoryInsurerPatient()),
         {day.isValid() ? db::Value(day.toString(QStringLiteral("yyyy-MM"))) : db::Value()},
         QStringLiteral("Medic_NewBornMandatory"));
 }

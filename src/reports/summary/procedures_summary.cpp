@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -10,11 +11,12 @@ namespace reports {
 
 namespace {
 
-// The in-patients' movement in a date's month, by section: 1 the discharges with an insurer claim
-// ("PHICBenefit"), 2 the admissions ("No. Admitted"), 3 the discharges without a claim
-// ("No. Discharge"), 4 those still confined at the month's end ("No. Remaining"), 5 those
-// confined when the month began ("No. PrevMonth"). The sections agree: the remaining are the
-// previous month's plus the admitted less the discharged.
+// The in-patients' movement in a date's month, by section: 1 the discharges of the insurer's
+// patients ("PHICBenefit"; db::insurerPatientSql: a claim on file, or an admission under an
+// insurer membership whose patient holds his insurer number, claimed or not yet), 2 the
+// admissions ("No. Admitted"), 3 the other discharges ("No. Discharge"), 4 those still confined at the
+// month's end ("No. Remaining"), 5 those confined when the month began ("No. PrevMonth"). The sections agree:
+// the remaining are the previous month's plus the admitted less the discharged.
 db::Recordset MedicRep_MonthlySummaryActivity(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("MedicRep_MonthlySummaryActivity");
     const QDate day = db::parseDate(db::trimmedTextArg(args, 0));
@@ -29,11 +31,12 @@ db::Recordset MedicRep_MonthlySummaryActivity(db::Connection& c, const db::Param
     if (section == QLatin1String("1") || section == QLatin1String("3")) {
         column =
             section == QLatin1String("1") ? QStringLiteral("PHICBenefit") : QStringLiteral("No. Discharge");
-        condition = QStringLiteral(
-                        "%1 BETWEEN ?1 AND ?2 AND %2 EXISTS (SELECT 1 FROM Medicare.tbMedPatient m "
-                        "WHERE m.IDNum = p.IDNum)")
-                        .arg(QLatin1String(kDischarged),
-                             section == QLatin1String("1") ? QString() : QStringLiteral("NOT"));
+        condition =
+            QStringLiteral("%1 BETWEEN ?1 AND ?2 AND %2 %3")
+                .arg(QLatin1String(kDischarged),
+                     section == QLatin1String("1") ? QString() : QStringLiteral("NOT"),
+                     db::insurerPatientSql(QStringLiteral("p.IDNum"), QStringLiteral("p.MedicareType"),
+                                           QStringLiteral("p.HospNum")));
     } else if (section == QLatin1String("2")) {
         column = QStringLiteral("No. Admitted");
         condition = QStringLiteral("%1 BETWEEN ?1 AND ?2").arg(QLatin1String(kAdmitted));

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+// How the patient lists find a name by the first letters the clerk types, whatever the case the
+// name is stored in. SQLite's NOCASE folds only the plain letters A to Z, so a name stored
+// "Muñoz" would not be found by "MUÑOZ" past its "ñ". A search text with a letter beyond A to Z
+// is therefore compared with the name folded: each small letter of the Latin-1 and Latin
+// Extended-A ranges turned to its capital by SQLite's own replace(), so that an index on that
+// very expression (the lists' search indexes) serves it with no function only this program
+// registers, and the data folder stays readable and writable by any SQLite client. A search text
+// of plain letters compares the name as stored, without regard to case, through the indexes the
+// lists always had.
+namespace db {
+
+// The name SQL `name` folded as above (its capitals kept; A to Z left to NOCASE).
+QString nameSearchFoldSql(const QString& name);
+
+// A search text folded the same way.
+QString nameSearchFold(const QString& text);
+
+// What a list compares for a search text: the name SQL to compare (with its collation) and the
+// first and the past-the-last texts of the names that begin with the search text.
+struct NameSearch {
+    QString compared;
+    QString from;
+    QString before;
+};
+// `name` is the SQL of the name shown (compared without regard to case), `text` the trimmed
+// search text; `nameCollates` says that `name` is a column that compares without regard to case
+// by itself (it then needs no COLLATE of its own for a plain search).
+NameSearch nameSearch(const QString& name, const QString& text, bool nameCollates = false);
+
+}  // namespace db
