@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QSet>
 #include <QTest>
 
@@ -513,7 +514,15 @@ TEST_F(EnyeNameTest, EveryTabFindsANameWithAnEnyeWhateverItsStoredCase) {
                 QLineEdit* box = w().txtSearch[static_cast<size_t>(t.tab)];
                 box->clear();
                 if (typed) {
-                    QTest::keyClicks(box, text);
+                    // Each key as the keyboard sends it; an "ñ" has a text but no key of its own.
+                    for (const QChar ch : text) {
+                        QKeyEvent press(QEvent::KeyPress,
+                                        ch.unicode() < 0x80 ? QChar(ch).toUpper().unicode() : 0,
+                                        Qt::NoModifier, QString(ch));
+                        QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(ch));
+                        QApplication::sendEvent(box, &press);
+                        QApplication::sendEvent(box, &release);
+                    }
                     EXPECT_EQ(box->text(), text.toUpper());
                 } else {
                     box->setText(text);
@@ -529,10 +538,9 @@ TEST_F(EnyeNameTest, EveryTabFindsANameWithAnEnyeWhateverItsStoredCase) {
             }
         }
     }
-    // A search with an "Ñ" is read from the index of the folded name, as a plain one from its own.
-    const db::ListQuery searches[] = {shared::ClaimRecord().ListOutPatientsQuery("DELA PEÑA", 2, 1),
-                                      shared::ClaimRecord().ListDischargedQuery("IBAÑ", 1),
-                                      shell::store::computedListQuery("IBAÑ", 1, 0, 0),
+    // On the computed and posted lists a search with an "Ñ" starts from the index of the folded
+    // name, as a plain one from the index of the name (the other lists read in name order).
+    const db::ListQuery searches[] = {shell::store::computedListQuery("IBAÑ", 1, 0, 0),
                                       shell::store::postedListQuery("IBAÑ", 0, 0, 0)};
     for (const db::ListQuery& q : searches) {
         const db::Recordset plan = db().query("EXPLAIN QUERY PLAN " + q.rows.sql, q.rows.params);

@@ -7,18 +7,13 @@ namespace db {
 
 namespace {
 
-// The small letters of the Latin-1 and Latin Extended-A ranges with a capital of their own
-// beyond A to Z, each with that capital, in code order. The search indexes of the schema are laid
-// on the expression nameSearchFoldSql writes from this very list, in this order.
+// The small letters of Filipino and Spanish names beyond A to Z, each with its capital, in the
+// order the schema's search indexes fold them (SQLite's parser takes only so many nested calls in
+// one expression, so the list is kept to the letters the hospital's names hold).
 const QList<std::pair<QChar, QChar>>& foldedLetters() {
     static const QList<std::pair<QChar, QChar>> letters = [] {
         QList<std::pair<QChar, QChar>> list;
-        for (char16_t u = 0xC0; u < 0x180; ++u) {
-            const QChar small(u);
-            const QChar capital = small.toUpper();
-            if (small.isLower() && capital != small && capital.unicode() >= 0x80)
-                list.append({small, capital});
-        }
+        for (const QChar small : QStringLiteral("ñáéíóúüàèìòù")) list.append({small, small.toUpper()});
         return list;
     }();
     return letters;

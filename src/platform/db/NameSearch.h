@@ -5,12 +5,12 @@
 // How the patient lists find a name by the first letters the clerk types, whatever the case the
 // name is stored in. SQLite's NOCASE folds only the plain letters A to Z, so a name stored
 // "Muñoz" would not be found by "MUÑOZ" past its "ñ". A search text with a letter beyond A to Z
-// is therefore compared with the name folded: each small letter of the Latin-1 and Latin
-// Extended-A ranges turned to its capital by SQLite's own replace(), so that an index on that
-// very expression (the lists' search indexes) serves it with no function only this program
-// registers, and the data folder stays readable and writable by any SQLite client. A search text
-// of plain letters compares the name as stored, without regard to case, through the indexes the
-// lists always had.
+// is therefore compared with the name folded: each small letter of Filipino and Spanish names
+// beyond A to Z (ñ, á, é, í, ó, ú, ü, à, è, ì, ò, ù) turned to its capital by SQLite's own
+// replace(), so that an index on that very expression (the lists' search indexes) serves it with
+// no function only this program registers, and the data folder stays readable and writable by
+// any SQLite client. A search text of plain letters compares the name as stored, without regard
+// to case, through the indexes the lists always had.
 namespace db {
 
 // The name SQL `name` folded as above (its capitals kept; A to Z left to NOCASE).
