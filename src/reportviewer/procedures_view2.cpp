@@ -291,8 +291,9 @@ GROUP BY substr(c.DcrDate, 1, 7) ORDER BY Month)")
 
 // (start, end): month by month, the insurer's deductions of the claims discharged (by benefit
 // category; a claim's discharge its own, else its stay's) and the insurer's payments received. A
-// claim deducts what its bill's insurer lines hold: only a claim the hospital files deducts (its
-// computed share, posted to the bill); a claim the member files deducts nothing. The payments are
+// claim deducts what its bill's insurer lines hold (db::claimShareOnBillSql): only a claim the
+// hospital files deducts (its computed share, posted to the bill); a claim the member files, or a
+// direct filer's, deducts nothing. The payments are
 // the insurer's own, as the deductions are the hospital's share alone.
 db::Recordset MedicRep_DeductionAndPayment(db::Connection& c, const db::Params& args) {
     const View2Period period = view2Period(args, 0);
@@ -316,7 +317,7 @@ SELECT Month || '-01' AS Month, sum(RoomBoard) / 100.0 AS RoomBoard, sum(Drugs) 
 FROM months GROUP BY Month ORDER BY Month)")
                        .arg(shared::claimsDischargedSql(QStringLiteral("%1 >= ?1 AND %1 < ?2")),
                             db::hospitalClaimCentavosSql(QStringLiteral("x")),
-                            db::hospitalFilesClaimSql(QStringLiteral("a"))),
+                            db::claimShareOnBillSql(QStringLiteral("x"), QStringLiteral("a"))),
                    {period.from, period.before}, QStringLiteral("MedicRep_DeductionAndPayment"));
 }
 

@@ -26,6 +26,7 @@ namespace {
 // What the one rule says of a claim, in whole centavos.
 struct Figures {
     qint64 amount = 0, paid = 0, billed = 0;
+    bool directFiler = false;
     bool computed = false, memberFiles = false, transmitted = false, dated = false, holdsDoctors = false;
     QString memberType;
 };
@@ -68,6 +69,7 @@ class ReportFigures : public ::testing::TestWithParam<const char*> {
             f.dated = rs.at(r, 7).toBool();
             f.holdsDoctors = rs.at(r, 8).toBool();
             f.memberType = rs.at(r, 9).toText();
+            f.directFiler = rs.at(r, 0).toText().trimmed().endsWith(u'D');
         }
     }
     db::Connection& db() { return context_.context().db(); }
@@ -88,6 +90,22 @@ class ReportFigures : public ::testing::TestWithParam<const char*> {
     void unpaidClaimsOfTheNewFormatAreTheClaimsPaidNothing();
     void theLedgerAndTheMonthlySummaryCreditWhatTheyDebit();
     void deductionsAreTheBillsInsurerLinesOfTheHospitalsClaims();
+
+    // The claims a report lists with their figures against those the rule keeps, each claim that
+    // differs named.
+    static void expectSame(const QHash<QString, qint64>& listed, const QHash<QString, qint64>& want) {
+        QStringList differ;
+        for (auto it = listed.begin(); it != listed.end(); ++it)
+            if (!want.contains(it.key()) || want.value(it.key()) != it.value())
+                differ << QStringLiteral("%1 listed %2, by the rule %3")
+                              .arg(it.key())
+                              .arg(it.value())
+                              .arg(want.contains(it.key()) ? QString::number(want.value(it.key())) : "none");
+        for (auto it = want.begin(); it != want.end(); ++it)
+            if (!listed.contains(it.key()))
+                differ << QStringLiteral("%1 not listed, by the rule %2").arg(it.key()).arg(it.value());
+        EXPECT_TRUE(differ.isEmpty()) << differ.join('\n').toStdString();
+    }
 
     const QString from_ = QStringLiteral("01/01/2000");
     QString until_;
@@ -124,7 +142,7 @@ void ReportFigures::unpaidClaimsOfTheNewFormatAreTheClaimsPaidNothing() {
         },
         &Figures::amount);
     EXPECT_FALSE(want.isEmpty());
-    EXPECT_EQ(listed, want);
+    expectSame(listed, want);
 }
 
 // The general ledger debits each claim of the member type with its one amount and credits it with
@@ -167,8 +185,8 @@ void ReportFigures::theLedgerAndTheMonthlySummaryCreditWhatTheyDebit() {
 }
 
 // The daily deductions list each computed claim the hospital files with its bill's insurer lines,
-// and no claim the member files; the month's deductions sum the same lines, and its payments the
-// insurer's own.
+// and no claim the member files nor a direct filer's; the month's deductions sum the same lines, and its
+// payments the insurer's own.
 void ReportFigures::deductionsAreTheBillsInsurerLinesOfTheHospitalsClaims() {
     call("MedicRep_DailyMedicareActual", {from_, until_, QStringLiteral("CLERK1")});
     const db::Recordset rows = db().query(QStringLiteral(
@@ -177,9 +195,10 @@ void ReportFigures::deductionsAreTheBillsInsurerLinesOfTheHospitalsClaims() {
     for (int r = 0; r < rows.recordCount(); ++r)
         listed.insert(rows.at(r, 0).toText().trimmed(), centavos(rows.at(r, 1)));
     const auto want =
-        expected([](const Figures& f) { return f.computed && f.dated && !f.memberFiles; }, &Figures::billed);
+        expected([](const Figures& f) { return f.computed && f.dated && !f.memberFiles && !f.directFiler; },
+                 &Figures::billed);
     EXPECT_FALSE(want.isEmpty());
-    EXPECT_EQ(listed, want);
+    expectSame(listed, want);
 
     const db::Recordset months = call("MedicRep_DeductionAndPayment", {from_, until_});
     qint64 deducted = 0, received = 0;
@@ -219,6 +238,6 @@ TEST_P(ReportFigures, EveryReportThatOwesPaysOrDeductsReadsAClaimByTheOneRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sites, ReportFigures, ::testing::Values("", "ZEK"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return *info.param ? std::string(info.param) : std::string("DemoSite");
+                         [](const ::testing::TestParamInfo<const char*>& site) {
+                             return *site.param ? std::string(site.param) : std::string("DemoSite");
                          });

@@ -146,6 +146,10 @@ QString hospitalFilesClaimSql(const QString& computation) {
     return QStringLiteral("upper(trim(ifnull(%1.isPTB, 'Y'))) <> 'N'").arg(computation);
 }
 
+QString claimShareOnBillSql(const QString& h, const QString& computation) {
+    return QStringLiteral("(substr(%1.IDNum, -1) <> 'D' AND %2)").arg(h, hospitalFilesClaimSql(computation));
+}
+
 QString hospitalOwedDoctorsFeesSql(const QString& h) {
     // A direct filer keeps its own rule; any other claim is the hospital's unless its computation
     // says the member files it.

@@ -62,6 +62,11 @@ QString claimPaidCentavosSql(const QString& header, const QString& caseRate, con
 // Medicare.tbMedActual row aliased `computation`. A claim the member files (No) is paid by the
 // patient in full and filed by the member: none of its share is on the hospital's bill.
 QString hospitalFilesClaimSql(const QString& computation);
+// Whether a claim's insurer share is on the hospital's bill (the bill's 'SS' lines), as SQL over
+// the claim header aliased `header` and its computation aliased `computation`: a claim the
+// hospital files, other than a direct filer's (whose claim is its own charges, on no bill of the
+// hospital's). What a claim deducts from the bill is exactly this share.
+QString claimShareOnBillSql(const QString& header, const QString& computation);
 // Whether a claim's doctors' fees are owed through the hospital, as SQL over the claim header
 // aliased `header`: not for a claim the member files (its doctors are paid by the member with the
 // bill), so its doctors' case-rate fees count in no claim amount and in no doctors' receivable; a

@@ -50,8 +50,9 @@ QString claimName() { return shared::claimPatientNameSql(QStringLiteral("m")); }
 
 // The user's deduction rows of the claims discharged from start to end; `which` keeps
 // in-patients ("I"), out-patients ("O") or both (empty). A claim deducts what its bill's insurer
-// lines hold (its computed share, by category): only a claim the hospital files is deducted; a
-// claim the member files has nothing on the hospital's bill and is on no deduction list.
+// lines hold (its computed share, by category; db::claimShareOnBillSql): only a claim the
+// hospital files is deducted; a claim the member files, or a direct filer's, has nothing on the
+// hospital's bill and is on no deduction list.
 db::Statement dailyDeductionRows(const QString& procedure, const QString& start, const QString& end,
                                  const QString& user, const QString& which) {
     return {QStringLiteral(
@@ -64,7 +65,7 @@ db::Statement dailyDeductionRows(const QString& procedure, const QString& start,
                 .arg(claimName(), shared::hospitalClaimCentavosSql(QStringLiteral("m")), claimsOfPeriod(5),
                      shared::claimAdmissionSql(QStringLiteral("m")),
                      shared::claimDischargeSql(QStringLiteral("m")),
-                     shared::hospitalFilesClaimSql(QStringLiteral("a"))),
+                     db::claimShareOnBillSql(QStringLiteral("m"), QStringLiteral("a"))),
             {user, start, end, which, dayAfter(end)},
             procedure};
 }
