@@ -152,10 +152,12 @@ std::optional<double> heldShareAfterSlashing(const SlashedShare& s) {
     const bool anAmount = !(s.share == 0 && s.eligibleBefore == 0);
     const bool held = s.source == ShareSource::Chosen || (s.package && s.source == ShareSource::Saved);
     const double eligible = std::max(s.eligibleAfter, 0.0);
-    if (s.ratesShare) {
-        if (!held || !anAmount) return *s.ratesShare;
-        return std::clamp(s.share, 0.0, std::max(0.0, std::min(eligible, *s.ratesShare)));
+    if (held && anAmount) {
+        // A package takes the place of the rates: its spread is held to what is eligible alone.
+        const double limit = s.ratesShare && !s.package ? std::min(eligible, *s.ratesShare) : eligible;
+        return std::clamp(s.share, 0.0, std::max(0.0, limit));
     }
+    if (s.ratesShare) return *s.ratesShare;
     if (s.source == ShareSource::Rates || !anAmount) return std::nullopt;
     return std::clamp(s.share, 0.0, eligible);
 }

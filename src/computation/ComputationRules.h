@@ -106,11 +106,12 @@ struct SlashedShare {
 };
 
 // A category's insurer share once a slashing changed what is eligible. Drugs and others follow the
-// rates (ratesShare) unless the clerk chose the share in this opening or it is a package's spread:
-// such a share stays, held to that figure. Room and board and the O.R. (and drugs and others
-// without a case type's rates) have no ratesShare: a share chosen or saved stays, held to the new
-// eligible amount. No value where the share is to be worked out again from the rates: a share the
-// rates worked out, or a chosen share of nothing while nothing was eligible.
+// rates (ratesShare) unless the clerk chose the share in this opening, when it stays, held to that
+// figure. Under a package the shares chosen or saved are its spread, which takes the place of the
+// rates: they stay, held to the new eligible amount. Room and board and the O.R. (and drugs and
+// others without a case type's rates) have no ratesShare: a share chosen or saved stays, held to
+// the new eligible amount. No value where the share is to be worked out again from the rates: a
+// share the rates worked out, or a chosen share of nothing while nothing was eligible.
 std::optional<double> heldShareAfterSlashing(const SlashedShare& s);
 
 // ---- Spread of a case rate -----------------------------------------------------------------

@@ -229,8 +229,9 @@ void InPatientComputationFrame::refreshAfterSlashing() {
     const bool package = cmbPackageID[0]->currentText() != QLatin1String("1");
     if (selectedCaseOption() >= 0 && !package) LoadTempAmounts(false);
     // Drugs and others become the lower of the ceiling and the new eligible amount, whatever the
-    // saved computation held; a share the clerk chose in this opening, or a package's spread (the
-    // claim never asks more than its package), stays, held to that figure.
+    // saved computation held; a share the clerk chose in this opening stays, held to that figure.
+    // Under a package its spread takes the place of the rates (the claim never asks more than its
+    // package): chosen or saved, it stays, held to what is now eligible.
     // Room and board and the O.R. keep what the clerk chose or the saved computation holds, held
     // to what is now eligible. The patient carries the rest.
     const auto fixed = fixedBenefits();

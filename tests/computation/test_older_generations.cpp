@@ -1206,7 +1206,7 @@ TEST(OlderGenerations, AfterSlashingDrugsAndOthersFollowTheRatesOnAReopenedClaim
 
 // A package claim never asks more than its package: its spread (at ZQ its own amounts per category)
 // is held through every slashing, chosen in the opening or shown from the saved computation, to
-// the lower of what is eligible and the ceiling; it is never raised to the rates.
+// what is eligible; it is never raised to the rates.
 TEST(OlderGenerations, AfterSlashingAPackagesDrugsAndOthersAreHeldToItsSpread) {
     for (const Older& o : {olderWindows()[1], olderWindows()[3]})
         for (const char* site : {"", "ZQ"}) {
