@@ -147,10 +147,19 @@ std::optional<double> capToRate(double eligible, double medicare, double rate) {
 
 double fixedBenefit(double rate, double eligible) { return rate < eligible ? rate : eligible; }
 
-std::optional<double> heldShareAfterSlashing(bool chosen, double share, double eligibleBefore,
-                                             double eligibleAfter) {
-    if (!chosen || (share == 0 && eligibleBefore == 0)) return std::nullopt;
-    return std::clamp(share, 0.0, std::max(eligibleAfter, 0.0));
+std::optional<double> heldShareAfterSlashing(const SlashedShare& s) {
+    // A share of nothing while nothing was eligible was never a choice of an amount.
+    const bool anAmount = !(s.share == 0 && s.eligibleBefore == 0);
+    const bool held = s.source == ShareSource::Chosen || (s.package && s.source == ShareSource::Saved);
+    const double eligible = std::max(s.eligibleAfter, 0.0);
+    if (held && anAmount) {
+        // A package takes the place of the rates: its spread is held to what is eligible alone.
+        const double limit = s.ratesShare && !s.package ? std::min(eligible, *s.ratesShare) : eligible;
+        return std::clamp(s.share, 0.0, std::max(0.0, limit));
+    }
+    if (s.ratesShare) return *s.ratesShare;
+    if (s.source == ShareSource::Rates || !anAmount) return std::nullopt;
+    return std::clamp(s.share, 0.0, eligible);
 }
 
 // ---- Spread --------------------------------------------------------------------------------

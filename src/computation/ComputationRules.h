@@ -86,12 +86,33 @@ void applyCeilings(std::vector<ChargeRow>& rows, const CeilingParams& params);
 std::optional<double> capToRate(double eligible, double medicare, double rate);
 // The fixed drugs or others benefit after slashing: the lesser of the rate and the eligible amount.
 double fixedBenefit(double rate, double eligible);
-// A category's insurer share once a slashing changed what is eligible. A share the clerk chose
-// (typed, set by an option or a package, or kept from the saved computation) stays, held to the
-// new eligible amount. No value where the share is to be worked out again from the rates: a share
-// the rates worked out, or a chosen share of nothing while nothing was eligible.
-std::optional<double> heldShareAfterSlashing(bool chosen, double share, double eligibleBefore,
-                                             double eligibleAfter);
+// Where a category's insurer share came from, as a slashing finds it.
+enum class ShareSource {
+    Rates,   // worked out from the rates
+    Saved,   // shown from the saved computation
+    Chosen,  // typed, or written by an option, a package spread or a manual allocation, in this opening
+};
+
+// A category's insurer share as a slashing finds it and leaves it.
+struct SlashedShare {
+    ShareSource source = ShareSource::Rates;
+    double share = 0;           // the insurer share as the slashing window opened
+    double eligibleBefore = 0;  // the eligible amount then
+    double eligibleAfter = 0;   // the eligible amount the slashing left
+    // Drugs and others with the case type's rates: the lower of the ceiling and eligibleAfter.
+    std::optional<double> ratesShare;
+    // A package is chosen: the shares saved with it are the package's spread.
+    bool package = false;
+};
+
+// A category's insurer share once a slashing changed what is eligible. Drugs and others follow the
+// rates (ratesShare) unless the clerk chose the share in this opening, when it stays, held to that
+// figure. Under a package the shares chosen or saved are its spread, which takes the place of the
+// rates: they stay, held to the new eligible amount. Room and board and the O.R. (and drugs and
+// others without a case type's rates) have no ratesShare: a share chosen or saved stays, held to
+// the new eligible amount. No value where the share is to be worked out again from the rates: a
+// share the rates worked out, or a chosen share of nothing while nothing was eligible.
+std::optional<double> heldShareAfterSlashing(const SlashedShare& s);
 
 // ---- Spread of a case rate -----------------------------------------------------------------
 

@@ -324,8 +324,7 @@ void InPatientComputationFrame::buildUi() {
         setHeightTwips(heightTwips_);
     });
     connect(geCompute, &ui::EntryGrid::ValueChanged, this, [this] {
-        if (geCompute->Col() == 2 && geCompute->Row() >= 1 && geCompute->Row() <= 4)
-            chosenShares_[static_cast<std::size_t>(geCompute->Row() - 1)] = true;
+        if (geCompute->Col() == 2) markChosen({geCompute->Row()});
         window::showTypedAmount(geCompute, 4);
         window::typedInsurerShare(geCompute, 4);
         geCompute_ValueChanged();

@@ -309,6 +309,11 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     void setGuardedButtons(bool slashing, bool part34, bool save);
     // Rows (1 to 4) whose insurer share the clerk has now chosen.
     void markChosen(std::initializer_list<int> rows);
+    // Rows (1 to 4) whose insurer share is now the saved computation's.
+    void markSaved(std::initializer_list<int> rows);
+    // The drugs and others shares the rates give against the eligible amounts (rows 2 and 3): the
+    // lower of the case type's ceiling and the eligible amount; none without a case type or rates.
+    std::optional<std::array<double, 2>> fixedBenefits();
     bool admittedAfterBenefits() const;
 
     GenerationProfile profile_;
@@ -321,9 +326,10 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     bool shownOnce_ = false;
     // Set while Open fills the controls: their change handlers are the load's, not the clerk's.
     bool opening_ = false;
-    // Which insurer shares of rows 1 to 4 are the clerk's choice since the rates last filled the
-    // grid: typed, set by the operation class or the package, or shown from the saved computation.
-    std::array<bool, 4> chosenShares_{};
+    // Where the insurer shares of rows 1 to 4 came from since the rates last filled the grid: the
+    // clerk's choice in this opening (typed, set by the operation class, the package or a manual
+    // allocation) or the saved computation shown.
+    std::array<ShareSource, 4> shareSources_{};
     // The insurer share and the eligible amount of rows 1 to 4 as the slashing window opened.
     std::array<std::pair<double, double>, 4> beforeSlashing_{};
     bool inActivation_ = false;

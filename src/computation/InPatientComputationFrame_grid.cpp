@@ -93,11 +93,11 @@ void InPatientComputationFrame::ApplyCaseType(bool roomOnly) {
     }
     // Only the rows the rates just filled lose what the clerk chose: a change of days works out
     // room and board alone, and a share chosen in another row still stands. Saved shares shown are
-    // the clerk's choice (the showing marks them).
+    // marked so by the showing.
     if (fresh && roomOnly)
-        chosenShares_[0] = false;
+        shareSources_[0] = ShareSource::Rates;
     else if (fresh)
-        chosenShares_.fill(false);
+        shareSources_.fill(ShareSource::Rates);
     if (fresh) window::fillPatientShares(geCompute, 4);
     geCompute->TotalColumn(1, 5, 1);
     geCompute_ValueChanged();
@@ -170,12 +170,17 @@ void InPatientComputationFrame::LoadTempActualAmount() {
     setLabelRuv(saved.RUV == 0 ? QString() : shared::formatNumber(saved.RUV, QStringLiteral("#########")));
     lblRVS->setText(saved.RVS);
     if (profile_.savedAmountsShownArmEachTime) blnStoredAmountsShown = true;
-    markChosen({1, 2, 3, 4});
+    markSaved({1, 2, 3, 4});
 }
 
 void InPatientComputationFrame::markChosen(std::initializer_list<int> rows) {
     for (int r : rows)
-        if (r >= 1 && r <= 4) chosenShares_[static_cast<std::size_t>(r - 1)] = true;
+        if (r >= 1 && r <= 4) shareSources_[static_cast<std::size_t>(r - 1)] = ShareSource::Chosen;
+}
+
+void InPatientComputationFrame::markSaved(std::initializer_list<int> rows) {
+    for (int r : rows)
+        if (r >= 1 && r <= 4) shareSources_[static_cast<std::size_t>(r - 1)] = ShareSource::Saved;
 }
 
 void InPatientComputationFrame::LoadMedAmount() {
@@ -196,14 +201,20 @@ void InPatientComputationFrame::LoadMedAmount() {
     geCompute_ValueChanged();
 }
 
-void InPatientComputationFrame::LoadTypeFixedAmount() {
+std::optional<std::array<double, 2>> InPatientComputationFrame::fixedBenefits() {
     const int option = selectedCaseOption();
     CeilingParams p;
-    if (!caseRates(option, false, p) || option < 0) return;
-    setCell(2, 2,
-            shared::formatNumber(fixedBenefit(p.drugRate, cellAmount(cell(2, 4))), window::kGridAmountMask));
-    setCell(3, 2,
-            shared::formatNumber(fixedBenefit(p.otherRate, cellAmount(cell(3, 4))), window::kGridAmountMask));
+    if (!caseRates(option, false, p) || option < 0) return std::nullopt;
+    return std::array<double, 2>{fixedBenefit(p.drugRate, cellAmount(cell(2, 4))),
+                                 fixedBenefit(p.otherRate, cellAmount(cell(3, 4)))};
+}
+
+void InPatientComputationFrame::LoadTypeFixedAmount() {
+    const auto fixed = fixedBenefits();
+    if (!fixed) return;
+    for (int r = 2; r <= 3; ++r)
+        setCell(r, 2,
+                shared::formatNumber((*fixed)[static_cast<std::size_t>(r - 2)], window::kGridAmountMask));
     window::patientShareFollows(geCompute, {2, 3});
 }
 
@@ -213,21 +224,28 @@ void InPatientComputationFrame::refreshAfterSlashing() {
         return;
     }
     // A chosen package fixes room and board and the O.R.; only drugs and others follow the
-    // slashing then. Without one every category is worked out again from the rates (of the case
-    // type chosen: without one the rates work nothing out).
+    // slashing then. Without one room and board and the O.R. are worked out again from the rates
+    // (of the case type chosen: without one the rates work nothing out).
     const bool package = cmbPackageID[0]->currentText() != QLatin1String("1");
-    if (selectedCaseOption() >= 0) {
-        if (package)
-            LoadTypeFixedAmount();
-        else
-            LoadTempAmounts(false);
-    }
-    // What the clerk chose stays, only held to what is now eligible; the patient carries the rest.
+    if (selectedCaseOption() >= 0 && !package) LoadTempAmounts(false);
+    // Drugs and others become the lower of the ceiling and the new eligible amount, whatever the
+    // saved computation held; a share the clerk chose in this opening stays, held to that figure.
+    // Under a package its spread takes the place of the rates (the claim never asks more than its
+    // package): chosen or saved, it stays, held to what is now eligible.
+    // Room and board and the O.R. keep what the clerk chose or the saved computation holds, held
+    // to what is now eligible. The patient carries the rest.
+    const auto fixed = fixedBenefits();
     const std::vector<int> rows = package ? std::vector<int>{2, 3} : std::vector<int>{1, 2, 3, 4};
     for (int r : rows) {
         const auto i = static_cast<std::size_t>(r - 1);
-        const auto held = heldShareAfterSlashing(chosenShares_[i], beforeSlashing_[i].first,
-                                                 beforeSlashing_[i].second, cellAmount(cell(r, 4)));
+        SlashedShare slashed{shareSources_[i],
+                             beforeSlashing_[i].first,
+                             beforeSlashing_[i].second,
+                             cellAmount(cell(r, 4)),
+                             std::nullopt,
+                             package};
+        if (fixed && (r == 2 || r == 3)) slashed.ratesShare = (*fixed)[static_cast<std::size_t>(r - 2)];
+        const auto held = heldShareAfterSlashing(slashed);
         if (!held) continue;
         setCell(r, 2, shared::formatNumber(*held, window::kGridAmountMask));
         window::patientShareFollows(geCompute, {r});
@@ -255,7 +273,7 @@ void InPatientComputationFrame::LoadClaimAmounts(const QString& idNum) {
         setCell(r, 2, shared::formatNumber((*amounts)[r - 1], QStringLiteral("########0.00")));
         setCell(r, 4, window::eligibleAmount(idNum, QString::number(r)));
     }
-    markChosen({1, 2, 3, 4});
+    markSaved({1, 2, 3, 4});
     window::patientShareFollows(geCompute, {1, 2, 3, 4});
 }
 

@@ -53,7 +53,7 @@ void InPatientComputationFrame::resetState() {
     outPatient_.reset();
     erMode_ = false;
     shownOnce_ = false;
-    chosenShares_.fill(false);
+    shareSources_.fill(ShareSource::Rates);
 }
 
 bool InPatientComputationFrame::Open() {

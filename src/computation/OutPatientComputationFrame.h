@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ComputationRules.h"
 #include "GenerationProfile.h"
 #include "adjustments/ComputationOpener.h"
 #include "platform/hospital/PatientRecords.h"
@@ -327,6 +328,11 @@ class OutPatientComputationFrame : public QDialog,
     void setGuardedButtons(bool slashing, bool part34, bool save);
     // Rows (1 to 3) whose insurer share the clerk has now chosen.
     void markChosen(std::initializer_list<int> rows);
+    // Rows (1 to 3) whose insurer share is now the saved computation's.
+    void markSaved(std::initializer_list<int> rows);
+    // The drugs and others shares the rates give against the eligible amounts (rows 1 and 2): the
+    // lower of the case type's ceiling and the eligible amount; none without a case type or rates.
+    std::optional<std::array<double, 2>> fixedBenefits();
     enum class SaveRun { Saved, Refused, Failed };
     SaveRun runSave();
     void requestPart34(int code, std::optional<int> reportType);
@@ -349,9 +355,10 @@ class OutPatientComputationFrame : public QDialog,
     // system's record, which other windows open again for their claims.
     std::optional<hospital::PatientVisit> visit_;
     std::vector<std::pair<QWidget*, QRect>> designGeometry_;
-    // Which insurer shares of rows 1 to 3 are the clerk's choice since the rates last filled the
-    // grid: typed, set by the package, or shown from the saved computation.
-    std::array<bool, 3> chosenShares_{};
+    // Where the insurer shares of rows 1 to 3 came from since the rates last filled the grid: the
+    // clerk's choice in this opening (typed, set by the package or a manual allocation) or the
+    // saved computation shown.
+    std::array<ShareSource, 3> shareSources_{};
     // The insurer share and the eligible amount of rows 1 to 3 as the slashing window opened.
     std::array<std::pair<double, double>, 3> beforeSlashing_{};
 };

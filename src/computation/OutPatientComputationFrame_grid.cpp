@@ -79,10 +79,10 @@ void OutPatientComputationFrame::ApplyCaseType(bool roomOnly) {
         LoadTempAmounts(roomOnly);
         fresh = true;
     }
-    // Shares the rates just filled are no one's choice; saved shares shown are (the showing marks
-    // them).
+    // Shares the rates just filled are no one's choice; saved shares shown are marked so by the
+    // showing.
     if (fresh) {
-        chosenShares_.fill(false);
+        shareSources_.fill(ShareSource::Rates);
         window::fillPatientShares(geCompute, 3);
     }
     // The TOTAL row follows the shares just shown, so it never sums the case type before.
@@ -135,12 +135,17 @@ void OutPatientComputationFrame::LoadTempActualAmount() {
         {saved.PatientClaimDrugs, saved.PatientClaimOthers, saved.PatientClaimOperatingRoom});
     setLabelRuv(saved.RUV == 0 ? QString() : shared::formatNumber(saved.RUV, QStringLiteral("#########")));
     lblRVS->setText(saved.RVS);
-    markChosen({1, 2, 3});
+    markSaved({1, 2, 3});
 }
 
 void OutPatientComputationFrame::markChosen(std::initializer_list<int> rows) {
     for (int r : rows)
-        if (r >= 1 && r <= 3) chosenShares_[static_cast<std::size_t>(r - 1)] = true;
+        if (r >= 1 && r <= 3) shareSources_[static_cast<std::size_t>(r - 1)] = ShareSource::Chosen;
+}
+
+void OutPatientComputationFrame::markSaved(std::initializer_list<int> rows) {
+    for (int r : rows)
+        if (r >= 1 && r <= 3) shareSources_[static_cast<std::size_t>(r - 1)] = ShareSource::Saved;
 }
 
 void OutPatientComputationFrame::refreshAfterSlashing() {
@@ -149,34 +154,47 @@ void OutPatientComputationFrame::refreshAfterSlashing() {
         return;
     }
     // A chosen package fixes the O.R.; only drugs and others follow the slashing then. Without
-    // one every category is worked out again from the rates, the O.R. too (of the case type
-    // chosen: without one the rates work nothing out).
+    // one the O.R. is worked out again from the rates too (of the case type chosen: without one
+    // the rates work nothing out).
     const bool package = cmbPackageID[0]->currentText() != QLatin1String("1");
-    if (selectedCaseOption() >= 0) {
-        if (package)
-            LoadTypeFixedAmount();
-        else
-            LoadTempAmounts(false);
-    }
-    // What the clerk chose stays, only held to what is now eligible; the patient carries the rest.
+    if (selectedCaseOption() >= 0 && !package) LoadTempAmounts(false);
+    // Drugs and others become the lower of the ceiling and the new eligible amount, whatever the
+    // saved computation held; a share the clerk chose in this opening stays, held to that figure.
+    // Under a package its spread takes the place of the rates (the claim never asks more than its
+    // package): chosen or saved, it stays, held to what is now eligible.
+    // The O.R. keeps what the clerk chose or the saved computation holds, held to what is now
+    // eligible. The patient carries the rest.
+    const auto fixed = fixedBenefits();
     const std::vector<int> rows = package ? std::vector<int>{1, 2} : std::vector<int>{1, 2, 3};
     for (int r : rows) {
         const auto i = static_cast<std::size_t>(r - 1);
-        const auto held = heldShareAfterSlashing(chosenShares_[i], beforeSlashing_[i].first,
-                                                 beforeSlashing_[i].second, cellAmount(cell(r, 4)));
+        SlashedShare slashed{shareSources_[i],
+                             beforeSlashing_[i].first,
+                             beforeSlashing_[i].second,
+                             cellAmount(cell(r, 4)),
+                             std::nullopt,
+                             package};
+        if (fixed && r <= 2) slashed.ratesShare = (*fixed)[i];
+        const auto held = heldShareAfterSlashing(slashed);
         if (!held) continue;
         setCell(r, 2, shared::formatNumber(*held, window::kGridAmountMask));
         window::patientShareFollows(geCompute, {r});
     }
 }
 
-void OutPatientComputationFrame::LoadTypeFixedAmount() {
-    if (!selectRates() || selectedCaseOption() < 0) return;
+std::optional<std::array<double, 2>> OutPatientComputationFrame::fixedBenefits() {
+    if (!selectRates() || selectedCaseOption() < 0) return std::nullopt;
     const std::array<QString, 3> rate = ceilingTexts(selectedCaseOption());
+    return std::array<double, 2>{fixedBenefit(cellAmount(rate[0]), cellAmount(cell(1, 4))),
+                                 fixedBenefit(cellAmount(rate[1]), cellAmount(cell(2, 4)))};
+}
+
+void OutPatientComputationFrame::LoadTypeFixedAmount() {
+    const auto fixed = fixedBenefits();
+    if (!fixed) return;
     for (int r = 1; r <= 2; ++r)
         setCell(r, 2,
-                shared::formatNumber(fixedBenefit(cellAmount(rate[r - 1]), cellAmount(cell(r, 4))),
-                                     window::kGridAmountMask));
+                shared::formatNumber((*fixed)[static_cast<std::size_t>(r - 1)], window::kGridAmountMask));
     window::patientShareFollows(geCompute, {1, 2});
 }
 

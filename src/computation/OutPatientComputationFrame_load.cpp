@@ -47,7 +47,7 @@ void OutPatientComputationFrame::resetState() {
     visit_.reset();
     shownOnce_ = false;
     billLoaded_ = false;
-    chosenShares_.fill(false);
+    shareSources_.fill(ShareSource::Rates);
 }
 
 bool OutPatientComputationFrame::Open() {

@@ -68,7 +68,7 @@ void OutPatientComputationFrame::LoadClaimAmounts(const QString& idNum) {
         setCell(r, 2, shared::formatNumber((*amounts)[r], kCellMask));
         setCell(r, 4, window::eligibleAmount(idNum_, QString::number(r + 1)));
     }
-    markChosen({1, 2, 3});
+    markSaved({1, 2, 3});
     window::patientShareFollows(geCompute, {1, 2, 3});
 }
 

@@ -952,9 +952,10 @@ TEST(OlderGenerations, AfterSlashingTheOutPatientWindowsWorkTheORShareOut) {
     }
 }
 
-// A share the clerk chose stays through every slashing after it, held only to what is then
-// eligible, the patient carrying the rest: typed and saved in one opening, shown again in the next
-// and slashed there (twice, the second time with less eligible), saved and shown again.
+// A room and board or O.R. share the clerk chose stays through every slashing after it, held only
+// to what is then eligible, the patient carrying the rest: typed and saved in one opening, shown
+// again in the next and slashed there (twice, the second time with less eligible), saved and shown
+// again.
 TEST(OlderGenerations, ATypedAndSavedShareSurvivesALaterSlashing) {
     struct Case {
         Older window;
@@ -966,8 +967,8 @@ TEST(OlderGenerations, ATypedAndSavedShareSurvivesALaterSlashing) {
     const std::vector<Case> cases{
         {olderWindows()[0], 1, "MedRoomBoard", "1000", 1500},
         {olderWindows()[1], 1, "MedRoomBoard", "2000", 1500},
-        {olderWindows()[2], 1, "MedDrug", "1700", 1000},
-        {olderWindows()[3], 1, "MedDrug", "1700", 1000},
+        {olderWindows()[2], 3, "MedOR", "3000", 2000},
+        {olderWindows()[3], 3, "MedOR", "3000", 2000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window.name);
@@ -1066,4 +1067,191 @@ TEST(OlderGenerations, AnotherClerksSlashingHoldsASavedShareToHisEligibleItems) 
     expectSharesAddUp(w, 4);
     w.blnCloseWithoutPrompt = true;
     w.close();
+}
+
+namespace {
+
+// A slashing by clerk that leaves drugs and others eligible as given, and every other category's
+// whole bill (room 3000 and O.R. 4000 on claim 1001, O.R. 4000 on registration 7001B).
+void slashLeaving(OlderFixture& f, QDialog& w, const Older& o, double drugs, double others,
+                  const QString& clerk = QStringLiteral("CLERK1")) {
+    runSlashing(w, [&] {
+        const QString claim = QString::fromLatin1(o.claim);
+        f.db().execute("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND UserID = ?",
+                       {claim, clerk});
+        const QString insert = QStringLiteral(
+            "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
+            "Amount, "
+            "UserID) VALUES (?, ?, ?, ?, 0, ?, ?)");
+        if (claim == QLatin1String("1001")) f.db().execute(insert, {claim, "RB", "R1", "1", 3000.0, clerk});
+        f.db().execute(insert, {claim, "PH", "D1", "2", drugs, clerk});
+        f.db().execute(insert, {claim, "LB", "L1", "3", others, clerk});
+        f.db().execute(insert, {claim, "OR", "O1", "4", 4000.0, clerk});
+    });
+}
+
+using Shares = std::pair<QString, QString>;
+
+// The grid's insurer shares of drugs and others.
+Shares drugsAndOthers(QDialog& w, const Older& o) {
+    auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+    const int drugs = QLatin1String(o.claim) == QLatin1String("1001") ? 2 : 1;
+    return {grid->TextMatrix(drugs, 2), grid->TextMatrix(drugs + 1, 2)};
+}
+
+// The rows the slashing leaves to what was saved or chosen: room and board and the O.R.
+std::vector<double> roomAndOR(QDialog& w, const Older& o) {
+    auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+    if (QLatin1String(o.claim) == QLatin1String("1001"))
+        return {cellAmount(grid->TextMatrix(1, 2)), cellAmount(grid->TextMatrix(4, 2))};
+    return {cellAmount(grid->TextMatrix(3, 2))};
+}
+
+// The ordinary case type, where the window chose none for a claim never computed.
+void ordinaryCase(QDialog& w) {
+    auto* ordinary = w.findChild<QRadioButton*>(QStringLiteral("optOrdinary"));
+    if (!ordinary->isChecked()) ordinary->click();
+}
+
+}  // namespace
+
+// After a slashing the drugs and others of a reopened claim are the lower of the ceiling and what
+// is now eligible, up or down, whatever the saved computation held; a share the clerk chose in the
+// opening stays, held to that figure; room and board and the O.R. keep what was saved. Each
+// window: open, slash (drugs 1000, others 500 eligible), save, reopen, slash again as the case
+// says, save, reopen.
+TEST(OlderGenerations, AfterSlashingDrugsAndOthersFollowTheRatesOnAReopenedClaim) {
+    struct Slash {
+        double drugs, others;    // left eligible
+        const char* shownDrugs;  // the insurer's shares shown after it
+        const char* shownOthers;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Slash> slashes;        // after reopening
+        const char* typedDrugs = nullptr;  // typed after reopening, before slashing
+        bool ceilingBetween = false;       // the ceilings are drugs 1500, others 700
+        bool anotherClerk = false;         // SUPER1 reopens and slashes his own items
+    };
+    const std::vector<Case> cases{
+        {"more, then less", {{1800, 900, "1800.00", "900.00"}, {1200, 600, "1200.00", "600.00"}}},
+        {"less", {{800, 400, "800.00", "400.00"}}},
+        {"unchanged", {{1000, 500, "1000.00", "500.00"}}},
+        {"typed, then more, then less",
+         {{1800, 900, "700.00", "900.00"}, {600, 400, "600.00", "400.00"}},
+         "700"},
+        {"a ceiling between",
+         {{1800, 900, "1500.00", "700.00"}, {1200, 600, "1200.00", "600.00"}},
+         nullptr,
+         true},
+        {"another clerk", {{1800, 900, "1800.00", "900.00"}}, nullptr, false, true},
+    };
+    for (const Older& o : olderWindows())
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(o.name) + ", " + c.name);
+            OlderFixture f;
+            f.context().settings.isAllowSlashing = true;
+            f.context().settings.SlashingForm = "1";
+            testing_support::SignedIn::addUser(f.db(), "SUPER1", "super1", "8");
+            if (c.ceilingBetween)
+                f.db().executeScript(R"(
+                    UPDATE Medicare.tbMedNewRates SET Drugs = 1500, Others = 700 WHERE Type = '1' AND Category = 'O';
+                    UPDATE Medicare.tbMedMemberTypeRates SET DrugsCeiling = 1500, LabCeiling = 700
+                      WHERE MemberType = 1 AND CaseType = 'O';
+                )");
+            ScriptedResponder r;
+            const int rows = QLatin1String(o.claim) == QLatin1String("1001") ? 4 : 3;
+            std::vector<double> saved;
+            {
+                QDialog& w = o.open(f);
+                ordinaryCase(w);
+                slashLeaving(f, w, o, 1000, 500);
+                ASSERT_EQ(drugsAndOthers(w, o), Shares("1000.00", "500.00"));
+                saved = roomAndOR(w, o);
+                saveOlder(w);
+            }
+            ASSERT_DOUBLE_EQ(stored(f, o.claim, "MedDrug"), 1000);
+            ASSERT_DOUBLE_EQ(stored(f, o.claim, "MedOthers"), 500);
+            const QString clerk = c.anotherClerk ? QStringLiteral("SUPER1") : QStringLiteral("CLERK1");
+            if (c.anotherClerk) {
+                ASSERT_TRUE(f.context().userSession().logIn("SUPER1", "super1"));
+            }
+            {
+                QDialog& w = o.open(f);
+                EXPECT_EQ(drugsAndOthers(w, o), Shares("1000.00", "500.00"));
+                if (c.typedDrugs)
+                    typeInto(w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute")), rows == 4 ? 2 : 1, 2,
+                             QString::fromLatin1(c.typedDrugs));
+                for (const Slash& s : c.slashes) {
+                    slashLeaving(f, w, o, s.drugs, s.others, clerk);
+                    EXPECT_EQ(drugsAndOthers(w, o), Shares(s.shownDrugs, s.shownOthers))
+                        << s.drugs << " / " << s.others;
+                    EXPECT_EQ(roomAndOR(w, o), saved);
+                    expectSharesAddUp(w, rows);
+                }
+                testing_support::saveScreenshot(w, w.objectName() + "_reslashed");
+                saveOlder(w);
+            }
+            const Slash& last = c.slashes.back();
+            EXPECT_DOUBLE_EQ(stored(f, o.claim, "MedDrug"), cellAmount(last.shownDrugs));
+            EXPECT_DOUBLE_EQ(stored(f, o.claim, "MedOthers"), cellAmount(last.shownOthers));
+            EXPECT_DOUBLE_EQ(stored(f, o.claim, "PatDrug"), 2000 - cellAmount(last.shownDrugs));
+            EXPECT_DOUBLE_EQ(stored(f, o.claim, "PatOthers"), 1000 - cellAmount(last.shownOthers));
+            QDialog& again = o.open(f);
+            EXPECT_EQ(drugsAndOthers(again, o), Shares(last.shownDrugs, last.shownOthers));
+            EXPECT_EQ(roomAndOR(again, o), saved);
+            o.closeQuietly(again);
+        }
+}
+
+// A package claim never asks more than its package: its spread (at ZQ its own amounts per category)
+// is held through every slashing, chosen in the opening or shown from the saved computation, to
+// what is eligible; it is never raised to the rates.
+TEST(OlderGenerations, AfterSlashingAPackagesDrugsAndOthersAreHeldToItsSpread) {
+    for (const Older& o : {olderWindows()[1], olderWindows()[3]})
+        for (const char* site : {"", "ZQ"}) {
+            SCOPED_TRACE(std::string(o.name) + (*site ? ", ZQ" : ""));
+            OlderFixture f;
+            f.context().settings.SiteCode = QString::fromLatin1(site);
+            f.context().settings.isAllowSlashing = true;
+            f.context().settings.SlashingForm = "1";
+            ScriptedResponder r;
+            const int rows = QLatin1String(o.claim) == QLatin1String("1001") ? 4 : 3;
+            // Each slashing holds drugs and others to what they were before and what it leaves
+            // eligible, the ceilings lying above both.
+            auto slashAndCheck = [&](QDialog& w, double drugs, double others) {
+                const auto [d, ot] = drugsAndOthers(w, o);
+                slashLeaving(f, w, o, drugs, others);
+                EXPECT_EQ(drugsAndOthers(w, o), Shares(gridAmount(std::min(cellAmount(d), drugs)),
+                                                       gridAmount(std::min(cellAmount(ot), others))))
+                    << drugs << " / " << others;
+                expectSharesAddUp(w, rows);
+            };
+            {
+                QDialog& w = o.open(f);
+                ordinaryCase(w);
+                if (rows == 4) {
+                    auto* list = w.findChild<QComboBox*>(QStringLiteral("cmbpackage0"));
+                    list->setCurrentIndex(list->findText("CIRCUMCISION"));
+                    static_cast<InPatientComputationFrame&>(w).cmbpackage_Click(0);
+                } else {
+                    auto* list = w.findChild<QComboBox*>(QStringLiteral("cmbPackage0"));
+                    list->setCurrentIndex(list->findText("CIRCUMCISION"));
+                    static_cast<OutPatientComputationFrame&>(w).cmbPackage_Click(0);
+                }
+                ASSERT_GT(cellAmount(drugsAndOthers(w, o).first), 0);
+                slashAndCheck(w, 800, 300);
+                w.findChild<QPushButton*>(QStringLiteral("cmdSave"))->setEnabled(true);
+                saveOlder(w);
+            }
+            ASSERT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedActual WHERE PackageID = 20"), 1);
+            QDialog& w = o.open(f);
+            slashAndCheck(w, 1800, 900);
+            slashAndCheck(w, 600, 200);
+            double insurer = 0;
+            auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+            for (int row = 1; row <= rows; ++row) insurer += cellAmount(grid->TextMatrix(row, 2));
+            EXPECT_LE(insurer, 3000.005);  // the package's hospital share
+            o.closeQuietly(w);
+        }
 }

@@ -154,20 +154,55 @@ TEST(Caps, DrugsAndOthersHeldToRateAndEligible) {
     EXPECT_EQ(fixedBenefit(300, 900), 300.0);
 }
 
-// After a slashing a chosen share stays, held to the new eligible amount; a share of the rates, or
-// a chosen share of nothing while nothing was eligible, is worked out again (no value).
-TEST(Caps, AChosenShareIsHeldToTheNewEligibleAmount) {
+// After a slashing a chosen or saved share without a rates figure (room and board, the O.R.) stays,
+// held to the new eligible amount; a share of the rates, or a chosen share of nothing while nothing
+// was eligible, is worked out again (no value). Drugs and others take the rates figure (the lower
+// of ceiling and eligible amount) unless chosen in this opening, when they are held to it; a
+// package's spread, chosen or saved, is held to the eligible amount alone.
+TEST(Caps, AShareAfterSlashingIsHeldOrFollowsTheRates) {
+    using S = ShareSource;
+    const std::optional<double> none;
+    const auto slashed = [](S source, double share, double before, double after,
+                            std::optional<double> ratesShare = std::nullopt, bool package = false) {
+        return SlashedShare{source, share, before, after, ratesShare, package};
+    };
     struct Case {
-        bool chosen;
-        double share, before, after;
+        SlashedShare slashed;
         std::optional<double> held;
     };
-    for (const Case& c :
-         {Case{true, 2000, 3000, 3000, 2000.0}, Case{true, 2000, 3000, 1500, 1500.0},
-          Case{true, 3500, 0, 4000, 3500.0}, Case{true, 0, 3000, 4000, 0.0},
-          Case{true, 0, 0, 4000, std::nullopt}, Case{false, 1200, 3000, 3000, std::nullopt}}) {
-        SCOPED_TRACE(testing::Message() << c.chosen << " " << c.share << " " << c.before << " " << c.after);
-        EXPECT_EQ(heldShareAfterSlashing(c.chosen, c.share, c.before, c.after), c.held);
+    for (const Case& c : {
+             // room and board and the O.R.
+             Case{slashed(S::Chosen, 2000, 3000, 3000), 2000.0},
+             Case{slashed(S::Chosen, 2000, 3000, 1500), 1500.0},
+             Case{slashed(S::Saved, 2000, 3000, 1500), 1500.0},
+             Case{slashed(S::Saved, 2000, 3000, 4000), 2000.0},
+             Case{slashed(S::Chosen, 3500, 0, 4000), 3500.0},
+             Case{slashed(S::Chosen, 0, 3000, 4000), 0.0},
+             Case{slashed(S::Chosen, 0, 0, 4000), none},
+             Case{slashed(S::Rates, 1200, 3000, 3000), none},
+             Case{slashed(S::Chosen, 500, 1000, -200), 0.0},
+             // drugs and others saved or worked out follow the rates, up or down
+             Case{slashed(S::Saved, 1000, 1000, 1800, 1800.0), 1800.0},
+             Case{slashed(S::Saved, 1000, 1000, 1800, 1500.0), 1500.0},
+             Case{slashed(S::Saved, 1800, 1800, 1200, 1200.0), 1200.0},
+             Case{slashed(S::Rates, 1000, 1000, 1800, 1800.0), 1800.0},
+             // chosen in this opening: held to the lower of the eligible amount and the ceiling
+             Case{slashed(S::Chosen, 700, 1000, 1800, 1800.0), 700.0},
+             Case{slashed(S::Chosen, 1700, 2000, 1000, 1000.0), 1000.0},
+             Case{slashed(S::Chosen, 1700, 2000, 1800, 1500.0), 1500.0},
+             Case{slashed(S::Chosen, 0, 0, 1800, 1800.0), 1800.0},
+             // a package's spread, chosen or saved, is held to the eligible amount alone
+             Case{slashed(S::Saved, 1000, 1000, 1800, 1800.0, true), 1000.0},
+             Case{slashed(S::Saved, 1000, 1000, 800, 800.0, true), 800.0},
+             Case{slashed(S::Chosen, 3400, 4000, 4000, 3200.0, true), 3400.0},
+             Case{slashed(S::Saved, 3400, 4000, 3000, 3000.0, true), 3000.0},
+             Case{slashed(S::Rates, 1000, 1000, 1800, 1800.0, true), 1800.0},
+         }) {
+        const SlashedShare& s = c.slashed;
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(s.source) << " " << s.share << " " << s.eligibleBefore << " "
+                     << s.eligibleAfter << " " << s.ratesShare.value_or(-1) << " " << s.package);
+        EXPECT_EQ(heldShareAfterSlashing(s), c.held);
     }
 }
 
