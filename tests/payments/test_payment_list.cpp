@@ -697,6 +697,7 @@ TEST_F(PaymentList, ADoctorsRefundSettlesThePackageAndEachClaimOpensWithItsOwnRe
     r.expectModal("frmPaymentList", [&](QDialog&) {
         EXPECT_TRUE(w.optOver->isChecked());
         EXPECT_EQ(w.lblDetails[2]->text(), " -200.00");
+        testing_support::saveScreenshot(w, "frmPaymentList-package-over-paid");
         w.cmdActivate->click();
         w.chkRefund->click();
         w.txtRefund->setText("0");
