@@ -3,6 +3,8 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include "FollowupRules.h"
 #include "platform/db/ClaimPeople.h"
@@ -94,6 +96,27 @@ QString deniedClaimsSql(const QString& kind, db::Params& params, const QDate& to
 }
 
 QString deniedKindArg(const db::Params& args) { return db::trimmedTextArg(args, 0); }
+
+}  // namespace
+
+QStringList claimsStillDeniable(db::Connection& c, const QString& kind, const QStringList& idNums) {
+    if (idNums.isEmpty()) return {};
+    db::Params params;
+    const QString sql = deniedClaimsSql(kind, params, c.now().date());
+    QJsonArray ids;
+    for (const QString& id : idNums) ids.append(id.trimmed());
+    params.push_back(QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact)));
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT L.IDNum FROM (%1) L WHERE L.IDNum IN (SELECT value FROM json_each(?%2))")
+            .arg(sql)
+            .arg(params.size()),
+        params, QStringLiteral("MedicRep_GetListofDeniedClaims"));
+    QStringList out;
+    for (int r = 0; r < rs.recordCount(); ++r) out << rs.at(r, 0).toText();
+    return out;
+}
+
+namespace {
 
 // The claims sorted by patient name, then admission number. Every row also carries the totals of
 // the whole listing (TotalClaims, and TotalClaimC and TotalPaidC in whole centavos), so that a

@@ -24,6 +24,7 @@
 #include "payment_store.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
 #include "shared/ErrorBox.h"
 #include "shared/Money.h"
@@ -301,13 +302,19 @@ void frmBatchUpdateDeniedClaims::cmdBatchUpdate_Click() {
         if (mark && mark->text() == QLatin1String("1") && id) ticked << id->text();
     }
     if (ticked.isEmpty()) return;
+    payments::store::DenialBatch batch;
     try {
-        payments::store::denyClaims(ticked, strtype_ == QLatin1String("0"), fraMain->title(), clerkSignoff());
+        batch = payments::store::denyClaims(ticked, strtype_, fraMain->title(), clerkSignoff());
     } catch (const db::DbError& e) {
         shared::showDbError(e);
         return;
     }
     GetList();
+    if (!batch.left.isEmpty())
+        ui::msgBox(QStringLiteral("These ticked claims changed since the list was read and were left as they "
+                                  "are:\n%1")
+                       .arg(batch.left.join(u'\n')),
+                   ui::Buttons::Ok, QStringLiteral("Batch Update"), ui::Icon::Information);
 }
 
 }  // namespace payments::followup

@@ -171,18 +171,17 @@ bool frmDenied::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool frmDenied::save() {
+    // The dates are checked first, so that a supervisor signs only for details that can be stored.
+    for (QLineEdit* box : {dtDenied, dtAppeal, dtApproved, dtDeniedMan}) {
+        if (!ValidDate(deniedDateText(box))) {
+            box->setFocus();
+            return false;
+        }
+    }
     const QString letter = optLetter[0]->isChecked() ? QStringLiteral("RTH") : QStringLiteral("Denied");
     const std::optional<store::Signoff> signoff =
         supervisorSignoff(QStringLiteral("Print Letter - ") + letter);
     if (!signoff) return false;
-    bool valid = true;
-    for (QLineEdit* box : {dtDenied, dtAppeal, dtApproved, dtDeniedMan}) {
-        if (!ValidDate(deniedDateText(box))) {
-            box->setFocus();
-            valid = false;
-        }
-    }
-    if (!valid) return false;
     try {
         store::saveDenialDetails(
             admissionNumber(),

@@ -404,8 +404,23 @@ void frmPayment::cmdDoctorsPayment_Click() {
     doctors.setDatePaid(dtPayment->date());
     doctors.setORNumber(txtPayment->text());
     ui::showModal(doctors);
-    // The doctors paid just now are part of a package claim's payment box.
-    if (hasPackage_ && !typedSplit().total().isZero()) SumORAmount();
+    // The doctors paid just now drew on the receipt, and a package claim's payment box holds them.
+    refreshReceipt();
+}
+
+void frmPayment::refreshReceipt() {
+    try {
+        QString number = txtPayment->text().trimmed();
+        // A receipt named but not looked up yet is looked up when the clerk goes on.
+        if (number.isEmpty() || txtORAmount->text().trimmed().isEmpty()) return;
+        if (!store::findReceipt(number)) return;
+        lockAmounts(false);
+        LoadORAmount();
+        // Shows what the payment in hand leaves of the receipt, the doctors' payments read afresh.
+        if (!typedSplit().total().isZero() || hasPackage_) SumORAmount();
+    } catch (const db::DbError& e) {
+        tellDbError(e);
+    }
 }
 
 void frmPayment::cmdSave_Click() {
@@ -490,9 +505,26 @@ void frmPayment::cmdSave_Click() {
     frmPaymentList::instance().LoadList();
     entryChanged_ = true;
     logAction(logLine);
-    // Site GWA posts one payment after another from the same window.
+    // Site GWA posts one payment after another from the same window: it goes on from the receipt
+    // and the claim as they now stand, the payment just saved drawn and counted.
     if (atPaymentSite("GWA")) {
         reuseConfirmed_ = false;
+        if (!isNew()) {
+            orNumber_ = orText;
+            payment_ = amount.pesos();
+        }
+        try {
+            hospital::ClaimRecord& claim = shared::ClaimRecord();
+            claimLoaded_ = claim.Load(idNum_);
+            if (claimLoaded_)
+                lblPayment[1]->setText(
+                    u' ' +
+                    Money::fromPesos(claim.Payments.TotalPaid).format(QStringLiteral("#########0.00")));
+        } catch (const db::DbError& e) {
+            tellDbError(e);
+        }
+        refreshReceipt();
+        cmdSave->setEnabled(false);
         return;
     }
     accept();

@@ -73,6 +73,9 @@ class frmPayment : public QDialog {
     void orEntered();
     void LoadORAmount();
     void SumORAmount();
+    // Reads the receipt's use again (the doctors' window or a save drew on it) and shows what is
+    // left of it with the payment in hand.
+    void refreshReceipt();
     // The doctors' payments of a case-rate package claim, read afresh: doctors may be paid through
     // "View Doctor" while the window is open. Nothing for any other claim.
     Money currentDoctorsPayments();

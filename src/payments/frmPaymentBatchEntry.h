@@ -89,6 +89,8 @@ class frmPaymentBatchEntry : public QDialog {
     void LoadORAmount();
     void ComputeTotalEntry();
     bool LoadClaimInfo(const QString& idNum);
+    // A row of a purged claim's payment: says so and answers true; such a row is not taken back or deleted.
+    bool purgedRow(int row);
     void Load_PatientPersonal(const QString& idNum);
     void clearClaimFields();
     void clearLabels();

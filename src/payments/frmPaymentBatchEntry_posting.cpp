@@ -13,6 +13,7 @@
 #include "platform/db/DbError.h"
 #include "platform/hospital/ClaimRecord.h"
 #include "platform/ui/Dialogs.h"
+#include "procedures.h"
 #include "rights/frmDeletePassword.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
@@ -90,11 +91,24 @@ void frmPaymentBatchEntry::cmdSave_Click() {
     }
 }
 
+bool frmPaymentBatchEntry::purgedRow(int row) {
+    // What a purged claim drew on the receipt stays drawn: its payment is the receipt's record.
+    if (!flexMSHList->item(row, cStatus) || flexMSHList->item(row, cStatus)->text() != purgedPostingStatus())
+        return false;
+    ui::msgBox(
+        QStringLiteral("Claim %1 was purged; its payment stays on the receipt as it was drawn and cannot "
+                       "be changed or deleted.")
+            .arg(flexMSHList->item(row, cAdmNum)->text().trimmed()),
+        ui::Buttons::Ok, QStringLiteral("Message"), ui::Icon::Information);
+    return true;
+}
+
 void frmPaymentBatchEntry::flexMSHList_DblClick() {
     const int row = flexMSHList->currentRow();
     if (row < 0 || !flexMSHList->item(row, cAdmNum) ||
         flexMSHList->item(row, cAdmNum)->text().trimmed().isEmpty())
         return;
+    if (purgedRow(row)) return;
     if (ui::msgBox(QStringLiteral("Do you want to update this patient?"), ui::Buttons::YesNo,
                    QStringLiteral("Message")) != ui::Answer::Yes)
         return;
@@ -129,6 +143,7 @@ void frmPaymentBatchEntry::cmdDelete_Click() {
         ui::msgBox(QStringLiteral("No payments to be deleted!"), ui::Buttons::Ok);
         return;
     }
+    if (purgedRow(row)) return;
     const std::optional<store::Signoff> signoff = supervisorSignoff(QStringLiteral("Delete Payment - Batch"));
     if (!signoff) return;
     const QString orNumber = txtPayment->text().trimmed();

@@ -256,6 +256,7 @@ void frmPaymentList::openClaim() {
     } else {
         fraPatientInfo->clear();
         fraReason->setEnabled(false);
+        claimFigures_ = {};
     }
     LoadList();
     chkRefund->setEnabled(false);
@@ -289,8 +290,11 @@ void frmPaymentList::LoadList() {
         // The frames show the hospital's side and the doctors' side apart; the status, the balance
         // and the refund judge the claim whole, by its one amount against its one paid figure, as
         // every list does (a case-rate claim's package counts its doctors on both sides).
-        const ClaimStatus s = claimStatus(claimFigures_.amount, claimFigures_.paid, true, totalRefunded_);
-        lblBalanceCaption->setText(s.balanceCaption);
+        const ClaimStatus s =
+            claimStatus(claimFigures_.amount, claimFigures_.paid, true, claimFigures_.refunded);
+        // The frames hold one side each; the balance or refund is the package's, and says so.
+        lblBalanceCaption->setText(claimFigures_.package ? QStringLiteral("Package ") + s.balanceCaption
+                                                         : s.balanceCaption);
         lblDetails[2]->setText(s.figureText);
         cmdNew->setEnabled(s.newAllowed);
         showStatus(s.status);

@@ -98,7 +98,6 @@ class frmPaymentList : public QDialog {
 
     QString idNum_;
     Money billingMedicareAmount_, medicarePaymentAmount_, doctorMedicareAmount_, doctorPaymentAmount_;
-    Money totalRefunded_;
     store::ClaimFigures claimFigures_;
     bool lateBlink_ = false;
     bool refundedBlink_ = false;

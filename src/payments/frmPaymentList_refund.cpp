@@ -125,7 +125,6 @@ void frmPaymentList::TotalRefunded() {
     txtVoucherNum->setText(figures->voucherNum);
     txtDebitMemo->setText(figures->debitMemo);
     txtDoctorRefunded->setText(figures->doctorRefunded.format("#######0.00"));
-    totalRefunded_ = figures->totalRefunded;
 }
 
 void frmPaymentList::refundStatusChanged(PaidStatus status) {
@@ -197,7 +196,13 @@ void frmPaymentList::cmdSaveRefunded_Click() {
     chkRefund->setEnabled(false);
     picRefunded->hide();
     cmdSaveRefunded->setEnabled(false);
-    TotalRefunded();
+    try {
+        TotalRefunded();
+        // The status takes the refund just stored off the side that counted what it gives back.
+        claimFigures_ = store::claimFigures(idNum_);
+    } catch (const db::DbError& e) {
+        tellDbError(e);
+    }
     LoadList();
     if (ticked) refundedBlink_ = true;
 }

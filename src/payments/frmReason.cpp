@@ -53,7 +53,8 @@ void frmReason::buildUi() {
         grid->addWidget(value, row, 1);
         return value;
     };
-    lblTotalClaim = figure(0, new QLabel(QStringLiteral("Total Hospital Claim"), details), "lblTotalClaim");
+    lblTotalClaimCaption = new QLabel(QStringLiteral("Total Hospital Claim"), details);
+    lblTotalClaim = figure(0, lblTotalClaimCaption, "lblTotalClaim");
     lblTotalPayments = figure(1, new QLabel(QStringLiteral("Total Payments"), details), "lblTotalPayments");
     lblBalanceCaption = new QLabel(QStringLiteral("Balance"), details);
     lblBalanceCaption->setObjectName(QStringLiteral("lblBalanceCaption"));
@@ -137,7 +138,12 @@ void frmReason::LoadList() {
     const LetterFigures f = letterFigures(figures.amount, figures.paid);
     lblTotalClaim->setText(f.claimText);
     lblTotalPayments->setText(f.paymentsText);
-    lblBalanceCaption->setText(f.status.balanceCaption);
+    // A case-rate claim's figures are its package's (the hospital's share with the doctors' fees),
+    // and are named so, beside the payment list that shows the two sides apart.
+    lblTotalClaimCaption->setText(figures.package ? QStringLiteral("Total Package Claim")
+                                                  : QStringLiteral("Total Hospital Claim"));
+    lblBalanceCaption->setText(figures.package ? QStringLiteral("Package ") + f.status.balanceCaption
+                                               : f.status.balanceCaption);
     lblBalance->setText(f.status.figureText);
     optUnderPaid->setChecked(f.status.status == PaidStatus::Under);
     optFullyPaid->setChecked(f.status.status == PaidStatus::Full);

@@ -33,6 +33,7 @@ class frmReason : public QDialog {
     QLabel* lblTotalPayments = nullptr;
     QLabel* lblBalanceCaption = nullptr;
     QLabel* lblBalance = nullptr;
+    QLabel* lblTotalClaimCaption = nullptr;
     QRadioButton* optUnderPaid = nullptr;
     QRadioButton* optFullyPaid = nullptr;
     QRadioButton* optOverPaid = nullptr;

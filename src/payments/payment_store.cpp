@@ -5,6 +5,7 @@
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "procedures.h"
 #include "shared/AdditionalClass.h"
 #include "shared/AppContext.h"
 #include "shared/BillingLookups.h"
@@ -101,12 +102,17 @@ Money doctorsPaymentTotal(const QString& idNum) {
 ClaimFigures claimFigures(const QString& idNum) {
     // The lists' own two figures, over the claim's number alone, so that a claim reads here as it
     // reads in every list.
-    const db::Recordset rs =
-        conn().query(QStringLiteral("SELECT %1 AS Amount, %2 AS Paid FROM (SELECT ? AS IDNum) H")
-                         .arg(db::claimAmountCentavosSql(QStringLiteral("H")),
-                              db::claimPaidCentavosSql(QStringLiteral("H"))),
-                     {idNum}, QStringLiteral("claimFigures"));
-    return {centavosIn(rs, "Amount"), centavosIn(rs, "Paid")};
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT %1 AS Amount, %2 AS Paid, ifnull((SELECT %3 FROM Medicare.tbMedPatient R "
+                       "WHERE R.IDNum = H.IDNum), 0) AS Refunded, (%4 AND %5) AS Package "
+                       "FROM (SELECT ? AS IDNum) H")
+            .arg(db::claimAmountCentavosSql(QStringLiteral("H")),
+                 db::claimPaidCentavosSql(QStringLiteral("H")),
+                 db::claimRefundedCentavosSql(QStringLiteral("R")), db::caseRateClaimSql(QStringLiteral("H")),
+                 db::hospitalOwedDoctorsFeesSql(QStringLiteral("H"))),
+        {idNum}, QStringLiteral("claimFigures"));
+    return {centavosIn(rs, "Amount"), centavosIn(rs, "Paid"), centavosIn(rs, "Refunded"),
+            rs[QStringLiteral("Package")].toBool()};
 }
 
 std::optional<RefundFigures> refundFigures(const QString& idNum) {
@@ -289,13 +295,39 @@ void setDenied(const QString& idNum, bool denied, const Signoff& signoff) {
     t.commit();
 }
 
-void denyClaims(const QStringList& idNums, bool withoutBreakDown, const QString& reason,
-                const Signoff& signoff) {
+DenialBatch denyClaims(const QStringList& idNums, const QString& kind, const QString& reason,
+                       const Signoff& signoff) {
     db::Connection& c = conn();
-    const QString procedure = withoutBreakDown ? QStringLiteral("Medicare..Medic_UpdatePDWithoutBreakDown")
-                                               : QStringLiteral("Medicare..Medic_UpdatePaymentDenied");
+    const QString procedure = kind == QLatin1String("0")
+                                  ? QStringLiteral("Medicare..Medic_UpdatePDWithoutBreakDown")
+                                  : QStringLiteral("Medicare..Medic_UpdatePaymentDenied");
+    DenialBatch batch;
     db::Transaction t(c);
+    // The list was read a while ago: a claim paid, settled or denied since (at another workstation)
+    // no longer passes the list's test and is left as it is, judged inside the transaction that tags.
+    const QStringList still = claimsStillDeniable(c, kind, idNums);
     for (const QString& idNum : idNums) {
+        if (still.contains(idNum.trimmed(), Qt::CaseInsensitive)) continue;
+        const db::Recordset now = c.query(
+            QStringLiteral("SELECT ifnull(H.isDenied, 0), %1, %2, H.IDNum IS NULL FROM (SELECT ? AS IDNum) Q "
+                           "LEFT JOIN Medicare.tbMedPatient H ON H.IDNum = Q.IDNum")
+                .arg(db::claimAmountCentavosSql(QStringLiteral("Q")),
+                     db::claimPaidCentavosSql(QStringLiteral("Q"))),
+            {idNum.trimmed()}, QStringLiteral("denyClaims"));
+        const bool denied = !now.isEmpty() && now.at(0, 0).toInt() != 0;
+        const Money claim = Money::fromCentavos(now.isEmpty() ? 0 : std::llround(now.at(0, 1).toDouble()));
+        const Money paid = Money::fromCentavos(now.isEmpty() ? 0 : std::llround(now.at(0, 2).toDouble()));
+        const bool gone = now.isEmpty() || now.at(0, 3).toBool();
+        const QString why = gone     ? QStringLiteral("no longer on file")
+                            : denied ? QStringLiteral("already tagged denied")
+                                     : QStringLiteral("now paid %1 of %2")
+                                           .arg(paid.format(QStringLiteral("#,##0.00")),
+                                                claim.format(QStringLiteral("#,##0.00")));
+        batch.left << QStringLiteral("%1: %2").arg(idNum.trimmed(), why);
+    }
+    for (const QString& idNum : idNums) {
+        if (!still.contains(idNum.trimmed(), Qt::CaseInsensitive)) continue;
+        batch.tagged << idNum.trimmed();
         try {
             c.call(procedure, {idNum.trimmed(), QStringLiteral("1"), reason, signoff.employee});
             writeAudit(c, signoff,
@@ -315,6 +347,7 @@ void denyClaims(const QStringList& idNums, bool withoutBreakDown, const QString&
         }
     }
     t.commit();
+    return batch;
 }
 
 void saveRefund(const QString& idNum, const Refund& r, const Signoff& signoff) {

@@ -37,6 +37,11 @@ Money doctorsPaymentTotal(const QString& idNum);
 struct ClaimFigures {
     Money amount;
     Money paid;
+    // What was refunded, by the one rule (db::claimRefundedCentavosSql).
+    Money refunded;
+    // Whether the two figures hold the doctors' case-rate fees and payments (a case-rate claim the
+    // hospital files): its windows then name the figures the package's.
+    bool package = false;
 };
 ClaimFigures claimFigures(const QString& idNum);
 
@@ -123,10 +128,16 @@ int deletePayments(const QString& idNum, const QString& orNumber, std::optional<
 // Tags a claim as denied or clears the tag.
 void setDenied(const QString& idNum, bool denied, const Signoff& signoff);
 // Tags old claims denied in one pass, each with the reason and an audit row, all or none: a
-// failure names its claim (db::DbError) and leaves every claim as it was. `withoutBreakDown`
-// takes the procedure of underpaid claims whose payments carry no split.
-void denyClaims(const QStringList& idNums, bool withoutBreakDown, const QString& reason,
-                const Signoff& signoff);
+// failure names its claim (db::DbError) and leaves every claim as it was. `kind` is the listing's
+// ("1" unpaid, "2" underpaid with a split, "0" underpaid without one, which takes the procedure
+// of underpaid claims whose payments carry no split). Only the claims that still pass the
+// listing's test when the batch runs are tagged; the others are left, each named with why.
+struct DenialBatch {
+    QStringList tagged;
+    QStringList left;  // "1001: now paid 900.00 of 900.00"
+};
+DenialBatch denyClaims(const QStringList& idNums, const QString& kind, const QString& reason,
+                       const Signoff& signoff);
 
 // Stores the refund tag of a claim with its date and figures.
 struct Refund {

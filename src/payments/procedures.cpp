@@ -272,9 +272,12 @@ db::Recordset Medic_DoctorList_Patient(db::Connection& c, const db::Params& args
 // The payment date and OR number of an OR's latest posting (OR number); no row when nothing is
 // posted under it.
 db::Recordset Medic_ValidateORPayment(db::Connection& c, const db::Params& args) {
-    return c.query(QStringLiteral("SELECT DatePaid, ORNumber FROM Medicare.tbMedPayment WHERE ORNumber = ? "
-                                  "ORDER BY DatePaid DESC, rowid DESC LIMIT 1"),
-                   {paymentText(args, 0)}, QStringLiteral("Medic_ValidateORPayment"));
+    // A purged claim's payment stays a posting of the receipt.
+    return c.query(
+        QStringLiteral("SELECT P.DatePaid AS DatePaid, P.ORNumber AS ORNumber FROM (%1) P "
+                       "WHERE P.ORNumber = ?1 ORDER BY P.DatePaid DESC, P.Purged, abs(P.Posted) DESC LIMIT 1")
+            .arg(db::receiptPostingsSql(QString())),
+        {paymentText(args, 0)}, QStringLiteral("Medic_ValidateORPayment"));
 }
 
 // The payments of one OR on one day (OR number, date "MM/dd/yyyy"), in the order they were
@@ -285,18 +288,18 @@ db::Recordset Medic_LoadListORPayment(db::Connection& c, const db::Params& args)
     const QString where = QStringLiteral("Medic_LoadListORPayment");
     const db::Value day = paymentDateArg(args, 1, where);
     const db::Recordset rows = c.query(
-        QStringLiteral(
-            "SELECT P.IDNum AS IDNum, ifnull(P.PaymentOrder, 0) AS PaymentOrder, "
-            "%4 AS Centavos, "
-            "strftime('%m/%d/%Y', P.DatePaid) AS DatePaid, "
-            "%3 AS Patient, "
-            "ifnull(strftime('%m/%d/%Y', %1), '') || '-' || "
-            "ifnull(strftime('%m/%d/%Y', %2), '') AS Confinement "
-            "FROM Medicare.tbMedPayment P LEFT JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
-            "WHERE P.ORNumber = ?1 AND substr(P.DatePaid, 1, 10) = substr(?2, 1, 10) ORDER BY P.rowid")
+        QStringLiteral("SELECT P.IDNum AS IDNum, ifnull(P.PaymentOrder, 0) AS PaymentOrder, "
+                       "P.Cash AS Centavos, "
+                       "strftime('%m/%d/%Y', P.DatePaid) AS DatePaid, "
+                       "CASE WHEN P.Purged THEN P.PurgedName ELSE %3 END AS Patient, "
+                       "CASE WHEN P.Purged THEN 'PURGED' ELSE ifnull(strftime('%m/%d/%Y', %1), '') || '-' || "
+                       "ifnull(strftime('%m/%d/%Y', %2), '') END AS Confinement, P.Purged AS Purged "
+                       "FROM (%4) P LEFT JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum AND NOT P.Purged "
+                       "WHERE P.ORNumber = ?1 AND substr(P.DatePaid, 1, 10) = substr(?2, 1, 10) "
+                       "ORDER BY P.Purged, abs(P.Posted)")
             .arg(shared::claimAdmissionSql(QStringLiteral("H")),
                  shared::claimDischargeSql(QStringLiteral("H")), claimPatientNameSql(),
-                 db::paymentCashCentavosSql(QStringLiteral("P"))),
+                 db::receiptPostingsSql(QString())),
         {paymentText(args, 0), day}, where);
     // Each claim's amount and what was paid on it, in whole centavos, by the one definition of a
     // claim's amount (shared::claimAmountCentavosSql), read once for all the OR's claims of the
@@ -318,15 +321,18 @@ db::Recordset Medic_LoadListORPayment(db::Connection& c, const db::Params& args)
                     QStringLiteral("Centavos")});
     for (int r = 0; r < rows.recordCount(); ++r) {
         const QString idNum = rows.at(r, 0).toText();
+        const bool purged = rows.at(r, 6).toBool();
         const qint64 claim = claims.value(idNum), total = paid.value(idNum);
-        const QString status = claim > total    ? QStringLiteral("Under Paid")
+        // A purged claim's payment stays on the receipt's list, as drawn; it has no claim to judge.
+        const QString status = purged           ? purgedPostingStatus()
+                               : claim > total  ? QStringLiteral("Under Paid")
                                : claim == total ? QStringLiteral("Fully Paid")
                                                 : QStringLiteral("Over Paid");
         const qint64 centavos = std::llround(rows.at(r, 2).toDouble());
         out.addRow({QString(), idNum, rows.at(r, 4), rows.at(r, 5), rows.at(r, 3),
                     shared::Money::fromCentavos(centavos).format(QStringLiteral("0.00")),
-                    shared::Money::fromCentavos(claim).format(QStringLiteral("0.00")), status, rows.at(r, 1),
-                    centavos});
+                    purged ? QString() : shared::Money::fromCentavos(claim).format(QStringLiteral("0.00")),
+                    status, rows.at(r, 1), centavos});
     }
     return out;
 }
@@ -338,30 +344,34 @@ db::Recordset Medic_LoadListORPayment(db::Connection& c, const db::Params& args)
 db::Recordset Medic_ORList(db::Connection& c, const db::Params& args) {
     return c.query(
         QStringLiteral("SELECT P.ORNumber AS [OR. #], strftime('%m/%d/%Y', max(P.DatePaid)) AS Date, "
-                       "count(DISTINCT P.IDNum) AS Claims, printf('%.2f', %1 / 100.0) AS Amount "
-                       "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
-                       "WHERE trim(ifnull(H.MemberType, '1')) = ?1 AND (?2 = '' OR P.ORNumber LIKE ?2 || '%' "
+                       "count(DISTINCT P.IDNum) AS Claims, printf('%.2f', sum(P.Cash) / 100.0) AS Amount "
+                       "FROM (%1) P "
+                       "WHERE (?2 = '' OR P.ORNumber LIKE ?2 || '%' "
                        "OR P.ORNumber LIKE 'OR' || ?2 || '%') GROUP BY P.ORNumber "
                        "ORDER BY max(P.DatePaid) DESC, P.ORNumber")
-            .arg(QStringLiteral("sum(%1)").arg(db::paymentCashCentavosSql(QStringLiteral("P")))),
+            .arg(db::receiptPostingsSql(QStringLiteral("?1"))),
         {paymentText(args, 0), paymentText(args, 1)}, QStringLiteral("Medic_ORList"));
 }
 
 // The claims of one member type that an OR paid (OR number, member-type code): Adm. #, Patient
 // Name, Amount (what the OR paid the claim, as the OR list counts it), Confinement, Index #.
 db::Recordset Medic_ORBreakDownList(db::Connection& c, const db::Params& args) {
+    // A purged claim's postings stay on the receipt: listed by the name kept at the purge, with
+    // "PURGED" for its confinement.
     return c.query(
-        QStringLiteral(
-            "SELECT P.IDNum AS [Adm. #], %4 AS [Patient Name], printf('%.2f', %1 / 100.0) AS Amount, "
-            "ifnull(strftime('%m/%d/%Y', %2), '') || ' - ' || ifnull(strftime('%m/%d/%Y', "
-            "%3), '') "
-            "AS Confinement, ifnull(H.IndexNumber, '') AS [Index #] "
-            "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
-            "WHERE P.ORNumber = ?1 AND trim(ifnull(H.MemberType, '1')) = ?2 GROUP BY P.IDNum "
-            "ORDER BY [Patient Name], P.IDNum")
-            .arg(QStringLiteral("sum(%1)").arg(db::paymentCashCentavosSql(QStringLiteral("P"))),
-                 shared::claimAdmissionSql(QStringLiteral("H")),
-                 shared::claimDischargeSql(QStringLiteral("H")), claimPatientNameSql()),
+        QStringLiteral("SELECT P.IDNum AS [Adm. #], ifnull(%4, P.PurgedName) AS [Patient Name], "
+                       "printf('%.2f', sum(P.Cash) / 100.0) AS Amount, "
+                       "CASE WHEN H.IDNum IS NULL THEN 'PURGED' ELSE "
+                       "ifnull(strftime('%m/%d/%Y', %2), '') || ' - ' || ifnull(strftime('%m/%d/%Y', "
+                       "%3), '') END "
+                       "AS Confinement, ifnull(H.IndexNumber, '') AS [Index #] "
+                       "FROM (%1) P LEFT JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum AND P.Purged = 0 "
+                       "WHERE P.ORNumber = ?1 GROUP BY P.IDNum, P.Purged "
+                       "ORDER BY [Patient Name], P.IDNum")
+            .arg(
+                db::receiptPostingsSql(QStringLiteral("?2")), shared::claimAdmissionSql(QStringLiteral("H")),
+                shared::claimDischargeSql(QStringLiteral("H")),
+                QStringLiteral("CASE WHEN H.IDNum IS NULL THEN NULL ELSE %1 END").arg(claimPatientNameSql())),
         {paymentText(args, 0), paymentText(args, 1)}, QStringLiteral("Medic_ORBreakDownList"));
 }
 

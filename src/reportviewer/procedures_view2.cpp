@@ -68,9 +68,9 @@ SELECT m.IDNum AS IDNum, coalesce(p.HospNum, o.HospNum, m.HospNum) AS HospNum,
        %1 AS MemberType, ifnull(t.Name, '') AS MemberTypeName, ifnull(m.MemberNumber, '') AS MemberNumber,
        %5 AS AdmDate, %6 AS DcrDate,
        ifnull(m.TrackingNumber, '') AS TrackingNumber, ifnull(m.TransmittalNum, '') AS TransmittalNum,
-       m.TransDate AS TransDate, m.PHICReceived AS PHICReceived, ifnull(m.isTagRTH, 0) AS Returned,
+       m.TransDate AS TransDate, m.PHICReceived AS PHICReceived, ifnull(m.isTagRTH, 0) AS Returned, %8 AS Received,
        m.RTHDate AS RTHDate, ifnull(m.RTHRemarks, '') AS RTHRemarks, ifnull(m.isForm2Printed, 0) AS Form2Printed,
-       ifnull(m.isDenied, 0) AS Denied, ifnull(m.TotalRefunded, 0) AS TotalRefunded,
+       ifnull(m.isDenied, 0) AS Denied, %7 / 100.0 AS TotalRefunded,
        CASE WHEN ifnull(p.IsHemodialysis, 0) <> 0 OR ifnull(o.IsHemodialysis, 0) <> 0 OR ifnull(o.HemoNum, '') <> ''
             THEN 1 ELSE 0 END AS Hemo,
        CASE WHEN ifnull(p.IsRadiotherapy, 0) <> 0 OR ifnull(o.IsRadiotherapy, 0) <> 0 THEN 1 ELSE 0 END AS Radio,
@@ -92,7 +92,8 @@ LEFT JOIN Medicare.tbmedtype t ON t.code = %1)")
         .arg(QLatin1String(kView2MemberTypeOf), shared::claimAmountCentavosSql(QStringLiteral("m")),
              shared::claimPaidCentavosSql(QStringLiteral("m")),
              shared::claimPatientNameSql(QStringLiteral("m")), shared::claimAdmissionSql(QStringLiteral("m")),
-             shared::claimDischargeSql(QStringLiteral("m")));
+             shared::claimDischargeSql(QStringLiteral("m")),
+             db::claimRefundedCentavosSql(QStringLiteral("m")), db::claimReceivedSql(QStringLiteral("m")));
 }
 
 // The claims of the core that `where` keeps (it reads the core's columns as c.*), with their
@@ -153,12 +154,10 @@ db::Recordset MedicRep_ClaimsInProgress(db::Connection& c, const db::Params& arg
 }
 
 // (start, end): the claims transmitted in the period that the insurer has not yet received,
-// returned claims among them.
+// returned claims among them until their refiling is received (db::claimReceivedSql).
 db::Recordset MedicRep_UnreceivedClaims(db::Connection& c, const db::Params& args) {
     const View2Period period = view2Period(args, 0);
-    return view2Claims(c,
-                       QStringLiteral("c.TransDate >= ?1 AND c.TransDate < ?2 AND (c.PHICReceived IS NULL OR "
-                                      "c.Returned <> 0)"),
+    return view2Claims(c, QStringLiteral("c.TransDate >= ?1 AND c.TransDate < ?2 AND NOT c.Received"),
                        {period.from, period.before}, QStringLiteral("c.TransDate, c.IDNum"),
                        QStringLiteral("MedicRep_UnreceivedClaims"));
 }

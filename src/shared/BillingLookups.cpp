@@ -106,19 +106,22 @@ bool FindORAmount(QString& orNumber) {
 double GetORAmountUsed(const QString& orNumber, const QString& idNumToLeaveOut) {
     // A posting takes what its cheque brought of the receipt (the split less the tax, by the one
     // reading of a payment), whether it is new or edited; the doctors' fees paid under the receipt
-    // count too. Leaving a claim out (an edit) leaves out its payments and its doctors' payments.
+    // count too, and what the postings of purged claims drew (a purge takes a claim away, not the
+    // money its receipt paid out). Leaving a claim out (an edit) leaves out its payments and its
+    // doctors' payments.
     const QString number = orNumber.trimmed();
     const QString idNum = idNumToLeaveOut.trimmed();
-    const QString leaveOut = idNum.isEmpty() ? QString() : QStringLiteral(" AND NOT IDNum = ?");
+    const QString leaveOut = idNum.isEmpty() ? QString() : QStringLiteral(" AND NOT IDNum = ?2");
     db::Params params{number};
     if (!idNum.isEmpty()) params.push_back(idNum);
-    params.push_back(number);
-    if (!idNum.isEmpty()) params.push_back(idNum);
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT (SELECT ifnull(sum(%1), 0) FROM Medicare.tbMedPayment P WHERE ORNumber = ?%2) "
-                       "+ (SELECT ifnull(%3, 0) FROM Medicare.tbMedDoctors WHERE ORNumber = ?%2) AS Amount")
+        QStringLiteral(
+            "SELECT (SELECT ifnull(sum(%1), 0) FROM Medicare.tbMedPayment P WHERE ORNumber = ?1%2) "
+            "+ (SELECT ifnull(%3, 0) FROM Medicare.tbMedDoctors WHERE ORNumber = ?1%2) "
+            "+ (SELECT ifnull(sum(%4), 0) FROM Medicare.tbMedPurgedPayment X WHERE ORNumber = ?1%2) "
+            "AS Amount")
             .arg(db::paymentCashCentavosSql(QStringLiteral("P")), leaveOut,
-                 centavoSumSql(QStringLiteral("Payment"))),
+                 centavoSumSql(QStringLiteral("Payment")), db::paymentCashCentavosSql(QStringLiteral("X"))),
         params, QStringLiteral("GetORAmountUsed"));
     return centavoTotal(rs, "Amount");
 }

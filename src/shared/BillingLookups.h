@@ -33,8 +33,8 @@ bool FindORAmount(QString& orNumber);
 
 // How much of an OR the program's postings have already taken: the insurer payments' draws on it
 // (each payment's split less its tax, paymentCashCentavosSql) plus the doctors' payments under
-// it, summed to the centavo. With an
-// admission number, that claim is left out (an edit of its posting).
+// it, and what purged claims' postings drew on it (Medicare.tbMedPurgedPayment), summed to the
+// centavo. With an admission number, that claim is left out (an edit of its posting).
 double GetORAmountUsed(const QString& orNumber, const QString& idNumToLeaveOut);
 
 // Whether a billing account is a company's (charged to a company, HMO or office).

@@ -3,6 +3,7 @@
 // name and a claim's figures are read as the payments and aging code read them, so that every report agrees.
 #include "BillingLookups.h"
 #include "ClaimLookups.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/MemberTypeName.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -50,15 +51,17 @@ db::Recordset MedicRep_PatientsWithClaims(db::Connection& c, const db::Params& a
 db::Recordset MedicRep_PaymentRegister(db::Connection& c, const db::Params& args) {
     return c.query(
         QStringLiteral(
-            "SELECT P.ORNumber AS ORNumber, P.DatePaid AS DatePaid, P.IDNum AS IDNum, %1 AS Patient, "
-            "ifnull(H.MemberNumber, '') AS MemberNumber, round(ifnull(P.RoomBoardAmt, 0), 2) AS RoomBoard, "
+            "SELECT P.ORNumber AS ORNumber, P.DatePaid AS DatePaid, P.IDNum AS IDNum, "
+            "CASE WHEN P.Purged THEN P.PurgedName ELSE %1 END AS Patient, "
+            "CASE WHEN P.Purged THEN 'PURGED' ELSE ifnull(H.MemberNumber, '') END AS MemberNumber, "
+            "round(ifnull(P.RoomBoardAmt, 0), 2) AS RoomBoard, "
             "round(ifnull(P.DrugAmt, 0), 2) AS Drugs, round(ifnull(P.OthersAmt, 0), 2) AS Others, "
             "round(ifnull(P.ORAmt, 0), 2) AS OperatingRoom, round(ifnull(P.Tax, 0), 2) AS Tax, "
             "round(ifnull(P.Amount, 0), 2) AS Amount, ifnull(P.APVNum, '') AS APVNum "
-            "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
-            "WHERE trim(ifnull(H.MemberType, '1')) = ?1 AND P.ORNumber = ?2 "
+            "FROM (%2) P LEFT JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum AND NOT P.Purged "
+            "WHERE P.ORNumber = ?2 "
             "ORDER BY Patient, P.IDNum, ifnull(P.PaymentOrder, 0)")
-            .arg(claimPatientNameSql()),
+            .arg(claimPatientNameSql(), db::receiptPostingsSql(QStringLiteral("?1"))),
         claimListArgs(args, 2), QStringLiteral("MedicRep_PaymentRegister"));
 }
 
@@ -106,7 +109,7 @@ db::Recordset MedicRep_FinancialRefunds(db::Connection& c, const db::Params& arg
             "Discharged, "
             "(SELECT max(P.DatePaid) FROM Medicare.tbMedPayment P WHERE P.IDNum = H.IDNum) AS LastPaid, "
             "coalesce(VI.AccountNum, VO.AccountNum, '') AS AccountNum, %2 AS ClaimC, ifnull(%3, 0) AS PaidC, "
-            "round(ifnull(H.TotalRefunded, 0), 2) AS Refunded, ifnull(H.VoucherNum, '') AS Voucher "
+            "round(%6 / 100.0, 2) AS Refunded, ifnull(H.VoucherNum, '') AS Voucher "
             "FROM Medicare.tbMedPatient H LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = H.IDNum "
             "LEFT JOIN Patient_Data.tbOutPatient VO ON VO.IDNum = H.IDNum "
             "WHERE H.IDNum IN (SELECT IDNum FROM Medicare.tbMedPayment)) F WHERE F.PaidC > F.ClaimC) X "
@@ -114,7 +117,8 @@ db::Recordset MedicRep_FinancialRefunds(db::Connection& c, const db::Params& arg
             "AND CASE upper(trim(?3)) WHEN 'P' THEN X.Refunded >= X.Refundable WHEN 'U' THEN X.Refunded < "
             "X.Refundable WHEN 'R' THEN X.Refunded > 0 ELSE 1 END "
             "ORDER BY %4, X.IDNum")
-            .arg(claimPatientNameSql(), claimAmountCentavosSql(), claimPaidCentavosSql(), dated, accountTest),
+            .arg(claimPatientNameSql(), claimAmountCentavosSql(), claimPaidCentavosSql(), dated, accountTest,
+                 db::claimRefundedCentavosSql(QStringLiteral("H"))),
         bound, QStringLiteral("MedicRep_FinancialRefunds"));
 }
 

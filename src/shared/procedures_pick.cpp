@@ -6,6 +6,7 @@
 #include <array>
 
 #include "BillingLookups.h"
+#include "ClaimLookups.h"
 #include "Format.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -210,12 +211,41 @@ db::Recordset Medic_InsertPettyCash(db::Connection& c, const db::Params& args) {
     return {};
 }
 
+// Keeps what a claim's postings drew on the insurer's receipts, as they stand, before the claim
+// is purged: its payments with their split and tax, and its doctors' fee payments under a receipt.
+void keepReceiptUse(db::Connection& c, const QString& idNum, const QString& user, const QString& where) {
+    const QString patient = claimPatientNameSql(QStringLiteral("H"));
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedPurgedPayment (IDNum, ORNumber, PaymentOrder, DocCode, "
+                       "Amount, DatePaid, Tax, RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, APVNum, PatientName, "
+                       "MemberType, PurgedBy, PurgedOn) "
+                       "SELECT P.IDNum, P.ORNumber, P.PaymentOrder, NULL, P.Amount, P.DatePaid, P.Tax, "
+                       "P.RoomBoardAmt, P.DrugAmt, P.OthersAmt, P.ORAmt, P.APVNum, %1, "
+                       "trim(ifnull(H.MemberType, '1')), ?2, getdate() "
+                       "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
+                       "WHERE P.IDNum = ?1 ORDER BY P.rowid")
+            .arg(patient),
+        {idNum, user}, where);
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedPurgedPayment (IDNum, ORNumber, PaymentOrder, DocCode, "
+                       "Amount, DatePaid, Tax, PatientName, MemberType, PurgedBy, PurgedOn) "
+                       "SELECT D.IDNum, D.ORNumber, NULL, D.DocCode, D.Payment, D.DatePaid, 0, %1, "
+                       "trim(ifnull(H.MemberType, '1')), ?2, getdate() "
+                       "FROM Medicare.tbMedDoctors D JOIN Medicare.tbMedPatient H ON H.IDNum = D.IDNum "
+                       "WHERE D.IDNum = ?1 AND CAST(round(ifnull(D.Payment, 0) * 100) AS INTEGER) <> 0 "
+                       "ORDER BY D.rowid")
+            .arg(patient),
+        {idNum, user}, where);
+}
+
 // Deletes a claim marked for purging (its header's ForPurging is "1"), with every row of it in
 // the claims module's tables, and logs who purged it. A claim that is not marked (another clerk
 // unmarked it since the list was read) or no longer on file is left alone. The patient's bill is
 // billing's: what billing posted for the claim, the insurer's share ('SS') among it, stays as it
 // is, for the insurer paid it and the patient's statement must not show it owed again. The logs
-// of the claim's payments, computations and Form 1 stay as history.
+// of the claim's payments, computations and Form 1 stay as history. What the claim's payments and
+// its doctors' fee payments drew on the insurer's receipts stays drawn: each posting is kept in
+// tbMedPurgedPayment (keepReceiptUse), so that no receipt gets the money back to post again.
 // Arguments: admission number, employee code. Answers one row: Deleted (1 or 0) and, for a claim
 // left alone, Kept ("not marked" or "not on file").
 db::Recordset Medic_PurgeMarkedPermanently(db::Connection& c, const db::Params& args) {
@@ -248,6 +278,7 @@ db::Recordset Medic_PurgeMarkedPermanently(db::Connection& c, const db::Params& 
         "tbMedLetterOfUnderpaid",    "tbMedDenied",
         "tbMedPatient"};
     // clang-format on
+    keepReceiptUse(c, idNum, db::argument(args, 1).toText().trimmed(), where);
     for (const char* table : claimTables) {
         const db::Recordset hasKey =
             c.query(QStringLiteral(

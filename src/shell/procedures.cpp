@@ -304,20 +304,18 @@ db::Recordset Medic_PatientPostedListIPByID(db::Connection& c, const db::Params&
 }
 
 // The columns of the attention lists: admission number, patient name, member number, confinement
-// ("mm/dd/yyyy-mm/dd/yyyy"), the insurer's computed share ("#,##0.00") and a count of days, over
-// the claim header aliased c; the patient and the stay by the shared rule of every claim reader.
+// ("mm/dd/yyyy-mm/dd/yyyy"), the claim's one amount ("0.00": a case-rate claim's package, as the
+// aging report and the payment windows read it) and a count of days, over the claim header
+// aliased c; the patient and the stay by the shared rule of every claim reader.
 QString attentionListColumns(const QString& days) {
     return QStringLiteral(
                "SELECT c.IDNum, %2 AS PatientName, ifnull(c.MemberNumber, '') AS MemberNumber, "
                "ifnull(strftime('%m/%d/%Y', %3), '') || '-' || ifnull(strftime('%m/%d/%Y', "
                "%4), '') "
-               "AS ConfinementDate, printf('%.2f', ifnull((SELECT ifnull(a.MedRoomBoard, 0) + "
-               "ifnull(a.MedDrug, 0) + "
-               "ifnull(a.MedOthers, 0) + ifnull(a.MedOR, 0) FROM Medicare.tbMedActual a WHERE a.IDNum = "
-               "c.IDNum), "
-               "0)) AS Claims, %1 AS Days ")
+               "AS ConfinementDate, printf('%.2f', %5 / 100.0) AS Claims, %1 AS Days ")
         .arg(days, shared::claimPatientNameSql(QStringLiteral("c")),
-             shared::claimAdmissionSql(QStringLiteral("c")), shared::claimDischargeSql(QStringLiteral("c")));
+             shared::claimAdmissionSql(QStringLiteral("c")), shared::claimDischargeSql(QStringLiteral("c")),
+             db::claimAmountCentavosSql(QStringLiteral("c")));
 }
 
 // Claims the insurer returned to the hospital that have not been filed again, with the days since

@@ -172,14 +172,51 @@ TEST_F(DeniedBatch, WithoutASplitTheKindIsTaggedAndAFailureTagsNone) {
     EXPECT_EQ(denied("2003"), 1);
     EXPECT_EQ(denied("2002"), 0);
 
-    // A claim gone from the file half-way: the clerk is told which, and none is tagged.
+    // A tag that fails half-way: the clerk is told which claim, and none is tagged.
     search(w().optUnpaid);
     w().chkSelectAll->setChecked(true);
-    db().execute("DELETE FROM Medicare.tbMedPatient WHERE IDNum = '2001'");
+    db().execute(
+        "CREATE TEMP TRIGGER refuse2001 BEFORE UPDATE ON Medicare.tbMedPatient WHEN NEW.IDNum = '2001' "
+        "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
     ScriptedResponder r;
     r.expectMessage("Claim 2001");
     w().cmdBatchUpdate->click();
+    EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(denied("1001"), 0);
+    EXPECT_EQ(auditRows("deny"), 1);
+    db().execute("DROP TRIGGER temp.refuse2001");
+    w().close();
+}
+
+// The ticked claims are judged again when the batch runs: one paid, settled, denied or removed
+// at another workstation since the list was read is left as it is, and the clerk is told which
+// and why; the others are tagged.
+TEST_F(DeniedBatch, AClaimThatChangedSinceTheListingIsLeftAndNamed) {
+    w().show();
+    search(w().optUnpaid);
+    w().chkSelectAll->setChecked(true);
+    storedPayment("1001", "OR200", 1, 882, 18);  // paid in full meanwhile
+    {
+        ScriptedResponder r;
+        r.expectMessage("1001: now paid 900.00 of 900.00");
+        w().cmdBatchUpdate->click();
+        EXPECT_TRUE(r.allAnswered());
+    }
+    EXPECT_EQ(denied("1001"), 0);
+    EXPECT_EQ(denied("2001"), 1);
+    EXPECT_EQ(auditRows("deny"), 1);
+
+    search(w().optUnderpaid, 0);
+    ASSERT_EQ(gridColumn(w().grdClaims, frmBatchUpdateDeniedClaims::kIdNumColumn), QStringList{"2002"});
+    w().toggleMark(0);
+    storedPayment("2002", "OR200", 2, 400, 0);  // the balance settled meanwhile
+    {
+        ScriptedResponder r;
+        r.expectMessage("2002: now paid 500.00 of 500.00");
+        w().cmdBatchUpdate->click();
+        EXPECT_TRUE(r.allAnswered());
+    }
+    EXPECT_EQ(denied("2002"), 0);
     EXPECT_EQ(auditRows("deny"), 1);
     w().close();
 }

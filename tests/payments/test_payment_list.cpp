@@ -285,7 +285,9 @@ TEST_F(PaymentList, ACaseRateClaimIsJudgedByItsWholePackage) {
                 EXPECT_EQ(w.lblDetails[0]->text(), " 900.00");  // the hospital's side, as it stands
                 EXPECT_EQ(w.lblPFDetails[0]->text(), k.doctors ? " 1500.00" : " 0.00");
                 EXPECT_EQ(w.lblDetails[2]->text(), k.figure);
-                EXPECT_EQ(w.lblBalanceCaption->text(), k.status == PaidStatus::Over ? "Refund" : "Balance");
+                // The frames hold one side each; the balance or refund is the package's and says so.
+                const QString caption = k.status == PaidStatus::Over ? "Refund" : "Balance";
+                EXPECT_EQ(w.lblBalanceCaption->text(), "Package " + caption);
                 EXPECT_EQ(w.optUnder->isChecked(), k.status == PaidStatus::Under);
                 EXPECT_EQ(w.optFull->isChecked(), k.status == PaidStatus::Full);
                 EXPECT_EQ(w.optOver->isChecked(), k.status == PaidStatus::Over);
@@ -296,6 +298,7 @@ TEST_F(PaymentList, ACaseRateClaimIsJudgedByItsWholePackage) {
             ScriptedResponder l;
             l.expectModal("frmReason", [&](QDialog&) {
                 EXPECT_EQ(letter.lblTotalClaim->text(), k.letterClaim);
+                EXPECT_EQ(letter.lblTotalClaimCaption->text(), "Total Package Claim");
                 EXPECT_EQ(letter.lblTotalPayments->text(), k.letterPaid);
                 EXPECT_EQ(letter.lblBalance->text(), k.letterFigure);
                 EXPECT_EQ(letter.optUnderPaid->isChecked(), k.status == PaidStatus::Under);
@@ -671,3 +674,107 @@ TEST_F(PaymentList, AClaimComputedInTheProgramShowsItsComputedClaimBeforeAndAfte
     ui::showModal(w);
     EXPECT_TRUE(after.allAnswered());
 }
+
+namespace {
+
+// A package whose doctor was paid 200.00 over: over paid by 200.00 until the doctors' refund of
+// 200.00 is stored, then settled, in the payment list and in the financial refunds list alike.
+// Opened after a refunded claim, another over-paid claim still shows its own refund owed.
+TEST_F(PaymentList, ADoctorsRefundSettlesThePackageAndEachClaimOpensWithItsOwnRefunds) {
+    db().execute("UPDATE Medicare.tbMedActual SET PackageID = 2 WHERE IDNum = '1001'");
+    db().execute(
+        "UPDATE Medicare.tbMedDoctors SET Payment = MedicarePF + CASE DocCode WHEN 'D1' THEN 200 ELSE 0 "
+        "END, OrNumber = 'OR100'");
+    storedPayment("1001", "OR100", 1, 882, 18);
+    const auto refundRow = [&] {
+        const db::Recordset rs =
+            db().call("Medicare..MedicRep_FinancialRefunds", {"2024-01-01", "2024-12-31", "A"});
+        return rs.isEmpty() ? QString()
+                            : rs.at(0, "Refundable").toText() + '|' + rs.at(0, "Refunded").toText();
+    };
+    EXPECT_EQ(refundRow(), "200|0");
+    ScriptedResponder r;
+    r.expectModal("frmPaymentList", [&](QDialog&) {
+        EXPECT_TRUE(w.optOver->isChecked());
+        EXPECT_EQ(w.lblDetails[2]->text(), " -200.00");
+        testing_support::saveScreenshot(w, "frmPaymentList-package-over-paid");
+        w.cmdActivate->click();
+        w.chkRefund->click();
+        w.txtRefund->setText("0");
+        w.txtDoctorRefunded->setText("200.00");
+        w.cmdSaveRefunded->click();
+        EXPECT_EQ(w.lblDetails[2]->text(), " 0.00");
+    });
+    ui::showModal(w);
+    ASSERT_TRUE(r.allAnswered());
+    EXPECT_EQ(refundRow(), "200|200");
+
+    // Claim 1002, over paid by 320.50 and never refunded, opened right after the refunded 1001.
+    db().executeScript(R"(
+        INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName) VALUES ('1002', 'SANTOS', 'JOSE');
+        INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('1002', 'SS', 1000);
+        INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid)
+          VALUES ('1002', 'OR100', 1, 1320.50, 0, '2024-04-01');
+    )");
+    for (const char* id : {"1001", "1002"}) {
+        SCOPED_TRACE(id);
+        w.setIdNum(id);
+        ScriptedResponder o;
+        o.expectModal("frmPaymentList", [&](QDialog&) {
+            EXPECT_EQ(w.lblDetails[2]->text(), QLatin1String(id) == "1001" ? " 0.00" : " -320.50");
+        });
+        ui::showModal(w);
+        EXPECT_TRUE(o.allAnswered());
+    }
+}
+
+// A single click into a doctor's Payment cell opens it with its amount selected: the amount typed
+// replaces it rather than being appended to it.
+TEST_F(PaymentList, AClickIntoTheDoctorsPaymentCellReplacesItsAmount) {
+    db().execute(
+        "INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, TaxWithheld) VALUES ('D1', "
+        "'REYES', 'JOSE', 0), ('D2', 'CRUZ', 'ANA', 0)");
+    frmDoctorListPatient& d = frmDoctorListPatient::instance();
+    d.setIDNumber("1001");
+    d.setORNumber("OR100");
+    d.setDatePaid(QDate(2024, 4, 1));
+    ScriptedResponder r;
+    r.expectModal("frmDoctorListPatient", [&](QDialog&) {
+        // Add Payment opens the first doctor's box; the clerk clicks into it, then types.
+        d.cmdAddPayment->click();
+        QTableWidget* g = d.gridDoctors;
+        const QModelIndex index = g->model()->index(0, frmDoctorListPatient::cPayment);
+        auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(index));
+        ASSERT_NE(editor, nullptr);
+        QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(editor->width() - 4, editor->height() / 2));
+        QTest::keyClicks(editor, "1000");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(g->item(0, frmDoctorListPatient::cPayment)->text(), "1000.00");
+    });
+    ui::showModal(d);
+    EXPECT_TRUE(r.allAnswered());
+}
+
+// The denial details check their dates before a supervisor is asked to sign for them.
+TEST_F(PaymentList, DenialDetailsCheckTheirDatesBeforeTheSupervisorSigns) {
+    context().settings.isAllowUserVerification = true;
+    frmDenied& d = frmDenied::instance();
+    d.setIdNum("1001");
+    d.setPatientName("O'BRIEN, ANA REYES");
+    ScriptedResponder r;
+    r.expectModal("frmDenied", [&](QDialog&) {
+        QTest::keyClicks(d.dtDenied, "02302024");
+        d.cmdSave->click();
+        d.dtDenied->clear();
+        QTest::keyClicks(d.dtDenied, "02012024");
+        d.cmdSave->click();
+    });
+    r.expectMessage("Invalid date!");
+    validation(r, true);
+    ui::showModal(d);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(stored("SELECT count(*) FROM Medicare.tbMedDenied"), 1);
+}
+
+}  // namespace

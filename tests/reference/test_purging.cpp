@@ -296,6 +296,17 @@ TEST(DemoPurging, ThePurgeLeavesEachPatientsBillAndStatementAsBillingHasThem) {
         w.cmdTag->click();
         EXPECT_EQ(reference_test::cell(*w.gridPurging, row, 0), "*");
     }
+    // Every receipt's use before the purge: what the demo's postings drew on each.
+    const auto receiptUse = [&] {
+        std::map<QString, double> use;
+        const db::Recordset receipts = c.query(
+            "SELECT ORNumber FROM Medicare.tbMedPayment UNION SELECT ORNumber FROM Medicare.tbMedDoctors "
+            "WHERE trim(ifnull(ORNumber, '')) <> ''");
+        for (int i = 0; i < receipts.recordCount(); ++i)
+            use[receipts.at(i, 0).toText()] = shared::GetORAmountUsed(receipts.at(i, 0).toText(), {});
+        return use;
+    };
+    const std::map<QString, double> useBefore = receiptUse();
     // The marked list, in name order.
     w.cmbPurging->setCurrentIndex(0);
     w.cmdSearch->click();
@@ -332,5 +343,12 @@ TEST(DemoPurging, ThePurgeLeavesEachPatientsBillAndStatementAsBillingHasThem) {
                 0,
             kept);
         EXPECT_EQ(statement(idNum), before[idNum]);
+    }
+    // A purge gives no receipt back what the purged claims drew on it.
+    const std::map<QString, double> useAfter = receiptUse();
+    for (const auto& [receipt, use] : useBefore) {
+        SCOPED_TRACE(receipt.toStdString());
+        const auto found = useAfter.find(receipt);
+        EXPECT_DOUBLE_EQ(found == useAfter.end() ? shared::GetORAmountUsed(receipt, {}) : found->second, use);
     }
 }

@@ -125,6 +125,43 @@ TEST_F(WorkTableTest, AClaimIsInThePeriodOfItsOwnDischargeAndEachPaymentCountsOn
               (QStringList{"1001|500.4", "1005|100"}));
 }
 
+// The payment-status lists read a claim's paid figure by the one rule, cut off at the period's end:
+// a case-rate claim's doctors count on its paid side only where they count on its claimed side
+// (a claim the member files keeps its doctors out of both); one the hospital files counts them,
+// each doctor's payment by its own date.
+TEST_F(WorkTableTest, PaymentStatusCountsTheDoctorsWhereTheClaimCountsThem) {
+    c.execute("UPDATE Medicare.tbMedActual SET PackageID = 7 WHERE IDNum = '1002'");
+    c.execute(
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF, Payment, DatePaid) VALUES "
+        "('1002', 'D1', 1000, 1000, '2024-03-25'), ('1002', 'D2', 500, 500, '2024-04-15')");
+    c.execute(
+        "INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, Amount, Tax, DatePaid) VALUES "
+        "('1002', 'OR4', 784, 16, '2024-03-26')");
+    struct Case {
+        const char* files;  // isPTB
+        const char* procedure;
+        const char* end;
+        const char* row;
+    };
+    const Case cases[] = {
+        // The member files: 800.00 claimed, 800.00 paid; the doctors' 1,500.00 count nowhere.
+        {"N", "MedicRep_GetFullyPaidUpdated", "03/31/2024", "1002|F|800|800|0"},
+        {"N", "MedicRep_GetOverPaid", "03/31/2024", ""},
+        // The hospital files: 2,300.00 claimed; to March's end 1,800.00 paid, to date all of it.
+        {"Y", "MedicRep_GetUnderPaid", "03/31/2024", "1002|U|2300|1800|500"},
+        {"Y", "MedicRep_GetFullyPaidUpdated", "03/31/2024", "1002|F|2300|2300|0"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.files) + " " + k.procedure);
+        c.execute("UPDATE Medicare.tbMedActual SET isPTB = ? WHERE IDNum = '1002'", {QString(k.files)});
+        c.call(QStringLiteral("Medicare..") + k.procedure, {"03/01/2024", k.end, "1", "CLERK1"});
+        QStringList got =
+            rows("tbMedRepPaymentStatus", "CLERK1", "IDNum, Status, HospitalClaim, Payments, Balance");
+        got.removeIf([](const QString& row) { return !row.startsWith("1002|"); });
+        EXPECT_EQ(got, *k.row ? QStringList{k.row} : QStringList{});
+    }
+}
+
 // Code 14's monthly payments and the payments' figures the templates sum count each payment once:
 // at site ZEK, where its amount holds its tax, as at any other site.
 TEST_F(WorkTableTest, MonthlyDeductionsAndPaymentsCountEachPaymentOnce) {

@@ -113,3 +113,37 @@ TEST_F(FollowupReports, ConsultantsAndTreatmentLedgers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The unreceived claims of a period (code 5) read the insurer's receipt one way: a claim returned
+// to the hospital stays listed until it is refiled and its refiled receipt is recorded.
+TEST_F(FollowupReports, AReturnedClaimLeavesTheUnreceivedListOnceItsRefilingIsReceived) {
+    db().execute("UPDATE Medicare.tbMedPatient SET TransDate = '2014-03-05 10:00:00' WHERE IDNum = '2002B'");
+    const auto listed = [&] {
+        const db::Recordset rs =
+            db().call("Medicare..MedicRep_UnreceivedClaims", {"03/01/2014", "03/31/2014"});
+        for (int r = 0; r < rs.recordCount(); ++r)
+            if (rs.at(r, "IDNum").toText() == "2002B") return true;
+        return false;
+    };
+    struct Step {
+        const char* what;
+        const char* sql;
+        bool listed;
+    };
+    const Step steps[] = {
+        {"transmitted", "UPDATE Medicare.tbMedPatient SET PHICReceived = NULL", true},
+        {"received", "UPDATE Medicare.tbMedPatient SET PHICReceived = '2014-03-10'", false},
+        {"returned", "UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = '2014-03-20'", true},
+        {"refiled", "UPDATE Medicare.tbMedPatient SET TagRefiled = 1, RefiledDate = '2014-03-25'", true},
+        {"refiling received", "UPDATE Medicare.tbMedPatient SET PHICRefiledReceived = '2014-03-28'", false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        db().execute(QString::fromLatin1(s.sql) + " WHERE IDNum = '2002B'");
+        EXPECT_EQ(listed(), s.listed);
+    }
+}
+
+}  // namespace

@@ -112,6 +112,11 @@ QString paymentCashCentavosSql(const QString& row) {
         .arg(row, amountHoldsTaxSql());
 }
 
+QString receiptPostingsViewSql() {
+    return QStringLiteral("CREATE TEMP VIEW IF NOT EXISTS ReceiptPostings AS %1")
+        .arg(receiptPostingsSql(QString()));
+}
+
 QString paymentFiguresViewSql() {
     return QStringLiteral(
                "CREATE TEMP VIEW IF NOT EXISTS PaymentFigures AS SELECT PF.IDNum AS IDNum, PF.ORNumber AS "
@@ -119,6 +124,39 @@ QString paymentFiguresViewSql() {
                "%2 AS CashCentavos, CAST(round(ifnull(PF.Tax, 0) * 100) AS INTEGER) AS TaxCentavos "
                "FROM Medicare.tbMedPayment PF")
         .arg(paymentCreditCentavosSql(QStringLiteral("PF")), paymentCashCentavosSql(QStringLiteral("PF")));
+}
+
+QString claimReceivedSql(const QString& h) {
+    return QStringLiteral(
+               "(CASE WHEN ifnull(%1.TagRefiled, 0) = 1 THEN %1.PHICRefiledReceived IS NOT NULL "
+               "ELSE %1.PHICReceived IS NOT NULL AND ifnull(%1.isTagRTH, 0) = 0 END)")
+        .arg(h);
+}
+
+QString receiptPostingsSql(const QString& memberType) {
+    const QString live = memberType.isEmpty()
+                             ? QStringLiteral("1")
+                             : QStringLiteral("trim(ifnull(RPH.MemberType, '1')) = %1").arg(memberType);
+    const QString purged = memberType.isEmpty()
+                               ? QStringLiteral("1")
+                               : QStringLiteral("ifnull(RPX.MemberType, '1') = %1").arg(memberType);
+    return QStringLiteral(
+               "SELECT RPP.IDNum AS IDNum, RPP.ORNumber AS ORNumber, RPP.PaymentOrder AS PaymentOrder, "
+               "RPP.DatePaid AS DatePaid, RPP.Amount AS Amount, RPP.Tax AS Tax, RPP.RoomBoardAmt AS "
+               "RoomBoardAmt, "
+               "RPP.DrugAmt AS DrugAmt, RPP.OthersAmt AS OthersAmt, RPP.ORAmt AS ORAmt, RPP.APVNum AS "
+               "APVNum, "
+               "%1 AS Cash, 0 AS Purged, NULL AS PurgedName, RPP.rowid AS Posted, "
+               "trim(ifnull(RPH.MemberType, '1')) AS MemberType "
+               "FROM Medicare.tbMedPayment RPP JOIN Medicare.tbMedPatient RPH ON RPH.IDNum = RPP.IDNum WHERE "
+               "%3 "
+               "UNION ALL SELECT RPX.IDNum, RPX.ORNumber, RPX.PaymentOrder, RPX.DatePaid, RPX.Amount, "
+               "RPX.Tax, "
+               "RPX.RoomBoardAmt, RPX.DrugAmt, RPX.OthersAmt, RPX.ORAmt, RPX.APVNum, %2, 1, "
+               "ifnull(RPX.PatientName, ''), -RPX.rowid, ifnull(RPX.MemberType, '1') "
+               "FROM Medicare.tbMedPurgedPayment RPX WHERE RPX.DocCode IS NULL AND %4")
+        .arg(paymentCashCentavosSql(QStringLiteral("RPP")), paymentCashCentavosSql(QStringLiteral("RPX")),
+             live, purged);
 }
 
 QString paidCentavosSql(const QString& h) {
@@ -181,12 +219,21 @@ QString claimAmountCentavosSql(const QString& h, const QString& caseRate) {
              centavoSum(QStringLiteral("ifnull(ClaimDP.MedicarePF, 0)")), h, hospitalOwedDoctorsFeesSql(h));
 }
 
-QString claimPaidCentavosSql(const QString& h, const QString& caseRate, const QString& payments) {
+QString claimPaidCentavosSql(const QString& h, const QString& caseRate, const QString& payments,
+                             const QString& doctorsTest) {
     return QStringLiteral(
                "(ifnull(%1, 0) + CASE WHEN %2 AND %5 THEN ifnull((SELECT %3 FROM Medicare.tbMedDoctors "
-               "ClaimDQ WHERE ClaimDQ.IDNum = %4.IDNum), 0) ELSE 0 END)")
+               "ClaimDQ WHERE ClaimDQ.IDNum = %4.IDNum%6), 0) ELSE 0 END)")
         .arg(payments, caseRate, centavoSum(QStringLiteral("ifnull(ClaimDQ.Payment, 0)")), h,
-             hospitalOwedDoctorsFeesSql(h));
+             hospitalOwedDoctorsFeesSql(h),
+             doctorsTest.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(doctorsTest));
+}
+
+QString claimRefundedCentavosSql(const QString& h) {
+    return QStringLiteral(
+               "(CAST(round(ifnull(%1.TotalRefunded, 0) * 100) AS INTEGER) + CASE WHEN %2 AND %3 THEN "
+               "CAST(round(ifnull(%1.DoctorRefunded, 0) * 100) AS INTEGER) ELSE 0 END)")
+        .arg(h, caseRateClaimSql(h), hospitalOwedDoctorsFeesSql(h));
 }
 
 QString claimMemberNameSql(const QString& header) {

@@ -56,7 +56,16 @@ QString claimPaidCentavosSql(const QString& header);
 // both, and `payments` the SQL of its insurer payments with their tax (paidCentavosSql, or "0"
 // where the statement keeps only claims without a payment).
 QString claimAmountCentavosSql(const QString& header, const QString& caseRate);
-QString claimPaidCentavosSql(const QString& header, const QString& caseRate, const QString& payments);
+// `doctorsTest`, when given, is a condition over the doctors' row aliased ClaimDQ that keeps the
+// doctors' payments counted (a date cut-off, as the insurer payments in `payments` have theirs).
+QString claimPaidCentavosSql(const QString& header, const QString& caseRate, const QString& payments,
+                             const QString& doctorsTest = {});
+
+// What was refunded on a claim, in whole centavos, as SQL over the claim header aliased `header`
+// (a row of Medicare.tbMedPatient): the amount refunded, and the doctors' refund where the
+// doctors' payments count on the claim's paid side (claimPaidCentavosSql), so that a refund is
+// taken off the side that counted the payment it gives back.
+QString claimRefundedCentavosSql(const QString& header);
 
 // Whether the hospital files a claim ("Hosp Claim" Yes on its computation), as SQL over its
 // Medicare.tbMedActual row aliased `computation`. A claim the member files (No) is paid by the
@@ -98,6 +107,26 @@ QString amountHoldsTaxSql();
 // split, tax included) and its draw on the receipt (the split less the tax).
 QString paymentCreditCentavosSql(const QString& row);
 QString paymentCashCentavosSql(const QString& row);
+
+// Whether the insurer holds a transmitted claim as received, as SQL over the claim header aliased
+// `header`: a refiled claim (TagRefiled 1) once its refiled receipt (PHICRefiledReceived) is
+// recorded; any other once its receipt (PHICReceived) is recorded and it was not returned to the
+// hospital since (isTagRTH).
+QString claimReceivedSql(const QString& header);
+
+// The insurer payments posted under the receipts, for the lists of a receipt's postings: the
+// payments of the claims of one member type (`memberType`, the SQL of the member-type code as
+// text) and the payments that purged claims of that type left on their receipts
+// (Medicare.tbMedPurgedPayment, the doctors' fee payments among them left out, as the live lists
+// leave them out). Columns: IDNum, ORNumber, PaymentOrder, DatePaid, Amount, Tax, RoomBoardAmt,
+// DrugAmt, OthersAmt, ORAmt, APVNum, Cash (the draw on the receipt in centavos,
+// paymentCashCentavosSql), Purged (1 for a purged claim's payment) and PurgedName (the patient's
+// name kept at the purge; NULL otherwise), Posted (the order of posting) and MemberType. With an
+// empty `memberType`, every member type.
+QString receiptPostingsSql(const QString& memberType);
+// The temporary view temp.ReceiptPostings of every connection: receiptPostingsSql of every member
+// type, for the report templates' queries.
+QString receiptPostingsViewSql();
 
 // The temporary view temp.PaymentFigures of every connection, for the report templates' queries:
 // one row per payment, IDNum, ORNumber, PaymentOrder, DatePaid, CreditCentavos, CashCentavos and

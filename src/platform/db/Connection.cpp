@@ -1007,6 +1007,10 @@ void Connection::ensureClaimPeople() {
     if (!figures.isEmpty() && figures.at(0, 0).toInt() == 7) {
         execute(claimFiguresViewSql());
         execute(paymentFiguresViewSql());
+        const Recordset purged =
+            query(QStringLiteral("SELECT count(*) FROM Medicare.sqlite_master WHERE type = 'table' AND name "
+                                 "= 'tbMedPurgedPayment'"));
+        if (!purged.isEmpty() && purged.at(0, 0).toInt() == 1) execute(receiptPostingsViewSql());
     }
 }
 

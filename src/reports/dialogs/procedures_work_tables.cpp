@@ -137,29 +137,31 @@ db::Statement paymentStatusRows(const db::Params& args, const StatusFill& f) {
     const QString end = workDay(args, 1, where);
     const QString memberType = db::trimmedTextArg(args, 2);
     const QString user = workUser(args, 3, where);
-    return {QStringLiteral(
-                "WITH claims AS MATERIALIZED ("
-                " SELECT m.IDNum AS IDNum, %1 AS PatientName, ifnull(m.MemberType, '1') AS MemberType, "
-                " %4 AS AdmDate, %5 AS DcrDate, %2 AS Claim, "
-                " (SELECT ifnull(sum(p.CreditCentavos), 0) "
-                "  FROM temp.PaymentFigures p WHERE p.IDNum = m.IDNum "
-                "  AND (?5 OR substr(ifnull(p.DatePaid, ''), 1, 10) <= ?3)) + CASE WHEN %6 THEN "
-                " (SELECT ifnull(sum(CAST(round(ifnull(d.Payment, 0) * 100) AS INTEGER)), 0) "
-                "  FROM Medicare.tbMedDoctors d WHERE d.IDNum = m.IDNum "
-                "  AND (?5 OR substr(ifnull(d.DatePaid, ''), 1, 10) <= ?3)) ELSE 0 END AS Paid "
-                " FROM %3 WHERE (?6 OR ifnull(m.MemberType, '1') = ?4)), "
-                "statuses AS (SELECT claims.*, CASE WHEN Paid = 0 THEN 'N' WHEN Paid < Claim THEN 'U' "
-                "WHEN Paid > Claim THEN 'O' ELSE 'F' END AS Status FROM claims) "
-                "SELECT ?1, IDNum, Status, PatientName, MemberType, AdmDate, DcrDate, Claim / 100.0, Paid / "
-                "100.0, "
-                "(Claim - Paid) / 100.0 FROM statuses WHERE instr(?7, Status) > 0")
-                .arg(claimName(), shared::claimAmountCentavosSql(QStringLiteral("m")), claimsOfPeriod(8),
-                     shared::claimAdmissionSql(QStringLiteral("m")),
-                     shared::claimDischargeSql(QStringLiteral("m")),
-                     shared::caseRateClaimSql(QStringLiteral("m"))),
-            {user, start, end, memberType, f.updated ? 1 : 0, f.allMemberTypes ? 1 : 0,
-             QString::fromLatin1(f.statuses), dayAfter(end)},
-            where};
+    return {
+        QStringLiteral(
+            "WITH claims AS MATERIALIZED ("
+            " SELECT m.IDNum AS IDNum, %1 AS PatientName, ifnull(m.MemberType, '1') AS MemberType, "
+            " %4 AS AdmDate, %5 AS DcrDate, %2 AS Claim, "
+            " %6 AS Paid "
+            " FROM %3 WHERE (?6 OR ifnull(m.MemberType, '1') = ?4)), "
+            "statuses AS (SELECT claims.*, CASE WHEN Paid = 0 THEN 'N' WHEN Paid < Claim THEN 'U' "
+            "WHEN Paid > Claim THEN 'O' ELSE 'F' END AS Status FROM claims) "
+            "SELECT ?1, IDNum, Status, PatientName, MemberType, AdmDate, DcrDate, Claim / 100.0, Paid / "
+            "100.0, "
+            "(Claim - Paid) / 100.0 FROM statuses WHERE instr(?7, Status) > 0")
+            .arg(claimName(), shared::claimAmountCentavosSql(QStringLiteral("m")), claimsOfPeriod(8),
+                 shared::claimAdmissionSql(QStringLiteral("m")),
+                 shared::claimDischargeSql(QStringLiteral("m")),
+                 // The claim's paid figure by the one rule, each payment to the period's end.
+                 db::claimPaidCentavosSql(
+                     QStringLiteral("m"), shared::caseRateClaimSql(QStringLiteral("m")),
+                     QStringLiteral("(SELECT ifnull(sum(p.CreditCentavos), 0) FROM temp.PaymentFigures p "
+                                    "WHERE p.IDNum = m.IDNum AND (?5 OR substr(ifnull(p.DatePaid, ''), 1, "
+                                    "10) <= ?3))"),
+                     QStringLiteral("?5 OR substr(ifnull(ClaimDQ.DatePaid, ''), 1, 10) <= ?3"))),
+        {user, start, end, memberType, f.updated ? 1 : 0, f.allMemberTypes ? 1 : 0,
+         QString::fromLatin1(f.statuses), dayAfter(end)},
+        where};
 }
 
 // Replaces the user's payment-status rows by those of the period, in one transaction.

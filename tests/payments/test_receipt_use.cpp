@@ -1,0 +1,274 @@
+// A receipt's use after every click: what a purge leaves drawn on it, and the payment entry's
+// boxes after the doctors' window and after a save that keeps the window open.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <QtTest/QTest>
+
+#include "PaymentsFixture.h"
+#include "payments/frmDoctorListPatient.h"
+#include "payments/frmPayment.h"
+#include "payments/frmPaymentBatchEntry.h"
+#include "payments/payment_store.h"
+#include "shared/AdditionalClass.h"
+#include "shared/BillingLookups.h"
+#include "shared/Money.h"
+#include "support/ScriptedResponder.h"
+#include <gtest/gtest.h>
+
+using namespace payments;
+using payments_test::PaymentsFixture;
+using testing_support::ScriptedResponder;
+
+namespace {
+
+class ReceiptUse : public PaymentsFixture, public testing::Test {
+  protected:
+    ReceiptUse() {
+        // A second claim, 1002, paid from the same receipts.
+        db().executeScript(R"(
+            INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES ('H2', 'SANTOS', 'JOSE');
+            INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('1002', 'H2', '2024-03-02 08:00:00', '2024-03-06 10:00:00');
+            INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, AdmDate, DcrDate)
+              VALUES ('1002', 'H2', 'SANTOS', 'JOSE', '2024-03-02 08:00:00', '2024-03-06 10:00:00');
+            INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RevenueID, Amount) VALUES ('1002', '2024-03-06 09:00:00', 'SS', 2000);
+            INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES ('1002', 2000, 0, 0, 0);
+            INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, TaxWithheld) VALUES ('D1', 'REYES', 'JOSE', 10), ('D2', 'CRUZ', 'ANA', 10);
+        )");
+    }
+    Money used(const QString& orNumber) { return Money::fromPesos(shared::GetORAmountUsed(orNumber, {})); }
+    // What a receipt's lists of postings add up to: the OR list's amount and the payment
+    // register's rows (member type 1), in centavos.
+    Money orListAmount(const QString& orNumber) {
+        const db::Recordset rs = db().call("Medicare..Medic_ORList", {"1", orNumber});
+        return rs.isEmpty() ? Money{} : *Money::parse(rs.at(0, 3).toText());
+    }
+    Money registerAmount(const QString& orNumber) {
+        const db::Recordset rs = db().call("Medicare..MedicRep_PaymentRegister", {"1", orNumber});
+        Money total;
+        for (int r = 0; r < rs.recordCount(); ++r) total += Money::fromPesos(rs.at(r, 10).toDouble());
+        return total;
+    }
+    void purge(const QString& idNum) {
+        db().execute("UPDATE Medicare.tbMedPatient SET ForPurging = '1' WHERE IDNum = ?", {idNum});
+        ASSERT_TRUE(shared::AdditionalClass().PurgeData(idNum));
+    }
+    static void typeInto(QLineEdit* box, const QString& text) {
+        box->clear();
+        QTest::keyClicks(box, text);
+    }
+    static void typeOR(frmPayment& d, const QString& text) {
+        typeInto(d.txtPayment, text);
+        QTest::keyClick(d.txtPayment, Qt::Key_Return);
+    }
+    void request(const QString& idNum) {
+        frmPayment& w = frmPayment::instance();
+        w.setEntryMode(1);
+        w.setIdNum(idNum);
+        w.setPayment(0);
+        w.setORNumber({});
+        w.setDatePaid(QDate(2024, 4, 1));
+        w.setPaymentOrder({});
+    }
+
+    // Pays two claims and 1001's doctor from one receipt, purges 1001, then posts 1002 again from
+    // the same receipt: the receipt's use, its lists and the entry's box stay as they were.
+    void purgeSequence(const char* site) {
+        atSite(site);
+        const bool zek = QLatin1String(site) == "ZEK";
+        // 1001: 882.00 cash and 18.00 tax under OR100, 100.00 under OR200; its doctor 1,000.00
+        // under OR100. 1002: 1,960.00 cash under OR100.
+        storedPayment("1001", "OR100", 1, zek ? 900 : 882, 18);
+        storedPayment("1001", "OR200", 2, zek ? 102 : 100, 2);
+        storedPayment("1002", "OR100", 1, zek ? 2000 : 1960, 40);
+        db().execute(
+            "UPDATE Medicare.tbMedDoctors SET Payment = 1000, OrNumber = 'OR100', DatePaid = "
+            "'2024-04-01' WHERE IDNum = '1001' AND DocCode = 'D1'");
+        const Money before100 = used("OR100"), before200 = used("OR200");
+        EXPECT_EQ(before100, Money::fromPesos(882 + 1960 + 1000));
+        const Money list100 = orListAmount("OR100"), register100 = registerAmount("OR100");
+        const int dayRows =
+            db().call("Medicare..Medic_LoadListORPayment", {"OR100", "04/01/2024"}).recordCount();
+
+        purge("1001");
+        EXPECT_EQ(
+            db().query("SELECT count(*) FROM Medicare.tbMedPayment WHERE IDNum = '1001'").at(0, 0).toInt(),
+            0);
+        EXPECT_EQ(used("OR100"), before100);
+        EXPECT_EQ(used("OR200"), before200);
+        EXPECT_EQ(orListAmount("OR100"), list100);
+        EXPECT_EQ(registerAmount("OR100"), register100);
+        const db::Recordset day = db().call("Medicare..Medic_LoadListORPayment", {"OR100", "04/01/2024"});
+        ASSERT_EQ(day.recordCount(), dayRows);
+        bool listed = false;
+        for (int r = 0; r < day.recordCount(); ++r)
+            if (day.at(r, 1).toText() == "1001") {
+                listed = true;
+                EXPECT_EQ(day.at(r, 2).toText(), "O'BRIEN, ANA REYES");
+                EXPECT_EQ(day.at(r, 5).toText(), "882.00");
+                EXPECT_EQ(day.at(r, 7).toText(), "Purged");
+            }
+        EXPECT_TRUE(listed);
+        // A correction of the other claim's payment leaves it out, not the purged claim's draw.
+        EXPECT_EQ(Money::fromPesos(shared::GetORAmountUsed("OR100", "1002")), Money::fromPesos(882 + 1000));
+
+        request("1002");
+        frmPayment& w = frmPayment::instance();
+        ScriptedResponder r;
+        r.expectModal("frmPayment", [&](QDialog& d) {
+            typeOR(w, "OR100");
+            EXPECT_EQ(w.txtORAmount->text(), (Money::fromPesos(10000) - before100).format("0.00"));
+            d.reject();
+        });
+        r.expectMessage("OR # already exists", ui::Answer::Yes);
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+    }
+};
+
+TEST_F(ReceiptUse, APurgeLeavesWhatTheClaimDrewOnItsReceipts) { purgeSequence("DEMO"); }
+TEST_F(ReceiptUse, APurgeLeavesWhatTheClaimDrewOnItsReceiptsAtZek) { purgeSequence("ZEK"); }
+
+// A receipt used to its last centavo stays used after the claims it paid are purged: the entry
+// keeps its boxes locked and the batch list keeps the purged payment, which it will not take back.
+TEST_F(ReceiptUse, AReceiptUsedUpStaysUsedUpAfterAPurge) {
+    storedPayment("1001", "OR200", 1, 490, 10);
+    db().execute("UPDATE Medicare.tbMedDoctors SET Payment = 10, OrNumber = 'OR200' WHERE DocCode = 'D1'");
+    EXPECT_EQ(used("OR200"), Money::fromPesos(500));
+    purge("1001");
+    EXPECT_EQ(used("OR200"), Money::fromPesos(500));
+    request("1002");
+    frmPayment& w = frmPayment::instance();
+    ScriptedResponder r;
+    r.expectModal("frmPayment", [&](QDialog& d) {
+        typeOR(w, "OR200");
+        EXPECT_EQ(w.txtORAmount->text(), "0.00");
+        EXPECT_TRUE(w.txtRoomBoard->isReadOnly());
+        EXPECT_FALSE(w.cmdAutoAllocate->isEnabled());
+        d.reject();
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+
+    frmPaymentBatchEntry& b = frmPaymentBatchEntry::instance();
+    ScriptedResponder br;
+    br.expectModal("frmPaymentBatchEntry", [&](QDialog& d) {
+        b.dtPayment->setDate(QDate(2024, 4, 1));
+        typeInto(b.txtPayment, "OR200");
+        b.cmdOK->click();
+        ASSERT_EQ(b.flexMSHList->rowCount(), 1);
+        EXPECT_EQ(b.flexMSHList->item(0, frmPaymentBatchEntry::cStatus)->text(), "Purged");
+        EXPECT_EQ(b.txtORAmount->text(), "10.00");  // the list's own rule: the day's payments only
+        b.flexMSHList->setCurrentCell(0, frmPaymentBatchEntry::cAdmNum);
+        b.cmdDelete->click();
+        d.reject();
+    });
+    br.expectMessage("Pls make sure that the ORNumber", ui::Answer::Yes);
+    br.expectMessage("Claim 1001 was purged");
+    ui::showModal(b);
+    EXPECT_TRUE(br.allAnswered());
+    EXPECT_EQ(used("OR200"), Money::fromPesos(500));
+}
+
+// A case-rate claim's split typed, then its doctors paid from "View Doctor" under the same
+// receipt, then saved and reopened: every box shows the receipt less all that was drawn on it.
+TEST_F(ReceiptUse, TheReceiptBoxCountsTheDoctorsPaidFromViewDoctor) {
+    db().execute("UPDATE Medicare.tbMedActual SET PackageID = 2 WHERE IDNum = '1001'");
+    request("1001");
+    frmPayment& w = frmPayment::instance();
+    frmDoctorListPatient& doctors = frmDoctorListPatient::instance();
+    ScriptedResponder r;
+    r.expectModal("frmPayment", [&](QDialog&) {
+        typeOR(w, "OR100");
+        typeInto(w.txtRoomBoard, "300");
+        typeInto(w.txtDrugs, "400");
+        typeInto(w.txtOthers, "150");
+        typeInto(w.txtORAmt, "50");
+        typeInto(w.txtTax, "18.00");
+        EXPECT_EQ(w.txtEntry->text(), "882.00");
+        EXPECT_EQ(w.txtORAmount->text(), "9118.00");
+        w.cmdDoctorsPayment->click();
+        EXPECT_EQ(w.txtEntry->text(), "2382.00");
+        EXPECT_EQ(w.txtORAmount->text(), "7618.00");
+        // Doctors paid again with nothing of the split typed: the box still shows the receipt.
+        typeInto(w.txtRoomBoard, "");
+        typeInto(w.txtDrugs, "");
+        typeInto(w.txtOthers, "");
+        typeInto(w.txtORAmt, "");
+        typeInto(w.txtTax, "");
+        EXPECT_EQ(w.txtORAmount->text(), "8500.00");
+        typeInto(w.txtRoomBoard, "300");
+        typeInto(w.txtDrugs, "400");
+        typeInto(w.txtOthers, "150");
+        typeInto(w.txtORAmt, "50");
+        typeInto(w.txtTax, "18.00");
+        w.cmdSave->click();
+    });
+    r.expectModal("frmDoctorListPatient", [&](QDialog& d) {
+        doctors.cmdAddPayment->click();
+        doctors.gridDoctors->item(0, frmDoctorListPatient::cPayment)->setText("1000");
+        doctors.gridDoctors->item(1, frmDoctorListPatient::cPayment)->setText("500");
+        doctors.cmdSave->click();
+        d.reject();
+    });
+    r.expectMessage("Do you want to update all payments", ui::Answer::No);
+    ui::showModal(w);
+    ASSERT_TRUE(r.allAnswered());
+    EXPECT_EQ(Money::fromPesos(10000) - used("OR100"), Money::fromPesos(7618));
+
+    // Reopened to correct the payment, the receipt box reads the same.
+    const double stored = db().query("SELECT Amount FROM Medicare.tbMedPayment").at(0, 0).toDouble();
+    w.setEntryMode(2);
+    w.setPayment(stored);
+    w.setORNumber("OR100");
+    w.setPaymentOrder("1");
+    ScriptedResponder e;
+    e.expectModal("frmPayment", [&](QDialog& d) {
+        EXPECT_EQ(w.txtEntry->text(), "2382.00");
+        EXPECT_EQ(w.txtORAmount->text(), "7618.00");
+        d.reject();
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(e.allAnswered());
+}
+
+// Site GWA keeps the window open after a save: the next payment starts from the receipt and the
+// claim's payments as they now stand, and a second save draws on what the first left.
+TEST_F(ReceiptUse, AtGwaTwoPaymentsInARowStartFromWhatTheFirstLeft) {
+    atSite("GWA");
+    db().execute(
+        "INSERT INTO Billing.tbCashORMaster (RefNum, RevenueID, IDNum, Amount) VALUES ('OR100', 'MU', "
+        "'CASH', 10000)");
+    request("1001");
+    frmPayment& w = frmPayment::instance();
+    ScriptedResponder r;
+    r.expectModal("frmPayment", [&](QDialog& d) {
+        typeOR(w, "OR100");
+        EXPECT_EQ(w.txtORAmount->text(), "10000.00");
+        w.cmdAutoAllocate->click();
+        w.cmdSave->click();
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_EQ(w.txtORAmount->text(), "9118.00");
+        EXPECT_EQ(w.lblPayment[1]->text(), " 900.00");
+        // The second payment under the same receipt: the clerk confirms the receipt again.
+        typeOR(w, "OR100");
+        typeInto(w.txtRoomBoard, "100");
+        typeInto(w.txtTax, "2");
+        EXPECT_EQ(w.txtORAmount->text(), "9020.00");
+        w.cmdSave->click();
+        EXPECT_EQ(w.txtORAmount->text(), "9020.00");
+        EXPECT_EQ(w.lblPayment[1]->text(), " 1000.00");
+        d.reject();
+    });
+    r.expectMessage("Do you want to update all payments", ui::Answer::No);
+    r.expectMessage("OR # already exists", ui::Answer::Yes);
+    r.expectMessage("Do you want to update all payments", ui::Answer::No);
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(Money::fromPesos(10000) - used("OR100"), Money::fromPesos(9020));
+}
+
+}  // namespace
