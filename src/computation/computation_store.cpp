@@ -198,8 +198,10 @@ SavedFlags savedFlags(const QString& idNumber) {
                        "ifnull(isCataract, 0) AS isCataract FROM Medicare.tbMedActual WHERE IDNum = ?"),
         {idNumber}, "GetPTB");
     if (rs.isEmpty()) return {};
-    return {rs[QStringLiteral("isPTB")].toText(), rs[QStringLiteral("isMaximize")].toBool(),
-            rs[QStringLiteral("isCataract")].toBool()};
+    // "Hosp Claim" No however it was stored ("n", " N "), as every other reader of the claim counts it.
+    QString isPTB = rs[QStringLiteral("isPTB")].toText();
+    if (isPTB.trimmed().compare(QLatin1String("N"), Qt::CaseInsensitive) == 0) isPTB = QStringLiteral("N");
+    return {isPTB, rs[QStringLiteral("isMaximize")].toBool(), rs[QStringLiteral("isCataract")].toBool()};
 }
 
 bool checkIsDistribute(const QString& idNum) {

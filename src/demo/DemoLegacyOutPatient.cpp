@@ -72,7 +72,7 @@ void writeDemoLegacyOutPatient(db::Connection& conn, const DemoOptions& options,
                 "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, "
                 "Sex, BirthDate, AdmDate, DcrDate, MemberNumber, MemberType, UserID, DateSaved, isFiled, "
                 "IsPTB) SELECT ?1, P.HospNum, M.LastName, M.FirstName, M.MiddleName, M.Sex, "
-                "M.BirthDate, P.AdmDate, P.DcrDate, printf('02%010d', ?2), ?3, ?4, P.AdmDate, 0, 'Y' "
+                "M.BirthDate, P.AdmDate, P.DcrDate, printf('02%010d', ?2), ?3, ?4, P.AdmDate, 0, 0 "
                 "FROM Patient_Data.tbOutPatient P JOIN Patient_Data.tbMaster M ON M.HospNum = "
                 "P.HospNum WHERE P.IDNum = ?1"),
             {idNum, 8100001 + i, QString::number(1 + i % 4),
@@ -201,7 +201,7 @@ void writeLegacyOutPatientCases(db::Connection& conn, const DemoOptions& options
                 "BirthDate, AdmDate, DcrDate, MemberNumber, MemberType, UserID, DateSaved, isFiled, IsPTB) "
                 "SELECT P.IDNum, P.HospNum, C.LastName, C.FirstName, C.MiddleName, C.Sex, C.BirthDate, "
                 "P.AdmDate, "
-                "P.DcrDate, C.MemberNumber, ?2, 'CLERK1', P.DcrDate, 0, 'Y' FROM Patient_Data.tbPatient P "
+                "P.DcrDate, C.MemberNumber, ?2, 'CLERK1', P.DcrDate, 0, 0 FROM Patient_Data.tbPatient P "
                 "JOIN "
                 "Medicare.tbMedPatient C ON C.IDNum = ?3 WHERE P.IDNum = ?1"),
             {stay, memberType, idNum});

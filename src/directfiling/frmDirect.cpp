@@ -34,6 +34,7 @@
 #include "entry/common/MemberBoxes.h"
 #include "entry/common/OptionCodes.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EntriesSnapshot.h"
 #include "platform/ui/EntryGrid.h"
 
 namespace directfiling {
@@ -610,8 +611,10 @@ void frmDirect::showEvent(QShowEvent* event) {
 }
 
 bool frmDirect::askToClose() {
-    return isSaved || ui::msgBox(QStringLiteral("Are you sure to exit?"), ui::Buttons::YesNo, {},
-                                 ui::Icon::Question) == ui::Answer::Yes;
+    // Asked unless the window holds just what it last stored.
+    const bool unsaved = !isSaved || ui::entriesSnapshot(*this, {fraPrint, fraWaiver}) != storedEntries_;
+    return !unsaved || ui::msgBox(QStringLiteral("Are you sure to exit?"), ui::Buttons::YesNo, {},
+                                  ui::Icon::Question) == ui::Answer::Yes;
 }
 
 void frmDirect::closeEvent(QCloseEvent* event) {

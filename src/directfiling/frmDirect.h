@@ -50,6 +50,7 @@ class frmDirect : public QDialog,
     void setIdNum(const QString& idNum) { idNum_ = idNum; }
 
     bool isSaved = false;
+    QString storedEntries_;  // the entries as the last store left them
     // Doctors of the claim beyond the rows of their kind: named once the window is loaded, and
     // kept by the save.
     QStringList unplacedDoctors;

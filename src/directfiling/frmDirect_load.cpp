@@ -125,6 +125,7 @@ void frmDirect::Form_Load() {
     shownOnce_ = true;
     unplacedNamed_ = false;
     isSaved = false;
+    storedEntries_.clear();
     notDischarged_ = false;
     blnToEmployerNumber = false;
     blnToEmployerName = false;

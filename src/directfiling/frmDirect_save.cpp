@@ -22,6 +22,7 @@
 #include "platform/db/DbError.h"
 #include "platform/hospital/ClaimRecordComputedInputs.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EntriesSnapshot.h"
 #include "platform/ui/EntryGrid.h"
 #include "reportviewer/frmView3.h"
 #include "shared/AppContext.h"
@@ -266,8 +267,11 @@ void frmDirect::cmdPrintClaim_Click() {
 void frmDirect::Command3_Click() { fraPrint->hide(); }
 
 void frmDirect::cmdPrint_Click() {
-    if (!storeClaim(false, true)) return;
+    // The print stores the claim as Save does, its days included, so the form prints what the
+    // window shows and nothing typed is left unsaved behind a print.
+    if (!storeClaim(true, true)) return;
     isSaved = true;
+    storedEntries_ = ui::entriesSnapshot(*this, {fraPrint, fraWaiver});
     entry::helpers::BusyScope busy(lblStatus, QStringLiteral("Generating Form II..."));
     connected(shared::ClaimRecord()).PrepareForPrint(idNum_, shared::employeeCode());
     shared::SetPayToOption(optDC[0]->isChecked() ? QStringLiteral("Pay to the Doctor")

@@ -7,8 +7,10 @@
 #include "claimprint/procedures.h"
 #include "computation/procedures.h"
 #include "demo/DemoHospital.h"
+#include "entry/acr/frmEntryACR.h"
 #include "entry/common/EntryLinks.h"
 #include "entry/common/procedures.h"
+#include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
@@ -16,6 +18,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
+#include "reference/procedures.h"
 #include "reportviewer/ReportGlobals.h"
 #include "reportviewer/frmViewForm2.h"
 #include "reportviewer/procedures.h"
@@ -72,10 +75,11 @@ struct PrintingDemo {
     std::optional<ui::ResponderScope> scope;
     bool signedIn = false;
 
-    PrintingDemo() {
+    explicit PrintingDemo(const QString& site = {}) {
         demo::DemoOptions options;
         options.admissions = 400;
         options.today = QDate(2015, 6, 30);
+        options.site = site;
         demo::buildDemoHospital(database.db(), options);
         context.context().session = testing_support::makeSession(database.take());
         context.context().session->setPasswordDeptCode("8");
@@ -231,5 +235,56 @@ TEST(DemoPrints, FormTwoOfCaseRateClaimsTotalsWhatTheClaimAsksFor) {
             EXPECT_DOUBLE_EQ(shared::GetPostedInsurerShare(c, id), computed) << id.toStdString();
             EXPECT_EQ(page.at(46), money(rs.at(0, 4).toDouble())) << id.toStdString();
         }
+    }
+}
+
+// Every claim of the demo hospital, at its own site and at ZEK, opens in its generation's entry
+// window (by its admission date), saves untouched and prints its Form II: the demo stores its
+// claims as the entry stores them. A visit's days box, which may open empty, is typed as the clerk
+// types it.
+TEST(DemoPrints, EveryClaimOpensInItsEntrySavesUntouchedAndPrintsFormTwo) {
+    for (const QString& site : {QString(), QStringLiteral("ZEK")}) {
+        SCOPED_TRACE(site.toStdString());
+        PrintingDemo demo(site);
+        ASSERT_TRUE(demo.signedIn);
+        auto& context = demo.context.context();
+        db::Connection& c = context.db();
+        context.settings.isAllowUserVerification = false;  // the supervisor's check has tests of its own
+        reference::registerReferenceProcedures(c.procedures());
+        shared::connectHospitalComponents(c.connectionString());
+        const QDate forms = context.settings.FormsImplementationDate.date();
+        const QDate caseRates = context.settings.ACRFormsImplementationDate.date();
+        const db::Recordset claims = c.query(QStringLiteral(
+            "SELECT P.IDNum, coalesce(A.AdmDate, O.AdmDate) FROM Medicare.tbMedPatient P LEFT JOIN "
+            "Patient_Data.tbPatient A ON A.IDNum = P.IDNum LEFT JOIN Patient_Data.tbOutPatient O ON "
+            "O.IDNum = P.IDNum WHERE coalesce(A.AdmDate, O.AdmDate) IS NOT NULL ORDER BY P.IDNum"));
+        ASSERT_GT(claims.recordCount(), 100);
+        int outPatients = 0;
+        for (int r = 0; r < claims.recordCount(); ++r) {
+            const QString id = claims.at(r, 0).toText();
+            const QDate admitted = claims.at(r, 1).toDateTime().date();
+            outPatients += id.endsWith(QLatin1Char('B')) ? 1 : 0;
+            std::unique_ptr<entry::EntryWindow> w;
+            if (admitted < forms)
+                w = std::make_unique<entry::frmOldEntry>();
+            else if (admitted < caseRates)
+                w = std::make_unique<entry::frmEntry>();
+            else
+                w = std::make_unique<entry::frmEntryACR>();
+            demo.clerk.messages.clear();
+            w->setIdNum(id);
+            w->Form_Load();
+            ASSERT_EQ(w->txtPatInfo[0]->text().trimmed(), id) << demo.clerk.messages.join('\n').toStdString();
+            if (w->txtDays->text().trimmed().isEmpty()) w->txtDays->setText(QStringLiteral("0"));
+            w->cmdSave_Click();
+            EXPECT_TRUE(w->blnEntrySaved)
+                << id.toStdString() << ": " << demo.clerk.messages.join('\n').toStdString();
+            const int before = demo.clerk.pages + int(demo.clerk.windows.count("frmForm2"));
+            claimprint::PrintClaimForm2(id, 3, 0);
+            EXPECT_GT(demo.clerk.pages + int(demo.clerk.windows.count("frmForm2")), before)
+                << id.toStdString() << ": " << demo.clerk.messages.join('\n').toStdString();
+        }
+        // The first generation's out-patient claims are among them.
+        EXPECT_GT(outPatients, 20);
     }
 }

@@ -38,6 +38,8 @@
 #include "shared/procedures.h"
 #include "support/Screenshot.h"
 #include "support/SignedIn.h"
+#include "transmittal/eclaims_store.h"
+#include "transmittal/procedures.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,7 +168,8 @@ TEST_F(EntryRoad, AClaimOfAPatientStillConfinedKeepsItsDischarge) {
     first->cmdSave_Click();
     ASSERT_TRUE(first->blnEntrySaved) << clerk_.messages.join('\n').toStdString();
     const QString saved = storedDischarge();
-    EXPECT_EQ(db::parseDateTime(saved), QDateTime(today, QTime(0, 0)));
+    // Today, at the time of day the window showed.
+    EXPECT_EQ(db::parseDateTime(saved).date(), today);
 
     for (int round = 1; round <= 2; ++round) {
         auto again = openEntry(id);
@@ -543,3 +546,51 @@ TEST_F(EntryRoad, ACardiologistsSharesAreKeptAsTyped) {
 }
 
 }  // namespace
+
+// A claim the hospital discharged at a time of day keeps that time: the entry shows and stores it,
+// a reopened save keeps it, Form II prints it beside the admission's and the eClaims file sends it.
+TEST_F(EntryRoad, ADischargeKeepsTheTimeTheHospitalRecorded) {
+    QString id =
+        freshClaim(QStringLiteral("tbPatient"), QStringLiteral("strftime('%H:%M', A.DcrDate) = '08:00'"));
+    if (id == QLatin1String("<none>"))
+        id = freshClaim(QStringLiteral("tbPatient"),
+                        QStringLiteral("A.DcrDate IS NOT NULL AND strftime('%H:%M', A.DcrDate) <> '00:00'"));
+    ASSERT_NE(id, "<none>");
+    const QDateTime discharged =
+        db::parseDateTime(one("SELECT DcrDate FROM Patient_Data.tbPatient WHERE IDNum = ?", {id}));
+    const QDateTime admitted =
+        db::parseDateTime(one("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?", {id}));
+    const auto stored = [&] {
+        return db::parseDateTime(one("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = ?", {id}));
+    };
+    for (int round = 1; round <= 2; ++round) {
+        auto w = openEntry(id);
+        EXPECT_EQ(w->dpDcrTime->time(), discharged.time()) << round;
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved) << round << clerk_.messages.join('\n').toStdString();
+        EXPECT_EQ(stored(), discharged) << round;
+    }
+    clerk_.pdfName = QStringLiteral("form2-discharge-time");
+    openEntry(id)->cmdPrintClaim_Click();
+    ASSERT_FALSE(clerk_.pages.empty()) << clerk_.messages.join('\n').toStdString();
+    const auto time = [](const QDateTime& t) { return QLocale::c().toString(t.time(), "hh:mm AP"); };
+    EXPECT_EQ(lastPage().at(25), mdy(discharged.date()));
+    EXPECT_EQ(lastPage().at(27), time(discharged));
+    if (admitted.time() != QTime(0, 0)) {
+        EXPECT_EQ(lastPage().at(26), time(admitted));
+    }
+
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET TransmittalNum = 'T71', TagTransmittal = 1, TransDate = getdate(), "
+        "MemberNumber = coalesce(nullif(MemberNumber, ''), 'M-' || IDNum) WHERE IDNum = ?",
+        {id});
+    transmittal::registerTransmittalProcedures(db().procedures());
+    QTemporaryDir folder;
+    QFile file(transmittal::writeEClaimsFile(folder.path(), QStringLiteral("T71")).path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray xml = file.readAll();
+    EXPECT_TRUE(xml.contains(QStringLiteral("pDischargeTime=\"%1\"")
+                                 .arg(discharged.time().toString(QStringLiteral("HH:mm")))
+                                 .toUtf8()))
+        << xml.left(3000).toStdString();
+}

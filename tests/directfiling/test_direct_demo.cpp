@@ -83,8 +83,10 @@ TEST(DirectFilingDemo, TheDirectFilersOpenAtEverySiteAsTheClerkSeesThem) {
             testing_support::saveScreenshot(
                 w, QStringLiteral("demo_frmDirect_%1_%2").arg(QLatin1String(site)).arg(tab));
         }
-        w.isSaved = true;
+        // Nothing was stored from the window: Close asks.
+        responder.expectMessage("Are you sure to exit?", ui::Answer::Yes);
         w.close();
+        EXPECT_TRUE(responder.allAnswered()) << site;
     }
 }
 

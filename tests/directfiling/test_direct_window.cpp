@@ -641,3 +641,57 @@ TEST_F(DirectFixture, TheWindowHasItsWholeSizeBeforeItFirstSpeaks) {
     EXPECT_TRUE(onScreenWhenSpoken);
     EXPECT_EQ(w->width(), whole);
 }
+
+// The print stores what it prints, the days typed over the stored ones included, as Save does;
+// Close and Esc then ask only when an entry changed after that store, and a change kept by an
+// answer No is stored by the next print.
+TEST_F(DirectFixture, APrintStoresItsDaysAndCloseAsksAfterAnyLaterChange) {
+    context().settings.IsAllowEditPatientDays = true;
+    db().execute("UPDATE Medicare.tbMedPatient SET PatientDays = 4 WHERE IDNum = '9000001D'");
+    auto days = [&] { return one("SELECT PatientDays FROM Medicare.tbMedPatient WHERE IDNum = '9000001D'"); };
+    {
+        auto w = open("9000001D");
+        w->show();
+        ASSERT_EQ(w->txtDays->text(), "4");
+        w->txtDays->setText("7");
+        w->cmdPrint_Click();
+        ASSERT_EQ(printed.size(), 1u);
+        EXPECT_EQ(days(), "7");
+        static_cast<QDialog*>(w.get())->reject();  // Esc after the print: nothing is unsaved
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_TRUE(responder_.messages().empty());
+    }
+    const struct {
+        const char* what;
+        std::function<void(frmDirect&)> change;
+        const char* stored;  // what the next print stores
+    } changes[] = {
+        {"days", [](frmDirect& w) { w.txtDays->setText("9"); },
+         "SELECT PatientDays FROM Medicare.tbMedPatient"},
+        {"a fee", [](frmDirect& w) { w.geDoctors->setTextMatrix(1, 3, "2,500.00"); },
+         "SELECT ActualPF FROM Medicare.tbMedDoctors WHERE DocCode = 'D1' AND IDNum = '9000001D'"},
+        {"a diagnosis", [](frmDirect& w) { w.geDx->setTextMatrix(1, 1, "TYPHOID FEVER"); },
+         "SELECT count(*) FROM Medicare.tbMedDiagnosis WHERE Diagnosis = 'TYPHOID FEVER'"},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        auto w = open("9000001D");
+        w->show();
+        w->cmdPrint_Click();
+        const QString before = one(c.stored);
+        c.change(*w);
+        responder_.expectMessage("Are you sure to exit?", ui::Answer::No);
+        static_cast<QDialog*>(w.get())->reject();
+        EXPECT_TRUE(w->isVisible());
+        responder_.expectMessage("Are you sure to exit?", ui::Answer::No);
+        w->close();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(one(c.stored), before);
+        w->cmdPrint_Click();
+        EXPECT_NE(one(c.stored), before);
+        static_cast<QDialog*>(w.get())->reject();
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_TRUE(responder_.allAnswered());
+    }
+    EXPECT_EQ(days(), "9");
+}

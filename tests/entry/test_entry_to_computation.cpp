@@ -452,3 +452,74 @@ TEST_F(EnteredThenComputed, ATrackingNumberIsAskedForOnlyWithFiguresASaveWouldSt
     }
     check.setUnreachable(false);
 }
+
+// Who files a computed claim is read one way by the window and by the check that guards its save:
+// an answer stored empty (before the choice was kept), null, in lower case or with blanks shows
+// as the check reads it, so the untouched window saves and prints in every generation, the claim
+// entered before or not yet; and the answer the clerk changes is still refused.
+TEST_F(EnteredThenComputed, WhoFilesReadsAsItsCheckReadsItInEveryGeneration) {
+    const struct {
+        const char* stored;  // the computation's "Hosp Claim"; nullptr is null
+        bool memberFiles;    // PTB "Yes"
+    } answers[] = {{"", false},  {nullptr, false}, {"n", true}, {" N ", true},
+                   {"Y", false}, {"y", false},     {"N", true}};
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<entry::EntryWindow>()> open;
+    } windows[] = {
+        {"case-rate entry", [&] { return std::unique_ptr<entry::EntryWindow>(open("1001")); }},
+        {"second generation", [&] { return std::unique_ptr<entry::EntryWindow>(openSecond("1001")); }},
+        {"first generation", [&] { return std::unique_ptr<entry::EntryWindow>(openFirst("1001")); }},
+    };
+    for (int generation = 0; generation < 3; ++generation)
+        for (const bool entered : {false, true})
+            for (const auto& a : answers) {
+                const auto& window = windows[generation];
+                SCOPED_TRACE(QStringLiteral("%1, %2, isPTB %3")
+                                 .arg(QLatin1String(window.name), entered ? "entered" : "not entered",
+                                      a.stored ? QStringLiteral("'%1'").arg(a.stored) : "null")
+                                 .toStdString());
+                for (const char* table : {"tbMedPatient", "tbMedActual", "tbMedClaim", "tbMedDoctors"})
+                    db().execute(QStringLiteral("DELETE FROM Medicare.%1").arg(QLatin1String(table)));
+                ASSERT_EQ(computation::saveComputation(computed1001()).outcome,
+                          computation::SaveOutcome::Saved);
+                if (entered) {
+                    auto w = window.open();
+                    w->cmdSave_Click();
+                    ASSERT_TRUE(w->blnEntrySaved);
+                    // The header says the other answer: the computation's holds.
+                    db().execute("UPDATE Medicare.tbMedPatient SET IsPTB = ? WHERE IDNum = '1001'",
+                                 {a.memberFiles ? 0 : 1});
+                }
+                db().execute("UPDATE Medicare.tbMedActual SET isPTB = ? WHERE IDNum = '1001'",
+                             {a.stored ? db::Value(QString::fromLatin1(a.stored)) : db::Value()});
+                if (generation == 0) {
+                    // The computation shows the same answer: its "Hosp Claim" No is PTB "Yes".
+                    auto& computed = compute();
+                    EXPECT_EQ(computed.optPTB[0]->isChecked(), a.memberFiles);
+                    computed.hide();
+                }
+                {
+                    auto w = window.open();
+                    EXPECT_EQ(w->optPTBYes->isChecked(), a.memberFiles);
+                    EXPECT_EQ(w->optPTBNo->isChecked(), !a.memberFiles);
+                    w->cmdPrint_Click();
+                    EXPECT_TRUE(w->blnEntrySaved);
+                    EXPECT_EQ(printed.size(), 1u);
+                    printed.clear();
+                }
+                {
+                    auto w = window.open();
+                    w->cmdSave_Click();
+                    EXPECT_TRUE(w->blnEntrySaved);
+                    EXPECT_EQ(one("SELECT IsPTB FROM Medicare.tbMedPatient WHERE IDNum = '1001'"),
+                              a.memberFiles ? "1" : "0");
+                }
+                auto w = window.open();
+                (a.memberFiles ? w->optPTBNo : w->optPTBYes)->setChecked(true);
+                responder_.expectMessage("who files the claim");
+                w->cmdSave_Click();
+                EXPECT_FALSE(w->blnEntrySaved);
+                EXPECT_TRUE(responder_.allAnswered());
+            }
+}

@@ -981,3 +981,100 @@ TEST_F(EntryWindowTest, UpdateOrderCountsTheDoctorsItPlacesOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A new admission's claim is stored with the discharge time the window shows, the hospital's
+// unless the clerk changed it (to the last minute of the day, or to midnight), in every
+// generation, and keeps it through a reopened save.
+TEST_F(EntryWindowTest, TheDischargeIsStoredAtTheTimeTheWindowShows) {
+    const QString discharge = "SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = '1001'";
+    const struct {
+        QTime typed;  // invalid: the hospital's, as shown
+        const char* stored;
+    } cases[] = {{QTime(), "2024-03-05 14:00:00"},
+                 {QTime(23, 59), "2024-03-05 23:59:00"},
+                 {QTime(0, 0), "2024-03-05 00:00:00"}};
+    int generation = 0;
+    for (const auto& open : everyGeneration()) {
+        ++generation;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QStringLiteral("generation %1, %2").arg(generation).arg(c.stored).toStdString());
+            db().execute("DELETE FROM Medicare.tbMedPatient");
+            {
+                auto w = open();
+                EXPECT_EQ(w->dpDcrTime->time(), QTime(14, 0));
+                if (c.typed.isValid()) w->dpDcrTime->setTime(c.typed);
+                w->cmdSave_Click();
+                ASSERT_TRUE(w->blnEntrySaved);
+            }
+            EXPECT_EQ(one(discharge), c.stored);
+            // Reopened, the window shows the discharge by its own rule (the hospital's record where
+            // it differs), and stores what it shows.
+            auto again = open();
+            const QString shown = QDateTime(again->dtpDcr->date(), again->dpDcrTime->time())
+                                      .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            again->cmdSave_Click();
+            ASSERT_TRUE(again->blnEntrySaved);
+            EXPECT_EQ(one(discharge), shown);
+        }
+    }
+}
+
+// A print stores the claim, so Close and Esc after it ask nothing; any entry changed after the
+// print (the days, a fee, a diagnosis, the name) is unsaved again: Close asks, and No keeps the
+// window and the change, which the next print stores. So in every generation.
+TEST_F(EntryWindowTest, CloseAsksWhenAnEntryChangedAfterAPrint) {
+    context().settings.IsAllowEditPatientDays = true;
+    const struct {
+        const char* what;
+        std::function<void(entry::EntryWindow&)> change;
+        const char* stored;
+    } changes[] = {
+        {"days", [](entry::EntryWindow& w) { w.txtDays->setText("9"); },
+         "SELECT PatientDays FROM Medicare.tbMedPatient WHERE IDNum = '1001'"},
+        {"a fee", [](entry::EntryWindow& w) { w.geDoctors->setTextMatrix(1, 4, "700.00"); },
+         "SELECT group_concat(MedicarePF) FROM Medicare.tbMedDoctors WHERE IDNum = '1001'"},
+        {"a diagnosis", [](entry::EntryWindow& w) { w.geDx->setTextMatrix(1, 1, "TYPHOID FEVER"); },
+         "SELECT count(*) FROM Medicare.tbMedDiagnosis WHERE Diagnosis = 'TYPHOID FEVER'"},
+        {"the name", [](entry::EntryWindow& w) { w.txtPatInfo[2]->setText("SANTOS-CRUZ"); },
+         "SELECT LastName FROM Medicare.tbMedPatient WHERE IDNum = '1001'"},
+    };
+    int generation = 0;
+    for (const auto& open : everyGeneration()) {
+        ++generation;
+        for (const auto& c : changes) {
+            SCOPED_TRACE(QStringLiteral("generation %1, %2").arg(generation).arg(c.what).toStdString());
+            // The first generation keeps no days of its own: its days are the stay's.
+            if (generation == 3 && QLatin1String(c.what) == QLatin1String("days")) continue;
+            for (const char* table : {"tbMedPatient", "tbMedClaim", "tbMedDiagnosis", "tbMedDoctors"})
+                db().execute(QStringLiteral("DELETE FROM Medicare.%1").arg(QLatin1String(table)));
+            auto w = open();
+            w->show();
+            w->cmdPrint_Click();
+            ASSERT_TRUE(w->blnEntrySaved);
+            w->close();  // nothing unsaved: no question
+            EXPECT_FALSE(w->isVisible());
+            EXPECT_TRUE(responder_.allAnswered());
+            w = open();
+            w->show();
+            w->cmdPrint_Click();
+            const QString before = one(c.stored);
+            c.change(*w);
+            responder_.expectMessage("Are you sure", ui::Answer::No);
+            static_cast<QDialog*>(w.get())->reject();  // Esc
+            EXPECT_TRUE(w->isVisible());
+            responder_.expectMessage("Are you sure", ui::Answer::No);
+            w->close();
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(one(c.stored), before);
+            w->cmdPrint_Click();
+            EXPECT_NE(one(c.stored), before);
+            static_cast<QDialog*>(w.get())->reject();
+            EXPECT_FALSE(w->isVisible());
+            EXPECT_TRUE(responder_.allAnswered());
+        }
+    }
+}
+
+}  // namespace

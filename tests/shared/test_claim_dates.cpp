@@ -71,6 +71,22 @@ TEST(ClaimDates, APeriodsClaimsAreTheSameWhetherClaimsWithoutADateAreFewOrMany) 
             << step.toStdString();
 }
 
+// A claim stored with the time of day it was discharged is in the period of its discharge's day,
+// once: at 08:00 on the period's first and last day in, midnight after its last day out.
+TEST(ClaimDates, AClaimDischargedAtATimeOfDayIsInItsDaysPeriodOnce) {
+    SignedIn s;
+    auto& c = s.db();
+    c.execute(
+        "INSERT INTO Medicare.tbMedPatient (IDNum, DcrDate) VALUES ('F1', '2024-03-01 08:00:00'), "
+        "('L1', '2024-03-31 08:00:00'), ('L2', '2024-03-31 23:59:00'), ('B1', '2024-02-29 23:59:00'), "
+        "('N1', '2024-04-01 00:00:00')");
+    c.execute(
+        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+        "('L1', 'H1', '2024-03-30 08:00:00', '2024-03-31 08:00:00')");
+    const QStringList expected{"F1 2024-03-01 08:00:00", "L1 2024-03-31 08:00:00", "L2 2024-03-31 23:59:00"};
+    EXPECT_EQ(dischargedInMarch(c), expected);
+}
+
 namespace {
 
 // A stay never ends before it begins: a discharge dated before the admission, or on its day at an

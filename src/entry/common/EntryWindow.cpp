@@ -26,6 +26,7 @@
 #include "entry/common/OptionCodes.h"
 #include "entry/common/entry_store.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EntriesSnapshot.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AppContext.h"
 
@@ -249,9 +250,18 @@ void EntryWindow::showEvent(QShowEvent* event) {
         move(std::max(0, (screen->availableGeometry().width() - width()) / 2), 0);
 }
 
+bool EntryWindow::entriesUnsaved() const {
+    return !blnEntrySaved || ui::entriesSnapshot(*this, {fraPrint}) != storedEntries_;
+}
+
+void EntryWindow::markEntriesStored() {
+    blnEntrySaved = true;
+    storedEntries_ = ui::entriesSnapshot(*this, {fraPrint});
+}
+
 void EntryWindow::closeEvent(QCloseEvent* event) {
-    if (!blnEntrySaved && ui::msgBox(profile_.closeQuestion, ui::Buttons::YesNo, QStringLiteral("Medicare"),
-                                     ui::Icon::Question) != ui::Answer::Yes) {
+    if (entriesUnsaved() && ui::msgBox(profile_.closeQuestion, ui::Buttons::YesNo, QStringLiteral("Medicare"),
+                                       ui::Icon::Question) != ui::Answer::Yes) {
         event->ignore();
         return;
     }
@@ -260,8 +270,8 @@ void EntryWindow::closeEvent(QCloseEvent* event) {
 }
 
 void EntryWindow::reject() {
-    if (!blnEntrySaved && ui::msgBox(profile_.closeQuestion, ui::Buttons::YesNo, QStringLiteral("Medicare"),
-                                     ui::Icon::Question) != ui::Answer::Yes)
+    if (entriesUnsaved() && ui::msgBox(profile_.closeQuestion, ui::Buttons::YesNo, QStringLiteral("Medicare"),
+                                       ui::Icon::Question) != ui::Answer::Yes)
         return;
     shownOnce_ = false;
     QDialog::reject();

@@ -138,6 +138,8 @@ class EntryWindow : public QDialog,
 
     // What the closing question and the print's follow-ups read.
     bool blnEntrySaved = false;
+    // Whether anything differs from what the window last stored (all of it before a first store).
+    bool entriesUnsaved() const;
     bool blnFieldsValid = true;
     QString strInvalidField;
     bool blnFirstTabActivation = true;
@@ -322,6 +324,9 @@ class EntryWindow : public QDialog,
     QString doctorTwiceRefusal() const;
     QString paidPlaceRefusal() const;
     QString computedInputsRefusal() const;
+    // The window's entries as its last store left them.
+    QString storedEntries_;
+    void markEntriesStored();
     // The stored doctors the grid has no row for, beyond the kinds the claim record keeps past the
     // grid: cardiologists past its fourth (all of them where the grid has no cardiologists' rows)
     // and doctors of no grid's place. The save keeps them as they are.

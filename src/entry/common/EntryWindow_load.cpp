@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <limits>
+#include <optional>
 
 #include "entry/common/BarcodeLabel.h"
 #include "entry/common/ChargeAmounts.h"
@@ -26,6 +27,7 @@
 #include "entry/common/entry_store.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/AdmissionNumber.h"
+#include "platform/hospital/ClaimRecordComputedInputs.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AdmissionLookups.h"
@@ -68,6 +70,7 @@ void EntryWindow::Form_Load() {
     blnFirstTabActivation = true;
     lblStatus->clear();
     blnEntrySaved = false;
+    storedEntries_.clear();
     unplacedDoctors.clear();
     doctorsNotShown.clear();
     placedByWindow.clear();
@@ -367,12 +370,13 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
     // computed under, its "Hosp Claim", which the bill's posting follows): a computed claim shows
     // them as a claim not yet entered does, so a recompute under another case or as the member's
     // or the hospital's claim shows here too; the entry's own record answers only without one.
-    QString computedType, computedPTB;
-    const bool computed = store::caseType(IdNum(), &computedType, &computedPTB) && !computedPTB.isEmpty();
-    const int computedCase = computed ? codes::caseOption(computedType) : -1;
+    // Who files is read as the check that guards the save reads it, so an untouched window saves.
+    const std::optional<hospital::ClaimComputationInputs> computed =
+        hospital::savedComputationInputs(shared::app().db(), IdNum());
+    const int computedCase = computed && computed->caseType ? codes::caseOption(*computed->caseType) : -1;
     const int caseIndex = computedCase >= 0 ? computedCase : codes::caseOption(claim.CaseType);
     if (caseIndex >= 0) optCase[caseIndex]->setChecked(true);
-    const bool memberFiles = computed ? computedPTB == QLatin1String("N") : claim.IsPTB;
+    const bool memberFiles = computed && computed->memberFiles ? *computed->memberFiles : claim.IsPTB;
     (memberFiles ? optPTBYes : optPTBNo)->setChecked(true);
     txtPatInfo[7]->setText(claim.Age);
 
@@ -489,7 +493,12 @@ bool EntryWindow::loadNewClaim(bool outPatient) {
         optCondition[visit->Condition == QLatin1String("4") ? 1 : 0]->setChecked(true);
     const int caseIndex = codes::caseOption(GetCaseType());
     if (caseIndex >= 0) optCase[caseIndex]->setChecked(true);
-    (strIsPTB == QLatin1String("N") ? optPTBYes : optPTBNo)->setChecked(true);
+    const std::optional<hospital::ClaimComputationInputs> computed =
+        hospital::savedComputationInputs(shared::app().db(), id);
+    const bool memberFiles = computed && computed->memberFiles
+                                 ? *computed->memberFiles
+                                 : strIsPTB.trimmed().toUpper() == QLatin1String("N");
+    (memberFiles ? optPTBYes : optPTBNo)->setChecked(true);
     txtPatInfo[7]->setText(p.Age);
     cmbType->setCurrentIndex(std::max(0, shared::GetClaimMemberType(id) - 1));
 

@@ -96,13 +96,10 @@ bool EntryWindow::checkDoctorDates(QString* error) const {
 }
 
 QDateTime EntryWindow::dischargeToStore() const {
-    // An in-patient's discharge is the discharge picker's own value, the time of day it was given
-    // included; elsewhere the time picker's time goes with its date.
-    QDateTime discharged(dtpDcr->date(), dtpDcr->time());
-    bool inPatient = false;
-    txtPatInfo[0]->text().trimmed().toLongLong(&inPatient);
-    if (shared::siteCode() == QLatin1String("JALP") || !inPatient) discharged.setTime(dpDcrTime->time());
-    return discharged;
+    // The discharge is the date picker's day at the time picker's time: the time the window shows
+    // (the hospital's, unless the clerk changed it) is the one the claim keeps, for an admission as
+    // for a visit.
+    return QDateTime(dtpDcr->date(), dpDcrTime->time());
 }
 
 // The stay as the save stores it, held to its order. The times count only where the clerk can set
@@ -540,7 +537,8 @@ void EntryWindow::cmdPrint_Click() {
         return;
     }
     tellPaidDoctorsKept();
-    blnEntrySaved = true;
+    // What the print stored is saved; an entry changed after it is not, and Close asks.
+    markEntriesStored();
     if (profile_.eClaims) {
         shared::app().state.PayToOption =
             optDC[0]->isChecked() ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief");

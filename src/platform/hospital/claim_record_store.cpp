@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "ClaimRecord.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/DbError.h"
 
 namespace hospital {
@@ -25,6 +26,19 @@ QString text(const db::Recordset& rs, const char* column) {
 QString dischargeText(const QDateTime& dt) {
     return dt.isValid() && dt.date() > QDate(1900, 1, 1) ? dt.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"))
                                                          : noDischarge;
+}
+
+// A yes/no as stored: the entry writes 1 or 0, but a header written elsewhere may hold "Y"/"N",
+// "true"/"false" or a number; what names no yes ("", "N", "0", anything else) is no.
+bool storedYes(const db::Value& v) {
+    if (v.isNull()) return false;
+    const QString t = v.toText().trimmed().toUpper();
+    if (t == QLatin1String("Y") || t == QLatin1String("YES") || t == QLatin1String("T") ||
+        t == QLatin1String("TRUE"))
+        return true;
+    bool number = false;
+    const double n = t.toDouble(&number);
+    return number && n != 0;
 }
 
 // Reads the discharge text the window writes: "mm/dd/yyyy hh:mm:ss" or the general date form.
@@ -347,36 +361,39 @@ bool ClaimRecord::Load(const QString& idNum) {
     if (id.isEmpty()) return false;
     db::Connection& c = db();
     const QString where = QStringLiteral("ClaimRecord.Load");
-    const db::Recordset rs =
-        c.query(QStringLiteral(
-                    "SELECT P.IDNum, ifnull(P.HospNum, '') AS HospNum, "
-                    "coalesce(P.LastName, T.LastName, '') AS LastName, coalesce(P.FirstName, T.FirstName, "
-                    "'') AS FirstName, "
-                    "coalesce(P.MiddleName, T.MiddleName, '') AS MiddleName, "
-                    "coalesce(P.Street, T.HouseStreet, '') AS Street, coalesce(P.Barangay, T.Barangay, '') "
-                    "AS Barangay, "
-                    "coalesce(P.ZipCode, T.ZipCode, '') AS ZipCode, "
-                    "coalesce(Z.Province, T.Province, '') AS Province, "
-                    "ifnull(R.Relationship, '') AS Relationship, "
-                    "coalesce(P.Condition, CASE WHEN A.Condition = '4' THEN 'E' ELSE 'D' END) AS Condition, "
-                    "coalesce(P.CaseType, C.CaseType, '') AS CaseType, coalesce(P.Sex, T.Sex, 'M') AS Sex, "
-                    "P.Age, T.BirthDate AS PatientBirthDate, "
-                    "coalesce(P.AdmDate, A.AdmDate, O.AdmDate) AS AdmDate, "
-                    "coalesce(P.DcrDate, A.DcrDate, O.DcrDate) AS DcrDate, "
-                    "coalesce(P.IsPTB, CASE WHEN C.isPTB = 'Y' THEN 1 ELSE 0 END) AS IsPTB, "
-                    "ifnull(P.AdmittingDiagnosis, '') AS AdmittingDiagnosis, "
-                    "ifnull(P.MemberNumber, '') AS MemberNumber, coalesce(nullif(trim(P.MemberType), ''), "
-                    "nullif(trim(C.MemberType), ''), '1') AS MemberType, "
-                    "ifnull(P.EmployerNum, '') AS EmployerNum, ifnull(P.UserID, '') AS UserID "
-                    "FROM Medicare.tbMedPatient P "
-                    "LEFT JOIN Patient_Data.tbMaster T ON T.HospNum = P.HospNum "
-                    "LEFT JOIN Patient_Data.tbPatient A ON A.IDNum = P.IDNum "
-                    "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = P.IDNum "
-                    "LEFT JOIN Medicare.tbMedRelationship R ON R.IDNum = P.IDNum "
-                    "LEFT JOIN Medicare.tbMedActual C ON C.IDNum = P.IDNum "
-                    "LEFT JOIN Medicare.tbMedZipCode Z ON Z.ZipCode = coalesce(P.ZipCode, T.ZipCode) "
-                    "WHERE P.IDNum = ?"),
-                {id}, where);
+    const db::Recordset rs = c.query(
+        QStringLiteral(
+            "SELECT P.IDNum, ifnull(P.HospNum, '') AS HospNum, "
+            "coalesce(P.LastName, T.LastName, '') AS LastName, coalesce(P.FirstName, T.FirstName, "
+            "'') AS FirstName, "
+            "coalesce(P.MiddleName, T.MiddleName, '') AS MiddleName, "
+            "coalesce(P.Street, T.HouseStreet, '') AS Street, coalesce(P.Barangay, T.Barangay, '') "
+            "AS Barangay, "
+            "coalesce(P.ZipCode, T.ZipCode, '') AS ZipCode, "
+            "coalesce(Z.Province, T.Province, '') AS Province, "
+            "ifnull(R.Relationship, '') AS Relationship, "
+            "coalesce(P.Condition, CASE WHEN A.Condition = '4' THEN 'E' ELSE 'D' END) AS Condition, "
+            "coalesce(P.CaseType, C.CaseType, '') AS CaseType, coalesce(P.Sex, T.Sex, 'M') AS Sex, "
+            "P.Age, T.BirthDate AS PatientBirthDate, "
+            "coalesce(P.AdmDate, A.AdmDate, O.AdmDate) AS AdmDate, "
+            "coalesce(P.DcrDate, A.DcrDate, O.DcrDate) AS DcrDate, "
+            "coalesce(P.IsPTB, CASE WHEN C.IDNum IS NOT NULL AND NOT (%1) THEN 1 ELSE 0 END) AS IsPTB, "
+            "ifnull(P.AdmittingDiagnosis, '') AS AdmittingDiagnosis, "
+            "ifnull(P.MemberNumber, '') AS MemberNumber, coalesce(nullif(trim(P.MemberType), ''), "
+            "nullif(trim(C.MemberType), ''), '1') AS MemberType, "
+            "ifnull(P.EmployerNum, '') AS EmployerNum, ifnull(P.UserID, '') AS UserID "
+            "FROM Medicare.tbMedPatient P "
+            "LEFT JOIN Patient_Data.tbMaster T ON T.HospNum = P.HospNum "
+            "LEFT JOIN Patient_Data.tbPatient A ON A.IDNum = P.IDNum "
+            "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = P.IDNum "
+            "LEFT JOIN Medicare.tbMedRelationship R ON R.IDNum = P.IDNum "
+            "LEFT JOIN Medicare.tbMedActual C ON C.IDNum = P.IDNum "
+            "LEFT JOIN Medicare.tbMedZipCode Z ON Z.ZipCode = coalesce(P.ZipCode, T.ZipCode) "
+            "WHERE P.IDNum = ?")
+            // A header without the answer takes its computation's: PTB "Yes" is the member's
+            // claim, the computation's "Hosp Claim" No.
+            .arg(db::hospitalFilesClaimSql(QStringLiteral("C"))),
+        {id}, where);
     if (rs.isEmpty()) return false;
 
     IdNum = text(rs, "IDNum");
@@ -398,7 +415,7 @@ bool ClaimRecord::Load(const QString& idNum) {
     DischargeTime = DischargeDate == noDischarge ? QString() : discharge.toString(QStringLiteral("HH:mm:ss"));
     Age = rs["Age"].isNull() ? yearsBetween(db::dateTimeOrInvalid(rs["PatientBirthDate"]), AdmissionDate)
                              : text(rs, "Age");
-    IsPTB = rs["IsPTB"].toInt() != 0;
+    IsPTB = storedYes(rs["IsPTB"]);
     Diagnoses.AdmittingDiagnosis = text(rs, "AdmittingDiagnosis");
     User.EmployeeCode = text(rs, "UserID");
 

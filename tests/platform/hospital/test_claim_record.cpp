@@ -271,7 +271,21 @@ TEST_F(ClaimRecordTest, AClaimNeverEnteredReadsTheAdmissionAndTheComputation) {
     EXPECT_EQ(claim.Street, "12 RIZAL ST");
     EXPECT_EQ(claim.Condition, "D");
     EXPECT_EQ(claim.CaseType, "C");
+    // The header keeps no answer: the computation's "Hosp Claim" Yes is PTB "No", its No PTB "Yes".
+    EXPECT_FALSE(claim.IsPTB);
+    s.db().execute("UPDATE Medicare.tbMedActual SET isPTB = ' n' WHERE IDNum = '1001'");
+    ASSERT_TRUE(claim.Load("1001"));
     EXPECT_TRUE(claim.IsPTB);
+    // A header's own answer, in any form it was stored in, is read as what it names.
+    const std::pair<const char*, bool> stored[] = {{"Y", true},    {"N", false}, {"1", true}, {"0", false},
+                                                   {"true", true}, {"", false},  {"y", true}};
+    for (const auto& [text, yes] : stored) {
+        s.db().execute("UPDATE Medicare.tbMedPatient SET IsPTB = ? WHERE IDNum = '1001'", {QString(text)});
+        ASSERT_TRUE(claim.Load("1001")) << text;
+        EXPECT_EQ(claim.IsPTB, yes) << text;
+    }
+    s.db().execute("UPDATE Medicare.tbMedPatient SET IsPTB = NULL WHERE IDNum = '1001'");
+    ASSERT_TRUE(claim.Load("1001"));
     EXPECT_EQ(claim.Age, "43");
     EXPECT_EQ(claim.Member.MemberType, "1");
     EXPECT_EQ(claim.AdmissionDate, at(2024, 3, 1, 8, 30));
