@@ -468,9 +468,9 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
     if (shared::HasPackage(state.CurrentIdNum)) {
         // The packages the claim asks for, not one package's list price: both case rates with
         // their repetitions as the computation spread them, and the doctors' case-rate fees (their
-        // part of each package, asked on their own rows); for a claim the hospital files the
-        // claim's one amount, the figure every list judges it by. The lines above stay the
-        // hospital's share.
+        // part of each package, asked on their own rows), never above the case rates; a direct
+        // filer's too, whose lines above are its own charges. The lines above stay the hospital's
+        // share.
         s.Form2PackageAmount = shared::GetClaimedPackageAmount(state.CurrentIdNum);
         setPosition(r, 46, money(s.Form2PackageAmount));
     } else {

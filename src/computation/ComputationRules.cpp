@@ -264,6 +264,27 @@ SpreadResult spreadProportionally(const std::vector<double>& bills, double targe
     return result;
 }
 
+std::vector<double> caseRateDoctorFees(const std::vector<double>& actualFees, double feePart) {
+    std::vector<double> fees(actualFees.size(), 0.0);
+    if (fees.empty() || feePart <= 0) return fees;
+    bool anyActual = false;
+    for (double a : actualFees) anyActual = anyActual || shared::Money::fromPesos(a).centavos() > 0;
+    // Without an actual fee anywhere, every doctor stands for an equal part of it.
+    const std::vector<double> basis =
+        anyActual ? actualFees : std::vector<double>(actualFees.size(), feePart);
+    const SpreadResult spread = spreadProportionally(basis, feePart, SpreadForm::HospitalShare);
+    if (!spread.changed) return fees;
+    for (std::size_t k = 0; k < fees.size() && k < spread.medicare.size(); ++k)
+        fees[k] = cellAmount(spread.medicare[k]);
+    return fees;
+}
+
+bool doctorFeesAboveFeePart(const std::vector<double>& insurerFees, double feePart) {
+    shared::Money total;
+    for (double f : insurerFees) total += shared::Money::fromPesos(f);
+    return total.centavos() > shared::Money::fromPesos(feePart).centavos();
+}
+
 // ---- Case rates ----------------------------------------------------------------------------
 
 double allocationAmount(double firstCaseRate, double secondCaseRate, double roomAndBoardMedicare,

@@ -154,6 +154,14 @@ int repetitionCount(const QString& text);
 
 // ---- Doctors' fees -------------------------------------------------------------------------
 
+// The doctors' case-rate fees: the case rates' professional-fee part spread over the doctors in
+// proportion to their actual fees, none above his own; where no doctor has an actual fee, evenly.
+// So the doctors never ask the insurer more than the fee part, whichever case rate was chosen
+// last. One fee per doctor, to the centavo; nothing to spread over (no doctor) gives none.
+std::vector<double> caseRateDoctorFees(const std::vector<double>& actualFees, double feePart);
+// Whether the doctors' insurer fees add up to more than the case rates' fee part (to the centavo).
+bool doctorFeesAboveFeePart(const std::vector<double>& insurerFees, double feePart);
+
 // One row of a doctors' fee grid as the caps see it.
 struct FeeRow {
     QString type;      // the doctor-type tag, column 4

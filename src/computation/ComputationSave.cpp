@@ -1,8 +1,11 @@
 #include "ComputationSave.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <array>
 
 #include "ComputationRules.h"
+#include "computation_store.h"
 #include "platform/db/ClaimDoctors.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -13,6 +16,7 @@
 #include "shared/DoctorLookups.h"
 #include "shared/Format.h"
 #include "shared/LateSubmission.h"
+#include "shared/Money.h"
 
 namespace computation {
 
@@ -171,6 +175,24 @@ SaveResult failedSave(const QString& number, const QString& reason) {
                 .arg(number, reason)};
 }
 
+QString caseRateFeesRefusal(const ComputationChoices& in) {
+    if (!in.caseRates) return {};
+    std::vector<double> fees;
+    for (const DoctorFeeRow& d : in.doctors)
+        if (!d.code.trimmed().isEmpty()) fees.push_back(cellAmount(d.medicare));
+    const std::optional<double> feePart = store::caseRateFeePart(in.packageId, in.multiplier);
+    if (!feePart) return {};
+    const double part = *feePart;
+    if (!doctorFeesAboveFeePart(fees, part)) return {};
+    shared::Money total;
+    for (double f : fees) total += shared::Money::fromPesos(f);
+    return QStringLiteral(
+               "The doctors' Medicare fees add up to %1, more than the professional fee of the "
+               "claim's case rates, %2. Hold the doctors' Medicare fees to it.")
+        .arg(total.format(QStringLiteral("#,##0.00")),
+             shared::Money::fromPesos(part).format(QStringLiteral("#,##0.00")));
+}
+
 SaveResult saveComputation(const SaveInput& in) {
     shared::AppContext& ctx = shared::app();
     const auto& s = ctx.settings;
@@ -186,6 +208,7 @@ SaveResult saveComputation(const SaveInput& in) {
     try {
         if (in.creditMemo && in.creditMemoNumber.trimmed().isEmpty())
             return {SaveOutcome::RefusedNoCreditMemo, noCreditMemoNumberMessage()};
+        if (const QString fees = caseRateFeesRefusal(in); !fees.isEmpty()) return failedSave(number, fees);
 
         const QString late = lateSubmissionCode(in.lateTicked, s.isAllowLateSubmission);
         const QString logText = computedLogFor(in.idNum, user, in.refreshedSlashedItems, !in.caseRates);

@@ -110,6 +110,11 @@ QString storeClaimTail(db::Connection& c, const ComputationChoices& in, const QS
 // What the clerk is told when a save failed: nothing of it was stored, and why.
 SaveResult failedSave(const QString& number, const QString& reason);
 
+// Why a case-rate save may not go on: its doctors' Medicare fees add up to more than the
+// professional-fee part of its case rates with their repetitions (a case-rate claim never asks
+// more than its case rates). Empty when they do not, or the save names no case rate.
+QString caseRateFeesRefusal(const ComputationChoices& in);
+
 // Runs the checks and the save for the signed-in user, by the hospital's options.
 SaveResult saveComputation(const SaveInput& input);
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 #include "ComputationOpenings.h"
@@ -167,6 +168,26 @@ std::vector<FeeRow> feeRows(const ui::EntryGrid& g) {
 void writeMedicare(ui::EntryGrid& g, const std::vector<FeeRow>& rows) {
     for (int r = 1; r < g.Rows() && r <= static_cast<int>(rows.size()); ++r)
         g.setTextMatrix(r, 3, rows[r - 1].medicare);
+}
+
+void spreadCaseRateFees(ui::EntryGrid& g, double feePart) {
+    std::vector<int> rows;
+    std::vector<double> actual;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (g.TextMatrix(r, 0).trimmed().isEmpty()) continue;
+        rows.push_back(r);
+        actual.push_back(shared::leadingNumber(g.TextMatrix(r, 2)));
+    }
+    const std::vector<double> fees = caseRateDoctorFees(actual, feePart);
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        g.setTextMatrix(rows[k], 3, shared::formatNumber(fees[k], QStringLiteral("########0.00")));
+}
+
+bool spreadCaseRateFees(ui::EntryGrid& g, const std::array<QString, 2>& packageIds,
+                        const std::array<int, 2>& multipliers) {
+    const std::optional<double> part = store::caseRateFeePart(packageIds, multipliers);
+    if (part) spreadCaseRateFees(g, *part);
+    return part.has_value();
 }
 
 bool actualTakesMedicare(const QString& actualCell, bool zeroCounts) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -52,6 +53,13 @@ std::vector<QString> column(const ui::EntryGrid& g, int col);
 double sumMedicare(const ui::EntryGrid& g);
 std::vector<FeeRow> feeRows(const ui::EntryGrid& g);
 void writeMedicare(ui::EntryGrid& g, const std::vector<FeeRow>& rows);
+// The case rates' fee part worked out again over the doctors of the grid (caseRateDoctorFees),
+// into their Medicare cells: what a change of case rate, repetition or second case rate does.
+void spreadCaseRateFees(ui::EntryGrid& g, double feePart);
+// The same for the case rates of a window (package ids as its lists hold them, "1" or none for
+// no case rate) with their repetitions: false, and the fees stay, when neither is a case rate.
+bool spreadCaseRateFees(ui::EntryGrid& g, const std::array<QString, 2>& packageIds,
+                        const std::array<int, 2>& multipliers);
 
 // The menu's items without the readers' and technicians' tags unless the window offers them.
 std::vector<std::pair<QString, QString>> menuItems(const std::vector<std::pair<QString, QString>>& items,

@@ -295,6 +295,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     void fillDoctorRow(const QString& code);
     void accreditationReminder(int row);
     void refreshPFTotal();
+    // The doctors' Medicare fees worked out again from the fee part of the case rates the window
+    // now shows, with their repetitions; a claim without a case rate keeps its doctors' fees.
+    void spreadCaseRateFees();
     QString labelNumber() const;
     // The member type whose rates the ceilings take: the one the list shows (the claim's when
     // the window opened), so that the amounts saved belong to the type saved.

@@ -41,6 +41,12 @@ void InPatientComputationFrame::refreshPFTotal() {
     txtTotalActualPF->setText(shared::formatNumber(SumDoctorsMedicarePF(), QStringLiteral("#######0.00")));
 }
 
+void InPatientComputationFrame::spreadCaseRateFees() {
+    if (doctors::spreadCaseRateFees(
+            *geDoctor, {cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()}, multiplier_))
+        refreshPFTotal();
+}
+
 void InPatientComputationFrame::geDoctor_KeyPressed(int& keyCode) {
     if (keyCode == 13) {
         const int r = geDoctor->Row();

@@ -325,6 +325,9 @@ class OutPatientComputationFrame : public QDialog,
     void spreadInto(double target, bool allocated, int basisColumn = 1);
     void fillDoctorRow(const QString& code);
     void refreshPFTotal();
+    // The doctors' Medicare fees worked out again from the fee part of the case rates the window
+    // now shows, with their repetitions; a claim without a case rate keeps its doctors' fees.
+    void spreadCaseRateFees();
     void setGuardedButtons(bool slashing, bool part34, bool save);
     // Rows (1 to 3) whose insurer share the clerk has now chosen.
     void markChosen(std::initializer_list<int> rows);

@@ -32,6 +32,12 @@ void OutPatientComputationFrame::refreshPFTotal() {
     txtTotalActualPF->setText(shared::formatNumber(SumDoctorsMedicarePF(), QStringLiteral("#######0.00")));
 }
 
+void OutPatientComputationFrame::spreadCaseRateFees() {
+    if (doctors::spreadCaseRateFees(
+            *geDoctor, {cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()}, multiplier_))
+        refreshPFTotal();
+}
+
 void OutPatientComputationFrame::geDoctor_KeyPressed(int& keyCode) {
     if (keyCode == 13) {
         if (geDoctor->Col() == 0) {

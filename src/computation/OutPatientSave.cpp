@@ -109,6 +109,7 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
         if (creditMemo && in.creditMemoNumber.trimmed().isEmpty())
             return {SaveOutcome::RefusedNoCreditMemo, noCreditMemoNumberMessage()};
         if (isEndorsed(number)) return {SaveOutcome::RefusedEndorsed, endorsedMessage()};
+        if (const QString fees = caseRateFeesRefusal(in); !fees.isEmpty()) return failedSave(number, fees);
 
         const int code = outPatientClaimCode(in.lateTicked, s.isAllowLateSubmission, in.hospitalClaim);
         const QString logText = computedLogFor(in.idNum, user, in.refreshedSlashedItems, !in.caseRates);

@@ -1,8 +1,11 @@
 #include "computation_store.h"
 
+#include <algorithm>
+
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
+#include "shared/Money.h"
 
 using shared::conn;
 
@@ -161,6 +164,22 @@ std::optional<int> savedMultiplier(const QString& idNum, bool second) {
 db::Recordset caseRateComputation(const QString& first, const QString& second, int m1, int m2) {
     return conn().call(QStringLiteral("Medicare..Medic_CaseRateComputation"),
                        {first, second, QString::number(m1), QString::number(m2)});
+}
+
+std::optional<double> caseRateFeePart(const std::array<QString, 2>& packageIds,
+                                      const std::array<int, 2>& multipliers) {
+    std::array<QString, 2> ids;
+    bool any = false;
+    for (int k = 0; k < 2; ++k) {
+        const QString id = packageIds[k].trimmed();
+        const bool none = id.isEmpty() || id == QLatin1String("0") || id == QLatin1String("1");
+        ids[k] = none ? QStringLiteral("1") : id;
+        any = any || !none;
+    }
+    if (!any) return std::nullopt;
+    const db::Recordset rs =
+        caseRateComputation(ids[0], ids[1], std::max(multipliers[0], 1), std::max(multipliers[1], 1));
+    return rs.isEmpty() ? 0.0 : shared::Money::fromPesos(rs[QStringLiteral("PF")].toDouble()).pesos();
 }
 
 std::optional<std::array<double, 3>> caseDRates() { return caseDRates(conn()); }

@@ -74,6 +74,11 @@ std::optional<int> savedMultiplier(const QString& idNum, bool second);
 // The case-rate computation: one row with Amount, PF, MedRoomBoard, MedDrugs, MedOthers, MedOR.
 db::Recordset caseRateComputation(const QString& first, const QString& second, int firstMultiplier,
                                   int secondMultiplier);
+// The professional-fee part of a claim's case rates (package ids as a window's lists hold them)
+// with their repetitions, as the computation above gives it, to the centavo: what the doctors may
+// ask of the insurer at most. No value when neither is a case rate ("", "0" or "1").
+std::optional<double> caseRateFeePart(const std::array<QString, 2>& packageIds,
+                                      const std::array<int, 2>& multipliers);
 
 // The first generation's case-D rates (the same for every member type): room and board a day,
 // drugs and others a confinement; no value when the table has none. A null rate counts 0.

@@ -144,6 +144,8 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
                                  shared::leadingNumber(txtTotalPackageAmount[1]->currentText()),
                              window::kAmountLabelMask));
     caserates::applyChosenCaseRate(this, index, true);
+    // The doctors ask no more than the case rates now chosen.
+    spreadCaseRateFees();
     if (shared::atSite("QEL")) {
         cmdSlashing->setEnabled(false);
         cmdManual->setEnabled(true);
@@ -165,6 +167,7 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
         box->setCurrentIndex(position);
     if (index == 1) ShowPackageMask();
     caserates::applyChosenCaseRate(this, index, false);
+    spreadCaseRateFees();
     if (!shared::atSite("ZURB")) {
         const QString flag = cmbPackageSlashing[0]->currentText().trimmed();
         const bool slashing = !flag.isEmpty() && flag != QLatin1String("0") &&

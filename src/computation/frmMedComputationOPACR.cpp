@@ -159,6 +159,8 @@ void frmMedComputationOPACR::ComputePackage(int index, const QString& packageId)
                                  shared::leadingNumber(txtTotalPackageAmount[1]->currentText()),
                              window::kAmountLabelMask));
     caserates::applyChosenCaseRate(this, index, true);
+    // The doctors ask no more than the case rates now chosen.
+    spreadCaseRateFees();
     if (shared::atSite("QEL")) {
         setGuardedButtons(false, false, false);
         cmdManual->setEnabled(true);
@@ -175,6 +177,7 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
     cmbzbenefit->setCurrentIndex(position < 0 ? -1 : position + (index == 1 ? cmbPackage[0]->count() : 0));
     ShowPackageMask();
     caserates::applyChosenCaseRate(this, index, false);
+    spreadCaseRateFees();
     if (!shared::atSite("ZURB")) {
         const bool slashing = isFlagOn(cmbPackageSlashing[index]->currentText());
         setGuardedButtons(slashing, !slashing, !slashing);

@@ -237,6 +237,9 @@ HospitalCheck checkHospital(const QString& folder);
 // distributed over their items as the distribution window does it, with their statements of
 // account.
 void writeComputedShares(db::Connection& conn);
+// The doctors' insurer fees of a claim computed under a package, worked out from its case rates'
+// professional-fee part by the computation's own rule (DemoShares.cpp).
+void writeCaseRateDoctorFees(db::Connection& conn, const QString& idNum);
 // The older generations' computed claims without a package, as their windows compute them from the
 // rates: the insurer's share of each category held to what the saving clerk's slashing left
 // eligible, the patient the rest of the bill.

@@ -172,6 +172,12 @@ void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, 
         "Medicare.tbMedActual A "
         "JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum WHERE P.AdmDate >= '2009-04-05' AND P.AdmDate < "
         "(SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital LIMIT 1) ORDER BY A.rowid LIMIT 1)"));
+    // Its doctors ask the insurer for the package's professional fee at most, as the computation
+    // works it out.
+    const db::Recordset packaged =
+        conn.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE PackageID = 104"), {}, where);
+    for (int r = 0; r < packaged.recordCount(); ++r)
+        writeCaseRateDoctorFees(conn, packaged.at(r, 0).toText());
 
     writeLegacyInpatientHistories(conn, options);
     summary.charges += billLines() - linesBefore;

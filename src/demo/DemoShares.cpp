@@ -25,6 +25,7 @@
 #include "platform/hospital/BillCategory.h"
 #include "platform/hospital/ClaimChargeSummary.h"
 #include "platform/hospital/MemberTypeTable.h"
+#include "shared/CaseRateAmounts.h"
 #include "shared/Format.h"
 #include "shared/Money.h"
 #include "shared/clsNewRates.h"
@@ -55,26 +56,31 @@ class ProgramProcedures {
     db::ProcedureRegistry registry_;
 };
 
-// The doctors of a claim with a case rate ask the insurer for the case rate's professional-fee
-// share at most: spread over them by their actual fees, as the hospital share is over the bill.
+// The doctors of a claim with a case rate ask the insurer for the case rates' professional-fee
+// part at most, worked out by the computation's own rule.
 void spreadFees(db::Connection& conn, const QString& idNum, double fees) {
     const QString where = QStringLiteral("demo doctors' shares");
     const db::Recordset doctors = conn.query(
-        QStringLiteral(
-            "SELECT rowid, ifnull(ActualPF, 0) FROM Medicare.tbMedDoctors WHERE IDNum = ? ORDER BY rowid"),
+        QStringLiteral("SELECT rowid, ifnull(ActualPF, 0) FROM Medicare.tbMedDoctors WHERE IDNum = ? AND "
+                       "trim(ifnull(DocCode, '')) <> '' ORDER BY rowid"),
         {idNum}, where);
     std::vector<double> actual;
     for (int d = 0; d < doctors.recordCount(); ++d) actual.push_back(doctors.at(d, 1).toDouble());
-    const computation::SpreadResult spread =
-        computation::spreadProportionally(actual, fees, computation::SpreadForm::HospitalShare);
-    if (!spread.changed) return;
+    const std::vector<double> spread = computation::caseRateDoctorFees(actual, fees);
     for (int d = 0; d < doctors.recordCount(); ++d)
-        conn.execute(
-            QStringLiteral("UPDATE Medicare.tbMedDoctors SET MedicarePF = ? WHERE rowid = ?"),
-            {computation::cellAmount(spread.medicare[static_cast<std::size_t>(d)]), doctors.at(d, 0)}, where);
+        conn.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET MedicarePF = ? WHERE rowid = ?"),
+                     {spread[static_cast<std::size_t>(d)], doctors.at(d, 0)}, where);
 }
 
 }  // namespace
+
+void writeCaseRateDoctorFees(db::Connection& conn, const QString& idNum) {
+    const db::Recordset part =
+        conn.query(QStringLiteral("SELECT %1 FROM Medicare.tbMedActual A WHERE A.IDNum = ?")
+                       .arg(shared::caseRateFeePartSql(QStringLiteral("A"))),
+                   {idNum}, QStringLiteral("demo doctors' shares"));
+    if (!part.isEmpty()) spreadFees(conn, idNum, part.at(0, 0).toDouble());
+}
 
 void writeComputedShares(db::Connection& conn) {
     const QString where = QStringLiteral("demo computed shares");

@@ -211,6 +211,7 @@ bool frmDirect::entriesValid(QString* why) const {
     for (int r = 1; r <= 4; ++r)
         hospitalClaim[r - 1] = entry::helpers::currency(entry::amountOf(geCharges->TextMatrix(r, 2)));
     inputs.hospitalClaim = hospitalClaim;
+    inputs.doctorFees = entry::helpers::insurerFeesOf(*geDoctors);
     *why = hospital::computedInputsRefusal(shared::conn(), typed, inputs);
     return why->isEmpty();
 }

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "AppContext.h"
+#include "CaseRateAmounts.h"
 #include "Format.h"
 #include "Money.h"
 #include "platform/db/ClaimPeople.h"
@@ -249,22 +250,19 @@ double GetComputedInsurerShare(const QString& idNum) {
 double GetClaimedPackageAmount(const QString& idNum) {
     const QString number = idNum.trimmed();
     const QString where = QStringLiteral("GetClaimedPackageAmount");
-    // A claim the hospital files asks for its one amount, the figure every list judges it by.
-    const db::Recordset hospitals = conn().query(
-        QStringLiteral("SELECT %1 AS Centavos FROM (SELECT ? AS IDNum) H WHERE NOT EXISTS (SELECT 1 FROM "
-                       "Medicare.tbMedActual A WHERE A.IDNum = H.IDNum AND NOT (%2))")
-            .arg(db::claimAmountCentavosSql(QStringLiteral("H")),
-                 db::hospitalFilesClaimSql(QStringLiteral("A"))),
-        {number}, where);
-    if (!hospitals.isEmpty()) return centavoTotal(hospitals, "Centavos");
-    // The member files it: nothing of it is on the hospital's bill, and it asks for its package
-    // as computed, the doctors' case-rate fees with it.
     const double doctors = centavoTotal(
         conn().query(QStringLiteral("SELECT %1 AS Centavos FROM Medicare.tbMedDoctors WHERE IDNum = ?")
                          .arg(centavoSumSql(QStringLiteral("ifnull(MedicarePF, 0)"))),
                      {number}, where),
         "Centavos");
-    return (Money::fromPesos(GetComputedInsurerShare(number)) + Money::fromPesos(doctors)).pesos();
+    const Money asked = Money::fromPesos(GetComputedInsurerShare(number)) + Money::fromPesos(doctors);
+    // Never more than the case rates themselves, each package's amount times its repetitions.
+    const db::Recordset packages =
+        conn().query(QStringLiteral("SELECT %1 AS Amount FROM Medicare.tbMedActual A WHERE A.IDNum = ?")
+                         .arg(caseRatePackagesSql(QStringLiteral("A"))),
+                     {number}, where);
+    const Money cap = Money::fromPesos(packages.isEmpty() ? 0.0 : packages.at(0, 0).toDouble());
+    return (cap.centavos() > 0 && asked.centavos() > cap.centavos() ? cap : asked).pesos();
 }
 
 double GetPostedInsurerShare(db::Connection& c, const QString& idNum) {

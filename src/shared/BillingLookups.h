@@ -106,11 +106,12 @@ double GetPostedInsurerShare(db::Connection& c, const QString& idNum);
 // claim. The same figure the bill's posting posts for a hospital claim; 0 without a computation.
 double GetComputedInsurerShare(const QString& idNum);
 
-// The package a case-rate claim asks the insurer for (Form II's total, the payment entry's total
-// hospital claim). For a claim the hospital files it is the claim's one amount
-// (claimAmountCentavosSql), read through that one rule; a claim the member files, which has
-// nothing on the hospital's bill, asks for the computed share above (both case rates with their
-// repetitions) and the doctors' case-rate fees.
+// The packages a case-rate claim asks the insurer for (Form II's total, the payment entry's total
+// hospital claim at the sites that show it): the hospital's share its computation saved (both case
+// rates with their repetitions) and the doctors' case-rate fees, never more than its case rates,
+// each package's amount times its repetitions (caseRatePackagesSql). The same for every claim,
+// whoever files it and a direct filer too: the lists judge a direct filer by its own charges, but
+// it asks the insurer for its packages.
 double GetClaimedPackageAmount(const QString& idNum);
 
 }  // namespace shared

@@ -19,4 +19,42 @@ QString caseRateAmountSql(const QString& actual, int slot) {
         .arg(actual);
 }
 
+namespace {
+
+QString times(const QString& actual, const char* multiplier) {
+    return QStringLiteral("CASE WHEN ifnull(%1.%2, 0) = 0 THEN 1 ELSE %1.%2 END")
+        .arg(actual, QLatin1String(multiplier));
+}
+
+// One package's part of the claim: `first` and `second` the SQL of its value over the package row
+// K as the first and as the second case rate.
+QString bothCaseRates(const QString& actual, const QString& first, const QString& second) {
+    return QStringLiteral(
+               "round(ifnull((SELECT %2 FROM Medicare.tbMedPackage K WHERE K.PackageID = %1.PackageID AND "
+               "ifnull(%1.PackageID, 1) NOT IN (0, 1, '')), 0) * %3 + ifnull((SELECT %4 FROM "
+               "Medicare.tbMedPackage K WHERE K.PackageID = %1.PackageIDSecondary AND "
+               "ifnull(%1.PackageIDSecondary, 1) NOT IN (0, 1, '')), 0) * %5, 2)")
+        .arg(actual, first, times(actual, "FirstMultiplier"), second, times(actual, "SecondMultiplier"));
+}
+
+const char* const kSecondHospital =
+    "CASE WHEN K.HCIPercentage = 100 THEN ifnull(K.MedRoomBoard, 0) ELSE ifnull(K.Amount, 0) * "
+    "ifnull(K.HCIPercentage, 0) / 100 END";
+const char* const kSecondFee =
+    "CASE WHEN K.PFPercentage = 100 THEN ifnull(K.PF, 0) ELSE ifnull(K.Amount, 0) * ifnull(K.PFPercentage, "
+    "0) / "
+    "100 END";
+
+}  // namespace
+
+QString caseRatePackagesSql(const QString& actual) {
+    return bothCaseRates(
+        actual, QStringLiteral("ifnull(K.Amount, 0)"),
+        QStringLiteral("(%1) + (%2)").arg(QLatin1String(kSecondHospital), QLatin1String(kSecondFee)));
+}
+
+QString caseRateFeePartSql(const QString& actual) {
+    return bothCaseRates(actual, QStringLiteral("ifnull(K.PF, 0)"), QLatin1String(kSecondFee));
+}
+
 }  // namespace shared

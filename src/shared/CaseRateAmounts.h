@@ -12,4 +12,14 @@ namespace shared {
 // percentages of a second case rate for the second. In pesos to the centavo; 0 without a package.
 QString caseRateAmountSql(const QString& actual, int slot);
 
+// What a claim's case rates are worth in all, as SQL over its computation aliased `actual`, in pesos
+// to the centavo: the first package's whole amount (hospital and doctors' parts) times its
+// multiplier, and the second case rate's hospital and professional-fee percentages times its
+// multiplier (0 or none counting as once); 0 without a package. The most a case-rate claim asks.
+QString caseRatePackagesSql(const QString& actual);
+// The doctors' part of the same case rates: the first package's professional fee and the second
+// case rate's professional-fee percentage, each times its multiplier. The most the claim's doctors
+// ask of the insurer in all.
+QString caseRateFeePartSql(const QString& actual);
+
 }  // namespace shared

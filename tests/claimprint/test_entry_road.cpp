@@ -33,6 +33,7 @@
 #include "reportviewer/ReportGlobals.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
+#include "shared/BillingLookups.h"
 #include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
@@ -435,6 +436,140 @@ TEST_F(ComputedRoad, TheEntrysCaseRateIsSpreadWhenTheComputationOpens) {
     ASSERT_TRUE(w.SavedEntry()) << clerk_.messages.join('\n').toStdString();
     const Shares s = computed(id);
     EXPECT_NEAR(s.insurer[0] + s.insurer[1] + s.insurer[2] + s.insurer[3], shown, 0.005);
+}
+
+// A case-rate claim never asks more than its case rates, at every site whose computation differs:
+// computed under a case rate with a large fee part, then again under a smaller one, its doctors
+// ask the new fee part; Form II, the payment entry's total and the lists' one amount stay within the
+// packages; a fee above the part is refused by the computation's save, a changed fee by the entry's,
+// each leaving every table as it was; an untouched entry save goes through.
+TEST_F(ComputedRoad, ACaseRateClaimNeverAsksMoreThanItsCaseRates) {
+    const QString billed = QStringLiteral(
+        "A.DcrDate IS NOT NULL AND ifnull(A.InvoiceNumber, '') = '' AND EXISTS (SELECT 1 FROM "
+        "Billing.tbBillDailyBill B WHERE B.IDNum = A.IDNum AND B.RevenueID <> 'FD')");
+    const auto money = [](double v) { return QLocale(QLocale::English).toString(v, 'f', 2); };
+    const auto amount = [](const QString& text) { return QString(text).remove(',').toDouble(); };
+    const auto stored = [&](const QString& id) {
+        QString all;
+        for (const char* table : {"Medicare.tbMedActual", "Medicare.tbMedDoctors", "Medicare.tbMedPatient"}) {
+            const db::Recordset rs = db().query(
+                QStringLiteral("SELECT * FROM %1 WHERE IDNum = ? ORDER BY rowid").arg(table), {id});
+            for (int r = 0; r < rs.recordCount(); ++r)
+                for (int k = 0; k < rs.columnCount(); ++k) all += rs.at(r, k).toText() + QLatin1Char('|');
+        }
+        return all;
+    };
+    const auto fees = [&](const QString& id) {
+        return amount(
+            one("SELECT ifnull(sum(MedicarePF), 0) FROM Medicare.tbMedDoctors WHERE IDNum = ?", {id}));
+    };
+    // Opens the computation and picks the package in the first case-rate list, as the clerk does.
+    const auto choose = [&](const QString& id, const QString& package) -> computation::frmMedComputationACR& {
+        auto& w = computation::frmMedComputationACR::instance();
+        w.setIdNum(id);
+        EXPECT_TRUE(w.Open()) << clerk_.messages.join('\n').toStdString();
+        w.show();
+        const int k = w.cmbPackageID[0]->findText(package);
+        EXPECT_GT(k, 0) << package.toStdString();
+        w.cmbpackage[0]->setCurrentIndex(k);
+        w.cmbpackage_Click(0);
+        return w;
+    };
+    const char* sites[] = {"", "ZURB", "GWA", "ZQ"};
+    for (int s = 0; s < 4; ++s) {
+        shared::app().settings.SiteCode = QLatin1String(sites[s]);
+        const QString id = freshClaim("tbPatient", billed, 4 + s);
+        SCOPED_TRACE(QStringLiteral("site '%1' claim %2").arg(QLatin1String(sites[s]), id).toStdString());
+        ASSERT_NE(id, "<none>");
+        enter(id);
+
+        // CHOLECYSTECTOMY (30,000.00, fee 9,300.00) with a surgeon who billed 12,000.00.
+        {
+            auto& w = choose(id, "14");
+            int row = 1;
+            while (row < w.geDoctor->Rows() && !w.geDoctor->TextMatrix(row, 0).trimmed().isEmpty()) ++row;
+            if (row == w.geDoctor->Rows()) w.geDoctor->setRows(row + 1);
+            const QString surgeon =
+                one("SELECT DoctorID FROM Build_File.tbcoDoctor ORDER BY DoctorID LIMIT 1");
+            w.geDoctor->setTextMatrix(row, 0, surgeon);
+            w.geDoctor->setTextMatrix(row, 1, "SURGEON");
+            w.geDoctor->setTextMatrix(row, 2, "12000.00");
+            w.geDoctor->setTextMatrix(row, 3, "0.00");
+            w.geDoctor->setTextMatrix(row, 4, "S2");
+            w.cmbpackage_Click(0);  // picked again with the surgeon on the grid
+            w.cmdSave_Click();
+            ASSERT_TRUE(w.SavedEntry()) << clerk_.messages.join('\n').toStdString();
+        }
+        EXPECT_NEAR(fees(id), 9300, 0.005);
+
+        // Computed again under URINARY TRACT INFECTION (8,000.00, fee 2,400.00): the doctors follow.
+        {
+            auto& w = choose(id, "5");
+            w.cmdSave_Click();
+            ASSERT_TRUE(w.SavedEntry()) << clerk_.messages.join('\n').toStdString();
+        }
+        EXPECT_NEAR(fees(id), 2400, 0.005);
+        const double share = amount(one(
+            "SELECT ifnull(MedRoomBoard, 0) + ifnull(MedDrug, 0) + ifnull(MedOthers, 0) + ifnull(MedOR, 0) "
+            "FROM Medicare.tbMedActual WHERE IDNum = ?",
+            {id}));
+        EXPECT_LE(share, 5600.005);
+
+        // A fee typed above the fee part is refused by the save: nothing of it is stored.
+        {
+            const QString before = stored(id);
+            auto& w = choose(id, "5");
+            w.geDoctor->setTextMatrix(1, 3, "9999.00");
+            clerk_.messages.clear();
+            w.cmdSave_Click();
+            EXPECT_FALSE(w.SavedEntry());
+            EXPECT_TRUE(
+                clerk_.messages.join('\n').contains("more than the professional fee of the claim's "
+                                                    "case rates, 2,400.00"))
+                << clerk_.messages.join('\n').toStdString();
+            EXPECT_EQ(stored(id), before);
+            w.close();
+        }
+
+        // The entry: a doctor's changed Medicare fee is refused and named; the untouched save goes on.
+        {
+            const QString before = stored(id);
+            auto w = openEntry(id);
+            int row = 1;
+            while (row < w->geDoctors->Rows() && amount(w->geDoctors->TextMatrix(row, 4)) == 0) ++row;
+            ASSERT_LT(row, w->geDoctors->Rows());
+            const QString code = w->geDoctors->TextMatrix(row, 1).trimmed();
+            const QString was = w->geDoctors->TextMatrix(row, 4);
+            w->geDoctors->setTextMatrix(row, 4, "6000.00");
+            clerk_.messages.clear();
+            w->cmdSave_Click();
+            EXPECT_FALSE(w->blnEntrySaved);
+            EXPECT_TRUE(clerk_.messages.join('\n').contains(
+                QStringLiteral("the Medicare fee of doctor %1 (6,000.00 in place of the computed %2)")
+                    .arg(code, money(amount(was)))))
+                << clerk_.messages.join('\n').toStdString();
+            EXPECT_EQ(stored(id), before);
+        }
+        {
+            auto w = openEntry(id);
+            w->cmdSave_Click();
+            ASSERT_TRUE(w->blnEntrySaved) << clerk_.messages.join('\n').toStdString();
+        }
+
+        // Form II, the payment entry's total and the lists ask for the packages, never more.
+        clerk_.pdfName = QStringLiteral("form2-case-rate-%1").arg(id);
+        auto w = openEntry(id);
+        w->cmdPrintClaim_Click();
+        ASSERT_FALSE(clerk_.pages.empty()) << clerk_.messages.join('\n').toStdString();
+        EXPECT_EQ(lastPage().at(46), money(share + 2400));
+        EXPECT_EQ(shared::GetClaimedPackageAmount(id), share + 2400);
+        const double oneAmount =
+            amount(one(QStringLiteral("SELECT %1 / 100.0 FROM Medicare.tbMedPatient H WHERE H.IDNum = ?")
+                           .arg(shared::claimAmountCentavosSql()),
+                       {id}));
+        EXPECT_NEAR(oneAmount, share + 2400, 0.005);
+        EXPECT_LE(oneAmount, 8000.005);
+    }
 }
 
 // The first generation's road: the claim with five doctors of each kind opened, saved, opened

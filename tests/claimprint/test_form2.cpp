@@ -311,9 +311,10 @@ TEST_F(Form2Print, LookUpsOfTheFill) {
 // fees stand on their own rows. A claim without a case rate prints its hospital-claim total.
 TEST_F(Form2Print, HospitalClaimTotalIsWhatTheClaimAsksFor) {
     db().execute(
-        "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, Status, isACR) VALUES "
-        "(2, 'PNEUMONIA', 8000, 1600, 1, 1), (3, 'HEMODIALYSIS', 2500, 350, 1, 1), (4, 'CATARACT', 4000, "
-        "800, 1, 1)");
+        "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, Status, isACR, HCIPercentage, "
+        "PFPercentage) VALUES (2, 'PNEUMONIA', 8000, 1600, 1, 1, 100, 100), (3, 'HEMODIALYSIS', 2500, 350, "
+        "1, "
+        "1, 100, 100), (4, 'CATARACT', 4000, 800, 1, 1, 50, 50)");
     db().execute("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = '3001' AND DocCode = 'D1'");
     struct Case {
         const char* name;
@@ -336,6 +337,9 @@ TEST_F(Form2Print, HospitalClaimTotalIsWhatTheClaimAsksFor) {
          "10,000.00",
          "N"},
         {"hemodialysis taken twice", 3, 1, 2, {0, 2300, 2000, 0}, 700, "4,300.00", "5,000.00", "Y"},
+        // Doctors' fees above the fee part (stored before the computation held them): the form
+        // never asks more than the case rate.
+        {"one case rate asked above it", 2, 1, 1, {4000, 2000, 1600, 0}, 2400, "7,600.00", "8,000.00", "N"},
         {"no case rate", 1, 1, 1, {1800.5, 2000, 1000, 0}, 3500, "4,800.50", "4,800.50", "Y"},
     };
     for (const Case& c : cases) {

@@ -296,6 +296,35 @@ TEST(CaseRates, AllocationAndRepetition) {
     EXPECT_EQ(repetitionCount("2"), 2);
 }
 
+// A case rate's professional-fee part goes to the doctors by their actual fees, none above his own
+// fee and never more in all than the part; without any actual fee the doctors share it evenly.
+TEST(CaseRateDoctorFees, SpreadByActualFeesNeverAboveThePart) {
+    const struct {
+        std::vector<double> actual;
+        double part;
+        std::vector<double> fees;
+    } cases[] = {
+        {{5000}, 2400, {2400}},                       // one surgeon takes the whole part
+        {{5000}, 1500, {1500}},                       // a smaller case rate lowers it
+        {{1000}, 2400, {1000}},                       // never above his own fee
+        {{3000, 1000}, 2000, {1500, 500}},            // in proportion to the fees
+        {{0, 0, 0}, 1000, {333.33, 333.33, 333.34}},  // nobody billed: evenly, to the centavo
+        {{2000, 0}, 1500, {1500, 0}},                 // a doctor without a fee gets none of it
+        {{2000, 1000}, 0, {0, 0}},                    // a case rate without a fee part
+        {{}, 1500, {}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<double> fees = caseRateDoctorFees(c.actual, c.part);
+        ASSERT_EQ(fees.size(), c.fees.size());
+        for (std::size_t k = 0; k < fees.size(); ++k)
+            EXPECT_NEAR(fees[k], c.fees[k], 0.001) << c.part << " " << k;
+        EXPECT_FALSE(doctorFeesAboveFeePart(fees, c.part));
+    }
+    EXPECT_TRUE(doctorFeesAboveFeePart({1527.26, 6000}, 4500));
+    EXPECT_FALSE(doctorFeesAboveFeePart({1500, 3000}, 4500));
+    EXPECT_TRUE(doctorFeesAboveFeePart({1500, 3000.01}, 4500));
+}
+
 TEST(FeeCaps, SurgeonPoolRunsOut) {
     std::vector<FeeRow> rows{{"S", "DR A", "20000", "0"},
                              {"S2", "DR B", "20000", "0"},

@@ -266,6 +266,85 @@ TEST(ComputationWindow, LookUpChoosesACaseRateThatIsSpreadAndSaved) {
         1);
 }
 
+// The doctors ask no more than the case rates the clerk chose last: each pick of the look-up (a
+// repetition, a second case rate) or of the list works their Medicare fees out again from the fee
+// part; none chosen leaves the fees as typed; a fee typed above the part is refused by the save.
+TEST(ComputationWindow, TheDoctorsFeesFollowTheCaseRatesChosen) {
+    WindowFixture f;
+    f.db().execute(
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
+        "('1001', 'D1', 'S', 30000, 2500), ('1001', 'D''2', 'A', 10000, 900)");
+    ScriptedResponder r;
+    auto& w = f.open();
+    const auto fees = [&] { return w.geDoctor->TextMatrix(1, 3) + " " + w.geDoctor->TextMatrix(2, 3); };
+    const auto pick = [&](int slot, const char* search, const char* repetitions) {
+        r.expectModal("frmLookUp", [=](QDialog& d) {
+            auto& look = static_cast<frmLookUp&>(d);
+            look.show();
+            look.txtSearch->setText(search);
+            look.flxPackage->setCurrentCell(0, 2);
+            look.flxPackage_Click();
+            look.txtRepitition->setText(repetitions);
+            look.cmdOptions[1]->click();
+        });
+        w.cmdLookPackage[slot]->click();
+    };
+    EXPECT_EQ(fees(), "2500.00 900.00");  // as stored, until a case rate is chosen
+    pick(0, "CAESAREAN", "1");            // fee part 7,000.00, by the actual fees 3 : 1
+    EXPECT_EQ(fees(), "5250.00 1750.00");
+    pick(0, "CAESAREAN", "3");  // 21,000.00
+    EXPECT_EQ(fees(), "15750.00 5250.00");
+    pick(0, "CAESAREAN", "2");  // 14,000.00
+    EXPECT_EQ(fees(), "10500.00 3500.00");
+    pick(1, "PNEU", "");  // and half of PNEUMONIA's 15,000.00: 21,500.00
+    EXPECT_EQ(fees(), "16125.00 5375.00");
+    // The second case rate taken off again in its list.
+    w.cmbpackage[1]->setCurrentIndex(w.cmbPackageID[1]->findText("1"));
+    w.cmbpackage_Click(1);
+    EXPECT_EQ(fees(), "10500.00 3500.00");
+
+    w.geDoctor->setTextMatrix(2, 3, "3500.01");
+    const auto stored = [&] {
+        return f.db()
+            .query("SELECT group_concat(DocCode || ':' || MedicarePF, ' ') FROM Medicare.tbMedDoctors")
+            .at(0, 0)
+            .toText();
+    };
+    r.expectMessage(
+        "The doctors' Medicare fees add up to 14,000.01, more than the professional fee of the "
+        "claim's case rates, 14,000.00");
+    // The first case rate picked again in its list (its repetitions kept) gives the save back.
+    w.cmbpackage[0]->setCurrentIndex(w.cmbPackageID[0]->findText("10"));
+    w.cmbpackage_Click(0);
+    EXPECT_EQ(fees(), "10500.00 3500.00");
+    w.geDoctor->setTextMatrix(2, 3, "3500.01");
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    w.cmdSave->click();
+    EXPECT_FALSE(w.SavedEntry());
+    EXPECT_EQ(stored(), "D1:2500.0 D'2:900.0");
+    EXPECT_EQ(f.db().query("SELECT count(*) FROM Medicare.tbMedActual").at(0, 0).toInt(), 0);
+    w.geDoctor->setTextMatrix(2, 3, "3500.00");
+    w.cmdSave->click();
+    EXPECT_TRUE(w.SavedEntry());
+    EXPECT_EQ(stored(), "D1:10500.0 D'2:3500.0");
+    EXPECT_TRUE(r.allAnswered());
+}
+
+// Without a case rate the doctors' fees are the clerk's, as typed: a pick of "NONE" leaves them.
+TEST(ComputationWindow, AFeeForServiceClaimKeepsItsDoctorsFees) {
+    WindowFixture f;
+    f.db().execute(
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
+        "('1001', 'D1', 'S', 30000, 25000)");
+    ScriptedResponder r;
+    auto& w = f.open();
+    w.cmbpackage[0]->setCurrentIndex(w.cmbPackageID[0]->findText("1"));
+    w.cmbpackage_Click(0);
+    EXPECT_EQ(w.geDoctor->TextMatrix(1, 3), "25000.00");
+    w.blnCloseWithoutPrompt = true;
+    w.close();
+}
+
 TEST(ComputationWindow, DoctorsMenuTagsRowsAndRefusesASecondPhysicianFirst) {
     WindowFixture f;
     f.db().execute(

@@ -10,6 +10,7 @@
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/MemberTypeTable.h"
+#include "shared/CaseRateAmounts.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,6 +145,33 @@ TEST_F(DemoInvariants, NoCaseRateClaimAsksMoreThanItsCaseRates) {
            WHERE ifnull(A.PackageID, 1) NOT IN (0, 1, '') AND substr(A.IDNum, -1) <> 'D') X
          WHERE X.Share > X.CaseRates + 0.005 OR (X.Bill > 0 AND X.Bill < X.CaseRates AND X.Share > X.Bill + 0.005)
          ORDER BY X.IDNum)");
+    EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
+}
+
+// A case-rate claim never asks more than its case rates in all: its doctors' insurer fees stay
+// within the case rates' fee part (each package's fee times its multiplier, both case rates), and
+// a claim the hospital files asks, by the one amount every list reads, no more than its packages.
+TEST_F(DemoInvariants, NoCaseRateClaimsDoctorsAskMoreThanTheFeePart) {
+    const QString fees = QStringLiteral(R"(
+        SELECT X.IDNum, X.Fees, X.FeePart FROM (
+          SELECT A.IDNum, %1 AS FeePart,
+                 (SELECT round(ifnull(sum(D.MedicarePF), 0), 2) FROM Medicare.tbMedDoctors D WHERE D.IDNum = A.IDNum)
+                   AS Fees
+            FROM Medicare.tbMedActual A WHERE ifnull(A.PackageID, 1) NOT IN (0, 1, '')) X
+         WHERE X.Fees > X.FeePart + 0.005 ORDER BY X.IDNum)")
+                             .arg(shared::caseRateFeePartSql(QStringLiteral("A")));
+    QStringList bad = offenders(fees.toLatin1().constData());
+    EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
+    const QString asked = QStringLiteral(R"(
+        SELECT X.IDNum, X.Amount, X.Packages FROM (
+          SELECT H.IDNum, %1 / 100.0 AS Amount, %2 AS Packages
+            FROM Medicare.tbMedPatient H JOIN Medicare.tbMedActual A ON A.IDNum = H.IDNum
+           WHERE ifnull(A.PackageID, 1) NOT IN (0, 1, '') AND substr(H.IDNum, -1) <> 'D' AND %3) X
+         WHERE X.Amount > X.Packages + 0.005 ORDER BY X.IDNum)")
+                              .arg(db::claimAmountCentavosSql(QStringLiteral("H")),
+                                   shared::caseRatePackagesSql(QStringLiteral("A")),
+                                   db::hospitalFilesClaimSql(QStringLiteral("A")));
+    bad = offenders(asked.toLatin1().constData());
     EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
 }
 

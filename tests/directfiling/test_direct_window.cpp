@@ -554,6 +554,29 @@ TEST_F(DirectFixture, AComputedClaimNotYetEnteredKeepsItsComputationsDoctorsAndF
     EXPECT_TRUE(responder_.allAnswered());
 }
 
+// On a claim computed under a case rate the doctors' Medicare fees are the computation's: the direct
+// window refuses a changed one, named with its computed value, and stores nothing; put back, the
+// save goes through with the computed fees.
+TEST_F(DirectFixture, ACaseRateClaimsComputedDoctorFeeIsRefused) {
+    addComputedAdmission(db());
+    db().execute("UPDATE Medicare.tbMedActual SET PackageID = 12 WHERE IDNum = '1005'");
+    auto w = open("1005");
+    ASSERT_EQ(w->geDoctors->TextMatrix(1, 1), "D1");
+    w->geDoctors->setTextMatrix(1, 4, "1500");
+    responder_.expectMessage("the Medicare fee of doctor D1 (1,500.00 in place of the computed 1,200.00)");
+    w->cmdSave_Click();
+    EXPECT_FALSE(w->isSaved);
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1005'"), "0");
+    EXPECT_DOUBLE_EQ(
+        one("SELECT MedicarePF FROM Medicare.tbMedDoctors WHERE IDNum = '1005' AND DocCode = 'D1'")
+            .toDouble(),
+        1200);
+    w->geDoctors->setTextMatrix(1, 4, "1200");
+    w->cmdSave_Click();
+    EXPECT_TRUE(w->isSaved);
+    EXPECT_TRUE(responder_.allAnswered());
+}
+
 // A number typed in the Admission No. box that names a claim on file the window did not open (here
 // one computed and never entered, with no claim header) is refused: the save would file over its
 // computation's case, who files it, its hospital claim and its doctors, none of which it showed.

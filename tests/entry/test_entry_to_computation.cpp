@@ -322,6 +322,66 @@ TEST_F(EnteredThenComputed, AComputedClaimsInputsAreRefusedInTheEntryAndNamedInT
     EXPECT_EQ(responder_.messages().back().text.count("Nothing was saved"), 1);
 }
 
+// A case-rate computation worked its doctors' Medicare fees out from its case rates' fee part: a
+// fee changed in any entry window is refused before anything is stored, named with its computed
+// value, and the same save with the computed fee goes through. A claim computed without a case rate
+// keeps the fee the entry stores, as before.
+TEST_F(EnteredThenComputed, ADoctorsComputedCaseRateFeeIsRefusedInEveryEntryWindow) {
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<entry::EntryWindow>()> open;
+    } windows[] = {
+        {"case-rate entry", [&] { return std::unique_ptr<entry::EntryWindow>(open("1001")); }},
+        {"second generation", [&] { return std::unique_ptr<entry::EntryWindow>(openSecond("1001")); }},
+        {"first generation", [&] { return std::unique_ptr<entry::EntryWindow>(openFirst("1001")); }},
+    };
+    const auto rowOf = [](entry::EntryWindow& w, const QString& code) {
+        for (int r = 1; r < w.geDoctors->Rows(); ++r)
+            if (w.geDoctors->TextMatrix(r, 1).trimmed() == code) return r;
+        return -1;
+    };
+    const auto fee = [&] {
+        return one("SELECT MedicarePF FROM Medicare.tbMedDoctors WHERE IDNum = '1001' AND DocCode = 'D1'")
+            .toDouble();
+    };
+    for (const auto& window : windows)
+        for (const char* caseRate : {"12", "1"}) {
+            SCOPED_TRACE(QStringLiteral("%1, package %2")
+                             .arg(QLatin1String(window.name), QLatin1String(caseRate))
+                             .toStdString());
+            for (const char* table : {"tbMedPatient", "tbMedActual", "tbMedClaim", "tbMedDoctors"})
+                db().execute(QStringLiteral("DELETE FROM Medicare.%1").arg(QLatin1String(table)));
+            computation::SaveInput in = computed1001();
+            in.caseRates = true;
+            in.packageId[0] = caseRate;
+            in.doctors = {{"D1", "3000.00", "1500.00", "P"}};
+            ASSERT_EQ(computation::saveComputation(in).outcome, computation::SaveOutcome::Saved);
+            {
+                auto w = window.open();
+                w->cmdSave_Click();
+                ASSERT_TRUE(w->blnEntrySaved);
+            }
+            ASSERT_DOUBLE_EQ(fee(), 1500);
+            const QString before = storedClaim(db());
+            auto w = window.open();
+            const int row = rowOf(*w, "D1");
+            ASSERT_GT(row, 0);
+            w->geDoctors->setTextMatrix(row, 4, "6000.00");
+            if (QString(caseRate) == "12") {
+                responder_.expectMessage(
+                    "the Medicare fee of doctor D1 (6,000.00 in place of the computed 1,500.00)");
+                w->cmdSave_Click();
+                EXPECT_FALSE(w->blnEntrySaved);
+                EXPECT_EQ(storedClaim(db()), before);
+                EXPECT_TRUE(responder_.allAnswered());
+            } else {
+                w->cmdSave_Click();
+                EXPECT_TRUE(w->blnEntrySaved);
+                EXPECT_DOUBLE_EQ(fee(), 6000);
+            }
+        }
+}
+
 namespace {
 
 class ComputedNotEntered : public EnteredThenComputed {};

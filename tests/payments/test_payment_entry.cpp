@@ -428,8 +428,9 @@ TEST_F(PaymentEntry, AtQelAPackageClaimShowsEveryPackageItAsksFor) {
     context().settings.SiteCode = "QEL";
     context().settings.BenefitsImplementationDate = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
     db().executeScript(R"(
-        INSERT INTO Medicare.tbMedPackage (PackageID, Amount, PF, HCIPercentage, MedRoomBoard, Status) VALUES
-          (2, 28000, 9800, 70, 0, 1), (3, 3000, 900, 100, 2100, 1), (4, 2500, 1000, 60, 0, 1);
+        INSERT INTO Medicare.tbMedPackage (PackageID, Amount, PF, HCIPercentage, PFPercentage, MedRoomBoard,
+          Status) VALUES (2, 28000, 9800, 70, 30, 0, 1), (3, 3000, 900, 100, 100, 2100, 1),
+          (4, 2500, 1000, 60, 40, 0, 1);
         DELETE FROM Medicare.tbMedDoctors WHERE DocCode = 'D2';
     )");
     const struct {

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "entry/common/EntryRules.h"
 #include "platform/ui/EntryGrid.h"
@@ -53,6 +55,17 @@ inline QString negativeFeeRefusal(const ui::EntryGrid& grid) {
         }
     }
     return {};
+}
+
+// The doctors' Medicare fees (column 4) by their codes (column 1), as a save would store them, for
+// the check that holds them to a case-rate computation's.
+inline std::vector<std::pair<QString, double>> insurerFeesOf(const ui::EntryGrid& grid) {
+    std::vector<std::pair<QString, double>> fees;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const QString code = grid.TextMatrix(row, 1).trimmed();
+        if (!code.isEmpty()) fees.emplace_back(code, currency(amountOf(grid.TextMatrix(row, 4))));
+    }
+    return fees;
 }
 
 // A doctor's date as the grid shows it, mm/dd/yyyy; empty for none, which the claim stores as

@@ -191,6 +191,7 @@ QString EntryWindow::computedInputsRefusal() const {
     std::array<double, 4> hospitalClaim{};
     for (int r = 1; r <= 4; ++r) hospitalClaim[r - 1] = currency(amountOf(geCharges->TextMatrix(r, 2)));
     in.hospitalClaim = hospitalClaim;
+    in.doctorFees = helpers::insurerFeesOf(*geDoctors);
     return hospital::computedInputsRefusal(shared::app().db(), IdNum(), in);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 #include "MemberTypeTable.h"
@@ -60,6 +61,20 @@ QString memberTypeName(int position) {
 
 }  // namespace
 
+std::vector<std::pair<QString, double>> feesByDoctor(const std::vector<std::pair<QString, double>>& rows) {
+    std::vector<std::pair<QString, double>> fees;
+    for (const auto& [code, fee] : rows) {
+        const QString key = code.trimmed();
+        if (key.isEmpty()) continue;
+        auto it = std::find_if(fees.begin(), fees.end(), [&key](const auto& f) { return f.first == key; });
+        if (it == fees.end())
+            fees.emplace_back(key, static_cast<double>(centavos(fee)) / 100);
+        else
+            it->second = static_cast<double>(centavos(it->second) + centavos(fee)) / 100;
+    }
+    return fees;
+}
+
 std::optional<ClaimComputationInputs> savedComputationInputs(db::Connection& c, const QString& idNum) {
     const db::Recordset rs =
         c.query(QStringLiteral(
@@ -86,6 +101,14 @@ std::optional<ClaimComputationInputs> savedComputationInputs(db::Connection& c, 
     in.hospitalClaim = std::array<double, 4>{
         rs[QStringLiteral("RoomBoard")].toDouble(), rs[QStringLiteral("Drugs")].toDouble(),
         rs[QStringLiteral("Others")].toDouble(), rs[QStringLiteral("OperatingRoom")].toDouble()};
+    const db::Recordset doctors =
+        c.query(QStringLiteral("SELECT ifnull(DocCode, '') AS DocCode, ifnull(MedicarePF, 0) AS Fee FROM "
+                               "Medicare.tbMedDoctors WHERE IDNum = ? ORDER BY rowid"),
+                {idNum.trimmed()}, QStringLiteral("savedComputationInputs"));
+    std::vector<std::pair<QString, double>> rows;
+    for (int r = 0; r < doctors.recordCount(); ++r)
+        rows.emplace_back(doctors.at(r, 0).toText(), doctors.at(r, 1).toDouble());
+    in.doctorFees = feesByDoctor(rows);
     return in;
 }
 
@@ -130,6 +153,21 @@ QString computedInputsRefusal(db::Connection& c, const QString& idNum,
     };
     if (proposed.hospitalClaim)
         for (int k = 0; k < 4; ++k) compare(k, (*proposed.hospitalClaim)[k], (*saved->hospitalClaim)[k]);
+    // A case-rate computation spread its case rates' fee part over the doctors: a fee typed here
+    // would ask the insurer for more (or other) than that. A fee-for-service claim's fees stay the
+    // entry's.
+    const bool caseRate =
+        !packageKey(*saved->caseRates[0]).isEmpty() || !packageKey(*saved->caseRates[1]).isEmpty();
+    if (caseRate && proposed.doctorFees) {
+        for (const auto& [code, fee] : feesByDoctor(*proposed.doctorFees)) {
+            double was = 0;
+            for (const auto& [savedCode, savedFee] : *saved->doctorFees)
+                if (savedCode == code) was = savedFee;
+            if (centavos(fee) != centavos(was))
+                changes << QStringLiteral("the Medicare fee of doctor %1 (%2 in place of the computed %3)")
+                               .arg(code, money(fee), money(was));
+        }
+    }
     if (changes.isEmpty()) return {};
     return QStringLiteral(
                "This claim has a saved computation, and its shares, its bill and its Form II are worked "

@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -27,7 +29,16 @@ struct ClaimComputationInputs {
     std::optional<int> memberType;    // 1-based position in the member-type list
     // Room and board, drugs, others, operating room.
     std::optional<std::array<double, 4>> hospitalClaim;
+    // The doctors' insurer ("Medicare") fees by doctor code, a doctor on several rows once with
+    // their sum. A case-rate computation works them out from its case rates' fee part, so on a
+    // claim whose saved computation carries a case rate they are its inputs too. Empty optional:
+    // the window has no doctors' grid.
+    std::optional<std::vector<std::pair<QString, double>>> doctorFees;
 };
+
+// The doctors' fees of a window's rows by code, in their order: rows with the same code summed,
+// rows without a code left out.
+std::vector<std::pair<QString, double>> feesByDoctor(const std::vector<std::pair<QString, double>>& rows);
 
 // The inputs of the claim's saved computation, or no value when the claim has none. A computation
 // saved with no member type computed under the claim's own; one with no answer to who files is
