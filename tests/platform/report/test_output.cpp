@@ -344,6 +344,31 @@ TEST_F(OutputTest, APrintOntoAFullDiskFailsNamingTheFolderAndTakesNoNumber) {
     }
 }
 
+// An export onto a full disk is an error naming the workbook and why; a workbook exported before
+// under the name stays as it was, and nothing else is left.
+TEST_F(OutputTest, AnExportOntoAFullDiskLeavesTheEarlierWorkbookAsItWas) {
+    testing_support::SmallDisk disk(256 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << disk.reason().toStdString();
+    const QString folder = disk.filePath(QStringLiteral("exported"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    auto r = openLines();
+    r->exportOptions().DiskFileName = QDir(folder).filePath(QStringLiteral("Lines.xlsx"));
+    r->exportOptions().DestinationType = 1;
+    r->exportOptions().FormatType = 29;
+    r->Export(false);
+    const QByteArray before = testing_support::folderDigest(folder);
+    disk.leave(0);
+    try {
+        r->Export(false);
+        ADD_FAILURE() << "reported exported";
+    } catch (const ReportError& e) {
+        EXPECT_TRUE(e.message().contains("Lines.xlsx cannot be written: the disk is full"))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(filesIn(folder), QStringList{"Lines.xlsx"});
+    EXPECT_EQ(testing_support::folderDigest(folder), before);
+}
+
 // Every write is checked, not only the first: a file whose disk fills up after some of it was
 // written is never put in place, and a file of its name stays as it was.
 TEST_F(OutputTest, AFileThatTheDiskCannotHoldWholeIsNeverPutInPlace) {
