@@ -1,6 +1,6 @@
 # Checks that every #include "..." under src/ runs down the layers of the house:
 #
-#   platform/db  <  platform/ui, platform/hospital, platform/report, platform/schema
+#   platform/db, platform/files  <  platform/ui, platform/hospital, platform/report, platform/schema
 #                <  shared  <  the subsystems  <  shell, demo
 #
 # A file may include its own folder's headers, and a header of another folder only when that
@@ -19,6 +19,7 @@ set(SRC "${SOURCE_DIR}/src")
 
 # Each folder that builds a library, with its layer.
 set(layer_platform/db 0)
+set(layer_platform/files 0)
 foreach(folder platform/ui platform/hospital platform/report platform/schema)
   set(layer_${folder} 1)
 endforeach()
@@ -29,7 +30,7 @@ foreach(folder rights reference reportviewer entry computation adjustments claim
 endforeach()
 set(layer_shell 4)
 set(layer_demo 4)
-set(folders platform/db platform/ui platform/hospital platform/report platform/schema shared rights
+set(folders platform/db platform/files platform/ui platform/hospital platform/report platform/schema shared rights
             reference reportviewer entry computation adjustments claimprint transmittal payments
             reports directfiling shell demo)
 

@@ -43,7 +43,7 @@ void WaitNotice::show(const QString& file, qint64 waitedMs, qint64 timeoutMs) {
         fullMargins_ = splash_->layout()->contentsMargins();
         covered_ = QRect();
     }
-    fit(frmSplash::waitingText(file));
+    fit(file);
     if (!splash_->isVisible()) {
         splash_->show();
         splash_->raise();
@@ -51,7 +51,7 @@ void WaitNotice::show(const QString& file, qint64 waitedMs, qint64 timeoutMs) {
     splash_->showWaitingFor(file, waitedMs, timeoutMs);
 }
 
-void WaitNotice::fit(const QString& text) {
+void WaitNotice::fit(const QString& file) {
     // Over a small window (the Log In) the picture shrinks to the window and the text keeps its
     // place on it, as far as the text's lines leave room: they move up the picture, and the
     // notice grows, rather than any line being cut.
@@ -62,6 +62,8 @@ void WaitNotice::fit(const QString& text) {
                fullMargins_.right() * width / fullSize_.width(),
                fullMargins_.bottom() * height / fullSize_.height());
     QLayout* layout = splash_->layout();
+    const QString text =
+        frmSplash::waitingText(file, splash_->lblLoad->fontMetrics(), width - m.left() - m.right());
     const QString before = splash_->lblLoad->text();
     splash_->lblLoad->setText(text);
     layout->setContentsMargins(m);

@@ -33,8 +33,8 @@ class WaitNotice {
     frmSplash* splash() const { return splash_; }
 
   private:
-    // Sizes and places the notice over its window for the text it is to show.
-    void fit(const QString& text);
+    // Sizes and places the notice over its window for the text naming `file`.
+    void fit(const QString& file);
 
     QPointer<QWidget> host_;
     QPointer<frmSplash> splash_;

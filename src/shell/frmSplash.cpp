@@ -1,6 +1,7 @@
 #include "frmSplash.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
@@ -78,16 +79,41 @@ void frmSplash::showWaitingFor(const QString& file, qint64 waitedMs, qint64 time
     } else {
         pb->setRange(0, 0);
     }
-    lblLoad->setText(waitingText(file));
+    lblLoad->setText(waitingText(file, lblLoad->fontMetrics(), textWidth()));
     if (!isVisible()) show();
     // Laid out now: the text's second line would otherwise wait for a turn of the event loop.
     layout()->activate();
     repaint();
 }
 
-QString frmSplash::waitingText(const QString& file) {
+namespace {
+
+QString waitingFor(const QString& shownPath) {
     return QStringLiteral("Waiting for the hospital database file \"%1\", which another program is using...")
-        .arg(QDir::toNativeSeparators(file));
+        .arg(shownPath);
+}
+
+}  // namespace
+
+QString frmSplash::waitingText(const QString& file) { return waitingFor(QDir::toNativeSeparators(file)); }
+
+QString frmSplash::waitingText(const QString& file, const QFontMetrics& metrics, int width) {
+    const QString path = QDir::toNativeSeparators(file);
+    // The path, its quotes and the comma after it stand on one line; a pixel or two is kept for
+    // the rounding of the parts' widths.
+    const int room = width - metrics.horizontalAdvance(QStringLiteral("\"\",")) - 2;
+    if (metrics.horizontalAdvance(path) <= room) return waitingFor(path);
+    const qsizetype cut = path.lastIndexOf(QDir::separator());
+    const int nameWidth = metrics.horizontalAdvance(path.mid(cut));
+    if (cut > 0 && room - nameWidth > 4 * metrics.horizontalAdvance(QChar(0x2026)))
+        return waitingFor(metrics.elidedText(path.left(cut), Qt::ElideMiddle, room - nameWidth) +
+                          path.mid(cut));
+    return waitingFor(metrics.elidedText(path, Qt::ElideMiddle, room));
+}
+
+int frmSplash::textWidth() const {
+    const QMargins m = layout()->contentsMargins();
+    return width() - m.left() - m.right();
 }
 
 void frmSplash::showWaitOver() {

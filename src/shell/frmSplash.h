@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+class QFontMetrics;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -31,6 +32,12 @@ class frmSplash : public QDialog {
     void showWaitingFor(const QString& file, qint64 waitedMs = 0, qint64 timeoutMs = 0);
     // What the label says while the file is waited for.
     static QString waitingText(const QString& file);
+    // The same for a label `width` pixels wide: a path wider than a line, which breaks nowhere,
+    // keeps its start and its file's name and loses the middle of its folders ("...") rather
+    // than being cut at the label's edge.
+    static QString waitingText(const QString& file, const QFontMetrics& metrics, int width);
+    // The width the label's text is laid out in.
+    int textWidth() const;
     // The wait is over: the label and the bar are as they were before it.
     void showWaitOver();
 

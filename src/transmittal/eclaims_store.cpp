@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "EClaimsXml.h"
 #include "platform/db/Connection.h"
+#include "platform/files/WholeFile.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
@@ -64,12 +64,13 @@ int nextXmlNum(int xmlNum) { return (xmlNum + 1) % 10000; }
 
 // Puts a file in place whole or not at all, readable by its owner alone: it holds the insurer
 // account's password and the members' numbers, names and birth dates. A file of that name is
-// replaced, and takes the same access.
+// replaced, and takes the same access. A disk that fills up under it fails the file: nothing is
+// left under its name.
 void saveOwnersOnly(const QString& path, const QByteArray& bytes, const QString& notWritten) {
-    QSaveFile out(path);
+    files::WholeFile out(path);
     const auto failed = [&] {
         return EClaimsError(
-            QStringLiteral("The file %1 cannot be written: %2%3").arg(path, out.errorString(), notWritten));
+            QStringLiteral("The file %1 cannot be written: %2%3").arg(path, out.why(), notWritten));
     };
     // The file is made under a name of its own beside its place and filled afterwards: it is its
     // owner's alone from the moment it exists, because an account that opened it while others
@@ -78,15 +79,11 @@ void saveOwnersOnly(const QString& path, const QByteArray& bytes, const QString&
     if (QFileInfo::exists(path))
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const mode_t mask = ::umask(077);
-    const bool opened = out.open(QIODevice::WriteOnly);
+    const bool opened = out.open();
     ::umask(mask);
-    if (!opened) throw failed();
-    if (!out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
+    if (!opened || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        out.write(bytes) != bytes.size() || !out.commit())
         throw failed();
-    }
-    if (!out.commit()) throw failed();
 }
 
 }  // namespace
@@ -183,7 +180,9 @@ QString writePatientXmlFile(const QString& programFolder, const TransmittalPick&
         return c.call(QStringLiteral("Medicare..MedicRep_PatientXML_Multiple"),
                       {pxId, QString::number(code)});
     });
-    saveOwnersOnly(path, document, QString());
+    saveOwnersOnly(
+        path, document,
+        QStringLiteral("; no Patient XML file was written. A file written before keeps its place."));
     return path;
 }
 

@@ -20,6 +20,7 @@
 #include "shared/AppContext.h"
 #include "shared/BillingLookups.h"
 #include "support/Screenshot.h"
+#include "support/SmallDisk.h"
 
 using namespace claimprint;
 using testing_support::ScriptedResponder;
@@ -252,36 +253,72 @@ TEST_F(Form2Print, BlankFormsFillTheHospitalOrTheSignatory) {
               (QStringList{"Blank PHIC Form 2 ( Old )", "DR. ROSA M. LIM", "Medical Director", ""}));
 }
 
+namespace {
+
+// Prints a page of claim 1001's Form II through the viewer's print button.
+void printForm2Page(const QString& index) {
+    auto& viewer = reportviewer::frmViewForm2::instance();
+    openForm2Template("NewClaimWithICD.rpt");
+    viewer.setWhatReport(1);
+    viewer.setIdNum("1001");
+    viewer.setIndex(index);
+    bool useDefault = true;
+    viewer.CRViewer1_PrintButtonClicked(&useDefault);
+    EXPECT_FALSE(useDefault);
+}
+
+}  // namespace
+
 TEST_F(Form2Print, ViewerRecordsPrintedPagesAndGuardsReprints) {
     context().settings.IsAllowLockedFormsPrinting = true;
-    auto& viewer = reportviewer::frmViewForm2::instance();
-    const auto printPage = [&](const QString& index) {
-        openForm2Template("NewClaimWithICD.rpt");
-        viewer.setWhatReport(1);
-        viewer.setIdNum("1001");
-        viewer.setIndex(index);
-        bool useDefault = true;
-        viewer.CRViewer1_PrintButtonClicked(&useDefault);
-        EXPECT_FALSE(useDefault);
-    };
     const auto record = [&] {
         const auto rs =
             db().query("SELECT isForm2Printed, Form2Printed FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
         return rs[QStringLiteral("Form2Printed")].toText();
     };
-    printPage("1");
+    printForm2Page("1");
     EXPECT_EQ(record(), "1");
     EXPECT_EQ(printed().size(), 1);
     responder_.expectMessage("You have already printed this form!", ui::Answer::Yes, "MESSAGES")
         .expectMessage("security pass", ui::Answer::Ok, "MESSAGES")
         .expectMessage("Access Denied", ui::Answer::Ok, "Message");
-    printPage("1");
+    printForm2Page("1");
     EXPECT_EQ(printed().size(), 1);
     // A cancelled print dialog records nothing.
     report::setPrintFolder({});
     responder_.expectModal("PrintDialog", [](QDialog& d) { d.reject(); });
-    printPage("2");
+    printForm2Page("2");
     EXPECT_EQ(record(), "1");
+}
+
+// A page that could not be written (its print folder on a full disk) is not printed: the clerk
+// reads which folder is full, and the page is not recorded printed, so that printing it once there
+// is room asks for no pass.
+TEST_F(Form2Print, APageOntoAFullDiskIsNotRecordedPrinted) {
+    testing_support::SmallDisk disk(1 << 20);
+    if (!disk.mounted()) GTEST_SKIP() << disk.reason().toStdString();
+    const QString folder = disk.filePath("printed");
+    report::setPrintFolder(folder);
+    context().settings.IsAllowLockedFormsPrinting = true;
+    const auto record = [&] {
+        return db()
+            .query(
+                "SELECT ifnull(isForm2Printed, 0) AS p, ifnull(Form2Printed, '') AS parts FROM "
+                "Medicare.tbMedPatient WHERE IDNum = '1001'")
+            .at(0, 1)
+            .toText();
+    };
+    disk.leave(0);
+    responder_.expectMessage("cannot be written into the print folder " + folder +
+                             ": the disk is full (No space left on device)");
+    printForm2Page("1");
+    EXPECT_TRUE(responder_.allAnswered());
+    EXPECT_EQ(record(), "");
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    disk.makeRoom();
+    printForm2Page("1");
+    EXPECT_EQ(record(), "1");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST_F(Form2Print, LookUpsOfTheFill) {

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "platform/db/DbError.h"
@@ -361,33 +362,44 @@ TEST_F(StartupTest, AFileTakenOnceTheMainWindowIsUpIsNamedOverItWithoutTurningTh
     EXPECT_TRUE(main.findChildren<shell::frmSplash*>(Qt::FindDirectChildrenOnly).isEmpty());
 }
 
-// The password file taken while the Log In is up: the sign-in's own statement waits as any
-// statement does (the command timeout, not the opening's half minute), its wait laid over the Log
-// In naming the file, and the sign-in goes on once the file is let go.
-TEST_F(StartupTest, ThePasswordFileTakenWhileTheLogInIsUpIsNamedOverItWhileTheSignInWaits) {
-    hospitalRow("2.675");
-    database.take().reset();
-    const QString password = QDir(folder).filePath("Password.db");
-    sqlite3* holder = nullptr;
-    ASSERT_EQ(sqlite3_open(password.toUtf8().constData(), &holder), SQLITE_OK);
+namespace {
+
+// What the notice over the Log In showed while the password file was waited for.
+struct LogInWait {
     QStringList shown;
     QString overWindow;
     int timeout = 0;
     bool wholeText = true;
+    bool running = false;
+};
+
+// Signs in on the hospital in `folder` while another program holds its password file, which it
+// lets go once the notice was seen twice.
+LogInWait waitOverTheLogIn(const QString& folder, const char* screenshot) {
+    const QString password = QDir(folder).filePath("Password.db");
+    sqlite3* holder = nullptr;
+    LogInWait wait;
+    EXPECT_EQ(sqlite3_open(password.toUtf8().constData(), &holder), SQLITE_OK);
     NoticeWatch watch;
     watch.seen = [&](QWidget& window, shell::frmSplash& notice) {
-        overWindow = window.objectName();
-        shown << notice.lblLoad->text();
-        timeout = shared::app().db().commandTimeout();
+        wait.overWindow = window.objectName();
+        wait.shown << notice.lblLoad->text();
+        wait.timeout = shared::app().db().commandTimeout();
         // The Log In is smaller than the notice: the notice shrinks to it, but every line of its
-        // text and its bar show whole, inside the Log In.
+        // text and its bar show whole, inside the Log In; no word of the text (a path breaks
+        // nowhere) is wider than the label.
         const QRect text = notice.lblLoad->geometry().translated(notice.pos());
-        wholeText = wholeText &&
-                    notice.lblLoad->height() >= notice.lblLoad->heightForWidth(notice.lblLoad->width()) &&
-                    window.rect().contains(text) && notice.rect().contains(notice.pb->geometry()) &&
-                    notice.pb->height() > 0 && window.rect().contains(notice.geometry());
-        if (shown.size() == 2) {
-            testing_support::saveScreenshot(window, "frmLogin-waiting");
+        bool wordsFit = true;
+        for (const QString& word : notice.lblLoad->text().split(' '))
+            wordsFit = wordsFit && notice.lblLoad->fontMetrics().horizontalAdvance(word) <=
+                                       notice.lblLoad->contentsRect().width();
+        wait.wholeText =
+            wait.wholeText && wordsFit &&
+            notice.lblLoad->height() >= notice.lblLoad->heightForWidth(notice.lblLoad->width()) &&
+            window.rect().contains(text) && notice.rect().contains(notice.pb->geometry()) &&
+            notice.pb->height() > 0 && window.rect().contains(notice.geometry());
+        if (wait.shown.size() == 2) {
+            testing_support::saveScreenshot(window, screenshot);
             sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
         }
     };
@@ -398,15 +410,53 @@ TEST_F(StartupTest, ThePasswordFileTakenWhileTheLogInIsUpIsNamedOverItWhileTheSi
         testing_support::typeLogIn("CLERK1", "clerk1")(d);
         qApp->removeEventFilter(&watch);
     });
-    const auto outcome = shell::Main(folder, "/opt/medicare");
+    wait.running = shell::Main(folder, "/opt/medicare").running;
     sqlite3_close(holder);
-    EXPECT_TRUE(outcome.running);
-    ASSERT_GE(shown.size(), 2);
-    EXPECT_EQ(overWindow, "frmLogin");
-    EXPECT_TRUE(wholeText);
-    EXPECT_EQ(shown.first(), "Waiting for the hospital database file \"" +
-                                 QDir::toNativeSeparators(password) +
-                                 "\", which another program is using...");
-    EXPECT_EQ(timeout, 120);
+    return wait;
+}
+
+}  // namespace
+
+// The password file taken while the Log In is up: the sign-in's own statement waits as any
+// statement does (the command timeout, not the opening's half minute), its wait laid over the Log
+// In naming the file, and the sign-in goes on once the file is let go.
+TEST_F(StartupTest, ThePasswordFileTakenWhileTheLogInIsUpIsNamedOverItWhileTheSignInWaits) {
+    hospitalRow("2.675");
+    database.take().reset();
+    const LogInWait wait = waitOverTheLogIn(folder, "frmLogin-waiting");
+    EXPECT_TRUE(wait.running);
+    ASSERT_GE(wait.shown.size(), 2);
+    EXPECT_EQ(wait.overWindow, "frmLogin");
+    EXPECT_TRUE(wait.wholeText);
+    EXPECT_EQ(wait.shown.first(), "Waiting for the hospital database file \"" +
+                                      QDir::toNativeSeparators(QDir(folder).filePath("Password.db")) +
+                                      "\", which another program is using...");
+    EXPECT_EQ(wait.timeout, 120);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A data folder whose path is longer than a line of the notice (and breaks nowhere, with letters
+// of other alphabets): the notice keeps every line whole, the path's start and its file's name
+// shown and the middle of its folders left out.
+TEST_F(StartupTest, AWaitOverTheLogInShowsALongDataFolderPathWhole) {
+    hospitalRow("2.675");
+    database.take().reset();
+    QString place =
+        folder +
+        "/Ospital_ng_Bayan_ng_San_Isidro_Kagawaran_ng_Pagsingil/Σύστημα_αξιώσεων_"
+        "νοσοκομείου/Отделение_страховых_выплат_больницы/Medicare_claims_data_folder_of_the_hospital";
+    place += QString(std::max<qsizetype>(0, 200 - place.size()), QChar(u'Ж'));
+    ASSERT_TRUE(QDir().mkpath(place));
+    for (const QString& name : QDir(folder).entryList({"*.db"}, QDir::Files))
+        ASSERT_TRUE(QDir().rename(QDir(folder).filePath(name), QDir(place).filePath(name)));
+    const LogInWait wait = waitOverTheLogIn(place, "frmLogin-waiting-long-path");
+    EXPECT_TRUE(wait.running);
+    ASSERT_GE(wait.shown.size(), 2);
+    EXPECT_EQ(wait.overWindow, "frmLogin");
+    EXPECT_TRUE(wait.wholeText);
+    const QString shown = wait.shown.first();
+    EXPECT_TRUE(shown.startsWith("Waiting for the hospital database file \"" + folder.left(8)))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("/Password.db\", which another program is using...")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
 }

@@ -12,6 +12,8 @@
 #include "support/KillAtCommit.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
+#include "support/SmallDisk.h"
+#include "support/TestDatabase.h"
 #include "transmittal/EClaimsXml.h"
 #include "transmittal/eclaims_store.h"
 #include "transmittal/frmXML.h"
@@ -446,6 +448,62 @@ TEST_F(EClaimsFileTest, NoNumberIsInTwoFilesOfTwoWorkstationsThroughACrash) {
         << numbers.join(' ').toStdString();
     EXPECT_TRUE(numbers.contains(second) && numbers.contains(third));
     EXPECT_NE(second, third);
+}
+
+// The program's folder on a disk that fills up, the data folder elsewhere with room: Generate XML
+// says why no file was written, never "Record Saved !!!", nothing lies under the file's name and
+// the number it took stays unused; the Patient XML file the same, one written before staying as it
+// was. Once there is room the next file takes the number after the skipped ones.
+TEST_F(EClaimsFileTest, OntoAFullDiskNoFileIsWrittenAndTheClerkIsToldWhy) {
+    testing_support::SmallDisk disk(256 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << disk.reason().toStdString();
+    // A claim of many diagnoses: its file is larger than what is left in the second round.
+    for (int d = 2; d <= 200; ++d)
+        db().execute(
+            "INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('1001', ?, "
+            "'PNEUMONIA', ?)",
+            {QString::number(d), QStringLiteral("J18.%1").arg(d)});
+    const QString program = disk.filePath("program");
+    ASSERT_TRUE(QDir().mkdir(program));
+    context().programFolder = program;
+    const QString patientXml = writePatientXmlFile(program, "125");
+    const QByteArray before = testing_support::folderDigest(program);
+    auto& w = frmXML::instance();
+    w.setMedicType(0);
+    w.setTransDate(QDate(2014, 3, 5));
+    for (const qint64 left : {qint64(0), qint64(4096)}) {
+        SCOPED_TRACE(left);
+        disk.leave(left);
+        const QString number = xmlFileNumber(QDate(2014, 3, 5), counter("XMLNum").toInt());
+        testing_support::ScriptedResponder responder;
+        responder.expectModal("frmXML", [&](QDialog&) { w.cmdGenerateXML->click(); });
+        responder.expectMessage(QDir(program).filePath("XML" + number + ".xml") +
+                                    " cannot be written: the disk is full (No space left on device); no "
+                                    "eClaims file was written. Its number " +
+                                    number + " is not used again",
+                                ui::Answer::Ok, "Transmittal Report");
+        w.Show();
+        responder.expectInput("Transmittal number", QStringLiteral("125"));
+        responder.expectMessage(patientXml +
+                                    " cannot be written: the disk is full (No space left on device); "
+                                    "no Patient XML file was written",
+                                ui::Answer::Ok, "Transmittal Report");
+        transmittal::InitializeXML();
+        EXPECT_TRUE(responder.allAnswered());
+        EXPECT_EQ(testing_support::folderDigest(program), before);
+        EXPECT_TRUE(QDir(program).entryList({"XML*"}, QDir::Files | QDir::Hidden).isEmpty());
+        disk.makeRoom();
+    }
+    EXPECT_EQ(counter("XMLNum"), "9");
+    testing_support::ScriptedResponder responder;
+    responder.expectModal("frmXML", [&](QDialog&) { w.cmdGenerateXML->click(); });
+    responder.expectMessage("Record Saved !!!", ui::Answer::Ok, "Transmittal Report");
+    w.Show();
+    const QString file = QDir(program).filePath("XML417382201403050009.xml");
+    EXPECT_GT(QFileInfo(file).size(), 4096);  // so a file cut at 4,096 bytes above was a real cut
+    EXPECT_EQ(valuesOf(file, "CLAIM", "pClaimNumber"), QStringList{"1001"});
+    EXPECT_EQ(QDir(program).entryList({"XML*"}, QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(file).fileName()});
 }
 
 TEST_F(EClaimsFileTest, TheWindowListsTheDatesCaseRateTransmittalsAndWritesThePickedOne) {

@@ -1,6 +1,7 @@
 #include "PrintOutput.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,14 +11,17 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <cerrno>
 #include <system_error>
 
 #include "PagePainter.h"
 #include "Report.h"
 #include "ReportError.h"
+#include "platform/files/WholeFile.h"
 #include "platform/ui/Dialogs.h"
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,6 +86,50 @@ QString claimNumberedName(const QString& pending, const QString& folder, const Q
     }
 }
 
+// A print stopped before its PDF took its number (a program killed, a folder that turned
+// read-only under it) leaves the PDF under its hidden name. Prints hold their folder shared while
+// they write into it; a print that finds no other print holding it removes what stopped prints of
+// this account left there. The hold goes with the process, also when it is killed, and holds
+// between workstations where the folder's file system carries locks; where it carries none, nothing
+// is removed. A file is left a minute, the time a print takes from its PDF's hidden name to its
+// number many times over, in case a file system says it carries locks between workstations and
+// does not.
+class PrintFolderHold {
+  public:
+    explicit PrintFolderHold(const QString& folder)
+        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ < 0) return;
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) removeStoppedPrints(folder);
+        // Another print removing leftovers holds the folder for a moment only; a program that
+        // holds it longer does not stop the print, which then goes on without the hold.
+        for (int tries = 0; tries < 1000; ++tries) {
+            if (::flock(fd_, LOCK_SH | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+            ::usleep(5 * 1000);
+        }
+    }
+    ~PrintFolderHold() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    PrintFolderHold(const PrintFolderHold&) = delete;
+    PrintFolderHold& operator=(const PrintFolderHold&) = delete;
+
+  private:
+    static void removeStoppedPrints(const QString& folder) {
+        static const QRegularExpression stopped(QStringLiteral("^\\..*\\.printing-\\d+-[0-9a-f]{16}"));
+        const QDir dir(folder);
+        const QDateTime aMinuteAgo = QDateTime::currentDateTime().addSecs(-60);
+        for (const QString& name :
+             dir.entryList({QStringLiteral(".*.printing-*")}, QDir::Files | QDir::Hidden | QDir::System)) {
+            if (!stopped.match(name).hasMatch()) continue;
+            const QFileInfo info(dir.filePath(name));
+            if (!info.isSymLink() && info.ownerId() == ::geteuid() && info.lastModified() < aMinuteAgo)
+                QFile::remove(info.filePath());
+        }
+    }
+
+    int fd_;
+};
+
 QString printToFolder(Report& report, const QString& folder) {
     QDir dir(folder);
     const QString made = QDir(folder).absolutePath();
@@ -93,6 +141,7 @@ QString printToFolder(Report& report, const QString& folder) {
     // A name may hold what a file name must not: a slash becomes a dash.
     QString base = report.printName();
     base.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+    const PrintFolderHold hold(made);
     // Laid out whole under a hidden name of this print's own, which no print service takes for a
     // PDF: only a finished PDF takes a number.
     const QString pending =
@@ -100,38 +149,35 @@ QString printToFolder(Report& report, const QString& folder) {
                          .arg(base)
                          .arg(QCoreApplication::applicationPid())
                          .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0')));
-    const auto cannotWrite = [&](const QString& cause) {
-        return ReportError(QStringLiteral("%1: the PDF cannot be written into the print folder %2: %3")
-                               .arg(report.fileName(), made, cause),
+    // The hidden name means nothing to the clerk: the folder is named instead.
+    const auto cannotWrite = [&](const QString& why) {
+        return ReportError(QStringLiteral("%1: the PDF cannot be written into the print folder %2: %3.")
+                               .arg(report.fileName(), made, why),
                            report.fileName());
     };
     {
+        files::WholeFile file(pending);
         // The file has its access from the moment it exists: an account that opened it meanwhile
         // would go on reading what is written into it.
         const mode_t mask = ::umask(pdfMask(folder));
+        const bool opened = file.open();
+        ::umask(mask);
+        if (!opened) throw cannotWrite(file.why());
         try {
-            report.writePdf(pending);
-        } catch (const ReportError& e) {
-            ::umask(mask);
-            QFile::remove(pending);
-            // The hidden name means nothing to the clerk: the folder is named instead.
-            if (e.message().contains(pending))
-                throw cannotWrite(
-                    QStringLiteral("the disk may be full, or this account may not write "
-                                   "there."));
-            throw;
-        } catch (...) {
-            ::umask(mask);
-            QFile::remove(pending);
+            report.writePdf(file);
+        } catch (const ReportError&) {
+            if (file.failed()) throw cannotWrite(file.why());
             throw;
         }
-        ::umask(mask);
+        // A disk that fills up under the PDF fails it here: nothing is left and no number taken.
+        if (!file.commit()) throw cannotWrite(file.why());
     }
     try {
         return claimNumberedName(pending, made, base);
     } catch (const std::system_error& e) {
         QFile::remove(pending);
-        throw cannotWrite(QString::fromLocal8Bit(e.code().message().c_str()) + QLatin1Char('.'));
+        throw cannotWrite(
+            files::describeWriteError(e.code().value(), QString::fromLocal8Bit(e.code().message().c_str())));
     }
 }
 
@@ -180,7 +226,11 @@ std::optional<QString> printReportIfConfirmed(Report& report, QWidget* parent) {
         if (i > from - 1) printer.newPage();
         report.paintPage(painter, i);
     }
-    painter.end();
+    // The print system is handed the pages at the end: one it could not take is not printed.
+    if (!painter.end())
+        throw ReportError(QStringLiteral("%1: the printer %2 did not take the print.")
+                              .arg(report.fileName(), printer.printerName()),
+                          report.fileName());
     return QString();
 }
 

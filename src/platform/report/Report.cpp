@@ -4,7 +4,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -15,6 +14,7 @@
 #include "ReportError.h"
 #include "Template.h"
 #include "WorkbookWriter.h"
+#include "platform/files/WholeFile.h"
 #include "platform/ui/Dialogs.h"
 
 namespace report {
@@ -345,26 +345,41 @@ class PdfPageFeed {
 }  // namespace
 
 void Report::writePdf(const QString& path) {
+    // Written whole or not at all: a report that fails halfway, or a disk that fills up under it,
+    // leaves an earlier file as it was.
+    files::WholeFile file(path);
+    const auto cannotWrite = [&] {
+        return ReportError(
+            QStringLiteral("%1: the PDF file %2 cannot be written: %3.").arg(fileName(), path, file.why()),
+            fileName());
+    };
+    if (!file.open()) throw cannotWrite();
+    try {
+        writePdf(file);
+    } catch (const ReportError&) {
+        if (file.failed()) throw cannotWrite();
+        throw;
+    }
+    if (!file.commit()) throw cannotWrite();
+}
+
+void Report::writePdf(QIODevice& device) {
     Layout& layout = this->layout();
     // Records found out of their groups' order would make the pages be laid out afresh, after
     // some were painted: such a report is read whole first.
     if (layout.mayStartOver()) layout.readAll();
     keepPdfBuffersInHeap();
-    // Written whole or not at all: a report that fails halfway leaves an earlier file as it was.
-    QSaveFile file(path);
-    const auto cannotWrite = [&] {
-        return ReportError(QStringLiteral("%1: the PDF file %2 cannot be written.").arg(fileName(), path),
-                           fileName());
+    const auto cannotMake = [&] {
+        return ReportError(QStringLiteral("%1: the PDF cannot be made.").arg(fileName()), fileName());
     };
-    if (!file.open(QIODevice::WriteOnly)) throw cannotWrite();
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&device);
     writer.setCreator(QStringLiteral("Medicare claims"));
     writer.setTitle(printName());
     writer.setResolution(1200);
     writer.setPageSize(QPageSize(pageSize(), QPageSize::Point, QString(), QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
-    if (!painter.begin(&writer)) throw cannotWrite();
+    if (!painter.begin(&writer)) throw cannotMake();
     const double scale = writer.resolution() / 72.0;
     painter.scale(scale, scale);
     PaintCache cache;
@@ -380,10 +395,9 @@ void Report::writePdf(const QString& path) {
         }
     } catch (...) {
         painter.end();
-        file.cancelWriting();
         throw;
     }
-    if (!painter.end() || !file.commit()) throw cannotWrite();
+    if (!painter.end()) throw cannotMake();
 }
 
 QStringList Report::dumpText() {

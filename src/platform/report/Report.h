@@ -13,6 +13,7 @@
 #include "Page.h"
 #include "ParameterField.h"
 
+class QIODevice;
 class QPainter;
 
 namespace db {
@@ -124,7 +125,12 @@ class Report {
     // Forgets the rendered document: the data is read again on the next use.
     void refresh();
 
+    // Writes the report as a PDF, whole or not at all: a failed write (a full disk) leaves no file
+    // and a file of the name as it was. Throws ReportError naming the file and why.
     void writePdf(const QString& path);
+    // Writes the report's PDF into a device open for writing; the device's owner puts it in place.
+    // Throws ReportError when the PDF cannot be made.
+    void writePdf(QIODevice& device);
     // What was drawn, page by page ("=== Page 1 ==="), one text line per row of items.
     QStringList dumpText();
 

@@ -1,10 +1,12 @@
 #include "WorkbookWriter.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -13,6 +15,7 @@
 #include "Report.h"
 #include "ReportData.h"
 #include "ReportError.h"
+#include "platform/files/WholeFile.h"
 #include <sys/stat.h>
 #include <xlsxwriter.h>
 
@@ -103,7 +106,16 @@ void writeWorkbook(Report& report, const QString& path) {
         return std::max(0, static_cast<int>(it - columns.begin()) - 1);
     };
 
-    const QByteArray file = QFile::encodeName(path);
+    // The workbook library writes in place, as far as it can: it is given a file of its own in the
+    // temporary folder, the account's alone, and the finished workbook is put in place whole, so that
+    // a disk that fills up leaves no cut workbook under the name and an earlier one as it was.
+    QTemporaryFile made(QDir(QDir::tempPath()).filePath(QStringLiteral("medicare-workbook-XXXXXX.xlsx")));
+    if (!made.open())
+        throw ReportError(QStringLiteral("%1: the workbook %2 cannot be made: %3")
+                              .arg(report.fileName(), path, made.errorString()),
+                          report.fileName());
+    made.close();
+    const QByteArray file = QFile::encodeName(made.fileName());
     lxw_workbook* workbook = workbook_new(file.constData());
     if (!workbook)
         throw ReportError(QStringLiteral("%1: the workbook %2 cannot be made.").arg(report.fileName(), path),
@@ -158,18 +170,27 @@ void writeWorkbook(Report& report, const QString& path) {
     }
     for (size_t c = 0; c < widths.size(); ++c)
         worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), widths[c], nullptr);
-    // The workbook holds the report's patients and amounts: it is its owner's alone from the
-    // moment it is made, as the eClaims files beside it are. A workbook of that name written
-    // before is closed first, since it is written over in place.
-    if (QFileInfo::exists(path))
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const mode_t mask = ::umask(077);
     const lxw_error closed = workbook_close(workbook);
-    ::umask(mask);
     if (error == LXW_NO_ERROR) error = closed;
     if (error != LXW_NO_ERROR)
         throw ReportError(QStringLiteral("%1: the workbook %2 cannot be written: %3")
                               .arg(report.fileName(), path, QString::fromUtf8(lxw_strerror(error))),
+                          report.fileName());
+    // The workbook holds the report's patients and amounts: it is its owner's alone from the
+    // moment it is made, as the eClaims files beside it are, and a workbook of that name written
+    // before is closed first.
+    QByteArray bytes;
+    if (made.open()) bytes = made.readAll();
+    files::WholeFile out(path);
+    if (QFileInfo::exists(path))
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const mode_t mask = ::umask(077);
+    const bool opened = out.open();
+    ::umask(mask);
+    if (bytes.isEmpty() || !opened || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        out.write(bytes) != bytes.size() || !out.commit())
+        throw ReportError(QStringLiteral("%1: the workbook %2 cannot be written: %3.")
+                              .arg(report.fileName(), path, bytes.isEmpty() ? made.errorString() : out.why()),
                           report.fileName());
 }
 

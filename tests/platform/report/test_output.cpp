@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,10 +15,14 @@
 #include <functional>
 
 #include "ReportFixture.h"
+#include "platform/files/WholeFile.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/PrintOutput.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportError.h"
+#include "support/SmallDisk.h"
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -298,6 +303,132 @@ TEST_F(OutputTest, APrintThatCannotBeWrittenLeavesNothingBehindAndTakesNoNumber)
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
     EXPECT_EQ(digest(), before);
     EXPECT_EQ(filesIn(folder), QStringList{QFileInfo(earlier).fileName()});
+}
+
+// A disk that fills up under a print (before its first byte, after 4,096 bytes, or when its PDF
+// takes its number): the print fails naming the print folder as full, no file is left under any
+// name, an earlier PDF stays as it was and the next print, once there is room, takes the number
+// the failed one did not.
+TEST_F(OutputTest, APrintOntoAFullDiskFailsNamingTheFolderAndTakesNoNumber) {
+    struct Case {
+        const char* name;
+        qint64 left;  // bytes left once the earlier PDF is written
+        int files;    // names the disk holds (0: no limit)
+    };
+    for (const Case& c : {Case{"full before the first byte", 0, 0}, Case{"full after 4,096 bytes", 4096, 0},
+                          Case{"no room for the name", 1 << 20, 4}}) {
+        SCOPED_TRACE(c.name);
+        testing_support::SmallDisk disk(256 * 1024, c.files);
+        if (!disk.mounted()) GTEST_SKIP() << disk.reason().toStdString();
+        const QString folder = disk.filePath(QStringLiteral("printed"));
+        report::setPrintFolder(folder);
+        auto r = openLines();
+        const QString earlier = report::printReport(*r);
+        ASSERT_GT(QFileInfo(earlier).size(), 4096);  // the PDF does not fit in what is left
+        const QByteArray before = testing_support::folderDigest(folder);
+        if (c.left < (1 << 20)) disk.leave(c.left);
+        try {
+            report::printReport(*r);
+            ADD_FAILURE() << "reported printed";
+        } catch (const ReportError& e) {
+            EXPECT_TRUE(e.message().contains("cannot be written into the print folder " + folder +
+                                             ": the disk is full (No space left on device)"))
+                << e.message().toStdString();
+        }
+        EXPECT_EQ(filesIn(folder), QStringList{QFileInfo(earlier).fileName()});
+        EXPECT_EQ(testing_support::folderDigest(folder), before);
+        // Room again: the next print takes the number the failed one did not.
+        disk.makeRoom();
+        if (c.files) QFile::remove(earlier);
+        EXPECT_EQ(QFileInfo(report::printReport(*r)).fileName(), c.files ? "Lines-1.pdf" : "Lines-2.pdf");
+    }
+}
+
+// An export onto a full disk is an error naming the workbook and why; a workbook exported before
+// under the name stays as it was, and nothing else is left.
+TEST_F(OutputTest, AnExportOntoAFullDiskLeavesTheEarlierWorkbookAsItWas) {
+    testing_support::SmallDisk disk(256 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << disk.reason().toStdString();
+    const QString folder = disk.filePath(QStringLiteral("exported"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    auto r = openLines();
+    r->exportOptions().DiskFileName = QDir(folder).filePath(QStringLiteral("Lines.xlsx"));
+    r->exportOptions().DestinationType = 1;
+    r->exportOptions().FormatType = 29;
+    r->Export(false);
+    const QByteArray before = testing_support::folderDigest(folder);
+    disk.leave(0);
+    try {
+        r->Export(false);
+        ADD_FAILURE() << "reported exported";
+    } catch (const ReportError& e) {
+        EXPECT_TRUE(e.message().contains("Lines.xlsx cannot be written: the disk is full"))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(filesIn(folder), QStringList{"Lines.xlsx"});
+    EXPECT_EQ(testing_support::folderDigest(folder), before);
+}
+
+// Every write is checked, not only the first: a file whose disk fills up after some of it was
+// written is never put in place, and a file of its name stays as it was.
+TEST_F(OutputTest, AFileThatTheDiskCannotHoldWholeIsNeverPutInPlace) {
+    testing_support::SmallDisk disk(64 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << disk.reason().toStdString();
+    const QString path = disk.filePath(QStringLiteral("file.xml"));
+    const auto write = [&](qint64 size, int pieces) {
+        files::WholeFile file(path);
+        if (!file.open()) return file.why();
+        const QByteArray piece(size / pieces, 'x');
+        for (int i = 0; i < pieces; ++i) file.write(piece);
+        return file.commit() ? QString() : file.why();
+    };
+    ASSERT_EQ(write(8192, 1), QString());
+    disk.leave(4096);
+    // In one piece and in many, smaller and larger than the file's buffer.
+    for (const auto& [size, pieces] : {std::pair{qint64(8192), 1}, std::pair{qint64(8192), 64},
+                                       std::pair{qint64(40000), 1}, std::pair{qint64(40000), 8}}) {
+        EXPECT_EQ(write(size, pieces), "the disk is full (No space left on device)") << size << "/" << pieces;
+        EXPECT_EQ(QFileInfo(path).size(), 8192);
+        EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files), QStringList{"file.xml"});
+    }
+    EXPECT_EQ(write(4096, 4), QString());
+    EXPECT_EQ(QFileInfo(path).size(), 4096);
+}
+
+// A print stopped before its PDF took its number leaves the PDF under its hidden name: the next
+// print into the folder removes it, unless a print still writing holds the folder.
+TEST_F(OutputTest, APrintRemovesWhatStoppedPrintsLeftButNotWhatAPrintStillWrites) {
+    const QString folder = tempPath(QStringLiteral("printed"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    report::setPrintFolder(folder);
+    const QString left = QDir(folder).filePath(QStringLiteral(".Lines.printing-4242-0123456789abcdef"));
+    const auto leave = [&] {
+        QFile f(left);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 a whole PDF of a print that was killed");
+        f.flush();
+        ASSERT_TRUE(
+            f.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+    };
+    leave();
+    QFile own(QDir(folder).filePath(QStringLiteral(".notes")));  // not a print's: it stays
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.close();
+    auto r = openLines();
+    // Another print writing into the folder holds it: what lies there may be its own.
+    const int held = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_SH), 0);
+    report::printReport(*r);
+    EXPECT_TRUE(QFile::exists(left));
+    ::close(held);
+    // A file of a print that has just written it may be of a print on another workstation whose
+    // lock this one does not see.
+    const QString recent = QDir(folder).filePath(QStringLiteral(".Lines.printing-4343-0123456789abcdef"));
+    QFile(recent).open(QIODevice::WriteOnly);
+    report::printReport(*r);
+    EXPECT_EQ(filesIn(folder),
+              (QStringList{".Lines.printing-4343-0123456789abcdef", ".notes", "Lines-1.pdf", "Lines-2.pdf"}));
 }
 
 namespace {
