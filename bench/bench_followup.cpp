@@ -62,7 +62,7 @@ void BM_BatchDenyThousandTickedClaims(benchmark::State& state) {
         state.PauseTiming();
         c.execute("UPDATE Medicare.tbMedPatient SET isDenied = 0 WHERE IDNum LIKE '96%'");
         state.ResumeTiming();
-        payments::store::denyClaims(ticked, false, QStringLiteral("2022 Downwards"), clerk);
+        payments::store::denyClaims(ticked, QStringLiteral("1"), QStringLiteral("2022 Downwards"), clerk);
     }
     state.counters["ms_goal"] = 1000;
 }
