@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -77,6 +78,8 @@ TEST_F(TransmittalsOnTheDemo, ADateWithTwoNumbersGoesToTheBatchWindowAndTheWaiti
     ASSERT_GE(w.flexMSHEntry->rowCount(), 6);
     responder.expectModal("frmTransmittalByBatch", [&](QDialog& d) {
         auto& b = static_cast<transmittal::frmTransmittalByBatch&>(d);
+        // Its fee-for-service batches are listed with "Include No Case Rates".
+        if (!b.chkNoCR->isChecked()) b.chkNoCR->click();
         EXPECT_EQ(b.grdBatch->rowCount(), 2);
         EXPECT_GE(b.grdTransmittalList2->rowCount(), 1);
         testing_support::saveScreenshot(b, "frmTransmittalByBatch-demo");
@@ -269,10 +272,14 @@ TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsA
                     if (claim.isEmpty() || sentClaims.contains(claim)) return;
                     sentClaims << claim;
                     const db::Recordset x = c().query(
-                        "SELECT ifnull(CAST(PackageID AS TEXT), '1'), ifnull(CAST(PackageIDSecondary AS "
-                        "TEXT), "
-                        "'1'), FirstICDRVSAmount FROM Medicare.tbMedActual WHERE IDNum = ?",
+                        "SELECT ifnull(CAST(X.PackageID AS TEXT), '1'), ifnull(CAST(X.PackageIDSecondary AS "
+                        "TEXT), '1'), X.FirstICDRVSAmount, ifnull(K.isACR, 0) FROM Medicare.tbMedActual X "
+                        "LEFT "
+                        "JOIN Medicare.tbMedPackage K ON K.PackageID = X.PackageID WHERE X.IDNum = ?",
                         {claim});
+                    // A package of the generation before the case rates has no case-rate box: its
+                    // amount is the second generation's own.
+                    if (!x.isEmpty() && x.at(0, 0).toText() != "1" && x.at(0, 3).toInt() != 1) return;
                     QStringList expected;
                     // A claim without a case rate (fee for service) sends none.
                     if (!x.isEmpty() && x.at(0, 0).toText() != "1") {
@@ -290,7 +297,7 @@ TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsA
                     for (int r = 0; r < statement.recordCount(); ++r)
                         if (statement.at(r, "Section").toInt() == 1)
                             printed << QString::number(statement.at(r, "Benefit").toDouble(), 'f', 2);
-                    if (!printed.isEmpty()) {
+                    if (!expected.isEmpty()) {
                         EXPECT_EQ(printed, expected) << claim.toStdString();
                     }
                 };
