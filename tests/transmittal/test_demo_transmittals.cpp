@@ -330,7 +330,7 @@ TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsA
     const db::Recordset feeForServiceOnly = c().query(
         "SELECT TransmittalNum FROM Medicare.tbMedPatient A LEFT JOIN Medicare.tbMedActual X ON X.IDNum = "
         "A.IDNum WHERE A.TagTransmittal = 1 AND ifnull(A.TransmittalNum, '') <> '' GROUP BY TransmittalNum "
-        "HAVING max(CAST(ifnull(X.PackageID, 1) AS INTEGER) NOT IN (0, 1)) = 0");
+        "HAVING max(trim(CAST(ifnull(X.PackageID, 1) AS TEXT)) NOT IN ('0', '1', '')) = 0");
     for (int r = 0; r < feeForServiceOnly.recordCount(); ++r)
         EXPECT_FALSE(offered.contains(feeForServiceOnly.at(r, 0).toText()))
             << feeForServiceOnly.at(r, 0).toText().toStdString();

@@ -180,16 +180,16 @@ TEST(TransmittalLists, EveryWorkListHasACondition) {
                  {"", 0, 1, true, "ifnull(Casetype, '1') = '1'"},
                  {"ZURB", 0, 1, true, "ifnull(Casetype, '1') = '1'"},
                  {"", 3, 1, true, "1 = 1"},
-                 {"", 1, 1, true, "CAST(ifnull(PackageID, 1) AS INTEGER) IN (0, 1)"}};
+                 {"", 1, 1, true, "trim(CAST(ifnull(PackageID, 1) AS TEXT)) IN ('0', '1', '')"}};
     for (const Case& c : cases)
         EXPECT_TRUE(workListCondition(c.site, c.mode, c.type, c.transTypeView).startsWith(c.head))
             << c.site << " " << c.mode << " " << c.transTypeView;
-    EXPECT_TRUE(
-        workListCondition("ZURB", 0, 3, false).startsWith("CAST(ifnull(PackageID, 1) AS INTEGER) IN (0, 1)"));
+    EXPECT_TRUE(workListCondition("ZURB", 0, 3, false)
+                    .startsWith("trim(CAST(ifnull(PackageID, 1) AS TEXT)) IN ('0', '1', '')"));
     EXPECT_TRUE(workListCondition("ZURB", 0, 1, false).endsWith("AND ishemo = 0"));
     EXPECT_TRUE(workListCondition("", 0, 1, false).startsWith("ifnull(Casetype, '1') = '1'"));
-    EXPECT_TRUE(
-        workListCondition("", 2, 1, true).startsWith("CAST(ifnull(PackageID, 1) AS INTEGER) NOT IN (0, 1)"));
+    EXPECT_TRUE(workListCondition("", 2, 1, true)
+                    .startsWith("trim(CAST(ifnull(PackageID, 1) AS TEXT)) NOT IN ('0', '1', '')"));
 }
 
 TEST(TransmittalQualityObjective, MonthsRunAcrossYears) {

@@ -129,11 +129,11 @@ QString paidCentavosSql(const QString& h) {
 }
 
 QString noPackageSql(const QString& packageId) {
-    return QStringLiteral("CAST(ifnull(%1, 1) AS INTEGER) IN (0, 1)").arg(packageId);
+    return QStringLiteral("trim(CAST(ifnull(%1, 1) AS TEXT)) IN ('0', '1', '')").arg(packageId);
 }
 
 QString packageChosenSql(const QString& packageId) {
-    return QStringLiteral("CAST(ifnull(%1, 1) AS INTEGER) NOT IN (0, 1)").arg(packageId);
+    return QStringLiteral("trim(CAST(ifnull(%1, 1) AS TEXT)) NOT IN ('0', '1', '')").arg(packageId);
 }
 
 QString caseRateClaimSql(const QString& h) {
