@@ -10,6 +10,7 @@
 #include "platform/db/Value.h"
 #include "platform/hospital/AdmissionNumber.h"
 #include "procedures.h"
+#include "shared/CaseRateAmounts.h"
 
 namespace computation {
 
@@ -70,9 +71,10 @@ db::Recordset Medic_CaseRateComputation(db::Connection& c, const db::Params& arg
     double hospital = 0, fee = 0, amount = 0;
     if (first != QLatin1String("1")) {
         const db::Recordset rs = c.query(
-            QStringLiteral("SELECT ifnull(Amount, 0) - ifnull(PF, 0) AS Hospital, ifnull(PF, 0) AS PF, "
-                           "ifnull(Amount, 0) AS Amount FROM Medicare.tbMedPackage WHERE PackageID = ? "
-                           "AND Status = 1 AND isACR = 1"),
+            QStringLiteral("SELECT %1 AS Hospital, ifnull(PF, 0) AS PF, "
+                           "ifnull(Amount, 0) AS Amount FROM Medicare.tbMedPackage K WHERE PackageID = ? "
+                           "AND Status = 1 AND isACR = 1")
+                .arg(shared::caseRateHospitalShareSql(QStringLiteral("K"), 0)),
             {first}, where);
         if (!rs.isEmpty()) {
             const int m = multiplierArg(args, 2);
@@ -83,13 +85,12 @@ db::Recordset Medic_CaseRateComputation(db::Connection& c, const db::Params& arg
     }
     if (second != QLatin1String("1")) {
         const db::Recordset rs = c.query(
-            QStringLiteral("SELECT CASE WHEN ifnull(HCIPercentage, 0) = 100 THEN ifnull(MedRoomBoard, 0) * "
-                           "ifnull(HCIPercentage, 0) / 100.0 "
-                           "ELSE ifnull(Amount, 0) * ifnull(HCIPercentage, 0) / 100.0 END AS Hospital, "
+            QStringLiteral("SELECT %1 AS Hospital, "
                            "CASE WHEN ifnull(PFPercentage, 0) = 100 THEN ifnull(PF, 0) * "
                            "ifnull(PFPercentage, 0) / 100.0 "
                            "ELSE ifnull(Amount, 0) * ifnull(PFPercentage, 0) / 100.0 END AS PF "
-                           "FROM Medicare.tbMedPackage WHERE PackageID = ? AND Status = 1 AND isACR = 1"),
+                           "FROM Medicare.tbMedPackage K WHERE PackageID = ? AND Status = 1 AND isACR = 1")
+                .arg(shared::caseRateHospitalShareSql(QStringLiteral("K"), 1)),
             {second}, where);
         if (!rs.isEmpty()) {
             const int m = multiplierArg(args, 3);

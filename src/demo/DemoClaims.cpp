@@ -172,7 +172,11 @@ class ClaimWriter {
             "IsAllowSlashing, "
             "isZBenefit, Type) VALUES (?, ?, ?, ?, ?, 100, 50, 50, ?, 1, ?, ?, ?, 0, 0, ?)");
         for (const Package& p : kPackages)
-            conn_.execute(sql, {p.id, p.name, p.hci + p.pf, p.hci, p.pf, p.secondOk, p.surgical ? "2" : "1",
+            // Package 1 is no case rate: its case type says so, as the eClaims and batch lists read it.
+            conn_.execute(sql, {p.id, p.name, p.hci + p.pf, p.hci, p.pf, p.secondOk,
+                                p.id == 1    ? "0"
+                                : p.surgical ? "2"
+                                             : "1",
                                 p.canMultiple, p.id == 1 ? 0 : 1, p.surgical ? "S" : "M"});
     }
 

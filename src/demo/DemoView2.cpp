@@ -81,12 +81,20 @@ void writeDemoView2(db::Connection& conn, const DemoOptions& options) {
             {idNum, hospNum, QStringLiteral("CEWS") + idNum, isoDay(day(3)), QStringLiteral("RW-") + idNum,
              i == 0 ? db::Value(isoDay(day(2))) : db::Value(), i == 0 ? db::Value(500.0) : db::Value(),
              memberNumber});
-        // The hospital's share of the package: the package less the doctor's fee.
+        // The hospital's share of the package: the package less the doctor's fee, chosen by one of
+        // its diagnosis codes. The charges it was computed over are the claim's, as the entry keeps
+        // them: no operating room.
         run(QStringLiteral(
-                "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID, "
-                "PackageID, HospNum) VALUES (?, ?, ?, ?, 0, 'CLERK1', ?, ?)"),
+                "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, "
+                "HBRoomBoard, HBDrug, HBOthers, HBOR, UserID, PackageID, HospNum, FirstICDRVS) "
+                "VALUES (?1, ?2, ?3, ?4, 0, ?2, ?3, ?4, 0, 'CLERK1', ?5, ?6, (SELECT ICDCode FROM "
+                "Medicare.tbMed_MedicalCaseRates WHERE PackageID = ?5 ORDER BY ICDCode LIMIT 1))"),
             {idNum, packageAmount * 0.3, packageAmount * 0.2, packageAmount * 0.2,
              packages.at(i, QStringLiteral("PackageID")).toText(), hospNum});
+        run(QStringLiteral(
+                "INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, "
+                "ActualOR) VALUES (?, ?, ?, ?, 0)"),
+            {idNum, packageAmount * 0.3, packageAmount * 0.2, packageAmount * 0.2});
         run(QStringLiteral(
                 "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, OrNumber, "
                 "Payment, DatePaid, WTax, Net) VALUES (?, ?, 'S', ?, ?, ?, ?, ?, ?, ?)"),

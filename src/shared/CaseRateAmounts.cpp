@@ -1,22 +1,30 @@
 #include "CaseRateAmounts.h"
 
+#include "platform/db/ClaimPeople.h"
+
 namespace shared {
 
-QString caseRateAmountSql(const QString& actual, int slot) {
-    if (slot == 0)
-        return QStringLiteral(
-                   "round(coalesce(%1.FirstICDRVSAmount, (SELECT K.Amount FROM Medicare.tbMedPackage K WHERE "
-                   "K.PackageID = %1.PackageID) * CASE WHEN ifnull(%1.FirstMultiplier, 0) = 0 THEN 1 ELSE "
-                   "%1.FirstMultiplier END, 0), 2)")
-            .arg(actual);
+QString caseRateHospitalShareSql(const QString& package, int slot) {
+    if (slot == 0) return QStringLiteral("(ifnull(%1.Amount, 0) - ifnull(%1.PF, 0))").arg(package);
     return QStringLiteral(
-               "round(coalesce(%1.SecondICDRVSAmount, (SELECT (CASE WHEN K.HCIPercentage = 100 THEN "
-               "ifnull(K.MedRoomBoard, 0) ELSE ifnull(K.Amount, 0) * ifnull(K.HCIPercentage, 0) / 100 END + "
-               "CASE WHEN K.PFPercentage = 100 THEN ifnull(K.PF, 0) ELSE ifnull(K.Amount, 0) * "
-               "ifnull(K.PFPercentage, 0) / 100 END) FROM Medicare.tbMedPackage K WHERE K.PackageID = "
-               "%1.PackageIDSecondary) * CASE WHEN ifnull(%1.SecondMultiplier, 0) = 0 THEN 1 ELSE "
-               "%1.SecondMultiplier END, 0), 2)")
-        .arg(actual);
+               "(CASE WHEN ifnull(%1.HCIPercentage, 0) = 100 THEN ifnull(%1.MedRoomBoard, 0) * "
+               "ifnull(%1.HCIPercentage, 0) / 100.0 ELSE ifnull(%1.Amount, 0) * ifnull(%1.HCIPercentage, 0) "
+               "/ 100.0 END)")
+        .arg(package);
+}
+
+QString caseRateAmountSql(const QString& actual, int slot) {
+    const QString stored =
+        actual + (slot == 0 ? QStringLiteral(".FirstICDRVSAmount") : QStringLiteral(".SecondICDRVSAmount"));
+    const QString packageId =
+        actual + (slot == 0 ? QStringLiteral(".PackageID") : QStringLiteral(".PackageIDSecondary"));
+    const QString multiplier =
+        actual + (slot == 0 ? QStringLiteral(".FirstMultiplier") : QStringLiteral(".SecondMultiplier"));
+    return QStringLiteral(
+               "round(coalesce(%1, (SELECT round(%2 * CASE WHEN ifnull(%3, 0) <= 0 THEN 1 ELSE %3 END, 2) "
+               "FROM Medicare.tbMedPackage K WHERE K.PackageID = %4 AND %5), 0), 2)")
+        .arg(stored, caseRateHospitalShareSql(QStringLiteral("K"), slot), multiplier, packageId,
+             db::packageChosenSql(packageId));
 }
 
 namespace {

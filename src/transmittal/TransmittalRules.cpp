@@ -1,5 +1,7 @@
 #include "TransmittalRules.h"
 
+#include "platform/db/ClaimPeople.h"
+
 namespace transmittal {
 
 namespace {
@@ -149,13 +151,17 @@ ListChoice listAfterAdd(bool admittedBeforeCaseRates, const QString& packageId, 
         return packageId.trimmed() == QLatin1String("1") ? ListChoice{1, O::FeeForService}
                                                          : ListChoice{2, O::CaseRate};
     if (allCaseRateSelected) return {3, O::AllCaseRate};
-    if (caseType.trimmed() == QLatin1String("1")) return {0, O::Medical};
+    // A claim without a package is no medical case rate, whatever case type package 1 carries.
+    if (caseType.trimmed() == QLatin1String("1") && packageId.trimmed() != QLatin1String("1"))
+        return {0, O::Medical};
     return {1, O::Procedural};
 }
 
 QString workListCondition(const QString& site, int mode, int memberTypeNumber, bool transTypeView) {
-    static const QString noPackage = QStringLiteral("ifnull(PackageID, '1') = '1'");
-    static const QString package = QStringLiteral("ifnull(PackageID, '1') <> '1'");
+    // A claim waits without a case rate when it names no package, whatever the catalogue's row of
+    // package 1 says its case type is.
+    const QString noPackage = db::noPackageSql(QStringLiteral("PackageID"));
+    const QString package = db::packageChosenSql(QStringLiteral("PackageID"));
     static const QString rest =
         QStringLiteral(" AND ifnull(TrackingNumber, '') = '' AND MemberType = ?1 AND isRefiled = ?2");
     const bool zurbNoPackage = isSite(site, "ZURB") && memberTypeNumber == 3;
@@ -169,10 +175,10 @@ QString workListCondition(const QString& site, int mode, int memberTypeNumber, b
     else if (mode == 0)
         // The medical case-rate list; also where ZURB's and the fee-for-service views' own rules
         // leave the list open.
-        head = QStringLiteral("ifnull(Casetype, '1') = '1'");
+        head = QStringLiteral("ifnull(Casetype, '1') = '1' AND ") + package;
     else if (mode == 1)
         // Procedural claims, and claims without a package, which the list after an addition sends here.
-        head = QStringLiteral("ifnull(Casetype, '1') <> '1'");
+        head = QStringLiteral("(ifnull(Casetype, '1') <> '1' OR %1)").arg(noPackage);
     // "All Case Rate" lists every claim waiting for the type.
     QString condition = (head.isEmpty() ? QStringLiteral("1 = 1") : head) + rest;
     if (isSite(site, "ZURB")) condition += QStringLiteral(" AND ishemo = 0");

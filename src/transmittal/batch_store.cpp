@@ -1,5 +1,6 @@
 #include "batch_store.h"
 
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/ClaimRecord.h"
 #include "shared/AppContext.h"
@@ -23,12 +24,12 @@ db::Recordset batchNumbers(const BatchQuery& q) {
         sql += QStringLiteral(" AND ") + operationGroupCondition(group);
         // Claims not yet computed count as claims without a package.
         if (group != OperationGroup::MemberType5WithOperation)
-            sql += q.package ? QStringLiteral(" AND ifnull(D.PackageID, '1') <> '1'")
-                             : QStringLiteral(" AND ifnull(D.PackageID, '1') = '1'");
+            sql += QStringLiteral(" AND ") + (q.package ? db::packageChosenSql(QStringLiteral("D.PackageID"))
+                                                        : db::noPackageSql(QStringLiteral("D.PackageID")));
     } else {
         sql += QStringLiteral(" AND A.MemberType = ?");
         params.push_back(QString::number(q.typeNumber));
-        if (!q.includeNoCaseRates) sql += QStringLiteral(" AND P.CaseType <> '0'");
+        if (!q.includeNoCaseRates) sql += QStringLiteral(" AND ") + caseRateKindSql();
         if (q.site == QLatin1String("QEL")) {
             sql += QStringLiteral(" AND ifnull(A.TransMemberType, '') = ?");
             params.push_back(q.subType.trimmed());

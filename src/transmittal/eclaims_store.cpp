@@ -35,9 +35,9 @@ db::Recordset eClaimsTransmittals(const QDate& date, int typeNumber, const QStri
         params, QStringLiteral("frmXML.Form_Load"));
 }
 
-db::Recordset eClaimsPatients(const TransmittalPick& pick, const QString& site) {
+db::Recordset eClaimsPatients(const TransmittalPick& pick) {
     db::Connection& c = shared::conn();
-    const ClaimSelection sent = transmittalClaims(c, pick, site);
+    const ClaimSelection sent = transmittalClaims(c, pick);
     return c.query(
         QStringLiteral("SELECT A.IDNum AS [Admission #], %1 AS Patient FROM Medicare.tbMedPatient A WHERE "
                        "A.IDNum IN (%2) ORDER BY A.IDNum")
@@ -50,8 +50,7 @@ namespace {
 // The transmittal's claims as the eClaims procedure gives them, one row per claim.
 db::Recordset claimsOf(db::Connection& c, const TransmittalPick& pick) {
     return c.call(QStringLiteral("Medicare..MedicRep_PatientXML"),
-                  {pick.number, pick.date.isValid() ? db::Value(pick.date) : db::Value(),
-                   QString::number(pick.typeNumber), pick.caseRate ? QStringLiteral("C") : QString()});
+                  {pick.number, pick.date.isValid() ? db::Value(pick.date) : db::Value()});
 }
 
 }  // namespace
@@ -190,7 +189,7 @@ void InitializeXML() {
     const std::optional<QString> transmittal = ui::inputBox(
         QStringLiteral("Transmittal number of the claims to write:"), QStringLiteral("Patient XML File"));
     if (!transmittal || transmittal->trimmed().isEmpty()) return;
-    TransmittalPick pick{transmittal->trimmed(), {}, 0};
+    TransmittalPick pick{transmittal->trimmed(), {}};
     // A number given on several days names several transmittals: the clerk says which one.
     const db::Recordset days = shared::conn().query(
         QStringLiteral("SELECT DISTINCT date(TransDate) FROM Medicare.tbMedPatient WHERE TransmittalNum = ? "

@@ -11,7 +11,7 @@ namespace transmittal {
 // sites, for the case type at that position + 1), each once.
 db::Recordset eClaimsTransmittals(const QDate& date, int typeNumber, const QString& site);
 // The claims of a transmittal: admission number and patient name.
-db::Recordset eClaimsPatients(const TransmittalPick& pick, const QString& site);
+db::Recordset eClaimsPatients(const TransmittalPick& pick);
 
 struct EClaimsFile {
     QString path;
@@ -30,7 +30,7 @@ struct EClaimsFile {
 EClaimsFile writeEClaimsFile(const QString& programFolder, const TransmittalPick& pick);
 // The transmittal of the number sent on the latest day it was sent on, of every type.
 inline EClaimsFile writeEClaimsFile(const QString& programFolder, const QString& transmittalNum) {
-    return writeEClaimsFile(programFolder, TransmittalPick{transmittalNum, {}, 0});
+    return writeEClaimsFile(programFolder, TransmittalPick{transmittalNum, {}});
 }
 
 // Writes the Patient XML file of a transmittal's claims, TransmitalXML.xml in the program's folder,
@@ -38,7 +38,7 @@ inline EClaimsFile writeEClaimsFile(const QString& programFolder, const QString&
 // value the file cannot carry, a folder that cannot be written) or db::DbError.
 QString writePatientXmlFile(const QString& programFolder, const TransmittalPick& pick);
 inline QString writePatientXmlFile(const QString& programFolder, const QString& transmittalNum) {
-    return writePatientXmlFile(programFolder, TransmittalPick{transmittalNum, {}, 0});
+    return writePatientXmlFile(programFolder, TransmittalPick{transmittalNum, {}});
 }
 
 // The main window's "Patient XML File": asks for the transmittal, writes its file and tells the

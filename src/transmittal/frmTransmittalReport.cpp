@@ -420,6 +420,8 @@ void frmTransmittalReport::startList(int mode) {
 void frmTransmittalReport::optCaseType_Click(int mode) {
     if (loading_) return;
     startList(mode);
+    transTypeView_ = false;
+    showListOption(mode);
     if (mode == 2) {
         cmdForTransmittal->setEnabled(false);
         LoadList(dpTransDate->date(), memberTypeNumber(kind()), chkRefiled->isChecked());
@@ -439,18 +441,27 @@ void frmTransmittalReport::optTransType_Click(int mode) {
     if (loading_) return;
     startList(mode);
     const bool plainZurb = currentSite() == QLatin1String("ZURB") && cmbType->currentIndex() + 1 == 3;
+    // Choosing "&Case Rate" lists the transmitted claims first; they stay when no claim waits.
+    bool transmittedShown = false;
     if (mode == 1 || plainZurb) {
         deselectCaseRate();
     } else if (mode == 2 && !optAll[3]->isChecked()) {
         selectAll(3);
         TransmittalListMode = mode;
+        transmittedShown = true;
     }
     const db::Recordset rows = workList(kind(), mode, chkAlphabetically->isChecked(), true);
     if (!rows.isEmpty()) {
         ClearGrid();
         bindList(rows, 0);
+        transmittedShown = false;
     }
     numberGridRows(*flexMSHEntry);
+    // The views of their own list what no list-mode option names; the other modes list what their
+    // option lists.
+    const bool ownView = mode == 1 || mode == 2 || plainZurb;
+    transTypeView_ = ownView && !transmittedShown;
+    showListOption(transmittedShown ? 2 : ownView ? -1 : mode);
 }
 
 void frmTransmittalReport::deselectCaseRate() {
@@ -509,7 +520,28 @@ void frmTransmittalReport::selectTransType(int index) {
     optTransType_Click(index);
 }
 
-void frmTransmittalReport::reload() { optCaseType_Click(TransmittalListMode); }
+void frmTransmittalReport::reload() {
+    if (transTypeView_)
+        optTransType_Click(TransmittalListMode);
+    else
+        optCaseType_Click(TransmittalListMode);
+}
+
+void frmTransmittalReport::showListOption(int mode) {
+    if (mode >= 0 && mode < 4) {
+        OptCaseType[static_cast<std::size_t>(mode)]->setChecked(true);
+        return;
+    }
+    // An exclusive group keeps its checked button: it lets go only while it is not exclusive.
+    QButtonGroup* group = OptCaseType[0]->group();
+    if (group) group->setExclusive(false);
+    for (QRadioButton* b : OptCaseType) {
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    }
+    if (group) group->setExclusive(true);
+}
 
 void frmTransmittalReport::clearEntry() {
     txtAdmNum->clear();

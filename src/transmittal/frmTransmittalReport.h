@@ -114,7 +114,10 @@ class frmTransmittalReport : public TransmittalEntryDialog {
     void selectTransType(int index);
     // Leaves the patient-type option "&Case Rate" unselected without running its handler.
     void deselectCaseRate();
+    // Checks the list-mode option of the list shown (none: -1) without running its handler.
+    void showListOption(int mode);
     void clearEntry();
+    // Lists again the view on the screen: a list mode, or the fee-for-service or case-rate view.
     void reload();
     // The admission numbers of the listed claims, in grid order.
     QStringList listedIdNums() const;
@@ -137,6 +140,8 @@ class frmTransmittalReport : public TransmittalEntryDialog {
     QString strTransmittalNum;
     bool blnListHasRows = false;
     bool loading_ = false;
+    // The list shown is the fee-for-service or case-rate work list, which no option names.
+    bool transTypeView_ = false;
 };
 
 }  // namespace transmittal

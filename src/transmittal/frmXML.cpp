@@ -91,13 +91,13 @@ void frmXML::LoadTransmittalPatients() {
     // Without a picked transmittal there is nothing to list or write.
     cmdGenerateXML->setEnabled(!transmittalNum_.isEmpty());
     if (transmittalNum_.isEmpty()) return;
-    const db::Recordset rows = eClaimsPatients(picked(), currentSite());
+    const db::Recordset rows = eClaimsPatients(picked());
     grdPatient->setRowCount(rows.recordCount());
     shared::bindGrid(*grdPatient, rows);
 }
 
-// The window lists case-rate transmittals only.
-TransmittalPick frmXML::picked() const { return {transmittalNum_, transDate_, medicType_ + 1, true}; }
+// The type chose which numbers the window lists; the number picked is the whole transmittal.
+TransmittalPick frmXML::picked() const { return {transmittalNum_, transDate_}; }
 
 void frmXML::grdBatch_Click(int row) {
     if (row < 0 || row >= grdBatch->rowCount()) return;

@@ -216,7 +216,8 @@ db::Recordset claimsReady(db::Connection& c, const db::Params& args, bool refile
 // The claims of one transmittal number on a date (an empty number: the date's tagged claims
 // without one): marker, admission number, patient, confinement, member number, member name, case
 // type, tracking number, voluntary. Arguments: date, member type (or case-type position), patient
-// type, batch type, number, refiled[, member sub-type].
+// type, batch type, number, refiled[, member sub-type]. A number's claims are its transmittal,
+// whatever their member type or kind; the claims without one are those of the kind in hand.
 db::Recordset transmittalListByBatch(db::Connection& c, const db::Params& args, bool byCaseType) {
     const bool refiled = db::argument(args, 5).toInt() != 0;
     const char* tag = refiled ? "TagRefiled" : "TagTransmittal";
@@ -224,12 +225,12 @@ db::Recordset transmittalListByBatch(db::Connection& c, const db::Params& args, 
     const char* batch = refiled ? "RefiledBatch" : "TransBatch";
     const char* number = refiled ? "RefiledNum" : "TransmittalNum";
     const QDate day = db::argument(args, 0).toDate();
-    db::Params params{day.toString(Qt::ISODate), day.addDays(1).toString(Qt::ISODate),
-                      db::argument(args, 2).toInt(), transmittalArg(args, 3), transmittalArg(args, 4)};
+    const QString transmittalNum = transmittalArg(args, 4);
+    db::Params params{day.toString(Qt::ISODate), day.addDays(1).toString(Qt::ISODate), transmittalNum};
     QString sql =
         QStringLiteral(
-            "SELECT '' AS Mark, A.IDNum, %5 AS PatientName, %6 AS Confinement, ifnull(A.MemberNumber, '') "
-            "AS MemberNumber, %7 AS MemberName, ifnull(P.CaseType, '') AS CaseType, "
+            "SELECT '' AS Mark, A.IDNum, %4 AS PatientName, %5 AS Confinement, ifnull(A.MemberNumber, '') "
+            "AS MemberNumber, %6 AS MemberName, ifnull(P.CaseType, '') AS CaseType, "
             "ifnull(A.TrackingNumber, '') AS TrackingNumber, '' AS Voluntary FROM Medicare.tbMedPatient A "
             "LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = A.HospNum LEFT JOIN Patient_Data.tbPatient "
             "VI ON VI.IDNum = A.IDNum LEFT JOIN Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum "
@@ -237,11 +238,16 @@ db::Recordset transmittalListByBatch(db::Connection& c, const db::Params& args, 
             "LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum "
             "LEFT JOIN Medicare.tbMedPackage P ON P.PackageID = D.PackageID "
             "LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum "
-            "WHERE A.%1 = 1 AND A.%2 >= ? AND A.%2 < ? AND ifnull(A.%3, 1) = ? AND "
-            "ifnull(A.BatchType, 'O') = ? AND ifnull(A.%4, '') = ?")
-            .arg(QLatin1String(tag), QLatin1String(date), QLatin1String(batch), QLatin1String(number),
-                 patientNameSql(), confinementSql(), memberNameSql());
-    sql += typeCondition(args, byCaseType, 6, params);
+            "WHERE A.%1 = 1 AND A.%2 >= ? AND A.%2 < ? AND ifnull(A.%3, '') = ?")
+            .arg(QLatin1String(tag), QLatin1String(date), QLatin1String(number), patientNameSql(),
+                 confinementSql(), memberNameSql());
+    if (transmittalNum.isEmpty()) {
+        sql += QStringLiteral(" AND ifnull(A.%1, 1) = ? AND ifnull(A.BatchType, 'O') = ?")
+                   .arg(QLatin1String(batch));
+        params.push_back(db::argument(args, 2).toInt());
+        params.push_back(transmittalArg(args, 3));
+        sql += typeCondition(args, byCaseType, 6, params);
+    }
     return c.query(sql + QStringLiteral(" ORDER BY PatientName, A.IDNum"), params,
                    QStringLiteral("Medic_TransmittalListByBatch"));
 }

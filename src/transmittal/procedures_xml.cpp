@@ -1,5 +1,4 @@
 // The stored procedures the eClaims file reads.
-#include "TransmittalSite.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "procedures.h"
@@ -23,18 +22,14 @@ QString fileDateSql(const QString& date) {
     return QStringLiteral("(CASE WHEN date(%1) > '1900-01-01' THEN %1 END)").arg(date);
 }
 
-// One row per claim of a transmittal (arguments: its number, the day it was sent, the eClaims
-// window's member-type number, "C" for a case-rate transmittal; see TransmittalPick), in the columns the
+// One row per claim of a transmittal (arguments: its number and the day it was sent; see
+// TransmittalPick), in the columns the
 // eClaims file carries. PxID is the admission number; a column the hospital keeps no source for is Null. A
 // fee sent as charged is at least the insurer's share of it, as the fee grid raises a doctor's actual fee to
 // the share when it may: no co-pay or amount due goes out negative.
 db::Recordset MedicRep_PatientXML(db::Connection& c, const db::Params& args) {
     const ClaimSelection sent =
-        transmittalClaims(c,
-                          {db::argument(args, 0).toText().trimmed(), db::argument(args, 1).toDate(),
-                           db::argument(args, 2).toText().trimmed().toInt(),
-                           db::argument(args, 3).toText().trimmed() == QLatin1String("C")},
-                          currentSite());
+        transmittalClaims(c, {db::argument(args, 0).toText().trimmed(), db::argument(args, 1).toDate()});
     return c.query(
         QStringLiteral(
             "SELECT A.IDNum AS PxID, A.TransmittalNum, 'N' AS EnoughBenefits, H.eClaimsUserName AS UserName, "
@@ -149,11 +144,13 @@ db::Recordset MedicRep_PatientXML_Multiple(db::Connection& c, const db::Params& 
                 QStringLiteral(
                     "SELECT CAST(X.PackageID AS TEXT) AS ACRCaseRateCode1, X.FirstICDRVS AS "
                     "ACRICDCode1, X.RVS AS ACRRVSCode1, %1 AS ACRCaseRateAmount1, "
-                    "CAST(X.PackageIDSecondary AS TEXT) AS ACRCaseRateCode2, X.SecondICDRVS AS "
-                    "ACRICDCode2, NULL AS ACRRVSCode2, %2 AS ACRCaseRateAmount2 "
-                    "FROM Medicare.tbMedActual X WHERE X.IDNum = ? AND ifnull(X.PackageID, 1) <> 1")
+                    "CASE WHEN %4 THEN CAST(X.PackageIDSecondary AS TEXT) END AS ACRCaseRateCode2, "
+                    "X.SecondICDRVS AS ACRICDCode2, NULL AS ACRRVSCode2, %2 AS ACRCaseRateAmount2 "
+                    "FROM Medicare.tbMedActual X WHERE X.IDNum = ? AND %3")
                     .arg(shared::caseRateAmountSql(QStringLiteral("X"), 0),
-                         shared::caseRateAmountSql(QStringLiteral("X"), 1)),
+                         shared::caseRateAmountSql(QStringLiteral("X"), 1),
+                         db::packageChosenSql(QStringLiteral("X.PackageID")),
+                         db::packageChosenSql(QStringLiteral("X.PackageIDSecondary"))),
                 {pxId}, where);
         default:
             return c.query(

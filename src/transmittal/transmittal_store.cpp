@@ -1,6 +1,7 @@
 #include "transmittal_store.h"
 
 #include "platform/db/ClaimMember.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/ClaimRecord.h"
 #include "shared/ActionLog.h"
@@ -143,57 +144,46 @@ void tagAndRecord(db::Connection& c, const GenerationRequest& r, const QString& 
 QString operationGroupCondition(OperationGroup group) {
     static const QString hasOperation = QStringLiteral(
         "(EXISTS (SELECT 1 FROM Station.tbORMasterFile O WHERE O.IdNum = A.IDNum) OR C.ActualOR > 0)");
+    const QString noPackage = db::noPackageSql(QStringLiteral("D.PackageID"));
     switch (group) {
         case OperationGroup::WithoutOperation:
             return QStringLiteral(
                 "(NOT EXISTS (SELECT 1 FROM Station.tbORMasterFile O WHERE O.IdNum = A.IDNum) "
                 "AND C.ActualOR = 0)");
         case OperationGroup::WithOperation:
-            return hasOperation + QStringLiteral(
-                                      " AND (A.MemberType <> '5' OR (ifnull(D.PackageID, '1') "
-                                      "<> '1' AND A.MemberType = '5'))");
+            return hasOperation + QStringLiteral(" AND (A.MemberType <> '5' OR NOT %1)").arg(noPackage);
         case OperationGroup::MemberType5WithOperation:
-            return hasOperation +
-                   QStringLiteral(" AND ifnull(D.PackageID, '1') = '1' AND A.MemberType = '5'");
+            return hasOperation + QStringLiteral(" AND %1 AND A.MemberType = '5'").arg(noPackage);
     }
     return {};
 }
 
 QString caseRateKindSql() {
     return QStringLiteral(
-        "EXISTS (SELECT 1 FROM Medicare.tbMedPackage P WHERE P.PackageID = D.PackageID AND P.CaseType <> "
-        "'0')");
+               "(%1 AND EXISTS (SELECT 1 FROM Medicare.tbMedPackage P WHERE P.PackageID = D.PackageID AND "
+               "P.CaseType <> '0'))")
+        .arg(db::packageChosenSql(QStringLiteral("D.PackageID")));
 }
 
-ClaimSelection transmittalClaims(db::Connection& c, const TransmittalPick& pick, const QString& site) {
+ClaimSelection transmittalClaims(db::Connection& c, const TransmittalPick& pick) {
     const QString number = pick.number.trimmed();
-    QDate day = pick.date;
-    if (!day.isValid()) {
-        const db::Recordset latest =
-            c.query(QStringLiteral("SELECT max(date(TransDate)) FROM Medicare.tbMedPatient WHERE "
-                                   "TransmittalNum = ? AND TagTransmittal = 1"),
-                    {number}, QStringLiteral("TransmittalClaims"));
-        day = latest.isEmpty() ? QDate() : latest.at(0, 0).toDate();
-    }
+    // Numbers are never given twice, but a number can still stand on claims of two days: claims
+    // numbered before that rule, or a number typed in another program. Only then does the day
+    // say which of them was sent.
+    const db::Recordset days =
+        c.query(QStringLiteral("SELECT DISTINCT date(TransDate) FROM Medicare.tbMedPatient WHERE "
+                               "TransmittalNum = ? AND TagTransmittal = 1 ORDER BY 1 DESC"),
+                {number}, QStringLiteral("TransmittalClaims"));
     ClaimSelection out;
     out.sql = QStringLiteral(
-        "SELECT A.IDNum FROM Medicare.tbMedPatient A LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = "
-        "A.IDNum LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum WHERE A.TransmittalNum = ?1 AND "
-        "A.TagTransmittal = 1 AND A.TransDate >= ?2 AND A.TransDate < ?3");
-    out.params = {number, day.isValid() ? db::Value(isoDay(day)) : db::Value(),
-                  day.isValid() ? db::Value(isoDay(day.addDays(1))) : db::Value()};
-    if (pick.typeNumber > 0) {
-        if (isCaseTypeSite(site)) {
-            out.sql += QStringLiteral(" AND ") + operationGroupCondition(countGroup(pick.typeNumber - 1));
-        } else {
-            out.sql += QStringLiteral(" AND A.MemberType = ?4");
-            out.params.push_back(QString::number(pick.typeNumber));
-        }
+        "SELECT A.IDNum FROM Medicare.tbMedPatient A WHERE A.TransmittalNum = ?1 AND A.TagTransmittal = 1");
+    out.params = {number};
+    if (days.recordCount() > 1) {
+        const QDate day = pick.date.isValid() ? pick.date : days.at(0, 0).toDate();
+        out.sql += QStringLiteral(" AND A.TransDate >= ?2 AND A.TransDate < ?3");
+        out.params.push_back(isoDay(day));
+        out.params.push_back(isoDay(day.addDays(1)));
     }
-    // Elsewhere one counter numbers every transmittal, so a number on its day is one transmittal
-    // whole, whatever its claims' kinds.
-    if (pick.caseRate && site == QLatin1String("VOQT-Revised"))
-        out.sql += QStringLiteral(" AND ") + caseRateKindSql();
     return out;
 }
 
@@ -273,9 +263,11 @@ std::optional<ClaimFacts> claimFacts(const QString& idNum) {
     const db::Recordset rs = shared::conn().query(
         QStringLiteral(
             "SELECT ifnull(A.TrackingNumber, '') AS TrackingNumber, ifnull(A.MemberType, '1') AS MemberType, "
-            "ifnull(B.PackageID, '1') AS PackageID, ifnull(C.CaseType, 0) AS CaseType "
+            "CASE WHEN %1 THEN '1' ELSE B.PackageID END AS PackageID, CASE WHEN %1 THEN '0' ELSE "
+            "ifnull(C.CaseType, 0) END AS CaseType "
             "FROM Medicare.tbMedPatient A LEFT JOIN Medicare.tbMedActual B ON A.IDNum = B.IDNum "
-            "LEFT JOIN Medicare.tbMedPackage C ON B.PackageID = C.PackageID WHERE A.IDNum = ?"),
+            "LEFT JOIN Medicare.tbMedPackage C ON B.PackageID = C.PackageID WHERE A.IDNum = ?")
+            .arg(db::noPackageSql(QStringLiteral("B.PackageID"))),
         {idNum.trimmed()}, QStringLiteral("AddPatientToGrid"));
     if (rs.isEmpty()) return std::nullopt;
     return ClaimFacts{rs[QStringLiteral("TrackingNumber")].toText(),

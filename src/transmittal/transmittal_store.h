@@ -43,33 +43,26 @@ QString operationGroupCondition(OperationGroup group);
 // The group the count of a date's transmittals takes for a case-type list index.
 OperationGroup countGroup(int caseTypeIndex);
 
-// One transmittal as the eClaims window and the Patient XML file pick it: its number on the day
-// it was sent, of the member type (at the case-type sites, of the case type's operation group)
-// the window lists. A number alone names no transmittal: two counters of a site may each give it,
-// and a number is shared with claims of other days and kinds.
+// One transmittal as the eClaims window and the Patient XML file pick it: the claims tagged with
+// its number. The day matters only for a number that stands on claims of several days.
 struct TransmittalPick {
     QString number;
-    QDate date;          // the day it was sent; invalid: the latest day the number was sent on
-    int typeNumber = 0;  // the window's member-type number (case-type position + 1); 0: every type
-    // A case-rate transmittal, as the eClaims window lists them: where fee-for-service and case-rate
-    // transmittals draw their numbers from counters of their own, a fee-for-service claim sent
-    // under the same number on the same day belongs to another transmittal and is left out.
-    bool caseRate = false;
+    QDate date;  // the day it was sent; invalid: the latest day the number was sent on
 };
 
 // Whether a claim is of the case-rate kind, as SQL over its computation row aliased D (a
-// Medicare.tbMedActual row, which may be missing): its package is a case rate.
+// Medicare.tbMedActual row, which may be missing): it names a package, and the package is a case rate.
 QString caseRateKindSql();
 
 // The claims of a picked transmittal: a SELECT of their admission numbers, with its values bound
-// as ?1 to ?n, for a statement that binds nothing else. Those that carry the number, were tagged
-// on its day and are still tagged for their first filing: a claim taken out of its transmittal
-// keeps the number until it is added again, but is no longer sent under it.
+// as ?1 to ?n, for a statement that binds nothing else. Every claim that carries the number and is
+// still tagged for its first filing, whatever its member type or kind: a claim taken out of its
+// transmittal keeps the number until it is added again, but is no longer sent under it.
 struct ClaimSelection {
     QString sql;
     db::Params params;
 };
-ClaimSelection transmittalClaims(db::Connection& c, const TransmittalPick& pick, const QString& site);
+ClaimSelection transmittalClaims(db::Connection& c, const TransmittalPick& pick);
 
 // How many transmittal numbers the date already holds for the kind in hand.
 int countTransmittals(db::Connection& c, const TransmittalKind& kind, const QDate& date);

@@ -214,8 +214,9 @@ TEST_F(CaseRatePartsTest, EachCopyNamesTheDoctorsAtItsPlaces) {
     EXPECT_TRUE(text.contains("TOTAL HOSPITAL SHARE | 10,885.50 | 10,885.50")) << text.toStdString();
 }
 
-TEST_F(CaseRatePartsTest, AClaimSavedWithoutTheAmountsShowsThePackagesPrices) {
-    // The first case rate claimed twice; the second at its second-case-rate percentages.
+TEST_F(CaseRatePartsTest, AClaimSavedWithoutTheAmountsShowsItsCaseRateBoxAmounts) {
+    // The first case rate claimed twice, less its fee part; the second at its hospital percentage:
+    // what the computation's case-rate boxes show, never the whole package.
     db().execute(
         "UPDATE Medicare.tbMedPackage SET HCIPercentage = 35, PFPercentage = 15 WHERE PackageID = 202");
     db().execute(
@@ -226,7 +227,7 @@ TEST_F(CaseRatePartsTest, AClaimSavedWithoutTheAmountsShowsThePackagesPrices) {
     request(w);
     ASSERT_NE(shown(w), nullptr);
     const QString text = shown(w)->dumpText().join('\n');
-    EXPECT_TRUE(text.contains("Pneumonia, unspecified organism | 30,000.00")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Laparoscopic cholecystectomy | 15,500.00")) << text.toStdString();
-    EXPECT_TRUE(text.contains("TOTAL CASE RATE | 45,500.00")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Pneumonia, unspecified organism | 21,000.00")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Laparoscopic cholecystectomy | 10,850.00")) << text.toStdString();
+    EXPECT_TRUE(text.contains("TOTAL CASE RATE | 31,850.00")) << text.toStdString();
 }

@@ -194,6 +194,13 @@ TEST_F(TransmittalBatches, AtTheCaseTypeSitesTheAllocationListsTheOperationGroup
 // file of that number carries it: both list the same claims.
 TEST_F(TransmittalBatches, TheLetterAndTheEClaimsFileOfABatchListTheSameClaims) {
     context().settings.IsAllowDeleteTransmittal = true;
+    // A GSIS claim numbered with the SSS batch 51 (typed in while the list showed "ALL"): the
+    // batch is its number, listed under SSS whole.
+    db().executeScript(R"(
+        INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, MemberType, TagTransmittal, TransDate,
+          TransmittalNum, TransBatch, BatchType) VALUES ('1007', 'UY', 'ANA', '2', 1, '2014-03-05 09:40:00', '51', 3, 'H');
+        INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('1007', 2);
+    )");
     db().execute("UPDATE Medicare.tbMedPatient SET MemberNumber = 'M-' || IDNum");
     auto& b = frmTransmittalByBatch::instance();
     b.MedicType = 0;
@@ -203,8 +210,8 @@ TEST_F(TransmittalBatches, TheLetterAndTheEClaimsFileOfABatchListTheSameClaims) 
     QString letter;
     responder_.expectModal("frmTransmittalByBatch", [&](QDialog&) {
         b.tabTransmittal->setCurrentIndex(0);
-        b.grdBatch_Click(1);  // 51: REYES (1005) and TAN (1006)
-        ASSERT_EQ(b.grdTransmittalList->rowCount(), 2);
+        b.grdBatch_Click(1);  // 51: REYES (1005), TAN (1006) and UY (1007)
+        ASSERT_EQ(b.grdTransmittalList->rowCount(), 3);
         ASSERT_EQ(cellOf(*b.grdTransmittalList, 1, 1), "1006");
         responder_.expectMessage("Are you sure you want to exclude this patient?", ui::Answer::Yes);
         b.grdTransmittalList_Click(1);
@@ -218,12 +225,12 @@ TEST_F(TransmittalBatches, TheLetterAndTheEClaimsFileOfABatchListTheSameClaims) 
     });
     b.Show();
     EXPECT_EQ(claimValue("1006", "TransmittalNum"), "51");  // the number stays until it is added again
-    EXPECT_EQ(letterClaims(letter), QStringList{"1005"}) << letter.toStdString();
+    EXPECT_EQ(letterClaims(letter), (QStringList{"1005", "1007"})) << letter.toStdString();
     QTemporaryDir folder;
     QStringList totals;
     EXPECT_EQ(fileClaims(transmittal::writeEClaimsFile(folder.path(), "51").path, &totals),
               letterClaims(letter));
-    EXPECT_EQ(totals, QStringList{"1"});
+    EXPECT_EQ(totals, (QStringList{"2", "2"}));
 }
 
 // Taking a claim out of a refiled batch gives up its refiling only: the transmittal it was first

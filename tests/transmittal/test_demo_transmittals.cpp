@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -11,7 +12,10 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "computation/CaseRateLists.h"
+#include "computation/procedures.h"
 #include "demo/DemoHospital.h"
+#include "platform/db/ProcedureRegistry.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
@@ -74,6 +78,8 @@ TEST_F(TransmittalsOnTheDemo, ADateWithTwoNumbersGoesToTheBatchWindowAndTheWaiti
     ASSERT_GE(w.flexMSHEntry->rowCount(), 6);
     responder.expectModal("frmTransmittalByBatch", [&](QDialog& d) {
         auto& b = static_cast<transmittal::frmTransmittalByBatch&>(d);
+        // Its fee-for-service batches are listed with "Include No Case Rates".
+        if (!b.chkNoCR->isChecked()) b.chkNoCR->click();
         EXPECT_EQ(b.grdBatch->rowCount(), 2);
         EXPECT_GE(b.grdTransmittalList2->rowCount(), 1);
         testing_support::saveScreenshot(b, "frmTransmittalByBatch-demo");
@@ -181,50 +187,71 @@ class TransmittalsOnTheSitesDemo : public ::testing::TestWithParam<const char*> 
 };
 
 // Every transmittal the eClaims window offers, on every day of the demo and for every type it
-// lists by: the file written for it carries the claims its letter lists (the batch window's letter
-// of that number, day and kind), no more and no fewer, and each case rate goes out with the amount
-// its claim was computed with (the claim's statement prices a case rate saved without it).
-TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsAndComputedAmounts) {
+// lists by, read beside its letter (the batch window's list of its number, which the letter
+// prints): the file carries the letter's claims, no more and no fewer, with the letter's count, and
+// each case rate goes out with its case-rate box's amount, the one its claim was computed with or,
+// where none was kept, the one the computation's own case-rate rule works out; the claim's
+// statement (Parts III and IV) prints the same amounts.
+TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsAndCaseRateAmounts) {
     const QString site = scope.context().settings.SiteCode;
     const bool byCaseType = transmittal::isCaseTypeSite(site);
     const int types = byCaseType ? 3 : c().query("SELECT count(*) FROM Medicare.tbmedtype").at(0, 0).toInt();
     const db::Recordset days = c().query(
         "SELECT DISTINCT date(TransDate) FROM Medicare.tbMedPatient WHERE TagTransmittal = 1 AND "
         "ifnull(TransmittalNum, '') <> '' ORDER BY 1");
+    // The case-rate box's amount of a slot, as the computation window works it out when the case
+    // rate is chosen.
+    db::ProcedureRegistry computationProcedures;
+    computation::registerProcedures(computationProcedures);
+    const auto* caseRateComputation = computationProcedures.find("Medicare.Medic_CaseRateComputation");
+    ASSERT_NE(caseRateComputation, nullptr);
+    const auto boxAmount = [&](const QString& claim, int slot) {
+        const db::Recordset x = c().query(
+            "SELECT FirstICDRVSAmount, SecondICDRVSAmount, ifnull(CAST(PackageID AS TEXT), '1'), "
+            "ifnull(CAST(PackageIDSecondary AS TEXT), '1'), FirstMultiplier, SecondMultiplier FROM "
+            "Medicare.tbMedActual WHERE IDNum = ?",
+            {claim});
+        if (!x.at(0, slot).isNull()) return x.at(0, slot).toDouble();
+        const int times = std::max(1, static_cast<int>(x.at(0, 4 + slot).toDouble()));
+        const db::Params args = slot == 0 ? db::Params{x.at(0, 2), "1", QString::number(times), "1"}
+                                          : db::Params{"1", x.at(0, 3), "1", QString::number(times)};
+        return computation::caserates::hospitalShareOf((*caseRateComputation)(c(), args));
+    };
     QTemporaryDir program;
-    int transmittals = 0, caseRates = 0;
+    int transmittals = 0, caseRates = 0, worked = 0;
+    QSet<QString> sentClaims, offered;
     for (int d = 0; d < days.recordCount(); ++d) {
         const QDate day = days.at(d, 0).toDate();
         for (int type = 1; type <= types; ++type) {
             const db::Recordset numbers = transmittal::eClaimsTransmittals(day, type, site);
             for (int n = 0; n < numbers.recordCount(); ++n) {
-                const transmittal::TransmittalPick pick{numbers.at(n, 1).toText(), day, type};
+                const transmittal::TransmittalPick pick{numbers.at(n, 1).toText(), day};
                 const std::string trace = QStringLiteral("%1 %2 type %3")
                                               .arg(pick.number, day.toString(Qt::ISODate))
                                               .arg(type)
                                               .toStdString();
                 SCOPED_TRACE(trace);
                 ++transmittals;
-                // The letter: the batch window's list of the number for each kind it was sent as.
+                offered << pick.number;
+                // The letter: the batch window's list of the number on its day.
                 QSet<QString> letter;
-                const db::Recordset kinds = c().query(
-                    "SELECT DISTINCT ifnull(TransBatch, 1), ifnull(BatchType, 'O') FROM "
-                    "Medicare.tbMedPatient "
-                    "WHERE TransmittalNum = ? AND TagTransmittal = 1 AND date(TransDate) = ?",
+                transmittal::BatchQuery q;
+                q.site = site;
+                q.date = day;
+                q.typeNumber = type;
+                const db::Recordset claims = transmittal::batchClaims(q, pick.number, true);
+                for (int r = 0; r < claims.recordCount(); ++r) letter << claims.at(r, 1).toText();
+                // Every claim the number stands on that day.
+                const db::Recordset tagged = c().query(
+                    "SELECT IDNum FROM Medicare.tbMedPatient WHERE TransmittalNum = ? AND TagTransmittal = 1 "
+                    "AND date(TransDate) = ?",
                     {pick.number, day.toString(Qt::ISODate)});
-                for (int k = 0; k < kinds.recordCount(); ++k) {
-                    transmittal::BatchQuery q;
-                    q.site = site;
-                    q.date = day;
-                    q.typeNumber = type;
-                    q.patientType = kinds.at(k, 0).toInt();
-                    q.batchType = kinds.at(k, 1).toText();
-                    const db::Recordset claims = transmittal::batchClaims(q, pick.number, false);
-                    for (int r = 0; r < claims.recordCount(); ++r) letter << claims.at(r, 1).toText();
-                }
+                QSet<QString> numbered;
+                for (int r = 0; r < tagged.recordCount(); ++r) numbered << tagged.at(r, 0).toText();
+                EXPECT_EQ(letter, numbered);
                 // The window's patient list names the same claims.
                 QSet<QString> listed;
-                const db::Recordset patients = transmittal::eClaimsPatients(pick, site);
+                const db::Recordset patients = transmittal::eClaimsPatients(pick);
                 for (int r = 0; r < patients.recordCount(); ++r) listed << patients.at(r, 0).toText();
                 EXPECT_EQ(listed, letter);
                 // The file, read back.
@@ -242,29 +269,37 @@ TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsA
                 QString claim;
                 QStringList amounts;
                 const auto checkAmounts = [&] {
-                    if (claim.isEmpty()) return;
-                    // What the claim was computed with: the saved amounts, else the statement's.
-                    const db::Recordset saved = c().query(
-                        "SELECT FirstICDRVSAmount, SecondICDRVSAmount, ifnull(PackageIDSecondary, 1), "
-                        "ifnull(PackageID, 1) FROM Medicare.tbMedActual WHERE IDNum = ?",
+                    if (claim.isEmpty() || sentClaims.contains(claim)) return;
+                    sentClaims << claim;
+                    const db::Recordset x = c().query(
+                        "SELECT ifnull(CAST(X.PackageID AS TEXT), '1'), ifnull(CAST(X.PackageIDSecondary AS "
+                        "TEXT), '1'), X.FirstICDRVSAmount, ifnull(K.isACR, 0) FROM Medicare.tbMedActual X "
+                        "LEFT "
+                        "JOIN Medicare.tbMedPackage K ON K.PackageID = X.PackageID WHERE X.IDNum = ?",
                         {claim});
-                    const db::Recordset statement =
-                        c().call("Medicare..MedicRep_Part34ACR", {claim, "1", "2", "3"});
+                    // A package of the generation before the case rates has no case-rate box: its
+                    // amount is the second generation's own.
+                    if (!x.isEmpty() && x.at(0, 0).toText() != "1" && x.at(0, 3).toInt() != 1) return;
                     QStringList expected;
                     // A claim without a case rate (fee for service) sends none.
-                    for (int slot = 0; slot < 2 && !saved.isEmpty() && saved.at(0, 3).toText() != "1";
-                         ++slot) {
-                        if (slot == 1 && saved.at(0, 2).toText() == "1") break;
-                        double amount = saved.at(0, slot).toDouble();
-                        if (saved.at(0, slot).isNull())
-                            for (int r = 0; r < statement.recordCount(); ++r)
-                                if (statement.at(r, "Section").toInt() == 1 &&
-                                    statement.at(r, "Line").toInt() == slot + 1)
-                                    amount = statement.at(r, "Benefit").toDouble();
-                        expected << QString::number(amount, 'f', 2);
+                    if (!x.isEmpty() && x.at(0, 0).toText() != "1") {
+                        expected << QString::number(boxAmount(claim, 0), 'f', 2);
+                        if (x.at(0, 1).toText() != "1")
+                            expected << QString::number(boxAmount(claim, 1), 'f', 2);
+                        if (x.at(0, 2).isNull()) ++worked;
                     }
                     EXPECT_EQ(amounts, expected) << claim.toStdString();
                     caseRates += static_cast<int>(amounts.size());
+                    // The statement's Parts III and IV print each case rate with the same amount.
+                    const db::Recordset statement =
+                        c().call("Medicare..MedicRep_Part34ACR", {claim, "1", "2", "3"});
+                    QStringList printed;
+                    for (int r = 0; r < statement.recordCount(); ++r)
+                        if (statement.at(r, "Section").toInt() == 1)
+                            printed << QString::number(statement.at(r, "Benefit").toDouble(), 'f', 2);
+                    if (!expected.isEmpty()) {
+                        EXPECT_EQ(printed, expected) << claim.toStdString();
+                    }
                 };
                 while (!reader.atEnd()) {
                     if (reader.readNext() != QXmlStreamReader::StartElement) continue;
@@ -289,10 +324,20 @@ TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsA
     }
     EXPECT_GT(transmittals, 0);
     EXPECT_GT(caseRates, 0);
+    // Some case rates were sent without a kept amount: the member's own claims.
+    EXPECT_GT(worked, 0);
+    // No transmittal the eClaims window offers is of claims without a case rate.
+    const db::Recordset feeForServiceOnly = c().query(
+        "SELECT TransmittalNum FROM Medicare.tbMedPatient A LEFT JOIN Medicare.tbMedActual X ON X.IDNum = "
+        "A.IDNum WHERE A.TagTransmittal = 1 AND ifnull(A.TransmittalNum, '') <> '' GROUP BY TransmittalNum "
+        "HAVING max(trim(CAST(ifnull(X.PackageID, 1) AS TEXT)) NOT IN ('0', '1', '')) = 0");
+    for (int r = 0; r < feeForServiceOnly.recordCount(); ++r)
+        EXPECT_FALSE(offered.contains(feeForServiceOnly.at(r, 0).toText()))
+            << feeForServiceOnly.at(r, 0).toText().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoSites, TransmittalsOnTheSitesDemo,
-                         ::testing::Values("", "ZURB", "YEV", "VOQT-Revised"),
+                         ::testing::Values("", "ZURB", "YEV", "VOQT-Revised", "DORQA", "ZQ"),
                          [](const ::testing::TestParamInfo<const char*>& site) {
                              std::string name = *site.param ? site.param : "DEMO";
                              std::erase(name, '-');

@@ -513,11 +513,13 @@ TEST_F(EClaimsFileTest, TheWindowListsTheDatesCaseRateTransmittalsAndWritesThePi
     w.setTransDate(QDate(2014, 3, 5));
     testing_support::ScriptedResponder responder;
     responder.expectModal("frmXML", [&](QDialog&) {
-        ASSERT_EQ(w.grdBatch->rowCount(), 1);  // 1003 is GSIS and has no package
+        ASSERT_EQ(w.grdBatch->rowCount(), 1);
         EXPECT_EQ(w.TransmittalNum(), "125");
-        // The GSIS claim goes to the GSIS office's transmittal, not to the SSS office's file.
-        ASSERT_EQ(w.grdPatient->rowCount(), 1);
+        // The transmittal is every claim that carries its number: the GSIS claim without a package
+        // numbered with the SSS case rate goes with it, under its own name on the header.
+        ASSERT_EQ(w.grdPatient->rowCount(), 2);
         EXPECT_EQ(w.grdPatient->item(0, 1)->text(), "SANTOS, MARIA REYES");
+        EXPECT_EQ(w.grdPatient->item(1, 1)->text(), "PEÑA, JOSE");
         testing_support::saveScreenshot(w, "frmXML");
         w.cmdGenerateXML->click();
     });
@@ -525,12 +527,12 @@ TEST_F(EClaimsFileTest, TheWindowListsTheDatesCaseRateTransmittalsAndWritesThePi
     w.Show();
     EXPECT_EQ(w.XMLNum(), "417382201403050007");
     EXPECT_EQ(valuesOf(program_.filePath("XML417382201403050007.xml"), "CLAIM", "pClaimNumber"),
-              QStringList{"1001"});
-    // An SSS claim of another member: the header's own name.
-    db().execute("UPDATE Medicare.tbMedPatient SET MemberType = '1' WHERE IDNum = '1003'");
+              (QStringList{"1001", "1003"}));
+    // Under GSIS, no case-rate claim of the type: its number is not offered there.
+    w.setMedicType(1);
     w.Form_Load();
-    ASSERT_EQ(w.grdPatient->rowCount(), 2);
-    EXPECT_EQ(w.grdPatient->item(1, 1)->text(), "PEÑA, JOSE");
+    EXPECT_EQ(w.grdBatch->rowCount(), 0);
+    w.setMedicType(0);
     // Another date has no transmittal: nothing to write.
     w.setTransDate(QDate(2014, 3, 4));
     w.Form_Load();
@@ -582,25 +584,27 @@ TEST_F(EClaimsFileTest, ANumberGivenOnTwoDaysSendsThePickedDaysClaimsAlone) {
     w.setMedicType(0);
     const struct {
         QDate day;
-        const char* claim;
+        QStringList claims;
         const char* file;
-    } days[] = {{QDate(2014, 3, 5), "1001", "XML417382201403050007.xml"},
-                {QDate(2014, 2, 5), "1002", "XML417382201403050008.xml"}};
+    } days[] = {{QDate(2014, 3, 5), {"1001", "1003"}, "XML417382201403050007.xml"},
+                {QDate(2014, 2, 5), {"1002"}, "XML417382201403050008.xml"}};
     for (const auto& d : days) {
-        SCOPED_TRACE(d.claim);
+        SCOPED_TRACE(d.claims.join(' ').toStdString());
         w.setTransDate(d.day);
         testing_support::ScriptedResponder responder;
         responder.expectModal("frmXML", [&](QDialog&) {
             ASSERT_EQ(w.grdBatch->rowCount(), 1);
             EXPECT_EQ(w.TransmittalNum(), "125");
-            ASSERT_EQ(w.grdPatient->rowCount(), 1);
-            EXPECT_EQ(w.grdPatient->item(0, 0)->text(), d.claim);
+            QStringList listed;
+            for (int r = 0; r < w.grdPatient->rowCount(); ++r) listed << w.grdPatient->item(r, 0)->text();
+            EXPECT_EQ(listed, d.claims);
             w.cmdGenerateXML->click();
         });
         responder.expectMessage("Record Saved !!!", ui::Answer::Ok, "Transmittal Report");
         w.Show();
-        EXPECT_EQ(valuesOf(program_.filePath(d.file), "CLAIM", "pClaimNumber"), QStringList{d.claim});
-        EXPECT_EQ(valuesOf(program_.filePath(d.file), "eTransmittal", "pTotalClaims"), QStringList{"1"});
+        EXPECT_EQ(valuesOf(program_.filePath(d.file), "CLAIM", "pClaimNumber"), d.claims);
+        EXPECT_EQ(valuesOf(program_.filePath(d.file), "eTransmittal", "pTotalClaims"),
+                  QStringList(d.claims.size(), QString::number(d.claims.size())));
         EXPECT_TRUE(responder.allAnswered());
     }
 
@@ -620,47 +624,67 @@ TEST_F(EClaimsFileTest, ANumberGivenOnTwoDaysSendsThePickedDaysClaimsAlone) {
     EXPECT_TRUE(responder.allAnswered());
 }
 
-// At VOQT-Revised a fee-for-service claim (1002, no case rate) sent under the case-rate
-// transmittal's number on its day came from the other counter: the window's patient list, the
-// file and its count carry the case-rate claim alone. Where one counter numbers both kinds the
-// number is one transmittal and goes whole.
-TEST_F(EClaimsFileTest, ACaseRateFileLeavesOutAFeeForServiceNamesake) {
+// A transmittal goes whole, whichever type position offered its number: at VOQT-Revised a
+// case-rate transmittal holding a claim computed without a package (1002), drawn from the case-rate
+// counter with it; at DORQA one of two member types (1003 GSIS with a case rate too), offered under
+// SSS and under GSIS. The window's patient list, the file, its count and the Patient XML file carry
+// both claims.
+TEST_F(EClaimsFileTest, ATransmittalGoesWholeWhateverItsClaimsKindsAndMemberTypes) {
     context().programFolder = program_.path();
     db().executeScript(R"(
+        UPDATE Medicare.tbMedPatient SET TransmittalNum = NULL, TagTransmittal = NULL WHERE IDNum = '1003';
         UPDATE Medicare.tbMedPatient SET TransmittalNum = '125', TagTransmittal = 1,
           TransDate = '2014-03-05 11:00:00' WHERE IDNum = '1002';
-        INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('1002', 1);
+        INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('1002', 1), ('1003', 2);
     )");
     auto& w = frmXML::instance();
-    w.setMedicType(0);
     w.setTransDate(QDate(2014, 3, 5));
     const struct {
         const char* site;
+        const char* sql;  // which claims the number holds besides 1001
+        QList<short> positions;
         QStringList claims;
-    } cases[] = {{"VOQT-Revised", {"1001"}}, {"DEMO", {"1001", "1002"}}};
+    } cases[] = {
+        {"VOQT-Revised", "", {0}, {"1001", "1002"}},
+        {"DEMO", "", {0}, {"1001", "1002"}},
+        {"DORQA",
+         "UPDATE Medicare.tbMedPatient SET TransmittalNum = CASE IDNum WHEN '1002' THEN NULL ELSE '125' END, "
+         "TagTransmittal = 1, TransDate = '2014-03-05 11:00:00' WHERE IDNum IN ('1002', '1003')",
+         {0, 1},
+         {"1001", "1003"}},
+    };
     for (const auto& k : cases) {
-        SCOPED_TRACE(k.site);
         context().settings.SiteCode = k.site;
-        QString written;
+        if (*k.sql) db().execute(k.sql);
+        for (const short position : k.positions) {
+            SCOPED_TRACE(std::string(k.site) + " " + std::to_string(position));
+            w.setMedicType(position);
+            QString written;
+            testing_support::ScriptedResponder responder;
+            responder.expectModal("frmXML", [&](QDialog&) {
+                ASSERT_EQ(w.grdBatch->rowCount(), 1);
+                QStringList listed;
+                for (int r = 0; r < w.grdPatient->rowCount(); ++r) listed << w.grdPatient->item(r, 0)->text();
+                EXPECT_EQ(listed, k.claims);
+                const QStringList before = files();
+                w.cmdGenerateXML->click();
+                for (const QString& f : files())
+                    if (!before.contains(f)) written = program_.filePath(f);
+            });
+            responder.expectMessage("Record Saved !!!", ui::Answer::Ok, "Transmittal Report");
+            w.Show();
+            EXPECT_TRUE(responder.allAnswered());
+            ASSERT_FALSE(written.isEmpty());
+            EXPECT_EQ(valuesOf(written, "CLAIM", "pClaimNumber"), k.claims);
+            // Each claim's block carries the transmittal's count.
+            EXPECT_EQ(valuesOf(written, "eTransmittal", "pTotalClaims"),
+                      QStringList(k.claims.size(), QString::number(k.claims.size())));
+        }
         testing_support::ScriptedResponder responder;
-        responder.expectModal("frmXML", [&](QDialog&) {
-            ASSERT_EQ(w.grdBatch->rowCount(), 1);
-            QStringList listed;
-            for (int r = 0; r < w.grdPatient->rowCount(); ++r) listed << w.grdPatient->item(r, 0)->text();
-            EXPECT_EQ(listed, k.claims);
-            const QStringList before = files();
-            w.cmdGenerateXML->click();
-            for (const QString& f : files())
-                if (!before.contains(f)) written = program_.filePath(f);
-        });
+        responder.expectInput("Transmittal number", QStringLiteral("125"));
         responder.expectMessage("Record Saved !!!", ui::Answer::Ok, "Transmittal Report");
-        w.Show();
-        EXPECT_TRUE(responder.allAnswered());
-        ASSERT_FALSE(written.isEmpty());
-        EXPECT_EQ(valuesOf(written, "CLAIM", "pClaimNumber"), k.claims);
-        // Each claim's block carries the transmittal's count.
-        EXPECT_EQ(valuesOf(written, "eTransmittal", "pTotalClaims"),
-                  QStringList(k.claims.size(), QString::number(k.claims.size())));
+        transmittal::InitializeXML();
+        EXPECT_EQ(valuesOf(program_.filePath("TransmitalXML.xml"), "CLAIM", "pClaimNumber"), k.claims);
     }
 }
 
@@ -699,9 +723,10 @@ TEST_F(EClaimsFileTest, AtTheCaseTypeSitesTheWindowListsTheCaseTypesTransmittals
     }
 }
 
-// Each case rate goes out with the amount its claim was computed with; a claim computed before
-// the amounts were kept (or a member's own claim, whose save keeps none) with its package's amount
-// times the case rate's multiplier, as its statement prints it; a second case rate likewise.
+// Each case rate goes out with its case-rate box's amount: the one its claim was computed with; for
+// a claim computed before the amounts were kept (or a member's own claim, whose save keeps none) the
+// same amount worked out again, the case rate's hospital share times its multiplier, never the whole
+// package; a second case rate likewise. The statement prints the same amounts.
 TEST_F(EClaimsFileTest, EachCaseRateGoesOutWithTheAmountItWasComputedWith) {
     db().executeScript(R"(
         UPDATE Medicare.tbMedPackage SET Amount = 15000, PF = 4500 WHERE PackageID = 2;
@@ -719,15 +744,17 @@ TEST_F(EClaimsFileTest, EachCaseRateGoesOutWithTheAmountItWasComputedWith) {
         {"UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = 10500, SecondICDRVSAmount = 0, "
          "PackageIDSecondary = 1",
          {"10500", "10500"}},
-        // Not kept: the package's amount, twice for a case rate taken twice.
+        // Not kept: the package less its fee part, twice for a case rate taken twice.
         {"UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = NULL, SecondICDRVSAmount = NULL, "
          "FirstMultiplier = CASE IDNum WHEN '1001' THEN 2 ELSE NULL END",
-         {"30000", "15000"}},
-        // A second case rate: its hospital and fee percentages of its package.
+         {"21000", "10500"}},
+        // A second case rate: its hospital percentage of its package.
         {"UPDATE Medicare.tbMedActual SET PackageIDSecondary = 3, SecondICDRVS = 'I10', SecondMultiplier = "
          "0, "
          "FirstMultiplier = 1",
-         {"15000", "9000", "15000", "9000"}},
+         {"10500", "4500", "10500", "4500"}},
+        // The second case rate repeated three times.
+        {"UPDATE Medicare.tbMedActual SET SecondMultiplier = 3", {"10500", "13500", "10500", "13500"}},
         {"UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = 10500, SecondICDRVSAmount = 4500",
          {"10500", "4500", "10500", "4500"}},
     };

@@ -157,7 +157,8 @@ TEST(TransmittalLists, ListModeAfterAnAddition) {
         O option;
     } cases[] = {{true, "1", "0", false, 1, O::FeeForService}, {true, "12", "1", false, 2, O::CaseRate},
                  {false, "12", "1", false, 0, O::Medical},     {false, "12", "2", false, 1, O::Procedural},
-                 {false, "1", "0", false, 1, O::Procedural},   {false, "12", "1", true, 3, O::AllCaseRate}};
+                 {false, "1", "0", false, 1, O::Procedural},   {false, "12", "1", true, 3, O::AllCaseRate},
+                 {false, "1", "1", false, 1, O::Procedural}};
     for (const Case& c : cases) {
         const ListChoice choice = listAfterAdd(c.before, c.package, c.caseType, c.allCaseRate);
         EXPECT_EQ(choice.mode, c.mode);
@@ -179,14 +180,16 @@ TEST(TransmittalLists, EveryWorkListHasACondition) {
                  {"", 0, 1, true, "ifnull(Casetype, '1') = '1'"},
                  {"ZURB", 0, 1, true, "ifnull(Casetype, '1') = '1'"},
                  {"", 3, 1, true, "1 = 1"},
-                 {"", 1, 1, true, "ifnull(PackageID, '1') = '1'"}};
+                 {"", 1, 1, true, "trim(CAST(ifnull(PackageID, 1) AS TEXT)) IN ('0', '1', '')"}};
     for (const Case& c : cases)
         EXPECT_TRUE(workListCondition(c.site, c.mode, c.type, c.transTypeView).startsWith(c.head))
             << c.site << " " << c.mode << " " << c.transTypeView;
-    EXPECT_TRUE(workListCondition("ZURB", 0, 3, false).startsWith("ifnull(PackageID, '1') = '1'"));
+    EXPECT_TRUE(workListCondition("ZURB", 0, 3, false)
+                    .startsWith("trim(CAST(ifnull(PackageID, 1) AS TEXT)) IN ('0', '1', '')"));
     EXPECT_TRUE(workListCondition("ZURB", 0, 1, false).endsWith("AND ishemo = 0"));
     EXPECT_TRUE(workListCondition("", 0, 1, false).startsWith("ifnull(Casetype, '1') = '1'"));
-    EXPECT_TRUE(workListCondition("", 2, 1, true).startsWith("ifnull(PackageID, '1') <> '1'"));
+    EXPECT_TRUE(workListCondition("", 2, 1, true)
+                    .startsWith("trim(CAST(ifnull(PackageID, 1) AS TEXT)) NOT IN ('0', '1', '')"));
 }
 
 TEST(TransmittalQualityObjective, MonthsRunAcrossYears) {

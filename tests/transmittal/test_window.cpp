@@ -117,6 +117,65 @@ TEST_F(TransmittalWindow, AStaleNumberIsClearedOnlyOnceTheClaimIsAccepted) {
     EXPECT_EQ(cell(*w.flexMSHEntry, 0, 1), "1002");
 }
 
+// A claim without a package is no case rate, whatever case type the catalogue's package 1 carries:
+// admitted before the case-rate forms it waits in the fee-for-service list, after them in the
+// procedural one, never in the medical one. The list an addition leaves shows the claim added, the
+// list-mode options say which list is shown (none names the fee-for-service and case-rate views),
+// and Generate sends the claims shown and no other.
+TEST_F(TransmittalWindow, AClaimStaysOnTheListItWasAddedToAndOnlyTheListShownIsSent) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedPackage SET CaseType = '1' WHERE PackageID = 1;
+        UPDATE Medicare.tbMedIndexNumber SET TransNum = '125';
+        INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('1002', 1);
+        INSERT INTO Medicare.Medic_DumpTransmittal (IdNum, PatientName, MemberName, PackageID, TrackingNumber,
+          isRefiled, MemberType, Casetype) VALUES ('1003', 'PEÑA, JOSE', '', '1', '', '0', '1', '1');
+    )");
+    const auto listed = [&] {
+        QStringList ids;
+        for (int r = 0; r + 1 < w.flexMSHEntry->rowCount(); ++r) ids << cell(*w.flexMSHEntry, r, 1);
+        ids.sort();
+        return ids;
+    };
+    const auto optionShown = [&] {
+        for (int i = 0; i < 4; ++i)
+            if (w.OptCaseType[static_cast<std::size_t>(i)]->isChecked()) return i;
+        return -1;
+    };
+    // Admitted before the forms: 1002 (no package) to the fee-for-service view, 1001 to the
+    // case-rate view.
+    context().settings.ACRFormsImplementationDate = QDateTime(QDate(2025, 1, 1), QTime(0, 0));
+    type("1002");
+    EXPECT_TRUE(w.optTransType[1]->isChecked());
+    EXPECT_EQ(optionShown(), -1);
+    EXPECT_EQ(listed(), (QStringList{"1002", "1003"}));  // 1003 waits without a package too
+    type("1001");
+    EXPECT_TRUE(w.optTransType[2]->isChecked());
+    EXPECT_EQ(optionShown(), -1);
+    EXPECT_EQ(listed(), QStringList{"1001"});
+    // Generate sends 1001, the claim on the screen; the others still wait.
+    responder_.expectModal("frmView", [](QDialog&) {});
+    w.cmdGenerate->click();
+    EXPECT_EQ(claimValue("1001", "TransmittalNum"), "125");
+    for (const char* id : {"1002", "1003"}) {
+        EXPECT_EQ(claimValue(id, "TagTransmittal"), "") << id;
+        EXPECT_TRUE(transmittal::isWaiting(id)) << id;
+    }
+
+    // After the forms the same claims are procedural, not medical.
+    context().settings.ACRFormsImplementationDate = QDateTime(QDate(2014, 1, 1), QTime(0, 0));
+    w.OptCaseType[0]->click();
+    EXPECT_EQ(listed(), QStringList{});
+    w.OptCaseType[1]->click();
+    EXPECT_EQ(listed(), (QStringList{"1002", "1003"}));
+    db().execute("DELETE FROM Medicare.Medic_DumpTransmittal WHERE IdNum = '1002'");
+    w.OptCaseType[1]->click();
+    type("1002");
+    EXPECT_EQ(w.TransmittalListMode, 1);
+    EXPECT_EQ(optionShown(), 1);
+    EXPECT_EQ(listed(), (QStringList{"1002", "1003"}));
+    EXPECT_TRUE(responder_.allAnswered());
+}
+
 TEST_F(TransmittalWindow, GenerateNumbersTheBatchAndPrintsItsLetter) {
     db().execute("UPDATE Medicare.tbMedIndexNumber SET TransNum = '125'");
     db().execute(

@@ -166,11 +166,18 @@ QString paidCentavosSql(const QString& h) {
         .arg(paymentCreditCentavosSql(QStringLiteral("ClaimPay")), h);
 }
 
+QString noPackageSql(const QString& packageId) {
+    return QStringLiteral("trim(CAST(ifnull(%1, 1) AS TEXT)) IN ('0', '1', '')").arg(packageId);
+}
+
+QString packageChosenSql(const QString& packageId) {
+    return QStringLiteral("trim(CAST(ifnull(%1, 1) AS TEXT)) NOT IN ('0', '1', '')").arg(packageId);
+}
+
 QString caseRateClaimSql(const QString& h) {
     return QStringLiteral(
-               "EXISTS (SELECT 1 FROM Medicare.tbMedActual ClaimCR WHERE ClaimCR.IDNum = %1.IDNum AND "
-               "ifnull(ClaimCR.PackageID, 1) NOT IN (0, 1, ''))")
-        .arg(h);
+               "EXISTS (SELECT 1 FROM Medicare.tbMedActual ClaimCR WHERE ClaimCR.IDNum = %1.IDNum AND %2)")
+        .arg(h, packageChosenSql(QStringLiteral("ClaimCR.PackageID")));
 }
 
 QString claimAmountCentavosSql(const QString& h) { return claimAmountCentavosSql(h, caseRateClaimSql(h)); }

@@ -49,6 +49,11 @@ QString claimPeopleViewSql();
 QString hospitalClaimCentavosSql(const QString& header);
 QString paidCentavosSql(const QString& header);
 QString caseRateClaimSql(const QString& header);
+// Whether a package id names a case rate, as SQL over the id (a column or any expression): null,
+// empty, 0 and 1 name none, whether the id is kept as a number or as text, whatever the catalogue's
+// row of package 1 says of itself.
+QString packageChosenSql(const QString& packageId);
+QString noPackageSql(const QString& packageId);
 QString claimAmountCentavosSql(const QString& header);
 QString claimPaidCentavosSql(const QString& header);
 // The same two figures for a statement that has already judged the claim: `caseRate` the SQL of
