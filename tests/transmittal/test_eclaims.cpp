@@ -501,7 +501,7 @@ TEST_F(EClaimsFileTest, OntoAFullDiskNoFileIsWrittenAndTheClerkIsToldWhy) {
     w.Show();
     const QString file = QDir(program).filePath("XML417382201403050009.xml");
     EXPECT_GT(QFileInfo(file).size(), 4096);  // so a file cut at 4,096 bytes above was a real cut
-    EXPECT_EQ(valuesOf(file, "CLAIM", "pClaimNumber"), QStringList{"1001"});
+    EXPECT_EQ(valuesOf(file, "CLAIM", "pClaimNumber"), (QStringList{"1001", "1003"}));
     EXPECT_EQ(QDir(program).entryList({"XML*"}, QDir::Files | QDir::Hidden),
               QStringList{QFileInfo(file).fileName()});
 }
