@@ -50,6 +50,7 @@ void fillLists(const SlotLists& lists, QComboBox* zBenefit, store::PackageList l
 
 bool isSite(const char* site) { return shared::app().settings.SiteCode == QLatin1String(site); }
 bool billedCF(const QString& idNum) { return shared::GetBilledCFAmount(idNum) > 0; }
+bool packageSpreadsShare() { return !isSite("QEL"); }
 
 namespace {
 void nameFromStart(QComboBox* box) {

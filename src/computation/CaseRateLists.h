@@ -60,6 +60,10 @@ bool showStoredPackage(int slot, const QString& packageId, const SlotLists& list
 void showPackageTotals(int slot, const std::array<QComboBox*, 2>& amounts,
                        const std::array<QString, 2>& pfTexts, QLabel* packageAmount, QLabel* pf);
 
+// A chosen package spreads its hospital share over the charge grid; at the one site that allocates
+// by hand it clears the shares instead and spreads nothing.
+bool packageSpreadsShare();
+
 // The claim was admitted after the hospital's benefits date (always, when it has none): a case
 // rate then drives the charge grid.
 bool admittedAfterBenefits(const QString& idNum);

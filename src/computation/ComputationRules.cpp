@@ -152,9 +152,11 @@ std::optional<double> heldShareAfterSlashing(const SlashedShare& s) {
     const bool anAmount = !(s.share == 0 && s.eligibleBefore == 0);
     const bool held = s.source == ShareSource::Chosen || (s.package && s.source == ShareSource::Saved);
     const double eligible = std::max(s.eligibleAfter, 0.0);
-    if (held && anAmount) {
-        // A package takes the place of the rates: its spread is held to what is eligible alone.
-        const double limit = s.ratesShare && !s.package ? std::min(eligible, *s.ratesShare) : eligible;
+    // A package's share of nothing stays nothing: the package, not the rates, fixed it.
+    if (held && (anAmount || s.package)) {
+        // Held to the lower of the ceiling and what is now eligible; never raised, so a package's
+        // spread never asks more than the package.
+        const double limit = s.ratesShare ? std::min(eligible, *s.ratesShare) : eligible;
         return std::clamp(s.share, 0.0, std::max(0.0, limit));
     }
     if (s.ratesShare) return *s.ratesShare;

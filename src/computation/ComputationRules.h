@@ -101,17 +101,18 @@ struct SlashedShare {
     double eligibleAfter = 0;   // the eligible amount the slashing left
     // Drugs and others with the case type's rates: the lower of the ceiling and eligibleAfter.
     std::optional<double> ratesShare;
-    // A package is chosen: the shares saved with it are the package's spread.
+    // A chosen package spread its share: the shares saved with it are that spread.
     bool package = false;
 };
 
 // A category's insurer share once a slashing changed what is eligible. Drugs and others follow the
 // rates (ratesShare) unless the clerk chose the share in this opening, when it stays, held to that
-// figure. Under a package the shares chosen or saved are its spread, which takes the place of the
-// rates: they stay, held to the new eligible amount. Room and board and the O.R. (and drugs and
-// others without a case type's rates) have no ratesShare: a share chosen or saved stays, held to
-// the new eligible amount. No value where the share is to be worked out again from the rates: a
-// share the rates worked out, or a chosen share of nothing while nothing was eligible.
+// figure. Under a package that spread its share the shares chosen or saved are that spread: they
+// stay, held to the same figure, never raised (a package's share of nothing stays nothing). Room
+// and board and the O.R. (and drugs and others without a case type's rates) have no ratesShare: a
+// share chosen or saved stays, held to the new eligible amount. No value where the share is to be
+// worked out again from the rates: a share the rates worked out, or a chosen share of nothing
+// while nothing was eligible (outside a package).
 std::optional<double> heldShareAfterSlashing(const SlashedShare& s);
 
 // ---- Spread of a case rate -----------------------------------------------------------------

@@ -62,9 +62,10 @@ struct GenerationProfile {
     bool onePackageList = false;
 
     // ---- Slashing.
-    // After the slashing window every category is worked out again from the new eligible amounts,
-    // keeping the shares the clerk typed (held to the new eligible amount); without it only drugs
-    // and others are held to their rates.
+    // After the slashing window drugs and others become the lower of the ceiling and the new
+    // eligible amount, a share the clerk chose in the opening (or a package's spread) held to that
+    // figure; room and board and the O.R. saved or chosen are held to the new eligible amount, the
+    // rest worked out again. Without it only drugs and others are held to their rates.
     bool everyShareAfterSlashing = false;
     // The slashing windows are told which window opened them.
     bool tellsSlashingItsWindow = false;

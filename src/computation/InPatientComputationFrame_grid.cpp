@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 
+#include "CaseRateLists.h"
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "InPatientComputationFrame.h"
@@ -230,11 +231,13 @@ void InPatientComputationFrame::refreshAfterSlashing() {
     if (selectedCaseOption() >= 0 && !package) LoadTempAmounts(false);
     // Drugs and others become the lower of the ceiling and the new eligible amount, whatever the
     // saved computation held; a share the clerk chose in this opening stays, held to that figure.
-    // Under a package its spread takes the place of the rates (the claim never asks more than its
-    // package): chosen or saved, it stays, held to what is now eligible.
+    // Under a package that spread its share, that spread, chosen or saved, stays, held to the same
+    // figure and never raised (the claim never asks more than its package). Where a package
+    // spreads nothing (it cleared the shares) drugs and others follow the rates as without one.
     // Room and board and the O.R. keep what the clerk chose or the saved computation holds, held
     // to what is now eligible. The patient carries the rest.
     const auto fixed = fixedBenefits();
+    const bool spread = package && caserates::packageSpreadsShare();
     const std::vector<int> rows = package ? std::vector<int>{2, 3} : std::vector<int>{1, 2, 3, 4};
     for (int r : rows) {
         const auto i = static_cast<std::size_t>(r - 1);
@@ -243,7 +246,7 @@ void InPatientComputationFrame::refreshAfterSlashing() {
                              beforeSlashing_[i].second,
                              cellAmount(cell(r, 4)),
                              std::nullopt,
-                             package};
+                             spread};
         if (fixed && (r == 2 || r == 3)) slashed.ratesShare = (*fixed)[static_cast<std::size_t>(r - 2)];
         const auto held = heldShareAfterSlashing(slashed);
         if (!held) continue;

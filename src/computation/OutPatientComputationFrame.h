@@ -213,8 +213,9 @@ class OutPatientComputationFrame : public QDialog,
     // Routines the other windows and the tests reach.
     // The chosen package's hospital share into the grid.
     virtual void DistributeHospitalShare() = 0;
-    // The insurer's shares once a slashing has reloaded the eligible amounts: what the slashing
-    // left to the rates worked out again, what the clerk chose held to the new eligible amounts.
+    // The insurer's shares once a slashing has reloaded the eligible amounts: drugs and others
+    // the lower of the ceiling and what is now eligible, a share chosen in this opening (or a
+    // package's spread) held to that figure; the O.R. saved or chosen held to what is eligible.
     virtual void refreshAfterSlashing();
     // A claim whose case rates drive the grid keeps their share whatever the member type: the
     // ordinary rates do not apply to it.

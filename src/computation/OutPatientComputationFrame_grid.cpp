@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "CaseRateLists.h"
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "OutPatientComputationFrame.h"
@@ -160,11 +161,13 @@ void OutPatientComputationFrame::refreshAfterSlashing() {
     if (selectedCaseOption() >= 0 && !package) LoadTempAmounts(false);
     // Drugs and others become the lower of the ceiling and the new eligible amount, whatever the
     // saved computation held; a share the clerk chose in this opening stays, held to that figure.
-    // Under a package its spread takes the place of the rates (the claim never asks more than its
-    // package): chosen or saved, it stays, held to what is now eligible.
+    // Under a package that spread its share, that spread, chosen or saved, stays, held to the same
+    // figure and never raised (the claim never asks more than its package). Where a package
+    // spreads nothing (it cleared the shares) drugs and others follow the rates as without one.
     // The O.R. keeps what the clerk chose or the saved computation holds, held to what is now
     // eligible. The patient carries the rest.
     const auto fixed = fixedBenefits();
+    const bool spread = package && caserates::packageSpreadsShare();
     const std::vector<int> rows = package ? std::vector<int>{1, 2} : std::vector<int>{1, 2, 3};
     for (int r : rows) {
         const auto i = static_cast<std::size_t>(r - 1);
@@ -173,7 +176,7 @@ void OutPatientComputationFrame::refreshAfterSlashing() {
                              beforeSlashing_[i].second,
                              cellAmount(cell(r, 4)),
                              std::nullopt,
-                             package};
+                             spread};
         if (fixed && r <= 2) slashed.ratesShare = (*fixed)[i];
         const auto held = heldShareAfterSlashing(slashed);
         if (!held) continue;

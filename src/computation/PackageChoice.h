@@ -36,7 +36,7 @@ void applyChoice(W* w, QComboBox* list, const std::function<void()>& qelClear, b
     if (shared::atSite("ZQ")) w->ShowPackageMask();
     colourKind(w->lblCaseRate, w->lblZBenefits, w->cmbzbenefit->currentText());
     if (caserates::admittedAfterBenefits(w->IdNum())) {
-        const bool qel = shared::atSite("QEL");
+        const bool qel = !caserates::packageSpreadsShare();
         if (w->cmbPackageID[0]->currentText() != QLatin1String("1")) {
             w->fraCompute[0]->setEnabled(false);
             if (qel)

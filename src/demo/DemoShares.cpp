@@ -465,10 +465,18 @@ void writeOlderComputedShares(db::Connection& conn) {
                                 : olderShares(conn, c, table);
         if (!insurer) continue;
         // Where the hospital slashes, the window saves a package's spread once the slashing held
-        // its drugs and others to what the clerk's items leave eligible.
-        if (packaged && slashes)
-            for (std::size_t k : {std::size_t{1}, std::size_t{2}})
-                (*insurer)[k] = std::min((*insurer)[k], computation::cellAmount(c.eligible[k]));
+        // its drugs and others to the lower of the case type's ceiling and what the clerk's items
+        // leave eligible.
+        if (packaged && slashes) {
+            computation::CeilingParams p;
+            const bool ceilings = olderCeilings(conn, c, table, p);
+            const double ceiling[] = {p.drugRate, p.otherRate};
+            for (std::size_t k : {std::size_t{1}, std::size_t{2}}) {
+                double limit = computation::cellAmount(c.eligible[k]);
+                if (ceilings) limit = std::min(limit, ceiling[k - 1]);
+                (*insurer)[k] = std::min((*insurer)[k], limit);
+            }
+        }
         db::Params values;
         for (int k = 0; k < 4; ++k)
             values.push_back(computation::cellAmount(c.bill[static_cast<std::size_t>(k)]));

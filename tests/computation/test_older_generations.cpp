@@ -1107,6 +1107,19 @@ std::vector<double> roomAndOR(QDialog& w, const Older& o) {
     return {cellAmount(grid->TextMatrix(3, 2))};
 }
 
+// The clerk picks a package in a second-generation window's list.
+void choosePackage(QDialog& w, const Older& o, const char* name) {
+    if (QLatin1String(o.claim) == QLatin1String("1001")) {
+        auto* list = w.findChild<QComboBox*>(QStringLiteral("cmbpackage0"));
+        list->setCurrentIndex(list->findText(QLatin1String(name)));
+        static_cast<InPatientComputationFrame&>(w).cmbpackage_Click(0);
+    } else {
+        auto* list = w.findChild<QComboBox*>(QStringLiteral("cmbPackage0"));
+        list->setCurrentIndex(list->findText(QLatin1String(name)));
+        static_cast<OutPatientComputationFrame&>(w).cmbPackage_Click(0);
+    }
+}
+
 // The ordinary case type, where the window chose none for a claim never computed.
 void ordinaryCase(QDialog& w) {
     auto* ordinary = w.findChild<QRadioButton*>(QStringLiteral("optOrdinary"));
@@ -1132,6 +1145,9 @@ TEST(OlderGenerations, AfterSlashingDrugsAndOthersFollowTheRatesOnAReopenedClaim
         const char* typedDrugs = nullptr;  // typed after reopening, before slashing
         bool ceilingBetween = false;       // the ceilings are drugs 1500, others 700
         bool anotherClerk = false;         // SUPER1 reopens and slashes his own items
+        // At the site that allocates by hand a package chosen before the first slashing spreads
+        // nothing: the saved drugs and others follow the rates as without one.
+        bool packageAtQEL = false;
     };
     const std::vector<Case> cases{
         {"more, then less", {{1800, 900, "1800.00", "900.00"}, {1200, 600, "1200.00", "600.00"}}},
@@ -1145,11 +1161,20 @@ TEST(OlderGenerations, AfterSlashingDrugsAndOthersFollowTheRatesOnAReopenedClaim
          nullptr,
          true},
         {"another clerk", {{1800, 900, "1800.00", "900.00"}}, nullptr, false, true},
+        {"a package at QEL",
+         {{1800, 900, "1800.00", "900.00"}, {1200, 600, "1200.00", "600.00"}},
+         nullptr,
+         false,
+         false,
+         true},
     };
     for (const Older& o : olderWindows())
         for (const Case& c : cases) {
+            // The first generation lists no packages.
+            if (c.packageAtQEL && (&o == &olderWindows()[0] || &o == &olderWindows()[2])) continue;
             SCOPED_TRACE(std::string(o.name) + ", " + c.name);
             OlderFixture f;
+            if (c.packageAtQEL) f.context().settings.SiteCode = "QEL";
             f.context().settings.isAllowSlashing = true;
             f.context().settings.SlashingForm = "1";
             testing_support::SignedIn::addUser(f.db(), "SUPER1", "super1", "8");
@@ -1165,9 +1190,11 @@ TEST(OlderGenerations, AfterSlashingDrugsAndOthersFollowTheRatesOnAReopenedClaim
             {
                 QDialog& w = o.open(f);
                 ordinaryCase(w);
+                if (c.packageAtQEL) choosePackage(w, o, "CIRCUMCISION");
                 slashLeaving(f, w, o, 1000, 500);
                 ASSERT_EQ(drugsAndOthers(w, o), Shares("1000.00", "500.00"));
                 saved = roomAndOR(w, o);
+                if (c.packageAtQEL) w.findChild<QPushButton*>(QStringLiteral("cmdSave"))->setEnabled(true);
                 saveOlder(w);
             }
             ASSERT_DOUBLE_EQ(stored(f, o.claim, "MedDrug"), 1000);
@@ -1190,6 +1217,7 @@ TEST(OlderGenerations, AfterSlashingDrugsAndOthersFollowTheRatesOnAReopenedClaim
                     expectSharesAddUp(w, rows);
                 }
                 testing_support::saveScreenshot(w, w.objectName() + "_reslashed");
+                if (c.packageAtQEL) w.findChild<QPushButton*>(QStringLiteral("cmdSave"))->setEnabled(true);
                 saveOlder(w);
             }
             const Slash& last = c.slashes.back();
@@ -1208,11 +1236,20 @@ TEST(OlderGenerations, AfterSlashingDrugsAndOthersFollowTheRatesOnAReopenedClaim
 // is held through every slashing, chosen in the opening or shown from the saved computation, to
 // what is eligible; it is never raised to the rates.
 TEST(OlderGenerations, AfterSlashingAPackagesDrugsAndOthersAreHeldToItsSpread) {
+    struct Site {
+        const char* code;
+        bool othersOfNothing;  // the package gives others nothing, and the first slashing leaves
+                               // none of them eligible: its 0 stays 0 when more become eligible
+    };
     for (const Older& o : {olderWindows()[1], olderWindows()[3]})
-        for (const char* site : {"", "ZQ"}) {
-            SCOPED_TRACE(std::string(o.name) + (*site ? ", ZQ" : ""));
+        for (const Site site : {Site{"", false}, Site{"ZQ", false}, Site{"ZQ", true}}) {
+            SCOPED_TRACE(std::string(o.name) + (*site.code ? ", ZQ" : "") +
+                         (site.othersOfNothing ? ", others of nothing" : ""));
             OlderFixture f;
-            f.context().settings.SiteCode = QString::fromLatin1(site);
+            f.context().settings.SiteCode = QString::fromLatin1(site.code);
+            if (site.othersOfNothing)
+                f.db().execute(
+                    "UPDATE Medicare.tbMedPackage SET MedOthers = 0, MedOR = 2000 WHERE PackageID = 20");
             f.context().settings.isAllowSlashing = true;
             f.context().settings.SlashingForm = "1";
             ScriptedResponder r;
@@ -1230,23 +1267,21 @@ TEST(OlderGenerations, AfterSlashingAPackagesDrugsAndOthersAreHeldToItsSpread) {
             {
                 QDialog& w = o.open(f);
                 ordinaryCase(w);
-                if (rows == 4) {
-                    auto* list = w.findChild<QComboBox*>(QStringLiteral("cmbpackage0"));
-                    list->setCurrentIndex(list->findText("CIRCUMCISION"));
-                    static_cast<InPatientComputationFrame&>(w).cmbpackage_Click(0);
-                } else {
-                    auto* list = w.findChild<QComboBox*>(QStringLiteral("cmbPackage0"));
-                    list->setCurrentIndex(list->findText("CIRCUMCISION"));
-                    static_cast<OutPatientComputationFrame&>(w).cmbPackage_Click(0);
-                }
+                choosePackage(w, o, "CIRCUMCISION");
                 ASSERT_GT(cellAmount(drugsAndOthers(w, o).first), 0);
-                slashAndCheck(w, 800, 300);
+                if (site.othersOfNothing) {
+                    ASSERT_EQ(cellAmount(drugsAndOthers(w, o).second), 0);
+                }
+                slashAndCheck(w, 800, site.othersOfNothing ? 0 : 300);
                 w.findChild<QPushButton*>(QStringLiteral("cmdSave"))->setEnabled(true);
                 saveOlder(w);
             }
             ASSERT_EQ(f.count("SELECT count(*) FROM Medicare.tbMedActual WHERE PackageID = 20"), 1);
             QDialog& w = o.open(f);
             slashAndCheck(w, 1800, 900);
+            if (site.othersOfNothing) {
+                EXPECT_EQ(drugsAndOthers(w, o).second, "0.00");  // not raised to the rates' 900
+            }
             slashAndCheck(w, 600, 200);
             double insurer = 0;
             auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));

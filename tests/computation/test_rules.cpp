@@ -158,7 +158,7 @@ TEST(Caps, DrugsAndOthersHeldToRateAndEligible) {
 // held to the new eligible amount; a share of the rates, or a chosen share of nothing while nothing
 // was eligible, is worked out again (no value). Drugs and others take the rates figure (the lower
 // of ceiling and eligible amount) unless chosen in this opening, when they are held to it; a
-// package's spread, chosen or saved, is held to the eligible amount alone.
+// package's spread, chosen or saved, is held to it too, never raised, and its 0 stays 0.
 TEST(Caps, AShareAfterSlashingIsHeldOrFollowsTheRates) {
     using S = ShareSource;
     const std::optional<double> none;
@@ -191,11 +191,17 @@ TEST(Caps, AShareAfterSlashingIsHeldOrFollowsTheRates) {
              Case{slashed(S::Chosen, 1700, 2000, 1000, 1000.0), 1000.0},
              Case{slashed(S::Chosen, 1700, 2000, 1800, 1500.0), 1500.0},
              Case{slashed(S::Chosen, 0, 0, 1800, 1800.0), 1800.0},
-             // a package's spread, chosen or saved, is held to the eligible amount alone
+             // a saved share below what is now eligible moves to the lower of ceiling and eligible
+             Case{slashed(S::Saved, 700, 1000, 800, 800.0), 800.0},
+             // a package's spread, chosen or saved, is held to the lower of the eligible amount and
+             // the ceiling, never raised; its share of nothing stays nothing
              Case{slashed(S::Saved, 1000, 1000, 1800, 1800.0, true), 1000.0},
              Case{slashed(S::Saved, 1000, 1000, 800, 800.0, true), 800.0},
-             Case{slashed(S::Chosen, 3400, 4000, 4000, 3200.0, true), 3400.0},
+             Case{slashed(S::Chosen, 3400, 4000, 4000, 3200.0, true), 3200.0},
              Case{slashed(S::Saved, 3400, 4000, 3000, 3000.0, true), 3000.0},
+             Case{slashed(S::Saved, 0, 0, 1800, 1800.0, true), 0.0},
+             Case{slashed(S::Chosen, 0, 0, 1800, 1800.0, true), 0.0},
+             Case{slashed(S::Saved, 0, 500, 1800, 1800.0, true), 0.0},
              Case{slashed(S::Rates, 1000, 1000, 1800, 1800.0, true), 1800.0},
          }) {
         const SlashedShare& s = c.slashed;
