@@ -329,7 +329,7 @@ db::Recordset MedicRep_ClaimsRegisterSummary(db::Connection& c, const db::Params
     return c.query(
         QStringLiteral(R"(
 SELECT substr(c.DcrDate, 1, 7) || '-01' AS Month, c.MemberType AS MemberType, c.MemberTypeName AS MemberTypeName,
-       count(*) AS Claims, sum(c.TransDate IS NOT NULL) AS Transmitted, sum(c.PHICReceived IS NOT NULL) AS Received,
+       count(*) AS Claims, sum(c.TransDate IS NOT NULL) AS Transmitted, sum(c.Received) AS Received,
        sum(c.ClaimCentavos) / 100.0 AS HospitalClaim, sum(c.PaidCentavos) / 100.0 AS Payments,
        sum(c.ClaimCentavos - c.PaidCentavos) / 100.0 AS Balance
 FROM (%1) c
