@@ -296,7 +296,8 @@ void frmPayment::SumORAmount() {
     // payments in a package claim's box were posted on the doctors' rows, under their own receipt,
     // and are not drawn a second time.
     txtORAmount->setText((orBalance_ - (net - doctors)).format(kBox));
-    cmdSave->setEnabled(net > Money{} && !txtPayment->text().trimmed().isEmpty() && claimLoaded_);
+    // Save asks what the save itself asks: a payment of the hospital's own beside the doctors'.
+    cmdSave->setEnabled(net - doctors > Money{} && !txtPayment->text().trimmed().isEmpty() && claimLoaded_);
 }
 
 void frmPayment::setTaxFromSplit() {
@@ -509,10 +510,13 @@ void frmPayment::cmdSave_Click() {
     // and the claim as they now stand, the payment just saved drawn and counted.
     if (atPaymentSite("GWA")) {
         reuseConfirmed_ = false;
-        if (!isNew()) {
-            orNumber_ = orText;
-            payment_ = amount.pesos();
-        }
+        // A corrected payment is saved; what is typed next is a new payment, so the receipt's box
+        // counts the corrected one among the receipt's postings instead of leaving its money free.
+        entryMode_ = 1;
+        orNumber_.clear();
+        paymentOrder_.clear();
+        payment_ = 0;
+        cmdSearch->setEnabled(true);
         try {
             hospital::ClaimRecord& claim = shared::ClaimRecord();
             claimLoaded_ = claim.Load(idNum_);

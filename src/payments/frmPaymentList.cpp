@@ -281,20 +281,23 @@ void frmPaymentList::LoadList() {
             row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         }
         const bool hasPayments = items.Count() > 0;
-        if (hasPayments) {
-            lblDetails[1]->setText(amountLabel(medicarePaymentAmount_));
-            lblPFDetails[1]->setText(amountLabel(doctorPaymentAmount_));
-        }
-        lblDetails[0]->setText(amountLabel(billingMedicareAmount_));
+        if (hasPayments) lblPFDetails[1]->setText(amountLabel(doctorPaymentAmount_));
         lblPFDetails[0]->setText(amountLabel(doctorMedicareAmount_));
-        // The frames show the hospital's side and the doctors' side apart; the status, the balance
-        // and the refund judge the claim whole, by its one amount against its one paid figure, as
-        // every list does (a case-rate claim's package counts its doctors on both sides).
+        // The status, the balance and the refund judge the claim whole, by its one amount against
+        // its one paid figure, as every list does. A case-rate claim's package counts its doctors
+        // on both sides, so the hospital's frame shows the package and all that was paid of it,
+        // and its balance stays the total less the deduction; the doctors' frame keeps their side.
+        if (claimFigures_.package) {
+            lblDetails[0]->setText(amountLabel(claimFigures_.amount));
+            if (hasPayments || claimFigures_.paid != Money{})
+                lblDetails[1]->setText(amountLabel(claimFigures_.paid));
+        } else {
+            lblDetails[0]->setText(amountLabel(billingMedicareAmount_));
+            if (hasPayments) lblDetails[1]->setText(amountLabel(medicarePaymentAmount_));
+        }
         const ClaimStatus s =
             claimStatus(claimFigures_.amount, claimFigures_.paid, true, claimFigures_.refunded);
-        // The frames hold one side each; the balance or refund is the package's, and says so.
-        lblBalanceCaption->setText(claimFigures_.package ? QStringLiteral("Package ") + s.balanceCaption
-                                                         : s.balanceCaption);
+        lblBalanceCaption->setText(s.balanceCaption);
         lblDetails[2]->setText(s.figureText);
         cmdNew->setEnabled(s.newAllowed);
         showStatus(s.status);

@@ -138,12 +138,8 @@ void frmReason::LoadList() {
     const LetterFigures f = letterFigures(figures.amount, figures.paid);
     lblTotalClaim->setText(f.claimText);
     lblTotalPayments->setText(f.paymentsText);
-    // A case-rate claim's figures are its package's (the hospital's share with the doctors' fees),
-    // and are named so, beside the payment list that shows the two sides apart.
-    lblTotalClaimCaption->setText(figures.package ? QStringLiteral("Total Package Claim")
-                                                  : QStringLiteral("Total Hospital Claim"));
-    lblBalanceCaption->setText(figures.package ? QStringLiteral("Package ") + f.status.balanceCaption
-                                               : f.status.balanceCaption);
+    lblTotalClaimCaption->setText(QStringLiteral("Total Hospital Claim"));
+    lblBalanceCaption->setText(f.status.balanceCaption);
     lblBalance->setText(f.status.figureText);
     optUnderPaid->setChecked(f.status.status == PaidStatus::Under);
     optFullyPaid->setChecked(f.status.status == PaidStatus::Full);

@@ -3,6 +3,7 @@
 // short of what the hospital claimed.
 #include <QDateTime>
 
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Value.h"
@@ -31,13 +32,13 @@ QString refundClaimsSql(const QString& keyKind) {
                "AS Discharged, %1 AS ClaimC, ifnull(%2, 0) AS PaidC, (SELECT "
                "max(DatePaid) "
                "FROM Medicare.tbMedPayment Q WHERE Q.IDNum = H.IDNum) AS LastPaid, "
-               "round(ifnull(H.TotalRefunded, "
-               "0), 2) AS Refunded, H.RefundDate, ifnull(H.VoucherNum, '') AS VoucherNum, "
+               "%4 / 100.0 AS Refunded, H.RefundDate, ifnull(H.VoucherNum, '') AS VoucherNum, "
                "ifnull(H.isRefunded, 0) "
                "AS isRefunded, ifnull(H.isDenied, 0) AS isDenied "
                "FROM Medicare.tbMedPatient H LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = H.IDNum "
                "LEFT JOIN Patient_Data.tbOutPatient VO ON VO.IDNum = H.IDNum WHERE (?1 = '' OR %3 = ?1)")
-        .arg(claimAmountCentavosSql(), claimPaidCentavosSql(), keyTest)
+        .arg(claimAmountCentavosSql(), claimPaidCentavosSql(), keyTest,
+             db::claimRefundedCentavosSql(QStringLiteral("H")))
         .replace(QLatin1String("{patient}"), claimPatientNameSql())
         .replace(QLatin1String("{discharged}"), claimDischargeSql(QStringLiteral("H")));
 }

@@ -56,6 +56,11 @@ db::Value view2MemberType(const db::Params& args, std::size_t i) {
 const char* const kView2MemberTypeOf =
     "CAST(CASE WHEN ifnull(m.MemberType, '') = '' THEN '1' ELSE m.MemberType END AS INTEGER)";
 
+// The member type of a posting of temp.ReceiptPostings (p), a purged claim's as kept at the purge,
+// read as kView2MemberTypeOf reads a claim's.
+const char* const kView2PaymentMemberType =
+    "CAST(CASE WHEN ifnull(p.MemberType, '') = '' THEN '1' ELSE p.MemberType END AS INTEGER)";
+
 // Every claim with its stay, its patient, its computation and package, what it claims of the
 // insurer and what the insurer has paid of it, in centavos, by the one definition of a claim's
 // amount (shared::claimAmountCentavosSql, claimPaidCentavosSql). The caller adds the WHERE that picks
@@ -209,12 +214,16 @@ db::Recordset MedicRep_ClaimsWithoutPayments(db::Connection& c, const db::Params
 }
 
 // The insurer's payments with their claims; `where` picks them (p is the payment, c the claim).
+// A purged claim's payments stay postings of their receipts: they are listed with the name and
+// member type kept at the purge and "PURGED" for their package, as the payment register shows them.
 db::Recordset view2Payments(db::Connection& c, const QString& where, const db::Params& binds,
                             const QString& procedure) {
     return c.query(QStringLiteral(R"(
-SELECT p.IDNum AS IDNum, c.PatientName AS PatientName, c.MemberType AS MemberType, c.MemberTypeName AS MemberTypeName,
+SELECT p.IDNum AS IDNum, CASE WHEN p.Purged THEN p.PurgedName ELSE c.PatientName END AS PatientName,
+       %6 AS MemberType, CASE WHEN p.Purged THEN ifnull(pt.Name, '') ELSE c.MemberTypeName END AS MemberTypeName,
        ifnull(p.ORNumber, '') AS ORNumber, ifnull(p.APVNum, '') AS APVNum, p.DatePaid AS DatePaid,
-       c.DcrDate AS DcrDate, c.TransDate AS TransDate, c.Package AS Package,
+       c.DcrDate AS DcrDate, c.TransDate AS TransDate,
+       CASE WHEN p.Purged THEN 'PURGED' ELSE c.Package END AS Package,
        ifnull(p.RoomBoardAmt, 0) AS RoomBoard, ifnull(p.DrugAmt, 0) AS Drugs, ifnull(p.OthersAmt, 0) AS Others,
        ifnull(p.ORAmt, 0) AS OperatingRoom,
        %3 / 100.0 AS Gross,
@@ -224,27 +233,30 @@ SELECT p.IDNum AS IDNum, c.PatientName AS PatientName, c.MemberType AS MemberTyp
         - CAST(round(ifnull(p.OthersAmt, 0) * 100) AS INTEGER) - CAST(round(ifnull(p.ORAmt, 0) * 100) AS INTEGER))
            / 100.0 AS Unallocated,
        CAST(julianday(substr(p.DatePaid, 1, 10)) - julianday(substr(c.DcrDate, 1, 10)) AS INTEGER) AS DaysToPay
-FROM Medicare.tbMedPayment p
-JOIN (%1) c ON c.IDNum = p.IDNum
+FROM (%5) p
+LEFT JOIN (%1) c ON c.IDNum = p.IDNum AND NOT p.Purged
+LEFT JOIN Medicare.tbmedtype pt ON p.Purged AND pt.code = %6
 WHERE %2
 ORDER BY p.DatePaid, p.ORNumber, p.IDNum, p.PaymentOrder)")
                        .arg(view2ClaimCore(), where, db::paymentCreditCentavosSql(QStringLiteral("p")),
-                            db::paymentCashCentavosSql(QStringLiteral("p"))),
+                            db::paymentCashCentavosSql(QStringLiteral("p")),
+                            db::receiptPostingsSql(QString()), QLatin1String(kView2PaymentMemberType)),
                    binds, procedure);
 }
 
-// (start, end, member type, kind): the payments dated in the period; kind "U" keeps those not
-// wholly spread over the benefit categories, "T" those with tax withheld, anything else all.
+// (start, end, member type, kind): the payments dated in the period, a purged claim's among them
+// as the register by date lists them; kind "U" keeps those not wholly spread over the benefit
+// categories, "T" those with tax withheld, anything else all.
 db::Recordset MedicRep_PaymentsOfPeriod(db::Connection& c, const db::Params& args) {
     const View2Period period = view2Period(args, 0);
     return view2Payments(
         c,
         QStringLiteral(
-            "p.DatePaid >= ?1 AND p.DatePaid < ?2 AND (?3 IS NULL OR c.MemberType = CAST(?3 AS INTEGER)) AND "
+            "p.DatePaid >= ?1 AND p.DatePaid < ?2 AND (?3 IS NULL OR %2 = CAST(?3 AS INTEGER)) AND "
             "CASE upper(?4) WHEN 'T' THEN ifnull(p.Tax, 0) <> 0 "
             "WHEN 'U' THEN abs(%1 - CAST(round((ifnull(p.RoomBoardAmt, 0) + ifnull(p.DrugAmt, 0) + "
             "ifnull(p.OthersAmt, 0) + ifnull(p.ORAmt, 0)) * 100) AS INTEGER)) >= 1 ELSE 1 END")
-            .arg(db::paymentCreditCentavosSql(QStringLiteral("p"))),
+            .arg(db::paymentCreditCentavosSql(QStringLiteral("p")), QLatin1String(kView2PaymentMemberType)),
         {period.from, period.before, view2MemberType(args, 2), db::trimmedTextArg(args, 3)},
         QStringLiteral("MedicRep_PaymentsOfPeriod"));
 }
@@ -326,7 +338,7 @@ db::Recordset MedicRep_ClaimsRegisterSummary(db::Connection& c, const db::Params
     return c.query(
         QStringLiteral(R"(
 SELECT substr(c.DcrDate, 1, 7) || '-01' AS Month, c.MemberType AS MemberType, c.MemberTypeName AS MemberTypeName,
-       count(*) AS Claims, sum(c.TransDate IS NOT NULL) AS Transmitted, sum(c.PHICReceived IS NOT NULL) AS Received,
+       count(*) AS Claims, sum(c.TransDate IS NOT NULL) AS Transmitted, sum(c.Received) AS Received,
        sum(c.ClaimCentavos) / 100.0 AS HospitalClaim, sum(c.PaidCentavos) / 100.0 AS Payments,
        sum(c.ClaimCentavos - c.PaidCentavos) / 100.0 AS Balance
 FROM (%1) c

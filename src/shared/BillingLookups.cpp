@@ -108,8 +108,8 @@ double GetORAmountUsed(const QString& orNumber, const QString& idNumToLeaveOut) 
     // A posting takes what its cheque brought of the receipt (the split less the tax, by the one
     // reading of a payment), whether it is new or edited; the doctors' fees paid under the receipt
     // count too, and what the postings of purged claims drew (a purge takes a claim away, not the
-    // money its receipt paid out). Leaving a claim out (an edit) leaves out its payments and its
-    // doctors' payments.
+    // money its receipt paid out). Leaving a claim out (an edit) leaves out its live payments and its
+    // doctors' payments; a purged claim is never being edited, so what it drew always counts.
     const QString number = orNumber.trimmed();
     const QString idNum = idNumToLeaveOut.trimmed();
     const QString leaveOut = idNum.isEmpty() ? QString() : QStringLiteral(" AND NOT IDNum = ?2");
@@ -119,7 +119,7 @@ double GetORAmountUsed(const QString& orNumber, const QString& idNumToLeaveOut) 
         QStringLiteral(
             "SELECT (SELECT ifnull(sum(%1), 0) FROM Medicare.tbMedPayment P WHERE ORNumber = ?1%2) "
             "+ (SELECT ifnull(%3, 0) FROM Medicare.tbMedDoctors WHERE ORNumber = ?1%2) "
-            "+ (SELECT ifnull(sum(%4), 0) FROM Medicare.tbMedPurgedPayment X WHERE ORNumber = ?1%2) "
+            "+ (SELECT ifnull(sum(%4), 0) FROM Medicare.tbMedPurgedPayment X WHERE ORNumber = ?1) "
             "AS Amount")
             .arg(db::paymentCashCentavosSql(QStringLiteral("P")), leaveOut,
                  centavoSumSql(QStringLiteral("Payment")), db::paymentCashCentavosSql(QStringLiteral("X"))),

@@ -182,7 +182,7 @@ TEST_F(PaymentList, ACaseRateClaimsDoctorsPaymentCountsOnceWhateverTheOrder) {
         ScriptedResponder r;
         r.expectModal("frmPaymentList", [&](QDialog&) {
             w.cmdNew->click();
-            EXPECT_EQ(w.lblDetails[1]->text(), " 900.00");
+            EXPECT_EQ(w.lblDetails[1]->text(), " 1900.00");  // the package's payments, doctor's too
             EXPECT_EQ(w.lblDetails[2]->text(), " 0.00 ");
             EXPECT_TRUE(w.optFull->isChecked());
         });
@@ -282,12 +282,16 @@ TEST_F(PaymentList, ACaseRateClaimIsJudgedByItsWholePackage) {
                               QLatin1String(site) == "ZEK" ? k.credited : k.credited - tax, tax);
             ScriptedResponder r;
             r.expectModal("frmPaymentList", [&](QDialog&) {
-                EXPECT_EQ(w.lblDetails[0]->text(), " 900.00");  // the hospital's side, as it stands
+                // The package and all paid of it, so the balance is the total less the deduction;
+                // the doctors' frame keeps their side.
+                EXPECT_EQ(w.lblDetails[0]->text(), k.letterClaim);
+                EXPECT_EQ(w.lblDetails[1]->text(), k.letterPaid);
                 EXPECT_EQ(w.lblPFDetails[0]->text(), k.doctors ? " 1500.00" : " 0.00");
                 EXPECT_EQ(w.lblDetails[2]->text(), k.figure);
-                // The frames hold one side each; the balance or refund is the package's and says so.
-                const QString caption = k.status == PaidStatus::Over ? "Refund" : "Balance";
-                EXPECT_EQ(w.lblBalanceCaption->text(), "Package " + caption);
+                EXPECT_EQ(Money::parse(w.lblDetails[0]->text().trimmed())->centavos() -
+                              Money::parse(w.lblDetails[1]->text().trimmed())->centavos(),
+                          Money::parse(w.lblDetails[2]->text().trimmed())->centavos());
+                EXPECT_EQ(w.lblBalanceCaption->text(), k.status == PaidStatus::Over ? "Refund" : "Balance");
                 EXPECT_EQ(w.optUnder->isChecked(), k.status == PaidStatus::Under);
                 EXPECT_EQ(w.optFull->isChecked(), k.status == PaidStatus::Full);
                 EXPECT_EQ(w.optOver->isChecked(), k.status == PaidStatus::Over);
@@ -298,7 +302,7 @@ TEST_F(PaymentList, ACaseRateClaimIsJudgedByItsWholePackage) {
             ScriptedResponder l;
             l.expectModal("frmReason", [&](QDialog&) {
                 EXPECT_EQ(letter.lblTotalClaim->text(), k.letterClaim);
-                EXPECT_EQ(letter.lblTotalClaimCaption->text(), "Total Package Claim");
+                EXPECT_EQ(letter.lblTotalClaimCaption->text(), "Total Hospital Claim");
                 EXPECT_EQ(letter.lblTotalPayments->text(), k.letterPaid);
                 EXPECT_EQ(letter.lblBalance->text(), k.letterFigure);
                 EXPECT_EQ(letter.optUnderPaid->isChecked(), k.status == PaidStatus::Under);
@@ -740,17 +744,18 @@ TEST_F(PaymentList, AClickIntoTheDoctorsPaymentCellReplacesItsAmount) {
     d.setDatePaid(QDate(2024, 4, 1));
     ScriptedResponder r;
     r.expectModal("frmDoctorListPatient", [&](QDialog&) {
-        // Add Payment opens the first doctor's box; the clerk clicks into it, then types.
+        // Add Payment opens the first doctor's box; the clerk clicks once on the second doctor's
+        // Payment cell, which opens its box, then types.
         d.cmdAddPayment->click();
         QTableWidget* g = d.gridDoctors;
-        const QModelIndex index = g->model()->index(0, frmDoctorListPatient::cPayment);
+        const QModelIndex index = g->model()->index(1, frmDoctorListPatient::cPayment);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
         auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(index));
         ASSERT_NE(editor, nullptr);
-        QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(editor->width() - 4, editor->height() / 2));
         QTest::keyClicks(editor, "1000");
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::sendPostedEvents();
-        EXPECT_EQ(g->item(0, frmDoctorListPatient::cPayment)->text(), "1000.00");
+        EXPECT_EQ(g->item(1, frmDoctorListPatient::cPayment)->text(), "1000.00");
     });
     ui::showModal(d);
     EXPECT_TRUE(r.allAnswered());

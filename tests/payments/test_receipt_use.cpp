@@ -193,12 +193,14 @@ TEST_F(ReceiptUse, TheReceiptBoxCountsTheDoctorsPaidFromViewDoctor) {
         w.cmdDoctorsPayment->click();
         EXPECT_EQ(w.txtEntry->text(), "2382.00");
         EXPECT_EQ(w.txtORAmount->text(), "7618.00");
-        // Doctors paid again with nothing of the split typed: the box still shows the receipt.
+        // The doctors' window opened again with nothing of the split typed: the box still shows the
+        // receipt less the doctors' payments.
         typeInto(w.txtRoomBoard, "");
         typeInto(w.txtDrugs, "");
         typeInto(w.txtOthers, "");
         typeInto(w.txtORAmt, "");
         typeInto(w.txtTax, "");
+        w.cmdDoctorsPayment->click();
         EXPECT_EQ(w.txtORAmount->text(), "8500.00");
         typeInto(w.txtRoomBoard, "300");
         typeInto(w.txtDrugs, "400");
@@ -214,6 +216,7 @@ TEST_F(ReceiptUse, TheReceiptBoxCountsTheDoctorsPaidFromViewDoctor) {
         doctors.cmdSave->click();
         d.reject();
     });
+    r.expectModal("frmDoctorListPatient", [&](QDialog& d) { d.reject(); });
     r.expectMessage("Do you want to update all payments", ui::Answer::No);
     ui::showModal(w);
     ASSERT_TRUE(r.allAnswered());
@@ -269,6 +272,64 @@ TEST_F(ReceiptUse, AtGwaTwoPaymentsInARowStartFromWhatTheFirstLeft) {
     ui::showModal(w);
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(Money::fromPesos(10000) - used("OR100"), Money::fromPesos(9020));
+
+    // The first payment corrected to 490.00 cash: while it is edited the box shows the receipt less
+    // the payment in hand; once saved the window goes on as a new entry, and the box counts the
+    // corrected payment among the receipt's postings rather than leaving its money free.
+    w.setEntryMode(2);
+    w.setPayment(882);
+    w.setORNumber("OR100");
+    w.setPaymentOrder("1");
+    ScriptedResponder e;
+    e.expectModal("frmPayment", [&](QDialog& d) {
+        EXPECT_EQ(w.txtORAmount->text(), "9020.00");
+        typeInto(w.txtRoomBoard, "500");
+        for (QLineEdit* box : {w.txtDrugs, w.txtOthers, w.txtORAmt}) typeInto(box, "0");
+        typeInto(w.txtTax, "10");
+        EXPECT_EQ(w.txtORAmount->text(), "9412.00");
+        w.cmdSave->click();
+        EXPECT_EQ(w.txtORAmount->text(), "9412.00");
+        EXPECT_EQ(w.EntryMode(), 1);
+        EXPECT_FALSE(w.cmdSave->isEnabled());
+        d.reject();
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(e.allAnswered());
+    EXPECT_EQ(Money::fromPesos(10000) - used("OR100"), Money::fromPesos(9412));
+}
+
+// At GWA a package claim whose doctors are paid: after a save the window stays open with Save off,
+// and a box that changes without a payment of the hospital's own does not turn it back on.
+TEST_F(ReceiptUse, AtGwaSaveStaysOffWhenOnlyTheDoctorsPaymentsAreInTheBox) {
+    atSite("GWA");
+    db().execute("UPDATE Medicare.tbMedActual SET PackageID = 2");
+    db().execute(
+        "UPDATE Medicare.tbMedDoctors SET Payment = 1000, OrNumber = 'OR100', DatePaid = '2024-04-01' WHERE "
+        "IDNum = '1001' AND DocCode = 'D1'");
+    db().execute(
+        "INSERT INTO Billing.tbCashORMaster (RefNum, RevenueID, IDNum, Amount) VALUES ('OR100', 'MU', "
+        "'CASH', 10000)");
+    request("1001");
+    frmPayment& w = frmPayment::instance();
+    ScriptedResponder r;
+    r.expectModal("frmPayment", [&](QDialog& d) {
+        typeOR(w, "OR100");
+        typeInto(w.txtRoomBoard, "900");
+        typeInto(w.txtTax, "18");
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+        w.cmdSave->click();
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_FALSE(w.cmdSave->isEnabled());
+        typeInto(w.txtTax, "0");
+        EXPECT_EQ(w.txtEntry->text(), "1000.00");
+        EXPECT_FALSE(w.cmdSave->isEnabled());
+        typeInto(w.txtRoomBoard, "100");
+        EXPECT_TRUE(w.cmdSave->isEnabled());
+        d.reject();
+    });
+    r.expectMessage("Do you want to update all payments", ui::Answer::No);
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
 }
 
 }  // namespace

@@ -143,6 +143,12 @@ TEST_F(FollowupReports, AReturnedClaimLeavesTheUnreceivedListOnceItsRefilingIsRe
         SCOPED_TRACE(s.what);
         db().execute(QString::fromLatin1(s.sql) + " WHERE IDNum = '2002B'");
         EXPECT_EQ(listed(), s.listed);
+        // The claims register counts it received by the same reading.
+        const db::Recordset summary =
+            db().call("Medicare..MedicRep_ClaimsRegisterSummary", {"03/2014", "03/2014", ""});
+        int received = 0;
+        for (int r = 0; r < summary.recordCount(); ++r) received += summary.at(r, "Received").toInt();
+        EXPECT_EQ(received, s.listed ? 0 : 1);
     }
 }
 
