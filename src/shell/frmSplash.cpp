@@ -95,7 +95,6 @@ QString waitingFor(const QString& shownPath) {
 
 }  // namespace
 
-QString frmSplash::waitingText(const QString& file) { return waitingFor(QDir::toNativeSeparators(file)); }
 
 QString frmSplash::waitingText(const QString& file, const QFontMetrics& metrics, int width) {
     const QString path = QDir::toNativeSeparators(file);

@@ -23,8 +23,10 @@ QString describeWriteError(int code, const QString& text) {
             break;
         case EACCES:
         case EPERM:
-        case EROFS:
             cause = QStringLiteral("this account may not write there");
+            break;
+        case EROFS:
+            cause = QStringLiteral("the folder's disk is read-only");
             break;
         default:
             cause = QStringLiteral("the disk may be full, or this account may not write there");
