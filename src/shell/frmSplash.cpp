@@ -95,7 +95,6 @@ QString waitingFor(const QString& shownPath) {
 
 }  // namespace
 
-
 QString frmSplash::waitingText(const QString& file, const QFontMetrics& metrics, int width) {
     const QString path = QDir::toNativeSeparators(file);
     // The path, its quotes and the comma after it stand on one line; a pixel or two is kept for

@@ -30,9 +30,9 @@ class frmSplash : public QDialog {
     // how long the wait may last, the bar fills up as it goes on instead: it moves without the
     // event loop, whose turns a bar without an end needs.
     void showWaitingFor(const QString& file, qint64 waitedMs = 0, qint64 timeoutMs = 0);
-    // What the label says while the file is waited for, for a label `width` pixels wide: a path wider than a line, which breaks nowhere,
-    // keeps its start and its file's name and loses the middle of its folders ("...") rather
-    // than being cut at the label's edge.
+    // What the label says while the file is waited for, for a label `width` pixels wide: a path wider than a
+    // line, which breaks nowhere, keeps its start and its file's name and loses the middle of its folders
+    // ("...") rather than being cut at the label's edge.
     static QString waitingText(const QString& file, const QFontMetrics& metrics, int width);
     // The width the label's text is laid out in.
     int textWidth() const;

@@ -213,6 +213,12 @@ std::optional<QString> printReportIfConfirmed(Report& report, QWidget* parent) {
         from = std::max(1, printer.fromPage());
         to = std::min(total, printer.toPage() > 0 ? printer.toPage() : total);
     }
+    // A PDF file chosen in the dialog is written as a print folder's is, whole or not at all: the
+    // printer's own PDF output writes in place and never says the disk filled up under it.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        report.writePdf(printer.outputFileName(), from, to);
+        return QString();
+    }
     keepPdfBuffersInHeap();  // the print system is given a PDF too
     QPainter painter;
     if (!painter.begin(&printer))

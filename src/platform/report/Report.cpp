@@ -344,7 +344,7 @@ class PdfPageFeed {
 
 }  // namespace
 
-void Report::writePdf(const QString& path) {
+void Report::writePdf(const QString& path, int from, int to) {
     // Written whole or not at all: a report that fails halfway, or a disk that fills up under it,
     // leaves an earlier file as it was.
     files::WholeFile file(path);
@@ -355,7 +355,7 @@ void Report::writePdf(const QString& path) {
     };
     if (!file.open()) throw cannotWrite();
     try {
-        writePdf(file);
+        writePdf(file, from, to);
     } catch (const ReportError&) {
         if (file.failed()) throw cannotWrite();
         throw;
@@ -363,7 +363,7 @@ void Report::writePdf(const QString& path) {
     if (!file.commit()) throw cannotWrite();
 }
 
-void Report::writePdf(QIODevice& device) {
+void Report::writePdf(QIODevice& device, int from, int to) {
     Layout& layout = this->layout();
     // Records found out of their groups' order would make the pages be laid out afresh, after
     // some were painted: such a report is read whole first.
@@ -386,11 +386,14 @@ void Report::writePdf(QIODevice& device) {
     try {
         PdfPageFeed feed(layout, fileName(), writer.logicalDpiY(), painter.layoutDirection());
         QString totalText;  // known once every page is
-        for (int i = 0;; ++i) {
+        bool painted = false;
+        for (int i = 0; i < to; ++i) {
             const PdfPageFeed::Fed fed = feed.take(i);
             if (!fed.page) break;
+            if (i + 1 < from) continue;
             if (totalText.isEmpty() && needsTotal(*fed.page)) totalText = QString::number(feed.pageCount());
-            if (i > 0) writer.newPage();
+            if (painted) writer.newPage();
+            painted = true;
             report::paintPage(painter, *fed.page, totalText, &cache, &fed.shaped);
         }
     } catch (...) {

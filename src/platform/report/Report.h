@@ -4,6 +4,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -126,11 +127,12 @@ class Report {
     void refresh();
 
     // Writes the report as a PDF, whole or not at all: a failed write (a full disk) leaves no file
-    // and a file of the name as it was. Throws ReportError naming the file and why.
-    void writePdf(const QString& path);
+    // and a file of the name as it was. Throws ReportError naming the file and why. `from` and `to`
+    // (counted from 1) choose the pages written; by default every page.
+    void writePdf(const QString& path, int from = 1, int to = std::numeric_limits<int>::max());
     // Writes the report's PDF into a device open for writing; the device's owner puts it in place.
     // Throws ReportError when the PDF cannot be made.
-    void writePdf(QIODevice& device);
+    void writePdf(QIODevice& device, int from = 1, int to = std::numeric_limits<int>::max());
     // What was drawn, page by page ("=== Page 1 ==="), one text line per row of items.
     QStringList dumpText();
 

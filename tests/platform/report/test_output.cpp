@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -20,6 +22,7 @@
 #include "platform/report/PrintOutput.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportError.h"
+#include "support/ScriptedResponder.h"
 #include "support/SmallDisk.h"
 #include <fcntl.h>
 #include <sys/file.h>
@@ -346,6 +349,44 @@ TEST_F(OutputTest, APrintOntoAFullDiskFailsNamingTheFolderAndTakesNoNumber) {
 
 // An export onto a full disk is an error naming the workbook and why; a workbook exported before
 // under the name stays as it was, and nothing else is left.
+// A PDF file chosen in the print dialog is written whole, of the pages chosen, or not at all.
+TEST_F(OutputTest, APdfChosenInThePrintDialogIsWrittenWholeOrIsAnError) {
+    report::setPrintFolder({});
+    addLines(QStringLiteral("3003"), 150);
+    auto r = openLines(QStringLiteral("3003"));
+    ASSERT_GT(r->pageCount(), 2);
+    const auto printTo = [&](const QString& path, int from, int to) {
+        testing_support::ScriptedResponder responder;
+        responder.expectModal(QStringLiteral("PrintDialog"), [&](QDialog& d) {
+            // What the clerk chose, set once the dialog has taken its own fields over.
+            QPrinter* printer = qobject_cast<QPrintDialog*>(&d)->printer();
+            d.accept();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(path);
+            printer->setPrintRange(QPrinter::PageRange);
+            printer->setFromTo(from, to);
+        });
+        const auto printed = report::printReportIfConfirmed(*r, nullptr);
+        EXPECT_TRUE(responder.allAnswered());
+        return printed;
+    };
+    const QString chosen = tempPath(QStringLiteral("chosen.pdf"));
+    EXPECT_TRUE(printTo(chosen, 2, 3).has_value());
+    EXPECT_EQ(pdfPages(chosen), 2);
+
+    testing_support::SmallDisk disk(256 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << disk.reason().toStdString();
+    const QString onDisk = disk.filePath(QStringLiteral("chosen.pdf"));
+    disk.leave(4096);
+    try {
+        printTo(onDisk, 1, r->pageCount());
+        ADD_FAILURE() << "reported printed";
+    } catch (const ReportError& e) {
+        EXPECT_TRUE(QString(e.what()).contains(QStringLiteral("the disk is full"))) << e.what();
+    }
+    EXPECT_FALSE(QFileInfo::exists(onDisk));
+}
+
 TEST_F(OutputTest, AnExportOntoAFullDiskLeavesTheEarlierWorkbookAsItWas) {
     testing_support::SmallDisk disk(256 * 1024);
     if (!disk.mounted()) GTEST_SKIP() << disk.reason().toStdString();
