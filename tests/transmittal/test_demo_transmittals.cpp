@@ -277,9 +277,20 @@ TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsA
                         "LEFT "
                         "JOIN Medicare.tbMedPackage K ON K.PackageID = X.PackageID WHERE X.IDNum = ?",
                         {claim});
+                    // The statement's Parts III and IV print each case rate with the amount the file sends.
+                    const db::Recordset statement =
+                        c().call("Medicare..MedicRep_Part34ACR", {claim, "1", "2", "3"});
+                    QStringList printed;
+                    for (int r = 0; r < statement.recordCount(); ++r)
+                        if (statement.at(r, "Section").toInt() == 1)
+                            printed << QString::number(statement.at(r, "Benefit").toDouble(), 'f', 2);
                     // A package of the generation before the case rates has no case-rate box: its
-                    // amount is the second generation's own.
-                    if (!x.isEmpty() && x.at(0, 0).toText() != "1" && x.at(0, 3).toInt() != 1) return;
+                    // amount is the second generation's own, the same in the file and the statement.
+                    if (!x.isEmpty() && x.at(0, 0).toText() != "1" && x.at(0, 3).toInt() != 1) {
+                        EXPECT_EQ(amounts, printed) << claim.toStdString();
+                        caseRates += static_cast<int>(amounts.size());
+                        return;
+                    }
                     QStringList expected;
                     // A claim without a case rate (fee for service) sends none.
                     if (!x.isEmpty() && x.at(0, 0).toText() != "1") {
@@ -290,13 +301,6 @@ TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsA
                     }
                     EXPECT_EQ(amounts, expected) << claim.toStdString();
                     caseRates += static_cast<int>(amounts.size());
-                    // The statement's Parts III and IV print each case rate with the same amount.
-                    const db::Recordset statement =
-                        c().call("Medicare..MedicRep_Part34ACR", {claim, "1", "2", "3"});
-                    QStringList printed;
-                    for (int r = 0; r < statement.recordCount(); ++r)
-                        if (statement.at(r, "Section").toInt() == 1)
-                            printed << QString::number(statement.at(r, "Benefit").toDouble(), 'f', 2);
                     if (!expected.isEmpty()) {
                         EXPECT_EQ(printed, expected) << claim.toStdString();
                     }

@@ -167,12 +167,20 @@ TEST_F(TransmittalWindow, AClaimStaysOnTheListItWasAddedToAndOnlyTheListShownIsS
     EXPECT_EQ(listed(), QStringList{});
     w.OptCaseType[1]->click();
     EXPECT_EQ(listed(), (QStringList{"1002", "1003"}));
-    db().execute("DELETE FROM Medicare.Medic_DumpTransmittal WHERE IdNum = '1002'");
-    w.OptCaseType[1]->click();
-    type("1002");
-    EXPECT_EQ(w.TransmittalListMode, 1);
-    EXPECT_EQ(optionShown(), 1);
-    EXPECT_EQ(listed(), (QStringList{"1002", "1003"}));
+    // Added from the medical list or over the transmitted one, the claim goes to the procedural
+    // list, which is the one shown and the one its option names.
+    for (const auto& [from, answer] :
+         {std::pair{0, ui::Answer::Yes}, std::pair{2, ui::Answer::Yes}, std::pair{2, ui::Answer::No}}) {
+        SCOPED_TRACE(from);
+        db().execute("DELETE FROM Medicare.Medic_DumpTransmittal WHERE IdNum = '1002'");
+        w.OptCaseType[static_cast<std::size_t>(from)]->click();
+        if (w.flexMSHEntry->rowCount() > 1 && !cell(*w.flexMSHEntry, 0, 1).isEmpty())
+            responder_.expectMessage("Do you want to create another batch?", answer);
+        type("1002");
+        EXPECT_EQ(w.TransmittalListMode, 1);
+        EXPECT_EQ(optionShown(), 1);
+        EXPECT_EQ(listed(), (QStringList{"1002", "1003"}));
+    }
     EXPECT_TRUE(responder_.allAnswered());
 }
 
