@@ -148,15 +148,15 @@ db::Statement paymentStatusRows(const db::Params& args, const StatusFill& f) {
                 "  FROM Medicare.tbMedDoctors d WHERE d.IDNum = m.IDNum "
                 "  AND (?5 OR substr(ifnull(d.DatePaid, ''), 1, 10) <= ?3)) ELSE 0 END AS Paid "
                 " FROM %3 WHERE (?6 OR ifnull(m.MemberType, '1') = ?4)), "
-                "statuses AS (SELECT claims.*, CASE WHEN Paid = 0 THEN 'N' WHEN Paid < Claim THEN 'U' "
-                "WHEN Paid > Claim THEN 'O' ELSE 'F' END AS Status FROM claims) "
+                "statuses AS (SELECT claims.*, %7 AS Status FROM claims) "
                 "SELECT ?1, IDNum, Status, PatientName, MemberType, AdmDate, DcrDate, Claim / 100.0, Paid / "
                 "100.0, "
                 "(Claim - Paid) / 100.0 FROM statuses WHERE instr(?7, Status) > 0")
                 .arg(claimName(), shared::claimAmountCentavosSql(QStringLiteral("m")), claimsOfPeriod(8),
                      shared::claimAdmissionSql(QStringLiteral("m")),
                      shared::claimDischargeSql(QStringLiteral("m")),
-                     shared::caseRateClaimSql(QStringLiteral("m"))),
+                     shared::caseRateClaimSql(QStringLiteral("m")),
+                     db::claimStatusSql(QStringLiteral("Claim"), QStringLiteral("Paid"))),
             {user, start, end, memberType, f.updated ? 1 : 0, f.allMemberTypes ? 1 : 0,
              QString::fromLatin1(f.statuses), dayAfter(end)},
             where};
