@@ -105,7 +105,9 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
     // What the period credited the claims of the member type, for the ledger and the monthly
     // summary: the insurer's payments with their tax, and the doctors' fee payments (by the day
     // each was paid) of every claim whose amount holds its doctors' fees, so that a claim is
-    // credited with what its debit counts, as its one paid figure counts it.
+    // credited with what its debit counts, as its one paid figure counts it. A doctor's fee payment
+    // stored without its day was paid with its official receipt: it takes the day the hospital
+    // was first paid on that receipt.
     const QString payments =
         QStringLiteral(
             "SELECT substr(P.DatePaid, 1, 10) AS Day, 'OR ' || P.ORNumber AS Entry, 'Claim ' || P.IDNum AS "
@@ -114,10 +116,12 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
             "WHERE P.DatePaid >= ?1 AND P.DatePaid < date(?2, '+1 day') AND trim(ifnull(H.MemberType, '1')) "
             "= ?3 "
             "UNION ALL "
-            "SELECT substr(D.DatePaid, 1, 10), 'PF ' || D.DocCode, 'Claim ' || D.IDNum, 0, "
+            "SELECT substr(D.Paid, 1, 10), 'PF ' || D.DocCode, 'Claim ' || D.IDNum, 0, "
             "CAST(round(ifnull(D.Payment, 0) * 100) AS INTEGER) "
-            "FROM Medicare.tbMedDoctors D JOIN Medicare.tbMedPatient H ON H.IDNum = D.IDNum "
-            "WHERE D.DatePaid >= ?1 AND D.DatePaid < date(?2, '+1 day') AND trim(ifnull(H.MemberType, '1')) "
+            "FROM (SELECT D.*, coalesce(nullif(trim(D.DatePaid), ''), (SELECT min(Q.DatePaid) FROM "
+            "Medicare.tbMedPayment Q WHERE Q.ORNumber = D.OrNumber)) AS Paid FROM Medicare.tbMedDoctors D) D "
+            "JOIN Medicare.tbMedPatient H ON H.IDNum = D.IDNum "
+            "WHERE D.Paid >= ?1 AND D.Paid < date(?2, '+1 day') AND trim(ifnull(H.MemberType, '1')) "
             "= ?3 AND ifnull(D.Payment, 0) <> 0 AND %2")
             .arg(db::paymentCreditCentavosSql(QStringLiteral("P")),
                  db::claimHoldsDoctorsFeesSql(QStringLiteral("H")));

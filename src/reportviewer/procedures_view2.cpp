@@ -101,8 +101,14 @@ LEFT JOIN Medicare.tbmedtype t ON t.code = %1)")
              db::claimRefundedCentavosSql(QStringLiteral("m")), db::claimReceivedSql(QStringLiteral("m")));
 }
 
+// The status of a claim of the core (c.*) by its one amount and paid figure.
+QString view2Status() {
+    return db::claimStatusSql(QStringLiteral("c.ClaimCentavos"), QStringLiteral("c.PaidCentavos"));
+}
+
 // The claims of the core that `where` keeps (it reads the core's columns as c.*), with their
-// amounts in pesos and their status: N unpaid, U underpaid, F fully paid, O overpaid.
+// amounts in pesos and their status: N unpaid, U underpaid, F fully paid, O overpaid, none for a
+// claim that owes and was paid nothing.
 db::Recordset view2Claims(db::Connection& c, const QString& where, const db::Params& binds,
                           const QString& orderBy, const QString& procedure) {
     return c.query(QStringLiteral(R"(
@@ -110,10 +116,9 @@ SELECT c.*, c.ClaimCentavos / 100.0 AS HospitalClaim, c.PaidCentavos / 100.0 AS 
        (c.ClaimCentavos - c.PaidCentavos) / 100.0 AS Balance, c.PackageCentavos / 100.0 AS PackageAmount,
        (c.PackageCentavos - c.PaidCentavos) / 100.0 AS PackageDifference,
        c.DoctorsPFCentavos / 100.0 AS DoctorsPF,
-       CASE WHEN c.PaidCentavos = 0 THEN 'N' WHEN c.PaidCentavos < c.ClaimCentavos THEN 'U'
-            WHEN c.PaidCentavos > c.ClaimCentavos THEN 'O' ELSE 'F' END AS Status
+       %4 AS Status
 FROM (%1) c WHERE %2 ORDER BY %3)")
-                       .arg(view2ClaimCore(), where, orderBy),
+                       .arg(view2ClaimCore(), where, orderBy, view2Status()),
                    binds, procedure);
 }
 
@@ -137,14 +142,9 @@ db::Recordset view2DischargedClaims(db::Connection& c, const db::Params& args, s
 
 constexpr std::size_t kNoMemberType = std::size_t(-1);
 
-// The status letters a report keeps ("NU": unpaid and underpaid).
-const char* const kView2StatusOf =
-    "instr(?4, CASE WHEN c.PaidCentavos = 0 THEN 'N' WHEN c.PaidCentavos < c.ClaimCentavos THEN 'U' "
-    "WHEN c.PaidCentavos > c.ClaimCentavos THEN 'O' ELSE 'F' END) > 0";
-
 // (start, end, member type, statuses): the claims of the period by payment status.
 db::Recordset MedicRep_ClaimBalances(db::Connection& c, const db::Params& args) {
-    return view2DischargedClaims(c, args, 0, 2, QLatin1String(kView2StatusOf),
+    return view2DischargedClaims(c, args, 0, 2, QStringLiteral("instr(?4, %1) > 0").arg(view2Status()),
                                  {db::trimmedTextArg(args, 3).toUpper()},
                                  QStringLiteral("MedicRep_ClaimBalances"));
 }
@@ -152,10 +152,12 @@ db::Recordset MedicRep_ClaimBalances(db::Connection& c, const db::Params& args) 
 // (start, end, member type): the claims of the period the insurer has not paid yet and has not
 // denied, with where each stands (not yet transmitted, transmitted, received, returned). Nothing
 // is paid of a claim when its one paid figure is nothing: a case-rate claim whose doctors' fees
-// were paid is under-paid, not waiting.
+// were paid is under-paid, not waiting; a claim that owes nothing (the member files it) waits for
+// nothing.
 db::Recordset MedicRep_ClaimsInProgress(db::Connection& c, const db::Params& args) {
-    return view2DischargedClaims(c, args, 0, 2, QStringLiteral("c.PaidCentavos = 0 AND c.Denied = 0"), {},
-                                 QStringLiteral("MedicRep_ClaimsInProgress"));
+    return view2DischargedClaims(
+        c, args, 0, 2, QStringLiteral("c.ClaimCentavos > 0 AND c.PaidCentavos = 0 AND c.Denied = 0"), {},
+        QStringLiteral("MedicRep_ClaimsInProgress"));
 }
 
 // (start, end): the claims transmitted in the period that the insurer has not yet received,
@@ -205,12 +207,14 @@ db::Recordset MedicRep_MachineFees(db::Connection& c, const db::Params& args) {
                                  QStringLiteral("MedicRep_MachineFees"));
 }
 
-// (): every transmitted claim the insurer has neither paid (its one paid figure is nothing) nor
-// denied, oldest first.
+// (): every transmitted claim that owes something and that the insurer has neither paid (its one
+// paid figure is nothing) nor denied, oldest first.
 db::Recordset MedicRep_ClaimsWithoutPayments(db::Connection& c, const db::Params&) {
-    return view2Claims(c, QStringLiteral("c.TransDate IS NOT NULL AND c.PaidCentavos = 0 AND c.Denied = 0"),
-                       {}, QStringLiteral("c.TransDate, c.IDNum"),
-                       QStringLiteral("MedicRep_ClaimsWithoutPayments"));
+    return view2Claims(
+        c,
+        QStringLiteral("c.TransDate IS NOT NULL AND c.ClaimCentavos > 0 AND c.PaidCentavos = 0 "
+                       "AND c.Denied = 0"),
+        {}, QStringLiteral("c.TransDate, c.IDNum"), QStringLiteral("MedicRep_ClaimsWithoutPayments"));
 }
 
 // The insurer's payments with their claims; `where` picks them (p is the payment, c the claim).

@@ -100,27 +100,32 @@ SELECT M.CMNumber, M.CMDate, M.IdNum AS IDNum, ifnull(L.PatientName, '') AS Pati
 // (its hospital claim), the doctors' part (a case-rate claim's case-rate fees, when the hospital
 // files it; none for any other claim), the whole claimed, what was paid net (the insurer's
 // payments less their tax, with the doctors' fee payments where their fees are claimed), the tax
-// withheld and what is still due. A doctor's fee counts on both sides or on neither.
+// withheld and what is still due. A doctor's fee counts on both sides or on neither. The
+// deduction is the hospital's part only where it is on the hospital's bill (a claim the hospital
+// files, not a direct filer's): a claim the member files, or a direct filer's, deducts nothing.
 db::Recordset MedicRep_DeductionsAndPayments(db::Connection& c, const db::Params& args) {
     return claimsQuery(c,
                        QStringLiteral(R"(,
 Shares AS (
   SELECT L.IDNum, L.PatientName, L.DcrDate, L.Category,
          %1 AS Hospital,
+         EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE A.IDNum = L.IDNum AND %4) AS OnBill,
          %2 AS Claimed,
          %3 AS Credited,
          ifnull((SELECT sum(P.TaxCentavos) FROM temp.PaymentFigures P WHERE P.IDNum = L.IDNum), 0) AS Tax
     FROM Claims L
    WHERE L.DcrDate >= ?1 AND L.DcrDate < ?2
      AND EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE A.IDNum = L.IDNum))
-SELECT IDNum, PatientName, DcrDate, Category, Hospital / 100.0 AS Deduction, (Claimed - Hospital) / 100.0 AS PF,
+SELECT IDNum, PatientName, DcrDate, Category, CASE WHEN OnBill THEN Hospital ELSE 0 END / 100.0 AS Deduction,
+       (Claimed - Hospital) / 100.0 AS PF,
        Claimed / 100.0 AS Claimed, (Credited - Tax) / 100.0 AS Paid, Tax / 100.0 AS Tax,
        (Claimed - Credited) / 100.0 AS Balance
   FROM Shares
  ORDER BY DcrDate, PatientName, IDNum)")
                            .arg(db::hospitalClaimCentavosSql(QStringLiteral("L")),
                                 db::claimAmountCentavosSql(QStringLiteral("L")),
-                                db::claimPaidCentavosSql(QStringLiteral("L"))),
+                                db::claimPaidCentavosSql(QStringLiteral("L")),
+                                db::claimShareOnBillSql(QStringLiteral("L"), QStringLiteral("A"))),
                        periodBounds(args, 0, 1), QStringLiteral("MedicRep_DeductionsAndPayments"));
 }
 

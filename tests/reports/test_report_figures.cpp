@@ -14,6 +14,7 @@
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "reports/dialogs/procedures_work_tables.h"
+#include "reports/summary/procedures_summary.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimDates.h"
@@ -44,6 +45,7 @@ class ReportFigures : public ::testing::TestWithParam<const char*> {
         reportviewer::registerProcedures(c.procedures());
         payments::registerPaymentProcedures(c.procedures());
         reports::registerWorkTableProcedures(c.procedures());
+        reports::registerSummaryProcedures(c.procedures());
         const db::Recordset rs = c.query(
             QStringLiteral(
                 "SELECT H.IDNum, %1, %2, (SELECT ifnull(sum(CAST(round(B.Amount * 100) AS INTEGER)), 0) FROM "
@@ -90,6 +92,9 @@ class ReportFigures : public ::testing::TestWithParam<const char*> {
     void unpaidClaimsOfTheNewFormatAreTheClaimsPaidNothing();
     void theLedgerAndTheMonthlySummaryCreditWhatTheyDebit();
     void deductionsAreTheBillsInsurerLinesOfTheHospitalsClaims();
+    void deductionsOfCodeThreeAreTheBillsInsurerLines();
+    void statusListsCallUnpaidWhatTheNewFormatCallsUnpaid();
+    void anInsurerPatientNotYetClaimedCountsAsTheInsurers();
 
     // The claims a report lists with their figures against those the rule keeps, each claim that
     // differs named.
@@ -149,6 +154,23 @@ void ReportFigures::unpaidClaimsOfTheNewFormatAreTheClaimsPaidNothing() {
 // what its one paid figure counts: the insurer's payments and, where its amount holds its
 // doctors' fees, their payments. The monthly summary sums the same figures.
 void ReportFigures::theLedgerAndTheMonthlySummaryCreditWhatTheyDebit() {
+    // A doctor's fee payment stored without its day, on an official receipt the hospital was paid
+    // on: the paid figure counts it, so the ledger credits it on that receipt's day.
+    db().execute(
+        QStringLiteral(
+            "UPDATE Medicare.tbMedDoctors SET DatePaid = NULL, OrNumber = (SELECT Q.ORNumber FROM "
+            "Medicare.tbMedPayment Q WHERE Q.IDNum = tbMedDoctors.IDNum ORDER BY Q.DatePaid LIMIT 1) "
+            "WHERE rowid = (SELECT D.rowid FROM Medicare.tbMedDoctors D JOIN Medicare.tbMedPatient H ON "
+            "H.IDNum = D.IDNum WHERE ifnull(D.Payment, 0) > 0 AND %1 AND EXISTS (SELECT 1 FROM "
+            "Medicare.tbMedPayment Q WHERE Q.IDNum = D.IDNum) ORDER BY D.IDNum LIMIT 1)")
+            .arg(db::claimHoldsDoctorsFeesSql(QStringLiteral("H"))),
+        {});
+    ASSERT_EQ(
+        db().query(QStringLiteral("SELECT count(*) FROM Medicare.tbMedDoctors WHERE DatePaid IS NULL AND "
+                                  "ifnull(Payment, 0) > 0"))
+            .at(0, 0)
+            .toInt64(),
+        1);
     QSet<QString> types;
     for (const Figures& f : claims_) types.insert(f.memberType);
     for (const QString& type : types) {
@@ -215,6 +237,110 @@ void ReportFigures::deductionsAreTheBillsInsurerLinesOfTheHospitalsClaims() {
                   .toInt64());
 }
 
+// Report code 3 deducts of each claim the insurer lines on the hospital's bill: nothing for a
+// claim the member files nor for a direct filer's, whose claims are on no bill of the hospital's.
+void ReportFigures::deductionsOfCodeThreeAreTheBillsInsurerLines() {
+    const db::Recordset rows = call("MedicRep_DeductionsAndPayments", {from_, until_});
+    int directFilers = 0, members = 0;
+    QStringList differ;
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        const QString id = rows.at(r, "IDNum").toText().trimmed();
+        const Figures f = claims_.value(id);
+        directFilers += f.directFiler;
+        members += f.memberFiles;
+        if (centavos(rows.at(r, "Deduction")) != f.billed)
+            differ << QStringLiteral("%1 deducts %2, its bill %3")
+                          .arg(id)
+                          .arg(centavos(rows.at(r, "Deduction")))
+                          .arg(f.billed);
+    }
+    EXPECT_GT(directFilers, 0);
+    EXPECT_GT(members, 0);
+    EXPECT_TRUE(differ.isEmpty()) << differ.join('\n').toStdString();
+}
+
+// Every list that sorts claims by payment status calls unpaid the claims the unpaid list of the
+// new format holds (among the transmitted ones), and a claim that owes nothing and was paid
+// nothing (the member files it) is on no list of unpaid or waiting claims, nor under any status.
+void ReportFigures::statusListsCallUnpaidWhatTheNewFormatCallsUnpaid() {
+    const auto ids = [](const db::Recordset& rows, const char* status = nullptr) {
+        QSet<QString> out;
+        for (int r = 0; r < rows.recordCount(); ++r)
+            if (!status || rows.at(r, "Status").toText() == QLatin1String(status))
+                out.insert(rows.at(r, "IDNum").toText().trimmed());
+        return out;
+    };
+    const QSet<QString> newFormat = ids(call("MedicRep_UnpaidClaimsNew", {from_, until_}));
+    const QSet<QString> balances =
+        ids(call("MedicRep_ClaimBalances", {from_, until_, QStringLiteral("0"), QStringLiteral("NUFO")}));
+    const QSet<QString> balancesUnpaid = ids(
+        call("MedicRep_ClaimBalances", {from_, until_, QStringLiteral("0"), QStringLiteral("NUFO")}), "N");
+    call("MedicRep_GetUnPaidAll", {from_, until_, QStringLiteral("1"), QStringLiteral("CLERK1")});
+    const QSet<QString> workTable = ids(db().query(
+        QStringLiteral("SELECT IDNum, Status FROM Medicare.tbMedRepPaymentStatus WHERE UserID = 'CLERK1'")));
+    const QSet<QString> waiting = ids(call("MedicRep_ClaimsWithoutPayments", {}));
+    const QSet<QString> inProgress =
+        ids(call("MedicRep_ClaimsInProgress", {from_, until_, QStringLiteral("0")}));
+
+    // The transmitted claims of a list that have a discharge (the unpaid list of the new format
+    // is of a discharge period).
+    const auto transmitted = [this](const QSet<QString>& listed) {
+        QSet<QString> out;
+        for (const QString& id : listed)
+            if (claims_.value(id).transmitted && claims_.value(id).dated) out.insert(id);
+        return out;
+    };
+    // The claims one list holds and the other does not, each named.
+    const auto apart = [](const QSet<QString>& listed, const QSet<QString>& want) {
+        QStringList out;
+        for (const QString& id : listed - want) out << id + QStringLiteral(" listed");
+        for (const QString& id : want - listed) out << id + QStringLiteral(" not listed");
+        out.sort();
+        return out.join(u' ').toStdString();
+    };
+    EXPECT_FALSE(newFormat.isEmpty());
+    EXPECT_EQ(apart(transmitted(balancesUnpaid), newFormat), "") << "claim balances";
+    EXPECT_EQ(apart(transmitted(workTable), newFormat), "") << "unpaid claims work table";
+    EXPECT_EQ(apart(transmitted(waiting), newFormat), "") << "claims without payments";
+
+    int owingNothing = 0;
+    for (auto it = claims_.begin(); it != claims_.end(); ++it) {
+        const Figures& f = it.value();
+        if (!f.computed || !f.dated || f.amount != 0 || f.paid != 0) continue;
+        ++owingNothing;
+        const QString& id = it.key();
+        EXPECT_FALSE(balances.contains(id) || workTable.contains(id) || waiting.contains(id) ||
+                     inProgress.contains(id) || newFormat.contains(id))
+            << id.toStdString();
+    }
+    EXPECT_GT(owingNothing, 0);
+}
+
+// The monthly summary of activities counts among the insurer's patients a discharge not yet
+// claimed (1000379: admitted under an insurer membership, his number on file), and among the
+// others once his file holds no number.
+void ReportFigures::anInsurerPatientNotYetClaimedCountsAsTheInsurers() {
+    const QString id = QStringLiteral("1000379");
+    const db::Recordset stay = db().query(
+        QStringLiteral(
+            "SELECT p.DcrDate, p.HospNum, EXISTS (SELECT 1 FROM Medicare.tbMedPatient H WHERE H.IDNum = "
+            "p.IDNum) FROM Patient_Data.tbPatient p WHERE p.IDNum = ?"),
+        {id});
+    ASSERT_EQ(stay.recordCount(), 1);
+    ASSERT_FALSE(stay.at(0, 2).toBool()) << "1000379 has a claim on file";
+    const QString month =
+        db::parseDate(stay.at(0, 0).toText().left(10)).toString(QStringLiteral("MM/dd/yyyy"));
+    ASSERT_FALSE(month.isEmpty());
+    const auto section = [&](const char* number) {
+        return call("MedicRep_MonthlySummaryActivity", {month, QString::fromLatin1(number)}).at(0, 0).toInt();
+    };
+    const int insurers = section("1"), others = section("3");
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET SSSGSIS = NULL WHERE HospNum = ?"),
+                 {stay.at(0, 1).toText()});
+    EXPECT_EQ(section("1"), insurers - 1);
+    EXPECT_EQ(section("3"), others + 1);
+}
+
 }  // namespace
 
 // One demo hospital a site, walked by every report (each check below says what it holds).
@@ -234,6 +360,18 @@ TEST_P(ReportFigures, EveryReportThatOwesPaysOrDeductsReadsAClaimByTheOneRule) {
     {
         SCOPED_TRACE("deductions");
         deductionsAreTheBillsInsurerLinesOfTheHospitalsClaims();
+    }
+    {
+        SCOPED_TRACE("deductions and payments, code 3");
+        deductionsOfCodeThreeAreTheBillsInsurerLines();
+    }
+    {
+        SCOPED_TRACE("payment status lists");
+        statusListsCallUnpaidWhatTheNewFormatCallsUnpaid();
+    }
+    {
+        SCOPED_TRACE("monthly summary of activities");
+        anInsurerPatientNotYetClaimedCountsAsTheInsurers();
     }
 }
 

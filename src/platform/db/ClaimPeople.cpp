@@ -186,6 +186,13 @@ QString claimPaidCentavosSql(const QString& h) {
     return claimPaidCentavosSql(h, caseRateClaimSql(h), paidCentavosSql(h));
 }
 
+QString claimStatusSql(const QString& claim, const QString& paid) {
+    return QStringLiteral(
+               "(CASE WHEN %1 = 0 AND %2 = 0 THEN NULL WHEN %2 = 0 THEN 'N' WHEN %2 < %1 THEN 'U' "
+               "WHEN %2 > %1 THEN 'O' ELSE 'F' END)")
+        .arg(claim, paid);
+}
+
 QString hospitalFilesClaimSql(const QString& computation) {
     // "Hosp Claim" Yes is 'Y'; a computation saved before the choice was kept reads as Yes.
     return QStringLiteral("upper(trim(ifnull(%1.isPTB, 'Y'))) <> 'N'").arg(computation);

@@ -71,6 +71,10 @@ QString claimPaidCentavosSql(const QString& header, const QString& caseRate, con
 // doctors' payments count on the claim's paid side (claimPaidCentavosSql), so that a refund is
 // taken off the side that counted the payment it gives back.
 QString claimRefundedCentavosSql(const QString& header);
+// A claim's payment status from the SQL of its amount `claim` and its paid figure `paid` (both in
+// centavos): 'N' unpaid, 'U' under-paid, 'F' fully paid, 'O' over-paid, and NULL for a claim that
+// owes nothing and was paid nothing (the member files it), which is on no status list.
+QString claimStatusSql(const QString& claim, const QString& paid);
 
 // Whether the hospital files a claim ("Hosp Claim" Yes on its computation), as SQL over its
 // Medicare.tbMedActual row aliased `computation`. A claim the member files (No) is paid by the

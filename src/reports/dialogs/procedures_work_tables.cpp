@@ -144,8 +144,7 @@ db::Statement paymentStatusRows(const db::Params& args, const StatusFill& f) {
             " %4 AS AdmDate, %5 AS DcrDate, %2 AS Claim, "
             " %6 AS Paid "
             " FROM %3 WHERE (?6 OR ifnull(m.MemberType, '1') = ?4)), "
-            "statuses AS (SELECT claims.*, CASE WHEN Paid = 0 THEN 'N' WHEN Paid < Claim THEN 'U' "
-            "WHEN Paid > Claim THEN 'O' ELSE 'F' END AS Status FROM claims) "
+            "statuses AS (SELECT claims.*, %7 AS Status FROM claims) "
             "SELECT ?1, IDNum, Status, PatientName, MemberType, AdmDate, DcrDate, Claim / 100.0, Paid / "
             "100.0, "
             "(Claim - Paid) / 100.0 FROM statuses WHERE instr(?7, Status) > 0")
@@ -158,7 +157,8 @@ db::Statement paymentStatusRows(const db::Params& args, const StatusFill& f) {
                      QStringLiteral("(SELECT ifnull(sum(p.CreditCentavos), 0) FROM temp.PaymentFigures p "
                                     "WHERE p.IDNum = m.IDNum AND (?5 OR substr(ifnull(p.DatePaid, ''), 1, "
                                     "10) <= ?3))"),
-                     QStringLiteral("?5 OR substr(ifnull(ClaimDQ.DatePaid, ''), 1, 10) <= ?3"))),
+                     QStringLiteral("?5 OR substr(ifnull(ClaimDQ.DatePaid, ''), 1, 10) <= ?3")),
+                 db::claimStatusSql(QStringLiteral("Claim"), QStringLiteral("Paid"))),
         {user, start, end, memberType, f.updated ? 1 : 0, f.allMemberTypes ? 1 : 0,
          QString::fromLatin1(f.statuses), dayAfter(end)},
         where};
