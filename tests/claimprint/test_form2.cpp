@@ -347,6 +347,8 @@ TEST_F(Form2Print, HospitalClaimTotalIsWhatTheClaimAsksFor) {
          "1,500.00",
          "5,000.00",
          "Y"},
+        // A repetition stored below zero counts once, as the computation counts it.
+        {"hemodialysis, repetition -2", 3, 1, -2, {0, 1000, 500, 0}, 300, "1,500.00", "2,500.00", "Y"},
         // Doctors' fees above the fee part (stored before the computation held them): the form
         // never asks more than the case rate.
         {"one case rate asked above it", 2, 1, 1, {4000, 2000, 1600, 0}, 2400, "7,600.00", "8,000.00", "N"},
