@@ -466,11 +466,9 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
     setPosition(r, 45, money(total));
     for (int i = 0; i < 5; ++i) setPosition(r, 35 + i, money(a[i].HospitalClaim));
     if (shared::HasPackage(state.CurrentIdNum)) {
-        // The packages the claim asks for, not one package's list price: both case rates with
-        // their repetitions as the computation spread them, and the doctors' case-rate fees (their
-        // part of each package, asked on their own rows), never above the case rates; a direct
-        // filer's too, whose lines above are its own charges. The lines above stay the hospital's
-        // share.
+        // The packages the claim asks for: both case rates with their repetitions, not the first
+        // package's list price alone; a direct filer's too, whose lines above are its own charges.
+        // The lines above stay the hospital's share.
         s.Form2PackageAmount = shared::GetClaimedPackageAmount(state.CurrentIdNum);
         setPosition(r, 46, money(s.Form2PackageAmount));
     } else {

@@ -174,7 +174,8 @@ std::optional<double> caseRateFeePart(const std::array<QString, 2>& packageIds,
         const QString id = packageIds[k].trimmed();
         const bool none = id.isEmpty() || id == QLatin1String("0") || id == QLatin1String("1");
         ids[k] = none ? QStringLiteral("1") : id;
-        any = any || !none;
+        // A claim is a case-rate claim by its first case rate, as every list judges it.
+        if (k == 0) any = !none;
     }
     if (!any) return std::nullopt;
     const db::Recordset rs =

@@ -249,9 +249,8 @@ QString frmPayment::totalHospitalClaimText() const {
                                                 shared::GetSecondMultiplier(id))
                               .format("#########0.00");
         }
-        // The packages as the claim asks for them, as Form II totals them (the hospital's share with
-        // the doctors' case-rate fees, both case rates with their repetitions, never above them),
-        // not one package's list price.
+        // The packages the claim asks for, as Form II totals them (both case rates with their
+        // repetitions), not one package's list price.
         return u' ' + Money::fromPesos(shared::GetClaimedPackageAmount(id)).format("#########0.00");
     }
     return u' ' + Money::fromPesos(claim.Charges.ClaimAmounts.TotalHospitalClaim()).format("#########0.00");

@@ -248,21 +248,11 @@ double GetComputedInsurerShare(const QString& idNum) {
 }
 
 double GetClaimedPackageAmount(const QString& idNum) {
-    const QString number = idNum.trimmed();
-    const QString where = QStringLiteral("GetClaimedPackageAmount");
-    const double doctors = centavoTotal(
-        conn().query(QStringLiteral("SELECT %1 AS Centavos FROM Medicare.tbMedDoctors WHERE IDNum = ?")
-                         .arg(centavoSumSql(QStringLiteral("ifnull(MedicarePF, 0)"))),
-                     {number}, where),
-        "Centavos");
-    const Money asked = Money::fromPesos(GetComputedInsurerShare(number)) + Money::fromPesos(doctors);
-    // Never more than the case rates themselves, each package's amount times its repetitions.
     const db::Recordset packages =
         conn().query(QStringLiteral("SELECT %1 AS Amount FROM Medicare.tbMedActual A WHERE A.IDNum = ?")
                          .arg(caseRatePackagesSql(QStringLiteral("A"))),
-                     {number}, where);
-    const Money cap = Money::fromPesos(packages.isEmpty() ? 0.0 : packages.at(0, 0).toDouble());
-    return (cap.centavos() > 0 && asked.centavos() > cap.centavos() ? cap : asked).pesos();
+                     {idNum.trimmed()}, QStringLiteral("GetClaimedPackageAmount"));
+    return Money::fromPesos(packages.isEmpty() ? 0.0 : packages.at(0, 0).toDouble()).pesos();
 }
 
 double GetPostedInsurerShare(db::Connection& c, const QString& idNum) {

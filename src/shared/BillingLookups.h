@@ -107,11 +107,10 @@ double GetPostedInsurerShare(db::Connection& c, const QString& idNum);
 double GetComputedInsurerShare(const QString& idNum);
 
 // The packages a case-rate claim asks the insurer for (Form II's total, the payment entry's total
-// hospital claim at the sites that show it): the hospital's share its computation saved (both case
-// rates with their repetitions) and the doctors' case-rate fees, never more than its case rates,
-// each package's amount times its repetitions (caseRatePackagesSql). The same for every claim,
-// whoever files it and a direct filer too: the lists judge a direct filer by its own charges, but
-// it asks the insurer for its packages.
+// hospital claim at the sites that show it): both case rates of its computation with their
+// repetitions, each package's amount times its multiplier (caseRatePackagesSql), to the centavo;
+// 0 without a computation. The same for every claim, whoever files it and a direct filer too: the
+// lists judge a direct filer by its own charges, but it asks the insurer for its packages.
 double GetClaimedPackageAmount(const QString& idNum);
 
 }  // namespace shared

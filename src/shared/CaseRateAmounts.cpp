@@ -29,8 +29,9 @@ QString caseRateAmountSql(const QString& actual, int slot) {
 
 namespace {
 
+// A repetition of none, zero or less counts once, as the computation's look-up counts it.
 QString times(const QString& actual, const char* multiplier) {
-    return QStringLiteral("CASE WHEN ifnull(%1.%2, 0) = 0 THEN 1 ELSE %1.%2 END")
+    return QStringLiteral("CASE WHEN ifnull(%1.%2, 0) <= 0 THEN 1 ELSE %1.%2 END")
         .arg(actual, QLatin1String(multiplier));
 }
 

@@ -24,6 +24,7 @@
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shared/BillingLookups.h"
+#include "shared/CaseRateAmounts.h"
 #include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
@@ -183,10 +184,10 @@ TEST(DemoPrints, TheSecondGenerationsEntryPrintsFormTwo) {
 }
 
 // Form II of case-rate claims (two case rates, a hemodialysis taken twice, one with its doctors'
-// case-rate fees): position 46 prints the packages the claim asks for, its computed share and its
-// doctors' case-rate fees, which for a claim the hospital files is the claim's one amount, the
-// figure every list judges it by; the hospital-claim lines above it keep the hospital's share (on
-// the bill).
+// case-rate fees): position 46 prints the packages the claim asks for, both case rates with their
+// repetitions, never less for what the computation spread, and a hospital claim's one amount (the
+// figure every list judges it by) stays within it; the hospital-claim lines above it keep the
+// hospital's share (on the bill).
 TEST(DemoPrints, FormTwoOfCaseRateClaimsTotalsWhatTheClaimAsksFor) {
     PrintingDemo demo;
     ASSERT_TRUE(demo.signedIn);
@@ -212,11 +213,12 @@ TEST(DemoPrints, FormTwoOfCaseRateClaimsTotalsWhatTheClaimAsksFor) {
                         "SELECT A.IDNum, round(ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + "
                         "ifnull(A.MedOthers, 0) + ifnull(A.MedOR, 0), 2), ifnull(A.isPTB, 'Y'), "
                         "(SELECT ifnull(sum(D.MedicarePF), 0) FROM Medicare.tbMedDoctors D WHERE D.IDNum = "
-                        "A.IDNum), %2 / 100.0 "
+                        "A.IDNum), %2 / 100.0, %4 "
                         "FROM Medicare.tbMedActual A JOIN Medicare.tbMedPatient M ON M.IDNum = A.IDNum "
                         "WHERE A.PackageID > 1 AND %1 AND %3 >= ? ORDER BY A.rowid LIMIT 1")
                         .arg(QLatin1String(where), db::claimAmountCentavosSql(QStringLiteral("M")),
-                             db::claimAdmissionSql(QStringLiteral("M"))),
+                             db::claimAdmissionSql(QStringLiteral("M")),
+                             shared::caseRatePackagesSql(QStringLiteral("A"))),
                     {caseRateForms});
         ASSERT_FALSE(rs.isEmpty());
         const QString id = rs.at(0, 0).toText();
@@ -229,11 +231,13 @@ TEST(DemoPrints, FormTwoOfCaseRateClaimsTotalsWhatTheClaimAsksFor) {
         double column = 0;
         for (int p = 35; p <= 38; ++p) column += QString(page.at(p)).remove(',').toDouble();
         EXPECT_EQ(money(column), money(computed)) << id.toStdString();
-        EXPECT_EQ(page.at(46), money(computed + doctors)) << id.toStdString();
-        // A hospital claim's share is on the bill, and its package is its one amount.
+        const double packages = rs.at(0, 5).toDouble();
+        EXPECT_EQ(page.at(46), money(packages)) << id.toStdString();
+        EXPECT_LE(computed + doctors, packages + 0.005) << id.toStdString();
+        // A hospital claim's share is on the bill, and its one amount is within its packages.
         if (rs.at(0, 2).toText() != QLatin1String("N")) {
             EXPECT_DOUBLE_EQ(shared::GetPostedInsurerShare(c, id), computed) << id.toStdString();
-            EXPECT_EQ(page.at(46), money(rs.at(0, 4).toDouble())) << id.toStdString();
+            EXPECT_LE(rs.at(0, 4).toDouble(), packages + 0.005) << id.toStdString();
         }
     }
 }

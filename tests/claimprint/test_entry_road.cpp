@@ -34,6 +34,7 @@
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shared/BillingLookups.h"
+#include "shared/CaseRateAmounts.h"
 #include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
@@ -316,15 +317,15 @@ class ComputedRoad : public EntryRoad {
         EXPECT_EQ(page.at(44), money(outside[1]));
         EXPECT_EQ(page.at(47), money(patientTotal + outside[1]));
         // The total is what the claim asks for: without a case rate its hospital-claim lines,
-        // what was bought outside included; with one its packages, the computed shares (the case
-        // rates as they were spread) with the doctors' case-rate fees.
-        const db::Recordset package = db().query(
-            "SELECT ifnull(A.PackageID, 1) > 1, (SELECT ifnull(sum(D.MedicarePF), 0) FROM "
-            "Medicare.tbMedDoctors D WHERE D.IDNum = A.IDNum) FROM Medicare.tbMedActual A WHERE A.IDNum = ?",
-            {id});
+        // what was bought outside included; with one its packages (both case
+        // rates with their repetitions), never less for what the computation spread of them.
+        const db::Recordset package =
+            db().query(QStringLiteral("SELECT ifnull(A.PackageID, 1) > 1, %1 FROM Medicare.tbMedActual A "
+                                      "WHERE A.IDNum = ?")
+                           .arg(shared::caseRatePackagesSql(QStringLiteral("A"))),
+                       {id});
         const bool caseRate = package.at(0, 0).toInt() != 0;
-        EXPECT_EQ(page.at(46),
-                  money(caseRate ? insurerTotal + package.at(0, 1).toDouble() : insurerTotal + outside[0]));
+        EXPECT_EQ(page.at(46), money(caseRate ? package.at(0, 1).toDouble() : insurerTotal + outside[0]));
     }
 };
 
@@ -556,13 +557,13 @@ TEST_F(ComputedRoad, ACaseRateClaimNeverAsksMoreThanItsCaseRates) {
             ASSERT_TRUE(w->blnEntrySaved) << clerk_.messages.join('\n').toStdString();
         }
 
-        // Form II, the payment entry's total and the lists ask for the packages, never more.
+        // Form II and the payment entry's total ask for the package; the lists never more.
         clerk_.pdfName = QStringLiteral("form2-case-rate-%1").arg(id);
         auto w = openEntry(id);
         w->cmdPrintClaim_Click();
         ASSERT_FALSE(clerk_.pages.empty()) << clerk_.messages.join('\n').toStdString();
-        EXPECT_EQ(lastPage().at(46), money(share + 2400));
-        EXPECT_EQ(shared::GetClaimedPackageAmount(id), share + 2400);
+        EXPECT_EQ(lastPage().at(46), money(8000));
+        EXPECT_EQ(shared::GetClaimedPackageAmount(id), 8000.0);
         const double oneAmount =
             amount(one(QStringLiteral("SELECT %1 / 100.0 FROM Medicare.tbMedPatient H WHERE H.IDNum = ?")
                            .arg(shared::claimAmountCentavosSql()),

@@ -341,11 +341,11 @@ TEST_F(Form2Print, LookUpsOfTheFill) {
     EXPECT_EQ(GetTotalPFWithBilledMD("none"), 0.0);
 }
 
-// Form II's total at position 46 of a case-rate claim is the packages the claim asks for, as its
-// computation spread them: both case rates and their repetitions, with the doctors' case-rate
-// fees, never one package's list price; for a claim the hospital files that is its one amount, as
-// every list reads it. The hospital-claim lines above keep the hospital's share and the doctors'
-// fees stand on their own rows. A claim without a case rate prints its hospital-claim total.
+// Form II's total at position 46 of a case-rate claim is the packages the claim asks for: both
+// case rates and their repetitions, never the first package's list price alone nor what the
+// computation happened to spread; the lists' one amount of a hospital claim stays within it. The
+// hospital-claim lines above keep the hospital's share and the doctors' fees stand on their own
+// rows. A claim without a case rate prints its hospital-claim total.
 TEST_F(Form2Print, HospitalClaimTotalIsWhatTheClaimAsksFor) {
     db().execute(
         "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, Status, isACR, HCIPercentage, "
@@ -363,7 +363,8 @@ TEST_F(Form2Print, HospitalClaimTotalIsWhatTheClaimAsksFor) {
         const char* hospitalFiles;  // "Hosp Claim" of the computation
     };
     const Case cases[] = {
-        {"two case rates", 2, 4, 1, {4000, 2000, 1600, 0}, 2400, "7,600.00", "10,000.00", "Y"},
+        // 8,000.00 and the second's halves of 4,000.00, though the computation asked 10,000.00.
+        {"two case rates", 2, 4, 1, {4000, 2000, 1600, 0}, 2400, "7,600.00", "12,000.00", "Y"},
         {"two case rates the member files",
          2,
          4,
@@ -371,9 +372,20 @@ TEST_F(Form2Print, HospitalClaimTotalIsWhatTheClaimAsksFor) {
          {4000, 2000, 1600, 0},
          2400,
          "7,600.00",
-         "10,000.00",
+         "12,000.00",
          "N"},
         {"hemodialysis taken twice", 3, 1, 2, {0, 2300, 2000, 0}, 700, "4,300.00", "5,000.00", "Y"},
+        {"hemodialysis taken twice, asked below it",
+         3,
+         1,
+         2,
+         {0, 1000, 500, 0},
+         300,
+         "1,500.00",
+         "5,000.00",
+         "Y"},
+        // A repetition stored below zero counts once, as the computation counts it.
+        {"hemodialysis, repetition -2", 3, 1, -2, {0, 1000, 500, 0}, 300, "1,500.00", "2,500.00", "Y"},
         // Doctors' fees above the fee part (stored before the computation held them): the form
         // never asks more than the case rate.
         {"one case rate asked above it", 2, 1, 1, {4000, 2000, 1600, 0}, 2400, "7,600.00", "8,000.00", "N"},
@@ -405,7 +417,7 @@ TEST_F(Form2Print, HospitalClaimTotalIsWhatTheClaimAsksFor) {
                             .arg(db::claimAmountCentavosSql(QStringLiteral("H"))))
                     .at(0, 0)
                     .toDouble();
-            EXPECT_EQ(position(r, 46).toString(), QLocale(QLocale::English).toString(oneAmount, 'f', 2));
+            EXPECT_LE(oneAmount, position(r, 46).toString().remove(',').toDouble() + 0.005);
         }
         double column = 0;
         for (int p = 35; p <= 39; ++p) column += position(r, p).toString().remove(',').toDouble();

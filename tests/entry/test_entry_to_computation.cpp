@@ -345,15 +345,17 @@ TEST_F(EnteredThenComputed, ADoctorsComputedCaseRateFeeIsRefusedInEveryEntryWind
             .toDouble();
     };
     for (const auto& window : windows)
-        for (const char* caseRate : {"12", "1"}) {
-            SCOPED_TRACE(QStringLiteral("%1, package %2")
-                             .arg(QLatin1String(window.name), QLatin1String(caseRate))
+        // A second case rate alone leaves the claim fee-for-service, as the lists judge it.
+        for (const auto& [caseRate, second] : {std::pair{"12", "1"}, {"1", "1"}, {"1", "12"}}) {
+            SCOPED_TRACE(QStringLiteral("%1, packages %2 and %3")
+                             .arg(QLatin1String(window.name), QLatin1String(caseRate), QLatin1String(second))
                              .toStdString());
             for (const char* table : {"tbMedPatient", "tbMedActual", "tbMedClaim", "tbMedDoctors"})
                 db().execute(QStringLiteral("DELETE FROM Medicare.%1").arg(QLatin1String(table)));
             computation::SaveInput in = computed1001();
             in.caseRates = true;
             in.packageId[0] = caseRate;
+            in.packageId[1] = second;
             in.doctors = {{"D1", "3000.00", "1500.00", "P"}};
             ASSERT_EQ(computation::saveComputation(in).outcome, computation::SaveOutcome::Saved);
             {

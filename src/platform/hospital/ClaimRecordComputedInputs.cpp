@@ -155,9 +155,9 @@ QString computedInputsRefusal(db::Connection& c, const QString& idNum,
         for (int k = 0; k < 4; ++k) compare(k, (*proposed.hospitalClaim)[k], (*saved->hospitalClaim)[k]);
     // A case-rate computation spread its case rates' fee part over the doctors: a fee typed here
     // would ask the insurer for more (or other) than that. A fee-for-service claim's fees stay the
-    // entry's.
-    const bool caseRate =
-        !packageKey(*saved->caseRates[0]).isEmpty() || !packageKey(*saved->caseRates[1]).isEmpty();
+    // entry's; a claim is a case-rate claim by its first case rate, as every list judges it, so a
+    // second case rate alone leaves it fee-for-service.
+    const bool caseRate = !packageKey(*saved->caseRates[0]).isEmpty();
     if (caseRate && proposed.doctorFees) {
         for (const auto& [code, fee] : feesByDoctor(*proposed.doctorFees)) {
             double was = 0;
