@@ -98,7 +98,7 @@ void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, 
                 "BirthDate, AdmDate, DcrDate, MemberNumber, MemberType, UserID, DateSaved, isFiled, "
                 "CaseType, "
                 "IsPTB) SELECT ?1, P.HospNum, M.LastName, M.FirstName, M.MiddleName, M.Sex, M.BirthDate, "
-                "P.AdmDate, P.DcrDate, printf('01%010d', ?2), ?3, ?4, P.DcrDate, 0, ?5, 1 "
+                "P.AdmDate, P.DcrDate, printf('01%010d', ?2), ?3, ?4, P.DcrDate, 0, ?5, 0 "
                 "FROM Patient_Data.tbPatient P JOIN Patient_Data.tbMaster M ON M.HospNum = P.HospNum "
                 "WHERE P.IDNum = ?1"),
             {idNum, 8000001 + i, QString::number(1 + i % 5),
@@ -224,7 +224,7 @@ void writeLegacyInpatientHistories(db::Connection& conn, const DemoOptions& opti
                 "BirthDate, AdmDate, DcrDate, MemberNumber, MemberType, UserID, DateSaved, isFiled, "
                 "CaseType, "
                 "IsPTB) SELECT ?1, P.HospNum, M.LastName, M.FirstName, M.MiddleName, M.Sex, M.BirthDate, "
-                "P.AdmDate, P.DcrDate, M.MemberNumber, ?2, 'CLERK1', P.DcrDate, 0, 'A', 1 FROM "
+                "P.AdmDate, P.DcrDate, M.MemberNumber, ?2, 'CLERK1', P.DcrDate, 0, 'A', 0 FROM "
                 "Patient_Data.tbPatient P JOIN Medicare.tbMedPatient M ON M.IDNum = ?3 WHERE P.IDNum = ?1"),
             {copy, memberType, idNum});
         run(QStringLiteral(

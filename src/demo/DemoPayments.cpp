@@ -343,7 +343,7 @@ long long writeDemoLateInsurerShares(db::Connection& conn) {
         "upper(trim(ifnull(A.isPTB, 'Y'))) = 'N' AND (EXISTS (SELECT 1 FROM Medicare.tbMedPayment P "
         "WHERE P.IDNum = A.IDNum) OR (substr(A.IDNum, -1) <> 'D' AND EXISTS (SELECT 1 FROM "
         "Medicare.tbMedDoctors PD WHERE PD.IDNum = A.IDNum AND ifnull(PD.Payment, 0) > 0)))");
-    conn.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET IsPTB = 1 WHERE IDNum IN (SELECT A.IDNum "
+    conn.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET IsPTB = 0 WHERE IDNum IN (SELECT A.IDNum "
                                 "FROM Medicare.tbMedActual A WHERE %1)")
                      .arg(paidMembersClaims),
                  {}, where);

@@ -330,6 +330,7 @@ QWidget* frmDirect::buildTbDotsTab() {
 
 QWidget* frmDirect::buildWaiverTab() {
     auto* page = new QWidget;
+    waiverPage_ = page;
     auto* g = new QGridLayout(page);
     txtAmount = lineEdit(page, QStringLiteral("txtAmount"), 12);
     txtAmount->setText(QStringLiteral("0"));
@@ -610,9 +611,13 @@ void frmDirect::showEvent(QShowEvent* event) {
     }
 }
 
+QString frmDirect::storedEntriesSnapshot() const {
+    return ui::entriesSnapshot(*this, {fraPrint, fraWaiver, waiverPage_, ZURB0, ZURB1});
+}
+
 bool frmDirect::askToClose() {
     // Asked unless the window holds just what it last stored.
-    const bool unsaved = !isSaved || ui::entriesSnapshot(*this, {fraPrint, fraWaiver}) != storedEntries_;
+    const bool unsaved = !isSaved || storedEntriesSnapshot() != storedEntries_;
     return !unsaved || ui::msgBox(QStringLiteral("Are you sure to exit?"), ui::Buttons::YesNo, {},
                                   ui::Icon::Question) == ui::Answer::Yes;
 }

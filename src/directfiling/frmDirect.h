@@ -51,6 +51,10 @@ class frmDirect : public QDialog,
 
     bool isSaved = false;
     QString storedEntries_;  // the entries as the last store left them
+    QWidget* waiverPage_ = nullptr;
+    // The entries a store keeps, as one text: the print's choices, the waiver tab and the pay
+    // options serve a print only and are left out.
+    QString storedEntriesSnapshot() const;
     // Doctors of the claim beyond the rows of their kind: named once the window is loaded, and
     // kept by the save.
     QStringList unplacedDoctors;

@@ -272,7 +272,7 @@ void frmDirect::cmdPrint_Click() {
     // window shows and nothing typed is left unsaved behind a print.
     if (!storeClaim(true, true)) return;
     isSaved = true;
-    storedEntries_ = ui::entriesSnapshot(*this, {fraPrint, fraWaiver});
+    storedEntries_ = storedEntriesSnapshot();
     entry::helpers::BusyScope busy(lblStatus, QStringLiteral("Generating Form II..."));
     connected(shared::ClaimRecord()).PrepareForPrint(idNum_, shared::employeeCode());
     shared::SetPayToOption(optDC[0]->isChecked() ? QStringLiteral("Pay to the Doctor")

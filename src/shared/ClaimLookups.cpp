@@ -109,14 +109,15 @@ QString GetComputationUserID(const QString& IdNum) {
 }
 
 bool LoadHospitalClaimFlag(const QString& IdNum) {
-    const db::Recordset rs =
-        byClaim(QStringLiteral("SELECT ifnull(isPTB, '') AS PTB FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                IdNum, QStringLiteral("LoadHospitalClaimFlag"));
+    // Read as every other reader of the computation reads who files it: only a claim without a
+    // computation leaves the question open.
+    const db::Recordset rs = byClaim(
+        QStringLiteral("SELECT CASE WHEN %1 THEN 'Y' ELSE 'N' END AS HospitalClaim FROM Medicare.tbMedActual "
+                       "Computed WHERE Computed.IDNum = ?")
+            .arg(db::hospitalFilesClaimSql(QStringLiteral("Computed"))),
+        IdNum, QStringLiteral("LoadHospitalClaimFlag"));
     if (rs.isEmpty()) return true;
-    const QString ptb = rs[QStringLiteral("PTB")].toText();
-    if (ptb.isEmpty()) return true;
-    // Only an upper-case "N" says no; any other recorded answer counts as a hospital claim.
-    app().state.isHospitalClaim = ptb == QLatin1String("N") ? QStringLiteral("N") : QStringLiteral("Y");
+    app().state.isHospitalClaim = rs[QStringLiteral("HospitalClaim")].toText();
     return false;
 }
 

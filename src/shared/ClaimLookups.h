@@ -28,9 +28,9 @@ QString GetTransmittalTagDate(const QString& IdNum);
 bool SavedComputationExists(const QString& IdNum);
 // Who saved the computation; also stored in app().state.ComputationUserID (empty when none).
 QString GetComputationUserID(const QString& IdNum);
-// True when the computation records no hospital-claim answer (or there is no computation).
-// Otherwise false, and app().state.isHospitalClaim becomes "N" for "N" and "Y" for any other
-// answer.
+// True when the claim has no computation. Otherwise false, and app().state.isHospitalClaim becomes
+// "N" when the computation says the member files the claim ("N" in any case, with blanks), "Y" for
+// any other answer or none, as every reader of the computation counts it.
 bool LoadHospitalClaimFlag(const QString& IdNum);
 // Package ids and multipliers of the computation: 1 for none, empty or 0.
 short GetPackageID(const QString& IdNum);

@@ -1,5 +1,6 @@
 #include "store.h"
 
+#include "platform/db/ClaimPeople.h"
 #include "platform/hospital/AdmissionNumber.h"
 #include "procedures.h"
 #include "shared/AppContext.h"
@@ -102,8 +103,10 @@ bool CheckAdmDate(const QString& idNum) {
 
 QString GetPTB(const QString& idNum) {
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT ifnull(isPTB, 'Y') AS PTB FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum},
-        QStringLiteral("GetPTB"));
+        QStringLiteral("SELECT CASE WHEN %1 THEN 'Y' ELSE 'N' END AS PTB FROM Medicare.tbMedActual Computed "
+                       "WHERE Computed.IDNum = ?")
+            .arg(db::hospitalFilesClaimSql(QStringLiteral("Computed"))),
+        {idNum}, QStringLiteral("GetPTB"));
     return rs.isEmpty() ? QString() : rs[QStringLiteral("PTB")].toText();
 }
 

@@ -41,7 +41,8 @@ QString hospNumOf(const QString& idNum);
 // An in-patient admission discharged at most one day after admission, or any out-patient
 // registration.
 bool CheckAdmDate(const QString& idNum);
-// The claim's hospital-claim flag ("Y" when unset); "" without a computation.
+// The claim's hospital-claim flag, "Y" or "N" as every reader of the computation counts it ("Y" when
+// unset); "" without a computation.
 QString GetPTB(const QString& idNum);
 // Hospital number and room of an admission ("OPD" for an out-patient registration).
 struct HospNumAndRoom {

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimeEdit>
+#include <QXmlStreamReader>
 
 #include "ClaimPrintFixture.h"
 #include "claimprint/Form2Print.h"
@@ -725,8 +726,13 @@ TEST_F(EntryRoad, ADischargeKeepsTheTimeTheHospitalRecorded) {
     QFile file(transmittal::writeEClaimsFile(folder.path(), QStringLiteral("T71")).path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray xml = file.readAll();
-    EXPECT_TRUE(xml.contains(QStringLiteral("pDischargeTime=\"%1\"")
-                                 .arg(discharged.time().toString(QStringLiteral("HH:mm")))
-                                 .toUtf8()))
+    QStringList sent;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement &&
+            reader.attributes().hasAttribute(QStringLiteral("pDischargeTime")))
+            sent << reader.attributes().value(QStringLiteral("pDischargeTime")).toString();
+    ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    EXPECT_EQ(sent, QStringList{discharged.time().toString(QStringLiteral("HH:mm"))})
         << xml.left(3000).toStdString();
 }

@@ -138,8 +138,7 @@ TEST_F(Form2Print, SecondGenerationTrackingNumberAndOptions) {
     for (const Case& c : {Case{"1", "true"}, Case{"", "false"}, Case{"0", "false"}}) {
         setTrackingSetting(c.setting);
         std::vector<Shown> pages;
-        responder_.expectMessage("Is it Hospital Claim", ui::Answer::Yes)
-            .expectModal("frmViewForm2", capture(pages, {85, 109, 97, 101, 108}))
+        responder_.expectModal("frmViewForm2", capture(pages, {85, 109, 97, 101, 108}))
             .expectModal("frmView", [](QDialog&) {});  // Part V is not printed: the view is for discharges
         db().execute("UPDATE Medicare.tbMedActual SET isPTB = '' WHERE IDNum = '2001'");
         db().execute(
@@ -153,6 +152,32 @@ TEST_F(Form2Print, SecondGenerationTrackingNumberAndOptions) {
         EXPECT_EQ(pages[0].positions[109], trackingBarcodeText("120314000123"));
         EXPECT_EQ(pages[0].positions[97], "305");  // the room class on second-generation forms
         EXPECT_EQ(pages[0].positions[101], "n/a");
+    }
+}
+
+// Who files, on the form as on the entry windows: "N" in any case or with blanks is the member's
+// claim, any other answer or none the hospital's; the clerk is asked only without a computation.
+TEST_F(Form2Print, WhoFilesPrintsAsTheComputationIsReadEverywhere) {
+    db().execute("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = '2001' AND DocCode = 'D2'");
+    const struct {
+        const char* stored;  // nullptr: no computation
+        const char* printed;
+    } cases[] = {{"n", "N"}, {" N ", "N"}, {"N", "N"}, {"Y", "Y"}, {"", "Y"}, {nullptr, "N"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "no computation");
+        if (c.stored)
+            db().execute("UPDATE Medicare.tbMedActual SET isPTB = ? WHERE IDNum = '2001'",
+                         {QString::fromLatin1(c.stored)});
+        else {
+            db().execute("DELETE FROM Medicare.tbMedActual WHERE IDNum = '2001'");
+            responder_.expectMessage("Is it Hospital Claim", ui::Answer::No);
+        }
+        std::vector<Shown> pages;
+        responder_.expectModal("frmViewForm2", capture(pages, {85}));
+        runPrintClaimForm2("2001", 3, 0);
+        EXPECT_TRUE(responder_.allAnswered());
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(pages[0].positions[85], c.printed);
     }
 }
 

@@ -119,6 +119,20 @@ TEST_F(DemoInvariants, NoMembersClaimIsOwed) {
         0);
 }
 
+// The claim's header says who files it as its computation says, as the entry stores it: PTB
+// ("IsPTB") yes exactly where the computation's "Hosp Claim" is No.
+TEST_F(DemoInvariants, TheHeaderSaysWhoFilesAsTheComputationDoes) {
+    const QString sql =
+        QStringLiteral(
+            "SELECT H.IDNum, H.IsPTB, A.isPTB FROM Medicare.tbMedPatient H JOIN Medicare.tbMedActual A "
+            "ON A.IDNum = H.IDNum WHERE H.IsPTB IS NOT NULL AND (CASE WHEN upper(trim(H.IsPTB)) IN ('Y', "
+            "'YES', 'T', 'TRUE') OR (trim(H.IsPTB) GLOB '[0-9]*' AND CAST(trim(H.IsPTB) AS REAL) <> 0) "
+            "THEN 1 ELSE 0 END) = (CASE WHEN %1 THEN 1 ELSE 0 END) ORDER BY H.IDNum")
+            .arg(db::hospitalFilesClaimSql(QStringLiteral("A")));
+    const QStringList bad = offenders(sql.toLatin1().constData());
+    EXPECT_TRUE(bad.isEmpty()) << bad.size() << " claims:\n" << bad.join('\n').toStdString();
+}
+
 // A case-rate claim never asks more than its case rates: the hospital's share of the first
 // package (its amount less the doctors' part) times how often it was taken, with the second case
 // rate's hospital share; nor more than the bill where the bill is lower (a computation kept

@@ -105,6 +105,10 @@ TEST(OptionCodes, RelationshipAndCase) {
     EXPECT_EQ(entry::codes::relationshipCode(2), "C");
     EXPECT_EQ(entry::codes::caseOption("I"), 1);
     EXPECT_EQ(entry::codes::caseOption("X"), -1);
+    // The case as it may be stored: in lower case or with blanks, as the computation's check reads it.
+    EXPECT_EQ(entry::codes::caseOption("c"), 2);
+    EXPECT_EQ(entry::codes::caseOption(" b "), 1);
+    EXPECT_EQ(entry::codes::caseOption("i"), 1);
     EXPECT_EQ(entry::codes::caseLetter("O"), "A");
     EXPECT_EQ(entry::codes::caseLetter("Z"), "");
     EXPECT_EQ(entry::codes::caseCode(3), "D");

@@ -680,6 +680,14 @@ TEST_F(DirectFixture, APrintStoresItsDaysAndCloseAsksAfterAnyLaterChange) {
         w->cmdPrint_Click();
         ASSERT_EQ(printed.size(), 1u);
         EXPECT_EQ(days(), "7");
+        // A waiver chosen and filled in, and the pay options, serve a print only: nothing to store.
+        w->optWaiver[1]->setChecked(true);
+        w->txtAmount->setText("150.00");
+        w->txtORNumber->setText("OR-77");
+        w->optSingle[1]->setChecked(true);
+        w->lstTransDates->addItem(QStringLiteral("03/02/2024"));
+        w->optDC[1]->setChecked(true);
+        w->optPS[1]->setChecked(true);
         static_cast<QDialog*>(w.get())->reject();  // Esc after the print: nothing is unsaved
         EXPECT_FALSE(w->isVisible());
         EXPECT_TRUE(responder_.messages().empty());

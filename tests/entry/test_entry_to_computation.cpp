@@ -169,6 +169,17 @@ TEST_F(EnteredThenComputed, TheEntryShowsTheCaseTheClaimWasComputedUnder) {
             ASSERT_TRUE(w->blnEntrySaved);
         }
         EXPECT_EQ(one("SELECT CaseType FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "I");
+        // A case stored in lower case or with blanks is the same case to the window as to its check.
+        for (const char* stored : {"c", " b "}) {
+            db().execute("UPDATE Medicare.tbMedActual SET CaseType = ? WHERE IDNum = '1001'",
+                         {QString::fromLatin1(stored)});
+            auto w = windows[g]();
+            EXPECT_TRUE(
+                w->optCase[QLatin1String(stored).trimmed() == QLatin1String("c") ? 2 : 1]->isChecked())
+                << stored;
+            w->cmdSave_Click();
+            EXPECT_TRUE(w->blnEntrySaved) << stored;
+        }
         auto w = windows[g]();
         w->optCase[0]->setChecked(true);
         responder_.expectMessage("the Case (A in place of the computed B)");

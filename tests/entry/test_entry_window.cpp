@@ -36,10 +36,11 @@ namespace {
 class EntryWindowTest : public EntryFixture {
   protected:
     // Openers of claim 1001 in the entry window of each generation: case rate, second, first.
-    std::vector<std::function<std::unique_ptr<entry::EntryWindow>()>> everyGeneration() {
-        return {[this] { return std::unique_ptr<entry::EntryWindow>(open("1001")); },
-                [this] { return std::unique_ptr<entry::EntryWindow>(openSecond("1001")); },
-                [this] { return std::unique_ptr<entry::EntryWindow>(openFirst("1001")); }};
+    std::vector<std::function<std::unique_ptr<entry::EntryWindow>()>> everyGeneration(
+        const QString& id = QStringLiteral("1001")) {
+        return {[this, id] { return std::unique_ptr<entry::EntryWindow>(open(id)); },
+                [this, id] { return std::unique_ptr<entry::EntryWindow>(openSecond(id)); },
+                [this, id] { return std::unique_ptr<entry::EntryWindow>(openFirst(id)); }};
     }
     // Claim 1001 entered afresh through the window `open` gives, D1 its one doctor.
     void savedWithOneDoctor(const std::function<std::unique_ptr<entry::EntryWindow>()>& open) {
@@ -939,6 +940,42 @@ TEST_F(EntryWindowTest, AnEmergencyVisitPastMidnightSavesAndPrints) {
     }
 }
 
+// Where the clerk sets an admission's discharge time, a time before the admission's on the same day
+// is refused before anything is stored; a later time, or an earlier one on a later day, saves.
+TEST_F(EntryWindowTest, AnAdmissionsDischargeTimeTypedBeforeItsAdmissionIsRefused) {
+    db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = '2024-03-01 14:00:00' WHERE IDNum = '1001'");
+    const QString discharge = "SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = '1001'";
+    for (const char* site : {"GWA", "KELV", "YUB"}) {
+        context().settings.SiteCode = QLatin1String(site);
+        int generation = 0;
+        for (const auto& open : everyGeneration()) {
+            SCOPED_TRACE(
+                QStringLiteral("%1, generation %2").arg(QLatin1String(site)).arg(++generation).toStdString());
+            db().execute("DELETE FROM Medicare.tbMedPatient");
+            auto w = open();
+            if (!w->dpDcrTime->isEnabled()) continue;  // the clerk cannot set it here
+            w->dpDcrTime->setTime(QTime(8, 0));
+            responder_.expectMessage("The discharge time 08:00 AM is before the admission time 08:30 AM");
+            w->cmdSave_Click();
+            EXPECT_FALSE(w->blnEntrySaved);
+            EXPECT_TRUE(responder_.allAnswered());
+            EXPECT_EQ(one(discharge), "<none>");
+            w->dpDcrTime->setTime(QTime(8, 45));
+            w->cmdSave_Click();
+            ASSERT_TRUE(w->blnEntrySaved);
+            EXPECT_EQ(one(discharge), "2024-03-01 08:45:00");
+        }
+    }
+    // A discharge on a later day may be at any time of it.
+    db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = '2024-03-02 14:00:00' WHERE IDNum = '1001'");
+    db().execute("DELETE FROM Medicare.tbMedPatient");
+    auto w = everyGeneration()[0]();
+    w->dpDcrTime->setTime(QTime(8, 0));
+    w->cmdSave_Click();
+    EXPECT_TRUE(w->blnEntrySaved);
+    EXPECT_EQ(one(discharge), "2024-03-02 08:00:00");
+}
+
 namespace {
 
 // "Update Order" puts a stored reader (a type that is no rank) on a free physician row, and in the
@@ -1019,6 +1056,27 @@ TEST_F(EntryWindowTest, TheDischargeIsStoredAtTheTimeTheWindowShows) {
             EXPECT_EQ(one(discharge), shown);
         }
     }
+    // A new visit's claim is discharged at the hospital's time, or at its admission without one:
+    // never at midnight before it began.
+    const QString visitDischarge = "SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = '2001B'";
+    for (const auto& [recorded, stored] :
+         {std::pair{"2024-04-02 13:00:00", "2024-04-02 13:00:00"}, std::pair{"", "2024-04-02 09:00:00"}}) {
+        db().execute("UPDATE Patient_Data.tbOutPatient SET DcrDate = nullif(?, '') WHERE IDNum = '2001B'",
+                     {QString::fromLatin1(recorded)});
+        generation = 0;
+        for (const auto& open : everyGeneration(QStringLiteral("2001B"))) {
+            SCOPED_TRACE(QStringLiteral("visit, generation %1, discharge '%2'")
+                             .arg(++generation)
+                             .arg(QLatin1String(recorded))
+                             .toStdString());
+            db().execute("DELETE FROM Medicare.tbMedPatient WHERE IDNum = '2001B'");
+            auto w = open();
+            if (w->txtDays->text().trimmed().isEmpty()) w->txtDays->setText("0");
+            w->cmdSave_Click();
+            ASSERT_TRUE(w->blnEntrySaved);
+            EXPECT_EQ(one(visitDischarge), stored);
+        }
+    }
 }
 
 // A print stores the claim, so Close and Esc after it ask nothing; any entry changed after the
@@ -1053,6 +1111,10 @@ TEST_F(EntryWindowTest, CloseAsksWhenAnEntryChangedAfterAPrint) {
             w->show();
             w->cmdPrint_Click();
             ASSERT_TRUE(w->blnEntrySaved);
+            // "Already Filed" is stored as it is ticked; the pay options serve the print only.
+            w->chkFiled->setChecked(!w->chkFiled->isChecked());
+            w->optDC[1]->setChecked(true);
+            w->optPS[1]->setChecked(true);
             w->close();  // nothing unsaved: no question
             EXPECT_FALSE(w->isVisible());
             EXPECT_TRUE(responder_.allAnswered());

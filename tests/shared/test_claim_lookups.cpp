@@ -1,4 +1,5 @@
 #include <functional>
+#include <utility>
 
 #include "shared/ClaimLookups.h"
 #include "support/ScriptedResponder.h"
@@ -87,16 +88,17 @@ TEST(ClaimLookups, SavedComputationPackagesAndMultipliers) {
     EXPECT_EQ(GetComputationUserID("NOSUCH"), "");
     EXPECT_EQ(state.ComputationUserID, "");
 
-    // The hospital-claim answer: "N" says no, any other recorded answer yes, none leaves it.
+    // The hospital-claim answer: "N" in any case says no, any other answer or none yes; only a
+    // claim without a computation leaves it open.
     state.isHospitalClaim = "before";
     EXPECT_TRUE(LoadHospitalClaimFlag("NOSUCH"));
-    EXPECT_TRUE(LoadHospitalClaimFlag("4"));
-    EXPECT_TRUE(LoadHospitalClaimFlag("5"));
     EXPECT_EQ(state.isHospitalClaim, "before");
-    EXPECT_FALSE(LoadHospitalClaimFlag("1"));
-    EXPECT_EQ(state.isHospitalClaim, "N");
-    EXPECT_FALSE(LoadHospitalClaimFlag("2"));
-    EXPECT_EQ(state.isHospitalClaim, "Y");
+    for (const auto& [idNum, answer] :
+         {std::pair{"1", "N"}, {"2", "N"}, {"3", "Y"}, {"4", "Y"}, {"5", "Y"}}) {
+        state.isHospitalClaim = "before";
+        EXPECT_FALSE(LoadHospitalClaimFlag(idNum)) << idNum;
+        EXPECT_EQ(state.isHospitalClaim, answer) << idNum;
+    }
 }
 
 TEST(ClaimLookups, TempActualTotalsByCategory) {

@@ -620,3 +620,21 @@ TEST_F(MainWindowTest, EveryComputationIsListedOnceByTheSharedNameAsItsHeaderCha
         expectListByTheRule();
     }
 }
+
+// Part V's heading says who files the claim as every reader of its computation counts it: "N" in
+// any case or with blanks is the member's claim, any other answer or none the hospital's; a claim
+// without a computation has none.
+TEST_F(MainWindowTest, PartVSaysWhoFilesAsTheComputationIsReadEverywhere) {
+    const db::Recordset claims = db().query("SELECT IDNum FROM Medicare.tbMedActual ORDER BY IDNum");
+    ASSERT_FALSE(claims.isEmpty());
+    const QString id = claims.at(0, 0).toText();
+    for (const auto& [stored, title] :
+         {std::pair{"n", "N"}, {" N ", "N"}, {"N", "N"}, {"Y", "Y"}, {"y", "Y"}, {"", "Y"}}) {
+        db().execute("UPDATE Medicare.tbMedActual SET isPTB = ? WHERE IDNum = ?",
+                     {QString::fromLatin1(stored), id});
+        EXPECT_EQ(shell::store::GetPTB(id), title) << stored;
+    }
+    db().execute("UPDATE Medicare.tbMedActual SET isPTB = NULL WHERE IDNum = ?", {id});
+    EXPECT_EQ(shell::store::GetPTB(id), "Y");
+    EXPECT_EQ(shell::store::GetPTB("NOSUCH"), "");
+}

@@ -250,13 +250,19 @@ void EntryWindow::showEvent(QShowEvent* event) {
         move(std::max(0, (screen->availableGeometry().width() - width()) / 2), 0);
 }
 
+QString EntryWindow::storedEntriesSnapshot() const {
+    // The print's choices and the pay options serve a print only; "Already Filed" is stored the
+    // moment it is ticked.
+    return ui::entriesSnapshot(*this, {fraPrint, ZURB0, ZURB1, chkFiled});
+}
+
 bool EntryWindow::entriesUnsaved() const {
-    return !blnEntrySaved || ui::entriesSnapshot(*this, {fraPrint}) != storedEntries_;
+    return !blnEntrySaved || storedEntriesSnapshot() != storedEntries_;
 }
 
 void EntryWindow::markEntriesStored() {
     blnEntrySaved = true;
-    storedEntries_ = ui::entriesSnapshot(*this, {fraPrint});
+    storedEntries_ = storedEntriesSnapshot();
 }
 
 void EntryWindow::closeEvent(QCloseEvent* event) {

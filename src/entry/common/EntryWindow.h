@@ -326,6 +326,7 @@ class EntryWindow : public QDialog,
     QString computedInputsRefusal() const;
     // The window's entries as its last store left them.
     QString storedEntries_;
+    QString storedEntriesSnapshot() const;
     void markEntriesStored();
     // The stored doctors the grid has no row for, beyond the kinds the claim record keeps past the
     // grid: cardiologists past its fourth (all of them where the grid has no cardiologists' rows)

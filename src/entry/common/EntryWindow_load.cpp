@@ -467,15 +467,17 @@ bool EntryWindow::loadNewClaim(bool outPatient) {
         dtpDcr->setEnabled(false);
         setDaysFromPickers();
     } else {
-        // A visit ends on the day it began, except an emergency-room visit the hospital discharged
-        // on a later day (one past midnight): its discharge time goes with its own date, or the
-        // stay would end before it began.
+        // A visit ends on the day it began, at the time the hospital discharged it; one discharged
+        // on a later day (past midnight) keeps its own date, or the stay would end before it began.
+        // Without a recorded discharge it ends when it began.
         dtpDcr->setDateTime(visit->AdmissionDate);
         dtpDcr->setEnabled(false);
-        if (!shared::GetERTag(id).isEmpty() && visit->DischargeDate.isValid()) {
+        if (visit->DischargeDate.isValid()) {
             if (visit->DischargeDate.date() > visit->AdmissionDate.date())
                 dtpDcr->setDateTime(QDateTime(visit->DischargeDate.date(), visit->AdmissionDate.time()));
             dpDcrTime->setTime(visit->DischargeDate.time());
+        } else {
+            dpDcrTime->setTime(visit->AdmissionDate.time());
         }
     }
     const hospital::PatientInfo& p = visit->Patient;

@@ -102,17 +102,19 @@ QDateTime EntryWindow::dischargeToStore() const {
     return QDateTime(dtpDcr->date(), dpDcrTime->time());
 }
 
-// The stay as the save stores it, held to its order. The times count only where the clerk can set
-// both ends here, date and time; where one of them is carried from the hospital's records (an
-// emergency visit past midnight keeps its admission's date) he could not correct the order, so
-// there the dates alone are compared.
+// The stay as the save stores it, held to its order. The times count only where the clerk can
+// correct the order: where he sets both ends of a visit here, date and time, or the discharge time
+// of an admission (whose admission is the hospital's). Where an end is carried from the hospital's
+// records and he cannot move it (an emergency visit past midnight keeps its admission's date)
+// the dates alone are compared.
 QString EntryWindow::stayOrderRefusal() const {
     bool inPatient = false;
     txtPatInfo[0]->text().trimmed().toLongLong(&inPatient);
     const bool dischargeTimeOwn = shared::siteCode() == QLatin1String("JALP") || !inPatient;
     const auto settable = [](const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); };
-    const bool times = settable(dtpAdm) && settable(dpAdmTime) && settable(dtpDcr) && dischargeTimeOwn &&
-                       settable(dpDcrTime);
+    const bool times = (settable(dtpAdm) && settable(dpAdmTime) && settable(dtpDcr) && dischargeTimeOwn &&
+                        settable(dpDcrTime)) ||
+                       (inPatient && settable(dpDcrTime));
     QDateTime admitted(dtpAdm->date(), dpAdmTime->time());
     QDateTime discharged = dischargeToStore();
     if (!times) {

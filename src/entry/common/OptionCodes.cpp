@@ -37,7 +37,7 @@ QString caseCode(int option) {
 }
 
 int caseOption(const QString& code) {
-    const QString c = code.trimmed();
+    const QString c = code.trimmed().toUpper();
     const int option = static_cast<int>(caseCodes().indexOf(c));
     if (option >= 0) return option;
     // The computation keeps the case as its letter: "A" and "B" stand for the codes "O" and "I"
