@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
@@ -213,15 +214,16 @@ std::optional<std::array<double, 4>> savedInsurerAmounts(const QString& idNum) {
 }
 
 SavedFlags savedFlags(const QString& idNumber) {
+    // "Hosp Claim" read by the one rule every other reader of the claim applies ("n", " N " are No).
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT ifnull(isPTB, 'Y') AS isPTB, ifnull(isMaximize, 0) AS isMaximize, "
-                       "ifnull(isCataract, 0) AS isCataract FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        QStringLiteral(
+            "SELECT CASE WHEN %1 THEN 'Y' ELSE 'N' END AS isPTB, ifnull(A.isMaximize, 0) AS isMaximize, "
+            "ifnull(A.isCataract, 0) AS isCataract FROM Medicare.tbMedActual A WHERE A.IDNum = ?")
+            .arg(db::hospitalFilesClaimSql(QStringLiteral("A"))),
         {idNumber}, "GetPTB");
     if (rs.isEmpty()) return {};
-    // "Hosp Claim" No however it was stored ("n", " N "), as every other reader of the claim counts it.
-    QString isPTB = rs[QStringLiteral("isPTB")].toText();
-    if (isPTB.trimmed().compare(QLatin1String("N"), Qt::CaseInsensitive) == 0) isPTB = QStringLiteral("N");
-    return {isPTB, rs[QStringLiteral("isMaximize")].toBool(), rs[QStringLiteral("isCataract")].toBool()};
+    return {rs[QStringLiteral("isPTB")].toText(), rs[QStringLiteral("isMaximize")].toBool(),
+            rs[QStringLiteral("isCataract")].toBool()};
 }
 
 bool checkIsDistribute(const QString& idNum) {
