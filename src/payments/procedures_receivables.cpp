@@ -107,24 +107,19 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
     // each was paid) of every claim whose amount holds its doctors' fees, so that a claim is
     // credited with what its debit counts, as its one paid figure counts it. A doctor's fee payment
     // stored without its day was paid with its official receipt: it takes the day the hospital
-    // was first paid on that receipt.
+    // was first paid on that receipt (db::doctorPaymentDaySql). A purged claim's postings stay
+    // credited, as the receipts and the payment summaries keep them: the money was received.
     const QString payments =
         QStringLiteral(
             "SELECT substr(P.DatePaid, 1, 10) AS Day, 'OR ' || P.ORNumber AS Entry, 'Claim ' || P.IDNum AS "
-            "Reference, 0 AS Debit, %1 AS Amount "
-            "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
-            "WHERE P.DatePaid >= ?1 AND P.DatePaid < date(?2, '+1 day') AND trim(ifnull(H.MemberType, '1')) "
-            "= ?3 "
+            "Reference, 0 AS Debit, P.CreditCentavos AS Amount "
+            "FROM (%1) P "
+            "WHERE P.DatePaid >= ?1 AND P.DatePaid < date(?2, '+1 day') "
             "UNION ALL "
-            "SELECT substr(D.Paid, 1, 10), 'PF ' || D.DocCode, 'Claim ' || D.IDNum, 0, "
-            "CAST(round(ifnull(D.Payment, 0) * 100) AS INTEGER) "
-            "FROM (SELECT D.*, coalesce(nullif(trim(D.DatePaid), ''), (SELECT min(Q.DatePaid) FROM "
-            "Medicare.tbMedPayment Q WHERE Q.ORNumber = D.OrNumber)) AS Paid FROM Medicare.tbMedDoctors D) D "
-            "JOIN Medicare.tbMedPatient H ON H.IDNum = D.IDNum "
-            "WHERE D.Paid >= ?1 AND D.Paid < date(?2, '+1 day') AND trim(ifnull(H.MemberType, '1')) "
-            "= ?3 AND ifnull(D.Payment, 0) <> 0 AND %2")
-            .arg(db::paymentCreditCentavosSql(QStringLiteral("P")),
-                 db::claimHoldsDoctorsFeesSql(QStringLiteral("H")));
+            "SELECT substr(D.DatePaid, 1, 10), 'PF ' || D.DocCode, 'Claim ' || D.IDNum, 0, D.Centavos "
+            "FROM (%2) D "
+            "WHERE D.DatePaid >= ?1 AND D.DatePaid < date(?2, '+1 day') AND D.MemberType = ?3 AND D.HoldsFees")
+            .arg(db::receiptPostingsSql(QStringLiteral("?3")), db::doctorPaymentsSql());
     const QString claims =
         QStringLiteral(
             "(%1) S JOIN Medicare.tbMedPatient H ON H.IDNum = S.IDNum AND trim(ifnull(H.MemberType, "

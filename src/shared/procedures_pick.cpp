@@ -8,6 +8,7 @@
 #include "BillingLookups.h"
 #include "ClaimLookups.h"
 #include "Format.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "procedures.h"
@@ -211,33 +212,6 @@ db::Recordset Medic_InsertPettyCash(db::Connection& c, const db::Params& args) {
     return {};
 }
 
-// Keeps what a claim's postings drew on the insurer's receipts, as they stand, before the claim
-// is purged: its payments with their split and tax, and its doctors' fee payments under a receipt.
-void keepReceiptUse(db::Connection& c, const QString& idNum, const QString& user, const QString& where) {
-    const QString patient = claimPatientNameSql(QStringLiteral("H"));
-    c.execute(
-        QStringLiteral("INSERT INTO Medicare.tbMedPurgedPayment (IDNum, ORNumber, PaymentOrder, DocCode, "
-                       "Amount, DatePaid, Tax, RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, APVNum, PatientName, "
-                       "MemberType, PurgedBy, PurgedOn) "
-                       "SELECT P.IDNum, P.ORNumber, P.PaymentOrder, NULL, P.Amount, P.DatePaid, P.Tax, "
-                       "P.RoomBoardAmt, P.DrugAmt, P.OthersAmt, P.ORAmt, P.APVNum, %1, "
-                       "trim(ifnull(H.MemberType, '1')), ?2, getdate() "
-                       "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
-                       "WHERE P.IDNum = ?1 ORDER BY P.rowid")
-            .arg(patient),
-        {idNum, user}, where);
-    c.execute(
-        QStringLiteral("INSERT INTO Medicare.tbMedPurgedPayment (IDNum, ORNumber, PaymentOrder, DocCode, "
-                       "Amount, DatePaid, Tax, PatientName, MemberType, PurgedBy, PurgedOn) "
-                       "SELECT D.IDNum, D.ORNumber, NULL, D.DocCode, D.Payment, D.DatePaid, 0, %1, "
-                       "trim(ifnull(H.MemberType, '1')), ?2, getdate() "
-                       "FROM Medicare.tbMedDoctors D JOIN Medicare.tbMedPatient H ON H.IDNum = D.IDNum "
-                       "WHERE D.IDNum = ?1 AND CAST(round(ifnull(D.Payment, 0) * 100) AS INTEGER) <> 0 "
-                       "ORDER BY D.rowid")
-            .arg(patient),
-        {idNum, user}, where);
-}
-
 // Deletes a claim marked for purging (its header's ForPurging is "1"), with every row of it in
 // the claims module's tables, and logs who purged it. A claim that is not marked (another clerk
 // unmarked it since the list was read) or no longer on file is left alone. The patient's bill is
@@ -342,6 +316,34 @@ db::Recordset Medic_UpdateAdmMedicareType(db::Connection& c, const db::Params& a
 }
 
 }  // namespace
+
+void keepReceiptUse(db::Connection& c, const QString& idNum, const QString& user, const QString& where) {
+    const QString patient = claimPatientNameSql(QStringLiteral("H"));
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedPurgedPayment (IDNum, ORNumber, PaymentOrder, DocCode, "
+                       "Amount, DatePaid, Tax, RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, APVNum, PatientName, "
+                       "MemberType, PurgedBy, PurgedOn) "
+                       "SELECT P.IDNum, P.ORNumber, P.PaymentOrder, NULL, P.Amount, P.DatePaid, P.Tax, "
+                       "P.RoomBoardAmt, P.DrugAmt, P.OthersAmt, P.ORAmt, P.APVNum, %1, "
+                       "trim(ifnull(H.MemberType, '1')), ?2, getdate() "
+                       "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
+                       "WHERE P.IDNum = ?1 ORDER BY P.rowid")
+            .arg(patient),
+        {idNum, user}, where);
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedPurgedPayment (IDNum, ORNumber, PaymentOrder, DocCode, "
+                       "Amount, DatePaid, Tax, PatientName, MemberType, PurgedBy, PurgedOn, ClaimedPF, WTax, "
+                       "Net, HeldDoctorsFees) "
+                       "SELECT D.IDNum, D.ORNumber, NULL, D.DocCode, D.Payment, D.DatePaid, 0, %1, "
+                       "trim(ifnull(H.MemberType, '1')), ?2, getdate(), D.MedicarePF, D.WTax, D.Net, "
+                       "CASE WHEN %2 THEN 1 ELSE 0 END "
+                       "FROM Medicare.tbMedDoctors D JOIN Medicare.tbMedPatient H ON H.IDNum = D.IDNum "
+                       "WHERE D.IDNum = ?1 AND CAST(round(ifnull(D.Payment, 0) * 100) AS INTEGER) <> 0 "
+                       "ORDER BY D.rowid")
+            .arg(patient, db::claimHoldsDoctorsFeesSql(QStringLiteral("H"))),
+        {idNum, user}, where);
+}
+
 
 void registerPickProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.Medic_ListPatients_ByDischarges"), Medic_ListPatients_ByDischarges);

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "MainWindowFixture.h"
+#include "shared/BillingLookups.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/inpatient_first/frmMedComputation.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
@@ -241,10 +242,42 @@ TEST_F(MainWindowTest, DirectFilersGetNoPaymentOrReasonAndCanBeDeleted) {
     r.expectMessage("Are you sure you want to delete this record?", ui::Answer::No);
     w().flexMSHList_DblClick(4);
     EXPECT_EQ(w().listModel(4).resultRows(), filers);
+    // Paid under a receipt another claim drew on too: the hospital's payment and a doctor's.
+    db().execute(
+        "INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid) VALUES "
+        "(?1, 'OR-DF-1', 1, 980, 20, '2014-03-10'), ('1000001', 'OR-DF-1', 1, 300, 0, '2014-03-11')",
+        {first});
+    db().execute(
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF, OrNumber, Payment) VALUES (?1, 'DFX', "
+        "1000, 'OR-DF-1', 1000)",
+        {first});
+    const double used = shared::GetORAmountUsed("OR-DF-1", {});
+    const QString type =
+        db().query("SELECT trim(ifnull(MemberType, '1')) FROM Medicare.tbMedPatient WHERE IDNum = ?", {first})
+            .at(0, 0)
+            .toText();
+    const auto listed = [&] {
+        double sum = 0;
+        const db::Recordset rs = db().call("Medicare..Medic_ORBreakDownList", {"OR-DF-1", type});
+        for (int row = 0; row < rs.recordCount(); ++row) sum += rs.at(row, 2).toDouble();
+        return sum;
+    };
+    const double inList = listed();
+    EXPECT_GT(inList, 0);
     r.expectMessage("Are you sure you want to delete this record?", ui::Answer::Yes);
     w().flexMSHList_DblClick(4);
     EXPECT_EQ(w().listModel(4).resultRows(), filers - 1);
     EXPECT_TRUE(db().query("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?", {first}).isEmpty());
+    // What the claim drew on the receipt stays drawn, kept as the receipt's record with who
+    // deleted it; its payment rows went with it.
+    EXPECT_DOUBLE_EQ(shared::GetORAmountUsed("OR-DF-1", {}), used);
+    EXPECT_DOUBLE_EQ(listed(), inList);
+    EXPECT_TRUE(db().query("SELECT 1 FROM Medicare.tbMedPayment WHERE IDNum = ?", {first}).isEmpty());
+    EXPECT_EQ(db().query("SELECT count(*), min(PurgedBy) <> '' FROM Medicare.tbMedPurgedPayment WHERE IDNum = ?",
+                         {first})
+                  .at(0, 0)
+                  .toInt(),
+              2);
 }
 
 TEST_F(MainWindowTest, ReturnedClaimsNeedATransmittedClaimAndTheRightsEditorAnAdministrator) {

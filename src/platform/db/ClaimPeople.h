@@ -130,20 +130,37 @@ QString claimReceivedSql(const QString& header);
 // leave them out). Columns: IDNum, ORNumber, PaymentOrder, DatePaid, Amount, Tax, RoomBoardAmt,
 // DrugAmt, OthersAmt, ORAmt, APVNum, Cash (the draw on the receipt in centavos,
 // paymentCashCentavosSql), Purged (1 for a purged claim's payment) and PurgedName (the patient's
-// name kept at the purge; NULL otherwise), Posted (the order of posting) and MemberType. With an
-// empty `memberType`, every member type.
+// name kept at the purge; NULL otherwise), Posted (the order of posting), MemberType, and the
+// payment's CreditCentavos and TaxCentavos (paymentCreditCentavosSql and its tax). With an empty
+// `memberType`, every member type. Whatever counts a receipt's money by day or by receipt (the
+// registers, the payment summaries, the ledger) reads these postings, so that removing a claim
+// changes none of its totals.
 QString receiptPostingsSql(const QString& memberType);
 // The temporary view temp.ReceiptPostings of every connection: receiptPostingsSql of every member
 // type, for the report templates' queries.
 QString receiptPostingsViewSql();
+
+// The day a doctor's fee payment (a row aliased `row` with DatePaid and OrNumber, of
+// Medicare.tbMedDoctors or a kept one of Medicare.tbMedPurgedPayment) counts on: its own, else,
+// stored without one, the first day its official receipt paid the hospital.
+QString doctorPaymentDaySql(const QString& row);
+// The doctors' fee payments as every summary and ledger counts them: the live doctors' rows with
+// a payment and what purged claims' doctors were paid (kept at the purge). Columns: IDNum,
+// DocCode, ORNumber, DatePaid (doctorPaymentDaySql), Centavos, Claimed, WTax, Net, Purged,
+// PurgedName, MemberType and HoldsFees (claimHoldsDoctorsFeesSql of the claim, kept at its purge).
+QString doctorPaymentsSql();
+// The temporary view temp.DoctorPayments of every connection: doctorPaymentsSql, for the report
+// templates' queries.
+QString doctorPaymentsViewSql();
 
 // The temporary view temp.PaymentFigures of every connection, for the report templates' queries:
 // one row per payment, IDNum, ORNumber, PaymentOrder, DatePaid, CreditCentavos, CashCentavos and
 // TaxCentavos, by the rule above.
 QString paymentFiguresViewSql();
 
-// The temporary view temp.ClaimFigures (IDNum, ClaimCentavos, PaidCentavos) of every connection:
-// each claim's amount and payments by the one definition, for the report templates' queries.
+// The temporary view temp.ClaimFigures (IDNum, ClaimCentavos, PaidCentavos, RefundedCentavos) of
+// every connection: each claim's amount, payments and refunds (claimRefundedCentavosSql) by the
+// one definition, for the report templates' queries.
 QString claimFiguresViewSql();
 
 }  // namespace db
