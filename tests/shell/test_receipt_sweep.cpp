@@ -234,14 +234,21 @@ TEST_P(ReceiptSweep, EveryReceiptReadsTheSameInEveryReaderWhateverRemovesAClaim)
         "P.IDNum AND ifnull(D.Payment, 0) > 0) DESC, P.IDNum LIMIT 1"));
     ASSERT_FALSE(claim.isEmpty());
     const QString purged = claim.at(0, 0).toText();
+    // A direct filer whose doctor was paid through the doctors' window, under the purged claim's
+    // receipt: the receipt loses two claims between its other payments.
+    const db::Recordset receipt = db().query(
+        QStringLiteral("SELECT ORNumber, substr(min(DatePaid), 1, 10) FROM Medicare.tbMedPayment WHERE IDNum = ? "
+                       "GROUP BY ORNumber ORDER BY 2 LIMIT 1"),
+        {purged});
+    ASSERT_FALSE(receipt.isEmpty());
     const db::Recordset direct = db().query(QStringLiteral(
-        "SELECT H.IDNum FROM Medicare.tbMedPatient H WHERE substr(H.IDNum, -1) = 'D' AND (EXISTS (SELECT 1 "
-        "FROM Medicare.tbMedPayment P WHERE P.IDNum = H.IDNum) OR EXISTS (SELECT 1 FROM Medicare.tbMedDoctors "
-        "D WHERE D.IDNum = H.IDNum AND ifnull(D.Payment, 0) > 0)) ORDER BY H.IDNum LIMIT 1"));
-    const QString directFiler = direct.isEmpty() ? QString() : direct.at(0, 0).toText();
-    if (QLatin1String(GetParam()) == "QEL") {
-        EXPECT_FALSE(directFiler.isEmpty()) << "QEL pays a direct filer";
-    }
+        "SELECT D.IDNum, D.DocCode FROM Medicare.tbMedDoctors D JOIN Medicare.tbMedPatient H ON H.IDNum = D.IDNum "
+        "WHERE substr(D.IDNum, -1) = 'D' ORDER BY D.IDNum, D.rowid LIMIT 1"));
+    ASSERT_FALSE(direct.isEmpty()) << "the demo files for direct filers";
+    const QString directFiler = direct.at(0, 0).toText();
+    ASSERT_TRUE(shared::AdditionalClass().SavePaymentDoctor(directFiler, receipt.at(0, 0).toText(),
+                                                            direct.at(0, 1).toText(), 1000,
+                                                            receipt.at(0, 1).toText(), 100, 900, "CLERK1"));
 
     QStringList receipts;
     const db::Recordset ors = db().query(QStringLiteral(
@@ -249,16 +256,18 @@ TEST_P(ReceiptSweep, EveryReceiptReadsTheSameInEveryReaderWhateverRemovesAClaim)
         "FROM Medicare.tbMedDoctors WHERE ifnull(Payment, 0) <> 0) WHERE trim(ifnull(ORNumber, '')) <> '' "
         "ORDER BY 1"));
     for (int r = 0; r < ors.recordCount(); ++r) receipts << ors.at(r, 0).toText();
-    ASSERT_FALSE(receipts.isEmpty());
+    ASSERT_GT(receipts.size(), 10);
 
     const Figures before = read(receipts);
+    ASSERT_GT(totals(before, "code68doctors", 1, {}).size(), 1);
+    ASSERT_GT(totals(before, "ledger", 1, {}).size(), 10);
     {
         SCOPED_TRACE("before");
         agree(before);
     }
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET ForPurging = '1' WHERE IDNum = ?"), {purged});
     ASSERT_TRUE(shared::AdditionalClass().PurgeData(purged)) << purged.toStdString();
-    if (!directFiler.isEmpty()) {
+    {
         shell::store::deleteDirectFiling(directFiler);
         ASSERT_EQ(db().query(QStringLiteral("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = ?"),
                              {directFiler})
