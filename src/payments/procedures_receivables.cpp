@@ -118,7 +118,8 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
             "UNION ALL "
             "SELECT substr(D.DatePaid, 1, 10), 'PF ' || D.DocCode, 'Claim ' || D.IDNum, 0, D.Centavos "
             "FROM (%2) D "
-            "WHERE D.DatePaid >= ?1 AND D.DatePaid < date(?2, '+1 day') AND D.MemberType = ?3 AND D.HoldsFees")
+            "WHERE D.DatePaid >= ?1 AND D.DatePaid < date(?2, '+1 day') AND D.MemberType = ?3 AND "
+            "D.HoldsFees")
             .arg(db::receiptPostingsSql(QStringLiteral("?3")), db::doctorPaymentsSql());
     const QString claims =
         QStringLiteral(

@@ -191,7 +191,8 @@ SELECT Category, IDNum, PatientName, CASE Kind WHEN 'O' THEN 'OUT' WHEN 'D' THEN
 // Payments posted under an APV in the period, by APV number: every posting on the insurer's
 // receipts, a purged claim's among them (named as kept at its purge), as the registers list them.
 db::Recordset MedicRep_PaymentsPerAPV(db::Connection& c, const db::Params& args) {
-    return claimsQuery(c, QStringLiteral(R"(
+    return claimsQuery(c,
+                       QStringLiteral(R"(
 SELECT trim(P.APVNum) AS APVNum, P.DatePaid, P.ORNumber, P.IDNum,
        CASE WHEN P.Purged THEN P.PurgedName ELSE ifnull(L.PatientName, '') END AS PatientName,
        ifnull(P.RoomBoardAmt, 0) AS RoomBoard, ifnull(P.DrugAmt, 0) AS Drug, ifnull(P.OthersAmt, 0) AS Others,
@@ -199,7 +200,7 @@ SELECT trim(P.APVNum) AS APVNum, P.DatePaid, P.ORNumber, P.IDNum,
   FROM (%1) P LEFT JOIN Claims L ON L.IDNum = P.IDNum AND NOT P.Purged
  WHERE trim(ifnull(P.APVNum, '')) <> '' AND P.DatePaid >= ?1 AND P.DatePaid < ?2
  ORDER BY trim(P.APVNum), P.DatePaid, P.ORNumber, P.IDNum)")
-                              .arg(db::receiptPostingsSql(QString())),
+                           .arg(db::receiptPostingsSql(QString())),
                        periodBounds(args, 0, 1), QStringLiteral("MedicRep_PaymentsPerAPV"));
 }
 

@@ -5,7 +5,7 @@
 namespace db {
 class Connection;
 class ProcedureRegistry;
-}
+}  // namespace db
 
 namespace shared {
 

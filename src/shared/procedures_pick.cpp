@@ -344,7 +344,6 @@ void keepReceiptUse(db::Connection& c, const QString& idNum, const QString& user
         {idNum, user}, where);
 }
 
-
 void registerPickProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.Medic_ListPatients_ByDischarges"), Medic_ListPatients_ByDischarges);
     registry.add(QStringLiteral("Medicare.Medic_GetPatientList"), Medic_GetPatientList);

@@ -370,11 +370,11 @@ db::Recordset Medic_DeleteDirectFiling(db::Connection& c, const db::Params& args
     if (!idNum.endsWith(QLatin1Char('D'), Qt::CaseInsensitive)) return {};
     db::Transaction t(c);
     shared::keepReceiptUse(c, idNum, textArg(args, 1).trimmed(), where);
-    for (const char* table :
-         {"tbMedDoctors", "tbMedPayment", "tbMedDoctorPFPayment", "tbMedDiagnosis", "tbMedActual", "tbMedClaim",
-          "tbMedSOA", "tbMedRelationship", "tbMedForm1", "tbMedLateSubmission", "tbMedMaternity", "tbMedPatient"})
-        c.execute(QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum = ?").arg(QLatin1String(table)), {idNum},
-                  where);
+    for (const char* table : {"tbMedDoctors", "tbMedPayment", "tbMedDoctorPFPayment", "tbMedDiagnosis",
+                              "tbMedActual", "tbMedClaim", "tbMedSOA", "tbMedRelationship", "tbMedForm1",
+                              "tbMedLateSubmission", "tbMedMaternity", "tbMedPatient"})
+        c.execute(QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum = ?").arg(QLatin1String(table)),
+                  {idNum}, where);
     t.commit();
     return {};
 }

@@ -104,7 +104,8 @@ TEST_F(PurgedPostings, TheReceiptsReportsAddUpTheSameAfterAPurge) {
 // without its day counts on the day its receipt first paid the hospital.
 TEST_F(PurgedPostings, ThePaymentSummariesAddUpTheSameAfterAPurge) {
     db().execute(
-        "UPDATE Medicare.tbMedDoctors SET Payment = 1000, OrNumber = 'OR100', DatePaid = NULL WHERE DocCode = "
+        "UPDATE Medicare.tbMedDoctors SET Payment = 1000, OrNumber = 'OR100', DatePaid = NULL WHERE DocCode "
+        "= "
         "'D001'");
     const QMap<QString, QString> march{{"@STARTDATE", "03/10/2014"}, {"@ENDDATE", "03/10/2014"}};
     QMap<QString, QString> code13 = march;
@@ -116,20 +117,26 @@ TEST_F(PurgedPostings, ThePaymentSummariesAddUpTheSameAfterAPurge) {
         for (const char* column : {"Hospital", "Tax", "Doctors", "Total"})
             for (const qint64 v : rows("PaymentSummaryReport.rpt", march, "TypeOrder", column))
                 f[QString("code68 ") + column] += v;
-        f["code68 doctors"] = rows("PaymentSummaryReportForDoctors.rpt", march, "ORNumber", "Payment").value("OR100");
-        f["code68 all"] = rows("PaymentSummaryReportForDoctorsAll.rpt", march, "Doctor", "Payment").value("REYES, JOSE MARQUEZ");
-        f["summary amount"] = rows("ReportPHICPaymentSummary.rpt", march, "ORNumber", "Amount").value("OR100");
-        f["summary doctors"] = rows("ReportPHICPaymentSummary.rpt", march, "ORNumber", "Doctors").value("OR100");
-        const db::Recordset month = db().call("Medicare..MedicRep_DeductionAndPayment", {"03/01/2014", "03/31/2014"});
+        f["code68 doctors"] =
+            rows("PaymentSummaryReportForDoctors.rpt", march, "ORNumber", "Payment").value("OR100");
+        f["code68 all"] = rows("PaymentSummaryReportForDoctorsAll.rpt", march, "Doctor", "Payment")
+                              .value("REYES, JOSE MARQUEZ");
+        f["summary amount"] =
+            rows("ReportPHICPaymentSummary.rpt", march, "ORNumber", "Amount").value("OR100");
+        f["summary doctors"] =
+            rows("ReportPHICPaymentSummary.rpt", march, "ORNumber", "Doctors").value("OR100");
+        const db::Recordset month =
+            db().call("Medicare..MedicRep_DeductionAndPayment", {"03/01/2014", "03/31/2014"});
         f["code14 payments"] = month.isEmpty() ? -1 : std::llround(month.at(0, "Payments").toDouble() * 100);
         f["code14 tax"] = month.isEmpty() ? -1 : std::llround(month.at(0, "Tax").toDouble() * 100);
         return f;
     };
     const QMap<QString, qint64> before = read();
     const QMap<QString, qint64> expected{
-        {"code13 amount", 138200}, {"code13 tax", 1800},      {"code68 Hospital", 138200}, {"code68 Tax", 1800},
-        {"code68 Doctors", 100000}, {"code68 Total", 240000}, {"code68 doctors", 100000}, {"code68 all", 100000},
-        {"summary amount", 138200}, {"summary doctors", 100000}, {"code14 payments", 140000}, {"code14 tax", 1800}};
+        {"code13 amount", 138200},   {"code13 tax", 1800},        {"code68 Hospital", 138200},
+        {"code68 Tax", 1800},        {"code68 Doctors", 100000},  {"code68 Total", 240000},
+        {"code68 doctors", 100000},  {"code68 all", 100000},      {"summary amount", 138200},
+        {"summary doctors", 100000}, {"code14 payments", 140000}, {"code14 tax", 1800}};
     EXPECT_EQ(before, expected);
     purge();
     EXPECT_EQ(read(), expected);
@@ -151,8 +158,9 @@ TEST_F(PurgedPostings, TheRefundablesPerReceiptCountEveryRefundOfTheClaim) {
     };
     for (const Case& c : {Case{0, 0, 0}, Case{100, 0, 10000}, Case{0, 200, 20000}, Case{100, 200, 30000}}) {
         SCOPED_TRACE(testing::Message() << c.hospital << " / " << c.doctors);
-        db().execute("UPDATE Medicare.tbMedPatient SET TotalRefunded = ?, DoctorRefunded = ? WHERE IDNum = '1001'",
-                     {c.hospital, c.doctors});
+        db().execute(
+            "UPDATE Medicare.tbMedPatient SET TotalRefunded = ?, DoctorRefunded = ? WHERE IDNum = '1001'",
+            {c.hospital, c.doctors});
         const QMap<QString, QString> receipt{{"@ORNUMBER", "OR100"}, {"@MEMBERTYPE", "1"}};
         EXPECT_EQ(rows("RefundablePerOR.rpt", receipt, "IDNum", "Refundable").value("1001"), 20000);
         EXPECT_EQ(rows("RefundablePerOR.rpt", receipt, "IDNum", "Refunded").value("1001"), c.refunded);

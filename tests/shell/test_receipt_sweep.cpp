@@ -52,15 +52,16 @@ class ReceiptSweep : public ::testing::TestWithParam<const char*> {
     void templateRows(const QString& file, const QMap<QString, QString>& parameters, Row row) {
         report::ReportEngine engine(db());
         auto r = engine.OpenReport(QDir(QStringLiteral(MEDICARE_REPORTS_DIR)).filePath(file));
-        for (auto it = parameters.begin(); it != parameters.end(); ++it) r->setParameterValue(it.key(), it.value());
+        for (auto it = parameters.begin(); it != parameters.end(); ++it)
+            r->setParameterValue(it.key(), it.value());
         report::ReportData data(*r);
         for (int i = 0; i < data.rowCount(); ++i) row(data, i);
     }
     QStringList memberTypes() {
         QStringList types;
-        const db::Recordset rs = db().query(
-            QStringLiteral("SELECT DISTINCT MemberType FROM (SELECT MemberType FROM temp.ReceiptPostings UNION "
-                           "SELECT MemberType FROM temp.DoctorPayments) ORDER BY 1"));
+        const db::Recordset rs = db().query(QStringLiteral(
+            "SELECT DISTINCT MemberType FROM (SELECT MemberType FROM temp.ReceiptPostings UNION "
+            "SELECT MemberType FROM temp.DoctorPayments) ORDER BY 1"));
         for (int r = 0; r < rs.recordCount(); ++r) types << rs.at(r, 0).toText();
         return types;
     }
@@ -85,12 +86,14 @@ class ReceiptSweep : public ::testing::TestWithParam<const char*> {
             }
             const db::Recordset monthly = call("MedicRep_MonthlySummaryOfPeriod", {from, until_, type});
             for (int r = 0; r < monthly.recordCount(); ++r)
-                f["monthly|" + monthly.at(r, "Month").toText() + "|" + type] += centavos(monthly.at(r, "Paid"));
+                f["monthly|" + monthly.at(r, "Month").toText() + "|" + type] +=
+                    centavos(monthly.at(r, "Paid"));
         }
         // The register of the period (every member type), by receipt and day.
         const db::Recordset paid = call("MedicRep_PaymentsOfPeriod", {from, until_, QString(), QString()});
         for (int r = 0; r < paid.recordCount(); ++r) {
-            const QString key = paid.at(r, "ORNumber").toText() + "|" + paid.at(r, "DatePaid").toText().left(10);
+            const QString key =
+                paid.at(r, "ORNumber").toText() + "|" + paid.at(r, "DatePaid").toText().left(10);
             f["register|" + key + "|gross"] += centavos(paid.at(r, "Gross"));
             f["register|" + key + "|net"] += centavos(paid.at(r, "Net"));
         }
@@ -136,7 +139,8 @@ class ReceiptSweep : public ::testing::TestWithParam<const char*> {
     }
 
     // What one reader's figures add up to, by the part of their name after the reader's.
-    static QMap<QString, qint64> totals(const Figures& f, const QString& reader, int keyPart, const QString& figure) {
+    static QMap<QString, qint64> totals(const Figures& f, const QString& reader, int keyPart,
+                                        const QString& figure) {
         QMap<QString, qint64> out;
         for (auto it = f.begin(); it != f.end(); ++it) {
             const QStringList parts = it.key().split('|');
@@ -159,7 +163,8 @@ class ReceiptSweep : public ::testing::TestWithParam<const char*> {
         EXPECT_EQ(code13, registerNet);
         EXPECT_EQ(phic, registerNet);
         for (auto it = registerNet.begin(); it != registerNet.end(); ++it)
-            EXPECT_EQ(f.value("use|" + it.key()), it.value() + phicDoctors.value(it.key())) << it.key().toStdString();
+            EXPECT_EQ(f.value("use|" + it.key()), it.value() + phicDoctors.value(it.key()))
+                << it.key().toStdString();
         // Each day: the register's credit is the ledger's.
         QMap<QString, qint64> registerDays, ledgerDays;
         for (auto it = f.begin(); it != f.end(); ++it) {
@@ -211,7 +216,10 @@ QString differences(const Figures& before, const Figures& after) {
     for (auto it = after.begin(); it != after.end(); ++it) keys.insert(it.key());
     for (const QString& key : keys)
         if (before.value(key) != after.value(key))
-            out << QStringLiteral("%1: %2 before, %3 after").arg(key).arg(before.value(key)).arg(after.value(key));
+            out << QStringLiteral("%1: %2 before, %3 after")
+                       .arg(key)
+                       .arg(before.value(key))
+                       .arg(after.value(key));
     out.sort();
     return out.join('\n');
 }
@@ -237,13 +245,15 @@ TEST_P(ReceiptSweep, EveryReceiptReadsTheSameInEveryReaderWhateverRemovesAClaim)
     // A direct filer whose doctor was paid through the doctors' window, under the purged claim's
     // receipt: the receipt loses two claims between its other payments.
     const db::Recordset receipt = db().query(
-        QStringLiteral("SELECT ORNumber, substr(min(DatePaid), 1, 10) FROM Medicare.tbMedPayment WHERE IDNum = ? "
-                       "GROUP BY ORNumber ORDER BY 2 LIMIT 1"),
+        QStringLiteral(
+            "SELECT ORNumber, substr(min(DatePaid), 1, 10) FROM Medicare.tbMedPayment WHERE IDNum = ? "
+            "GROUP BY ORNumber ORDER BY 2 LIMIT 1"),
         {purged});
     ASSERT_FALSE(receipt.isEmpty());
-    const db::Recordset direct = db().query(QStringLiteral(
-        "SELECT D.IDNum, D.DocCode FROM Medicare.tbMedDoctors D JOIN Medicare.tbMedPatient H ON H.IDNum = D.IDNum "
-        "WHERE substr(D.IDNum, -1) = 'D' ORDER BY D.IDNum, D.rowid LIMIT 1"));
+    const db::Recordset direct =
+        db().query(QStringLiteral("SELECT D.IDNum, D.DocCode FROM Medicare.tbMedDoctors D JOIN "
+                                  "Medicare.tbMedPatient H ON H.IDNum = D.IDNum "
+                                  "WHERE substr(D.IDNum, -1) = 'D' ORDER BY D.IDNum, D.rowid LIMIT 1"));
     ASSERT_FALSE(direct.isEmpty()) << "the demo files for direct filers";
     const QString directFiler = direct.at(0, 0).toText();
     ASSERT_TRUE(shared::AdditionalClass().SavePaymentDoctor(directFiler, receipt.at(0, 0).toText(),
@@ -252,7 +262,8 @@ TEST_P(ReceiptSweep, EveryReceiptReadsTheSameInEveryReaderWhateverRemovesAClaim)
 
     QStringList receipts;
     const db::Recordset ors = db().query(QStringLiteral(
-        "SELECT DISTINCT trim(ORNumber) FROM (SELECT ORNumber FROM Medicare.tbMedPayment UNION SELECT OrNumber "
+        "SELECT DISTINCT trim(ORNumber) FROM (SELECT ORNumber FROM Medicare.tbMedPayment UNION SELECT "
+        "OrNumber "
         "FROM Medicare.tbMedDoctors WHERE ifnull(Payment, 0) <> 0) WHERE trim(ifnull(ORNumber, '')) <> '' "
         "ORDER BY 1"));
     for (int r = 0; r < ors.recordCount(); ++r) receipts << ors.at(r, 0).toText();
@@ -265,7 +276,8 @@ TEST_P(ReceiptSweep, EveryReceiptReadsTheSameInEveryReaderWhateverRemovesAClaim)
         SCOPED_TRACE("before");
         agree(before);
     }
-    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET ForPurging = '1' WHERE IDNum = ?"), {purged});
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET ForPurging = '1' WHERE IDNum = ?"),
+                 {purged});
     ASSERT_TRUE(shared::AdditionalClass().PurgeData(purged)) << purged.toStdString();
     {
         shell::store::deleteDirectFiling(directFiler);

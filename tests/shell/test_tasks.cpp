@@ -8,7 +8,6 @@
 #include <QToolButton>
 
 #include "MainWindowFixture.h"
-#include "shared/BillingLookups.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/inpatient_first/frmMedComputation.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
@@ -20,6 +19,7 @@
 #include "reportviewer/frmViewForm2.h"
 #include "rights/RightsFlags.h"
 #include "shared/AdmissionLookups.h"
+#include "shared/BillingLookups.h"
 #include "shared/HospitalComponents.h"
 #include "shell/DispatchRules.h"
 #include "support/Screenshot.h"
@@ -248,7 +248,8 @@ TEST_F(MainWindowTest, DirectFilersGetNoPaymentOrReasonAndCanBeDeleted) {
         "(?1, 'OR-DF-1', 1, 980, 20, '2014-03-10'), ('1000001', 'OR-DF-1', 1, 300, 0, '2014-03-11')",
         {first});
     db().execute(
-        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF, OrNumber, Payment) VALUES (?1, 'DFX', "
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF, OrNumber, Payment) VALUES (?1, "
+        "'DFX', "
         "1000, 'OR-DF-1', 1000)",
         {first});
     const double used = shared::GetORAmountUsed("OR-DF-1", {});
@@ -273,11 +274,12 @@ TEST_F(MainWindowTest, DirectFilersGetNoPaymentOrReasonAndCanBeDeleted) {
     EXPECT_DOUBLE_EQ(shared::GetORAmountUsed("OR-DF-1", {}), used);
     EXPECT_DOUBLE_EQ(listed(), inList);
     EXPECT_TRUE(db().query("SELECT 1 FROM Medicare.tbMedPayment WHERE IDNum = ?", {first}).isEmpty());
-    EXPECT_EQ(db().query("SELECT count(*), min(PurgedBy) <> '' FROM Medicare.tbMedPurgedPayment WHERE IDNum = ?",
-                         {first})
-                  .at(0, 0)
-                  .toInt(),
-              2);
+    EXPECT_EQ(
+        db().query("SELECT count(*), min(PurgedBy) <> '' FROM Medicare.tbMedPurgedPayment WHERE IDNum = ?",
+                   {first})
+            .at(0, 0)
+            .toInt(),
+        2);
 }
 
 TEST_F(MainWindowTest, ReturnedClaimsNeedATransmittedClaimAndTheRightsEditorAnAdministrator) {
