@@ -78,11 +78,15 @@ SELECT E.Day AS Day, E.Entry AS Entry, E.Reference AS Reference, E.Debit / 100.0
                {claimC} AS Debit, 0 AS Credit
           FROM {claims}
         UNION ALL
+        SELECT K.Day, 'Claim ' || K.IDNum, K.Patient, K.ClaimC, 0 FROM ({purgedClaims}) K
+        UNION ALL
         {payments}) E
  ORDER BY E.Day, E.Credit, E.Entry)"},
     {"MedicRep_MonthlySummaryOfPeriod", R"(
 SELECT M.Month AS Month, sum(M.Claims) AS Claims, sum(M.ClaimC) / 100.0 AS HospitalClaim, sum(M.PaidC) / 100.0 AS Paid
   FROM (SELECT strftime('%Y-%m', S.Discharged) AS Month, 1 AS Claims, {claimC} AS ClaimC, 0 AS PaidC FROM {claims}
+        UNION ALL
+        SELECT strftime('%Y-%m', K.Day), 1, K.ClaimC, 0 FROM ({purgedClaims}) K
         UNION ALL
         SELECT strftime('%Y-%m', P.Day), 0, 0, P.Amount FROM ({payments}) P) M
  GROUP BY M.Month ORDER BY M.Month)"},
@@ -126,7 +130,14 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
             "(%1) S JOIN Medicare.tbMedPatient H ON H.IDNum = S.IDNum AND trim(ifnull(H.MemberType, "
             "'1')) = ?3")
             .arg(shared::claimsDischargedSql(QStringLiteral("%1 >= ?1 AND %1 < date(?2, '+1 day')")));
-    sql.replace(QLatin1String("{claims}"), claims)
+    // A removed claim whose postings stay credited above keeps its debit beside them, on the day
+    // it was discharged (kept when it was removed), marked as removed.
+    const QString purgedClaims = QStringLiteral(
+        "SELECT K.IDNum AS IDNum, substr(K.Discharged, 1, 10) AS Day, ifnull(K.PatientName, '') || ' (PURGED)' "
+        "AS Patient, K.ClaimCentavos AS ClaimC FROM Medicare.tbMedPurgedClaim K "
+        "WHERE K.Discharged >= ?1 AND K.Discharged < date(?2, '+1 day') AND K.MemberType = ?3");
+    sql.replace(QLatin1String("{purgedClaims}"), purgedClaims)
+        .replace(QLatin1String("{claims}"), claims)
         .replace(QLatin1String("{patient}"), shared::claimPatientNameSql())
         .replace(QLatin1String("{claimC}"), claimAmountCentavosSql())
         .replace(QLatin1String("{paidC}"), QStringLiteral("ifnull(%1, 0)").arg(claimPaidCentavosSql()))

@@ -1,6 +1,7 @@
 // Over the whole demo hospital, at the demo's own site, ZEK and QEL: what the insurer's receipts
 // took in reads the same in every register, payment summary and ledger, by receipt and by day,
-// and stays the same after a paid claim is purged and a paid direct filer is deleted.
+// and stays the same (the ledger's and monthly summary's debits too) after a paid claim is purged
+// and a paid direct filer is deleted.
 
 #include <QDir>
 #include <QMap>
@@ -76,18 +77,24 @@ class ReceiptSweep : public ::testing::TestWithParam<const char*> {
             const db::Recordset list = call("Medic_ORList", {type, QString()});
             for (int r = 0; r < list.recordCount(); ++r)
                 f["orlist|" + list.at(r, 0).toText()] += centavos(list.at(r, 3));
-            // The ledger's credits by day, the hospital's and the doctors' apart.
+            // The ledger's credits by day, the hospital's and the doctors' apart, and its debits
+            // by day: a removed claim whose credits stay keeps its debit.
             const db::Recordset ledger = call("MedicRep_GeneralLedger", {from, until_, type});
             for (int r = 0; r < ledger.recordCount(); ++r) {
+                if (const qint64 debit = centavos(ledger.at(r, "Debit")); debit != 0)
+                    f["ledgerdebit|" + ledger.at(r, "Day").toText().left(10) + "|" + type] += debit;
                 const qint64 credit = centavos(ledger.at(r, "Credit"));
                 if (credit == 0) continue;
                 const QString kind = ledger.at(r, "Entry").toText().left(2);
                 f["ledger|" + ledger.at(r, "Day").toText().left(10) + "|" + kind] += credit;
             }
             const db::Recordset monthly = call("MedicRep_MonthlySummaryOfPeriod", {from, until_, type});
-            for (int r = 0; r < monthly.recordCount(); ++r)
-                f["monthly|" + monthly.at(r, "Month").toText() + "|" + type] +=
-                    centavos(monthly.at(r, "Paid"));
+            for (int r = 0; r < monthly.recordCount(); ++r) {
+                const QString month = monthly.at(r, "Month").toText() + "|" + type;
+                f["monthly|" + month] += centavos(monthly.at(r, "Paid"));
+                f["monthlyclaimed|" + month] += centavos(monthly.at(r, "HospitalClaim"));
+                f["monthlyclaims|" + month] += monthly.at(r, "Claims").toInt();
+            }
         }
         // The register of the period (every member type), by receipt and day.
         const db::Recordset paid = call("MedicRep_PaymentsOfPeriod", {from, until_, QString(), QString()});
@@ -297,7 +304,7 @@ TEST_P(ReceiptSweep, EveryReceiptReadsTheSameInEveryReaderWhateverRemovesAClaim)
     {
         SCOPED_TRACE("after removing " + purged.toStdString() + " and " + directFiler.toStdString());
         agree(after);
-        EXPECT_EQ(differences(before, after), QString());
+        EXPECT_EQ(differences(before, after).toStdString(), std::string());
     }
 }
 
