@@ -133,8 +133,9 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
     // A removed claim whose postings stay credited above keeps its debit beside them, on the day
     // it was discharged (kept when it was removed), marked as removed.
     const QString purgedClaims = QStringLiteral(
-        "SELECT K.IDNum AS IDNum, substr(K.Discharged, 1, 10) AS Day, ifnull(K.PatientName, '') || ' (PURGED)' "
-        "AS Patient, K.ClaimCentavos AS ClaimC FROM Medicare.tbMedPurgedClaim K "
+        "SELECT K.IDNum AS IDNum, substr(K.Discharged, 1, 10) AS Day, "
+        "ifnull(K.PatientName, '') || ' (PURGED)' AS Patient, K.ClaimCentavos AS ClaimC "
+        "FROM Medicare.tbMedPurgedClaim K "
         "WHERE K.Discharged >= ?1 AND K.Discharged < date(?2, '+1 day') AND K.MemberType = ?3");
     sql.replace(QLatin1String("{purgedClaims}"), purgedClaims)
         .replace(QLatin1String("{claims}"), claims)

@@ -265,6 +265,30 @@ TEST_F(MainWindowTest, DirectFilersGetNoPaymentOrReasonAndCanBeDeleted) {
     };
     const double inList = listed();
     EXPECT_GT(inList, 0);
+    // A delete that fails on its last row keeps everything: the claim, its live payments, and no
+    // kept copy of them beside.
+    db().execute(
+        "CREATE TEMP TRIGGER refuseHeader BEFORE DELETE ON Medicare.tbMedPatient BEGIN SELECT "
+        "RAISE(ABORT, 'refused'); END");
+    r.expectMessage("Are you sure you want to delete this record?", ui::Answer::Yes);
+    r.expectMessage("The record could not be deleted.");
+    w().flexMSHList_DblClick(4);
+    db().execute("DROP TRIGGER temp.refuseHeader");
+    EXPECT_EQ(w().listModel(4).resultRows(), filers);
+    EXPECT_EQ(
+        db().query("SELECT count(*) FROM Medicare.tbMedPayment WHERE IDNum = ?", {first}).at(0, 0).toInt(),
+        1);
+    EXPECT_EQ(
+        db().query("SELECT count(*) FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = 'DFX'", {first})
+            .at(0, 0)
+            .toInt(),
+        1);
+    EXPECT_TRUE(
+        db().query("SELECT 1 FROM Medicare.tbMedPurgedPayment WHERE IDNum = ? UNION ALL SELECT 1 FROM "
+                   "Medicare.tbMedPurgedClaim WHERE IDNum = ?",
+                   {first, first})
+            .isEmpty());
+    EXPECT_DOUBLE_EQ(shared::GetORAmountUsed("OR-DF-1", {}), used);
     r.expectMessage("Are you sure you want to delete this record?", ui::Answer::Yes);
     w().flexMSHList_DblClick(4);
     EXPECT_EQ(w().listModel(4).resultRows(), filers - 1);
