@@ -86,6 +86,8 @@ void frmMedComputationNew::DistributeHospitalShare() {
         setCell(r, 2, shared::plainNumber(placed[static_cast<std::size_t>(r - 1)]));
         setCell(r, 4, shared::plainNumber(placed[static_cast<std::size_t>(r - 1)]));
     }
+    // The package's own amounts are the share chosen.
+    if (amounts) markChosen({1, 2, 3, 4});
     window::patientShareFollows(geCompute, {1, 2, 3, 4});
     geCompute_ValueChanged();
 }
