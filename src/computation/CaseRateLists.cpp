@@ -118,6 +118,11 @@ bool admittedAfterBenefits(const QString& idNum) {
                                      shared::app().settings.BenefitsImplementationDate);
 }
 
+bool packageSpreadOver(const QString& idNum) {
+    return packageSpreadOverClaim(db::parseDateTime(shared::GetAdmissionDate(idNum)).date(),
+                                  shared::app().settings.BenefitsImplementationDate, isSite("ZQ"));
+}
+
 double hospitalShareOf(const db::Recordset& rs) {
     if (rs.isEmpty()) return 0;
     double share = 0;

@@ -169,6 +169,10 @@ bool admittedAfterBenefitsDate(const QDate& admitted, const QDateTime& benefits)
     return admitted.isValid() && admitted > benefits.date();
 }
 
+bool packageSpreadOverClaim(const QDate& admitted, const QDateTime& benefits, bool atZQ) {
+    return atZQ || admittedAfterBenefitsDate(admitted, benefits);
+}
+
 // ---- Spread --------------------------------------------------------------------------------
 
 std::vector<double> placeCategoryShares(const std::vector<double>& bills, const std::vector<double>& own,

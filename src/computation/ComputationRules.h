@@ -121,6 +121,10 @@ std::optional<double> heldShareAfterSlashing(const SlashedShare& s);
 // date (strictly later; always, when the hospital has none). On or before it a package changes no
 // share.
 bool admittedAfterBenefitsDate(const QDate& admitted, const QDateTime& benefits);
+// Whether a package stored on a claim of the older windows lies spread over its grid: after the
+// benefits date, and at ZQ always (the window lays the package's own amounts on the grid as it
+// opens). Elsewhere, on or before that date, the package changed no share.
+bool packageSpreadOverClaim(const QDate& admitted, const QDateTime& benefits, bool atZQ);
 
 // ---- Spread of a case rate -----------------------------------------------------------------
 

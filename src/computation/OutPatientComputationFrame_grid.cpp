@@ -165,9 +165,10 @@ void OutPatientComputationFrame::refreshAfterSlashing() {
     // A chosen package fixes the O.R.: it is not worked out again from the rates. Without one it
     // is (of the case type chosen: without one the rates work nothing out).
     // A package on a claim admitted on or before the benefits date changed no share (it spread
-    // nothing): the shares follow the slashing as without one.
+    // nothing, ZQ's aside): the shares follow the slashing as without one.
     const bool chosen = cmbPackageID[0]->currentText() != QLatin1String("1");
-    const bool package = chosen && (!caserates::packageSpreadsShare() || admittedAfterBenefits());
+    const bool package =
+        chosen && (!caserates::packageSpreadsShare() || caserates::packageSpreadOver(idNum_));
     if (selectedCaseOption() >= 0 && !package) LoadTempAmounts(false);
     // Drugs and others become the lower of the ceiling and the new eligible amount, whatever the
     // saved computation held; a share the clerk chose in this opening stays, held to that figure.

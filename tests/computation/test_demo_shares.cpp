@@ -358,8 +358,9 @@ namespace {
 // down, 2 the same items back), the slashing window saving it.
 void slashScaled(QPushButton* slashing, db::Connection& conn, const QString& idNum, double scale) {
     computation::openings().slashing = [&](const computation::SlashingRequest&, bool& viewingOnly) {
-        conn.execute("UPDATE Medicare.Medic_Compensable SET Amount = Amount * ? WHERE IDNum = ? AND UserID = ?",
-                     {scale, idNum, shared::app().userSession().EmployeeCode()});
+        conn.execute(
+            "UPDATE Medicare.Medic_Compensable SET Amount = Amount * ? WHERE IDNum = ? AND UserID = ?",
+            {scale, idNum, shared::app().userSession().EmployeeCode()});
         viewingOnly = false;
         return true;
     };
@@ -381,10 +382,12 @@ std::vector<std::pair<double, double>> gridShares(W& w) {
     return shares;
 }
 
-// Opens a claim in its own window, slashes it down and back, saves it and opens it again: the
-// shares shown then, nothing when the window does not open or the save stored nothing.
+// Opens a claim in its own window, slashes it down and back, saves it, opens it again and slashes
+// it with the items as they stand: the shares shown then, nothing when the window does not open or
+// the save stored nothing.
 template <class W>
-std::vector<std::pair<double, double>> slashedDownAndBackThenSaved(db::Connection& conn, const QString& idNum) {
+std::vector<std::pair<double, double>> slashedDownAndBackThenSaved(db::Connection& conn,
+                                                                   const QString& idNum) {
     GoingOn notices;  // the windows' own notices are not looked at here
     const ui::ResponderScope answering(notices);
     auto& w = W::instance();
@@ -395,7 +398,9 @@ std::vector<std::pair<double, double>> slashedDownAndBackThenSaved(db::Connectio
     slashScaled(w.cmdSlashing, conn, idNum, 0.5);
     slashScaled(w.cmdSlashing, conn, idNum, 2.0);
     const auto logged = [&] {
-        return conn.query("SELECT count(*) FROM Medicare.tbMedComputedLog WHERE IDNum = ?", {idNum}).at(0, 0).toInt();
+        return conn.query("SELECT count(*) FROM Medicare.tbMedComputedLog WHERE IDNum = ?", {idNum})
+            .at(0, 0)
+            .toInt();
     };
     const int before = logged();
     w.cmdSave->setEnabled(true);
@@ -406,6 +411,9 @@ std::vector<std::pair<double, double>> slashedDownAndBackThenSaved(db::Connectio
     if (!w.Open()) return {};
     w.show();
     QApplication::processEvents();
+    // Slashed again with the items as they stand: at ZQ the opening lays a package's own amounts
+    // on the grid afresh, and the slashing holds them as the saved computation did.
+    slashScaled(w.cmdSlashing, conn, idNum, 1.0);
     const auto shares = gridShares(w);
     static_cast<QDialog&>(w).reject();
     return shares;
@@ -452,7 +460,8 @@ TEST(DemoOlderClaims, EachOlderClaimSlashedDownAndBackThenSavedGivesBackItsStore
             if (shares.empty()) continue;
             ++saved;
             const db::Recordset now = demo.db().query(
-                "SELECT MedRoomBoard, PatRoomBoard, MedDrug, PatDrug, MedOthers, PatOthers, MedOR, PatOR FROM "
+                "SELECT MedRoomBoard, PatRoomBoard, MedDrug, PatDrug, MedOthers, PatOthers, MedOR, PatOR "
+                "FROM "
                 "Medicare.tbMedActual WHERE IDNum = ?",
                 {idNum});
             for (int k = outPatient ? 1 : 0; k < 4; ++k) {

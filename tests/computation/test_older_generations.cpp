@@ -1360,7 +1360,7 @@ TEST(OlderGenerations, AHeldShareIsTheShareSavedOrChosenHeldToWhatIsEligible) {
         bool beforeBenefits = false;    // the claim admitted on the benefits date
         bool takenOff = false;          // the package taken off again ("NONE")
         bool savedCut = false;          // saved after a slashing down
-        bool typed = false;             // room and board (in-patient) or the O.R. and drugs typed on reopening
+        bool typed = false;  // room and board (in-patient) or the O.R. and drugs typed on reopening
         const char* site = "";
     };
     const std::vector<Case> cases{
@@ -1387,7 +1387,8 @@ TEST(OlderGenerations, AHeldShareIsTheShareSavedOrChosenHeldToWhatIsEligible) {
             const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
             if (c.beforeBenefits)
                 f.context().settings.BenefitsImplementationDate =
-                    inPatient ? QDateTime(QDate(2024, 3, 1), QTime(23, 0)) : QDateTime(QDate(2010, 6, 1), QTime());
+                    inPatient ? QDateTime(QDate(2024, 3, 1), QTime(23, 0))
+                              : QDateTime(QDate(2010, 6, 1), QTime());
             ScriptedResponder r;
             const std::size_t rows = inPatient ? 4 : 3;
             const std::size_t drugs = inPatient ? 1 : 0;  // index of the drugs row; others follow it
@@ -1404,7 +1405,8 @@ TEST(OlderGenerations, AHeldShareIsTheShareSavedOrChosenHeldToWhatIsEligible) {
                 if (c.package) {
                     choosePackage(w, o, c.package);
                     if (c.beforeBenefits) {
-                        EXPECT_EQ(insurerShares(w), rates) << "a package before the benefits date spreads nothing";
+                        EXPECT_EQ(insurerShares(w), rates)
+                            << "a package before the benefits date spreads nothing";
                     } else {
                         EXPECT_NE(insurerShares(w), rates);
                     }
