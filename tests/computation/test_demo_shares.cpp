@@ -382,9 +382,8 @@ std::vector<std::pair<double, double>> gridShares(W& w) {
     return shares;
 }
 
-// Opens a claim in its own window, slashes it down and back, saves it, opens it again and slashes
-// it with the items as they stand: the shares shown then, nothing when the window does not open or
-// the save stored nothing.
+// Opens a claim in its own window, slashes it down and back, saves it and opens it again: the shares
+// shown then, nothing when the window does not open or the save stored nothing.
 template <class W>
 std::vector<std::pair<double, double>> slashedDownAndBackThenSaved(db::Connection& conn,
                                                                    const QString& idNum) {
@@ -411,9 +410,7 @@ std::vector<std::pair<double, double>> slashedDownAndBackThenSaved(db::Connectio
     if (!w.Open()) return {};
     w.show();
     QApplication::processEvents();
-    // Slashed again with the items as they stand: at ZQ the opening lays a package's own amounts
-    // on the grid afresh, and the slashing holds them as the saved computation did.
-    slashScaled(w.cmdSlashing, conn, idNum, 1.0);
+    // The shares as the reopened window shows them, no slashing between: the saved ones.
     const auto shares = gridShares(w);
     static_cast<QDialog&>(w).reject();
     return shares;

@@ -1371,6 +1371,7 @@ TEST(OlderGenerations, AHeldShareIsTheShareSavedOrChosenHeldToWhatIsEligible) {
         {"a package", true, "CIRCUMCISION"},
         {"a package, saved cut", true, "CIRCUMCISION", false, false, true},
         {"a package at ZQ", true, "CIRCUMCISION", false, false, false, false, "ZQ"},
+        {"a package at ZQ, saved cut", true, "CIRCUMCISION", false, false, true, false, "ZQ"},
         {"a package before the benefits date", true, "CIRCUMCISION", true, false, true},
         {"a package taken off", true, "CIRCUMCISION", false, true, false},
         {"a package taken off, saved cut", true, "CIRCUMCISION", false, true, true},
