@@ -114,10 +114,13 @@ bool caseRatesDriveGrid(const std::array<QComboBox*, 2>& packageIds, const QStri
 }
 
 bool admittedAfterBenefits(const QString& idNum) {
-    const QDateTime benefits = shared::app().settings.BenefitsImplementationDate;
-    if (!benefits.isValid()) return true;
-    const QDateTime admitted = db::parseDateTime(shared::GetAdmissionDate(idNum));
-    return admitted.isValid() && admitted.date() > benefits.date();
+    return admittedAfterBenefitsDate(db::parseDateTime(shared::GetAdmissionDate(idNum)).date(),
+                                     shared::app().settings.BenefitsImplementationDate);
+}
+
+bool packageSpreadOver(const QString& idNum) {
+    return packageSpreadOverClaim(db::parseDateTime(shared::GetAdmissionDate(idNum)).date(),
+                                  shared::app().settings.BenefitsImplementationDate, isSite("ZQ"));
 }
 
 double hospitalShareOf(const db::Recordset& rs) {

@@ -67,6 +67,9 @@ bool packageSpreadsShare();
 // The claim was admitted after the hospital's benefits date (always, when it has none): a case
 // rate then drives the charge grid.
 bool admittedAfterBenefits(const QString& idNum);
+// Whether a package chosen for the claim lies spread over its grid (packageSpreadOverClaim): a
+// package that spread nothing holds nothing through a slashing.
+bool packageSpreadOver(const QString& idNum);
 
 // The charge grid under the case rate just chosen (index 0 or 1), for a claim admitted after the
 // benefits date: a case rate takes the case-type frame away and spreads its hospital share (at the

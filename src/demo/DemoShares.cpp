@@ -369,6 +369,11 @@ void writeOlderComputedShares(db::Connection& conn) {
             .at(0, 0)
             .toDateTime()
             .date();
+    const QDateTime benefits =
+        conn.query(QStringLiteral("SELECT BenefitsImplementationDate FROM Medicare.tbMedHospital LIMIT 1"),
+                   {}, where)
+            .at(0, 0)
+            .toDateTime();
     // An older out-patient claim was computed after its clerk's slashing: every line of the
     // categories stayed eligible where the demo wrote no slashing of its own.
     conn.execute(
@@ -416,8 +421,12 @@ void writeOlderComputedShares(db::Connection& conn) {
         c.firstGeneration = *generation == shell::rules::Generation::First;
         c.outPatient = claims.at(r, 6).toBool();
         const QString package = claims.at(r, 7).toText().trimmed();
-        const bool packaged = package.toInt() > 1;
-        if (packaged && c.firstGeneration) continue;  // the first generation has no packages
+        if (package.toInt() > 1 && c.firstGeneration) continue;  // the first generation has no packages
+        // A package spreads its share only over a claim admitted after the benefits date (at ZQ
+        // always): elsewhere before it the window works the shares out from the rates, as without
+        // one.
+        const bool packaged =
+            package.toInt() > 1 && computation::packageSpreadOverClaim(c.admitted, benefits, atZQ);
         // A computation is saved by a clerk who uses this program: his own items are the eligible
         // ones his window reads, so he can open the claim and find them.
         QString user = claims.at(r, 1).toText();
