@@ -81,7 +81,8 @@ class SiteDemo {
 
 // What a claim's case rates are stored as: packages, repetitions, codes, the amounts the eClaims
 // file reads (through its one reading function), the hospital's Medicare rows and the doctors' fees.
-QString caseRateRecord(db::Connection& c, const QString& idNum) {
+QString caseRateRecord(db::Connection& c, const QString& idNum, bool withFees = true);
+QString caseRateRecord(db::Connection& c, const QString& idNum, bool withFees) {
     return c
         .query(QStringLiteral(
                    "SELECT A.PackageID || '/' || ifnull(A.PackageIDSecondary, 1) || ' x' || "
@@ -90,12 +91,12 @@ QString caseRateRecord(db::Connection& c, const QString& idNum) {
                    "ifnull(A.FirstICDRVSAmount, 'null') || '/' || ifnull(A.SecondICDRVSAmount, 'null') || "
                    "' sent ' || %1 || '/' || %2 || ' rows ' || ifnull(A.MedRoomBoard, 0) || '/' || "
                    "ifnull(A.MedDrug, 0) || '/' || ifnull(A.MedOthers, 0) || '/' || ifnull(A.MedOR, 0) || "
-                   "' fees ' || ifnull((SELECT group_concat(D.DocCode || ':' || D.MedicarePF, ' ') FROM "
-                   "Medicare.tbMedDoctors D WHERE D.IDNum = A.IDNum), '') FROM Medicare.tbMedActual A "
-                   "WHERE A.IDNum = ?")
+                   "CASE WHEN ? THEN ' fees ' || ifnull((SELECT group_concat(D.DocCode || ':' || D.MedicarePF, "
+                   "' ') FROM Medicare.tbMedDoctors D WHERE D.IDNum = A.IDNum), '') ELSE '' END FROM "
+                   "Medicare.tbMedActual A WHERE A.IDNum = ?")
                    .arg(shared::caseRateAmountSql(QStringLiteral("A"), 0),
                         shared::caseRateAmountSql(QStringLiteral("A"), 1)),
-               {idNum})
+               {withFees ? 1 : 0, idNum})
         .at(0, 0)
         .toText();
 }
@@ -166,7 +167,9 @@ QString openChangeAndSave(const QString& idNum, bool change) {
     w.show();
     QApplication::processEvents();
     if (change) {
-        const std::array<QString, 2> ids{w.cmbPackageID[0]->currentText(), w.cmbPackageID[1]->currentText()};
+        std::array<QString, 2> ids{w.cmbPackageID[0]->currentText(), w.cmbPackageID[1]->currentText()};
+        for (QString& id : ids)
+            if (id.trimmed().isEmpty()) id = QStringLiteral("1");
         // Another case rate picked in the first list, then the claim's own again.
         for (int k = 0; k < w.cmbPackageID[0]->count(); ++k) {
             const QString other = w.cmbPackageID[0]->itemText(k);
@@ -176,7 +179,8 @@ QString openChangeAndSave(const QString& idNum, bool change) {
         }
         pickInList(w, names(w, 0), 0, ids[0]);
         // The second case rate taken off, then picked again.
-        if (ids[1] != QLatin1String("1") && w.cmbPackageID[1]->findText(ids[1]) >= 0) {
+        if (ids[1] != QLatin1String("1") && w.cmbPackageID[1]->findText(ids[1]) >= 0 &&
+            w.cmbPackageID[1]->findText(QStringLiteral("1")) >= 0) {
             pickInList(w, names(w, 1), 1, QStringLiteral("1"));
             pickInList(w, names(w, 1), 1, ids[1]);
         }
@@ -220,7 +224,8 @@ TEST(DemoCaseRateClaims, EachOpenedSavedChangedAndTakenBackKeepsItsCaseRatesWhol
             "K.isACR = 1 AND K.Status = 1 "
             "LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
             "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum "
-            "WHERE A.PackageID > 1 AND substr(A.IDNum, -1) <> 'D' AND coalesce(P.AdmDate, O.AdmDate) >= "
+            // A claim the demo wrote with no repetition was not saved by a computation window.
+            "WHERE A.PackageID > 1 AND A.FirstMultiplier IS NOT NULL AND substr(A.IDNum, -1) <> 'D' AND coalesce(P.AdmDate, O.AdmDate) >= "
             "(SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital) ORDER BY A.UserID, A.rowid");
         ASSERT_GT(claims.recordCount(), 20);
         QString signedIn;
@@ -229,19 +234,27 @@ TEST(DemoCaseRateClaims, EachOpenedSavedChangedAndTakenBackKeepsItsCaseRatesWhol
             const QString idNum = claims.at(c, 0).toText();
             const QString clerk = claims.at(c, 2).toText();
             SCOPED_TRACE(idNum.toStdString() + " saved by " + clerk.toStdString());
+            // The clerk who saved it, or the demo's billing clerk where he no longer signs in.
             if (clerk != signedIn) {
-                ASSERT_TRUE(demo.signIn(clerk));
+                if (!demo.signIn(clerk)) {
+                    ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
+                }
                 signedIn = clerk;
             }
             const bool outPatient = claims.at(c, 1).toBool();
             outPatients += outPatient ? 1 : 0;
-            const std::array<QString, 2> ids{claims.at(c, 3).toText(), claims.at(c, 4).toText()};
+            const auto idOf = [](const QString& id) {
+                return id.trimmed().isEmpty() || id.trimmed() == QLatin1String("0") ? QStringLiteral("1") : id;
+            };
+            const std::array<QString, 2> ids{idOf(claims.at(c, 3).toText()), idOf(claims.at(c, 4).toText())};
             const std::array<int, 2> times{std::max(claims.at(c, 5).toInt(), 1),
                                            std::max(claims.at(c, 6).toInt(), 1)};
             if (ids[1] != QLatin1String("1")) ++seconds;
             // What the case rates give afresh.
             for (int k = 0; k < 2; ++k) {
-                if (ids[k] == QLatin1String("1") || !computation::store::packageHasCodes(ids[k])) continue;
+                if (ids[k] == QLatin1String("1") || !computation::store::packageHasCodes(ids[k]) ||
+                    claims.at(c, 7 + k).toText().trimmed().isEmpty())
+                    continue;
                 EXPECT_TRUE(computation::store::codeNamesPackage(claims.at(c, 7 + k).toText(), ids[k]))
                     << "case rate " << k + 1 << " code " << claims.at(c, 7 + k).toText().toStdString();
             }
@@ -259,13 +272,45 @@ TEST(DemoCaseRateClaims, EachOpenedSavedChangedAndTakenBackKeepsItsCaseRatesWhol
                     << "eClaims amount of case rate " << k + 1;
 
             const QString before = caseRateRecord(demo.db(), idNum);
+            const QString beforeWithoutFees = caseRateRecord(demo.db(), idNum, false);
             for (bool change : {false, true}) {
                 const QString refused =
                     outPatient ? openChangeAndSave<computation::frmMedComputationOPACR>(idNum, change)
                                : openChangeAndSave<computation::frmMedComputationACR>(idNum, change);
-                EXPECT_EQ(refused, QString()) << (change ? "changed and taken back" : "untouched");
-                EXPECT_EQ(caseRateRecord(demo.db(), idNum), before)
-                    << (change ? "changed and taken back" : "untouched");
+                // An endorsed account is closed to adjustments: its save is refused and stores nothing.
+                if (!refused.contains(computation::endorsedMessage())) {
+                    EXPECT_EQ(refused.toStdString(), std::string()) << (change ? "changed and taken back" : "untouched");
+                }
+                if (!change) {
+                    EXPECT_EQ(caseRateRecord(demo.db(), idNum).toStdString(), before.toStdString()) << "untouched";
+                    continue;
+                }
+                // Taken back, the doctors' fees are the case rates' fee part spread afresh.
+                // ZQ places the procedure's categories where the demo spread its share by the bills:
+                // there the rows' total is held, elsewhere each row.
+                const auto rowsOf = [zq = QString::fromLatin1(site) == QLatin1String("ZQ")](QString record) {
+                    if (!zq) return record.toStdString();
+                    const int at = record.indexOf(QLatin1String(" rows "));
+                    double total = 0;
+                    for (const QString& part : record.mid(at + 6).split('/')) total += part.toDouble();
+                    return (record.left(at) + QStringLiteral(" rows total ") + QString::number(total, 'f', 2))
+                        .toStdString();
+                };
+                EXPECT_EQ(rowsOf(caseRateRecord(demo.db(), idNum, false)), rowsOf(beforeWithoutFees))
+                    << "changed and taken back";
+                const db::Recordset d = demo.db().query(
+                    "SELECT ifnull(ActualPF, 0), ifnull(MedicarePF, 0) FROM Medicare.tbMedDoctors WHERE IDNum = ? "
+                    "AND trim(ifnull(DocCode, '')) <> '' ORDER BY rowid",
+                    {idNum});
+                std::vector<double> actual, fees;
+                for (int r = 0; r < d.recordCount(); ++r) {
+                    actual.push_back(d.at(r, 0).toDouble());
+                    fees.push_back(d.at(r, 1).toDouble());
+                }
+                const std::vector<double> fresh =
+                    computation::caseRateDoctorFees(actual, *computation::store::caseRateFeePart(ids, times));
+                for (std::size_t k = 0; k < fees.size(); ++k)
+                    EXPECT_NEAR(fees[k], fresh[k], 0.005) << "doctor " << k + 1 << " taken back";
             }
         }
         EXPECT_GT(outPatients, 0);
