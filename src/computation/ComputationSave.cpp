@@ -206,13 +206,14 @@ bool noCaseRate(const QString& packageId) {
 QString caseRateCodesRefusal(const ComputationChoices& in) {
     // A claim is a case-rate claim by its first case rate, as every list judges it.
     if (!in.caseRates || noCaseRate(in.packageId[0])) return {};
-    // A case rate saved again as the claim's computation holds it, without a code, stores nothing
-    // new: only a case rate chosen anew must bring its own code.
+    // A case rate saved again as the claim's computation (or, before one, its entry) holds it,
+    // without a code, stores nothing new: only a case rate chosen anew must bring its own code.
     const db::Recordset stored = shared::app().db().query(
         QStringLiteral("SELECT ifnull(CAST(PackageID AS TEXT), ''), ifnull(CAST(PackageIDSecondary AS TEXT), ''), "
                        "trim(ifnull(FirstICDRVS, '')), trim(ifnull(SecondICDRVS, '')) FROM Medicare.tbMedActual "
                        "WHERE IDNum = ?"),
         {in.admissionNumber.trimmed()}, QStringLiteral("Case-rate codes"));
+    const auto entered = stored.isEmpty() ? store::enteredPackages(in.idNum) : std::nullopt;
     QStringList wrong;
     const QString names[2] = {QStringLiteral("1st Case Rate"), QStringLiteral("2nd Case Rate")};
     for (int k = 0; k < 2; ++k) {
@@ -221,8 +222,11 @@ QString caseRateCodesRefusal(const ComputationChoices& in) {
             store::codeNamesPackage(in.icdRvs[k], in.packageId[k]))
             continue;
         const QString code = in.icdRvs[k].trimmed();
-        if (!stored.isEmpty() && code.isEmpty() && stored.at(0, 2 + k).toText().isEmpty() &&
+        if (code.isEmpty() && !stored.isEmpty() && stored.at(0, 2 + k).toText().isEmpty() &&
             stored.at(0, k).toText().trimmed() == in.packageId[k].trimmed())
+            continue;
+        // Nor one the claim entry chose without a code, for a claim not yet computed.
+        if (code.isEmpty() && stored.isEmpty() && entered && (*entered)[k].trimmed() == in.packageId[k].trimmed())
             continue;
         wrong << QStringLiteral("the %1, %2, %3")
                      .arg(names[k], store::packageName(in.packageId[k]),

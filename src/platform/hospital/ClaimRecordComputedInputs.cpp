@@ -171,7 +171,8 @@ QString computedInputsRefusal(db::Connection& c, const QString& idNum,
         // the claim would lose his part of the case rate.
         const std::vector<std::pair<QString, double>> kept = feesByDoctor(*proposed.doctorFees);
         for (const auto& [savedCode, savedFee] : *saved->doctorFees) {
-            if (centavos(savedFee) == 0) continue;
+            if (centavos(savedFee) == 0 || proposed.doctorsKeptAsStored.contains(savedCode, Qt::CaseInsensitive))
+                continue;
             const bool onGrid =
                 std::any_of(kept.begin(), kept.end(), [&](const auto& f) { return f.first == savedCode; });
             if (!onGrid)
