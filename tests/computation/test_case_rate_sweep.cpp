@@ -16,6 +16,7 @@
 #include "computation/procedures.h"
 #include "demo/DemoHospital.h"
 #include "platform/db/Connection.h"
+#include "platform/hospital/ClaimChargeSummary.h"
 #include "platform/ui/Dialogs.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
@@ -27,6 +28,8 @@
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
 
+// Named, so that the helpers do not meet those of the other test files compiled in one batch.
+namespace case_rate_sweep {
 namespace {
 
 // Answers every question Yes and every notice Ok, and keeps what the clerk was told.
@@ -86,7 +89,9 @@ QString caseRateRecord(db::Connection& c, const QString& idNum, bool withFees) {
     return c
         .query(QStringLiteral(
                    "SELECT A.PackageID || '/' || ifnull(A.PackageIDSecondary, 1) || ' x' || "
-                   "ifnull(A.FirstMultiplier, '') || '/' || ifnull(A.SecondMultiplier, '') || ' codes ' || "
+                   // A repetition stored as none or 0 counts once, as every reader takes it.
+                   "max(ifnull(A.FirstMultiplier, 0), 1) || '/' || max(ifnull(A.SecondMultiplier, 0), 1) || "
+                   "' codes ' || "
                    "ifnull(A.FirstICDRVS, '') || '/' || ifnull(A.SecondICDRVS, '') || ' kept ' || "
                    "ifnull(A.FirstICDRVSAmount, 'null') || '/' || ifnull(A.SecondICDRVSAmount, 'null') || "
                    "' sent ' || %1 || '/' || %2 || ' rows ' || ifnull(A.MedRoomBoard, 0) || '/' || "
@@ -224,8 +229,7 @@ TEST(DemoCaseRateClaims, EachOpenedSavedChangedAndTakenBackKeepsItsCaseRatesWhol
             "K.isACR = 1 AND K.Status = 1 "
             "LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
             "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum "
-            // A claim the demo wrote with no repetition was not saved by a computation window.
-            "WHERE A.PackageID > 1 AND A.FirstMultiplier IS NOT NULL AND substr(A.IDNum, -1) <> 'D' AND coalesce(P.AdmDate, O.AdmDate) >= "
+            "WHERE A.PackageID > 1 AND substr(A.IDNum, -1) <> 'D' AND coalesce(P.AdmDate, O.AdmDate) >= "
             "(SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital) ORDER BY A.UserID, A.rowid");
         ASSERT_GT(claims.recordCount(), 20);
         QString signedIn;
@@ -271,33 +275,16 @@ TEST(DemoCaseRateClaims, EachOpenedSavedChangedAndTakenBackKeepsItsCaseRatesWhol
                             0.005)
                     << "eClaims amount of case rate " << k + 1;
 
-            const QString before = caseRateRecord(demo.db(), idNum);
-            const QString beforeWithoutFees = caseRateRecord(demo.db(), idNum, false);
-            for (bool change : {false, true}) {
-                const QString refused =
-                    outPatient ? openChangeAndSave<computation::frmMedComputationOPACR>(idNum, change)
-                               : openChangeAndSave<computation::frmMedComputationACR>(idNum, change);
-                // An endorsed account is closed to adjustments: its save is refused and stores nothing.
-                if (!refused.contains(computation::endorsedMessage())) {
-                    EXPECT_EQ(refused.toStdString(), std::string()) << (change ? "changed and taken back" : "untouched");
-                }
-                if (!change) {
-                    EXPECT_EQ(caseRateRecord(demo.db(), idNum).toStdString(), before.toStdString()) << "untouched";
-                    continue;
-                }
-                // Taken back, the doctors' fees are the case rates' fee part spread afresh.
-                // ZQ places the procedure's categories where the demo spread its share by the bills:
-                // there the rows' total is held, elsewhere each row.
-                const auto rowsOf = [zq = QString::fromLatin1(site) == QLatin1String("ZQ")](QString record) {
-                    if (!zq) return record.toStdString();
-                    const int at = record.indexOf(QLatin1String(" rows "));
-                    double total = 0;
-                    for (const QString& part : record.mid(at + 6).split('/')) total += part.toDouble();
-                    return (record.left(at) + QStringLiteral(" rows total ") + QString::number(total, 'f', 2))
-                        .toStdString();
-                };
-                EXPECT_EQ(rowsOf(caseRateRecord(demo.db(), idNum, false)), rowsOf(beforeWithoutFees))
-                    << "changed and taken back";
+            // A claim the demo wrote with no bill has nothing the window can spread its share over:
+            // its rows are held within the hospital part above, the rest of it whole.
+            hospital::ClaimChargeSummary bill([&demo]() -> db::Connection& { return demo.db(); });
+            const bool billed = bill.Load(idNum, clerk, outPatient ? 2 : 1) &&
+                                bill.RoomAndBoard + bill.Drugs + bill.Others + bill.OperatingRoom != 0;
+            const auto held = [billed](const QString& record) {
+                return billed ? record : record.left(record.indexOf(QLatin1String(" rows ")));
+            };
+            // The doctors' fees are the case rates' fee part spread afresh over their actual fees.
+            const auto expectFreshFees = [&](const char* when) {
                 const db::Recordset d = demo.db().query(
                     "SELECT ifnull(ActualPF, 0), ifnull(MedicarePF, 0) FROM Medicare.tbMedDoctors WHERE IDNum = ? "
                     "AND trim(ifnull(DocCode, '')) <> '' ORDER BY rowid",
@@ -310,10 +297,32 @@ TEST(DemoCaseRateClaims, EachOpenedSavedChangedAndTakenBackKeepsItsCaseRatesWhol
                 const std::vector<double> fresh =
                     computation::caseRateDoctorFees(actual, *computation::store::caseRateFeePart(ids, times));
                 for (std::size_t k = 0; k < fees.size(); ++k)
-                    EXPECT_NEAR(fees[k], fresh[k], 0.005) << "doctor " << k + 1 << " taken back";
+                    EXPECT_NEAR(fees[k], fresh[k], 0.005) << "doctor " << k + 1 << " " << when;
+            };
+            expectFreshFees("as the demo stored them");
+            const QString before = held(caseRateRecord(demo.db(), idNum));
+            const QString beforeWithoutFees = caseRateRecord(demo.db(), idNum, false);
+            for (bool change : {false, true}) {
+                const QString refused =
+                    outPatient ? openChangeAndSave<computation::frmMedComputationOPACR>(idNum, change)
+                               : openChangeAndSave<computation::frmMedComputationACR>(idNum, change);
+                // An endorsed account is closed to adjustments: its save is refused and stores nothing.
+                if (!refused.contains(computation::endorsedMessage())) {
+                    EXPECT_EQ(refused.toStdString(), std::string()) << (change ? "changed and taken back" : "untouched");
+                }
+                if (!change) {
+                    EXPECT_EQ(held(caseRateRecord(demo.db(), idNum)).toStdString(), before.toStdString()) << "untouched";
+                    continue;
+                }
+                // Taken back, the doctors' fees are the case rates' fee part spread afresh.
+                EXPECT_EQ(held(caseRateRecord(demo.db(), idNum, false)).toStdString(), held(beforeWithoutFees).toStdString())
+                    << "changed and taken back";
+                expectFreshFees("taken back");
             }
         }
         EXPECT_GT(outPatients, 0);
         EXPECT_GT(seconds, 0);
     }
 }
+
+}  // namespace case_rate_sweep
