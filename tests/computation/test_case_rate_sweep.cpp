@@ -283,7 +283,8 @@ TEST(DemoCaseRateClaims, EachOpenedSavedChangedAndTakenBackKeepsItsCaseRatesWhol
             const auto held = [billed](const QString& record) {
                 return billed ? record : record.left(record.indexOf(QLatin1String(" rows ")));
             };
-            // The doctors' fees are the case rates' fee part spread afresh over their actual fees.
+            // The doctors' fees as a fresh pick gives them: the case rates' fee part spread over
+            // their actual fees.
             const auto expectFreshFees = [&](const char* when) {
                 const db::Recordset d = demo.db().query(
                     "SELECT ifnull(ActualPF, 0), ifnull(MedicarePF, 0) FROM Medicare.tbMedDoctors WHERE IDNum = ? "
@@ -299,7 +300,8 @@ TEST(DemoCaseRateClaims, EachOpenedSavedChangedAndTakenBackKeepsItsCaseRatesWhol
                 for (std::size_t k = 0; k < fees.size(); ++k)
                     EXPECT_NEAR(fees[k], fresh[k], 0.005) << "doctor " << k + 1 << " " << when;
             };
-            expectFreshFees("as the demo stored them");
+            // Stored, they may ask less than that (a clerk's lower fee, a hemodialysis session's
+            // share), within the fee part as held above; the untouched save keeps them.
             const QString before = held(caseRateRecord(demo.db(), idNum));
             const QString beforeWithoutFees = caseRateRecord(demo.db(), idNum, false);
             for (bool change : {false, true}) {
