@@ -203,6 +203,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // operation class: the
     // ordinary rates do not apply to it.
     virtual bool caseRatesDriveGrid() const { return false; }
+    // The professional-fee part of the case rates now chosen, which the RUV caps never lift a
+    // doctor above; no value where the window has no case rates or none is chosen.
+    virtual std::optional<double> caseRateFeeLimit() const { return std::nullopt; }
     void activationChecks();
     // The days checks of an activation; false when the clerk chose to close the window.
     virtual bool confinementDaysAccepted() = 0;

@@ -220,6 +220,9 @@ class OutPatientComputationFrame : public QDialog,
     // A claim whose case rates drive the grid keeps their share whatever the member type: the
     // ordinary rates do not apply to it.
     virtual bool caseRatesDriveGrid() const { return false; }
+    // The professional-fee part of the case rates now chosen, which the RUV caps never lift a
+    // doctor above; no value where the window has no case rates or none is chosen.
+    virtual std::optional<double> caseRateFeeLimit() const { return std::nullopt; }
     void DistributeAllocatedTotal();
     void ZeroInsurerShare();
     void LoadClaimAmounts(const QString& idNum);

@@ -37,6 +37,7 @@
 
 using namespace computation;
 using computation_test::ComputationFixture;
+using computation_test::closeQuietly;
 using testing_support::ScriptedResponder;
 
 namespace {

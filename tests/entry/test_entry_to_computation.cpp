@@ -335,8 +335,8 @@ TEST_F(EnteredThenComputed, AComputedClaimsInputsAreRefusedInTheEntryAndNamedInT
 
 // A case-rate computation worked its doctors' Medicare fees out from its case rates' fee part: a
 // fee changed in any entry window is refused before anything is stored, named with its computed
-// value, and the same save with the computed fee goes through. A claim computed without a case rate
-// keeps the fee the entry stores, as before.
+// value, as is the doctor taken off, and the same save with the computed fee goes through. A claim
+// computed without a case rate keeps the fee the entry stores, as before.
 TEST_F(EnteredThenComputed, ADoctorsComputedCaseRateFeeIsRefusedInEveryEntryWindow) {
     const struct {
         const char* name;
@@ -383,6 +383,14 @@ TEST_F(EnteredThenComputed, ADoctorsComputedCaseRateFeeIsRefusedInEveryEntryWind
             if (QString(caseRate) == "12") {
                 responder_.expectMessage(
                     "the Medicare fee of doctor D1 (6,000.00 in place of the computed 1,500.00)");
+                w->cmdSave_Click();
+                EXPECT_FALSE(w->blnEntrySaved);
+                EXPECT_EQ(storedClaim(db()), before);
+                EXPECT_TRUE(responder_.allAnswered());
+                // Nor may the computed doctor be taken off by clearing his code.
+                w->geDoctors->setTextMatrix(row, 4, "1500.00");
+                w->geDoctors->setTextMatrix(row, 1, "");
+                responder_.expectMessage("doctor D1 (taken off, in place of the computed Medicare fee 1,500.00)");
                 w->cmdSave_Click();
                 EXPECT_FALSE(w->blnEntrySaved);
                 EXPECT_EQ(storedClaim(db()), before);

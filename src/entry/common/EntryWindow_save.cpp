@@ -194,6 +194,7 @@ QString EntryWindow::computedInputsRefusal() const {
     for (int r = 1; r <= 4; ++r) hospitalClaim[r - 1] = currency(amountOf(geCharges->TextMatrix(r, 2)));
     in.hospitalClaim = hospitalClaim;
     in.doctorFees = helpers::insurerFeesOf(*geDoctors);
+    for (const QString& code : doctorsNotShown + storedDoctorsOutsideGrid()) in.doctorsKeptAsStored << code.trimmed();
     return hospital::computedInputsRefusal(shared::app().db(), IdNum(), in);
 }
 
