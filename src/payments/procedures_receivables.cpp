@@ -18,9 +18,9 @@ namespace payments {
 namespace {
 
 // Each report's statement. Bound: ?1 and ?2 the period's first and last day, ?3 the member-type
-// code, ?4 a doctor (empty: every doctor), ?5 the patient type. {claims} are the period's claims
-// of the member type as H, with their discharge S.Discharged; {claimC} and {paidC} a claim's
-// hospital claim and payments in whole centavos.
+// code (empty or "0": every type), ?4 a doctor (empty: every doctor), ?5 the patient type.
+// {claims} are the period's claims of the member type as H, with their discharge S.Discharged; {claimC} and
+// {paidC} a claim's hospital claim and payments in whole centavos.
 struct ReceivableReport {
     const char* procedure;
     const char* sql;
@@ -113,28 +113,29 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
             "SELECT substr(P.DatePaid, 1, 10) AS Day, 'OR ' || P.ORNumber AS Entry, 'Claim ' || P.IDNum AS "
             "Reference, 0 AS Debit, %1 AS Amount "
             "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
-            "WHERE P.DatePaid >= ?1 AND P.DatePaid < date(?2, '+1 day') AND trim(ifnull(H.MemberType, '1')) "
-            "= ?3 "
+            "WHERE P.DatePaid >= ?1 AND P.DatePaid < date(?2, '+1 day') AND {ofType} "
             "UNION ALL "
             "SELECT substr(D.Paid, 1, 10), 'PF ' || D.DocCode, 'Claim ' || D.IDNum, 0, "
             "CAST(round(ifnull(D.Payment, 0) * 100) AS INTEGER) "
             "FROM (SELECT D.*, coalesce(nullif(trim(D.DatePaid), ''), (SELECT min(Q.DatePaid) FROM "
             "Medicare.tbMedPayment Q WHERE Q.ORNumber = D.OrNumber)) AS Paid FROM Medicare.tbMedDoctors D) D "
             "JOIN Medicare.tbMedPatient H ON H.IDNum = D.IDNum "
-            "WHERE D.Paid >= ?1 AND D.Paid < date(?2, '+1 day') AND trim(ifnull(H.MemberType, '1')) "
-            "= ?3 AND ifnull(D.Payment, 0) <> 0 AND %2")
+            "WHERE D.Paid >= ?1 AND D.Paid < date(?2, '+1 day') AND {ofType} AND ifnull(D.Payment, 0) <> 0 "
+            "AND %2")
             .arg(db::paymentCreditCentavosSql(QStringLiteral("P")),
                  db::claimHoldsDoctorsFeesSql(QStringLiteral("H")));
+    // The claims of the member type; every type's when none is given (or "0"), as "View All Member
+    // Type" asks.
+    const QString ofType = QStringLiteral("(?3 IN ('', '0') OR trim(ifnull(H.MemberType, '1')) = ?3)");
     const QString claims =
-        QStringLiteral(
-            "(%1) S JOIN Medicare.tbMedPatient H ON H.IDNum = S.IDNum AND trim(ifnull(H.MemberType, "
-            "'1')) = ?3")
+        QStringLiteral("(%1) S JOIN Medicare.tbMedPatient H ON H.IDNum = S.IDNum AND {ofType}")
             .arg(shared::claimsDischargedSql(QStringLiteral("%1 >= ?1 AND %1 < date(?2, '+1 day')")));
     sql.replace(QLatin1String("{claims}"), claims)
+        .replace(QLatin1String("{payments}"), payments)
+        .replace(QLatin1String("{ofType}"), ofType)
         .replace(QLatin1String("{patient}"), shared::claimPatientNameSql())
         .replace(QLatin1String("{claimC}"), claimAmountCentavosSql())
         .replace(QLatin1String("{paidC}"), QStringLiteral("ifnull(%1, 0)").arg(claimPaidCentavosSql()))
-        .replace(QLatin1String("{payments}"), payments)
         .replace(QLatin1String("{doctorsOwed}"), db::hospitalOwedDoctorsFeesSql(QStringLiteral("H")));
     db::Params values{start, end, db::trimmedTextArg(args, 2)};
     if (sql.contains(QLatin1String("?4"))) values.emplace_back(db::trimmedTextArg(args, 3));
