@@ -155,12 +155,24 @@ TEST_F(FollowupReports, AReturnedClaimLeavesTheUnreceivedListOnceItsRefilingIsRe
          false},
         {"second refiling received", "UPDATE Medicare.tbMedPatient SET PHICRefiledReceived = '2014-03-31'",
          false, false},
+        // A return whose date is not on file (saved with a blank date): the refiling on file answers
+        // it, so the claim is received, never neither received nor unreceived.
+        {"return date blank", "UPDATE Medicare.tbMedPatient SET RTHDate = NULL", false, false},
+        {"return date blank, refiling not received",
+         "UPDATE Medicare.tbMedPatient SET PHICRefiledReceived = NULL", true, false},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
         db().execute(QString::fromLatin1(s.sql) + " WHERE IDNum = '2002B'");
         EXPECT_EQ(listed(), s.listed);
         EXPECT_EQ(awaitsRefiling(), s.awaits);
+        // Received or not, never unknown: a NULL reading drops the claim from every list.
+        EXPECT_FALSE(db().query(QStringLiteral("SELECT %1 IS NULL OR %2 IS NULL FROM Medicare.tbMedPatient H "
+                                               "WHERE H.IDNum = '2002B'")
+                                    .arg(db::claimReceivedSql(QStringLiteral("H")),
+                                         db::claimAwaitsRefilingSql(QStringLiteral("H"))))
+                         .at(0, 0)
+                         .toInt());
         // The claims register counts it received by the same reading.
         const db::Recordset summary =
             db().call("Medicare..MedicRep_ClaimsRegisterSummary", {"03/2014", "03/2014", ""});

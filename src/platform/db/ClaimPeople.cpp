@@ -129,7 +129,7 @@ QString paymentFiguresViewSql() {
 QString claimReceivedSql(const QString& h) {
     return QStringLiteral(
                "(CASE WHEN ifnull(%1.TagRefiled, 0) = 1 THEN %1.PHICRefiledReceived IS NOT NULL AND "
-               "(%1.RefiledDate IS NULL OR date(%1.PHICRefiledReceived) >= date(%1.RefiledDate)) AND NOT %2 "
+               "ifnull(date(%1.PHICRefiledReceived) >= date(%1.RefiledDate), 1) AND NOT %2 "
                "ELSE %1.PHICReceived IS NOT NULL AND ifnull(%1.isTagRTH, 0) = 0 END)")
         .arg(h, claimAwaitsRefilingSql(h));
 }
@@ -137,7 +137,7 @@ QString claimReceivedSql(const QString& h) {
 QString claimAwaitsRefilingSql(const QString& h) {
     return QStringLiteral(
                "(ifnull(%1.isTagRTH, 0) = 1 AND (ifnull(%1.TagRefiled, 0) = 0 OR %1.RefiledDate IS NULL OR "
-               "date(%1.RefiledDate) < date(%1.RTHDate)))")
+               "ifnull(date(%1.RefiledDate) < date(%1.RTHDate), 0)))")
         .arg(h);
 }
 

@@ -127,6 +127,7 @@ QString claimReceivedSql(const QString& header);
 // aliased `header`: it is tagged returned (isTagRTH) and was not refiled since its latest return
 // (no refiling, or one dated before the day of the return). A claim returned again after its
 // refiling was received waits again, and may be refiled again.
+// A return whose date is not on file is answered by the refiling on file.
 QString claimAwaitsRefilingSql(const QString& header);
 
 // The insurer payments posted under the receipts, for the lists of a receipt's postings: the
