@@ -287,9 +287,9 @@ db::Recordset Medic_GetClaimsTransmitted(db::Connection& c, const db::Params& ar
         QStringLiteral("SELECT ") + (kind == 5 ? QStringLiteral("'' AS Mark, ") : QString()) + names;
     if (kind == 5)
         sql += QStringLiteral(
-            ", ifnull(strftime('%m/%d/%Y', CASE WHEN A.TagRefiled = 1 THEN A.PHICRefiledReceived ELSE "
-            "A.PHICReceived END), '') AS [PHIC Received], CASE WHEN ifnull(CASE WHEN A.TagRefiled = 1 "
-            "THEN A.PHICRefiledReceived ELSE A.PHICReceived END, '') = '' THEN '0' ELSE '1' END AS Received");
+            ", ifnull(strftime('%m/%d/%Y', %1), '') AS [PHIC Received], CASE WHEN ifnull(%1, '') = '' THEN "
+            "'0' ELSE '1' END AS Received")
+                   .arg(db::claimFilingReceiptSql(QStringLiteral("A")));
     sql += QStringLiteral(
         " FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = A.HospNum LEFT "
         "JOIN Patient_Data.tbPatient VI ON VI.IDNum = A.IDNum LEFT JOIN Patient_Data.tbOutPatient VO ON "

@@ -123,6 +123,10 @@ QString paymentCashCentavosSql(const QString& row);
 // since; any other once its receipt (PHICReceived) is recorded and it was not returned to the
 // hospital since (isTagRTH).
 QString claimReceivedSql(const QString& header);
+// The date the insurer received the claim's latest filing, as SQL over the claim header aliased
+// `header`: the refiled receipt of a refiled claim unless it is dated before the refiling (the
+// receipt of an earlier refiling), else the first receipt; NULL when none is on file.
+QString claimFilingReceiptSql(const QString& header);
 // Whether a claim the insurer returned waits to be filed again, as SQL over the claim header
 // aliased `header`: it is tagged returned (isTagRTH) and was not refiled since its latest return
 // (no refiling, or one dated before the day of the return). A claim returned again after its
