@@ -42,7 +42,11 @@ QString deniedClaimsSql(const QString& kind, db::Params& params, const QDate& to
     // Unpaid and underpaid are the statuses the one rule gives a claim by its one amount and paid
     // figure: a case-rate claim whose doctors were paid and whose hospital share was not is
     // underpaid (without a break down), never unpaid with payments.
-    QString paymentTest = QStringLiteral("1");
+    // An unpaid claim was paid nothing: the claims with payments that add up to something are left
+    // out before their figures are worked out (a case-rate claim whose doctors alone were paid is
+    // left out by its status below).
+    QString paymentTest = QStringLiteral("(NOT EXISTS (SELECT 1 %1) OR %2 = 0)")
+                              .arg(payments(QStringLiteral("H")), db::paidCentavosSql(QStringLiteral("H")));
     if (!unpaid) {
         if (kind != QLatin1String("2") && kind != QLatin1String("0")) {
             paymentTest = QStringLiteral("0");
@@ -59,8 +63,10 @@ QString deniedClaimsSql(const QString& kind, db::Params& params, const QDate& to
                                                      : split + QStringLiteral(" = 0");
         }
     }
+    // A claim without a payment row split nothing (most unpaid claims): no sum is worked out for it.
     const auto category = [&](const char* column) {
-        return QStringLiteral("(SELECT printf('%.2f', ifnull(%1, 0) / 100.0) %2)")
+        return QStringLiteral("CASE WHEN EXISTS (SELECT 1 %2) THEN (SELECT printf('%.2f', ifnull(%1, 0) / 100.0) "
+                              "%2) ELSE '0.00' END")
             .arg(shared::centavoSumSql(QStringLiteral("ifnull(S.%1, 0)").arg(QLatin1String(column))),
                  payments(QStringLiteral("X")));
     };
