@@ -103,6 +103,8 @@ SELECT M.CMNumber, M.CMDate, M.IdNum AS IDNum, ifnull(L.PatientName, '') AS Pati
 // withheld and what is still due. A doctor's fee counts on both sides or on neither. The
 // deduction is the hospital's part only where it is on the hospital's bill (a claim the hospital
 // files, not a direct filer's): a claim the member files, or a direct filer's, deducts nothing.
+// The hospital's part (HospitalPart) and the doctors' add up to the whole claimed on every row,
+// and what was paid net, the tax and the balance add up to it too.
 db::Recordset MedicRep_DeductionsAndPayments(db::Connection& c, const db::Params& args) {
     return claimsQuery(c,
                        QStringLiteral(R"(,
@@ -116,7 +118,8 @@ Shares AS (
     FROM Claims L
    WHERE L.DcrDate >= ?1 AND L.DcrDate < ?2
      AND EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE A.IDNum = L.IDNum))
-SELECT IDNum, PatientName, DcrDate, Category, CASE WHEN OnBill THEN Hospital ELSE 0 END / 100.0 AS Deduction,
+SELECT IDNum, PatientName, DcrDate, Category, Hospital / 100.0 AS HospitalPart,
+       CASE WHEN OnBill THEN Hospital ELSE 0 END / 100.0 AS Deduction,
        (Claimed - Hospital) / 100.0 AS PF,
        Claimed / 100.0 AS Claimed, (Credited - Tax) / 100.0 AS Paid, Tax / 100.0 AS Tax,
        (Claimed - Credited) / 100.0 AS Balance

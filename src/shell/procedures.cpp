@@ -319,13 +319,13 @@ QString attentionListColumns(const QString& days) {
              db::claimAmountCentavosSql(QStringLiteral("c")));
 }
 
-// Claims the insurer returned to the hospital that have not been filed again, with the days since
-// their return.
+// Claims the insurer returned to the hospital that have not been filed again since their latest
+// return (db::claimAwaitsRefilingSql), with the days since that return.
 db::Recordset Medic_CheckRTHClaims(db::Connection& c, const db::Params&) {
     return c.query(attentionListColumns(QStringLiteral("CAST(julianday(date(getdate())) - "
                                                        "julianday(date(c.RTHDate)) AS INTEGER)")) +
-                       QStringLiteral("FROM Medicare.tbMedPatient c WHERE ifnull(c.isTagRTH, 0) = 1 AND "
-                                      "c.RefiledDate IS NULL ORDER BY c.RTHDate, c.IDNum"),
+                       QStringLiteral("FROM Medicare.tbMedPatient c WHERE %1 ORDER BY c.RTHDate, c.IDNum")
+                           .arg(db::claimAwaitsRefilingSql(QStringLiteral("c"))),
                    {}, QStringLiteral("Medic_CheckRTHClaims"));
 }
 

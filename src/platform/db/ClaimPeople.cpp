@@ -126,10 +126,24 @@ QString paymentFiguresViewSql() {
         .arg(paymentCreditCentavosSql(QStringLiteral("PF")), paymentCashCentavosSql(QStringLiteral("PF")));
 }
 
+QString claimFilingReceiptSql(const QString& h) {
+    return QStringLiteral(
+               "(CASE WHEN ifnull(%1.TagRefiled, 0) = 1 THEN CASE WHEN ifnull(date(%1.PHICRefiledReceived) >= "
+               "date(%1.RefiledDate), 1) THEN %1.PHICRefiledReceived END ELSE %1.PHICReceived END)")
+        .arg(h);
+}
+
 QString claimReceivedSql(const QString& h) {
     return QStringLiteral(
-               "(CASE WHEN ifnull(%1.TagRefiled, 0) = 1 THEN %1.PHICRefiledReceived IS NOT NULL "
-               "ELSE %1.PHICReceived IS NOT NULL AND ifnull(%1.isTagRTH, 0) = 0 END)")
+               "(%2 IS NOT NULL AND CASE WHEN ifnull(%1.TagRefiled, 0) = 1 THEN NOT %3 "
+               "ELSE ifnull(%1.isTagRTH, 0) = 0 END)")
+        .arg(h, claimFilingReceiptSql(h), claimAwaitsRefilingSql(h));
+}
+
+QString claimAwaitsRefilingSql(const QString& h) {
+    return QStringLiteral(
+               "(ifnull(%1.isTagRTH, 0) = 1 AND (ifnull(%1.TagRefiled, 0) = 0 OR %1.RefiledDate IS NULL OR "
+               "ifnull(date(%1.RefiledDate) < date(%1.RTHDate), 0)))")
         .arg(h);
 }
 

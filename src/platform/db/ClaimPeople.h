@@ -118,10 +118,21 @@ QString paymentCreditCentavosSql(const QString& row);
 QString paymentCashCentavosSql(const QString& row);
 
 // Whether the insurer holds a transmitted claim as received, as SQL over the claim header aliased
-// `header`: a refiled claim (TagRefiled 1) once its refiled receipt (PHICRefiledReceived) is
-// recorded; any other once its receipt (PHICReceived) is recorded and it was not returned to the
+// `header`: a refiled claim (TagRefiled 1) once the receipt of its latest refiling
+// (PHICRefiledReceived, not dated before RefiledDate) is recorded and it was not returned again
+// since; any other once its receipt (PHICReceived) is recorded and it was not returned to the
 // hospital since (isTagRTH).
 QString claimReceivedSql(const QString& header);
+// The date the insurer received the claim's latest filing, as SQL over the claim header aliased
+// `header`: the refiled receipt of a refiled claim unless it is dated before the refiling (the
+// receipt of an earlier refiling), else the first receipt; NULL when none is on file.
+QString claimFilingReceiptSql(const QString& header);
+// Whether a claim the insurer returned waits to be filed again, as SQL over the claim header
+// aliased `header`: it is tagged returned (isTagRTH) and was not refiled since its latest return
+// (no refiling, or one dated before the day of the return). A claim returned again after its
+// refiling was received waits again, and may be refiled again.
+// A return whose date is not on file is answered by the refiling on file.
+QString claimAwaitsRefilingSql(const QString& header);
 
 // The insurer payments posted under the receipts, for the lists of a receipt's postings: the
 // payments of the claims of one member type (`memberType`, the SQL of the member-type code as
