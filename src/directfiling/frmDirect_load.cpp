@@ -205,7 +205,9 @@ void frmDirect::loadStoredClaim() {
     const QDateTime discharge = entry::readDateTime(claim.DischargeDate);
     notDischarged_ = claim.DischargeDate.startsWith(QLatin1String("01/01/1900")) || !discharge.isValid();
     if (notDischarged_) {
+        // Shown at the admission, not at what the claim shown before left in the pickers.
         dtpDcr->setDate(claim.AdmissionDate.date());
+        dpDcrTime->setTime(claim.AdmissionDate.time());
     } else {
         dtpDcr->setDate(discharge.date());
         dpDcrTime->setTime(discharge.time());

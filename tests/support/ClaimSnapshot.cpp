@@ -18,8 +18,9 @@ QString exactText(const db::Value& v) {
     if (v.isNull()) return QStringLiteral("NULL");
     if (v.isReal()) return QString::number(v.toDouble(), 'g', 17);
     if (v.isBlob())
-        return QStringLiteral("<blob %1>").arg(QString::fromLatin1(
-                   QCryptographicHash::hash(v.toBlob(), QCryptographicHash::Sha1).toHex().left(12)));
+        return QStringLiteral("<blob %1>")
+            .arg(QString::fromLatin1(
+                QCryptographicHash::hash(v.toBlob(), QCryptographicHash::Sha1).toHex().left(12)));
     return v.debugText();
 }
 
@@ -32,10 +33,11 @@ ClaimSnapshots::ClaimSnapshots(db::Connection& c) : db_(c) {
         if (schema == QLatin1String("temp")) continue;
         // The first database is attached as "main" and named by the connection as Medicare.
         const QString shown = schema == QLatin1String("main") ? QStringLiteral("Medicare") : schema;
-        const db::Recordset tables = c.query(
-            QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
-                           "ORDER BY name")
-                .arg(quoted(schema)));
+        const db::Recordset tables =
+            c.query(QStringLiteral(
+                        "SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
+                        "ORDER BY name")
+                        .arg(quoted(schema)));
         for (int t = 0; t < tables.recordCount(); ++t) {
             const QString table = tables.at(t, 0).toText();
             const db::Recordset columns =
@@ -59,7 +61,9 @@ ClaimSnapshots::ClaimSnapshots(db::Connection& c) : db_(c) {
     }
 }
 
-void ClaimSnapshots::ignore(const QString& column, const QString& reason) { ignored_[column.toLower()] = reason; }
+void ClaimSnapshots::ignore(const QString& column, const QString& reason) {
+    ignored_[column.toLower()] = reason;
+}
 
 QStringList ClaimSnapshots::ignored() const {
     QStringList lines;
@@ -71,8 +75,8 @@ bool ClaimSnapshots::isIgnored(const QString& table, const QString& column) cons
     const QString t = table.toLower();
     const QString bare = t.section(QLatin1Char('.'), 1);
     const QString c = column.toLower();
-    for (const QString& name : {t + '.' + c, bare + '.' + c, QStringLiteral("*.") + c, t + QStringLiteral(".*"),
-                                bare + QStringLiteral(".*")})
+    for (const QString& name : {t + '.' + c, bare + '.' + c, QStringLiteral("*.") + c,
+                                t + QStringLiteral(".*"), bare + QStringLiteral(".*")})
         if (ignored_.count(name)) return true;
     return false;
 }
@@ -82,10 +86,11 @@ ClaimSnapshot ClaimSnapshots::take(const QString& idNum) const {
     snapshot.idNum = idNum;
     std::array<db::Value, 3> keys = {db::Value(idNum), db::Value(), db::Value()};
     const db::Recordset claim = db_.query(
-        QStringLiteral("SELECT coalesce((SELECT nullif(HospNum, '') FROM Patient_Data.tbPatient WHERE IDNum = ?1), "
-                       "(SELECT nullif(HospNum, '') FROM Patient_Data.tbOutPatient WHERE IDNum = ?1), "
-                       "(SELECT nullif(HospNum, '') FROM Medicare.tbMedPatient WHERE IDNum = ?1)), "
-                       "(SELECT nullif(MemberNumber, '') FROM Medicare.tbMedPatient WHERE IDNum = ?1)"),
+        QStringLiteral(
+            "SELECT coalesce((SELECT nullif(HospNum, '') FROM Patient_Data.tbPatient WHERE IDNum = ?1), "
+            "(SELECT nullif(HospNum, '') FROM Patient_Data.tbOutPatient WHERE IDNum = ?1), "
+            "(SELECT nullif(HospNum, '') FROM Medicare.tbMedPatient WHERE IDNum = ?1)), "
+            "(SELECT nullif(MemberNumber, '') FROM Medicare.tbMedPatient WHERE IDNum = ?1)"),
         {idNum});
     if (!claim.isEmpty()) {
         keys[1] = claim.at(0, 0);  // NULL where none: matches no row

@@ -10,9 +10,9 @@
 namespace testing_support {
 
 // What one claim has stored: every row, in every table of every attached hospital database, whose
-// IDNum is the claim's, whose HospNum is its patient's or whose MemberNumber is its member's. Values are kept as exact text (NULL apart
-// from empty text, numbers to the last digit), so a snapshot taken before a save and one taken after
-// tell whether anything stored changed.
+// IDNum is the claim's, whose HospNum is its patient's or whose MemberNumber is its member's. Values are kept
+// as exact text (NULL apart from empty text, numbers to the last digit), so a snapshot taken before a save
+// and one taken after tell whether anything stored changed.
 struct ClaimSnapshot {
     struct Table {
         QStringList columns;
@@ -50,9 +50,9 @@ class ClaimSnapshots {
 
   private:
     struct Source {
-        QString name;       // "Medicare.tbMedActual"
-        QString sql;        // its rows of a claim, one bound value per key column it has
-        QList<int> keys;    // which of the claim's keys (IDNum, HospNum, MemberNumber) it binds
+        QString name;     // "Medicare.tbMedActual"
+        QString sql;      // its rows of a claim, one bound value per key column it has
+        QList<int> keys;  // which of the claim's keys (IDNum, HospNum, MemberNumber) it binds
     };
     bool isIgnored(const QString& table, const QString& column) const;
 
