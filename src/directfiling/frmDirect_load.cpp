@@ -56,6 +56,8 @@ QString feeText(double v) { return entry::helpers::plain(v); }
 }  // namespace
 
 void frmDirect::layoutGrids() {
+    // Each opening starts from empty grids: nothing of the claim shown before stays in a row.
+    for (ui::EntryGrid* g : {geDx, geCharges, geDoctors}) g->Clear();
     geDx->setCols(3);
     geDx->setRows(6);
     geDx->setFixedRows(1);

@@ -99,6 +99,10 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s) {
     s.ignore("tbMedPatient.DateSaved", "when the claim was saved");
     s.ignore("tbMedFooterRemarks.UpdateDate", "when the footer was saved");
     s.ignore("tbMedPaymentAudit.*", "the log of who changed a claim's payments and refund");
+    s.ignore("tbMedChargesWork.*", "the window's work table of the claim's charges, made again at each opening");
+    s.letNoneBeFilled(
+        "the demo maker leaves columns none (NULL) where the window's save stores its empty text, zero or "
+        "shown default; to be stored by the demo as the save stores them");
 }
 
 enum class Window { OldEntry, Entry, CaseRateEntry, Direct };

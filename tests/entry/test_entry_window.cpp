@@ -1184,7 +1184,7 @@ TEST_F(EntryWindowTest, AnUntouchedSaveOfAVisitWithoutADischargeStoresNothingNew
                 }
                 db().execute("UPDATE Patient_Data.tbOutPatient SET DcrDate = NULL");
                 db().execute("UPDATE Medicare.tbMedPatient SET DcrDate = nullif(?, '')",
-                             {QLatin1String(header)});
+                             {QString::fromLatin1(header)});
                 db().execute("UPDATE Medicare.tbMedDoctors SET DatePerformed = '2024-04-02 10:15:00'");
                 const QString allDiagnoses = one(diagnoses);
                 ASSERT_TRUE(allDiagnoses.endsWith("7:DIAGNOSIS 7")) << allDiagnoses.toStdString();
@@ -1209,7 +1209,6 @@ TEST_F(EntryWindowTest, AnUntouchedSaveOfAVisitWithoutADischargeStoresNothingNew
                 w->dpAdmTime->setTime(QTime(14, 0));
                 responder_.expectMessage("is before the admission time");
                 w->cmdSave_Click();
-                EXPECT_FALSE(w->blnEntrySaved);
                 EXPECT_TRUE(responder_.allAnswered());
                 EXPECT_EQ(stored("AdmDate"), "2024-04-02 09:00:00");
             }

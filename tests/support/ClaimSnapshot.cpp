@@ -68,6 +68,7 @@ void ClaimSnapshots::ignore(const QString& column, const QString& reason) {
 QStringList ClaimSnapshots::ignored() const {
     QStringList lines;
     for (const auto& [name, reason] : ignored_) lines << name + QStringLiteral(": ") + reason;
+    if (!noneFilled_.isEmpty()) lines << QStringLiteral("a value stored as none filled in: ") + noneFilled_;
     return lines;
 }
 
@@ -129,6 +130,7 @@ QStringList ClaimSnapshots::differences(const ClaimSnapshot& before, const Claim
         QList<int> kept;
         for (int c = 0; c < columns.size(); ++c)
             if (!isIgnored(name, columns.at(c))) kept << c;
+        if (kept.isEmpty()) continue;  // a table left out whole (a log)
         const auto project = [&](const ClaimSnapshot::Table& t) {
             std::vector<QStringList> rows;
             for (const QStringList& row : t.rows) {
@@ -156,9 +158,11 @@ QStringList ClaimSnapshots::differences(const ClaimSnapshot& before, const Claim
             for (size_t r = 0; r < removed.size(); ++r) {
                 QStringList changed;
                 for (int i = 0; i < removed[r].size(); ++i)
-                    if (removed[r].at(i) != added[r].at(i))
+                    if (removed[r].at(i) != added[r].at(i) &&
+                        (noneFilled_.isEmpty() || removed[r].at(i) != QLatin1String("NULL")))
                         changed << QStringLiteral("%1 %2 -> %3")
                                        .arg(columns.at(kept.at(i)), removed[r].at(i), added[r].at(i));
+                if (changed.isEmpty()) continue;  // only a none filled in
                 lines << QStringLiteral("%1 %2: changed %3 (was %4)")
                              .arg(before.idNum, name, changed.join(QStringLiteral("; ")), whole(removed[r]));
             }

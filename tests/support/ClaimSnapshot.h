@@ -38,6 +38,9 @@ class ClaimSnapshots {
     // reader sees what was let through). The name is "table.column" (any database), "db.table.column",
     // "*.column" (that column in every table) or "table.*" (the whole table: a log's lines).
     void ignore(const QString& column, const QString& reason);
+    // Lets a value stored as none (NULL) be filled in (a row that changed only so is no difference),
+    // with why. A value stored is still never lost or changed.
+    void letNoneBeFilled(const QString& reason) { noneFilled_ = reason; }
     // What was left out and why, one line each.
     QStringList ignored() const;
 
@@ -59,6 +62,7 @@ class ClaimSnapshots {
     db::Connection& db_;
     std::vector<Source> sources_;
     std::map<QString, QString> ignored_;  // lower-cased name -> reason
+    QString noneFilled_;                  // why a NULL may be filled in; empty: it may not
 };
 
 }  // namespace testing_support

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimeEdit>
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -78,6 +79,8 @@ void EntryWindow::Form_Load() {
 
     layoutDiagnosisGrid();
     layoutChargesGrid();
+    // The grid starts empty: no doctor of the claim shown before stays in a row this one leaves free.
+    geDoctors->Clear();
     DoctorsGrid_Init();
 
     cmbType->clear();
@@ -293,10 +296,13 @@ void EntryWindow::showDischarge(const QDateTime& discharge) {
     dpDcrTime->setTime(discharge.time());
 }
 
-// A patient still confined: today's date, and the time of day now in the time picker.
+// A patient still confined: today's date, and the time of day now in the time picker; never
+// before the admission (one entered ahead of its hour starts at it).
 void EntryWindow::showDischargeToday() {
-    dtpDcr->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
-    dpDcrTime->setTime(QTime::currentTime());
+    const QDateTime now =
+        std::max(QDateTime::currentDateTime(), QDateTime(dtpAdm->date(), dpAdmTime->time()));
+    dtpDcr->setDateTime(QDateTime(now.date(), QTime(0, 0)));
+    dpDcrTime->setTime(now.time());
 }
 
 void EntryWindow::setDaysFromPickers() {
@@ -310,6 +316,7 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
     txtPatInfo[1]->setText(claim.HospNum);
     if (!outPatient) {
         dtpAdm->setDate(claim.AdmissionDate.date());
+        dpAdmTime->setTime(claim.AdmissionDate.time());
         const QString hospital = shared::LoadDischargeDate(id);
         switch (storedDischargeStart(hospital, claim.DischargeDate, claim.AdmissionDate,
                                      profile_.storedDischargeSites.contains(shared::siteCode()))) {
