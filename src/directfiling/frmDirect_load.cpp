@@ -227,7 +227,7 @@ void frmDirect::loadStoredClaim() {
     showComputedChoices();
     txtPatInfo[7]->setText(claim.Age);
 
-    if (!claim.Member.MemberNumber.isEmpty() && claim.Member.Find(claim.Member.MemberNumber))
+    if (!claim.Member.MemberNumber.isEmpty() && entry::findStoredClaimMember(claim.Member))
         fillMemberFromRecord();
     else
         entry::clearMemberBoxes(memberBoxes());

@@ -1217,4 +1217,27 @@ TEST_F(EntryWindowTest, AnUntouchedSaveOfAVisitWithoutADischargeStoresNothingNew
     }
 }
 
+// A claim filed with an employer the member's file no longer names (or names none) opens with
+// the claim's own employer, and its untouched save keeps it, in every generation.
+TEST_F(EntryWindowTest, AnUntouchedSaveKeepsTheEmployerTheClaimWasFiledWith) {
+    const auto employer = [this] {
+        return one("SELECT EmployerNum FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
+    };
+    for (const auto& openClaim : everyGeneration()) {
+        db().execute("DELETE FROM Medicare.tbMedPatient");
+        savedWithOneDoctor(openClaim);
+        ASSERT_EQ(employer(), "E-9");
+        for (const char* onFile : {"", "E-10"}) {
+            SCOPED_TRACE(onFile);
+            db().execute("UPDATE Medicare.tbMedMember SET EmployerNum = nullif(?, '')", {QString::fromLatin1(onFile)});
+            auto w = openClaim();
+            EXPECT_EQ(w->txtEmplrNumber->text(), "E-9");
+            w->cmdSave_Click();
+            ASSERT_TRUE(w->blnEntrySaved);
+            EXPECT_EQ(employer(), "E-9");
+        }
+        db().execute("UPDATE Medicare.tbMedMember SET EmployerNum = 'E-9'");
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ClaimSnapshot.h"
 
 #include <QCryptographicHash>
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 
@@ -65,9 +66,32 @@ void ClaimSnapshots::ignore(const QString& column, const QString& reason) {
     ignored_[column.toLower()] = reason;
 }
 
+void ClaimSnapshots::allowChange(const QString& column, const QString& reason, ChangeAllowed allowed) {
+    changes_[column.toLower()] = {reason, std::move(allowed)};
+}
+
+void ClaimSnapshots::allowAddedRow(const QString& table, const QString& reason, RowAllowed allowed) {
+    rows_[table.toLower() + QStringLiteral(".*")] = {reason, std::move(allowed)};
+}
+
+template <class Map>
+const typename Map::mapped_type* ClaimSnapshots::named(const Map& m, const QString& table, const QString& column) {
+    const QString t = table.toLower();
+    const QString bare = t.section(QLatin1Char('.'), 1);
+    const QString c = column.toLower();
+    for (const QString& name : {t + '.' + c, bare + '.' + c, QStringLiteral("*.") + c}) {
+        const auto it = m.find(name);
+        if (it != m.end()) return &it->second;
+    }
+    return nullptr;
+}
+
 QStringList ClaimSnapshots::ignored() const {
     QStringList lines;
     for (const auto& [name, reason] : ignored_) lines << name + QStringLiteral(": ") + reason;
+    for (const auto& [name, allowed] : changes_) lines << name + QStringLiteral(" changed where: ") + allowed.first;
+    for (const auto& [name, allowed] : rows_)
+        lines << name.chopped(2) + QStringLiteral(" row added where the claim had none: ") + allowed.first;
     if (!noneFilled_.isEmpty()) lines << QStringLiteral("a value stored as none filled in: ") + noneFilled_;
     return lines;
 }
@@ -157,11 +181,15 @@ QStringList ClaimSnapshots::differences(const ClaimSnapshot& before, const Claim
             // One row gave way to one: name the columns that changed.
             for (size_t r = 0; r < removed.size(); ++r) {
                 QStringList changed;
-                for (int i = 0; i < removed[r].size(); ++i)
-                    if (removed[r].at(i) != added[r].at(i) &&
-                        (noneFilled_.isEmpty() || removed[r].at(i) != QLatin1String("NULL")))
-                        changed << QStringLiteral("%1 %2 -> %3")
+                for (int i = 0; i < removed[r].size(); ++i) {
+                    if (removed[r].at(i) == added[r].at(i) ||
+                        (!noneFilled_.isEmpty() && removed[r].at(i) == QLatin1String("NULL")))
+                        continue;
+                    const auto* allowed = named(changes_, name, columns.at(kept.at(i)));
+                    if (allowed && allowed->second(before.idNum, removed[r].at(i), added[r].at(i))) continue;
+                    changed << QStringLiteral("%1 %2 -> %3")
                                        .arg(columns.at(kept.at(i)), removed[r].at(i), added[r].at(i));
+                }
                 if (changed.isEmpty()) continue;  // only a none filled in
                 lines << QStringLiteral("%1 %2: changed %3 (was %4)")
                              .arg(before.idNum, name, changed.join(QStringLiteral("; ")), whole(removed[r]));
@@ -170,8 +198,23 @@ QStringList ClaimSnapshots::differences(const ClaimSnapshot& before, const Claim
         }
         for (const QStringList& row : removed)
             lines << QStringLiteral("%1 %2: removed %3").arg(before.idNum, name, whole(row));
-        for (const QStringList& row : added)
+        // Whether the claim had a row of the table: one of its own number, or any where the table
+        // has no claim number (a member's or patient's row).
+        const int idColumn = static_cast<int>(columns.indexOf(QRegularExpression(
+            QStringLiteral("^IDNum$"), QRegularExpression::CaseInsensitiveOption)));
+        const QString ownId = QLatin1Char('\'') + before.idNum + QLatin1Char('\'');
+        const bool hadOne = std::any_of(old.rows.begin(), old.rows.end(), [&](const QStringList& row) {
+            return idColumn < 0 || (idColumn < row.size() && row.at(idColumn) == ownId);
+        });
+        const auto* newRow = hadOne ? nullptr : named(rows_, name, QStringLiteral("*"));
+        for (const QStringList& row : added) {
+            if (newRow) {
+                std::map<QString, QString> values;
+                for (int i = 0; i < row.size(); ++i) values[columns.at(kept.at(i))] = row.at(i);
+                if (newRow->second(before.idNum, values)) continue;
+            }
             lines << QStringLiteral("%1 %2: added %3").arg(before.idNum, name, whole(row));
+        }
     }
     return lines;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -41,6 +42,15 @@ class ClaimSnapshots {
     // Lets a value stored as none (NULL) be filled in (a row that changed only so is no difference),
     // with why. A value stored is still never lost or changed.
     void letNoneBeFilled(const QString& reason) { noneFilled_ = reason; }
+    // Lets a column change where `allowed` says the two stored values (exact text, as in the
+    // differences) mean the same or the save is asked to write the new one, with why. Any other
+    // change of the column is still a difference.
+    using ChangeAllowed = std::function<bool(const QString& idNum, const QString& was, const QString& now)>;
+    void allowChange(const QString& column, const QString& reason, ChangeAllowed allowed);
+    // Lets a row be added to a table where the claim had none of it (so nothing stored is replaced),
+    // where `allowed` accepts the row (column -> exact text), with why.
+    using RowAllowed = std::function<bool(const QString& idNum, const std::map<QString, QString>& row)>;
+    void allowAddedRow(const QString& table, const QString& reason, RowAllowed allowed);
     // What was left out and why, one line each.
     QStringList ignored() const;
 
@@ -58,11 +68,15 @@ class ClaimSnapshots {
         QList<int> keys;  // which of the claim's keys (IDNum, HospNum, MemberNumber) it binds
     };
     bool isIgnored(const QString& table, const QString& column) const;
+    template <class Map>
+    static const typename Map::mapped_type* named(const Map& m, const QString& table, const QString& column);
 
     db::Connection& db_;
     std::vector<Source> sources_;
     std::map<QString, QString> ignored_;  // lower-cased name -> reason
     QString noneFilled_;                  // why a NULL may be filled in; empty: it may not
+    std::map<QString, std::pair<QString, ChangeAllowed>> changes_;  // lower-cased name -> why, when
+    std::map<QString, std::pair<QString, RowAllowed>> rows_;        // lower-cased table -> why, which
 };
 
 }  // namespace testing_support

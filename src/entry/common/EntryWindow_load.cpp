@@ -387,7 +387,7 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
     (memberFiles ? optPTBYes : optPTBNo)->setChecked(true);
     txtPatInfo[7]->setText(claim.Age);
 
-    if (!claim.Member.MemberNumber.isEmpty() && claim.Member.Find(claim.Member.MemberNumber))
+    if (!claim.Member.MemberNumber.isEmpty() && findStoredClaimMember(claim.Member))
         fillMemberFromRecord();
     else
         clearMemberBoxes(memberBoxes());
