@@ -133,9 +133,43 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
     s.ignore("tbMedFooterRemarks.UpdateDate", "when the footer was saved");
     s.ignore("tbMedPaymentAudit.*", "the log of who changed a claim's payments and refund");
     s.ignore("tbMedChargesWork.*", "the user's work rows of the claim's charges, emptied and gathered again from the bill at each opening");
-    s.letNoneBeFilled(
-        "the demo maker leaves columns none (NULL) where the window's save stores its empty text, zero or "
-        "shown default; to be stored by the demo as the save stores them");
+    // Columns the demo leaves none (NULL) where the window shows and its save stores empty text,
+    // zero, no case, no package (1) or nothing ticked ("ABC"), which every reader takes as none.
+    const char* const emptyForNone[] = {
+        "tbMedPatient.AdmittingDiagnosis", "tbMedPatient.Age", "tbMedPatient.Street", "tbMedPatient.Barangay",
+        "tbMedPatient.ZipCode", "tbMedPatient.EmployerNum", "tbMedPatient.FirstICDRVS",
+        "tbMedPatient.SecondICDRVS", "tbMedPatient.HospNum", "tbMedPatient.IllnessCode",
+        "tbMedPatient.MemberNumber", "tbMedPatient.RVS", "tbMedPatient.isCashMeds", "tbMedPatient.isFiled",
+        "tbMedPatient.isTBDotsPatient", "tbMedMember.Street", "tbMedMember.Barangay", "tbMedMember.ZipCode",
+        "tbMedMember.EmployerNum", "tbMedMember.FirstName", "tbMedMember.MiddleName",
+        "tbMedDiagnosis.ICDCode", "tbMedDiagnosis.RVSCode", "tbMedDiagnosis.RelatedOperation",
+        "tbMedDiagnosis.DateOfOperation", "tbMedDoctors.ServicePerformed", "tbMedDoctors.IdentityText1",
+        "tbMedDoctors.IdentityText2", "tbMedDoctors.MedicarePF", "tbMedDoctors.PatientPF",
+        "tbMedActual.PackageID", "tbMedActual.PackageIDSecondary", "tbMedActual.PaidBy",
+        "tbMedActual.DocPaidBy", "tbMedActual.DrugsOutside", "tbMedActual.LabOutside"};
+    for (const char* column : emptyForNone)
+        s.letNoneBeFilled(QLatin1String(column),
+                          QStringLiteral("the window's empty value for none, which every reader takes as none"));
+    for (const char* part : {"RoomBoard", "Drug", "Others", "OR", "Outside"})
+        for (const char* kind : {"Actual", "HospitalClaim", "PatientClaim"})
+            s.letNoneBeFilled(QStringLiteral("tbMedClaim.%1%2").arg(QLatin1String(kind), QLatin1String(part)),
+                              QStringLiteral("an amount stored as none is saved as the zero shown"));
+    // What the window shows for a value the claim does not hold, from the claim's own records.
+    s.letNoneBeFilled("tbMedDoctors.DatePerformed",
+                      "a doctor without a date is stored with the date every reader takes as none (01/01/1900)");
+    s.letNoneBeFilled("tbMedDoctors.DoctorName", "the doctor's name as the doctors' look-up gives it for his code");
+    s.letNoneBeFilled("tbMedMember.BirthDate", "the member's birth date as the patient's record gives it "
+                                               "when the patient is the member");
+    s.letNoneBeFilled("tbMedPatient.Sex", "the patient's sex as the hospital's record of the visit gives it");
+    s.letNoneBeFilled("tbMedPatient.Condition", "the condition on discharge as the hospital's record of the visit gives it");
+    s.letNoneBeFilled("tbMedPatient.CaseType", "the case as its computation was worked out under, or the "
+                                                "window's first case for a claim without one");
+    s.letNoneBeFilled("tbMedPatient.IsPTB", "who files as its computation says, or the window's default");
+    s.letNoneBeFilled("tbMedActual.CaseType", "the case the entry shows for a computation kept without one");
+    s.letNoneBeFilled("tbMedClaimEntry.CaseType", "the case the entry shows for a claim not yet computed");
+    // Not yet held: a claim stored without a discharge is saved with one (its visit's, its
+    // admission, or, for an admission still confined, the moment of the save).
+    s.letNoneBeFilled("tbMedPatient.DcrDate", "a claim stored without a discharge is saved with the one its window shows");
 
     // Amounts the demo stored with more than centavos: the save stores the centavos shown.
     for (const char* part : {"RoomBoard", "Drug", "Others", "OR", "Outside"})

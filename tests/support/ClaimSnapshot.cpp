@@ -92,7 +92,7 @@ QStringList ClaimSnapshots::ignored() const {
     for (const auto& [name, allowed] : changes_) lines << name + QStringLiteral(" changed where: ") + allowed.first;
     for (const auto& [name, allowed] : rows_)
         lines << name.chopped(2) + QStringLiteral(" row added where the claim had none: ") + allowed.first;
-    if (!noneFilled_.isEmpty()) lines << QStringLiteral("a value stored as none filled in: ") + noneFilled_;
+    for (const auto& [name, reason] : noneFilled_) lines << name + QStringLiteral(" filled where none: ") + reason;
     return lines;
 }
 
@@ -183,14 +183,15 @@ QStringList ClaimSnapshots::differences(const ClaimSnapshot& before, const Claim
                 QStringList changed;
                 for (int i = 0; i < removed[r].size(); ++i) {
                     if (removed[r].at(i) == added[r].at(i) ||
-                        (!noneFilled_.isEmpty() && removed[r].at(i) == QLatin1String("NULL")))
+                        (removed[r].at(i) == QLatin1String("NULL") &&
+                         named(noneFilled_, name, columns.at(kept.at(i)))))
                         continue;
                     const auto* allowed = named(changes_, name, columns.at(kept.at(i)));
                     if (allowed && allowed->second(before.idNum, removed[r].at(i), added[r].at(i))) continue;
                     changed << QStringLiteral("%1 %2 -> %3")
                                        .arg(columns.at(kept.at(i)), removed[r].at(i), added[r].at(i));
                 }
-                if (changed.isEmpty()) continue;  // only a none filled in
+                if (changed.isEmpty()) continue;  // only nones filled in, or changes let through
                 lines << QStringLiteral("%1 %2: changed %3 (was %4)")
                              .arg(before.idNum, name, changed.join(QStringLiteral("; ")), whole(removed[r]));
             }

@@ -39,9 +39,10 @@ class ClaimSnapshots {
     // reader sees what was let through). The name is "table.column" (any database), "db.table.column",
     // "*.column" (that column in every table) or "table.*" (the whole table: a log's lines).
     void ignore(const QString& column, const QString& reason);
-    // Lets a value stored as none (NULL) be filled in (a row that changed only so is no difference),
-    // with why. A value stored is still never lost or changed.
-    void letNoneBeFilled(const QString& reason) { noneFilled_ = reason; }
+    // Lets a value stored as none (NULL) in a column be filled in (a row that changed only so is no
+    // difference), with why; the column is named as for ignore(). A value stored is still never lost
+    // or changed.
+    void letNoneBeFilled(const QString& column, const QString& reason) { noneFilled_[column.toLower()] = reason; }
     // Lets a column change where `allowed` says the two stored values (exact text, as in the
     // differences) mean the same or the save is asked to write the new one, with why. Any other
     // change of the column is still a difference.
@@ -74,7 +75,7 @@ class ClaimSnapshots {
     db::Connection& db_;
     std::vector<Source> sources_;
     std::map<QString, QString> ignored_;  // lower-cased name -> reason
-    QString noneFilled_;                  // why a NULL may be filled in; empty: it may not
+    std::map<QString, QString> noneFilled_;  // lower-cased name -> why a NULL may be filled in
     std::map<QString, std::pair<QString, ChangeAllowed>> changes_;  // lower-cased name -> why, when
     std::map<QString, std::pair<QString, RowAllowed>> rows_;        // lower-cased table -> why, which
 };
