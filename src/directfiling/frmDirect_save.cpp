@@ -160,7 +160,7 @@ bool frmDirect::entriesValid(QString* why) const {
     }
     if (!notDischarged_) {
         *why = shared::stayOrderRefusal(QDateTime(dtpAdm->date(), dpAdmTime->time()),
-                                        QDateTime(dtpDcr->date(), dpDcrTime->time()));
+                                        QDateTime(dtpDcr->date(), dpDcrTime->time()), true);
         if (!why->isEmpty()) return false;
     }
     *why = entry::helpers::negativeFeeRefusal(*geDoctors);

@@ -604,3 +604,43 @@ TEST_F(EnteredThenComputed, WhoFilesReadsAsItsCheckReadsItInEveryGeneration) {
                 EXPECT_TRUE(responder_.allAnswered());
             }
 }
+
+// The case-rate record's boxes and who pays are the opened claim's alone: a claim opened after
+// one with boxes ticked shows none of them, its untouched save stores none of them, and the claim
+// opened again after it keeps who pays as stored (the Member box alone stays "MBC", never "MHC").
+TEST_F(EnteredThenComputed, TheCaseRateRecordOpensFromTheOpenedClaimAlone) {
+    enter();
+    addAttendedAdmission();
+    const QString record =
+        "SELECT isHemoProcedure || '/' || HemoProcedureDates || '/' || ifnull(TBDotsPackge, '') || '/' || "
+        "NewbornCarePackge FROM Medicare.tbMedConfinementInfo WHERE IDNum = ?";
+    auto w = open("1001");
+    w->chkProcedure[0]->setChecked(true);
+    w->txtProcedures[0]->setText("05-01-2024");
+    w->optTBDots[0]->setChecked(true);
+    w->chkNewbornCP[1]->setChecked(true);
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->blnEntrySaved);
+    ASSERT_EQ(one(record, {"1001"}), "1/05-01-2024/I/ANC");
+
+    w->setIdNum("1002");
+    w->Form_Load();
+    for (QCheckBox* box : w->optPaidBy) EXPECT_FALSE(box->isChecked());
+    for (QCheckBox* box : w->optDocPaidBy) EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(w->chkProcedure[0]->isChecked());
+    EXPECT_EQ(w->txtProcedures[0]->text(), "");
+    EXPECT_FALSE(w->optTBDots[0]->isChecked() || w->optTBDots[1]->isChecked());
+    EXPECT_EQ(w->txtTotalDrugs->text(), "");
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->blnEntrySaved);
+    EXPECT_EQ(one(record, {"1002"}), "0///ABC");
+    EXPECT_EQ(one("SELECT PaidBy || '/' || DocPaidBy FROM Medicare.tbMedClaimEntry WHERE IDNum = '1002'"),
+              "ABC/ABC");
+
+    w->setIdNum("1001");
+    w->Form_Load();
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->blnEntrySaved);
+    EXPECT_EQ(entryRow(), "12/I/MBC/AHC/1250.5/300.0");
+    EXPECT_EQ(one(record, {"1001"}), "1/05-01-2024/I/ANC");
+}
