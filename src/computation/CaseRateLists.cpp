@@ -160,6 +160,15 @@ QString codeForCaseRate(const QString& packageId, const QStringList& candidates)
     return {};
 }
 
+void keepCaseRateCode(QString& code, QStringList& claimCodes, const QString& packageId,
+                      const QString& foundBy) {
+    QStringList candidates{foundBy, code};
+    candidates << claimCodes;
+    code = codeForCaseRate(packageId, candidates);
+    if (!foundBy.trimmed().isEmpty() && !claimCodes.contains(foundBy.trimmed()))
+        claimCodes << foundBy.trimmed();
+}
+
 OpenedCodes openedCodes(const QString& idNum, const std::array<QString, 2>& packageIds) {
     const std::array<QString, 2> saved = store::caseRateCodes(idNum, false);
     const std::array<QString, 2> entered = store::caseRateCodes(idNum, true);

@@ -108,6 +108,12 @@ void applyChosenCaseRate(W* w, int index, bool fromLookUp) {
 // catalogue finds that package; empty when none does or the slot holds no case rate ("1").
 QString codeForCaseRate(const QString& packageId, const QStringList& candidates);
 
+// A slot's code after its case rate is chosen (foundBy: the code the look-up found it by, empty
+// for a list pick), by codeForCaseRate over foundBy, the slot's code and the claim's codes; a code
+// the look-up found becomes one of the claim's, so the case rate picked again in its list finds it.
+void keepCaseRateCode(QString& code, QStringList& claimCodes, const QString& packageId,
+                      const QString& foundBy);
+
 // The codes a claim opens with: per case rate (package ids as the lists now hold them) the claim's
 // own code (its computation's, else its entry's), or another code of the claim when the catalogue
 // finds the case rate by that one and not by its own; and every code the claim holds, for a case

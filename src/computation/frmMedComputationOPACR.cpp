@@ -265,24 +265,23 @@ void frmMedComputationOPACR::loadCaseRates() {
 }
 
 void frmMedComputationOPACR::keepCaseRateCode(int slot, const QString& foundBy) {
-    QString& code = slot == 0 ? firstIcdRvs_ : secondIcdRvs_;
-    QStringList candidates{foundBy, code};
-    candidates << claimCodes_;
-    code = caserates::codeForCaseRate(cmbPackageID[slot]->currentText(), candidates);
-    // A code found by the look-up is the claim's too: the case rate picked again in its list finds it.
-    if (!foundBy.trimmed().isEmpty() && !claimCodes_.contains(foundBy.trimmed())) claimCodes_ << foundBy.trimmed();
+    caserates::keepCaseRateCode(slot == 0 ? firstIcdRvs_ : secondIcdRvs_, claimCodes_,
+                                cmbPackageID[slot]->currentText(), foundBy);
 }
 
 void frmMedComputationOPACR::showListPick(int slot) {
-    caserates::showListPick(
-        slot,
-        {caserates::SlotLists{cmbPackage[0], cmbPackageSlashing[0], cmbPackageID[0], txtTotalPackageAmount[0]},
-         caserates::SlotLists{cmbPackage[1], cmbPackageSlashing[1], cmbPackageID[1], txtTotalPackageAmount[1]}},
-        {lblCaseRates[0], lblCaseRates[1]}, {txtPF[0]->lineEdit(), txtPF[1]->lineEdit()}, multiplier_, lblPackageAmount, lblPF);
+    caserates::showListPick(slot,
+                            {caserates::SlotLists{cmbPackage[0], cmbPackageSlashing[0], cmbPackageID[0],
+                                                  txtTotalPackageAmount[0]},
+                             caserates::SlotLists{cmbPackage[1], cmbPackageSlashing[1], cmbPackageID[1],
+                                                  txtTotalPackageAmount[1]}},
+                            {lblCaseRates[0], lblCaseRates[1]}, {txtPF[0]->lineEdit(), txtPF[1]->lineEdit()},
+                            multiplier_, lblPackageAmount, lblPF);
 }
 
 std::optional<double> frmMedComputationOPACR::caseRateFeeLimit() const {
-    return store::caseRateFeePart({cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()}, multiplier_);
+    return store::caseRateFeePart({cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()},
+                                  multiplier_);
 }
 
 }  // namespace computation
