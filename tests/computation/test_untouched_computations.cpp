@@ -1,0 +1,231 @@
+// Every computed claim of the demo hospital, at its own site, at ZEK and at GWA, opened in its own
+// computation window after another claim and saved untouched, stores nothing new: every stored row
+// of the claim stays as it was, but for the columns named below, each with why.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "adjustments/AllocationProcedures.h"
+#include "adjustments/procedures.h"
+#include "computation/frmMedComputationACR.h"
+#include "computation/frmMedComputationOPACR.h"
+#include "computation/inpatient_first/frmMedComputation.h"
+#include "computation/inpatient_second/frmMedComputationNew.h"
+#include "computation/outpatient_first/frmMedComputationOP.h"
+#include "computation/outpatient_second/frmMedComputationOPNew.h"
+#include "computation/procedures.h"
+#include "demo/DemoHospital.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Dialogs.h"
+#include "reportviewer/procedures.h"
+#include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
+#include "shared/HospitalSettings.h"
+#include "shared/procedures.h"
+#include "support/ClaimSnapshot.h"
+#include "support/SignedIn.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers every question as a clerk who goes on would (Yes, Ok), keeps what was said, and closes
+// every window the computation opens.
+class Clerk : public ui::Responder {
+  public:
+    QStringList messages;
+    ui::Answer message(const ui::MessageRequest& r) override {
+        messages << r.text;
+        return r.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int showModal(QDialog&) override { return QDialog::Rejected; }
+};
+
+// The demo hospital as scripts/demo.sh makes it, at a site, its billing clerk signed in.
+class SweptDemo {
+  public:
+    explicit SweptDemo(const QString& site) {
+        demo::DemoOptions options;
+        options.site = site;
+        demo::makeDemoHospital(dir_.path(), options);
+        ok_ = testing_support::signInOver(scope_.context(), db::Connection::open(dir_.path()),
+                                          QStringLiteral("CLERK1"), QStringLiteral("clerk1"));
+        db::Connection& c = db();
+        shared::registerProcedures(c.procedures());
+        computation::registerProcedures(c.procedures());
+        reportviewer::registerProcedures(c.procedures());
+        adjustments::registerAdjustmentProcedures(c.procedures());
+        adjustments::registerAllocationAdjustmentProcedures(c.procedures());
+        shared::connectHospitalComponents(c.connectionString());
+        shared::ClaimRecord().Connect(c.connectionString());
+        shared::LoadHospitalCode();
+        shared::LoadHospitalInfo();
+        shared::LoadHospitalOptions();
+        shared::LoadBuildFileSetting();
+        // The supervisor's sign-off has tests of its own.
+        scope_.context().settings.isAllowUserVerification = false;
+        responder_.emplace(clerk);
+    }
+    bool signedIn() const { return ok_; }
+    db::Connection& db() { return scope_.context().db(); }
+    shared::AppContext& context() { return scope_.context(); }
+    Clerk clerk;
+
+  private:
+    QTemporaryDir dir_;
+    shared::ContextScope scope_;
+    bool ok_ = false;
+    std::optional<ui::ResponderScope> responder_;
+};
+
+// What an untouched save of a computation may write over, each with why; nothing else of the
+// claim may change.
+void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s) {
+    s.ignore("tbMedActual.UserID", "who saved the computation");
+    s.ignore("tbMedActual.ComputedDate", "when the computation was saved");
+}
+
+enum class Window { First, FirstOP, Second, SecondOP, CaseRate, CaseRateOP };
+
+const char* windowName(Window w) {
+    switch (w) {
+        case Window::First: return "frmMedComputation";
+        case Window::FirstOP: return "frmMedComputationOP";
+        case Window::Second: return "frmMedComputationNew";
+        case Window::SecondOP: return "frmMedComputationOPNew";
+        case Window::CaseRate: return "frmMedComputationACR";
+        case Window::CaseRateOP: return "frmMedComputationOPACR";
+    }
+    return "";
+}
+
+// The computed claims of the demo, each with the window the main window opens it in: by its
+// admission's date and whether it is an out-patient registration.
+std::vector<std::pair<QString, Window>> computedClaims(SweptDemo& demo) {
+    const QDate caseRates = demo.context().settings.ACRFormsImplementationDate.date();
+    const db::Recordset rs = demo.db().query(QStringLiteral(
+        "SELECT A.IDNum, coalesce(P.AdmDate, O.AdmDate), O.IDNum IS NOT NULL AND P.IDNum IS NULL "
+        "FROM Medicare.tbMedActual A LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
+        "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum ORDER BY A.IDNum"));
+    std::vector<std::pair<QString, Window>> claims;
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        const QDate admitted = rs.at(r, 1).toDateTime().date();
+        const bool outPatient = rs.at(r, 2).toBool();
+        const Window w = admitted < QDate(2009, 4, 5)
+                             ? (outPatient ? Window::FirstOP : Window::First)
+                             : (caseRates.isValid() && admitted >= caseRates
+                                    ? (outPatient ? Window::CaseRateOP : Window::CaseRate)
+                                    : (outPatient ? Window::SecondOP : Window::Second));
+        claims.emplace_back(rs.at(r, 0).toText(), w);
+    }
+    return claims;
+}
+
+// Opens a claim in a computation window as the main window does and shows it (the activation's
+// checks run). Answers why it could not be saved untouched, or nothing.
+template <class W>
+std::optional<QString> openIn(const QString& idNum) {
+    W& w = W::instance();
+    w.setIdNum(idNum);
+    if (!w.Open()) return QStringLiteral("did not open");
+    w.show();
+    QApplication::processEvents();
+    if (!w.isVisible()) return QStringLiteral("closed as it opened");
+    return std::nullopt;
+}
+
+template <class W>
+void closeUnsaved() {
+    W& w = W::instance();
+    if (!w.isVisible()) return;
+    if constexpr (std::is_base_of_v<computation::OutPatientComputationFrame, W>)
+        w.SkipExitPrompt = true;
+    else
+        w.blnCloseWithoutPrompt = true;
+    static_cast<QDialog&>(w).reject();
+    w.hide();
+}
+
+template <class W>
+std::optional<QString> saveUntouched() {
+    W& w = W::instance();
+    if (!w.cmdSave->isEnabled()) {
+        closeUnsaved<W>();
+        return QStringLiteral("Save is not enabled");
+    }
+    w.cmdSave->click();
+    QApplication::processEvents();
+    if (!w.SavedEntry()) {
+        closeUnsaved<W>();
+        return QStringLiteral("not saved");
+    }
+    if (w.isVisible()) {
+        closeUnsaved<W>();
+        return QStringLiteral("saved, but the window stayed open");
+    }
+    return std::nullopt;
+}
+
+template <class W>
+std::optional<QString> openAfterAndSave(const QString& before, const QString& idNum) {
+    if (!before.isEmpty() && !openIn<W>(before)) closeUnsaved<W>();
+    if (auto refused = openIn<W>(idNum)) return refused;
+    return saveUntouched<W>();
+}
+
+std::optional<QString> openAfterAndSave(Window w, const QString& before, const QString& idNum) {
+    switch (w) {
+        case Window::First: return openAfterAndSave<computation::frmMedComputation>(before, idNum);
+        case Window::FirstOP: return openAfterAndSave<computation::frmMedComputationOP>(before, idNum);
+        case Window::Second: return openAfterAndSave<computation::frmMedComputationNew>(before, idNum);
+        case Window::SecondOP: return openAfterAndSave<computation::frmMedComputationOPNew>(before, idNum);
+        case Window::CaseRate: return openAfterAndSave<computation::frmMedComputationACR>(before, idNum);
+        case Window::CaseRateOP: return openAfterAndSave<computation::frmMedComputationOPACR>(before, idNum);
+    }
+    return QStringLiteral("no window");
+}
+
+}  // namespace
+
+TEST(UntouchedComputations, EveryComputedClaimSavedUntouchedInItsComputationWindowStoresNothingNew) {
+    for (const QString& site : {QString(), QStringLiteral("ZEK"), QStringLiteral("GWA")}) {
+        SCOPED_TRACE(site.isEmpty() ? "the demo's own site" : site.toStdString());
+        SweptDemo demo(site);
+        ASSERT_TRUE(demo.signedIn());
+        testing_support::ClaimSnapshots snapshots(demo.db());
+        nameWhatASaveMayWrite(snapshots);
+        const auto claims = computedClaims(demo);
+        ASSERT_GT(claims.size(), 100u);
+
+        // Each window first holds the last claim it is to be given, then each claim after the one
+        // before it of the same window.
+        std::map<Window, QString> shownBefore;
+        for (auto it = claims.rbegin(); it != claims.rend(); ++it)
+            if (!shownBefore.count(it->second)) shownBefore[it->second] = it->first;
+
+        QStringList changed, refused;
+        std::map<Window, int> saved;
+        for (const auto& [id, kind] : claims) {
+            const testing_support::ClaimSnapshot before = snapshots.take(id);
+            demo.clerk.messages.clear();
+            if (const auto why = openAfterAndSave(kind, shownBefore[kind], id)) {
+                refused << QStringLiteral("%1 in %2: %3 (%4)")
+                               .arg(id, QLatin1String(windowName(kind)), *why,
+                                    demo.clerk.messages.join(QStringLiteral(" | ")));
+            } else {
+                ++saved[kind];
+            }
+            shownBefore[kind] = id;
+            changed << snapshots.differences(before, snapshots.take(id));
+        }
+        EXPECT_EQ(refused.join('\n').toStdString(), "");
+        EXPECT_EQ(changed.join('\n').toStdString(), "");
+        for (const auto& [kind, count] : saved) std::printf("%s: %d saved\n", windowName(kind), count);
+    }
+}

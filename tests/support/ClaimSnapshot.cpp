@@ -1,0 +1,170 @@
+#include "ClaimSnapshot.h"
+
+#include <QCryptographicHash>
+#include <algorithm>
+#include <array>
+
+namespace testing_support {
+
+namespace {
+
+const std::array<QString, 3> kKeyColumns = {QStringLiteral("IDNum"), QStringLiteral("HospNum"),
+                                            QStringLiteral("MemberNumber")};
+
+QString quoted(const QString& name) { return QLatin1Char('"') + QString(name).replace('"', "\"\"") + '"'; }
+
+// A stored value as exact text: NULL apart from '' and numbers to their last digit.
+QString exactText(const db::Value& v) {
+    if (v.isNull()) return QStringLiteral("NULL");
+    if (v.isReal()) return QString::number(v.toDouble(), 'g', 17);
+    if (v.isBlob())
+        return QStringLiteral("<blob %1>").arg(QString::fromLatin1(
+                   QCryptographicHash::hash(v.toBlob(), QCryptographicHash::Sha1).toHex().left(12)));
+    return v.debugText();
+}
+
+}  // namespace
+
+ClaimSnapshots::ClaimSnapshots(db::Connection& c) : db_(c) {
+    const db::Recordset databases = c.query(QStringLiteral("PRAGMA database_list"));
+    for (int d = 0; d < databases.recordCount(); ++d) {
+        const QString schema = databases.at(d, QStringLiteral("name")).toText();
+        if (schema == QLatin1String("temp")) continue;
+        // The first database is attached as "main" and named by the connection as Medicare.
+        const QString shown = schema == QLatin1String("main") ? QStringLiteral("Medicare") : schema;
+        const db::Recordset tables = c.query(
+            QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
+                           "ORDER BY name")
+                .arg(quoted(schema)));
+        for (int t = 0; t < tables.recordCount(); ++t) {
+            const QString table = tables.at(t, 0).toText();
+            const db::Recordset columns =
+                c.query(QStringLiteral("PRAGMA %1.table_info(%2)").arg(quoted(schema), quoted(table)));
+            Source source;
+            source.name = shown + QLatin1Char('.') + table;
+            QStringList where;
+            for (int col = 0; col < columns.recordCount(); ++col) {
+                const QString name = columns.at(col, QStringLiteral("name")).toText();
+                for (int k = 0; k < int(kKeyColumns.size()); ++k) {
+                    if (name.compare(kKeyColumns[k], Qt::CaseInsensitive) != 0) continue;
+                    where << quoted(name) + QStringLiteral(" = ?");
+                    source.keys << k;
+                }
+            }
+            if (source.keys.isEmpty()) continue;
+            source.sql = QStringLiteral("SELECT * FROM %1.%2 WHERE %3")
+                             .arg(quoted(schema), quoted(table), where.join(QStringLiteral(" OR ")));
+            sources_.push_back(std::move(source));
+        }
+    }
+}
+
+void ClaimSnapshots::ignore(const QString& column, const QString& reason) { ignored_[column.toLower()] = reason; }
+
+QStringList ClaimSnapshots::ignored() const {
+    QStringList lines;
+    for (const auto& [name, reason] : ignored_) lines << name + QStringLiteral(": ") + reason;
+    return lines;
+}
+
+bool ClaimSnapshots::isIgnored(const QString& table, const QString& column) const {
+    const QString t = table.toLower();
+    const QString bare = t.section(QLatin1Char('.'), 1);
+    const QString c = column.toLower();
+    for (const QString& name : {t + '.' + c, bare + '.' + c, QStringLiteral("*.") + c, t + QStringLiteral(".*"),
+                                bare + QStringLiteral(".*")})
+        if (ignored_.count(name)) return true;
+    return false;
+}
+
+ClaimSnapshot ClaimSnapshots::take(const QString& idNum) const {
+    ClaimSnapshot snapshot;
+    snapshot.idNum = idNum;
+    std::array<db::Value, 3> keys = {db::Value(idNum), db::Value(), db::Value()};
+    const db::Recordset claim = db_.query(
+        QStringLiteral("SELECT coalesce((SELECT nullif(HospNum, '') FROM Patient_Data.tbPatient WHERE IDNum = ?1), "
+                       "(SELECT nullif(HospNum, '') FROM Patient_Data.tbOutPatient WHERE IDNum = ?1), "
+                       "(SELECT nullif(HospNum, '') FROM Medicare.tbMedPatient WHERE IDNum = ?1)), "
+                       "(SELECT nullif(MemberNumber, '') FROM Medicare.tbMedPatient WHERE IDNum = ?1)"),
+        {idNum});
+    if (!claim.isEmpty()) {
+        keys[1] = claim.at(0, 0);  // NULL where none: matches no row
+        keys[2] = claim.at(0, 1);
+    }
+    for (const Source& source : sources_) {
+        db::Params params;
+        for (int k : source.keys) params.push_back(keys[k]);
+        const db::Recordset rs = db_.query(source.sql, params);
+        if (rs.isEmpty()) continue;
+        ClaimSnapshot::Table& table = snapshot.tables[source.name];
+        table.columns = rs.columns();
+        for (int r = 0; r < rs.recordCount(); ++r) {
+            QStringList row;
+            for (const db::Value& v : rs.row(r)) row << exactText(v);
+            table.rows.push_back(std::move(row));
+        }
+    }
+    return snapshot;
+}
+
+QStringList ClaimSnapshots::differences(const ClaimSnapshot& before, const ClaimSnapshot& after) const {
+    QStringList lines;
+    QStringList names;
+    for (const auto& [name, table] : before.tables) names << name;
+    for (const auto& [name, table] : after.tables)
+        if (!before.tables.count(name)) names << name;
+    static const ClaimSnapshot::Table none;
+    for (const QString& name : names) {
+        const auto b = before.tables.find(name);
+        const auto a = after.tables.find(name);
+        const ClaimSnapshot::Table& old = b == before.tables.end() ? none : b->second;
+        const ClaimSnapshot::Table& now = a == after.tables.end() ? none : a->second;
+        const QStringList& columns = old.columns.isEmpty() ? now.columns : old.columns;
+        // Each row as the columns compared, joined; the columns left out are dropped.
+        QList<int> kept;
+        for (int c = 0; c < columns.size(); ++c)
+            if (!isIgnored(name, columns.at(c))) kept << c;
+        const auto project = [&](const ClaimSnapshot::Table& t) {
+            std::vector<QStringList> rows;
+            for (const QStringList& row : t.rows) {
+                QStringList p;
+                for (int c : kept) p << (c < row.size() ? row.at(c) : QStringLiteral("?"));
+                rows.push_back(p);
+            }
+            std::sort(rows.begin(), rows.end());
+            return rows;
+        };
+        const std::vector<QStringList> oldRows = project(old);
+        const std::vector<QStringList> newRows = project(now);
+        std::vector<QStringList> removed, added;
+        std::set_difference(oldRows.begin(), oldRows.end(), newRows.begin(), newRows.end(),
+                            std::back_inserter(removed));
+        std::set_difference(newRows.begin(), newRows.end(), oldRows.begin(), oldRows.end(),
+                            std::back_inserter(added));
+        const auto whole = [&](const QStringList& row) {
+            QStringList parts;
+            for (int i = 0; i < row.size(); ++i) parts << columns.at(kept.at(i)) + '=' + row.at(i);
+            return parts.join(QStringLiteral(", "));
+        };
+        if (removed.size() == added.size()) {
+            // One row gave way to one: name the columns that changed.
+            for (size_t r = 0; r < removed.size(); ++r) {
+                QStringList changed;
+                for (int i = 0; i < removed[r].size(); ++i)
+                    if (removed[r].at(i) != added[r].at(i))
+                        changed << QStringLiteral("%1 %2 -> %3")
+                                       .arg(columns.at(kept.at(i)), removed[r].at(i), added[r].at(i));
+                lines << QStringLiteral("%1 %2: changed %3 (was %4)")
+                             .arg(before.idNum, name, changed.join(QStringLiteral("; ")), whole(removed[r]));
+            }
+            continue;
+        }
+        for (const QStringList& row : removed)
+            lines << QStringLiteral("%1 %2: removed %3").arg(before.idNum, name, whole(row));
+        for (const QStringList& row : added)
+            lines << QStringLiteral("%1 %2: added %3").arg(before.idNum, name, whole(row));
+    }
+    return lines;
+}
+
+}  // namespace testing_support
