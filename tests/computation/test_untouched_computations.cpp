@@ -224,9 +224,12 @@ std::optional<QString> openAfterAndSave(Window w, const QString& before, const Q
 }  // namespace
 
 // Not yet run with the suite: the second generation's in-patient window opens a claim without a
-// package with Save disabled, and the demo stores no statement of account, no cut items for bill
-// lines added after its slashing, and no member type or RVS beside its older computations, all of
-// which an untouched save writes. Run it with --gtest_also_run_disabled_tests to list them.
+// package with Save disabled; the save marks an item cut by its code, so a second bill line of the
+// same code loses its cut row; and the demo stores no statement of account, cut items without their
+// bill lines' references, none for bill lines added after its slashing, claims with a credit memo
+// without the late mark the window gives them, and no member type or RVS beside its older
+// computations, all of which an untouched save writes. Run it with --gtest_also_run_disabled_tests
+// to list them.
 TEST(UntouchedComputations, DISABLED_EveryComputedClaimSavedUntouchedInItsComputationWindowStoresNothingNew) {
     for (const QString& site : {QString(), QStringLiteral("ZEK"), QStringLiteral("GWA")}) {
         SCOPED_TRACE(site.isEmpty() ? "the demo's own site" : site.toStdString());
