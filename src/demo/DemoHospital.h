@@ -245,6 +245,9 @@ void writeCaseRateDoctorFees(db::Connection& conn, const QString& idNum);
 // eligible, the patient the rest of the bill.
 void writeOlderComputedShares(db::Connection& conn);
 void distributeDemoShares(db::Connection& conn, const QStringList& idNums);
+// The lines billed after a computed claim's slashing, marked cut as its computation's save marks
+// them (DemoShares.cpp).
+void writeDemoCutLines(db::Connection& conn);
 
 // The charge-item adjustments' records: bill-line locations, slashing copies, package charge
 // lines, confirmed case types and endorsed registrations (DemoAdjustments.cpp).

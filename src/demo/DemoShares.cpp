@@ -507,4 +507,33 @@ void writeOlderComputedShares(db::Connection& conn) {
     distributeDemoShares(conn, distributed);
 }
 
+// A line billed after a computed claim was slashed (the blood bank's, the emergency room's) is
+// not among its compensable items: the computation's save marks it cut, under its own bill line,
+// where the hospital slashes with a window that leaves it to the save.
+void writeDemoCutLines(db::Connection& conn) {
+    const QString where = QStringLiteral("demo cut lines");
+    const db::Recordset hospital = conn.query(
+        QStringLiteral("SELECT ifnull(isAllowSlashing, 0), trim(ifnull(SlashingForm, '')) FROM "
+                       "Medicare.tbMedHospital LIMIT 1"),
+        {}, where);
+    if (hospital.isEmpty() || !hospital.at(0, 0).toBool() || hospital.at(0, 1).toText() == QLatin1String("3"))
+        return;
+    const bool kelv = conn.query(QStringLiteral("SELECT trim(ifnull(ClientName, '')) FROM "
+                                                "Patient_Data.tbHospitalInfo LIMIT 1"),
+                                 {}, where)
+                          .at(0, 0)
+                          .toText() == QLatin1String("KELV");
+    const ProgramProcedures procedures;
+    const db::Recordset claims = conn.query(
+        QStringLiteral("SELECT A.IDNum, ifnull(A.UserID, '') FROM Medicare.tbMedActual A WHERE EXISTS "
+                       "(SELECT 1 FROM Medicare.Medic_Compensable C WHERE C.IDNum = A.IDNum) ORDER BY A.IDNum"),
+        {}, where);
+    for (int r = 0; r < claims.recordCount(); ++r) {
+        if (kelv)
+            procedures.call(conn, "Medicare.Medic_AutoComputeNonCompensableNew", {claims.at(r, 0)});
+        else
+            procedures.call(conn, "Medicare.Medic_AutoComputeNonCompensable", {claims.at(r, 0), claims.at(r, 1)});
+    }
+}
+
 }  // namespace demo
