@@ -12,6 +12,7 @@
 
 #include "DemoHospital.h"
 #include "DemoText.h"
+#include "computation/ComputationRules.h"
 #include "platform/db/Connection.h"
 
 namespace demo {
@@ -130,15 +131,23 @@ long long writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& optio
 
     // The case-rate claim: the package less the doctor's fee is the hospital's share, the member's
     // tracking number fetched at the entry window, Form II printed.
+    // Its bill: the package's hospital share (seven tenths of it) and more; the computation spreads
+    // the share over the categories by their bills.
     const double packageAmount = package.at(0, QStringLiteral("Amount")).toDouble();
-    const Amounts share{packageAmount * 0.35, packageAmount * 0.25, packageAmount * 0.10, 0};
+    const Amounts billed{packageAmount * 0.35 + 1850, packageAmount * 0.25 + 2430.50, packageAmount * 0.10 + 960,
+                         0};
+    const computation::SpreadResult spread = computation::spreadProportionally(
+        std::vector<double>(billed.begin(), billed.end()), packageAmount * 0.7,
+        computation::SpreadForm::HospitalShare);
+    Amounts share = billed;
+    if (spread.changed)
+        for (std::size_t k = 0; k < share.size(); ++k) share[k] = computation::cellAmount(spread.medicare[k]);
     run(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, UserID, "
                        "DateSaved, isFiled, TrackingNumber, isForm2Printed, Form2Printed) "
                        "VALUES (?, ?, ?, '1', 'CLERK1', ?, 1, ?, 1, '1')"),
         {paidToday, member(0, "HospNum"), member(0, "MemberNumber"), stampAtHour(today.addDays(-3), 15),
          view2TrackingNumber(today, paidToday, 1)});
-    computed(paidToday, member(0, "HospNum").toText(),
-             {share[0] + 1850, share[1] + 2430.50, share[2] + 960, share[3]}, share, stampAt(today, 8 * 3600),
+    computed(paidToday, member(0, "HospNum").toText(), billed, share, stampAt(today, 8 * 3600),
              package.at(0, QStringLiteral("PackageID")));
     doctorsFee(paidToday, attending, packageAmount * 0.40, packageAmount * 0.30);
 
@@ -166,9 +175,14 @@ long long writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& optio
     run(QStringLiteral("INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, Amount, "
                        "CheckAmount) VALUES (?, ?, 'CP', 'PHIC', ?, ?)"),
         {receipt, isoDay(today), gross - tax + doctorGross, gross - tax + doctorGross});
-    // Billing's stand-in posts the computed share on its bill with every other claim's
-    // (writeDemoLateInsurerShares).
-    const long long lines = 0;
+    // Its bill lines, a line of each category on the discharge. Billing's stand-in posts the
+    // computed share on its bill with every other claim's (writeDemoLateInsurerShares).
+    const long long lines = conn.execute(
+        QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, "
+                       "Quantity, Amount, LocationID) VALUES (?1, ?2, 'RA' || ?1, 'RA', 'WARD', 3, ?3, '10'), "
+                       "(?1, ?2, 'PH' || ?1, 'PH', '10102', 1, ?4, '20'), "
+                       "(?1, ?2, 'LB' || ?1, 'LB', '201', 1, ?5, '30')"),
+        {paidToday, stampAt(today, 8 * 3600), billed[0], billed[1], billed[2]}, where);
 
     // The claim transmitted today: computed by fee for service, Form II printed, tagged on today's
     // in-patient transmittal of employed members at ten with its tracking number; not received.

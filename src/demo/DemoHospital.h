@@ -141,10 +141,10 @@ void writeDemoCaseRateAmounts(db::Connection& conn);
 
 // The second report window's rows of the current month (DemoView2.cpp): two case-rate admissions
 // and a hemodialysis registration of a patient named with an apostrophe, beside the options'
-// count.
+// count. Answers the bill lines it added.
 inline constexpr int kReportWindowAdmissions = 2;
 inline constexpr int kReportWindowRegistrations = 1;
-void writeDemoView2(db::Connection& conn, const DemoOptions& options);
+long long writeDemoView2(db::Connection& conn, const DemoOptions& options);
 
 // The claims of the two older in-patient generations: the first's rates, admissions, claims and
 // computations, and the second's packages (DemoLegacyInpatient.cpp). Its admissions come beside

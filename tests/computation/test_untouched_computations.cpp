@@ -22,6 +22,7 @@
 #include "computation/procedures.h"
 #include "demo/DemoHospital.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/EntryGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
@@ -35,14 +36,17 @@
 
 namespace {
 
-// Answers every question as a clerk who goes on would (Yes, Ok), keeps what was said, and closes
-// every window the computation opens.
+// Answers every question as a clerk who goes on would (Yes, Ok), but keeps the stored amounts
+// where the window offers to compute the claim again (a recompute is a change); keeps what was
+// said, and closes every window the computation opens.
 class Clerk : public ui::Responder {
   public:
     QStringList messages;
     ui::Answer message(const ui::MessageRequest& r) override {
         messages << r.text;
-        return r.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
+        if (r.buttons == ui::Buttons::Ok) return ui::Answer::Ok;
+        if (r.text.startsWith(QLatin1String("Do you want to compute under "))) return ui::Answer::No;
+        return ui::Answer::Yes;
     }
     std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
     int showModal(QDialog&) override { return QDialog::Rejected; }
