@@ -860,7 +860,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoDoctorFees(conn);
     writeDemoClaimMembers(conn);
     writeDemoCaseRateAmounts(conn);
-    writeDemoCutLines(conn);
+    writeDemoSlashingAsSaved(conn);
     t.commit();
     summary.charges += bill.count() + printLines + paymentLines + censusLines;
     summary.charges += catalogueLines + view2Lines + lateShareLines + reportLines;

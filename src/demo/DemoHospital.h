@@ -245,9 +245,10 @@ void writeCaseRateDoctorFees(db::Connection& conn, const QString& idNum);
 // eligible, the patient the rest of the bill.
 void writeOlderComputedShares(db::Connection& conn);
 void distributeDemoShares(db::Connection& conn, const QStringList& idNums);
-// The lines billed after a computed claim's slashing, marked cut as its computation's save marks
-// them (DemoShares.cpp).
-void writeDemoCutLines(db::Connection& conn);
+// Each computed claim's slashing as the program keeps it: the slashing clerk's copy, the lines
+// billed after it marked cut and the insurer's statement of account, as the computation's save
+// writes them (DemoShares.cpp).
+void writeDemoSlashingAsSaved(db::Connection& conn);
 
 // The charge-item adjustments' records: bill-line locations, slashing copies, package charge
 // lines, confirmed case types and endorsed registrations (DemoAdjustments.cpp).

@@ -22,6 +22,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/hospital/AdmissionNumber.h"
 #include "platform/hospital/BillCategory.h"
 #include "platform/hospital/ClaimChargeSummary.h"
 #include "platform/hospital/MemberTypeTable.h"
@@ -507,17 +508,18 @@ void writeOlderComputedShares(db::Connection& conn) {
     distributeDemoShares(conn, distributed);
 }
 
-// A line billed after a computed claim was slashed (the blood bank's, the emergency room's) is
-// not among its compensable items: the computation's save marks it cut, under its own bill line,
-// where the hospital slashes with a window that leaves it to the save.
-void writeDemoCutLines(db::Connection& conn) {
-    const QString where = QStringLiteral("demo cut lines");
+// A computed claim's slashing as the program keeps it: the slashing clerk's copy of the items (the
+// window's check that the claim was slashed reads it), the lines billed after the slashing (the
+// blood bank's, the emergency room's) marked cut, and the insurer's statement of account, both
+// as the computation's save writes them, where the hospital slashes.
+void writeDemoSlashingAsSaved(db::Connection& conn) {
+    const QString where = QStringLiteral("demo slashing as saved");
     const db::Recordset hospital = conn.query(
         QStringLiteral("SELECT ifnull(isAllowSlashing, 0), trim(ifnull(SlashingForm, '')) FROM "
                        "Medicare.tbMedHospital LIMIT 1"),
         {}, where);
-    if (hospital.isEmpty() || !hospital.at(0, 0).toBool() || hospital.at(0, 1).toText() == QLatin1String("3"))
-        return;
+    if (hospital.isEmpty() || !hospital.at(0, 0).toBool()) return;
+    const QString form = hospital.at(0, 1).toText();
     const bool kelv = conn.query(QStringLiteral("SELECT trim(ifnull(ClientName, '')) FROM "
                                                 "Patient_Data.tbHospitalInfo LIMIT 1"),
                                  {}, where)
@@ -525,14 +527,45 @@ void writeDemoCutLines(db::Connection& conn) {
                           .toText() == QLatin1String("KELV");
     const ProgramProcedures procedures;
     const db::Recordset claims = conn.query(
-        QStringLiteral("SELECT A.IDNum, ifnull(A.UserID, '') FROM Medicare.tbMedActual A WHERE EXISTS "
-                       "(SELECT 1 FROM Medicare.Medic_Compensable C WHERE C.IDNum = A.IDNum) ORDER BY A.IDNum"),
+        QStringLiteral("SELECT A.IDNum, ifnull(A.UserID, ''), ifnull(A.isPTB, 'Y') <> 'N' AND "
+                       "ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + "
+                       "ifnull(A.MedOR, 0) <> 0, EXISTS (SELECT 1 FROM Medicare.Medic_Compensable C WHERE "
+                       "C.IDNum = A.IDNum AND C.IsCompensable = 0 AND C.Position IN ('2', '3') AND "
+                       "ifnull(C.isDistribute, 0) <> 0), NOT EXISTS (SELECT 1 FROM Medicare.Medic_DumpCompensable "
+                       "D WHERE D.IDNum = A.IDNum) FROM Medicare.tbMedActual A WHERE EXISTS (SELECT 1 FROM "
+                       "Medicare.Medic_Compensable C WHERE C.IDNum = A.IDNum) ORDER BY A.IDNum"),
         {}, where);
     for (int r = 0; r < claims.recordCount(); ++r) {
+        const QString idNum = claims.at(r, 0).toText();
+        const db::Value user = claims.at(r, 1);
+        // The copy the slashing window kept of each item, by the clerk who computed the claim.
+        if (claims.at(r, 4).toBool())
+            conn.execute(
+                QStringLiteral(
+                    "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, "
+                    "Quantity, UserID, RefNum, isCompensable, QtyAllowed, AmountAllowed, isHMO, SlashedDate, "
+                    "Description, Position, BillDate) SELECT C.IDNum, C.RevenueID, C.Code, C.LocationID, "
+                    "C.Amount, (SELECT B.Quantity FROM %1 B WHERE B.IDNum = C.IDNum AND B.RefNum = C.RefNum), "
+                    "?2, C.RefNum, ifnull(C.IsCompensable, 0), CASE WHEN ifnull(C.IsCompensable, 0) = 0 THEN "
+                    "(SELECT B.Quantity FROM %1 B WHERE B.IDNum = C.IDNum AND B.RefNum = C.RefNum) ELSE 0 END, "
+                    "CASE WHEN ifnull(C.IsCompensable, 0) = 0 THEN C.Amount ELSE 0 END, 0, "
+                    "(SELECT ComputedDate FROM Medicare.tbMedActual A WHERE A.IDNum = C.IDNum), "
+                    "ifnull((SELECT I.Description FROM Build_File.tbcoChargeItem I WHERE I.RevenueID = "
+                    "C.RevenueID AND I.ItemCode = C.Code LIMIT 1), C.Code), C.Position, (SELECT B.TransDate "
+                    "FROM %1 B WHERE B.IDNum = C.IDNum AND B.RefNum = C.RefNum) FROM Medicare.Medic_Compensable "
+                    "C WHERE C.IDNum = ?1 ORDER BY C.rowid")
+                    .arg(hospital::isAdmissionNumber(idNum) ? QStringLiteral("Billing.tbBillDailyBill")
+                                                            : QStringLiteral("Billing.tbBillOPDailyOut")),
+                {idNum, user}, where);
+        if (form == QLatin1String("3")) continue;
         if (kelv)
-            procedures.call(conn, "Medicare.Medic_AutoComputeNonCompensableNew", {claims.at(r, 0)});
+            procedures.call(conn, "Medicare.Medic_AutoComputeNonCompensableNew", {idNum});
         else
-            procedures.call(conn, "Medicare.Medic_AutoComputeNonCompensable", {claims.at(r, 0), claims.at(r, 1)});
+            procedures.call(conn, "Medicare.Medic_AutoComputeNonCompensable", {idNum, user});
+        // The statement of account of a hospital claim the insurer is asked to pay.
+        if (!claims.at(r, 2).toBool()) continue;
+        procedures.call(conn, claims.at(r, 3).toBool() ? "Medicare.Medic_SavePHICSOANew" : "Medicare.Medic_SavePHICSOA",
+                        {idNum, user});
     }
 }
 
