@@ -118,8 +118,11 @@ long long writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& optio
         p.insert(p.end(), {at, packageId});
         run(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, HospNum, HBRoomBoard, HBDrug, HBOthers, "
                            "HBOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, "
-                           "PatOR, UserID, ComputedDate, PackageID, CaseType) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'CLERK1', ?, ?, 'O')"),
+                           "PatOR, UserID, ComputedDate, PackageID, CaseType, PackageIDSecondary, "
+                           "FirstMultiplier, SecondMultiplier, isPTB, isCataract, OperationType, "
+                           "LateSubmission, PatientType) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'CLERK1', ?, ?, 'O', 1, 1, 1, 'Y', "
+                           "0, '', '1', '1')"),
             p);
     };
     const auto doctorsFee = [&](const QString& idNum, const QString& doctor, double actual, double insurer) {

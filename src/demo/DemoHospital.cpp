@@ -861,6 +861,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoClaimMembers(conn);
     writeDemoCaseRateAmounts(conn);
     writeDemoSlashingAsSaved(conn);
+    writeDemoComputationsAsSaved(conn);
     t.commit();
     summary.charges += bill.count() + printLines + paymentLines + censusLines;
     summary.charges += catalogueLines + view2Lines + lateShareLines + reportLines;

@@ -249,6 +249,9 @@ void distributeDemoShares(db::Connection& conn, const QStringList& idNums);
 // billed after it marked cut and the insurer's statement of account, as the computation's save
 // writes them (DemoShares.cpp).
 void writeDemoSlashingAsSaved(db::Connection& conn);
+// What the computation's save writes beside the shares (member type, doctors' actual fees, late
+// mark, RVS), on the computed claims the demo wrote without it (DemoShares.cpp).
+void writeDemoComputationsAsSaved(db::Connection& conn);
 
 // The charge-item adjustments' records: bill-line locations, slashing copies, package charge
 // lines, confirmed case types and endorsed registrations (DemoAdjustments.cpp).

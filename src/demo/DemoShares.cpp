@@ -130,6 +130,8 @@ void writeComputedShares(db::Connection& conn) {
         std::array<double, 4> billed = stored;
         if (bill.Load(idNum, claims.at(r, 9).toText(), admission ? 1 : 2))
             billed = {admission ? bill.RoomAndBoard : 0.0, bill.Drugs, bill.Others, bill.OperatingRoom};
+        // Stored to the centavo, as the computation's save stores every amount.
+        for (double& b : billed) b = shared::roundMoney(b);
         const std::array<double, 4> computed = {claims.at(r, 5).toDouble(), claims.at(r, 6).toDouble(),
                                                 claims.at(r, 7).toDouble(), claims.at(r, 8).toDouble()};
         std::array<double, 4> insurer = computed;
@@ -567,6 +569,57 @@ void writeDemoSlashingAsSaved(db::Connection& conn) {
         procedures.call(conn, claims.at(r, 3).toBool() ? "Medicare.Medic_SavePHICSOANew" : "Medicare.Medic_SavePHICSOA",
                         {idNum, user});
     }
+}
+
+// What the computation's save writes beside the shares, on every computed claim the demo wrote
+// without it: the member type it was computed under, the doctors' actual fees, the late-submission
+// mark (a claim with a credit memo is marked late, as its window marks it), and the empty RVS
+// and relative value a claim without them is saved with.
+void writeDemoComputationsAsSaved(db::Connection& conn) {
+    const QString where = QStringLiteral("demo computations as saved");
+    const ProgramProcedures procedures;
+    const bool allowLate =
+        conn.query(QStringLiteral("SELECT ifnull(isAllowLateSubmission, 0) FROM Medicare.tbMedHospital LIMIT 1"),
+                   {}, where)
+            .at(0, 0)
+            .toBool();
+    const db::Recordset claims = conn.query(
+        QStringLiteral(
+            "SELECT A.IDNum, ifnull(A.UserID, ''), A.MemberType IS NULL, NOT EXISTS (SELECT 1 FROM "
+            "Medicare.tbMedActualDoctor D WHERE D.IdNum = A.IDNum), EXISTS (SELECT 1 FROM "
+            "Patient_Data.tbPatient P WHERE P.IDNum = A.IDNum) AND trim(ifnull((SELECT CMNumber FROM "
+            "Medicare.tbMedCM M WHERE M.IdNum = A.IDNum), '')) <> '', NOT EXISTS (SELECT 1 FROM "
+            "Medicare.tbMedLateSubmission L WHERE L.IDNum = A.IDNum), ifnull(A.LateSubmission, '') = ?1 "
+            "FROM Medicare.tbMedActual A ORDER BY A.IDNum"),
+        {computation::lateSubmissionCode(true, allowLate)}, where);
+    for (int r = 0; r < claims.recordCount(); ++r) {
+        const QString idNum = claims.at(r, 0).toText();
+        const db::Value user = claims.at(r, 1);
+        if (claims.at(r, 2).toBool()) {
+            const db::Recordset type = procedures.call(conn, "Medicare.Medic_GetMemberType", {idNum});
+            if (!type.isEmpty() && type.at(0, 0).toInt() > 0)
+                procedures.call(conn, "Medicare.Medic_UpdateMemberType", {idNum, type.at(0, 0).toText()});
+        }
+        if (claims.at(r, 3).toBool()) {
+            const db::Recordset doctors = conn.query(
+                QStringLiteral("SELECT DocCode, ifnull(ActualPF, 0) FROM Medicare.tbMedDoctors WHERE IDNum = ? "
+                               "AND trim(ifnull(DocCode, '')) <> '' ORDER BY rowid"),
+                {idNum}, where);
+            for (int d = 0; d < doctors.recordCount(); ++d)
+                procedures.call(conn, "Medicare.Medic_SaveActualDoctorPF",
+                                {idNum, doctors.at(d, 0), doctors.at(d, 1), user});
+        }
+        const bool creditMemo = claims.at(r, 4).toBool();
+        if (creditMemo)
+            conn.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET LateSubmission = ? WHERE IDNum = ?"),
+                         {computation::lateSubmissionCode(true, allowLate), idNum}, where);
+        if (creditMemo || claims.at(r, 5).toBool())
+            procedures.call(conn, "Medicare.Medic_UpdateLateSubmission",
+                            {idNum, creditMemo || claims.at(r, 6).toBool() ? "1" : "0"});
+    }
+    conn.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET RVS = ifnull(RVS, ''), RUV = ifnull(RUV, 0) "
+                                "WHERE RVS IS NULL OR RUV IS NULL"),
+                 {}, where);
 }
 
 }  // namespace demo

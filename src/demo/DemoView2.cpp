@@ -87,9 +87,12 @@ long long writeDemoView2(db::Connection& conn, const DemoOptions& options) {
         // them: no operating room.
         run(QStringLiteral(
                 "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, "
-                "HBRoomBoard, HBDrug, HBOthers, HBOR, UserID, PackageID, HospNum, FirstICDRVS) "
-                "VALUES (?1, ?2, ?3, ?4, 0, ?2, ?3, ?4, 0, 'CLERK1', ?5, ?6, (SELECT ICDCode FROM "
-                "Medicare.tbMed_MedicalCaseRates WHERE PackageID = ?5 ORDER BY ICDCode LIMIT 1))"),
+                "HBRoomBoard, HBDrug, HBOthers, HBOR, PatRoomBoard, PatDrug, PatOthers, PatOR, UserID, "
+                "PackageID, PackageIDSecondary, FirstMultiplier, SecondMultiplier, isPTB, isCataract, "
+                "OperationType, CaseType, LateSubmission, PatientType, HospNum, FirstICDRVS) "
+                "VALUES (?1, ?2, ?3, ?4, 0, ?2, ?3, ?4, 0, 0, 0, 0, 0, 'CLERK1', ?5, 1, 1, 1, 'Y', 0, '', 'O', "
+                "'1', '1', ?6, (SELECT ICDCode FROM Medicare.tbMed_MedicalCaseRates WHERE PackageID = ?5 "
+                "ORDER BY ICDCode LIMIT 1))"),
             {idNum, packageAmount * 0.3, packageAmount * 0.2, packageAmount * 0.2,
              packages.at(i, QStringLiteral("PackageID")).toText(), hospNum});
         // The bill the computation read them from, a line of each category, on the discharge.
@@ -101,7 +104,8 @@ long long writeDemoView2(db::Connection& conn, const DemoOptions& options) {
             {idNum, stampAtHour(day(4 - i), 10), packageAmount * 0.3, packageAmount * 0.2}, where);
         run(QStringLiteral(
                 "INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, "
-                "ActualOR) VALUES (?, ?, ?, ?, 0)"),
+                "ActualOR, PatientClaimRoomBoard, PatientClaimDrug, PatientClaimOthers, PatientClaimOR) "
+                "VALUES (?, ?, ?, ?, 0, 0, 0, 0, 0)"),
             {idNum, packageAmount * 0.3, packageAmount * 0.2, packageAmount * 0.2});
         run(QStringLiteral(
                 "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, OrNumber, "
