@@ -212,8 +212,9 @@ void markNonCompensable(db::Connection& c, const QString& idNum, const QString& 
             .arg(hospital::billCategoryOfCentreSql(), billTable(idNum)),
         {idNum}, where);
     const db::Recordset rows = c.query(
-        QStringLiteral("SELECT rowid, RevenueID, ifnull(Code, ''), ifnull(RefNum, ''), Amount, "
-                       "ifnull(IsCompensable, 0) FROM Medicare.Medic_Compensable WHERE IDNum = ? ORDER BY rowid"),
+        QStringLiteral(
+            "SELECT rowid, RevenueID, ifnull(Code, ''), ifnull(RefNum, ''), Amount, "
+            "ifnull(IsCompensable, 0) FROM Medicare.Medic_Compensable WHERE IDNum = ? ORDER BY rowid"),
         {idNum}, where);
     const int lines = bill.recordCount();
     std::vector<bool> lineTaken(static_cast<std::size_t>(lines), false);
@@ -227,11 +228,11 @@ void markNonCompensable(db::Connection& c, const QString& idNum, const QString& 
             for (int l = 0; l < lines; ++l) {
                 if (lineTaken[static_cast<std::size_t>(l)]) continue;
                 if (bill.at(l, 1).toText() != rows.at(r, 1).toText()) continue;
-                const bool same =
-                    pass == 0 ? bill.at(l, 3).toText() == ref
-                              : bill.at(l, 2).toText() == rows.at(r, 2).toText() &&
-                                    (pass == 2 || qFuzzyCompare(1.0 + bill.at(l, 4).toDouble(),
-                                                                1.0 + rows.at(r, 4).toDouble()));
+                const bool same = pass == 0
+                                      ? bill.at(l, 3).toText() == ref
+                                      : bill.at(l, 2).toText() == rows.at(r, 2).toText() &&
+                                            (pass == 2 || qFuzzyCompare(1.0 + bill.at(l, 4).toDouble(),
+                                                                        1.0 + rows.at(r, 4).toDouble()));
                 if (!same) continue;
                 lineTaken[static_cast<std::size_t>(l)] = true;
                 lineOfRow[static_cast<std::size_t>(r)] = l;
@@ -243,8 +244,8 @@ void markNonCompensable(db::Connection& c, const QString& idNum, const QString& 
         if (rows.at(r, 5).toInt() == 0) continue;
         const int l = lineOfRow[static_cast<std::size_t>(r)];
         if (l < 0)
-            c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE rowid = ?"), {rows.at(r, 0)},
-                      where);
+            c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE rowid = ?"),
+                      {rows.at(r, 0)}, where);
         else if (!qFuzzyCompare(1.0 + bill.at(l, 4).toDouble(), 1.0 + rows.at(r, 4).toDouble()))
             // A cut item counts what its line bills.
             c.execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET Amount = ? WHERE rowid = ?"),

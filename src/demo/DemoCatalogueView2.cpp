@@ -14,6 +14,7 @@
 #include "DemoText.h"
 #include "computation/ComputationRules.h"
 #include "platform/db/Connection.h"
+#include "platform/hospital/BillCategory.h"
 
 namespace demo {
 
@@ -116,13 +117,14 @@ long long writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& optio
         for (int k = 0; k < 4; ++k) p.push_back(insurer[k]);
         for (int k = 0; k < 4; ++k) p.push_back(qRound64((bill[k] - insurer[k]) * 100.0) / 100.0);
         p.insert(p.end(), {at, packageId});
-        run(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, HospNum, HBRoomBoard, HBDrug, HBOthers, "
-                           "HBOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, "
-                           "PatOR, UserID, ComputedDate, PackageID, CaseType, PackageIDSecondary, "
-                           "FirstMultiplier, SecondMultiplier, isPTB, isCataract, OperationType, "
-                           "LateSubmission, PatientType) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'CLERK1', ?, ?, 'O', 1, 1, 1, 'Y', "
-                           "0, '', '1', '1')"),
+        run(QStringLiteral(
+                "INSERT INTO Medicare.tbMedActual (IDNum, HospNum, HBRoomBoard, HBDrug, HBOthers, "
+                "HBOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, "
+                "PatOR, UserID, ComputedDate, PackageID, CaseType, PackageIDSecondary, "
+                "FirstMultiplier, SecondMultiplier, isPTB, isCataract, OperationType, "
+                "LateSubmission, PatientType) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'CLERK1', ?, ?, 'O', 1, 1, 1, 'Y', "
+                "0, '', '1', '1')"),
             p);
     };
     const auto doctorsFee = [&](const QString& idNum, const QString& doctor, double actual, double insurer) {
@@ -137,11 +139,11 @@ long long writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& optio
     // Its bill: the package's hospital share (seven tenths of it) and more; the computation spreads
     // the share over the categories by their bills.
     const double packageAmount = package.at(0, QStringLiteral("Amount")).toDouble();
-    const Amounts billed{packageAmount * 0.35 + 1850, packageAmount * 0.25 + 2430.50, packageAmount * 0.10 + 960,
-                         0};
-    const computation::SpreadResult spread = computation::spreadProportionally(
-        std::vector<double>(billed.begin(), billed.end()), packageAmount * 0.7,
-        computation::SpreadForm::HospitalShare);
+    const Amounts billed{packageAmount * 0.35 + 1850, packageAmount * 0.25 + 2430.50,
+                         packageAmount * 0.10 + 960, 0};
+    const computation::SpreadResult spread =
+        computation::spreadProportionally(std::vector<double>(billed.begin(), billed.end()),
+                                          packageAmount * 0.7, computation::SpreadForm::HospitalShare);
     Amounts share = billed;
     if (spread.changed)
         for (std::size_t k = 0; k < share.size(); ++k) share[k] = computation::cellAmount(spread.medicare[k]);
@@ -181,11 +183,22 @@ long long writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& optio
     // Its bill lines, a line of each category on the discharge. Billing's stand-in posts the
     // computed share on its bill with every other claim's (writeDemoLateInsurerShares).
     const long long lines = conn.execute(
-        QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, "
-                       "Quantity, Amount, LocationID) VALUES (?1, ?2, 'RA' || ?1, 'RA', 'WARD', 3, ?3, '10'), "
-                       "(?1, ?2, 'PH' || ?1, 'PH', '10102', 1, ?4, '20'), "
-                       "(?1, ?2, 'LB' || ?1, 'LB', '201', 1, ?5, '30')"),
+        QStringLiteral(
+            "INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, "
+            "Quantity, Amount, LocationID) VALUES (?1, ?2, 'RA' || ?1, 'RA', 'WARD', 3, ?3, '10'), "
+            "(?1, ?2, 'PH' || ?1, 'PH', '10102', 1, ?4, '20'), "
+            "(?1, ?2, 'LB' || ?1, 'LB', '201', 1, ?5, '30')"),
         {paidToday, stampAt(today, 8 * 3600), billed[0], billed[1], billed[2]}, where);
+    // Slashed by the clerk who computed it: every line eligible.
+    conn.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
+            "isDistribute, Amount, UserID, RefNum, LocationID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
+            "%1, 0, 0, B.Amount, 'CLERK1', B.RefNum, B.LocationID FROM Billing.tbBillDailyBill B JOIN "
+            "Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID WHERE B.IDNum = ? AND (%1) IS "
+            "NOT NULL ORDER BY B.rowid")
+            .arg(hospital::billCategoryOfCentreSql()),
+        {paidToday}, where);
 
     // The claim transmitted today: computed by fee for service, Form II printed, tagged on today's
     // in-patient transmittal of employed members at ten with its tracking number; not received.

@@ -516,10 +516,10 @@ void writeOlderComputedShares(db::Connection& conn) {
 // as the computation's save writes them, where the hospital slashes.
 void writeDemoSlashingAsSaved(db::Connection& conn) {
     const QString where = QStringLiteral("demo slashing as saved");
-    const db::Recordset hospital = conn.query(
-        QStringLiteral("SELECT ifnull(isAllowSlashing, 0), trim(ifnull(SlashingForm, '')) FROM "
-                       "Medicare.tbMedHospital LIMIT 1"),
-        {}, where);
+    const db::Recordset hospital =
+        conn.query(QStringLiteral("SELECT ifnull(isAllowSlashing, 0), trim(ifnull(SlashingForm, '')) FROM "
+                                  "Medicare.tbMedHospital LIMIT 1"),
+                   {}, where);
     if (hospital.isEmpty() || !hospital.at(0, 0).toBool()) return;
     const QString form = hospital.at(0, 1).toText();
     const bool kelv = conn.query(QStringLiteral("SELECT trim(ifnull(ClientName, '')) FROM "
@@ -529,13 +529,14 @@ void writeDemoSlashingAsSaved(db::Connection& conn) {
                           .toText() == QLatin1String("KELV");
     const ProgramProcedures procedures;
     const db::Recordset claims = conn.query(
-        QStringLiteral("SELECT A.IDNum, ifnull(A.UserID, ''), ifnull(A.isPTB, 'Y') <> 'N' AND "
-                       "ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + "
-                       "ifnull(A.MedOR, 0) <> 0, EXISTS (SELECT 1 FROM Medicare.Medic_Compensable C WHERE "
-                       "C.IDNum = A.IDNum AND C.IsCompensable = 0 AND C.Position IN ('2', '3') AND "
-                       "ifnull(C.isDistribute, 0) <> 0), NOT EXISTS (SELECT 1 FROM Medicare.Medic_DumpCompensable "
-                       "D WHERE D.IDNum = A.IDNum) FROM Medicare.tbMedActual A WHERE EXISTS (SELECT 1 FROM "
-                       "Medicare.Medic_Compensable C WHERE C.IDNum = A.IDNum) ORDER BY A.IDNum"),
+        QStringLiteral(
+            "SELECT A.IDNum, ifnull(A.UserID, ''), ifnull(A.isPTB, 'Y') <> 'N' AND "
+            "ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + "
+            "ifnull(A.MedOR, 0) <> 0, EXISTS (SELECT 1 FROM Medicare.Medic_Compensable C WHERE "
+            "C.IDNum = A.IDNum AND C.IsCompensable = 0 AND C.Position IN ('2', '3') AND "
+            "ifnull(C.isDistribute, 0) <> 0), NOT EXISTS (SELECT 1 FROM Medicare.Medic_DumpCompensable "
+            "D WHERE D.IDNum = A.IDNum) FROM Medicare.tbMedActual A WHERE EXISTS (SELECT 1 FROM "
+            "Medicare.Medic_Compensable C WHERE C.IDNum = A.IDNum) ORDER BY A.IDNum"),
         {}, where);
     for (int r = 0; r < claims.recordCount(); ++r) {
         const QString idNum = claims.at(r, 0).toText();
@@ -547,14 +548,17 @@ void writeDemoSlashingAsSaved(db::Connection& conn) {
                     "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, "
                     "Quantity, UserID, RefNum, isCompensable, QtyAllowed, AmountAllowed, isHMO, SlashedDate, "
                     "Description, Position, BillDate) SELECT C.IDNum, C.RevenueID, C.Code, C.LocationID, "
-                    "C.Amount, (SELECT B.Quantity FROM %1 B WHERE B.IDNum = C.IDNum AND B.RefNum = C.RefNum), "
+                    "C.Amount, (SELECT B.Quantity FROM %1 B WHERE B.IDNum = C.IDNum AND B.RefNum = "
+                    "C.RefNum), "
                     "?2, C.RefNum, ifnull(C.IsCompensable, 0), CASE WHEN ifnull(C.IsCompensable, 0) = 0 THEN "
-                    "(SELECT B.Quantity FROM %1 B WHERE B.IDNum = C.IDNum AND B.RefNum = C.RefNum) ELSE 0 END, "
+                    "(SELECT B.Quantity FROM %1 B WHERE B.IDNum = C.IDNum AND B.RefNum = C.RefNum) ELSE 0 "
+                    "END, "
                     "CASE WHEN ifnull(C.IsCompensable, 0) = 0 THEN C.Amount ELSE 0 END, 0, "
                     "(SELECT ComputedDate FROM Medicare.tbMedActual A WHERE A.IDNum = C.IDNum), "
                     "ifnull((SELECT I.Description FROM Build_File.tbcoChargeItem I WHERE I.RevenueID = "
                     "C.RevenueID AND I.ItemCode = C.Code LIMIT 1), C.Code), C.Position, (SELECT B.TransDate "
-                    "FROM %1 B WHERE B.IDNum = C.IDNum AND B.RefNum = C.RefNum) FROM Medicare.Medic_Compensable "
+                    "FROM %1 B WHERE B.IDNum = C.IDNum AND B.RefNum = C.RefNum) FROM "
+                    "Medicare.Medic_Compensable "
                     "C WHERE C.IDNum = ?1 ORDER BY C.rowid")
                     .arg(hospital::isAdmissionNumber(idNum) ? QStringLiteral("Billing.tbBillDailyBill")
                                                             : QStringLiteral("Billing.tbBillOPDailyOut")),
@@ -564,10 +568,14 @@ void writeDemoSlashingAsSaved(db::Connection& conn) {
             procedures.call(conn, "Medicare.Medic_AutoComputeNonCompensableNew", {idNum});
         else
             procedures.call(conn, "Medicare.Medic_AutoComputeNonCompensable", {idNum, user});
-        // The statement of account of a hospital claim the insurer is asked to pay.
-        if (!claims.at(r, 2).toBool()) continue;
-        procedures.call(conn, claims.at(r, 3).toBool() ? "Medicare.Medic_SavePHICSOANew" : "Medicare.Medic_SavePHICSOA",
-                        {idNum, user});
+        // The statement of account of a hospital claim the insurer is asked to pay; another has none.
+        if (!claims.at(r, 2).toBool()) {
+            conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {idNum}, where);
+            continue;
+        }
+        procedures.call(
+            conn, claims.at(r, 3).toBool() ? "Medicare.Medic_SavePHICSOANew" : "Medicare.Medic_SavePHICSOA",
+            {idNum, user});
     }
 }
 
@@ -579,14 +587,17 @@ void writeDemoComputationsAsSaved(db::Connection& conn) {
     const QString where = QStringLiteral("demo computations as saved");
     const ProgramProcedures procedures;
     const bool allowLate =
-        conn.query(QStringLiteral("SELECT ifnull(isAllowLateSubmission, 0) FROM Medicare.tbMedHospital LIMIT 1"),
-                   {}, where)
+        conn.query(
+                QStringLiteral("SELECT ifnull(isAllowLateSubmission, 0) FROM Medicare.tbMedHospital LIMIT 1"),
+                {}, where)
             .at(0, 0)
             .toBool();
     const db::Recordset claims = conn.query(
         QStringLiteral(
-            "SELECT A.IDNum, ifnull(A.UserID, ''), A.MemberType IS NULL, NOT EXISTS (SELECT 1 FROM "
-            "Medicare.tbMedActualDoctor D WHERE D.IdNum = A.IDNum), EXISTS (SELECT 1 FROM "
+            "SELECT A.IDNum, ifnull(A.UserID, ''), A.MemberType IS NULL, EXISTS (SELECT 1 FROM "
+            "Medicare.tbMedDoctors C WHERE C.IDNum = A.IDNum AND NOT EXISTS (SELECT 1 FROM "
+            "Medicare.tbMedActualDoctor D WHERE D.IdNum = A.IDNum AND D.DoctorID = C.DocCode)), EXISTS "
+            "(SELECT 1 FROM "
             "Patient_Data.tbPatient P WHERE P.IDNum = A.IDNum) AND trim(ifnull((SELECT CMNumber FROM "
             "Medicare.tbMedCM M WHERE M.IdNum = A.IDNum), '')) <> '', NOT EXISTS (SELECT 1 FROM "
             "Medicare.tbMedLateSubmission L WHERE L.IDNum = A.IDNum), ifnull(A.LateSubmission, '') = ?1 "
@@ -602,8 +613,11 @@ void writeDemoComputationsAsSaved(db::Connection& conn) {
         }
         if (claims.at(r, 3).toBool()) {
             const db::Recordset doctors = conn.query(
-                QStringLiteral("SELECT DocCode, ifnull(ActualPF, 0) FROM Medicare.tbMedDoctors WHERE IDNum = ? "
-                               "AND trim(ifnull(DocCode, '')) <> '' ORDER BY rowid"),
+                QStringLiteral(
+                    "SELECT C.DocCode, ifnull(C.ActualPF, 0) FROM Medicare.tbMedDoctors C WHERE "
+                    "C.IDNum = ?1 AND trim(ifnull(C.DocCode, '')) <> '' AND NOT EXISTS (SELECT 1 FROM "
+                    "Medicare.tbMedActualDoctor D WHERE D.IdNum = ?1 AND D.DoctorID = C.DocCode) "
+                    "ORDER BY C.rowid"),
                 {idNum}, where);
             for (int d = 0; d < doctors.recordCount(); ++d)
                 procedures.call(conn, "Medicare.Medic_SaveActualDoctorPF",
@@ -619,6 +633,10 @@ void writeDemoComputationsAsSaved(db::Connection& conn) {
     }
     conn.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET RVS = ifnull(RVS, ''), RUV = ifnull(RUV, 0) "
                                 "WHERE RVS IS NULL OR RUV IS NULL"),
+                 {}, where);
+    // An out-patient computation is saved as no cataract operation unless it is one.
+    conn.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isCataract = 0 WHERE isCataract IS NULL AND "
+                                "IDNum IN (SELECT IDNum FROM Patient_Data.tbOutPatient)"),
                  {}, where);
 }
 
