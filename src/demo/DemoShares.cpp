@@ -528,6 +528,20 @@ void writeDemoSlashingAsSaved(db::Connection& conn) {
                           .at(0, 0)
                           .toText() == QLatin1String("KELV");
     const ProgramProcedures procedures;
+    // A claim the demo computed without a slashing was slashed by its clerk with every line of its
+    // bill eligible, as the window asks before it saves.
+    for (const QString& bill :
+         {QStringLiteral("Billing.tbBillDailyBill"), QStringLiteral("Billing.tbBillOPDailyOut")})
+        conn.execute(
+            QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, "
+                           "IsCompensable, isDistribute, Amount, UserID, RefNum, LocationID) SELECT "
+                           "B.IDNum, B.RevenueID, B.ItemID, %1, 0, 0, B.Amount, A.UserID, B.RefNum, "
+                           "B.LocationID FROM Medicare.tbMedActual A JOIN %2 B ON B.IDNum = A.IDNum JOIN "
+                           "Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID WHERE (%1) IS NOT "
+                           "NULL AND NOT EXISTS (SELECT 1 FROM Medicare.Medic_Compensable C WHERE "
+                           "C.IDNum = A.IDNum) ORDER BY B.rowid")
+                .arg(hospital::billCategoryOfCentreSql(), bill),
+            {}, where);
     const db::Recordset claims = conn.query(
         QStringLiteral(
             "SELECT A.IDNum, ifnull(A.UserID, ''), ifnull(A.isPTB, 'Y') <> 'N' AND "
