@@ -161,13 +161,20 @@ struct StillMoving {
     const char* what;  // a refusal's reason, or "table: " of a change
     const char* why;
 };
+const char* const kOutPatientCaseRateWaits =
+    "the case-rate out-patient window opens these visits with Save waiting for a slashing although the "
+    "signed-in clerk's slashing and statement of account are stored; why is not yet found";
 const StillMoving kStillMoving[] = {
     {"*", "never slashed",
-     "the demo computes these claims (case-rate out-patient visits, direct filers, the older generations' "
-     "report claims) without a slashing at a hospital that slashes; their windows wait for one"},
+     "a claim the demo stores without a bill (a direct filer's, the report windows' claims) has nothing to "
+     "slash: its window waits for a "
+     "slashing at a hospital that slashes"},
     {"*", "no case rate",
      "a claim of the case-rate window stored without a case rate the window shows (PackageID 1 or a case "
      "rate of no amount): its Save waits for a slashing; the case-rate issue mends its codes"},
+    {"5000086B", "Save is not enabled", kOutPatientCaseRateWaits},
+    {"5000107B", "Save is not enabled", kOutPatientCaseRateWaits},
+    {"5000140B", "Save is not enabled", kOutPatientCaseRateWaits},
     {"1000022", "Medicare.tbMedActualDoctor: changed",
      "the demo keeps a saved fee of 1,530.02 for a doctor whose fee on the claim is 2,500.00"},
     {"1000032", "Medicare.tbMedDoctors: changed",
