@@ -114,10 +114,13 @@ bool caseRatesDriveGrid(const std::array<QComboBox*, 2>& packageIds, const QStri
 }
 
 bool admittedAfterBenefits(const QString& idNum) {
-    const QDateTime benefits = shared::app().settings.BenefitsImplementationDate;
-    if (!benefits.isValid()) return true;
-    const QDateTime admitted = db::parseDateTime(shared::GetAdmissionDate(idNum));
-    return admitted.isValid() && admitted.date() > benefits.date();
+    return admittedAfterBenefitsDate(db::parseDateTime(shared::GetAdmissionDate(idNum)).date(),
+                                     shared::app().settings.BenefitsImplementationDate);
+}
+
+bool packageSpreadOver(const QString& idNum) {
+    return packageSpreadOverClaim(db::parseDateTime(shared::GetAdmissionDate(idNum)).date(),
+                                  shared::app().settings.BenefitsImplementationDate, isSite("ZQ"));
 }
 
 double hospitalShareOf(const db::Recordset& rs) {
@@ -149,6 +152,51 @@ void showPackageTotals(int slot, const std::array<QComboBox*, 2>& amounts,
     const QString mask = QStringLiteral("###,###,##0.00");
     packageAmount->setText(shared::formatNumber(amount, mask));
     pf->setText(shared::formatNumber(fee, mask));
+}
+
+QString codeForCaseRate(const QString& packageId, const QStringList& candidates) {
+    for (const QString& code : candidates)
+        if (store::codeNamesPackage(code, packageId)) return code.trimmed();
+    return {};
+}
+
+OpenedCodes openedCodes(const QString& idNum, const std::array<QString, 2>& packageIds) {
+    const std::array<QString, 2> saved = store::caseRateCodes(idNum, false);
+    const std::array<QString, 2> entered = store::caseRateCodes(idNum, true);
+    const bool computed = store::computationExists(idNum);
+    const std::array<QString, 2> own = computed ? saved : entered;
+    OpenedCodes out;
+    for (const QString& code : {own[0], own[1], saved[0], saved[1], entered[0], entered[1]})
+        if (!code.trimmed().isEmpty() && !out.all.contains(code.trimmed())) out.all << code.trimmed();
+    for (std::size_t k = 0; k < 2; ++k) {
+        // No case rate in the slot, no code: none is sent for a case rate the claim does not name.
+        if (packageIds[k].trimmed() == QLatin1String("1") || packageIds[k].trimmed().isEmpty()) continue;
+        const QString found = store::codeNamesPackage(own[k], packageIds[k])
+                                  ? own[k].trimmed()
+                                  : codeForCaseRate(packageIds[k], out.all);
+        // A code the catalogue does not tie to the case rate stays as stored: the save asks for one.
+        out.bySlot[k] = found.isEmpty() ? own[k].trimmed() : found;
+    }
+    return out;
+}
+
+void showListPick(int slot, const std::array<SlotLists, 2>& lists, const std::array<QLabel*, 2>& descriptions,
+                  const std::array<QLineEdit*, 2>& pfs, const std::array<int, 2>& multipliers,
+                  QLabel* packageAmount, QLabel* pf) {
+    const std::size_t k = static_cast<std::size_t>(slot);
+    const QString id = lists[k].id->currentText().trimmed();
+    const auto p = id == QLatin1String("1") ? std::nullopt : store::selectedPackage(id, slot == 1);
+    const int m = std::max(multipliers[k], 1);
+    descriptions[k]->setText(p ? p->Package : QStringLiteral("NONE"));
+    {
+        const QSignalBlocker quiet(lists[k].amount);
+        lists[k].amount->setEditText(shared::plainNumber(p ? p->Hospital * m : 0.0));
+    }
+    pfs[k]->setText(shared::plainNumber(p ? p->PF * m : 0.0));
+    // Both case rates, the second only while the first holds one.
+    const bool second = lists[0].id->currentText().trimmed() != QLatin1String("1");
+    showPackageTotals(second ? 1 : 0, {lists[0].amount, lists[1].amount}, {pfs[0]->text(), pfs[1]->text()},
+                      packageAmount, pf);
 }
 
 }  // namespace computation::caserates

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <vector>
@@ -67,6 +68,9 @@ bool packageSpreadsShare();
 // The claim was admitted after the hospital's benefits date (always, when it has none): a case
 // rate then drives the charge grid.
 bool admittedAfterBenefits(const QString& idNum);
+// Whether a package chosen for the claim lies spread over its grid (packageSpreadOverClaim): a
+// package that spread nothing holds nothing through a slashing.
+bool packageSpreadOver(const QString& idNum);
 
 // The charge grid under the case rate just chosen (index 0 or 1), for a claim admitted after the
 // benefits date: a case rate takes the case-type frame away and spreads its hospital share (at the
@@ -82,6 +86,12 @@ void applyChosenCaseRate(W* w, int index, bool fromLookUp) {
             w->ZeroInsurerShare();
         else
             w->DistributeHospitalShare();
+    } else if (index == 1 && w->cmbPackageID[0]->currentText() != QLatin1String("1")) {
+        // The second case rate taken off: the first alone is spread again, as its pick spreads it.
+        if (fromLookUp && qel)
+            w->ZeroInsurerShare();
+        else
+            w->DistributeHospitalShare();
     } else {
         if (qel && billedCF(w->IdNum())) w->ZeroInsurerShare();
         w->fraCompute[0]->setEnabled(true);
@@ -92,6 +102,28 @@ void applyChosenCaseRate(W* w, int index, bool fromLookUp) {
     }
     w->geCompute_ValueChanged();
 }
+
+// The ICD or RVS code a case rate is sent with once chosen: the first of the candidates (the code
+// the look-up found it by, the slot's code, the claim's own and the entry's codes) by which the
+// catalogue finds that package; empty when none does or the slot holds no case rate ("1").
+QString codeForCaseRate(const QString& packageId, const QStringList& candidates);
+
+// The codes a claim opens with: per case rate (package ids as the lists now hold them) the claim's
+// own code (its computation's, else its entry's), or another code of the claim when the catalogue
+// finds the case rate by that one and not by its own; and every code the claim holds, for a case
+// rate chosen again.
+struct OpenedCodes {
+    std::array<QString, 2> bySlot;
+    QStringList all;
+};
+OpenedCodes openedCodes(const QString& idNum, const std::array<QString, 2>& packageIds);
+
+// A case rate's boxes after a pick in its list: its name, its amount and its professional fee
+// times the slot's repetition; none ("1") shows "NONE" and nothing. Then the package amount and
+// the fee of both case rates into their labels.
+void showListPick(int slot, const std::array<SlotLists, 2>& lists, const std::array<QLabel*, 2>& descriptions,
+                  const std::array<QLineEdit*, 2>& pfs, const std::array<int, 2>& multipliers,
+                  QLabel* packageAmount, QLabel* pf);
 
 // Whether a claim's case rates drive its charge grid: a first or second package chosen, admitted
 // after the benefits date. Such a claim's shares are its case rates' share as the pick or a

@@ -164,6 +164,15 @@ std::optional<double> heldShareAfterSlashing(const SlashedShare& s) {
     return std::clamp(s.share, 0.0, eligible);
 }
 
+bool admittedAfterBenefitsDate(const QDate& admitted, const QDateTime& benefits) {
+    if (!benefits.isValid()) return true;
+    return admitted.isValid() && admitted > benefits.date();
+}
+
+bool packageSpreadOverClaim(const QDate& admitted, const QDateTime& benefits, bool atZQ) {
+    return atZQ || admittedAfterBenefitsDate(admitted, benefits);
+}
+
 // ---- Spread --------------------------------------------------------------------------------
 
 std::vector<double> placeCategoryShares(const std::vector<double>& bills, const std::vector<double>& own,

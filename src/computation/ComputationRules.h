@@ -96,8 +96,10 @@ enum class ShareSource {
 // A category's insurer share as a slashing finds it and leaves it.
 struct SlashedShare {
     ShareSource source = ShareSource::Rates;
-    double share = 0;           // the insurer share as the slashing window opened
-    double eligibleBefore = 0;  // the eligible amount then
+    // The insurer share as it was saved or chosen (a slashing cuts what is shown, never this), and
+    // the eligible amount then.
+    double share = 0;
+    double eligibleBefore = 0;
     double eligibleAfter = 0;   // the eligible amount the slashing left
     // Drugs and others with the case type's rates: the lower of the ceiling and eligibleAfter.
     std::optional<double> ratesShare;
@@ -114,6 +116,15 @@ struct SlashedShare {
 // worked out again from the rates: a share the rates worked out, or a chosen share of nothing
 // while nothing was eligible (outside a package).
 std::optional<double> heldShareAfterSlashing(const SlashedShare& s);
+
+// Whether a package spreads its share over a claim admitted then: only after the hospital's benefits
+// date (strictly later; always, when the hospital has none). On or before it a package changes no
+// share.
+bool admittedAfterBenefitsDate(const QDate& admitted, const QDateTime& benefits);
+// Whether a package stored on a claim of the older windows lies spread over its grid: after the
+// benefits date, and at ZQ always (the window lays the package's own amounts on the grid as it
+// opens). Elsewhere, on or before that date, the package changed no share.
+bool packageSpreadOverClaim(const QDate& admitted, const QDateTime& benefits, bool atZQ);
 
 // ---- Spread of a case rate -----------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "CaseRateLists.h"
 #include "ComputationRules.h"
 #include "computation_store.h"
 #include "platform/db/ClaimDoctors.h"
@@ -193,6 +194,72 @@ QString caseRateFeesRefusal(const ComputationChoices& in) {
              shared::Money::fromPesos(part).format(QStringLiteral("#,##0.00")));
 }
 
+namespace {
+
+bool noCaseRate(const QString& packageId) {
+    const QString id = packageId.trimmed();
+    return id.isEmpty() || id == QLatin1String("0") || id == QLatin1String("1");
+}
+
+}  // namespace
+
+QString caseRateCodesRefusal(const ComputationChoices& in) {
+    // A claim is a case-rate claim by its first case rate, as every list judges it.
+    if (!in.caseRates || noCaseRate(in.packageId[0])) return {};
+    // A case rate saved again as the claim's computation (or, before one, its entry) holds it,
+    // without a code, stores nothing new: only a case rate chosen anew must bring its own code.
+    const db::Recordset stored = shared::app().db().query(
+        QStringLiteral("SELECT ifnull(CAST(PackageID AS TEXT), ''), ifnull(CAST(PackageIDSecondary AS TEXT), ''), "
+                       "trim(ifnull(FirstICDRVS, '')), trim(ifnull(SecondICDRVS, '')) FROM Medicare.tbMedActual "
+                       "WHERE IDNum = ?"),
+        {in.admissionNumber.trimmed()}, QStringLiteral("Case-rate codes"));
+    const auto entered = stored.isEmpty() ? store::enteredPackages(in.idNum) : std::nullopt;
+    QStringList wrong;
+    const QString names[2] = {QStringLiteral("1st Case Rate"), QStringLiteral("2nd Case Rate")};
+    for (int k = 0; k < 2; ++k) {
+        // A package the catalogue lists under no code cannot be found by one: its code stays as chosen.
+        if (noCaseRate(in.packageId[k]) || !store::packageHasCodes(in.packageId[k]) ||
+            store::codeNamesPackage(in.icdRvs[k], in.packageId[k]))
+            continue;
+        const QString code = in.icdRvs[k].trimmed();
+        if (code.isEmpty() && !stored.isEmpty() && stored.at(0, 2 + k).toText().isEmpty() &&
+            stored.at(0, k).toText().trimmed() == in.packageId[k].trimmed())
+            continue;
+        // Nor one the claim entry chose without a code, for a claim not yet computed.
+        if (code.isEmpty() && stored.isEmpty() && entered && (*entered)[k].trimmed() == in.packageId[k].trimmed())
+            continue;
+        wrong << QStringLiteral("the %1, %2, %3")
+                     .arg(names[k], store::packageName(in.packageId[k]),
+                          code.isEmpty() ? QStringLiteral("has no ICD or RVS code")
+                                         : QStringLiteral("is not found by the code %1").arg(code));
+    }
+    if (wrong.isEmpty()) return {};
+    return QStringLiteral(
+               "The insurer is sent each case rate with the code it was found by, and %1. Find the case "
+               "rate by the code of the illness or procedure with its \"...\" button.")
+        .arg(wrong.join(QStringLiteral("; ")));
+}
+
+QString caseRateHospitalPartRefusal(const ComputationChoices& in, const std::vector<QString>& insurerRows) {
+    if (!in.caseRates || !caserates::admittedAfterBenefits(in.idNum)) return {};
+    const std::optional<double> part = store::caseRateHospitalPart(in.packageId, in.multiplier);
+    if (!part) return {};
+    shared::Money total;
+    for (const QString& row : insurerRows) total += shared::Money::fromPesos(cellAmount(row));
+    const shared::Money limit = shared::Money::fromPesos(*part);
+    if (total.centavos() <= limit.centavos()) return {};
+    return QStringLiteral(
+               "The hospital's Medicare amounts add up to %1, more than the hospital part of the claim's "
+               "case rates, %2. Hold them to it: choosing the case rate again spreads it over the charges.")
+        .arg(total.format(QStringLiteral("#,##0.00")), limit.format(QStringLiteral("#,##0.00")));
+}
+
+std::array<double, 2> caseRateSlotAmounts(const ComputationChoices& in) {
+    if (noCaseRate(in.packageId[0])) return {0, 0};
+    return {store::caseRateSlotAmount(0, in.packageId[0], in.multiplier[0]),
+            store::caseRateSlotAmount(1, in.packageId[1], in.multiplier[1])};
+}
+
 SaveResult saveComputation(const SaveInput& in) {
     shared::AppContext& ctx = shared::app();
     const auto& s = ctx.settings;
@@ -209,6 +276,12 @@ SaveResult saveComputation(const SaveInput& in) {
         if (in.creditMemo && in.creditMemoNumber.trimmed().isEmpty())
             return {SaveOutcome::RefusedNoCreditMemo, noCreditMemoNumberMessage()};
         if (const QString fees = caseRateFeesRefusal(in); !fees.isEmpty()) return failedSave(number, fees);
+        if (const QString codes = caseRateCodesRefusal(in); !codes.isEmpty()) return failedSave(number, codes);
+        if (const QString part =
+                caseRateHospitalPartRefusal(in, {in.cells[0][1], in.cells[1][1], in.cells[2][1], in.cells[3][1]});
+            !part.isEmpty())
+            return failedSave(number, part);
+        const std::array<double, 2> kept = caseRateSlotAmounts(in);
 
         const QString late = lateSubmissionCode(in.lateTicked, s.isAllowLateSubmission);
         const QString logText = computedLogFor(in.idNum, user, in.refreshedSlashedItems, !in.caseRates);
@@ -239,19 +312,18 @@ SaveResult saveComputation(const SaveInput& in) {
             c.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New"), p);
             if (!in.outPatientRecord && split) {
                 db::Params pp = p;
-                pp.push_back(in.packageAmount[0].trimmed());
-                pp.push_back(in.packageAmount[1].trimmed());
+                pp.push_back(kept[0]);
+                pp.push_back(kept[1]);
                 c.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New_Package"), pp);
             }
             storeFlags(c, in, number, true);
             if (split) storeChoice(c, QStringLiteral("tbMedActual_Package"), in, number);
+            // The amounts of the case rates this save names, never those of an earlier save.
             if (in.caseRates)
                 c.execute(QStringLiteral(
                               "UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = ?, SecondICDRVSAmount = ? "
                               "WHERE IDNum = ?"),
-                          {cellAmount(in.packageAmount[0].trimmed()),
-                           cellAmount(in.packageAmount[1].trimmed()), number},
-                          QStringLiteral("IP Computation - Save"));
+                          {kept[0], kept[1], number}, QStringLiteral("IP Computation - Save"));
         } else {
             db::Params p{in.recordIdNumber, in.recordHospitalNumber};
             p.insert(p.end(), amounts.begin(), amounts.end());
@@ -260,6 +332,12 @@ SaveResult saveComputation(const SaveInput& in) {
             c.call(QStringLiteral("Medicare..Medic_SaveActualComputationNew"), p);
             storeFlags(c, in, number, false);
             if (split) storeChoice(c, QStringLiteral("tbMedActual_Package"), in, number);
+            // A member's own claim keeps no amounts: its statement and eClaims file price its case
+            // rates from the catalogue, so none of an earlier hospital's save outlives its case rate.
+            if (in.caseRates)
+                c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = NULL, "
+                                         "SecondICDRVSAmount = NULL WHERE IDNum = ?"),
+                          {number}, QStringLiteral("IP Computation - Save"));
         }
 
         if (s.SiteCode == QLatin1String("QOR"))

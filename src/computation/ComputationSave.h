@@ -115,6 +115,18 @@ SaveResult failedSave(const QString& number, const QString& reason);
 // more than its case rates). Empty when they do not, or the save names no case rate.
 QString caseRateFeesRefusal(const ComputationChoices& in);
 
+// Why a case-rate save may not go on: a case rate it names is sent with no code, or with a code
+// by which the catalogue does not find that case rate (the insurer would be told of another
+// illness). Empty when each case rate has its own code, or the save names none.
+QString caseRateCodesRefusal(const ComputationChoices& in);
+// Why a case-rate save may not go on: the hospital's Medicare amounts (insurerRows, as the grid
+// shows them) add up to more than the hospital part of its case rates, for a claim whose case
+// rates drive its charges. Empty when they do not.
+QString caseRateHospitalPartRefusal(const ComputationChoices& in, const std::vector<QString>& insurerRows);
+// The amounts a case-rate save keeps for its first and second case rate: each case rate's hospital
+// share worked out afresh with its repetition, 0 for none.
+std::array<double, 2> caseRateSlotAmounts(const ComputationChoices& in);
+
 // Runs the checks and the save for the signed-in user, by the hospital's options.
 SaveResult saveComputation(const SaveInput& input);
 

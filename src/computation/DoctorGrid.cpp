@@ -190,6 +190,29 @@ bool spreadCaseRateFees(ui::EntryGrid& g, const std::array<QString, 2>& packageI
     return part.has_value();
 }
 
+void holdCapsToFeePart(const ui::EntryGrid& g, const std::vector<FeeRow>& before, std::vector<FeeRow>& capped,
+                       double feePart) {
+    std::vector<std::size_t> coded;
+    std::vector<double> actual;
+    for (int r = 1; r < g.Rows() && r <= static_cast<int>(before.size()); ++r) {
+        if (g.TextMatrix(r, 0).trimmed().isEmpty()) continue;
+        coded.push_back(static_cast<std::size_t>(r - 1));
+        actual.push_back(shared::leadingNumber(g.TextMatrix(r, 2)));
+    }
+    const std::vector<double> given = caseRateDoctorFees(actual, feePart);
+    std::vector<FeeRow> held = before;
+    for (std::size_t k = 0; k < coded.size(); ++k) {
+        const std::size_t i = coded[k];
+        if (i >= capped.size()) continue;
+        const double was = shared::leadingNumber(before[i].medicare);
+        const double cap = shared::leadingNumber(capped[i].medicare);
+        if (cap > was)
+            held[i].medicare = shared::formatNumber(std::max(was, std::min(cap, given[k])),
+                                                    QStringLiteral("########0.00"));
+    }
+    capped = held;
+}
+
 bool actualTakesMedicare(const QString& actualCell, bool zeroCounts) {
     const QString text = actualCell.trimmed();
     if (text.isEmpty()) return true;

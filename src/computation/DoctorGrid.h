@@ -61,6 +61,13 @@ void spreadCaseRateFees(ui::EntryGrid& g, double feePart);
 bool spreadCaseRateFees(ui::EntryGrid& g, const std::array<QString, 2>& packageIds,
                         const std::array<int, 2>& multipliers);
 
+// The RUV caps under a case rate: they lift no doctor above what the case rates' fee part gives him
+// (caseRateDoctorFees over the grid's actual fees) and lower none, so that a claim's computed fees
+// stand and a doctor without one gets at most his part. `capped` holds the caps' fees of the rows
+// `before` held, and is held to that.
+void holdCapsToFeePart(const ui::EntryGrid& g, const std::vector<FeeRow>& before, std::vector<FeeRow>& capped,
+                       double feePart);
+
 // The menu's items without the readers' and technicians' tags unless the window offers them.
 std::vector<std::pair<QString, QString>> menuItems(const std::vector<std::pair<QString, QString>>& items,
                                                    bool readerTags);

@@ -185,6 +185,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // Rows 2 to 4 lose the insurer's share and the patient carries their bill; room and board stays.
     void ClearNonRoomShares();
     void LoadClaimAmounts(const QString& idNum);
+    // The shares without a package: the saved computation's, or with none saved the rates' against
+    // the eligible amounts, none of them the clerk's choice.
+    void LoadSharesWithoutPackage();
     // The chosen package's hospital share into the grid.
     virtual void DistributeHospitalShare() = 0;
     void ShowPackageMask();
@@ -200,6 +203,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // operation class: the
     // ordinary rates do not apply to it.
     virtual bool caseRatesDriveGrid() const { return false; }
+    // The professional-fee part of the case rates now chosen, which the RUV caps never lift a
+    // doctor above; no value where the window has no case rates or none is chosen.
+    virtual std::optional<double> caseRateFeeLimit() const { return std::nullopt; }
     void activationChecks();
     // The days checks of an activation; false when the clerk chose to close the window.
     virtual bool confinementDaysAccepted() = 0;
@@ -333,8 +339,10 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // clerk's choice in this opening (typed, set by the operation class, the package or a manual
     // allocation) or the saved computation shown.
     std::array<ShareSource, 4> shareSources_{};
-    // The insurer share and the eligible amount of rows 1 to 4 as the slashing window opened.
-    std::array<std::pair<double, double>, 4> beforeSlashing_{};
+    // The insurer share and the eligible amount of rows 1 to 4 as the share was last shown from the
+    // saved computation or chosen: the figure a slashing holds to what it leaves eligible. A
+    // slashing never changes it, so one that cuts a share never lowers what a later one gives back.
+    std::array<std::pair<double, double>, 4> heldShares_{};
     bool inActivation_ = false;
     // The admission and the emergency-room registration as opened with the window, kept apart
     // from the hospital system's records, which other windows open again for their claims.

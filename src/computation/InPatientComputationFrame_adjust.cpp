@@ -29,6 +29,8 @@ void InPatientComputationFrame::chkCM_Click() {
         dblCM[r - 1] = cellAmount(cell(r, 2));
         setCell(r, 2, QStringLiteral("0.00"));
         setCell(r, 3, cell(r, 1));
+        // A share held through a slashing is held at nothing once the credit memo took it.
+        heldShares_[static_cast<std::size_t>(r - 1)].first = 0;
     }
     for (int c = 2; c <= 4; ++c) geCompute->TotalColumn(c, 5, c);
     window::lockForCreditMemo(geCompute, geDoctor, fraCM, txtCM);
@@ -57,9 +59,6 @@ void InPatientComputationFrame::cmdSlashing_Click() {
     request.NewCircularPatient = profile_.tellsSlashingItsWindow;
     request.Department = QStringLiteral("BILLING");
     request.opener = this;
-    // The shares as the clerk left them: the slashing window may write its own into the grid.
-    for (int r = 1; r <= 4; ++r)
-        beforeSlashing_[static_cast<std::size_t>(r - 1)] = {cellAmount(cell(r, 2)), cellAmount(cell(r, 4))};
     bool viewingOnly = false;
     if (!openSlashing(request, viewingOnly)) return;
     if (s.SlashingForm == QLatin1String("2") || !viewingOnly) {

@@ -151,8 +151,10 @@ void InPatientComputationFrame::ApplyRUVFeeCaps() {
                                                                    : store::RvuFees::Current)
                            .value_or(0.0);
     std::vector<FeeRow> rows = doctors::feeRows(*geDoctor);
+    const std::vector<FeeRow> before = rows;
     applyRuvFeeCaps(rows, fee, shared::app().settings.SiteCode,
                     profile_.anaesthetistOwnPool ? AnaesthetistPool::Own : AnaesthetistPool::Surgeons);
+    if (const auto part = caseRateFeeLimit()) doctors::holdCapsToFeePart(*geDoctor, before, rows, *part);
     doctors::writeMedicare(*geDoctor, rows);
 }
 

@@ -174,14 +174,22 @@ void InPatientComputationFrame::LoadTempActualAmount() {
     markSaved({1, 2, 3, 4});
 }
 
+// A share shown from the saved computation or chosen is remembered as it stands: each later
+// slashing holds that figure, not what an earlier slashing cut it to.
 void InPatientComputationFrame::markChosen(std::initializer_list<int> rows) {
     for (int r : rows)
-        if (r >= 1 && r <= 4) shareSources_[static_cast<std::size_t>(r - 1)] = ShareSource::Chosen;
+        if (r >= 1 && r <= 4) {
+            shareSources_[static_cast<std::size_t>(r - 1)] = ShareSource::Chosen;
+            heldShares_[static_cast<std::size_t>(r - 1)] = {cellAmount(cell(r, 2)), cellAmount(cell(r, 4))};
+        }
 }
 
 void InPatientComputationFrame::markSaved(std::initializer_list<int> rows) {
     for (int r : rows)
-        if (r >= 1 && r <= 4) shareSources_[static_cast<std::size_t>(r - 1)] = ShareSource::Saved;
+        if (r >= 1 && r <= 4) {
+            shareSources_[static_cast<std::size_t>(r - 1)] = ShareSource::Saved;
+            heldShares_[static_cast<std::size_t>(r - 1)] = {cellAmount(cell(r, 2)), cellAmount(cell(r, 4))};
+        }
 }
 
 void InPatientComputationFrame::LoadMedAmount() {
@@ -224,26 +232,32 @@ void InPatientComputationFrame::refreshAfterSlashing() {
         LoadTypeFixedAmount();
         return;
     }
-    // A chosen package fixes room and board and the O.R.; only drugs and others follow the
-    // slashing then. Without one room and board and the O.R. are worked out again from the rates
-    // (of the case type chosen: without one the rates work nothing out).
-    const bool package = cmbPackageID[0]->currentText() != QLatin1String("1");
+    // A chosen package fixes room and board and the O.R.: they are not worked out again from the
+    // rates. Without one they are (of the case type chosen: without one the rates work nothing
+    // out).
+    // A package on a claim admitted on or before the benefits date changed no share (it spread
+    // nothing, ZQ's aside): the shares follow the slashing as without one.
+    const bool chosen = cmbPackageID[0]->currentText() != QLatin1String("1");
+    const bool package =
+        chosen && (!caserates::packageSpreadsShare() || caserates::packageSpreadOver(idNum_));
     if (selectedCaseOption() >= 0 && !package) LoadTempAmounts(false);
     // Drugs and others become the lower of the ceiling and the new eligible amount, whatever the
     // saved computation held; a share the clerk chose in this opening stays, held to that figure.
     // Under a package that spread its share, that spread, chosen or saved, stays, held to the same
     // figure and never raised (the claim never asks more than its package). Where a package
     // spreads nothing (it cleared the shares) drugs and others follow the rates as without one.
-    // Room and board and the O.R. keep what the clerk chose or the saved computation holds, held
-    // to what is now eligible. The patient carries the rest.
+    // Room and board and the O.R. keep what the clerk chose, the package spread or the saved
+    // computation holds, held to what is now eligible. The patient carries the rest.
     const auto fixed = fixedBenefits();
     const bool spread = package && caserates::packageSpreadsShare();
-    const std::vector<int> rows = package ? std::vector<int>{2, 3} : std::vector<int>{1, 2, 3, 4};
+    // A package that cleared the shares instead of spreading them leaves room and board and the
+    // O.R. as they stand.
+    const std::vector<int> rows = package && !spread ? std::vector<int>{2, 3} : std::vector<int>{1, 2, 3, 4};
     for (int r : rows) {
         const auto i = static_cast<std::size_t>(r - 1);
         SlashedShare slashed{shareSources_[i],
-                             beforeSlashing_[i].first,
-                             beforeSlashing_[i].second,
+                             heldShares_[i].first,
+                             heldShares_[i].second,
                              cellAmount(cell(r, 4)),
                              std::nullopt,
                              spread};
@@ -278,6 +292,19 @@ void InPatientComputationFrame::LoadClaimAmounts(const QString& idNum) {
     }
     markSaved({1, 2, 3, 4});
     window::patientShareFollows(geCompute, {1, 2, 3, 4});
+}
+
+void InPatientComputationFrame::LoadSharesWithoutPackage() {
+    if (store::savedInsurerAmounts(idNum_)) {
+        LoadClaimAmounts(idNum_);
+        return;
+    }
+    // Nothing saved: what a package spread (into the eligible column too) is taken off, and the
+    // shares are the rates' against what is eligible, as the window opened them.
+    for (int r = 1; r <= 4; ++r) setCell(r, 4, window::eligibleAmount(idNum_, QString::number(r)));
+    LoadTempAmounts(false);
+    shareSources_.fill(ShareSource::Rates);
+    window::fillPatientShares(geCompute, 4);
 }
 
 // ---- Options and boxes ------------------------------------------------------------------------

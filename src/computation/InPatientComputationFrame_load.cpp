@@ -54,6 +54,9 @@ void InPatientComputationFrame::resetState() {
     erMode_ = false;
     shownOnce_ = false;
     shareSources_.fill(ShareSource::Rates);
+    // Nothing of the claim shown before: its case-rate codes go with it.
+    firstIcdRvs_.clear();
+    secondIcdRvs_.clear();
 }
 
 bool InPatientComputationFrame::Open() {

@@ -220,9 +220,15 @@ class OutPatientComputationFrame : public QDialog,
     // A claim whose case rates drive the grid keeps their share whatever the member type: the
     // ordinary rates do not apply to it.
     virtual bool caseRatesDriveGrid() const { return false; }
+    // The professional-fee part of the case rates now chosen, which the RUV caps never lift a
+    // doctor above; no value where the window has no case rates or none is chosen.
+    virtual std::optional<double> caseRateFeeLimit() const { return std::nullopt; }
     void DistributeAllocatedTotal();
     void ZeroInsurerShare();
     void LoadClaimAmounts(const QString& idNum);
+    // The shares without a package: the saved computation's, or with none saved the rates' against
+    // the eligible amounts, none of them the clerk's choice.
+    void LoadSharesWithoutPackage();
     bool ComputationExists(const QString& idNum);
     void ShowPackageMask();
     void ApplyRUVFeeCaps();
@@ -363,8 +369,10 @@ class OutPatientComputationFrame : public QDialog,
     // clerk's choice in this opening (typed, set by the package or a manual allocation) or the
     // saved computation shown.
     std::array<ShareSource, 3> shareSources_{};
-    // The insurer share and the eligible amount of rows 1 to 3 as the slashing window opened.
-    std::array<std::pair<double, double>, 3> beforeSlashing_{};
+    // The insurer share and the eligible amount of rows 1 to 3 as the share was last shown from the
+    // saved computation or chosen: the figure a slashing holds to what it leaves eligible. A
+    // slashing never changes it, so one that cuts a share never lowers what a later one gives back.
+    std::array<std::pair<double, double>, 3> heldShares_{};
 };
 
 }  // namespace computation

@@ -65,9 +65,6 @@ void OutPatientComputationFrame::cmdSlashing_Click() {
     request.NewCircularPatient = profile_.tellsSlashingItsWindow;
     request.Department = QStringLiteral("BILLING");
     request.opener = this;
-    // The shares as the clerk left them: the slashing window may write its own into the grid.
-    for (int r = 1; r <= 3; ++r)
-        beforeSlashing_[static_cast<std::size_t>(r - 1)] = {cellAmount(cell(r, 2)), cellAmount(cell(r, 4))};
     bool viewingOnly = false;
     if (!openSlashing(request, viewingOnly)) return;
     if (form == QLatin1String("2") || !viewingOnly) {

@@ -106,8 +106,10 @@ bool OutPatientComputationFrame::IsDoctorTypeTagged(const QString& code, int ski
 
 void OutPatientComputationFrame::ApplyRUVFeeCaps() {
     std::vector<FeeRow> rows = doctors::feeRows(*geDoctor);
+    const std::vector<FeeRow> before = rows;
     applyOutPatientRuvFeeCaps(rows, shared::leadingNumber(lblRUV->text()) * shared::app().settings.PCF,
                               shared::app().settings.SiteCode);
+    if (const auto part = caseRateFeeLimit()) doctors::holdCapsToFeePart(*geDoctor, before, rows, *part);
     doctors::writeMedicare(*geDoctor, rows);
 }
 

@@ -139,14 +139,22 @@ void OutPatientComputationFrame::LoadTempActualAmount() {
     markSaved({1, 2, 3});
 }
 
+// A share shown from the saved computation or chosen is remembered as it stands: each later
+// slashing holds that figure, not what an earlier slashing cut it to.
 void OutPatientComputationFrame::markChosen(std::initializer_list<int> rows) {
     for (int r : rows)
-        if (r >= 1 && r <= 3) shareSources_[static_cast<std::size_t>(r - 1)] = ShareSource::Chosen;
+        if (r >= 1 && r <= 3) {
+            shareSources_[static_cast<std::size_t>(r - 1)] = ShareSource::Chosen;
+            heldShares_[static_cast<std::size_t>(r - 1)] = {cellAmount(cell(r, 2)), cellAmount(cell(r, 4))};
+        }
 }
 
 void OutPatientComputationFrame::markSaved(std::initializer_list<int> rows) {
     for (int r : rows)
-        if (r >= 1 && r <= 3) shareSources_[static_cast<std::size_t>(r - 1)] = ShareSource::Saved;
+        if (r >= 1 && r <= 3) {
+            shareSources_[static_cast<std::size_t>(r - 1)] = ShareSource::Saved;
+            heldShares_[static_cast<std::size_t>(r - 1)] = {cellAmount(cell(r, 2)), cellAmount(cell(r, 4))};
+        }
 }
 
 void OutPatientComputationFrame::refreshAfterSlashing() {
@@ -154,26 +162,30 @@ void OutPatientComputationFrame::refreshAfterSlashing() {
         LoadTypeFixedAmount();
         return;
     }
-    // A chosen package fixes the O.R.; only drugs and others follow the slashing then. Without
-    // one the O.R. is worked out again from the rates too (of the case type chosen: without one
-    // the rates work nothing out).
-    const bool package = cmbPackageID[0]->currentText() != QLatin1String("1");
+    // A chosen package fixes the O.R.: it is not worked out again from the rates. Without one it
+    // is (of the case type chosen: without one the rates work nothing out).
+    // A package on a claim admitted on or before the benefits date changed no share (it spread
+    // nothing, ZQ's aside): the shares follow the slashing as without one.
+    const bool chosen = cmbPackageID[0]->currentText() != QLatin1String("1");
+    const bool package =
+        chosen && (!caserates::packageSpreadsShare() || caserates::packageSpreadOver(idNum_));
     if (selectedCaseOption() >= 0 && !package) LoadTempAmounts(false);
     // Drugs and others become the lower of the ceiling and the new eligible amount, whatever the
     // saved computation held; a share the clerk chose in this opening stays, held to that figure.
     // Under a package that spread its share, that spread, chosen or saved, stays, held to the same
     // figure and never raised (the claim never asks more than its package). Where a package
     // spreads nothing (it cleared the shares) drugs and others follow the rates as without one.
-    // The O.R. keeps what the clerk chose or the saved computation holds, held to what is now
-    // eligible. The patient carries the rest.
+    // The O.R. keeps what the clerk chose, the package spread or the saved computation holds,
+    // held to what is now eligible. The patient carries the rest.
     const auto fixed = fixedBenefits();
     const bool spread = package && caserates::packageSpreadsShare();
-    const std::vector<int> rows = package ? std::vector<int>{1, 2} : std::vector<int>{1, 2, 3};
+    // A package that cleared the shares instead of spreading them leaves the O.R. as it stands.
+    const std::vector<int> rows = package && !spread ? std::vector<int>{1, 2} : std::vector<int>{1, 2, 3};
     for (int r : rows) {
         const auto i = static_cast<std::size_t>(r - 1);
         SlashedShare slashed{shareSources_[i],
-                             beforeSlashing_[i].first,
-                             beforeSlashing_[i].second,
+                             heldShares_[i].first,
+                             heldShares_[i].second,
                              cellAmount(cell(r, 4)),
                              std::nullopt,
                              spread};
@@ -284,6 +296,8 @@ void OutPatientComputationFrame::chkCM_Click() {
     dblOR = cellAmount(cell(3, 2));
     const double credited[] = {dblDrug, dblOthers, dblOR};
     for (int r = 1; r <= 3; ++r) setCell(r, 4, shared::plainNumber(credited[r - 1]));
+    // A share held through a slashing is held at nothing once the credit memo took it.
+    for (auto& held : heldShares_) held.first = 0;
     for (int r = 1; r <= 4; ++r) {
         setCell(r, 2, QStringLiteral("0.00"));
         setCell(r, 3, cell(r, 1));

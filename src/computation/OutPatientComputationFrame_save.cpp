@@ -45,7 +45,11 @@ OutPatientSaveInput OutPatientComputationFrame::saveInput() const {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) in.cells[r][c] = cell(r + 1, c + 1);
     in.creditMemoAmounts = {dblRoomBoard, dblDrug, dblOthers, dblOR};
-    for (int i = 0; i < 2; ++i) in.caseRatePF[i] = txtPF[i]->currentText();
+    // No case rate is sent as "1", as the in-patient save sends it.
+    for (int i = 0; i < 2; ++i) {
+        in.caseRatePF[i] = txtPF[i]->currentText();
+        if (in.packageId[i].trimmed().isEmpty()) in.packageId[i] = QStringLiteral("1");
+    }
     in.refreshedSlashedItems = RecomputeRequested;
     return in;
 }

@@ -72,6 +72,19 @@ void OutPatientComputationFrame::LoadClaimAmounts(const QString& idNum) {
     window::patientShareFollows(geCompute, {1, 2, 3});
 }
 
+void OutPatientComputationFrame::LoadSharesWithoutPackage() {
+    if (store::savedInsurerAmounts(idNum_)) {
+        LoadClaimAmounts(idNum_);
+        return;
+    }
+    // Nothing saved: what a package spread (into the eligible column too) is taken off, and the
+    // shares are the rates' against what is eligible, as the window opened them.
+    for (int r = 1; r <= 3; ++r) setCell(r, 4, window::eligibleAmount(idNum_, QString::number(r + 1)));
+    LoadTempAmounts(false);
+    shareSources_.fill(ShareSource::Rates);
+    window::fillPatientShares(geCompute, 3);
+}
+
 void OutPatientComputationFrame::ShowPackageMask() {
     window::placeMasks(geCompute, {txtHidePackage.begin(), txtHidePackage.end()},
                        cmbPackageID[0]->currentText() != QLatin1String("1"));

@@ -32,6 +32,7 @@ QString registrationTable(const QString& admissionNumber) {
 // The marks of the computed row. The generation before the case rates keeps one package (none in
 // the first generation) and nothing of the case rates.
 void storeFlagsAndCaseRates(db::Connection& c, const OutPatientSaveInput& in, const QString& number) {
+    const std::array<double, 2> kept = caseRateSlotAmounts(in);
     const bool maximizeKept = shared::app().settings.isAllowMaximize;
     db::Params p{in.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N")};
     if (maximizeKept) p.push_back(in.maximize ? 1 : 0);
@@ -57,7 +58,7 @@ void storeFlagsAndCaseRates(db::Connection& c, const OutPatientSaveInput& in, co
         p, kWhere);
     c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = ?, SecondICDRVSAmount = ? "
                              "WHERE IDNum = ?"),
-              {cellAmount(in.packageAmount[0].trimmed()), cellAmount(in.packageAmount[1].trimmed()), number},
+              {kept[0], kept[1], number},
               kWhere);
 }
 
@@ -109,6 +110,10 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
             return {SaveOutcome::RefusedNoCreditMemo, noCreditMemoNumberMessage()};
         if (isEndorsed(number)) return {SaveOutcome::RefusedEndorsed, endorsedMessage()};
         if (const QString fees = caseRateFeesRefusal(in); !fees.isEmpty()) return failedSave(number, fees);
+        if (const QString codes = caseRateCodesRefusal(in); !codes.isEmpty()) return failedSave(number, codes);
+        if (const QString part = caseRateHospitalPartRefusal(in, {in.cells[0][1], in.cells[1][1], in.cells[2][1]});
+            !part.isEmpty())
+            return failedSave(number, part);
 
         const int code = outPatientClaimCode(in.lateTicked, s.isAllowLateSubmission, in.hospitalClaim);
         const QString logText = computedLogFor(in.idNum, user, in.refreshedSlashedItems, !in.caseRates);
@@ -129,7 +134,7 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
             db::Params p{in.recordIdNumber, in.recordHospitalNumber};
             for (double a : amounts) p.push_back(a);
             p.insert(p.end(), {user, QString::number(code), QStringLiteral("2"), ruv, in.rvsLabel.trimmed(),
-                               in.packageAmount[0].trimmed(), in.packageAmount[1].trimmed()});
+                               caseRateSlotAmounts(in)[0], caseRateSlotAmounts(in)[1]});
             c.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New_Package"), p);
         }
         storeFlagsAndCaseRates(c, in, number);

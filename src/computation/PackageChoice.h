@@ -23,7 +23,8 @@ void colourKind(QLabel* caseRate, QLabel* zBenefit, const QString& zBenefitFlag)
 // The clerk's pick in the package list: the parallel lists follow it, and for a claim admitted
 // after the benefits date a package takes the case type away and spreads its share (at the site
 // that allocates by hand, qelClear clears the shares instead); "no package" gives the case type
-// back and the saved shares. Then the commands by the package's slashing and the cataract choice;
+// back and the saved shares (with none saved, the rates' shares: nothing of the package's spread
+// stays behind). Then the commands by the package's slashing and the cataract choice;
 // with cataractAlways the cataract option's handling runs even where the option was already chosen.
 // The package's name is the description the manual allocation is given.
 template <class W>
@@ -46,7 +47,7 @@ void applyChoice(W* w, QComboBox* list, const std::function<void()>& qelClear, b
         } else {
             if (qel && caserates::billedCF(w->IdNum())) qelClear();
             w->fraCompute[0]->setEnabled(true);
-            w->LoadClaimAmounts(w->IdNum());
+            w->LoadSharesWithoutPackage();
         }
         w->geCompute_ValueChanged();
     }

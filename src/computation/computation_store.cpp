@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CaseRateLists.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
@@ -182,6 +183,75 @@ std::optional<double> caseRateFeePart(const std::array<QString, 2>& packageIds,
     const db::Recordset rs =
         caseRateComputation(ids[0], ids[1], std::max(multipliers[0], 1), std::max(multipliers[1], 1));
     return rs.isEmpty() ? 0.0 : shared::Money::fromPesos(rs[QStringLiteral("PF")].toDouble()).pesos();
+}
+
+namespace {
+
+// A package id as a window's list holds it: none ("", "0", "1") is "1".
+QString caseRateId(const QString& text) {
+    const QString id = text.trimmed();
+    return id.isEmpty() || id == QLatin1String("0") || id == QLatin1String("1") ? QStringLiteral("1") : id;
+}
+
+}  // namespace
+
+std::optional<double> caseRateHospitalPart(const std::array<QString, 2>& packageIds,
+                                           const std::array<int, 2>& multipliers) {
+    const QString first = caseRateId(packageIds[0]);
+    if (first == QLatin1String("1")) return std::nullopt;
+    return caserates::hospitalShareOf(caseRateComputation(first, caseRateId(packageIds[1]),
+                                                          std::max(multipliers[0], 1),
+                                                          std::max(multipliers[1], 1)));
+}
+
+double caseRateSlotAmount(int slot, const QString& packageId, int multiplier) {
+    const QString id = caseRateId(packageId);
+    if (id == QLatin1String("1")) return 0;
+    const int m = std::max(multiplier, 1);
+    return caserates::hospitalShareOf(slot == 0 ? caseRateComputation(id, QStringLiteral("1"), m, 1)
+                                                : caseRateComputation(QStringLiteral("1"), id, 1, m));
+}
+
+std::array<QString, 2> caseRateCodes(const QString& idNum, bool entered) {
+    const QString table = entered ? QStringLiteral("tbMedPatient") : QStringLiteral("tbMedActual");
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT trim(ifnull(FirstICDRVS, '')), trim(ifnull(SecondICDRVS, '')) FROM Medicare.%1 "
+                       "WHERE IDNum = ?")
+            .arg(table),
+        {idNum.trimmed()}, "Case-rate codes");
+    if (rs.isEmpty()) return {};
+    return {rs.at(0, 0).toText(), rs.at(0, 1).toText()};
+}
+
+bool codeNamesPackage(const QString& code, const QString& packageId) {
+    const QString c = code.trimmed();
+    const QString id = caseRateId(packageId);
+    if (c.isEmpty() || id == QLatin1String("1")) return false;
+    return !conn()
+                .query(QStringLiteral("SELECT 1 FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = ?1 AND "
+                                      "PackageID = ?2 UNION ALL SELECT 1 FROM Medicare.tbMed_Procedures "
+                                      "WHERE RVSCode = ?1 AND PackageID = ?2 LIMIT 1"),
+                       {c, id}, "Case-rate code")
+                .isEmpty();
+}
+
+bool packageHasCodes(const QString& packageId) {
+    const QString id = caseRateId(packageId);
+    if (id == QLatin1String("1")) return false;
+    return !conn()
+                .query(QStringLiteral("SELECT 1 FROM Medicare.tbMed_MedicalCaseRates WHERE PackageID = ?1 UNION "
+                                      "ALL SELECT 1 FROM Medicare.tbMed_Procedures WHERE PackageID = ?1 LIMIT 1"),
+                       {id}, "Case-rate code")
+                .isEmpty();
+}
+
+QString packageName(const QString& packageId) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT trim(ifnull(Package, '')) FROM Medicare.tbMedPackage WHERE PackageID = ? "
+                       "ORDER BY Status DESC LIMIT 1"),
+        {packageId.trimmed()}, "Package name");
+    const QString name = rs.isEmpty() ? QString() : rs.at(0, 0).toText();
+    return name.isEmpty() ? packageId.trimmed() : name;
 }
 
 std::optional<std::array<double, 3>> caseDRates() { return caseDRates(conn()); }

@@ -79,6 +79,23 @@ db::Recordset caseRateComputation(const QString& first, const QString& second, i
 // ask of the insurer at most. No value when neither is a case rate ("", "0" or "1").
 std::optional<double> caseRateFeePart(const std::array<QString, 2>& packageIds,
                                       const std::array<int, 2>& multipliers);
+// The hospital part of the same case rates: what rows 1 to 4 may ask of the insurer at most. No
+// value when the claim names no first case rate.
+std::optional<double> caseRateHospitalPart(const std::array<QString, 2>& packageIds,
+                                           const std::array<int, 2>& multipliers);
+// The amount a case rate (slot 0 or 1) is kept at: its hospital share computed alone with its
+// repetition, to the centavo; 0 when the slot holds no case rate.
+double caseRateSlotAmount(int slot, const QString& packageId, int multiplier);
+// The ICD or RVS codes of a claim's case rates: those of its saved computation, or with entered
+// those the claim entry kept; empty where none.
+std::array<QString, 2> caseRateCodes(const QString& idNum, bool entered);
+// Whether the catalogue finds the package by the code (an illness's ICD code or a procedure's RVS
+// code), so that the code may be sent with that case rate.
+bool codeNamesPackage(const QString& code, const QString& packageId);
+// Whether the catalogue finds the package by any code at all.
+bool packageHasCodes(const QString& packageId);
+// The package's name as its list shows it; its id when the catalogue has no name for it.
+QString packageName(const QString& packageId);
 
 // The first generation's case-D rates (the same for every member type): room and board a day,
 // drugs and others a confinement; no value when the table has none. A null rate counts 0.

@@ -135,6 +135,7 @@ double frmMedComputationACR::GetCaseRateHospitalShare(int index) {
 }
 
 void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
+    chosenByLookUp_ = true;
     cmbPackageID[index]->setEditText(shared::plainNumber(shared::leadingNumber(packageId) + 1));
     // The case rate's name in the list shows the case rate the look-up chose, as its label does.
     caserates::showChosenCaseRate(cmbpackage[index], cmbPackageID[index]);
@@ -165,6 +166,9 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
     const int position = cmbpackage[index]->currentIndex();
     for (QComboBox* box : {cmbPackageSlashing[index], cmbPackageID[index], txtTotalPackageAmount[index]})
         box->setCurrentIndex(position);
+    // The name, amount and fee shown follow the pick, and the code goes unless it names the case rate.
+    showListPick(index);
+    keepCaseRateCode(index, QString());
     if (index == 1) ShowPackageMask();
     caserates::applyChosenCaseRate(this, index, false);
     spreadCaseRateFees();
@@ -225,8 +229,9 @@ void frmMedComputationACR::cmdLookPackage_Click(int index) {
                                   "you want to proceed?"),
                    ui::Buttons::YesNo, QStringLiteral("MESSAGE")) == ui::Answer::No)
         return;
-    (index == 0 ? firstIcdRvs_ : secondIcdRvs_) =
-        window::lookUpCaseRate(this, index, QStringLiteral("INPATIENT"));
+    chosenByLookUp_ = false;
+    const QString foundBy = window::lookUpCaseRate(this, index, QStringLiteral("INPATIENT"));
+    if (chosenByLookUp_) keepCaseRateCode(index, foundBy);
     afterModal();
 }
 
@@ -243,6 +248,32 @@ void frmMedComputationACR::loadCaseRates() {
     const bool second = cmbPackageID[0]->currentText() != QLatin1String("1");
     cmbpackage[1]->setEnabled(second);
     cmdLookPackage[1]->setEnabled(second);
+    const caserates::OpenedCodes codes =
+        caserates::openedCodes(number, {cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()});
+    claimCodes_ = codes.all;
+    firstIcdRvs_ = codes.bySlot[0];
+    secondIcdRvs_ = codes.bySlot[1];
+}
+
+void frmMedComputationACR::keepCaseRateCode(int slot, const QString& foundBy) {
+    QString& code = slot == 0 ? firstIcdRvs_ : secondIcdRvs_;
+    QStringList candidates{foundBy, code};
+    candidates << claimCodes_;
+    code = caserates::codeForCaseRate(cmbPackageID[slot]->currentText(), candidates);
+    // A code found by the look-up is the claim's too: the case rate picked again in its list finds it.
+    if (!foundBy.trimmed().isEmpty() && !claimCodes_.contains(foundBy.trimmed())) claimCodes_ << foundBy.trimmed();
+}
+
+void frmMedComputationACR::showListPick(int slot) {
+    caserates::showListPick(
+        slot,
+        {caserates::SlotLists{cmbpackage[0], cmbPackageSlashing[0], cmbPackageID[0], txtTotalPackageAmount[0]},
+         caserates::SlotLists{cmbpackage[1], cmbPackageSlashing[1], cmbPackageID[1], txtTotalPackageAmount[1]}},
+        {lblCaseRates[0], lblCaseRates[1]}, {txtPF[0], txtPF[1]}, multiplier_, lblPackageAmount, lblPF);
+}
+
+std::optional<double> frmMedComputationACR::caseRateFeeLimit() const {
+    return store::caseRateFeePart({cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()}, multiplier_);
 }
 
 }  // namespace computation

@@ -150,6 +150,7 @@ double frmMedComputationOPACR::GetCaseRateHospitalShare(int index) {
 }
 
 void frmMedComputationOPACR::ComputePackage(int index, const QString& packageId) {
+    chosenByLookUp_ = true;
     cmbPackageID[index]->setEditText(shared::plainNumber(shared::leadingNumber(packageId) + 1));
     // The case rate's name in the list shows the case rate the look-up chose, as its label does.
     caserates::showChosenCaseRate(cmbPackage[index], cmbPackageID[index]);
@@ -175,6 +176,9 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
     for (QComboBox* box : {cmbPackageSlashing[index], cmbPackageID[index], txtTotalPackageAmount[index]})
         box->setCurrentIndex(position);
     cmbzbenefit->setCurrentIndex(position < 0 ? -1 : position + (index == 1 ? cmbPackage[0]->count() : 0));
+    // The name, amount and fee shown follow the pick, and the code goes unless it names the case rate.
+    showListPick(index);
+    keepCaseRateCode(index, QString());
     ShowPackageMask();
     caserates::applyChosenCaseRate(this, index, false);
     spreadCaseRateFees();
@@ -235,8 +239,9 @@ void frmMedComputationOPACR::cmdLookPackage_Click(int index) {
                            "want to proceed?")
                 .arg(limit)))
         return;
-    (index == 0 ? firstIcdRvs_ : secondIcdRvs_) =
-        window::lookUpCaseRate(this, index, QStringLiteral("OUTPATIENT"));
+    chosenByLookUp_ = false;
+    const QString foundBy = window::lookUpCaseRate(this, index, QStringLiteral("OUTPATIENT"));
+    if (chosenByLookUp_) keepCaseRateCode(index, foundBy);
     afterModal();
 }
 
@@ -252,6 +257,32 @@ void frmMedComputationOPACR::loadCaseRates() {
         cmbPackage[1]->setEnabled(true);
         cmdLookPackage[1]->setEnabled(true);
     }
+    const caserates::OpenedCodes codes =
+        caserates::openedCodes(c, {cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()});
+    claimCodes_ = codes.all;
+    firstIcdRvs_ = codes.bySlot[0];
+    secondIcdRvs_ = codes.bySlot[1];
+}
+
+void frmMedComputationOPACR::keepCaseRateCode(int slot, const QString& foundBy) {
+    QString& code = slot == 0 ? firstIcdRvs_ : secondIcdRvs_;
+    QStringList candidates{foundBy, code};
+    candidates << claimCodes_;
+    code = caserates::codeForCaseRate(cmbPackageID[slot]->currentText(), candidates);
+    // A code found by the look-up is the claim's too: the case rate picked again in its list finds it.
+    if (!foundBy.trimmed().isEmpty() && !claimCodes_.contains(foundBy.trimmed())) claimCodes_ << foundBy.trimmed();
+}
+
+void frmMedComputationOPACR::showListPick(int slot) {
+    caserates::showListPick(
+        slot,
+        {caserates::SlotLists{cmbPackage[0], cmbPackageSlashing[0], cmbPackageID[0], txtTotalPackageAmount[0]},
+         caserates::SlotLists{cmbPackage[1], cmbPackageSlashing[1], cmbPackageID[1], txtTotalPackageAmount[1]}},
+        {lblCaseRates[0], lblCaseRates[1]}, {txtPF[0]->lineEdit(), txtPF[1]->lineEdit()}, multiplier_, lblPackageAmount, lblPF);
+}
+
+std::optional<double> frmMedComputationOPACR::caseRateFeeLimit() const {
+    return store::caseRateFeePart({cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()}, multiplier_);
 }
 
 }  // namespace computation

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -35,6 +38,7 @@ class frmMedComputationOPACR : public OutPatientComputationFrame, public CaseRat
     // The chosen case rates fix the shares: a change of member type leaves them.
     bool caseRatesDriveGrid() const override;
     double GetCaseRateHospitalShare(int index);
+    std::optional<double> caseRateFeeLimit() const override;
 
     // CaseRateCaller.
     QString caseRateDescription(int slot) const override;
@@ -63,6 +67,15 @@ class frmMedComputationOPACR : public OutPatientComputationFrame, public CaseRat
     void LoadFirstCaseRateList();
     void LoadSecondCaseRateList();
     void SelectCaseRate(int slot, const QString& packageId);
+    // The slot's code after a case rate is chosen (by the look-up, with the code it found it by,
+    // or in the list): one by which the catalogue finds the package, else none.
+    void keepCaseRateCode(int slot, const QString& foundBy);
+    void showListPick(int slot);
+
+    // Every code the claim holds (its computation's and its entry's), for a case rate chosen again.
+    QStringList claimCodes_;
+    // Set when the look-up chose a case rate (a look-up closed without a choice changes nothing).
+    bool chosenByLookUp_ = false;
 };
 
 }  // namespace computation

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <tuple>
 
@@ -86,6 +87,11 @@ void writeCaseRateDoctorFees(db::Connection& conn, const QString& idNum) {
 void writeComputedShares(db::Connection& conn) {
     const QString where = QStringLiteral("demo computed shares");
     const ProgramProcedures procedures;
+    const bool atZQ =
+        conn.query(QStringLiteral("SELECT trim(ifnull(ClientName, '')) FROM Patient_Data.tbHospitalInfo LIMIT 1"),
+                   {}, where)
+            .at(0, 0)
+            .toText() == QLatin1String("ZQ");
     // The bill by category as the computation window reads it, on the demo's connection.
     hospital::ClaimChargeSummary bill([&conn]() -> db::Connection& { return conn; });
     const db::Recordset claims = conn.query(
@@ -101,6 +107,9 @@ void writeComputedShares(db::Connection& conn) {
     struct Shares {
         double hospital = 0;
         double fees = 0;
+        // The procedure's own split by category (room and board, drugs, others, O.R.), which
+        // site ZQ's windows lay on the rows in place of the spread.
+        std::array<double, 4> categories{};
     };
     std::map<std::tuple<QString, QString, QString, QString>, Shares> shares;
     const auto sharesOf = [&](int r) {
@@ -116,7 +125,11 @@ void writeComputedShares(db::Connection& conn) {
                                     : computation::cellAmount(computation::gridAmount(
                                           rs[QString::fromLatin1(column)].toDouble()));
             };
-            found = shares.emplace(key, Shares{amount("MedRoomBoard"), amount("PF")}).first;
+            found = shares
+                        .emplace(key, Shares{amount("MedRoomBoard"), amount("PF"),
+                                             {amount("MedRoomBoard"), amount("MedDrugs"), amount("MedOthers"),
+                                              amount("MedOR")}})
+                        .first;
         }
         return found->second;
     };
@@ -138,11 +151,23 @@ void writeComputedShares(db::Connection& conn) {
         if (claims.at(r, 1).toInt() > 1) {
             const int first = admission ? 0 : 1;
             const std::vector<double> bills(billed.begin() + first, billed.end());
-            const computation::SpreadResult spread = computation::spreadProportionally(
-                bills, sharesOf(r).hospital, computation::SpreadForm::HospitalShare);
-            if (spread.changed)
-                for (std::size_t k = 0; k < spread.medicare.size(); ++k)
-                    insurer[first + k] = computation::cellAmount(spread.medicare[k]);
+            const double billTotal = std::accumulate(bills.begin(), bills.end(), 0.0);
+            if (atZQ && billTotal != 0) {
+                // As the case-rate windows of this site lay it: each category's amount on its row
+                // up to its bill, the rest on the rows with bill left; an out-patient visit's room
+                // and board, which has no row, with the rest.
+                const std::array<double, 4>& own = sharesOf(r).categories;
+                const std::vector<double> placed = computation::placeCategoryShares(
+                    bills, std::vector<double>(own.begin() + first, own.end()), admission ? 0.0 : own[0]);
+                for (std::size_t k = 0; k < placed.size(); ++k)
+                    insurer[first + k] = shared::roundMoney(placed[k]);
+            } else {
+                const computation::SpreadResult spread = computation::spreadProportionally(
+                    bills, sharesOf(r).hospital, computation::SpreadForm::HospitalShare);
+                if (spread.changed)
+                    for (std::size_t k = 0; k < spread.medicare.size(); ++k)
+                        insurer[first + k] = computation::cellAmount(spread.medicare[k]);
+            }
             spreadFees(conn, idNum, sharesOf(r).fees);
         }
         if (billed == stored && insurer == computed) continue;  // as stored already
@@ -372,6 +397,11 @@ void writeOlderComputedShares(db::Connection& conn) {
             .at(0, 0)
             .toDateTime()
             .date();
+    const QDateTime benefits =
+        conn.query(QStringLiteral("SELECT BenefitsImplementationDate FROM Medicare.tbMedHospital LIMIT 1"),
+                   {}, where)
+            .at(0, 0)
+            .toDateTime();
     // An older out-patient claim was computed after its clerk's slashing: every line of the
     // categories stayed eligible where the demo wrote no slashing of its own.
     conn.execute(
@@ -419,8 +449,12 @@ void writeOlderComputedShares(db::Connection& conn) {
         c.firstGeneration = *generation == shell::rules::Generation::First;
         c.outPatient = claims.at(r, 6).toBool();
         const QString package = claims.at(r, 7).toText().trimmed();
-        const bool packaged = package.toInt() > 1;
-        if (packaged && c.firstGeneration) continue;  // the first generation has no packages
+        if (package.toInt() > 1 && c.firstGeneration) continue;  // the first generation has no packages
+        // A package spreads its share only over a claim admitted after the benefits date (at ZQ
+        // always): elsewhere before it the window works the shares out from the rates, as without
+        // one.
+        const bool packaged =
+            package.toInt() > 1 && computation::packageSpreadOverClaim(c.admitted, benefits, atZQ);
         // A computation is saved by a clerk who uses this program: his own items are the eligible
         // ones his window reads, so he can open the claim and find them.
         QString user = claims.at(r, 1).toText();

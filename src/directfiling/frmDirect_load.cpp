@@ -56,6 +56,8 @@ QString feeText(double v) { return entry::helpers::plain(v); }
 }  // namespace
 
 void frmDirect::layoutGrids() {
+    // Each opening starts from empty grids: nothing of the claim shown before stays in a row.
+    for (ui::EntryGrid* g : {geDx, geCharges, geDoctors}) g->Clear();
     geDx->setCols(3);
     geDx->setRows(6);
     geDx->setFixedRows(1);
@@ -205,7 +207,9 @@ void frmDirect::loadStoredClaim() {
     const QDateTime discharge = entry::readDateTime(claim.DischargeDate);
     notDischarged_ = claim.DischargeDate.startsWith(QLatin1String("01/01/1900")) || !discharge.isValid();
     if (notDischarged_) {
+        // Shown at the admission, not at what the claim shown before left in the pickers.
         dtpDcr->setDate(claim.AdmissionDate.date());
+        dpDcrTime->setTime(claim.AdmissionDate.time());
     } else {
         dtpDcr->setDate(discharge.date());
         dpDcrTime->setTime(discharge.time());
@@ -223,7 +227,7 @@ void frmDirect::loadStoredClaim() {
     showComputedChoices();
     txtPatInfo[7]->setText(claim.Age);
 
-    if (!claim.Member.MemberNumber.isEmpty() && claim.Member.Find(claim.Member.MemberNumber))
+    if (!claim.Member.MemberNumber.isEmpty() && entry::findStoredClaimMember(claim.Member))
         fillMemberFromRecord();
     else
         entry::clearMemberBoxes(memberBoxes());

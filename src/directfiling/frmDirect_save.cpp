@@ -160,7 +160,7 @@ bool frmDirect::entriesValid(QString* why) const {
     }
     if (!notDischarged_) {
         *why = shared::stayOrderRefusal(QDateTime(dtpAdm->date(), dpAdmTime->time()),
-                                        QDateTime(dtpDcr->date(), dpDcrTime->time()));
+                                        QDateTime(dtpDcr->date(), dpDcrTime->time()), true);
         if (!why->isEmpty()) return false;
     }
     *why = entry::helpers::negativeFeeRefusal(*geDoctors);
@@ -168,7 +168,7 @@ bool frmDirect::entriesValid(QString* why) const {
     // The grid's doctors and the stored ones it has no row for stand on the claim together: those
     // of its kinds past its rows, every cardiologist, whom the window never shows, and any of no
     // grid's place.
-    QStringList codes;
+    QStringList codes, keptAsStored;
     std::vector<db::DoctorPlace> places;
     const hospital::ClaimRecord& claim = shared::ClaimRecord();
     const std::pair<DirectDoctorKind, const hospital::ClaimDoctorList*> kinds[] = {
@@ -186,13 +186,14 @@ bool frmDirect::entriesValid(QString* why) const {
                 places.push_back({k == 1 ? QString(letter) : QString(letter) + QString::number(k), code});
         }
         for (int k = static_cast<int>(rows.size()) + 1; k <= list->Count(); ++k)
-            codes << list->Item(k).DoctorCode;
+            keptAsStored << list->Item(k).DoctorCode.trimmed();
     }
     shared::clsCardiologist cardiologists;
     cardiologists.setIdNum(typed);
     cardiologists.LoadCardioInfo();
-    for (int k = 1; k <= cardiologists.count(); ++k) codes << cardiologists.DocCode(k);
-    codes << entry::store::doctorsOfNoGridPlace(typed);
+    for (int k = 1; k <= cardiologists.count(); ++k) keptAsStored << cardiologists.DocCode(k).trimmed();
+    for (const QString& code : entry::store::doctorsOfNoGridPlace(typed)) keptAsStored << code.trimmed();
+    codes << keptAsStored;
     const QString twice = entry::doctorEnteredTwice(codes);
     if (!twice.isEmpty()) {
         *why = QStringLiteral("Doctor %1 is entered more than once on the claim.").arg(twice);
@@ -212,6 +213,8 @@ bool frmDirect::entriesValid(QString* why) const {
         hospitalClaim[r - 1] = entry::helpers::currency(entry::amountOf(geCharges->TextMatrix(r, 2)));
     inputs.hospitalClaim = hospitalClaim;
     inputs.doctorFees = entry::helpers::insurerFeesOf(*geDoctors);
+    // The doctors the grid has no row for stay on the claim as stored: none of them is taken off.
+    inputs.doctorsKeptAsStored = keptAsStored;
     *why = hospital::computedInputsRefusal(shared::conn(), typed, inputs);
     return why->isEmpty();
 }

@@ -21,8 +21,8 @@ namespace payments {
 namespace {
 
 // The claims of a kind that may be closed out: discharged in the year two before the current one
-// or earlier and not denied yet. Kind "1": nothing paid on a positive claim; "2": paid short of
-// the claim with the payments split over the categories; "0": paid short without a split. Any
+// or earlier and not denied yet. Kind "1": unpaid; "2": underpaid with the insurer's payments
+// split over the categories; "0": underpaid without a split (db::claimStatusSql). Any
 // other kind lists nothing. Columns: an empty marker, patient name, member number, member type,
 // admission number, discharge date, hospital claim, payments, the four categories paid, balance,
 // the tick flag 0, and the claim and payments in centavos (ClaimC, PaidC).
@@ -39,26 +39,34 @@ QString deniedClaimsSql(const QString& kind, db::Params& params, const QDate& to
     const auto payments = [](const QString& alias) {
         return QStringLiteral("FROM Medicare.tbMedPayment S WHERE S.IDNum = %1.IDNum").arg(alias);
     };
-    QString paymentTest = QStringLiteral("EXISTS (SELECT 1 %1)").arg(payments(QStringLiteral("H")));
-    if (unpaid) {
-        paymentTest.prepend(QStringLiteral("NOT "));
-    } else if (kind != QLatin1String("2") && kind != QLatin1String("0")) {
-        paymentTest = QStringLiteral("0");
-    } else {
-        const QString split =
-            QStringLiteral("(SELECT ifnull(%1, 0) + ifnull(%2, 0) + ifnull(%3, 0) + ifnull(%4, 0) %5)")
-                .arg(shared::centavoSumSql(QStringLiteral("abs(ifnull(S.RoomBoardAmt, 0))")),
-                     shared::centavoSumSql(QStringLiteral("abs(ifnull(S.DrugAmt, 0))")),
-                     shared::centavoSumSql(QStringLiteral("abs(ifnull(S.OthersAmt, 0))")),
-                     shared::centavoSumSql(QStringLiteral("abs(ifnull(S.ORAmt, 0))")),
-                     payments(QStringLiteral("H")));
-        paymentTest += QStringLiteral(" AND %1 %2").arg(split, kind == QLatin1String("2") ? "> 0" : "= 0");
+    // Unpaid and underpaid are the statuses the one rule gives a claim by its one amount and paid
+    // figure: a case-rate claim whose doctors were paid and whose hospital share was not is
+    // underpaid (without a break down), never unpaid with payments.
+    // An unpaid claim was paid nothing: the claims with payments that add up to something are left
+    // out before their figures are worked out (a case-rate claim whose doctors alone were paid is
+    // left out by its status below).
+    QString paymentTest = QStringLiteral("(NOT EXISTS (SELECT 1 %1) OR %2 = 0)")
+                              .arg(payments(QStringLiteral("H")), db::paidCentavosSql(QStringLiteral("H")));
+    if (!unpaid) {
+        if (kind != QLatin1String("2") && kind != QLatin1String("0")) {
+            paymentTest = QStringLiteral("0");
+        } else {
+            const QString split =
+                QStringLiteral("(SELECT ifnull(%1, 0) + ifnull(%2, 0) + ifnull(%3, 0) + ifnull(%4, 0) %5)")
+                    .arg(shared::centavoSumSql(QStringLiteral("abs(ifnull(S.RoomBoardAmt, 0))")),
+                         shared::centavoSumSql(QStringLiteral("abs(ifnull(S.DrugAmt, 0))")),
+                         shared::centavoSumSql(QStringLiteral("abs(ifnull(S.OthersAmt, 0))")),
+                         shared::centavoSumSql(QStringLiteral("abs(ifnull(S.ORAmt, 0))")),
+                         payments(QStringLiteral("H")));
+            paymentTest = kind == QLatin1String("2") ? QStringLiteral("EXISTS (SELECT 1 %1) AND %2 > 0")
+                                                           .arg(payments(QStringLiteral("H")), split)
+                                                     : split + QStringLiteral(" = 0");
+        }
     }
-    // A claim without a payment row has paid the insurer's side nothing and split nothing.
-    const QString paid = unpaid ? QStringLiteral("0") : db::paidCentavosSql(QStringLiteral("Z"));
+    // A claim without a payment row split nothing (most unpaid claims): no sum is worked out for it.
     const auto category = [&](const char* column) {
-        if (unpaid) return QStringLiteral("'0.00'");
-        return QStringLiteral("(SELECT printf('%.2f', ifnull(%1, 0) / 100.0) %2)")
+        return QStringLiteral("CASE WHEN EXISTS (SELECT 1 %2) THEN (SELECT printf('%.2f', ifnull(%1, 0) / 100.0) "
+                              "%2) ELSE '0.00' END")
             .arg(shared::centavoSumSql(QStringLiteral("ifnull(S.%1, 0)").arg(QLatin1String(column))),
                  payments(QStringLiteral("X")));
     };
@@ -75,24 +83,25 @@ QString deniedClaimsSql(const QString& kind, db::Params& params, const QDate& to
                "SELECT H.IDNum, H.HospNum, H.LastName, H.FirstName, H.MiddleName, H.MemberNumber, "
                "H.MemberType, D.Discharged, {caseRate} AS CaseRate "
                "FROM ({discharged}) D JOIN Medicare.tbMedPatient H ON H.rowid = D.HeaderRow "
-               "WHERE ifnull(H.isDenied, 0) = 0 AND {paymentTest} LIMIT -1) Y LIMIT -1) Z {unpaidTest} LIMIT "
+               "WHERE ifnull(H.isDenied, 0) = 0 AND {paymentTest} LIMIT -1) Y LIMIT -1) Z LIMIT "
                "-1) X "
-               "WHERE {test}")
+               "WHERE {status} = {test}")
         .replace(QLatin1String("{patient}"), db::claimPatientNameSql(QStringLiteral("X")))
         .replace(QLatin1String("{roomboard}"), category("RoomBoardAmt"))
         .replace(QLatin1String("{drugs}"), category("DrugAmt"))
         .replace(QLatin1String("{others}"), category("OthersAmt"))
         .replace(QLatin1String("{or}"), category("ORAmt"))
         .replace(QLatin1String("{paid}"),
-                 db::claimPaidCentavosSql(QStringLiteral("Z"), QStringLiteral("Z.CaseRate"), paid))
+                 db::claimPaidCentavosSql(QStringLiteral("Z"), QStringLiteral("Z.CaseRate"),
+                                          db::paidCentavosSql(QStringLiteral("Z"))))
         .replace(QLatin1String("{claim}"),
                  db::claimAmountCentavosSql(QStringLiteral("Y"), QStringLiteral("Y.CaseRate")))
         .replace(QLatin1String("{caseRate}"), db::caseRateClaimSql(QStringLiteral("H")))
         .replace(QLatin1String("{discharged}"), shared::claimHeadersDischargedSql(QStringLiteral("%1 < ?1")))
         .replace(QLatin1String("{paymentTest}"), paymentTest)
-        .replace(QLatin1String("{unpaidTest}"), unpaid ? QStringLiteral("WHERE Z.ClaimC > 0") : QString())
-        .replace(QLatin1String("{test}"),
-                 unpaid ? QStringLiteral("1") : QStringLiteral("X.PaidC < X.ClaimC"));
+        .replace(QLatin1String("{status}"),
+                 db::claimStatusSql(QStringLiteral("X.ClaimC"), QStringLiteral("X.PaidC")))
+        .replace(QLatin1String("{test}"), unpaid ? QStringLiteral("'N'") : QStringLiteral("'U'"));
 }
 
 QString deniedKindArg(const db::Params& args) { return db::trimmedTextArg(args, 0); }

@@ -270,10 +270,12 @@ void frmPayment::LoadORAmount() {
         used -= store::paymentDraw(idNum_, number, paymentOrder_.toInt());
     orBalance_ = orBalance(Money::leading(shared::app().state.ORAmountText), used);
     txtORAmount->setText(orBalance_.format(kBox));
-    if (orLocksEntry(orBalance_, number)) {
-        cmdAutoAllocate->setEnabled(false);
-        lockAmounts(true);
-    }
+    // The amount boxes follow the receipt now named, however it was named (typed, picked, or read
+    // again after the doctors' window): a used-up receipt locks them and one with money left opens
+    // them, so that the next receipt typed after a save that used up the last one takes a payment.
+    const bool locked = orLocksEntry(orBalance_, number);
+    lockAmounts(locked);
+    if (locked) cmdAutoAllocate->setEnabled(false);
 }
 
 Money frmPayment::currentDoctorsPayments() {
@@ -366,7 +368,6 @@ void frmPayment::cmdSearch_Click() {
                 cmdAutoAllocate->setEnabled(false);
                 return;
             }
-            lockAmounts(false);
             LoadORAmount();
             cmdSave->setEnabled(Money::leading(txtEntry->text()) > Money{} && claimLoaded_);
         }
@@ -414,7 +415,6 @@ void frmPayment::refreshReceipt() {
         // A receipt named but not looked up yet is looked up when the clerk goes on.
         if (number.isEmpty() || txtORAmount->text().trimmed().isEmpty()) return;
         if (!store::findReceipt(number)) return;
-        lockAmounts(false);
         LoadORAmount();
         // Shows what the payment in hand leaves of the receipt, the doctors' payments read afresh.
         if (!typedSplit().total().isZero() || hasPackage_) SumORAmount();

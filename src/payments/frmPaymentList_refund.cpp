@@ -100,31 +100,33 @@ QWidget* frmPaymentList::buildRefundBlock() {
     return block;
 }
 
+// Every box of the refund block is the opened claim's: nothing of the claim shown before stays in
+// it to be saved onto this one.
 void frmPaymentList::refundOpening() {
     const hospital::ClaimRecord& claim = shared::ClaimRecord();
     const QSignalBlocker block(chkRefund);
+    TotalRefunded();
     if (claim.IsRefunded) {
         dpRefund->setMaximumDate(QDate(7999, 12, 31));
         dpRefund->setDate(claim.RefundDate.date());
         chkRefund->setChecked(true);
         skipRefundPanel_ = false;
-        TotalRefunded();
         refundedBlink_ = true;
     } else {
         dpRefund->setMaximumDate(QDate::currentDate());
         dpRefund->setDate(QDate::currentDate());
         chkRefund->setChecked(false);
-        txtRefund->setText(Money{}.format("######0.00"));
     }
 }
 
+// The claim's stored refund figures in the refund block; empty boxes (and no amount) where it has
+// none.
 void frmPaymentList::TotalRefunded() {
-    const std::optional<store::RefundFigures> figures = store::refundFigures(idNum_);
-    if (!figures) return;
-    txtRefund->setText(figures->totalRefunded.format("#######0.00"));
-    txtVoucherNum->setText(figures->voucherNum);
-    txtDebitMemo->setText(figures->debitMemo);
-    txtDoctorRefunded->setText(figures->doctorRefunded.format("#######0.00"));
+    const store::RefundFigures figures = store::refundFigures(idNum_).value_or(store::RefundFigures{});
+    txtRefund->setText(figures.totalRefunded.format("#######0.00"));
+    txtVoucherNum->setText(figures.voucherNum);
+    txtDebitMemo->setText(figures.debitMemo);
+    txtDoctorRefunded->setText(figures.doctorRefunded.format("#######0.00"));
 }
 
 void frmPaymentList::refundStatusChanged(PaidStatus status) {

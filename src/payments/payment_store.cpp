@@ -354,10 +354,28 @@ void saveRefund(const QString& idNum, const Refund& r, const Signoff& signoff) {
     db::Connection& c = conn();
     db::Transaction t(c);
     const std::optional<RefundFigures> before = refundFigures(idNum.trimmed());
-    c.call(QStringLiteral("Medic_UpdatePaymentRefund"),
-           {idNum.trimmed(), r.refunded ? QStringLiteral("1") : QStringLiteral("0"),
-            shared::formatDate(r.date, QStringLiteral("MM/dd/yyyy")), r.amount.plain(),
-            r.voucherNum.trimmed(), r.debitMemo.trimmed(), r.doctorRefunded.plain()});
+    // The refund date is the one shown where the claim is refunded on another day; a claim not
+    // refunded, or refunded on the day stored, keeps the date stored (with its time of day): the
+    // window shows a date alone, and today's where there is none.
+    const db::Recordset tag = c.query(
+        QStringLiteral("SELECT ifnull(isRefunded, 0) AS isRefunded, RefundDate FROM Medicare.tbMedPatient "
+                       "WHERE IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("saveRefund"));
+    const db::Value stored = tag.isEmpty() ? db::Value() : tag.at(0, 1);
+    const QDateTime storedDate = db::parseDateTime(stored.toText());
+    const bool keepsDate = !r.refunded || (storedDate.isValid() && storedDate.date() == r.date);
+    // A refund saved as it was opened stores nothing new: an empty box stays none.
+    const bool unchanged =
+        before && !tag.isEmpty() && (tag.at(0, 0).toText().trimmed() == QLatin1String("1")) == r.refunded &&
+        keepsDate && before->totalRefunded == r.amount &&
+        before->voucherNum.trimmed() == r.voucherNum.trimmed() &&
+        before->debitMemo.trimmed() == r.debitMemo.trimmed() && before->doctorRefunded == r.doctorRefunded;
+    if (!unchanged)
+        c.call(QStringLiteral("Medic_UpdatePaymentRefund"),
+               {idNum.trimmed(), r.refunded ? QStringLiteral("1") : QStringLiteral("0"),
+                keepsDate ? db::Value(stored.toText())
+                          : db::Value(shared::formatDate(r.date, QStringLiteral("MM/dd/yyyy"))),
+                r.amount.plain(), r.voucherNum.trimmed(), r.debitMemo.trimmed(), r.doctorRefunded.plain()});
     writeAudit(c, signoff,
                {QStringLiteral("refund"),
                 idNum,

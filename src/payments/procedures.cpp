@@ -408,9 +408,13 @@ db::Recordset fillPaidList(db::Connection& c, const db::Params& args, PaidStatus
     const QString accountTest = account == AccountKind::Company      ? company
                                 : account == AccountKind::Individual ? QStringLiteral("NOT ") + company
                                                                      : QStringLiteral("1");
-    const QString compare = status == PaidStatusKind::Under  ? QStringLiteral("X.ClaimC > X.PaidC")
-                            : status == PaidStatusKind::Over ? QStringLiteral("X.ClaimC < X.PaidC")
-                                                             : QStringLiteral("X.ClaimC = X.PaidC");
+    // A claim is listed under the status the one rule gives it (db::claimStatusSql of its one
+    // amount and paid figure): a case-rate claim whose doctors were paid and whose hospital share
+    // was not is under-paid, though no hospital payment row is on file.
+    const QString compare = db::claimStatusSql(QStringLiteral("X.ClaimC"), QStringLiteral("X.PaidC")) +
+                            (status == PaidStatusKind::Under  ? QStringLiteral(" = 'U'")
+                             : status == PaidStatusKind::Over ? QStringLiteral(" = 'O'")
+                                                              : QStringLiteral(" = 'F'"));
     db::Transaction t(c);
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Underpaid WHERE EmployeeID = ?"), {employee}, where);
     c.execute(
@@ -428,8 +432,7 @@ db::Recordset fillPaidList(db::Connection& c, const db::Params& args, PaidStatus
             "MemberType, "
             "%1 AS ClaimC, %2 AS PaidC "
             "FROM (%7) S JOIN Medicare.tbMedPatient H ON H.IDNum = S.IDNum "
-            "WHERE (?4 = '' OR trim(ifnull(H.MemberType, '1')) = ?4) AND %3 AND %4 "
-            "AND EXISTS (SELECT 1 FROM Medicare.tbMedPayment Y WHERE Y.IDNum = H.IDNum)) X "
+            "WHERE (?4 = '' OR trim(ifnull(H.MemberType, '1')) = ?4) AND %3 AND %4) X "
             "WHERE %5 ORDER BY X.PatientName, X.IDNum")
             .arg(claimAmountCentavosSql(), claimPaidCentavosSql(), kind, accountTest, compare,
                  shared::claimAdmissionSql(QStringLiteral("H")),

@@ -18,9 +18,9 @@ namespace payments {
 namespace {
 
 // Each report's statement. Bound: ?1 and ?2 the period's first and last day, ?3 the member-type
-// code, ?4 a doctor (empty: every doctor), ?5 the patient type. {claims} are the period's claims
-// of the member type as H, with their discharge S.Discharged; {claimC} and {paidC} a claim's
-// hospital claim and payments in whole centavos.
+// code (empty or "0": every type), ?4 a doctor (empty: every doctor), ?5 the patient type.
+// {claims} are the period's claims of the member type as H, with their discharge S.Discharged; {claimC} and
+// {paidC} a claim's hospital claim and payments in whole centavos.
 struct ReceivableReport {
     const char* procedure;
     const char* sql;
@@ -78,11 +78,15 @@ SELECT E.Day AS Day, E.Entry AS Entry, E.Reference AS Reference, E.Debit / 100.0
                {claimC} AS Debit, 0 AS Credit
           FROM {claims}
         UNION ALL
+        SELECT K.Day, 'Claim ' || K.IDNum, K.Patient, K.ClaimC, 0 FROM ({purgedClaims}) K
+        UNION ALL
         {payments}) E
  ORDER BY E.Day, E.Credit, E.Entry)"},
     {"MedicRep_MonthlySummaryOfPeriod", R"(
 SELECT M.Month AS Month, sum(M.Claims) AS Claims, sum(M.ClaimC) / 100.0 AS HospitalClaim, sum(M.PaidC) / 100.0 AS Paid
   FROM (SELECT strftime('%Y-%m', S.Discharged) AS Month, 1 AS Claims, {claimC} AS ClaimC, 0 AS PaidC FROM {claims}
+        UNION ALL
+        SELECT strftime('%Y-%m', K.Day), 1, K.ClaimC, 0 FROM ({purgedClaims}) K
         UNION ALL
         SELECT strftime('%Y-%m', P.Day), 0, 0, P.Amount FROM ({payments}) P) M
  GROUP BY M.Month ORDER BY M.Month)"},
@@ -107,34 +111,45 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
     // each was paid) of every claim whose amount holds its doctors' fees, so that a claim is
     // credited with what its debit counts, as its one paid figure counts it. A doctor's fee payment
     // stored without its day was paid with its official receipt: it takes the day the hospital
-    // was first paid on that receipt.
+    // was first paid on that receipt (db::doctorPaymentDaySql). A purged claim's postings stay
+    // credited, as the receipts and the payment summaries keep them: the money was received.
+    // The claims of the member type; every type's when none is given (or "0"), as "View All Member
+    // Type" asks.
+    const auto ofTypeOf = [](const QString& column) {
+        return QStringLiteral("(?3 IN ('', '0') OR %1 = ?3)").arg(column);
+    };
+    const QString ofType = ofTypeOf(QStringLiteral("trim(ifnull(H.MemberType, '1'))"));
     const QString payments =
         QStringLiteral(
             "SELECT substr(P.DatePaid, 1, 10) AS Day, 'OR ' || P.ORNumber AS Entry, 'Claim ' || P.IDNum AS "
-            "Reference, 0 AS Debit, %1 AS Amount "
-            "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
-            "WHERE P.DatePaid >= ?1 AND P.DatePaid < date(?2, '+1 day') AND trim(ifnull(H.MemberType, '1')) "
-            "= ?3 "
+            "Reference, 0 AS Debit, P.CreditCentavos AS Amount "
+            "FROM (%1) P "
+            "WHERE P.DatePaid >= ?1 AND P.DatePaid < date(?2, '+1 day') AND %3 "
             "UNION ALL "
-            "SELECT substr(D.Paid, 1, 10), 'PF ' || D.DocCode, 'Claim ' || D.IDNum, 0, "
-            "CAST(round(ifnull(D.Payment, 0) * 100) AS INTEGER) "
-            "FROM (SELECT D.*, coalesce(nullif(trim(D.DatePaid), ''), (SELECT min(Q.DatePaid) FROM "
-            "Medicare.tbMedPayment Q WHERE Q.ORNumber = D.OrNumber)) AS Paid FROM Medicare.tbMedDoctors D) D "
-            "JOIN Medicare.tbMedPatient H ON H.IDNum = D.IDNum "
-            "WHERE D.Paid >= ?1 AND D.Paid < date(?2, '+1 day') AND trim(ifnull(H.MemberType, '1')) "
-            "= ?3 AND ifnull(D.Payment, 0) <> 0 AND %2")
-            .arg(db::paymentCreditCentavosSql(QStringLiteral("P")),
-                 db::claimHoldsDoctorsFeesSql(QStringLiteral("H")));
+            "SELECT substr(D.DatePaid, 1, 10), 'PF ' || D.DocCode, 'Claim ' || D.IDNum, 0, D.Centavos "
+            "FROM (%2) D "
+            "WHERE D.DatePaid >= ?1 AND D.DatePaid < date(?2, '+1 day') AND %4 AND D.HoldsFees")
+            .arg(db::receiptPostingsSql(QString()), db::doctorPaymentsSql(),
+                 ofTypeOf(QStringLiteral("P.MemberType")), ofTypeOf(QStringLiteral("D.MemberType")));
     const QString claims =
-        QStringLiteral(
-            "(%1) S JOIN Medicare.tbMedPatient H ON H.IDNum = S.IDNum AND trim(ifnull(H.MemberType, "
-            "'1')) = ?3")
+        QStringLiteral("(%1) S JOIN Medicare.tbMedPatient H ON H.IDNum = S.IDNum AND {ofType}")
             .arg(shared::claimsDischargedSql(QStringLiteral("%1 >= ?1 AND %1 < date(?2, '+1 day')")));
-    sql.replace(QLatin1String("{claims}"), claims)
+    // A removed claim whose postings stay credited above keeps its debit beside them, on the day
+    // it was discharged (kept when it was removed), marked as removed.
+    const QString purgedClaims =
+        QStringLiteral(
+            "SELECT K.IDNum AS IDNum, substr(K.Discharged, 1, 10) AS Day, "
+            "ifnull(K.PatientName, '') || ' (PURGED)' AS Patient, K.ClaimCentavos AS ClaimC "
+            "FROM Medicare.tbMedPurgedClaim K "
+            "WHERE K.Discharged >= ?1 AND K.Discharged < date(?2, '+1 day') AND %1")
+            .arg(ofTypeOf(QStringLiteral("K.MemberType")));
+    sql.replace(QLatin1String("{purgedClaims}"), purgedClaims)
+        .replace(QLatin1String("{claims}"), claims)
+        .replace(QLatin1String("{payments}"), payments)
+        .replace(QLatin1String("{ofType}"), ofType)
         .replace(QLatin1String("{patient}"), shared::claimPatientNameSql())
         .replace(QLatin1String("{claimC}"), claimAmountCentavosSql())
         .replace(QLatin1String("{paidC}"), QStringLiteral("ifnull(%1, 0)").arg(claimPaidCentavosSql()))
-        .replace(QLatin1String("{payments}"), payments)
         .replace(QLatin1String("{doctorsOwed}"), db::hospitalOwedDoctorsFeesSql(QStringLiteral("H")));
     db::Params values{start, end, db::trimmedTextArg(args, 2)};
     if (sql.contains(QLatin1String("?4"))) values.emplace_back(db::trimmedTextArg(args, 3));

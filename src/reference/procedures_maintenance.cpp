@@ -2,6 +2,7 @@
 
 #include "PurgeCategories.h"
 #include "platform/db/Connection.h"
+#include "platform/db/NameSearch.h"
 #include "procedures.h"
 #include "shared/BillingLookups.h"
 #include "shared/ClaimDates.h"
@@ -258,12 +259,13 @@ db::Recordset Medic_PatientLoadForPurging(db::Connection& c, const db::Params& a
             "P.IDNum AS [ADM #], ifnull(P.HospNum, '') AS [Hosp #], %3 AS [Full Name], "
             "ifnull(substr(%4, 1, 10), '') || ' - ' || ifnull(substr(%5, 1, 10), '') AS Confinement "
             "FROM Medicare.tbMedPatient P LEFT JOIN (%6) X ON X.IDNum = P.IDNum "
-            "WHERE %1 AND %2 AND substr(upper([Full Name]), 1, length(?3)) = upper(?3) "
+            "WHERE %1 AND %2 AND substr(%7, 1, length(?3)) = ?3 "
             "ORDER BY [Full Name], P.IDNum")
             .arg(dates, test, shared::claimPatientNameSql(QStringLiteral("P")),
                  shared::claimAdmissionSql(QStringLiteral("P")),
-                 shared::claimDischargeSql(QStringLiteral("P")), categories),
-        {storedDate(textArg(args, 0)), storedDate(textArg(args, 1)), textArg(args, 3)},
+                 shared::claimDischargeSql(QStringLiteral("P")), categories,
+                 db::nameUpperSql(QStringLiteral("[Full Name]"))),
+        {storedDate(textArg(args, 0)), storedDate(textArg(args, 1)), db::nameUpper(textArg(args, 3))},
         QStringLiteral("Medic_PatientLoadForPurging"));
 }
 

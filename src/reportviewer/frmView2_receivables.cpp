@@ -24,8 +24,10 @@ void frmView2::loadReceivables(int code) {
         setHeader(report);
         fillByName(report, values);
     };
-    // The package and withholding-tax breakdowns share their names.
-    const Values breakdown{{QStringLiteral("@STRMEMBERTYPE"), MedicType()},
+    // The package and withholding-tax breakdowns share their names. "View All Member Type" sends the
+    // agency "ALL" beside the combo's code: every member type is read then (no member type).
+    const bool allTypes = Agency().trimmed().compare(QLatin1String("ALL"), Qt::CaseInsensitive) == 0;
+    const Values breakdown{{QStringLiteral("@STRMEMBERTYPE"), allTypes ? QString() : MedicType()},
                            {QStringLiteral("@STRSTARTDATE"), start},
                            {QStringLiteral("@STRENDDATE"), end}};
     switch (code) {

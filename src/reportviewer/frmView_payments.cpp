@@ -16,6 +16,15 @@ namespace reportviewer {
 
 namespace {
 
+// The member type a receivable report reads: none (every type) under the agency "ALL".
+QString receivablesMemberType(const QString& agency, const QString& medicType) {
+    return agency.trimmed().compare(QLatin1String("ALL"), Qt::CaseInsensitive) == 0 ? QString() : medicType;
+}
+
+}  // namespace
+
+namespace {
+
 // A site's own template where the site keeps one, else the hospital's common one.
 QString paymentSiteTemplate(const QString& fileName) {
     const QString site = shared::app().settings.SiteCode;
@@ -98,11 +107,11 @@ void frmView::loadReceivables() {
         {"Total Medicare Receivables", "PaymentDeniedAll.rpt", true,
          Start | End | AgencyParam | MedType | Hospital},
         {"", "ReceivableTotal.rpt", false, Start | End | MemberType | Title},
-        {"General Ledger", "General_Ledger.rpt", false, Start | End | MemberType},
+        {"General Ledger", "General_Ledger.rpt", false, Start | End | MemberType | Title},
         {"", "DoctorsReceivable.rpt", true, Start | End | MemberType | PatientType | DoctorId},
         {"", "PaymentSummary.rpt", false, Start | End | MemberType | MemberTitle},
         {"Monthly Summary Report Dodaruzude", "MedicareReportMonthlySummary.rpt", true,
-         Start | End | MemberType},
+         Start | End | MemberType | Title},
     };
     const int type = ReportType();
     if (type > 13) return;  // the frame then says the report is missing
@@ -121,12 +130,15 @@ void frmView::loadReceivables() {
     report::Report& main = openTemplate(file);
     if (v.header) setHeader(main);
     const auto& s = shared::app().settings;
+    // "View All Member Type" sends the agency "ALL" beside the combo's code: every member type's
+    // claims are read then (an empty member type), whatever the combo still shows.
+    const QString memberType = receivablesMemberType(Agency(), MedicType());
     const std::pair<Param, std::pair<const char*, QString>> all[] = {
         {Start, {"@STARTDATE", StartDate()}},
         {End, {"@ENDDATE", EndDate()}},
-        {StrMemberType, {"@STRMEMBERTYPE", MedicType()}},
-        {MedType, {"@MEDTYPE", MedicType()}},
-        {MemberType, {"@MEMBERTYPE", MedicType()}},
+        {StrMemberType, {"@STRMEMBERTYPE", memberType}},
+        {MedType, {"@MEDTYPE", memberType}},
+        {MemberType, {"@MEMBERTYPE", memberType}},
         {AgencyParam, {"AGENCY", Agency()}},
         {Title, {"TITLE", Agency()}},
         {MemberTitle, {"MEMBERTITLE", Agency()}},

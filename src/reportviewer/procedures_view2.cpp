@@ -309,7 +309,8 @@ GROUP BY substr(c.DcrDate, 1, 7) ORDER BY Month)")
 // claim deducts what its bill's insurer lines hold (db::claimShareOnBillSql): only a claim the
 // hospital files deducts (its computed share, posted to the bill); a claim the member files, or a
 // direct filer's, deducts nothing. The payments are
-// the insurer's own, as the deductions are the hospital's share alone.
+// the insurer's own, as the deductions are the hospital's share alone: every posting on the
+// insurer's receipts, a purged claim's among them, as the registers count it.
 db::Recordset MedicRep_DeductionAndPayment(db::Connection& c, const db::Params& args) {
     const View2Period period = view2Period(args, 0);
     return c.query(QStringLiteral(R"(
@@ -324,7 +325,7 @@ WITH months(Month, RoomBoard, Drugs, Others, OperatingRoom, Deductions, Payments
     UNION ALL
     SELECT substr(q.DatePaid, 1, 7), 0, 0, 0, 0, 0,
            q.CreditCentavos, q.TaxCentavos
-      FROM temp.PaymentFigures q WHERE q.DatePaid >= ?1 AND q.DatePaid < ?2)
+      FROM (%4) q WHERE q.DatePaid >= ?1 AND q.DatePaid < ?2)
 SELECT Month || '-01' AS Month, sum(RoomBoard) / 100.0 AS RoomBoard, sum(Drugs) / 100.0 AS Drugs,
        sum(Others) / 100.0 AS Others, sum(OperatingRoom) / 100.0 AS OperatingRoom,
        sum(Deductions) / 100.0 AS Deductions, sum(Payments) / 100.0 AS Payments, sum(Tax) / 100.0 AS Tax,
@@ -332,7 +333,8 @@ SELECT Month || '-01' AS Month, sum(RoomBoard) / 100.0 AS RoomBoard, sum(Drugs) 
 FROM months GROUP BY Month ORDER BY Month)")
                        .arg(shared::claimsDischargedSql(QStringLiteral("%1 >= ?1 AND %1 < ?2")),
                             db::hospitalClaimCentavosSql(QStringLiteral("x")),
-                            db::claimShareOnBillSql(QStringLiteral("x"), QStringLiteral("a"))),
+                            db::claimShareOnBillSql(QStringLiteral("x"), QStringLiteral("a")),
+                            db::receiptPostingsSql(QString())),
                    {period.from, period.before}, QStringLiteral("MedicRep_DeductionAndPayment"));
 }
 

@@ -103,6 +103,8 @@ SELECT M.CMNumber, M.CMDate, M.IdNum AS IDNum, ifnull(L.PatientName, '') AS Pati
 // withheld and what is still due. A doctor's fee counts on both sides or on neither. The
 // deduction is the hospital's part only where it is on the hospital's bill (a claim the hospital
 // files, not a direct filer's): a claim the member files, or a direct filer's, deducts nothing.
+// The hospital's part (HospitalPart) and the doctors' add up to the whole claimed on every row,
+// and what was paid net, the tax and the balance add up to it too.
 db::Recordset MedicRep_DeductionsAndPayments(db::Connection& c, const db::Params& args) {
     return claimsQuery(c,
                        QStringLiteral(R"(,
@@ -116,7 +118,8 @@ Shares AS (
     FROM Claims L
    WHERE L.DcrDate >= ?1 AND L.DcrDate < ?2
      AND EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE A.IDNum = L.IDNum))
-SELECT IDNum, PatientName, DcrDate, Category, CASE WHEN OnBill THEN Hospital ELSE 0 END / 100.0 AS Deduction,
+SELECT IDNum, PatientName, DcrDate, Category, Hospital / 100.0 AS HospitalPart,
+       CASE WHEN OnBill THEN Hospital ELSE 0 END / 100.0 AS Deduction,
        (Claimed - Hospital) / 100.0 AS PF,
        Claimed / 100.0 AS Claimed, (Credited - Tax) / 100.0 AS Paid, Tax / 100.0 AS Tax,
        (Claimed - Credited) / 100.0 AS Balance
@@ -188,15 +191,19 @@ SELECT Category, IDNum, PatientName, CASE Kind WHEN 'O' THEN 'OUT' WHEN 'D' THEN
                        params, QStringLiteral("MedicRep_Membership"));
 }
 
-// Payments posted under an APV in the period, by APV number.
+// Payments posted under an APV in the period, by APV number: every posting on the insurer's
+// receipts, a purged claim's among them (named as kept at its purge), as the registers list them.
 db::Recordset MedicRep_PaymentsPerAPV(db::Connection& c, const db::Params& args) {
-    return claimsQuery(c, QStringLiteral(R"(
-SELECT trim(P.APVNum) AS APVNum, P.DatePaid, P.ORNumber, P.IDNum, ifnull(L.PatientName, '') AS PatientName,
+    return claimsQuery(c,
+                       QStringLiteral(R"(
+SELECT trim(P.APVNum) AS APVNum, P.DatePaid, P.ORNumber, P.IDNum,
+       CASE WHEN P.Purged THEN P.PurgedName ELSE ifnull(L.PatientName, '') END AS PatientName,
        ifnull(P.RoomBoardAmt, 0) AS RoomBoard, ifnull(P.DrugAmt, 0) AS Drug, ifnull(P.OthersAmt, 0) AS Others,
        ifnull(P.ORAmt, 0) AS OR_, ifnull(P.Tax, 0) AS Tax, ifnull(P.Amount, 0) AS Amount
-  FROM Medicare.tbMedPayment P LEFT JOIN Claims L ON L.IDNum = P.IDNum
+  FROM (%1) P LEFT JOIN Claims L ON L.IDNum = P.IDNum AND NOT P.Purged
  WHERE trim(ifnull(P.APVNum, '')) <> '' AND P.DatePaid >= ?1 AND P.DatePaid < ?2
- ORDER BY trim(P.APVNum), P.DatePaid, P.ORNumber, P.IDNum)"),
+ ORDER BY trim(P.APVNum), P.DatePaid, P.ORNumber, P.IDNum)")
+                           .arg(db::receiptPostingsSql(QString())),
                        periodBounds(args, 0, 1), QStringLiteral("MedicRep_PaymentsPerAPV"));
 }
 

@@ -1,20 +1,23 @@
 #include "user_store.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/NameSearch.h"
 #include "shared/AppContext.h"
 
 namespace rights::store {
 
 db::Recordset employees(const QString& lastNameStart) {
     return shared::app().db().query(
-        QStringLiteral(
-            "SELECT P.EmployeeID, upper(trim(ifnull(P.LastName, M.LastName) || ', ' || "
-            "trim(ifnull(P.FirstName, '') || ' ' || ifnull(P.MiddleName, '')), ', ')) AS [Employee Name], "
-            "M.DepartmentID FROM Password.tbPasswordMaster P "
-            "LEFT JOIN Password.tbPasswordMain M ON P.EmployeeID = M.EmployeeID "
-            "WHERE substr(upper(M.LastName), 1, length(?1)) = upper(?1) "
-            "AND (M.DepartmentID = '00' OR M.DepartmentID = '8') ORDER BY upper(M.LastName), P.EmployeeID"),
-        {lastNameStart}, QStringLiteral("rights employees"));
+        QStringLiteral("SELECT P.EmployeeID, %1 AS [Employee Name], "
+                       "M.DepartmentID FROM Password.tbPasswordMaster P "
+                       "LEFT JOIN Password.tbPasswordMain M ON P.EmployeeID = M.EmployeeID "
+                       "WHERE substr(%2, 1, length(?1)) = ?1 "
+                       "AND (M.DepartmentID = '00' OR M.DepartmentID = '8') ORDER BY %2, P.EmployeeID")
+            .arg(db::nameUpperSql(QStringLiteral(
+                     "trim(ifnull(P.LastName, M.LastName) || ', ' || trim(ifnull(P.FirstName, '') || ' ' || "
+                     "ifnull(P.MiddleName, '')), ', ')")),
+                 db::nameUpperSql(QStringLiteral("M.LastName"))),
+        {db::nameUpper(lastNameStart)}, QStringLiteral("rights employees"));
 }
 
 db::Recordset userMenu(const QString& employee, const QString& group, const QString& level) {

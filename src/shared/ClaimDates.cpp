@@ -9,7 +9,7 @@ QString claimAdmissionSql(const QString& alias) { return db::claimAdmissionSql(a
 
 QString claimDischargeSql(const QString& alias) { return db::claimDischargeSql(alias); }
 
-QString stayOrderRefusal(const QDateTime& admitted, const QDateTime& discharged) {
+QString stayOrderRefusal(const QDateTime& admitted, const QDateTime& discharged, bool dischargeTimeShown) {
     const auto isDate = [](const QDateTime& d) { return d.isValid() && d.date() > QDate(1900, 1, 1); };
     if (!isDate(admitted) || !isDate(discharged)) return {};
     if (discharged.date() < admitted.date())
@@ -17,8 +17,8 @@ QString stayOrderRefusal(const QDateTime& admitted, const QDateTime& discharged)
             .arg(discharged.date().toString(QStringLiteral("MM/dd/yyyy")),
                  admitted.date().toString(QStringLiteral("MM/dd/yyyy")));
     const QTime midnight(0, 0);
-    if (discharged.date() > admitted.date() || admitted.time() == midnight || discharged.time() == midnight ||
-        discharged.time() >= admitted.time())
+    if (discharged.date() > admitted.date() || admitted.time() == midnight ||
+        (discharged.time() == midnight && !dischargeTimeShown) || discharged.time() >= admitted.time())
         return {};
     return QStringLiteral("The discharge time %1 is before the admission time %2 of the same day, %3.")
         .arg(discharged.time().toString(QStringLiteral("hh:mm AP")),

@@ -37,6 +37,9 @@ inline const QString kNotYetDischarged = QStringLiteral("not yet discharged");
 // admission's own day, a discharge time before the admission time is refused too, unless either
 // was kept as its date alone (midnight, which no form prints as a time). A date on or before
 // 01/01/1900 (the mark of no date, a patient not yet discharged) is none, and nothing is refused.
-QString stayOrderRefusal(const QDateTime& admitted, const QDateTime& discharged);
+// A window whose discharge is its time picker's (dischargeTimeShown) stores that time as a time:
+// its midnight is held to the admission's hour like any other.
+QString stayOrderRefusal(const QDateTime& admitted, const QDateTime& discharged,
+                         bool dischargeTimeShown = false);
 
 }  // namespace shared

@@ -6,9 +6,12 @@
 #include <array>
 
 #include "BillingLookups.h"
+#include "ClaimDates.h"
 #include "ClaimLookups.h"
 #include "Format.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "procedures.h"
 
@@ -77,6 +80,12 @@ db::Recordset Medic_ListPatients_ByDischarges(db::Connection& c, const db::Param
     const QString from = start.date().toString(Qt::ISODate);
     const QString until = end.date().addDays(1).toString(Qt::ISODate);
     const bool onlyUnpaid = db::argument(args, 3).toText().trimmed() == QLatin1String("0");
+    // A name is found whatever the case it is stored or typed in, "ñ" and accented vowels too.
+    const QString typed = db::argument(args, 0).toText();
+    const QString lastName = db::nameLikeSql(QStringLiteral("LastName"), QStringLiteral("?3"), typed);
+    const QString wholeName =
+        db::nameLikeSql(QStringLiteral("(ifnull(LastName, '') || ', ' || ifnull(FirstName, ''))"),
+                        QStringLiteral("?3"), typed);
 
     const db::Recordset rows = c.query(
         QStringLiteral(
@@ -92,11 +101,11 @@ db::Recordset Medic_ListPatients_ByDischarges(db::Connection& c, const db::Param
             " UNION ALL"
             " SELECT IDNum, LastName, FirstName, MiddleName, AdmDate, DcrDate FROM Medicare.tbMedPatient"
             " WHERE IDNum LIKE '%D' AND DcrDate >= ?1 AND DcrDate < ?2) x"
-            " WHERE (IDNum LIKE ?3 ESCAPE '\\' OR LastName LIKE ?3 ESCAPE '\\'"
-            "        OR (ifnull(LastName, '') || ', ' || ifnull(FirstName, '')) LIKE ?3 ESCAPE '\\')"
+            " WHERE (IDNum LIKE ?3 ESCAPE '\\' OR %1 OR %2)"
             "   AND (?4 = 0 OR NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = x.IDNum))"
-            " ORDER BY LastName, FirstName, IDNum"),
-        {from, until, startsWith(db::argument(args, 0).toText()), onlyUnpaid ? 1 : 0}, where);
+            " ORDER BY LastName, FirstName, IDNum")
+            .arg(lastName, wholeName),
+        {from, until, db::nameSearchFold(startsWith(typed)), onlyUnpaid ? 1 : 0}, where);
 
     db::Recordset out;
     out.setColumns({QStringLiteral("IDNum"), QStringLiteral("Name"), QStringLiteral("Confinement")});
@@ -130,23 +139,26 @@ db::Recordset Medic_GetPatientList(db::Connection& c, const db::Params& args) {
     const QString text = db::argument(args, 0).toText().trimmed();
 
     // The filter is one of three fixed texts; the values are bound.
+    // A name is found whatever the case it is stored or typed in, "ñ" and accented vowels too.
+    const auto name = [&text](const char* column, const char* pattern) {
+        return db::nameLikeSql(QLatin1String(column), QLatin1String(pattern), text);
+    };
+    const auto pattern = [](const QString& typed) { return db::nameSearchFold(startsWith(typed)); };
     QString filter;
     db::Params params;
     if (field == 1) {
         filter = QStringLiteral("a.IDNum LIKE ?1 ESCAPE '\\'");
         params = {startsWith(text)};
     } else if (field == 2) {
-        filter = QStringLiteral("m.LastName LIKE ?1 ESCAPE '\\'");
-        params = {startsWith(text)};
+        filter = name("m.LastName", "?1");
+        params = {pattern(text)};
     } else if (const qsizetype comma = text.indexOf(QLatin1Char(',')); comma >= 0) {
-        filter =
-            QStringLiteral("m.LastName LIKE ?1 ESCAPE '\\' AND ifnull(m.FirstName, '') LIKE ?2 ESCAPE '\\'");
-        params = {startsWith(text.left(comma).trimmed()), startsWith(text.mid(comma + 1).trimmed())};
+        filter = name("m.LastName", "?1") + QStringLiteral(" AND ") + name("ifnull(m.FirstName, '')", "?2");
+        params = {pattern(text.left(comma).trimmed()), pattern(text.mid(comma + 1).trimmed())};
     } else {
-        filter = QStringLiteral(
-            "(a.HospNum LIKE ?1 ESCAPE '\\' OR a.IDNum LIKE ?1 ESCAPE '\\' OR m.LastName LIKE ?1 ESCAPE '\\'"
-            " OR m.FirstName LIKE ?1 ESCAPE '\\')");
-        params = {startsWith(text)};
+        filter = QStringLiteral("(a.HospNum LIKE ?1 ESCAPE '\\' OR a.IDNum LIKE ?1 ESCAPE '\\' OR %1 OR %2)")
+                     .arg(name("m.LastName", "?1"), name("m.FirstName", "?1"));
+        params = {pattern(text)};
     }
     const QString select = QStringLiteral(
                                "SELECT a.HospNum, m.LastName, m.FirstName, m.MiddleName, a.IDNum, a.AdmDate, "
@@ -209,33 +221,6 @@ db::Recordset Medic_InsertPettyCash(db::Connection& c, const db::Params& args) {
          db::argument(args, 3).toText().trimmed(), db::argument(args, 4).toText().trimmed()},
         where);
     return {};
-}
-
-// Keeps what a claim's postings drew on the insurer's receipts, as they stand, before the claim
-// is purged: its payments with their split and tax, and its doctors' fee payments under a receipt.
-void keepReceiptUse(db::Connection& c, const QString& idNum, const QString& user, const QString& where) {
-    const QString patient = claimPatientNameSql(QStringLiteral("H"));
-    c.execute(
-        QStringLiteral("INSERT INTO Medicare.tbMedPurgedPayment (IDNum, ORNumber, PaymentOrder, DocCode, "
-                       "Amount, DatePaid, Tax, RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, APVNum, PatientName, "
-                       "MemberType, PurgedBy, PurgedOn) "
-                       "SELECT P.IDNum, P.ORNumber, P.PaymentOrder, NULL, P.Amount, P.DatePaid, P.Tax, "
-                       "P.RoomBoardAmt, P.DrugAmt, P.OthersAmt, P.ORAmt, P.APVNum, %1, "
-                       "trim(ifnull(H.MemberType, '1')), ?2, getdate() "
-                       "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
-                       "WHERE P.IDNum = ?1 ORDER BY P.rowid")
-            .arg(patient),
-        {idNum, user}, where);
-    c.execute(
-        QStringLiteral("INSERT INTO Medicare.tbMedPurgedPayment (IDNum, ORNumber, PaymentOrder, DocCode, "
-                       "Amount, DatePaid, Tax, PatientName, MemberType, PurgedBy, PurgedOn) "
-                       "SELECT D.IDNum, D.ORNumber, NULL, D.DocCode, D.Payment, D.DatePaid, 0, %1, "
-                       "trim(ifnull(H.MemberType, '1')), ?2, getdate() "
-                       "FROM Medicare.tbMedDoctors D JOIN Medicare.tbMedPatient H ON H.IDNum = D.IDNum "
-                       "WHERE D.IDNum = ?1 AND CAST(round(ifnull(D.Payment, 0) * 100) AS INTEGER) <> 0 "
-                       "ORDER BY D.rowid")
-            .arg(patient),
-        {idNum, user}, where);
 }
 
 // Deletes a claim marked for purging (its header's ForPurging is "1"), with every row of it in
@@ -342,6 +327,46 @@ db::Recordset Medic_UpdateAdmMedicareType(db::Connection& c, const db::Params& a
 }
 
 }  // namespace
+
+void keepReceiptUse(db::Connection& c, const QString& idNum, const QString& user, const QString& where) {
+    const QString patient = claimPatientNameSql(QStringLiteral("H"));
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedPurgedPayment (IDNum, ORNumber, PaymentOrder, DocCode, "
+                       "Amount, DatePaid, Tax, RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, APVNum, PatientName, "
+                       "MemberType, PurgedBy, PurgedOn) "
+                       "SELECT P.IDNum, P.ORNumber, P.PaymentOrder, NULL, P.Amount, P.DatePaid, P.Tax, "
+                       "P.RoomBoardAmt, P.DrugAmt, P.OthersAmt, P.ORAmt, P.APVNum, %1, "
+                       "trim(ifnull(H.MemberType, '1')), ?2, getdate() "
+                       "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
+                       "WHERE P.IDNum = ?1 ORDER BY P.rowid")
+            .arg(patient),
+        {idNum, user}, where);
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedPurgedPayment (IDNum, ORNumber, PaymentOrder, DocCode, "
+                       "Amount, DatePaid, Tax, PatientName, MemberType, PurgedBy, PurgedOn, ClaimedPF, WTax, "
+                       "Net, HeldDoctorsFees) "
+                       "SELECT D.IDNum, D.ORNumber, NULL, D.DocCode, D.Payment, D.DatePaid, 0, %1, "
+                       "trim(ifnull(H.MemberType, '1')), ?2, getdate(), D.MedicarePF, D.WTax, D.Net, "
+                       "CASE WHEN %2 THEN 1 ELSE 0 END "
+                       "FROM Medicare.tbMedDoctors D JOIN Medicare.tbMedPatient H ON H.IDNum = D.IDNum "
+                       "WHERE D.IDNum = ?1 AND CAST(round(ifnull(D.Payment, 0) * 100) AS INTEGER) <> 0 "
+                       "ORDER BY D.rowid")
+            .arg(patient, db::claimHoldsDoctorsFeesSql(QStringLiteral("H"))),
+        {idNum, user}, where);
+    // The ledger and the monthly summary go on crediting those postings, so the claim's debit
+    // stays beside them; a claim that drew nothing on a receipt leaves nothing behind.
+    c.execute(QStringLiteral(
+                  "INSERT INTO Medicare.tbMedPurgedClaim (IDNum, Discharged, MemberType, PatientName, "
+                  "ClaimCentavos, PurgedBy, PurgedOn) "
+                  "SELECT H.IDNum, %2, trim(ifnull(H.MemberType, '1')), %1, %3, ?2, getdate() "
+                  "FROM Medicare.tbMedPatient H WHERE H.IDNum = ?1 AND (EXISTS (SELECT 1 FROM "
+                  "Medicare.tbMedPayment P WHERE P.IDNum = H.IDNum) OR EXISTS (SELECT 1 FROM "
+                  "Medicare.tbMedDoctors D WHERE D.IDNum = H.IDNum AND CAST(round(ifnull(D.Payment, 0) * "
+                  "100) AS INTEGER) <> 0))")
+                  .arg(patient, claimDischargeSql(QStringLiteral("H")),
+                       claimAmountCentavosSql(QStringLiteral("H"))),
+              {idNum, user}, where);
+}
 
 void registerPickProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.Medic_ListPatients_ByDischarges"), Medic_ListPatients_ByDischarges);

@@ -7,6 +7,7 @@
 #include "platform/db/NameSearch.h"
 #include "shared/ClaimDates.h"
 #include "shared/ClaimLookups.h"
+#include "shared/procedures.h"
 
 namespace shell {
 
@@ -318,13 +319,13 @@ QString attentionListColumns(const QString& days) {
              db::claimAmountCentavosSql(QStringLiteral("c")));
 }
 
-// Claims the insurer returned to the hospital that have not been filed again, with the days since
-// their return.
+// Claims the insurer returned to the hospital that have not been filed again since their latest
+// return (db::claimAwaitsRefilingSql), with the days since that return.
 db::Recordset Medic_CheckRTHClaims(db::Connection& c, const db::Params&) {
     return c.query(attentionListColumns(QStringLiteral("CAST(julianday(date(getdate())) - "
                                                        "julianday(date(c.RTHDate)) AS INTEGER)")) +
-                       QStringLiteral("FROM Medicare.tbMedPatient c WHERE ifnull(c.isTagRTH, 0) = 1 AND "
-                                      "c.RefiledDate IS NULL ORDER BY c.RTHDate, c.IDNum"),
+                       QStringLiteral("FROM Medicare.tbMedPatient c WHERE %1 ORDER BY c.RTHDate, c.IDNum")
+                           .arg(db::claimAwaitsRefilingSql(QStringLiteral("c"))),
                    {}, QStringLiteral("Medic_CheckRTHClaims"));
 }
 
@@ -359,16 +360,21 @@ db::Recordset Medic_CheckNearlyElapsedClaims(db::Connection& c, const db::Params
 }
 
 // Removes a direct filer's claim (a number ending in "D") with everything kept under it, in one
-// transaction. Any other number is left alone.
+// transaction (arguments: the number and, optionally, who deletes it). Any other number is left
+// alone. What its payments and its doctors' fee payments drew on the insurer's receipts stays
+// drawn, as a purge keeps it (shared::keepReceiptUse): its payment rows go with the claim and
+// stay as the receipts' record, so no receipt gets back money already paid out.
 db::Recordset Medic_DeleteDirectFiling(db::Connection& c, const db::Params& args) {
+    const QString where = QStringLiteral("Medic_DeleteDirectFiling");
     const QString idNum = textArg(args, 0).trimmed();
     if (!idNum.endsWith(QLatin1Char('D'), Qt::CaseInsensitive)) return {};
     db::Transaction t(c);
-    for (const char* table :
-         {"tbMedDoctors", "tbMedDiagnosis", "tbMedActual", "tbMedClaim", "tbMedSOA", "tbMedRelationship",
-          "tbMedForm1", "tbMedLateSubmission", "tbMedMaternity", "tbMedPatient"})
+    shared::keepReceiptUse(c, idNum, textArg(args, 1).trimmed(), where);
+    for (const char* table : {"tbMedDoctors", "tbMedPayment", "tbMedDoctorPFPayment", "tbMedDiagnosis",
+                              "tbMedActual", "tbMedClaim", "tbMedSOA", "tbMedRelationship", "tbMedForm1",
+                              "tbMedLateSubmission", "tbMedMaternity", "tbMedPatient"})
         c.execute(QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum = ?").arg(QLatin1String(table)),
-                  {idNum}, QStringLiteral("Medic_DeleteDirectFiling"));
+                  {idNum}, where);
     t.commit();
     return {};
 }

@@ -142,7 +142,8 @@ bool hasNearlyElapsedClaims() {
 }
 
 void deleteDirectFiling(const QString& idNum) {
-    conn().call(QStringLiteral("Medicare..Medic_DeleteDirectFiling"), {idNum.trimmed()});
+    conn().call(QStringLiteral("Medicare..Medic_DeleteDirectFiling"),
+                {idNum.trimmed(), shared::app().userSession().EmployeeCode()});
 }
 
 void chargesClearTable(const QString& idNum, const QString& user) {

@@ -2,6 +2,7 @@
 
 #include "TransmittalSite.h"
 #include "platform/db/ClaimMember.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "shared/ClaimDates.h"
 #include "shared/ClaimLookups.h"
@@ -173,9 +174,9 @@ db::Recordset sp_Medic_UpdateQOTransmittal(db::Connection& c, const db::Params& 
 }
 
 // The claims ready for a transmittal: computed and not yet tagged; for a refiling, returned to
-// the hospital and not refiled yet. The first column is the list's marker column. Arguments: the
-// member type (or case-type position); then the patient type, the member sub-type (QEL), or the
-// discharge period.
+// the hospital and not refiled since its latest return. The first column is the list's marker column.
+// Arguments: the member type (or case-type position); then the patient type, the member sub-type (QEL), or
+// the discharge period.
 db::Recordset claimsReady(db::Connection& c, const db::Params& args, bool refiled, bool byPeriod,
                           bool byCaseType) {
     // The computed claims are joined first, so names and dates are looked up for them only.
@@ -190,7 +191,7 @@ db::Recordset claimsReady(db::Connection& c, const db::Params& args, bool refile
             "ON VI.IDNum = A.IDNum LEFT JOIN Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum "
             "LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum WHERE ")
             .arg(patientNameSql(), confinementSql());
-    sql += refiled ? QStringLiteral("ifnull(A.isTagRTH, 0) = 1 AND ifnull(A.TagRefiled, 0) = 0")
+    sql += refiled ? db::claimAwaitsRefilingSql(QStringLiteral("A"))
                    : QStringLiteral("ifnull(A.TagTransmittal, 0) = 0");
     db::Params params;
     if (byCaseType) {
@@ -286,9 +287,9 @@ db::Recordset Medic_GetClaimsTransmitted(db::Connection& c, const db::Params& ar
         QStringLiteral("SELECT ") + (kind == 5 ? QStringLiteral("'' AS Mark, ") : QString()) + names;
     if (kind == 5)
         sql += QStringLiteral(
-            ", ifnull(strftime('%m/%d/%Y', CASE WHEN A.TagRefiled = 1 THEN A.PHICRefiledReceived ELSE "
-            "A.PHICReceived END), '') AS [PHIC Received], CASE WHEN ifnull(CASE WHEN A.TagRefiled = 1 "
-            "THEN A.PHICRefiledReceived ELSE A.PHICReceived END, '') = '' THEN '0' ELSE '1' END AS Received");
+            ", ifnull(strftime('%m/%d/%Y', %1), '') AS [PHIC Received], CASE WHEN ifnull(%1, '') = '' THEN "
+            "'0' ELSE '1' END AS Received")
+                   .arg(db::claimFilingReceiptSql(QStringLiteral("A")));
     sql += QStringLiteral(
         " FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = A.HospNum LEFT "
         "JOIN Patient_Data.tbPatient VI ON VI.IDNum = A.IDNum LEFT JOIN Patient_Data.tbOutPatient VO ON "

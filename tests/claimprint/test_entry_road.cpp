@@ -47,6 +47,18 @@
 
 namespace {
 
+// The code the case-rate look-up finds the package of a slot by, as the clerk finds a case rate
+// picked in the list (a pick in the list keeps only a code of the package).
+template <class W>
+void findByCode(W& w, int slot) {
+    const QString code = shared::app().db().query(
+        "SELECT ICDCode FROM Medicare.tbMed_MedicalCaseRates WHERE PackageID = ?1 UNION ALL "
+        "SELECT RVSCode FROM Medicare.tbMed_Procedures WHERE PackageID = ?1 LIMIT 1",
+        {w.cmbPackageID[slot]->currentText()}).at(0, 0).toText();
+    if (slot == 0) w.setFirstICDRVS(code); else w.setSecondICDRVS(code);
+}
+
+
 // Answers Yes and OK, closes every window it is shown and keeps the positions of each Form II
 // page; with MEDICARE_SCREENSHOTS set the pages are written there as PDF files too.
 class RoadClerk : public ui::Responder {
@@ -235,6 +247,7 @@ class ComputedRoad : public EntryRoad {
             for (int k = 1; !w.cmdSave->isEnabled() && k < w.cmbPackage[0]->count(); ++k) {
                 w.cmbPackage[0]->setCurrentIndex(k);
                 w.cmbPackage_Click(0);
+                findByCode(w, 0);
             }
             ASSERT_TRUE(w.cmdSave->isEnabled()) << id.toStdString();
             w.cmdSave->click();
@@ -249,6 +262,8 @@ class ComputedRoad : public EntryRoad {
             if (w.geCompute->TextMatrix(5, 2).remove(',').toDouble() == 0) {
                 if (w.cmbpackage[0]->currentIndex() < 1) w.cmbpackage[0]->setCurrentIndex(1);
                 w.cmbpackage_Click(0);
+        findByCode(w, 0);
+                findByCode(w, 0);
             }
             ASSERT_TRUE(w.cmdSave->isEnabled()) << id.toStdString();
             w.cmdSave->click();
@@ -389,6 +404,7 @@ TEST_F(ComputedRoad, TheEntryShowsAndPrintsTheCaseTheClaimWasComputedUnder) {
     c.show();
     if (c.cmbpackage[0]->currentIndex() < 1) c.cmbpackage[0]->setCurrentIndex(1);
     c.cmbpackage_Click(0);
+    findByCode(c, 0);
     // Saved under an intensive case (the computation's own record of the case).
     c.optIntensive->setChecked(true);
     ASSERT_TRUE(c.cmdSave->isEnabled());
@@ -475,6 +491,7 @@ TEST_F(ComputedRoad, ACaseRateClaimNeverAsksMoreThanItsCaseRates) {
         EXPECT_GT(k, 0) << package.toStdString();
         w.cmbpackage[0]->setCurrentIndex(k);
         w.cmbpackage_Click(0);
+        findByCode(w, 0);
         return w;
     };
     const char* sites[] = {"", "ZURB", "GWA", "ZQ"};
@@ -499,6 +516,7 @@ TEST_F(ComputedRoad, ACaseRateClaimNeverAsksMoreThanItsCaseRates) {
             w.geDoctor->setTextMatrix(row, 3, "0.00");
             w.geDoctor->setTextMatrix(row, 4, "S2");
             w.cmbpackage_Click(0);  // picked again with the surgeon on the grid
+            findByCode(w, 0);
             w.cmdSave_Click();
             ASSERT_TRUE(w.SavedEntry()) << clerk_.messages.join('\n').toStdString();
         }

@@ -352,6 +352,130 @@ TEST(DemoOlderClaims, EachOlderClaimReopenedAndRecomputedGivesItsStoredShares) {
     }
 }
 
+namespace {
+
+// A slashing of the signed-in clerk's items of a claim: each eligible amount scaled (0.5 a slashing
+// down, 2 the same items back), the slashing window saving it.
+void slashScaled(QPushButton* slashing, db::Connection& conn, const QString& idNum, double scale) {
+    computation::openings().slashing = [&](const computation::SlashingRequest&, bool& viewingOnly) {
+        conn.execute(
+            "UPDATE Medicare.Medic_Compensable SET Amount = Amount * ? WHERE IDNum = ? AND UserID = ?",
+            {scale, idNum, shared::app().userSession().EmployeeCode()});
+        viewingOnly = false;
+        return true;
+    };
+    slashing->setEnabled(true);
+    slashing->click();
+    computation::openings().slashing = nullptr;
+}
+
+// The insurer's and the patient's share of each category row of the window's grid, room and board
+// first (0 for an out-patient registration, which has none).
+template <class W>
+std::vector<std::pair<double, double>> gridShares(W& w) {
+    constexpr bool outPatient = std::is_base_of_v<computation::OutPatientComputationFrame, W>;
+    std::vector<std::pair<double, double>> shares;
+    if (outPatient) shares.emplace_back(0.0, 0.0);
+    for (int r = 1; r <= (outPatient ? 3 : 4); ++r)
+        shares.emplace_back(computation::cellAmount(w.geCompute->TextMatrix(r, 2)),
+                            computation::cellAmount(w.geCompute->TextMatrix(r, 3)));
+    return shares;
+}
+
+// Opens a claim in its own window, slashes it down and back, saves it and opens it again: the shares
+// shown then, nothing when the window does not open or the save stored nothing.
+template <class W>
+std::vector<std::pair<double, double>> slashedDownAndBackThenSaved(db::Connection& conn,
+                                                                   const QString& idNum) {
+    GoingOn notices;  // the windows' own notices are not looked at here
+    const ui::ResponderScope answering(notices);
+    auto& w = W::instance();
+    w.setIdNum(idNum);
+    if (!w.Open()) return {};
+    w.show();
+    QApplication::processEvents();
+    slashScaled(w.cmdSlashing, conn, idNum, 0.5);
+    slashScaled(w.cmdSlashing, conn, idNum, 2.0);
+    const auto logged = [&] {
+        return conn.query("SELECT count(*) FROM Medicare.tbMedComputedLog WHERE IDNum = ?", {idNum})
+            .at(0, 0)
+            .toInt();
+    };
+    const int before = logged();
+    w.cmdSave->setEnabled(true);
+    w.cmdSave->click();
+    if (w.isVisible()) static_cast<QDialog&>(w).reject();
+    if (logged() == before) return {};
+    w.setIdNum(idNum);
+    if (!w.Open()) return {};
+    w.show();
+    QApplication::processEvents();
+    // The shares as the reopened window shows them, no slashing between: the saved ones.
+    const auto shares = gridShares(w);
+    static_cast<QDialog&>(w).reject();
+    return shares;
+}
+
+}  // namespace
+
+// Every older claim of the demo (a package or not) at every site the demo is made for here, opened
+// by the clerk who saved it, slashed down and back again, saved and opened again, gives back the
+// shares the demo stored: a slashing never lowers what a later one gives back.
+TEST(DemoOlderClaims, EachOlderClaimSlashedDownAndBackThenSavedGivesBackItsStoredShares) {
+    for (const char* site : {"", "ZQ", "GWA", "ZURB"}) {
+        SCOPED_TRACE(std::string("site ") + (*site ? site : "DEMO"));
+        SiteDemo demo(QString::fromLatin1(site));
+        ASSERT_TRUE(demo.db().query("SELECT isAllowSlashing FROM Medicare.tbMedHospital").at(0, 0).toBool());
+        const db::Recordset claims = demo.db().query(
+            "SELECT A.IDNum, P.IDNum IS NULL, coalesce(P.AdmDate, O.AdmDate) < '2009-04-05', A.MedRoomBoard, "
+            "A.PatRoomBoard, A.MedDrug, A.PatDrug, A.MedOthers, A.PatOthers, A.MedOR, A.PatOR, A.UserID "
+            "FROM Medicare.tbMedActual A "
+            "LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
+            "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum "
+            "WHERE substr(A.IDNum, -1) <> 'D' AND coalesce(P.AdmDate, O.AdmDate) < (SELECT "
+            "ACRFormsImplementationDate FROM Medicare.tbMedHospital) ORDER BY A.UserID, A.rowid");
+        ASSERT_GT(claims.recordCount(), 20);
+        QString signedIn;
+        int saved = 0;
+        for (int c = 0; c < claims.recordCount(); ++c) {
+            const QString idNum = claims.at(c, 0).toText();
+            const QString clerk = claims.at(c, 11).toText();
+            SCOPED_TRACE(idNum.toStdString() + " saved by " + clerk.toStdString());
+            if (clerk != signedIn) {
+                ASSERT_TRUE(demo.signIn(clerk));
+                signedIn = clerk;
+            }
+            const bool outPatient = claims.at(c, 1).toBool();
+            const bool first = claims.at(c, 2).toBool();
+            db::Connection& conn = demo.db();
+            const auto shares =
+                outPatient
+                    ? (first ? slashedDownAndBackThenSaved<computation::frmMedComputationOP>(conn, idNum)
+                             : slashedDownAndBackThenSaved<computation::frmMedComputationOPNew>(conn, idNum))
+                    : (first ? slashedDownAndBackThenSaved<computation::frmMedComputation>(conn, idNum)
+                             : slashedDownAndBackThenSaved<computation::frmMedComputationNew>(conn, idNum));
+            if (shares.empty()) continue;
+            ++saved;
+            const db::Recordset now = demo.db().query(
+                "SELECT MedRoomBoard, PatRoomBoard, MedDrug, PatDrug, MedOthers, PatOthers, MedOR, PatOR "
+                "FROM "
+                "Medicare.tbMedActual WHERE IDNum = ?",
+                {idNum});
+            for (int k = outPatient ? 1 : 0; k < 4; ++k) {
+                EXPECT_NEAR(now.at(0, 2 * k).toDouble(), claims.at(c, 3 + 2 * k).toDouble(), 0.005)
+                    << "stored insurer, category " << k + 1;
+                EXPECT_NEAR(now.at(0, 2 * k + 1).toDouble(), claims.at(c, 4 + 2 * k).toDouble(), 0.005)
+                    << "stored patient, category " << k + 1;
+                EXPECT_NEAR(shares[k].first, claims.at(c, 3 + 2 * k).toDouble(), 0.005)
+                    << "shown insurer, category " << k + 1;
+                EXPECT_NEAR(shares[k].second, claims.at(c, 4 + 2 * k).toDouble(), 0.005)
+                    << "shown patient, category " << k + 1;
+            }
+        }
+        EXPECT_GT(saved, claims.recordCount() / 2);  // the saves stored, not refused
+    }
+}
+
 // Every computed claim of the demo obeys the rules its computation does: no category gives the
 // insurer more than it billed, the patient pays the rest, and a claim with a single case rate
 // asks no more than that case rate's hospital share for the hospital, nor more than its

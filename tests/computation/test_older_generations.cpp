@@ -37,6 +37,7 @@
 
 using namespace computation;
 using computation_test::ComputationFixture;
+using computation_test::closeQuietly;
 using testing_support::ScriptedResponder;
 
 namespace {
@@ -845,8 +846,8 @@ TEST(OlderGenerations, AShareTypedBeforeAChangeOfDaysSurvivesTheSlashing) {
     }
 }
 
-// Under a chosen package the slashing follows drugs and others only: the package's room and board
-// and O.R. stay as the package spread them.
+// Under a chosen package the slashing works room and board and the O.R. not out again from the
+// rates: they stay as the package spread them, where the slashing leaves them eligible.
 TEST(OlderGenerations, AfterSlashingAPackagesRoomAndORStay) {
     OlderFixture f;
     f.context().settings.isAllowSlashing = true;
@@ -862,7 +863,7 @@ TEST(OlderGenerations, AfterSlashingAPackagesRoomAndORStay) {
     const QString room = grid->TextMatrix(1, 2);
     const QString operatingRoom = grid->TextMatrix(4, 2);
     ASSERT_GT(cellAmount(room) + cellAmount(operatingRoom), 0.0);
-    runSlashing(w, [] {});
+    slashWithEligible(f, w);
     EXPECT_EQ(grid->TextMatrix(1, 2), room);
     EXPECT_EQ(grid->TextMatrix(4, 2), operatingRoom);
     o.closeQuietly(w);
@@ -1288,5 +1289,184 @@ TEST(OlderGenerations, AfterSlashingAPackagesDrugsAndOthersAreHeldToItsSpread) {
             for (int row = 1; row <= rows; ++row) insurer += cellAmount(grid->TextMatrix(row, 2));
             EXPECT_LE(insurer, 3000.005);  // the package's hospital share
             o.closeQuietly(w);
+        }
+}
+
+namespace {
+
+// A slashing that leaves the given amounts of room and board, drugs, others and the O.R. eligible
+// (a registration has no room and board).
+void writeEligible(OlderFixture& f, const Older& o, const std::array<double, 4>& eligible) {
+    const QString claim = QString::fromLatin1(o.claim);
+    f.db().execute("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?", {claim});
+    const QString insert = QStringLiteral(
+        "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, "
+        "UserID) VALUES (?, ?, ?, ?, 0, ?, 'CLERK1')");
+    if (claim == QLatin1String("1001")) f.db().execute(insert, {claim, "RB", "R1", "1", eligible[0]});
+    f.db().execute(insert, {claim, "PH", "D1", "2", eligible[1]});
+    f.db().execute(insert, {claim, "LB", "L1", "3", eligible[2]});
+    f.db().execute(insert, {claim, "OR", "O1", "4", eligible[3]});
+}
+
+void slashTo(OlderFixture& f, QDialog& w, const Older& o, const std::array<double, 4>& eligible) {
+    runSlashing(w, [&] { writeEligible(f, o, eligible); });
+}
+
+// The insurer's share of each category row of the grid.
+std::vector<double> insurerShares(QDialog& w) {
+    auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+    std::vector<double> out;
+    for (int row = 1; row < grid->Rows() - 1; ++row) out.push_back(cellAmount(grid->TextMatrix(row, 2)));
+    return out;
+}
+
+// The grid's texts of a column's category rows.
+QStringList column(QDialog& w, int col) {
+    auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+    QStringList out;
+    for (int row = 1; row < grid->Rows() - 1; ++row) out << grid->TextMatrix(row, col);
+    return out;
+}
+
+// Each share the lower of what it is held to and what the slashing leaves eligible.
+std::vector<double> heldTo(const std::vector<double>& shares, const std::array<double, 4>& eligible) {
+    std::vector<double> out;
+    const std::size_t first = shares.size() == 3 ? 1 : 0;
+    for (std::size_t k = 0; k < shares.size(); ++k) out.push_back(std::min(shares[k], eligible[first + k]));
+    return out;
+}
+
+std::string text(const std::vector<double>& shares) {
+    std::string out;
+    for (double s : shares) out += gridAmount(s).toStdString() + " ";
+    return out;
+}
+
+}  // namespace
+
+// After a slashing a held share (room and board, the O.R., a typed share, ZURB's operation class, a
+// package's spread) is the share as it was saved or chosen, held to what the slashing leaves
+// eligible: a slashing that cut it never lowers what a later one gives back. Drugs and others
+// without a package that spread follow the rates. A package on a claim admitted on or before the
+// benefits date spread nothing and holds nothing; a package taken off from a claim never saved
+// leaves nothing of its spread behind. Each window: open, slash, choose, slash down, slash back (the
+// shares of the opening come back), save (whole or cut), reopen, choose, slash back, slash down,
+// slash back, save, reopen.
+TEST(OlderGenerations, AHeldShareIsTheShareSavedOrChosenHeldToWhatIsEligible) {
+    const std::array<double, 4> whole{3000, 2000, 1000, 4000}, down{1000, 800, 400, 500};
+    struct Case {
+        const char* name;
+        bool secondOnly = false;
+        const char* package = nullptr;  // chosen in the first opening
+        bool beforeBenefits = false;    // the claim admitted on the benefits date
+        bool takenOff = false;          // the package taken off again ("NONE")
+        bool savedCut = false;          // saved after a slashing down
+        bool typed = false;  // room and board (in-patient) or the O.R. and drugs typed on reopening
+        const char* site = "";
+    };
+    const std::vector<Case> cases{
+        {"saved whole"},
+        {"saved cut", false, nullptr, false, false, true},
+        {"typed", false, nullptr, false, false, false, true},
+        {"typed over a cut", false, nullptr, false, false, true, true},
+        {"a package", true, "CIRCUMCISION"},
+        {"a package, saved cut", true, "CIRCUMCISION", false, false, true},
+        {"a package at ZQ", true, "CIRCUMCISION", false, false, false, false, "ZQ"},
+        {"a package at ZQ, saved cut", true, "CIRCUMCISION", false, false, true, false, "ZQ"},
+        {"a package before the benefits date", true, "CIRCUMCISION", true, false, true},
+        {"a package taken off", true, "CIRCUMCISION", false, true, false},
+        {"a package taken off, saved cut", true, "CIRCUMCISION", false, true, true},
+    };
+    for (const Older& o : olderWindows())
+        for (const Case& c : cases) {
+            const bool second = &o == &olderWindows()[1] || &o == &olderWindows()[3];
+            if (c.secondOnly && !second) continue;
+            SCOPED_TRACE(std::string(o.name) + ", " + c.name);
+            OlderFixture f;
+            f.context().settings.SiteCode = QString::fromLatin1(c.site);
+            f.context().settings.isAllowSlashing = true;
+            f.context().settings.SlashingForm = "1";
+            const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
+            if (c.beforeBenefits)
+                f.context().settings.BenefitsImplementationDate =
+                    inPatient ? QDateTime(QDate(2024, 3, 1), QTime(23, 0))
+                              : QDateTime(QDate(2010, 6, 1), QTime());
+            ScriptedResponder r;
+            const std::size_t rows = inPatient ? 4 : 3;
+            const std::size_t drugs = inPatient ? 1 : 0;  // index of the drugs row; others follow it
+            // Whether a package spread its share over the claim: its drugs and others are held then.
+            const bool spread = c.package && !c.beforeBenefits && !c.takenOff;
+            std::vector<double> opening;
+            {
+                QDialog& w = o.open(f);
+                ordinaryCase(w);
+                slashTo(f, w, o, whole);  // a claim never computed waits for the slashing
+                const std::vector<double> rates = insurerShares(w);
+                ASSERT_GT(rates[drugs], 0);
+                const QStringList eligible = column(w, 4);
+                if (c.package) {
+                    choosePackage(w, o, c.package);
+                    if (c.beforeBenefits) {
+                        EXPECT_EQ(insurerShares(w), rates)
+                            << "a package before the benefits date spreads nothing";
+                    } else {
+                        EXPECT_NE(insurerShares(w), rates);
+                    }
+                    if (c.takenOff) {
+                        choosePackage(w, o, "NONE");
+                        EXPECT_EQ(insurerShares(w), rates) << text(insurerShares(w));
+                        EXPECT_EQ(column(w, 4), eligible);
+                    }
+                }
+                opening = insurerShares(w);
+                ASSERT_EQ(opening.size(), rows);
+                slashTo(f, w, o, down);
+                EXPECT_EQ(insurerShares(w), heldTo(opening, down)) << text(insurerShares(w));
+                expectSharesAddUp(w, static_cast<int>(rows));
+                slashTo(f, w, o, whole);
+                EXPECT_EQ(insurerShares(w), opening) << text(insurerShares(w));
+                if (c.savedCut) slashTo(f, w, o, down);
+                saveOlder(w);
+            }
+            const std::vector<double> saved = c.savedCut ? heldTo(opening, down) : opening;
+            EXPECT_NEAR(stored(f, o.claim, "MedDrug"), saved[drugs], 0.005);
+            EXPECT_NEAR(stored(f, o.claim, "MedOR"), saved[rows - 1], 0.005);
+            std::vector<double> chosen;
+            {
+                QDialog& w = o.open(f);
+                EXPECT_EQ(insurerShares(w), saved) << text(insurerShares(w));
+                chosen = saved;
+                if (c.typed) {
+                    auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+                    typeInto(grid, inPatient ? 1 : 3, 2, QStringLiteral("2500"));
+                    typeInto(grid, static_cast<int>(drugs) + 1, 2, QStringLiteral("700"));
+                    chosen = insurerShares(w);
+                    ASSERT_EQ(chosen[inPatient ? 0 : 2], 2500);
+                    ASSERT_EQ(chosen[drugs], 700);
+                }
+                // Slashed back: a held share is what was saved or chosen, drugs and others without a
+                // package that spread are the rates' (the first opening's).
+                std::vector<double> back = chosen;
+                if (!spread)
+                    for (std::size_t k = drugs; k <= drugs + 1; ++k)
+                        if (!(c.typed && k == drugs)) back[k] = opening[k];
+                slashTo(f, w, o, whole);
+                EXPECT_EQ(insurerShares(w), back) << text(insurerShares(w));
+                slashTo(f, w, o, down);
+                EXPECT_EQ(insurerShares(w), heldTo(back, down)) << text(insurerShares(w));
+                slashTo(f, w, o, down);  // slashed down again: nothing lower
+                EXPECT_EQ(insurerShares(w), heldTo(back, down)) << text(insurerShares(w));
+                slashTo(f, w, o, whole);
+                EXPECT_EQ(insurerShares(w), back) << text(insurerShares(w));
+                expectSharesAddUp(w, static_cast<int>(rows));
+                saveOlder(w);
+                chosen = back;
+            }
+            EXPECT_NEAR(stored(f, o.claim, "MedDrug"), chosen[drugs], 0.005);
+            EXPECT_NEAR(stored(f, o.claim, "MedOthers"), chosen[drugs + 1], 0.005);
+            EXPECT_NEAR(stored(f, o.claim, "MedOR"), chosen[rows - 1], 0.005);
+            QDialog& again = o.open(f);
+            EXPECT_EQ(insurerShares(again), chosen) << text(insurerShares(again));
+            o.closeQuietly(again);
         }
 }

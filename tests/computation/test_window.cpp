@@ -509,6 +509,7 @@ TEST(ComputationWindow, PartThreeAndFourSavesThenRequestsTheClaimPartsUnlessTheS
     ScriptedResponder r;
     auto& w = f.open();
     w.ComputePackage(0, "1");  // the package with id 2: more than the bills, so each category its bill
+    w.setFirstICDRVS("J18.9");  // the code the look-up found it by
     r.expectModal("frmView", [](QDialog& d) {
         auto& v = static_cast<reportviewer::frmView&>(d);
         EXPECT_EQ(v.WhatReport(), 2);
@@ -784,4 +785,136 @@ TEST(ComputationWindow, ACaseRateClaimKeepsItsShareThroughTypeDaysAndOperation) 
               (QStringList{"1302.00", "756.00", "420.00", "1722.00", "4200.00"}));
     w.blnCloseWithoutPrompt = true;
     w.close();
+}
+
+namespace {
+
+// Picks a case rate for a slot through the look-up: the first row its search finds, with the
+// repetitions given.
+void pickByLookUp(ScriptedResponder& r, frmMedComputationACR& w, int slot, const char* search,
+                  const char* repetitions = "1") {
+    r.expectModal("frmLookUp", [=](QDialog& d) {
+        auto& look = static_cast<frmLookUp&>(d);
+        look.show();
+        look.txtSearch->setText(search);
+        look.flxPackage->setCurrentCell(0, 2);
+        look.flxPackage_Click();
+        look.txtRepitition->setText(repetitions);
+        look.cmdOptions[1]->click();
+    });
+    w.cmdLookPackage[slot]->click();
+}
+
+// Picks a package in a slot's list by its id, as the clerk's click does.
+void pickInList(frmMedComputationACR& w, int slot, const char* packageId) {
+    w.cmbpackage[slot]->setCurrentIndex(w.cmbPackageID[slot]->findText(packageId));
+    w.cmbpackage_Click(slot);
+}
+
+double rowsTotal(frmMedComputationACR& w) {
+    double total = 0;
+    for (int r = 1; r <= 4; ++r) total += cellAmount(grid(w, r, 2));
+    return total;
+}
+
+}  // namespace
+
+// A case rate's code, amount, hospital part and labels move with it: a case rate picked in the list
+// keeps only a code the catalogue finds it by (else the save asks for one and stores nothing), the
+// second case rate taken off takes its code, its amount and its share of the rows, rows typed above
+// the case rates' hospital part are refused, and each save keeps the amounts of the case rates it
+// names.
+TEST(ComputationWindow, ACaseRateMovesWholeThroughPicksTakingOffAndSaves) {
+    WindowFixture f;
+    // Bills of 9,000.00, 6,000.00, 3,000.00 and 12,000.00: more than both case rates.
+    f.db().execute("UPDATE Billing.tbBillDailyBill SET Amount = Amount * 3 WHERE RevenueID <> 'FD'");
+    f.db().execute("UPDATE Medicare.Medic_Compensable SET Amount = Amount * 3");
+    const auto stored = [&] {
+        const db::Recordset a = f.db().query(
+            "SELECT ifnull(FirstICDRVS, '') || '/' || ifnull(SecondICDRVS, '') || ' ' || "
+            "ifnull(FirstICDRVSAmount, 'null') || '/' || ifnull(SecondICDRVSAmount, 'null') || ' ' || "
+            "PackageID || '/' || ifnull(PackageIDSecondary, 1) || ' ' || "
+            "(MedRoomBoard + MedDrug + MedOthers + MedOR) FROM Medicare.tbMedActual WHERE IDNum = '1001'");
+        return a.isEmpty() ? std::string() : a.at(0, 0).toText().toStdString();
+    };
+    ScriptedResponder r;
+    {
+        auto& w = f.open();
+        pickByLookUp(r, w, 0, "PNEU");
+        EXPECT_EQ(w.FirstICDRVS(), "J18.9");
+        EXPECT_DOUBLE_EQ(rowsTotal(w), 10500);
+        // The caesarean picked in the list: pneumonia's code is not its own, and its labels show it.
+        pickInList(w, 0, "10");
+        EXPECT_EQ(w.FirstICDRVS(), "");
+        EXPECT_EQ(w.lblCaseRates[0]->text(), "CESAREAN SECTION");
+        EXPECT_EQ(w.lblPackageAmount->text(), "12,000.00");
+        EXPECT_EQ(w.lblPF->text(), "7,000.00");
+        EXPECT_DOUBLE_EQ(rowsTotal(w), 12000);
+        r.expectMessage("the 1st Case Rate, CESAREAN SECTION, has no ICD or RVS code");
+        w.cmdSave->click();
+        EXPECT_FALSE(w.SavedEntry());
+        EXPECT_EQ(stored(), std::string());
+        // Pneumonia picked again in the list finds the code it was looked up by.
+        pickInList(w, 0, "2");
+        EXPECT_EQ(w.FirstICDRVS(), "J18.9");
+        EXPECT_EQ(w.lblCaseRates[0]->text(), "PNEUMONIA");
+        EXPECT_EQ(w.lblPackageAmount->text(), "10,500.00");
+        EXPECT_EQ(w.lblPF->text(), "4,500.00");
+        pickByLookUp(r, w, 1, "CAESAREAN");
+        EXPECT_EQ(w.SecondICDRVS(), "O82");
+        EXPECT_DOUBLE_EQ(rowsTotal(w), 20000);  // 10,500.00 and half of the caesarean's 19,000.00
+        w.cmdSave->click();
+        ASSERT_TRUE(w.SavedEntry());
+    }
+    EXPECT_EQ(stored(), "J18.9/O82 10500.0/9500.0 2/10 20000.0");
+    {
+        // Opened again: its own codes; the second case rate taken off in its list.
+        auto& w = f.open();
+        EXPECT_EQ(w.FirstICDRVS(), "J18.9");
+        EXPECT_EQ(w.SecondICDRVS(), "O82");
+        pickInList(w, 1, "1");
+        EXPECT_EQ(w.SecondICDRVS(), "");
+        EXPECT_EQ(w.lblCaseRates[1]->text(), "NONE");
+        EXPECT_EQ(w.lblPackageAmount->text(), "10,500.00");
+        EXPECT_DOUBLE_EQ(rowsTotal(w), 10500);
+        // A room and board typed above the hospital part is refused; nothing is stored.
+        w.geCompute->setTextMatrix(1, 2, QString::number(cellAmount(grid(w, 1, 2)) + 1000, 'f', 2));
+        w.geCompute_ValueChanged();
+        r.expectMessage("more than the hospital part of the claim's case rates, 10,500.00");
+        w.cmdSave->click();
+        EXPECT_FALSE(w.SavedEntry());
+        EXPECT_EQ(stored(), "J18.9/O82 10500.0/9500.0 2/10 20000.0");
+        pickInList(w, 0, "2");
+        w.cmdSave->click();
+        ASSERT_TRUE(w.SavedEntry());
+    }
+    EXPECT_EQ(stored(), "J18.9/ 10500.0/0.0 2/1 10500.0");
+    EXPECT_TRUE(r.allAnswered());
+}
+
+// Under a case rate the RUV caps lift no doctor above what the fee part gives him: a computed
+// surgical claim with an RUV whose cap is above the surgeon's fee opens and saves its stored fees.
+TEST(ComputationWindow, TheRuvCapsNeverUndoTheCaseRatesFeePart) {
+    WindowFixture f;
+    f.db().execute(
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
+        "('1001', 'D1', 'S', 30000, 2500), ('1001', 'D''2', 'A', 10000, 900)");
+    ScriptedResponder r;
+    auto& w = f.open();
+    pickByLookUp(r, w, 0, "CAESAREAN");
+    const auto fees = [&] { return w.geDoctor->TextMatrix(1, 3) + " " + w.geDoctor->TextMatrix(2, 3); };
+    EXPECT_EQ(fees(), "5250.00 1750.00");
+    // An RUV of 500 caps the surgeon at 50,000.00, above his own 30,000.00.
+    w.setLabelRuv(" 500");
+    w.ApplyRUVFeeCaps();
+    EXPECT_EQ(fees(), "5250.00 1750.00");
+    w.cmdSave->click();
+    ASSERT_TRUE(w.SavedEntry());
+    auto& again = f.open();
+    again.setLabelRuv(" 500");
+    again.ApplyRUVFeeCaps();
+    EXPECT_EQ(again.geDoctor->TextMatrix(1, 3) + " " + again.geDoctor->TextMatrix(2, 3), "5250.00 1750.00");
+    again.cmdSave->click();
+    EXPECT_TRUE(again.SavedEntry());
+    EXPECT_TRUE(r.allAnswered());
 }

@@ -2,7 +2,9 @@
 // one payment status wherever a clerk meets it: the payment list and the reason window of the
 // claim, the batch list of each receipt that paid it, the paid-claim lists, the refundable lists,
 // the payment-status lists, the deductions and payment list and the purge's categories. Each of these readers
-// is one row of a table; a further reader is one more row.
+// is one row of a table; a further reader is one more row. Over the same demo, every claim is
+// listed under the status the one rule gives it in each list that sorts claims by status (each
+// member type and every one at once), and each search box finds every name with an "ñ".
 
 #include <QDate>
 #include <QRadioButton>
@@ -20,8 +22,11 @@
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "reference/PurgeCategories.h"
+#include "reference/procedures.h"
 #include "reportviewer/procedures.h"
+#include "rights/user_store.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimDates.h"
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
 #include "support/ScriptedResponder.h"
@@ -81,6 +86,7 @@ class StatusDemo {
         shared::registerProcedures(c.procedures());
         payments::registerPaymentProcedures(c.procedures());
         reportviewer::registerProcedures(c.procedures());
+        reference::registerMaintenanceProcedures(c.procedures());
         shared::LoadHospitalOptions();
         shared::LoadHospitalInfo();  // the site code, as start-up reads it
         today = options.today;
@@ -231,6 +237,247 @@ const Reader kReaders[] = {
      }},
 };
 
+// Every claim of the demo under the status the one rule gives it (db::claimStatusSql of its one
+// amount and paid figure: N, U, F, O, or none for a claim that owes and was paid nothing), in every
+// list that shows a status, for each member type and with "View All Member Type" ticked.
+void everyClaimUnderItsStatus(StatusDemo& d) {
+    db::Connection& c = d.db();
+    const db::Recordset all = c.query(
+        QStringLiteral(
+            "SELECT H.IDNum, ifnull(%1, '') AS Status, trim(ifnull(H.MemberType, '1')) AS Type, "
+            "ifnull(H.isDenied, 0) AS Denied, %2 IS NOT NULL AS Discharged FROM Medicare.tbMedPatient H")
+            .arg(db::claimStatusSql(db::claimAmountCentavosSql(QStringLiteral("H")),
+                                    db::claimPaidCentavosSql(QStringLiteral("H"))),
+                 shared::claimDischargeSql(QStringLiteral("H"))));
+    std::map<QString, QString> statusOf, typeOf;
+    std::map<QString, bool> denied, discharged;
+    for (int r = 0; r < all.recordCount(); ++r) {
+        const QString id = all.at(r, "IDNum").toText();
+        statusOf[id] = all.at(r, "Status").toText();
+        typeOf[id] = all.at(r, "Type").toText();
+        denied[id] = all.at(r, "Denied").toInt() != 0;
+        discharged[id] = all.at(r, "Discharged").toInt() != 0;
+    }
+    QStringList types;
+    for (const auto& [id, type] : typeOf)
+        if (!types.contains(type)) types << type;
+    ASSERT_GT(types.size(), 1);
+    // The demo holds case-rate claims whose doctors alone were paid: under-paid with no hospital
+    // payment on file.
+    EXPECT_GT(
+        c.query(QStringLiteral("SELECT count(*) FROM Medicare.tbMedPatient H WHERE %1 AND NOT EXISTS "
+                               "(SELECT 1 FROM Medicare.tbMedPayment P WHERE P.IDNum = H.IDNum) AND %2 > 0")
+                    .arg(db::caseRateClaimSql(QStringLiteral("H")),
+                         db::claimPaidCentavosSql(QStringLiteral("H"))))
+            .at(0, 0)
+            .toInt(),
+        0);
+    const auto check = [&](const QString& list, const QSet<QString>& listed, const QString& status,
+                           const QString& type, bool everyOne) {
+        QStringList wrong, missing;
+        for (const QString& id : listed)
+            if (statusOf.count(id) && statusOf[id] != status) wrong << id + " (" + statusOf[id] + ")";
+        if (everyOne)
+            for (const auto& [id, s] : statusOf)
+                if (s == status && discharged[id] && (type.isEmpty() || typeOf[id] == type) &&
+                    !listed.contains(id))
+                    missing << id;
+        EXPECT_TRUE(wrong.isEmpty()) << list.toStdString()
+                                     << " lists claims of another status: " << wrong.join(", ").toStdString();
+        EXPECT_TRUE(missing.isEmpty())
+            << list.toStdString() << " leaves out: " << missing.join(", ").toStdString();
+    };
+    const QDate from(2000, 1, 1), to = d.today.addYears(1);
+    // The paid-claim lists: in- and out-patients and direct filers, one member type at a time and
+    // every member type at once; the types' lists add up to the list of all.
+    const std::pair<const char*, const char*> paidLists[] = {{"MedicRep_GetPaymentUnderPaid", "U"},
+                                                             {"MedicRep_GetPaymentFullyPaid", "F"},
+                                                             {"MedicRep_GetPaymentOverPaid", "O"}};
+    for (const auto& [list, status] : paidLists) {
+        const auto run = [&](const QString& type) {
+            QSet<QString> listed;
+            for (const char* patients : {"1", "4"}) {
+                const db::Recordset rows = payments::store::paidList(
+                    QLatin1String(list) + (type.isEmpty() ? QStringLiteral("All") : QString()), from, to,
+                    type, QLatin1String(patients), QStringLiteral("CLERK1"));
+                for (int k = 0; k < rows.recordCount(); ++k) listed << rows.at(k, "IDnum").toText();
+            }
+            return listed;
+        };
+        const QSet<QString> ofAll = run(QString());
+        check(QLatin1String(list) + " (all types)", ofAll, QLatin1String(status), QString(), true);
+        QSet<QString> ofEach;
+        for (const QString& type : types) {
+            const QSet<QString> listed = run(type);
+            check(QLatin1String(list) + " (type " + type + ")", listed, QLatin1String(status), type, true);
+            ofEach += listed;
+        }
+        EXPECT_EQ(ofEach, ofAll) << list;
+    }
+    // The receivables of the period and their totals (total receivable, "View All Member Type"
+    // ticked: no member type; not ticked: each type's).
+    int claimsOfAll = 0, claimsOfEach = 0;
+    for (const QString& type : QStringList{QString()} + types) {
+        const db::Recordset rows =
+            c.call(QStringLiteral("Medicare..MedicRep_ReceivablesOfPeriod"), {kFrom, until(d), type});
+        QSet<QString> unpaid, under;
+        for (int k = 0; k < rows.recordCount(); ++k) {
+            const QString id = rows.at(k, "IDNum").toText();
+            const QString s = rows.at(k, "Status").toText();
+            if (s == QLatin1String("Unpaid")) unpaid << id;
+            if (s == QLatin1String("Under Paid")) under << id;
+        }
+        check("receivables of the period (type " + type + ")", unpaid, "N", type, false);
+        check("receivables of the period (type " + type + ")", under, "U", type, false);
+        const db::Recordset totals =
+            c.call(QStringLiteral("Medicare..MedicRep_ReceivableTotals"), {kFrom, until(d), type});
+        int claims = 0;
+        for (int k = 0; k < totals.recordCount(); ++k) claims += totals.at(k, "Claims").toInt();
+        (type.isEmpty() ? claimsOfAll : claimsOfEach) += claims;
+    }
+    EXPECT_GT(claimsOfAll, 0);
+    EXPECT_EQ(claimsOfAll, claimsOfEach);
+    // Claims in progress: the unpaid claims waiting on the insurer.
+    {
+        const db::Recordset rows =
+            c.call(QStringLiteral("Medicare..MedicRep_ClaimsInProgress"), {kFrom, until(d), QString()});
+        QSet<QString> listed;
+        for (int k = 0; k < rows.recordCount(); ++k) listed << rows.at(k, "IDNum").toText();
+        check("claims in progress", listed, "N", QString(), false);
+    }
+    // The denial window, its clock three years on so that every claim is old enough: unpaid, and
+    // underpaid with and without a break down; every unpaid or underpaid claim not denied is in one.
+    c.setClock([when = QDateTime(d.today.addYears(3), QTime(9, 0))] { return when; });
+    QSet<QString> underOfKinds;
+    for (const char* kind : {"1", "2", "0"}) {
+        const db::Recordset rows =
+            c.call(QStringLiteral("Medicare..MedicRep_GetListofDeniedClaims"), {QString::fromLatin1(kind)});
+        QSet<QString> listed;
+        for (int k = 0; k < rows.recordCount(); ++k) {
+            const QString id = rows.at(k, "IDNum").toText();
+            EXPECT_FALSE(listed.contains(id)) << id.toStdString();
+            listed << id;
+        }
+        if (QLatin1String(kind) == QLatin1String("1")) {
+            for (const QString& id : listed) EXPECT_FALSE(denied[id]) << id.toStdString();
+            check("denial window, unpaid", listed, "N", QString(), false);
+            for (const auto& [id, s] : statusOf) {
+                if (s == QLatin1String("N") && discharged[id] && !denied[id]) {
+                    EXPECT_TRUE(listed.contains(id))
+                        << "unpaid " << id.toStdString() << " not in the denial window";
+                }
+            }
+        } else {
+            check(QStringLiteral("denial window, underpaid kind ") + QLatin1String(kind), listed, "U",
+                  QString(), false);
+            EXPECT_TRUE((underOfKinds & listed).isEmpty());
+            underOfKinds += listed;
+        }
+    }
+    c.setClock({});
+    for (const auto& [id, s] : statusOf) {
+        if (s == QLatin1String("U") && discharged[id] && !denied[id]) {
+            EXPECT_TRUE(underOfKinds.contains(id))
+                << "underpaid " << id.toStdString() << " not in the denial window";
+        }
+    }
+}
+
+// The first letters of a name as typed: the whole last name, in capitals or in small letters.
+QStringList typings(const QString& lastName) { return {lastName.toUpper(), lastName.toLower()}; }
+
+bool accented(const QString& name) {
+    for (const QChar ch : name)
+        if (ch.unicode() >= 0x80) return true;
+    return false;
+}
+
+// Each search box finds every demo name with an "ñ" or an accented vowel, typed in either case:
+// the patient list by discharges, the Form 1 patient search, the purge window's last name and the
+// rights editor's employee search.
+void everySearchBoxFindsEveryAccentedName(StatusDemo& d) {
+    db::Connection& c = d.db();
+    const auto lastNameOf = [](const QString& listed) {
+        return listed.section(QLatin1Char(','), 0, 0).trimmed();
+    };
+    const auto finds = [](const db::Recordset& rows, const char* column, const QString& name) {
+        for (int k = 0; k < rows.recordCount(); ++k)
+            if (rows.at(k, column).toText().startsWith(name + QLatin1Char(','), Qt::CaseInsensitive) ||
+                rows.at(k, column).toText().compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    int names = 0;
+    // The patient list by discharges: every name it lists for the whole demo.
+    const QString start = kFrom, end = until(d);
+    QSet<QString> listedNames;
+    const db::Recordset byDischarges =
+        c.call(QStringLiteral("Medicare..Medic_ListPatients_ByDischarges"), {QString(), start, end, 1});
+    for (int k = 0; k < byDischarges.recordCount(); ++k)
+        if (accented(byDischarges.at(k, "Name").toText()))
+            listedNames << lastNameOf(byDischarges.at(k, "Name").toText());
+    for (const QString& name : listedNames)
+        for (const QString& typed : typings(name)) {
+            ++names;
+            EXPECT_TRUE(finds(
+                c.call(QStringLiteral("Medicare..Medic_ListPatients_ByDischarges"), {typed, start, end, 1}),
+                "Name", name))
+                << "patient list by discharges, " << typed.toStdString();
+        }
+    EXPECT_FALSE(listedNames.isEmpty());
+    // The Form 1 patient search by last name (in- and out-patients) and by any field.
+    const db::Recordset masters =
+        c.query(QStringLiteral("SELECT DISTINCT M.LastName FROM Patient_Data.tbMaster M WHERE EXISTS (SELECT "
+                               "1 FROM Patient_Data.tbPatient A "
+                               "WHERE A.HospNum = M.HospNum) OR EXISTS (SELECT 1 FROM "
+                               "Patient_Data.tbOutPatient O WHERE O.HospNum = M.HospNum)"));
+    QStringList patients;
+    for (int k = 0; k < masters.recordCount(); ++k)
+        if (accented(masters.at(k, 0).toText())) patients << masters.at(k, 0).toText().trimmed();
+    EXPECT_FALSE(patients.isEmpty());
+    for (const QString& name : patients)
+        for (const QString& typed : typings(name))
+            for (const char* search : {"7", "1"}) {
+                ++names;
+                EXPECT_TRUE(finds(c.call(QStringLiteral("Medicare..Medic_GetPatientList"),
+                                         {typed, QString::fromLatin1(search)}),
+                                  "PatientName", name))
+                    << "Form 1 patient search " << search << ", " << typed.toStdString();
+            }
+    // The purge window: every category's claims, found by the last name.
+    for (const char* category : {"1", "2", "3", "4"}) {
+        const QString from = QStringLiteral("01/01/2000"),
+                      to = d.today.addYears(1).toString(QStringLiteral("MM/dd/yyyy"));
+        const db::Recordset rows = c.call(QStringLiteral("Medicare..Medic_PatientLoadForPurging"),
+                                          {from, to, QString::fromLatin1(category), QString()});
+        QSet<QString> purgeNames;
+        for (int k = 0; k < rows.recordCount(); ++k)
+            if (accented(rows.at(k, "Full Name").toText()))
+                purgeNames << lastNameOf(rows.at(k, "Full Name").toText());
+        for (const QString& name : purgeNames)
+            for (const QString& typed : typings(name)) {
+                ++names;
+                EXPECT_TRUE(finds(c.call(QStringLiteral("Medicare..Medic_PatientLoadForPurging"),
+                                         {from, to, QString::fromLatin1(category), typed}),
+                                  "Full Name", name))
+                    << "purge window, category " << category << ", " << typed.toStdString();
+            }
+    }
+    // The rights editor: its names in capitals, each found by its last name.
+    const db::Recordset employees = rights::store::employees(QString());
+    for (int k = 0; k < employees.recordCount(); ++k) {
+        const QString listed = employees.at(k, 1).toText();
+        EXPECT_EQ(listed, listed.toUpper());
+        if (!accented(listed)) continue;
+        for (const QString& typed : typings(lastNameOf(listed))) {
+            ++names;
+            EXPECT_TRUE(finds(rights::store::employees(typed), "Employee Name", lastNameOf(listed)))
+                << typed.toStdString();
+        }
+    }
+    EXPECT_GT(names, 0);
+}
+
 class StatusReaders : public testing::TestWithParam<const char*> {};
 
 TEST_P(StatusReaders, EveryPaidCaseRateClaimReadsOneStatusEverywhere) {
@@ -287,6 +534,14 @@ TEST_P(StatusReaders, EveryPaidCaseRateClaimReadsOneStatusEverywhere) {
         EXPECT_TRUE(differ.isEmpty()) << differ.join('\n').toStdString();
         // Each reader judges most of the claims (a list keeps those of its own period and kind).
         EXPECT_GT(judged.size(), claims.size() / 2) << judged.size() << " of " << claims.size();
+    }
+    {
+        SCOPED_TRACE("every claim under its status");
+        everyClaimUnderItsStatus(demo);
+    }
+    {
+        SCOPED_TRACE("search boxes");
+        everySearchBoxFindsEveryAccentedName(demo);
     }
 }
 

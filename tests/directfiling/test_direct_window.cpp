@@ -571,7 +571,14 @@ TEST_F(DirectFixture, ACaseRateClaimsComputedDoctorFeeIsRefused) {
         one("SELECT MedicarePF FROM Medicare.tbMedDoctors WHERE IDNum = '1005' AND DocCode = 'D1'")
             .toDouble(),
         1200);
+    // Nor may he be taken off (his code cleared); the doctor the grid has no row for stays as stored.
     w->geDoctors->setTextMatrix(1, 4, "1200");
+    w->geDoctors->setTextMatrix(1, 1, "");
+    responder_.expectMessage("doctor D1 (taken off, in place of the computed Medicare fee 1,200.00)");
+    w->cmdSave_Click();
+    EXPECT_FALSE(w->isSaved);
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1005'"), "0");
+    w->geDoctors->setTextMatrix(1, 1, "D1");
     w->cmdSave_Click();
     EXPECT_TRUE(w->isSaved);
     EXPECT_TRUE(responder_.allAnswered());

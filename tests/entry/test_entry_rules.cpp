@@ -238,3 +238,32 @@ TEST(ConfinementRecord, ThreeLetterCodesAndTheArgumentOrder) {
 }
 
 }  // namespace
+
+// Where a visit's discharge starts: the claim's own, where it is a real one on or after the
+// admission; else the hospital's recorded one, on the admission's day unless it fell later; else
+// the admission itself. Never before the admission, never the picker's blank midnight.
+TEST(EntryRules, AVisitsDischargeStartsNeverBeforeItsAdmission) {
+    const QDateTime admitted(QDate(2024, 2, 10), QTime(16, 39, 39));
+    const QDateTime none;
+    const struct {
+        const char* claim;
+        QDateTime hospital;
+        QDateTime starts;
+    } cases[] = {
+        {"02/10/2024 18:00:00", none, QDateTime(QDate(2024, 2, 10), QTime(18, 0))},
+        {"01/01/1900", none, admitted},
+        {"", none, admitted},
+        {"01/01/1900", QDateTime(QDate(2024, 2, 10), QTime(19, 5)),
+         QDateTime(QDate(2024, 2, 10), QTime(19, 5))},
+        {"", QDateTime(QDate(2024, 2, 11), QTime(1, 30)), QDateTime(QDate(2024, 2, 11), QTime(1, 30))},
+        // A discharge stored or recorded before the admission is none.
+        {"02/10/2024 00:00:00", none, admitted},
+        {"02/10/2024 00:00:00", QDateTime(QDate(2024, 2, 10), QTime(20, 0)),
+         QDateTime(QDate(2024, 2, 10), QTime(20, 0))},
+        {"", QDateTime(QDate(2024, 2, 10), QTime(9, 0)), admitted},
+        {"", QDateTime(QDate(1900, 1, 1), QTime(0, 0)), admitted},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(visitDischargeStart(QString::fromLatin1(c.claim), c.hospital, admitted), c.starts)
+            << c.claim << " / " << c.hospital.toString(Qt::ISODate).toStdString();
+}

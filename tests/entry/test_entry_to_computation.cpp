@@ -335,8 +335,8 @@ TEST_F(EnteredThenComputed, AComputedClaimsInputsAreRefusedInTheEntryAndNamedInT
 
 // A case-rate computation worked its doctors' Medicare fees out from its case rates' fee part: a
 // fee changed in any entry window is refused before anything is stored, named with its computed
-// value, and the same save with the computed fee goes through. A claim computed without a case rate
-// keeps the fee the entry stores, as before.
+// value, as is the doctor taken off, and the same save with the computed fee goes through. A claim
+// computed without a case rate keeps the fee the entry stores, as before.
 TEST_F(EnteredThenComputed, ADoctorsComputedCaseRateFeeIsRefusedInEveryEntryWindow) {
     const struct {
         const char* name;
@@ -383,6 +383,14 @@ TEST_F(EnteredThenComputed, ADoctorsComputedCaseRateFeeIsRefusedInEveryEntryWind
             if (QString(caseRate) == "12") {
                 responder_.expectMessage(
                     "the Medicare fee of doctor D1 (6,000.00 in place of the computed 1,500.00)");
+                w->cmdSave_Click();
+                EXPECT_FALSE(w->blnEntrySaved);
+                EXPECT_EQ(storedClaim(db()), before);
+                EXPECT_TRUE(responder_.allAnswered());
+                // Nor may the computed doctor be taken off by clearing his code.
+                w->geDoctors->setTextMatrix(row, 4, "1500.00");
+                w->geDoctors->setTextMatrix(row, 1, "");
+                responder_.expectMessage("doctor D1 (taken off, in place of the computed Medicare fee 1,500.00)");
                 w->cmdSave_Click();
                 EXPECT_FALSE(w->blnEntrySaved);
                 EXPECT_EQ(storedClaim(db()), before);
@@ -595,4 +603,44 @@ TEST_F(EnteredThenComputed, WhoFilesReadsAsItsCheckReadsItInEveryGeneration) {
                 EXPECT_FALSE(w->blnEntrySaved);
                 EXPECT_TRUE(responder_.allAnswered());
             }
+}
+
+// The case-rate record's boxes and who pays are the opened claim's alone: a claim opened after
+// one with boxes ticked shows none of them, its untouched save stores none of them, and the claim
+// opened again after it keeps who pays as stored (the Member box alone stays "MBC", never "MHC").
+TEST_F(EnteredThenComputed, TheCaseRateRecordOpensFromTheOpenedClaimAlone) {
+    enter();
+    addAttendedAdmission();
+    const QString record =
+        "SELECT isHemoProcedure || '/' || HemoProcedureDates || '/' || ifnull(TBDotsPackge, '') || '/' || "
+        "NewbornCarePackge FROM Medicare.tbMedConfinementInfo WHERE IDNum = ?";
+    auto w = open("1001");
+    w->chkProcedure[0]->setChecked(true);
+    w->txtProcedures[0]->setText("05-01-2024");
+    w->optTBDots[0]->setChecked(true);
+    w->chkNewbornCP[1]->setChecked(true);
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->blnEntrySaved);
+    ASSERT_EQ(one(record, {"1001"}), "1/05-01-2024/I/ANC");
+
+    w->setIdNum("1002");
+    w->Form_Load();
+    for (QCheckBox* box : w->optPaidBy) EXPECT_FALSE(box->isChecked());
+    for (QCheckBox* box : w->optDocPaidBy) EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(w->chkProcedure[0]->isChecked());
+    EXPECT_EQ(w->txtProcedures[0]->text(), "");
+    EXPECT_FALSE(w->optTBDots[0]->isChecked() || w->optTBDots[1]->isChecked());
+    EXPECT_EQ(w->txtTotalDrugs->text(), "");
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->blnEntrySaved);
+    EXPECT_EQ(one(record, {"1002"}), "0///ABC");
+    EXPECT_EQ(one("SELECT PaidBy || '/' || DocPaidBy FROM Medicare.tbMedClaimEntry WHERE IDNum = '1002'"),
+              "ABC/ABC");
+
+    w->setIdNum("1001");
+    w->Form_Load();
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->blnEntrySaved);
+    EXPECT_EQ(entryRow(), "12/I/MBC/AHC/1250.5/300.0");
+    EXPECT_EQ(one(record, {"1001"}), "1/05-01-2024/I/ANC");
 }

@@ -1140,3 +1140,104 @@ TEST_F(EntryWindowTest, CloseAsksWhenAnEntryChangedAfterAPrint) {
 }
 
 }  // namespace
+
+namespace {
+
+// A visit stored without a discharge ("01/01/1900" or none, and none recorded by the hospital),
+// opened after another claim, starts its discharge at its admission (09:00), as a new visit does,
+// and its untouched save stores that: never the picker's midnight before the admission. The same
+// save keeps the diagnoses past the fifth, which the window does not show, and the doctor's Date
+// Performed its time of day; a date the clerk changes is stored as he gives it, and an admission
+// he moves past the discharge is refused. In every generation, at a plain site and at GWA.
+TEST_F(EntryWindowTest, AnUntouchedSaveOfAVisitWithoutADischargeStoresNothingNew) {
+    const auto stored = [this](const char* column) {
+        return one(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient WHERE IDNum = '2001B'")
+                       .arg(QLatin1String(column)));
+    };
+    const QString diagnoses =
+        "SELECT group_concat(DiagID || ':' || Diagnosis, '|') FROM (SELECT * FROM Medicare.tbMedDiagnosis "
+        "WHERE IDNum = '2001B' ORDER BY CAST(DiagID AS INTEGER))";
+    const QString performed = "SELECT DatePerformed FROM Medicare.tbMedDoctors WHERE IDNum = '2001B'";
+    for (const char* site : {"", "GWA"}) {
+        context().settings.SiteCode = QLatin1String(site);
+        int generation = 0;
+        for (const auto& openVisit : everyGeneration(QStringLiteral("2001B"))) {
+            for (const char* header : {"1900-01-01 00:00:00", ""}) {
+                SCOPED_TRACE(QStringLiteral("site '%1', generation %2, header '%3'")
+                                 .arg(QLatin1String(site))
+                                 .arg(generation + 1)
+                                 .arg(QLatin1String(header))
+                                 .toStdString());
+                for (const char* table : {"tbMedPatient", "tbMedDiagnosis", "tbMedDoctors", "tbMedClaim"})
+                    db().execute(QStringLiteral("DELETE FROM Medicare.%1").arg(QLatin1String(table)));
+                db().execute("UPDATE Patient_Data.tbOutPatient SET DcrDate = '2024-04-02 13:00:00'");
+                {
+                    auto w = openVisit();
+                    w->txtDays->setText("0");
+                    w->geDoctors->setTextMatrix(1, 1, "D1");
+                    w->geDoctors->setTextMatrix(1, 7, "04/02/2024");
+                    if (w->geDx->Rows() < 8) w->geDx->setRows(8);
+                    for (int r = 1; r <= 7; ++r)
+                        w->geDx->setTextMatrix(r, 1, QStringLiteral("DIAGNOSIS %1").arg(r));
+                    w->cmdSave_Click();
+                    ASSERT_TRUE(w->blnEntrySaved);
+                }
+                db().execute("UPDATE Patient_Data.tbOutPatient SET DcrDate = NULL");
+                db().execute("UPDATE Medicare.tbMedPatient SET DcrDate = nullif(?, '')",
+                             {QString::fromLatin1(header)});
+                db().execute("UPDATE Medicare.tbMedDoctors SET DatePerformed = '2024-04-02 10:15:00'");
+                const QString allDiagnoses = one(diagnoses);
+                ASSERT_TRUE(allDiagnoses.endsWith("7:DIAGNOSIS 7")) << allDiagnoses.toStdString();
+
+                // The window held claim 1001 first.
+                auto w = everyGeneration()[static_cast<std::size_t>(generation)]();
+                w->setIdNum("2001B");
+                w->Form_Load();
+                EXPECT_EQ(QDateTime(w->dtpDcr->date(), w->dpDcrTime->time()),
+                          QDateTime(QDate(2024, 4, 2), QTime(9, 0)));
+                w->cmdSave_Click();
+                ASSERT_TRUE(w->blnEntrySaved);
+                EXPECT_EQ(stored("DcrDate"), "2024-04-02 09:00:00");
+                EXPECT_EQ(one(diagnoses), allDiagnoses);
+                EXPECT_EQ(one(performed), "2024-04-02 10:15:00");
+
+                // Changed by the clerk: the date as given; an admission after the discharge refused.
+                w->geDoctors->setTextMatrix(1, 7, "04/03/2024");
+                w->cmdSave_Click();
+                ASSERT_TRUE(w->blnEntrySaved);
+                EXPECT_EQ(one(performed), "2024-04-03 00:00:00");
+                w->dpAdmTime->setTime(QTime(14, 0));
+                responder_.expectMessage("is before the admission time");
+                w->cmdSave_Click();
+                EXPECT_TRUE(responder_.allAnswered());
+                EXPECT_EQ(stored("AdmDate"), "2024-04-02 09:00:00");
+            }
+            ++generation;
+        }
+    }
+}
+
+// A claim filed with an employer the member's file no longer names (or names none) opens with
+// the claim's own employer, and its untouched save keeps it, in every generation.
+TEST_F(EntryWindowTest, AnUntouchedSaveKeepsTheEmployerTheClaimWasFiledWith) {
+    const auto employer = [this] {
+        return one("SELECT EmployerNum FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
+    };
+    for (const auto& openClaim : everyGeneration()) {
+        db().execute("DELETE FROM Medicare.tbMedPatient");
+        savedWithOneDoctor(openClaim);
+        ASSERT_EQ(employer(), "E-9");
+        for (const char* onFile : {"", "E-10"}) {
+            SCOPED_TRACE(onFile);
+            db().execute("UPDATE Medicare.tbMedMember SET EmployerNum = nullif(?, '')", {QString::fromLatin1(onFile)});
+            auto w = openClaim();
+            EXPECT_EQ(w->txtEmplrNumber->text(), "E-9");
+            w->cmdSave_Click();
+            ASSERT_TRUE(w->blnEntrySaved);
+            EXPECT_EQ(employer(), "E-9");
+        }
+        db().execute("UPDATE Medicare.tbMedMember SET EmployerNum = 'E-9'");
+    }
+}
+
+}  // namespace

@@ -280,10 +280,9 @@ TEST_F(DeniedBatch, EachKindsRowsAndTotalsCoverEveryFigure) {
          "1",
          {"(no name on file)|||2014|07/07/2023|100.00|0.00|0.00|0.00|0.00|0.00|100.00",
           "ABAD, ROY||1|2001|02/01/2023|400.00|0.00|0.00|0.00|0.00|0.00|400.00",
-          "GARCIA, MIA|77-1|1|2007|06/01/2023|500.00|50.00|0.00|0.00|0.00|0.00|450.00",
           "O'BRIEN, ANA REYES|12-345||1001|03/05/2024|900.00|0.00|0.00|0.00|0.00|0.00|900.00",
           "ZAMORA, ANA|||2008|08/05/2022|250.10|0.00|0.00|0.00|0.00|0.00|250.10"},
-         {"5", "2,150.10", "50.00", "2,100.10"}},
+         {"4", "1,650.10", "0.00", "1,650.10"}},
         {w().optUnderpaid,
          0,
          "2",
@@ -294,9 +293,11 @@ TEST_F(DeniedBatch, EachKindsRowsAndTotalsCoverEveryFigure) {
         {w().optUnderpaid,
          1,
          "0",
+         // A case-rate claim whose doctors alone were paid is underpaid, without a break down.
          {"CRUZ, IAN||2|2003|05/05/2022|500.00|100.00|0.00|0.00|0.00|0.00|400.00",
+          "GARCIA, MIA|77-1|1|2007|06/01/2023|500.00|50.00|0.00|0.00|0.00|0.00|450.00",
           "JIMENEZ, PIA|77-5|3|2012|04/04/2023|800.00|404.25|0.00|0.00|0.00|0.00|395.75"},
-         {"2", "1,300.00", "504.25", "795.75"}},
+         {"3", "1,800.00", "554.25", "1,245.75"}},
     };
     w().show();
     for (const Case& k : cases) {
@@ -395,7 +396,7 @@ TEST_F(DeniedBatch, ALongListingComesInOrderWithItsTotalsAndEndsItsRead) {
         "WHERE IDNum >= '8000' AND CAST(IDNum AS INTEGER) % 5 = 0");
     db().execute(
         "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF, Payment) SELECT IDNum, 'D1', 30, "
-        "12.5 FROM Medicare.tbMedActual WHERE IDNum >= '8000'");
+        "0 FROM Medicare.tbMedActual WHERE IDNum >= '8000'");
 
     // The whole listing, read at once, and its order: by patient name, then admission number.
     const db::Recordset whole = followup_store::deniedCandidates("1");
@@ -410,7 +411,7 @@ TEST_F(DeniedBatch, ALongListingComesInOrderWithItsTotalsAndEndsItsRead) {
     auto sorted = keys;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(keys, sorted);
-    ASSERT_GT(paid, Money());
+    EXPECT_EQ(paid, Money());  // an unpaid claim was paid nothing, its doctors' fees neither
 
     w().show();
     search(w().optUnpaid);

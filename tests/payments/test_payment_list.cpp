@@ -782,4 +782,47 @@ TEST_F(PaymentList, DenialDetailsCheckTheirDatesBeforeTheSupervisorSigns) {
     EXPECT_EQ(stored("SELECT count(*) FROM Medicare.tbMedDenied"), 1);
 }
 
+// The refund block opens from the opened claim alone: over-paid 1002, opened after 1001 was
+// refunded with its voucher, debit memo and doctors' refund, shows none of them, and its refund
+// saved as it opens stores nothing new; 1001 opened again shows its own, and saved as it opens
+// keeps its refund date with its time of day.
+TEST_F(PaymentList, TheRefundBlockOpensFromTheClaimsOwnRefundAndAnUntouchedSaveStoresNothingNew) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedPatient SET isRefunded = 1, RefundDate = '2024-05-02 10:30:00',
+          TotalRefunded = 100, VoucherNum = 'PCV-9', DebitMemo = 'DM-9', DoctorRefunded = 200 WHERE IDNum = '1001';
+        INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName) VALUES ('1002', 'SANTOS', 'JOSE');
+        INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('1002', 'SS', 1000);
+        INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid)
+          VALUES ('1002', 'OR100', 1, 1320.50, 0, '2024-04-01');
+    )");
+    const QString refund =
+        "SELECT ifnull(isRefunded, 'none') || '|' || ifnull(RefundDate, 'none') || '|' || "
+        "ifnull(TotalRefunded, 'none') || '|' "
+        "|| ifnull(VoucherNum, 'none') || '|' || ifnull(DebitMemo, 'none') || '|' || ifnull(DoctorRefunded, "
+        "'none') FROM Medicare.tbMedPatient WHERE IDNum = ?";
+    const auto stored = [&](const char* id) { return db().query(refund, {id}).at(0, 0).toText(); };
+    const QString before1001 = stored("1001");
+    const QString before1002 = stored("1002");
+    for (const char* id : {"1001", "1002", "1001"}) {
+        SCOPED_TRACE(id);
+        w.setIdNum(id);
+        ScriptedResponder r;
+        r.expectModal("frmPaymentList", [&](QDialog&) {
+            const bool refunded = QLatin1String(id) == "1001";
+            EXPECT_EQ(w.txtVoucherNum->text(), refunded ? "PCV-9" : "");
+            EXPECT_EQ(w.txtDebitMemo->text(), refunded ? "DM-9" : "");
+            EXPECT_EQ(w.txtDoctorRefunded->text(), refunded ? "200.00" : "0.00");
+            EXPECT_EQ(w.txtRefund->text(), refunded ? "100.00" : "0.00");
+            w.cmdActivate->click();
+            w.cmdSaveRefunded->click();
+        });
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+    }
+    EXPECT_EQ(stored("1001"), before1001);
+    // Nothing of 1001's refund reached 1002, whose figures stay none.
+    EXPECT_EQ(stored("1002"), before1002);
+    EXPECT_EQ(before1002, "none|none|none|none|none|none");
+}
+
 }  // namespace

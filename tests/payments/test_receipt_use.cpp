@@ -298,6 +298,49 @@ TEST_F(ReceiptUse, AtGwaTwoPaymentsInARowStartFromWhatTheFirstLeft) {
     EXPECT_EQ(Money::fromPesos(10000) - used("OR100"), Money::fromPesos(9412));
 }
 
+// At GWA a save that uses up its receipt locks the amount boxes; the next receipt typed, with money
+// left, opens them again as the picker does, and the used-up one typed again locks them.
+TEST_F(ReceiptUse, AtGwaTheNextReceiptTypedAfterAUsedUpOneTakesThePayment) {
+    atSite("GWA");
+    db().execute(
+        "INSERT INTO Billing.tbCashORMaster (RefNum, RevenueID, IDNum, Amount) VALUES ('OR300', 'MU', "
+        "'CASH', 882), ('OR100', 'MU', 'CASH', 10000)");
+    request("1001");
+    frmPayment& w = frmPayment::instance();
+    ScriptedResponder r;
+    r.expectModal("frmPayment", [&](QDialog& d) {
+        typeOR(w, "OR300");
+        w.cmdAutoAllocate->click();
+        w.cmdSave->click();
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_EQ(w.txtORAmount->text(), "0.00");
+        EXPECT_TRUE(w.txtRoomBoard->isReadOnly());
+        EXPECT_TRUE(w.txtEntry->isReadOnly());
+        typeOR(w, "OR100");
+        EXPECT_EQ(w.txtORAmount->text(), "10000.00");
+        for (QLineEdit* box : {w.txtRoomBoard, w.txtDrugs, w.txtOthers, w.txtORAmt, w.txtEntry})
+            EXPECT_FALSE(box->isReadOnly()) << box->objectName().toStdString();
+        typeInto(w.txtRoomBoard, "100");
+        typeInto(w.txtTax, "2");
+        EXPECT_EQ(w.txtORAmount->text(), "9902.00");
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+        w.cmdSave->click();
+        EXPECT_EQ(w.txtORAmount->text(), "9902.00");
+        typeOR(w, "OR300");
+        EXPECT_EQ(w.txtORAmount->text(), "0.00");
+        EXPECT_TRUE(w.txtRoomBoard->isReadOnly());
+        EXPECT_FALSE(w.cmdAutoAllocate->isEnabled());
+        d.reject();
+    });
+    r.expectMessage("Do you want to update all payments", ui::Answer::No);
+    r.expectMessage("Do you want to update all payments", ui::Answer::No);
+    r.expectMessage("OR # already exists", ui::Answer::Yes);
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(used("OR300"), Money::fromPesos(882));
+    EXPECT_EQ(used("OR100"), Money::fromPesos(98));
+}
+
 // At GWA a package claim whose doctors are paid: after a save the window stays open with Save off,
 // and a box that changes without a payment of the hospital's own does not turn it back on.
 TEST_F(ReceiptUse, AtGwaSaveStaysOffWhenOnlyTheDoctorsPaymentsAreInTheBox) {

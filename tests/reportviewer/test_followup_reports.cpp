@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "ReportFixture.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
 #include "reportviewer/frmView.h"
@@ -127,22 +128,51 @@ TEST_F(FollowupReports, AReturnedClaimLeavesTheUnreceivedListOnceItsRefilingIsRe
             if (rs.at(r, "IDNum").toText() == "2002B") return true;
         return false;
     };
+    // Whether it waits to be refiled: the returned list and the refiling's list of claims read this.
+    const auto awaitsRefiling = [&] {
+        return db().query(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient H WHERE H.IDNum = '2002B'")
+                              .arg(db::claimAwaitsRefilingSql(QStringLiteral("H"))))
+                   .at(0, 0)
+                   .toInt() != 0;
+    };
     struct Step {
         const char* what;
         const char* sql;
         bool listed;
+        bool awaits;
     };
     const Step steps[] = {
-        {"transmitted", "UPDATE Medicare.tbMedPatient SET PHICReceived = NULL", true},
-        {"received", "UPDATE Medicare.tbMedPatient SET PHICReceived = '2014-03-10'", false},
-        {"returned", "UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = '2014-03-20'", true},
-        {"refiled", "UPDATE Medicare.tbMedPatient SET TagRefiled = 1, RefiledDate = '2014-03-25'", true},
-        {"refiling received", "UPDATE Medicare.tbMedPatient SET PHICRefiledReceived = '2014-03-28'", false},
+        {"transmitted", "UPDATE Medicare.tbMedPatient SET PHICReceived = NULL", true, false},
+        {"received", "UPDATE Medicare.tbMedPatient SET PHICReceived = '2014-03-10'", false, false},
+        {"returned", "UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = '2014-03-20'", true, true},
+        {"refiled", "UPDATE Medicare.tbMedPatient SET TagRefiled = 1, RefiledDate = '2014-03-25 09:00:00'",
+         true, false},
+        {"refiling received", "UPDATE Medicare.tbMedPatient SET PHICRefiledReceived = '2014-03-28'", false,
+         false},
+        // Returned again after its refiling was received: returned, and refiled again from there.
+        {"returned again", "UPDATE Medicare.tbMedPatient SET RTHDate = '2014-03-30'", true, true},
+        {"refiled again", "UPDATE Medicare.tbMedPatient SET RefiledDate = '2014-03-31 08:00:00'", true,
+         false},
+        {"second refiling received", "UPDATE Medicare.tbMedPatient SET PHICRefiledReceived = '2014-03-31'",
+         false, false},
+        // A return whose date is not on file (saved with a blank date): the refiling on file answers
+        // it, so the claim is received, never neither received nor unreceived.
+        {"return date blank", "UPDATE Medicare.tbMedPatient SET RTHDate = NULL", false, false},
+        {"return date blank, refiling not received",
+         "UPDATE Medicare.tbMedPatient SET PHICRefiledReceived = NULL", true, false},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
         db().execute(QString::fromLatin1(s.sql) + " WHERE IDNum = '2002B'");
         EXPECT_EQ(listed(), s.listed);
+        EXPECT_EQ(awaitsRefiling(), s.awaits);
+        // Received or not, never unknown: a NULL reading drops the claim from every list.
+        EXPECT_FALSE(db().query(QStringLiteral("SELECT %1 IS NULL OR %2 IS NULL FROM Medicare.tbMedPatient H "
+                                               "WHERE H.IDNum = '2002B'")
+                                    .arg(db::claimReceivedSql(QStringLiteral("H")),
+                                         db::claimAwaitsRefilingSql(QStringLiteral("H"))))
+                         .at(0, 0)
+                         .toInt());
         // The claims register counts it received by the same reading.
         const db::Recordset summary =
             db().call("Medicare..MedicRep_ClaimsRegisterSummary", {"03/2014", "03/2014", ""});

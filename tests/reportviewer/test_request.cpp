@@ -123,14 +123,14 @@ TEST_F(RequestTest, EachCodeFillsOnlyTheParametersItNames) {
          true},
         {5, 7, "PaymentRefund.rpt", {"@STARTDATE", "@ENDDATE", "AGENCY", "@MEDTYPE"}, true},
         {5, 9, "ReceivableTotal.rpt", {"@STARTDATE", "@ENDDATE", "@MEMBERTYPE", "TITLE"}, false},
-        {5, 10, "General_Ledger.rpt", {"@STARTDATE", "@ENDDATE", "@MEMBERTYPE"}, false},
+        {5, 10, "General_Ledger.rpt", {"@STARTDATE", "@ENDDATE", "@MEMBERTYPE", "TITLE"}, false},
         {5,
          11,
          "DoctorsReceivable.rpt",
          {"@STARTDATE", "@ENDDATE", "@MEMBERTYPE", "@PATIENTTYPE", "@DOCTORID"},
          true},
         {5, 12, "PaymentSummary.rpt", {"@STARTDATE", "@ENDDATE", "@MEMBERTYPE", "MEMBERTITLE"}, false},
-        {5, 13, "MedicareReportMonthlySummary.rpt", {"@STARTDATE", "@ENDDATE", "@MEMBERTYPE"}, true},
+        {5, 13, "MedicareReportMonthlySummary.rpt", {"@STARTDATE", "@ENDDATE", "@MEMBERTYPE", "TITLE"}, true},
         {23, 0, "ReportReasonUnderpayment.rpt", {"ADMNUMBER"}, false},
     };
     for (const Case& c : cases) {
@@ -156,5 +156,35 @@ TEST_F(RequestTest, EachCodeFillsOnlyTheParametersItNames) {
         expected.sort();
         EXPECT_EQ(filled.join(' ').toStdString(), expected.join(' ').toStdString());
         EXPECT_EQ(shown(w)->HeaderName().isEmpty(), !c.header);
+    }
+}
+
+// "View All Member Type" sends the agency "ALL" beside the combo's code: the receivable reports
+// then read every member type (no member type), and the chosen type's code otherwise.
+TEST_F(RequestTest, TheAgencyAllReadsEveryMemberTypeInTheReceivableReports) {
+    const QStringList declared = {"@STARTDATE", "@ENDDATE", "@MEMBERTYPE", "TITLE", "MEMBERTITLE"};
+    for (const int type : {9, 10, 12, 13}) {
+        for (const char* agency : {"ALL", "SSS"}) {
+            SCOPED_TRACE(QString("type %1, agency %2").arg(type).arg(agency).toStdString());
+            for (const char* file : {"ReceivableTotal.rpt", "General_Ledger.rpt", "PaymentSummary.rpt",
+                                     "MedicareReportMonthlySummary.rpt"})
+                writeTemplate(QString::fromLatin1(file), declared);
+            frmView w;
+            w.setWhatReport(5);
+            w.setReportType(type);
+            w.setStartDate("02/01/2014");
+            w.setEndDate("02/28/2014");
+            w.setMedicType("2");
+            w.setAgency(QString::fromLatin1(agency));
+            request(w);
+            ASSERT_NE(shown(w), nullptr);
+            const QString expected =
+                QLatin1String(agency) == QLatin1String("ALL") ? QString() : QStringLiteral("2");
+            for (const auto& field : shown(w)->ParameterFields()) {
+                if (field.ParameterFieldName() == QLatin1String("@MEMBERTYPE")) {
+                    EXPECT_EQ(field.currentValue().toString(), expected);
+                }
+            }
+        }
     }
 }

@@ -13,6 +13,7 @@
 #include "rights/RightsGroups.h"
 #include "rights/UserSetting.h"
 #include "rights/frmUserSetting.h"
+#include "rights/user_store.h"
 #include "support/Screenshot.h"
 
 using testing_support::ScriptedResponder;
@@ -161,6 +162,29 @@ TEST_F(UserSettingTest, TheListHoldsBillingAndITEmployeesByLastNameAndTheSearchF
     EXPECT_EQ(w.sstUserSetting->currentIndex(), 1);
     EXPECT_EQ(w.lblName->text(), "ABAD, LUIS");
     EXPECT_EQ(w.SelectedEmployeeID(), "AB00");
+    w.hide();
+}
+
+// A name stored in mixed case with an "ñ" and an accented vowel is listed in capitals, as every
+// other name, and found whatever the case it is typed in.
+TEST_F(UserSettingTest, ANameWithAnEnyeIsListedInCapitalsAndFoundInEitherCase) {
+    employee("MU08", "8", QStringLiteral("Muñoz"), QStringLiteral("José"));
+    for (const QString& typed : {QStringLiteral("MUÑOZ"), QStringLiteral("muñoz"), QStringLiteral("Muñ")}) {
+        const db::Recordset rs = rights::store::employees(typed);
+        ASSERT_EQ(rs.recordCount(), 1) << typed.toStdString();
+        EXPECT_EQ(rs.at(0, 1).toText(), QStringLiteral("MUÑOZ, JOSÉ"));
+    }
+    rights::frmUserSetting w;
+    w.Form_Load();
+    const int row = rowOf(w.grdUsers, 1, "MU08");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(w.grdUsers->item(row, 2)->text(), QStringLiteral("MUÑOZ, JOSÉ"));
+    w.show();
+    // Typed in small letters: "m", "u", then "ñ" (a key the test's key map has no name for).
+    QTest::keyClicks(w.txtSearch, "mu");
+    QTest::sendKeyEvent(QTest::Click, w.txtSearch, Qt::Key_Ntilde, QStringLiteral("ñ"), Qt::NoModifier);
+    EXPECT_EQ(w.txtSearch->text(), QStringLiteral("MUÑ"));
+    EXPECT_EQ(w.grdUsers->currentRow(), row);
     w.hide();
 }
 

@@ -115,4 +115,20 @@ TEST(StayOrder, ADischargeBeforeTheAdmissionIsRefusedToTheMinute) {
             << c.discharged.toString(Qt::ISODate).toStdString();
 }
 
+// A window that stores its time picker's discharge holds its midnight to the admission's hour: a
+// visit admitted at 16:39 is not discharged at 00:00 of its day.
+TEST(StayOrder, AShownDischargeTimeOfMidnightIsATime) {
+    const QDateTime admitted(QDate(2024, 2, 10), QTime(16, 39, 39));
+    const QDateTime midnight(QDate(2024, 2, 10), QTime(0, 0));
+    EXPECT_EQ(shared::stayOrderRefusal(admitted, midnight), QString());
+    EXPECT_EQ(
+        shared::stayOrderRefusal(admitted, midnight, true),
+        "The discharge time 12:00 AM is before the admission time 04:39 PM of the same day, 02/10/2024.");
+    EXPECT_EQ(shared::stayOrderRefusal(admitted, admitted, true), QString());
+    EXPECT_EQ(shared::stayOrderRefusal(QDateTime(QDate(2024, 2, 10), QTime(0, 0)), midnight, true),
+              QString());
+    EXPECT_EQ(shared::stayOrderRefusal(admitted, QDateTime(QDate(2024, 2, 11), QTime(0, 0)), true),
+              QString());
+}
+
 }  // namespace

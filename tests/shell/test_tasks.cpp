@@ -19,6 +19,7 @@
 #include "reportviewer/frmViewForm2.h"
 #include "rights/RightsFlags.h"
 #include "shared/AdmissionLookups.h"
+#include "shared/BillingLookups.h"
 #include "shared/HospitalComponents.h"
 #include "shell/DispatchRules.h"
 #include "support/Screenshot.h"
@@ -241,10 +242,68 @@ TEST_F(MainWindowTest, DirectFilersGetNoPaymentOrReasonAndCanBeDeleted) {
     r.expectMessage("Are you sure you want to delete this record?", ui::Answer::No);
     w().flexMSHList_DblClick(4);
     EXPECT_EQ(w().listModel(4).resultRows(), filers);
+    // Paid under a receipt another claim drew on too: the hospital's payment and a doctor's.
+    db().execute(
+        "INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid) VALUES "
+        "(?1, 'OR-DF-1', 1, 980, 20, '2014-03-10'), ('1000001', 'OR-DF-1', 1, 300, 0, '2014-03-11')",
+        {first});
+    db().execute(
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF, OrNumber, Payment) VALUES (?1, "
+        "'DFX', "
+        "1000, 'OR-DF-1', 1000)",
+        {first});
+    const double used = shared::GetORAmountUsed("OR-DF-1", {});
+    const QString type =
+        db().query("SELECT trim(ifnull(MemberType, '1')) FROM Medicare.tbMedPatient WHERE IDNum = ?", {first})
+            .at(0, 0)
+            .toText();
+    const auto listed = [&] {
+        double sum = 0;
+        const db::Recordset rs = db().call("Medicare..Medic_ORBreakDownList", {"OR-DF-1", type});
+        for (int row = 0; row < rs.recordCount(); ++row) sum += rs.at(row, 2).toDouble();
+        return sum;
+    };
+    const double inList = listed();
+    EXPECT_GT(inList, 0);
+    // A delete that fails on its last row keeps everything: the claim, its live payments, and no
+    // kept copy of them beside.
+    db().execute(
+        "CREATE TEMP TRIGGER refuseHeader BEFORE DELETE ON Medicare.tbMedPatient BEGIN SELECT "
+        "RAISE(ABORT, 'refused'); END");
+    r.expectMessage("Are you sure you want to delete this record?", ui::Answer::Yes);
+    r.expectMessage("The record could not be deleted.");
+    w().flexMSHList_DblClick(4);
+    db().execute("DROP TRIGGER temp.refuseHeader");
+    EXPECT_EQ(w().listModel(4).resultRows(), filers);
+    EXPECT_EQ(
+        db().query("SELECT count(*) FROM Medicare.tbMedPayment WHERE IDNum = ?", {first}).at(0, 0).toInt(),
+        1);
+    EXPECT_EQ(
+        db().query("SELECT count(*) FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = 'DFX'", {first})
+            .at(0, 0)
+            .toInt(),
+        1);
+    EXPECT_TRUE(
+        db().query("SELECT 1 FROM Medicare.tbMedPurgedPayment WHERE IDNum = ? UNION ALL SELECT 1 FROM "
+                   "Medicare.tbMedPurgedClaim WHERE IDNum = ?",
+                   {first, first})
+            .isEmpty());
+    EXPECT_DOUBLE_EQ(shared::GetORAmountUsed("OR-DF-1", {}), used);
     r.expectMessage("Are you sure you want to delete this record?", ui::Answer::Yes);
     w().flexMSHList_DblClick(4);
     EXPECT_EQ(w().listModel(4).resultRows(), filers - 1);
     EXPECT_TRUE(db().query("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?", {first}).isEmpty());
+    // What the claim drew on the receipt stays drawn, kept as the receipt's record with who
+    // deleted it; its payment rows went with it.
+    EXPECT_DOUBLE_EQ(shared::GetORAmountUsed("OR-DF-1", {}), used);
+    EXPECT_DOUBLE_EQ(listed(), inList);
+    EXPECT_TRUE(db().query("SELECT 1 FROM Medicare.tbMedPayment WHERE IDNum = ?", {first}).isEmpty());
+    EXPECT_EQ(
+        db().query("SELECT count(*), min(PurgedBy) <> '' FROM Medicare.tbMedPurgedPayment WHERE IDNum = ?",
+                   {first})
+            .at(0, 0)
+            .toInt(),
+        2);
 }
 
 TEST_F(MainWindowTest, ReturnedClaimsNeedATransmittedClaimAndTheRightsEditorAnAdministrator) {

@@ -1,6 +1,7 @@
 #include "ClaimSnapshot.h"
 
 #include <QCryptographicHash>
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 
@@ -18,8 +19,9 @@ QString exactText(const db::Value& v) {
     if (v.isNull()) return QStringLiteral("NULL");
     if (v.isReal()) return QString::number(v.toDouble(), 'g', 17);
     if (v.isBlob())
-        return QStringLiteral("<blob %1>").arg(QString::fromLatin1(
-                   QCryptographicHash::hash(v.toBlob(), QCryptographicHash::Sha1).toHex().left(12)));
+        return QStringLiteral("<blob %1>")
+            .arg(QString::fromLatin1(
+                QCryptographicHash::hash(v.toBlob(), QCryptographicHash::Sha1).toHex().left(12)));
     return v.debugText();
 }
 
@@ -32,10 +34,11 @@ ClaimSnapshots::ClaimSnapshots(db::Connection& c) : db_(c) {
         if (schema == QLatin1String("temp")) continue;
         // The first database is attached as "main" and named by the connection as Medicare.
         const QString shown = schema == QLatin1String("main") ? QStringLiteral("Medicare") : schema;
-        const db::Recordset tables = c.query(
-            QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
-                           "ORDER BY name")
-                .arg(quoted(schema)));
+        const db::Recordset tables =
+            c.query(QStringLiteral(
+                        "SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
+                        "ORDER BY name")
+                        .arg(quoted(schema)));
         for (int t = 0; t < tables.recordCount(); ++t) {
             const QString table = tables.at(t, 0).toText();
             const db::Recordset columns =
@@ -59,11 +62,37 @@ ClaimSnapshots::ClaimSnapshots(db::Connection& c) : db_(c) {
     }
 }
 
-void ClaimSnapshots::ignore(const QString& column, const QString& reason) { ignored_[column.toLower()] = reason; }
+void ClaimSnapshots::ignore(const QString& column, const QString& reason) {
+    ignored_[column.toLower()] = reason;
+}
+
+void ClaimSnapshots::allowChange(const QString& column, const QString& reason, ChangeAllowed allowed) {
+    changes_[column.toLower()] = {reason, std::move(allowed)};
+}
+
+void ClaimSnapshots::allowAddedRow(const QString& table, const QString& reason, RowAllowed allowed) {
+    rows_[table.toLower() + QStringLiteral(".*")] = {reason, std::move(allowed)};
+}
+
+template <class Map>
+const typename Map::mapped_type* ClaimSnapshots::named(const Map& m, const QString& table, const QString& column) {
+    const QString t = table.toLower();
+    const QString bare = t.section(QLatin1Char('.'), 1);
+    const QString c = column.toLower();
+    for (const QString& name : {t + '.' + c, bare + '.' + c, QStringLiteral("*.") + c}) {
+        const auto it = m.find(name);
+        if (it != m.end()) return &it->second;
+    }
+    return nullptr;
+}
 
 QStringList ClaimSnapshots::ignored() const {
     QStringList lines;
     for (const auto& [name, reason] : ignored_) lines << name + QStringLiteral(": ") + reason;
+    for (const auto& [name, allowed] : changes_) lines << name + QStringLiteral(" changed where: ") + allowed.first;
+    for (const auto& [name, allowed] : rows_)
+        lines << name.chopped(2) + QStringLiteral(" row added where the claim had none: ") + allowed.first;
+    for (const auto& [name, reason] : noneFilled_) lines << name + QStringLiteral(" filled where none: ") + reason;
     return lines;
 }
 
@@ -71,8 +100,8 @@ bool ClaimSnapshots::isIgnored(const QString& table, const QString& column) cons
     const QString t = table.toLower();
     const QString bare = t.section(QLatin1Char('.'), 1);
     const QString c = column.toLower();
-    for (const QString& name : {t + '.' + c, bare + '.' + c, QStringLiteral("*.") + c, t + QStringLiteral(".*"),
-                                bare + QStringLiteral(".*")})
+    for (const QString& name : {t + '.' + c, bare + '.' + c, QStringLiteral("*.") + c,
+                                t + QStringLiteral(".*"), bare + QStringLiteral(".*")})
         if (ignored_.count(name)) return true;
     return false;
 }
@@ -82,10 +111,11 @@ ClaimSnapshot ClaimSnapshots::take(const QString& idNum) const {
     snapshot.idNum = idNum;
     std::array<db::Value, 3> keys = {db::Value(idNum), db::Value(), db::Value()};
     const db::Recordset claim = db_.query(
-        QStringLiteral("SELECT coalesce((SELECT nullif(HospNum, '') FROM Patient_Data.tbPatient WHERE IDNum = ?1), "
-                       "(SELECT nullif(HospNum, '') FROM Patient_Data.tbOutPatient WHERE IDNum = ?1), "
-                       "(SELECT nullif(HospNum, '') FROM Medicare.tbMedPatient WHERE IDNum = ?1)), "
-                       "(SELECT nullif(MemberNumber, '') FROM Medicare.tbMedPatient WHERE IDNum = ?1)"),
+        QStringLiteral(
+            "SELECT coalesce((SELECT nullif(HospNum, '') FROM Patient_Data.tbPatient WHERE IDNum = ?1), "
+            "(SELECT nullif(HospNum, '') FROM Patient_Data.tbOutPatient WHERE IDNum = ?1), "
+            "(SELECT nullif(HospNum, '') FROM Medicare.tbMedPatient WHERE IDNum = ?1)), "
+            "(SELECT nullif(MemberNumber, '') FROM Medicare.tbMedPatient WHERE IDNum = ?1)"),
         {idNum});
     if (!claim.isEmpty()) {
         keys[1] = claim.at(0, 0);  // NULL where none: matches no row
@@ -124,6 +154,7 @@ QStringList ClaimSnapshots::differences(const ClaimSnapshot& before, const Claim
         QList<int> kept;
         for (int c = 0; c < columns.size(); ++c)
             if (!isIgnored(name, columns.at(c))) kept << c;
+        if (kept.isEmpty()) continue;  // a table left out whole (a log)
         const auto project = [&](const ClaimSnapshot::Table& t) {
             std::vector<QStringList> rows;
             for (const QStringList& row : t.rows) {
@@ -150,10 +181,17 @@ QStringList ClaimSnapshots::differences(const ClaimSnapshot& before, const Claim
             // One row gave way to one: name the columns that changed.
             for (size_t r = 0; r < removed.size(); ++r) {
                 QStringList changed;
-                for (int i = 0; i < removed[r].size(); ++i)
-                    if (removed[r].at(i) != added[r].at(i))
-                        changed << QStringLiteral("%1 %2 -> %3")
+                for (int i = 0; i < removed[r].size(); ++i) {
+                    if (removed[r].at(i) == added[r].at(i) ||
+                        (removed[r].at(i) == QLatin1String("NULL") &&
+                         named(noneFilled_, name, columns.at(kept.at(i)))))
+                        continue;
+                    const auto* allowed = named(changes_, name, columns.at(kept.at(i)));
+                    if (allowed && allowed->second(before.idNum, removed[r].at(i), added[r].at(i))) continue;
+                    changed << QStringLiteral("%1 %2 -> %3")
                                        .arg(columns.at(kept.at(i)), removed[r].at(i), added[r].at(i));
+                }
+                if (changed.isEmpty()) continue;  // only nones filled in, or changes let through
                 lines << QStringLiteral("%1 %2: changed %3 (was %4)")
                              .arg(before.idNum, name, changed.join(QStringLiteral("; ")), whole(removed[r]));
             }
@@ -161,8 +199,23 @@ QStringList ClaimSnapshots::differences(const ClaimSnapshot& before, const Claim
         }
         for (const QStringList& row : removed)
             lines << QStringLiteral("%1 %2: removed %3").arg(before.idNum, name, whole(row));
-        for (const QStringList& row : added)
+        // Whether the claim had a row of the table: one of its own number, or any where the table
+        // has no claim number (a member's or patient's row).
+        const int idColumn = static_cast<int>(columns.indexOf(QRegularExpression(
+            QStringLiteral("^IDNum$"), QRegularExpression::CaseInsensitiveOption)));
+        const QString ownId = QLatin1Char('\'') + before.idNum + QLatin1Char('\'');
+        const bool hadOne = std::any_of(old.rows.begin(), old.rows.end(), [&](const QStringList& row) {
+            return idColumn < 0 || (idColumn < row.size() && row.at(idColumn) == ownId);
+        });
+        const auto* newRow = hadOne ? nullptr : named(rows_, name, QStringLiteral("*"));
+        for (const QStringList& row : added) {
+            if (newRow) {
+                std::map<QString, QString> values;
+                for (int i = 0; i < row.size(); ++i) values[columns.at(kept.at(i))] = row.at(i);
+                if (newRow->second(before.idNum, values)) continue;
+            }
             lines << QStringLiteral("%1 %2: added %3").arg(before.idNum, name, whole(row));
+        }
     }
     return lines;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -10,9 +11,9 @@
 namespace testing_support {
 
 // What one claim has stored: every row, in every table of every attached hospital database, whose
-// IDNum is the claim's, whose HospNum is its patient's or whose MemberNumber is its member's. Values are kept as exact text (NULL apart
-// from empty text, numbers to the last digit), so a snapshot taken before a save and one taken after
-// tell whether anything stored changed.
+// IDNum is the claim's, whose HospNum is its patient's or whose MemberNumber is its member's. Values are kept
+// as exact text (NULL apart from empty text, numbers to the last digit), so a snapshot taken before a save
+// and one taken after tell whether anything stored changed.
 struct ClaimSnapshot {
     struct Table {
         QStringList columns;
@@ -38,6 +39,19 @@ class ClaimSnapshots {
     // reader sees what was let through). The name is "table.column" (any database), "db.table.column",
     // "*.column" (that column in every table) or "table.*" (the whole table: a log's lines).
     void ignore(const QString& column, const QString& reason);
+    // Lets a value stored as none (NULL) in a column be filled in (a row that changed only so is no
+    // difference), with why; the column is named as for ignore(). A value stored is still never lost
+    // or changed.
+    void letNoneBeFilled(const QString& column, const QString& reason) { noneFilled_[column.toLower()] = reason; }
+    // Lets a column change where `allowed` says the two stored values (exact text, as in the
+    // differences) mean the same or the save is asked to write the new one, with why. Any other
+    // change of the column is still a difference.
+    using ChangeAllowed = std::function<bool(const QString& idNum, const QString& was, const QString& now)>;
+    void allowChange(const QString& column, const QString& reason, ChangeAllowed allowed);
+    // Lets a row be added to a table where the claim had none of it (so nothing stored is replaced),
+    // where `allowed` accepts the row (column -> exact text), with why.
+    using RowAllowed = std::function<bool(const QString& idNum, const std::map<QString, QString>& row)>;
+    void allowAddedRow(const QString& table, const QString& reason, RowAllowed allowed);
     // What was left out and why, one line each.
     QStringList ignored() const;
 
@@ -50,15 +64,20 @@ class ClaimSnapshots {
 
   private:
     struct Source {
-        QString name;       // "Medicare.tbMedActual"
-        QString sql;        // its rows of a claim, one bound value per key column it has
-        QList<int> keys;    // which of the claim's keys (IDNum, HospNum, MemberNumber) it binds
+        QString name;     // "Medicare.tbMedActual"
+        QString sql;      // its rows of a claim, one bound value per key column it has
+        QList<int> keys;  // which of the claim's keys (IDNum, HospNum, MemberNumber) it binds
     };
     bool isIgnored(const QString& table, const QString& column) const;
+    template <class Map>
+    static const typename Map::mapped_type* named(const Map& m, const QString& table, const QString& column);
 
     db::Connection& db_;
     std::vector<Source> sources_;
     std::map<QString, QString> ignored_;  // lower-cased name -> reason
+    std::map<QString, QString> noneFilled_;  // lower-cased name -> why a NULL may be filled in
+    std::map<QString, std::pair<QString, ChangeAllowed>> changes_;  // lower-cased name -> why, when
+    std::map<QString, std::pair<QString, RowAllowed>> rows_;        // lower-cased table -> why, which
 };
 
 }  // namespace testing_support

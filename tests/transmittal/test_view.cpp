@@ -67,3 +67,25 @@ TEST_F(TransmittedClaimsView, TaggingSelectsTheShownClaimsAndStoresTheirReceived
     w.chkShow->click();
     EXPECT_FALSE(w.grdPHICReceived->isRowHidden(0));
 }
+
+// A claim returned again after its refiling was received, and refiled again: the receipt on file
+// is the earlier refiling's, so the claim is shown for tagging with no received date, and tagging
+// stores the new refiling's receipt.
+TEST_F(TransmittedClaimsView, AClaimRefiledAgainIsTaggedAfreshThoughAnEarlierRefilingWasReceived) {
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = '2014-03-01 00:00:00', "
+        "PHICRefiledReceived = '2014-02-20 00:00:00' WHERE IDNum = '1003'");
+    w.setViewType("view");
+    w.Form_Load();
+    int row = -1;
+    for (int r = 0; r < w.grdPHICReceived->rowCount(); ++r)
+        if (w.grdPHICReceived->item(r, 1)->text() == "1003") row = r;
+    ASSERT_GE(row, 0);
+    EXPECT_FALSE(w.grdPHICReceived->isRowHidden(row));
+    EXPECT_EQ(w.grdPHICReceived->item(row, 7)->text(), "");
+    w.chkSelectAll->click();
+    EXPECT_TRUE(w.isSelected(row));
+    w.dtpReceived->setDateTime(QDateTime(QDate(2014, 3, 5), QTime(14, 30, 15)));
+    w.cmdSave->click();
+    EXPECT_EQ(claimValue("1003", "PHICRefiledReceived"), "2014-03-05 00:00:00");
+}

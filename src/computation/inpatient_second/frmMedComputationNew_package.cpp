@@ -86,6 +86,8 @@ void frmMedComputationNew::DistributeHospitalShare() {
         setCell(r, 2, shared::plainNumber(placed[static_cast<std::size_t>(r - 1)]));
         setCell(r, 4, shared::plainNumber(placed[static_cast<std::size_t>(r - 1)]));
     }
+    // The package's own amounts are the share chosen.
+    if (amounts) markChosen({1, 2, 3, 4});
     window::patientShareFollows(geCompute, {1, 2, 3, 4});
     geCompute_ValueChanged();
 }
@@ -94,7 +96,10 @@ void frmMedComputationNew::DistributeHospitalShare() {
 void frmMedComputationNew::loadCommandStates() {
     if (shared::atSite("ZQ") && cmbPackageID[0]->currentText() != QLatin1String("1")) {
         ShowPackageMask();
-        DistributeHospitalShare();
+        // A claim saved under its package shows its saved shares (a slashing may have held them
+        // below the package's own amounts): the package's amounts are laid afresh only on a claim
+        // never computed, or when the clerk picks the package.
+        if (!store::computationExists(idNum_)) DistributeHospitalShare();
     }
     if (shared::atSite("QEL")) {
         LoadClaimAmounts(idNum_);

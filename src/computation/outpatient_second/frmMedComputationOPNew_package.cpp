@@ -103,7 +103,10 @@ void frmMedComputationOPNew::loadCommandStates() {
     // Without a package ("1") there is no share to spread: the registration keeps its shares.
     if (shared::atSite("ZQ") && cmbPackageID[0]->currentText() != QLatin1String("1")) {
         ShowPackageMask();
-        DistributeHospitalShare();
+        // A claim saved under its package shows its saved shares (a slashing may have held them
+        // below the package's own amounts): the package's amounts are laid afresh only on a claim
+        // never computed, or when the clerk picks the package.
+        if (!store::computationExists(idNum_)) DistributeHospitalShare();
     }
     if (shared::atSite("QEL")) {
         LoadClaimAmounts(idNum_);

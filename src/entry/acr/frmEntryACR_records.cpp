@@ -60,51 +60,59 @@ void frmEntryACR::GetDiagnosisLaterality(const QString& idNum, const QString& di
     if (column > 0) geDx->setTextMatrix(row, column, QStringLiteral("X"));
 }
 
+// Every box of the record shows the opened claim's: a claim with none stored opens as the window
+// first opens (nothing ticked, dated or typed), never with what the claim shown before left.
 void frmEntryACR::LoadConfinementInfo() {
     ConfinementRecord r;
-    if (r.fromRecordset(shared::app().db().call(QStringLiteral("Medicare..Medic_GetConfinementInfo"),
-                                                {IdNum().trimmed()}))) {
-        optReferred[r.isPatientReferred ? 0 : 1]->setChecked(true);
-        const int d = QStringLiteral("IRHAE").indexOf(r.PatientDisposition);
-        optDisposition[d >= 0 ? d : 5]->setChecked(true);
-        optAccomodation[r.AccomodationType == QLatin1Char('P') ? 0 : 1]->setChecked(true);
-        for (int i = 0; i < 8; ++i) chkProcedure[i]->setChecked(r.procedures[static_cast<std::size_t>(i)]);
-        for (int i = 0; i < 9; ++i)
-            chkEssentialNBCare[i]->setChecked(r.essentialNewborn[static_cast<std::size_t>(i)]);
-        if (r.TBDotsPackge == QLatin1String("I"))
-            optTBDots[0]->setChecked(true);
-        else if (r.TBDotsPackge == QLatin1String("M"))
-            optTBDots[1]->setChecked(true);
-        for (int i = 0; i < 3; ++i) chkNewbornCP[i]->setChecked(r.newbornCare[static_cast<std::size_t>(i)]);
-        txtReferringHCI->setText(r.NameOfReferralHCI);
-        txtReferringHCIAddress->setText(r.ReferralAddress);
-        txtReferralReason->setText(r.ReferralReason);
-        for (int i = 0; i < 8; ++i) txtProcedures[i]->setText(r.procedureDates[static_cast<std::size_t>(i)]);
-        txtZBenefit->setText(r.ZBPCode);
-        for (int i = 0; i < 5; ++i) {
-            const QDate date = r.animalBite[static_cast<std::size_t>(i)];
-            dpABPackage[i]->setDate(date.isValid() ? date : dpABPackage[i]->minimumDate());
-        }
-        for (int i = 0; i < 4; ++i) {
-            const QDate date = r.prenatal[static_cast<std::size_t>(i)];
-            dpMCPPackage[i]->setDate(date.isValid() ? date : dpMCPPackage[i]->minimumDate());
-        }
-        txtLaboratoryNumber->setText(r.LaboratoryNumber);
+    r.fromRecordset(shared::app().db().call(QStringLiteral("Medicare..Medic_GetConfinementInfo"),
+                                            {IdNum().trimmed()}));
+    optReferred[r.isPatientReferred ? 0 : 1]->setChecked(true);
+    const int d = QStringLiteral("IRHAE").indexOf(r.PatientDisposition);
+    optDisposition[d >= 0 ? d : 5]->setChecked(true);
+    optAccomodation[r.AccomodationType == QLatin1Char('P') ? 0 : 1]->setChecked(true);
+    for (int i = 0; i < 8; ++i) chkProcedure[i]->setChecked(r.procedures[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 9; ++i) chkEssentialNBCare[i]->setChecked(r.essentialNewborn[static_cast<std::size_t>(i)]);
+    for (QRadioButton* o : optTBDots) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
     }
-    bool found = false;
+    if (r.TBDotsPackge == QLatin1String("I"))
+        optTBDots[0]->setChecked(true);
+    else if (r.TBDotsPackge == QLatin1String("M"))
+        optTBDots[1]->setChecked(true);
+    for (int i = 0; i < 3; ++i) chkNewbornCP[i]->setChecked(r.newbornCare[static_cast<std::size_t>(i)]);
+    txtReferringHCI->setText(r.NameOfReferralHCI);
+    txtReferringHCIAddress->setText(r.ReferralAddress);
+    txtReferralReason->setText(r.ReferralReason);
+    for (int i = 0; i < 8; ++i) txtProcedures[i]->setText(r.procedureDates[static_cast<std::size_t>(i)]);
+    txtZBenefit->setText(r.ZBPCode);
+    for (int i = 0; i < 5; ++i) {
+        const QDate date = r.animalBite[static_cast<std::size_t>(i)];
+        dpABPackage[i]->setDate(date.isValid() ? date : dpABPackage[i]->minimumDate());
+    }
+    for (int i = 0; i < 4; ++i) {
+        const QDate date = r.prenatal[static_cast<std::size_t>(i)];
+        dpMCPPackage[i]->setDate(date.isValid() ? date : dpMCPPackage[i]->minimumDate());
+    }
+    txtLaboratoryNumber->setText(r.LaboratoryNumber);
+
+    // Who pays and what was bought outside: each box exactly as stored (a box the code leaves
+    // unticked is cleared), so the untouched save writes the stored code back.
     const QString id = IdNum();
+    bool found = false;
     const QString paidBy = store::readClaimChoice(id, QStringLiteral("PaidBy"), &found).toText();
-    if (!found) return;
     const QString docPaidBy = store::readClaimChoice(id, QStringLiteral("DocPaidBy")).toText();
     const auto tick = [](const QString& code, std::array<QCheckBox*, 3>& boxes) {
-        if (code.startsWith(QLatin1Char('M'))) boxes[0]->setChecked(true);
-        if (code.size() >= 2 && code.at(1) == QLatin1Char('H')) boxes[1]->setChecked(true);
-        if (code.endsWith(QLatin1Char('O'))) boxes[2]->setChecked(true);
+        const std::array<bool, 3> ticked = readThreeLetterCode(code, kPaidByLetters);
+        for (std::size_t i = 0; i < 3; ++i) boxes[i]->setChecked(ticked[i]);
     };
     tick(paidBy, optPaidBy);
     tick(docPaidBy, optDocPaidBy);
-    txtTotalDrugs->setText(plain(store::readClaimChoice(id, QStringLiteral("DrugsOutside")).toDouble()));
-    txtTotalLab->setText(plain(store::readClaimChoice(id, QStringLiteral("LabOutside")).toDouble()));
+    txtTotalDrugs->setText(
+        found ? plain(store::readClaimChoice(id, QStringLiteral("DrugsOutside")).toDouble()) : QString());
+    txtTotalLab->setText(found ? plain(store::readClaimChoice(id, QStringLiteral("LabOutside")).toDouble())
+                               : QString());
 }
 
 void frmEntryACR::GetICDRVSInfo() {

@@ -111,6 +111,19 @@ DischargeStart storedDischargeStart(const QString& hospital, const QString& clai
     return c.isValid() && c.date() > QDate(1900, 1, 1) ? DischargeStart::Claim : DischargeStart::Today;
 }
 
+QDateTime visitDischargeStart(const QString& claim, const QDateTime& hospital, const QDateTime& admitted) {
+    const auto real = [&](const QDateTime& d) {
+        return d.isValid() && d.date() > QDate(1900, 1, 1) && d >= admitted;
+    };
+    const QDateTime stored = readDateTime(claim);
+    if (real(stored)) return stored;
+    if (hospital.isValid() && hospital.date() > QDate(1900, 1, 1)) {
+        const QDateTime recorded(std::max(hospital.date(), admitted.date()), hospital.time());
+        if (recorded >= admitted) return recorded;
+    }
+    return admitted;
+}
+
 QString claimAge(const QString& ageText) {
     if (ageText.contains(QLatin1Char('D')) || ageText.contains(QLatin1Char('M'))) return QStringLiteral("0");
     return ageText;

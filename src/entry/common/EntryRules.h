@@ -61,6 +61,13 @@ enum class DischargeStart { Claim, Hospital, Today };
 DischargeStart storedDischargeStart(const QString& hospital, const QString& claim, const QDateTime& admitted,
                                     bool keepsStored);
 
+// Where the discharge of a visit (an out-patient claim) starts: the claim's own discharge where it
+// has a real one, on or after the admission; else the hospital's recorded discharge (on the
+// admission's day unless it fell on a later one); else the admission's own date and time. claim is
+// the claim's discharge text ("01/01/1900" or empty when it has none), hospital the visit's
+// recorded discharge (invalid when none). A visit never starts out ending before it began.
+QDateTime visitDischargeStart(const QString& claim, const QDateTime& hospital, const QDateTime& admitted);
+
 // The first doctor's code that stands more than once among the codes (blanks and case ignored);
 // empty when each stands once.
 QString doctorEnteredTwice(const QStringList& codes);

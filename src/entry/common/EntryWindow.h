@@ -154,6 +154,9 @@ class EntryWindow : public QDialog,
     // they are, for the clerk never saw them to take them off, and a grid row that names one of
     // them again is a doctor entered twice.
     QStringList doctorsNotShown;
+    // The stored diagnoses the grid does not show (a visit's past the fifth), by number, text and
+    // code: the save keeps them as stored unless the clerk fills their row.
+    std::map<int, std::pair<QString, QString>> diagnosesNotShown;
     // The doctor each grid row was given by the window's own placement (a new claim's or "Update
     // Order"'s), by row: a stored doctor the grid has no kind's place for (a reader, or a
     // cardiologist where the grid has none) stands on that row once, not again as stored apart,

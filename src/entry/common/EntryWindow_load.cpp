@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimeEdit>
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -73,10 +74,13 @@ void EntryWindow::Form_Load() {
     storedEntries_.clear();
     unplacedDoctors.clear();
     doctorsNotShown.clear();
+    diagnosesNotShown.clear();
     placedByWindow.clear();
 
     layoutDiagnosisGrid();
     layoutChargesGrid();
+    // The grid starts empty: no doctor of the claim shown before stays in a row this one leaves free.
+    geDoctors->Clear();
     DoctorsGrid_Init();
 
     cmbType->clear();
@@ -292,10 +296,13 @@ void EntryWindow::showDischarge(const QDateTime& discharge) {
     dpDcrTime->setTime(discharge.time());
 }
 
-// A patient still confined: today's date, and the time of day now in the time picker.
+// A patient still confined: today's date, and the time of day now in the time picker; never
+// before the admission (one entered ahead of its hour starts at it).
 void EntryWindow::showDischargeToday() {
-    dtpDcr->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
-    dpDcrTime->setTime(QTime::currentTime());
+    const QDateTime now =
+        std::max(QDateTime::currentDateTime(), QDateTime(dtpAdm->date(), dpAdmTime->time()));
+    dtpDcr->setDateTime(QDateTime(now.date(), QTime(0, 0)));
+    dpDcrTime->setTime(now.time());
 }
 
 void EntryWindow::setDaysFromPickers() {
@@ -309,6 +316,7 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
     txtPatInfo[1]->setText(claim.HospNum);
     if (!outPatient) {
         dtpAdm->setDate(claim.AdmissionDate.date());
+        dpAdmTime->setTime(claim.AdmissionDate.time());
         const QString hospital = shared::LoadDischargeDate(id);
         switch (storedDischargeStart(hospital, claim.DischargeDate, claim.AdmissionDate,
                                      profile_.storedDischargeSites.contains(shared::siteCode()))) {
@@ -330,11 +338,10 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
             const QTime t = QTime::fromString(shared::GetAdmissionTime(id), QStringLiteral("HH:mm:ss"));
             if (t.isValid()) dpAdmTime->setTime(t);
         }
-        if (claim.DischargeDate != QLatin1String("01/01/1900")) {
-            dtpDcr->setDateTime(readDateTime(claim.DischargeDate));
-            dpDcrTime->setTime(QTime::fromString(claim.DischargeTime, QStringLiteral("HH:mm:ss")));
-        } else
-            dtpDcr->setDateTime(claim.AdmissionDate);
+        // A visit saved without a discharge ("01/01/1900" or none) starts from the hospital's, as a
+        // new one does: never from the picker's blank midnight, before the admission.
+        showDischarge(visitDischargeStart(claim.DischargeDate, readDateTime(shared::LoadDischargeDate(id)),
+                                          QDateTime(dtpAdm->date(), dpAdmTime->time())));
     }
     const int stored = options().IsAllowEditPatientDays && profile_.storedDays ? store::patientDays(id) : 0;
     if (stored >= 1)
@@ -380,7 +387,7 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
     (memberFiles ? optPTBYes : optPTBNo)->setChecked(true);
     txtPatInfo[7]->setText(claim.Age);
 
-    if (!claim.Member.MemberNumber.isEmpty() && claim.Member.Find(claim.Member.MemberNumber))
+    if (!claim.Member.MemberNumber.isEmpty() && findStoredClaimMember(claim.Member))
         fillMemberFromRecord();
     else
         clearMemberBoxes(memberBoxes());
@@ -399,6 +406,11 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
         geDx->setTextMatrix(i, 1, d.DiagnosisText);
         geDx->setTextMatrix(i, 2, d.IcdCode);
         loadDiagnosisDetails(txtPatInfo[0]->text(), QString::number(d.DiagId > 0 ? d.DiagId : i), i);
+    }
+    for (int i = shown + 1; i <= count; ++i) {
+        const hospital::ClaimDiagnosis& d = claim.Diagnoses.Items.Item(i);
+        if (!d.DiagnosisText.trimmed().isEmpty() || !d.IcdCode.trimmed().isEmpty())
+            diagnosesNotShown[i] = {d.DiagnosisText, d.IcdCode};
     }
     if (options().isAllowCashMeds) chkCashMeds->setChecked(shared::IsCashMedsClaim(id));
 
@@ -470,15 +482,8 @@ bool EntryWindow::loadNewClaim(bool outPatient) {
         // A visit ends on the day it began, at the time the hospital discharged it; one discharged
         // on a later day (past midnight) keeps its own date, or the stay would end before it began.
         // Without a recorded discharge it ends when it began.
-        dtpDcr->setDateTime(visit->AdmissionDate);
+        showDischarge(visitDischargeStart({}, visit->DischargeDate, visit->AdmissionDate));
         dtpDcr->setEnabled(false);
-        if (visit->DischargeDate.isValid()) {
-            if (visit->DischargeDate.date() > visit->AdmissionDate.date())
-                dtpDcr->setDateTime(QDateTime(visit->DischargeDate.date(), visit->AdmissionDate.time()));
-            dpDcrTime->setTime(visit->DischargeDate.time());
-        } else {
-            dpDcrTime->setTime(visit->AdmissionDate.time());
-        }
     }
     const hospital::PatientInfo& p = visit->Patient;
     showNameAndAddress(*this, p.LastName, p.FirstName, p.MiddleName, p.Address);

@@ -14,6 +14,7 @@
 #include <QTimeEdit>
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "entry/common/BarcodeLabel.h"
 #include "entry/common/EntryHelpers.h"
@@ -102,26 +103,12 @@ QDateTime EntryWindow::dischargeToStore() const {
     return QDateTime(dtpDcr->date(), dpDcrTime->time());
 }
 
-// The stay as the save stores it, held to its order. The times count only where the clerk can
-// correct the order: where he sets both ends of a visit here, date and time, or the discharge time
-// of an admission (whose admission is the hospital's). Where an end is carried from the hospital's
-// records and he cannot move it (an emergency visit past midnight keeps its admission's date)
-// the dates alone are compared.
+// The stay as the save stores it, held to its order to the minute: the discharge is stored at the
+// time picker's time (the hospital's, unless the clerk changed it), so a discharge before the
+// admission on its day is refused also where the clerk cannot move the times himself: none is
+// written before its admission. What the window starts from is always in order.
 QString EntryWindow::stayOrderRefusal() const {
-    bool inPatient = false;
-    txtPatInfo[0]->text().trimmed().toLongLong(&inPatient);
-    const bool dischargeTimeOwn = shared::siteCode() == QLatin1String("JALP") || !inPatient;
-    const auto settable = [](const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); };
-    const bool times = (settable(dtpAdm) && settable(dpAdmTime) && settable(dtpDcr) && dischargeTimeOwn &&
-                        settable(dpDcrTime)) ||
-                       (inPatient && settable(dpDcrTime));
-    QDateTime admitted(dtpAdm->date(), dpAdmTime->time());
-    QDateTime discharged = dischargeToStore();
-    if (!times) {
-        admitted.setTime(QTime(0, 0));
-        discharged.setTime(QTime(0, 0));
-    }
-    return shared::stayOrderRefusal(admitted, discharged);
+    return shared::stayOrderRefusal(QDateTime(dtpAdm->date(), dpAdmTime->time()), dischargeToStore(), true);
 }
 
 // A doctor stands on a claim once: the grid's rows and the stored doctors the grid does not show
@@ -194,6 +181,7 @@ QString EntryWindow::computedInputsRefusal() const {
     for (int r = 1; r <= 4; ++r) hospitalClaim[r - 1] = currency(amountOf(geCharges->TextMatrix(r, 2)));
     in.hospitalClaim = hospitalClaim;
     in.doctorFees = helpers::insurerFeesOf(*geDoctors);
+    for (const QString& code : doctorsNotShown + storedDoctorsOutsideGrid()) in.doctorsKeptAsStored << code.trimmed();
     return hospital::computedInputsRefusal(shared::app().db(), IdNum(), in);
 }
 
@@ -222,18 +210,27 @@ bool EntryWindow::LoadSaveInfo(QString* error) {
     claim.Member.MemberType = QString::number(cmbType->currentIndex() + 1);
     storeMemberBoxes(memberBoxes(), claim.Member);
 
-    // Diagnoses: one item per grid row, and none beyond the grid's last row.
+    // Diagnoses: one item per grid row, and none beyond the grid's last row, but for the stored
+    // ones the grid did not show: those stay as stored (the clerk never saw them to take them off)
+    // unless he filled their row.
     const int lastRow = geDx->Rows() - 1;
     auto& items = claim.Diagnoses.Items;
-    for (int r = 1; r <= lastRow; ++r) {
+    const int last =
+        diagnosesNotShown.empty() ? lastRow : std::max(lastRow, diagnosesNotShown.rbegin()->first);
+    for (int r = 1; r <= last; ++r) {
+        QString text = r <= lastRow ? geDx->TextMatrix(r, 1) : QString();
+        QString code = r <= lastRow ? geDx->TextMatrix(r, 2) : QString();
+        const auto hidden = diagnosesNotShown.find(r);
+        if (hidden != diagnosesNotShown.end() && text.trimmed().isEmpty() && code.trimmed().isEmpty())
+            std::tie(text, code) = hidden->second;
         if (items.Count() < r)
-            items.Add(r, geDx->TextMatrix(r, 1), QString()).IcdCode = geDx->TextMatrix(r, 2);
+            items.Add(r, text, QString()).IcdCode = code;
         else {
-            items.Item(r).DiagnosisText = geDx->TextMatrix(r, 1);
-            items.Item(r).IcdCode = geDx->TextMatrix(r, 2);
+            items.Item(r).DiagnosisText = text;
+            items.Item(r).IcdCode = code;
         }
     }
-    items.RemoveAfter(lastRow);
+    items.RemoveAfter(last);
 
     auto amount = [this](int row, int col) { return currency(amountOf(geCharges->TextMatrix(row, col))); };
     auto& a = claim.Charges.ClaimAmounts;

@@ -138,4 +138,17 @@ void enterEmployerNumber(hospital::ClaimEmployer& employer, const MemberBoxes& b
     boxes.member[5]->setFocus();
 }
 
+bool findStoredClaimMember(hospital::ClaimMember& member) {
+    const QString number = member.Employer.EmployerNumber;
+    const QString name = member.Employer.EmployerName;
+    const QString address = member.Employer.EmployerAddress;
+    if (!member.Find(member.MemberNumber)) return false;
+    if (!number.trimmed().isEmpty()) {
+        member.Employer.EmployerNumber = number;
+        member.Employer.EmployerName = name;
+        member.Employer.EmployerAddress = address;
+    }
+    return true;
+}
+
 }  // namespace entry

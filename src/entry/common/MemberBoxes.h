@@ -29,6 +29,11 @@ struct MemberBoxes {
     QDateEdit* birthDate = nullptr;
 };
 
+// Reads a stored claim's member from the members' file for its boxes, keeping the employer the
+// claim was filed with where it stores one (the member's file may name another, or none, since):
+// an untouched save stores the claim's employer back. False where the member is not on file.
+bool findStoredClaimMember(hospital::ClaimMember& member);
+
 // The member page's controls that every claim window has, named as the windows name them
 // (objectNames as here; arrays as "name(i)"). The windows hold them as their own members.
 struct MemberFrameControls {

@@ -6,6 +6,7 @@
 
 #include "entry/common/ConfinementRecord.h"
 #include "platform/db/ClaimDoctors.h"
+#include "platform/db/DoctorDates.h"
 #include "platform/db/Connection.h"
 
 namespace entry {
@@ -182,8 +183,9 @@ db::Recordset saveRowDoctor(db::Connection& c, const db::Params& args, QChar let
             "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ServicePerformed, DatePerformed, "
             "ActualPF, MedicarePF, PatientPF) VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
             "ON CONFLICT (IDNum, DocCode) DO UPDATE SET DocType = excluded.DocType, "
-            "ServicePerformed = excluded.ServicePerformed, DatePerformed = excluded.DatePerformed, "
-            "ActualPF = excluded.ActualPF, MedicarePF = excluded.MedicarePF, PatientPF = excluded.PatientPF"),
+            "ServicePerformed = excluded.ServicePerformed, DatePerformed = %1, "
+            "ActualPF = excluded.ActualPF, MedicarePF = excluded.MedicarePF, PatientPF = excluded.PatientPF")
+            .arg(db::performedDateOnUpsertSql()),
         {idNum, code, type, textArg(args, 2), noDate ? db::Value() : db::Value(date),
          db::argument(args, 4).toDouble(), db::argument(args, 5).toDouble(),
          db::argument(args, 6).toDouble()},

@@ -126,10 +126,24 @@ QString paymentFiguresViewSql() {
         .arg(paymentCreditCentavosSql(QStringLiteral("PF")), paymentCashCentavosSql(QStringLiteral("PF")));
 }
 
+QString claimFilingReceiptSql(const QString& h) {
+    return QStringLiteral(
+               "(CASE WHEN ifnull(%1.TagRefiled, 0) = 1 THEN CASE WHEN ifnull(date(%1.PHICRefiledReceived) >= "
+               "date(%1.RefiledDate), 1) THEN %1.PHICRefiledReceived END ELSE %1.PHICReceived END)")
+        .arg(h);
+}
+
 QString claimReceivedSql(const QString& h) {
     return QStringLiteral(
-               "(CASE WHEN ifnull(%1.TagRefiled, 0) = 1 THEN %1.PHICRefiledReceived IS NOT NULL "
-               "ELSE %1.PHICReceived IS NOT NULL AND ifnull(%1.isTagRTH, 0) = 0 END)")
+               "(%2 IS NOT NULL AND CASE WHEN ifnull(%1.TagRefiled, 0) = 1 THEN NOT %3 "
+               "ELSE ifnull(%1.isTagRTH, 0) = 0 END)")
+        .arg(h, claimFilingReceiptSql(h), claimAwaitsRefilingSql(h));
+}
+
+QString claimAwaitsRefilingSql(const QString& h) {
+    return QStringLiteral(
+               "(ifnull(%1.isTagRTH, 0) = 1 AND (ifnull(%1.TagRefiled, 0) = 0 OR %1.RefiledDate IS NULL OR "
+               "ifnull(date(%1.RefiledDate) < date(%1.RTHDate), 0)))")
         .arg(h);
 }
 
@@ -147,16 +161,51 @@ QString receiptPostingsSql(const QString& memberType) {
                "RPP.DrugAmt AS DrugAmt, RPP.OthersAmt AS OthersAmt, RPP.ORAmt AS ORAmt, RPP.APVNum AS "
                "APVNum, "
                "%1 AS Cash, 0 AS Purged, NULL AS PurgedName, RPP.rowid AS Posted, "
-               "trim(ifnull(RPH.MemberType, '1')) AS MemberType "
+               "trim(ifnull(RPH.MemberType, '1')) AS MemberType, %5 AS CreditCentavos, "
+               "CAST(round(ifnull(RPP.Tax, 0) * 100) AS INTEGER) AS TaxCentavos "
                "FROM Medicare.tbMedPayment RPP JOIN Medicare.tbMedPatient RPH ON RPH.IDNum = RPP.IDNum WHERE "
                "%3 "
                "UNION ALL SELECT RPX.IDNum, RPX.ORNumber, RPX.PaymentOrder, RPX.DatePaid, RPX.Amount, "
                "RPX.Tax, "
                "RPX.RoomBoardAmt, RPX.DrugAmt, RPX.OthersAmt, RPX.ORAmt, RPX.APVNum, %2, 1, "
-               "ifnull(RPX.PatientName, ''), -RPX.rowid, ifnull(RPX.MemberType, '1') "
+               "ifnull(RPX.PatientName, ''), -RPX.rowid, ifnull(RPX.MemberType, '1'), %6, "
+               "CAST(round(ifnull(RPX.Tax, 0) * 100) AS INTEGER) "
                "FROM Medicare.tbMedPurgedPayment RPX WHERE RPX.DocCode IS NULL AND %4")
         .arg(paymentCashCentavosSql(QStringLiteral("RPP")), paymentCashCentavosSql(QStringLiteral("RPX")),
-             live, purged);
+             live, purged, paymentCreditCentavosSql(QStringLiteral("RPP")),
+             paymentCreditCentavosSql(QStringLiteral("RPX")));
+}
+
+QString doctorPaymentDaySql(const QString& row) {
+    // A doctor's fee paid with the insurer's receipt but stored without its day was paid the day
+    // the receipt was first drawn on for the hospital, a purged claim's posting included, so the
+    // day does not move when that claim is purged.
+    return QStringLiteral(
+               "coalesce(nullif(trim(%1.DatePaid), ''), (SELECT min(DPD.DatePaid) FROM (SELECT "
+               "DPL.DatePaid AS DatePaid FROM Medicare.tbMedPayment DPL WHERE DPL.ORNumber = %1.OrNumber "
+               "UNION ALL SELECT DPX.DatePaid FROM Medicare.tbMedPurgedPayment DPX WHERE DPX.DocCode IS "
+               "NULL AND DPX.ORNumber = %1.OrNumber) DPD))")
+        .arg(row);
+}
+
+QString doctorPaymentsSql() {
+    return QStringLiteral(
+               "SELECT DPA.IDNum AS IDNum, DPA.DocCode AS DocCode, DPA.OrNumber AS ORNumber, %1 AS DatePaid, "
+               "CAST(round(ifnull(DPA.Payment, 0) * 100) AS INTEGER) AS Centavos, DPA.MedicarePF AS Claimed, "
+               "DPA.WTax AS WTax, DPA.Net AS Net, 0 AS Purged, NULL AS PurgedName, "
+               "trim(ifnull(DPH.MemberType, '1')) AS MemberType, %2 AS HoldsFees "
+               "FROM Medicare.tbMedDoctors DPA JOIN Medicare.tbMedPatient DPH ON DPH.IDNum = DPA.IDNum "
+               "WHERE CAST(round(ifnull(DPA.Payment, 0) * 100) AS INTEGER) <> 0 "
+               "UNION ALL SELECT DPP.IDNum, DPP.DocCode, DPP.ORNumber, %3, "
+               "CAST(round(ifnull(DPP.Amount, 0) * 100) AS INTEGER), DPP.ClaimedPF, DPP.WTax, DPP.Net, 1, "
+               "ifnull(DPP.PatientName, ''), ifnull(DPP.MemberType, '1'), ifnull(DPP.HeldDoctorsFees, 1) "
+               "FROM Medicare.tbMedPurgedPayment DPP WHERE DPP.DocCode IS NOT NULL")
+        .arg(doctorPaymentDaySql(QStringLiteral("DPA")), claimHoldsDoctorsFeesSql(QStringLiteral("DPH")),
+             doctorPaymentDaySql(QStringLiteral("DPP")));
+}
+
+QString doctorPaymentsViewSql() {
+    return QStringLiteral("CREATE TEMP VIEW IF NOT EXISTS DoctorPayments AS %1").arg(doctorPaymentsSql());
 }
 
 QString paidCentavosSql(const QString& h) {
@@ -270,8 +319,9 @@ QString claimFiguresViewSql() {
     return QStringLiteral(
                "CREATE TEMP VIEW IF NOT EXISTS ClaimFigures AS SELECT CF.IDNum AS IDNum, %1 AS "
                "ClaimCentavos, "
-               "%2 AS PaidCentavos FROM Medicare.tbMedPatient CF")
-        .arg(claimAmountCentavosSql(QStringLiteral("CF")), claimPaidCentavosSql(QStringLiteral("CF")));
+               "%2 AS PaidCentavos, %3 AS RefundedCentavos FROM Medicare.tbMedPatient CF")
+        .arg(claimAmountCentavosSql(QStringLiteral("CF")), claimPaidCentavosSql(QStringLiteral("CF")),
+             claimRefundedCentavosSql(QStringLiteral("CF")));
 }
 
 }  // namespace db

@@ -118,10 +118,21 @@ QString paymentCreditCentavosSql(const QString& row);
 QString paymentCashCentavosSql(const QString& row);
 
 // Whether the insurer holds a transmitted claim as received, as SQL over the claim header aliased
-// `header`: a refiled claim (TagRefiled 1) once its refiled receipt (PHICRefiledReceived) is
-// recorded; any other once its receipt (PHICReceived) is recorded and it was not returned to the
+// `header`: a refiled claim (TagRefiled 1) once the receipt of its latest refiling
+// (PHICRefiledReceived, not dated before RefiledDate) is recorded and it was not returned again
+// since; any other once its receipt (PHICReceived) is recorded and it was not returned to the
 // hospital since (isTagRTH).
 QString claimReceivedSql(const QString& header);
+// The date the insurer received the claim's latest filing, as SQL over the claim header aliased
+// `header`: the refiled receipt of a refiled claim unless it is dated before the refiling (the
+// receipt of an earlier refiling), else the first receipt; NULL when none is on file.
+QString claimFilingReceiptSql(const QString& header);
+// Whether a claim the insurer returned waits to be filed again, as SQL over the claim header
+// aliased `header`: it is tagged returned (isTagRTH) and was not refiled since its latest return
+// (no refiling, or one dated before the day of the return). A claim returned again after its
+// refiling was received waits again, and may be refiled again.
+// A return whose date is not on file is answered by the refiling on file.
+QString claimAwaitsRefilingSql(const QString& header);
 
 // The insurer payments posted under the receipts, for the lists of a receipt's postings: the
 // payments of the claims of one member type (`memberType`, the SQL of the member-type code as
@@ -130,20 +141,37 @@ QString claimReceivedSql(const QString& header);
 // leave them out). Columns: IDNum, ORNumber, PaymentOrder, DatePaid, Amount, Tax, RoomBoardAmt,
 // DrugAmt, OthersAmt, ORAmt, APVNum, Cash (the draw on the receipt in centavos,
 // paymentCashCentavosSql), Purged (1 for a purged claim's payment) and PurgedName (the patient's
-// name kept at the purge; NULL otherwise), Posted (the order of posting) and MemberType. With an
-// empty `memberType`, every member type.
+// name kept at the purge; NULL otherwise), Posted (the order of posting), MemberType, and the
+// payment's CreditCentavos and TaxCentavos (paymentCreditCentavosSql and its tax). With an empty
+// `memberType`, every member type. Whatever counts a receipt's money by day or by receipt (the
+// registers, the payment summaries, the ledger) reads these postings, so that removing a claim
+// changes none of its totals.
 QString receiptPostingsSql(const QString& memberType);
 // The temporary view temp.ReceiptPostings of every connection: receiptPostingsSql of every member
 // type, for the report templates' queries.
 QString receiptPostingsViewSql();
+
+// The day a doctor's fee payment (a row aliased `row` with DatePaid and OrNumber, of
+// Medicare.tbMedDoctors or a kept one of Medicare.tbMedPurgedPayment) counts on: its own, else,
+// stored without one, the first day its official receipt paid the hospital.
+QString doctorPaymentDaySql(const QString& row);
+// The doctors' fee payments as every summary and ledger counts them: the live doctors' rows with
+// a payment and what purged claims' doctors were paid (kept at the purge). Columns: IDNum,
+// DocCode, ORNumber, DatePaid (doctorPaymentDaySql), Centavos, Claimed, WTax, Net, Purged,
+// PurgedName, MemberType and HoldsFees (claimHoldsDoctorsFeesSql of the claim, kept at its purge).
+QString doctorPaymentsSql();
+// The temporary view temp.DoctorPayments of every connection: doctorPaymentsSql, for the report
+// templates' queries.
+QString doctorPaymentsViewSql();
 
 // The temporary view temp.PaymentFigures of every connection, for the report templates' queries:
 // one row per payment, IDNum, ORNumber, PaymentOrder, DatePaid, CreditCentavos, CashCentavos and
 // TaxCentavos, by the rule above.
 QString paymentFiguresViewSql();
 
-// The temporary view temp.ClaimFigures (IDNum, ClaimCentavos, PaidCentavos) of every connection:
-// each claim's amount and payments by the one definition, for the report templates' queries.
+// The temporary view temp.ClaimFigures (IDNum, ClaimCentavos, PaidCentavos, RefundedCentavos) of
+// every connection: each claim's amount, payments and refunds (claimRefundedCentavosSql) by the
+// one definition, for the report templates' queries.
 QString claimFiguresViewSql();
 
 }  // namespace db

@@ -956,6 +956,8 @@ void Connection::upgrade(const SchemaSet& schema, const QHash<QString, int>& ver
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.ClaimPeople"));
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.ClaimFigures"));
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.PaymentFigures"));
+    execute(QStringLiteral("DROP VIEW IF EXISTS temp.ReceiptPostings"));
+    execute(QStringLiteral("DROP VIEW IF EXISTS temp.DoctorPayments"));
     // BEGIN IMMEDIATE takes the write lock of every attached file. Another program may have
     // upgraded them while this one waited for it, so each file's version is read again here and
     // only what is still missing is applied.
@@ -1010,7 +1012,14 @@ void Connection::ensureClaimPeople() {
         const Recordset purged =
             query(QStringLiteral("SELECT count(*) FROM Medicare.sqlite_master WHERE type = 'table' AND name "
                                  "= 'tbMedPurgedPayment'"));
-        if (!purged.isEmpty() && purged.at(0, 0).toInt() == 1) execute(receiptPostingsViewSql());
+        if (!purged.isEmpty() && purged.at(0, 0).toInt() == 1) {
+            execute(receiptPostingsViewSql());
+            // The doctors' kept payments carry their own columns from a later step.
+            const Recordset kept = query(QStringLiteral(
+                "SELECT count(*) FROM pragma_table_info('tbMedPurgedPayment', 'Medicare') WHERE name = "
+                "'HeldDoctorsFees'"));
+            if (!kept.isEmpty() && kept.at(0, 0).toInt() == 1) execute(doctorPaymentsViewSql());
+        }
     }
 }
 

@@ -34,9 +34,30 @@ QString nameSearchFold(const QString& text) {
     return folded;
 }
 
+namespace {
+bool plainText(const QString& text) {
+    for (const QChar ch : text)
+        if (ch.unicode() >= 0x80) return false;
+    return true;
+}
+}  // namespace
+
+QString nameUpperSql(const QString& name) { return nameSearchFoldSql(QStringLiteral("upper(%1)").arg(name)); }
+
+QString nameUpper(const QString& text) {
+    QString upper = text;
+    for (QChar& ch : upper)
+        if (ch >= QLatin1Char('a') && ch <= QLatin1Char('z')) ch = QChar(ch.unicode() - 'a' + 'A');
+    return nameSearchFold(upper);
+}
+
+QString nameLikeSql(const QString& name, const QString& pattern, const QString& text) {
+    return QStringLiteral("%1 LIKE %2 ESCAPE '\\'")
+        .arg(plainText(text) ? name : nameSearchFoldSql(name), pattern);
+}
+
 NameSearch nameSearch(const QString& name, const QString& text, bool nameCollates) {
-    bool plain = true;
-    for (const QChar ch : text) plain = plain && ch.unicode() < 0x80;
+    const bool plain = plainText(text);
     // The upper bound of the texts that begin with a prefix.
     const auto end = [](const QString& prefix) { return prefix + QString::fromUcs4(U"\U0010FFFF"); };
     if (plain)

@@ -19,6 +19,18 @@ QString nameSearchFoldSql(const QString& name);
 // A search text folded the same way.
 QString nameSearchFold(const QString& text);
 
+// A name in capitals as every search box and list compares it: SQLite's upper() for A to Z and
+// the fold above for the letters beyond, as SQL over the name SQL `name` and for a typed text.
+// A list that shows names in capitals shows them so ("MUÑOZ, JOSÉ", not "MUñOZ, JOSé").
+QString nameUpperSql(const QString& name);
+QString nameUpper(const QString& text);
+
+// A LIKE test of the name SQL `name` against the bound pattern SQL `pattern`, for a search box
+// whose pattern begins with the typed `text`: the name folded when the text holds a letter beyond
+// A to Z (so "peña" finds "PEÑA" and "MUÑOZ" finds "Muñoz"), else the name as stored, as the
+// statement always ran. The pattern bound must be folded by nameSearchFold.
+QString nameLikeSql(const QString& name, const QString& pattern, const QString& text);
+
 // What a list compares for a search text: the name SQL to compare (with its collation) and the
 // first and the past-the-last texts of the names that begin with the search text.
 struct NameSearch {

@@ -167,6 +167,18 @@ QString computedInputsRefusal(db::Connection& c, const QString& idNum,
                 changes << QStringLiteral("the Medicare fee of doctor %1 (%2 in place of the computed %3)")
                                .arg(code, money(fee), money(was));
         }
+        // A doctor the computation gave a fee may not be taken off (or his code cleared) here either:
+        // the claim would lose his part of the case rate.
+        const std::vector<std::pair<QString, double>> kept = feesByDoctor(*proposed.doctorFees);
+        for (const auto& [savedCode, savedFee] : *saved->doctorFees) {
+            if (centavos(savedFee) == 0 || proposed.doctorsKeptAsStored.contains(savedCode, Qt::CaseInsensitive))
+                continue;
+            const bool onGrid =
+                std::any_of(kept.begin(), kept.end(), [&](const auto& f) { return f.first == savedCode; });
+            if (!onGrid)
+                changes << QStringLiteral("doctor %1 (taken off, in place of the computed Medicare fee %2)")
+                               .arg(savedCode, money(savedFee));
+        }
     }
     if (changes.isEmpty()) return {};
     return QStringLiteral(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 #include <utility>
@@ -34,6 +35,8 @@ struct ClaimComputationInputs {
     // claim whose saved computation carries a case rate they are its inputs too. Empty optional:
     // the window has no doctors' grid.
     std::optional<std::vector<std::pair<QString, double>>> doctorFees;
+    // The stored doctors the window has no row for: its save keeps them as they are.
+    QStringList doctorsKeptAsStored;
 };
 
 // The doctors' fees of a window's rows by code, in their order: rows with the same code summed,

@@ -9,6 +9,7 @@
 
 #include "ClaimRecord.h"
 #include "platform/db/ClaimPeople.h"
+#include "platform/db/DoctorDates.h"
 #include "platform/db/DbError.h"
 
 namespace hospital {
@@ -651,10 +652,11 @@ void ClaimRecord::Save() {
                     "ActualPF, MedicarePF, PatientPF, DoctorName, IdentityText1, IdentityText2) "
                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (IDNum, DocCode) DO UPDATE SET "
                     "DocType = excluded.DocType, ServicePerformed = excluded.ServicePerformed, "
-                    "DatePerformed = excluded.DatePerformed, ActualPF = excluded.ActualPF, "
+                    "DatePerformed = %1, ActualPF = excluded.ActualPF, "
                     "MedicarePF = excluded.MedicarePF, PatientPF = excluded.PatientPF, "
                     "DoctorName = excluded.DoctorName, IdentityText1 = excluded.IdentityText1, "
-                    "IdentityText2 = excluded.IdentityText2"),
+                    "IdentityText2 = excluded.IdentityText2")
+                    .arg(db::performedDateOnUpsertSql()),
                 {id, code, docType(letter, k), d.ServicesPerformed, dateValue(d.DatePerformed), d.ActualPF,
                  d.InsurerPF, d.PatientPF, d.DoctorName, d.IdentityText1, d.IdentityText2},
                 where);

@@ -6,9 +6,10 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 #include "PagePainter.h"
@@ -16,12 +17,62 @@
 #include "ReportData.h"
 #include "ReportError.h"
 #include "platform/files/WholeFile.h"
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 namespace report {
 
 namespace {
+
+// The file the workbook library writes, which it reaches by a name: a file of the temporary
+// folder that no name in the folder holds (made without one where the system can, else unlinked
+// the moment it is made), the account's alone, reached through the process's own descriptor. So
+// an export stopped at any point (a crash, a killed program) leaves nothing in the temporary
+// folder: the file goes with the process.
+class ScratchFile {
+  public:
+    ScratchFile() {
+        const QByteArray folder = QFile::encodeName(QDir::tempPath());
+        fd_ = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (fd_ < 0) {
+            QByteArray pattern = folder + "/medicare-workbook-XXXXXX";
+            fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+            if (fd_ >= 0) ::unlink(pattern.constData());
+        }
+        if (fd_ < 0) why_ = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ~ScratchFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    bool made() const { return fd_ >= 0; }
+    QString why() const { return why_; }
+    QByteArray name() const { return "/proc/self/fd/" + QByteArray::number(fd_); }
+    // What the library wrote, whole; empty when it cannot be read back.
+    QByteArray readAll() {
+        QByteArray bytes;
+        if (::lseek(fd_, 0, SEEK_SET) != 0) return {};
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n == 0) return bytes;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                why_ = QString::fromLocal8Bit(std::strerror(errno));
+                return {};
+            }
+            bytes.append(buffer, n);
+        }
+    }
+
+  private:
+    int fd_ = -1;
+    QString why_;
+};
 
 struct Cell {
     int column = 0;
@@ -106,16 +157,15 @@ void writeWorkbook(Report& report, const QString& path) {
         return std::max(0, static_cast<int>(it - columns.begin()) - 1);
     };
 
-    // The workbook library writes in place, as far as it can: it is given a file of its own in the
-    // temporary folder, the account's alone, and the finished workbook is put in place whole, so that
-    // a disk that fills up leaves no cut workbook under the name and an earlier one as it was.
-    QTemporaryFile made(QDir(QDir::tempPath()).filePath(QStringLiteral("medicare-workbook-XXXXXX.xlsx")));
-    if (!made.open())
-        throw ReportError(QStringLiteral("%1: the workbook %2 cannot be made: %3")
-                              .arg(report.fileName(), path, made.errorString()),
-                          report.fileName());
-    made.close();
-    const QByteArray file = QFile::encodeName(made.fileName());
+    // The workbook library writes in place, as far as it can: it is given a file of its own (above),
+    // and the finished workbook is put in place whole, so that a disk that fills up leaves no cut
+    // workbook under the name and an earlier one as it was.
+    ScratchFile made;
+    if (!made.made())
+        throw ReportError(
+            QStringLiteral("%1: the workbook %2 cannot be made: %3").arg(report.fileName(), path, made.why()),
+            report.fileName());
+    const QByteArray file = made.name();
     lxw_workbook* workbook = workbook_new(file.constData());
     if (!workbook)
         throw ReportError(QStringLiteral("%1: the workbook %2 cannot be made.").arg(report.fileName(), path),
@@ -179,8 +229,7 @@ void writeWorkbook(Report& report, const QString& path) {
     // The workbook holds the report's patients and amounts: it is its owner's alone from the
     // moment it is made, as the eClaims files beside it are, and a workbook of that name written
     // before is closed first.
-    QByteArray bytes;
-    if (made.open()) bytes = made.readAll();
+    const QByteArray bytes = made.readAll();
     files::WholeFile out(path);
     if (QFileInfo::exists(path))
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -190,7 +239,7 @@ void writeWorkbook(Report& report, const QString& path) {
     if (bytes.isEmpty() || !opened || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         out.write(bytes) != bytes.size() || !out.commit())
         throw ReportError(QStringLiteral("%1: the workbook %2 cannot be written: %3.")
-                              .arg(report.fileName(), path, bytes.isEmpty() ? made.errorString() : out.why()),
+                              .arg(report.fileName(), path, bytes.isEmpty() ? made.why() : out.why()),
                           report.fileName());
 }
 

@@ -222,7 +222,8 @@ TEST(Connection, ProgramSchemaMakesAndReopensADataFolder) {
     // their patient, stay and figures and of the payments' figures for the report templates
     // (platform/db/ClaimPeople.h), which store nothing.
     EXPECT_EQ(c->query("SELECT count(*) FROM temp.sqlite_master WHERE NOT (type = 'view' AND name IN "
-                       "('ClaimPeople', 'ClaimFigures', 'PaymentFigures', 'ReceiptPostings'))")
+                       "('ClaimPeople', 'ClaimFigures', 'PaymentFigures', 'ReceiptPostings', "
+                       "'DoctorPayments'))")
                   .at(0, 0)
                   .toInt(),
               0);

@@ -551,3 +551,38 @@ TEST(TextShaperTest, TextsShapedAheadArePaintedAsThePainterPaintsThem) {
     // Byte for byte: a PDF that differs would be too long to show.
     EXPECT_TRUE(ahead == pdfOfPage(page, false, nullptr)) << "texts shaped ahead are painted otherwise";
 }
+
+// An export stopped before its workbook takes its name (here the system stops it: the file it
+// writes grows past the size the process may write) leaves nothing in the temporary folder, nor
+// under the workbook's name.
+TEST_F(OutputTest, AnExportStoppedBeforeItTakesItsNameLeavesNoCopyInTheTemporaryFolder) {
+    const QString temporary = tempPath(QStringLiteral("temporary"));
+    const QString exported = tempPath(QStringLiteral("exported"));
+    ASSERT_TRUE(QDir().mkpath(temporary) && QDir().mkpath(exported));
+    addLines(QStringLiteral("3001"), 300);
+    auto r = openLines(QStringLiteral("3001"));
+    r->exportOptions().DiskFileName = QDir(exported).filePath(QStringLiteral("Lines.xlsx"));
+    r->exportOptions().DestinationType = 1;
+    r->exportOptions().FormatType = 29;
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::setenv("TMPDIR", QFile::encodeName(temporary).constData(), 1);
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_DFL);
+        try {
+            r->Export(false);
+        } catch (const ReportError&) {
+            std::_Exit(1);
+        }
+        std::_Exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the export was not stopped";
+    EXPECT_EQ(filesIn(temporary), QStringList{});
+    EXPECT_EQ(filesIn(exported), QStringList{});
+}

@@ -1,0 +1,330 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <type_traits>
+
+#include "computation/ComputationRules.h"
+#include "platform/ui/EntryGrid.h"
+
+#include "adjustments/AllocationProcedures.h"
+#include "adjustments/procedures.h"
+#include "computation/ComputationSave.h"
+#include "computation/computation_store.h"
+#include "computation/frmMedComputationACR.h"
+#include "computation/frmMedComputationOPACR.h"
+#include "computation/procedures.h"
+#include "demo/DemoHospital.h"
+#include "platform/db/Connection.h"
+#include "platform/hospital/ClaimChargeSummary.h"
+#include "platform/ui/Dialogs.h"
+#include "reportviewer/procedures.h"
+#include "shared/AppContext.h"
+#include "shared/CaseRateAmounts.h"
+#include "shared/HospitalComponents.h"
+#include "shared/HospitalSettings.h"
+#include "shared/procedures.h"
+#include "support/SignedIn.h"
+#include "support/TestDatabase.h"
+#include <gtest/gtest.h>
+
+// Named, so that the helpers do not meet those of the other test files compiled in one batch.
+namespace case_rate_sweep {
+namespace {
+
+// Answers every question Yes and every notice Ok, and keeps what the clerk was told.
+class Clerk : public ui::Responder {
+  public:
+    ui::Answer message(const ui::MessageRequest& r) override {
+        told << r.text;
+        return r.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int showModal(QDialog&) override { return QDialog::Rejected; }
+    QStringList told;
+};
+
+// The demo hospital made for a site.
+class SiteDemo {
+  public:
+    explicit SiteDemo(const QString& site) {
+        auto conn = db::Connection::create(dir_.path());
+        conn->setClock(testing_support::fixedNow);
+        demo::DemoOptions options;
+        options.today = testing_support::fixedNow().date();
+        options.site = site;
+        demo::buildDemoHospital(*conn, options);
+        shared::registerProcedures(conn->procedures());
+        computation::registerProcedures(conn->procedures());
+        reportviewer::registerProcedures(conn->procedures());
+        adjustments::registerAdjustmentProcedures(conn->procedures());
+        adjustments::registerAllocationAdjustmentProcedures(conn->procedures());
+        scope_.context().session = testing_support::makeSession(std::move(conn));
+        scope_.context().session->setPasswordDeptCode("8");
+        EXPECT_TRUE(scope_.context().session->openDatabase());
+    }
+    // Signs the clerk in (his password is his code in small letters) with the hospital's options.
+    bool signIn(const QString& clerk) {
+        if (!scope_.context().session->logIn(clerk, clerk.toLower())) return false;
+        shared::connectHospitalComponents(db().connectionString());
+        shared::ClaimRecord().Connect(db().connectionString());
+        shared::LoadHospitalCode();
+        shared::LoadHospitalInfo();
+        shared::LoadHospitalOptions();
+        shared::LoadBuildFileSetting();
+        scope_.context().settings.isAllowUserVerification = false;
+        return true;
+    }
+    db::Connection& db() { return scope_.context().db(); }
+
+  private:
+    QTemporaryDir dir_;
+    shared::ContextScope scope_;
+};
+
+// What a claim's case rates are stored as: packages, repetitions, codes, the amounts the eClaims
+// file reads (through its one reading function), the hospital's Medicare rows and the doctors' fees.
+QString caseRateRecord(db::Connection& c, const QString& idNum, bool withFees = true);
+QString caseRateRecord(db::Connection& c, const QString& idNum, bool withFees) {
+    return c
+        .query(QStringLiteral(
+                   "SELECT A.PackageID || '/' || ifnull(A.PackageIDSecondary, 1) || ' x' || "
+                   // A repetition stored as none or 0 counts once, as every reader takes it.
+                   "max(ifnull(A.FirstMultiplier, 0), 1) || '/' || max(ifnull(A.SecondMultiplier, 0), 1) || "
+                   "' codes ' || "
+                   "ifnull(A.FirstICDRVS, '') || '/' || ifnull(A.SecondICDRVS, '') || ' kept ' || "
+                   "ifnull(A.FirstICDRVSAmount, 'null') || '/' || ifnull(A.SecondICDRVSAmount, 'null') || "
+                   "' sent ' || %1 || '/' || %2 || ' rows ' || ifnull(A.MedRoomBoard, 0) || '/' || "
+                   "ifnull(A.MedDrug, 0) || '/' || ifnull(A.MedOthers, 0) || '/' || ifnull(A.MedOR, 0) || "
+                   "CASE WHEN ? THEN ' fees ' || ifnull((SELECT group_concat(D.DocCode || ':' || D.MedicarePF, "
+                   "' ') FROM Medicare.tbMedDoctors D WHERE D.IDNum = A.IDNum), '') ELSE '' END FROM "
+                   "Medicare.tbMedActual A WHERE A.IDNum = ?")
+                   .arg(shared::caseRateAmountSql(QStringLiteral("A"), 0),
+                        shared::caseRateAmountSql(QStringLiteral("A"), 1)),
+               {withFees ? 1 : 0, idNum})
+        .at(0, 0)
+        .toText();
+}
+
+// Picks a package in a slot's list by its id, as the clerk's click does.
+template <class W>
+void pickInList(W& w, QComboBox* names, int slot, const QString& packageId) {
+    const int at = w.cmbPackageID[slot]->findText(packageId);
+    ASSERT_GE(at, 0) << "package " << packageId.toStdString();
+    names->setCurrentIndex(at);
+    if constexpr (std::is_same_v<W, computation::frmMedComputationACR>)
+        w.cmbpackage_Click(slot);
+    else
+        w.cmbPackage_Click(slot);
+}
+
+template <class W>
+QComboBox* names(W& w, int slot) {
+    if constexpr (std::is_same_v<W, computation::frmMedComputationACR>)
+        return w.cmbpackage[slot];
+    else
+        return w.cmbPackage[slot];
+}
+
+// The codes, the hospital's Medicare rows and the doctors' Medicare fees a window shows.
+template <class W>
+QString shownCaseRates(W& w) {
+    QStringList parts{w.FirstICDRVS() + "/" + w.SecondICDRVS()};
+    constexpr int rows = std::is_same_v<W, computation::frmMedComputationACR> ? 4 : 3;
+    for (int r = 1; r <= rows; ++r) parts << QString::number(computation::cellAmount(w.geCompute->TextMatrix(r, 2)), 'f', 2);
+    QStringList fees;
+    for (int r = 1; r < w.geDoctor->Rows(); ++r)
+        if (!w.geDoctor->TextMatrix(r, 0).trimmed().isEmpty())
+            fees << w.geDoctor->TextMatrix(r, 0).trimmed() + ":" +
+                        QString::number(computation::cellAmount(w.geDoctor->TextMatrix(r, 3)), 'f', 2);
+    fees.sort();
+    return (parts + fees).join(' ');
+}
+
+// The same as stored.
+QString storedCaseRates(db::Connection& c, const QString& idNum, int rows) {
+    const db::Recordset a = c.query(
+        "SELECT ifnull(FirstICDRVS, '') || '/' || ifnull(SecondICDRVS, ''), ifnull(MedRoomBoard, 0), "
+        "ifnull(MedDrug, 0), ifnull(MedOthers, 0), ifnull(MedOR, 0) FROM Medicare.tbMedActual WHERE IDNum = ?",
+        {idNum});
+    QStringList parts{a.at(0, 0).toText()};
+    for (int k = 5 - rows; k <= 4; ++k) parts << QString::number(a.at(0, k).toDouble(), 'f', 2);
+    const db::Recordset d = c.query(
+        "SELECT trim(DocCode), ifnull(MedicarePF, 0) FROM Medicare.tbMedDoctors WHERE IDNum = ? ORDER BY rowid",
+        {idNum});
+    QStringList fees;
+    for (int r = 0; r < d.recordCount(); ++r)
+        fees << d.at(r, 0).toText() + ":" + QString::number(d.at(r, 1).toDouble(), 'f', 2);
+    fees.sort();
+    return (parts + fees).join(' ');
+}
+
+// Opens the claim in its case-rate window, makes the clerk's changes (none when untouched) and
+// saves; answers what the clerk was told when the save did not go through.
+template <class W>
+QString openChangeAndSave(const QString& idNum, bool change) {
+    Clerk clerk;
+    const ui::ResponderScope answering(clerk);
+    constexpr int rows = std::is_same_v<W, computation::frmMedComputationACR> ? 4 : 3;
+    auto& w = W::instance();
+    w.setIdNum(idNum);
+    if (!w.Open()) return QStringLiteral("did not open: ") + clerk.told.join(" | ");
+    w.show();
+    QApplication::processEvents();
+    if (change) {
+        std::array<QString, 2> ids{w.cmbPackageID[0]->currentText(), w.cmbPackageID[1]->currentText()};
+        for (QString& id : ids)
+            if (id.trimmed().isEmpty()) id = QStringLiteral("1");
+        // Another case rate picked in the first list, then the claim's own again.
+        for (int k = 0; k < w.cmbPackageID[0]->count(); ++k) {
+            const QString other = w.cmbPackageID[0]->itemText(k);
+            if (other == ids[0] || other == QLatin1String("1")) continue;
+            pickInList(w, names(w, 0), 0, other);
+            break;
+        }
+        pickInList(w, names(w, 0), 0, ids[0]);
+        // The second case rate taken off, then picked again.
+        if (ids[1] != QLatin1String("1") && w.cmbPackageID[1]->findText(ids[1]) >= 0 &&
+            w.cmbPackageID[1]->findText(QStringLiteral("1")) >= 0) {
+            pickInList(w, names(w, 1), 1, QStringLiteral("1"));
+            pickInList(w, names(w, 1), 1, ids[1]);
+        }
+    }
+    // A case rate that is slashed waits for its slashing before the save: what the window shows
+    // is held then.
+    if (!w.cmdSave->isEnabled()) {
+        const QString shown = shownCaseRates(w);
+        static_cast<QDialog&>(w).reject();
+        return shown == storedCaseRates(shared::app().db(), idNum, rows)
+                   ? QString()
+                   : QStringLiteral("shows ") + shown + QStringLiteral(", stored ") +
+                         storedCaseRates(shared::app().db(), idNum, rows);
+    }
+    w.cmdSave->click();
+    const bool saved = w.SavedEntry();
+    if (w.isVisible()) static_cast<QDialog&>(w).reject();
+    return saved ? QString() : QStringLiteral("not saved: ") + clerk.told.join(" | ");
+}
+
+}  // namespace
+
+// Every case-rate claim of the demo, at each site the demo is made for here, opened in its window
+// after another claim and saved untouched, then opened again with its first case rate changed in
+// the list and picked back and its second taken off and picked back, and saved: it keeps its
+// codes, kept amounts, shares and fees, and these are what its case rates give afresh: each code
+// finds its case rate in the catalogue, the eClaims file's amount of each case rate is its hospital
+// share with its repetitions, the hospital asks no more than the case rates' hospital part and the
+// doctors no more than their fee part.
+TEST(DemoCaseRateClaims, EachOpenedSavedChangedAndTakenBackKeepsItsCaseRatesWhole) {
+    for (const char* site : {"", "ZEK", "GWA", "ZQ"}) {
+        SCOPED_TRACE(std::string("site ") + (*site ? site : "DEMO"));
+        SiteDemo demo(QString::fromLatin1(site));
+        const db::Recordset claims = demo.db().query(
+            "SELECT A.IDNum, P.IDNum IS NULL, A.UserID, ifnull(CAST(A.PackageID AS TEXT), '1'), "
+            "ifnull(CAST(A.PackageIDSecondary AS TEXT), '1'), ifnull(A.FirstMultiplier, 1), "
+            "ifnull(A.SecondMultiplier, 1), ifnull(A.FirstICDRVS, ''), ifnull(A.SecondICDRVS, ''), "
+            "A.MedRoomBoard + A.MedDrug + A.MedOthers + A.MedOR, "
+            "ifnull((SELECT sum(D.MedicarePF) FROM Medicare.tbMedDoctors D WHERE D.IDNum = A.IDNum), 0) "
+            "FROM Medicare.tbMedActual A JOIN Medicare.tbMedPackage K ON K.PackageID = A.PackageID AND "
+            "K.isACR = 1 AND K.Status = 1 "
+            "LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
+            "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum "
+            "WHERE A.PackageID > 1 AND substr(A.IDNum, -1) <> 'D' AND coalesce(P.AdmDate, O.AdmDate) >= "
+            "(SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital) ORDER BY A.UserID, A.rowid");
+        ASSERT_GT(claims.recordCount(), 20);
+        QString signedIn;
+        int outPatients = 0, seconds = 0;
+        for (int c = 0; c < claims.recordCount(); ++c) {
+            const QString idNum = claims.at(c, 0).toText();
+            const QString clerk = claims.at(c, 2).toText();
+            SCOPED_TRACE(idNum.toStdString() + " saved by " + clerk.toStdString());
+            // The clerk who saved it, or the demo's billing clerk where he no longer signs in.
+            if (clerk != signedIn) {
+                if (!demo.signIn(clerk)) {
+                    ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
+                }
+                signedIn = clerk;
+            }
+            const bool outPatient = claims.at(c, 1).toBool();
+            outPatients += outPatient ? 1 : 0;
+            const auto idOf = [](const QString& id) {
+                return id.trimmed().isEmpty() || id.trimmed() == QLatin1String("0") ? QStringLiteral("1") : id;
+            };
+            const std::array<QString, 2> ids{idOf(claims.at(c, 3).toText()), idOf(claims.at(c, 4).toText())};
+            const std::array<int, 2> times{std::max(claims.at(c, 5).toInt(), 1),
+                                           std::max(claims.at(c, 6).toInt(), 1)};
+            if (ids[1] != QLatin1String("1")) ++seconds;
+            // What the case rates give afresh.
+            for (int k = 0; k < 2; ++k) {
+                if (ids[k] == QLatin1String("1") || !computation::store::packageHasCodes(ids[k]) ||
+                    claims.at(c, 7 + k).toText().trimmed().isEmpty())
+                    continue;
+                EXPECT_TRUE(computation::store::codeNamesPackage(claims.at(c, 7 + k).toText(), ids[k]))
+                    << "case rate " << k + 1 << " code " << claims.at(c, 7 + k).toText().toStdString();
+            }
+            EXPECT_LE(claims.at(c, 9).toDouble(),
+                      *computation::store::caseRateHospitalPart(ids, times) + 0.005);
+            EXPECT_LE(claims.at(c, 10).toDouble(), *computation::store::caseRateFeePart(ids, times) + 0.005);
+            const db::Recordset sent = demo.db().query(
+                QStringLiteral("SELECT %1, %2 FROM Medicare.tbMedActual A WHERE A.IDNum = ?")
+                    .arg(shared::caseRateAmountSql(QStringLiteral("A"), 0),
+                         shared::caseRateAmountSql(QStringLiteral("A"), 1)),
+                {idNum});
+            for (int k = 0; k < 2; ++k)
+                EXPECT_NEAR(sent.at(0, k).toDouble(), computation::store::caseRateSlotAmount(k, ids[k], times[k]),
+                            0.005)
+                    << "eClaims amount of case rate " << k + 1;
+
+            // A claim the demo wrote with no bill has nothing the window can spread its share over:
+            // its rows are held within the hospital part above, the rest of it whole.
+            hospital::ClaimChargeSummary bill([&demo]() -> db::Connection& { return demo.db(); });
+            const bool billed = bill.Load(idNum, clerk, outPatient ? 2 : 1) &&
+                                bill.RoomAndBoard + bill.Drugs + bill.Others + bill.OperatingRoom != 0;
+            const auto held = [billed](const QString& record) {
+                return billed ? record : record.left(record.indexOf(QLatin1String(" rows ")));
+            };
+            // The doctors' fees as a fresh pick gives them: the case rates' fee part spread over
+            // their actual fees.
+            const auto expectFreshFees = [&](const char* when) {
+                const db::Recordset d = demo.db().query(
+                    "SELECT ifnull(ActualPF, 0), ifnull(MedicarePF, 0) FROM Medicare.tbMedDoctors WHERE IDNum = ? "
+                    "AND trim(ifnull(DocCode, '')) <> '' ORDER BY rowid",
+                    {idNum});
+                std::vector<double> actual, fees;
+                for (int r = 0; r < d.recordCount(); ++r) {
+                    actual.push_back(d.at(r, 0).toDouble());
+                    fees.push_back(d.at(r, 1).toDouble());
+                }
+                const std::vector<double> fresh =
+                    computation::caseRateDoctorFees(actual, *computation::store::caseRateFeePart(ids, times));
+                for (std::size_t k = 0; k < fees.size(); ++k)
+                    EXPECT_NEAR(fees[k], fresh[k], 0.005) << "doctor " << k + 1 << " " << when;
+            };
+            // Stored, they may ask less than that (a clerk's lower fee, a hemodialysis session's
+            // share), within the fee part as held above; the untouched save keeps them.
+            const QString before = held(caseRateRecord(demo.db(), idNum));
+            const QString beforeWithoutFees = caseRateRecord(demo.db(), idNum, false);
+            for (bool change : {false, true}) {
+                const QString refused =
+                    outPatient ? openChangeAndSave<computation::frmMedComputationOPACR>(idNum, change)
+                               : openChangeAndSave<computation::frmMedComputationACR>(idNum, change);
+                // An endorsed account is closed to adjustments: its save is refused and stores nothing.
+                if (!refused.contains(computation::endorsedMessage())) {
+                    EXPECT_EQ(refused.toStdString(), std::string()) << (change ? "changed and taken back" : "untouched");
+                }
+                if (!change) {
+                    EXPECT_EQ(held(caseRateRecord(demo.db(), idNum)).toStdString(), before.toStdString()) << "untouched";
+                    continue;
+                }
+                // Taken back, the doctors' fees are the case rates' fee part spread afresh.
+                EXPECT_EQ(held(caseRateRecord(demo.db(), idNum, false)).toStdString(), held(beforeWithoutFees).toStdString())
+                    << "changed and taken back";
+                expectFreshFees("taken back");
+            }
+        }
+        EXPECT_GT(outPatients, 0);
+        EXPECT_GT(seconds, 0);
+    }
+}
+
+}  // namespace case_rate_sweep

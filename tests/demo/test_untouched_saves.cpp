@@ -1,0 +1,442 @@
+// Every claim of the demo hospital, at its own site, at ZEK and at GWA, opened after another claim
+// in each window that saves it (its generation's entry window or the direct filer's window, and the
+// payment list's refund block) and saved untouched, stores nothing new: every stored row of the
+// claim stays as it was, but for the columns named below, each with why.
+
+#include <QDialog>
+#include <QFile>
+#include <QXmlStreamReader>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "demo/DemoHospital.h"
+#include "directfiling/frmDirect.h"
+#include "directfiling/procedures.h"
+#include "entry/acr/frmEntryACR.h"
+#include "entry/common/OptionCodes.h"
+#include "entry/common/procedures.h"
+#include "entry/first/frmOldEntry.h"
+#include "entry/second/frmEntry.h"
+#include "payments/frmPaymentList.h"
+#include "payments/procedures.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Dialogs.h"
+#include "reference/procedures.h"
+#include "reportviewer/procedures.h"
+#include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
+#include "shared/HospitalSettings.h"
+#include "shared/procedures.h"
+#include "support/ClaimSnapshot.h"
+#include "support/SignedIn.h"
+#include "transmittal/eclaims_store.h"
+#include "transmittal/procedures.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers every question as a clerk saving would (Yes, Ok), keeps what was said, and runs what a
+// test asks inside a modal window.
+class Clerk : public ui::Responder {
+  public:
+    QStringList messages;
+    std::function<void(QDialog&)> inModal;
+    ui::Answer message(const ui::MessageRequest& r) override {
+        messages << r.text;
+        return r.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int showModal(QDialog& d) override {
+        d.show();  // a window loads its claim as it is shown
+        if (inModal) {
+            auto run = std::exchange(inModal, {});
+            run(d);
+        }
+        d.hide();
+        return QDialog::Rejected;
+    }
+};
+
+// The demo hospital as scripts/demo.sh makes it, at a site, its billing clerk signed in.
+class SweptDemo {
+  public:
+    explicit SweptDemo(const QString& site) {
+        demo::DemoOptions options;
+        options.site = site;
+        demo::makeDemoHospital(dir_.path(), options);
+        ok_ = testing_support::signInOver(scope_.context(), db::Connection::open(dir_.path()),
+                                          QStringLiteral("CLERK1"), QStringLiteral("clerk1"));
+        db::Connection& c = db();
+        shared::registerProcedures(c.procedures());
+        reportviewer::registerProcedures(c.procedures());
+        entry::registerEntryProcedures(c.procedures());
+        reference::registerReferenceProcedures(c.procedures());
+        directfiling::registerAllDirectFilingProcedures(c.procedures());
+        payments::registerPaymentProcedures(c.procedures());
+        shared::LoadHospitalOptions();
+        shared::LoadHospitalInfo();
+        shared::connectHospitalComponents(c.connectionString());
+        // The supervisor's sign-off has tests of its own.
+        scope_.context().settings.isAllowUserVerification = false;
+        responder_.emplace(clerk);
+    }
+    bool signedIn() const { return ok_; }
+    db::Connection& db() { return scope_.context().db(); }
+    shared::AppContext& context() { return scope_.context(); }
+    Clerk clerk;
+
+  private:
+    QTemporaryDir dir_;
+    shared::ContextScope scope_;
+    bool ok_ = false;
+    std::optional<ui::ResponderScope> responder_;
+};
+
+// A stored value's exact text back to what it holds: quotes taken off a text.
+QString unquoted(const QString& exact) {
+    return exact.size() >= 2 && exact.startsWith(QLatin1Char('\'')) && exact.endsWith(QLatin1Char('\''))
+               ? exact.mid(1, exact.size() - 2)
+               : exact;
+}
+
+// What the claims held before the sweep that tells a change the save is asked to make from a loss:
+// each claim's own member type and the case its computation was worked out under.
+struct ClaimFacts {
+    std::map<QString, QString> memberType;    // IDNum -> tbMedPatient.MemberType
+    std::map<QString, QString> computedCase;  // IDNum -> tbMedActual.CaseType
+    explicit ClaimFacts(db::Connection& c) {
+        const db::Recordset types = c.query(QStringLiteral("SELECT IDNum, MemberType FROM Medicare.tbMedPatient"));
+        for (int r = 0; r < types.recordCount(); ++r)
+            memberType[types.at(r, 0).toText()] = types.at(r, 1).toText().trimmed();
+        const db::Recordset cases = c.query(QStringLiteral(
+            "SELECT IDNum, CaseType FROM Medicare.tbMedActual WHERE trim(ifnull(CaseType, '')) <> ''"));
+        for (int r = 0; r < cases.recordCount(); ++r) computedCase[cases.at(r, 0).toText()] = cases.at(r, 1).toText();
+    }
+};
+
+bool isNoneOrZero(const QString& exact) {
+    return exact == QLatin1String("NULL") || exact == QLatin1String("''") || exact == QLatin1String("0") ||
+           exact == QLatin1String("'0'") || exact == QLatin1String("0.0");
+}
+
+// What an untouched save may write over, each with why; nothing else of the claim may change.
+void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts& facts) {
+    s.ignore("tbMedPatient.UserID", "who saved the claim");
+    s.ignore("tbMedPatient.UpdateUserID", "who saved the claim");
+    s.ignore("tbMedPatient.DateSaved", "when the claim was saved");
+    s.ignore("tbMedFooterRemarks.UpdateDate", "when the footer was saved");
+    s.ignore("tbMedPaymentAudit.*", "the log of who changed a claim's payments and refund");
+    s.ignore("tbMedChargesWork.*", "the user's work rows of the claim's charges, emptied and gathered again from the bill at each opening");
+    // Columns the demo leaves none (NULL) where the window shows and its save stores empty text,
+    // zero, no case, no package (1) or nothing ticked ("ABC"), which every reader takes as none.
+    const char* const emptyForNone[] = {
+        "tbMedPatient.AdmittingDiagnosis", "tbMedPatient.Age", "tbMedPatient.Street", "tbMedPatient.Barangay",
+        "tbMedPatient.ZipCode", "tbMedPatient.EmployerNum", "tbMedPatient.FirstICDRVS",
+        "tbMedPatient.SecondICDRVS", "tbMedPatient.HospNum", "tbMedPatient.IllnessCode",
+        "tbMedPatient.MemberNumber", "tbMedPatient.RVS", "tbMedPatient.isCashMeds", "tbMedPatient.isFiled",
+        "tbMedPatient.isTBDotsPatient", "tbMedMember.Street", "tbMedMember.Barangay", "tbMedMember.ZipCode",
+        "tbMedMember.EmployerNum", "tbMedMember.FirstName", "tbMedMember.MiddleName",
+        "tbMedDiagnosis.ICDCode", "tbMedDiagnosis.RVSCode", "tbMedDiagnosis.RelatedOperation",
+        "tbMedDiagnosis.DateOfOperation", "tbMedDoctors.ServicePerformed", "tbMedDoctors.IdentityText1",
+        "tbMedDoctors.IdentityText2", "tbMedDoctors.MedicarePF", "tbMedDoctors.PatientPF",
+        "tbMedActual.PackageID", "tbMedActual.PackageIDSecondary", "tbMedActual.PaidBy",
+        "tbMedActual.DocPaidBy", "tbMedActual.DrugsOutside", "tbMedActual.LabOutside"};
+    for (const char* column : emptyForNone)
+        s.letNoneBeFilled(QLatin1String(column),
+                          QStringLiteral("the window's empty value for none, which every reader takes as none"));
+    for (const char* part : {"RoomBoard", "Drug", "Others", "OR", "Outside"})
+        for (const char* kind : {"Actual", "HospitalClaim", "PatientClaim"})
+            s.letNoneBeFilled(QStringLiteral("tbMedClaim.%1%2").arg(QLatin1String(kind), QLatin1String(part)),
+                              QStringLiteral("an amount stored as none is saved as the zero shown"));
+    // What the window shows for a value the claim does not hold, from the claim's own records.
+    s.letNoneBeFilled("tbMedDoctors.DatePerformed",
+                      "a doctor without a date is stored with the date every reader takes as none (01/01/1900)");
+    s.letNoneBeFilled("tbMedDoctors.DoctorName", "the doctor's name as the doctors' look-up gives it for his code");
+    s.letNoneBeFilled("tbMedMember.BirthDate", "the member's birth date as the patient's record gives it "
+                                               "when the patient is the member");
+    s.letNoneBeFilled("tbMedPatient.Sex", "the patient's sex as the hospital's record of the visit gives it");
+    s.letNoneBeFilled("tbMedPatient.Condition", "the condition on discharge as the hospital's record of the visit gives it");
+    s.letNoneBeFilled("tbMedPatient.CaseType", "the case as its computation was worked out under, or the "
+                                                "window's first case for a claim without one");
+    s.letNoneBeFilled("tbMedPatient.IsPTB", "who files as its computation says, or the window's default");
+    s.letNoneBeFilled("tbMedActual.CaseType", "the case the entry shows for a computation kept without one");
+    s.letNoneBeFilled("tbMedClaimEntry.CaseType", "the case the entry shows for a claim not yet computed");
+    // Not yet held: a claim stored without a discharge is saved with one (its visit's, its
+    // admission, or, for an admission still confined, the moment of the save).
+    s.letNoneBeFilled("tbMedPatient.DcrDate", "a claim stored without a discharge is saved with the one its window shows");
+
+    // Amounts the demo stored with more than centavos: the save stores the centavos shown.
+    for (const char* part : {"RoomBoard", "Drug", "Others", "OR", "Outside"})
+        for (const char* kind : {"Actual", "HospitalClaim", "PatientClaim"})
+            s.allowChange(QStringLiteral("tbMedClaim.%1%2").arg(QLatin1String(kind), QLatin1String(part)),
+                          QStringLiteral("amounts rounded to centavos on save"),
+                          [](const QString&, const QString& was, const QString& now) {
+                              const double a = was.toDouble(), b = now.toDouble();
+                              return std::abs(a - b) < 0.005 && std::llround(a * 100) == std::llround(b * 100);
+                          });
+    // The doctor's name is the look-up's for his code: a name stored short is saved in full.
+    s.allowChange(QStringLiteral("tbMedDoctors.DoctorName"),
+                  QStringLiteral("the doctor's name as the doctors' look-up gives it for his code"),
+                  [](const QString&, const QString& was, const QString& now) {
+                      const QString w = unquoted(was).trimmed();
+                      return !w.isEmpty() && unquoted(now).startsWith(w);
+                  });
+    // The case is kept as the entry's code: a computation's letter (A, B) stored on the claim is
+    // saved as the code it stands for; a computed claim shows and saves the case it was computed under.
+    s.allowChange(QStringLiteral("tbMedPatient.CaseType"),
+                  QStringLiteral("the case as the entry's code for the same case, or a computed claim's case "
+                                 "as its computation was worked out under"),
+                  [&facts](const QString& id, const QString& was, const QString& now) {
+                      const int saved = entry::codes::caseOption(unquoted(now));
+                      if (saved < 0) return false;
+                      if (saved == entry::codes::caseOption(unquoted(was))) return true;
+                      const auto computed = facts.computedCase.find(id);
+                      return computed != facts.computedCase.end() &&
+                             saved == entry::codes::caseOption(computed->second);
+                  });
+    // The member's record is one, shared by his claims: a save stores in it the member type its
+    // claim was filed under (the claim's own type stays as stored).
+    s.allowChange(QStringLiteral("tbMedMember.MemberType"),
+                  QStringLiteral("the member's one record takes the member type of the claim saved, which "
+                                 "stays stored on the claim"),
+                  [&facts](const QString& id, const QString&, const QString& now) {
+                      const auto own = facts.memberType.find(id);
+                      return own != facts.memberType.end() && unquoted(now).trimmed() == own->second;
+                  });
+    // A relationship code the window does not know has no box to show it in.
+    s.allowChange(QStringLiteral("tbMedRelationship.Relationship"),
+                  QStringLiteral("a relationship code the window has no box for is saved as none"),
+                  [](const QString&, const QString& was, const QString& now) {
+                      return unquoted(now).isEmpty() &&
+                             !QStringList{"", "M", "S", "C", "P"}.contains(unquoted(was).trimmed());
+                  });
+
+    // Rows every entry save stores, where the claim had none: they hold only what the window shows
+    // for a claim without them, so nothing stored is replaced.
+    s.allowAddedRow(QStringLiteral("tbMedFooterRemarks"), QStringLiteral("the footer remarks, empty, every save stores"),
+                    [](const QString&, const std::map<QString, QString>& row) {
+                        return isNoneOrZero(row.at(QStringLiteral("FooterRemarks")));
+                    });
+    s.allowAddedRow(QStringLiteral("tbMedClaim"),
+                    QStringLiteral("the claim's amounts, zero where it has none, every save stores"),
+                    [](const QString&, const std::map<QString, QString>& row) {
+                        for (const auto& [column, value] : row)
+                            if (column != QLatin1String("IDNum") && !isNoneOrZero(value)) return false;
+                        return true;
+                    });
+    s.allowAddedRow(QStringLiteral("tbMedClaimEntry"),
+                    QStringLiteral("the entry's choices of a claim not yet computed (its case; no package, "
+                                   "nothing ticked), which its first computation takes over"),
+                    [](const QString&, const std::map<QString, QString>& row) {
+                        for (const auto& [column, value] : row) {
+                            if (column == QLatin1String("IDNum") || column == QLatin1String("CaseType")) continue;
+                            if (column.startsWith(QLatin1String("PackageID")) && (value == "1" || isNoneOrZero(value)))
+                                continue;
+                            if (column.contains(QLatin1String("PaidBy")) && value == QLatin1String("'ABC'")) continue;
+                            if (!isNoneOrZero(value)) return false;
+                        }
+                        return true;
+                    });
+    s.allowAddedRow(QStringLiteral("tbMedConfinementInfo"),
+                    QStringLiteral("the case-rate record as the window opens without one (nothing ticked, "
+                                   "typed or dated), which the case-rate entry's save stores"),
+                    [](const QString&, const std::map<QString, QString>& row) {
+                        for (const auto& [column, value] : row) {
+                            if (column == QLatin1String("IDNum")) continue;
+                            if (column == QLatin1String("PatientDisposition") && value == QLatin1String("'I'")) continue;
+                            if (column == QLatin1String("AccomodationType") && value == QLatin1String("'P'")) continue;
+                            if (column == QLatin1String("NewbornCarePackge") && value == QLatin1String("'ABC'")) continue;
+                            if (!isNoneOrZero(value)) return false;
+                        }
+                        return true;
+                    });
+    s.allowAddedRow(QStringLiteral("tbMedRelationship"),
+                    QStringLiteral("the patient's relationship to the member, none, which every save stores"),
+                    [](const QString&, const std::map<QString, QString>& row) {
+                        return isNoneOrZero(row.at(QStringLiteral("Relationship")));
+                    });
+    s.allowAddedRow(QStringLiteral("tbMedDiagnosis"),
+                    QStringLiteral("an out-patient claim stored without a diagnosis opens with its visit's "
+                                   "recorded diagnoses, which its save stores"),
+                    [](const QString&, const std::map<QString, QString>&) { return true; });
+}
+
+enum class Window { OldEntry, Entry, CaseRateEntry, Direct };
+
+// The claims of the demo, each with the window its clerk saves it in.
+std::vector<std::pair<QString, Window>> claimsByWindow(SweptDemo& demo) {
+    const auto& s = demo.context().settings;
+    const QDate forms = s.FormsImplementationDate.date();
+    const QDate caseRates = s.ACRFormsImplementationDate.date();
+    const db::Recordset rs = demo.db().query(QStringLiteral(
+        "SELECT P.IDNum, coalesce(A.AdmDate, O.AdmDate, P.AdmDate) FROM Medicare.tbMedPatient P LEFT JOIN "
+        "Patient_Data.tbPatient A ON A.IDNum = P.IDNum LEFT JOIN Patient_Data.tbOutPatient O ON "
+        "O.IDNum = P.IDNum ORDER BY P.IDNum"));
+    std::vector<std::pair<QString, Window>> claims;
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        const QString id = rs.at(r, 0).toText();
+        const QDate admitted = rs.at(r, 1).toDateTime().date();
+        const Window w = id.endsWith(QLatin1Char('D')) ? Window::Direct
+                         : admitted < forms            ? Window::OldEntry
+                         : admitted < caseRates        ? Window::Entry
+                                                       : Window::CaseRateEntry;
+        claims.emplace_back(id, w);
+    }
+    return claims;
+}
+
+}  // namespace
+
+TEST(UntouchedSaves, EveryDemoClaimSavedUntouchedInItsEntryAndRefundBlockStoresNothingNew) {
+    for (const QString& site : {QString(), QStringLiteral("ZEK"), QStringLiteral("GWA")}) {
+        SCOPED_TRACE(site.isEmpty() ? "the demo's own site" : site.toStdString());
+        SweptDemo demo(site);
+        ASSERT_TRUE(demo.signedIn());
+        testing_support::ClaimSnapshots snapshots(demo.db());
+        const ClaimFacts facts(demo.db());
+        nameWhatASaveMayWrite(snapshots, facts);
+        const auto claims = claimsByWindow(demo);
+        ASSERT_GT(claims.size(), 100u);
+
+        // One window of each kind, as the program keeps them, opened claim after claim.
+        entry::frmOldEntry oldEntry;
+        entry::frmEntry entry;
+        entry::frmEntryACR caseRateEntry;
+        directfiling::frmDirect direct;
+        std::map<Window, QString> shownBefore;
+        for (auto it = claims.rbegin(); it != claims.rend(); ++it)
+            if (!shownBefore.count(it->second)) shownBefore[it->second] = it->first;
+
+        QStringList changed;
+        for (const auto& [id, kind] : claims) {
+            // The window holds another claim first.
+            const auto open = [&](const QString& which) {
+                demo.clerk.messages.clear();
+                switch (kind) {
+                    case Window::OldEntry:
+                    case Window::Entry:
+                    case Window::CaseRateEntry: {
+                        entry::EntryWindow& w =
+                            kind == Window::OldEntry ? static_cast<entry::EntryWindow&>(oldEntry)
+                            : kind == Window::Entry  ? static_cast<entry::EntryWindow&>(entry)
+                                                     : caseRateEntry;
+                        w.setIdNum(which);
+                        w.Form_Load();
+                        return;
+                    }
+                    case Window::Direct:
+                        direct.setIdNum(which);
+                        direct.Form_Load();
+                        return;
+                }
+            };
+            const auto save = [&]() -> bool {
+                switch (kind) {
+                    case Window::Direct:
+                        direct.cmdSave_Click();
+                        return direct.isSaved;
+                    default: {
+                        entry::EntryWindow& w =
+                            kind == Window::OldEntry ? static_cast<entry::EntryWindow&>(oldEntry)
+                            : kind == Window::Entry  ? static_cast<entry::EntryWindow&>(entry)
+                                                     : caseRateEntry;
+                        w.cmdSave_Click();
+                        return w.blnEntrySaved;
+                    }
+                }
+            };
+            const testing_support::ClaimSnapshot before = snapshots.take(id);
+            open(shownBefore[kind]);
+            open(id);
+            EXPECT_TRUE(save()) << id.toStdString() << ": " << demo.clerk.messages.join('\n').toStdString();
+            shownBefore[kind] = id;
+            changed << snapshots.differences(before, snapshots.take(id));
+
+            // The payment list's refund block, opened after the claim before, saved as it opens.
+            const testing_support::ClaimSnapshot beforeRefund = snapshots.take(id);
+            payments::frmPaymentList& list = payments::frmPaymentList::instance();
+            list.setIdNum(id);
+            demo.clerk.inModal = [&](QDialog&) {
+                list.cmdActivate->click();
+                list.cmdSaveRefunded->click();
+            };
+            ui::showModal(list);
+            for (const QString& line : snapshots.differences(beforeRefund, snapshots.take(id)))
+                changed << QStringLiteral("refund block: ") + line;
+        }
+        EXPECT_EQ(changed.join('\n').toStdString(), std::string())
+            << changed.size()
+            << " differences; let through: " << snapshots.ignored().join("; ").toStdString();
+    }
+}
+
+// A visit of the demo whose claim and hospital record hold no discharge, opened after another claim
+// in its entry window and saved untouched, is sent in its transmittal's eClaims file with a
+// discharge not before its admission: at the demo's own site and at GWA, whose clerks set the times.
+TEST(UntouchedSaves, AVisitWithoutADischargeIsSentDischargedNoEarlierThanAdmitted) {
+    for (const QString& site : {QString(), QStringLiteral("GWA")}) {
+        SCOPED_TRACE(site.isEmpty() ? "the demo's own site" : site.toStdString());
+        SweptDemo demo(site);
+        ASSERT_TRUE(demo.signedIn());
+        transmittal::registerTransmittalProcedures(demo.db().procedures());
+        const db::Recordset visits = demo.db().query(QStringLiteral(
+            "SELECT P.IDNum, P.TransmittalNum FROM Medicare.tbMedPatient P JOIN Patient_Data.tbOutPatient O "
+            "ON O.IDNum = P.IDNum WHERE O.DcrDate IS NULL AND (P.DcrDate IS NULL OR P.DcrDate < '1901') "
+            "AND ifnull(P.TransmittalNum, '') <> '' ORDER BY P.IDNum"));
+        ASSERT_GT(visits.recordCount(), 0);
+        std::map<Window, QString> before;
+        const auto claims = claimsByWindow(demo);
+        for (const auto& [id, kind] : claims) before[kind] = id;  // the last claim of each window
+        for (int v = 0; v < visits.recordCount(); ++v) {
+            const QString id = visits.at(v, 0).toText();
+            SCOPED_TRACE(id.toStdString());
+            const auto it = std::find_if(claims.begin(), claims.end(), [&](const auto& c) { return c.first == id; });
+            ASSERT_NE(it, claims.end());
+            entry::frmOldEntry oldEntry;
+            entry::frmEntry second;
+            entry::frmEntryACR caseRate;
+            entry::EntryWindow& w = it->second == Window::OldEntry ? static_cast<entry::EntryWindow&>(oldEntry)
+                                    : it->second == Window::Entry  ? static_cast<entry::EntryWindow&>(second)
+                                                                   : caseRate;
+            w.setIdNum(before[it->second]);
+            w.Form_Load();
+            w.setIdNum(id);
+            w.Form_Load();
+            w.cmdSave_Click();
+            ASSERT_TRUE(w.blnEntrySaved) << demo.clerk.messages.join('\n').toStdString();
+
+            QTemporaryDir program;
+            const transmittal::EClaimsFile file =
+                transmittal::writeEClaimsFile(program.path(), visits.at(v, 1).toText());
+            QFile in(file.path);
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            QXmlStreamReader reader(&in);
+            bool inClaim = false, sent = false;
+            while (!reader.atEnd()) {
+                if (reader.readNext() != QXmlStreamReader::StartElement) continue;
+                const auto a = reader.attributes();
+                if (reader.name() == QLatin1String("CLAIM")) inClaim = a.value("pClaimNumber") == id;
+                if (!inClaim || reader.name() != QLatin1String("CF2")) continue;
+                const auto at = [&](const char* date, const char* time) {
+                    return QDateTime::fromString(a.value(QLatin1String(date)).toString() + ' ' +
+                                                     a.value(QLatin1String(time)).toString(),
+                                                 QStringLiteral("MM-dd-yyyy HH:mm"));
+                };
+                const QDateTime admitted = at("pAdmissionDate", "pAdmissionTime");
+                const QDateTime discharged = at("pDischargeDate", "pDischargeTime");
+                ASSERT_TRUE(admitted.isValid());
+                ASSERT_TRUE(discharged.isValid());
+                EXPECT_GE(discharged, admitted);
+                sent = true;
+            }
+            EXPECT_FALSE(reader.hasError());
+            EXPECT_TRUE(sent);
+        }
+    }
+}
