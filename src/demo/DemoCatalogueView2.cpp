@@ -136,17 +136,15 @@ long long writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& optio
 
     // The case-rate claim: the package less the doctor's fee is the hospital's share, the member's
     // tracking number fetched at the entry window, Form II printed.
-    // Its bill: the package's hospital share (seven tenths of it) and more; the computation spreads
-    // the share over the categories by their bills.
+    // Its bill: the package's hospital share (seven tenths of it) and more; the share lies on the
+    // rows as the case-rate windows lay it.
     const double packageAmount = package.at(0, QStringLiteral("Amount")).toDouble();
     const Amounts billed{packageAmount * 0.35 + 1850, packageAmount * 0.25 + 2430.50,
                          packageAmount * 0.10 + 960, 0};
-    const computation::SpreadResult spread =
-        computation::spreadProportionally(std::vector<double>(billed.begin(), billed.end()),
-                                          packageAmount * 0.7, computation::SpreadForm::HospitalShare);
-    Amounts share = billed;
-    if (spread.changed)
-        for (std::size_t k = 0; k < share.size(); ++k) share[k] = computation::cellAmount(spread.medicare[k]);
+    const std::vector<double> rows = demoCaseRateRows(conn, std::vector<double>(billed.begin(), billed.end()),
+                                                      package.at(0, QStringLiteral("PackageID")));
+    Amounts share{};
+    for (std::size_t k = 0; k < share.size(); ++k) share[k] = rows[k];
     run(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, UserID, "
                        "DateSaved, isFiled, TrackingNumber, isForm2Printed, Form2Printed) "
                        "VALUES (?, ?, ?, '1', 'CLERK1', ?, 1, ?, 1, '1')"),

@@ -4,10 +4,13 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <optional>
+#include <vector>
 
 namespace db {
 class Connection;
 class Recordset;
+class Value;
 }  // namespace db
 
 namespace demo {
@@ -236,6 +239,14 @@ HospitalCheck checkHospital(const QString& folder);
 // share spread over its categories by their bills, the patient the rest; and the claims `idNums`
 // distributed over their items as the distribution window does it, with their statements of
 // account.
+// The case rates' hospital share on a claim's rows as the case-rate windows lay it: at site ZQ each
+// category's own amount (placed) up to its bill, the rest where bill is left; elsewhere the share
+// spread over the bills in proportion (none when the spread changes nothing).
+std::optional<std::vector<double>> caseRateRows(const std::vector<double>& bills, double hospital,
+                                                const std::vector<double>& own, double unplaced, bool placed);
+// The rows of an in-patient claim of one case rate (repeated once), its bills by category given.
+std::vector<double> demoCaseRateRows(db::Connection& conn, const std::vector<double>& bills,
+                                     const db::Value& packageId);
 void writeComputedShares(db::Connection& conn);
 // The doctors' insurer fees of a claim computed under a package, worked out from its case rates'
 // professional-fee part by the computation's own rule (DemoShares.cpp).

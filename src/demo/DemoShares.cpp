@@ -76,6 +76,46 @@ void spreadFees(db::Connection& conn, const QString& idNum, double fees) {
 
 }  // namespace
 
+std::optional<std::vector<double>> caseRateRows(const std::vector<double>& bills, double hospital,
+                                                const std::vector<double>& own, double unplaced,
+                                                bool placed) {
+    if (placed) {
+        std::vector<double> rows = computation::placeCategoryShares(bills, own, unplaced);
+        for (double& m : rows) m = shared::roundMoney(m);
+        return rows;
+    }
+    const computation::SpreadResult spread =
+        computation::spreadProportionally(bills, hospital, computation::SpreadForm::HospitalShare);
+    if (!spread.changed) return std::nullopt;
+    std::vector<double> rows;
+    for (const auto& m : spread.medicare) rows.push_back(computation::cellAmount(m));
+    return rows;
+}
+
+std::vector<double> demoCaseRateRows(db::Connection& conn, const std::vector<double>& bills,
+                                     const db::Value& packageId) {
+    const QString where = QStringLiteral("demo case-rate rows");
+    const bool atZQ =
+        conn.query(QStringLiteral(
+                       "SELECT trim(ifnull(ClientName, '')) FROM Patient_Data.tbHospitalInfo LIMIT 1"),
+                   {}, where)
+            .at(0, 0)
+            .toText() == QLatin1String("ZQ");
+    const db::Recordset rs = ProgramProcedures().call(
+        conn, "Medicare.Medic_CaseRateComputation",
+        {packageId.toText(), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")});
+    const auto amount = [&rs](const char* column) {
+        return rs.isEmpty() ? 0.0
+                            : computation::cellAmount(
+                                  computation::gridAmount(rs[QString::fromLatin1(column)].toDouble()));
+    };
+    const double billTotal = std::accumulate(bills.begin(), bills.end(), 0.0);
+    return caseRateRows(bills, amount("MedRoomBoard"),
+                        {amount("MedRoomBoard"), amount("MedDrugs"), amount("MedOthers"), amount("MedOR")},
+                        0.0, atZQ && billTotal != 0)
+        .value_or(bills);
+}
+
 void writeCaseRateDoctorFees(db::Connection& conn, const QString& idNum) {
     const db::Recordset part =
         conn.query(QStringLiteral("SELECT %1 FROM Medicare.tbMedActual A WHERE A.IDNum = ?")
@@ -88,7 +128,8 @@ void writeComputedShares(db::Connection& conn) {
     const QString where = QStringLiteral("demo computed shares");
     const ProgramProcedures procedures;
     const bool atZQ =
-        conn.query(QStringLiteral("SELECT trim(ifnull(ClientName, '')) FROM Patient_Data.tbHospitalInfo LIMIT 1"),
+        conn.query(QStringLiteral(
+                       "SELECT trim(ifnull(ClientName, '')) FROM Patient_Data.tbHospitalInfo LIMIT 1"),
                    {}, where)
             .at(0, 0)
             .toText() == QLatin1String("ZQ");
@@ -126,7 +167,8 @@ void writeComputedShares(db::Connection& conn) {
                                           rs[QString::fromLatin1(column)].toDouble()));
             };
             found = shares
-                        .emplace(key, Shares{amount("MedRoomBoard"), amount("PF"),
+                        .emplace(key, Shares{amount("MedRoomBoard"),
+                                             amount("PF"),
                                              {amount("MedRoomBoard"), amount("MedDrugs"), amount("MedOthers"),
                                               amount("MedOR")}})
                         .first;
@@ -152,22 +194,12 @@ void writeComputedShares(db::Connection& conn) {
             const int first = admission ? 0 : 1;
             const std::vector<double> bills(billed.begin() + first, billed.end());
             const double billTotal = std::accumulate(bills.begin(), bills.end(), 0.0);
-            if (atZQ && billTotal != 0) {
-                // As the case-rate windows of this site lay it: each category's amount on its row
-                // up to its bill, the rest on the rows with bill left; an out-patient visit's room
-                // and board, which has no row, with the rest.
-                const std::array<double, 4>& own = sharesOf(r).categories;
-                const std::vector<double> placed = computation::placeCategoryShares(
-                    bills, std::vector<double>(own.begin() + first, own.end()), admission ? 0.0 : own[0]);
-                for (std::size_t k = 0; k < placed.size(); ++k)
-                    insurer[first + k] = shared::roundMoney(placed[k]);
-            } else {
-                const computation::SpreadResult spread = computation::spreadProportionally(
-                    bills, sharesOf(r).hospital, computation::SpreadForm::HospitalShare);
-                if (spread.changed)
-                    for (std::size_t k = 0; k < spread.medicare.size(); ++k)
-                        insurer[first + k] = computation::cellAmount(spread.medicare[k]);
-            }
+            const std::array<double, 4>& own = sharesOf(r).categories;
+            const std::optional<std::vector<double>> rows =
+                caseRateRows(bills, sharesOf(r).hospital, std::vector<double>(own.begin() + first, own.end()),
+                             admission ? 0.0 : own[0], atZQ && billTotal != 0);
+            if (rows)
+                for (std::size_t k = 0; k < rows->size(); ++k) insurer[first + k] = (*rows)[k];
             spreadFees(conn, idNum, sharesOf(r).fees);
         }
         if (billed == stored && insurer == computed) continue;  // as stored already
