@@ -377,9 +377,8 @@ SaveResult saveComputation(const SaveInput& in) {
                           QStringLiteral("IP Computation - Save"));
             }
             if (s.SlashingForm != QLatin1String("3")) {
-                c.execute(QStringLiteral(
-                              "DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND IsCompensable = 1"),
-                          {in.idNum}, QStringLiteral("IP Computation - Save"));
+                // The cut rows are brought up to the bill: those of lines gone are taken off, lines
+                // no row stands for are marked cut, and the others stay as stored.
                 if (s.SiteCode == QLatin1String("KELV"))
                     c.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensableNew"), {in.idNum});
                 else

@@ -191,7 +191,8 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // The chosen package's hospital share into the grid.
     virtual void DistributeHospitalShare() = 0;
     void ShowPackageMask();
-    void DistributeAllocatedTotal();
+    // Spreads the claim's allocated total, never more than `allocatable`, over the charge rows.
+    void DistributeAllocatedTotal(double allocatable);
     double SumDoctorsMedicarePF() const;
     void ApplyRUVFeeCaps();
     bool LoadAutomaticRUV(const QString& idNum);

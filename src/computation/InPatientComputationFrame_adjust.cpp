@@ -70,10 +70,11 @@ void InPatientComputationFrame::cmdSlashing_Click() {
 }
 
 void InPatientComputationFrame::cmdManual_Click() {
-    if (!window::runManualAllocation(labelNumber(), idNum_, cmbPackageID, lblCaseRates, txtTotalPackageAmount,
-                                     cellAmount(cell(1, 2)), cellAmount(cell(5, 1))))
-        return;
-    DistributeAllocatedTotal();
+    const window::ManualAllocationOutcome allocated = window::runManualAllocation(labelNumber(), idNum_, cmbPackageID, lblCaseRates, txtTotalPackageAmount,
+                                                          cellAmount(cell(1, 2)), cellAmount(cell(5, 1)));
+    if (!allocated.opened) return;
+    // Leaving the allocation as it was leaves the grid as it was.
+    if (allocated.changed) DistributeAllocatedTotal(allocated.allocatable);
     cmdPrint34->setEnabled(true);
     cmdSave->setEnabled(true);
     afterModal();

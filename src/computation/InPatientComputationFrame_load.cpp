@@ -213,12 +213,10 @@ QString InPatientComputationFrame::memberTypeOfRates() const {
 void InPatientComputationFrame::loadLateSubmission() {
     shared::LateSubmission late;
     blnComputationInBilling = late.ComputationInBilling(labelNumber());
-    if (blnComputationInBilling) {
-        chkLate->setEnabled(false);
-    } else {
-        chkLate->setEnabled(true);
-        chkLate->setChecked(late.IsLateSubmission(labelNumber()));
-    }
+    // Billing's computation keeps its mark: the box shows the claim's own, greyed out, so that a
+    // save stores it as it was and never the mark of the claim shown before.
+    chkLate->setEnabled(!blnComputationInBilling);
+    chkLate->setChecked(late.IsLateSubmission(labelNumber()));
 }
 
 void InPatientComputationFrame::loadActualCharges() {

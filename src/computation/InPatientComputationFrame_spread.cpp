@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "CaseRateLists.h"
 #include "ComputationOpenings.h"
@@ -48,8 +49,10 @@ void InPatientComputationFrame::spreadInto(const std::vector<int>& rows, double 
     }
 }
 
-void InPatientComputationFrame::DistributeAllocatedTotal() {
-    spreadInto({2, 3, 4}, cellAmount(gridAmount(store::allocatedTotal(idNum_))),
+void InPatientComputationFrame::DistributeAllocatedTotal(double allocatable) {
+    // Allocations stored for another package or amount never take the rows past the case rates.
+    const double total = std::min(store::allocatedTotal(idNum_), std::max(0.0, allocatable));
+    spreadInto({2, 3, 4}, cellAmount(gridAmount(total)),
                static_cast<int>(SpreadForm::AllocatedTotal));
     markChosen({2, 3, 4});
     geCompute_ValueChanged();

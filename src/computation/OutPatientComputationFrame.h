@@ -223,7 +223,8 @@ class OutPatientComputationFrame : public QDialog,
     // The professional-fee part of the case rates now chosen, which the RUV caps never lift a
     // doctor above; no value where the window has no case rates or none is chosen.
     virtual std::optional<double> caseRateFeeLimit() const { return std::nullopt; }
-    void DistributeAllocatedTotal();
+    // Spreads the claim's allocated total, never more than `allocatable`, over the charge rows.
+    void DistributeAllocatedTotal(double allocatable);
     void ZeroInsurerShare();
     void LoadClaimAmounts(const QString& idNum);
     // The shares without a package: the saved computation's, or with none saved the rates' against

@@ -89,10 +89,11 @@ void OutPatientComputationFrame::refreshChargeGrid() { geCompute->Refresh(); }
 
 void OutPatientComputationFrame::cmdManual_Click() {
     // The amount is the lesser of the bill and the case rates: there is no room and board here.
-    if (!window::runManualAllocation(claimNumber(), idNum_, cmbPackageID, lblCaseRates, txtTotalPackageAmount,
-                                     0, cellAmount(cell(4, 1))))
-        return;
-    DistributeAllocatedTotal();
+    const window::ManualAllocationOutcome allocated = window::runManualAllocation(claimNumber(), idNum_, cmbPackageID, lblCaseRates, txtTotalPackageAmount,
+                                                          0, cellAmount(cell(4, 1)));
+    if (!allocated.opened) return;
+    // Leaving the allocation as it was leaves the grid as it was.
+    if (allocated.changed) DistributeAllocatedTotal(allocated.allocatable);
     cmdPrint34->setEnabled(true);
     cmdSave->setEnabled(true);
     afterModal();

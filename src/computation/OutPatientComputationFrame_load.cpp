@@ -146,8 +146,10 @@ void OutPatientComputationFrame::loadMemberTypes() {
 void OutPatientComputationFrame::loadLateSubmission() {
     shared::LateSubmission late;
     IsComputedInBilling = late.ComputationInBilling(claimNumber());
+    // Billing's computation keeps its mark: the box shows the claim's own, greyed out, so that a
+    // save stores it as it was and never the mark of the claim shown before.
     chkLate->setEnabled(!IsComputedInBilling);
-    if (!IsComputedInBilling) chkLate->setChecked(late.IsLateSubmission(claimNumber()));
+    chkLate->setChecked(late.IsLateSubmission(claimNumber()));
 }
 
 void OutPatientComputationFrame::loadActualCharges() {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "CaseRateLists.h"
 #include "ComputationOpenings.h"
@@ -47,8 +48,10 @@ void OutPatientComputationFrame::spreadInto(double target, bool allocated, int b
     }
 }
 
-void OutPatientComputationFrame::DistributeAllocatedTotal() {
-    spreadInto(cellAmount(gridAmount(store::allocatedTotal(idNum_))), true);
+void OutPatientComputationFrame::DistributeAllocatedTotal(double allocatable) {
+    // Allocations stored for another package or amount never take the rows past the case rates.
+    const double total = std::min(store::allocatedTotal(idNum_), std::max(0.0, allocatable));
+    spreadInto(cellAmount(gridAmount(total)), true);
     markChosen({1, 2, 3});
 }
 

@@ -76,8 +76,7 @@ void storeStatementOfAccount(db::Connection& c, const OutPatientSaveInput& in, c
         c.call(QStringLiteral("Medic_SavePHICSOA"), key);
         if (in.caseRates && s.isallowSplitCaserate) c.call(QStringLiteral("Medic_SavePHICSOA_Package"), key);
     }
-    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND IsCompensable = 1"),
-              {in.idNum}, kWhere);
+    // The cut rows are brought up to the bill; the others stay as stored.
     if (s.SiteCode == QLatin1String("KELV"))
         c.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensableNew"), {in.idNum});
     else

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
@@ -500,19 +501,26 @@ void lockForCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, QGroupBox
     txtCM->setFocus();
 }
 
-bool runManualAllocation(const QString& claimNumber, const QString& idNum,
-                         const std::array<QComboBox*, 2>& packageIds,
-                         const std::array<QLabel*, 2>& descriptions, const std::array<QComboBox*, 2>& amounts,
-                         double roomAndBoardMedicare, double totalBill) {
+ManualAllocationOutcome runManualAllocation(const QString& claimNumber, const QString& idNum,
+                                            const std::array<QComboBox*, 2>& packageIds,
+                                            const std::array<QLabel*, 2>& descriptions,
+                                            const std::array<QComboBox*, 2>& amounts,
+                                            double roomAndBoardMedicare, double totalBill) {
+    ManualAllocationOutcome outcome;
     if (isEndorsed(claimNumber)) {
         ui::msgBox(endorsedMessage(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
-        return false;
+        return outcome;
     }
-    return openManualAllocation(allocationRequest(
+    const AllocationRequest request = allocationRequest(
         idNum, {packageIds[0]->currentText(), packageIds[1]->currentText()},
         {descriptions[0]->text(), descriptions[1]->text()},
         {shared::leadingNumber(amounts[0]->currentText()), shared::leadingNumber(amounts[1]->currentText())},
-        roomAndBoardMedicare, totalBill));
+        roomAndBoardMedicare, totalBill);
+    const double before = store::allocatedTotal(idNum);
+    outcome.opened = openManualAllocation(request);
+    outcome.changed = outcome.opened && std::abs(store::allocatedTotal(idNum) - before) >= 0.005;
+    outcome.allocatable = request.PackageAmount;
+    return outcome;
 }
 
 }  // namespace computation::window

@@ -220,9 +220,17 @@ bool creditMemoAsked(QCheckBox* chkCM, QLineEdit* txtCM, QGroupBox* fraCM, bool&
 // memo's number open for typing.
 void lockForCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, QGroupBox* fraCM, QLineEdit* txtCM);
 
-// The manual allocation of the claim's case rates (an endorsed claim is refused with a message);
-// true when the clerk allocated.
-bool runManualAllocation(const QString& claimNumber, const QString& idNum,
+// What came of the manual allocation: whether the window opened, whether the claim's allocated
+// total is other than before it (only then is there anything to spread over the grid), and the
+// most the allocation may give the charge rows (the amount the window was asked to allocate).
+struct ManualAllocationOutcome {
+    bool opened = false;
+    bool changed = false;
+    double allocatable = 0;
+};
+
+// The manual allocation of the claim's case rates (an endorsed claim is refused with a message).
+ManualAllocationOutcome runManualAllocation(const QString& claimNumber, const QString& idNum,
                          const std::array<QComboBox*, 2>& packageIds,
                          const std::array<QLabel*, 2>& descriptions, const std::array<QComboBox*, 2>& amounts,
                          double roomAndBoardMedicare, double totalBill);

@@ -13,15 +13,23 @@ namespace {
 
 double firstAmount(const db::Recordset& rs) { return rs.isEmpty() ? 0.0 : rs.at(0, 0).toDouble(); }
 
-// The key columns of an item's rows; a row stored without a location matches an empty one.
-const char* const kItemWhere =
-    "IDNum = ? AND RevenueID = ? AND ifnull(Code, '') = ? AND ifnull(LocationID, '') = ?";
+// The key columns of an item's allocation; a row stored without a location matches an empty one.
+QString itemWhere() {
+    return QStringLiteral("IDNum = ? AND RevenueID = ? AND ifnull(Code, '') = ? AND ifnull(LocationID, '') = ? "
+                          "AND ") +
+           allocationRows();
+}
 
 db::Params itemParams(const QString& idNum, const ItemKey& k) {
     return {idNum, k.revenueId, k.code, k.locationId};
 }
 
 }  // namespace
+
+QString allocationRows(const QString& alias) {
+    const QString a = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
+    return QStringLiteral("%1RefNum IS NULL AND %1SlashedDate IS NULL").arg(a);
+}
 
 db::Recordset revenueCentres(const QString& idNum, const QString& packageId) {
     if (packageId == QLatin1String("1"))
@@ -64,7 +72,8 @@ std::optional<SavedPackage> savedPackage(const QString& idNum) {
 double allocatedTotal(const QString& idNum) {
     return firstAmount(conn().query(
         QStringLiteral("SELECT ifnull(sum(Amount), 0) AS Amount FROM Medicare.Medic_DumpCompensable "
-                       "WHERE IDNum = ?"),
+                       "WHERE IDNum = ? AND ") +
+            allocationRows(),
         {idNum}, QStringLiteral("Manual allocation: allocated total")));
 }
 
@@ -72,21 +81,23 @@ double otherItemsAllocated(const QString& idNum, const ItemKey& item) {
     return firstAmount(conn().query(
         QStringLiteral("SELECT ifnull(sum(Amount), 0) AS Amount FROM Medicare.Medic_DumpCompensable "
                        "WHERE IDNum = ?1 AND NOT (RevenueID = ?2 AND ifnull(Code, '') = ?3 AND "
-                       "ifnull(LocationID, '') = ?4)"),
+                       "ifnull(LocationID, '') = ?4) AND ") +
+            allocationRows(),
         itemParams(idNum, item), QStringLiteral("Manual allocation: other items")));
 }
 
 double otherCentresAllocated(const QString& idNum, const QString& revenueId) {
     return firstAmount(conn().query(
         QStringLiteral("SELECT ifnull(sum(Amount), 0) AS Amount FROM Medicare.Medic_DumpCompensable "
-                       "WHERE IDNum = ? AND RevenueID <> ?"),
+                       "WHERE IDNum = ? AND RevenueID <> ? AND ") +
+            allocationRows(),
         {idNum, revenueId}, QStringLiteral("Manual allocation: other revenue centres")));
 }
 
 double itemAllocated(const QString& idNum, const ItemKey& item) {
     return firstAmount(conn().query(
         QStringLiteral("SELECT ifnull(sum(Amount), 0) AS Amount FROM Medicare.Medic_DumpCompensable WHERE ") +
-            QLatin1String(kItemWhere),
+            itemWhere(),
         itemParams(idNum, item), QStringLiteral("Manual allocation: item")));
 }
 
@@ -100,15 +111,15 @@ void storeItems(const QString& idNum, const std::vector<ItemAmount>& rows, const
         const db::Recordset now = c.query(
             QStringLiteral(
                 "SELECT count(*), ifnull(sum(Amount), 0) FROM Medicare.Medic_DumpCompensable WHERE ") +
-                QLatin1String(kItemWhere),
+                itemWhere(),
             itemParams(idNum, row.key), where);
         const int stored = now.at(0, 0).toInt();
         const bool same =
             stored == 0 ? row.amount <= 0 : std::abs(now.at(0, 1).toDouble() - row.amount) < 0.005;
         if (same) continue;
-        // One row per item: whatever was stored for it, by this window or another, is replaced.
+        // One allocation row per item: whatever was allocated to it before is replaced.
         c.execute(
-            QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE ") + QLatin1String(kItemWhere),
+            QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE ") + itemWhere(),
             itemParams(idNum, row.key), where);
         if (row.amount > 0)
             c.execute(
@@ -120,8 +131,9 @@ void storeItems(const QString& idNum, const std::vector<ItemAmount>& rows, const
 }
 
 void removeAll(const QString& idNum) {
-    conn().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {idNum},
-                   QStringLiteral("Manual allocation: recompute"));
+    conn().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND ") +
+                       allocationRows(),
+                   {idNum}, QStringLiteral("Manual allocation: recompute"));
 }
 
 }  // namespace computation::allocation

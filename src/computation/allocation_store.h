@@ -9,7 +9,14 @@
 // What the manual allocation window reads and writes. An allocation is one row of
 // Medic_DumpCompensable, found by claim, revenue centre, item code and location, so that two
 // items of one code billed at two locations, or under two revenue centres, keep their own amount.
+// The slashing windows keep their copy of the claim's items in the same table, each row with its
+// billed amount, bill reference and slashing date; those rows are no allocation, and nothing
+// here reads, replaces or removes them.
 namespace computation::allocation {
+
+// The condition that picks allocation rows (not the slashing copy's), on the table or the
+// given alias.
+QString allocationRows(const QString& alias = QString());
 
 // One item's key within a claim.
 struct ItemKey {
@@ -51,7 +58,7 @@ struct ItemAmount {
 // Stores the rows in one transaction: all of them or none.
 void storeItems(const QString& idNum, const std::vector<ItemAmount>& rows, const QString& user);
 
-// Deletes every work row of the claim, of every revenue centre.
+// Deletes every allocation of the claim, of every revenue centre.
 void removeAll(const QString& idNum);
 
 }  // namespace computation::allocation

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CaseRateLists.h"
+#include "allocation_store.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
@@ -441,7 +442,8 @@ void deleteCompensable(const QString& idNum, const QString& onlyUser) {
 double allocatedTotal(const QString& idNum) {
     const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(sum(Amount), 0) AS Amount FROM Medicare.Medic_DumpCompensable "
-                       "WHERE IDNum = ? AND RevenueID <> 'RA'"),
+                       "WHERE IDNum = ? AND RevenueID <> 'RA' AND ") +
+            allocation::allocationRows(),
         {idNum}, "DistributeAllocatedTotal");
     return rs.isEmpty() ? 0.0 : rs[QStringLiteral("Amount")].toDouble();
 }

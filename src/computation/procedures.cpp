@@ -198,22 +198,68 @@ db::Recordset Medic_SavePHICSOA_Package(db::Connection& c, const db::Params& a) 
     return {};
 }
 
-// Marks as cut every billed item of the claim that is not among its compensable items. Each item
-// keeps its bill line, so that an amount distributed later lands on that line alone.
+// Marks as cut every billed item of the claim that is not among its compensable items, and takes
+// off the cut rows whose bill line is gone. Each stored row (compensable or cut) stands for one
+// bill line: the line of its reference where it keeps one, else a line of its code (one of its
+// amount first), each line taken once; so a second line of the same code is told from the first,
+// and a cut row keeps what it stored. A line no row stands for is marked cut with its reference,
+// so that an amount distributed later lands on that line alone.
 void markNonCompensable(db::Connection& c, const QString& idNum, const QString& user, const QString& where) {
-    c.execute(QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, "
-                             "IsCompensable, isDistribute, "
-                             "Amount, UserID, RefNum, LocationID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
-                             "%1, "
-                             "1, 0, B.Amount, ?, B.RefNum, B.LocationID FROM %2 B JOIN "
-                             "Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID "
-                             "WHERE B.IDNum = ? AND (%1) IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
-                             "Medicare.Medic_Compensable K "
-                             "WHERE K.IDNum = B.IDNum AND K.RevenueID = B.RevenueID AND ifnull(K.Code, '') = "
-                             "ifnull(B.ItemID, '') "
-                             "AND K.IsCompensable = 0)")
-                  .arg(hospital::billCategoryOfCentreSql(), billTable(idNum)),
-              {user, idNum}, where);
+    const db::Recordset bill = c.query(
+        QStringLiteral("SELECT B.rowid, B.RevenueID, ifnull(B.ItemID, ''), ifnull(B.RefNum, ''), B.Amount, "
+                       "B.LocationID, %1 FROM %2 B JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = "
+                       "B.RevenueID WHERE B.IDNum = ? AND (%1) IS NOT NULL ORDER BY B.rowid")
+            .arg(hospital::billCategoryOfCentreSql(), billTable(idNum)),
+        {idNum}, where);
+    const db::Recordset rows = c.query(
+        QStringLiteral(
+            "SELECT rowid, RevenueID, ifnull(Code, ''), ifnull(RefNum, ''), Amount, "
+            "ifnull(IsCompensable, 0) FROM Medicare.Medic_Compensable WHERE IDNum = ? ORDER BY rowid"),
+        {idNum}, where);
+    const int lines = bill.recordCount();
+    std::vector<bool> lineTaken(static_cast<std::size_t>(lines), false);
+    std::vector<int> lineOfRow(static_cast<std::size_t>(rows.recordCount()), -1);
+    // Three passes, the surest first: by reference, by code and amount, by code.
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int r = 0; r < rows.recordCount(); ++r) {
+            if (lineOfRow[static_cast<std::size_t>(r)] >= 0) continue;
+            const QString ref = rows.at(r, 3).toText();
+            if ((pass == 0) != !ref.isEmpty()) continue;
+            for (int l = 0; l < lines; ++l) {
+                if (lineTaken[static_cast<std::size_t>(l)]) continue;
+                if (bill.at(l, 1).toText() != rows.at(r, 1).toText()) continue;
+                const bool same = pass == 0
+                                      ? bill.at(l, 3).toText() == ref
+                                      : bill.at(l, 2).toText() == rows.at(r, 2).toText() &&
+                                            (pass == 2 || qFuzzyCompare(1.0 + bill.at(l, 4).toDouble(),
+                                                                        1.0 + rows.at(r, 4).toDouble()));
+                if (!same) continue;
+                lineTaken[static_cast<std::size_t>(l)] = true;
+                lineOfRow[static_cast<std::size_t>(r)] = l;
+                break;
+            }
+        }
+    }
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        if (rows.at(r, 5).toInt() == 0) continue;
+        const int l = lineOfRow[static_cast<std::size_t>(r)];
+        if (l < 0)
+            c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE rowid = ?"),
+                      {rows.at(r, 0)}, where);
+        else if (!qFuzzyCompare(1.0 + bill.at(l, 4).toDouble(), 1.0 + rows.at(r, 4).toDouble()))
+            // A cut item counts what its line bills.
+            c.execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET Amount = ? WHERE rowid = ?"),
+                      {bill.at(l, 4), rows.at(r, 0)}, where);
+    }
+    for (int l = 0; l < lines; ++l) {
+        if (lineTaken[static_cast<std::size_t>(l)]) continue;
+        c.execute(QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, "
+                                 "IsCompensable, isDistribute, Amount, UserID, RefNum, LocationID) "
+                                 "SELECT IDNum, RevenueID, ItemID, ?, 1, 0, Amount, ?, RefNum, LocationID "
+                                 "FROM %1 WHERE rowid = ?")
+                      .arg(billTable(idNum)),
+                  {bill.at(l, 6), user, bill.at(l, 0)}, where);
+    }
 }
 
 db::Recordset Medic_AutoComputeNonCompensable(db::Connection& c, const db::Params& a) {

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/hospital/AdmissionNumber.h"
+#include "allocation_store.h"
 #include "procedures.h"
 
 namespace computation {
@@ -14,7 +15,7 @@ namespace {
 // the senior mark (drawn by the window), Code, Description, the amount allocated to the item so far,
 // LocationID, the billed amount (the most that may be allocated), the discount base (the billed amount), a
 // spare column, and the discount flags. The bill keeps no discount per item, so no item comes with one; the
-// clerk marks it in the window. Allocations are the claim's, whoever stored them, so the user and
+// clerk marks it in the window. The slashing copy's rows of an item are no allocation. Allocations are the claim's, whoever stored them, so the user and
 // the package do not narrow the list.
 db::Recordset Medic_GetLoadRev(db::Connection& c, const db::Params& args) {
     const QString idNum = trimmedTextArg(args, 0);
@@ -26,14 +27,14 @@ db::Recordset Medic_GetLoadRev(db::Connection& c, const db::Params& args) {
             "Build_File.tbcoChargeItem I WHERE I.RevenueID = B.RevenueID AND I.ItemCode = B.ItemID LIMIT 1), "
             "ifnull(B.ItemID, '')) AS Description, (SELECT ifnull(sum(D.Amount), 0) FROM "
             "Medicare.Medic_DumpCompensable D WHERE D.IDNum = ?1 AND D.RevenueID = B.RevenueID AND "
-            "ifnull(D.Code, '') = ifnull(B.ItemID, '') AND ifnull(D.LocationID, '') = %2) AS PHICAmount, "
+            "ifnull(D.Code, '') = ifnull(B.ItemID, '') AND ifnull(D.LocationID, '') = %2 AND %3) AS PHICAmount, "
             "%2 AS LocationID, ifnull(sum(B.Amount), 0) AS Amount, ifnull(sum(B.Amount), 0) AS DiscountBase, "
             "'' AS Spare, 'False' AS isSenior, 'False' AS InitialSenior "
             "FROM Billing.%1 B LEFT JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID "
             "WHERE B.IDNum = ?1 AND B.RevenueID = ?2 GROUP BY ifnull(B.ItemID, ''), %2 "
             "ORDER BY Description, Code, LocationID")
             .arg(inPatient ? QStringLiteral("tbBillDailyBill") : QStringLiteral("tbBillOPDailyOut"),
-                 location),
+                 location, allocation::allocationRows(QStringLiteral("D"))),
         {idNum, trimmedTextArg(args, 2)}, QStringLiteral("Medic_GetLoadRev"));
 }
 

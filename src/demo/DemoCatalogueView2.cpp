@@ -12,7 +12,9 @@
 
 #include "DemoHospital.h"
 #include "DemoText.h"
+#include "computation/ComputationRules.h"
 #include "platform/db/Connection.h"
+#include "platform/hospital/BillCategory.h"
 
 namespace demo {
 
@@ -115,10 +117,14 @@ long long writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& optio
         for (int k = 0; k < 4; ++k) p.push_back(insurer[k]);
         for (int k = 0; k < 4; ++k) p.push_back(qRound64((bill[k] - insurer[k]) * 100.0) / 100.0);
         p.insert(p.end(), {at, packageId});
-        run(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, HospNum, HBRoomBoard, HBDrug, HBOthers, "
-                           "HBOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, "
-                           "PatOR, UserID, ComputedDate, PackageID, CaseType) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'CLERK1', ?, ?, 'O')"),
+        run(QStringLiteral(
+                "INSERT INTO Medicare.tbMedActual (IDNum, HospNum, HBRoomBoard, HBDrug, HBOthers, "
+                "HBOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, "
+                "PatOR, UserID, ComputedDate, PackageID, CaseType, PackageIDSecondary, "
+                "FirstMultiplier, SecondMultiplier, isPTB, isCataract, OperationType, "
+                "LateSubmission, PatientType) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'CLERK1', ?, ?, 'O', 1, 1, 1, 'Y', "
+                "0, '', '1', '1')"),
             p);
     };
     const auto doctorsFee = [&](const QString& idNum, const QString& doctor, double actual, double insurer) {
@@ -130,15 +136,21 @@ long long writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& optio
 
     // The case-rate claim: the package less the doctor's fee is the hospital's share, the member's
     // tracking number fetched at the entry window, Form II printed.
+    // Its bill: the package's hospital share (seven tenths of it) and more; the share lies on the
+    // rows as the case-rate windows lay it.
     const double packageAmount = package.at(0, QStringLiteral("Amount")).toDouble();
-    const Amounts share{packageAmount * 0.35, packageAmount * 0.25, packageAmount * 0.10, 0};
+    const Amounts billed{packageAmount * 0.35 + 1850, packageAmount * 0.25 + 2430.50,
+                         packageAmount * 0.10 + 960, 0};
+    const std::vector<double> rows = demoCaseRateRows(conn, std::vector<double>(billed.begin(), billed.end()),
+                                                      package.at(0, QStringLiteral("PackageID")));
+    Amounts share{};
+    for (std::size_t k = 0; k < share.size(); ++k) share[k] = rows[k];
     run(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, UserID, "
                        "DateSaved, isFiled, TrackingNumber, isForm2Printed, Form2Printed) "
                        "VALUES (?, ?, ?, '1', 'CLERK1', ?, 1, ?, 1, '1')"),
         {paidToday, member(0, "HospNum"), member(0, "MemberNumber"), stampAtHour(today.addDays(-3), 15),
          view2TrackingNumber(today, paidToday, 1)});
-    computed(paidToday, member(0, "HospNum").toText(),
-             {share[0] + 1850, share[1] + 2430.50, share[2] + 960, share[3]}, share, stampAt(today, 8 * 3600),
+    computed(paidToday, member(0, "HospNum").toText(), billed, share, stampAt(today, 8 * 3600),
              package.at(0, QStringLiteral("PackageID")));
     doctorsFee(paidToday, attending, packageAmount * 0.40, packageAmount * 0.30);
 
@@ -166,9 +178,25 @@ long long writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& optio
     run(QStringLiteral("INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, Amount, "
                        "CheckAmount) VALUES (?, ?, 'CP', 'PHIC', ?, ?)"),
         {receipt, isoDay(today), gross - tax + doctorGross, gross - tax + doctorGross});
-    // Billing's stand-in posts the computed share on its bill with every other claim's
-    // (writeDemoLateInsurerShares).
-    const long long lines = 0;
+    // Its bill lines, a line of each category on the discharge. Billing's stand-in posts the
+    // computed share on its bill with every other claim's (writeDemoLateInsurerShares).
+    const long long lines = conn.execute(
+        QStringLiteral(
+            "INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, "
+            "Quantity, Amount, LocationID) VALUES (?1, ?2, 'RA' || ?1, 'RA', 'WARD', 3, ?3, '10'), "
+            "(?1, ?2, 'PH' || ?1, 'PH', '10102', 1, ?4, '20'), "
+            "(?1, ?2, 'LB' || ?1, 'LB', '201', 1, ?5, '30')"),
+        {paidToday, stampAt(today, 8 * 3600), billed[0], billed[1], billed[2]}, where);
+    // Slashed by the clerk who computed it: every line eligible.
+    conn.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
+            "isDistribute, Amount, UserID, RefNum, LocationID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
+            "%1, 0, 0, B.Amount, 'CLERK1', B.RefNum, B.LocationID FROM Billing.tbBillDailyBill B JOIN "
+            "Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID WHERE B.IDNum = ? AND (%1) IS "
+            "NOT NULL ORDER BY B.rowid")
+            .arg(hospital::billCategoryOfCentreSql()),
+        {paidToday}, where);
 
     // The claim transmitted today: computed by fee for service, Form II printed, tagged on today's
     // in-patient transmittal of employed members at ten with its tracking number; not received.

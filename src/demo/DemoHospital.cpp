@@ -848,7 +848,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoDirectFiling(conn, options);
     writeDemoView3(conn, options);
     writeDemoLegacyOutPatient(conn, options, summary);
-    writeDemoView2(conn, options);
+    const long long reportLines = writeDemoView2(conn, options);
     writeDemoCatalogue(conn, options);
     const long long catalogueLines = writeDemoCatalogueDay(conn, options);
     const long long view2Lines = writeDemoCatalogueView2(conn, options);
@@ -860,9 +860,11 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoDoctorFees(conn);
     writeDemoClaimMembers(conn);
     writeDemoCaseRateAmounts(conn);
+    writeDemoSlashingAsSaved(conn);
+    writeDemoComputationsAsSaved(conn);
     t.commit();
     summary.charges += bill.count() + printLines + paymentLines + censusLines;
-    summary.charges += catalogueLines + view2Lines + lateShareLines;
+    summary.charges += catalogueLines + view2Lines + lateShareLines + reportLines;
     return summary;
 }
 

@@ -4,10 +4,13 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <optional>
+#include <vector>
 
 namespace db {
 class Connection;
 class Recordset;
+class Value;
 }  // namespace db
 
 namespace demo {
@@ -141,10 +144,10 @@ void writeDemoCaseRateAmounts(db::Connection& conn);
 
 // The second report window's rows of the current month (DemoView2.cpp): two case-rate admissions
 // and a hemodialysis registration of a patient named with an apostrophe, beside the options'
-// count.
+// count. Answers the bill lines it added.
 inline constexpr int kReportWindowAdmissions = 2;
 inline constexpr int kReportWindowRegistrations = 1;
-void writeDemoView2(db::Connection& conn, const DemoOptions& options);
+long long writeDemoView2(db::Connection& conn, const DemoOptions& options);
 
 // The claims of the two older in-patient generations: the first's rates, admissions, claims and
 // computations, and the second's packages (DemoLegacyInpatient.cpp). Its admissions come beside
@@ -236,6 +239,14 @@ HospitalCheck checkHospital(const QString& folder);
 // share spread over its categories by their bills, the patient the rest; and the claims `idNums`
 // distributed over their items as the distribution window does it, with their statements of
 // account.
+// The case rates' hospital share on a claim's rows as the case-rate windows lay it: at site ZQ each
+// category's own amount (placed) up to its bill, the rest where bill is left; elsewhere the share
+// spread over the bills in proportion (none when the spread changes nothing).
+std::optional<std::vector<double>> caseRateRows(const std::vector<double>& bills, double hospital,
+                                                const std::vector<double>& own, double unplaced, bool placed);
+// The rows of an in-patient claim of one case rate (repeated once), its bills by category given.
+std::vector<double> demoCaseRateRows(db::Connection& conn, const std::vector<double>& bills,
+                                     const db::Value& packageId);
 void writeComputedShares(db::Connection& conn);
 // The doctors' insurer fees of a claim computed under a package, worked out from its case rates'
 // professional-fee part by the computation's own rule (DemoShares.cpp).
@@ -245,6 +256,13 @@ void writeCaseRateDoctorFees(db::Connection& conn, const QString& idNum);
 // eligible, the patient the rest of the bill.
 void writeOlderComputedShares(db::Connection& conn);
 void distributeDemoShares(db::Connection& conn, const QStringList& idNums);
+// Each computed claim's slashing as the program keeps it: the slashing clerk's copy, the lines
+// billed after it marked cut and the insurer's statement of account, as the computation's save
+// writes them (DemoShares.cpp).
+void writeDemoSlashingAsSaved(db::Connection& conn);
+// What the computation's save writes beside the shares (member type, doctors' actual fees, late
+// mark, RVS), on the computed claims the demo wrote without it (DemoShares.cpp).
+void writeDemoComputationsAsSaved(db::Connection& conn);
 
 // The charge-item adjustments' records: bill-line locations, slashing copies, package charge
 // lines, confirmed case types and endorsed registrations (DemoAdjustments.cpp).

@@ -34,6 +34,12 @@ void makeDemoNewborn(db::Connection& conn, const QString& idNum) {
         {baby, idNum}, where);
     conn.execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET HospNum = ?1 WHERE IDNum = ?2"),
                  {baby, idNum}, where);
+    // A computation of the admission is kept under the patient the admission is of, as its save
+    // stores it.
+    for (const char* table : {"tbMedActual", "tbMedActual_Package"})
+        conn.execute(QStringLiteral("UPDATE Medicare.%1 SET HospNum = ?1 WHERE IDNum = ?2")
+                         .arg(QLatin1String(table)),
+                     {baby, idNum}, where);
     // The claim is the baby's, a child of the member it is filed under.
     conn.execute(
         QStringLiteral(

@@ -23,6 +23,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/hospital/AdmissionNumber.h"
 #include "platform/hospital/BillCategory.h"
 #include "platform/hospital/ClaimChargeSummary.h"
 #include "platform/hospital/MemberTypeTable.h"
@@ -75,6 +76,46 @@ void spreadFees(db::Connection& conn, const QString& idNum, double fees) {
 
 }  // namespace
 
+std::optional<std::vector<double>> caseRateRows(const std::vector<double>& bills, double hospital,
+                                                const std::vector<double>& own, double unplaced,
+                                                bool placed) {
+    if (placed) {
+        std::vector<double> rows = computation::placeCategoryShares(bills, own, unplaced);
+        for (double& m : rows) m = shared::roundMoney(m);
+        return rows;
+    }
+    const computation::SpreadResult spread =
+        computation::spreadProportionally(bills, hospital, computation::SpreadForm::HospitalShare);
+    if (!spread.changed) return std::nullopt;
+    std::vector<double> rows;
+    for (const auto& m : spread.medicare) rows.push_back(computation::cellAmount(m));
+    return rows;
+}
+
+std::vector<double> demoCaseRateRows(db::Connection& conn, const std::vector<double>& bills,
+                                     const db::Value& packageId) {
+    const QString where = QStringLiteral("demo case-rate rows");
+    const bool atZQ =
+        conn.query(QStringLiteral(
+                       "SELECT trim(ifnull(ClientName, '')) FROM Patient_Data.tbHospitalInfo LIMIT 1"),
+                   {}, where)
+            .at(0, 0)
+            .toText() == QLatin1String("ZQ");
+    const db::Recordset rs = ProgramProcedures().call(
+        conn, "Medicare.Medic_CaseRateComputation",
+        {packageId.toText(), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")});
+    const auto amount = [&rs](const char* column) {
+        return rs.isEmpty() ? 0.0
+                            : computation::cellAmount(
+                                  computation::gridAmount(rs[QString::fromLatin1(column)].toDouble()));
+    };
+    const double billTotal = std::accumulate(bills.begin(), bills.end(), 0.0);
+    return caseRateRows(bills, amount("MedRoomBoard"),
+                        {amount("MedRoomBoard"), amount("MedDrugs"), amount("MedOthers"), amount("MedOR")},
+                        0.0, atZQ && billTotal != 0)
+        .value_or(bills);
+}
+
 void writeCaseRateDoctorFees(db::Connection& conn, const QString& idNum) {
     const db::Recordset part =
         conn.query(QStringLiteral("SELECT %1 FROM Medicare.tbMedActual A WHERE A.IDNum = ?")
@@ -87,7 +128,8 @@ void writeComputedShares(db::Connection& conn) {
     const QString where = QStringLiteral("demo computed shares");
     const ProgramProcedures procedures;
     const bool atZQ =
-        conn.query(QStringLiteral("SELECT trim(ifnull(ClientName, '')) FROM Patient_Data.tbHospitalInfo LIMIT 1"),
+        conn.query(QStringLiteral(
+                       "SELECT trim(ifnull(ClientName, '')) FROM Patient_Data.tbHospitalInfo LIMIT 1"),
                    {}, where)
             .at(0, 0)
             .toText() == QLatin1String("ZQ");
@@ -125,7 +167,8 @@ void writeComputedShares(db::Connection& conn) {
                                           rs[QString::fromLatin1(column)].toDouble()));
             };
             found = shares
-                        .emplace(key, Shares{amount("MedRoomBoard"), amount("PF"),
+                        .emplace(key, Shares{amount("MedRoomBoard"),
+                                             amount("PF"),
                                              {amount("MedRoomBoard"), amount("MedDrugs"), amount("MedOthers"),
                                               amount("MedOR")}})
                         .first;
@@ -142,6 +185,8 @@ void writeComputedShares(db::Connection& conn) {
         std::array<double, 4> billed = stored;
         if (bill.Load(idNum, claims.at(r, 9).toText(), admission ? 1 : 2))
             billed = {admission ? bill.RoomAndBoard : 0.0, bill.Drugs, bill.Others, bill.OperatingRoom};
+        // Stored to the centavo, as the computation's save stores every amount.
+        for (double& b : billed) b = shared::roundMoney(b);
         const std::array<double, 4> computed = {claims.at(r, 5).toDouble(), claims.at(r, 6).toDouble(),
                                                 claims.at(r, 7).toDouble(), claims.at(r, 8).toDouble()};
         std::array<double, 4> insurer = computed;
@@ -149,22 +194,12 @@ void writeComputedShares(db::Connection& conn) {
             const int first = admission ? 0 : 1;
             const std::vector<double> bills(billed.begin() + first, billed.end());
             const double billTotal = std::accumulate(bills.begin(), bills.end(), 0.0);
-            if (atZQ && billTotal != 0) {
-                // As the case-rate windows of this site lay it: each category's amount on its row
-                // up to its bill, the rest on the rows with bill left; an out-patient visit's room
-                // and board, which has no row, with the rest.
-                const std::array<double, 4>& own = sharesOf(r).categories;
-                const std::vector<double> placed = computation::placeCategoryShares(
-                    bills, std::vector<double>(own.begin() + first, own.end()), admission ? 0.0 : own[0]);
-                for (std::size_t k = 0; k < placed.size(); ++k)
-                    insurer[first + k] = shared::roundMoney(placed[k]);
-            } else {
-                const computation::SpreadResult spread = computation::spreadProportionally(
-                    bills, sharesOf(r).hospital, computation::SpreadForm::HospitalShare);
-                if (spread.changed)
-                    for (std::size_t k = 0; k < spread.medicare.size(); ++k)
-                        insurer[first + k] = computation::cellAmount(spread.medicare[k]);
-            }
+            const std::array<double, 4>& own = sharesOf(r).categories;
+            const std::optional<std::vector<double>> rows =
+                caseRateRows(bills, sharesOf(r).hospital, std::vector<double>(own.begin() + first, own.end()),
+                             admission ? 0.0 : own[0], atZQ && billTotal != 0);
+            if (rows)
+                for (std::size_t k = 0; k < rows->size(); ++k) insurer[first + k] = (*rows)[k];
             spreadFees(conn, idNum, sharesOf(r).fees);
         }
         if (billed == stored && insurer == computed) continue;  // as stored already
@@ -539,6 +574,150 @@ void writeOlderComputedShares(db::Connection& conn) {
                  .isEmpty())
             distributed << idNum;
     distributeDemoShares(conn, distributed);
+}
+
+// A computed claim's slashing as the program keeps it: the slashing clerk's copy of the items (the
+// window's check that the claim was slashed reads it), the lines billed after the slashing (the
+// blood bank's, the emergency room's) marked cut, and the insurer's statement of account, both
+// as the computation's save writes them, where the hospital slashes.
+void writeDemoSlashingAsSaved(db::Connection& conn) {
+    const QString where = QStringLiteral("demo slashing as saved");
+    const db::Recordset hospital =
+        conn.query(QStringLiteral("SELECT ifnull(isAllowSlashing, 0), trim(ifnull(SlashingForm, '')) FROM "
+                                  "Medicare.tbMedHospital LIMIT 1"),
+                   {}, where);
+    if (hospital.isEmpty() || !hospital.at(0, 0).toBool()) return;
+    const QString form = hospital.at(0, 1).toText();
+    const bool kelv = conn.query(QStringLiteral("SELECT trim(ifnull(ClientName, '')) FROM "
+                                                "Patient_Data.tbHospitalInfo LIMIT 1"),
+                                 {}, where)
+                          .at(0, 0)
+                          .toText() == QLatin1String("KELV");
+    const ProgramProcedures procedures;
+    // A claim the demo computed without a slashing was slashed by its clerk with every line of its
+    // bill eligible, as the window asks before it saves.
+    for (const QString& bill :
+         {QStringLiteral("Billing.tbBillDailyBill"), QStringLiteral("Billing.tbBillOPDailyOut")})
+        conn.execute(
+            QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, "
+                           "IsCompensable, isDistribute, Amount, UserID, RefNum, LocationID) SELECT "
+                           "B.IDNum, B.RevenueID, B.ItemID, %1, 0, 0, B.Amount, A.UserID, B.RefNum, "
+                           "B.LocationID FROM Medicare.tbMedActual A JOIN %2 B ON B.IDNum = A.IDNum JOIN "
+                           "Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID WHERE (%1) IS NOT "
+                           "NULL AND NOT EXISTS (SELECT 1 FROM Medicare.Medic_Compensable C WHERE "
+                           "C.IDNum = A.IDNum) ORDER BY B.rowid")
+                .arg(hospital::billCategoryOfCentreSql(), bill),
+            {}, where);
+    const db::Recordset claims = conn.query(
+        QStringLiteral(
+            "SELECT A.IDNum, ifnull(A.UserID, ''), ifnull(A.isPTB, 'Y') <> 'N' AND "
+            "ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + "
+            "ifnull(A.MedOR, 0) <> 0, EXISTS (SELECT 1 FROM Medicare.Medic_Compensable C WHERE "
+            "C.IDNum = A.IDNum AND C.IsCompensable = 0 AND C.Position IN ('2', '3') AND "
+            "ifnull(C.isDistribute, 0) <> 0), NOT EXISTS (SELECT 1 FROM Medicare.Medic_DumpCompensable "
+            "D WHERE D.IDNum = A.IDNum) FROM Medicare.tbMedActual A WHERE EXISTS (SELECT 1 FROM "
+            "Medicare.Medic_Compensable C WHERE C.IDNum = A.IDNum) ORDER BY A.IDNum"),
+        {}, where);
+    for (int r = 0; r < claims.recordCount(); ++r) {
+        const QString idNum = claims.at(r, 0).toText();
+        const db::Value user = claims.at(r, 1);
+        // The copy the slashing window kept of each item, by the clerk who computed the claim.
+        if (claims.at(r, 4).toBool())
+            conn.execute(
+                QStringLiteral(
+                    "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, "
+                    "Quantity, UserID, RefNum, isCompensable, QtyAllowed, AmountAllowed, isHMO, SlashedDate, "
+                    "Description, Position, BillDate) SELECT C.IDNum, C.RevenueID, C.Code, C.LocationID, "
+                    "C.Amount, (SELECT B.Quantity FROM %1 B WHERE B.IDNum = C.IDNum AND B.RefNum = "
+                    "C.RefNum), "
+                    "?2, C.RefNum, ifnull(C.IsCompensable, 0), CASE WHEN ifnull(C.IsCompensable, 0) = 0 THEN "
+                    "(SELECT B.Quantity FROM %1 B WHERE B.IDNum = C.IDNum AND B.RefNum = C.RefNum) ELSE 0 "
+                    "END, "
+                    "CASE WHEN ifnull(C.IsCompensable, 0) = 0 THEN C.Amount ELSE 0 END, 0, "
+                    "(SELECT ComputedDate FROM Medicare.tbMedActual A WHERE A.IDNum = C.IDNum), "
+                    "ifnull((SELECT I.Description FROM Build_File.tbcoChargeItem I WHERE I.RevenueID = "
+                    "C.RevenueID AND I.ItemCode = C.Code LIMIT 1), C.Code), C.Position, (SELECT B.TransDate "
+                    "FROM %1 B WHERE B.IDNum = C.IDNum AND B.RefNum = C.RefNum) FROM "
+                    "Medicare.Medic_Compensable "
+                    "C WHERE C.IDNum = ?1 ORDER BY C.rowid")
+                    .arg(hospital::isAdmissionNumber(idNum) ? QStringLiteral("Billing.tbBillDailyBill")
+                                                            : QStringLiteral("Billing.tbBillOPDailyOut")),
+                {idNum, user}, where);
+        if (form == QLatin1String("3")) continue;
+        if (kelv)
+            procedures.call(conn, "Medicare.Medic_AutoComputeNonCompensableNew", {idNum});
+        else
+            procedures.call(conn, "Medicare.Medic_AutoComputeNonCompensable", {idNum, user});
+        // The statement of account of a hospital claim the insurer is asked to pay; another has none.
+        if (!claims.at(r, 2).toBool()) {
+            conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {idNum}, where);
+            continue;
+        }
+        procedures.call(
+            conn, claims.at(r, 3).toBool() ? "Medicare.Medic_SavePHICSOANew" : "Medicare.Medic_SavePHICSOA",
+            {idNum, user});
+    }
+}
+
+// What the computation's save writes beside the shares, on every computed claim the demo wrote
+// without it: the member type it was computed under, the doctors' actual fees, the late-submission
+// mark (a claim with a credit memo is marked late, as its window marks it), and the empty RVS
+// and relative value a claim without them is saved with.
+void writeDemoComputationsAsSaved(db::Connection& conn) {
+    const QString where = QStringLiteral("demo computations as saved");
+    const ProgramProcedures procedures;
+    const bool allowLate =
+        conn.query(
+                QStringLiteral("SELECT ifnull(isAllowLateSubmission, 0) FROM Medicare.tbMedHospital LIMIT 1"),
+                {}, where)
+            .at(0, 0)
+            .toBool();
+    const db::Recordset claims = conn.query(
+        QStringLiteral(
+            "SELECT A.IDNum, ifnull(A.UserID, ''), A.MemberType IS NULL, EXISTS (SELECT 1 FROM "
+            "Medicare.tbMedDoctors C WHERE C.IDNum = A.IDNum AND NOT EXISTS (SELECT 1 FROM "
+            "Medicare.tbMedActualDoctor D WHERE D.IdNum = A.IDNum AND D.DoctorID = C.DocCode)), EXISTS "
+            "(SELECT 1 FROM "
+            "Patient_Data.tbPatient P WHERE P.IDNum = A.IDNum) AND trim(ifnull((SELECT CMNumber FROM "
+            "Medicare.tbMedCM M WHERE M.IdNum = A.IDNum), '')) <> '', NOT EXISTS (SELECT 1 FROM "
+            "Medicare.tbMedLateSubmission L WHERE L.IDNum = A.IDNum), ifnull(A.LateSubmission, '') = ?1 "
+            "FROM Medicare.tbMedActual A ORDER BY A.IDNum"),
+        {computation::lateSubmissionCode(true, allowLate)}, where);
+    for (int r = 0; r < claims.recordCount(); ++r) {
+        const QString idNum = claims.at(r, 0).toText();
+        const db::Value user = claims.at(r, 1);
+        if (claims.at(r, 2).toBool()) {
+            const db::Recordset type = procedures.call(conn, "Medicare.Medic_GetMemberType", {idNum});
+            if (!type.isEmpty() && type.at(0, 0).toInt() > 0)
+                procedures.call(conn, "Medicare.Medic_UpdateMemberType", {idNum, type.at(0, 0).toText()});
+        }
+        if (claims.at(r, 3).toBool()) {
+            const db::Recordset doctors = conn.query(
+                QStringLiteral(
+                    "SELECT C.DocCode, ifnull(C.ActualPF, 0) FROM Medicare.tbMedDoctors C WHERE "
+                    "C.IDNum = ?1 AND trim(ifnull(C.DocCode, '')) <> '' AND NOT EXISTS (SELECT 1 FROM "
+                    "Medicare.tbMedActualDoctor D WHERE D.IdNum = ?1 AND D.DoctorID = C.DocCode) "
+                    "ORDER BY C.rowid"),
+                {idNum}, where);
+            for (int d = 0; d < doctors.recordCount(); ++d)
+                procedures.call(conn, "Medicare.Medic_SaveActualDoctorPF",
+                                {idNum, doctors.at(d, 0), doctors.at(d, 1), user});
+        }
+        const bool creditMemo = claims.at(r, 4).toBool();
+        if (creditMemo)
+            conn.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET LateSubmission = ? WHERE IDNum = ?"),
+                         {computation::lateSubmissionCode(true, allowLate), idNum}, where);
+        if (creditMemo || claims.at(r, 5).toBool())
+            procedures.call(conn, "Medicare.Medic_UpdateLateSubmission",
+                            {idNum, creditMemo || claims.at(r, 6).toBool() ? "1" : "0"});
+    }
+    conn.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET RVS = ifnull(RVS, ''), RUV = ifnull(RUV, 0) "
+                                "WHERE RVS IS NULL OR RUV IS NULL"),
+                 {}, where);
+    // An out-patient computation is saved as no cataract operation unless it is one.
+    conn.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isCataract = 0 WHERE isCataract IS NULL AND "
+                                "IDNum IN (SELECT IDNum FROM Patient_Data.tbOutPatient)"),
+                 {}, where);
 }
 
 }  // namespace demo

@@ -10,10 +10,11 @@
 #include "DemoHospital.h"
 #include "DemoText.h"
 #include "platform/db/Connection.h"
+#include "platform/hospital/BillCategory.h"
 
 namespace demo {
 
-void writeDemoView2(db::Connection& conn, const DemoOptions& options) {
+long long writeDemoView2(db::Connection& conn, const DemoOptions& options) {
     const QString where = QStringLiteral("demo report window rows");
     const auto run = [&](const QString& sql, const db::Params& params) { conn.execute(sql, params, where); };
     const db::Recordset patient = conn.query(
@@ -65,6 +66,7 @@ void writeDemoView2(db::Connection& conn, const DemoOptions& options) {
         member.isEmpty() ? QStringLiteral("02-%1").arg(hospNum) : member.at(0, 0).toText();
 
     // The two admissions and their claims, computed with a case-rate package.
+    long long lines = 0;
     for (int i = 0; i < 2; ++i) {
         const QString idNum = i == 0 ? over : under;
         const double packageAmount = packages.at(i, QStringLiteral("Amount")).toDouble();
@@ -86,14 +88,37 @@ void writeDemoView2(db::Connection& conn, const DemoOptions& options) {
         // them: no operating room.
         run(QStringLiteral(
                 "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, "
-                "HBRoomBoard, HBDrug, HBOthers, HBOR, UserID, PackageID, HospNum, FirstICDRVS) "
-                "VALUES (?1, ?2, ?3, ?4, 0, ?2, ?3, ?4, 0, 'CLERK1', ?5, ?6, (SELECT ICDCode FROM "
-                "Medicare.tbMed_MedicalCaseRates WHERE PackageID = ?5 ORDER BY ICDCode LIMIT 1))"),
+                "HBRoomBoard, HBDrug, HBOthers, HBOR, PatRoomBoard, PatDrug, PatOthers, PatOR, UserID, "
+                "PackageID, PackageIDSecondary, FirstMultiplier, SecondMultiplier, isPTB, isCataract, "
+                "OperationType, CaseType, LateSubmission, PatientType, HospNum, FirstICDRVS) "
+                "VALUES (?1, ?2, ?3, ?4, 0, ?2, ?3, ?4, 0, 0, 0, 0, 0, 'CLERK1', ?5, 1, 1, 1, 'Y', 0, '', "
+                "'O', "
+                "'1', '1', ?6, (SELECT ICDCode FROM Medicare.tbMed_MedicalCaseRates WHERE PackageID = ?5 "
+                "ORDER BY ICDCode LIMIT 1))"),
             {idNum, packageAmount * 0.3, packageAmount * 0.2, packageAmount * 0.2,
              packages.at(i, QStringLiteral("PackageID")).toText(), hospNum});
+        // The bill the computation read them from, a line of each category, on the discharge.
+        lines += conn.execute(
+            QStringLiteral(
+                "INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, "
+                "Quantity, Amount, LocationID) VALUES (?1, ?2, 'RA' || ?1, 'RA', 'WARD', 1, ?3, '10'), "
+                "(?1, ?2, 'PH' || ?1, 'PH', '10102', 1, ?4, '20'), "
+                "(?1, ?2, 'LB' || ?1, 'LB', '201', 1, ?4, '30')"),
+            {idNum, stampAtHour(day(4 - i), 10), packageAmount * 0.3, packageAmount * 0.2}, where);
+        // Slashed by the clerk who computed it: every line eligible.
+        conn.execute(
+            QStringLiteral(
+                "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
+                "isDistribute, Amount, UserID, RefNum, LocationID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
+                "%1, 0, 0, B.Amount, 'CLERK1', B.RefNum, B.LocationID FROM Billing.tbBillDailyBill B JOIN "
+                "Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID WHERE B.IDNum = ? AND (%1) IS "
+                "NOT NULL ORDER BY B.rowid")
+                .arg(hospital::billCategoryOfCentreSql()),
+            {idNum}, where);
         run(QStringLiteral(
                 "INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, "
-                "ActualOR) VALUES (?, ?, ?, ?, 0)"),
+                "ActualOR, PatientClaimRoomBoard, PatientClaimDrug, PatientClaimOthers, PatientClaimOR) "
+                "VALUES (?, ?, ?, ?, 0, 0, 0, 0, 0)"),
             {idNum, packageAmount * 0.3, packageAmount * 0.2, packageAmount * 0.2});
         run(QStringLiteral(
                 "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, OrNumber, "
@@ -137,6 +162,7 @@ void writeDemoView2(db::Connection& conn, const DemoOptions& options) {
     run(QStringLiteral("INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, "
                        "GroupNum) VALUES (?, ?, 1, ?, 1)"),
         {visit, doctorId, isoDay(day(2))});
+    return lines;
 }
 
 }  // namespace demo

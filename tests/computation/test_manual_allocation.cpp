@@ -7,6 +7,7 @@
 
 #include "ComputationFixture.h"
 #include "computation/ComputationOpenings.h"
+#include "computation/computation_store.h"
 #include "computation/frmManualComputation.h"
 #include "computation/frmManualComputationRules.h"
 #include "support/Screenshot.h"
@@ -418,28 +419,43 @@ TEST_F(AllocationFixture, APackageListsTheCentresOfItsPreparedLines) {
 
 namespace {
 
-// Storing an item whose amount did not change leaves the rows other windows keep for it; a new
-// amount replaces them with the allocation's one row.
-TEST_F(AllocationFixture, AnUnchangedItemKeepsItsRows) {
+// The slashing copy keeps each item with its billed amount in the same table: those rows are no
+// allocation. They are not shown, counted, replaced nor removed by the allocation, and the
+// computation windows spread only what was allocated.
+TEST_F(AllocationFixture, TheSlashingCopyIsNoAllocation) {
     db().executeScript(R"(
-        INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, Quantity, UserID, RefNum)
-          VALUES ('1001', 'PH', 'D2', '20', 200, 1, 'CLERK1', 'R-1'), ('1001', 'PH', 'D2', '20', 300, 1, 'SUPER1', 'R-2');
+        INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, Quantity, UserID, RefNum, SlashedDate)
+          VALUES ('1001', 'PH', 'D2', '20', 200, 1, 'CLERK1', 'R-1', '2024-03-01 10:00:00'),
+                 ('1001', 'PH', 'D2', '20', 300, 1, 'SUPER1', 'R-2', '2024-03-01 11:00:00'),
+                 ('1001', 'LB', 'L2', '', 900, 1, 'CLERK1', '', '2024-03-01 10:00:00');
     )");
     ScriptedResponder script;
-    auto& w = open(5000);
+    shared::app().settings.isAllowUserVerification = false;
+    auto& w = open(1000);
+    EXPECT_EQ(w.lblAllocatableAmount->text(), QStringLiteral("300.00"));  // the 700 allocated only
     chooseCentre(w, QStringLiteral("PH"));
     const int d2 = rowOf(w, QStringLiteral("D2"), QStringLiteral("20"));
-    EXPECT_EQ(cell(w, d2, 3), QStringLiteral("500"));
+    ASSERT_GE(d2, 0);
+    EXPECT_EQ(cell(w, d2, 3), QStringLiteral("0.00"));
     w.grdManualAllocation->setCurrentCell(d2, 3);
-    w.cmdExit->click();
+    w.cmdExit->click();  // nothing allocated, no refusal, nothing stored
     EXPECT_EQ(rowCount(QStringLiteral("PH"), QStringLiteral("D2")), 2);
+    EXPECT_DOUBLE_EQ(store::allocatedTotal(QStringLiteral("1001")), 700);
 
-    open(5000);
+    open(1000);
     chooseCentre(w, QStringLiteral("PH"));
-    enter(w, d2, QStringLiteral("400"));
-    EXPECT_EQ(rowCount(QStringLiteral("PH"), QStringLiteral("D2")), 1);
-    EXPECT_EQ(stored(QStringLiteral("PH"), QStringLiteral("D2"), QStringLiteral("20")), 400);
-    w.close();
+    enter(w, d2, QStringLiteral("300"));  // within what is left: the copy does not use it up
+    EXPECT_TRUE(script.allAnswered());
+    EXPECT_EQ(rowCount(QStringLiteral("PH"), QStringLiteral("D2")), 3);
+    EXPECT_DOUBLE_EQ(store::allocatedTotal(QStringLiteral("1001")), 1000);
+    EXPECT_EQ(w.lblAllocatableAmount->text(), QStringLiteral("0.00"));
+
+    // Recompute removes the allocations and leaves the copy.
+    w.cmdRecompute->click();
+    EXPECT_EQ(rowCount(QStringLiteral("PH"), QStringLiteral("D2")), 2);
+    EXPECT_EQ(rowCount(QStringLiteral("LB"), QStringLiteral("L2")), 1);
+    EXPECT_EQ(rowCount(QStringLiteral("LB"), QStringLiteral("L1")), 0);
+    EXPECT_DOUBLE_EQ(store::allocatedTotal(QStringLiteral("1001")), 0);
 }
 
 }  // namespace

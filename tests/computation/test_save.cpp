@@ -325,3 +325,55 @@ TEST(Save, EveryGenerationPostsTheInsurerShare) {
         EXPECT_DOUBLE_EQ(posted.at(0, 1).toDouble(), 1800 + 950.5 + 3500);
     }
 }
+
+// A save brings the cut items up to the bill line by line: two lines of one code, one kept and one
+// cut, stay so whether the rows keep their lines' references or only the code (an older slashing);
+// a line billed after the slashing is marked cut with its reference; a cut line taken off the bill
+// loses its row.
+TEST(Save, CutItemsFollowTheirOwnBillLinesNotTheirCode) {
+    for (const bool withReferences : {true, false}) {
+        SCOPED_TRACE(withReferences ? "rows keep their lines' references" : "rows keep only the code");
+        ComputationFixture f;
+        auto& c = f.db();
+        f.context().settings.isAllowSlashing = true;
+        f.context().settings.SlashingForm = "1";
+        c.execute(
+            "INSERT INTO Billing.tbBillDailyBill (IDNum, RefNum, RevenueID, ItemID, Amount, LocationID) VALUES "
+            "('1001', 'LB-A', 'LB', 'L9', 2500, '30'), ('1001', 'LB-B', 'LB', 'L9', 2500, '30'), "
+            "('1001', 'LB-GONE', 'LB', 'L8', 700, '30')");
+        c.execute(
+            "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
+            "isDistribute, Amount, UserID, RefNum, LocationID) VALUES "
+            "('1001', 'LB', 'L9', '3', 0, 0, 2500, 'CLERK1', ?1, ?3), "
+            "('1001', 'LB', 'L9', '3', 1, 0, 2500, 'CLERK1', ?2, ?3), "
+            "('1001', 'LB', 'L8', '3', 1, 0, 700, 'CLERK1', ?4, ?3)",
+            {withReferences ? db::Value("LB-A") : db::Value(), withReferences ? db::Value("LB-B") : db::Value(),
+             withReferences ? db::Value("30") : db::Value(), withReferences ? db::Value("LB-GONE") : db::Value()});
+        c.execute("DELETE FROM Billing.tbBillDailyBill WHERE RefNum = 'LB-GONE'");
+        c.execute(
+            "INSERT INTO Billing.tbBillDailyBill (IDNum, RefNum, RevenueID, ItemID, Amount, LocationID) VALUES "
+            "('1001', 'LB-LATE', 'LB', 'PRBC', 3600, '30')");
+        const char* cut =
+            "SELECT group_concat(Code || ':' || Amount || ':' || ifnull(RefNum, '-'), ' ') FROM (SELECT * FROM "
+            "Medicare.Medic_Compensable WHERE IDNum = '1001' AND IsCompensable = 1 AND RevenueID = 'LB' "
+            "ORDER BY Code, RefNum)";
+        ASSERT_EQ(saveComputation(claim1001()).outcome, SaveOutcome::Saved);
+        // The fixture's lab line L1 is not among the compensable items either.
+        const QString expected = withReferences ? "L1:1000.0:- L9:2500.0:LB-B PRBC:3600.0:LB-LATE"
+                                                : "L1:1000.0:- L9:2500.0:- PRBC:3600.0:LB-LATE";
+        EXPECT_EQ(c.query(cut).at(0, 0).toText(), expected);
+        EXPECT_EQ(count(c, "SELECT count(*) FROM Medicare.Medic_Compensable WHERE IsCompensable = 0 AND "
+                           "Code = 'L9'"),
+                  1);
+        // Saved again untouched: nothing moves.
+        const auto all = [&] {
+            return c.query("SELECT group_concat(rowid || RevenueID || Code || IsCompensable || Amount || "
+                           "ifnull(RefNum, '-'), ' ') FROM Medicare.Medic_Compensable")
+                .at(0, 0)
+                .toText();
+        };
+        const QString once = all();
+        ASSERT_EQ(saveComputation(claim1001()).outcome, SaveOutcome::Saved);
+        EXPECT_EQ(all(), once);
+    }
+}

@@ -33,8 +33,13 @@ TEST_F(MainWindowTest, TheComputationWindowOpensManualAllocationAndDistribution)
             EXPECT_EQ(allocation.lblPackageName->text(), allocation.Package());
             allocation.cmdExit->click();
         });
+        // Leaving the allocation without allocating leaves the charge grid as the case rates laid it.
+        QStringList before;
+        for (int gridRow = 1; gridRow <= 5; ++gridRow) before << computation.geCompute->TextMatrix(gridRow, 2);
         computation.cmdManual_Click();
         EXPECT_TRUE(computation.cmdSave->isEnabled());
+        for (int gridRow = 1; gridRow <= 5; ++gridRow)
+            EXPECT_EQ(computation.geCompute->TextMatrix(gridRow, 2), before[gridRow - 1]) << gridRow;
 
         r.expectModal("frmPHICAmountNew", [&](QDialog& p) {
             auto& distribution = static_cast<adjustments::frmPHICAmountNew&>(p);

@@ -1,0 +1,412 @@
+// Every computed claim of the demo hospital, at its own site, at ZEK and at GWA, opened in its own
+// computation window after another claim and saved untouched, stores nothing new: every stored row
+// of the claim stays as it was, but for the columns named below, each with why.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "adjustments/AllocationProcedures.h"
+#include "adjustments/procedures.h"
+#include "computation/frmMedComputationACR.h"
+#include "computation/frmMedComputationOPACR.h"
+#include "computation/inpatient_first/frmMedComputation.h"
+#include "computation/inpatient_second/frmMedComputationNew.h"
+#include "computation/outpatient_first/frmMedComputationOP.h"
+#include "computation/outpatient_second/frmMedComputationOPNew.h"
+#include "computation/procedures.h"
+#include "demo/DemoHospital.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
+#include "reportviewer/procedures.h"
+#include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
+#include "shared/HospitalSettings.h"
+#include "shared/LateSubmission.h"
+#include "shared/procedures.h"
+#include "support/ClaimSnapshot.h"
+#include "support/SignedIn.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers every question as a clerk who goes on would (Yes, Ok), but keeps the stored amounts
+// where the window offers to compute the claim again (a recompute is a change); keeps what was
+// said, and closes every window the computation opens.
+class Clerk : public ui::Responder {
+  public:
+    QStringList messages;
+    ui::Answer message(const ui::MessageRequest& r) override {
+        messages << r.text;
+        if (r.buttons == ui::Buttons::Ok) return ui::Answer::Ok;
+        if (r.text.startsWith(QLatin1String("Do you want to compute under "))) return ui::Answer::No;
+        return ui::Answer::Yes;
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int showModal(QDialog&) override { return QDialog::Rejected; }
+};
+
+// The demo hospital as scripts/demo.sh makes it, at a site, its billing clerk signed in.
+class SweptDemo {
+  public:
+    explicit SweptDemo(const QString& site) {
+        demo::DemoOptions options;
+        options.site = site;
+        demo::makeDemoHospital(dir_.path(), options);
+        ok_ = testing_support::signInOver(scope_.context(), db::Connection::open(dir_.path()),
+                                          QStringLiteral("CLERK1"), QStringLiteral("clerk1"));
+        db::Connection& c = db();
+        shared::registerProcedures(c.procedures());
+        computation::registerProcedures(c.procedures());
+        reportviewer::registerProcedures(c.procedures());
+        adjustments::registerAdjustmentProcedures(c.procedures());
+        adjustments::registerAllocationAdjustmentProcedures(c.procedures());
+        shared::connectHospitalComponents(c.connectionString());
+        shared::ClaimRecord().Connect(c.connectionString());
+        shared::LoadHospitalCode();
+        shared::LoadHospitalInfo();
+        shared::LoadHospitalOptions();
+        shared::LoadBuildFileSetting();
+        // The supervisor's sign-off has tests of its own.
+        scope_.context().settings.isAllowUserVerification = false;
+        responder_.emplace(clerk);
+    }
+    bool signedIn() const { return ok_; }
+    db::Connection& db() { return scope_.context().db(); }
+    shared::AppContext& context() { return scope_.context(); }
+    Clerk clerk;
+
+  private:
+    QTemporaryDir dir_;
+    shared::ContextScope scope_;
+    bool ok_ = false;
+    std::optional<ui::ResponderScope> responder_;
+};
+
+// What an untouched save of a computation may write over, each with why; nothing else of the
+// claim may change.
+void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s) {
+    s.ignore("tbMedActual.UserID", "who saved the computation");
+    s.ignore("tbMedActual.ComputedDate", "when the computation was saved");
+    s.ignore("tbMedActualDoctor.UserID", "who saved the doctors' fees");
+    s.ignore("tbMedActualDoctor.SavedDate", "when the doctors' fees were saved");
+    s.ignore("tbMedLateSubmission.UpdateDate", "when the late-submission mark was saved");
+    s.ignore("Medic_Compensable.UserID", "who saved the computation over the slashed items");
+    s.ignore("tbMedSOA.UserID", "who rebuilt the statement of account");
+    s.ignore("tbMedCM.CMDate", "when the credit memo was saved");
+    s.ignore("tbMedCM.UserID", "who saved the credit memo");
+    s.ignore("tbBillDailyBill.TransDate", "when the insurer's share was posted to the bill");
+    s.ignore("tbBillOPDailyOut.TransDate", "when the insurer's share was posted to the bill");
+    s.ignore("tbMedComputedLog.*", "the computation's log: a line per save");
+    s.ignore("tbMedLogs.*", "the action log");
+    // The save gives the account's adjustment permission back, as every save of a computation does.
+    s.ignore("tbPatient.isAdjust", "a save closes the account to adjustments again");
+    s.ignore("tbOutPatient.isAdjust", "a save closes the account to adjustments again");
+    // Case-rate codes and amounts are held by the case-rate sweep.
+    s.ignore("tbMedActual.FirstICDRVS", "case-rate codes and amounts are held by the case-rate sweep");
+    s.ignore("tbMedActual.SecondICDRVS", "case-rate codes and amounts are held by the case-rate sweep");
+    s.ignore("tbMedActual_Package.*", "case-rate codes and amounts are held by the case-rate sweep");
+    s.ignore("tbMedActualDoctor_Package.*", "case-rate codes and amounts are held by the case-rate sweep");
+}
+
+// A refusal a save must give whatever the window shows: an endorsed account is closed to any
+// change. A case rate whose doctors ask more than its fee part is held by the case-rate sweep.
+bool refusedByRule(const QStringList& told) {
+    for (const QString& m : told)
+        if (m.contains(QLatin1String("already been endorsed")) ||
+            m.contains(QLatin1String("more than the professional fee of the claim's case rates")))
+            return true;
+    return false;
+}
+
+// Why a claim's window opens with Save waiting for a slashing, where the hospital slashes: each
+// clerk slashes a claim in his own copy and the window asks for the signed-in clerk's (the
+// statement of account of a claim under a package), so that another clerk's claim is saved after
+// he slashes it himself; a claim never slashed is saved after its slashing. Empty when it has the
+// signed-in clerk's slashing.
+QString waitsForSlashing(SweptDemo& demo, const QString& idNum) {
+    const QString clerk = demo.context().userSession().EmployeeCode();
+    const db::Recordset rs = demo.db().query(
+        QStringLiteral(
+            "SELECT EXISTS (SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ?1), "
+            "EXISTS (SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?1 AND UserID = ?2), "
+            "EXISTS (SELECT 1 FROM Medicare.tbMedSOA WHERE IDNum = ?1 AND UserID = ?2), "
+            "ifnull((SELECT PackageID FROM Medicare.tbMedActual WHERE IDNum = ?1), 1) > 1"),
+        {idNum, clerk});
+    if (!demo.context().settings.isAllowSlashing) return {};
+    if (!rs.at(0, 0).toBool()) return QStringLiteral("never slashed");
+    const bool own = rs.at(0, 3).toBool() ? rs.at(0, 2).toBool() : rs.at(0, 1).toBool();
+    return own ? QString() : QStringLiteral("slashed by another clerk");
+}
+
+// Whether a claim is stored with a case rate of an amount, as the case-rate window shows one.
+bool hasCaseRateAmount(SweptDemo& demo, const QString& idNum) {
+    return demo.db()
+        .query(QStringLiteral("SELECT ifnull(PackageID, 1) > 1 AND ifnull(FirstICDRVSAmount, 0) > 0 FROM "
+                              "Medicare.tbMedActual WHERE IDNum = ?"),
+               {idNum})
+        .at(0, 0)
+        .toBool();
+}
+
+// What the sweep still finds, each with why, until it is mended: a claim (or "*") and what of it.
+struct StillMoving {
+    const char* claim;
+    const char* what;  // a refusal's reason, or "table: " of a change
+    const char* why;
+};
+const char* const kOutPatientCaseRateWaits =
+    "the case-rate out-patient window opens these visits with Save waiting for a slashing although the "
+    "signed-in clerk's slashing and statement of account are stored; why is not yet found";
+const StillMoving kStillMoving[] = {
+    {"*", "never slashed",
+     "a claim the demo stores without a bill (a direct filer's, the report windows' claims) has nothing to "
+     "slash: its window waits for a "
+     "slashing at a hospital that slashes"},
+    {"*", "no case rate",
+     "a claim of the case-rate window stored without a case rate the window shows (PackageID 1 or a case "
+     "rate of no amount): its Save waits for a slashing; the case-rate issue mends its codes"},
+    {"5000086B", "Save is not enabled", kOutPatientCaseRateWaits},
+    {"5000107B", "Save is not enabled", kOutPatientCaseRateWaits},
+    {"5000140B", "Save is not enabled", kOutPatientCaseRateWaits},
+    {"1000022", "Medicare.tbMedActualDoctor: changed",
+     "the demo keeps a saved fee of 1,530.02 for a doctor whose fee on the claim is 2,500.00"},
+    {"1000032", "Medicare.tbMedDoctors: changed",
+     "the second generation's save gives a surgeon and an anaesthetist their whole fee"},
+    {"1000059", "Medicare.tbMedDoctors: changed",
+     "the second generation's save gives a surgeon his whole fee"},
+};
+
+bool stillMoving(const QString& line) {
+    for (const StillMoving& s : kStillMoving)
+        if ((QLatin1String(s.claim) == QLatin1String("*") || line.startsWith(QLatin1String(s.claim))) &&
+            line.contains(QLatin1String(s.what)))
+            return true;
+    return false;
+}
+
+enum class Window { First, FirstOP, Second, SecondOP, CaseRate, CaseRateOP };
+
+const char* windowName(Window w) {
+    switch (w) {
+        case Window::First:
+            return "frmMedComputation";
+        case Window::FirstOP:
+            return "frmMedComputationOP";
+        case Window::Second:
+            return "frmMedComputationNew";
+        case Window::SecondOP:
+            return "frmMedComputationOPNew";
+        case Window::CaseRate:
+            return "frmMedComputationACR";
+        case Window::CaseRateOP:
+            return "frmMedComputationOPACR";
+    }
+    return "";
+}
+
+// The computed claims of the demo, each with the window the main window opens it in: by its
+// admission's date and whether it is an out-patient registration.
+std::vector<std::pair<QString, Window>> computedClaims(SweptDemo& demo) {
+    const QDate caseRates = demo.context().settings.ACRFormsImplementationDate.date();
+    const db::Recordset rs = demo.db().query(QStringLiteral(
+        "SELECT A.IDNum, coalesce(P.AdmDate, O.AdmDate), O.IDNum IS NOT NULL AND P.IDNum IS NULL "
+        "FROM Medicare.tbMedActual A LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
+        "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum ORDER BY A.IDNum"));
+    std::vector<std::pair<QString, Window>> claims;
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        const QDate admitted = rs.at(r, 1).toDateTime().date();
+        const bool outPatient = rs.at(r, 2).toBool();
+        const Window w = admitted < QDate(2009, 4, 5)
+                             ? (outPatient ? Window::FirstOP : Window::First)
+                             : (caseRates.isValid() && admitted >= caseRates
+                                    ? (outPatient ? Window::CaseRateOP : Window::CaseRate)
+                                    : (outPatient ? Window::SecondOP : Window::Second));
+        claims.emplace_back(rs.at(r, 0).toText(), w);
+    }
+    return claims;
+}
+
+// Opens a claim in a computation window as the main window does and shows it (the activation's
+// checks run). Answers why it could not be saved untouched, or nothing.
+template <class W>
+std::optional<QString> openIn(const QString& idNum) {
+    W& w = W::instance();
+    w.setIdNum(idNum);
+    if (!w.Open()) return QStringLiteral("did not open");
+    w.show();
+    QApplication::processEvents();
+    if (!w.isVisible()) return QStringLiteral("closed as it opened");
+    return std::nullopt;
+}
+
+template <class W>
+void closeUnsaved() {
+    W& w = W::instance();
+    if (!w.isVisible()) return;
+    if constexpr (std::is_base_of_v<computation::OutPatientComputationFrame, W>)
+        w.SkipExitPrompt = true;
+    else
+        w.blnCloseWithoutPrompt = true;
+    static_cast<QDialog&>(w).reject();
+    w.hide();
+}
+
+template <class W>
+std::optional<QString> saveUntouched() {
+    W& w = W::instance();
+    if (!w.cmdSave->isEnabled()) {
+        closeUnsaved<W>();
+        return QStringLiteral("Save is not enabled");
+    }
+    w.cmdSave->click();
+    QApplication::processEvents();
+    if (!w.SavedEntry()) {
+        closeUnsaved<W>();
+        return QStringLiteral("not saved");
+    }
+    if (w.isVisible()) {
+        closeUnsaved<W>();
+        return QStringLiteral("saved, but the window stayed open");
+    }
+    return std::nullopt;
+}
+
+template <class W>
+std::optional<QString> openAfterAndSave(const QString& before, const QString& idNum) {
+    if (!before.isEmpty() && !openIn<W>(before)) closeUnsaved<W>();
+    if (auto refused = openIn<W>(idNum)) return refused;
+    return saveUntouched<W>();
+}
+
+std::optional<QString> openAfterAndSave(Window w, const QString& before, const QString& idNum) {
+    switch (w) {
+        case Window::First:
+            return openAfterAndSave<computation::frmMedComputation>(before, idNum);
+        case Window::FirstOP:
+            return openAfterAndSave<computation::frmMedComputationOP>(before, idNum);
+        case Window::Second:
+            return openAfterAndSave<computation::frmMedComputationNew>(before, idNum);
+        case Window::SecondOP:
+            return openAfterAndSave<computation::frmMedComputationOPNew>(before, idNum);
+        case Window::CaseRate:
+            return openAfterAndSave<computation::frmMedComputationACR>(before, idNum);
+        case Window::CaseRateOP:
+            return openAfterAndSave<computation::frmMedComputationOPACR>(before, idNum);
+    }
+    return QStringLiteral("no window");
+}
+
+}  // namespace
+
+// What is still found is named in kStillMoving, each with why; anything else fails.
+TEST(UntouchedComputations, EveryComputedClaimSavedUntouchedInItsComputationWindowStoresNothingNew) {
+    for (const QString& site : {QString(), QStringLiteral("ZEK"), QStringLiteral("GWA")}) {
+        SCOPED_TRACE(site.isEmpty() ? "the demo's own site" : site.toStdString());
+        SweptDemo demo(site);
+        ASSERT_TRUE(demo.signedIn());
+        testing_support::ClaimSnapshots snapshots(demo.db());
+        nameWhatASaveMayWrite(snapshots);
+        const auto claims = computedClaims(demo);
+        ASSERT_GT(claims.size(), 100u);
+
+        // Each window first holds the last claim it is to be given, then each claim after the one
+        // before it of the same window.
+        std::map<Window, QString> shownBefore;
+        for (auto it = claims.rbegin(); it != claims.rend(); ++it)
+            if (!shownBefore.count(it->second)) shownBefore[it->second] = it->first;
+
+        QStringList changed, refused, still;
+        std::map<Window, int> saved;
+        for (const auto& [id, kind] : claims) {
+            const testing_support::ClaimSnapshot before = snapshots.take(id);
+            demo.clerk.messages.clear();
+            const QString slashing = waitsForSlashing(demo, id);
+            if (const auto why = openAfterAndSave(kind, shownBefore[kind], id)) {
+                const bool caseRateWindow =
+                    (kind == Window::CaseRate || kind == Window::CaseRateOP) && !hasCaseRateAmount(demo, id);
+                const QString reason = !slashing.isEmpty()
+                                           ? slashing
+                                           : (caseRateWindow && *why == QLatin1String("Save is not enabled")
+                                                  ? QStringLiteral("no case rate")
+                                                  : *why);
+                const QString line = QStringLiteral("%1 in %2: %3 (%4)")
+                                         .arg(id, QLatin1String(windowName(kind)), reason,
+                                              demo.clerk.messages.join(QStringLiteral(" | ")));
+                // Another clerk's slashing is his until he gives it up; the window waits for the
+                // signed-in clerk's own.
+                if (!refusedByRule(demo.clerk.messages) &&
+                    slashing != QLatin1String("slashed by another clerk"))
+                    (stillMoving(line) ? still : refused) << line;
+            } else {
+                ++saved[kind];
+            }
+            shownBefore[kind] = id;
+            for (const QString& d : snapshots.differences(before, snapshots.take(id))) {
+                // A row of a table named whole (a log) shows with nothing of it compared.
+                if (d.endsWith(QLatin1String(": added ")) || d.endsWith(QLatin1String(": removed ")))
+                    continue;
+                (stillMoving(d) ? still : changed) << d;
+            }
+        }
+        EXPECT_EQ(refused.join('\n').toStdString(), "");
+        EXPECT_EQ(changed.join('\n').toStdString(), "");
+        std::printf("Still found, named with why:\n%s\n", qPrintable(still.join('\n')));
+        for (const auto& [kind, count] : saved) std::printf("%s: %d saved\n", windowName(kind), count);
+    }
+}
+
+// A claim whose computation billing already holds shows its own late-submission mark, greyed out,
+// in each generation's window, whatever the claim shown before it held; so its save stores that
+// mark as it was.
+TEST(UntouchedComputations, AComputationInBillingShowsItsOwnLateMarkAfterAnotherClaims) {
+    SweptDemo demo{QString()};
+    ASSERT_TRUE(demo.signedIn());
+    std::map<Window, std::map<bool, QStringList>> byMark;  // window -> mark -> claims in billing
+    const shared::LateSubmission late;
+    for (const auto& [id, kind] : computedClaims(demo))
+        if (late.ComputationInBilling(id)) byMark[kind][late.IsLateSubmission(id)] << id;
+    int checked = 0;
+    for (const auto& [kind, marks] : byMark) {
+        if (!marks.count(true) || !marks.count(false)) continue;
+        // Marked after unmarked, then unmarked after marked.
+        const QStringList order = {marks.at(false).first(), marks.at(true).first(), marks.at(false).first()};
+        for (const QString& id : order) {
+            SCOPED_TRACE(id.toStdString() + " in " + windowName(kind));
+            const auto shown = [&](auto& w) {
+                w.setIdNum(id);
+                ASSERT_TRUE(w.Open());
+                EXPECT_FALSE(w.chkLate->isEnabled());
+                EXPECT_EQ(w.chkLate->isChecked(), late.IsLateSubmission(id));
+            };
+            switch (kind) {
+                case Window::First:
+                    shown(computation::frmMedComputation::instance());
+                    break;
+                case Window::FirstOP:
+                    shown(computation::frmMedComputationOP::instance());
+                    break;
+                case Window::Second:
+                    shown(computation::frmMedComputationNew::instance());
+                    break;
+                case Window::SecondOP:
+                    shown(computation::frmMedComputationOPNew::instance());
+                    break;
+                case Window::CaseRate:
+                    shown(computation::frmMedComputationACR::instance());
+                    break;
+                case Window::CaseRateOP:
+                    shown(computation::frmMedComputationOPACR::instance());
+                    break;
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
