@@ -58,6 +58,15 @@ class ProgramProcedures {
     db::ProcedureRegistry registry_;
 };
 
+// Whether the demo hospital is site ZQ, whose case-rate windows place each category's own amount.
+bool demoAtZQ(db::Connection& conn, const QString& where) {
+    return conn.query(QStringLiteral(
+                          "SELECT trim(ifnull(ClientName, '')) FROM Patient_Data.tbHospitalInfo LIMIT 1"),
+                      {}, where)
+               .at(0, 0)
+               .toText() == QLatin1String("ZQ");
+}
+
 // The doctors of a claim with a case rate ask the insurer for the case rates' professional-fee
 // part at most, worked out by the computation's own rule.
 void spreadFees(db::Connection& conn, const QString& idNum, double fees) {
@@ -95,12 +104,7 @@ std::optional<std::vector<double>> caseRateRows(const std::vector<double>& bills
 std::vector<double> demoCaseRateRows(db::Connection& conn, const std::vector<double>& bills,
                                      const db::Value& packageId) {
     const QString where = QStringLiteral("demo case-rate rows");
-    const bool atZQ =
-        conn.query(QStringLiteral(
-                       "SELECT trim(ifnull(ClientName, '')) FROM Patient_Data.tbHospitalInfo LIMIT 1"),
-                   {}, where)
-            .at(0, 0)
-            .toText() == QLatin1String("ZQ");
+    const bool atZQ = demoAtZQ(conn, where);
     const db::Recordset rs = ProgramProcedures().call(
         conn, "Medicare.Medic_CaseRateComputation",
         {packageId.toText(), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")});
@@ -127,12 +131,7 @@ void writeCaseRateDoctorFees(db::Connection& conn, const QString& idNum) {
 void writeComputedShares(db::Connection& conn) {
     const QString where = QStringLiteral("demo computed shares");
     const ProgramProcedures procedures;
-    const bool atZQ =
-        conn.query(QStringLiteral(
-                       "SELECT trim(ifnull(ClientName, '')) FROM Patient_Data.tbHospitalInfo LIMIT 1"),
-                   {}, where)
-            .at(0, 0)
-            .toText() == QLatin1String("ZQ");
+    const bool atZQ = demoAtZQ(conn, where);
     // The bill by category as the computation window reads it, on the demo's connection.
     hospital::ClaimChargeSummary bill([&conn]() -> db::Connection& { return conn; });
     const db::Recordset claims = conn.query(
@@ -455,12 +454,7 @@ void writeOlderComputedShares(db::Connection& conn) {
                    {}, where)
             .at(0, 0)
             .toBool();
-    const bool atZQ =
-        conn.query(QStringLiteral(
-                       "SELECT trim(ifnull(ClientName, '')) FROM Patient_Data.tbHospitalInfo LIMIT 1"),
-                   {}, where)
-            .at(0, 0)
-            .toText() == QLatin1String("ZQ");
+    const bool atZQ = demoAtZQ(conn, where);
     // The older computed claims: the ones a clerk computes from the rates, and the ones under a
     // package, whose share the window spreads.
     const db::Recordset claims = conn.query(
