@@ -46,7 +46,14 @@ void clearGroup(std::initializer_list<QRadioButton*> options) {
     }
 }
 
+// Chooses the option of a stored code: none where the code names none, not the choice of the claim
+// shown before.
 void select(QRadioButton* const* options, int count, int index) {
+    for (int i = 0; i < count; ++i) {
+        options[i]->setAutoExclusive(false);
+        options[i]->setChecked(false);
+        options[i]->setAutoExclusive(true);
+    }
     if (index >= 0 && index < count) options[index]->setChecked(true);
 }
 
@@ -304,12 +311,20 @@ bool frmDirect::loadVisit(bool outPatient) {
     if (!visit) return false;
     entry::showAdmission(*this, visit->IDNumber, visit->HospitalNumber, visit->AdmissionDate);
     const QDateTime discharge = entry::readDateTime(shared::LoadDischargeDate(idNum_));
-    if (discharge.isValid()) {
+    if (outPatient) {
+        // A visit ends when the hospital discharged it, else when it began: never before.
+        const QDateTime ended = entry::visitDischargeStart({}, discharge, visit->AdmissionDate);
+        dtpDcr->setDate(ended.date());
+        dpDcrTime->setTime(ended.time());
+    } else if (discharge.isValid()) {
         dtpDcr->setDate(discharge.date());
         dpDcrTime->setTime(discharge.time());
     } else {
+        // A stay not over: today shows the days so far, and the claim is stored without a
+        // discharge until the clerk sets one.
         dtpDcr->setDate(QDate::currentDate());
         dpDcrTime->setTime(QTime(0, 0));
+        notDischarged_ = true;
     }
     dtpDcr->setEnabled(false);
     const hospital::PatientInfo& p = visit->Patient;

@@ -19,11 +19,13 @@
 #include "directfiling/frmDirect.h"
 #include "directfiling/procedures.h"
 #include "entry/acr/frmEntryACR.h"
+#include "entry/common/EntryRules.h"
 #include "entry/common/OptionCodes.h"
 #include "entry/common/procedures.h"
 #include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
 #include "payments/frmPaymentList.h"
+#include "platform/hospital/ClaimRecordComputedInputs.h"
 #include "payments/procedures.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
@@ -110,7 +112,31 @@ QString unquoted(const QString& exact) {
 struct ClaimFacts {
     std::map<QString, QString> memberType;    // IDNum -> tbMedPatient.MemberType
     std::map<QString, QString> computedCase;  // IDNum -> tbMedActual.CaseType
+    // IDNum -> the discharge a claim stored without one is saved with: the one the hospital
+    // recorded for the stay, or, for a visit without one, its admission
+    std::map<QString, QDateTime> stayDischarge;
+    std::map<QString, QString> claimCase;  // IDNum -> tbMedPatient.CaseType, empty for none
+    std::map<QString, bool> memberFiles;   // IDNum -> who files as the claim's computation says
     explicit ClaimFacts(db::Connection& c) {
+        const db::Recordset claims = c.query(QStringLiteral("SELECT IDNum, CaseType FROM Medicare.tbMedPatient"));
+        for (int r = 0; r < claims.recordCount(); ++r) {
+            const QString id = claims.at(r, 0).toText();
+            claimCase[id] = claims.at(r, 1).toText().trimmed();
+            const auto computed = hospital::savedComputationInputs(c, id);
+            if (computed && computed->memberFiles) memberFiles[id] = *computed->memberFiles;
+        }
+        const db::Recordset stays = c.query(QStringLiteral(
+            "SELECT P.IDNum, P.AdmDate, coalesce(A.DcrDate, O.DcrDate), O.IDNum IS NOT NULL "
+            "FROM Medicare.tbMedPatient P LEFT JOIN Patient_Data.tbPatient A ON A.IDNum = P.IDNum "
+            "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = P.IDNum WHERE P.DcrDate IS NULL"));
+        for (int r = 0; r < stays.recordCount(); ++r) {
+            const QDateTime recorded = stays.at(r, 2).toDateTime();
+            if (stays.at(r, 3).toInt() == 1)
+                stayDischarge[stays.at(r, 0).toText()] =
+                    entry::visitDischargeStart({}, recorded, stays.at(r, 1).toDateTime());
+            else if (recorded.isValid())
+                stayDischarge[stays.at(r, 0).toText()] = recorded;
+        }
         const db::Recordset types = c.query(QStringLiteral("SELECT IDNum, MemberType FROM Medicare.tbMedPatient"));
         for (int r = 0; r < types.recordCount(); ++r)
             memberType[types.at(r, 0).toText()] = types.at(r, 1).toText().trimmed();
@@ -162,14 +188,38 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
                                                "when the patient is the member");
     s.letNoneBeFilled("tbMedPatient.Sex", "the patient's sex as the hospital's record of the visit gives it");
     s.letNoneBeFilled("tbMedPatient.Condition", "the condition on discharge as the hospital's record of the visit gives it");
-    s.letNoneBeFilled("tbMedPatient.CaseType", "the case as its computation was worked out under, or the "
-                                                "window's first case for a claim without one");
-    s.letNoneBeFilled("tbMedPatient.IsPTB", "who files as its computation says, or the window's default");
-    s.letNoneBeFilled("tbMedActual.CaseType", "the case the entry shows for a computation kept without one");
+    // Who files: a claim stored without it is saved as its computation says, or as the window's
+    // No where it has no computation that says.
+    s.allowChange(QStringLiteral("tbMedPatient.IsPTB"),
+                  QStringLiteral("who files as the claim's computation says, or No"),
+                  [&facts](const QString& id, const QString& was, const QString& now) {
+                      if (was != QLatin1String("NULL")) return false;
+                      const auto files = facts.memberFiles.find(id);
+                      const bool yes = unquoted(now) == QLatin1String("1");
+                      return files != facts.memberFiles.end() ? yes == files->second : !yes;
+                  });
+    // The entry's save writes its case onto the claim's computation: a computation kept without a
+    // case takes the claim's own (none, the empty text, where the claim has none).
+    s.allowChange(QStringLiteral("tbMedActual.CaseType"),
+                  QStringLiteral("the entry's save writes the claim's case onto a computation kept without one"),
+                  [&facts](const QString& id, const QString& was, const QString& now) {
+                      if (was != QLatin1String("NULL")) return false;
+                      const auto own = facts.claimCase.find(id);
+                      const QString claim = own == facts.claimCase.end() ? QString() : own->second;
+                      return entry::codes::caseOption(unquoted(now)) == entry::codes::caseOption(claim);
+                  });
     s.letNoneBeFilled("tbMedClaimEntry.CaseType", "the case the entry shows for a claim not yet computed");
-    // Not yet held: a claim stored without a discharge is saved with one (its visit's, its
-    // admission, or, for an admission still confined, the moment of the save).
-    s.letNoneBeFilled("tbMedPatient.DcrDate", "a claim stored without a discharge is saved with the one its window shows");
+    // A claim stored without a discharge takes its stay's: the hospital's recorded discharge, or,
+    // for a visit without one, its admission (the visit ends on the day it began). A stay the
+    // hospital has not ended keeps none.
+    s.allowChange(QStringLiteral("tbMedPatient.DcrDate"),
+                  QStringLiteral("a claim stored without a discharge is saved with its stay's: the hospital's "
+                                 "recorded discharge, or a visit's admission"),
+                  [&facts](const QString& id, const QString& was, const QString& now) {
+                      const auto stay = facts.stayDischarge.find(id);
+                      return was == QLatin1String("NULL") && stay != facts.stayDischarge.end() &&
+                             db::parseDateTime(unquoted(now)) == stay->second;
+                  });
 
     // Amounts the demo stored with more than centavos: the save stores the centavos shown.
     for (const char* part : {"RoomBoard", "Drug", "Others", "OR", "Outside"})
@@ -189,14 +239,17 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
                   });
     // The case is kept as the entry's code: a computation's letter (A, B) stored on the claim is
     // saved as the code it stands for; a computed claim shows and saves the case it was computed under.
+    // A claim stored without a case opens without one, and is saved so (the empty text).
     s.allowChange(QStringLiteral("tbMedPatient.CaseType"),
                   QStringLiteral("the case as the entry's code for the same case, or a computed claim's case "
-                                 "as its computation was worked out under"),
+                                 "as its computation was worked out under; none as the empty text"),
                   [&facts](const QString& id, const QString& was, const QString& now) {
                       const int saved = entry::codes::caseOption(unquoted(now));
+                      const auto computed = facts.computedCase.find(id);
+                      if (was == QLatin1String("NULL") && computed == facts.computedCase.end())
+                          return unquoted(now).isEmpty();
                       if (saved < 0) return false;
                       if (saved == entry::codes::caseOption(unquoted(was))) return true;
-                      const auto computed = facts.computedCase.find(id);
                       return computed != facts.computedCase.end() &&
                              saved == entry::codes::caseOption(computed->second);
                   });

@@ -104,6 +104,25 @@ TEST_F(DirectFixture, ClaimStoredWithoutDischargeStaysSoUntilOneIsSet) {
     again->cmdSave_Click();
     EXPECT_EQ(one("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = '9000002D'"),
               "2024-03-12 09:15:30");
+
+    // An admission the hospital has not discharged: today shows the days so far, and its claim is
+    // stored without a discharge, at its first save and at the untouched saves after.
+    db().executeScript(
+        "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, Sex, BirthDate) VALUES "
+        "('H6', 'DIAZ', 'ELENA', 'F', '1970-01-01 00:00:00');"
+        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('1006', 'H6', "
+        "'2024-05-01 09:00:00', NULL);");
+    for (int save = 1; save <= 2; ++save) {
+        again->setIdNum("1006");
+        again->Form_Load();
+        if (save == 1) {
+            EXPECT_EQ(again->dtpDcr->date(), QDate::currentDate());
+        }
+        again->cmdSave_Click();
+        ASSERT_TRUE(again->isSaved) << save;
+        EXPECT_EQ(one("SELECT ifnull(DcrDate, 'none') FROM Medicare.tbMedPatient WHERE IDNum = '1006'"), "none")
+            << save;
+    }
 }
 
 TEST_F(DirectFixture, BadEntriesAreNamedAndNothingIsStored) {

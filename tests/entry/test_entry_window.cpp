@@ -1217,6 +1217,93 @@ TEST_F(EntryWindowTest, AnUntouchedSaveOfAVisitWithoutADischargeStoresNothingNew
     }
 }
 
+// An admission the hospital has not discharged shows today, for the days so far, but today is no
+// discharge: its claim, new or stored without one, is saved without one however often it is saved
+// untouched, also opened after a discharged claim; once the hospital discharges the patient the
+// claim takes that discharge, and one set on the pickers is stored as set.
+// In every generation, at a plain site and at GWA.
+TEST_F(EntryWindowTest, AStayNotOverIsSavedWithoutADischargeUntilOneIsRecorded) {
+    addAttendedAdmission();  // 1002, discharged 05/03/2024 10:00
+    const auto stored = [this](const char* id) {
+        return one("SELECT ifnull(DcrDate, 'none') || ' / ' || AdmDate FROM Medicare.tbMedPatient WHERE IDNum = ?",
+                   {QString::fromLatin1(id)});
+    };
+    for (const char* site : {"", "GWA"}) {
+        context().settings.SiteCode = QLatin1String(site);
+        int generation = 0;
+        for (const auto& openDischarged : everyGeneration(QStringLiteral("1002"))) {
+            ++generation;
+            SCOPED_TRACE(QStringLiteral("site '%1', generation %2").arg(QLatin1String(site)).arg(generation).toStdString());
+            db().execute("DELETE FROM Medicare.tbMedPatient");
+            db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = NULL WHERE IDNum = '1001'");
+            auto w = openDischarged();
+            w->cmdSave_Click();
+            ASSERT_TRUE(w->blnEntrySaved);
+            ASSERT_EQ(stored("1002"), "2024-05-03 10:00:00 / 2024-05-01 08:00:00");
+
+            // New, then stored without a discharge, then saved untouched again.
+            for (int save = 1; save <= 3; ++save) {
+                w->setIdNum("1001");
+                w->Form_Load();
+                EXPECT_EQ(w->dtpDcr->date(), QDate::currentDate()) << save;
+                EXPECT_EQ(w->txtDays->text(), QString::number(QDate(2024, 3, 1).daysTo(QDate::currentDate())))
+                    << save;
+                w->cmdSave_Click();
+                ASSERT_TRUE(w->blnEntrySaved) << save;
+                EXPECT_EQ(stored("1001"), "none / 2024-03-01 08:30:00") << save;
+            }
+            EXPECT_EQ(stored("1002"), "2024-05-03 10:00:00 / 2024-05-01 08:00:00");
+
+            // The hospital discharges the patient: the claim takes its discharge.
+            db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = '2024-03-06 09:00:00' WHERE IDNum = '1001'");
+            w->setIdNum("1001");
+            w->Form_Load();
+            w->cmdSave_Click();
+            ASSERT_TRUE(w->blnEntrySaved);
+            EXPECT_EQ(stored("1001"), "2024-03-06 09:00:00 / 2024-03-01 08:30:00");
+
+            // Not yet discharged, the clerk sets the discharge himself.
+            db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = NULL WHERE IDNum = '1001'");
+            db().execute("UPDATE Medicare.tbMedPatient SET DcrDate = NULL WHERE IDNum = '1001'");
+            w->setIdNum("1001");
+            w->Form_Load();
+            w->dtpDcr->setDate(QDate(2024, 3, 4));
+            w->dpDcrTime->setTime(QTime(10, 0));
+            w->cmdSave_Click();
+            ASSERT_TRUE(w->blnEntrySaved);
+            EXPECT_EQ(stored("1001"), "2024-03-04 10:00:00 / 2024-03-01 08:30:00");
+        }
+    }
+}
+
+// A claim stored without a case, whose computation was kept without one, opens without a case
+// after a claim of case D, and its untouched save stores none on the claim and on the computation:
+// never the case of the claim shown before. In every generation.
+TEST_F(EntryWindowTest, AClaimWithoutACaseIsSavedWithoutTheCaseOfTheClaimBefore) {
+    addAttendedAdmission();
+    int generation = 0;
+    for (const auto& openOther : everyGeneration(QStringLiteral("1002"))) {
+        SCOPED_TRACE(QStringLiteral("generation %1").arg(++generation).toStdString());
+        db().execute("DELETE FROM Medicare.tbMedPatient");
+        db().execute("DELETE FROM Medicare.tbMedActual");
+        everyGeneration()[static_cast<std::size_t>(generation - 1)]()->cmdSave_Click();
+        db().execute("UPDATE Medicare.tbMedPatient SET CaseType = NULL WHERE IDNum = '1001'");
+        db().execute("INSERT INTO Medicare.tbMedActual (IDNum, CaseType) VALUES ('1001', NULL)");
+        auto w = openOther();
+        w->optCase[3]->setChecked(true);
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        w->setIdNum("1001");
+        w->Form_Load();
+        for (QRadioButton* o : w->optCase) EXPECT_FALSE(o->isChecked());
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(one("SELECT ifnull(P.CaseType, 'none') || ' / ' || ifnull(A.CaseType, 'none') FROM "
+                      "Medicare.tbMedPatient P JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum"),
+                  " / ");
+    }
+}
+
 // A claim filed with an employer the member's file no longer names (or names none) opens with
 // the claim's own employer, and its untouched save keeps it, in every generation.
 TEST_F(EntryWindowTest, AnUntouchedSaveKeepsTheEmployerTheClaimWasFiledWith) {

@@ -87,6 +87,11 @@ void EntryWindow::connectHandlers() {
     connect(cmdUpdateMedicare, &QPushButton::clicked, this, &EntryWindow::cmdUpdateMedicare_Click);
     connect(chkFiled, &QCheckBox::toggled, this, &EntryWindow::chkFiled_Click);
     connect(txtDays, &QLineEdit::textChanged, this, &EntryWindow::txtDays_Change);
+    // A discharge the clerk sets is a discharge, also for a stay the window showed as not over.
+    for (QDateTimeEdit* picker : {static_cast<QDateTimeEdit*>(dtpDcr), static_cast<QDateTimeEdit*>(dpDcrTime)})
+        connect(picker, &QDateTimeEdit::dateTimeChanged, this, [this] {
+            if (!loading_) stayNotOver_ = false;
+        });
     connect(stMed, &QTabWidget::currentChanged, this, &EntryWindow::stMed_Click);
     for (int i = 0; i < profile_.packages; ++i) {
         connect(cmbpackage[i], &QComboBox::currentIndexChanged, this, [this, i] { cmbpackage_Change(i); });

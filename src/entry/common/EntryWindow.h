@@ -307,6 +307,10 @@ class EntryWindow : public QDialog,
     void setDaysFromPickers();
     void showDischarge(const QDateTime& discharge);
     void showDischargeToday();
+    // The stay has no discharge yet: an admission neither its claim nor the hospital records as
+    // discharged. The window shows today, for the days so far; the save stores no discharge until
+    // the clerk sets one.
+    bool stayNotOver_ = false;
 
     // Saving (EntryWindow_save.cpp).
     bool LoadSaveInfo(QString* error);

@@ -44,9 +44,24 @@ namespace entry {
 
 using namespace helpers;
 
+namespace {
+
+// Leaves none of a group's options chosen.
+template <class Options>
+void uncheckAll(const Options& options) {
+    for (QRadioButton* o : options) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+}
+
+}  // namespace
+
 void EntryWindow::Form_Load() {
     shownOnce_ = true;
     loading_ = true;
+    stayNotOver_ = false;
     const QString id = IdNum();
     const auto& o = options();
     if (o.ActivatePhase1_2 && profile_.eClaims) {
@@ -297,8 +312,10 @@ void EntryWindow::showDischarge(const QDateTime& discharge) {
 }
 
 // A patient still confined: today's date, and the time of day now in the time picker; never
-// before the admission (one entered ahead of its hour starts at it).
+// before the admission (one entered ahead of its hour starts at it). Today is no discharge: the
+// save stores none, unless the clerk sets one.
 void EntryWindow::showDischargeToday() {
+    stayNotOver_ = true;
     const QDateTime now =
         std::max(QDateTime::currentDateTime(), QDateTime(dtpAdm->date(), dpAdmTime->time()));
     dtpDcr->setDateTime(QDateTime(now.date(), QTime(0, 0)));
@@ -356,6 +373,8 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
     cmbType->setCurrentIndex(type >= 1 && type <= cmbType->count() ? type - 1 : 0);
 
     (claim.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    // A code no box stands for chooses none, not the relationship of the claim shown before.
+    uncheckAll(optRel);
     if (claim.Relationship.isEmpty())
         optRel[0]->setChecked(true);
     else if (claim.Relationship == QLatin1String("S"))
@@ -366,11 +385,7 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
         optRel[3]->setChecked(true);
     if (outPatient) fraCondition->setEnabled(true);
     // A claim stored without a condition opens without one, so that a save keeps it so.
-    for (QRadioButton* o : optCondition) {
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(true);
-    }
+    uncheckAll(optCondition);
     if (!claim.Condition.isEmpty())
         optCondition[claim.Condition == QLatin1String("D") ? 0 : 1]->setChecked(true);
     // The case and who files the claim are its computation's where it has one (the case it was
@@ -382,6 +397,8 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
         hospital::savedComputationInputs(shared::app().db(), IdNum());
     const int computedCase = computed && computed->caseType ? codes::caseOption(*computed->caseType) : -1;
     const int caseIndex = computedCase >= 0 ? computedCase : codes::caseOption(claim.CaseType);
+    // A claim without a case opens without one, not with the case of the claim shown before.
+    uncheckAll(optCase);
     if (caseIndex >= 0) optCase[caseIndex]->setChecked(true);
     const bool memberFiles = computed && computed->memberFiles ? *computed->memberFiles : claim.IsPTB;
     (memberFiles ? optPTBYes : optPTBNo)->setChecked(true);
@@ -488,17 +505,14 @@ bool EntryWindow::loadNewClaim(bool outPatient) {
     const hospital::PatientInfo& p = visit->Patient;
     showNameAndAddress(*this, p.LastName, p.FirstName, p.MiddleName, p.Address);
     (p.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
-    for (QRadioButton* o : optRel) {
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(true);
-    }
+    uncheckAll(optRel);
     if (outPatient) {
         fraCondition->setEnabled(false);
         optCondition[0]->setChecked(true);
     } else
         optCondition[visit->Condition == QLatin1String("4") ? 1 : 0]->setChecked(true);
     const int caseIndex = codes::caseOption(GetCaseType());
+    uncheckAll(optCase);
     if (caseIndex >= 0) optCase[caseIndex]->setChecked(true);
     const std::optional<hospital::ClaimComputationInputs> computed =
         hospital::savedComputationInputs(shared::app().db(), id);

@@ -97,6 +97,9 @@ bool EntryWindow::checkDoctorDates(QString* error) const {
 }
 
 QDateTime EntryWindow::dischargeToStore() const {
+    // A stay not over has none: today, which the window shows for the days so far, would be
+    // stored as a discharge that has not happened, and moved by every later save.
+    if (stayNotOver_) return {};
     // The discharge is the date picker's day at the time picker's time: the time the window shows
     // (the hospital's, unless the clerk changed it) is the one the claim keeps, for an admission as
     // for a visit.
@@ -195,7 +198,9 @@ bool EntryWindow::LoadSaveInfo(QString* error) {
     claim.MiddleName = txtPatInfo[9]->text();
     claim.Member.MemberNumber = txtMemNumber->text();
     claim.AdmissionDate = QDateTime(dtpAdm->date(), dpAdmTime->time());
-    claim.DischargeDate = dischargeToStore().toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+    const QDateTime discharge = dischargeToStore();
+    claim.DischargeDate = discharge.isValid() ? discharge.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"))
+                                              : QStringLiteral("01/01/1900");
     claim.Relationship = GetRelationship();
     claim.Condition = GetCondition();
     claim.CaseType = GetCase();
