@@ -161,9 +161,10 @@ class EntryRoad : public ::testing::Test {
 
 QString mdy(const QDate& d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
 
-// A patient still confined keeps the discharge the claim was saved with: opened again, saved
-// again and printed, the stay never turns negative and the stored date never moves.
-TEST_F(EntryRoad, AClaimOfAPatientStillConfinedKeepsItsDischarge) {
+// A patient still confined has no discharge yet: the window shows today, for the days so far, and
+// the claim is saved, opened again, saved again and printed without one (Form II leaves the
+// discharge empty); the stay never turns negative.
+TEST_F(EntryRoad, AClaimOfAPatientStillConfinedIsSavedAndPrintedWithoutADischarge) {
     const QString id = freshClaim(QStringLiteral("tbPatient"), QStringLiteral("A.DcrDate IS NULL"));
     ASSERT_NE(id, "<none>");
     const QDate admitted =
@@ -171,7 +172,7 @@ TEST_F(EntryRoad, AClaimOfAPatientStillConfinedKeepsItsDischarge) {
     const QDate today = QDate::currentDate();
     const QString days = QString::number(admitted.daysTo(today));
     const auto storedDischarge = [&] {
-        return one("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = ?", {id});
+        return one("SELECT ifnull(DcrDate, 'none') FROM Medicare.tbMedPatient WHERE IDNum = ?", {id});
     };
 
     auto first = openEntry(id);
@@ -183,8 +184,7 @@ TEST_F(EntryRoad, AClaimOfAPatientStillConfinedKeepsItsDischarge) {
     first->cmdSave_Click();
     ASSERT_TRUE(first->blnEntrySaved) << clerk_.messages.join('\n').toStdString();
     const QString saved = storedDischarge();
-    // Today, at the time of day the window showed.
-    EXPECT_EQ(db::parseDateTime(saved).date(), today);
+    EXPECT_EQ(saved, "none");
 
     for (int round = 1; round <= 2; ++round) {
         auto again = openEntry(id);
@@ -205,8 +205,8 @@ TEST_F(EntryRoad, AClaimOfAPatientStillConfinedKeepsItsDischarge) {
     printing->cmdPrintClaim_Click();
     EXPECT_EQ(storedDischarge(), saved);
     ASSERT_FALSE(clerk_.pages.empty()) << clerk_.messages.join('\n').toStdString();
-    EXPECT_EQ(lastPage().at(25), mdy(today));
-    EXPECT_EQ(lastPage().at(28), days == QLatin1String("0") ? QString() : days);
+    EXPECT_EQ(lastPage().at(25), QString());  // no discharge date, and no days of a stay not over
+    EXPECT_EQ(lastPage().at(28), QString());
     EXPECT_EQ(lastPage().at(133), admitted.toString(QStringLiteral("MM-dd-yyyy")));
     EXPECT_EQ(lastPage().at(151), QStringLiteral("03-15-2017"));
     EXPECT_EQ(lastPage().at(150), QString());
