@@ -419,15 +419,17 @@ bool signsInHere(db::Connection& conn, const QString& employee) {
 // units' amount is given his whole fee. A computation those windows saved holds its doctors' fees
 // so capped, and its next opening finds them as stored.
 void capOlderDoctorFees(db::Connection& conn, const ProgramProcedures& procedures, const QString& idNum,
-                        bool firstGeneration, const QString& site) {
+                        bool firstGen, const QString& site) {
     const db::Recordset ruv = procedures.call(conn, "Medicare.Medic_GetAutomaticRUVPoint", {idNum});
     if (ruv.isEmpty()) return;
     const db::Value& unit = ruv.at(0, QStringLiteral("Unit"));
     const QString units = unit.isNull() ? QString() : QString::number(unit.toDouble(), 'g', 15);
-    const bool earlierFees = firstGeneration ? computation::profiles::firstGeneration().capsAtEarlierUnitFees
-                                             : computation::profiles::secondGeneration().capsAtEarlierUnitFees;
-    const db::Recordset amount =
-        procedures.call(conn, earlierFees ? "Medicare.Medic_GetRVUPts" : "Medicare.Medic_GetNewRVUPts", {units});
+    using computation::profiles::firstGeneration;
+    using computation::profiles::secondGeneration;
+    const computation::GenerationProfile profile = firstGen ? firstGeneration() : secondGeneration();
+    const char* const unitFees =
+        profile.capsAtEarlierUnitFees ? "Medicare.Medic_GetRVUPts" : "Medicare.Medic_GetNewRVUPts";
+    const db::Recordset amount = procedures.call(conn, unitFees, {units});
     const double fee = amount.isEmpty() ? 0.0 : amount.at(0, QStringLiteral("Amount")).toDouble();
     const db::Recordset doctors = procedures.call(conn, "Medicare.Medic_GetDoctorPF", {idNum});
     std::vector<computation::FeeRow> rows;
@@ -437,16 +439,14 @@ void capOlderDoctorFees(db::Connection& conn, const ProgramProcedures& procedure
                         doctors.at(d, QStringLiteral("Amount")).toText(),
                         doctors.at(d, QStringLiteral("Medicare")).toText()});
     const std::vector<computation::FeeRow> before = rows;
-    const bool ownPool = firstGeneration ? computation::profiles::firstGeneration().anaesthetistOwnPool
-                                         : computation::profiles::secondGeneration().anaesthetistOwnPool;
     computation::applyRuvFeeCaps(rows, fee, site,
-                                 ownPool ? computation::AnaesthetistPool::Own
-                                         : computation::AnaesthetistPool::Surgeons);
-    const QString user =
-        conn.query(QStringLiteral("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum},
-                   QStringLiteral("demo older doctors' fees"))
-            .at(0, 0)
-            .toText();
+                                 profile.anaesthetistOwnPool ? computation::AnaesthetistPool::Own
+                                                             : computation::AnaesthetistPool::Surgeons);
+    const QString user = conn.query(QStringLiteral("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual "
+                                                   "WHERE IDNum = ?"),
+                                    {idNum}, QStringLiteral("demo older doctors' fees"))
+                             .at(0, 0)
+                             .toText();
     for (std::size_t d = 0; d < rows.size(); ++d)
         if (computation::cellAmount(rows[d].medicare) != computation::cellAmount(before[d].medicare))
             procedures.call(conn, "Medicare.Medic_SaveDoctorPF",
@@ -471,9 +471,9 @@ void writeOlderDoctorFeesAsCapped(db::Connection& conn) {
             .toDateTime()
             .date();
     const db::Recordset claims = conn.query(
-        QStringLiteral("SELECT A.IDNum, P.AdmDate FROM Medicare.tbMedActual A JOIN Patient_Data.tbPatient P ON "
-                       "P.IDNum = A.IDNum WHERE EXISTS (SELECT 1 FROM Medicare.tbMedDoctors D WHERE D.IDNum = "
-                       "A.IDNum) ORDER BY A.rowid"),
+        QStringLiteral("SELECT A.IDNum, P.AdmDate FROM Medicare.tbMedActual A JOIN Patient_Data.tbPatient "
+                       "P ON P.IDNum = A.IDNum WHERE EXISTS (SELECT 1 FROM Medicare.tbMedDoctors D WHERE "
+                       "D.IDNum = A.IDNum) ORDER BY A.rowid"),
         {}, where);
     for (int r = 0; r < claims.recordCount(); ++r) {
         const auto generation =

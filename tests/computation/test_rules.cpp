@@ -404,7 +404,10 @@ TEST(FeeCaps, CappingTheCappedFeesAgainChangesNothing) {
          10000,
          AnaesthetistPool::Own},
         {"fees at and above the units",
-         {{"S", "DR A", "12000", "0"}, {"S2", "DR B", "4000", "0"}, {"A", "DR C", "0", "0"}, {"S3", "DR D", "0", "0"}},
+         {{"S", "DR A", "12000", "0"},
+          {"S2", "DR B", "4000", "0"},
+          {"A", "DR C", "0", "0"},
+          {"S3", "DR D", "0", "0"}},
          10000,
          AnaesthetistPool::Surgeons},
     };
