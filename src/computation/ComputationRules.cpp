@@ -332,8 +332,13 @@ void applyRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& si
         const double limit = surgeon || !onSurgeonPool ? pool : 5000.0;
         const double cap = drawsOnSurgeons ? ruvFee : anaesthetistFee;
         if (actual > 0) {
-            // A row held above its limit, or whose pool is used up, keeps its share.
-            if (medicare > limit || pool <= 0) continue;
+            // A row held above its limit, or whose pool is used up, keeps its share; what it keeps
+            // is paid from its pool all the same, so that the rows after it are capped by what is
+            // left, and caps run again over the fees they wrote give the same fees.
+            if (medicare > limit || pool <= 0) {
+                pool = std::max(0.0, pool - medicare);
+                continue;
+            }
             if (actual >= cap) {
                 if (writesCaps && medicare <= 0)
                     row.medicare = shared::formatNumber(cap, QStringLiteral("##########0.00"));

@@ -187,7 +187,8 @@ struct FeeRow {
 // (5000, capped at 0.3 x F); the older windows cap an anaesthetist with a fee at F and draw it
 // from the surgeons' pool, and one without a fee gets 0.3 x F up to 5000, which is never drawn.
 enum class AnaesthetistPool { Own, Surgeons };
-// Neither pool goes below 0: a later row without a fee never receives a negative share.
+// Neither pool goes below 0: a later row without a fee never receives a negative share. A row kept
+// above its limit still draws its share, so the caps give the same fees however often they run.
 void applyRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& siteCode,
                      AnaesthetistPool anaesthetists = AnaesthetistPool::Own);
 

@@ -833,6 +833,8 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoExams(conn, options);
     writeDemoSecondEntry(conn, options);
     writeDemoTransmittals(conn, options);
+    // The older claims' doctors as their windows cap them, before the insurer pays them.
+    writeOlderDoctorFeesAsCapped(conn);
     const long long paymentLines = writeDemoPayments(conn, options);
     writeDemoFollowup(conn, options);
     summary.charges += writeDemoAging(conn, options);

@@ -255,6 +255,9 @@ void writeCaseRateDoctorFees(db::Connection& conn, const QString& idNum);
 // rates: the insurer's share of each category held to what the saving clerk's slashing left
 // eligible, the patient the rest of the bill.
 void writeOlderComputedShares(db::Connection& conn);
+// The older in-patient claims' surgeons' and anaesthetists' insurer fees as their windows cap them
+// from the claim's automatic RVS each time they come up (DemoShares.cpp).
+void writeOlderDoctorFeesAsCapped(db::Connection& conn);
 void distributeDemoShares(db::Connection& conn, const QStringList& idNums);
 // Each computed claim's slashing as the program keeps it: the slashing clerk's copy, the lines
 // billed after it marked cut and the insurer's statement of account, as the computation's save

@@ -19,6 +19,10 @@ const QString kWhere = QStringLiteral("writeDemoSecondEntry");
 void writeDemoClaimDoctors(db::Connection& conn, const QString& id, const QStringList& types,
                            const db::Recordset& doctors) {
     conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {id}, kWhere);
+    // A computed claim's doctors are the ones its computation was saved with: the fees that save
+    // kept of the doctors it replaces go with them, and the demo's last step saves these doctors'
+    // own, as the computation's save does.
+    conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor WHERE IdNum = ?"), {id}, kWhere);
     for (int i = 0; i < types.size() && i < doctors.recordCount(); ++i) {
         const double fee = 2000 + 500 * i;
         conn.execute(

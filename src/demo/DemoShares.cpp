@@ -18,6 +18,7 @@
 #include "adjustments/frmOverMedicationRules.h"
 #include "adjustments/frmPHICAmountRules.h"
 #include "computation/ComputationRules.h"
+#include "computation/GenerationProfile.h"
 #include "computation/computation_store.h"
 #include "computation/procedures.h"
 #include "platform/db/Connection.h"
@@ -413,7 +414,75 @@ bool signsInHere(db::Connection& conn, const QString& employee) {
                 .isEmpty();
 }
 
+// The older in-patient windows cap the insurer's fee of the surgeons and anaesthetists each time
+// they come up, from the claim's automatic RVS and its units: a surgeon whose fee is below the
+// units' amount is given his whole fee. A computation those windows saved holds its doctors' fees
+// so capped, and its next opening finds them as stored.
+void capOlderDoctorFees(db::Connection& conn, const ProgramProcedures& procedures, const QString& idNum,
+                        bool firstGen, const QString& site) {
+    const db::Recordset ruv = procedures.call(conn, "Medicare.Medic_GetAutomaticRUVPoint", {idNum});
+    if (ruv.isEmpty()) return;
+    const db::Value& unit = ruv.at(0, QStringLiteral("Unit"));
+    const QString units = unit.isNull() ? QString() : QString::number(unit.toDouble(), 'g', 15);
+    using computation::profiles::firstGeneration;
+    using computation::profiles::secondGeneration;
+    const computation::GenerationProfile profile = firstGen ? firstGeneration() : secondGeneration();
+    const char* const unitFees =
+        profile.capsAtEarlierUnitFees ? "Medicare.Medic_GetRVUPts" : "Medicare.Medic_GetNewRVUPts";
+    const db::Recordset amount = procedures.call(conn, unitFees, {units});
+    const double fee = amount.isEmpty() ? 0.0 : amount.at(0, QStringLiteral("Amount")).toDouble();
+    const db::Recordset doctors = procedures.call(conn, "Medicare.Medic_GetDoctorPF", {idNum});
+    std::vector<computation::FeeRow> rows;
+    for (int d = 0; d < doctors.recordCount(); ++d)
+        rows.push_back({doctors.at(d, QStringLiteral("DocType")).toText(),
+                        doctors.at(d, QStringLiteral("DoctorName")).toText(),
+                        doctors.at(d, QStringLiteral("Amount")).toText(),
+                        doctors.at(d, QStringLiteral("Medicare")).toText()});
+    const std::vector<computation::FeeRow> before = rows;
+    computation::applyRuvFeeCaps(rows, fee, site,
+                                 profile.anaesthetistOwnPool ? computation::AnaesthetistPool::Own
+                                                             : computation::AnaesthetistPool::Surgeons);
+    const QString user = conn.query(QStringLiteral("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual "
+                                                   "WHERE IDNum = ?"),
+                                    {idNum}, QStringLiteral("demo older doctors' fees"))
+                             .at(0, 0)
+                             .toText();
+    for (std::size_t d = 0; d < rows.size(); ++d)
+        if (computation::cellAmount(rows[d].medicare) != computation::cellAmount(before[d].medicare))
+            procedures.call(conn, "Medicare.Medic_SaveDoctorPF",
+                            {idNum, doctors.at(static_cast<int>(d), QStringLiteral("DoctorID")),
+                             rows[d].medicare, user, rows[d].type, rows[d].actual});
+}
+
 }  // namespace
+
+void writeOlderDoctorFeesAsCapped(db::Connection& conn) {
+    const QString where = QStringLiteral("demo older doctors' fees");
+    const ProgramProcedures procedures;
+    const QString site = conn.query(QStringLiteral("SELECT trim(ifnull(ClientName, '')) FROM "
+                                                   "Patient_Data.tbHospitalInfo LIMIT 1"),
+                                    {}, where)
+                             .at(0, 0)
+                             .toText();
+    const QDate caseRates =
+        conn.query(QStringLiteral("SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital LIMIT 1"),
+                   {}, where)
+            .at(0, 0)
+            .toDateTime()
+            .date();
+    const db::Recordset claims = conn.query(
+        QStringLiteral("SELECT A.IDNum, P.AdmDate FROM Medicare.tbMedActual A JOIN Patient_Data.tbPatient "
+                       "P ON P.IDNum = A.IDNum WHERE EXISTS (SELECT 1 FROM Medicare.tbMedDoctors D WHERE "
+                       "D.IDNum = A.IDNum) ORDER BY A.rowid"),
+        {}, where);
+    for (int r = 0; r < claims.recordCount(); ++r) {
+        const auto generation =
+            shell::rules::computationGeneration(claims.at(r, 1).toDateTime().date(), caseRates);
+        if (!generation || *generation == shell::rules::Generation::CaseRate) continue;
+        capOlderDoctorFees(conn, procedures, claims.at(r, 0).toText(),
+                           *generation == shell::rules::Generation::First, site);
+    }
+}
 
 void writeOlderComputedShares(db::Connection& conn) {
     const QString where = QStringLiteral("demo older computations");

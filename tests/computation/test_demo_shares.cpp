@@ -19,6 +19,7 @@
 #include "computation/ComputationOpenings.h"
 #include "computation/ComputationRules.h"
 #include "computation/WindowParts.h"
+#include "computation/computation_store.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/inpatient_first/frmMedComputation.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
@@ -205,6 +206,115 @@ TEST_F(DemoRoad, AnOlderClaimRecomputedInItsWindowGivesItsStoredShares) {
             EXPECT_GT((sampled[{outPatient, first}]), 0)
                 << (outPatient ? "out-patient" : "in-patient") << ", " << (first ? "first" : "second")
                 << " generation";
+}
+
+namespace {
+
+// Goes on at every notice, but keeps the stored amounts where the window offers to compute the
+// claim again (a recompute is a change).
+class KeepingStored : public ui::Responder {
+  public:
+    ui::Answer message(const ui::MessageRequest& r) override {
+        if (r.buttons == ui::Buttons::Ok) return ui::Answer::Ok;
+        return r.text.startsWith(QLatin1String("Do you want to compute under ")) ? ui::Answer::No
+                                                                                : ui::Answer::Yes;
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int showModal(QDialog&) override { return QDialog::Rejected; }
+};
+
+template <class W>
+void closeUnsaved(W& w) {
+    w.blnCloseWithoutPrompt = true;
+    static_cast<QDialog&>(w).reject();
+    w.hide();
+}
+
+// A clerk opens one claim in an older in-patient window, closes it, opens another as the main
+// window does (each coming up runs the window's activation) and saves it untouched.
+template <class W>
+bool savedUntouchedAfter(const QString& before, const QString& idNum) {
+    KeepingStored clerk;
+    const ui::ResponderScope answering(clerk);
+    W& w = W::instance();
+    w.setIdNum(before);
+    if (w.Open()) {
+        w.show();
+        QApplication::processEvents();
+    }
+    closeUnsaved(w);
+    w.setIdNum(idNum);
+    if (!w.Open()) return false;
+    w.show();
+    QApplication::processEvents();
+    if (!w.cmdSave->isEnabled()) {
+        closeUnsaved(w);
+        return false;
+    }
+    w.cmdSave->click();
+    QApplication::processEvents();
+    if (w.isVisible()) closeUnsaved(w);
+    return w.SavedEntry();
+}
+
+}  // namespace
+
+// The older in-patient windows give a surgeon or an anaesthetist whose fee is below the amount of
+// the claim's units his whole fee, each time they come up. The demo stores its older claims'
+// doctors so, and a clerk who opens such a claim (one still open to changes: not endorsed) after
+// another one and saves it untouched stores the same fees again.
+TEST_F(DemoRoad, AnOlderClaimsCappedDoctorsFeesStayThroughAnUntouchedSaveAfterAnotherClaim) {
+    const db::Recordset claims = db().query(
+        "SELECT A.IDNum, P.AdmDate < '2009-04-05' FROM Medicare.tbMedActual A JOIN Patient_Data.tbPatient P "
+        "ON P.IDNum = A.IDNum WHERE A.UserID = 'CLERK1' AND (trim(ifnull(P.InvoiceNumber, '')) = '' OR "
+        "ifnull(P.isAdjust, 0) <> 0) AND P.AdmDate < (SELECT ACRFormsImplementationDate "
+        "FROM Medicare.tbMedHospital) AND EXISTS (SELECT 1 FROM Medicare.tbMedDoctors D WHERE D.IDNum = "
+        "A.IDNum AND (D.DocType LIKE 'S%' OR D.DocType LIKE 'A%')) ORDER BY A.IDNum");
+    std::map<bool, QString> before;  // generation -> the claim its window showed last
+    int wholeFees = 0, saved = 0;
+    for (int c = 0; c < claims.recordCount(); ++c) {
+        const QString idNum = claims.at(c, 0).toText();
+        const bool first = claims.at(c, 1).toBool();
+        const auto units = computation::store::automaticRuv(idNum);
+        QString& shownBefore = before[first];
+        const QString previous = shownBefore.isEmpty() ? idNum : shownBefore;
+        shownBefore = idNum;
+        if (!units) continue;
+        SCOPED_TRACE(idNum.toStdString());
+        const QString doctorsSql = QStringLiteral(
+            "SELECT DocCode, DocType, ifnull(ActualPF, 0), ifnull(MedicarePF, 0) FROM Medicare.tbMedDoctors "
+            "WHERE IDNum = ? ORDER BY rowid");
+        const db::Recordset stored = db().query(doctorsSql, {idNum});
+        // The units' amount the caps take: the earlier fee of a unit in the first generation.
+        const double amount =
+            computation::store::ruvFee(units->second, first ? computation::store::RvuFees::FirstGeneration
+                                                            : computation::store::RvuFees::Current)
+                .value_or(0.0);
+        // The first capped row in the grid's order draws on the whole surgeons' pool.
+        for (int d = 0; d < stored.recordCount(); ++d) {
+            const QString type = stored.at(d, 1).toText();
+            if (!type.startsWith(QLatin1Char('S')) && !type.startsWith(QLatin1Char('A'))) continue;
+            const double fee = stored.at(d, 2).toDouble();
+            if (type.startsWith(QLatin1Char('S')) && fee > 0 && fee < amount && fee <= 16000) {
+                EXPECT_NEAR(stored.at(d, 3).toDouble(), fee, 0.005)
+                    << "a surgeon's fee below the units' amount " << amount;
+                ++wholeFees;
+            }
+            break;
+        }
+        const bool ok = first ? savedUntouchedAfter<computation::frmMedComputation>(previous, idNum)
+                              : savedUntouchedAfter<computation::frmMedComputationNew>(previous, idNum);
+        ASSERT_TRUE(ok) << "saved untouched after " << previous.toStdString();
+        ++saved;
+        const db::Recordset after = db().query(doctorsSql, {idNum});
+        ASSERT_EQ(after.recordCount(), stored.recordCount());
+        for (int d = 0; d < stored.recordCount(); ++d)
+            EXPECT_NEAR(after.at(d, 3).toDouble(), stored.at(d, 3).toDouble(), 0.005)
+                << "doctor " << stored.at(d, 0).toText().toStdString() << " "
+                << stored.at(d, 1).toText().toStdString();
+    }
+    EXPECT_GT(saved, 0);
+    EXPECT_GT(wholeFees, 0);
 }
 
 namespace {

@@ -373,6 +373,66 @@ TEST(FeeCaps, AnaesthetistsOnTheSurgeonsPool) {
     EXPECT_EQ(out[2].medicare, "0.00");
 }
 
+// The windows cap the loaded fees each time they come up: caps run over the fees they wrote give
+// the same fees, so an untouched save of a computation stores its fees as they were. A row kept
+// above its limit still pays its share out of the pool, and the rows after it are capped by what
+// is left.
+TEST(FeeCaps, CappingTheCappedFeesAgainChangesNothing) {
+    struct Case {
+        const char* name;
+        std::vector<FeeRow> rows;
+        double fee;
+        AnaesthetistPool pool;
+    };
+    const std::vector<Case> cases = {
+        // A surgeon below the units' amount takes his whole fee, above the pool: the anaesthetist
+        // after him finds the pool used up, at the first capping and at every one after.
+        {"surgeon above the pool",
+         {{"S", "DR A", "25068.30", "10027.32"}, {"A", "DR B", "7520.49", "3008.20"}},
+         30000,
+         AnaesthetistPool::Surgeons},
+        {"surgeon within the pool",
+         {{"S", "DR A", "15961.94", "6384.78"}, {"A", "DR B", "4788.58", "1915.43"}},
+         30000,
+         AnaesthetistPool::Surgeons},
+        {"typed above the pool",
+         {{"S", "DR A", "30000", "20000"}, {"S2", "DR B", "5000", "0"}, {"S3", "DR C", "0", "0"}},
+         10000,
+         AnaesthetistPool::Surgeons},
+        {"own anaesthetists' pool",
+         {{"S", "DR A", "12000", "0"}, {"A", "DR B", "9000", "6000"}, {"A2", "DR C", "1000", "0"}},
+         10000,
+         AnaesthetistPool::Own},
+        {"fees at and above the units",
+         {{"S", "DR A", "12000", "0"},
+          {"S2", "DR B", "4000", "0"},
+          {"A", "DR C", "0", "0"},
+          {"S3", "DR D", "0", "0"}},
+         10000,
+         AnaesthetistPool::Surgeons},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<FeeRow> once = c.rows;
+        applyRuvFeeCaps(once, c.fee, "HOBEX", c.pool);
+        std::vector<FeeRow> twice = once;
+        applyRuvFeeCaps(twice, c.fee, "HOBEX", c.pool);
+        for (std::size_t k = 0; k < once.size(); ++k)
+            EXPECT_EQ(twice[k].medicare.toStdString(), once[k].medicare.toStdString()) << "row " << k + 1;
+    }
+    // The first: the surgeon his whole fee, the anaesthetist what he had.
+    std::vector<FeeRow> rows = cases[0].rows;
+    applyRuvFeeCaps(rows, 30000, "HOBEX", AnaesthetistPool::Surgeons);
+    EXPECT_EQ(rows[0].medicare, "25068.30");
+    EXPECT_EQ(rows[1].medicare, "3008.20");
+    // A surgeon typed above the pool leaves nothing of it to the surgeons after him.
+    rows = cases[2].rows;
+    applyRuvFeeCaps(rows, 10000, "HOBEX", AnaesthetistPool::Surgeons);
+    EXPECT_EQ(rows[0].medicare, "20000");
+    EXPECT_EQ(rows[1].medicare, "0");
+    EXPECT_EQ(rows[2].medicare, "0.00");
+}
+
 TEST(FeeCaps, SitesAndRowsWithoutFee) {
     std::vector<FeeRow> base{{"S", "DR A", "300.00", "0"}, {"A", "DR B", "0", "0"}, {"S2", "", "0", "0"}};
     auto plain = base;

@@ -166,7 +166,7 @@ const char* const kOutPatientCaseRateWaits =
     "signed-in clerk's slashing and statement of account are stored; why is not yet found";
 const StillMoving kStillMoving[] = {
     {"*", "never slashed",
-     "a claim the demo stores without a bill (a direct filer's, the report windows' claims) has nothing to "
+     "a claim the demo stores without a bill (the report windows' claims) has nothing to "
      "slash: its window waits for a "
      "slashing at a hospital that slashes"},
     {"*", "no case rate",
@@ -175,12 +175,6 @@ const StillMoving kStillMoving[] = {
     {"5000086B", "Save is not enabled", kOutPatientCaseRateWaits},
     {"5000107B", "Save is not enabled", kOutPatientCaseRateWaits},
     {"5000140B", "Save is not enabled", kOutPatientCaseRateWaits},
-    {"1000022", "Medicare.tbMedActualDoctor: changed",
-     "the demo keeps a saved fee of 1,530.02 for a doctor whose fee on the claim is 2,500.00"},
-    {"1000032", "Medicare.tbMedDoctors: changed",
-     "the second generation's save gives a surgeon and an anaesthetist their whole fee"},
-    {"1000059", "Medicare.tbMedDoctors: changed",
-     "the second generation's save gives a surgeon his whole fee"},
 };
 
 bool stillMoving(const QString& line) {
@@ -212,13 +206,17 @@ const char* windowName(Window w) {
 }
 
 // The computed claims of the demo, each with the window the main window opens it in: by its
-// admission's date and whether it is an out-patient registration.
+// admission's date and whether it is an out-patient registration. A direct filer's claim is opened
+// in no computation window: the lists the main window computes from hold the hospital's
+// admissions and visits, and a direct filer's amounts are the ones entered in the direct-filing
+// window, whose untouched save the entry sweep holds.
 std::vector<std::pair<QString, Window>> computedClaims(SweptDemo& demo) {
     const QDate caseRates = demo.context().settings.ACRFormsImplementationDate.date();
     const db::Recordset rs = demo.db().query(QStringLiteral(
         "SELECT A.IDNum, coalesce(P.AdmDate, O.AdmDate), O.IDNum IS NOT NULL AND P.IDNum IS NULL "
         "FROM Medicare.tbMedActual A LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
-        "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum ORDER BY A.IDNum"));
+        "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum "
+        "WHERE substr(A.IDNum, -1) <> 'D' ORDER BY A.IDNum"));
     std::vector<std::pair<QString, Window>> claims;
     for (int r = 0; r < rs.recordCount(); ++r) {
         const QDate admitted = rs.at(r, 1).toDateTime().date();
