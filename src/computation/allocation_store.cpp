@@ -4,6 +4,7 @@
 
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
+#include "shared/CompensableRows.h"
 
 using shared::conn;
 
@@ -17,7 +18,7 @@ double firstAmount(const db::Recordset& rs) { return rs.isEmpty() ? 0.0 : rs.at(
 QString itemWhere() {
     return QStringLiteral("IDNum = ? AND RevenueID = ? AND ifnull(Code, '') = ? AND ifnull(LocationID, '') = ? "
                           "AND ") +
-           allocationRows();
+           shared::allocationRows();
 }
 
 db::Params itemParams(const QString& idNum, const ItemKey& k) {
@@ -25,11 +26,6 @@ db::Params itemParams(const QString& idNum, const ItemKey& k) {
 }
 
 }  // namespace
-
-QString allocationRows(const QString& alias) {
-    const QString a = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
-    return QStringLiteral("%1RefNum IS NULL AND %1SlashedDate IS NULL").arg(a);
-}
 
 db::Recordset revenueCentres(const QString& idNum, const QString& packageId) {
     if (packageId == QLatin1String("1"))
@@ -73,7 +69,7 @@ double allocatedTotal(const QString& idNum) {
     return firstAmount(conn().query(
         QStringLiteral("SELECT ifnull(sum(Amount), 0) AS Amount FROM Medicare.Medic_DumpCompensable "
                        "WHERE IDNum = ? AND ") +
-            allocationRows(),
+            shared::allocationRows(),
         {idNum}, QStringLiteral("Manual allocation: allocated total")));
 }
 
@@ -82,7 +78,7 @@ double otherItemsAllocated(const QString& idNum, const ItemKey& item) {
         QStringLiteral("SELECT ifnull(sum(Amount), 0) AS Amount FROM Medicare.Medic_DumpCompensable "
                        "WHERE IDNum = ?1 AND NOT (RevenueID = ?2 AND ifnull(Code, '') = ?3 AND "
                        "ifnull(LocationID, '') = ?4) AND ") +
-            allocationRows(),
+            shared::allocationRows(),
         itemParams(idNum, item), QStringLiteral("Manual allocation: other items")));
 }
 
@@ -90,7 +86,7 @@ double otherCentresAllocated(const QString& idNum, const QString& revenueId) {
     return firstAmount(conn().query(
         QStringLiteral("SELECT ifnull(sum(Amount), 0) AS Amount FROM Medicare.Medic_DumpCompensable "
                        "WHERE IDNum = ? AND RevenueID <> ? AND ") +
-            allocationRows(),
+            shared::allocationRows(),
         {idNum, revenueId}, QStringLiteral("Manual allocation: other revenue centres")));
 }
 
@@ -132,7 +128,7 @@ void storeItems(const QString& idNum, const std::vector<ItemAmount>& rows, const
 
 void removeAll(const QString& idNum) {
     conn().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND ") +
-                       allocationRows(),
+                       shared::allocationRows(),
                    {idNum}, QStringLiteral("Manual allocation: recompute"));
 }
 

@@ -3,7 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/hospital/AdmissionNumber.h"
-#include "allocation_store.h"
+#include "shared/CompensableRows.h"
 #include "procedures.h"
 
 namespace computation {
@@ -34,7 +34,7 @@ db::Recordset Medic_GetLoadRev(db::Connection& c, const db::Params& args) {
             "WHERE B.IDNum = ?1 AND B.RevenueID = ?2 GROUP BY ifnull(B.ItemID, ''), %2 "
             "ORDER BY Description, Code, LocationID")
             .arg(inPatient ? QStringLiteral("tbBillDailyBill") : QStringLiteral("tbBillOPDailyOut"),
-                 location, allocation::allocationRows(QStringLiteral("D"))),
+                 location, shared::allocationRows(QStringLiteral("D"))),
         {idNum, trimmedTextArg(args, 2)}, QStringLiteral("Medic_GetLoadRev"));
 }
 

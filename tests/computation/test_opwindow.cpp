@@ -435,9 +435,9 @@ TEST(OutPatientWindow, SlashingHandsTheRegistrationToTheChosenDialogAndTakesBack
     f.context().settings.isAllowSlashing = true;
     f.context().settings.SlashingForm = "2";
     f.db().execute(
-        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID) "
+        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID, RefNum) "
         "VALUES "
-        "('5001B', 'PH', 'D1', '20', 1500, 'CLERK1'), ('5001B', 'LB', 'L1', '10', 1000, 'CLERK1')");
+        "('5001B', 'PH', 'D1', '20', 1500, 'CLERK1', 'R-1'), ('5001B', 'LB', 'L1', '10', 1000, 'CLERK1', 'R-2')");
     ScriptedResponder r;
     auto& w = f.open();
     ASSERT_TRUE(w.cmdSlashing->isEnabled());
@@ -726,9 +726,9 @@ TEST(OutPatientWindow, ManualAllocationAtQELSpreadsWhatWasAllocatedOverTheThreeR
     openings().manualAllocation = [&](const AllocationRequest& request) {
         seen = request;
         f.db().execute(
-            "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID) "
-            "VALUES "
-            "('5001B', 'PH', 'D1', '20', 2000, 'CLERK1'), ('5001B', 'OR', 'O1', '13', 1500, 'CLERK1')");
+            "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID, "
+            "RefNum) VALUES "
+            "('5001B', 'PH', 'D1', '20', 2000, 'CLERK1', 'R-1'), ('5001B', 'OR', 'O1', '13', 1500, 'CLERK1', 'R-3')");
         return true;
     };
     w.cmdManual->click();
@@ -753,8 +753,8 @@ TEST(OutPatientWindow, SlashingOptionsDecideTheWorkTablesAndButtons) {
     OutPatientFixture f;
     auto& s = f.context().settings;
     f.db().execute(
-        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, Amount, UserID) VALUES "
-        "('5001B', 'PH', 'D1', 1500, 'CLERK1')");
+        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, Amount, UserID, RefNum) VALUES "
+        "('5001B', 'PH', 'D1', 1500, 'CLERK1', 'R-1')");
     ScriptedResponder r;
     // Slashing off, distribution on: Slashing and Recompute hidden, Distribute shown but off.
     s.isAllowSlashing = false;
