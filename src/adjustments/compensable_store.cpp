@@ -68,7 +68,8 @@ std::optional<QString> postingUser(const QString& idNum) {
 }
 
 bool hasCopy(const QString& idNum, const QString& user) {
-    return !q(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? AND ") +
+    return !q(QStringLiteral(
+                  "SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? AND ") +
                   shared::slashingCopyRows() + QStringLiteral(" LIMIT 1"),
               {idNum.trimmed(), user.trimmed()}, "CheckCompensable")
                 .isEmpty();

@@ -39,8 +39,9 @@ db::Recordset Medic_LoadCompensable(db::Connection& c, const db::Params& a) {
         const bool all = category.isEmpty() || category == QLatin1String("0");
         return c.query(
             columns +
-                QStringLiteral("ifnull(K.RefNum, '') AS RefNum FROM Medicare.Medic_DumpCompensable K "
-                               "WHERE K.IDNum = ?1 AND K.UserID = ?2 AND ifnull(K.isCompensable, 0) = 0 AND ") +
+                QStringLiteral(
+                    "ifnull(K.RefNum, '') AS RefNum FROM Medicare.Medic_DumpCompensable K "
+                    "WHERE K.IDNum = ?1 AND K.UserID = ?2 AND ifnull(K.isCompensable, 0) = 0 AND ") +
                 shared::slashingCopyRows(QStringLiteral("K")) +
                 (all ? QString() : QStringLiteral(" AND K.Position = ?3")) + order,
             all ? db::Params{idNum, trimmedTextArg(a, 1)} : db::Params{idNum, trimmedTextArg(a, 1), category},
@@ -74,8 +75,9 @@ db::Recordset Medic_GetCompensablePHIC(db::Connection& c, const db::Params& a) {
         category == QLatin1String("2") || category == QLatin1String("3") || category == QLatin1String("4");
     const QString copyRow =
         QStringLiteral(
-            "(SELECT %1 FROM Medicare.Medic_DumpCompensable K WHERE K.IDNum = C.IDNum AND K.Code = C.Code AND "
-            "K.RevenueID = C.RevenueID AND ifnull(K.RefNum, '') = ifnull(C.RefNum, '') AND ") +
+            "(SELECT %1 FROM Medicare.Medic_DumpCompensable K WHERE K.IDNum = C.IDNum AND "
+            "K.Code = C.Code AND K.RevenueID = C.RevenueID AND "
+            "ifnull(K.RefNum, '') = ifnull(C.RefNum, '') AND ") +
         shared::slashingCopyRows(QStringLiteral("K")) + QStringLiteral(" ORDER BY K.rowid DESC LIMIT 1)");
     return c.query(
         QStringLiteral(

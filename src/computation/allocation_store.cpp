@@ -16,8 +16,9 @@ double firstAmount(const db::Recordset& rs) { return rs.isEmpty() ? 0.0 : rs.at(
 
 // The key columns of an item's allocation; a row stored without a location matches an empty one.
 QString itemWhere() {
-    return QStringLiteral("IDNum = ? AND RevenueID = ? AND ifnull(Code, '') = ? AND ifnull(LocationID, '') = ? "
-                          "AND ") +
+    return QStringLiteral(
+               "IDNum = ? AND RevenueID = ? AND ifnull(Code, '') = ? AND ifnull(LocationID, '') = ? "
+               "AND ") +
            shared::allocationRows();
 }
 

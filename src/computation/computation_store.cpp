@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "CaseRateLists.h"
-#include "shared/CompensableRows.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
+#include "shared/CompensableRows.h"
 #include "shared/Money.h"
 
 using shared::conn;
@@ -309,7 +309,8 @@ bool checkCompensable(const QString& idNum, const QString& admissionNumber) {
     const QString table =
         shared::HasPackage(idNum) ? QStringLiteral("tbMedSOA") : QStringLiteral("Medic_DumpCompensable");
     // Without a package, the clerk's slashing copy: an allocation of his is no slashing.
-    const QString kind = shared::HasPackage(idNum) ? QString() : QStringLiteral(" AND ") + shared::slashingCopyRows();
+    const QString kind =
+        shared::HasPackage(idNum) ? QString() : QStringLiteral(" AND ") + shared::slashingCopyRows();
     return !conn()
                 .query(QStringLiteral("SELECT 1 FROM Medicare.%1 WHERE IDNum = ? AND UserID = ?%2 LIMIT 1")
                            .arg(table, kind),

@@ -435,9 +435,11 @@ TEST(OutPatientWindow, SlashingHandsTheRegistrationToTheChosenDialogAndTakesBack
     f.context().settings.isAllowSlashing = true;
     f.context().settings.SlashingForm = "2";
     f.db().execute(
-        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID, RefNum) "
+        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID, "
+        "RefNum) "
         "VALUES "
-        "('5001B', 'PH', 'D1', '20', 1500, 'CLERK1', 'R-1'), ('5001B', 'LB', 'L1', '10', 1000, 'CLERK1', 'R-2')");
+        "('5001B', 'PH', 'D1', '20', 1500, 'CLERK1', 'R-1'), ('5001B', 'LB', 'L1', '10', 1000, 'CLERK1', "
+        "'R-2')");
     ScriptedResponder r;
     auto& w = f.open();
     ASSERT_TRUE(w.cmdSlashing->isEnabled());
@@ -728,7 +730,8 @@ TEST(OutPatientWindow, ManualAllocationAtQELSpreadsWhatWasAllocatedOverTheThreeR
         f.db().execute(
             "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID, "
             "RefNum) VALUES "
-            "('5001B', 'PH', 'D1', '20', 2000, 'CLERK1', 'R-1'), ('5001B', 'OR', 'O1', '13', 1500, 'CLERK1', 'R-3')");
+            "('5001B', 'PH', 'D1', '20', 2000, 'CLERK1', 'R-1'), ('5001B', 'OR', 'O1', '13', 1500, 'CLERK1', "
+            "'R-3')");
         return true;
     };
     w.cmdManual->click();

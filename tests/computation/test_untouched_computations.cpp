@@ -84,7 +84,8 @@ class SweptDemo {
     // slashed claims when he was a clerk: he signs in under his own department.
     bool signIn(const QString& employee) {
         const db::Recordset department = db().query(
-            QStringLiteral("SELECT DepartmentID FROM Password.tbPasswordMain WHERE EmployeeID = ?"), {employee});
+            QStringLiteral("SELECT DepartmentID FROM Password.tbPasswordMain WHERE EmployeeID = ?"),
+            {employee});
         if (department.isEmpty()) return false;
         context().session->setPasswordDeptCode(department.at(0, 0).toText());
         if (!context().session->logIn(employee, employee.toLower())) return false;
@@ -153,16 +154,16 @@ bool refusedByRule(const QStringList& told) {
 QString signInForSlashing(SweptDemo& demo, const QString& idNum, bool outPatient) {
     if (!demo.context().settings.isAllowSlashing) return {};
     const db::Recordset rs = demo.db().query(
-        QStringLiteral(
-            "SELECT EXISTS (SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ?1), "
-            "ifnull((SELECT PackageID FROM Medicare.tbMedActual WHERE IDNum = ?1), 1) > 1, "
-            "ifnull((SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?1), '')"),
+        QStringLiteral("SELECT EXISTS (SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ?1), "
+                       "ifnull((SELECT PackageID FROM Medicare.tbMedActual WHERE IDNum = ?1), 1) > 1, "
+                       "ifnull((SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?1), '')"),
         {idNum});
     if (!rs.at(0, 0).toBool()) return QStringLiteral("never slashed");
     const db::Recordset clerks = demo.db().query(
         rs.at(0, 1).toBool() && !outPatient
             ? QStringLiteral("SELECT DISTINCT UserID FROM Medicare.tbMedSOA WHERE IDNum = ? ORDER BY UserID")
-            : QStringLiteral("SELECT DISTINCT UserID FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND ") +
+            : QStringLiteral(
+                  "SELECT DISTINCT UserID FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND ") +
                   shared::slashingCopyRows() + QStringLiteral(" ORDER BY UserID"),
         {idNum});
     QStringList slashedBy;
