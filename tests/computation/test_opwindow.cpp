@@ -436,10 +436,8 @@ TEST(OutPatientWindow, SlashingHandsTheRegistrationToTheChosenDialogAndTakesBack
     f.context().settings.SlashingForm = "2";
     f.db().execute(
         "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID, "
-        "RefNum) "
-        "VALUES "
-        "('5001B', 'PH', 'D1', '20', 1500, 'CLERK1', 'R-1'), ('5001B', 'LB', 'L1', '10', 1000, 'CLERK1', "
-        "'R-2')");
+        "RefNum) VALUES ('5001B', 'PH', 'D1', '20', 1500, 'CLERK1', 'R-1'), "
+        "('5001B', 'LB', 'L1', '10', 1000, 'CLERK1', 'R-2')");
     ScriptedResponder r;
     auto& w = f.open();
     ASSERT_TRUE(w.cmdSlashing->isEnabled());
@@ -728,10 +726,9 @@ TEST(OutPatientWindow, ManualAllocationAtQELSpreadsWhatWasAllocatedOverTheThreeR
     openings().manualAllocation = [&](const AllocationRequest& request) {
         seen = request;
         f.db().execute(
-            "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID, "
-            "RefNum) VALUES "
-            "('5001B', 'PH', 'D1', '20', 2000, 'CLERK1', 'R-1'), ('5001B', 'OR', 'O1', '13', 1500, 'CLERK1', "
-            "'R-3')");
+            "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID) "
+            "VALUES "
+            "('5001B', 'PH', 'D1', '20', 2000, 'CLERK1'), ('5001B', 'OR', 'O1', '13', 1500, 'CLERK1')");
         return true;
     };
     w.cmdManual->click();
@@ -748,6 +745,38 @@ TEST(OutPatientWindow, ManualAllocationAtQELSpreadsWhatWasAllocatedOverTheThreeR
     EXPECT_EQ(grid(w, 3, 4), "1995.00");
     EXPECT_TRUE(w.cmdSave->isEnabled());
     EXPECT_TRUE(w.cmdPrint34->isEnabled());
+    EXPECT_TRUE(r.allAnswered());
+    closeQuietly(w);
+}
+
+// Allocations above what the case rate leaves the hospital (stored for another case rate, or by
+// hand) never take the three rows past it.
+TEST(OutPatientWindow, ManualAllocationAboveTheCaseRatesHospitalShareSpreadsNoMoreThanIt) {
+    OutPatientFixture f;
+    f.context().settings.SiteCode = "QEL";
+    f.db().execute("UPDATE Medicare.tbMedPackage SET Amount = 8700 WHERE PackageID = 2");  // 4,200.00 left
+    ScriptedResponder r;
+    auto& w = f.open();
+    w.ComputePackage(0, "1");
+    w.setCaseRateDescription(0, "PNEUMONIA");
+    double asked = -1;
+    openings().manualAllocation = [&](const AllocationRequest& request) {
+        asked = request.PackageAmount;
+        f.db().execute(
+            "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID) "
+            "VALUES ('5001B', 'PH', 'D1', '20', 4500, 'CLERK1'), "
+            "('5001B', 'OR', 'O1', '13', 4500, 'CLERK1')");
+        return true;
+    };
+    w.cmdManual->click();
+    openings().manualAllocation = nullptr;
+    EXPECT_DOUBLE_EQ(asked, 4200);
+    double spread = 0;
+    for (int row = 1; row <= 3; ++row) {
+        spread += cellAmount(grid(w, row, 2));
+        EXPECT_LE(cellAmount(grid(w, row, 2)), cellAmount(grid(w, row, 1)) + 0.005) << row;
+    }
+    EXPECT_NEAR(spread, 4200, 0.005);
     EXPECT_TRUE(r.allAnswered());
     closeQuietly(w);
 }
