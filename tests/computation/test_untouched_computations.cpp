@@ -147,10 +147,10 @@ bool refusedByRule(const QStringList& told) {
 
 // Where the hospital slashes, each clerk slashes a claim in his own copy (the in-patient windows
 // look for the statement of account of a claim under a package) and the window opens with Save
-// waiting for the signed-in clerk's. A
-// claim another clerk slashed is saved by him: he is signed in for it, the clerk who saved the
-// computation where he is among them. Answers why the claim's window waits for a slashing
-// (a claim never slashed is saved after its slashing), or nothing once its clerk is signed in.
+// waiting for the signed-in clerk's. A claim another clerk slashed is saved by him: he is signed
+// in for it, the clerk who saved the computation where he is among them. Answers why the claim's
+// window waits for a slashing (a claim never slashed is saved after its slashing), or nothing once
+// its clerk is signed in.
 QString signInForSlashing(SweptDemo& demo, const QString& idNum, bool outPatient) {
     if (!demo.context().settings.isAllowSlashing) return {};
     const db::Recordset rs = demo.db().query(
